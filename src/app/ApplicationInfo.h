@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Names and version of the program, as shown in titles and used for the settings groups.
+namespace ApplicationInfo {
+
+QString applicationName();   // "Gravale"
+QString organisationName();  // "Vantrel Software"
+QString versionText();       // "11.0.4"
+
+}  // namespace ApplicationInfo
