@@ -1,4 +1,5 @@
 # Debian 12 packages; scripts/setup installs them.
+# VTK factories are registered in src/common/VtkModuleInit.cpp, not with vtk_module_autoinit.
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Xml PrintSupport Test Svg)
 # Debian's VTK 9.1 config refers to MPI::MPI_C: MPI must be found first.
 find_package(MPI COMPONENTS C)
@@ -6,7 +7,7 @@ find_package(VTK 9.1 REQUIRED COMPONENTS
   CommonCore CommonDataModel CommonExecutionModel CommonTransforms CommonColor
   FiltersCore FiltersGeneral FiltersGeometry FiltersSources FiltersModeling
   GUISupportQt InteractionStyle InteractionWidgets
-  RenderingCore RenderingFreeType RenderingLOD RenderingOpenGL2 RenderingAnnotation
+  RenderingCore RenderingUI RenderingFreeType RenderingLOD RenderingOpenGL2 RenderingAnnotation
   IOImage ImagingCore)
 find_package(GDAL REQUIRED)
 find_package(SQLite3 REQUIRED)
