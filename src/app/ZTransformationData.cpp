@@ -24,40 +24,15 @@ QStringList ZTransformationData::orderTexts()
 
 void ZTransformationData::apply(double& x, double& y) const
 {
-    switch (m_transformationOrder) {
-    case TranslateScaleRotate:
-        applyTranslation(x, y);
-        applyScaling(x, y);
-        applyRotation(x, y);
-        break;
-    case TranslateRotateScale:
-        applyTranslation(x, y);
-        applyRotation(x, y);
-        applyScaling(x, y);
-        break;
-    case RotateTranslateScale:
-        applyRotation(x, y);
-        applyTranslation(x, y);
-        applyScaling(x, y);
-        break;
-    case RotateScaleTranslate:
-        applyRotation(x, y);
-        applyScaling(x, y);
-        applyTranslation(x, y);
-        break;
-    case ScaleTranslateRotate:
-        applyScaling(x, y);
-        applyTranslation(x, y);
-        applyRotation(x, y);
-        break;
-    case ScaleRotateTranslate:
-        applyScaling(x, y);
-        applyRotation(x, y);
-        applyTranslation(x, y);
-        break;
-    default:
-        break;
-    }
+    using Step = void (ZTransformationData::*)(double&, double&) const;
+    const Step T = &ZTransformationData::applyTranslation;
+    const Step S = &ZTransformationData::applyScaling;
+    const Step R = &ZTransformationData::applyRotation;
+    const Step stepsByOrder[6][3] = {{T, S, R}, {T, R, S}, {R, T, S}, {R, S, T}, {S, T, R}, {S, R, T}};
+    if (m_transformationOrder < 0 || m_transformationOrder >= 6)
+        return;
+    for (Step step : stepsByOrder[m_transformationOrder])
+        (this->*step)(x, y);
 }
 
 void ZTransformationData::applyTranslation(double& x, double& y) const
