@@ -1,0 +1,24 @@
+#pragma once
+
+// The flow of one cell, computed from the cell-by-cell budget.
+class FlowVector
+{
+public:
+    FlowVector() = default;
+    FlowVector(const FlowVector&) = default;
+    FlowVector& operator=(const FlowVector&) = default;
+    virtual ~FlowVector() = default;
+
+    bool operator==(const FlowVector& other) const;
+
+    double vx = 0.0;
+    double vy = 0.0;
+    double vz = 0.0;
+    double vm = 0.0;  // magnitude
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    int cellIndex3D = -1;  // -1: none
+    int cellIndex2D = -1;
+    double dataVersion = 1.0;  // carried in the binary form, never interpreted
+};

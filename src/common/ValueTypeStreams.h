@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/FlowVector.h"
+#include "common/HRUVariableSetting.h"
+#include "common/OSMData.h"
+#include "common/Particle.h"
+#include "common/XDataStream.h"
+#include "common/ZCell3D.h"
+#include "common/ZComplexPolygon2D.h"
+#include "common/ZModflowSFR2Cell.h"
+#include "common/ZModflowSFR2Segment.h"
+#include "common/ZPoint2D.h"
+#include "common/ZPoint3D.h"
+
+// Binary forms of the value types. Nothing in the bytes names the type: the reader must know
+// what comes next. Versioned records (Particle, ZModflowSFR2Cell) read what the stored version
+// carries, keep defaults for the rest and end at the current version; writers always write the
+// current version.
+
+XDataStream& operator<<(XDataStream& s, const ZPoint2D& v);
+XDataStream& operator>>(XDataStream& s, ZPoint2D& v);
+XDataStream& operator<<(XDataStream& s, const ZPoint3D& v);
+XDataStream& operator>>(XDataStream& s, ZPoint3D& v);
+XDataStream& operator<<(XDataStream& s, const ZCell3D& v);
+XDataStream& operator>>(XDataStream& s, ZCell3D& v);
+XDataStream& operator<<(XDataStream& s, const ZComplexPolygon2D& v);
+XDataStream& operator>>(XDataStream& s, ZComplexPolygon2D& v);
+XDataStream& operator<<(XDataStream& s, const FlowVector& v);
+XDataStream& operator>>(XDataStream& s, FlowVector& v);
+XDataStream& operator<<(XDataStream& s, const Particle& v);
+XDataStream& operator>>(XDataStream& s, Particle& v);
+XDataStream& operator<<(XDataStream& s, const ZModflowSFR2Cell& v);
+XDataStream& operator>>(XDataStream& s, ZModflowSFR2Cell& v);
+XDataStream& operator<<(XDataStream& s, const ZModflowSFR2Segment& v);
+XDataStream& operator>>(XDataStream& s, ZModflowSFR2Segment& v);
+XDataStream& operator<<(XDataStream& s, const HRUVariableSetting& v);
+XDataStream& operator>>(XDataStream& s, HRUVariableSetting& v);
+XDataStream& operator<<(XDataStream& s, const OSMData& v);
+XDataStream& operator>>(XDataStream& s, OSMData& v);

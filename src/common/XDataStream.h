@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QDataStream>
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The binary form of every stored value: a data stream of format version 17 (big-endian, floats
+// written as doubles) on an in-memory byte array.
+//
+// Containers read through an XDataStream never trust a stored count: a count larger than the
+// bytes that remain marks the stream corrupt and leaves the container empty. The primitive
+// operators are redeclared here so that a chain such as `s >> count >> list` keeps using the
+// checked container readers below rather than the base class's.
+class XDataStream : public QDataStream
+{
+public:
+    static constexpr int FormatVersion = 17;
+
+    XDataStream(QByteArray* bytes, QIODevice::OpenMode mode);
+    explicit XDataStream(const QByteArray& bytes);  // read-only
+    virtual ~XDataStream();
+
+    XDataStream& operator>>(qint8& v) { QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(quint8& v) { QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(qint16& v) { QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(quint16& v) { QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(qint32& v) { QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(quint32& v) { QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(qint64& v) { QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(quint64& v) { QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(bool& v) { QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(float& v) { QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(double& v) { QDataStream::operator>>(v); return *this; }
+
+    XDataStream& operator<<(qint8 v) { QDataStream::operator<<(v); return *this; }
+    XDataStream& operator<<(quint8 v) { QDataStream::operator<<(v); return *this; }
+    XDataStream& operator<<(qint16 v) { QDataStream::operator<<(v); return *this; }
+    XDataStream& operator<<(quint16 v) { QDataStream::operator<<(v); return *this; }
+    XDataStream& operator<<(qint32 v) { QDataStream::operator<<(v); return *this; }
+    XDataStream& operator<<(quint32 v) { QDataStream::operator<<(v); return *this; }
+    XDataStream& operator<<(qint64 v) { QDataStream::operator<<(v); return *this; }
+    XDataStream& operator<<(quint64 v) { QDataStream::operator<<(v); return *this; }
+    XDataStream& operator<<(bool v) { QDataStream::operator<<(v); return *this; }
+    XDataStream& operator<<(float v) { QDataStream::operator<<(v); return *this; }
+    XDataStream& operator<<(double v) { QDataStream::operator<<(v); return *this; }
+
+    // Reads a container's element count. Returns false, and marks the stream corrupt, when the
+    // count cannot be read or more elements are claimed than bytes remain (every element takes
+    // at least one byte).
+    bool readElementCount(quint32& count);
+
+    // Keeps the status that a container read finds, so that a failure inside the container
+    // does not hide an earlier one (and the earlier one does not stop the read).
+    class StatusKeeper
+    {
+    public:
+        explicit StatusKeeper(XDataStream& stream);
+        ~StatusKeeper();
+
+    private:
+        XDataStream& m_stream;
+        Status m_oldStatus;
+    };
+
+private:
+    void setFormat();
+};
+
+XDataStream& operator<<(XDataStream& s, const QString& v);
+XDataStream& operator>>(XDataStream& s, QString& v);
+XDataStream& operator<<(XDataStream& s, const QByteArray& v);
+XDataStream& operator>>(XDataStream& s, QByteArray& v);
+XDataStream& operator<<(XDataStream& s, const QColor& v);
+XDataStream& operator>>(XDataStream& s, QColor& v);
+XDataStream& operator<<(XDataStream& s, const QDateTime& v);
+XDataStream& operator>>(XDataStream& s, QDateTime& v);
+XDataStream& operator<<(XDataStream& s, const QImage& v);
+XDataStream& operator>>(XDataStream& s, QImage& v);
+XDataStream& operator<<(XDataStream& s, const QStringList& v);
+XDataStream& operator>>(XDataStream& s, QStringList& v);
+
+template <typename A, typename B>
+XDataStream& operator<<(XDataStream& s, const QPair<A, B>& pair)
+{
+    s << pair.first;
+    s << pair.second;
+    return s;
+}
+
+template <typename A, typename B>
+XDataStream& operator>>(XDataStream& s, QPair<A, B>& pair)
+{
+    s >> pair.first;
+    s >> pair.second;
+    return s;
+}
+
+template <typename T>
+XDataStream& operator<<(XDataStream& s, const QList<T>& list)
+{
+    s << quint32(list.size());
+    for (const T& element : list)
+        s << element;
+    return s;
+}
+
+// Elements start from their default construction, so fields that older data lack keep defaults.
+template <typename T>
+XDataStream& operator>>(XDataStream& s, QList<T>& list)
+{
+    XDataStream::StatusKeeper keeper(s);
+    list.clear();
+    quint32 count = 0;
+    if (!s.readElementCount(count))
+        return s;
+    list.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        T element;
+        s >> element;
+        if (s.status() != QDataStream::Ok) {
+            list.clear();
+            break;
+        }
+        list.append(element);
+    }
+    return s;
+}
+
+// Entries go out from the largest key down, so that reading them back keeps their order.
+template <typename K, typename V>
+XDataStream& operator<<(XDataStream& s, const QMap<K, V>& map)
+{
+    s << quint32(map.size());
+    auto it = map.constEnd();
+    while (it != map.constBegin()) {
+        --it;
+        s << it.key();
+        s << it.value();
+    }
+    return s;
+}
+
+// Equal keys are all kept, as they were written.
+template <typename K, typename V>
+XDataStream& operator>>(XDataStream& s, QMap<K, V>& map)
+{
+    XDataStream::StatusKeeper keeper(s);
+    map.clear();
+    quint32 count = 0;
+    if (!s.readElementCount(count))
+        return s;
+    for (quint32 i = 0; i < count; ++i) {
+        K key;
+        V value;
+        s >> key;
+        s >> value;
+        if (s.status() != QDataStream::Ok) {
+            map.clear();
+            break;
+        }
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        map.insertMulti(key, value);
+        QT_WARNING_POP
+    }
+    return s;
+}

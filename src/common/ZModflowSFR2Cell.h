@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/ModflowCell.h"
+
+#include <QList>
+
+// One reach of the streamflow-routing package.
+class ZModflowSFR2Cell : public ModflowCell
+{
+public:
+    static constexpr double CurrentVersion = 1.1;
+
+    ZModflowSFR2Cell();  // draws a new id into m_id and reach_id
+    ZModflowSFR2Cell(const ZModflowSFR2Cell&) = default;
+    ZModflowSFR2Cell& operator=(const ZModflowSFR2Cell&) = default;
+    ~ZModflowSFR2Cell() override = default;
+
+    // Compares the stored fields (the aux fields of the base are not stored).
+    bool operator==(const ZModflowSFR2Cell& other) const;
+
+    QString reach_id;
+    int iseg = 0;
+    int ireach = 0;
+    double rchlen = 0.0;
+    double slope = 0.0;
+    double strtop = 0.0;
+    double strthick = 0.0;
+    double strhc1 = 0.0;
+    double thts = 0.0;
+    double thti = 0.0;
+    double eps = 0.0;
+    double uhc = 0.0;
+    int parameterNumber = 0;
+    bool isObservationPoint = false;  // a gage sits at this reach
+    QString observationPointName = QStringLiteral("none");
+    double weight = 1.0;
+    QList<double> conc;     // per species; NoValue where not given
+    QList<double> dispsf;   // per species
+    QList<double> cinitsf;  // per species
+};

@@ -1,0 +1,201 @@
+#include "common/ValueTypeStreams.h"
+#include "common/XDataStream.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T>
+QByteArray bytesOf(const T& value)
+{
+    QByteArray bytes;
+    XDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return bytes;
+}
+
+template <typename T>
+T readBack(const QByteArray& bytes, QDataStream::Status* status = nullptr)
+{
+    T value;
+    XDataStream stream(bytes);
+    stream >> value;
+    if (status)
+        *status = stream.status();
+    return value;
+}
+
+// The primitive form written by a plain Qt stream, as older files were written.
+class LegacyWriter
+{
+public:
+    LegacyWriter() : m_stream(&m_bytes, QIODevice::WriteOnly) { m_stream.setVersion(17); }
+    QDataStream& operator()() { return m_stream; }
+    QByteArray bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+    QDataStream m_stream;
+};
+
+}  // namespace
+
+TEST(XDataStream, PrimitiveAndContainerLayouts)
+{
+    EXPECT_EQ(bytesOf(QList<int>()).toHex(), "00000000");
+    EXPECT_EQ(bytesOf(QMap<QString, int>()).toHex(), "00000000");
+    QMap<int, int> map;
+    map.insert(1, 10);
+    map.insert(2, 20);
+    EXPECT_EQ(bytesOf(map).toHex(), "00000002" "0000000200000014" "000000010000000a");
+    EXPECT_EQ(bytesOf(1.5f).toHex(), "3ff8000000000000");
+    EXPECT_EQ(bytesOf(FlowVector()).size(), 72);
+    EXPECT_EQ(bytesOf(ZPoint3D()).size(), 24);
+    EXPECT_EQ(bytesOf(qMakePair(1.0, 2.0)).size(), 16);
+}
+
+TEST(XDataStream, MapReadsBackInTheSameOrder)
+{
+    QMap<QString, QList<double>> map;
+    map.insert(QStringLiteral("b"), {1.0, 2.0});
+    map.insert(QStringLiteral("a"), {});
+    map.insert(QStringLiteral("c"), {3.0});
+    EXPECT_EQ(readBack<decltype(map)>(bytesOf(map)), map);
+}
+
+TEST(XDataStream, RecordsRoundTrip)
+{
+    Particle particle;
+    particle.particleID = 7;
+    particle.elapsedTime = 1.25;
+    particle.trackingTime = 2.5;
+    particle.color = QColor(10, 20, 30);
+    particle.cell = ZCell3D(1, 2, 3);
+    particle.global = ZPoint3D(100.0, 200.0, -5.0);
+    particle.tag = QStringLiteral("TimeMark");
+    particle.status = 3;
+    EXPECT_EQ(readBack<QList<Particle>>(bytesOf(QList<Particle>{particle})),
+              QList<Particle>{particle});
+
+    ZModflowSFR2Cell reach;
+    reach.name = QStringLiteral("Ärmelkanal reach");
+    reach.Layer = 2;
+    reach.Row = 5;
+    reach.Column = 9;
+    reach.strhc1 = 0.25;
+    reach.conc[4] = 12.0;
+    reach.isObservationPoint = true;
+    reach.observationPointName = QStringLiteral("gage 1");
+    reach.weight = 0.5;
+    EXPECT_EQ(readBack<QList<ZModflowSFR2Cell>>(bytesOf(QList<ZModflowSFR2Cell>{reach})),
+              QList<ZModflowSFR2Cell>{reach});
+
+    ZModflowSFR2Segment segment;
+    segment.nseg = 4;
+    segment.roughbk = 0.035;
+    segment.elevdn = 99.5;
+    segment.eightpoint[3] = qMakePair(3.0, -1.0);
+    segment.name = QStringLiteral("main stem");
+    EXPECT_EQ(readBack<ZModflowSFR2Segment>(bytesOf(segment)), segment);
+
+    FlowVector vector;
+    vector.vx = -1.5;
+    vector.cellIndex3D = 42;
+    EXPECT_EQ(readBack<FlowVector>(bytesOf(vector)), vector);
+
+    ZComplexPolygon2D polygon;
+    polygon.points = {ZPoint2D(0, 0), ZPoint2D(1, 0), ZPoint2D(1, 1)};
+    polygon.partStarts = {0};
+    EXPECT_EQ(readBack<ZComplexPolygon2D>(bytesOf(polygon)), polygon);
+
+    OSMData service;
+    service.name = QStringLiteral("Topo");
+    service.serverURL = QStringLiteral("https://tiles.example/[z]/[x]/[y].png");
+    service.checkState = 2;
+    QMap<QString, OSMData> services;
+    services.insert(service.id, service);
+    EXPECT_EQ(readBack<decltype(services)>(bytesOf(services)), services);
+
+    EXPECT_EQ(readBack<ZCell3D>(bytesOf(ZCell3D(4, 5, 6))), ZCell3D(4, 5, 6));
+}
+
+TEST(XDataStream, WriterAlwaysWritesCurrentVersion)
+{
+    Particle particle;
+    particle.DataVersion = 1.0;
+    EXPECT_EQ(bytesOf(particle).left(8), bytesOf(1.11));
+}
+
+TEST(XDataStream, OlderParticlesKeepDefaultsForMissingFields)
+{
+    LegacyWriter w;
+    w() << quint32(1) << 1.0 << QStringLiteral("abc") << qint32(5) << 0.0 << 1.0 << 2.0
+        << QColor(Qt::red) << qint32(1);
+    w() << qint32(1) << qint32(2) << qint32(3);
+    for (int i = 0; i < 8; ++i)
+        w() << double(i);
+    const QList<Particle> particles = readBack<QList<Particle>>(w.bytes());
+    ASSERT_EQ(particles.size(), 1);
+    EXPECT_EQ(particles[0].tag, "Particle");
+    EXPECT_EQ(particles[0].status, 0);
+    EXPECT_EQ(particles[0].DataVersion, 1.11);
+    EXPECT_EQ(particles[0].particleID, 5);
+    EXPECT_EQ(particles[0].elapsedTime, 1.0);
+    EXPECT_EQ(particles[0].trackingTime, 2.0);
+    EXPECT_EQ(particles[0].cell, ZCell3D(1, 2, 3));
+    EXPECT_EQ(particles[0].gridcoord, ZPoint2D(6.0, 7.0));
+}
+
+TEST(XDataStream, OlderReachCellsKeepDefaultsForMissingFields)
+{
+    LegacyWriter w;
+    w() << quint32(1) << 1.0 << QStringLiteral("r") << QStringLiteral("rid") << QStringLiteral("id");
+    for (int i = 0; i < 7; ++i)
+        w() << qint32(i);
+    for (int i = 0; i < 9; ++i)
+        w() << 0.5;
+    w() << qint32(3) << true << QList<double>{1.0} << QList<double>{} << QList<double>{};
+    const QList<ZModflowSFR2Cell> reaches = readBack<QList<ZModflowSFR2Cell>>(w.bytes());
+    ASSERT_EQ(reaches.size(), 1);
+    EXPECT_EQ(reaches[0].observationPointName, "none");
+    EXPECT_EQ(reaches[0].weight, 1.0);
+    EXPECT_EQ(reaches[0].DataVersion, 1.1);
+    EXPECT_EQ(reaches[0].Column, 2);  // layer, row, column in the stream
+    EXPECT_EQ(reaches[0].ireach, 6);
+    EXPECT_EQ(reaches[0].conc, QList<double>{1.0});
+    EXPECT_TRUE(reaches[0].isObservationPoint);
+}
+
+TEST(XDataStream, DamagedContainersReadEmpty)
+{
+    const QByteArray threeVectors = bytesOf(QList<FlowVector>{FlowVector(), FlowVector(), FlowVector()});
+    QDataStream::Status status = QDataStream::Ok;
+    EXPECT_TRUE(readBack<QList<FlowVector>>(threeVectors.left(4 + 72 * 2 + 30), &status).isEmpty());
+    EXPECT_EQ(status, QDataStream::ReadPastEnd);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case hugeCounts[] = {
+        {"all bits", QByteArray::fromHex("ffffffff")},
+        {"more than bytes remain", QByteArray::fromHex("00000020") + bytesOf(1.0) + bytesOf(2.0)},
+    };
+    for (const Case& c : hugeCounts) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(readBack<QList<double>>(c.bytes, &status).isEmpty());
+        EXPECT_EQ(status, QDataStream::ReadCorruptData);
+        EXPECT_TRUE(readBack<QStringList>(c.bytes, &status).isEmpty());
+        EXPECT_TRUE((readBack<QMap<int, int>>(c.bytes, &status).isEmpty()));
+        EXPECT_EQ(status, QDataStream::ReadCorruptData);
+    }
+}
+
+TEST(XDataStream, NestedFailureEmptiesTheOuterContainer)
+{
+    QByteArray bytes = QByteArray::fromHex("00000001") + bytesOf(QStringLiteral("k"))
+                       + QByteArray::fromHex("7fffffff");
+    QDataStream::Status status = QDataStream::Ok;
+    EXPECT_TRUE((readBack<QMap<QString, QList<double>>>(bytes, &status).isEmpty()));
+    EXPECT_NE(status, QDataStream::Ok);
+}
