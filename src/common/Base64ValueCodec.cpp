@@ -48,305 +48,59 @@ T decode(const QString& text, const T& defaultValue)
 
 }  // namespace
 
-QString toBase64Value(int value)
-{
-    return base64Text(streamBytes(value));
-}
+// Encoder and decoder of one value type; the parameter is passed as declared in the header.
+#define GV_BASE64_VALUE_MEMBERS(Type, Param)                                \
+    QString toBase64Value(Param value) { return base64Text(streamBytes(value)); } \
+    Type fromBase64Value(const QString& text, Param defaultValue)           \
+    {                                                                       \
+        return decode(text, defaultValue);                                  \
+    }
 
-int fromBase64Value(const QString& text, int defaultValue)
-{
-    return decode(text, defaultValue);
-}
+// Commas would split the macro arguments.
+using PairList = QList<QPair<double, double>>;
+using IntIntMap = QMap<int, int>;
+using IntDoubleListMap = QMap<int, QList<double>>;
+using StringIntMap = QMap<QString, int>;
+using StringStringMap = QMap<QString, QString>;
+using StringDoubleListMap = QMap<QString, QList<double>>;
+using StringPairListMap = QMap<QString, QList<QPair<double, double>>>;
+using StringBytesMap = QMap<QString, QByteArray>;
+using HruSettingMap = QMap<QString, HRUVariableSetting>;
+using BaseMapMap = QMap<QString, OSMData>;
+using ColourMap = QMap<double, QColor>;
 
-QString toBase64Value(unsigned int value)
-{
-    return base64Text(streamBytes(value));
-}
+GV_BASE64_VALUE_MEMBERS(int, int)
+GV_BASE64_VALUE_MEMBERS(unsigned int, unsigned int)
+GV_BASE64_VALUE_MEMBERS(float, float)
+GV_BASE64_VALUE_MEMBERS(double, double)
+GV_BASE64_VALUE_MEMBERS(bool, bool)
+GV_BASE64_VALUE_MEMBERS(QString, const QString&)
+GV_BASE64_VALUE_MEMBERS(QColor, const QColor&)
+GV_BASE64_VALUE_MEMBERS(QDateTime, const QDateTime&)
+GV_BASE64_VALUE_MEMBERS(QImage, const QImage&)
+GV_BASE64_VALUE_MEMBERS(QList<int>, const QList<int>&)
+GV_BASE64_VALUE_MEMBERS(QList<double>, const QList<double>&)
+GV_BASE64_VALUE_MEMBERS(PairList, const PairList&)
+GV_BASE64_VALUE_MEMBERS(QList<bool>, const QList<bool>&)
+GV_BASE64_VALUE_MEMBERS(QList<ZPoint2D>, const QList<ZPoint2D>&)
+GV_BASE64_VALUE_MEMBERS(QList<FlowVector>, const QList<FlowVector>&)
+GV_BASE64_VALUE_MEMBERS(QList<ZModflowSFR2Cell>, const QList<ZModflowSFR2Cell>&)
+GV_BASE64_VALUE_MEMBERS(QList<ZModflowSFR2Segment>, const QList<ZModflowSFR2Segment>&)
+GV_BASE64_VALUE_MEMBERS(IntIntMap, const IntIntMap&)
+GV_BASE64_VALUE_MEMBERS(IntDoubleListMap, const IntDoubleListMap&)
+GV_BASE64_VALUE_MEMBERS(StringIntMap, const StringIntMap&)
+GV_BASE64_VALUE_MEMBERS(StringStringMap, const StringStringMap&)
+GV_BASE64_VALUE_MEMBERS(StringDoubleListMap, const StringDoubleListMap&)
+GV_BASE64_VALUE_MEMBERS(StringPairListMap, const StringPairListMap&)
+GV_BASE64_VALUE_MEMBERS(StringBytesMap, const StringBytesMap&)
+GV_BASE64_VALUE_MEMBERS(HruSettingMap, const HruSettingMap&)
+GV_BASE64_VALUE_MEMBERS(BaseMapMap, const BaseMapMap&)
+GV_BASE64_VALUE_MEMBERS(ColourMap, const ColourMap&)
+GV_BASE64_VALUE_MEMBERS(ZPoint2D, const ZPoint2D&)
+GV_BASE64_VALUE_MEMBERS(ZPoint3D, const ZPoint3D&)
+GV_BASE64_VALUE_MEMBERS(ZComplexPolygon2D, const ZComplexPolygon2D&)
 
-unsigned int fromBase64Value(const QString& text, unsigned int defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(float value)
-{
-    return base64Text(streamBytes(value));
-}
-
-float fromBase64Value(const QString& text, float defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(double value)
-{
-    return base64Text(streamBytes(value));
-}
-
-double fromBase64Value(const QString& text, double defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(bool value)
-{
-    return base64Text(streamBytes(value));
-}
-
-bool fromBase64Value(const QString& text, bool defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QString& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QString fromBase64Value(const QString& text, const QString& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QColor& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QColor fromBase64Value(const QString& text, const QColor& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QDateTime& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QDateTime fromBase64Value(const QString& text, const QDateTime& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QImage& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QImage fromBase64Value(const QString& text, const QImage& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QList<int>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QList<int> fromBase64Value(const QString& text, const QList<int>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QList<double>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QList<double> fromBase64Value(const QString& text, const QList<double>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QList<QPair<double, double>>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QList<QPair<double, double>> fromBase64Value(const QString& text, const QList<QPair<double, double>>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QList<bool>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QList<bool> fromBase64Value(const QString& text, const QList<bool>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QList<ZPoint2D>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QList<ZPoint2D> fromBase64Value(const QString& text, const QList<ZPoint2D>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QList<FlowVector>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QList<FlowVector> fromBase64Value(const QString& text, const QList<FlowVector>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QList<ZModflowSFR2Cell>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QList<ZModflowSFR2Cell> fromBase64Value(const QString& text, const QList<ZModflowSFR2Cell>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QList<ZModflowSFR2Segment>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QList<ZModflowSFR2Segment> fromBase64Value(const QString& text, const QList<ZModflowSFR2Segment>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QMap<int, int>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QMap<int, int> fromBase64Value(const QString& text, const QMap<int, int>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QMap<int, QList<double>>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QMap<int, QList<double>> fromBase64Value(const QString& text, const QMap<int, QList<double>>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QMap<QString, int>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QMap<QString, int> fromBase64Value(const QString& text, const QMap<QString, int>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QMap<QString, QString>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QMap<QString, QString> fromBase64Value(const QString& text, const QMap<QString, QString>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QMap<QString, QList<double>>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QMap<QString, QList<double>> fromBase64Value(const QString& text, const QMap<QString, QList<double>>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QMap<QString, QList<QPair<double, double>>>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QMap<QString, QList<QPair<double, double>>> fromBase64Value(const QString& text, const QMap<QString, QList<QPair<double, double>>>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QMap<QString, QByteArray>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QMap<QString, QByteArray> fromBase64Value(const QString& text, const QMap<QString, QByteArray>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QMap<QString, HRUVariableSetting>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QMap<QString, HRUVariableSetting> fromBase64Value(const QString& text, const QMap<QString, HRUVariableSetting>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QMap<QString, OSMData>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QMap<QString, OSMData> fromBase64Value(const QString& text, const QMap<QString, OSMData>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QMap<double, QColor>& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QMap<double, QColor> fromBase64Value(const QString& text, const QMap<double, QColor>& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const ZPoint2D& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-ZPoint2D fromBase64Value(const QString& text, const ZPoint2D& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const ZPoint3D& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-ZPoint3D fromBase64Value(const QString& text, const ZPoint3D& defaultValue)
-{
-    return decode(text, defaultValue);
-}
-
-QString toBase64Value(const ZComplexPolygon2D& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-ZComplexPolygon2D fromBase64Value(const QString& text, const ZComplexPolygon2D& defaultValue)
-{
-    return decode(text, defaultValue);
-}
+#undef GV_BASE64_VALUE_MEMBERS
 
 ZCell3D fromBase64Value(const QString& text, const ZCell3D& defaultValue)
 {
