@@ -1,0 +1,399 @@
+#include "common/ContourLines.h"
+
+#include "common/PlaneGeometry.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kNoDataLimit = 1e25;
+
+bool isNoData(double v)
+{
+    return !(v <= kNoDataLimit);
+}
+
+double distance(double x0, double y0, double x1, double y1)
+{
+    return std::hypot(x1 - x0, y1 - y0);
+}
+
+ContourPolyline polylineFromLevel(const ContourLevel& level)
+{
+    ContourPolyline line;
+    line.colour = level.colour;
+    line.value = level.value;
+    line.labelHeight = level.labelHeight;
+    line.labelSpacing = level.labelSpacing;
+    line.lineWidth = level.lineWidth;
+    line.labelled = level.labelled;
+    return line;
+}
+
+ContourPolyline pieceOf(const ContourPolyline& line)
+{
+    ContourPolyline piece = line;
+    piece.x.clear();
+    piece.y.clear();
+    piece.z.clear();
+    return piece;
+}
+
+void appendPoint(ContourPolyline& line, double x, double y, double z)
+{
+    line.x.append(x);
+    line.y.append(y);
+    line.z.append(z);
+}
+
+}  // namespace
+
+ContourLines::ContourLines(int ncol, int nrow, const QVector<double>& x, const QVector<double>& y,
+                           const QVector<double>& values, const QVector<ContourLevel>& levels,
+                           int labelFormat, int labelPrecision, int invertOrientation)
+    : m_ncol(ncol), m_nrow(nrow), m_x(x), m_y(y), m_values(values), m_levels(levels),
+      m_labelFormat(labelFormat), m_labelPrecision(labelPrecision),
+      m_invertOrientation(invertOrientation)
+{
+}
+
+void ContourLines::CreateContours()
+{
+    m_traced.clear();
+    for (const ContourLevel& level : qAsConst(m_levels))
+        TraceLevel(level);
+    BuildLabels();
+}
+
+double ContourLines::DirectionAngle(double xP, double yP, double xQ, double yQ)
+{
+    return directionAngle(xP, yP, xQ, yQ);
+}
+
+QString ContourLines::labelText(double value) const
+{
+    static const char formats[] = {'f', 'E', 'G'};
+    if (m_labelFormat < 0 || m_labelFormat > 2)
+        return QString();
+    return QString("%1").arg(value, 0, formats[m_labelFormat], m_labelPrecision, QChar(' ')).simplified();
+}
+
+int ContourLines::otherNode(const Edge& e) const
+{
+    const int k = e.i + e.j * m_ncol;
+    return e.kind == Horizontal ? k + 1 : k + m_ncol;
+}
+
+bool ContourLines::IsCrossed(const Edge& e, double level) const
+{
+    const double a = m_values[e.i + e.j * m_ncol];
+    const double b = m_values[otherNode(e)];
+    return !((a > level && b > level) || (a < level && b < level));
+}
+
+bool ContourLines::IsUsed(const Edge& e) const
+{
+    const int mark = m_used[e.i + e.j * m_ncol];
+    return e.kind == Horizontal ? (mark & 1) != 0 : mark >= 2;
+}
+
+void ContourLines::MarkUsed(const Edge& e)
+{
+    if (!IsUsed(e))
+        m_used[e.i + e.j * m_ncol] += e.kind;
+}
+
+void ContourLines::EdgeCrossing(const Edge& e, double level, double* px, double* py) const
+{
+    const int a = e.i + e.j * m_ncol;
+    const int b = otherNode(e);
+    const double d = std::fabs(m_values[b] - m_values[a]);
+    if (d == 0.0) {
+        *px = m_x[a];
+        *py = m_y[a];
+        return;
+    }
+    const double t = std::fabs(level - m_values[a]) / d;
+    *px = m_x[a] + t * (m_x[b] - m_x[a]);
+    *py = m_y[a] + t * (m_y[b] - m_y[a]);
+}
+
+void ContourLines::MarkNoDataEdges()
+{
+    for (int j = 0; j < m_nrow; ++j) {
+        for (int i = 0; i < m_ncol; ++i) {
+            if (!isNoData(m_values[i + j * m_ncol]))
+                continue;
+            if (i < m_ncol - 1)
+                MarkUsed({i, j, Horizontal});
+            if (j < m_nrow - 1)
+                MarkUsed({i, j, Vertical});
+            if (j > 0)
+                MarkUsed({i, j - 1, Vertical});
+            if (i > 0)
+                MarkUsed({i - 1, j, Horizontal});
+        }
+    }
+}
+
+void ContourLines::TraceLevel(const ContourLevel& level)
+{
+    if (m_values.isEmpty() || m_ncol < 2 || m_nrow < 2)
+        return;
+    const double L = level.value;
+    m_used.fill(0, m_values.size());
+
+    double nudged = L + L * 1e-6;
+    if (nudged == 0.0)
+        nudged = 1e-20;
+    for (double& v : m_values) {
+        if (v == L)
+            v = nudged;
+    }
+    MarkNoDataEdges();
+
+    for (int j = 0; j < m_nrow - 1; ++j) {
+        for (int i = 0; i < m_ncol - 1; ++i) {
+            const Edge h{i, j, Horizontal};
+            const Edge v{i, j, Vertical};
+            if (IsCrossed(h, L)) {
+                if (!IsUsed(h))
+                    TraceLine(h, level);
+            } else if (IsCrossed(v, L) && !IsUsed(v)) {
+                TraceLine(v, level);
+            }
+        }
+    }
+
+    // The scan above never starts on the top row's or right column's edges and skips a vertical
+    // edge whose horizontal neighbour is crossed; pick up every crossing it left behind.
+    for (int j = 0; j < m_nrow; ++j) {
+        for (int i = 0; i < m_ncol; ++i) {
+            const Edge h{i, j, Horizontal};
+            const Edge v{i, j, Vertical};
+            if (i < m_ncol - 1 && !IsUsed(h) && IsCrossed(h, L))
+                TraceLine(h, level);
+            if (j < m_nrow - 1 && !IsUsed(v) && IsCrossed(v, L))
+                TraceLine(v, level);
+        }
+    }
+}
+
+// Looks for the edge by which the line leaves one cell next to the current edge.
+// cellSide -1 is the left (vertical edge) or lower (horizontal edge) cell, +1 the other.
+bool ContourLines::SearchCell(const Edge& cur, int cellSide, const Edge& start, double level,
+                              Edge* next, int* nextSide, bool* closes) const
+{
+    const int i = cur.i;
+    const int j = cur.j;
+    Candidate c[3];
+    if (cur.kind == Vertical) {
+        if (cellSide < 0) {
+            if (i == 0)
+                return false;
+            c[0] = {{i - 1, j, Horizontal}, -1};
+            c[1] = {{i - 1, j + 1, Horizontal}, +1};
+            c[2] = {{i - 1, j, Vertical}, -1};
+        } else {
+            if (i == m_ncol - 1)
+                return false;
+            c[0] = {{i, j, Horizontal}, -1};
+            c[1] = {{i, j + 1, Horizontal}, +1};
+            c[2] = {{i + 1, j, Vertical}, +1};
+        }
+    } else {
+        if (cellSide < 0) {
+            if (j == 0)
+                return false;
+            c[0] = {{i + 1, j - 1, Vertical}, +1};
+            c[1] = {{i, j - 1, Vertical}, -1};
+            c[2] = {{i, j - 1, Horizontal}, -1};
+        } else {
+            if (j == m_nrow - 1)
+                return false;
+            c[0] = {{i, j, Vertical}, -1};
+            c[1] = {{i + 1, j, Vertical}, +1};
+            c[2] = {{i, j + 1, Horizontal}, +1};
+        }
+    }
+    for (const Candidate& candidate : c) {
+        if (!IsCrossed(candidate.edge, level))
+            continue;
+        if (!IsUsed(candidate.edge)) {
+            *next = candidate.edge;
+            *nextSide = candidate.side;
+            *closes = false;
+            return true;
+        }
+        if (candidate.edge == start) {
+            *closes = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ContourLines::TraceLine(const Edge& start, const ContourLevel& level)
+{
+    const double L = level.value;
+    double x0, y0;
+    EdgeCrossing(start, L, &x0, &y0);
+    MarkUsed(start);
+    const ContourPolyline prototype = polylineFromLevel(level);
+    const int baseNode = start.i + start.j * m_ncol;
+
+    int side = 0;
+    for (;;) {
+        ContourPolyline line = prototype;
+        appendPoint(line, x0, y0, L);
+        Edge current = start;
+        int steps = 0;
+        int otherSide = 0;
+        for (;;) {
+            Edge next;
+            int nextSide = 0;
+            bool closes = false;
+            int entered = side;
+            bool found;
+            if (side != 0) {
+                found = SearchCell(current, side, start, L, &next, &nextSide, &closes);
+            } else {
+                entered = -1;
+                found = SearchCell(current, -1, start, L, &next, &nextSide, &closes);
+                if (!found) {
+                    entered = +1;
+                    found = SearchCell(current, +1, start, L, &next, &nextSide, &closes);
+                }
+            }
+            if (found && closes) {
+                appendPoint(line, x0, y0, L);
+                m_traced.append(line);
+                return;
+            }
+            if (!found)
+                break;
+            double px, py;
+            EdgeCrossing(next, L, &px, &py);
+            appendPoint(line, px, py, L);
+            ++steps;
+            MarkUsed(next);
+            if (steps == 1) {
+                const double xN = m_x[baseNode], yN = m_y[baseNode];
+                const double m = (y0 - yN) * (px - x0) - (xN - x0) * (y0 - py);
+                const bool higherOnRight = m_values[baseNode] > L ? m > 0 : m < 0;
+                line.orientation = m_invertOrientation != 0 ? higherOnRight : !higherOnRight;
+                otherSide = -entered;
+            }
+            current = next;
+            side = nextSide;
+        }
+        if (steps == 0)
+            return;
+        m_traced.append(line);
+        side = otherSide;
+    }
+}
+
+void ContourLines::BuildLabels()
+{
+    m_final.clear();
+    m_labels.clear();
+    for (const ContourPolyline& line : qAsConst(m_traced)) {
+        if (line.labelled)
+            LabelPolyline(line);
+        else
+            m_final.append(line);
+    }
+}
+
+void ContourLines::LabelPolyline(const ContourPolyline& line)
+{
+    const int n = line.x.size();
+    if (n < 2)
+        return;
+    const double labelLength = line.labelHeight * 0.75 * labelText(line.value).size();
+    const double z = line.value;
+
+    ContourPolyline piece = pieceOf(line);
+    appendPoint(piece, line.x[0], line.y[0], z);
+    double next = line.labelSpacing * 0.5;
+    double acc = 0.0;
+    int k = 1;
+    while (k < n) {
+        const double s = distance(line.x[k - 1], line.y[k - 1], line.x[k], line.y[k]);
+        acc += s;
+        if (next > acc) {
+            appendPoint(piece, line.x[k], line.y[k], z);
+            ++k;
+        } else if (s == 0.0) {
+            ++k;
+        } else {
+            const double f = (acc - next) / s;
+            const double sx = line.x[k] - f * (line.x[k] - line.x[k - 1]);
+            const double sy = line.y[k] - f * (line.y[k] - line.y[k - 1]);
+            double ex, ey;
+            int r = k;
+            if (FindLabelEnd(line, &r, sx, sy, acc, next, labelLength, &ex, &ey)) {
+                appendPoint(piece, sx, sy, z);
+                m_final.append(piece);
+                piece = pieceOf(line);
+                appendPoint(piece, ex, ey, z);
+                k = r;
+                acc = -distance(ex, ey, line.x[k - 1], line.y[k - 1]);
+                ContourLabel label;
+                label.colour = line.colour;
+                label.value = line.value;
+                label.height = line.labelHeight;
+                label.startX = sx;
+                label.startY = sy;
+                label.endX = ex;
+                label.endY = ey;
+                label.angle = DirectionAngle(sx, sy, ex, ey);
+                label.lineWidth = line.lineWidth;
+                label.orientation = line.orientation;
+                m_labels.append(label);
+                next = line.labelSpacing;
+                continue;
+            }
+            appendPoint(piece, line.x[k], line.y[k], z);
+            next += distance(line.x[k], line.y[k], sx, sy);
+            ++k;
+        }
+    }
+    if (piece.x.size() > 1)
+        m_final.append(piece);
+}
+
+// Finds where a label that starts at (sx, sy) on segment k ends; a gap that would span a bend of
+// 10 degrees or more is refused. On success k becomes the segment holding the end.
+bool ContourLines::FindLabelEnd(const ContourPolyline& line, int* k, double sx, double sy,
+                                double acc, double next, double labelLength, double* ex,
+                                double* ey) const
+{
+    const int n = line.x.size();
+    const int kk = *k;
+    const double target = next + labelLength;
+    if (acc > target) {
+        const double s = distance(line.x[kk - 1], line.y[kk - 1], line.x[kk], line.y[kk]);
+        const double f = (acc - target) / s;
+        *ex = line.x[kk] - f * (line.x[kk] - line.x[kk - 1]);
+        *ey = line.y[kk] - f * (line.y[kk] - line.y[kk - 1]);
+        return true;
+    }
+    for (int r = kk + 1; r < n; ++r) {
+        const double s = distance(line.x[r - 1], line.y[r - 1], line.x[r], line.y[r]);
+        acc += s;
+        if (acc > target) {
+            const double f = (acc - target) / s;
+            *ex = line.x[r] - f * (line.x[r] - line.x[r - 1]);
+            *ey = line.y[r] - f * (line.y[r] - line.y[r - 1]);
+            const double segmentAngle =
+                DirectionAngle(line.x[kk - 1], line.y[kk - 1], line.x[kk], line.y[kk]);
+            if (std::fabs(segmentAngle - DirectionAngle(sx, sy, *ex, *ey)) >= 10.0)
+                return false;
+            *k = r;
+            return true;
+        }
+    }
+    return false;
+}
