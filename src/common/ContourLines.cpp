@@ -2,11 +2,14 @@
 
 #include "common/PlaneGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr double kNoDataLimit = 1e25;
+constexpr int kBlock = 32;
 
 bool isNoData(double v)
 {
@@ -60,6 +63,15 @@ ContourLines::ContourLines(int ncol, int nrow, const QVector<double>& x, const Q
 void ContourLines::CreateContours()
 {
     m_traced.clear();
+    if (m_ncol < 2 || m_nrow < 2 || m_values.size() < m_ncol * m_nrow || m_x.size() < m_ncol * m_nrow
+        || m_y.size() < m_ncol * m_nrow) {
+        BuildLabels();
+        return;
+    }
+    m_xp = m_x.constData();
+    m_yp = m_y.constData();
+    m_vp = m_values.data();
+    PrepareBlocks();
     for (const ContourLevel& level : qAsConst(m_levels))
         TraceLevel(level);
     BuildLabels();
@@ -78,105 +90,162 @@ QString ContourLines::labelText(double value) const
     return QString("%1").arg(value, 0, formats[m_labelFormat], m_labelPrecision, QChar(' ')).simplified();
 }
 
-int ContourLines::otherNode(const Edge& e) const
+inline int ContourLines::otherNode(const Edge& e) const
 {
     const int k = e.i + e.j * m_ncol;
     return e.kind == Horizontal ? k + 1 : k + m_ncol;
 }
 
-bool ContourLines::IsCrossed(const Edge& e, double level) const
+inline bool ContourLines::IsCrossed(const Edge& e, double level) const
 {
-    const double a = m_values[e.i + e.j * m_ncol];
-    const double b = m_values[otherNode(e)];
+    const double a = m_vp[e.i + e.j * m_ncol];
+    const double b = m_vp[otherNode(e)];
     return !((a > level && b > level) || (a < level && b < level));
 }
 
-bool ContourLines::IsUsed(const Edge& e) const
+inline bool ContourLines::IsUsed(const Edge& e) const
 {
     const int mark = m_used[e.i + e.j * m_ncol];
     return e.kind == Horizontal ? (mark & 1) != 0 : mark >= 2;
 }
 
-void ContourLines::MarkUsed(const Edge& e)
+inline void ContourLines::MarkUsed(const Edge& e)
 {
     if (!IsUsed(e))
         m_used[e.i + e.j * m_ncol] += e.kind;
 }
 
-void ContourLines::EdgeCrossing(const Edge& e, double level, double* px, double* py) const
+inline void ContourLines::EdgeCrossing(const Edge& e, double level, double* px, double* py) const
 {
     const int a = e.i + e.j * m_ncol;
     const int b = otherNode(e);
-    const double d = std::fabs(m_values[b] - m_values[a]);
+    const double d = std::fabs(m_vp[b] - m_vp[a]);
     if (d == 0.0) {
-        *px = m_x[a];
-        *py = m_y[a];
+        *px = m_xp[a];
+        *py = m_yp[a];
         return;
     }
-    const double t = std::fabs(level - m_values[a]) / d;
-    *px = m_x[a] + t * (m_x[b] - m_x[a]);
-    *py = m_y[a] + t * (m_y[b] - m_y[a]);
+    const double t = std::fabs(level - m_vp[a]) / d;
+    *px = m_xp[a] + t * (m_xp[b] - m_xp[a]);
+    *py = m_yp[a] + t * (m_yp[b] - m_yp[a]);
+}
+
+void ContourLines::PrepareBlocks()
+{
+    m_noDataNodes.clear();
+    m_blockColumns = (m_ncol + kBlock - 1) / kBlock;
+    const int blockRows = (m_nrow + kBlock - 1) / kBlock;
+    m_blockMin.assign(size_t(m_blockColumns) * blockRows, std::numeric_limits<double>::infinity());
+    m_blockMax.assign(m_blockMin.size(), -std::numeric_limits<double>::infinity());
+    for (int j = 0; j < m_nrow; ++j) {
+        for (int i = 0; i < m_ncol; ++i) {
+            const double v = m_vp[i + j * m_ncol];
+            if (isNoData(v)) {
+                m_noDataNodes.push_back(i + j * m_ncol);
+                continue;
+            }
+            // A node belongs to its own block and, through its edges, to the blocks left of and
+            // below it when it lies on their far border.
+            for (int bj = (j > 0 && j % kBlock == 0) ? j / kBlock - 1 : j / kBlock; bj <= j / kBlock; ++bj) {
+                for (int bi = (i > 0 && i % kBlock == 0) ? i / kBlock - 1 : i / kBlock; bi <= i / kBlock; ++bi) {
+                    const size_t b = size_t(bi) + size_t(bj) * m_blockColumns;
+                    m_blockMin[b] = std::min(m_blockMin[b], v);
+                    m_blockMax[b] = std::max(m_blockMax[b], v);
+                }
+            }
+        }
+    }
+}
+
+inline bool ContourLines::BlockHoldsLevel(int bi, int bj, double level) const
+{
+    const size_t b = size_t(bi) + size_t(bj) * m_blockColumns;
+    return m_blockMin[b] <= level && level <= m_blockMax[b];
+}
+
+void ContourLines::NudgeTies(double level)
+{
+    double nudged = level + level * 1e-6;
+    if (nudged == 0.0)
+        nudged = 1e-20;
+    ScanBlocks(level, [&](int i, int j) {
+        double& v = m_vp[i + j * m_ncol];
+        if (v != level)
+            return;
+        v = nudged;
+        for (int bj = (j > 0 && j % kBlock == 0) ? j / kBlock - 1 : j / kBlock; bj <= j / kBlock; ++bj) {
+            for (int bi = (i > 0 && i % kBlock == 0) ? i / kBlock - 1 : i / kBlock; bi <= i / kBlock; ++bi) {
+                const size_t b = size_t(bi) + size_t(bj) * m_blockColumns;
+                m_blockMin[b] = std::min(m_blockMin[b], nudged);
+                m_blockMax[b] = std::max(m_blockMax[b], nudged);
+            }
+        }
+    });
+}
+
+// Visits the nodes in row order, columns inner, passing over the blocks whose value range
+// excludes the level (none of their edges can be crossed).
+template <typename Visit>
+void ContourLines::ScanBlocks(double level, Visit visitNode)
+{
+    for (int j = 0; j < m_nrow; ++j) {
+        const int bj = std::min(j / kBlock, (m_nrow - 1) / kBlock);
+        for (int bi = 0; bi < m_blockColumns; ++bi) {
+            if (!BlockHoldsLevel(bi, bj, level))
+                continue;
+            const int last = std::min(m_ncol, (bi + 1) * kBlock);
+            for (int i = bi * kBlock; i < last; ++i)
+                visitNode(i, j);
+        }
+    }
 }
 
 void ContourLines::MarkNoDataEdges()
 {
-    for (int j = 0; j < m_nrow; ++j) {
-        for (int i = 0; i < m_ncol; ++i) {
-            if (!isNoData(m_values[i + j * m_ncol]))
-                continue;
-            if (i < m_ncol - 1)
-                MarkUsed({i, j, Horizontal});
-            if (j < m_nrow - 1)
-                MarkUsed({i, j, Vertical});
-            if (j > 0)
-                MarkUsed({i, j - 1, Vertical});
-            if (i > 0)
-                MarkUsed({i - 1, j, Horizontal});
-        }
+    for (int k : m_noDataNodes) {
+        const int i = k % m_ncol;
+        const int j = k / m_ncol;
+        if (i < m_ncol - 1)
+            MarkUsed({i, j, Horizontal});
+        if (j < m_nrow - 1)
+            MarkUsed({i, j, Vertical});
+        if (j > 0)
+            MarkUsed({i, j - 1, Vertical});
+        if (i > 0)
+            MarkUsed({i - 1, j, Horizontal});
     }
 }
 
 void ContourLines::TraceLevel(const ContourLevel& level)
 {
-    if (m_values.isEmpty() || m_ncol < 2 || m_nrow < 2)
-        return;
     const double L = level.value;
-    m_used.fill(0, m_values.size());
-
-    double nudged = L + L * 1e-6;
-    if (nudged == 0.0)
-        nudged = 1e-20;
-    for (double& v : m_values) {
-        if (v == L)
-            v = nudged;
-    }
+    m_used.assign(size_t(m_ncol) * m_nrow, 0);
+    NudgeTies(L);
     MarkNoDataEdges();
 
-    for (int j = 0; j < m_nrow - 1; ++j) {
-        for (int i = 0; i < m_ncol - 1; ++i) {
-            const Edge h{i, j, Horizontal};
-            const Edge v{i, j, Vertical};
-            if (IsCrossed(h, L)) {
-                if (!IsUsed(h))
-                    TraceLine(h, level);
-            } else if (IsCrossed(v, L) && !IsUsed(v)) {
-                TraceLine(v, level);
-            }
+    ScanBlocks(L, [&](int i, int j) {
+        if (i >= m_ncol - 1 || j >= m_nrow - 1)
+            return;
+        const Edge h{i, j, Horizontal};
+        const Edge v{i, j, Vertical};
+        if (IsCrossed(h, L)) {
+            if (!IsUsed(h))
+                TraceLine(h, level);
+        } else if (IsCrossed(v, L) && !IsUsed(v)) {
+            TraceLine(v, level);
         }
-    }
+    });
 
     // The scan above never starts on the top row's or right column's edges and skips a vertical
     // edge whose horizontal neighbour is crossed; pick up every crossing it left behind.
-    for (int j = 0; j < m_nrow; ++j) {
-        for (int i = 0; i < m_ncol; ++i) {
-            const Edge h{i, j, Horizontal};
-            const Edge v{i, j, Vertical};
-            if (i < m_ncol - 1 && !IsUsed(h) && IsCrossed(h, L))
-                TraceLine(h, level);
-            if (j < m_nrow - 1 && !IsUsed(v) && IsCrossed(v, L))
-                TraceLine(v, level);
-        }
-    }
+    ScanBlocks(L, [&](int i, int j) {
+        const Edge h{i, j, Horizontal};
+        const Edge v{i, j, Vertical};
+        if (i < m_ncol - 1 && !IsUsed(h) && IsCrossed(h, L))
+            TraceLine(h, level);
+        if (j < m_nrow - 1 && !IsUsed(v) && IsCrossed(v, L))
+            TraceLine(v, level);
+    });
 }
 
 // Looks for the edge by which the line leaves one cell next to the current edge.
@@ -278,9 +347,9 @@ void ContourLines::TraceLine(const Edge& start, const ContourLevel& level)
             ++steps;
             MarkUsed(next);
             if (steps == 1) {
-                const double xN = m_x[baseNode], yN = m_y[baseNode];
+                const double xN = m_xp[baseNode], yN = m_yp[baseNode];
                 const double m = (y0 - yN) * (px - x0) - (xN - x0) * (y0 - py);
-                const bool higherOnRight = m_values[baseNode] > L ? m > 0 : m < 0;
+                const bool higherOnRight = m_vp[baseNode] > L ? m > 0 : m < 0;
                 line.orientation = m_invertOrientation != 0 ? higherOnRight : !higherOnRight;
                 otherSide = -entered;
             }

@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QVector>
 
+#include <cstdint>
+#include <vector>
+
 // One contour level to trace, with the look of its lines and labels.
 struct ContourLevel
 {
@@ -76,6 +79,11 @@ private:
     };
 
     void TraceLevel(const ContourLevel& level);
+    void PrepareBlocks();
+    bool BlockHoldsLevel(int i, int j, double level) const;
+    void NudgeTies(double level);
+    template <typename StartEdges>
+    void ScanBlocks(double level, StartEdges visitNode);
     void MarkNoDataEdges();
     void TraceLine(const Edge& start, const ContourLevel& level);
     bool SearchCell(const Edge& current, int cellSide, const Edge& start, double level,
@@ -97,7 +105,15 @@ private:
     int m_labelFormat;
     int m_labelPrecision;
     int m_invertOrientation;
-    QVector<int> m_used;
+    const double* m_xp = nullptr;
+    const double* m_yp = nullptr;
+    double* m_vp = nullptr;
+    std::vector<std::uint8_t> m_used;
+    std::vector<int> m_noDataNodes;
+    // Value range of each block of nodes (with its right and upper neighbours), so a level's scan
+    // can pass over blocks it cannot cross.
+    int m_blockColumns = 0;
+    std::vector<double> m_blockMin, m_blockMax;
     QVector<ContourPolyline> m_traced;
     QVector<ContourPolyline> m_final;
     QVector<ContourLabel> m_labels;

@@ -124,14 +124,20 @@ TEST(ContourLines, NoDataNodeCarriesNoLine)
 
 TEST(ContourLines, EveryCrossedEdgeGetsExactlyOnePoint)
 {
-    // A wavy surface with saddles, peaks and lines leaving through every border.
-    const int ncol = 9, nrow = 7;
+    // A wavy surface with saddles, peaks and lines leaving through every border, large enough
+    // to span several of the tracer's value-range blocks, with a few nodes on a level.
+    const int ncol = 70, nrow = 45;
     QVector<double> values;
     for (int j = 0; j < nrow; ++j)
         for (int i = 0; i < ncol; ++i)
-            values.append(std::sin(i * 0.9) * std::cos(j * 1.1) * 10 + i * 0.3);
+            values.append(std::sin(i * 0.3) * std::cos(j * 0.37) * 10 + i * 0.05);
+    values[33 + 32 * ncol] = 3.3;
+    values[64 + 40 * ncol] = 0.7;
     const Grid g = unitGrid(ncol, nrow, values);
     for (double L : {-6.3, -2.1, 0.7, 3.3, 8.1}) {
+        for (double& v : values)  // the tracer moves nodes on the level just off it
+            if (v == L)
+                v = L + L * 1e-6;
         QSet<QPair<double, double>> expected;
         auto addCrossing = [&](int a, int b) {
             const double va = values[a], vb = values[b];
