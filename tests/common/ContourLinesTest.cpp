@@ -122,19 +122,13 @@ TEST(ContourLines, NoDataNodeCarriesNoLine)
     EXPECT_EQ(pointsOf(lines[0]), (Points{{0.5, 0}, {0.5, 1}}));
 }
 
-TEST(ContourLines, EveryCrossedEdgeGetsExactlyOnePoint)
+namespace {
+
+// Every crossed edge of the grid must carry exactly one point of the traced lines.
+void expectEveryCrossingTraced(int ncol, int nrow, QVector<double> values, const QVector<double>& levels)
 {
-    // A wavy surface with saddles, peaks and lines leaving through every border, large enough
-    // to span several of the tracer's value-range blocks, with a few nodes on a level.
-    const int ncol = 70, nrow = 45;
-    QVector<double> values;
-    for (int j = 0; j < nrow; ++j)
-        for (int i = 0; i < ncol; ++i)
-            values.append(std::sin(i * 0.3) * std::cos(j * 0.37) * 10 + i * 0.05);
-    values[33 + 32 * ncol] = 3.3;
-    values[64 + 40 * ncol] = 0.7;
     const Grid g = unitGrid(ncol, nrow, values);
-    for (double L : {-6.3, -2.1, 0.7, 3.3, 8.1}) {
+    for (double L : levels) {
         for (double& v : values)  // the tracer moves nodes on the level just off it
             if (v == L)
                 v = L + L * 1e-6;
@@ -160,6 +154,33 @@ TEST(ContourLines, EveryCrossedEdgeGetsExactlyOnePoint)
                 found.insert({p.x[k], p.y[k]});
         EXPECT_EQ(found, expected) << "level " << L;
     }
+}
+
+}  // namespace
+
+TEST(ContourLines, EveryCrossedEdgeGetsExactlyOnePoint)
+{
+    // A wavy surface with saddles, peaks and lines leaving through every border, large enough
+    // to span several of the tracer's value-range blocks, with a few nodes on a level.
+    const int ncol = 70, nrow = 45;
+    QVector<double> wavy;
+    for (int j = 0; j < nrow; ++j)
+        for (int i = 0; i < ncol; ++i)
+            wavy.append(std::sin(i * 0.3) * std::cos(j * 0.37) * 10 + i * 0.05);
+    wavy[33 + 32 * ncol] = 3.3;
+    wavy[64 + 40 * ncol] = 0.7;
+    expectEveryCrossingTraced(ncol, nrow, wavy, {-6.3, -2.1, 0.7, 3.3, 8.1});
+
+    // A narrow ridge along one column, then along one row, on the first node of a block.
+    QVector<double> column, row;
+    for (int j = 0; j < 20; ++j)
+        for (int i = 0; i < 40; ++i)
+            column.append(i == 32 ? 10 : 0);
+    for (int j = 0; j < 40; ++j)
+        for (int i = 0; i < 20; ++i)
+            row.append(j == 32 ? 10 : 0);
+    expectEveryCrossingTraced(40, 20, column, {5});
+    expectEveryCrossingTraced(20, 40, row, {5});
 }
 
 namespace {
