@@ -1,0 +1,44 @@
+#include "common/TextFunctions.h"
+
+#include <QDomDocument>
+#include <QUuid>
+
+QString removeSpecialCharacters(const QString& text)
+{
+    static const QString removed = QStringLiteral("[]-~!@#$%^&*()_+=|:;<>,.?/{}'\"\\`")
+                                   + QChar(0x2014) + QChar(0x00AB) + QChar(0x00BB);
+    QString result = text.simplified();
+    for (const QChar c : removed)
+        result.remove(c);
+    return result;
+}
+
+QString trimTrailingSpaces(const QString& text)
+{
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+QString xmlElementText(const QString& tagName, const QString& xml)
+{
+    QDomDocument document;
+    if (!document.setContent(xml))
+        return QString();
+    const QDomNodeList found = document.elementsByTagName(tagName);
+    if (found.isEmpty())
+        return QString();
+    return found.at(0).toElement().text();
+}
+
+QString createGuidKey()
+{
+    const QByteArray encoded = QUuid::createUuid().toRfc4122().toBase64(QByteArray::Base64UrlEncoding);
+    return QString::fromLatin1(encoded.left(22));
+}
+
+double secondsBetween(const QDateTime& from, const QDateTime& to)
+{
+    return double(from.daysTo(to)) * 86400.0 + double(from.time().msecsTo(to.time())) / 1000.0;
+}
