@@ -1,0 +1,55 @@
+#include "platform/SystemInfo.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHostInfo>
+#include <QSysInfo>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace SystemInfo {
+
+Architecture processorArchitecture()
+{
+    const QString cpu = QSysInfo::currentCpuArchitecture();
+    if (cpu == QLatin1String("x86_64"))
+        return ArchitectureX64;
+    if (cpu == QLatin1String("i386"))
+        return ArchitectureX86;
+    if (cpu == QLatin1String("arm64"))
+        return ArchitectureArm64;
+    if (cpu.startsWith(QLatin1String("arm")))
+        return ArchitectureArm;
+    return ArchitectureUnknown;
+}
+
+QString userName()
+{
+    QString name;
+    if (const passwd* entry = getpwuid(geteuid()))
+        name = QString::fromLocal8Bit(entry->pw_name);
+    if (name.isEmpty())
+        name = qEnvironmentVariable("USER");
+    return name.left(1024);
+}
+
+QString hostName() { return QHostInfo::localHostName(); }
+
+QString machineId()
+{
+    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        QFile file(QString::fromLatin1(path));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray id = file.readLine(64).trimmed();
+            if (!id.isEmpty())
+                return QString::fromLatin1(id);
+        }
+    }
+    const QByteArray fallback = QSysInfo::machineUniqueId();
+    if (!fallback.isEmpty())
+        return QString::fromLatin1(fallback);
+    return QString::fromLatin1(QCryptographicHash::hash(hostName().toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+}  // namespace SystemInfo
