@@ -1,7 +1,6 @@
 #include "common/TextFunctions.h"
 
 #include <QDomDocument>
-#include <QUuid>
 
 QString removeSpecialCharacters(const QString& text)
 {
@@ -30,12 +29,6 @@ QString xmlElementText(const QString& tagName, const QString& xml)
     if (found.isEmpty())
         return QString();
     return found.at(0).toElement().text();
-}
-
-QString createGuidKey()
-{
-    const QByteArray encoded = QUuid::createUuid().toRfc4122().toBase64(QByteArray::Base64UrlEncoding);
-    return QString::fromLatin1(encoded.left(22));
 }
 
 double secondsBetween(const QDateTime& from, const QDateTime& to)

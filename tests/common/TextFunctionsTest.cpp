@@ -1,21 +1,6 @@
 #include "common/TextFunctions.h"
 
-#include <QRegularExpression>
-#include <QSet>
-
 #include <gtest/gtest.h>
-
-TEST(TextFunctions, GuidKeyIsTwentyTwoUrlSafeCharacters)
-{
-    const QRegularExpression alphabet(QStringLiteral("\\A[A-Za-z0-9_-]{22}\\z"));
-    QSet<QString> seen;
-    for (int i = 0; i < 200; ++i) {
-        const QString key = createGuidKey();
-        EXPECT_TRUE(alphabet.match(key).hasMatch()) << key.toStdString();
-        seen.insert(key);
-    }
-    EXPECT_EQ(seen.size(), 200);
-}
 
 TEST(TextFunctions, CleanUpTexts)
 {
