@@ -1,0 +1,79 @@
+#pragma once
+
+// MODFLOW array control records: reading the arrays of engine input files on import, writing
+// them (and their PEST template variant) into the input files the program builds, checking
+// array values, and writing per-layer binary working files.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QTextStream;
+class ZModflowData;
+struct ModflowInputFile;
+
+namespace ZModflowUtility {
+
+// Unit passed by a caller that does not know the unit of the file it reads.
+constexpr int unknownUnit = -4999;
+// Parameter numbers of template arrays must stay below this.
+constexpr int parameterNumberLimit = 10000;
+
+enum ArrayCondition { MustBePositive = 0, MustBeNonNegative = 1, MustBeZero = 2, MustBeNonPositive = 3, MustBeNegative = 4 };
+
+// Receives "Binary input files are not supported!" when a record asks for a binary array.
+// The interface layer installs a message box; the default writes a warning.
+void setArrayMessageHandler(std::function<void(const QString&)> handler);
+
+// --- Reading -----------------------------------------------------------------------------------
+
+bool readArrayControlRecord(ZModflowData& model, int unit, QTextStream& in, double* values, int count, bool store);
+bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store);
+bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QString& format, int count,
+                             double multiplier, bool store);
+bool readOpenCloseArrayValues(double* values, const QString& fileName, const QString& format, int count,
+                              double multiplier, bool store);
+bool readRealArray(ZModflowData& model, int unit, QTextStream& in, QList<double>& out, int count, bool store);
+bool readIntegerValues(ZModflowData& model, int unit, QTextStream& in, int* values, int count, bool store);
+bool readIntegerArray(ZModflowData& model, int unit, QTextStream& in, QList<int>& out, int count, bool store);
+
+// Finds the file an OPEN/CLOSE record names: as written (absolute or relative to the current
+// folder), else relative to the model's imported name file; letter case is ignored when the
+// exact name does not exist. Empty when there is no such file.
+QString resolveArrayFileName(const ZModflowData& model, const QString& writtenName);
+
+// --- Writing -----------------------------------------------------------------------------------
+
+// A real as "G" with 15 significant digits in the C locale (1E-05, 0.0001, 1E+20, -999999999).
+QString formatReal(double value);
+
+void writeRealVector(const ZModflowData& model, QTextStream& out, int count, const QList<double>& values, bool print,
+                     const QString& label);
+void writeRealArray(const ZModflowData& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
+                    bool print, const QString& label);
+void writeIntegerArray(const ZModflowData& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
+                       bool print, const QString& label, bool zoneBudgetHeader = false);
+void writeIntegerLine(QTextStream& out, const QList<int>& items);
+void writeRealLine(QTextStream& out, const QList<double>& items);
+void writeStringLine(QTextStream& out, const QStringList& items);
+void writeTemplateArrayFromLists(const ZModflowData& model, QTextStream& out, const QList<double>& parameterNumbers,
+                                 const QList<double>& values, const QString& prefix, int ncol, int nrow,
+                                 const QString& label);
+
+// --- Checks and working files ------------------------------------------------------------------
+
+// Tests every cell of one layer against the condition; cells whose mask value is exactly 0 are
+// excused. Failing cells are logged as "    [layer, row, column]" counted from 1, the order the
+// inspection log announces in its header.
+bool checkArrayValues(const ZModflowData& model, int ncol, int nrow, int condition, const QList<double>& values,
+                      const QList<double>& mask, QTextStream* log, int layer);
+
+// Writes "<array name>_Layer<layer + 1>.bin" (raw little-endian doubles) into the model's binary
+// folder and records its MD5 digest in the model's binaryFileChecksum.
+bool writeLayerBinaryFile(ZModflowData& model, int layer, const QString& arrayName, const QList<double>& values);
+
+void fillDoubleList(QList<double>& list, int count, double value);
+
+}  // namespace ZModflowUtility
