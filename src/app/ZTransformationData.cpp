@@ -1,6 +1,10 @@
 #include "app/ZTransformationData.h"
 
+#include "common/Base64ValueCodec.h"
+
 #include <QStringList>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <cmath>
 
 namespace {
@@ -60,4 +64,33 @@ void ZTransformationData::applyRotation(double& x, double& y) const
     const double dy = y - cy;
     x = dx * c - dy * s + cx;
     y = dx * s + dy * c + cy;
+}
+
+void ZTransformationData::writeXML(QXmlStreamWriter& writer) const
+{
+    writer.writeStartElement("Transformation");
+    writer.writeAttribute("translate", toBase64Value(translate));
+    writer.writeAttribute("m_scale", toBase64Value(m_scale));
+    writer.writeAttribute("m_ScalingCenter", toBase64Value(m_ScalingCenter));
+    writer.writeAttribute("m_Angle", toBase64Value(m_Angle));
+    writer.writeAttribute("m_RotationCenter", toBase64Value(m_RotationCenter));
+    writer.writeAttribute("m_RotationAxis", toBase64Value(m_RotationAxis));
+    writer.writeAttribute("m_transformationOrder", toBase64Value(m_transformationOrder));
+    writer.writeEndElement();
+}
+
+void ZTransformationData::readXML(QXmlStreamReader& reader, bool readNext)
+{
+    if (readNext)
+        reader.readNextStartElement();
+    const QXmlStreamAttributes a = reader.attributes();
+    auto text = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
+    translate = fromBase64Value(text("translate"), translate);
+    m_scale = fromBase64Value(text("m_scale"), m_scale);
+    m_ScalingCenter = fromBase64Value(text("m_ScalingCenter"), m_ScalingCenter);
+    m_Angle = fromBase64Value(text("m_Angle"), m_Angle);
+    m_RotationCenter = fromBase64Value(text("m_RotationCenter"), m_RotationCenter);
+    m_RotationAxis = fromBase64Value(text("m_RotationAxis"), m_RotationAxis);
+    m_transformationOrder = fromBase64Value(text("m_transformationOrder"), m_transformationOrder);
+    reader.skipCurrentElement();
 }

@@ -2,6 +2,9 @@
 
 #include <QList>
 
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
 // Planar similarity transformation of a data object's own coordinates into map coordinates:
 // a translation, a scaling about a centre and a rotation about a centre, in a chosen order.
 // The record only holds the parameters; z components and the axis are kept and stored but
@@ -28,6 +31,11 @@ public:
     // Carries (x, y) through the three steps in the order of m_transformationOrder;
     // an unknown order code leaves the point unchanged.
     void apply(double& x, double& y) const;
+
+    // Element "Transformation" (the shapefile object stores its record with it); absent
+    // attributes keep the record's values.
+    void writeXML(QXmlStreamWriter& writer) const;
+    void readXML(QXmlStreamReader& reader, bool readNext);
 
     double m_Angle = 0;                 // degrees, counter-clockwise
     double m_scale = 1;
