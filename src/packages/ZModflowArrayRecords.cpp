@@ -49,13 +49,6 @@ double toNumber(QString field, bool* ok)
     return field.toDouble(ok);
 }
 
-double numberOrZero(const QString& field)
-{
-    bool ok = false;
-    const double value = toNumber(field.trimmed(), &ok);
-    return ok ? value : 0.0;
-}
-
 // A multiplier of exactly 0, or one that does not convert, acts as 1.
 double multiplierFrom(const QString& field)
 {
@@ -137,18 +130,37 @@ struct ValueSink
     void skip() { ++taken; }
 };
 
+// Converts one numeric field of an array body; a field that does not convert reads as 0.
+double parseValue(const char* begin, const char* end)
+{
+    if (begin != end && *begin == '+')
+        ++begin;
+    char buffer[64];
+    const size_t length = size_t(end - begin);
+    if (length == 0 || length >= sizeof buffer)
+        return 0.0;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = begin[i];
+        buffer[i] = (c == 'D' || c == 'd') ? 'E' : c;
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(buffer, buffer + length, value);
+    if (result.ec != std::errc() || result.ptr != buffer + length)
+        return 0.0;
+    return value;
+}
+
 // A free-format field, with MODFLOW's repeat counts: "3*1.5" is three values 1.5, "3*" leaves
 // three values as they are.
-void takeFreeField(const QString& field, ValueSink& sink)
+void takeFreeField(const char* begin, const char* end, ValueSink& sink)
 {
-    const int star = field.indexOf(QLatin1Char('*'));
-    if (star > 0) {
-        bool ok = false;
-        const int repeats = field.left(star).toInt(&ok);
-        if (ok && repeats > 0) {
-            const QString valueText = field.mid(star + 1);
-            const bool isNull = valueText.isEmpty();
-            const double value = isNull ? 0.0 : numberOrZero(valueText);
+    const char* star = std::find(begin, end, '*');
+    if (star != end && star != begin) {
+        int repeats = 0;
+        const auto counted = std::from_chars(begin, star, repeats);
+        if (counted.ec == std::errc() && counted.ptr == star && repeats > 0) {
+            const bool isNull = star + 1 == end;
+            const double value = isNull ? 0.0 : parseValue(star + 1, end);
             for (int r = 0; r < repeats && !sink.full(); ++r) {
                 if (isNull)
                     sink.skip();
@@ -158,15 +170,44 @@ void takeFreeField(const QString& field, ValueSink& sink)
             return;
         }
     }
-    sink.put(numberOrZero(field));
+    sink.put(parseValue(begin, end));
+}
+
+bool isSeparator(char c)
+{
+    return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+void takeFreeFields(const QString& line, ValueSink& sink)
+{
+    const QByteArray bytes = line.toLatin1();
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    while (p != end && !sink.full()) {
+        while (p != end && isSeparator(*p))
+            ++p;
+        const char* start = p;
+        while (p != end && !isSeparator(*p))
+            ++p;
+        if (p != start)
+            takeFreeField(start, p, sink);
+    }
 }
 
 void takeFixedFields(QString line, int width, ValueSink& sink)
 {
     while (!line.isEmpty() && line.back().isSpace())
         line.chop(1);
-    for (int start = 0; start < line.size() && !sink.full(); start += width)
-        sink.put(numberOrZero(line.mid(start, width)));
+    const QByteArray bytes = line.toLatin1();
+    for (int start = 0; start < bytes.size() && !sink.full(); start += width) {
+        const char* begin = bytes.constData() + start;
+        const char* end = bytes.constData() + std::min<int>(start + width, bytes.size());
+        while (begin != end && *begin == ' ')
+            ++begin;
+        while (end != begin && end[-1] == ' ')
+            --end;
+        sink.put(parseValue(begin, end));
+    }
 }
 
 bool readValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store,
@@ -185,11 +226,7 @@ bool readValues(QTextStream& in, double* values, const QString& format, int coun
     QString line;
     while (!sink.full() && in.readLineInto(&line)) {
         if (layout.free) {
-            for (const QString& field : splitFields(line)) {
-                if (sink.full())
-                    break;
-                takeFreeField(field, sink);
-            }
+            takeFreeFields(line, sink);
         } else {
             takeFixedFields(line, layout.width, sink);
         }
