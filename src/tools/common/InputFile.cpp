@@ -1,0 +1,77 @@
+#include "tools/common/InputFile.h"
+
+#include "tools/common/ToolError.h"
+#include "tools/common/ToolText.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+InputFile::InputFile(const QString& name)
+    : m_name(name), m_file(name)
+{
+    if (QFileInfo(name).isDir())
+        throw ToolError(QStringLiteral("Cannot read ") + name + QStringLiteral(": it is a folder"));
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw ToolError(QStringLiteral("Cannot open ") + name + QStringLiteral(": ") + m_file.errorString());
+}
+
+bool InputFile::nextLine(QString& line)
+{
+    if (m_file.atEnd())
+        return false;
+    const QByteArray bytes = m_file.readLine();
+    if (bytes.isEmpty() && m_file.error() != QFileDevice::NoError)
+        throw ToolError(QStringLiteral("Cannot read ") + m_name + QStringLiteral(": ") + m_file.errorString());
+    ++m_lineNumber;
+    line = QString::fromUtf8(bytes);
+    return true;
+}
+
+bool InputFile::nextRecord(QStringList& tokens)
+{
+    QString line;
+    while (nextLine(line)) {
+        tokens = splitTokens(line);
+        if (!tokens.isEmpty() && !tokens.first().startsWith(QLatin1Char('#')))
+            return true;
+    }
+    return false;
+}
+
+void InputFile::fail(const QString& problem) const
+{
+    throw ToolError(m_name + QStringLiteral(", line ") + QString::number(m_lineNumber) + QStringLiteral(": ") + problem);
+}
+
+void InputFile::requireTokens(const QStringList& tokens, int count) const
+{
+    if (tokens.size() < count)
+        fail(QStringLiteral("expected at least %1 values, found %2").arg(count).arg(tokens.size()));
+}
+
+qint32 InputFile::integerAt(const QStringList& tokens, int index) const
+{
+    requireTokens(tokens, index + 1);
+    const QString& token = tokens[index];
+    bool ok = false;
+    const qint32 value = token.toInt(&ok);
+    if (ok)
+        return value;
+    bool wholeNumber = false;
+    token.toLongLong(&wholeNumber);
+    fail(quotedToken(token) + (wholeNumber ? QStringLiteral(" is out of range") : QStringLiteral(" is not a whole number")));
+}
+
+double InputFile::realAt(const QStringList& tokens, int index) const
+{
+    requireTokens(tokens, index + 1);
+    const QString& token = tokens[index];
+    bool ok = false;
+    const double value = token.toDouble(&ok);
+    if (!ok)
+        fail(quotedToken(token) + QStringLiteral(" is not a number"));
+    if (!std::isfinite(value))
+        fail(quotedToken(token) + QStringLiteral(" is out of range"));
+    return value;
+}
