@@ -1,0 +1,65 @@
+#include "ToolRun.h"
+
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+ToolRun::ToolRun(const QString& program)
+    : m_program(program)
+{
+}
+
+QString ToolRun::path(const QString& name) const
+{
+    return m_folder.filePath(name);
+}
+
+void ToolRun::write(const QString& name, const QByteArray& bytes) const
+{
+    testsupport::writeWholeFile(path(name), bytes);
+}
+
+bool ToolRun::copyFixture(const QString& relativePath, const QString& name) const
+{
+    return QFile::copy(testsupport::fixturesDir() + "/" + relativePath, path(name));
+}
+
+bool ToolRun::run(const QStringList& arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_folder.path());
+    process.start(m_program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return false;
+    m_exitCode = process.exitCode();
+    m_standardOutput = process.readAllStandardOutput();
+    m_standardError = process.readAllStandardError();
+    return true;
+}
+
+bool ToolRun::exists(const QString& name) const
+{
+    return QFileInfo::exists(path(name));
+}
+
+QByteArray ToolRun::read(const QString& name) const
+{
+    return testsupport::readWholeFile(path(name));
+}
+
+QString reachprobeProgram()
+{
+    return QStringLiteral(GV_REACHPROBE_PATH);
+}
+
+QString poolprobeProgram()
+{
+    return QStringLiteral(GV_POOLPROBE_PATH);
+}
+
+QString tierblendProgram()
+{
+    return QStringLiteral(GV_TIERBLEND_PATH);
+}

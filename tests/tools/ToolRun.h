@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs a built observation tool in a temporary model folder and keeps what it left behind.
+class ToolRun
+{
+public:
+    explicit ToolRun(const QString& program);
+
+    bool isValid() const { return m_folder.isValid(); }
+    QString path(const QString& name) const;
+
+    // Writes an input file into the model folder.
+    void write(const QString& name, const QByteArray& bytes) const;
+    // Copies a file of the shared engine fixtures into the model folder.
+    bool copyFixture(const QString& relativePath, const QString& name) const;
+
+    // Runs the program with the given arguments in the model folder; false when it did not end.
+    bool run(const QStringList& arguments);
+
+    int exitCode() const { return m_exitCode; }
+    const QByteArray& standardOutput() const { return m_standardOutput; }
+    const QByteArray& standardError() const { return m_standardError; }
+    bool exists(const QString& name) const;
+    QByteArray read(const QString& name) const;
+
+private:
+    QString m_program;
+    QTemporaryDir m_folder;
+    int m_exitCode = -1;
+    QByteArray m_standardOutput;
+    QByteArray m_standardError;
+};
+
+// Paths of the built programs.
+QString reachprobeProgram();
+QString poolprobeProgram();
+QString tierblendProgram();
