@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Sample { double time; double stage; };
+struct Sample { double time; double value; };
 
 // A lake gage as the engine writes it: gage number, lake number, then time, stage and volume.
 QByteArray lakeGage(int gage, int lake, const QVector<Sample>& samples)
@@ -15,19 +15,14 @@ QByteArray lakeGage(int gage, int lake, const QVector<Sample>& samples)
     QByteArray text = QString(" \"GAGE No. %1:  Lake No. = %2 \"\n").arg(gage, 2).arg(lake, 3).toLatin1();
     text += "    \"DATA: Time       Stage(H)         Volume \"\n";
     for (const Sample& s : samples)
-        text += QString("     %1    %2  4.9009948E+07\n").arg(s.time, 0, 'E', 7).arg(s.stage, 0, 'f', 7).toLatin1();
+        text += QString("     %1    %2  4.9009948E+07\n").arg(s.time, 0, 'E', 7).arg(s.value, 0, 'f', 7).toLatin1();
     return text;
 }
 
 QByteArray runPoolprobe(const QByteArray& gages, const QByteArray& points, const QByteArray& times)
 {
-    ToolRun run(poolprobeProgram());
-    run.write("model.got", gages);
-    run.write("pest.lakeobspt", points);
-    run.write("pest.lakestageobstimes", times);
-    EXPECT_TRUE(run.run({"model.got", "pest.lakeobspt", "pest.lakestageobstimes", "pest.lakeoutput"}));
-    EXPECT_EQ(run.exitCode(), 0) << run.standardError().constData();
-    return run.read("pest.lakeoutput");
+    return outputOf(poolprobeProgram(), {"model.got", "pest.lakeobspt", "pest.lakestageobstimes"},
+                    {gages, points, times}, "pest.lakeoutput");
 }
 
 }  // namespace

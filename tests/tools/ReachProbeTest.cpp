@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Sample { double time; double flow; };
+struct Sample { double time; double value; };
 
 // A stream gage as the engine writes it; the flow stands in the Midpt-Flow column, the other
 // columns hold values that would show if the wrong column were read.
@@ -18,19 +18,14 @@ QByteArray streamGage(int segment, int reach, const QVector<Sample>& samples)
                           .arg(segment, 3).arg(reach, 3).toLatin1();
     text += "     \"DATA: Time           Stage            Flow           Depth           Width      Midpt-Flow         Precip. \"\n";
     for (const Sample& s : samples)
-        text += QString("  %1  9.1E+02  -7.0E+00  1.0E+00  3.0E+00  %2  0.0E+00\n").arg(s.time, 0, 'E', 7).arg(s.flow, 0, 'E', 7).toLatin1();
+        text += QString("  %1  9.1E+02  -7.0E+00  1.0E+00  3.0E+00  %2  0.0E+00\n").arg(s.time, 0, 'E', 7).arg(s.value, 0, 'E', 7).toLatin1();
     return text;
 }
 
 QByteArray runReachprobe(const QByteArray& gages, const QByteArray& reaches, const QByteArray& times)
 {
-    ToolRun run(reachprobeProgram());
-    run.write("model.sg1", gages);
-    run.write("pest.streamreach", reaches);
-    run.write("pest.streamflowobstimes", times);
-    EXPECT_TRUE(run.run({"model.sg1", "pest.streamreach", "pest.streamflowobstimes", "pest.streamoutput"}));
-    EXPECT_EQ(run.exitCode(), 0) << run.standardError().constData();
-    return run.read("pest.streamoutput");
+    return outputOf(reachprobeProgram(), {"model.sg1", "pest.streamreach", "pest.streamflowobstimes"},
+                    {gages, reaches, times}, "pest.streamoutput");
 }
 
 }  // namespace

@@ -21,12 +21,10 @@ TEST(Tierblend, WeightedMeanOverLayers)
         {"no layer values", "b1~1 1\n", "", ""},
     };
     for (const Case& c : cases) {
-        ToolRun run(tierblendProgram());
-        run.write("pest.boreinfo", c.weights);
-        run.write("pest.mod2obsheadoutput", c.values);
-        ASSERT_TRUE(run.run({"pest.boreinfo", "pest.mod2obsheadoutput", "pest.headoutput"}));
-        EXPECT_EQ(run.exitCode(), 0) << run.standardError().constData();
-        EXPECT_EQ(run.read("pest.headoutput"), c.expected) << c.what;
+        EXPECT_EQ(outputOf(tierblendProgram(), {"pest.boreinfo", "pest.mod2obsheadoutput"}, {c.weights, c.values},
+                           "pest.headoutput"),
+                  c.expected)
+            << c.what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,22 @@ TEST(ToolText, ArgumentsSplitAtCommasAndWhiteSpace)
     };
     for (const Case& c : cases)
         EXPECT_EQ(splitArguments(c.given), c.expected) << c.given.join('|').toStdString();
+}
+
+TEST(ToolText, TokensSplitLikeCommaOrWhiteSpacePattern)
+{
+    const QRegularExpression separators("[,\\s]");
+    QString every;
+    for (ushort code = 0; code < 0x100; ++code)
+        every += QChar(code) + QStringLiteral("x");
+    const QString lines[] = {
+        every,
+        QString::fromUtf8("  obs1,,2\t3\r\n"),
+        QString::fromUtf8("name\u00a0with\u2003wide\u3000spaces,\v\f end"),
+        QString(),
+    };
+    for (const QString& line : lines)
+        EXPECT_EQ(splitTokens(line), line.split(separators, Qt::SkipEmptyParts)) << line.toStdString();
 }
 
 TEST(ToolText, NumbersInGeneralFormat)

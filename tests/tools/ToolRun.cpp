@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <gtest/gtest.h>
 
 ToolRun::ToolRun(const QString& program)
     : m_program(program)
@@ -62,4 +63,15 @@ QString poolprobeProgram()
 QString tierblendProgram()
 {
     return QStringLiteral(GV_TIERBLEND_PATH);
+}
+
+QByteArray outputOf(const QString& program, const QStringList& inputNames, const QList<QByteArray>& contents,
+                    const QString& outputName)
+{
+    ToolRun run(program);
+    for (int i = 0; i < inputNames.size(); ++i)
+        run.write(inputNames[i], contents.value(i));
+    EXPECT_TRUE(run.run(inputNames + QStringList{outputName}));
+    EXPECT_EQ(run.exitCode(), 0) << run.standardError().constData();
+    return run.read(outputName);
 }

@@ -41,3 +41,8 @@ private:
 QString reachprobeProgram();
 QString poolprobeProgram();
 QString tierblendProgram();
+
+// Runs program on the given input files (written into a fresh model folder) with the output file
+// name as the last argument, expects a clean exit and returns the output file's bytes.
+QByteArray outputOf(const QString& program, const QStringList& inputNames, const QList<QByteArray>& contents,
+                    const QString& outputName);

@@ -39,6 +39,15 @@ bool InputFile::nextRecord(QStringList& tokens)
     return false;
 }
 
+void InputFile::forEachRecord(int minimumTokens, const std::function<void(const QStringList& tokens)>& handle)
+{
+    QStringList tokens;
+    while (nextRecord(tokens)) {
+        requireTokens(tokens, minimumTokens);
+        handle(tokens);
+    }
+}
+
 void InputFile::fail(const QString& problem) const
 {
     throw ToolError(m_name + QStringLiteral(", line ") + QString::number(m_lineNumber) + QStringLiteral(": ") + problem);

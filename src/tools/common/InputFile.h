@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A required input file of an observation tool, read line by line. Every problem is thrown as a
 // ToolError that names the file and, for a line that does not parse, its line number.
 class InputFile
@@ -21,6 +23,9 @@ public:
     // The tokens of the next line that holds any (commas and white space separate them); false at
     // the end of the file. Blank lines and lines whose first token starts with '#' are passed over.
     bool nextRecord(QStringList& tokens);
+
+    // Hands each record to handle after checking that it holds at least minimumTokens tokens.
+    void forEachRecord(int minimumTokens, const std::function<void(const QStringList& tokens)>& handle);
 
     [[noreturn]] void fail(const QString& problem) const;
     void requireTokens(const QStringList& tokens, int count) const;

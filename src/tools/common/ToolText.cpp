@@ -1,13 +1,13 @@
 #include "tools/common/ToolText.h"
 
-#include <QRegularExpression>
-
 namespace {
 
-const QRegularExpression& separators()
+// A comma or an ASCII white-space character (tab, line feed, vertical tab, form feed, carriage
+// return, blank), as the pattern [,\s] matches them.
+bool isSeparator(QChar c)
 {
-    static const QRegularExpression expression(QStringLiteral("[,\\s]"));
-    return expression;
+    const ushort code = c.unicode();
+    return code == ',' || code == ' ' || (code >= '\t' && code <= '\r');
 }
 
 }  // namespace
@@ -19,7 +19,17 @@ QStringList splitArguments(const QStringList& arguments)
 
 QStringList splitTokens(const QString& text)
 {
-    return text.split(separators(), Qt::SkipEmptyParts);
+    QStringList tokens;
+    const int size = text.size();
+    int start = 0;
+    for (int i = 0; i <= size; ++i) {
+        if (i < size && !isSeparator(text[i]))
+            continue;
+        if (i > start)
+            tokens.append(text.mid(start, i - start));
+        start = i + 1;
+    }
+    return tokens;
 }
 
 QString formatNumber(double value, int significantDigits)
@@ -34,4 +44,13 @@ QString quotedToken(const QString& token)
     if (token.size() <= kLongest)
         return QLatin1Char('"') + token + QLatin1Char('"');
     return QLatin1Char('"') + token.left(kLongest) + QStringLiteral("...\"");
+}
+
+int integerAfter(const QString& text, QChar separator)
+{
+    const QStringList pieces = text.split(separator, Qt::SkipEmptyParts);
+    if (pieces.size() < 2)
+        return 0;
+    const QStringList tokens = splitTokens(pieces[1]);
+    return tokens.isEmpty() ? 0 : tokens.first().toInt();
 }

@@ -18,3 +18,7 @@ QString formatNumber(double value, int significantDigits);
 
 // A token as shown in a message: quoted, and shortened when it is long (binary garbage).
 QString quotedToken(const QString& token);
+
+// The first token of the second piece of text split at separator, as an integer; 0 when there is
+// none or it is not a whole number ("stream segment =   2" at '=' gives 2).
+int integerAfter(const QString& text, QChar separator);

@@ -1,71 +1,33 @@
 #include "tools/reachprobe/ReachProbeTask.h"
 
 #include "tools/common/InputFile.h"
-#include "tools/common/OutputFile.h"
 #include "tools/common/ToolError.h"
 #include "tools/common/ToolText.h"
 
-namespace {
-
-constexpr int kDigits = 15;
-
-// The first token after "=" in a header part such as "stream segment =   2"; 0 when missing.
-qint32 numberAfterEquals(const QString& part)
+QString ReachProbeTask::usage() const
 {
-    const QStringList pieces = part.split(QLatin1Char('='), Qt::SkipEmptyParts);
-    if (pieces.size() < 2)
-        return 0;
-    const QStringList tokens = splitTokens(pieces[1]);
-    return tokens.isEmpty() ? 0 : tokens.first().toInt();
+    return QStringLiteral("reachprobe <stream-gage output> <reach file> <observation-time file> [output file]");
 }
 
-}  // namespace
-
-void ReachProbeTask::execute()
+QString ReachProbeTask::defaultOutputName() const
 {
-    requireArguments(3, QStringLiteral("reachprobe <stream-gage output> <reach file> <observation-time file> [output file]"));
-    const QStringList& arguments = this->arguments();
-    const QString gageFile = arguments[0];
-    const QString reachFile = arguments[1];
-    const QString timeFile = arguments[2];
-    OutputFile output(arguments.value(3, QStringLiteral("pest.reachprobeoutput_1")));
-    output.refuseOverwriting({gageFile, reachFile, timeFile});
-    output.removePrevious();
-
-    readReaches(reachFile);
-    readGages(gageFile);
-    readObservationTimes(timeFile);
-    writeOutput(output);
-    output.save();
+    return QStringLiteral("pest.reachprobeoutput_1");
 }
 
-void ReachProbeTask::readReaches(const QString& fileName)
+void ReachProbeTask::readObservationPoints(const QString& fileName)
 {
     InputFile file(fileName);
-    QStringList tokens;
-    while (file.nextRecord(tokens)) {
-        file.requireTokens(tokens, 4);
+    file.forEachRecord(4, [&](const QStringList& tokens) {
         const Reach reach(tokens[0].toLower(), file.integerAt(tokens, 1), file.integerAt(tokens, 2),
                           file.realAt(tokens, 3));
-        if (!m_names.contains(reach.name))
-            m_names.append(reach.name);
+        addName(reach.name);
         m_reaches.insert(reach.name, reach);
-    }
+    });
 }
 
-void ReachProbeTask::readGages(const QString& fileName)
+QString ReachProbeTask::gageHeaderWord() const
 {
-    InputFile file(fileName);
-    QString line;
-    while (file.nextLine(line)) {
-        const QString lower = line.toLower();
-        if (lower.contains(QLatin1String("stream")))
-            readGageHeader(lower);
-        else if (lower.contains(QLatin1String("data")))
-            readColumnHeader(lower);
-        else
-            readDataLine(file, lower);
-    }
+    return QStringLiteral("stream");
 }
 
 // The engine writes "GAGE No. 1: K,I,J Coord. = 1, 3, 4;  STREAM SEGMENT = 2;  REACH = 3".
@@ -74,9 +36,9 @@ void ReachProbeTask::readGageHeader(const QString& line)
     GageKey key;
     for (const QString& part : line.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         if (part.contains(QLatin1String("stream")))
-            key.segment = numberAfterEquals(part);
+            key.segment = integerAfter(part, QLatin1Char('='));
         else if (part.contains(QLatin1String("reach")))
-            key.reach = numberAfterEquals(part);
+            key.reach = integerAfter(part, QLatin1Char('='));
     }
     if (key.segment > 0 && key.reach > 0)
         m_gages.append(key);
@@ -105,40 +67,16 @@ void ReachProbeTask::readDataLine(InputFile& file, const QString& line)
     m_series[gage].append({time, file.realAt(tokens, m_columns[gage])});
 }
 
-void ReachProbeTask::readObservationTimes(const QString& fileName)
-{
-    InputFile file(fileName);
-    QStringList tokens;
-    while (file.nextRecord(tokens)) {
-        file.requireTokens(tokens, 2);
-        m_times[tokens[0].toLower()].append(file.realAt(tokens, 1));
-    }
-}
-
 double ReachProbeTask::observedValue(const QString& name, double time) const
 {
-    double sum = 0.0;
-    double total = 0.0;
+    WeightedMean mean;
     for (const Reach& reach : m_reaches.values(name)) {
         for (int gage = 0; gage < m_gages.size(); ++gage) {
-            if (m_gages[gage].segment != reach.segment || m_gages[gage].reach != reach.reach)
-                continue;
             double value = 0.0;
-            if (interpolateAtTime(m_series.value(gage), time, value)) {
-                sum += reach.weight * value;
-                total += reach.weight;
-            }
+            if (m_gages[gage].segment == reach.segment && m_gages[gage].reach == reach.reach
+                && interpolateAtTime(m_series.value(gage), time, value))
+                mean.add(reach.weight, value);
         }
     }
-    return total > 0.0 ? sum / total : 0.0;
-}
-
-void ReachProbeTask::writeOutput(OutputFile& output) const
-{
-    for (const QString& name : m_names) {
-        for (const double time : m_times.value(name)) {
-            output.append(QStringLiteral(" %1 %2 %3\r\n")
-                              .arg(name, formatNumber(time, kDigits), formatNumber(observedValue(name, time), kDigits)));
-        }
-    }
+    return mean.result();
 }

@@ -35,9 +35,7 @@ void TierBlendTask::execute()
 void TierBlendTask::readWeights(const QString& fileName)
 {
     InputFile file(fileName);
-    QStringList tokens;
-    while (file.nextRecord(tokens)) {
-        file.requireTokens(tokens, 2);
+    file.forEachRecord(2, [&](const QStringList& tokens) {
         const QString name = tokens[0].toLower();
         const QString group = groupOf(name);
         if (group.isEmpty())
@@ -46,7 +44,7 @@ void TierBlendTask::readWeights(const QString& fileName)
         m_weights.insert(name, file.realAt(tokens, 1));
         if (!m_groups.contains(group))
             m_groups.append(group);
-    }
+    });
     // A bore's total is the sum of the weights actually used, one per name.
     for (auto weight = m_weights.constBegin(); weight != m_weights.constEnd(); ++weight)
         m_groupTotals[groupOf(weight.key())] += weight.value();
@@ -55,9 +53,7 @@ void TierBlendTask::readWeights(const QString& fileName)
 void TierBlendTask::readLayerValues(const QString& fileName)
 {
     InputFile file(fileName);
-    QStringList tokens;
-    while (file.nextRecord(tokens)) {
-        file.requireTokens(tokens, 4);
+    file.forEachRecord(4, [&](const QStringList& tokens) {
         const QString name = tokens[0].toLower();
         const QDate date = QDate::fromString(tokens[1], QStringLiteral("MM/dd/yyyy"));
         const QTime time = QTime::fromString(tokens[2], QStringLiteral("hh:mm:ss"));
@@ -70,7 +66,7 @@ void TierBlendTask::readLayerValues(const QString& fileName)
         if (total != m_groupTotals.constEnd() && total.value() != 0.0)
             dated.value = m_weights.value(name) * value / total.value();
         m_layerValues.insert(name, dated);
-    }
+    });
 }
 
 void TierBlendTask::writeOutput(OutputFile& output) const

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tools/common/Task.h"
+
+#include <QHash>
+#include <QVector>
+
+class InputFile;
+class OutputFile;
+
+// The run shared by the gage tools: observation points tied to weighted gaged features, the
+// engine's gage output, and the observation times; one output line per name and time with the
+// weighted mean of the features' simulated values.
+class GageProbeTask : public Task
+{
+    Q_OBJECT
+
+public:
+    using Task::Task;
+
+protected:
+    void execute() override;
+
+    virtual QString usage() const = 0;
+    virtual QString defaultOutputName() const = 0;
+    virtual void readObservationPoints(const QString& fileName) = 0;
+    // Word that marks a gage header line of the engine's gage output ("stream", "lake").
+    virtual QString gageHeaderWord() const = 0;
+    // Each line of the gage output in lower case with its white space simplified.
+    virtual void readGageHeader(const QString& line) = 0;
+    virtual void readColumnHeader(const QString& line) = 0;
+    virtual void readDataLine(InputFile& file, const QString& line) = 0;
+    // The weighted mean at time over the name's features that have a value then; 0 when none has.
+    virtual double observedValue(const QString& name, double time) const = 0;
+
+    // Notes a name of the observation-point file; the output follows their first appearance.
+    void addName(const QString& name);
+
+private:
+    void readGages(const QString& fileName);
+    void readObservationTimes(const QString& fileName);
+    void writeOutput(OutputFile& output) const;
+
+    QStringList m_names;
+    QHash<QString, QVector<double>> m_times;
+};
+
+// Sum of weight × value and of the weights that had a value.
+class WeightedMean
+{
+public:
+    void add(double weight, double value)
+    {
+        m_sum += weight * value;
+        m_total += weight;
+    }
+    double result() const { return m_total > 0.0 ? m_sum / m_total : 0.0; }
+
+private:
+    double m_sum = 0.0;
+    double m_total = 0.0;
+};
