@@ -1,0 +1,107 @@
+#include "model/StressPeriod.h"
+
+#include "model/ModelTime.h"
+#include "model/RecordXml.h"
+#include "common/GuidKey.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+
+StressPeriod::StressPeriod()
+    : m_id(createGuidKey())
+{
+    startDt.setTimeSpec(Qt::LocalTime);
+    endDt.setTimeSpec(Qt::LocalTime);
+}
+
+double StressPeriod::GetTimeStepLength(int i) const
+{
+    if (nTimeSteps == 1)
+        return Length;
+    if (TimeStepMultiplier == 1.0)
+        return Length / nTimeSteps;
+    return Length * (TimeStepMultiplier - 1.0) / (std::pow(TimeStepMultiplier, nTimeSteps) - 1.0)
+        * std::pow(TimeStepMultiplier, i);
+}
+
+void StressPeriod::BuildTimeSteps(int timeUnit)
+{
+    timeSteps.clear();
+    QDateTime t = startDt;
+    double elapsed = startElapsedTime;
+    double seconds = startElapsedTimeInSeconds;
+    for (int i = 0; i < nTimeSteps; ++i) {
+        TimeStep step;
+        step.dataVersion = 1.0;
+        step.startDt = t;
+        step.startElapsedTime = elapsed;
+        step.startElapsedTimeInSeconds = seconds;
+        step.Length = GetTimeStepLength(i);
+        const ModelTime::Span span = ModelTime::spanFrom(step.startDt, step.Length, timeUnit);
+        step.LengthInSeconds = span.lengthInSeconds;
+        step.endDt = span.end;
+        t = span.end;
+        seconds += step.LengthInSeconds;
+        elapsed += step.Length;
+        step.endElapsedTime = elapsed;
+        step.endElapsedTimeInSeconds = seconds;
+        timeSteps.append(step);
+    }
+}
+
+bool StressPeriod::writeXML(QXmlStreamWriter& writer) const
+{
+    writer.writeStartElement("StressPeriod");
+    RecordXml::write(writer, "dataVersion", dataVersion);
+    RecordXml::write(writer, "m_id", m_id);
+    RecordXml::write(writer, "isSteady", isSteady);
+    RecordXml::write(writer, "Length", Length);
+    RecordXml::write(writer, "nTimeSteps", nTimeSteps);
+    RecordXml::write(writer, "TimeStepMultiplier", TimeStepMultiplier);
+    RecordXml::write(writer, "TransportStepSize", TransportStepSize);
+    RecordXml::write(writer, "MaxNumberOfTransportSteps", MaxNumberOfTransportSteps);
+    RecordXml::write(writer, "TransportMultipiler", TransportMultipiler);
+    RecordXml::write(writer, "MaxTransportStepSize", MaxTransportStepSize);
+    RecordXml::write(writer, "SSFlag", SSFlag);
+    RecordXml::writeTimeSpan(writer, *this);
+    RecordXml::write(writer, "timeStepsCount", static_cast<qint32>(timeSteps.size()));
+    for (const TimeStep& step : timeSteps)
+        step.writeXML(writer);
+    writer.writeEndElement();
+    return true;
+}
+
+bool StressPeriod::readXML(QXmlStreamReader& reader, bool readNext)
+{
+    const QXmlStreamAttributes a = RecordXml::startReading(reader, readNext);
+    RecordXml::read(a, "dataVersion", dataVersion);
+    RecordXml::read(a, "m_id", m_id);
+    RecordXml::read(a, "isSteady", isSteady);
+    RecordXml::read(a, "Length", Length);
+    RecordXml::read(a, "nTimeSteps", nTimeSteps);
+    RecordXml::read(a, "TimeStepMultiplier", TimeStepMultiplier);
+    RecordXml::read(a, "TransportStepSize", TransportStepSize);
+    RecordXml::read(a, "MaxNumberOfTransportSteps", MaxNumberOfTransportSteps);
+    RecordXml::read(a, "TransportMultipiler", TransportMultipiler);
+    RecordXml::read(a, "MaxTransportStepSize", MaxTransportStepSize);
+    RecordXml::read(a, "SSFlag", SSFlag);
+    RecordXml::readTimeSpan(a, *this);
+    qint32 stepCount = 0;
+    RecordXml::read(a, "timeStepsCount", stepCount);
+
+    // Only the TimeStep children that are really there are read, however large the stored count.
+    timeSteps.clear();
+    while (timeSteps.size() < stepCount && reader.readNextStartElement()) {
+        if (reader.name() != QLatin1String("TimeStep")) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        TimeStep step;
+        step.readXML(reader, false);
+        timeSteps.append(step);
+    }
+    RecordXml::skipToEndOf(reader, QStringLiteral("StressPeriod"));
+    return true;
+}
