@@ -39,3 +39,20 @@ function(gv_list_areas out_var root)
   list(SORT areas)
   set(${out_var} ${areas} PARENT_SCOPE)
 endfunction()
+
+# Re-runs moc for target when its globbed source list changes. The autogen step's own dependency
+# list only knows the headers it saw last time, so a Q_OBJECT header that arrives with a pull
+# would otherwise not be moc'ed in an existing build folder (undefined vtable at link time).
+# Removing the step's output at configure time makes Ninja run it again.
+function(gv_autogen_follows_sources target sources)
+  string(REPLACE ";" "\n" listing "${sources}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(previous "")
+  if(EXISTS ${stamp})
+    file(READ ${stamp} previous)
+  endif()
+  if(NOT previous STREQUAL "${listing}\n")
+    file(WRITE ${stamp} "${listing}\n")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
