@@ -40,6 +40,9 @@ TEST(Poolprobe, WeightedMeanOfLakeStages)
          " c 10 104\r\n a 0 98\r\n b 0 104\r\n"},
         {"header in lower case", "\"gage no. 3: lake no. = 1 \"\n\"data: time stage(h) volume \"\n0 50 1\n10 60 1\n",
          "p 1 1\n", "p 2.5\n", " p 2.5 52.5\r\n"},
+        {"gages sharing one file: starting stages, then rounds of output times",
+         lakeGage(1, 1, {{0, 98}}) + lakeGage(2, 2, {{0, 104}}) + "  10 102 1\n  10 104 1\n  20 106 1\n  20 110 1\n",
+         "pt1 1 1\npt2 2 1\n", "pt1 5\npt1 15\npt2 5\npt2 15\n", " pt1 5 100\r\n pt1 15 104\r\n pt2 5 104\r\n pt2 15 107\r\n"},
         {"gage without a lake never counts", lakeGage(1, 0, {{0, 7}}) + lakeGage(2, 1, {{0, 9}}), "p 1 1\np 0 1\n", "p 0\n",
          " p 0 9\r\n"},
     };

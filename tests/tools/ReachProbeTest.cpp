@@ -54,22 +54,25 @@ TEST(Reachprobe, WeightedMeanOfReachFlows)
 }
 
 // The engine's own stream-gage output: each observation of a gaged reach must equal the gage's
-// Midpt-Flow at the output times and interpolate linearly between them.
+// Midpt-Flow at the output times and interpolate linearly between them. Gages are read from one
+// gage's file, from files joined one after another, and from one file shared by several gages
+// (all headers first, then one line per gage and output time).
 TEST(Reachprobe, MatchesEngineMidpointFlow)
 {
-    const QStringList fixtureSets[] = {
-        {"mf2005/UZFtest2/UZFtest2.sg1"},
-        {"mf2005/test1tr/test1tr.sg1", "mf2005/test1tr/test1tr.sg2", "mf2005/test1tr/test1tr.sg3"},
-    };
+    struct Case { QStringList fixtures; bool shared; };
+    const QStringList test1tr = {"mf2005/test1tr/test1tr.sg1", "mf2005/test1tr/test1tr.sg2", "mf2005/test1tr/test1tr.sg3"};
+    const Case cases[] = {{{"mf2005/UZFtest2/UZFtest2.sg1"}, false}, {test1tr, false}, {test1tr, true}};
     const QRegularExpression header("STREAM SEGMENT =\\s*(\\d+);\\s*REACH =\\s*(\\d+)");
-    for (const QStringList& fixtures : fixtureSets) {
-        QByteArray gages, reaches, times;
+    for (const Case& c : cases) {
+        QByteArray headers, reaches, times;
+        QList<QStringList> dataLines;
         QVector<double> expected;
-        for (const QString& fixture : fixtures) {
+        for (const QString& fixture : c.fixtures) {
             const QByteArray content = testsupport::readWholeFile(testsupport::fixturesDir() + "/" + fixture);
             ASSERT_FALSE(content.isEmpty()) << fixture.toStdString();
-            gages += content;
             const QStringList lines = QString::fromLatin1(content).split('\n', Qt::SkipEmptyParts);
+            headers += (lines[0] + "\n" + lines[1] + "\n").toLatin1();
+            dataLines.append(lines.mid(2));
             const QRegularExpressionMatch match = header.match(lines[0]);
             ASSERT_TRUE(match.hasMatch());
             const QString name = "Gage" + match.captured(1) + "_" + match.captured(2);
@@ -77,8 +80,8 @@ TEST(Reachprobe, MatchesEngineMidpointFlow)
             const int column = lines[1].simplified().split(' ').indexOf("Midpt-Flow") - 1;
             ASSERT_GT(column, 0);
             QVector<double> sampleTimes, flows;
-            for (int i = 2; i < lines.size(); ++i) {
-                const QStringList tokens = lines[i].simplified().split(' ');
+            for (const QString& line : dataLines.last()) {
+                const QStringList tokens = line.simplified().split(' ');
                 sampleTimes.append(tokens[0].toDouble());
                 flows.append(tokens[column].toDouble());
             }
@@ -91,13 +94,25 @@ TEST(Reachprobe, MatchesEngineMidpointFlow)
                 }
             }
         }
-        const QByteArray output = runReachprobe(gages, reaches, times);
-        const QList<QByteArray> lines = output.split('\n');
-        ASSERT_EQ(lines.size(), expected.size() + 1) << fixtures.join(' ').toStdString();
+        QByteArray gages;
+        if (c.shared) {
+            gages = headers;
+            for (int row = 0; row < dataLines.first().size(); ++row) {
+                for (const QStringList& lines : dataLines)
+                    gages += (lines[row] + "\n").toLatin1();
+            }
+        } else {
+            const QList<QByteArray> headerLines = headers.split('\n');
+            for (int i = 0; i < dataLines.size(); ++i)
+                gages += headerLines[2 * i] + "\n" + headerLines[2 * i + 1] + "\n" + dataLines[i].join('\n').toLatin1() + "\n";
+        }
+        const QList<QByteArray> lines = runReachprobe(gages, reaches, times).split('\n');
+        const std::string what = c.fixtures.join(' ').toStdString() + (c.shared ? " shared" : " joined");
+        ASSERT_EQ(lines.size(), expected.size() + 1) << what;
         for (int i = 0; i < expected.size(); ++i) {
             ASSERT_TRUE(lines[i].startsWith(" gage") && lines[i].endsWith('\r')) << lines[i].constData();
             const double value = lines[i].trimmed().split(' ').value(2).toDouble();
-            EXPECT_NEAR(value, expected[i], std::abs(expected[i]) * 1e-12 + 1e-12) << lines[i].constData();
+            EXPECT_NEAR(value, expected[i], std::abs(expected[i]) * 1e-12 + 1e-12) << what << lines[i].constData();
         }
     }
 }

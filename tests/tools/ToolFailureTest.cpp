@@ -150,3 +150,33 @@ TEST(ToolFailure, ReachprobeRefusesGageWithoutReach)
     EXPECT_EQ(run.standardError(), QByteArray("Incorrect data found in model.sg1\n"));
     EXPECT_FALSE(run.exists("pest%1out"));
 }
+
+// Gages sharing one output file write one line each per output time; a line whose time differs
+// from the rest of its round cannot be placed on a gage with confidence.
+TEST(ToolFailure, SharedGageLinesOutOfStepAreRefused)
+{
+    struct Case { QString program; QStringList inputs; QByteArray gages; QByteArray points; };
+    const Case cases[] = {
+        {reachprobeProgram(), {"model.sg1", "pest.streamreach", "pest.streamflowobstimes"},
+         "\"GAGE No. 1: ; STREAM SEGMENT = 1; REACH = 1 \"\n\"DATA: Time Midpt-Flow \"\n"
+         "\"GAGE No. 2: ; STREAM SEGMENT = 2; REACH = 1 \"\n\"DATA: Time Midpt-Flow \"\n"
+         "1 5\n1 6\n2 5\n3 6\n",
+         "q 1 1 1\n"},
+        {poolprobeProgram(), {"model.got", "pest.lakeobspt", "pest.lakestageobstimes"},
+         "\"GAGE No. 1: Lake No. = 1 \"\n\"DATA: Time Stage(H) Volume \"\n0 5 1\n"
+         "\"GAGE No. 2: Lake No. = 2 \"\n\"DATA: Time Stage(H) Volume \"\n0 6 1\n"
+         "1 5 1\n2 6 1\n",
+         "q 1 1\n"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run(c.program);
+        run.write(c.inputs[0], c.gages);
+        run.write(c.inputs[1], c.points);
+        run.write(c.inputs[2], "q 1\n");
+        ASSERT_TRUE(run.run(c.inputs + QStringList{"out"}));
+        EXPECT_EQ(run.exitCode(), 1);
+        const QByteArray place = (c.inputs[0] + ", line " + QString::number(c.gages.count('\n'))).toLatin1();
+        EXPECT_TRUE(run.standardError().startsWith(place)) << run.standardError().constData();
+        EXPECT_FALSE(run.exists("out"));
+    }
+}

@@ -43,13 +43,23 @@ void GageProbeTask::readGages(const QString& fileName)
     QString line;
     while (file.nextLine(line)) {
         const QString simple = line.toLower().simplified();
-        if (simple.contains(headerWord))
+        if (simple.contains(headerWord)) {
+            m_rounds.headerRead();
             readGageHeader(simple);
+        }
         else if (simple.contains(QLatin1String("data")))
             readColumnHeader(simple);
         else
             readDataLine(file, simple);
     }
+}
+
+bool GageProbeTask::placeDataLine(const InputFile& file, double time, int& gage)
+{
+    const GageRounds::Placement placement = m_rounds.place(time, gage);
+    if (placement == GageRounds::Placement::OutOfStep)
+        file.fail(QStringLiteral("the time differs from that of the other gages in this round of output"));
+    return placement == GageRounds::Placement::Placed;
 }
 
 void GageProbeTask::readObservationTimes(const QString& fileName)

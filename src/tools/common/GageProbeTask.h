@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/common/GageRounds.h"
 #include "tools/common/Task.h"
 
 #include <QHash>
@@ -36,11 +37,18 @@ protected:
     // Notes a name of the observation-point file; the output follows their first appearance.
     void addName(const QString& name);
 
+    // Which gage each data line of the gage output belongs to; told of every header line.
+    GageRounds& rounds() { return m_rounds; }
+    // Finds the gage whose turn the data line at time is; false when no gage is known. Throws
+    // when the line is out of step with the round of output it falls in.
+    bool placeDataLine(const InputFile& file, double time, int& gage);
+
 private:
     void readGages(const QString& fileName);
     void readObservationTimes(const QString& fileName);
     void writeOutput(OutputFile& output) const;
 
+    GageRounds m_rounds;
     QStringList m_names;
     QHash<QString, QVector<double>> m_times;
 };

@@ -41,6 +41,8 @@ void PoolProbeTask::readGageHeader(const QString& line)
     }
     if (m_currentGage >= 1 && lake >= 1)
         m_gageLakes.insert(m_currentGage, lake);
+    rounds().addGage(m_currentGage);
+    m_columnHeaderJustRead = false;
 }
 
 // The column header starts with a label token ("DATA:") that the data lines lack.
@@ -49,6 +51,7 @@ void PoolProbeTask::readColumnHeader(const QString& line)
     const int position = splitTokens(line).indexOf(QStringLiteral("stage(h)"));
     if (position > 0)
         m_gageColumns.insert(m_currentGage, position - 1);
+    m_columnHeaderJustRead = true;
 }
 
 void PoolProbeTask::readDataLine(InputFile& file, const QString& line)
@@ -57,12 +60,16 @@ void PoolProbeTask::readDataLine(InputFile& file, const QString& line)
     if (tokens.isEmpty())
         return;  // a blank line holds no sample
     const double time = file.realAt(tokens, 0);
-    // Each gage's data lines follow its own headers: they belong to the gage read last, when its
-    // column header named the stage column.
-    const auto column = m_gageColumns.constFind(m_currentGage);
-    if (column == m_gageColumns.constEnd())
+    // The engine writes a lake's starting stage right below its column header; the lines of the
+    // output times come in rounds over the gages.
+    int gage = m_currentGage;
+    if (m_columnHeaderJustRead)
+        m_columnHeaderJustRead = false;
+    else if (!placeDataLine(file, time, gage))
         return;
-    m_series[m_currentGage].append({time, file.realAt(tokens, column.value())});
+    const auto column = m_gageColumns.constFind(gage);
+    if (column != m_gageColumns.constEnd())
+        m_series[gage].append({time, file.realAt(tokens, column.value())});
 }
 
 double PoolProbeTask::observedValue(const QString& name, double time) const

@@ -33,4 +33,5 @@ private:
     QMap<int, int> m_gageColumns;
     QMap<int, QVector<SeriesPoint>> m_series;
     int m_currentGage = 0;
+    bool m_columnHeaderJustRead = false;
 };

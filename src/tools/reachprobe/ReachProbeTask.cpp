@@ -40,8 +40,10 @@ void ReachProbeTask::readGageHeader(const QString& line)
         else if (part.contains(QLatin1String("reach")))
             key.reach = integerAfter(part, QLatin1Char('='));
     }
-    if (key.segment > 0 && key.reach > 0)
+    if (key.segment > 0 && key.reach > 0) {
         m_gages.append(key);
+        rounds().addGage(m_gages.size() - 1);
+    }
 }
 
 // The column header starts with a label token ("DATA:") that the data lines lack.
@@ -60,11 +62,9 @@ void ReachProbeTask::readDataLine(InputFile& file, const QString& line)
     if (tokens.isEmpty())
         return;  // a blank line holds no sample
     const double time = file.realAt(tokens, 0);
-    if (m_gages.isEmpty())
-        return;
-    // Each gage's data lines follow its own header: they belong to the gage read last.
-    const int gage = m_gages.size() - 1;
-    m_series[gage].append({time, file.realAt(tokens, m_columns[gage])});
+    int gage = 0;
+    if (placeDataLine(file, time, gage))
+        m_series[gage].append({time, file.realAt(tokens, m_columns[gage])});
 }
 
 double ReachProbeTask::observedValue(const QString& name, double time) const
