@@ -1,0 +1,100 @@
+#include "app/CppSQLite3DB.h"
+
+#include "app/CppSQLite3Exception.h"
+
+#include <sqlite3.h>
+
+CppSQLite3DB::CppSQLite3DB() = default;
+
+CppSQLite3DB::~CppSQLite3DB()
+{
+    try {
+        close();
+    } catch (const CppSQLite3Exception&) {
+    }
+}
+
+void CppSQLite3DB::checkDatabase() const
+{
+    if (!m_db)
+        throw CppSQLite3Exception(CppSQLite3Exception::WrapperError, "Database not open");
+}
+
+void CppSQLite3DB::open(const char* utf8Path)
+{
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open(utf8Path, &db);
+    if (result != SQLITE_OK) {
+        const CppSQLite3Exception failure(result, db ? sqlite3_errmsg(db) : nullptr);
+        sqlite3_close(db);
+        throw failure;
+    }
+    m_db = db;
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+}
+
+void CppSQLite3DB::close()
+{
+    if (!m_db)
+        return;
+    if (sqlite3_close(m_db) != SQLITE_OK)
+        throw CppSQLite3Exception(CppSQLite3Exception::WrapperError, "Unable to close database");
+    m_db = nullptr;
+}
+
+int CppSQLite3DB::exec(const char* sql)
+{
+    checkDatabase();
+    char* error = nullptr;
+    const int result = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
+    if (result != SQLITE_OK) {
+        const CppSQLite3Exception failure(result, error ? error : "");
+        sqlite3_free(error);
+        throw failure;
+    }
+    return sqlite3_changes(m_db);
+}
+
+sqlite3_stmt* CppSQLite3DB::compile(const char* sql)
+{
+    checkDatabase();
+    sqlite3_stmt* vm = nullptr;
+    const int result = sqlite3_prepare_v2(m_db, sql, -1, &vm, nullptr);
+    if (result != SQLITE_OK)
+        throw CppSQLite3Exception(result, sqlite3_errmsg(m_db));
+    return vm;
+}
+
+CppSQLite3Query CppSQLite3DB::query(const char* sql)
+{
+    return CppSQLite3Statement(m_db, compile(sql)).execQuery();
+}
+
+CppSQLite3Statement CppSQLite3DB::prepareStatement(const char* sql)
+{
+    return CppSQLite3Statement(m_db, compile(sql));
+}
+
+namespace {
+int scalar(CppSQLite3Query& q, int nullValue)
+{
+    if (q.atEnd() || q.columnCount() < 1)
+        throw CppSQLite3Exception(CppSQLite3Exception::WrapperError, "Invalid scalar query");
+    return q.intValue(0, nullValue);
+}
+}  // namespace
+
+int CppSQLite3DB::queryInt(const char* sql, int nullValue)
+{
+    CppSQLite3Query q = query(sql);
+    return scalar(q, nullValue);
+}
+
+bool CppSQLite3DB::tableExists(const char* name)
+{
+    CppSQLite3Statement statement =
+        prepareStatement("select count(*) from sqlite_master where type='table' and name=?");
+    statement.bindText(1, name);
+    CppSQLite3Query q = statement.execQuery();
+    return scalar(q, 0) > 0;
+}

@@ -1,0 +1,443 @@
+#include "app/ZDatabase.h"
+
+#include "app/CppSQLite3DB.h"
+#include "app/CppSQLite3Exception.h"
+#include "app/ZDatabaseHost.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+const QString ZDatabase::VersionControlTable = QStringLiteral("VersionControl");
+const QString ZDatabase::ObjectsTable = QStringLiteral("Objects");
+const QString ZDatabase::ModelDataTable = QStringLiteral("ModelData");
+
+namespace {
+
+const char* const kObjectLayout = "(GuidKey varchar(100) primary key, DataType TEXT, Data BLOB);";
+const char* const kVersionLayout = "(GuidKey varchar(100) primary key, Data TEXT);";
+const char* const kModelDataLayout =
+    "(ModelDataID varchar(100) primary key, ModelID varchar(100), DataType varchar(30) default "
+    "'ByteArray', Name varchar(100), Period int Default -1, Layer int Default -1, Species int "
+    "Default -1, Data BLOB);";
+
+ZDatabaseHost* g_host = nullptr;
+
+// Table and column names are pasted into statements, so only plain identifiers pass.
+const QString& checkedName(const QString& name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(name).hasMatch()) {
+        const QByteArray detail = "Invalid table or column name \"" + name.toUtf8() + "\"";
+        throw CppSQLite3Exception(CppSQLite3Exception::WrapperError, detail.constData());
+    }
+    return name;
+}
+
+QString textOf(const CppSQLite3Query& q, int column)
+{
+    return QString::fromUtf8(q.text(column, ""));
+}
+
+void bindValues(CppSQLite3Statement& statement, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& value = values[i];
+        const int index = i + 1;
+        switch (value.userType()) {
+        case QMetaType::Int:
+        case QMetaType::Bool:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+            statement.bindInt64(index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            statement.bindDouble(index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            statement.bindBlob(index, bytes.constData(), bytes.size());
+            break;
+        }
+        default:
+            if (value.isNull())
+                statement.bindNull(index);
+            else
+                statement.bindText(index, value.toString().toUtf8().constData());
+        }
+    }
+}
+
+class WaitScope
+{
+public:
+    WaitScope() { ZDatabase::host().beginWait(); }
+    ~WaitScope() { ZDatabase::host().endWait(); }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+};
+
+}  // namespace
+
+void ZDatabase::setHost(ZDatabaseHost* host)
+{
+    g_host = host;
+}
+
+ZDatabaseHost& ZDatabase::host()
+{
+    static ZDatabaseHost defaultHost;
+    return g_host ? *g_host : defaultHost;
+}
+
+ZDatabase::ZDatabase(const QString& path)
+    : m_path(path), m_connection(std::make_unique<CppSQLite3DB>())
+{
+    const std::pair<const QString*, const char*> standardTables[] = {
+        {&VersionControlTable, kVersionLayout},
+        {&ObjectsTable, kObjectLayout},
+        {&ModelDataTable, kModelDataLayout},
+    };
+    // Stops at the first failure: a file that is not a database would otherwise report the
+    // same error once per table.
+    for (const auto& table : standardTables) {
+        bool exists = false;
+        if (!tableExistsChecked(*table.first, exists))
+            return;
+        if (!exists && !createTable(*table.first, table.second))
+            return;
+    }
+}
+
+ZDatabase::~ZDatabase() = default;
+
+bool ZDatabase::isOpen() const
+{
+    return m_connection->isOpen();
+}
+
+void ZDatabase::closeQuietly()
+{
+    try {
+        m_connection->close();
+    } catch (const CppSQLite3Exception& e) {
+        qWarning() << "Closing" << m_path << "failed:" << e.message();
+    }
+}
+
+bool ZDatabase::access(OnError onError, const std::function<void()>& body)
+{
+    m_lastError.clear();
+    bool succeeded = true;
+    try {
+        if (!m_connection->isOpen())
+            m_connection->open(m_path.toUtf8().constData());
+        body();
+    } catch (const CppSQLite3Exception& e) {
+        succeeded = false;
+        m_lastError = QString::fromUtf8(e.message());
+    }
+    if (host().closeDatabaseAfterAccess() || (!succeeded && onError == OnError::SilentAndClose))
+        closeQuietly();
+    if (!succeeded) {
+        if (onError == OnError::Show)
+            host().reportError(QStringLiteral("Error:\n%1").arg(m_lastError));
+        else if (onError == OnError::DebugLog)
+            qDebug().noquote() << m_lastError;
+    }
+    return succeeded;
+}
+
+bool ZDatabase::tableExistsChecked(const QString& name, bool& exists)
+{
+    exists = false;
+    return access(OnError::Show, [&] {
+        exists = m_connection->tableExists(name.toUtf8().constData());
+    });
+}
+
+bool ZDatabase::tableExists(const QString& name)
+{
+    bool exists = false;
+    tableExistsChecked(name, exists);
+    return exists;
+}
+
+bool ZDatabase::execute(const QString& sql, const QVariantList& values)
+{
+    return access(OnError::Show, [&] {
+        if (values.isEmpty()) {
+            m_connection->exec(sql.toUtf8().constData());
+            return;
+        }
+        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        bindValues(statement, values);
+        statement.exec();
+        statement.finish();
+    });
+}
+
+bool ZDatabase::createTable(const QString& name, const char* layout)
+{
+    return access(OnError::Show, [&] {
+        const QString sql = QStringLiteral("CREATE TABLE ") + checkedName(name) + QLatin1String(layout);
+        m_connection->exec(sql.toUtf8().constData());
+    });
+}
+
+bool ZDatabase::createObjectTable(const QString& name)
+{
+    return createTable(name, kObjectLayout);
+}
+
+bool ZDatabase::createVersionTable(const QString& name)
+{
+    return createTable(name, kVersionLayout);
+}
+
+bool ZDatabase::createModelDataTable(const QString& name)
+{
+    return createTable(name, kModelDataLayout);
+}
+
+bool ZDatabase::dropTable(const QString& name)
+{
+    bool exists = false;
+    if (!tableExistsChecked(name, exists))
+        return false;
+    if (!exists)
+        return true;
+    return access(OnError::Show, [&] {
+        m_connection->exec(("DROP TABLE " + checkedName(name) + ";").toUtf8().constData());
+    });
+}
+
+bool ZDatabase::renameTable(const QString& from, const QString& to)
+{
+    if (!QFileInfo(m_path).isWritable() || !tableExists(from))
+        return false;
+    const bool replacing = tableExists(to);
+    return access(OnError::Show, [&] {
+        QString sql;
+        if (replacing)
+            sql = "DROP TABLE " + checkedName(to) + "; ";
+        sql += "ALTER TABLE " + checkedName(from) + " RENAME TO " + checkedName(to);
+        // One transaction, so that a failed rename does not leave the target dropped.
+        m_connection->exec("begin transaction;");
+        try {
+            m_connection->exec(sql.toUtf8().constData());
+            m_connection->exec("commit transaction;");
+        } catch (const CppSQLite3Exception&) {
+            try {
+                m_connection->exec("rollback transaction;");
+            } catch (const CppSQLite3Exception&) {
+            }
+            throw;
+        }
+    });
+}
+
+bool ZDatabase::readBlob(QByteArray& out, const QString& key, const QString& table,
+                         const QString& keyColumn)
+{
+    const bool succeeded = access(OnError::Silent, [&] {
+        m_connection->exec("PRAGMA cache_size = 100000;");
+        const QString sql =
+            "SELECT Data FROM " + checkedName(table) + " WHERE " + keyColumn + " = ?";
+        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        statement.bindText(1, key.toUtf8().constData());
+        CppSQLite3Query q = statement.execQuery();
+        for (; !q.atEnd(); q.next()) {
+            int length = 0;
+            const unsigned char* bytes = q.blob(0, length);
+            out = length > 0 ? qUncompress(bytes, length) : QByteArray();
+        }
+        q.finish();
+    });
+    return succeeded && !out.isEmpty();
+}
+
+bool ZDatabase::readObjectData(QByteArray& out, const QString& key, const QString& table)
+{
+    return readBlob(out, key, table, QStringLiteral("GuidKey"));
+}
+
+bool ZDatabase::readModelData(const QString& table, const QString& key, QByteArray& out)
+{
+    WaitScope wait;
+    return readBlob(out, key, table, QStringLiteral("ModelDataID"));
+}
+
+// Binds before the transaction starts; a failure inside it rolls the transaction back, so that
+// the connection is never left inside an open transaction.
+void ZDatabase::replaceInTransaction(const QString& sql,
+                                     const std::function<void(CppSQLite3Statement&)>& bind)
+{
+    CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+    bind(statement);
+    m_connection->exec("begin transaction;");
+    try {
+        statement.exec();
+        m_connection->exec("commit transaction;");
+    } catch (const CppSQLite3Exception&) {
+        try {
+            m_connection->exec("rollback transaction;");
+        } catch (const CppSQLite3Exception&) {
+        }
+        throw;
+    }
+    statement.finish();
+}
+
+bool ZDatabase::replaceObjectData(const QString& key, const QString& type,
+                                  const QByteArray& bytes, const QString& table)
+{
+    const QByteArray compressed = qCompress(bytes);
+    return access(OnError::Show, [&] {
+        replaceInTransaction("Replace into " + checkedName(table) + " VALUES(?,?,?);",
+                             [&](CppSQLite3Statement& s) {
+                                 s.bindText(1, key.toUtf8().constData());
+                                 s.bindText(2, type.toUtf8().constData());
+                                 s.bindBlob(3, compressed.constData(), compressed.size());
+                             });
+    });
+}
+
+bool ZDatabase::replaceModelData(const QString& table, const QString& modelId,
+                                 const QString& key, const QString& type, const QString& name,
+                                 int layer, int period, int species, const QByteArray& bytes)
+{
+    std::unique_ptr<WaitScope> wait = std::make_unique<WaitScope>();
+    const QByteArray compressed = qCompress(bytes);
+    bool succeeded = access(OnError::Silent, [&] {
+        replaceInTransaction("Replace into " + checkedName(table) + " VALUES(?,?,?,?,?,?,?,?);",
+                             [&](CppSQLite3Statement& s) {
+                                 s.bindText(1, key.toUtf8().constData());
+                                 s.bindText(2, modelId.toUtf8().constData());
+                                 s.bindText(3, type.toUtf8().constData());
+                                 s.bindText(4, name.toUtf8().constData());
+                                 s.bindInt(5, period);
+                                 s.bindInt(6, layer);
+                                 s.bindInt(7, species);
+                                 s.bindBlob(8, compressed.constData(), compressed.size());
+                             });
+    });
+    wait.reset();  // the cursor comes back before the message shows
+    if (!succeeded)
+        host().reportError(QStringLiteral("Error:\n%1").arg(m_lastError));
+    return succeeded;
+}
+
+bool ZDatabase::selectValue(const QString& table, const QString& key, const QString& column,
+                            QString& out)
+{
+    return access(OnError::Show, [&] {
+        const QString sql = "SELECT " + checkedName(column) + " FROM " + checkedName(table)
+                            + " WHERE GuidKey = ?";
+        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        statement.bindText(1, key.toUtf8().constData());
+        CppSQLite3Query q = statement.execQuery();
+        for (; !q.atEnd(); q.next())
+            out = textOf(q, 0);
+        q.finish();
+    });
+}
+
+bool ZDatabase::writeTextValue(const QString& table, const QString& key, const QString& value)
+{
+    return access(OnError::Show, [&] {
+        const QString sql = "INSERT OR REPLACE INTO " + checkedName(table) + " VALUES(?,?);";
+        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        statement.bindText(1, key.toUtf8().constData());
+        statement.bindText(2, value.toUtf8().constData());
+        statement.exec();
+        statement.finish();
+    });
+}
+
+QStringList ZDatabase::selectColumn(const QString& column, const QString& table)
+{
+    QStringList values;
+    access(OnError::Show, [&] {
+        const QString sql = QStringLiteral("Select %1 from %2").arg(checkedName(column), checkedName(table));
+        CppSQLite3Query q = m_connection->query(sql.toUtf8().constData());
+        for (; !q.atEnd(); q.next()) {
+            values.append(textOf(q, 0));
+            qDebug().noquote() << values.last();
+        }
+        q.finish();
+    });
+    return values;
+}
+
+QList<QStringList> ZDatabase::selectRows(const QString& sql, int columnCount,
+                                         const QVariantList& values)
+{
+    QList<QStringList> rows;
+    access(OnError::DebugLog, [&] {
+        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        bindValues(statement, values);
+        CppSQLite3Query q = statement.execQuery();
+        for (; !q.atEnd(); q.next()) {
+            QStringList row;
+            for (int column = 0; column < columnCount; ++column)
+                row.append(textOf(q, column));
+            rows.append(row);
+        }
+        q.finish();
+    });
+    return rows;
+}
+
+QString ZDatabase::selectString(const QString& sql, const QVariantList& values)
+{
+    QString result;
+    const bool succeeded = access(OnError::DebugLog, [&] {
+        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        bindValues(statement, values);
+        CppSQLite3Query q = statement.execQuery();
+        if (!q.atEnd())
+            result = textOf(q, 0);
+        q.finish();
+    });
+    return succeeded ? result : QString();
+}
+
+int ZDatabase::countRows(const QString& key, const QString& table)
+{
+    int count = 0;
+    access(OnError::SilentAndClose, [&] {
+        QString sql = "SELECT count(*) FROM " + checkedName(table);
+        if (!key.isEmpty())
+            sql += " WHERE GuidKey = ?";
+        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        if (!key.isEmpty())
+            statement.bindText(1, key.toUtf8().constData());
+        CppSQLite3Query q = statement.execQuery();
+        count = q.atEnd() ? 0 : q.intValue(0, 0);
+        q.finish();
+    });
+    return count;
+}
+
+bool ZDatabase::keepLastRows(const QString& table, int count)
+{
+    if (countRows(QString(), table) <= count)
+        return false;
+    WaitScope wait;
+    int deleted = 0;
+    const bool succeeded = access(OnError::Silent, [&] {
+        const QString sql = QStringLiteral("DELETE FROM %1 WHERE ROWID IN (SELECT ROWID FROM %1 "
+                                           "ORDER BY ROWID DESC LIMIT -1 OFFSET %2)")
+                                .arg(checkedName(table))
+                                .arg(count);
+        deleted = m_connection->exec(sql.toUtf8().constData());
+        CppSQLite3Query q = m_connection->query("PRAGMA auto_vacuum");
+        const int autoVacuum = q.atEnd() ? 0 : q.intValue(0, 0);
+        q.finish();
+        if (autoVacuum == 0)
+            m_connection->exec("PRAGMA auto_vacuum = 1; VACUUM");
+    });
+    return succeeded && deleted > 0;
+}

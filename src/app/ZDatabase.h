@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+class CppSQLite3DB;
+class CppSQLite3Statement;
+class ZDatabaseHost;
+
+// The program's only road to SQL: one SQLite file (a project or the tile cache), opened on the
+// first operation and, while the host says so, closed again when each operation ends. SQL errors
+// never leave as exceptions: they become a false or empty result, and most are shown through the
+// host as "Error:\n<message>".
+//
+// Values always travel as bound parameters; table and column names come from the program's own
+// constants and must be plain identifiers. Texts go to SQLite and come back as UTF-8. Blobs in the
+// "Data" columns are stored compressed (Qt's qCompress framing); bytes that do not uncompress read
+// as empty.
+class ZDatabase
+{
+public:
+    explicit ZDatabase(const QString& path);  // creates the three standard tables when missing
+    ZDatabase(const ZDatabase&) = delete;
+    ZDatabase& operator=(const ZDatabase&) = delete;
+    ~ZDatabase();
+
+    static void setHost(ZDatabaseHost* host);  // null puts back the default host
+    static ZDatabaseHost& host();
+
+    QString path() const { return m_path; }
+    bool isOpen() const;
+    // Message of the last operation that failed; emptied when an operation starts.
+    QString lastError() const { return m_lastError; }
+
+    bool tableExists(const QString& name);
+    bool execute(const QString& sql, const QVariantList& values = QVariantList());
+    bool createObjectTable(const QString& name);
+    bool createVersionTable(const QString& name);
+    bool createModelDataTable(const QString& name);
+    bool dropTable(const QString& name);
+    bool renameTable(const QString& from, const QString& to);
+
+    bool readObjectData(QByteArray& out, const QString& key, const QString& table);
+    bool replaceObjectData(const QString& key, const QString& type, const QByteArray& bytes,
+                           const QString& table);
+
+    bool readModelData(const QString& table, const QString& key, QByteArray& out);
+    // Note the argument order: layer before period (the columns hold period before layer).
+    bool replaceModelData(const QString& table, const QString& modelId, const QString& key,
+                          const QString& type, const QString& name, int layer, int period,
+                          int species, const QByteArray& bytes);
+
+    bool selectValue(const QString& table, const QString& key, const QString& column,
+                     QString& out);
+    bool writeTextValue(const QString& table, const QString& key, const QString& value);
+    QStringList selectColumn(const QString& column, const QString& table);
+    QList<QStringList> selectRows(const QString& sql, int columnCount,
+                                  const QVariantList& values = QVariantList());
+    QString selectString(const QString& sql, const QVariantList& values = QVariantList());
+    int countRows(const QString& key, const QString& table);
+
+    // Keeps the `count` rows of highest row id; the first trimming of a file also switches it to
+    // automatic vacuuming and compacts it. True when rows were deleted.
+    bool keepLastRows(const QString& table, int count);
+
+    static const QString VersionControlTable;
+    static const QString ObjectsTable;
+    static const QString ModelDataTable;
+
+private:
+    enum class OnError { Show, Silent, DebugLog, SilentAndClose };
+
+    bool access(OnError onError, const std::function<void()>& body);
+    bool readBlob(QByteArray& out, const QString& key, const QString& table,
+                  const QString& keyColumn);
+    void replaceInTransaction(const QString& sql,
+                              const std::function<void(CppSQLite3Statement&)>& bind);
+    bool createTable(const QString& name, const char* layout);
+    bool tableExistsChecked(const QString& name, bool& exists);
+    void closeQuietly();
+
+    QString m_path;
+    std::unique_ptr<CppSQLite3DB> m_connection;
+    QString m_lastError;
+};
