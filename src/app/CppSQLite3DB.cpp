@@ -8,10 +8,7 @@ CppSQLite3DB::CppSQLite3DB() = default;
 
 CppSQLite3DB::~CppSQLite3DB()
 {
-    try {
-        close();
-    } catch (const CppSQLite3Exception&) {
-    }
+    ignoreSqliteFailure([&] { close(); });
 }
 
 void CppSQLite3DB::checkDatabase() const

@@ -25,3 +25,14 @@ private:
     int m_code;
     std::string m_message;
 };
+
+// Runs `action` and drops a CppSQLite3Exception it raises: for destructors and clean-up paths,
+// which must not throw.
+template <typename Action>
+void ignoreSqliteFailure(Action action)
+{
+    try {
+        action();
+    } catch (const CppSQLite3Exception&) {
+    }
+}

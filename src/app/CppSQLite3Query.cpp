@@ -22,10 +22,7 @@ CppSQLite3Query::CppSQLite3Query(CppSQLite3Query&& other) noexcept
 CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) noexcept
 {
     if (this != &other) {
-        try {
-            finish();
-        } catch (const CppSQLite3Exception&) {
-        }
+        ignoreSqliteFailure([&] { finish(); });
         m_db = other.m_db;
         m_vm = std::exchange(other.m_vm, nullptr);
         m_atEnd = std::exchange(other.m_atEnd, true);
@@ -36,10 +33,7 @@ CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) noexcept
 
 CppSQLite3Query::~CppSQLite3Query()
 {
-    try {
-        finish();
-    } catch (const CppSQLite3Exception&) {
-    }
+    ignoreSqliteFailure([&] { finish(); });
 }
 
 void CppSQLite3Query::checkStatement() const

@@ -16,10 +16,7 @@ CppSQLite3Statement::CppSQLite3Statement(CppSQLite3Statement&& other) noexcept
 CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other) noexcept
 {
     if (this != &other) {
-        try {
-            finish();
-        } catch (const CppSQLite3Exception&) {
-        }
+        ignoreSqliteFailure([&] { finish(); });
         m_db = other.m_db;
         m_vm = std::exchange(other.m_vm, nullptr);
     }
@@ -28,10 +25,7 @@ CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other)
 
 CppSQLite3Statement::~CppSQLite3Statement()
 {
-    try {
-        finish();
-    } catch (const CppSQLite3Exception&) {
-    }
+    ignoreSqliteFailure([&] { finish(); });
 }
 
 void CppSQLite3Statement::checkDatabase() const

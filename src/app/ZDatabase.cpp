@@ -126,6 +126,20 @@ void ZDatabase::closeQuietly()
     }
 }
 
+// A failure inside the transaction rolls it back, so that the connection is never left inside an
+// open transaction (nor a rename left with its target dropped).
+void ZDatabase::inTransaction(const std::function<void()>& work)
+{
+    m_connection->exec("begin transaction;");
+    try {
+        work();
+        m_connection->exec("commit transaction;");
+    } catch (const CppSQLite3Exception&) {
+        ignoreSqliteFailure([&] { m_connection->exec("rollback transaction;"); });
+        throw;
+    }
+}
+
 bool ZDatabase::access(OnError onError, const std::function<void()>& body)
 {
     m_lastError.clear();
@@ -147,6 +161,13 @@ bool ZDatabase::access(OnError onError, const std::function<void()>& body)
             qDebug().noquote() << m_lastError;
     }
     return succeeded;
+}
+
+CppSQLite3Query ZDatabase::boundQuery(const QString& sql, const QVariantList& values)
+{
+    CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+    bindValues(statement, values);
+    return statement.execQuery();
 }
 
 bool ZDatabase::tableExistsChecked(const QString& name, bool& exists)
@@ -223,18 +244,7 @@ bool ZDatabase::renameTable(const QString& from, const QString& to)
         if (replacing)
             sql = "DROP TABLE " + checkedName(to) + "; ";
         sql += "ALTER TABLE " + checkedName(from) + " RENAME TO " + checkedName(to);
-        // One transaction, so that a failed rename does not leave the target dropped.
-        m_connection->exec("begin transaction;");
-        try {
-            m_connection->exec(sql.toUtf8().constData());
-            m_connection->exec("commit transaction;");
-        } catch (const CppSQLite3Exception&) {
-            try {
-                m_connection->exec("rollback transaction;");
-            } catch (const CppSQLite3Exception&) {
-            }
-            throw;
-        }
+        inTransaction([&] { m_connection->exec(sql.toUtf8().constData()); });
     });
 }
 
@@ -269,24 +279,13 @@ bool ZDatabase::readModelData(const QString& table, const QString& key, QByteArr
     return readBlob(out, key, table, QStringLiteral("ModelDataID"));
 }
 
-// Binds before the transaction starts; a failure inside it rolls the transaction back, so that
-// the connection is never left inside an open transaction.
+// Binds before the transaction starts.
 void ZDatabase::replaceInTransaction(const QString& sql,
                                      const std::function<void(CppSQLite3Statement&)>& bind)
 {
     CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
     bind(statement);
-    m_connection->exec("begin transaction;");
-    try {
-        statement.exec();
-        m_connection->exec("commit transaction;");
-    } catch (const CppSQLite3Exception&) {
-        try {
-            m_connection->exec("rollback transaction;");
-        } catch (const CppSQLite3Exception&) {
-        }
-        throw;
-    }
+    inTransaction([&] { statement.exec(); });
     statement.finish();
 }
 
@@ -376,9 +375,7 @@ QList<QStringList> ZDatabase::selectRows(const QString& sql, int columnCount,
 {
     QList<QStringList> rows;
     access(OnError::DebugLog, [&] {
-        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
-        bindValues(statement, values);
-        CppSQLite3Query q = statement.execQuery();
+        CppSQLite3Query q = boundQuery(sql, values);
         for (; !q.atEnd(); q.next()) {
             QStringList row;
             for (int column = 0; column < columnCount; ++column)
@@ -394,9 +391,7 @@ QString ZDatabase::selectString(const QString& sql, const QVariantList& values)
 {
     QString result;
     const bool succeeded = access(OnError::DebugLog, [&] {
-        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
-        bindValues(statement, values);
-        CppSQLite3Query q = statement.execQuery();
+        CppSQLite3Query q = boundQuery(sql, values);
         if (!q.atEnd())
             result = textOf(q, 0);
         q.finish();

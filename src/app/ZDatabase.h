@@ -10,6 +10,7 @@
 #include <memory>
 
 class CppSQLite3DB;
+class CppSQLite3Query;
 class CppSQLite3Statement;
 class ZDatabaseHost;
 
@@ -77,6 +78,8 @@ private:
     enum class OnError { Show, Silent, DebugLog, SilentAndClose };
 
     bool access(OnError onError, const std::function<void()>& body);
+    CppSQLite3Query boundQuery(const QString& sql, const QVariantList& values);
+    void inTransaction(const std::function<void()>& work);
     bool readBlob(QByteArray& out, const QString& key, const QString& table,
                   const QString& keyColumn);
     void replaceInTransaction(const QString& sql,
