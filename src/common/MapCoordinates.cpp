@@ -6,6 +6,7 @@
 #include <QPair>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -128,6 +129,29 @@ bool validUtmInput(int zone, char hemisphere)
     return zone >= 1 && zone <= 60 && (hemisphere == 'N' || hemisphere == 'S');
 }
 
+using SystemOf = std::function<QString(const QString& datum)>;
+
+SystemOf utmSystemOf(int zone, char hemisphere)
+{
+    return [zone, hemisphere](const QString& datum) {
+        return validUtmInput(zone, hemisphere) ? utmSystem(zone, hemisphere, datum) : QString();
+    };
+}
+
+// Converts between two systems, each on the datum of its code.
+int convertBetweenDatums(const SystemOf& from, const QString& datumIn, const SystemOf& to,
+                         const QString& datumOut, double a, double b, double* outA, double* outB)
+{
+    const QString in = datumDefinition(datumIn), out = datumDefinition(datumOut);
+    const QString fromSystem = in.isEmpty() ? QString() : from(in);
+    const QString toSystem = out.isEmpty() ? QString() : to(out);
+    if (fromSystem.isEmpty() || toSystem.isEmpty()) {
+        *outA = *outB = 0.0;
+        return kFailed;
+    }
+    return convert(fromSystem, toSystem, a, b, outA, outB);
+}
+
 }  // namespace
 
 int utmZoneOf(double lat, double lng)
@@ -156,23 +180,13 @@ int utmZoneOf(double lat, double lng)
 int geodeticToMercator(double lat, double lng, const QString& datumIn, double* x, double* y,
                        const QString& datumOut)
 {
-    const QString in = datumDefinition(datumIn), out = datumDefinition(datumOut);
-    if (in.isEmpty() || out.isEmpty()) {
-        *x = *y = 0.0;
-        return kFailed;
-    }
-    return convert(geodeticSystem(in), mercatorSystem(out), lng, lat, x, y);
+    return convertBetweenDatums(geodeticSystem, datumIn, mercatorSystem, datumOut, lng, lat, x, y);
 }
 
 int mercatorToGeodetic(double x, double y, const QString& datumIn, double* lat, double* lng,
                        const QString& datumOut)
 {
-    const QString in = datumDefinition(datumIn), out = datumDefinition(datumOut);
-    if (in.isEmpty() || out.isEmpty()) {
-        *lat = *lng = 0.0;
-        return kFailed;
-    }
-    return convert(mercatorSystem(in), geodeticSystem(out), x, y, lng, lat);
+    return convertBetweenDatums(mercatorSystem, datumIn, geodeticSystem, datumOut, x, y, lng, lat);
 }
 
 int geodeticToUtm(double lat, double lng, const QString& datumIn, double* easting,
@@ -200,23 +214,15 @@ int mercatorToUtm(double x, double y, const QString& datumIn, double* easting, d
 int utmToGeodetic(double easting, double northing, int zone, char hemisphere,
                   const QString& datumIn, double* lat, double* lng, const QString& datumOut)
 {
-    const QString in = datumDefinition(datumIn), out = datumDefinition(datumOut);
-    if (in.isEmpty() || out.isEmpty() || !validUtmInput(zone, hemisphere)) {
-        *lat = *lng = 0.0;
-        return kFailed;
-    }
-    return convert(utmSystem(zone, hemisphere, in), geodeticSystem(out), easting, northing, lng, lat);
+    return convertBetweenDatums(utmSystemOf(zone, hemisphere), datumIn, geodeticSystem, datumOut,
+                                easting, northing, lng, lat);
 }
 
 int utmToMercator(double easting, double northing, int zone, char hemisphere,
                   const QString& datumIn, double* x, double* y, const QString& datumOut)
 {
-    const QString in = datumDefinition(datumIn), out = datumDefinition(datumOut);
-    if (in.isEmpty() || out.isEmpty() || !validUtmInput(zone, hemisphere)) {
-        *x = *y = 0.0;
-        return kFailed;
-    }
-    return convert(utmSystem(zone, hemisphere, in), mercatorSystem(out), easting, northing, x, y);
+    return convertBetweenDatums(utmSystemOf(zone, hemisphere), datumIn, mercatorSystem, datumOut,
+                                easting, northing, x, y);
 }
 
 int utmToUtm(double easting, double northing, int zone, char hemisphere, const QString& datumIn,
@@ -235,12 +241,8 @@ int utmToUtm(double easting, double northing, int zone, char hemisphere, const Q
 int geodeticToAlbers(double lat, double lng, const QString& datumIn, double* easting,
                      double* northing, const QString& datumOut)
 {
-    const QString in = datumDefinition(datumIn), out = datumDefinition(datumOut);
-    if (in.isEmpty() || out.isEmpty()) {
-        *easting = *northing = 0.0;
-        return kFailed;
-    }
-    return convert(geodeticSystem(in), albersSystem(out), lng, lat, easting, northing);
+    return convertBetweenDatums(geodeticSystem, datumIn, albersSystem, datumOut, lng, lat, easting,
+                                northing);
 }
 
 QString cartesianCoordinatesText(double x, double y)
