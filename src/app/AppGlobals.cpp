@@ -1,0 +1,34 @@
+#include "app/AppGlobals.h"
+
+#include <ogr_spatialref.h>
+
+GAppData* gAppData = nullptr;
+
+const QString settingsFileName = QStringLiteral("vu11r.ini");
+const QStringList observationTypeKeys = {
+    QStringLiteral("HeadObservation"),     QStringLiteral("HeadResult"),
+    QStringLiteral("DrawdownObservation"), QStringLiteral("DrawdownResult"),
+    QStringLiteral("ConcentrationObservation"), QStringLiteral("ConcentrationResult"),
+    QStringLiteral("stageObservation"),    QStringLiteral("humidityObservation"),
+    QStringLiteral("panevapObservation"),  QStringLiteral("potetObservation"),
+    QStringLiteral("precipObservation"),   QStringLiteral("runoffObservation"),
+    QStringLiteral("snowdepthObservation"), QStringLiteral("solradObservation"),
+    QStringLiteral("tmaxObservation"),     QStringLiteral("tminObservation"),
+    QStringLiteral("windspeedObservation")};
+
+OGRSpatialReference& mapSpatialReference()
+{
+    static OGRSpatialReference reference;
+    return reference;
+}
+bool mapSpatialReferenceValid = false;
+
+int instanceCount = 0;
+QLocale defaultLocaleCopy = QLocale::system();
+QString lastImageFileName;
+QString lastImageFilter;
+int imageMagnification = 1;
+bool isLegacyProject = false;
+
+QMenu* toolMenuPointer = nullptr;
+QMenu* discretizationMenuPointer = nullptr;

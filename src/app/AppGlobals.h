@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class GAppData;
+class OGRSpatialReference;
+class QMenu;
+
+// Process-wide state of the program, set up before and during start-up.
+
+// The one application-data object of the run (null before start-up has built it).
+extern GAppData* gAppData;
+
+// File name of the settings file in the settings folder.
+extern const QString settingsFileName;  // "vu11r.ini"
+// Keys under which observation points store and exchange their series.
+extern const QStringList observationTypeKeys;
+
+// The map view's coordinate system (World Mercator); valid when loading it succeeded.
+OGRSpatialReference& mapSpatialReference();
+extern bool mapSpatialReferenceValid;
+
+// Windows of other running copies counted at start-up.
+extern int instanceCount;
+// The system locale as it was before start-up made the C locale the default.
+extern QLocale defaultLocaleCopy;
+extern QString lastImageFileName;
+extern QString lastImageFilter;
+// Magnification in effect while an image is captured; 1 otherwise.
+extern int imageMagnification;
+// Set for projects written by versions older than 10.0.17.
+extern bool isLegacyProject;
+
+// The main window's Tools and Discretization menus, for code without a path to the window.
+extern QMenu* toolMenuPointer;
+extern QMenu* discretizationMenuPointer;

@@ -1,0 +1,192 @@
+#include "app/GAppData.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every test starts from a missing settings file in the private test home.
+class GAppDataSettings : public ::testing::Test
+{
+protected:
+    void SetUp() override { QFile::remove(GAppData().settingsFilePath()); }
+    void TearDown() override
+    {
+        QFile::remove(GAppData().settingsFilePath());
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    }
+
+    static void writeRaw(const QString& group, const QMap<QString, QVariant>& values)
+    {
+        QSettings settings(GAppData().settingsFilePath(), QSettings::IniFormat);
+        settings.beginGroup(group);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+    }
+};
+
+}  // namespace
+
+TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
+{
+    GAppData fresh;
+    const GAppData defaults;
+    fresh.readSettings();
+    EXPECT_EQ(fresh.saveProjectFileOption, 2);
+    EXPECT_EQ(defaults.saveProjectFileOption, 0);
+    EXPECT_EQ(fresh.modflowNwtPath, defaults.modflowNwtPath);
+    EXPECT_EQ(fresh.mostRecentPath, QDir::homePath());
+    EXPECT_FALSE(fresh.lastGeographicLocationSaved);
+
+    GAppData written;
+    written.defaultCoordinateSystemId = 1;
+    written.mostRecentPath = QDir::tempPath();
+    written.mostRecentProjectFile = "/data/models/site.gvproj";
+    written.modflow2005Path = "/opt/engines/mf2005";
+    written.modflowNwtPath = "/opt/engines/mfnwt";
+    written.gsflowPath = "/opt/engines/gsflow";
+    written.mt3dUsgsPath = "/opt/engines/mt3dusgs";
+    written.mt3dmsPath = "/opt/engines/mt3dms";
+    written.seawatPath = "/opt/engines/swt_v4";
+    written.pestPath = "/opt/pest/pest";
+    written.beopestPath = "/opt/pest/beopest";
+    written.pestchekPath = "/opt/pest/pestchek";
+    written.numberOfAgents = 7;
+    written.pestVersion = 1;
+    written.modpathPath = "/opt/engines/mp7";
+    written.textEditorPath = "gedit";
+    written.zoneBudgetPath = "/opt/engines/zonbud";
+    written.saveProjectFileOption = 1;
+    written.deleteModelFileOption = 0;
+    written.deleteModelFiles = true;
+    written.numberOfBackups = 9;
+    written.exportPrecision = 5;
+    written.displayPrecision = 4;
+    written.startInFirstPeriod = false;
+    written.displayPackageOption = false;
+    written.lastGeographicLocationSaved = true;
+    written.lastGeographicP1 = ZPoint2D(-1.5e6, 2.25e6);
+    written.lastGeographicP2 = ZPoint2D(3.125, -4.0625);
+    written.lastCartesianLocationSaved = true;
+    written.lastCartesianP1 = ZPoint2D(10, 20);
+    written.lastCartesianP2 = ZPoint2D(1000.5, 2000.25);
+    written.proxyType = 0;
+    written.proxyHostname = "proxy.example.org";
+    written.proxyPort = 3128;
+    written.proxyUsername = "hydro";
+    written.proxyPassword = "s3cret pass";
+    written.writeSettings();
+
+    {
+        QSettings raw(written.settingsFilePath(), QSettings::IniFormat);
+        EXPECT_TRUE(raw.childGroups().contains("11.0.4"));
+        EXPECT_EQ(raw.value("11.0.4/MainWindow/NumberofBackups").toInt(), 9);
+        const QString stored = raw.value("11.0.4/ProxySettings/proxyPassword").toString();
+        EXPECT_FALSE(stored.isEmpty());
+        EXPECT_FALSE(stored.contains("s3cret"));
+    }
+    EXPECT_FALSE(testsupport::readWholeFile(written.settingsFilePath()).contains("s3cret"));
+
+    GAppData read;
+    read.readSettings();
+    EXPECT_EQ(read.defaultCoordinateSystemId, 1);
+    EXPECT_EQ(read.mostRecentPath, QDir::tempPath());
+    EXPECT_EQ(QDir::currentPath(), QDir(QDir::tempPath()).canonicalPath());
+    EXPECT_EQ(read.mostRecentProjectFile, written.mostRecentProjectFile);
+    for (QString GAppData::*member :
+         {&GAppData::modflow2005Path, &GAppData::modflowNwtPath, &GAppData::gsflowPath, &GAppData::mt3dUsgsPath,
+          &GAppData::mt3dmsPath, &GAppData::seawatPath, &GAppData::pestPath, &GAppData::beopestPath,
+          &GAppData::pestchekPath, &GAppData::modpathPath, &GAppData::textEditorPath, &GAppData::zoneBudgetPath,
+          &GAppData::proxyHostname, &GAppData::proxyUsername, &GAppData::proxyPassword})
+        EXPECT_EQ(read.*member, written.*member);
+    for (int GAppData::*member :
+         {&GAppData::numberOfAgents, &GAppData::pestVersion, &GAppData::saveProjectFileOption,
+          &GAppData::deleteModelFileOption, &GAppData::numberOfBackups, &GAppData::exportPrecision,
+          &GAppData::displayPrecision, &GAppData::proxyType, &GAppData::proxyPort})
+        EXPECT_EQ(read.*member, written.*member);
+    for (bool GAppData::*member :
+         {&GAppData::deleteModelFiles, &GAppData::startInFirstPeriod, &GAppData::displayPackageOption,
+          &GAppData::lastGeographicLocationSaved, &GAppData::lastCartesianLocationSaved})
+        EXPECT_EQ(read.*member, written.*member);
+    for (ZPoint2D GAppData::*member : {&GAppData::lastGeographicP1, &GAppData::lastGeographicP2,
+                                       &GAppData::lastCartesianP1, &GAppData::lastCartesianP2})
+        EXPECT_EQ(read.*member, written.*member);
+}
+
+TEST_F(GAppDataSettings, OtherVersionsAndLegacyExtentKeys)
+{
+    writeRaw("10.9.1/MainWindow", {{"NumberofBackups", 11}, {"exportPrecision", 2}});
+    writeRaw("11.0.4/MainWindow", {{"LastLocationSaved", true}, {"LastLocationP1.X", 1.5}, {"LastLocationP1.Y", 2.5},
+                                   {"LastLocationP2.X", 3.5}, {"LastLocationP2.Y", 4.5}});
+    GAppData data;
+    data.readSettings();
+    EXPECT_EQ(data.numberOfBackups, 3);
+    EXPECT_EQ(data.exportPrecision, 8);
+    EXPECT_TRUE(data.lastGeographicLocationSaved);
+    EXPECT_EQ(data.lastGeographicP1, ZPoint2D(1.5, 2.5));
+    EXPECT_EQ(data.lastGeographicP2, ZPoint2D(3.5, 4.5));
+
+    data.writeSettings();
+    QSettings raw(data.settingsFilePath(), QSettings::IniFormat);
+    EXPECT_DOUBLE_EQ(raw.value("11.0.4/MainWindow/LastGeographicLocationP2.Y").toDouble(), 4.5);
+    EXPECT_TRUE(raw.contains("11.0.4/MainWindow/LastLocationP1.X")) << "old keys stay in place";
+}
+
+TEST_F(GAppDataSettings, UnsavedCartesianExtentKeepsTheStoredOne)
+{
+    writeRaw("11.0.4/MainWindow", {{"LastCartesianLocationSaved", true}, {"LastCartesianLocationP1.X", 7.0}});
+    GAppData writer;
+    writer.writeSettings();
+    GAppData reader;
+    reader.readSettings();
+    EXPECT_TRUE(reader.lastCartesianLocationSaved);
+    EXPECT_EQ(reader.lastCartesianP1.x, 7.0);
+}
+
+TEST_F(GAppDataSettings, ProxyTypesFromTheFile)
+{
+    struct Case { int type; QNetworkProxy::ProxyType expected; };
+    const Case cases[] = {{2, QNetworkProxy::Socks5Proxy}, {3, QNetworkProxy::HttpProxy}, {0, QNetworkProxy::NoProxy},
+                          {7, QNetworkProxy::NoProxy}};
+    for (const Case& c : cases) {
+        writeRaw("11.0.4/ProxySettings", {{"proxyType", c.type}, {"proxyHostname", "gate.local"}, {"proxyPort", 8080}});
+        GAppData data;
+        data.readSettings();
+        EXPECT_EQ(QNetworkProxy::applicationProxy().type(), c.expected) << c.type;
+        if (c.expected != QNetworkProxy::NoProxy) {
+            EXPECT_EQ(QNetworkProxy::applicationProxy().hostName(), "gate.local");
+            EXPECT_EQ(QNetworkProxy::applicationProxy().port(), 8080);
+        }
+    }
+}
+
+TEST_F(GAppDataSettings, HostileValuesNeverBecomePathsOrCommands)
+{
+    GAppData defaults;
+    writeRaw("11.0.4/MainWindow", {{"ModflowNWT", "/opt/mfnwt\n; rm -rf ~"}, {"TextEditor", QString("vi\x01")},
+                                   {"mostRecentPath", "/no/such/folder"}});
+    writeRaw("11.0.4/ProxySettings", {{"proxyPassword", "plain-text-password"}});
+    const QString before = QDir::currentPath();
+    GAppData data;
+    data.readSettings();
+    EXPECT_EQ(data.modflowNwtPath, defaults.modflowNwtPath);
+    EXPECT_EQ(data.textEditorPath, defaults.textEditorPath);
+    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_EQ(data.proxyPassword, "") << "a value that cannot be unprotected gives an empty password";
+}
+
+TEST(GAppDataExecutables, OnlyRealProgramsPass)
+{
+    EXPECT_FALSE(GAppData::checkedExecutable("/bin/sh").isEmpty());
+    EXPECT_FALSE(GAppData::checkedExecutable("sh").isEmpty());
+    const char* rejected[] = {"", "sh -c 'id'", "../bin/sh", "/etc/passwd", "/no/such/engine", "bin/sh", "/bin/sh\n"};
+    for (const char* path : rejected)
+        EXPECT_TRUE(GAppData::checkedExecutable(path).isEmpty()) << path;
+}
