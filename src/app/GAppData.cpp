@@ -1,6 +1,7 @@
 #include "app/GAppData.h"
 
 #include "app/AppGlobals.h"
+#include "app/OnlineCheck.h"
 #include "app/ZProjectLock.h"
 #include "common/FileFunctions.h"
 #include "common/MessageFunctions.h"
@@ -71,11 +72,27 @@ GAppData::GAppData()
     blinkOpacity = 1.0;
 
     m_instances = std::make_unique<InstanceRegistry>(InstanceRegistry::defaultFolder());
+    m_onlineCheck = new OnlineCheck(this);
+    connect(m_onlineCheck, &OnlineCheck::finished, this, [this](bool reachable) {
+        if (!closing && !destroying)
+            online = reachable;
+    });
+}
+
+void GAppData::determineOnline(int timeoutMilliseconds)
+{
+    online = false;
+    if (onlineCheckUrl.trimmed().isEmpty()) {
+        m_onlineCheck->cancel();
+        return;
+    }
+    m_onlineCheck->start(QUrl(onlineCheckUrl.trimmed()), timeoutMilliseconds);
 }
 
 GAppData::~GAppData()
 {
     destroying = true;
+    m_onlineCheck->cancel();
     if (highlightActor1)
         highlightActor1->Delete();
     if (highlightActor2)

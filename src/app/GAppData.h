@@ -16,6 +16,7 @@
 #include "common/ZPoint2D.h"
 
 class InstanceRegistry;
+class OnlineCheck;
 class Mainform;
 class QWidget;
 class QMenu;
@@ -92,6 +93,13 @@ public:
     static QString checkedExecutable(const QString& path);
 
     QWidget* mainWidget() const;
+
+    // Sends one request to onlineCheckUrl and sets `online` from its answer; a reply that comes
+    // after the time-out, after a newer check began or while the program closes is dropped.
+    void determineOnline(int timeoutMilliseconds = 3000);
+    OnlineCheck* onlineCheck() const { return m_onlineCheck; }
+    // The address whose answer means "web services reachable"; empty turns the check off.
+    QString onlineCheckUrl = QStringLiteral("https://tile.openstreetmap.org/");
 
     static const double worldLimit;  // half the World Mercator width, metres
 
@@ -288,4 +296,5 @@ private:
     void createCursors();
 
     std::unique_ptr<InstanceRegistry> m_instances;
+    OnlineCheck* m_onlineCheck = nullptr;
 };

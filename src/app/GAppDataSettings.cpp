@@ -81,6 +81,7 @@ void GAppData::readSettings()
     displayPrecision = settings.value("displayPrecision", displayPrecision).toInt();
     startInFirstPeriod = settings.value("StartInFirstPeriod", startInFirstPeriod).toBool();
     displayPackageOption = settings.value("DisplayPackageOption", displayPackageOption).toBool();
+    onlineCheckUrl = checkedText(settings.value("OnlineCheckURL", onlineCheckUrl), onlineCheckUrl);
 
     if (QFileInfo(mostRecentPath).isDir())
         QDir::setCurrent(mostRecentPath);
@@ -131,6 +132,7 @@ void GAppData::writeSettings()
     settings.setValue("displayPrecision", displayPrecision);
     settings.setValue("StartInFirstPeriod", startInFirstPeriod);
     settings.setValue("DisplayPackageOption", displayPackageOption);
+    settings.setValue("OnlineCheckURL", onlineCheckUrl);
     if (lastGeographicLocationSaved) {
         settings.setValue("LastGeographicLocationSaved", true);
         writeCorners(settings, "LastGeographicLocation", lastGeographicP1, lastGeographicP2);

@@ -1,15 +1,44 @@
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Startup.h"
+#include "platform/InstanceRegistry.h"
+
 #include <QApplication>
 #include <QMainWindow>
+#include <QSurfaceFormat>
+
+#include <QVTKOpenGLNativeWidget.h>
 
 int main(int argc, char** argv)
 {
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Vantrel Software");
-    QApplication::setApplicationName("Gravale");
-    QMainWindow window;
-    window.setWindowTitle("Gravale - [untitled]");
+    Startup::applyApplicationLook(app);
+    const QString argument = Startup::projectArgument(QCoreApplication::arguments());
+
+    if (!Startup::confirmRunningCopies(InstanceRegistry(InstanceRegistry::defaultFolder()).otherTitles(),
+                                       Startup::askToContinue, instanceCount)) {
+        QCoreApplication::exit(0);
+        return 0;
+    }
+
+    Startup::configureGeoLibraries(QCoreApplication::applicationDirPath());
+
+    GAppData appData;
+    appData.readSettings();
+    appData.determineOnline();
+    Startup::loadMapSpatialReference();
+
+    const bool projectNamed = Startup::isProjectArgument(argument);
+    QMainWindow window(nullptr, Qt::Window);
+    const QString title = QStringLiteral("%1 - [%2]").arg(appData.applicationName, appData.projectFileName);
+    window.setWindowTitle(title);
+    appData.mainWindowWidget = &window;
+    appData.publishWindowTitle(title);
     window.resize(1024, 768);
     window.show();
+    Q_UNUSED(projectNamed);
+
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
     return app.exec();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QApplication;
+
+// The steps of program start-up that main() runs in order.
+namespace Startup {
+
+// Organisation and application names, font, style sheet and the C locale.
+void applyApplicationLook(QApplication& app);
+
+// The arguments after the program name joined with single blanks (a path with blanks that
+// arrived split is so put back together); empty when there are none.
+QString projectArgument(const QStringList& arguments);
+// True when the argument names a project file (suffix "gvproj" in any case).
+bool isProjectArgument(const QString& argument);
+
+// Walks the titles of the other copies' main windows, counting those that contain
+// "Gravale - [". From the third one on, ask(count) decides whether to go on; false stops the
+// walk and the start. count receives the number counted.
+bool confirmRunningCopies(const QStringList& titles, const std::function<bool(int)>& ask, int& count);
+// The question of confirmRunningCopies as the user sees it.
+bool askToContinue(int count);
+
+// Points GDAL and PROJ at the "data" and "nad" folders beside the program, where they exist,
+// and registers the OGR drivers.
+void configureGeoLibraries(const QString& programFolder);
+// Loads World Mercator into the process-wide map reference; true when that succeeded.
+bool loadMapSpatialReference();
+
+}  // namespace Startup
