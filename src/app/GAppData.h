@@ -51,6 +51,13 @@ public:
     QString getSettingsFolder() const;
     QString settingsFilePath() const;
 
+    // The project's global-data document (see GAppDataGlobalData.cpp).
+    void saveGlobalData();
+    bool loadGlobalData();
+    QByteArray globalDataDocument();
+    // Applies a document; false (with the reader's message shown) when it is not well formed.
+    bool applyGlobalDataDocument(const QByteArray& document);
+
     // Project state.
     QString getWorkingFolder() const;
     QString getProjectBaseName() const;
@@ -280,6 +287,8 @@ public:
     QObject* highlightOwner = nullptr;
     QString highlightId;
     int baseMapStop = 0;
+    // Checked state of the Tools menu's rotation action, kept here for the global data.
+    bool rotationToolChecked = false;
 
 public slots:
     void blink();
@@ -291,6 +300,10 @@ signals:
     void baseMapRefreshChanged(int stop);
     void canvasResizeTimerRequested(int milliseconds, bool singleShot);
     void blinkOpacityChanged(double opacity);
+    // A project's document held no base-map services: the default list is to be loaded.
+    void defaultBaseMapsRequested();
+    // Folder states were read; the object tree takes them from folderOpen and folderOn.
+    void folderStatesChanged();
 
 private:
     void createCursors();

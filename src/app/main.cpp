@@ -1,5 +1,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/GAppDatabaseHost.h"
+#include "app/ZDatabase.h"
 #include "app/Startup.h"
 #include "platform/InstanceRegistry.h"
 
@@ -25,10 +27,14 @@ int main(int argc, char** argv)
     Startup::configureGeoLibraries(QCoreApplication::applicationDirPath());
 
     GAppData appData;
+    GAppDatabaseHost databaseHost;
+    ZDatabase::setHost(&databaseHost);
     appData.readSettings();
     appData.determineOnline();
     Startup::loadMapSpatialReference();
 
+    // A named project is opened by the File menu's command-line open; until a project is
+    // opened every start shows the empty "untitled" project.
     const bool projectNamed = Startup::isProjectArgument(argument);
     QMainWindow window(nullptr, Qt::Window);
     const QString title = QStringLiteral("%1 - [%2]").arg(appData.applicationName, appData.projectFileName);
@@ -40,5 +46,7 @@ int main(int argc, char** argv)
     Q_UNUSED(projectNamed);
 
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-    return app.exec();
+    const int result = app.exec();
+    ZDatabase::setHost(nullptr);
+    return result;
 }

@@ -1,0 +1,152 @@
+#include "app/GAppData.h"
+#include "app/ZDatabase.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <vtkCamera.h>
+#include <vtkNew.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Closes every modal box that opens while it lives and remembers its text.
+class ModalCloser
+{
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                m_texts << modal->property("text").toString();
+                modal->close();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
+QString makeProject(const QTemporaryDir& dir)
+{
+    const QString path = dir.path() + "/site.gvproj";
+    ZDatabase database(path);
+    EXPECT_TRUE(database.createObjectTable("tempObjects"));
+    return path;
+}
+
+void promoteTempObjects(const QString& path)
+{
+    ZDatabase database(path);
+    ASSERT_TRUE(database.dropTable(ZDatabase::ObjectsTable));
+    ASSERT_TRUE(database.renameTable("tempObjects", ZDatabase::ObjectsTable));
+}
+
+}  // namespace
+
+TEST(GlobalData, SaveAndLoadRestoresTheViewState)
+{
+    QTemporaryDir dir;
+    const QString path = makeProject(dir);
+    vtkNew<vtkCamera> savedCamera;
+    savedCamera->SetPosition(1.5, -2.25, 1000);
+    savedCamera->SetFocalPoint(1.5, -2.25, 0);
+    savedCamera->SetViewUp(0.6, 0.8, 0);
+    savedCamera->SetParallelScale(12345.678);
+    {
+        GAppData saved;
+        saved.projectPath = path;
+        saved.camera = savedCamera;
+        saved.activeModelId = "model-key";
+        saved.coordinateSystemId = 1;
+        OSMData map;
+        map.name = "Streets";
+        map.serverURL = "https://tiles.example/[z]/[x]/[y].png";
+        saved.baseMaps.insert(map.id, map);
+        saved.setMapRotation(12.5, ZPoint2D(100, -50));
+        saved.rotationToolChecked = true;
+        saved.xScale = 1.25f;
+        saved.zScale = 10.0f;
+        saved.maskOpacity = 33.3;
+        saved.polygonColor = QColor(1, 2, 3);
+        saved.backgroundColor = QColor(10, 20, 30);
+        saved.lineUnit = 1;
+        saved.folderOpen = {true, false, true, false, true, false, true, false};
+        saved.folderOn = {false, false, true, true, false, false, true, true};
+        saved.animationStart = QDateTime(QDate(2020, 1, 1), QTime(6, 0));
+        saved.animationSteps = 42;
+        saved.lastUtmZone = 33;
+        saved.saveGlobalData();
+    }
+    promoteTempObjects(path);
+
+    vtkNew<vtkCamera> loadedCamera;
+    GAppData loaded;
+    loaded.projectPath = path;
+    loaded.camera = loadedCamera;
+    ASSERT_TRUE(loaded.loadGlobalData());
+    EXPECT_EQ(loaded.activeModelId, "model-key");
+    EXPECT_EQ(loaded.coordinateSystemId, 1);
+    ASSERT_EQ(loaded.baseMaps.size(), 1);
+    EXPECT_EQ(loaded.baseMaps.first().name, "Streets");
+    EXPECT_DOUBLE_EQ(loaded.rotationAngle, 12.5);
+    EXPECT_EQ(loaded.rotationCentre, ZPoint2D(100, -50));
+    EXPECT_NE(loaded.rotationSin, 0.0);
+    EXPECT_TRUE(loaded.rotationToolChecked);
+    EXPECT_EQ(loaded.xScale, 1.25f);
+    EXPECT_EQ(loaded.zScale, 10.0f);
+    EXPECT_DOUBLE_EQ(loaded.maskOpacity, 33.3);
+    EXPECT_EQ(loaded.polygonColor, QColor(1, 2, 3));
+    EXPECT_EQ(loaded.backgroundColor, QColor(10, 20, 30));
+    EXPECT_EQ(loaded.lineUnit, 1);
+    EXPECT_EQ(loaded.folderOpen, (std::array<bool, 8>{true, false, true, false, true, false, true, false}));
+    EXPECT_EQ(loaded.folderOn, (std::array<bool, 8>{false, false, true, true, false, false, true, true}));
+    EXPECT_EQ(loaded.animationStart, QDateTime(QDate(2020, 1, 1), QTime(6, 0)));
+    EXPECT_EQ(loaded.animationSteps, 42);
+    EXPECT_EQ(loaded.lastUtmZone, 33);
+    EXPECT_DOUBLE_EQ(loadedCamera->GetParallelScale(), 12345.678);
+    EXPECT_DOUBLE_EQ(loadedCamera->GetPosition()[1], -2.25);
+    EXPECT_DOUBLE_EQ(loadedCamera->GetViewUp()[0], 0.6);
+}
+
+TEST(GlobalData, SparseAndOddDocuments)
+{
+    GAppData data;
+    data.projectPath = "/projects/a/site.gvproj";
+    data.setMapRotation(30, ZPoint2D(5, 5));
+    data.globalDataVersion.clear();
+    QSignalSpy baseMapsWanted(&data, &GAppData::defaultBaseMapsRequested);
+    const QByteArray document =
+        "<?xml version=\"1.0\"?><GlobalSettings><ActiveModelID>m1</ActiveModelID><Unknown><a/>text</Unknown>"
+        "<DataVersion>7.3</DataVersion><VisualAttributes Magnification=\"\"/><TOC/></GlobalSettings>";
+    ASSERT_TRUE(data.applyGlobalDataDocument(document));
+    EXPECT_EQ(data.activeModelId, "m1");
+    EXPECT_EQ(data.globalDataVersion, "1.0");
+    EXPECT_DOUBLE_EQ(data.rotationAngle, 0.0);
+    EXPECT_DOUBLE_EQ(data.rotationRadians, 0.0);
+    EXPECT_EQ(data.magnification, 1);
+    EXPECT_EQ(data.animationOutputFolder, "/projects/a/animation");
+    EXPECT_TRUE(data.folderOn[3]) << "a missing folder state reads as true";
+    EXPECT_EQ(baseMapsWanted.count(), 1);
+    EXPECT_TRUE(data.globalDataDocument().contains("<DataVersion>1.0</DataVersion>"));
+}
+
+TEST(GlobalData, BrokenDocumentOrNoRow)
+{
+    QTemporaryDir dir;
+    GAppData data;
+    data.projectPath = makeProject(dir);
+    EXPECT_FALSE(data.loadGlobalData()) << "no row";
+
+    ModalCloser closer;
+    EXPECT_FALSE(data.applyGlobalDataDocument("<GlobalSettings><ActiveModelID>m2</ActiveModel></GlobalSettings>"));
+    EXPECT_EQ(closer.texts().size(), 1);
+}
