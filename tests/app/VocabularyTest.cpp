@@ -96,4 +96,6 @@ TEST(DBGetMappedListWithSymbol, FiftyNineSymbolsInIndexOrder)
     EXPECT_EQ(symbols.names[57], "waterlevel");
     EXPECT_EQ(symbols.names[58], "myplaces");
     EXPECT_EQ(symbols.indexes[58], "58");
+    for (int i = 0; i < 59; ++i)
+        EXPECT_FALSE(symbols.images[i].isNull()) << symbols.names[i].toStdString();
 }
