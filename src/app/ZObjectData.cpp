@@ -1,5 +1,6 @@
 #include "app/ZObjectData.h"
 
+#include "app/ZDatabase.h"
 #include "app/ZTransformationData.h"
 #include "common/Base64ValueCodec.h"
 #include "common/GuidKey.h"
@@ -376,4 +377,22 @@ bool ZObjectData::parseDocument(const QByteArray& document,
             reader.skipCurrentElement();
     }
     return !reader.hasError();
+}
+
+bool ZObjectData::storeDocument(const QByteArray& document)
+{
+    const Environment& env = environment();
+    if (!env.projectPath || env.projectPath().isEmpty())
+        return false;
+    ZDatabase database(env.projectPath());
+    return database.replaceObjectData(m_qsStorageKey, m_qsObjectType, document, "tempObjects");
+}
+
+bool ZObjectData::loadDocument(QByteArray& document) const
+{
+    const Environment& env = environment();
+    if (!env.projectPath || env.projectPath().isEmpty())
+        return false;
+    ZDatabase database(env.projectPath());
+    return database.readObjectData(document, m_qsStorageKey, "Objects");
 }

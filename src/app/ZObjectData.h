@@ -74,6 +74,10 @@ public:
     // withCommonData) and the class's own elements written by ownElements.
     QByteArray composeDocument(bool withCommonData,
                                const std::function<void(QXmlStreamWriter&)>& ownElements);
+    // The object's row in the open project: written into the save's temporary object table,
+    // read from the object table.
+    bool storeDocument(const QByteArray& document);
+    bool loadDocument(QByteArray& document) const;
     // Subclasses that replace the common-data pair (the finite-difference model) still write
     // and read the shared "CommonData" element by calling ZObjectData::writeCommonDataXML and
     // ZObjectData::readCommonDataXML directly.

@@ -1,0 +1,179 @@
+#include "app/ZProjectFile.h"
+
+#include "app/ProjectFileAccess.h"
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+#include "app/ZProjectFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const char* const kTempObjects = "tempObjects";
+const char* const kTempVersionControl = "tempVersionControl";
+const char* const kOlderArrayTable = "ModelDataStore";
+const char* const kBackupArrayTable = "ModelDataBackup";
+
+QString versionValue(ZDatabase& database, const char* key)
+{
+    QString value;
+    database.selectValue(ZDatabase::VersionControlTable, key, "Data", value);
+    return value;
+}
+
+bool isSQLiteFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+}  // namespace
+
+ZProjectFile::VersionRows ZProjectFile::readVersionRows(ZDatabase& database)
+{
+    return {versionValue(database, "Magic Number"), versionValue(database, "Version Number"),
+            versionValue(database, "Number of Items"), versionValue(database, "QDataStreamVersion")};
+}
+
+ZProjectFile::Format ZProjectFile::checkFormat(const QString& path)
+{
+    // Opening a foreign file as a database would add the project tables to it: look first.
+    if (!isSQLiteFile(path))
+        return Format::NotProject;
+    ZDatabase database(path);
+    if (!database.tableExists(ZDatabase::ObjectsTable) ||
+        !database.tableExists(ZDatabase::VersionControlTable))
+        return Format::InvalidTables;
+    if (!ZProjectFormat::magicMatches(versionValue(database, "Magic Number")))
+        return Format::NotProject;
+    return database.tableExists(kOlderArrayTable) ? Format::OlderProject : Format::Project;
+}
+
+void ZProjectFile::prepareForEditing(ZDatabase& database)
+{
+    database.dropTable(kBackupArrayTable);
+    database.createModelDataTable(kBackupArrayTable);
+    if (database.tableExists(kOlderArrayTable)) {
+        database.dropTable(ZDatabase::ModelDataTable);
+        database.renameTable(kOlderArrayTable, ZDatabase::ModelDataTable);
+    }
+}
+
+QList<QPair<QString, QString>> ZProjectFile::storedObjects(ZDatabase& database)
+{
+    const QStringList keys = database.selectColumn("GuidKey", ZDatabase::ObjectsTable);
+    QList<QPair<QString, QString>> objects;
+    for (const QString& key : ZProjectFormat::objectKeysInLoadOrder(keys)) {
+        QString type;
+        database.selectValue(ZDatabase::ObjectsTable, key, "DataType", type);
+        objects.append({key, type});
+    }
+    return objects;
+}
+
+int ZProjectFile::countItems(const QList<QList<ZObjectData*>>& folders)
+{
+    int count = 0;
+    for (const QList<ZObjectData*>& folder : folders) {
+        for (ZObjectData* object : folder) {
+            if (object)
+                count += object->CountTreeItems();
+        }
+    }
+    return count;
+}
+
+ZProjectFile::SaveResult ZProjectFile::writeDescriptions(const QString& path,
+                                                        const SaveRequest& request)
+{
+    SaveResult result;
+    result.numberOfItems = countItems(request.folders);
+    const int total = result.numberOfItems + 4;
+    int done = 0;
+    auto report = [&](int step) {
+        done += step;
+        if (request.progress)
+            request.progress(done, total);
+    };
+
+    ZDatabase database(path);
+    database.dropTable(kTempObjects);
+    database.dropTable(kTempVersionControl);
+    bool ok = database.createObjectTable(kTempObjects) &&
+              database.createVersionTable(kTempVersionControl);
+    ok = ok && database.writeTextValue(kTempVersionControl, "Magic Number", ZProjectFormat::magicText());
+    ok = ok && database.writeTextValue(kTempVersionControl, "Version Number", request.versionText);
+    ok = ok && database.writeTextValue(kTempVersionControl, "Number of Items",
+                                       QString::number(result.numberOfItems));
+    ok = ok && database.writeTextValue(kTempVersionControl, "QDataStreamVersion",
+                                       QString::number(request.dataStreamVersion));
+    if (ok && request.writeGlobalData)
+        ok = request.writeGlobalData(database);
+
+    int sequence = 1;
+    for (const QList<ZObjectData*>& folder : request.folders) {
+        for (ZObjectData* object : folder) {
+            const int position = sequence++;
+            if (!object || !ok)
+                continue;
+            object->m_nSequence = position;
+            object->m_qsStorageKey = ZProjectFormat::storageKey(position, object->m_id);
+            if (!object->writeXML()) {
+                result.failedObjects.append(object->m_qsDisplayName);
+                break;  // the rest of this folder is skipped; the other folders still write
+            }
+            report(object->CountTreeItems());
+        }
+    }
+    ok = ok && result.failedObjects.isEmpty();
+
+    if (ok) {
+        // One transaction: a program that dies inside it leaves the previous tables in place.
+        ok = database.execute(QStringLiteral(
+            "BEGIN IMMEDIATE TRANSACTION; "
+            "DROP TABLE IF EXISTS VersionControl; "
+            "ALTER TABLE tempVersionControl RENAME TO VersionControl; "
+            "DROP TABLE IF EXISTS Objects; "
+            "ALTER TABLE tempObjects RENAME TO Objects; "
+            "DROP TABLE IF EXISTS ModelDataStore; "
+            "COMMIT TRANSACTION;"));
+        if (!ok && database.isOpen())
+            database.execute(QStringLiteral("ROLLBACK TRANSACTION;"));
+        report(2);
+    }
+    if (!ok) {
+        database.dropTable(kTempVersionControl);
+        database.dropTable(kTempObjects);
+    }
+    if (request.compact)
+        database.execute(QStringLiteral("VACUUM;"));
+    report(2);
+    result.saved = ok;
+    return result;
+}
+
+QString ZProjectFile::makeStoreCopy(const QString& projectPath, const QString& heldStorePath,
+                                    const std::function<QString()>& newKey)
+{
+    auto freshName = [&] { return projectPath + ".Store." + newKey(); };
+    QString storePath = heldStorePath.isEmpty() ? freshName() : heldStorePath;
+    while (QFileInfo::exists(storePath)) {
+        const bool removed = ProjectFileAccess::isWritableFile(storePath) && QFile::remove(storePath);
+        if (!removed)
+            storePath = freshName();
+    }
+    return ProjectFileAccess::copyOver(projectPath, storePath) ? storePath : QString();
+}
+
+bool ZProjectFile::restoreStoreCopy(const QString& projectPath, const QString& storePath)
+{
+    if (storePath.isEmpty() || !QFileInfo::exists(storePath))
+        return false;
+    if (!ProjectFileAccess::copyOver(storePath, projectPath))
+        return false;
+    QFile::remove(storePath);
+    return true;
+}
