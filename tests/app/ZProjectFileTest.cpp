@@ -48,6 +48,15 @@ protected:
         return ZProjectFile::writeDescriptions(path, request);
     }
 
+    // The objects the save-child program writes, as generation 0.
+    bool saveGenerationZero(int objectCount)
+    {
+        QList<ZObjectData*> folder;
+        for (int i = 0; i < objectCount; ++i)
+            folder.append(note(QString("note %1").arg(i), "generation 0"));
+        return save({folder}).saved;
+    }
+
     // Texts of the stored objects in load order, read back through fresh objects.
     QStringList storedTexts()
     {
@@ -172,10 +181,7 @@ TEST_F(ProjectFile, StoreCopyRestoresTheLastSaveAndSurvivesAFailedRestore)
 TEST_F(ProjectFile, KilledSaveLeavesOneWholeGeneration)
 {
     const int objectCount = 40;
-    QList<ZObjectData*> folder;
-    for (int i = 0; i < objectCount; ++i)
-        folder.append(note(QString("note %1").arg(i), "generation 0"));
-    ASSERT_TRUE(save({folder}).saved);
+    ASSERT_TRUE(saveGenerationZero(objectCount));
 
     for (int round = 0; round < 6; ++round) {
         QProcess child;
@@ -202,10 +208,7 @@ TEST_F(ProjectFile, KilledSaveLeavesOneWholeGeneration)
 TEST_F(ProjectFile, KilledInsideTheSwapKeepsThePreviousSave)
 {
     const int objectCount = 5;
-    QList<ZObjectData*> folder;
-    for (int i = 0; i < objectCount; ++i)
-        folder.append(note(QString("note %1").arg(i), "generation 0"));
-    ASSERT_TRUE(save({folder}).saved);
+    ASSERT_TRUE(saveGenerationZero(objectCount));
 
     QProcess child;
     child.start(GV_SAVE_CHILD, {path, QString::number(objectCount), "pause"});
