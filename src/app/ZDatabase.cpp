@@ -2,10 +2,10 @@
 
 #include "app/CppSQLite3DB.h"
 #include "app/CppSQLite3Exception.h"
+#include "app/ProjectFileAccess.h"
 #include "app/ZDatabaseHost.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 const QString ZDatabase::VersionControlTable = QStringLiteral("VersionControl");
@@ -236,7 +236,7 @@ bool ZDatabase::dropTable(const QString& name)
 
 bool ZDatabase::renameTable(const QString& from, const QString& to)
 {
-    if (!QFileInfo(m_path).isWritable() || !tableExists(from))
+    if (!ProjectFileAccess::isWritableFile(m_path) || !tableExists(from))
         return false;
     const bool replacing = tableExists(to);
     return access(OnError::Show, [&] {

@@ -208,6 +208,12 @@ TEST_F(ZDatabaseTest, ReadOnlyFileRefusesWritesWithAnError)
     ASSERT_TRUE(QFile::setPermissions(path, everyone));
     ASSERT_TRUE(QFile::setPermissions(m_dir.path(), everyone | QFile::ExeOwner | QFile::ExeGroup
                                                         | QFile::ExeOther | QFile::ExeUser));
+    {
+        // A file marked read-only is not renamed into, whoever runs the program.
+        ZDatabase db(path);
+        EXPECT_FALSE(db.renameTable(QStringLiteral("tempObjects"), ZDatabase::ObjectsTable));
+        EXPECT_TRUE(db.tableExists(QStringLiteral("tempObjects")));
+    }
     const auto check = [&] {
         if (geteuid() == 0 && setuid(65534) != 0)
             _exit(3);
