@@ -144,14 +144,18 @@ void GAppData::createCursors()
         cursors[size_t(i)] = cursorFromImage(QLatin1String(specs[i].image), specs[i].x, specs[i].y, specs[i].fallback);
 }
 
-QString GAppData::getSettingsFolder() const
+QString GAppData::settingsFolder()
 {
     const QString folder = QDir::homePath() + "/AppData/Vantrel Software/Gravale/";
     makePath(folder);
     return folder;
 }
 
-QString GAppData::settingsFilePath() const { return getSettingsFolder() + settingsFileName; }
+QString GAppData::settingsFile() { return settingsFolder() + settingsFileName; }
+
+QString GAppData::getSettingsFolder() const { return settingsFolder(); }
+
+QString GAppData::settingsFilePath() const { return settingsFile(); }
 
 QString GAppData::getWorkingFolder() const { return QFileInfo(projectPath).path(); }
 

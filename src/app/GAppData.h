@@ -49,6 +49,9 @@ public:
     void applyProxySettings();
     // The settings folder, created when missing; ends with "/".
     QString getSettingsFolder() const;
+    // The same folder and the settings file's path, for code that may run without the object.
+    static QString settingsFolder();
+    static QString settingsFile();
     QString settingsFilePath() const;
 
     // The project's global-data document (see GAppDataGlobalData.cpp).

@@ -1,0 +1,92 @@
+#include "app/GAppData.h"
+#include "common/XDialog.h"
+#include "common/XMenu.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SampleDialog : public XDialog
+{
+public:
+    SampleDialog()
+    {
+        m_SettingsGroup = "Dialogs/SampleDialog";
+        resize(300, 200);
+        restoreState();
+        m_bInitialized = true;
+    }
+};
+
+QPoint screenCentreFor(const QWidget& widget)
+{
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+    return QPoint(area.left() + area.width() / 2 - widget.width() / 2, area.top() + area.height() / 2 - widget.height() / 2);
+}
+
+}  // namespace
+
+TEST(XDialog, GeometrySurvivesUnderItsOwnGroup)
+{
+    QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove("Dialogs/SampleDialog");
+    QPoint moved;
+    {
+        SampleDialog first;
+        EXPECT_EQ(first.pos(), screenCentreFor(first)) << "first open is centred";
+        moved = first.pos() + QPoint(-37, 23);
+        first.move(moved);
+        QSignalSpy closed(&first, &XDialog::closed);
+        first.accept();
+        ASSERT_EQ(closed.count(), 1);
+        EXPECT_EQ(closed.first().first().value<void*>(), static_cast<void*>(&first));
+    }
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    EXPECT_TRUE(settings.contains("Dialogs/SampleDialog/geometry"));
+    EXPECT_FALSE(settings.contains("11.0.4/Dialogs/SampleDialog/geometry"));
+
+    SampleDialog second;
+    EXPECT_EQ(second.pos(), moved);
+    QSignalSpy closed(&second, &XDialog::closed);
+    second.reject();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&second, &close);
+    EXPECT_EQ(closed.count(), 2);
+}
+
+TEST(XDialog, WindowOnAMissingScreenComesBackToTheCentre)
+{
+    SampleDialog dialog;
+    dialog.move(-50000, -50000);
+    ensureOnScreen(&dialog);
+    EXPECT_EQ(dialog.pos(), screenCentreFor(dialog));
+    const QPoint visible = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(10, 10);
+    dialog.move(visible);
+    ensureOnScreen(&dialog);
+    EXPECT_EQ(dialog.pos(), visible);
+}
+
+TEST(XMenu, ToolTipOfTheActiveActionOnly)
+{
+    XMenu menu;
+    QAction* action = menu.addAction("Observation Tool");
+    action->setToolTip("Pick observation points");
+    menu.show();
+    menu.setActiveAction(action);
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), menu.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&menu, &tip);
+    EXPECT_EQ(QToolTip::text(), "Pick observation points");
+    EXPECT_TRUE(QToolTip::isVisible());
+    QEvent other(QEvent::Leave);
+    QCoreApplication::sendEvent(&menu, &other);
+    QTest::qWait(600);  // the tip fades out on a timer
+    EXPECT_FALSE(QToolTip::isVisible());
+}
