@@ -1,9 +1,21 @@
 #include "model/ZModflowData.h"
 
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+
 #include <QDir>
 
 ZModflowData::ZModflowData() = default;
-ZModflowData::~ZModflowData() = default;
+// The model owns its packages and its discretization; each one leaves the lists as it goes.
+ZModflowData::~ZModflowData()
+{
+    const QList<ZModflowPackage*> owned = packages;
+    packages.clear();
+    for (ZModflowPackage* package : owned)
+        delete package;  // the discretization clears its pointer as it goes
+    delete discretization;
+}
 
 int ZModflowData::GetValuesPerLine() const
 {
@@ -67,4 +79,43 @@ ModflowInputFile* ZModflowData::AddInputFile(const QString& fileType, const QStr
 void ZModflowData::ClearInputFiles()
 {
     inputFiles.clear();
+}
+
+int ZModflowData::GetNumberOfColumns() const
+{
+    return discretization ? discretization->NCOL : -1;
+}
+
+int ZModflowData::GetNumberOfRows() const
+{
+    return discretization ? discretization->NROW : -1;
+}
+
+int ZModflowData::GetNumberOfLayers() const
+{
+    return discretization ? discretization->NLAY : -1;
+}
+
+int ZModflowData::GetNumberOfStressPeriods() const
+{
+    return discretization ? discretization->NPER : -1;
+}
+
+double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
+{
+    const int perLayer = discretization ? discretization->NCOL * discretization->NROW : 0;
+    if (perLayer <= 0 || index3D < 0)
+        return kNotAvailable;
+    const int layer = index3D / perLayer;
+    const int index = index3D % perLayer;
+    if (layer >= discretization->NLAY)
+        return kNotAvailable;
+    if (arrayName.compare(QLatin1String("MDT_IBOUND"), Qt::CaseInsensitive) == 0 && layer == currentLayer
+        && currentLayerIBOUND.size() == perLayer)
+        return currentLayerIBOUND[index];
+    QList<double> values;
+    if (!ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, layer, -1, -1, values)
+        || values.size() != perLayer)
+        return kNotAvailable;
+    return values[index];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ZFDModel.h"
 #include "model/ModflowInputFile.h"
 
 #include <QByteArray>
@@ -8,20 +9,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
-// One MODFLOW model of the project: identity, folder, imported name-file entries and the
-// settings that shape the engine input files it writes.
+class ZModflowDiscretization;
+class ZModflowGridData;
+class ZModflowPackage;
+
+// One MODFLOW model of the project: identity, folder, imported name-file entries, units and
+// georeference (ZFDModel), its discretization and packages, and the settings that shape the
+// engine input files it writes.
 //
 // This holds the part of the model object that the array records, the discretization and
 // the importers need so far; packages, transport, PEST and result readers join it as their
 // subsystems are built.
-class ZModflowData
+class ZModflowData : public ZFDModel
 {
 public:
     ZModflowData();
-    virtual ~ZModflowData();
+    ~ZModflowData() override;
 
     ZModflowData(const ZModflowData&) = delete;
     ZModflowData& operator=(const ZModflowData&) = delete;
@@ -43,7 +50,28 @@ public:
     // Whether written arrays carry the engine's print flag (output control's PrintInputValues).
     bool PrintInputValues() const { return printInputValues; }
 
-    QString m_id;
+    // NCOL, NROW, NLAY and NPER of the discretization; -1 without one.
+    int GetNumberOfColumns() const;
+    int GetNumberOfRows() const;
+    int GetNumberOfLayers() const;
+    int GetNumberOfStressPeriods() const;
+
+    // Value of one cell (3-D index column + NCOL * (row + NROW * layer)) of a per-layer cell
+    // array such as "MDT_CellTop", "MDT_CellBottom" or "MDT_IBOUND"; the largest finite double
+    // when the array or the cell is not available.
+    double GetCellValue(int index3D, const QString& arrayName) const;
+    static constexpr double kNotAvailable = std::numeric_limits<double>::max();
+
+    ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
+    QList<ZModflowPackage*> packages;                  // name-file order
+    ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
+    int currentLayer = 0;
+    int currentRow = 0;
+    int currentColumn = 0;
+    int currentStressPeriod = 0;
+    QList<double> currentLayerIBOUND;  // IBOUND of the current layer while it is edited
+    bool stopRequested = false;
+
     QString projectFolder;     // folder of the open project file
     int wrapOption = 2;
     bool printInputValues = false;

@@ -1,0 +1,154 @@
+#include "model/ZModflowPackage.h"
+
+#include "model/ModelMessages.h"
+#include "model/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kTable = QStringLiteral("ModelData");
+const QString kSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+
+}  // namespace
+
+ZModflowPackage::ZModflowPackage(ZModflowData* owner, XItem* ownerItem, double defaultValueOfCells,
+    bool zeroIsAllowed, double minimum, double maximum, int realValues)
+    : ZObjectData(ownerItem)
+    , model(owner)
+    , item(ownerItem)
+    , zeroAllowed(zeroIsAllowed)
+    , minimumValue(minimum)
+    , maximumValue(maximum)
+    , defaultValue(defaultValueOfCells)
+    , realValued(realValues != 0)
+    , ModifiedDateTime(QDateTime::currentDateTimeUtc())
+{
+}
+
+ZModflowPackage::~ZModflowPackage()
+{
+    if (model)
+        model->packages.removeAll(this);
+}
+
+int ZModflowPackage::WriteInputFile(QTextStream*, const QString&)
+{
+    return -1;
+}
+
+void ZModflowPackage::CheckModelData(QTextStream&) {}
+
+QString ZModflowPackage::GetNameFileEntry()
+{
+    return QString();
+}
+
+bool ZModflowPackage::PeriodHook1(int)
+{
+    return true;
+}
+
+bool ZModflowPackage::PeriodHook2(int)
+{
+    return true;
+}
+
+QString ZModflowPackage::modelId() const
+{
+    return model ? model->m_id : QString();
+}
+
+void ZModflowPackage::SetPeriodStatus(int period, int existence, int use)
+{
+    const QString notes = PeriodDataStatus.value(period).notes;
+    StatusNote note;
+    note.dataVersion = 1;
+    note.ExistenceFlag = static_cast<qint16>(existence);
+    note.UseFlag = static_cast<qint16>(use);
+    note.notes = PeriodDataStatus.contains(period) ? notes : QString();
+    PeriodDataStatus.insert(period, note);
+    modified = true;
+}
+
+bool ZModflowPackage::SetBasicSettingsXML()
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement("ObjectData");
+    writeHeaderXML(w);
+    ZObjectData::writeCommonDataXML(w);
+    w.writeStartElement("Details");
+    RecordXml::write(w, "m_DataVersion", m_DataVersion);
+    RecordXml::write(w, "color0", color0);
+    RecordXml::write(w, "color1", color1);
+    RecordXml::write(w, "color2", color2);
+    RecordXml::write(w, "IsVisible0", IsVisible0);
+    RecordXml::write(w, "IsVisible1", IsVisible1);
+    RecordXml::write(w, "IsVisible2", IsVisible2);
+    RecordXml::write(w, "ModifiedDateTime", ModifiedDateTime);
+    RecordXml::write(w, "BuildDateTime", BuildDateTime);
+    RecordXml::write(w, "FloodFillParameter", FloodFillParameter);
+    RecordXml::write(w, "VertexLabel", VertexLabel);
+    RecordXml::write(w, "PeriodDataStatus", PeriodDataStatus);
+    RecordXml::write(w, "Status", Status);
+    RecordXml::write(w, "includeConcInTransportModel", includeConcInTransportModel);
+    RecordXml::write(w, "templateFilename", templateFilename);
+    RecordXml::write(w, "templateBuildDateTime", templateBuildDateTime);
+    RecordXml::write(w, "templateStatus", templateStatus);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes);
+}
+
+bool ZModflowPackage::GetBasicSettingsXML()
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
+        return false;
+    QXmlStreamReader r(bytes);
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("ObjectData"))
+            continue;
+        if (r.name() == QLatin1String("Header")) {
+            readHeaderXML(r, false);
+            continue;
+        }
+        if (r.name() == QLatin1String("CommonData")) {
+            ZObjectData::readCommonDataXML(r, false);
+            continue;
+        }
+        if (r.name() == QLatin1String("Details")) {
+            const QXmlStreamAttributes a = r.attributes();
+            const QDateTime now = QDateTime::currentDateTime();
+            RecordXml::read(a, "m_DataVersion", m_DataVersion);
+            color0 = fromBase64Value(a.value("color0").toString(), QColor(Qt::blue));
+            color1 = fromBase64Value(a.value("color1").toString(), QColor(Qt::gray));
+            color2 = fromBase64Value(a.value("color2").toString(), QColor(Qt::red));
+            RecordXml::read(a, "IsVisible0", IsVisible0);
+            RecordXml::read(a, "IsVisible1", IsVisible1);
+            RecordXml::read(a, "IsVisible2", IsVisible2);
+            ModifiedDateTime = fromBase64Value(a.value("ModifiedDateTime").toString(), now);
+            BuildDateTime = fromBase64Value(a.value("BuildDateTime").toString(), now);
+            FloodFillParameter = fromBase64Value(a.value("FloodFillParameter").toString(), 0);
+            VertexLabel = fromBase64Value(a.value("VertexLabel").toString(), 0);
+            PeriodDataStatus = fromBase64Value(a.value("PeriodDataStatus").toString(), QMap<int, StatusNote>());
+            Status = fromBase64Value(a.value("Status").toString(), 4);
+            RecordXml::read(a, "includeConcInTransportModel", includeConcInTransportModel);
+            templateFilename = fromBase64Value(a.value("templateFilename").toString(), QString());
+            templateBuildDateTime = fromBase64Value(a.value("templateBuildDateTime").toString(), now);
+            templateStatus = fromBase64Value(a.value("templateStatus").toString(), 4);
+        }
+        r.skipCurrentElement();
+    }
+    if (r.hasError()) {
+        ModelMessages::error(QStringLiteral("ZModflowPackage::GetBasicSettingsXML: %1").arg(r.errorString()));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/ZObjectData.h"
+#include "common/StatusNote.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class QTextStream;
+class XItem;
+class ZModflowData;
+
+// Base of the packages and arrays of a MODFLOW model: identity, the owning model, the build
+// status of the input file, the per-period status of the data and the basic-settings row in
+// ModelData. This holds what the discretization needs of the base; the period-data, shape and
+// editing operations join it with the package framework.
+class ZModflowPackage : public QObject, public ZObjectData
+{
+    Q_OBJECT
+
+public:
+    ZModflowPackage(ZModflowData* model, XItem* item, double defaultValue, bool zeroAllowed,
+        double minimumValue, double maximumValue, int realValued);
+    ~ZModflowPackage() override;
+
+    // Input file and data check; the base builds and checks nothing.
+    virtual int WriteInputFile(QTextStream* log, const QString& folder);
+    virtual void CheckModelData(QTextStream& report);
+    virtual QString GetNameFileEntry();
+
+    virtual void ClearCurrentData() = 0;
+    virtual bool SaveData(int period, int layer, int species) = 0;
+    virtual bool LoadData(int period, int layer, int species) = 0;
+    virtual bool LoadPeriodData(int period) = 0;
+    virtual bool CopyLayerData(int period, int species, int fromLayer, int toLayer) = 0;
+    // Reserved hooks after the period deletion; true in the base.
+    virtual bool PeriodHook1(int period);
+    virtual bool PeriodHook2(int period);
+    virtual bool RemovePeriodData(int period) = 0;
+    virtual bool ImportModflow1996File(QTextStream& log, const QString& fileName) = 0;
+    virtual bool ImportModflow2000File(QTextStream& log, const QString& fileName) = 0;
+
+    // The row key + "_BasicSettingsXML": common settings, status and period-status map.
+    bool SetBasicSettingsXML();
+    bool GetBasicSettingsXML();
+
+    void SetPeriodStatus(int period, int existence, int use);
+
+    // The model's id, under which every ModelData row of the package is kept.
+    QString modelId() const;
+
+    ZModflowData* model = nullptr;
+    XItem* item = nullptr;
+    QString key;
+    bool zeroAllowed = false;
+    double minimumValue = 0.0;
+    double maximumValue = 0.0;
+    double defaultValue = 0.0;
+    bool realValued = true;
+    QColor color0 = Qt::blue;
+    QColor color1 = Qt::gray;
+    QColor color2 = Qt::red;
+    bool IsVisible0 = true;
+    bool IsVisible1 = true;
+    bool IsVisible2 = true;
+    qint32 FloodFillParameter = 0;
+    qint32 VertexLabel = 0;
+    QMap<int, StatusNote> PeriodDataStatus;
+    bool includeConcInTransportModel = true;
+    qint32 Status = 0;
+    QDateTime BuildDateTime;
+    QDateTime ModifiedDateTime;
+    bool alwaysActive = false;
+    bool printFlagDependent = false;
+    QString templateFilename;
+    QDateTime templateBuildDateTime;
+    qint32 templateStatus = 0;
+    QString progressText;
+    bool buildFlag = true;
+    bool modified = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class ZModflowData;
+
+// Rows of a model's bulk data in the working project database (table "ModelData"): one blob
+// per model, name, layer, period and species. Names are upper-cased before use; -1 marks an
+// index the row does not depend on. Every value is a bound parameter of its statement.
+namespace ZModflowUtility {
+
+bool readByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, QByteArray& out);
+bool readByteArrayGlobal(const QString& modelId, const QString& table, const QString& name, QByteArray& out);
+bool writeByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, const QByteArray& data);
+bool writeByteArrayGlobal(const QString& modelId, const QString& table, const QString& name,
+    const QByteArray& data);
+
+// Lists of doubles in stream form: the count, then the values. A row whose list ends early
+// reads as an empty list (and true: the row exists).
+bool readDoubleList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, QList<double>& out);
+bool writeDoubleList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, const QList<double>& values);
+
+QByteArray encodeDoubleList(const QList<double>& values);
+QList<double> decodeDoubleList(const QByteArray& bytes);
+
+}  // namespace ZModflowUtility
