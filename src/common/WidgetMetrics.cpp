@@ -1,0 +1,9 @@
+#include "common/WidgetMetrics.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+int singleLineTextHeight(const QWidget* widget)
+{
+    return QFontMetrics(widget->font()).size(Qt::TextSingleLine, QStringLiteral("X")).height();
+}

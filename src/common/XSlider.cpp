@@ -1,0 +1,9 @@
+#include "common/XSlider.h"
+
+XSlider::XSlider(QWidget* parent) : QSlider(parent) {}
+
+void XSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit mouseButtonReleased();
+    QSlider::mouseReleaseEvent(event);
+}
