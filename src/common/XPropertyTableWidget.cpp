@@ -1,0 +1,109 @@
+#include "common/XPropertyTableWidget.h"
+
+#include "app/ZObjectData.h"
+#include "common/XLabelPushButton.h"
+#include "tree/XItem.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace {
+
+const int kNotesSummaryLength = 80;
+
+}  // namespace
+
+XPropertyTableWidget::XPropertyTableWidget(QWidget*, XItem* item) : QTableWidget(nullptr), m_pItem(item)
+{
+    setWordWrap(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &XPropertyTableWidget::HorizontalHeaderClicked);
+}
+
+XPropertyTableWidget::~XPropertyTableWidget() = default;
+
+void XPropertyTableWidget::SetLabelItem(int row, int column, QString text, bool visible, QPixmap* icon,
+                                        QString toolTip, bool greyed)
+{
+    auto* item = new QTableWidgetItem(text);
+    setItem(row, column, item);
+    item->setData(Qt::UserRole, text);
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled);
+    if (greyed) {
+        item->setBackground(QColor(235, 235, 235));
+        item->setForeground(QColor(150, 150, 150));
+    }
+    item->setToolTip(toolTip.isEmpty() ? text : toolTip);
+    if (icon)
+        item->setData(Qt::DecorationRole, *icon);
+    resizeRowToContents(row);
+    setRowHidden(row, !visible);
+}
+
+QString XPropertyTableWidget::notesSummary(const QString& notes)
+{
+    const QStringList lines = notes.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.first().left(kNotesSummaryLength);
+}
+
+void XPropertyTableWidget::SectionResized()
+{
+    if (!verticalScrollBar()->isVisible()) {
+        resizeRowsToContents();
+        m_nResizeCount = 0;
+        return;
+    }
+    // While the table scrolls, refit once rather than on every step of a column drag.
+    if (m_nResizeCount < 1)
+        resizeRowsToContents();
+    ++m_nResizeCount;
+}
+
+void XPropertyTableWidget::DisplayNotes()
+{
+    if (!m_pItem || !m_pItem->getData() || !m_pNotesWidget)
+        return;
+    ZObjectData* data = m_pItem->getData();
+    QString notes = data->UserNotes;
+    if (!editNotes(notes))
+        return;
+    data->UserNotes = notes;
+    m_pNotesWidget->setText(notesSummary(notes));
+}
+
+bool XPropertyTableWidget::editNotes(QString& notes)
+{
+    // A plain editable note dialog with OK and Cancel, geometry left to the window system.
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Notes"));
+    auto* editor = new QPlainTextEdit(notes, &dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(editor);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    notes = editor->toPlainText();
+    return true;
+}
+
+void XPropertyTableWidget::keyPressEvent(QKeyEvent* event)
+{
+    QAbstractItemView::keyPressEvent(event);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    emit keyPressedSignal(event);
+}
+
+void XPropertyTableWidget::resizeEvent(QResizeEvent* event)
+{
+    resizeRowsToContents();
+    QTableWidget::resizeEvent(event);
+}
