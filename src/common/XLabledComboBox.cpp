@@ -11,14 +11,19 @@ XLabledComboBox::XLabledComboBox(QWidget* parent, QString caption, int currentIn
     layout->setSpacing(3);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setAlignment(Qt::AlignLeft);
-    m_pComboBox->addItems(items);
-    m_pComboBox->setCurrentIndex(currentIndex);
-    m_pComboBox->setMinimumWidth(60);
-    m_pComboBox->setMaxVisibleItems(40);
+    setUpComboBox(m_pComboBox, items, currentIndex);
     layout->addWidget(m_pLabel);
     layout->addWidget(m_pComboBox);
     connect(m_pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             QOverload<int>::of(&XLabledComboBox::currentIndexChanged));
     connect(m_pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { emit currentIndexChanged(m_pComboBox->itemText(index)); });
+}
+
+void XLabledComboBox::setUpComboBox(QComboBox* combo, const QStringList& items, int currentIndex)
+{
+    combo->addItems(items);
+    combo->setCurrentIndex(currentIndex);
+    combo->setMinimumWidth(60);
+    combo->setMaxVisibleItems(40);
 }

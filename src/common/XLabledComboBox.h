@@ -13,6 +13,9 @@ class XLabledComboBox : public QWidget
 public:
     XLabledComboBox(QWidget* parent, QString caption, int currentIndex, QStringList items);
 
+    // The items, the current index, a minimum width of 60 pixels and at most 40 visible items.
+    static void setUpComboBox(QComboBox* combo, const QStringList& items, int currentIndex);
+
     QComboBox* m_pComboBox;
     QLabel* m_pLabel;
 

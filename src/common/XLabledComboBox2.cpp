@@ -1,5 +1,7 @@
 #include "common/XLabledComboBox2.h"
 
+#include "common/XLabledComboBox.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -27,10 +29,7 @@ XLabledComboBox2::XLabledComboBox2(QWidget* parent, QString caption, int current
     layout->setVerticalSpacing(3);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setAlignment(Qt::AlignLeft);
-    m_pComboBox->addItems(items);
-    m_pComboBox->setCurrentIndex(currentIndex);
-    m_pComboBox->setMinimumWidth(60);
-    m_pComboBox->setMaxVisibleItems(40);
+    XLabledComboBox::setUpComboBox(m_pComboBox, items, currentIndex);
     m_pPreviousButton = makeStepButton(this, previousIcon);
     m_pNextButton = makeStepButton(this, nextIcon);
     layout->addWidget(m_pLabel, 0, 0, 1, 3);
