@@ -343,6 +343,20 @@ TEST_F(DiscretizationTest, IndexesAndValuesOutsideTheGrid)
     EXPECT_EQ(local, ZPoint2D(2.0, -2.5));
     EXPECT_FALSE(dis.GetLocalPoint(0, 4, 0.5, 0.5, local));
     EXPECT_DOUBLE_EQ(dis.GetReferenceLength(false), std::sqrt(1.0 + 4.0) / 5.0);
+
+    // More columns than widths (a count changed before its widths): nothing reads past the list.
+    dis.NCOL = 5;
+    EXPECT_EQ(dis.GetCellArea(4, 0), -999999999.0);
+    EXPECT_FALSE(dis.GetLocalPoint(4, 0, 0.5, 0.5, local));
+    EXPECT_FALSE(dis.GetCellCenterOffset(4, 0, x, y));
+    EXPECT_TRUE(dis.GetCellCorners(4, 0).isEmpty());
+    EXPECT_TRUE(dis.GetColumnLines().isEmpty());
+    int c = 0;
+    int r = 0;
+    EXPECT_FALSE(dis.GetColumnRow(0.5, 3.5, c, r));
+    EXPECT_EQ(c, -1);
+    EXPECT_FALSE(dis.GetColumnRowAtOffset(7.0, 0.5, c, r));
+    EXPECT_EQ(c, -1);
 }
 
 TEST_F(DiscretizationTest, ElevationsLayersAndCellCounts)
