@@ -13,6 +13,8 @@
 #include "common/Geodesy.h"
 #include "common/MapCoordinates.h"
 #include "app/UnitConversions.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "app/XEnum.h"
 
 #include <QBuffer>
@@ -1106,10 +1108,12 @@ bool ZModflowDiscretization::hasTransientPeriod() const
 bool ZModflowDiscretization::isGeographic() const
 {
     const ZObjectData::Environment& env = ZObjectData::environment();
-    return env.coordinateSystemId && env.coordinateSystemId() == 0;
+    if (env.coordinateSystemId)
+        return env.coordinateSystemId() == 0;
+    return gAppData && gAppData->coordinateSystemId == 0;
 }
 
 ZPoint2D ZModflowDiscretization::toWorld(const ZPoint2D& p) const
 {
-    return p;
+    return gAppData ? gAppData->mapToView(p) : p;
 }

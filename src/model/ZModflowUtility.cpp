@@ -1,5 +1,7 @@
 #include "model/ZModflowUtility.h"
 
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
@@ -20,7 +22,9 @@ bool isArrayTable(const QString& table)
 QString workingDatabasePath()
 {
     const ZObjectData::Environment& env = ZObjectData::environment();
-    return env.projectPath ? env.projectPath() : QString();
+    if (env.projectPath)
+        return env.projectPath();
+    return gAppData ? gAppData->projectPath : QString();
 }
 
 QString rowKey(ZDatabase& db, const QString& modelId, const QString& table, const QString& name,

@@ -3,6 +3,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
+#include "app/GAppData.h"
 #include "app/ZDatabase.h"
 #include "common/MapCoordinates.h"
 #include "common/ZCell3D.h"
@@ -483,4 +484,28 @@ TEST_F(DiscretizationTest, GeographicGridLiesOnTheMercatorMap)
     EXPECT_NEAR(given[3].x, 0.0, 1e-6);
     EXPECT_NEAR(given[1].x, 111319.49, 0.01);
     EXPECT_NEAR(model.m_x2, 111319.49, 0.01);
+}
+
+TEST_F(DiscretizationTest, WorldNodesFollowTheMapRotation)
+{
+    GAppData app;
+    app.setMapRotation(30.0, ZPoint2D(5.0, 5.0));
+    ZModflowData model;
+    ZModflowDiscretization dis(&model);
+    shapeGrid(dis, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
+
+    ASSERT_EQ(dis.worldGridNodes.size(), dis.gridNodes.size());
+    for (int i = 0; i < dis.gridNodes.size(); ++i) {
+        const ZPoint2D expected = app.mapToView(dis.gridNodes[i]);
+        EXPECT_NEAR(dis.worldGridNodes[i].x, expected.x, 1e-9);
+        EXPECT_NEAR(dis.worldGridNodes[i].y, expected.y, 1e-9);
+    }
+    EXPECT_NE(dis.worldGridNodes[0], dis.gridNodes[0]);
+    double x = 0.0;
+    double y = 0.0;
+    ASSERT_TRUE(dis.GetCellCenterWorld(1, 2, x, y));
+    const ZPoint2D centre = app.mapToView(ZPoint2D(15.0, 2.5));
+    EXPECT_NEAR(x, centre.x, 1e-9);
+    EXPECT_NEAR(y, centre.y, 1e-9);
+    EXPECT_NEAR(dis.GetCellCornersWorld(1, 2).value(3).x, app.mapToView(ZPoint2D(10.0, 0.0)).x, 1e-9);
 }
