@@ -2,6 +2,7 @@
 #include "model/ModelTime.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowGridData.h"
 #include "model/ZModflowUtility.h"
 #include "app/GAppData.h"
 #include "app/ZDatabase.h"
@@ -345,6 +346,19 @@ TEST_F(DiscretizationTest, IndexesAndValuesOutsideTheGrid)
     EXPECT_FALSE(dis.GetLocalPoint(0, 4, 0.5, 0.5, local));
     EXPECT_DOUBLE_EQ(dis.GetReferenceLength(false), std::sqrt(1.0 + 4.0) / 5.0);
 
+    model.currentColumn = 2;
+    model.currentRow = 3;
+    dis.UpdateCurrentWidths();
+    EXPECT_EQ(dis.currentColumnWidth, 3.0);
+    EXPECT_EQ(dis.currentRowWidth, 1.0);
+    ZModflowGridData editing;
+    editing.columnRefinements = {1, 1, 4};
+    model.gridData = &editing;
+    dis.UpdateCurrentRefinements();
+    EXPECT_EQ(dis.currentColumnRefinement, 4);
+    EXPECT_EQ(dis.currentRowRefinement, 1);
+    model.gridData = nullptr;
+
     // More columns than widths (a count changed before its widths): nothing reads past the list.
     dis.NCOL = 5;
     EXPECT_EQ(dis.GetCellArea(4, 0), -999999999.0);
@@ -379,6 +393,10 @@ TEST_F(DiscretizationTest, ElevationsLayersAndCellCounts)
 
     EXPECT_EQ(dis.GetCellTop(1, 0, 0), 12.0);
     EXPECT_EQ(dis.GetCellBottom(ZCell3D(1, 0, 1)), -30.0);
+    double top = 0.0, bottom = 0.0, x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
+    ASSERT_TRUE(dis.GetCellGeometry(1, 0, 1, top, bottom, x0, x1, y0, y1));
+    EXPECT_EQ(QList<double>({top, bottom, x0, x1, y0, y1}), QList<double>({2.0, -30.0, 1.0, 2.0, 0.0, 1.0}));
+    EXPECT_FALSE(dis.GetCellGeometry(1, 0, 2, top, bottom, x0, x1, y0, y1));
     EXPECT_EQ(dis.GetLayerThickness(1), (QList<double>{10.0, 32.0}));
     EXPECT_EQ(dis.GetMaximumTop(), 10.0);    // the top of 12 lies in an inactive cell
     EXPECT_EQ(dis.GetMinimumBottom(), -30.0);
