@@ -1,0 +1,11 @@
+#!/bin/sh
+# Fuzzes the kvf reader and decoder for a bounded time, starting from files the writer makes.
+# Usage: run_fuzz.sh <sanitizer build folder> <seconds>
+set -eu
+dir="$1"
+seconds="${2:-60}"
+rm -rf "$dir/fuzz-seeds" "$dir/fuzz-corpus"
+mkdir -p "$dir/fuzz-seeds" "$dir/fuzz-corpus"
+"$dir/kvf_seed" "$dir/fuzz-seeds"
+exec "$dir/kvf_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 \
+  -artifact_prefix="$dir/" "$dir/fuzz-corpus" "$dir/fuzz-seeds"

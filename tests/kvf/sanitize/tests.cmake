@@ -1,0 +1,36 @@
+# A second build of libkvf and its tests with clang's AddressSanitizer and
+# UndefinedBehaviorSanitizer, plus a libFuzzer run over the reader and the
+# decoder, all as CTest tests. The main build uses gcc, so this one is a small
+# CMake project of its own, configured and built by the first test.
+find_program(KVF_CLANG NAMES clang-14 clang)
+find_program(KVF_CLANGXX NAMES clang++-14 clang++)
+if(NOT KVF_CLANG OR NOT KVF_CLANGXX)
+  message(WARNING "clang not found: the kvf sanitizer and fuzzing tests are not registered")
+  return()
+endif()
+
+set(kvf_sanitize_dir ${CMAKE_BINARY_DIR}/kvf-sanitize)
+find_program(KVF_CCACHE ccache)
+add_test(NAME kvf_sanitize_build
+  COMMAND ${CMAKE_COMMAND}
+    -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}
+    -DBINARY_DIR=${kvf_sanitize_dir}
+    -DKVF_ROOT=${CMAKE_SOURCE_DIR}
+    -DC_COMPILER=${KVF_CLANG}
+    -DCXX_COMPILER=${KVF_CLANGXX}
+    -DLAUNCHER=${KVF_CCACHE}
+    -DQt5_DIR=${Qt5_DIR}
+    -P ${CMAKE_CURRENT_LIST_DIR}/build.cmake)
+set_tests_properties(kvf_sanitize_build PROPERTIES FIXTURES_SETUP kvf_sanitize TIMEOUT 900)
+
+add_test(NAME kvf_sanitized COMMAND ${kvf_sanitize_dir}/kvf_tests_sanitized --gtest_color=no)
+set_tests_properties(kvf_sanitized PROPERTIES
+  FIXTURES_REQUIRED kvf_sanitize
+  TIMEOUT 900
+  ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+add_test(NAME kvf_fuzz COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.sh ${kvf_sanitize_dir} 60)
+set_tests_properties(kvf_fuzz PROPERTIES
+  FIXTURES_REQUIRED kvf_sanitize
+  TIMEOUT 300
+  ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
