@@ -517,6 +517,19 @@ int kvf_encode(unsigned char* dst, const unsigned char* src, const unsigned char
 /* ------------------------------------------------------------------ */
 /* Decoders                                                            */
 
+/* A fill after its prefix: the pixel's bytes in memory order, then the pixel count. */
+static int decode_fill(unsigned char* dst, kvf_bit_reader* r, const frame_shape* f, size_t* p)
+{
+    if (f->bpp < 1 || f->bpp > 3) return KVF_ERR_READ;
+    unsigned char pixel[3];
+    for (int i = 0; i < f->bpp; ++i) pixel[i] = (unsigned char)kvf_br_get(r, 8);
+    size_t count = kvf_br_length(r) * (size_t)f->bpp;
+    if (count > f->n - *p) return KVF_ERR_READ;
+    for (size_t i = 0; i < count; ++i) dst[*p + i] = pixel[i % (size_t)f->bpp];
+    *p += count;
+    return KVF_OK;
+}
+
 static int decode_run(unsigned char* dst, kvf_bit_reader* r, const frame_shape* f)
 {
     size_t n = f->n, p = 0;
@@ -527,14 +540,8 @@ static int decode_run(unsigned char* dst, kvf_bit_reader* r, const frame_shape* 
             kvf_br_skip(r, 1);
             dst[p++] = (unsigned char)kvf_br_get(r, 8);
         } else if ((head & 12u) == 0) { /* 00: fill */
-            if (f->bpp < 1 || f->bpp > 3) return KVF_ERR_READ;
             kvf_br_skip(r, 2);
-            unsigned char pixel[3];
-            for (int i = 0; i < f->bpp; ++i) pixel[i] = (unsigned char)kvf_br_get(r, 8);
-            count = kvf_br_length(r) * (size_t)f->bpp;
-            if (count > n - p) return KVF_ERR_READ;
-            for (size_t i = 0; i < count; ++i) dst[p + i] = pixel[i % (size_t)f->bpp];
-            p += count;
+            if (decode_fill(dst, r, f, &p) != KVF_OK) return KVF_ERR_READ;
         } else if ((head & 14u) == 4u) { /* 010: row copy */
             count = kvf_br_get(r, 9) - 126u;
             if (p < f->row || f->row == 0 || count > n - p) return KVF_ERR_READ;
@@ -564,14 +571,8 @@ static int decode_ref(unsigned char* dst, kvf_bit_reader* r, const frame_shape* 
             kvf_br_skip(r, 2);
             dst[p++] = (unsigned char)kvf_br_get(r, 8);
         } else if (v < 256) { /* 0000: fill */
-            if (f->bpp < 1 || f->bpp > 3) return KVF_ERR_READ;
             kvf_br_skip(r, 4);
-            unsigned char pixel[3];
-            for (int i = 0; i < f->bpp; ++i) pixel[i] = (unsigned char)kvf_br_get(r, 8);
-            count = kvf_br_length(r) * (size_t)f->bpp;
-            if (count > n - p) return KVF_ERR_READ;
-            for (size_t i = 0; i < count; ++i) dst[p + i] = pixel[i % (size_t)f->bpp];
-            p += count;
+            if (decode_fill(dst, r, f, &p) != KVF_OK) return KVF_ERR_READ;
         } else if (v < 384) { /* row copy */
             kvf_br_skip(r, 12);
             count = v - 254u;
