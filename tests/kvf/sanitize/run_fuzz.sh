@@ -1,9 +1,9 @@
 #!/bin/sh
 # Fuzzes the kvf reader and decoder for a bounded time, starting from files the writer makes.
-# Usage: run_fuzz.sh <sanitizer build folder> <seconds>
+# Usage: run_fuzz.sh <sanitizer build folder> <seconds>; KVF_FUZZ_SECONDS overrides the time.
 set -eu
 dir="$1"
-seconds="${2:-60}"
+seconds="${KVF_FUZZ_SECONDS:-${2:-60}}"
 rm -rf "$dir/fuzz-seeds" "$dir/fuzz-corpus"
 mkdir -p "$dir/fuzz-seeds" "$dir/fuzz-corpus"
 "$dir/kvf_seed" "$dir/fuzz-seeds"
