@@ -1,5 +1,7 @@
 #include "common/inverseDistance.h"
 
+#include "common/MessageFunctions.h"
+
 #include <ANN/ANN.h>
 
 #include <algorithm>
@@ -46,6 +48,7 @@ void inverseDistance::interpolate(int count, const double* qx, const double* qy,
     const int fetched = std::min(m_count, n + n / 3);
     const int fewest = n - n / 3;
     const double radiusSquared = radius * radius;
+    bool waitCursorSet = setWaitCursor();
 
     AnnPoints data(m_count);
     for (int i = 0; i < m_count; ++i) {
@@ -98,4 +101,5 @@ void inverseDistance::interpolate(int count, const double* qx, const double* qy,
         // made-up 0, take the nearest value.
         out[q] = weights > 0.0 ? weighted / weights : m_values[index[0]];
     }
+    restoreWaitCursor(waitCursorSet);
 }
