@@ -1,5 +1,7 @@
 #include "common/inverseDistance.h"
 
+#include "common/MessageFunctions.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -68,6 +70,12 @@ TEST(InverseDistance, QueryOnDataPointTakesItsValue)
     std::vector<double> out(5);
     idw.interpolate(5, s.x.data(), s.y.data(), out.data(), 50, 4);
     EXPECT_EQ(out, s.v);
+    EXPECT_FALSE(isWaitCursor());
+    // A wait cursor shown by the caller stays up.
+    bool callerCursor = setWaitCursor();
+    idw.interpolate(5, s.x.data(), s.y.data(), out.data(), 50, 4);
+    EXPECT_TRUE(isWaitCursor());
+    restoreWaitCursor(callerCursor);
 }
 
 TEST(InverseDistance, ConstantFieldStaysConstantAndBetweenValues)
