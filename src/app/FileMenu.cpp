@@ -440,12 +440,9 @@ void FileMenu::fileOpen()
 {
     if (refusedByRunOrBusy(true))
         return;
-    gAppData->setBaseMapRefresh(1);
-    const int answer = askToSave();
-    if (answer == QMessageBox::Cancel) {
-        gAppData->setBaseMapRefresh(0);
+    const int answer = askBeforeClosing();
+    if (answer == QMessageBox::Cancel)
         return;
-    }
     const QString file = m_prompts->openFileName(tr("Open Gravale File"), QDir::currentPath(),
                                                  tr(ProjectFileNames::kFilter));
     if (file.isEmpty()) {
@@ -472,12 +469,9 @@ void FileMenu::openRecentFile()
         m_prompts->message(QString("The file '%1' does not exist.").arg(path));
         return;
     }
-    gAppData->setBaseMapRefresh(1);
-    const int answer = askToSave();
-    if (answer == QMessageBox::Cancel) {
-        gAppData->setBaseMapRefresh(0);
+    const int answer = askBeforeClosing();
+    if (answer == QMessageBox::Cancel)
         return;
-    }
     enterProjectFolder(path);
     if (!checkProjectFile(path, true))
         return;
@@ -488,6 +482,16 @@ void FileMenu::openRecentFile()
 }
 
 // ---- Saving ----
+
+int FileMenu::askBeforeClosing()
+{
+    gAppData->setBaseMapRefresh(1);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const int answer = askToSave();
+    if (answer == QMessageBox::Cancel)
+        gAppData->setBaseMapRefresh(0);
+    return answer;
+}
 
 int FileMenu::askToSave()
 {
@@ -645,13 +649,9 @@ void FileMenu::fileNew()
 {
     if (refusedByRunOrBusy(true))
         return;
-    gAppData->setBaseMapRefresh(1);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const int answer = askToSave();
-    if (answer == QMessageBox::Cancel) {
-        gAppData->setBaseMapRefresh(0);
+    const int answer = askBeforeClosing();
+    if (answer == QMessageBox::Cancel)
         return;
-    }
     emit settingsWriteRequested();
     discardOrKeep(answer);
     emit defaultConfigurationRequested();
@@ -661,12 +661,9 @@ void FileMenu::fileExit()
 {
     if (gAppData->isModelRunning())
         return;
-    gAppData->setBaseMapRefresh(1);
-    const int answer = askToSave();
-    if (answer == QMessageBox::Cancel) {
-        gAppData->setBaseMapRefresh(0);
+    const int answer = askBeforeClosing();
+    if (answer == QMessageBox::Cancel)
         return;
-    }
     gAppData->closing = true;
     emit settingsWriteRequested();
     discardOrKeep(answer);

@@ -105,6 +105,8 @@ private:
     bool saveAsWithDialog(bool compact);
     void enterProjectFolder(const QString& path);
     void forgetStoreCopy();
+    // The save question before a project closes, with base-map loading held meanwhile.
+    int askBeforeClosing();
     QString settingsFile() const;
     void storeMostRecentProject(const QString& path);
     bool refusedByRunOrBusy(bool checkRun);

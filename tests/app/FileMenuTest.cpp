@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <gtest/gtest.h>
@@ -248,6 +249,28 @@ TEST_F(FileMenuTest, OpenCheckRefusesLockedForeignAndBadFiles)
     EXPECT_FALSE(menu->checkProjectFile(pathOf("missing.gvproj"), true));
     EXPECT_FALSE(menu->checkProjectFile(pathOf("missing.gvproj"), false));
     EXPECT_EQ(prompts->messages.size(), 1);
+}
+
+TEST_F(FileMenuTest, SecondCopyIsRefusedUntilTheHolderStopsRunning)
+{
+    const QString path = savedProject("shared.gvproj", "x");
+    menu->discardOrKeep(-1);
+    appData.projectPath.clear();
+    ZProjectLock::removeLockFile(path);
+
+    QProcess holder;
+    holder.start(GV_PROJECT_CHILD, {"hold", path});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(holder.waitForReadyRead(30000));
+    ASSERT_TRUE(holder.readLine().startsWith("holding"));
+    EXPECT_FALSE(menu->checkProjectFile(path, true));
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages[0].contains(QString("the user \"%1\"").arg(appData.userName)));
+
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_TRUE(QFile::exists(path + ".~lock~"));  // left behind, as after a crash
+    EXPECT_TRUE(menu->checkProjectFile(path, true));
 }
 
 TEST_F(FileMenuTest, ReadOnlyProjectOpensOnlyWhenMadeWritable)

@@ -185,7 +185,7 @@ TEST_F(ProjectFile, KilledSaveLeavesOneWholeGeneration)
 
     for (int round = 0; round < 6; ++round) {
         QProcess child;
-        child.start(GV_SAVE_CHILD, {path, QString::number(objectCount)});
+        child.start(GV_PROJECT_CHILD, {path, QString::number(objectCount)});
         ASSERT_TRUE(child.waitForStarted());
         ASSERT_TRUE(child.waitForReadyRead(30000));
         ASSERT_TRUE(child.readLine().startsWith("saved"));
@@ -211,7 +211,7 @@ TEST_F(ProjectFile, KilledInsideTheSwapKeepsThePreviousSave)
     ASSERT_TRUE(saveGenerationZero(objectCount));
 
     QProcess child;
-    child.start(GV_SAVE_CHILD, {path, QString::number(objectCount), "pause"});
+    child.start(GV_PROJECT_CHILD, {path, QString::number(objectCount), "pause"});
     ASSERT_TRUE(child.waitForStarted());
     ASSERT_TRUE(child.waitForReadyRead(30000));
     ASSERT_TRUE(child.readLine().startsWith("swap 1"));

@@ -1,14 +1,38 @@
-// Helper program of the project-file tests: saves a project over and over, one generation of
-// object descriptions after the other, and says "saved <n>" after each save, until it is killed.
-// With a third argument "pause" it says "swap <n>" once the descriptions of a save are written
-// and waits for a line on its input before it swaps them in.
+// Helper program of the project tests, started and killed by them.
+//
+// "<project> <objects> [pause]": saves the project over and over, one generation of object
+// descriptions after the other, and says "saved <n>" after each save. With "pause" it says
+// "swap <n>" once the descriptions of a save are written and waits for a line on its input
+// before it swaps them in.
+//
+// "hold <project>": runs as a copy of the program that has the project open (its lock file and
+// a running-copy entry whose title shows it), says "holding" and waits until it is killed.
 #include "NoteObject.h"
 #include "app/ZProjectFile.h"
+#include "app/ZProjectLock.h"
+#include "platform/InstanceRegistry.h"
+#include "platform/SystemInfo.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 #include <memory>
 #include <vector>
+
+namespace {
+
+int holdProject(const QString& path)
+{
+    InstanceRegistry registry(InstanceRegistry::defaultFolder());
+    if (!registry.registerSelf(QString("Gravale - [%1]").arg(QFileInfo(path).fileName())))
+        return 1;
+    ZProjectLock::writeLockFile(path, {SystemInfo::machineId(), SystemInfo::hostName(), SystemInfo::userName()});
+    QTextStream(stdout) << "holding" << Qt::endl;
+    QTextStream(stdin).readLine();
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,6 +40,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return 2;
+    if (args.at(1) == "hold")
+        return holdProject(args.at(2));
     const bool pauseBeforeSwap = args.size() > 3 && args.at(3) == "pause";
     const QString path = args.at(1);
     const int objectCount = args.at(2).toInt();
