@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <gtest/gtest.h>
@@ -337,6 +338,41 @@ TEST_F(FileMenuTest, ImageExportWritesPictureWorldFileAndProjection)
     EXPECT_FALSE(menu->saveImageFiles(picture, pathOf("no/such/folder.png"), "PNG Files (*.png)", 1));
     EXPECT_EQ(prompts->messages, QStringList{"Failed to save the image."});
     EXPECT_FALSE(QFile::exists(pathOf("no/such/folder.pgw")));
+}
+
+TEST_F(FileMenuTest, ReducedSizeSaveCompactsTheFile)
+{
+    const QString path = savedProject("big.gvproj", "x");
+    {
+        ZDatabase database(path);
+        QByteArray noise(1 << 20, Qt::Uninitialized);  // does not compress
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        ASSERT_TRUE(database.replaceModelData("ModelData", "m", "big", "ByteArray", "HK", 0, 0, -1, noise));
+        ASSERT_TRUE(database.execute("DELETE FROM ModelData;"));
+    }
+    const qint64 before = QFileInfo(path).size();
+    ASSERT_GT(before, 1 << 20);
+    prompts->fileName = path;
+    ASSERT_TRUE(menu->fileSaveAsReducedSize());
+    EXPECT_EQ(appData.projectPath, path);
+    EXPECT_LT(QFileInfo(path).size(), before);
+    EXPECT_EQ(reopen(path), QStringList{"x"});
+}
+
+TEST_F(FileMenuTest, CommandLineOpensOnlyProjectFiles)
+{
+    const QString path = savedProject("cli.gvproj", "from the command line");
+    menu->discardOrKeep(-1);
+    tree.notes.clear();
+    int defaults = 0;
+    QObject::connect(menu.get(), &FileMenu::defaultConfigurationRequested, [&] { ++defaults; });
+    menu->openFromCommandLine(pathOf("notes.txt"));
+    EXPECT_TRUE(tree.notes.empty());
+    menu->openFromCommandLine(pathOf("missing.gvproj"));
+    EXPECT_EQ(defaults, 1);
+    menu->openFromCommandLine(path);
+    EXPECT_EQ(tree.texts(), QStringList{"from the command line"});
+    EXPECT_EQ(defaults, 1);
 }
 
 TEST_F(FileMenuTest, EditingDisablesSaving)
