@@ -17,6 +17,7 @@
 #include "app/ZWorldFile.h"
 #include "common/GuidKey.h"
 #include "common/MessageFunctions.h"
+#include "common/ShapefileExport.h"
 #include "dialogs/SaveImageDialog.h"
 
 #include <QAction>
@@ -29,7 +30,6 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QToolBar>
-#include <ogr_spatialref.h>
 
 namespace {
 
@@ -49,25 +49,10 @@ ZProjectLock::Identity ownIdentity()
     return {gAppData->machineId, gAppData->hostName, gAppData->userName};
 }
 
-// Text of a projection file for World Mercator on WGS 84.
-QByteArray worldMercatorProjection()
-{
-    OGRSpatialReference reference;
-    if (reference.SetFromUserInput("ESRI:54004") != OGRERR_NONE)
-        return {};
-    reference.morphToESRI();
-    char* wkt = nullptr;
-    if (reference.exportToWkt(&wkt) != OGRERR_NONE)
-        return {};
-    const QByteArray text(wkt);
-    CPLFree(wkt);
-    return text;
-}
-
 }  // namespace
 
 FileMenu::FileMenu(const QString& title, QMainWindow* parent)
-    : QMenu(title, parent), m_prompts(std::make_unique<FileMenuPrompts>(parent))
+    : XMenu(title, parent), m_prompts(std::make_unique<FileMenuPrompts>(parent))
 {
     createActions(parent);
     createMenusAndToolBar(parent);
@@ -731,7 +716,7 @@ bool FileMenu::saveImageFiles(const QImage& picture, const QString& fileName, co
             if (!QFile::copy(shipped, projection)) {
                 QFile file(projection);
                 if (file.open(QIODevice::WriteOnly))
-                    file.write(worldMercatorProjection());
+                    file.write(worldMercatorProjectionText().toLatin1());
             }
         }
     }

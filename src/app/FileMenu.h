@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMenu>
+#include "common/XMenu.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -17,7 +18,7 @@ class ZProjectContents;
 // them: new, open (with its checks and the store copy), save, save as (with backups, the lock
 // file and the all-or-nothing write of the objects' descriptions), image export and exit.
 // Main-window services are requested through signals, which the main window connects.
-class FileMenu : public QMenu
+class FileMenu : public XMenu
 {
     Q_OBJECT
 
