@@ -229,30 +229,40 @@ static uint32_t column_key(const unsigned char* s, size_t p, size_t n)
     return (uint32_t)((s[p] & 31u) * 32u + (next_byte(s, p, n) & 31u));
 }
 
-static uint32_t* column_chain(ref_tables* t, const frame_shape* f, const unsigned char* s, size_t p)
+/* Enters positions p to p + count - 1 into the ring of the last twelve rows.
+ * Each slot's old position is the oldest of its chain; it lies in the same
+ * column, as it is exactly twelve rows back. A run longer than the ring leaves
+ * only its own last positions, so those are entered into emptied chains. */
+static void ring_enter(ref_tables* t, const frame_shape* f, const unsigned char* s, size_t p, size_t count)
 {
-    size_t column = (p % f->row) / 64;
-    return &t->columnHead[column * COLUMN_KEYS + column_key(s, p, f->n)];
-}
-
-static void ring_enter(ref_tables* t, const frame_shape* f, const unsigned char* s, size_t p)
-{
-    size_t slot = p % t->ringSize;
-    if (p >= t->ringSize) {
-        /* the slot's old position is the oldest of its chain */
-        size_t old = p - t->ringSize;
-        uint32_t newer = t->ringNewer[slot];
-        if (newer == NONE)
-            *column_chain(t, f, s, old) = NONE;
-        else
-            t->ringOlder[newer] = NONE;
+    size_t ringSize = t->ringSize;
+    int fresh = 0;
+    if (count >= ringSize) {
+        memset(t->columnHead, 0xFF, t->columns * COLUMN_KEYS * sizeof(uint32_t));
+        p += count - ringSize;
+        count = ringSize;
+        fresh = 1;
     }
-    uint32_t* head = column_chain(t, f, s, p);
-    t->ringOlder[slot] = *head;
-    t->ringNewer[slot] = NONE;
-    if (*head != NONE) t->ringNewer[*head] = (uint32_t)slot;
-    *head = (uint32_t)slot;
-    t->ringPos[slot] = (uint32_t)p;
+    size_t n = f->n, row = f->row;
+    size_t slot = p % ringSize, inRow = p % row;
+    for (size_t end = p + count; p < end; ++p) {
+        uint32_t* heads = t->columnHead + (inRow / 64) * COLUMN_KEYS;
+        if (p >= ringSize && !fresh) {
+            uint32_t newer = t->ringNewer[slot];
+            if (newer == NONE)
+                heads[column_key(s, p - ringSize, n)] = NONE;
+            else
+                t->ringOlder[newer] = NONE;
+        }
+        uint32_t* head = &heads[column_key(s, p, n)];
+        t->ringOlder[slot] = *head;
+        t->ringNewer[slot] = NONE;
+        if (*head != NONE) t->ringNewer[*head] = (uint32_t)slot;
+        *head = (uint32_t)slot;
+        t->ringPos[slot] = (uint32_t)p;
+        if (++slot == ringSize) slot = 0;
+        if (++inRow == row) inRow = 0;
+    }
 }
 
 static void span_record_new(ref_tables* t, const unsigned char* s, size_t n, size_t p, size_t length)
@@ -307,7 +317,8 @@ static void find_span(ref_tables* t, const unsigned char* s, size_t p, const fra
     while (slot != NONE) {
         const span_record* r = &t->spans[slot];
         size_t len = r->length;
-        if (len >= c->covers && len > best && p + len <= f->n && memcmp(s + r->start, s + p, len) == 0) {
+        if (len >= c->covers && len > best && p + len <= f->n && s[r->start + len - 1] == s[p + len - 1] &&
+            memcmp(s + r->start, s + p, len) == 0) {
             best = len;
             bestSlot = slot;
         }
@@ -345,7 +356,8 @@ static void find_back_reference(ref_tables* t, const unsigned char* s, size_t p,
             slot = t->ringOlder[slot];
             size_t inRow = (q % row + row - from) % row;
             if (inRow > 127) continue;
-            if (memcmp(s + q, s + p, need) != 0) continue;
+            /* the last byte first: most candidates fail there */
+            if (s[q + need - 1] != s[p + need - 1] || memcmp(s + q, s + p, need) != 0) continue;
             size_t len = need;
             while (len < cap && s[q + len] == s[p + len]) ++len;
             if (len > bestLen && back_reference_code(p, q, row) != 0) {
@@ -383,7 +395,7 @@ static size_t encode_ref(unsigned char* out, const unsigned char* s, const unsig
         long skipSaving = 8L * (long)skip - kvf_length_bits((uint32_t)((skip + 62) / 64)) - 12;
         if (skip > 1024) {
             put_long_skip(&w, skip, 12);
-            for (size_t i = 0; i < skip; ++i) ring_enter(t, f, s, p + i);
+            ring_enter(t, f, s, p, skip);
             p += skip;
             if (w.pos > limit) return 0;
             continue;
@@ -442,7 +454,7 @@ static size_t encode_ref(unsigned char* out, const unsigned char* s, const unsig
             span_record_new(t, s, f->n, p, c.covers);
             break;
         }
-        for (size_t i = 0; i < c.covers; ++i) ring_enter(t, f, s, p + i);
+        ring_enter(t, f, s, p, c.covers);
         p += c.covers;
         if (w.pos > limit) return 0;
     }

@@ -399,6 +399,8 @@ TEST_F(KvfFile, OpeningRefusesForeignAndNewerFiles)
     } cases[] = {
         {"newer reader version", 12, QByteArray("\x01\x00\x00\x01", 4), -1, KVF_ERR_VERSION},
         {"any writer version", 8, QByteArray("\x07\x00\x00\x09", 4), -1, KVF_OK},
+        {"longer header of a later version", 4, QByteArray("\xC8\x00\x00\x00", 4), -1, KVF_OK},
+        {"header shorter than its fields", 4, QByteArray("\x08\x00\x00\x00", 4), -1, KVF_OK},
         {"wrong magic", 0, QByteArray("KVG"), -1, KVF_ERR_MAGIC},
         {"magic without its zero", 3, QByteArray("X"), -1, KVF_ERR_MAGIC},
         {"cut inside the magic", 0, QByteArray(), 3, KVF_ERR_READ},
