@@ -105,24 +105,6 @@ bool validUtmLatitude(double lat)
     return lat >= -80.0 && lat <= 84.0;
 }
 
-int toUtm(const QString& fromSystem, double a, double b, const QString& datumOut, double* easting,
-          double* northing, int* zone, QString* hemisphere)
-{
-    *easting = *northing = 0.0;
-    *zone = 0;
-    *hemisphere = QString();
-    const QString datum = datumDefinition(datumOut);
-    if (datum.isEmpty())
-        return kFailed;
-    double lng, lat;
-    int status = convert(fromSystem, geodeticSystem(datum), a, b, &lng, &lat);
-    if (status != 0 || !validUtmLatitude(lat))
-        return status + kFailed * (status == 0);
-    *zone = utmZoneOf(lat, lng);
-    const char h = lat < 0.0 ? 'S' : 'N';
-    *hemisphere = QString(QChar(h));
-    return convert(geodeticSystem(datum), utmSystem(*zone, h, datum), lng, lat, easting, northing);
-}
 
 bool validUtmInput(int zone, char hemisphere)
 {
@@ -150,6 +132,27 @@ int convertBetweenDatums(const SystemOf& from, const QString& datumIn, const Sys
         return kFailed;
     }
     return convert(fromSystem, toSystem, a, b, outA, outB);
+}
+
+// Converts to UTM in the zone and hemisphere that hold the point.
+int toUtm(const SystemOf& from, const QString& datumIn, double a, double b, const QString& datumOut,
+          double* easting, double* northing, int* zone, QString* hemisphere)
+{
+    *zone = 0;
+    *hemisphere = QString();
+    double lng, lat;
+    int status = convertBetweenDatums(from, datumIn, geodeticSystem, datumOut, a, b, &lng, &lat);
+    if (status == 0 && !validUtmLatitude(lat))
+        status = kFailed;
+    if (status != 0) {
+        *easting = *northing = 0.0;
+        return status;
+    }
+    *zone = utmZoneOf(lat, lng);
+    const char h = lat < 0.0 ? 'S' : 'N';
+    *hemisphere = QString(QChar(h));
+    return convertBetweenDatums(geodeticSystem, datumOut, utmSystemOf(*zone, h), datumOut, lng, lat,
+                                easting, northing);
 }
 
 }  // namespace
@@ -192,23 +195,13 @@ int mercatorToGeodetic(double x, double y, const QString& datumIn, double* lat, 
 int geodeticToUtm(double lat, double lng, const QString& datumIn, double* easting,
                   double* northing, int* zone, QString* hemisphere, const QString& datumOut)
 {
-    const QString in = datumDefinition(datumIn);
-    if (in.isEmpty()) {
-        toUtm(QString(), 0, 0, QString(), easting, northing, zone, hemisphere);
-        return kFailed;
-    }
-    return toUtm(geodeticSystem(in), lng, lat, datumOut, easting, northing, zone, hemisphere);
+    return toUtm(geodeticSystem, datumIn, lng, lat, datumOut, easting, northing, zone, hemisphere);
 }
 
 int mercatorToUtm(double x, double y, const QString& datumIn, double* easting, double* northing,
                   int* zone, QString* hemisphere, const QString& datumOut)
 {
-    const QString in = datumDefinition(datumIn);
-    if (in.isEmpty()) {
-        toUtm(QString(), 0, 0, QString(), easting, northing, zone, hemisphere);
-        return kFailed;
-    }
-    return toUtm(mercatorSystem(in), x, y, datumOut, easting, northing, zone, hemisphere);
+    return toUtm(mercatorSystem, datumIn, x, y, datumOut, easting, northing, zone, hemisphere);
 }
 
 int utmToGeodetic(double easting, double northing, int zone, char hemisphere,
@@ -229,13 +222,8 @@ int utmToUtm(double easting, double northing, int zone, char hemisphere, const Q
              double* easting2, double* northing2, int* zone2, QString* hemisphere2,
              const QString& datumOut)
 {
-    const QString in = datumDefinition(datumIn);
-    if (in.isEmpty() || !validUtmInput(zone, hemisphere)) {
-        toUtm(QString(), 0, 0, QString(), easting2, northing2, zone2, hemisphere2);
-        return kFailed;
-    }
-    return toUtm(utmSystem(zone, hemisphere, in), easting, northing, datumOut, easting2, northing2,
-                 zone2, hemisphere2);
+    return toUtm(utmSystemOf(zone, hemisphere), datumIn, easting, northing, datumOut, easting2,
+                 northing2, zone2, hemisphere2);
 }
 
 int geodeticToAlbers(double lat, double lng, const QString& datumIn, double* easting,
