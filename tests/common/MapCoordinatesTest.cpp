@@ -163,3 +163,23 @@ TEST(MapCoordinates, StatusBarTexts)
               QString("[UTM] 31 N: (%1, %2)").arg(e, 0, 'f', 0).arg(n, 0, 'f', 0));
     EXPECT_NEAR(e, 500000, 1e-6);
 }
+
+TEST(MapCoordinates, StatusTextsAgreeWithCs2cs)
+{
+    for (const Place& p : kPlaces) {
+        double x, y, lng, lat, e, n;
+        if (!cs2cs(kWgs84, kWorldMercator, p.lng, p.lat, &x, &y))
+            GTEST_SKIP() << "cs2cs (proj-bin) is not installed";
+        ASSERT_TRUE(cs2cs(kWorldMercator, kWgs84, x, y, &lng, &lat));
+        EXPECT_EQ(geographicCoordinatesText(x, y),
+                  QString("[WGS84] (Lng, Lat) = (%1, %2)").arg(lng, 0, 'f', 6).arg(lat, 0, 'f', 6))
+            << p.name;
+        ASSERT_TRUE(cs2cs(kWorldMercator, utmDefinition(p.zone, p.hemisphere), x, y, &e, &n));
+        EXPECT_EQ(utmCoordinatesText(x, y), QString("[UTM] %1 %2: (%3, %4)")
+                                                .arg(p.zone)
+                                                .arg(p.hemisphere)
+                                                .arg(e, 0, 'f', 0)
+                                                .arg(n, 0, 'f', 0))
+            << p.name;
+    }
+}
