@@ -1,0 +1,32 @@
+#include "app/MapViewGeoreference.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+namespace MapViewGeoreference {
+
+QPointF displayToMap(vtkRenderer* renderer, double x, double y)
+{
+    renderer->SetDisplayPoint(x, y, 0);
+    renderer->DisplayToWorld();
+    double world[4];
+    renderer->GetWorldPoint(world);
+    if (world[3] != 0.0) {
+        world[0] /= world[3];
+        world[1] /= world[3];
+    }
+    if (gAppData)
+        gAppData->viewToMap(world[0], world[1]);
+    return {world[0], world[1]};
+}
+
+QSize viewSize(vtkRenderWindow* window)
+{
+    const int* size = window->GetSize();
+    return {size[0], size[1]};
+}
+
+}  // namespace MapViewGeoreference

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+
+class vtkRenderer;
+class vtkRenderWindow;
+
+// Where the map view's pixels lie on the map, for the world file of an exported picture.
+namespace MapViewGeoreference {
+
+// Map position of a point of the view in display coordinates (origin at the bottom-left corner
+// of the render window, one unit per pixel): the renderer's world point with the view's
+// rotation undone.
+QPointF displayToMap(vtkRenderer* renderer, double x, double y);
+
+// Size of the render window in pixels.
+QSize viewSize(vtkRenderWindow* window);
+
+}  // namespace MapViewGeoreference
