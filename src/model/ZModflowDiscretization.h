@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QProgressDialog;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -52,6 +53,25 @@ public:
     bool RemovePeriodData(int period) override;
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    // The DIS input file ("modflow.dis", free-format arrays) and its name-file line.
+    QString GetNameFileEntry() override;
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    // Checks elevation arrays and layer and confining-bed thicknesses, cells as [layer, row, column].
+    bool CheckModelData(QTextStream* report) override;
+    // Reads the DIS file of the model's imported name file into the grid and the project.
+    virtual bool ImportFromModflowFile(QTextStream* log);
+
+    // A uniform grid with its layers, periods and starting arrays, from the new-model settings.
+    bool BuildNewModelGrid();
+    // Splits columns, rows and layers by the given counts (1 = unchanged) and saves the result.
+    virtual void RefineGrid(QList<int> columnCounts, QList<int> rowCounts, QList<int> layerCounts,
+        QProgressDialog* progress);
+    int RefineColumns(QList<int> counts);
+    int RefineRows(QList<int> counts);
+    int RefineLayers(QList<int> counts);
+    // Brings the model's four corners in line with the grid's extent after widths changed.
+    void UpdateModelCorners();
 
     // Storage rows.
     virtual bool write_modelsizeXML();

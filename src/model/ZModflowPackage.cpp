@@ -5,6 +5,8 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 
+#include <QCoreApplication>
+#include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -40,7 +42,40 @@ int ZModflowPackage::WriteInputFile(QTextStream*, const QString&)
     return -1;
 }
 
-void ZModflowPackage::CheckModelData(QTextStream&) {}
+bool ZModflowPackage::CheckModelData(QTextStream*)
+{
+    return true;
+}
+
+namespace {
+
+bool stopRequestedAfterEvents(const ZModflowData* model)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return model && model->stopRequested;
+}
+
+}  // namespace
+
+bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
+{
+    if (!stopRequestedAfterEvents(model))
+        return false;
+    if (log)
+        *log << QStringLiteral("...Build Canceled by User.\r\n");
+    Status = 3;
+    return true;
+}
+
+bool ZModflowPackage::StartCheckModelData(QTextStream* report)
+{
+    if (!stopRequestedAfterEvents(model))
+        return false;
+    if (report)
+        *report << QStringLiteral("...Data Check Canceled by User.\r\n");
+    Status = 7;
+    return true;
+}
 
 QString ZModflowPackage::GetNameFileEntry()
 {

@@ -26,9 +26,9 @@ public:
         double minimumValue, double maximumValue, int realValued);
     ~ZModflowPackage() override;
 
-    // Input file and data check; the base builds and checks nothing.
+    // Input file and data check; the base builds nothing and its check passes.
     virtual int WriteInputFile(QTextStream* log, const QString& folder);
-    virtual void CheckModelData(QTextStream& report);
+    virtual bool CheckModelData(QTextStream* report);
     virtual QString GetNameFileEntry();
 
     virtual void ClearCurrentData() = 0;
@@ -48,6 +48,12 @@ public:
     bool GetBasicSettingsXML();
 
     void SetPeriodStatus(int period, int existence, int use);
+
+    // Called before each step of a build or a data check: lets pending events run (so that the
+    // run dialog shows progressText and sees Esc). When the model's stop flag is set, logs the
+    // cancellation, sets Status (3 for a build, 7 for a check) and returns true.
+    bool StartWriteInputFile(QTextStream* log);
+    bool StartCheckModelData(QTextStream* report);
 
     // The model's id, under which every ModelData row of the package is kept.
     QString modelId() const;

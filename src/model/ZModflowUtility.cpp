@@ -54,6 +54,29 @@ bool readByteArray(const QString& modelId, const QString& table, const QString& 
     return db.readModelData(table, key, out);
 }
 
+bool modelDataExists(const QString& modelId, const QString& table, const QString& name)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return !db.selectString(QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND Name = ? LIMIT 1").arg(table),
+                            QVariantList{modelId, name.toUpper()})
+                .isEmpty();
+}
+
+bool modelDataExistsForLayer(const QString& modelId, const QString& table, const QString& name, int layer)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return !db.selectString(
+                  QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND Name = ? AND Layer = ? LIMIT 1").arg(table),
+                  QVariantList{modelId, name.toUpper(), layer})
+                .isEmpty();
+}
+
 bool readByteArrayGlobal(const QString& modelId, const QString& table, const QString& name, QByteArray& out)
 {
     return readByteArray(modelId, table, name, -1, -1, -1, out);

@@ -26,6 +26,11 @@ bool readDoubleList(const QString& modelId, const QString& table, const QString&
 bool writeDoubleList(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, const QList<double>& values);
 
+// Whether the model holds any row of that name (any layer, period and species).
+bool modelDataExists(const QString& modelId, const QString& table, const QString& name);
+// The same for one layer (any period and species).
+bool modelDataExistsForLayer(const QString& modelId, const QString& table, const QString& name, int layer);
+
 QByteArray encodeDoubleList(const QList<double>& values);
 QList<double> decodeDoubleList(const QByteArray& bytes);
 

@@ -1,6 +1,9 @@
 #include "packages/ZModflowArrayRecords.h"
 
+#include "app/XEnum.h"
+#include "model/ModelMessages.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,15 +23,9 @@ namespace {
 
 const char* const binaryMessage = "Binary input files are not supported!";
 
-std::function<void(const QString&)>& messageHandler()
-{
-    static std::function<void(const QString&)> handler = [](const QString& text) { qWarning().noquote() << text; };
-    return handler;
-}
-
 void reportBinaryInput()
 {
-    messageHandler()(QString::fromLatin1(binaryMessage));
+    ModelMessages::error(QString::fromLatin1(binaryMessage));
 }
 
 const QRegularExpression& fieldSeparators()
@@ -429,12 +426,6 @@ bool failsCondition(int condition, double value)
 
 }  // namespace
 
-void setArrayMessageHandler(std::function<void(const QString&)> handler)
-{
-    if (handler)
-        messageHandler() = std::move(handler);
-}
-
 // --- Reading -------------------------------------------------------------------------------------
 
 bool readArrayControlRecord(ZModflowData& model, int unit, QTextStream& in, double* values, int count, bool store)
@@ -650,6 +641,48 @@ void writeStringLine(QTextStream& out, const QStringList& items)
     out << QLatin1String("\r\n");
 }
 
+namespace {
+
+// The stored row, or count copies of the default value when it is missing or of the wrong size.
+QList<double> storedOrDefault(const ZModflowData& model, const QString& arrayName, int layer, int period, int species,
+                              int count, double defaultValue)
+{
+    QList<double> values;
+    if (ZModflowUtility::readDoubleList(model.m_id, QStringLiteral("ModelData"), arrayName, layer, period, species,
+                                        values)
+        && values.size() == count)
+        return values;
+    fillDoubleList(values, count, defaultValue);
+    return values;
+}
+
+}  // namespace
+
+void writeRealArrayFromDB(const ZModflowData& model, QTextStream& out, const QString& arrayName, int layer, int period,
+                          int species, int ncol, int nrow, double defaultValue, bool print, const QString& label)
+{
+    const QList<double> values = storedOrDefault(model, arrayName, layer, period, species, ncol * nrow, defaultValue);
+    writeRealArray(model, out, ncol, nrow, values, print, label);
+}
+
+void writeIntegerArrayFromDB(const ZModflowData& model, QTextStream& out, const QString& arrayName, int layer,
+                             int period, int species, int ncol, int nrow, int defaultValue, bool print,
+                             const QString& label, bool zoneBudgetHeader)
+{
+    const QList<double> values = storedOrDefault(model, arrayName, layer, period, species, ncol * nrow, defaultValue);
+    writeIntegerArray(model, out, ncol, nrow, values, print, label, zoneBudgetHeader);
+}
+
+void writeTemplateArray(const ZModflowData& model, QTextStream& out, const QString& valueArrayName,
+                        const QString& parameterArrayName, const QString& prefix, int layer, int period, int species,
+                        int ncol, int nrow, double defaultValue, const QString& label)
+{
+    const int count = ncol * nrow;
+    const QList<double> numbers = storedOrDefault(model, parameterArrayName, layer, period, species, count, 0.0);
+    const QList<double> values = storedOrDefault(model, valueArrayName, layer, period, species, count, defaultValue);
+    writeTemplateArrayFromLists(model, out, numbers, values, prefix, ncol, nrow, label);
+}
+
 void writeTemplateArrayFromLists(const ZModflowData& model, QTextStream& out, const QList<double>& parameterNumbers,
                                  const QList<double>& values, const QString& prefix, int ncol, int nrow,
                                  const QString& label)
@@ -680,6 +713,14 @@ void writeTemplateArrayFromLists(const ZModflowData& model, QTextStream& out, co
 }
 
 // --- Checks and working files ------------------------------------------------------------------
+
+bool checkArrayExists(const ZModflowData& model, int dataType, QTextStream& log, int layer)
+{
+    const bool exists = ZModflowUtility::modelDataExistsForLayer(model.m_id, QStringLiteral("ModelData"),
+                                                                 modelDataTypeName(dataType), layer);
+    log << (exists ? "[Passed]" : "[Failed]") << "\r\n";
+    return exists;
+}
 
 bool checkArrayValues(const ZModflowData& model, int ncol, int nrow, int condition, const QList<double>& values,
                       const QList<double>& mask, QTextStream* log, int layer)

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 class QTextStream;
 class ZModflowData;
@@ -22,10 +21,6 @@ constexpr int unknownUnit = -4999;
 constexpr int parameterNumberLimit = 10000;
 
 enum ArrayCondition { MustBePositive = 0, MustBeNonNegative = 1, MustBeZero = 2, MustBeNonPositive = 3, MustBeNegative = 4 };
-
-// Receives "Binary input files are not supported!" when a record asks for a binary array.
-// The interface layer installs a message box; the default writes a warning.
-void setArrayMessageHandler(std::function<void(const QString&)> handler);
 
 // --- Reading -----------------------------------------------------------------------------------
 
@@ -58,11 +53,25 @@ void writeIntegerArray(const ZModflowData& model, QTextStream& out, int ncol, in
 void writeIntegerLine(QTextStream& out, const QList<int>& items);
 void writeRealLine(QTextStream& out, const QList<double>& items);
 void writeStringLine(QTextStream& out, const QStringList& items);
+// The same from the model's stored row of that name, layer, period and species; a missing row or
+// one of the wrong size is written as the default value everywhere.
+void writeRealArrayFromDB(const ZModflowData& model, QTextStream& out, const QString& arrayName, int layer, int period,
+                          int species, int ncol, int nrow, double defaultValue, bool print, const QString& label);
+void writeIntegerArrayFromDB(const ZModflowData& model, QTextStream& out, const QString& arrayName, int layer,
+                             int period, int species, int ncol, int nrow, int defaultValue, bool print,
+                             const QString& label, bool zoneBudgetHeader);
+void writeTemplateArray(const ZModflowData& model, QTextStream& out, const QString& valueArrayName,
+                        const QString& parameterArrayName, const QString& prefix, int layer, int period, int species,
+                        int ncol, int nrow, double defaultValue, const QString& label);
 void writeTemplateArrayFromLists(const ZModflowData& model, QTextStream& out, const QList<double>& parameterNumbers,
                                  const QList<double>& values, const QString& prefix, int ncol, int nrow,
                                  const QString& label);
 
 // --- Checks and working files ------------------------------------------------------------------
+
+// Whether a stored array of the data type exists for the layer (any period and species); logs
+// "[Passed]" or "[Failed]".
+bool checkArrayExists(const ZModflowData& model, int dataType, QTextStream& log, int layer);
 
 // Tests every cell of one layer against the condition; cells whose mask value is exactly 0 are
 // excused. Failing cells are logged as "    [layer, row, column]" counted from 1, the order the

@@ -1,3 +1,4 @@
+#include "model/ModelMessages.h"
 #include "model/ZModflowData.h"
 #include "packages/ZModflowArrayRecords.h"
 #include "support/TestSupport.h"
@@ -76,13 +77,11 @@ class BinaryMessages : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setArrayMessageHandler([this](const QString& text) { messages << text; });
+        previous = ModelMessages::setHandler([this](const QString& text, bool) { messages << text; });
     }
-    void TearDown() override
-    {
-        setArrayMessageHandler([](const QString&) {});
-    }
+    void TearDown() override { ModelMessages::setHandler(previous); }
     QStringList messages;
+    ModelMessages::Handler previous;
 };
 
 TEST_F(BinaryMessages, BinaryRecordsAreRefusedWithMessage)
