@@ -234,6 +234,9 @@ private:
         const std::function<void(const QXmlStreamAttributes&)>& attributes);
     QList<double> readWidths(const char* rowName, int count, const char* what);
 
+    // Empties widths, edges, periods and layers before a new grid is built or read.
+    void clearGridAndTime();
+
     bool columnEdgesAscending = true;
     bool rowEdgesAscending = true;
 };

@@ -2,8 +2,6 @@
 // corner points in line with the grid's extent.
 #include "model/ZModflowDiscretization.h"
 
-#include "app/AppGlobals.h"
-#include "app/GAppData.h"
 #include "common/Geodesy.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
@@ -85,17 +83,19 @@ double metresPerLengthUnit(int lengthUnit)
     }
 }
 
-bool geographicProject()
-{
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    if (env.coordinateSystemId)
-        return env.coordinateSystemId() == 0;
-    return gAppData && gAppData->coordinateSystemId == 0;
-}
-
 constexpr double kDegrees = 180.0 / M_PI;
 
 }  // namespace
+
+void ZModflowDiscretization::clearGridAndTime()
+{
+    DELR.clear();
+    DELC.clear();
+    columnEdges.clear();
+    rowEdges.clear();
+    periods.clear();
+    layers.clear();
+}
 
 // --- New grid ----------------------------------------------------------------------------------
 
@@ -110,12 +110,7 @@ bool ZModflowDiscretization::BuildNewModelGrid()
     const int cells = NCOL * NROW;
 
     ResetCachedValues();
-    DELR.clear();
-    DELC.clear();
-    columnEdges.clear();
-    rowEdges.clear();
-    periods.clear();
-    layers.clear();
+    clearGridAndTime();
     for (int l = 0; l < NLAY; ++l)
         layers.append(Layer());
     DELR = filled(NCOL, columnWidth);
@@ -231,7 +226,7 @@ void ZModflowDiscretization::UpdateModelCorners()
     QList<ZPoint2D>& corners = model->Corners;
     const bool unset = cornersUnset(corners);
 
-    if (!geographicProject()) {
+    if (!isGeographic()) {
         if (unset) {
             const double x0 = model->GridLongitude;
             const double y0 = model->GridLatitude;

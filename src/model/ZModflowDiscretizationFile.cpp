@@ -291,12 +291,7 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
         model->timeUnit = timeUnit;
         model->lengthUnit = lengthUnit;
 
-        DELR.clear();
-        DELC.clear();
-        columnEdges.clear();
-        rowEdges.clear();
-        periods.clear();
-        layers.clear();
+        clearGridAndTime();
         for (int l = 0; l < NLAY; ++l)
             layers.append(Layer());
 
