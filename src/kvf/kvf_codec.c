@@ -178,6 +178,7 @@ typedef struct {
     uint32_t* ringNewer;
     uint32_t* ringOlder;
     uint32_t* ringPos;
+    uint32_t* ringInRow; /* position within its row */
     size_t ringSize;
     size_t columns;
 } ref_tables;
@@ -189,6 +190,7 @@ static void free_tables(ref_tables* t)
     free(t->ringNewer);
     free(t->ringOlder);
     free(t->ringPos);
+    free(t->ringInRow);
     free(t);
 }
 
@@ -205,7 +207,8 @@ static ref_tables* alloc_tables(const frame_shape* f)
     t->ringNewer = (uint32_t*)malloc(ring * sizeof(uint32_t));
     t->ringOlder = (uint32_t*)malloc(ring * sizeof(uint32_t));
     t->ringPos = (uint32_t*)malloc(ring * sizeof(uint32_t));
-    if (!t->columnHead || !t->ringNewer || !t->ringOlder || !t->ringPos) {
+    t->ringInRow = (uint32_t*)malloc(ring * sizeof(uint32_t));
+    if (!t->columnHead || !t->ringNewer || !t->ringOlder || !t->ringPos || !t->ringInRow) {
         free_tables(t);
         return NULL;
     }
@@ -260,6 +263,7 @@ static void ring_enter(ref_tables* t, const frame_shape* f, const unsigned char*
         if (*head != NONE) t->ringNewer[*head] = (uint32_t)slot;
         *head = (uint32_t)slot;
         t->ringPos[slot] = (uint32_t)p;
+        t->ringInRow[slot] = (uint32_t)inRow;
         if (++slot == ringSize) slot = 0;
         if (++inRow == row) inRow = 0;
     }
@@ -317,8 +321,8 @@ static void find_span(ref_tables* t, const unsigned char* s, size_t p, const fra
     while (slot != NONE) {
         const span_record* r = &t->spans[slot];
         size_t len = r->length;
-        if (len >= c->covers && len > best && p + len <= f->n && s[r->start + len - 1] == s[p + len - 1] &&
-            memcmp(s + r->start, s + p, len) == 0) {
+        if (len >= c->covers && len > best && p + len <= f->n && s[r->start] == s[p] &&
+            s[r->start + len - 1] == s[p + len - 1] && memcmp(s + r->start, s + p, len) == 0) {
             best = len;
             bestSlot = slot;
         }
@@ -353,13 +357,13 @@ static void find_back_reference(ref_tables* t, const unsigned char* s, size_t p,
         uint32_t slot = t->columnHead[column * COLUMN_KEYS + key];
         while (slot != NONE) {
             size_t q = t->ringPos[slot];
+            size_t inRow = t->ringInRow[slot] + row - from;
             slot = t->ringOlder[slot];
-            size_t inRow = (q % row + row - from) % row;
+            if (inRow >= row) inRow -= row;
             if (inRow > 127) continue;
-            /* the last byte first: most candidates fail there */
-            if (s[q + need - 1] != s[p + need - 1] || memcmp(s + q, s + p, need) != 0) continue;
-            size_t len = need;
+            size_t len = 0;
             while (len < cap && s[q + len] == s[p + len]) ++len;
+            if (len < need) continue;
             if (len > bestLen && back_reference_code(p, q, row) != 0) {
                 bestLen = len;
                 bestQ = q;

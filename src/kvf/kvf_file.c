@@ -56,7 +56,6 @@ struct kvf_handle {
     uint64_t fileSize; /* reader */
     stream_index video, audio;
 
-    double rate;
     size_t frameSize, rowBytes;
     int pixelBytes;
     uint32_t pending;  /* frames to decode before the one a seek asked for */
@@ -555,7 +554,6 @@ int kvf_open_stream(kvf_handle* handle, FILE* stream)
         result = KVF_ERR_VERSION;
         goto fail;
     }
-    h->rate = h->h.rateWhole + h->h.rateFraction / 1e9;
     if (h->h.frameCount != 0) {
         if (!kvf_frame_shape((int)h->h.width, (int)h->h.height, h->h.bitsPerPixel, &h->frameSize, &h->rowBytes,
                              &h->pixelBytes) ||
