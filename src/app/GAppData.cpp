@@ -6,6 +6,7 @@
 #include "common/FileFunctions.h"
 #include "common/MessageFunctions.h"
 #include "common/PlaneRotation.h"
+#include "common/XUpdateTimer.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/SystemInfo.h"
 
@@ -55,6 +56,7 @@ GAppData::GAppData()
 
     gAppData = this;
 
+    updateTimer = new XUpdateTimer(this);
     animationOutputFolder = getWorkingFolder() + "/" + "animation";
     createCursors();
     getSettingsFolder();
@@ -364,7 +366,11 @@ void GAppData::setBaseMapRefresh(int stop)
 
 void GAppData::startCanvasResizeTimer(int milliseconds, bool singleShot)
 {
-    emit canvasResizeTimerRequested(milliseconds, singleShot);
+    if (!mainWindowWidget || !mainWindowReady)
+        return;
+    updateTimer->stop();
+    updateTimer->setSingleShot(singleShot);
+    updateTimer->start(milliseconds);
 }
 
 void GAppData::render()

@@ -261,6 +261,8 @@ public:
     // Borrowed pointers, registered by their owners.
     Mainform* mainWindow = nullptr;
     QWidget* mainWindowWidget = nullptr;  // the same window, for code that needs only a parent
+    bool mainWindowReady = false;         // the main window has finished its set-up
+    QWidget* canvasWidget = nullptr;      // the canvas as a widget
     XObjectList* objectTree = nullptr;
     XProgressBar* progressBar = nullptr;
     XStatusBarLabels* statusLabels = nullptr;
@@ -301,7 +303,6 @@ signals:
     // title, highlight collection): they connect here rather than being called by name.
     void projectClosed();
     void baseMapRefreshChanged(int stop);
-    void canvasResizeTimerRequested(int milliseconds, bool singleShot);
     void blinkOpacityChanged(double opacity);
     // A project's document held no base-map services: the default list is to be loaded.
     void defaultBaseMapsRequested();

@@ -1,0 +1,21 @@
+#include "common/XUpdateTimer.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+
+#include <QTimerEvent>
+#include <QWidget>
+
+XUpdateTimer::XUpdateTimer(QObject* parent) : QTimer(parent), m_LastSize(0, 0) {}
+
+void XUpdateTimer::timerEvent(QTimerEvent* event)
+{
+    stop();
+    if (!gAppData || !gAppData->mainWindowReady || !gAppData->canvasWidget)
+        return;
+    if (gAppData->canvasWidget->size() != m_LastSize) {
+        emit viewUpdateNeeded();
+        m_LastSize = gAppData->canvasWidget->size();
+    }
+    QTimer::timerEvent(event);
+}
