@@ -1,0 +1,490 @@
+#include "shapes/ZBaseline2D.h"
+
+#include "common/Geodesy.h"
+#include "common/GuidKey.h"
+#include "common/MapCoordinates.h"
+#include "common/PlaneGeometry.h"
+#include "model/RecordXml.h"
+#include "shapes/ShapeTextFunctions.h"
+#include "shapes/ShapeValues.h"
+
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool g_geographicMap = true;
+
+constexpr double crossingTolerance = 0.01;
+
+bool insideWidenedBox(const ZPoint2D& p, const ZPoint2D& a, const ZPoint2D& b)
+{
+    return p.x <= std::max(a.x, b.x) + crossingTolerance && p.x >= std::min(a.x, b.x) - crossingTolerance
+           && p.y <= std::max(a.y, b.y) + crossingTolerance && p.y >= std::min(a.y, b.y) - crossingTolerance;
+}
+
+// Distance-weighted mean of the nearest values found behind and ahead of a point.
+double blend(bool hasPrev, double prev, double back, bool hasNext, double next, double fwd)
+{
+    if (hasPrev && hasNext) {
+        if (back + fwd == 0.0)
+            return (prev + next) / 2.0;
+        return (fwd * prev + back * next) / (back + fwd);
+    }
+    if (hasPrev)
+        return prev;
+    if (hasNext)
+        return next;
+    return ShapeValues::noValue;
+}
+
+}  // namespace
+
+ZBaseline2D::ZBaseline2D(int valueCount) : m_id(createGuidKey()), nValues(valueCount) {}
+
+void ZBaseline2D::AppendVertex(double x, double y)
+{
+    vertices.append(ZVertex2D(x, y, ShapeValues::noValue, nValues));
+}
+
+void ZBaseline2D::InsertVertex(int index, double x, double y)
+{
+    vertices.insert(std::clamp(index, 0, int(vertices.size())), ZVertex2D(x, y, ShapeValues::noValue, nValues));
+}
+
+void ZBaseline2D::UpdateBoundingBox()
+{
+    xmin = ymin = std::numeric_limits<double>::max();
+    xmax = ymax = -std::numeric_limits<double>::max();
+    for (const ZVertex2D& v : vertices) {
+        xmin = std::min(xmin, v.point.x);
+        xmax = std::max(xmax, v.point.x);
+        ymin = std::min(ymin, v.point.y);
+        ymax = std::max(ymax, v.point.y);
+    }
+}
+
+void ZBaseline2D::setGeographicMap(bool geographic)
+{
+    g_geographicMap = geographic;
+}
+
+bool ZBaseline2D::isGeographicMap()
+{
+    return g_geographicMap;
+}
+
+double ZBaseline2D::GetDistance(const ZPoint2D& a, const ZPoint2D& b)
+{
+    return GetDistance(a, b, g_geographicMap);
+}
+
+double ZBaseline2D::GetDistance(const ZPoint2D& a, const ZPoint2D& b, bool geographicMap)
+{
+    if (!geographicMap)
+        return std::hypot(b.x - a.x, b.y - a.y);
+    const QString wgs84 = QStringLiteral("WGE");
+    double lat1 = 0.0, lng1 = 0.0, lat2 = 0.0, lng2 = 0.0;
+    mercatorToGeodetic(a.x, a.y, wgs84, &lat1, &lng1, wgs84);
+    mercatorToGeodetic(b.x, b.y, wgs84, &lat2, &lng2, wgs84);
+    return greatCircleDistance(lat1, lng1, lat2, lng2);
+}
+
+void ZBaseline2D::UpdateSegmentLengths()
+{
+    segmentLengths.clear();
+    for (int i = 0; i + 1 < vertices.size(); ++i)
+        segmentLengths.append(GetDistance(vertices.at(i).point, vertices.at(i + 1).point));
+}
+
+double ZBaseline2D::GetLength()
+{
+    UpdateSegmentLengths();
+    double total = 0.0;
+    for (double length : segmentLengths)
+        total += length;
+    return total;
+}
+
+double ZBaseline2D::pieceLength(int piece) const
+{
+    return piece >= 0 && piece < segmentLengths.size() ? segmentLengths.at(piece) : 0.0;
+}
+
+QList<ZPoint3D> ZBaseline2D::GetPointsAlongLine(double spacing)
+{
+    QList<ZPoint3D> samples;
+    if (vertices.isEmpty())
+        return samples;
+    if (vertices.size() != segmentLengths.size() + 1)
+        UpdateSegmentLengths();
+
+    double total = 0.0;
+    for (int i = 0; i + 1 < vertices.size(); ++i) {
+        const ZPoint2D& start = vertices.at(i).point;
+        const ZPoint2D& end = vertices.at(i + 1).point;
+        const double length = segmentLengths.at(i);
+        // Without a positive spacing only the entries themselves are sampled.
+        const int steps = spacing > 0.0 && length > 0.0 ? int(std::trunc(length / spacing)) : (length > 0.0 ? 1 : 0);
+        const double step = spacing > 0.0 ? spacing : length;
+        for (int j = 0; j < steps; ++j) {
+            const double x = start.x + (end.x - start.x) / length * step * j;
+            const double y = start.y + (end.y - start.y) / length * step * j;
+            if (std::abs(x - end.x) <= 0.01 && std::abs(y - end.y) <= 0.01)
+                continue;
+            samples.append(ZPoint3D(x, y, total + j * step));
+        }
+        total += length;
+    }
+    const ZPoint2D& last = vertices.last().point;
+    samples.append(ZPoint3D(last.x, last.y, total));
+    return samples;
+}
+
+QList<ZPoint> ZBaseline2D::GetGridIntersections(const QList<QList<ZPoint2D>>& gridLines)
+{
+    QList<ZPoint> points;
+    if (vertices.size() <= 1)
+        return points;
+    if (segmentLengths.size() != vertices.size() - 1)
+        UpdateSegmentLengths();
+
+    QList<ZVertex2D> entries = vertices;
+    InterpolateMissingVars(entries);
+
+    double chainage = 0.0;
+    for (int i = 0; i < entries.size(); ++i) {
+        ZVertex2D& e = entries[i];
+        if (e.values.size() != nValues)
+            e.values.clear();
+        ZPoint p(e.point.x, e.point.y, chainage);
+        p.values = e.values;
+        p.var = e.var;
+        p.conc = e.conc;
+        p.aux1 = e.aux1;
+        p.aux2 = e.aux2;
+        p.att1 = e.att1;
+        p.gage = e.gage;
+        p.weight = e.weight;
+        p.ObsptID = e.ObsptID;
+        points.append(p);
+        chainage += pieceLength(i);
+    }
+
+    const double huge = std::numeric_limits<double>::max();
+    double before = 0.0;
+    for (int i = 0; i + 1 < entries.size(); ++i) {
+        const QList<ZPoint2D> piece{entries.at(i).point, entries.at(i + 1).point};
+        for (const QList<ZPoint2D>& line : gridLines) {
+            if (line.size() < 2)
+                continue;
+            const ZPoint2D x = lineIntersection(piece, line);
+            if (x.x == huge || x.y == huge)
+                continue;
+            if (!insideWidenedBox(x, piece.at(0), piece.at(1)) || !insideWidenedBox(x, line.at(0), line.at(1)))
+                continue;
+            ZPoint p(x.x, x.y, before + GetDistance(x, piece.at(0)));
+            InterpolateValues(p, i);
+            InterpolateVar(p, i);
+            InterpolateConc(p, i);
+            InterpolateAux1(p, i);
+            InterpolateAux2(p, i);
+            InterpolateAtt1(p, i);
+            points.append(p);
+        }
+        before += pieceLength(i);
+    }
+
+    std::stable_sort(points.begin(), points.end(),
+                     [](const ZPoint& a, const ZPoint& b) { return a.chainage < b.chainage; });
+    return points;
+}
+
+void ZBaseline2D::interpolateList(ZPoint& p, int piece, QList<double> ZVertex2D::*entryList,
+                                  QList<double> ZPoint::*pointList) const
+{
+    QList<double>& out = p.*pointList;
+    out.clear();
+    if (vertices.isEmpty() || piece < 0 || piece + 1 >= vertices.size())
+        return;
+    const int n = (vertices.first().*entryList).size();
+    const ZPoint2D at(p.x, p.y);
+    const double marker = ShapeValues::noValue;
+    auto read = [&](int entry, int k, double& value) {
+        const QList<double>& list = vertices.at(entry).*entryList;
+        if (k < list.size())
+            value = list.at(k);
+    };
+
+    const double back0 = GetDistance(at, vertices.at(piece).point);
+    const double fwd0 = GetDistance(at, vertices.at(piece + 1).point);
+    for (int k = 0; k < n; ++k) {
+        double back = back0;
+        double prev = marker;
+        read(piece, k, prev);
+        for (int j = piece; prev == marker && j > 0;) {
+            --j;
+            back += pieceLength(j);
+            read(j, k, prev);
+        }
+        double fwd = fwd0;
+        double next = marker;
+        read(piece + 1, k, next);
+        for (int j = piece + 1; next == marker && j + 1 < vertices.size(); ++j) {
+            fwd += pieceLength(j);
+            read(j + 1, k, next);
+        }
+        out.append(blend(prev != marker, prev, back, next != marker, next, fwd));
+    }
+}
+
+void ZBaseline2D::InterpolateValues(ZPoint& p, int piece) const
+{
+    interpolateList(p, piece, &ZVertex2D::values, &ZPoint::values);
+}
+
+void ZBaseline2D::InterpolateVar(ZPoint& p, int piece) const
+{
+    interpolateList(p, piece, &ZVertex2D::var, &ZPoint::var);
+}
+
+void ZBaseline2D::InterpolateConc(ZPoint& p, int piece) const
+{
+    interpolateList(p, piece, &ZVertex2D::conc, &ZPoint::conc);
+}
+
+void ZBaseline2D::InterpolateAux1(ZPoint& p, int piece) const
+{
+    interpolateList(p, piece, &ZVertex2D::aux1, &ZPoint::aux1);
+}
+
+void ZBaseline2D::InterpolateAux2(ZPoint& p, int piece) const
+{
+    interpolateList(p, piece, &ZVertex2D::aux2, &ZPoint::aux2);
+}
+
+void ZBaseline2D::InterpolateAtt1(ZPoint& p, int piece) const
+{
+    p.att1 = -1;
+    if (piece < 0 || piece + 1 >= vertices.size())
+        return;
+    const ZPoint2D at(p.x, p.y);
+    const int unset = ShapeValues::unsetInt;
+
+    double back = GetDistance(at, vertices.at(piece).point);
+    int prev = vertices.at(piece).att1;
+    for (int j = piece; prev == unset && j > 0;) {
+        --j;
+        back += pieceLength(j);
+        prev = vertices.at(j).att1;
+    }
+    double fwd = GetDistance(at, vertices.at(piece + 1).point);
+    int next = vertices.at(piece + 1).att1;
+    for (int j = piece + 1; next == unset && j + 1 < vertices.size(); ++j) {
+        fwd += pieceLength(j);
+        next = vertices.at(j + 1).att1;
+    }
+    if (prev == unset && next == unset)
+        return;
+    p.att1 = int(std::trunc(blend(prev != unset, prev, back, next != unset, next, fwd)));
+}
+
+void ZBaseline2D::InterpolateMissingVars(QList<ZVertex2D>& entries) const
+{
+    const double marker = ShapeValues::noValue;
+    int m = 0;
+    for (const ZVertex2D& e : entries)
+        m = std::max(m, int(e.var.size()));
+    for (ZVertex2D& e : entries) {
+        if (!e.var.isEmpty())
+            ShapeText::padList(e.var, m, marker);
+    }
+
+    QVector<bool> missing(entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        missing[i] = std::all_of(entries.at(i).var.begin(), entries.at(i).var.end(),
+                                 [marker](double v) { return v == marker; });
+
+    for (int b = 0; b < entries.size(); ++b) {
+        if (!missing.at(b))
+            continue;
+        double back = 0.0;
+        int previous = -1;
+        for (int j = b - 1; j >= 0; --j) {
+            back += pieceLength(j);
+            if (!missing.at(j)) {
+                previous = j;
+                break;
+            }
+        }
+        double fwd = 0.0;
+        int next = -1;
+        for (int j = b + 1; j < entries.size(); ++j) {
+            fwd += pieceLength(j - 1);
+            if (!missing.at(j)) {
+                next = j;
+                break;
+            }
+        }
+
+        QList<double> filled;
+        if (previous < 0 && next < 0) {
+            ShapeText::padList(filled, m, marker);
+        } else if (previous < 0) {
+            filled = entries.at(next).var;
+        } else if (next < 0) {
+            filled = entries.at(previous).var;
+        } else {
+            const QList<double>& d = entries.at(previous).var;
+            const QList<double>& e = entries.at(next).var;
+            for (int k = 0; k < m; ++k)
+                filled.append(blend(d.at(k) != marker, d.at(k), back, e.at(k) != marker, e.at(k), fwd));
+        }
+        entries[b].var = filled;
+    }
+}
+
+bool ZBaseline2D::readXML(QXmlStreamReader& reader, bool readStart)
+{
+    vertices.clear();
+    const QXmlStreamAttributes a = RecordXml::startReading(reader, readStart);
+    RecordXml::read(a, "dataVersion", dataVersion);
+    RecordXml::read(a, "Name", Name);
+    RecordXml::read(a, "m_id", m_id);
+    RecordXml::read(a, "isOn", isOn);
+    RecordXml::read(a, "AutoLayerNumber", AutoLayerNumber);
+    if (dataVersion <= 1.1)
+        AutoLayerMethod = AutoLayerNumber ? 2 : 0;
+    else
+        RecordXml::read(a, "AutoLayerMethod", AutoLayerMethod);
+    RecordXml::read(a, "showVertices", showVertices);
+    RecordXml::read(a, "lineWidth", lineWidth);
+    RecordXml::read(a, "lineColor", lineColor);
+    RecordXml::read(a, "priority", priority);
+    RecordXml::read(a, "nValues", nValues);
+    RecordXml::read(a, dataVersion == 1.0 ? "attributes" : "properties", properties);
+    int count = 0;
+    RecordXml::read(a, "nVertice", count);
+
+    if (count < 0) {
+        reader.raiseError(QStringLiteral("Polyline \"%1\" announces %2 vertices.").arg(Name).arg(count));
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        ZVertex2D vertex;
+        if (!vertex.readXML(reader)) {
+            reader.raiseError(QStringLiteral("Polyline \"%1\" announces %2 vertices but holds %3.")
+                                  .arg(Name)
+                                  .arg(count)
+                                  .arg(i));
+            vertices.clear();
+            return false;
+        }
+        vertices.append(vertex);
+    }
+    RecordXml::skipToEndOf(reader, QStringLiteral("ZBaseline2D"));
+    UpdateBoundingBox();
+    return true;
+}
+
+bool ZBaseline2D::writeXML(QXmlStreamWriter& writer)
+{
+    dataVersion = 1.2;
+    writer.writeStartElement(QStringLiteral("ZBaseline2D"));
+    RecordXml::write(writer, "dataVersion", dataVersion);
+    RecordXml::write(writer, "Name", Name);
+    RecordXml::write(writer, "m_id", m_id);
+    RecordXml::write(writer, "isOn", isOn);
+    RecordXml::write(writer, "AutoLayerNumber", AutoLayerNumber);
+    RecordXml::write(writer, "AutoLayerMethod", AutoLayerMethod);
+    RecordXml::write(writer, "showVertices", showVertices);
+    RecordXml::write(writer, "lineWidth", lineWidth);
+    RecordXml::write(writer, "lineColor", lineColor);
+    RecordXml::write(writer, "priority", priority);
+    RecordXml::write(writer, "nValues", nValues);
+    RecordXml::write(writer, "properties", properties);
+    RecordXml::write(writer, "nVertice", int(vertices.size()));
+    for (const ZVertex2D& vertex : vertices)
+        vertex.writeXML(writer);
+    writer.writeEndElement();
+    return true;
+}
+
+QTextStream& operator<<(QTextStream& out, const ZBaseline2D& polyline)
+{
+    out << "1.1  --DataVersion\r\n";
+    out << polyline.Name << "\r\n";
+    out << QStringLiteral("%1, %2, %3, %4, %5  --isOn, AutoLayerNumber, ShowVertices, priority, AutoLayerMethod")
+               .arg(int(polyline.isOn))
+               .arg(int(polyline.AutoLayerNumber))
+               .arg(int(polyline.showVertices))
+               .arg(polyline.priority)
+               .arg(polyline.AutoLayerMethod)
+        << "\r\n";
+    out << QStringLiteral("%1, %2, %3, %4  --lineWidth, Red, Green, Blue")
+               .arg(polyline.lineWidth)
+               .arg(polyline.lineColor.red())
+               .arg(polyline.lineColor.green())
+               .arg(polyline.lineColor.blue())
+        << "\r\n";
+    out << polyline.properties.size() << "  --NProperties\r\n";
+    if (!polyline.properties.isEmpty()) {
+        for (double p : polyline.properties)
+            out << QString::number(p, 'g', 6) << ' ';
+        out << "\r\n";
+    }
+    out << polyline.vertices.size() << "  --NP\r\n";
+    for (const ZVertex2D& vertex : polyline.vertices)
+        out << vertex;
+    return out;
+}
+
+QTextStream& operator>>(QTextStream& in, ZBaseline2D& polyline)
+{
+    using namespace ShapeText;
+    polyline.m_id = createGuidKey();
+    polyline.dataVersion = realToken(readTokens(in), 0, 1.0);
+    polyline.Name = in.readLine();
+
+    const QStringList flags = readTokens(in);
+    polyline.isOn = intToken(flags, 0, 0) != 0;
+    polyline.AutoLayerNumber = intToken(flags, 1, 0) != 0;
+    polyline.showVertices = intToken(flags, 2, 0) != 0;
+    polyline.priority = intToken(flags, 3, 1);
+    if (polyline.dataVersion > 1.0)
+        polyline.AutoLayerMethod = intToken(flags, 4, 1);
+    else
+        polyline.AutoLayerMethod = polyline.AutoLayerNumber ? 2 : 0;
+
+    const QStringList line = readTokens(in);
+    polyline.lineWidth = intToken(line, 0, 2);
+    polyline.lineColor = QColor(std::clamp(intToken(line, 1, 255), 0, 255), std::clamp(intToken(line, 2, 255), 0, 255),
+                                std::clamp(intToken(line, 3, 255), 0, 255), 255);
+
+    const QString propertiesLabel = QStringLiteral("NProperties");
+    readNumberRun(in, readCount(in, propertiesLabel), polyline.properties, propertiesLabel);
+
+    const QString entriesLabel = QStringLiteral("NP");
+    const int n = readCount(in, entriesLabel);
+    for (int i = 0; i < n; ++i) {
+        requireMoreData(in, i, n, entriesLabel);
+        ZVertex2D vertex;
+        in >> vertex;
+        polyline.vertices.append(vertex);
+    }
+    if (n > 0) {
+        if (n % 2 == 0)
+            polyline.vertices.append(polyline.vertices.last());
+        for (int i = 1; i < polyline.vertices.size(); i += 2) {
+            polyline.vertices[i].values.clear();
+            polyline.vertices[i].var.clear();
+        }
+    }
+    polyline.UpdateBoundingBox();
+    return in;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "common/ZPoint2D.h"
+#include "common/ZPoint3D.h"
+#include "shapes/ZPoint.h"
+#include "shapes/ZVertex2D.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class QTextStream;
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+// A polyline drawn on the map for one package. Its vertex list alternates vertices (even
+// positions) and midpoint handles (odd positions); every entry is a point of the line.
+class ZBaseline2D
+{
+public:
+    explicit ZBaseline2D(int valueCount);
+    virtual ~ZBaseline2D() = default;
+    ZBaseline2D(const ZBaseline2D&) = default;
+    ZBaseline2D& operator=(const ZBaseline2D&) = default;
+
+    void AppendVertex(double x, double y);
+    // Inserts before `index`; at the end when index equals the entry count.
+    void InsertVertex(int index, double x, double y);
+    void UpdateBoundingBox();
+
+    // Ground distance in metres between two map points: along the WGS 84 sphere when the map is
+    // geographic (World Mercator metres), the plane distance when it is Cartesian.
+    static double GetDistance(const ZPoint2D& a, const ZPoint2D& b);
+    static double GetDistance(const ZPoint2D& a, const ZPoint2D& b, bool geographicMap);
+    // The open project's coordinate mode (true: CoordinateSystemID 0, geographic).
+    static void setGeographicMap(bool geographic);
+    static bool isGeographicMap();
+
+    void UpdateSegmentLengths();
+    double GetLength();
+    // Samples (x, y, chainage) every `spacing` metres along each piece, then the last entry.
+    QList<ZPoint3D> GetPointsAlongLine(double spacing);
+
+    // The entries and the crossings with the given grid lines (the first two points of each),
+    // ordered by chainage, with the vertex data interpolated by ground distance.
+    QList<ZPoint> GetGridIntersections(const QList<QList<ZPoint2D>>& gridLines);
+    void InterpolateMissingVars(QList<ZVertex2D>& entries) const;
+    void InterpolateValues(ZPoint& p, int piece) const;
+    void InterpolateVar(ZPoint& p, int piece) const;
+    void InterpolateConc(ZPoint& p, int piece) const;
+    void InterpolateAux1(ZPoint& p, int piece) const;
+    void InterpolateAux2(ZPoint& p, int piece) const;
+    void InterpolateAtt1(ZPoint& p, int piece) const;
+
+    // False, with the reader's error raised, when "nVertice" is negative or announces more
+    // entries than the element holds.
+    bool readXML(QXmlStreamReader& reader, bool readStart);
+    bool writeXML(QXmlStreamWriter& writer);
+
+    QString Name = QStringLiteral("polyline");
+    QString m_id;
+    int nValues;
+    double dataVersion = 1.0;
+    bool isOn = true;
+    bool showVertices = true;
+    int priority = 0;
+    int lineWidth = 2;
+    QColor lineColor = QColor(Qt::blue);
+    bool AutoLayerNumber = false;
+    int AutoLayerMethod = 1;
+    double xmin = 0.0;
+    double xmax = 0.0;
+    double ymin = 0.0;
+    double ymax = 0.0;
+    QList<double> properties;
+    QList<ZVertex2D> vertices;
+    QList<double> segmentLengths;
+
+private:
+    void interpolateList(ZPoint& p, int piece, QList<double> ZVertex2D::*entryList,
+                         QList<double> ZPoint::*pointList) const;
+    double pieceLength(int piece) const;
+};
+
+QTextStream& operator<<(QTextStream& out, const ZBaseline2D& polyline);
+// Throws ShapeFormatError on a negative count or one that announces more than the stream holds.
+QTextStream& operator>>(QTextStream& in, ZBaseline2D& polyline);

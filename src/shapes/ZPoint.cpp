@@ -1,0 +1,6 @@
+#include "shapes/ZPoint.h"
+
+ZPoint::ZPoint(double xValue, double yValue, double chainageValue)
+    : x(xValue), y(yValue), chainage(chainageValue)
+{
+}

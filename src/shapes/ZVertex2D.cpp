@@ -1,0 +1,133 @@
+#include "shapes/ZVertex2D.h"
+
+#include "common/GuidKey.h"
+#include "model/RecordXml.h"
+#include "shapes/ShapeTextFunctions.h"
+#include "shapes/ShapeValues.h"
+
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+ZVertex2D::ZVertex2D() : vertex_id(createGuidKey()), att1(ShapeValues::unsetInt) {}
+
+ZVertex2D::ZVertex2D(double x, double y, double value, int nValues) : ZVertex2D()
+{
+    point = ZPoint2D(x, y);
+    for (int i = 0; i < nValues; ++i)
+        values.append(value);
+    for (int i = 0; i < ShapeValues::speciesSlots; ++i) {
+        conc.append(ShapeValues::noValue);
+        aux1.append(0.0);
+        aux2.append(0.0);
+    }
+}
+
+bool ZVertex2D::readXML(QXmlStreamReader& reader)
+{
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement())
+            return false;
+        if (reader.isStartElement())
+            break;
+    }
+    if (!reader.isStartElement())
+        return false;
+
+    const QXmlStreamAttributes a = reader.attributes();
+    vertex_id = fromBase64Value(a.value(QLatin1String("vertex_id")).toString(), createGuidKey());
+    RecordXml::read(a, "VertexDataVersion", VertexDataVersion);
+    RecordXml::read(a, "point", point);
+    RecordXml::read(a, "values", values);
+    RecordXml::read(a, "var", var);
+    RecordXml::read(a, "conc", conc);
+    RecordXml::read(a, "att1", att1);
+    RecordXml::read(a, "aux1", aux1);
+    RecordXml::read(a, "aux2", aux2);
+    RecordXml::read(a, "ObsptID", ObsptID);
+    RecordXml::read(a, "gage", gage);
+    RecordXml::read(a, "weight", weight);
+    reader.skipCurrentElement();
+    return true;
+}
+
+bool ZVertex2D::writeXML(QXmlStreamWriter& writer) const
+{
+    writer.writeStartElement(QStringLiteral("ZVertex2D"));
+    RecordXml::write(writer, "vertex_id", vertex_id);
+    RecordXml::write(writer, "VertexDataVersion", VertexDataVersion);
+    RecordXml::write(writer, "point", point);
+    RecordXml::write(writer, "values", values);
+    RecordXml::write(writer, "var", var);
+    RecordXml::write(writer, "conc", conc);
+    RecordXml::write(writer, "att1", att1);
+    RecordXml::write(writer, "aux1", aux1);
+    RecordXml::write(writer, "aux2", aux2);
+    RecordXml::write(writer, "ObsptID", ObsptID);
+    RecordXml::write(writer, "gage", gage);
+    RecordXml::write(writer, "weight", weight);
+    writer.writeEndElement();
+    return true;
+}
+
+QTextStream& operator<<(QTextStream& out, const ZVertex2D& vertex)
+{
+    using namespace ShapeText;
+    double longitude = 0.0;
+    double latitude = 0.0;
+    mapToLongitudeLatitude(vertex.point, longitude, latitude);
+
+    out << "1.04  --VertexDataVersion \r\n";
+    out << vertex.vertex_id << "  --vertex_id \r\n";
+    out << vertex.att1 << "  --att1 \r\n";
+    out << QStringLiteral("%1, %2  --Longitude, Latitude").arg(g15(longitude), g15(latitude)) << "\r\n";
+    writeCountedLine(out, vertex.values, "NValues");
+    writeCountedLine(out, vertex.var, "NVars");
+    writeCountedLine(out, vertex.conc, "NConcs");
+    writeCountedLine(out, vertex.aux1, "Naux1");
+    writeCountedLine(out, vertex.aux2, "Naux2");
+    return out;
+}
+
+namespace {
+
+void readCountedList(QTextStream& in, QList<double>& list, const QString& label)
+{
+    list.clear();
+    ShapeText::readNumberRun(in, ShapeText::readCount(in, label), list, label);
+}
+
+}  // namespace
+
+QTextStream& operator>>(QTextStream& in, ZVertex2D& vertex)
+{
+    using namespace ShapeText;
+    const double version = realToken(readTokens(in), 0, 1.0);
+    vertex.VertexDataVersion = version;
+    if (version >= 1.01) {
+        const QStringList idTokens = readTokens(in);
+        vertex.vertex_id = idTokens.isEmpty() ? createGuidKey() : idTokens.first();
+    }
+    if (version >= 1.04)
+        vertex.att1 = intToken(readTokens(in), 0, ShapeValues::unsetInt);
+
+    const QStringList position = readTokens(in);
+    vertex.point = longitudeLatitudeToMap(realToken(position, 0, 0.0), realToken(position, 1, 0.0));
+
+    ShapeText::readNumberRun(in, readCount(in, QStringLiteral("NValues")), vertex.values,
+                             QStringLiteral("NValues"));
+    readCountedList(in, vertex.var, QStringLiteral("NVars"));
+    readCountedList(in, vertex.conc, QStringLiteral("NConcs"));
+    padList(vertex.conc, ShapeValues::speciesSlots, ShapeValues::noValue);
+
+    if (version == 1.02)
+        skipLegacyNamedLists(in);
+    if (version >= 1.04) {
+        readCountedList(in, vertex.aux1, QStringLiteral("Naux1"));
+        padList(vertex.aux1, ShapeValues::speciesSlots, 0.0);
+        readCountedList(in, vertex.aux2, QStringLiteral("Naux2"));
+        padList(vertex.aux2, ShapeValues::speciesSlots, 0.0);
+    }
+    return in;
+}
