@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace ShapeText {
 
 QStringList tokens(const QString& line)
@@ -112,6 +114,23 @@ ZPoint2D longitudeLatitudeToMap(double longitude, double latitude)
     ZPoint2D point;
     geodeticToMercator(latitude, longitude, wgs84, &point.x, &point.y, wgs84);
     return point;
+}
+
+QString lineStyleText(int width, const QColor& colour)
+{
+    return QStringLiteral("%1, %2, %3, %4  --lineWidth, Red, Green, Blue\r\n")
+        .arg(width)
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue());
+}
+
+void readLineStyle(QTextStream& in, int& width, QColor& colour)
+{
+    const QStringList line = readTokens(in);
+    auto channel = [&line](int index) { return std::clamp(intToken(line, index, 255), 0, 255); };
+    width = intToken(line, 0, 2);
+    colour = QColor(channel(1), channel(2), channel(3), 255);
 }
 
 void padList(QList<double>& list, int length, double value)

@@ -2,6 +2,7 @@
 
 #include "common/ZPoint2D.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,10 @@ void writeCountedLine(QTextStream& out, const QList<double>& values, const char*
 // Map point <-> (longitude, latitude) in degrees, through the WGS 84 Mercator conversions.
 void mapToLongitudeLatitude(const ZPoint2D& point, double& longitude, double& latitude);
 ZPoint2D longitudeLatitudeToMap(double longitude, double latitude);
+
+// Line 4 of a block: "width, red, green, blue  --..." (defaults 2 and white; alpha 255).
+QString lineStyleText(int width, const QColor& colour);
+void readLineStyle(QTextStream& in, int& width, QColor& colour);
 
 // Pads a list with `value` up to `length` entries; a longer list stays as it is.
 void padList(QList<double>& list, int length, double value);

@@ -426,12 +426,7 @@ QTextStream& operator<<(QTextStream& out, const ZBaseline2D& polyline)
                .arg(polyline.priority)
                .arg(polyline.AutoLayerMethod)
         << "\r\n";
-    out << QStringLiteral("%1, %2, %3, %4  --lineWidth, Red, Green, Blue")
-               .arg(polyline.lineWidth)
-               .arg(polyline.lineColor.red())
-               .arg(polyline.lineColor.green())
-               .arg(polyline.lineColor.blue())
-        << "\r\n";
+    out << ShapeText::lineStyleText(polyline.lineWidth, polyline.lineColor);
     out << polyline.properties.size() << "  --NProperties\r\n";
     if (!polyline.properties.isEmpty()) {
         for (double p : polyline.properties)
@@ -461,10 +456,7 @@ QTextStream& operator>>(QTextStream& in, ZBaseline2D& polyline)
     else
         polyline.AutoLayerMethod = polyline.AutoLayerNumber ? 2 : 0;
 
-    const QStringList line = readTokens(in);
-    polyline.lineWidth = intToken(line, 0, 2);
-    polyline.lineColor = QColor(std::clamp(intToken(line, 1, 255), 0, 255), std::clamp(intToken(line, 2, 255), 0, 255),
-                                std::clamp(intToken(line, 3, 255), 0, 255), 255);
+    readLineStyle(in, polyline.lineWidth, polyline.lineColor);
 
     const QString propertiesLabel = QStringLiteral("NProperties");
     readNumberRun(in, readCount(in, propertiesLabel), polyline.properties, propertiesLabel);

@@ -140,12 +140,7 @@ QTextStream& operator<<(QTextStream& out, const ZPolygon2D& polygon)
                .arg(int(polygon.showVertices))
                .arg(polygon.priority)
         << "\r\n";
-    out << QStringLiteral("%1, %2, %3, %4  --lineWidth, Red, Green, Blue")
-               .arg(polygon.lineWidth)
-               .arg(polygon.lineColor.red())
-               .arg(polygon.lineColor.green())
-               .arg(polygon.lineColor.blue())
-        << "\r\n";
+    out << ShapeText::lineStyleText(polygon.lineWidth, polygon.lineColor);
     out << polygon.points.size() << "  --NP\r\n";
     for (const ZPoint2D& p : polygon.points) {
         double longitude = 0.0;
@@ -173,10 +168,7 @@ QTextStream& operator>>(QTextStream& in, ZPolygon2D& polygon)
     polygon.showVertices = intToken(flags, 3, 0) != 0;
     polygon.priority = intToken(flags, 4, 1);
 
-    const QStringList line = readTokens(in);
-    polygon.lineWidth = intToken(line, 0, 2);
-    polygon.lineColor = QColor(std::clamp(intToken(line, 1, 255), 0, 255), std::clamp(intToken(line, 2, 255), 0, 255),
-                               std::clamp(intToken(line, 3, 255), 0, 255), 255);
+    readLineStyle(in, polygon.lineWidth, polygon.lineColor);
 
     const QString pointsLabel = QStringLiteral("NP");
     const int n = readCount(in, pointsLabel);
