@@ -4,7 +4,7 @@
 
 #include <vtkActor.h>
 #include <vtkDoubleArray.h>
-#include <vtkGeometryFilter.h>
+#include <vtkCellArray.h>
 #include <vtkNew.h>
 #include <vtkPointData.h>
 #include <vtkPoints.h>
@@ -12,7 +12,7 @@
 #include <vtkPropCollection.h>
 #include <vtkProperty.h>
 #include <vtkTexture.h>
-#include <vtkUnstructuredGrid.h>
+#include <vtkPolyData.h>
 
 #include <cmath>
 
@@ -42,19 +42,18 @@ public:
 
     void addActorTo(vtkPropCollection* collection, vtkTexture* texture, const double colour[3], double opacity)
     {
-        vtkNew<vtkUnstructuredGrid> grid;
-        grid->SetPoints(m_points);
-        grid->GetPointData()->SetTCoords(m_tcoords);
-        grid->Allocate(m_quads);
+        // Plain polydata keeps the quads in their order; a geometry filter may reorder cells.
+        vtkNew<vtkCellArray> quads;
         for (vtkIdType q = 0; q < m_quads; ++q) {
             const vtkIdType ids[4] = {4 * q, 4 * q + 1, 4 * q + 2, 4 * q + 3};
-            grid->InsertNextCell(VTK_QUAD, 4, ids);
+            quads->InsertNextCell(4, ids);
         }
-        vtkNew<vtkGeometryFilter> surface;
-        surface->SetInputData(grid);
-        surface->Update();
+        vtkNew<vtkPolyData> data;
+        data->SetPoints(m_points);
+        data->SetPolys(quads);
+        data->GetPointData()->SetTCoords(m_tcoords);
         vtkNew<vtkPolyDataMapper> mapper;
-        mapper->SetInputConnection(surface->GetOutputPort());
+        mapper->SetInputData(data);
         mapper->ScalarVisibilityOff();
 
         vtkNew<vtkActor> actor;
