@@ -2,7 +2,6 @@
 #include "app/MapViewGeoreference.h"
 #include "app/ZWorldFile.h"
 
-#include <QtGlobal>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vtkCamera.h>
@@ -21,9 +20,8 @@ protected:
 
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display (the suite runs under xvfb-run)";
-        window->SetOffScreenRendering(1);
+        // The conversions need the window's size and the camera, not a drawn picture: nothing
+        // here opens a display.
         window->SetSize(200, 100);
         window->AddRenderer(renderer);
         vtkCamera* camera = renderer->GetActiveCamera();
@@ -33,7 +31,6 @@ protected:
         camera->SetViewUp(0, 1, 0);
         camera->SetParallelScale(50);
         renderer->ResetCameraClippingRange();
-        window->Render();
     }
 
     ZWorldFile worldFile(int magnification)
