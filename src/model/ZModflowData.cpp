@@ -114,8 +114,7 @@ double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
         && currentLayerIBOUND.size() == perLayer)
         return currentLayerIBOUND[index];
     QList<double> values;
-    if (!ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, layer, -1, -1, values)
-        || values.size() != perLayer)
+    if (!cellArrays.layerArray(m_id, arrayName, layer, perLayer, values))
         return kNotAvailable;
     return values[index];
 }

@@ -2,6 +2,7 @@
 
 #include "app/ZFDModel.h"
 #include "model/ModflowInputFile.h"
+#include "model/ZCellArrayCache.h"
 
 #include <QByteArray>
 #include <QList>
@@ -82,4 +83,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;
+    mutable ZCellArrayCache cellArrays;
 };

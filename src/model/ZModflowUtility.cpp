@@ -19,13 +19,17 @@ bool isArrayTable(const QString& table)
     return table == QLatin1String("ModelData") || table == QLatin1String("ModelDataBackup");
 }
 
-QString workingDatabasePath()
+}  // namespace
+
+QString ZModflowUtility::workingDatabasePath()
 {
     const ZObjectData::Environment& env = ZObjectData::environment();
     if (env.projectPath)
         return env.projectPath();
     return gAppData ? gAppData->projectPath : QString();
 }
+
+namespace {
 
 QString rowKey(ZDatabase& db, const QString& modelId, const QString& table, const QString& name,
     int layer, int period, int species)
@@ -44,7 +48,7 @@ bool readByteArray(const QString& modelId, const QString& table, const QString& 
     int period, int species, QByteArray& out)
 {
     out.clear();
-    const QString path = workingDatabasePath();
+    const QString path = ZModflowUtility::workingDatabasePath();
     if (!isArrayTable(table) || path.isEmpty())
         return false;
     ZDatabase db(path);
@@ -85,7 +89,7 @@ bool readByteArrayGlobal(const QString& modelId, const QString& table, const QSt
 bool writeByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, const QByteArray& data)
 {
-    const QString path = workingDatabasePath();
+    const QString path = ZModflowUtility::workingDatabasePath();
     if (!isArrayTable(table) || path.isEmpty())
         return false;
     ZDatabase db(path);

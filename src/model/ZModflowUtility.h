@@ -11,6 +11,9 @@ class ZModflowData;
 // index the row does not depend on. Every value is a bound parameter of its statement.
 namespace ZModflowUtility {
 
+// The project database that open models read and write: the open project's file.
+QString workingDatabasePath();
+
 bool readByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, QByteArray& out);
 bool readByteArrayGlobal(const QString& modelId, const QString& table, const QString& name, QByteArray& out);
