@@ -1,0 +1,71 @@
+#include "model/ZModflowUtility.h"
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+class ModelDataRows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        path = folder.filePath("rows.gvproj");
+        previous = ZObjectData::environment();
+        ZObjectData::Environment env;
+        env.projectPath = [this] { return path; };
+        ZObjectData::setEnvironment(env);
+        { ZDatabase create(path); }
+    }
+    void TearDown() override { ZObjectData::setEnvironment(previous); }
+
+    int rowCount() { return ZDatabase(path).selectString("SELECT COUNT(*) FROM ModelData").toInt(); }
+
+    QTemporaryDir folder;
+    QString path;
+    ZObjectData::Environment previous;
+};
+
+}  // namespace
+
+TEST_F(ModelDataRows, NamesMatchInAnyCaseAndOneRowPerKey)
+{
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellTop", 2, -1, -1, {1.0, 2.0}));
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "mdt_celltop", 2, -1, -1, {3.0}));
+    QList<double> values;
+    ASSERT_TRUE(ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_CELLTOP", 2, -1, -1, values));
+    EXPECT_EQ(values, QList<double>{3.0});
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_FALSE(ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_CellTop", 1, -1, -1, values));
+    EXPECT_TRUE(values.isEmpty());
+    EXPECT_FALSE(ZModflowUtility::readDoubleList("m2", "ModelData", "MDT_CellTop", 2, -1, -1, values));
+}
+
+TEST_F(ModelDataRows, ListThatEndsEarlyReadsEmptyButPresent)
+{
+    QByteArray bytes = ZModflowUtility::encodeDoubleList({1.0, 2.0, 3.0});
+    bytes.chop(4);
+    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "ColumnWidth", bytes));
+    QList<double> values{9.0};
+    EXPECT_TRUE(ZModflowUtility::readDoubleList("m1", "ModelData", "ColumnWidth", -1, -1, -1, values));
+    EXPECT_TRUE(values.isEmpty());
+}
+
+TEST_F(ModelDataRows, OnlyTheArrayTablesAreAddressed)
+{
+    const QString hostile = "ModelData; DROP TABLE Objects; --";
+    EXPECT_FALSE(ZModflowUtility::writeByteArrayGlobal("m1", hostile, "X", "data"));
+    QByteArray out;
+    EXPECT_FALSE(ZModflowUtility::readByteArrayGlobal("m1", hostile, "X", out));
+    EXPECT_TRUE(ZDatabase(path).tableExists("Objects"));
+    EXPECT_EQ(rowCount(), 0);
+    // Quotes in names and ids are values, not SQL.
+    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m'1", "ModelData", "a' OR '1'='1", "data"));
+    EXPECT_FALSE(ZModflowUtility::readByteArrayGlobal("m'1", "ModelData", "b' OR '1'='1", out));
+    EXPECT_TRUE(ZModflowUtility::readByteArrayGlobal("m'1", "ModelData", "A' OR '1'='1", out));
+    EXPECT_EQ(out, QByteArray("data"));
+}
