@@ -1,0 +1,7 @@
+#include "maps/XCaptionFolder.h"
+
+XCaptionFolder::XCaptionFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
+{
+    m_stateSlot = 4;
+}
+

@@ -1,0 +1,103 @@
+#include "tree/XFolder.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZObjectData.h"
+#include "common/VObject.h"
+#include "tree/XObjectList.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+
+XFolder::XFolder(XObjectList* tree, const QString& text) : XItem(static_cast<QTreeWidget*>(tree), text)
+{
+    m_bIsFolder = true;
+}
+
+XFolder::~XFolder() = default;
+
+QString XFolder::getClassName() const { return QStringLiteral("XFolder"); }
+
+void XFolder::refreshShownVisuals()
+{
+    if (!isVisibleInTree())
+        return;
+    if (gAppData)
+        gAppData->busy = true;
+    try {
+        for (int i = 0; i < childCount(); ++i) {
+            XItem* child = fromTreeItem(QTreeWidgetItem::child(i));
+            if (child && child->isOn() && child->getVisual())
+                child->getVisual()->RefreshHook();
+        }
+    } catch (...) {
+        QMessageBox::warning(gAppData ? gAppData->mainWidget() : nullptr, QApplication::applicationName(),
+                             "Something went terribly wrong. Please save your file.\n"
+                             "The application will be closed after saving the file.");
+        if (XObjectList::saveAsHandler())
+            XObjectList::saveAsHandler()();
+        QCoreApplication::exit(0);
+    }
+    if (gAppData)
+        gAppData->busy = false;
+}
+
+void XFolder::showSettings()
+{
+    showDefaultTables();
+    dropHighlight(true);
+}
+
+void XFolder::setExpanded(bool open)
+{
+    if (gAppData && m_stateSlot >= 0)
+        gAppData->folderOpen[size_t(m_stateSlot)] = open;
+    XItem::setExpanded(open);
+}
+
+void XFolder::setVisible(bool on, bool render)
+{
+    if (gAppData && m_stateSlot >= 0)
+        gAppData->folderOn[size_t(m_stateSlot)] = on;
+    XItem::setVisible(on, render);
+}
+
+void XFolder::restoreFolderState()
+{
+    if (!gAppData || m_stateSlot < 0)
+        return;
+    const bool on = gAppData->folderOn[size_t(m_stateSlot)];
+    setExpanded(gAppData->folderOpen[size_t(m_stateSlot)]);
+    setOn(on);
+}
+
+void XFolder::showFolderMenu(const QString& addText)
+{
+    QMenu menu(treeWidget());
+    if (!addText.isEmpty())
+        menu.addAction(QIcon(":/images/add.png"), addText, this, &XItem::AddXItem);
+    if (childCount() > 0) {
+        menu.addSeparator();
+        menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
+        menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
+        if (!(gAppData && gAppData->busy)) {
+            menu.addSeparator();
+            menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
+        }
+    }
+    XObjectList::execMenu(menu);
+}
+
+bool XFolder::adoptNewChild(XItem* child, bool makeCurrent)
+{
+    if (!child->m_bCreated || !child->getData()) {
+        delete child;
+        return false;
+    }
+    child->m_objectId = child->getData()->m_id;
+    if (makeCurrent && treeWidget())
+        treeWidget()->setCurrentItem(child);
+    return true;
+}

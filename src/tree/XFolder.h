@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tree/XItem.h"
+
+class XObjectList;
+
+// Top-level entry of the table of contents holding the saved objects of one object type. It
+// has no data object or visual; show, hide, refresh and removal pass on to its children. A
+// folder whose states belong to the project names its slot in the application data's folder
+// states, and its expanded and on states are recorded there and restored from there.
+class XFolder : public XItem
+{
+    Q_OBJECT
+
+public:
+    XFolder(XObjectList* tree, const QString& text);
+    ~XFolder() override;
+
+    QString getClassName() const override;
+    void refreshShownVisuals() override;
+    void showSettings() override;
+    void setExpanded(bool open) override;
+    void setVisible(bool on, bool render) override;
+    void restoreFolderState() override;
+
+    // Creates the item of the stored object with database key `key` as a child.
+    virtual void loadItem(const QString& key) = 0;
+
+    QString typeName;
+
+protected:
+    // Index into GAppData::folderOpen / folderOn; -1 for a folder whose states are not stored.
+    int m_stateSlot = -1;
+    // The standard folder menu: the add entry (when given), then show, hide and remove all.
+    void showFolderMenu(const QString& addText);
+    // Puts a freshly made child in place, or deletes it when it was not created.
+    bool adoptNewChild(XItem* child, bool makeCurrent);
+};

@@ -1,0 +1,223 @@
+#include "tree/XObjectList.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZObjectData.h"
+#include "common/VObject.h"
+#include "maps/XCaptionFolder.h"
+#include "maps/XOSMFolder.h"
+#include "maps/XRasterMapFolder.h"
+#include "maps/XShapeFolder.h"
+#include "model/XModflowFolder.h"
+#include "tree/XFolder.h"
+#include "tree/XImageFolder.h"
+#include "tree/XViewFolder.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+XObjectList::XObjectList(QWidget* parent) : QTreeWidget(parent)
+{
+    invisibleRootItem()->setFlags(invisibleRootItem()->flags() & ~Qt::ItemIsDropEnabled);
+    setLineWidth(1);
+    setMinimumWidth(0);
+    setColumnCount(1);
+    setHeaderLabel("Table of Objects");
+    header()->setSectionResizeMode(QHeaderView::Stretch);
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setSortingEnabled(false);
+
+    struct FolderSpec {
+        XFolder* folder;
+        const char* icon;
+        bool on;
+    };
+    const FolderSpec specs[] = {
+        {new XViewFolder(this, "Views"), ":/images/view.png", false},
+        {new XCaptionFolder(this, "Captions"), ":/images/gv/caption.png", false},
+        {new XImageFolder(this, "Image Overlays"), ":/images/landsat16.png", true},
+        {new XRasterMapFolder(this, "Raster Maps"), ":/images/raster.png", true},
+        {new XOSMFolder(this, "Base Maps"), ":/images/roadsign16.png", true},
+        {new XShapeFolder(this, "Shapefiles"), ":/images/shapefile.png", false},
+        {new XModflowFolder(this, "Models"), ":/images/modflow16.png", false},
+    };
+    for (const FolderSpec& spec : specs) {
+        spec.folder->setIcon(0, QIcon(spec.icon));
+        if (spec.on)
+            spec.folder->setOn(true);
+        m_folders.append(spec.folder);
+    }
+    if (gAppData)
+        gAppData->objectTree = this;
+
+    connect(this, &QTreeWidget::itemClicked, this, &XObjectList::ClickedItem);
+    connect(this, &QTreeWidget::itemCollapsed, this, &XObjectList::collapsedItem);
+    connect(this, &QTreeWidget::itemExpanded, this, &XObjectList::expandedItem);
+    connect(this, &QTreeWidget::currentItemChanged, this, &XObjectList::currentItemChanged_Slot);
+    connect(this, &QTreeWidget::itemChanged, this, &XObjectList::itemChangedSlot);
+    setMouseTracking(true);
+}
+
+XObjectList::~XObjectList()
+{
+    // The items' hide steps must not reach back into a tree that is half gone.
+    blockSignals(true);
+    if (gAppData && gAppData->objectTree == this)
+        gAppData->objectTree = nullptr;
+}
+
+std::function<void(QMenu&)>& XObjectList::menuHandler()
+{
+    static std::function<void(QMenu&)> handler;
+    return handler;
+}
+
+std::function<void()>& XObjectList::saveAsHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+void XObjectList::execMenu(QMenu& menu)
+{
+    if (menuHandler())
+        menuHandler()(menu);
+    else
+        menu.exec(QCursor::pos());
+}
+
+XFolder* XObjectList::folderOfType(const QString& typeName) const
+{
+    for (XFolder* folder : m_folders)
+        if (!folder->typeName.isEmpty() && folder->typeName == typeName)
+            return folder;
+    return nullptr;
+}
+
+QList<QList<ZObjectData*>> XObjectList::storedObjects() const
+{
+    QList<QList<ZObjectData*>> objects;
+    for (XFolder* folder : m_folders) {
+        QList<ZObjectData*> children;
+        for (int i = 0; i < folder->childCount(); ++i) {
+            XItem* child = XItem::fromTreeItem(folder->child(i));
+            children.append(child ? child->getData() : nullptr);
+        }
+        objects.append(children);
+    }
+    return objects;
+}
+
+void XObjectList::addObject(QString key, QString objectType)
+{
+    if (XFolder* folder = folderOfType(objectType)) {
+        folder->loadItem(key);
+        repaint();
+    }
+}
+
+XItem* XObjectList::selectedItem() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : XItem::fromTreeItem(selected.first());
+}
+
+void XObjectList::removeObject()
+{
+    QMessageBox question(QMessageBox::Question, QApplication::applicationName(),
+                         "Do you want to remove the selected item?", QMessageBox::NoButton,
+                         gAppData ? gAppData->mainWidget() : nullptr);
+    QPushButton* yes = question.addButton("&Yes", QMessageBox::YesRole);
+    QPushButton* no = question.addButton("&No", QMessageBox::NoRole);
+    question.setDefaultButton(no);
+    question.exec();
+    if (question.clickedButton() != yes)
+        return;
+    try {
+        XItem::showDefaultTables();
+        XItem* item = selectedItem();
+        if (!item)
+            return;
+        item->hideObject(true);
+        if (gAppData && gAppData->highlightOwner == static_cast<QObject*>(item))
+            XItem::dropHighlight(true);
+        XItem::showDefaultTables();
+        // Model items, base-map layers and the text logo join in here with their own subsystems.
+        item->removeDataFromDatabase();
+        item->m_bDestroying = true;
+        delete item;
+        if (gAppData)
+            gAppData->modified = true;
+    } catch (...) {
+    }
+}
+
+void XObjectList::expandedItem(QTreeWidgetItem* item)
+{
+    if (auto* folder = dynamic_cast<XFolder*>(XItem::fromTreeItem(item)))
+        folder->setExpanded(true);
+}
+
+void XObjectList::collapsedItem(QTreeWidgetItem* item)
+{
+    if (auto* folder = dynamic_cast<XFolder*>(XItem::fromTreeItem(item)))
+        folder->setExpanded(false);
+}
+
+void XObjectList::ClickedItem(QTreeWidgetItem* entry, int)
+{
+    XItem* item = XItem::fromTreeItem(entry);
+    if (item && item->isDisabledInTree())
+        return;
+    setCurrentItem(entry);
+    if (item && !(gAppData && gAppData->busy))
+        item->showSettings();
+}
+
+void XObjectList::currentItemChanged_Slot(QTreeWidgetItem* current, QTreeWidgetItem*)
+{
+    XItem* item = XItem::fromTreeItem(current);
+    if (item && !item->isDisabledInTree() && !item->m_bDestroying && !(gAppData && gAppData->closing))
+        item->showSettings();
+}
+
+void XObjectList::itemChangedSlot(QTreeWidgetItem* entry, int column)
+{
+    if (column != 0 || (gAppData && gAppData->closing))
+        return;
+    XItem* item = XItem::fromTreeItem(entry);
+    if (!item || item->isDisabledInTree() || item->m_bDestroying)
+        return;
+    item->setVisible(entry->checkState(0) != Qt::Unchecked, true);
+    item->showSettings();
+}
+
+void XObjectList::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (XItem* item = XItem::fromTreeItem(itemAt(event->pos()))) {
+        item->showContextMenu();
+        event->accept();
+    }
+}
+
+bool XObjectList::snapLegendEdge(int edge, XItem* moving, double* value, double tolerance)
+{
+    if (!moving)
+        return false;
+    for (XFolder* folder : m_folders)
+        if (folder->snapLegendEdge(edge, moving, value, tolerance))
+            return true;
+    return false;
+}
+
+void XObjectList::restoreFolderStates()
+{
+    for (XFolder* folder : m_folders)
+        folder->restoreFolderState();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QTreeWidget>
+
+#include <functional>
+
+class QMenu;
+class XFolder;
+class XItem;
+class ZObjectData;
+
+// The object tree of the "Table of Contents" dock: seven top-level folders holding every
+// object of the project. It loads stored objects into their folder, turns clicks, check-box
+// changes, expansion and right clicks into the items' operations and removes the selected item.
+class XObjectList : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit XObjectList(QWidget* parent = nullptr);
+    ~XObjectList() override;
+
+    XItem* selectedItem() const;
+    bool snapLegendEdge(int edge, XItem* moving, double* value, double tolerance);
+    void restoreFolderStates();
+    const QList<XFolder*>& folders() const { return m_folders; }
+    XFolder* folderOfType(const QString& typeName) const;
+    // The data objects of every folder's children in tree order (null where a child has none),
+    // as the project save writes them.
+    QList<QList<ZObjectData*>> storedObjects() const;
+
+    // Context menus go through here, so the program pops them up at the cursor and tests can
+    // read them instead.
+    static void execMenu(QMenu& menu);
+    static std::function<void(QMenu&)>& menuHandler();
+    // "Save As" of the File menu, run by the fatal path of the tree-wide walks.
+    static std::function<void()>& saveAsHandler();
+
+public slots:
+    void addObject(QString key, QString objectType);
+    void removeObject();
+    void expandedItem(QTreeWidgetItem* item);
+    void collapsedItem(QTreeWidgetItem* item);
+    void ClickedItem(QTreeWidgetItem* item, int column);
+    void currentItemChanged_Slot(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void itemChangedSlot(QTreeWidgetItem* item, int column);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QList<XFolder*> m_folders;
+};

@@ -1,0 +1,37 @@
+#include "tree/XViewFolder.h"
+
+#include "tree/XObjectList.h"
+#include "tree/XViewItem.h"
+
+XViewFolder::XViewFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
+{
+    typeName = "View";
+    m_stateSlot = 7;
+}
+
+void XViewFolder::showContextMenu() { showFolderMenu("Add Current View..."); }
+
+void XViewFolder::adoptView(XItem* view)
+{
+    if (!adoptNewChild(view, false))
+        return;
+    setOnUpwards(true);
+    setOn(true);
+    setExpanded(true);
+    if (auto* tree = qobject_cast<XObjectList*>(treeWidget())) {
+        tree->setCurrentItem(view);
+        tree->ClickedItem(view, 0);
+    }
+}
+
+void XViewFolder::AddXItem() { adoptView(new XViewItem(this, QStringLiteral("View"))); }
+
+void XViewFolder::createViewFromPolygon(const ZComplexPolygon2D& outline)
+{
+    adoptView(new XViewItem(this, outline, QStringLiteral("View")));
+}
+
+void XViewFolder::loadItem(const QString& key)
+{
+    adoptNewChild(new XViewItem(this, key, QStringLiteral("View")), isExpanded());
+}
