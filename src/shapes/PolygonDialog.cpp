@@ -1,0 +1,41 @@
+#include "shapes/PolygonDialog.h"
+
+#include "common/SpinBoxDelegate.h"
+#include "common/XTableView.h"
+#include "shapes/XPolygonProxyModel.h"
+
+PolygonDialog::PolygonDialog(QWidget* parent, ZShapeCollection* package)
+    : ShapeListDialog(parent, package, &ZShapeCollection::m_Polygons, &ZShapeCollection::m_CurrentPolygonIndex,
+                      QStringLiteral("PolygonDialog"), QSize(615, 338), tr("Click to zoom to the selected polygon."))
+{
+    m_SettingsGroup = QStringLiteral("PolygonPropertyDialog");
+    table->setItemDelegateForColumn(3, new SpinBoxDelegate(1, 100000, 1, this));
+    initialise(new XPolygonProxyModel(this));
+}
+
+void PolygonDialog::applyOtherCheck(ZPolygon2D& polygon, int, bool checked)
+{
+    polygon.isHole = checked;
+}
+
+void PolygonDialog::writeBack()
+{
+    auto* polygons = static_cast<PolygonModel*>(m_Model);
+    polygons->UpdatePolygons();
+    shapes() = polygons->m_Polygons;
+}
+
+void PolygonDialog::emitZoom(int row)
+{
+    emit zoomToPolygonSignal(row);
+}
+
+QString PolygonDialog::headerQuestion(int section) const
+{
+    switch (section) {
+    case 0: return tr("Turn all polygons:");
+    case 1: return tr("Turn the display of all vertices:");
+    case 2: return tr("Set all polygons as hole:");
+    default: return QString();
+    }
+}

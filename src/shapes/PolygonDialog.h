@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shapes/PolygonModel.h"
+#include "shapes/ShapeListDialog.h"
+#include "shapes/ZPolygon2D.h"
+
+// Lists a package's polygons: on/off, vertex markers, hole, priority and name; zooms to one.
+class PolygonDialog : public ShapeListDialog<ZPolygon2D, PolygonModel>
+{
+    Q_OBJECT
+public:
+    PolygonDialog(QWidget* parent, ZShapeCollection* package);
+
+signals:
+    void zoomToPolygonSignal(int sourceRow);
+
+protected:
+    void applyOtherCheck(ZPolygon2D& polygon, int column, bool checked) override;
+    void writeBack() override;
+    void emitZoom(int row) override;
+    QString headerQuestion(int section) const override;
+    bool bulkChangesOnlyDifferingRows() const override { return false; }
+};

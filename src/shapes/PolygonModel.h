@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shapes/ShapeTableModel.h"
+#include "shapes/ZPolygon2D.h"
+
+// Rows of the polygon table: On, Vertex, Hole, Priority, Name and the hidden ID.
+class PolygonModel : public ShapeTableModel
+{
+    Q_OBJECT
+public:
+    PolygonModel(QObject* parent, const QList<ZPolygon2D>& polygons);
+
+    bool SetupModelData() override;
+    // Writes the rows back into the model's polygons, matched by ID.
+    virtual bool UpdatePolygons();
+
+    QList<ZPolygon2D> m_Polygons;
+};

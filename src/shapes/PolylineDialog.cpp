@@ -1,0 +1,35 @@
+#include "shapes/PolylineDialog.h"
+
+#include "common/SpinBoxDelegate.h"
+#include "common/XTableView.h"
+#include "shapes/XPolylineProxyModel.h"
+
+PolylineDialog::PolylineDialog(QWidget* parent, ZShapeCollection* package)
+    : ShapeListDialog(parent, package, &ZShapeCollection::m_Polylines, &ZShapeCollection::m_CurrentPolylineIndex,
+                      QStringLiteral("PolylineDialog"), QSize(609, 329), tr("Click to zoom to the selected polyline."))
+{
+    m_SettingsGroup = QStringLiteral("PolylinePropertyDialog");
+    table->setItemDelegateForColumn(2, new SpinBoxDelegate(1, 100000, 1, this));
+    initialise(new XPolylineProxyModel(this));
+}
+
+void PolylineDialog::writeBack()
+{
+    auto* polylines = static_cast<PolylineModel*>(m_Model);
+    polylines->UpdatePolylines();
+    shapes() = polylines->m_Polylines;
+}
+
+void PolylineDialog::emitZoom(int row)
+{
+    emit zoomToPolylineSignal(row);
+}
+
+QString PolylineDialog::headerQuestion(int section) const
+{
+    switch (section) {
+    case 0: return tr("Turn all polylines:");
+    case 1: return tr("Turn the display of all vertices:");
+    default: return QString();
+    }
+}

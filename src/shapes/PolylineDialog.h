@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shapes/PolylineModel.h"
+#include "shapes/ShapeListDialog.h"
+#include "shapes/ZBaseline2D.h"
+
+// Lists a package's polylines: on/off, vertex markers, priority and name; zooms to one.
+class PolylineDialog : public ShapeListDialog<ZBaseline2D, PolylineModel>
+{
+    Q_OBJECT
+public:
+    PolylineDialog(QWidget* parent, ZShapeCollection* package);
+
+signals:
+    void zoomToPolylineSignal(int sourceRow);
+
+protected:
+    void writeBack() override;
+    void emitZoom(int row) override;
+    QString headerQuestion(int section) const override;
+    bool bulkChangesOnlyDifferingRows() const override { return true; }
+};

@@ -1,0 +1,3 @@
+#include "shapes/XPolylineProxyModel.h"
+
+XPolylineProxyModel::XPolylineProxyModel(QObject* parent) : QSortFilterProxyModel(parent) {}

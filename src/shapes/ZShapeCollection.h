@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ZPolygon2D.h"
+
+#include <QList>
+
+// The polygons and polylines a package draws on the map, with the shape the user works on.
+// The package base derives from it; the shape tables and visuals reach a package through it.
+class ZShapeCollection
+{
+public:
+    virtual ~ZShapeCollection() = default;
+
+    // The polyline whose vertex entries hold `globalIndex`, counting the entries of the polylines
+    // that are on and show their vertices in list order; null (local -1) when none does.
+    ZBaseline2D* GetPolylineByVertex(int globalIndex, int& local, bool makeCurrent);
+    // The same over the points of the polygons.
+    ZPolygon2D* GetPolygonByVertex(int globalIndex, int& local, bool makeCurrent);
+    // The extent of all vertex entries of all polylines (empty: min above max).
+    void UpdatePolylineBounds();
+
+    QList<ZPolygon2D> m_Polygons;
+    QList<ZBaseline2D> m_Polylines;
+    int m_CurrentPolygonIndex = -1;
+    int m_CurrentPolylineIndex = -1;
+    // Which vertex value the polyline labels show.
+    int VertexLabel = 0;
+    double m_PolylineXmin = 0.0;
+    double m_PolylineXmax = 0.0;
+    double m_PolylineYmin = 0.0;
+    double m_PolylineYmax = 0.0;
+};
