@@ -6,6 +6,7 @@
 #include "common/FileFunctions.h"
 #include "common/MessageFunctions.h"
 #include "common/PlaneRotation.h"
+#include "common/XCanvas3D.h"
 #include "common/XUpdateTimer.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/SystemInfo.h"
@@ -22,6 +23,7 @@
 #include <vtkActor.h>
 #include <vtkCamera.h>
 #include <vtkInteractorObserver.h>
+#include <vtkPropCollection.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -392,6 +394,13 @@ void GAppData::blink()
         blinkTimer.start(100);
     }
     emit blinkOpacityChanged(blinkOpacity);
+    if (canvas && canvas->m_highlightProps) {
+        vtkCollectionSimpleIterator it;
+        canvas->m_highlightProps->InitTraversal(it);
+        while (vtkProp* prop = canvas->m_highlightProps->GetNextProp(it))
+            if (auto* actor = vtkActor::SafeDownCast(prop))
+                actor->GetProperty()->SetOpacity(blinkOpacity);
+    }
     for (vtkActor* actor : {highlightActor1, highlightActor2})
         if (actor)
             actor->GetProperty()->SetOpacity(blinkOpacity);

@@ -16,6 +16,7 @@
 #include "common/ZPoint2D.h"
 
 class InstanceRegistry;
+class VObject;
 class OnlineCheck;
 class Mainform;
 class QWidget;
@@ -289,7 +290,7 @@ public:
     bool blinkStopRequested = false;
     vtkActor* highlightActor1 = nullptr;
     vtkActor* highlightActor2 = nullptr;
-    QObject* highlightOwner = nullptr;
+    VObject* highlightOwner = nullptr;
     QString highlightId;
     int baseMapStop = 0;
     // Checked state of the Tools menu's rotation action, kept here for the global data.

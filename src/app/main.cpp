@@ -1,15 +1,19 @@
 #include "app/AppGlobals.h"
+#include "app/FileMenu.h"
 #include "app/GAppData.h"
 #include "app/GAppDatabaseHost.h"
-#include "app/ZDatabase.h"
+#include "app/Mainform.h"
 #include "app/Startup.h"
+#include "app/ZDatabase.h"
+#include "common/XSplashScreen.h"
 #include "platform/InstanceRegistry.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QSurfaceFormat>
 
 #include <QVTKOpenGLNativeWidget.h>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -26,27 +30,31 @@ int main(int argc, char** argv)
 
     Startup::configureGeoLibraries(QCoreApplication::applicationDirPath());
 
-    GAppData appData;
+    auto appData = std::make_unique<GAppData>();
     GAppDatabaseHost databaseHost;
     ZDatabase::setHost(&databaseHost);
-    appData.readSettings();
-    appData.determineOnline();
+    appData->readSettings();
+    appData->determineOnline();
     Startup::loadMapSpatialReference();
 
-    // A named project is opened by the File menu's command-line open; until a project is
-    // opened every start shows the empty "untitled" project.
+    {
+        XSplashScreen splash(QPixmap(QStringLiteral(":/images/splash_logo_v11.png")), Qt::WindowStaysOnTopHint);
+        splash.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
     const bool projectNamed = Startup::isProjectArgument(argument);
-    QMainWindow window(nullptr, Qt::Window);
-    const QString title = QStringLiteral("%1 - [%2]").arg(appData.applicationName, appData.projectFileName);
-    window.setWindowTitle(title);
-    appData.mainWindowWidget = &window;
-    appData.publishWindowTitle(title);
-    window.resize(1024, 768);
-    window.show();
-    Q_UNUSED(projectNamed);
+    auto window = std::make_unique<Mainform>(nullptr, Qt::Window);
+    window->show();
+    if (projectNamed)
+        window->fileMenu()->openFromCommandLine(argument);
+    else
+        window->loadDefaultConfiguration();
 
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
     const int result = app.exec();
+    window.reset();
+    appData.reset();
     ZDatabase::setHost(nullptr);
     return result;
 }

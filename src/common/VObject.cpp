@@ -2,20 +2,57 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/ZObjectData.h"
+#include "common/MessageFunctions.h"
+#include "common/XCanvas3D.h"
 
-#include <vtkProp.h>
+#include <QMessageBox>
+
+#include <vtkActor.h>
+#include <vtkCellType.h>
+#include <vtkColorTransferFunction.h>
+#include <vtkIdList.h>
+#include <vtkLODActor.h>
+#include <vtkOpenGLPolyDataMapper.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
 #include <vtkPropCollection.h>
+#include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
+#include <vtkScalarsToColors.h>
+#include <vtkSmartPointer.h>
+#include <vtkTexture.h>
+
+#include <new>
 
 namespace {
 
-void renderNow(vtkRenderer* renderer, vtkRenderWindow* window)
+void forEachProp(vtkPropCollection* props, const std::function<void(vtkProp*)>& visit)
 {
-    if (renderer)
-        renderer->ResetCameraClippingRange();
-    if (window)
-        window->Render();
+    if (!props)
+        return;
+    vtkCollectionSimpleIterator it;
+    props->InitTraversal(it);
+    while (vtkProp* prop = props->GetNextProp(it))
+        visit(prop);
+}
+
+void applyCommonProperties(vtkActor* actor, double opacity, double lineWidth, double scaleX, double scaleY,
+                           double scaleZ, bool pickable, bool wireframe, vtkTexture* texture)
+{
+    vtkProperty* property = actor->GetProperty();
+    property->SetOpacity(opacity);
+    actor->SetScale(scaleX, scaleY, scaleZ);
+    actor->SetPickable(pickable);
+    if (lineWidth > 0)
+        property->SetLineWidth(float(lineWidth));
+    if (wireframe)
+        property->SetRepresentationToWireframe();
+    else
+        property->SetRepresentationToSurface();
+    if (texture)
+        actor->SetTexture(texture);
 }
 
 }  // namespace
@@ -28,58 +65,358 @@ VObject::VObject(XItem* item, ZObjectData* data)
 
 VObject::~VObject()
 {
+    VObject::Hide(false);
+    ClearCollections();
+    for (vtkPropCollection* props : collections())
+        props->Delete();
+    if (gAppData && gAppData->highlightOwner == this)
+        gAppData->highlightOwner = nullptr;
+}
+
+QList<vtkPropCollection*> VObject::collections() const
+{
+    QList<vtkPropCollection*> result;
     for (vtkPropCollection* props : {m_props1, m_props2, m_props3, m_props6, m_props4, m_props5})
         if (props)
-            props->Delete();
+            result << props;
+    return result;
 }
 
-template <typename F>
-void VObject::forEachCollection(F&& visit)
+PropMap& VObject::canvasPickMap()
 {
-    for (vtkPropCollection* props : {m_props1, m_props2, m_props3, m_props6, m_props4, m_props5})
-        if (props)
-            visit(props);
+    static PropMap none;
+    if (gAppData && gAppData->canvas)
+        return gAppData->canvas->m_propToObject;
+    none.clear();
+    return none;
 }
 
-void VObject::AddToRenderer(vtkRenderer* renderer, vtkRenderWindow* window, bool render)
+void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window)
 {
-    if (!renderer)
+    if (gAppData && gAppData->closing)
         return;
-    forEachCollection([renderer](vtkPropCollection* props) {
-        props->InitTraversal();
-        while (vtkProp* prop = props->GetNextProp())
-            renderer->AddViewProp(prop);
-    });
-    if (render)
-        renderNow(renderer, window);
+    if (renderer)
+        renderer->ResetCameraClippingRange();
+    if (window)
+        window->Render();
 }
 
-void VObject::RemoveFromRenderer(vtkRenderer* renderer, vtkRenderWindow* window, bool render)
+vtkActor* VObject::newActor() const
 {
-    if (!renderer)
+    if (m_pData && m_pData->m_bLODActor)
+        return vtkLODActor::New();
+    return vtkActor::New();
+}
+
+void VObject::CreateActor(vtkPolyData* data, PropMap& pickMap, vtkPropCollection* collection, double opacityPercent,
+                          double lineWidth, int stipplePattern, double r, double g, double b, double scaleX,
+                          double scaleY, double scaleZ, vtkTexture* texture, bool pickable, bool wireframe)
+{
+    if (!data)
         return;
-    forEachCollection([renderer](vtkPropCollection* props) {
-        props->InitTraversal();
-        while (vtkProp* prop = props->GetNextProp())
-            renderer->RemoveViewProp(prop);
+    auto mapper = vtkSmartPointer<vtkOpenGLPolyDataMapper>::New();
+    mapper->SetInputData(data);
+    mapper->SetScalarModeToUsePointData();
+    auto greys = vtkSmartPointer<vtkColorTransferFunction>::New();
+    greys->AddHSVPoint(0.0, 120.0 / 360.0, 0.0, 0.2);
+    greys->AddHSVPoint(1.0, 120.0 / 360.0, 0.0, 1.0);
+    mapper->SetLookupTable(greys);
+    mapper->SetColorModeToMapScalars();
+    mapper->Update();
+    auto actor = vtkSmartPointer<vtkActor>::New();
+    actor->SetMapper(mapper);
+    actor->SetVisibility(true);
+    actor->GetProperty()->SetInterpolationToPhong();
+    actor->GetProperty()->SetColor(r, g, b);
+    actor->GetProperty()->SetLineStipplePattern(stipplePattern);
+    applyCommonProperties(actor, std::min(opacityPercent / 100.0, 1.0), lineWidth, scaleX, scaleY, scaleZ, pickable,
+                          wireframe, texture);
+    if (collection)
+        collection->AddItem(actor);
+    if (pickable)
+        pickMap.insert(actor, this);
+}
+
+void VObject::CreateColoredActor(vtkPolyData* data, PropMap& pickMap, vtkPropCollection* collection,
+                                 const QColor& color, double opacityPercent, double lineWidth, int stipplePattern,
+                                 vtkTexture* texture, bool pickable, bool wireframe)
+{
+    CreateActor(data, pickMap, collection, opacityPercent, lineWidth, stipplePattern, color.redF(), color.greenF(),
+                color.blueF(), 1, 1, 1, texture, pickable, wireframe);
+}
+
+void VObject::CreateLookupActor(vtkPolyData* data, vtkPropCollection* collection, vtkScalarsToColors* lookup,
+                                double opacityPercent, double lineWidth, double scaleX, double scaleY, double scaleZ,
+                                vtkTexture* texture, bool pickable)
+{
+    if (!data)
+        return;
+    auto mapper = vtkSmartPointer<vtkOpenGLPolyDataMapper>::New();
+    mapper->SetInputData(data);
+    mapper->SetScalarModeToUsePointData();
+    if (lookup)
+        mapper->SetLookupTable(lookup);
+    mapper->Update();
+    vtkSmartPointer<vtkActor> actor;
+    actor.TakeReference(newActor());
+    actor->SetMapper(mapper);
+    actor->SetVisibility(true);
+    actor->GetProperty()->SetInterpolationToPhong();
+    applyCommonProperties(actor, std::min(opacityPercent / 100.0, 1.0), lineWidth, scaleX, scaleY, scaleZ, pickable,
+                          m_pData && m_pData->m_bUseWireframe, texture);
+    if (collection)
+        collection->AddItem(actor);
+    if (pickable)
+        canvasPickMap().insert(actor, this);
+}
+
+void VObject::CreateRangeActor(vtkPolyData* data, vtkPropCollection* collection, vtkScalarsToColors* lookup,
+                               bool wireframe, double opacityPercent, double lineWidth, double rangeMin,
+                               double rangeMax, double scaleX, double scaleY, double scaleZ, vtkTexture* texture,
+                               bool pickable, bool usePointData, bool /*immediateMode: always on in this VTK*/)
+{
+    if (!data)
+        return;
+    try {
+        auto mapper = vtkSmartPointer<vtkPolyDataMapper>::New();
+        mapper->SetInputData(data);
+        if (usePointData)
+            mapper->SetScalarModeToUsePointData();
+        else
+            mapper->SetScalarModeToUseCellData();
+        if (lookup)
+            mapper->SetLookupTable(lookup);
+        if (rangeMin == 0 && rangeMax == 0 && lookup)
+            mapper->UseLookupTableScalarRangeOn();
+        else
+            mapper->SetScalarRange(float(rangeMin), float(rangeMax));
+        mapper->Update();
+        vtkSmartPointer<vtkActor> actor;
+        actor.TakeReference(newActor());
+        actor->SetMapper(mapper);
+        actor->SetVisibility(true);
+        actor->GetProperty()->SetInterpolationToPhong();
+        applyCommonProperties(actor, opacityPercent / 100.0, lineWidth, scaleX, scaleY, scaleZ, pickable, wireframe,
+                              texture);
+        if (collection)
+            collection->AddItem(actor);
+        if (pickable)
+            canvasPickMap().insert(actor, this);
+    } catch (...) {
+        const QString name = m_pData ? m_pData->m_qsDisplayName : QString();
+        QMessageBox::critical(gAppData ? gAppData->mainWidget() : nullptr,
+                              gAppData ? gAppData->applicationName : QString(),
+                              QStringLiteral("Failed to create the graphical object of %1.\nThe object exceeds the memory limit").arg(name));
+    }
+}
+
+vtkPolyDataMapper* VObject::CreateScalarActor(vtkPolyData* data, PropMap& pickMap, vtkPropCollection* collection,
+                                              vtkScalarsToColors* lookup, double opacityPercent, double lineWidth,
+                                              int stipplePattern, double rangeMin, double rangeMax, double scaleX,
+                                              double scaleY, double scaleZ, vtkTexture* texture, bool pickable,
+                                              bool returnMapper)
+{
+    if (!data)
+        return nullptr;
+    vtkPolyDataMapper* mapper = vtkOpenGLPolyDataMapper::New();
+    mapper->SetInputData(data);
+    mapper->SetScalarModeToUsePointData();
+    if (lookup)
+        mapper->SetLookupTable(lookup);
+    if (rangeMin == 0 && rangeMax == 0 && lookup)
+        mapper->UseLookupTableScalarRangeOn();
+    else
+        mapper->SetScalarRange(float(rangeMin), float(rangeMax));
+    mapper->Update();
+    vtkSmartPointer<vtkActor> actor;
+    actor.TakeReference(newActor());
+    actor->SetMapper(mapper);
+    actor->SetVisibility(true);
+    actor->GetProperty()->SetInterpolationToFlat();
+    actor->GetProperty()->SetLineStipplePattern(stipplePattern);
+    applyCommonProperties(actor, std::min(opacityPercent / 100.0, 1.0), lineWidth, scaleX, scaleY, scaleZ, pickable,
+                          m_pData && m_pData->m_bUseWireframe, texture);
+    if (collection)
+        collection->AddItem(actor);
+    if (pickable)
+        pickMap.insert(actor, this);
+    if (returnMapper)
+        return mapper;
+    mapper->Delete();
+    return nullptr;
+}
+
+bool VObject::GetViewBounds(double& xmin, double& xmax, double& ymin, double& ymax)
+{
+    if (!gAppData)
+        return false;
+    const bool inside = gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
+    const double width = xmax - xmin;
+    const double height = ymax - ymin;
+    xmin -= width / 10;
+    xmax += width / 10;
+    ymin -= height / 10;
+    ymax += height / 10;
+    return inside;
+}
+
+void VObject::AddActor(vtkProp* prop, vtkRenderer* renderer, vtkRenderWindow* window, bool doRender)
+{
+    if (!prop || !renderer)
+        return;
+    renderer->AddActor(prop);
+    if (doRender)
+        render(renderer, window);
+}
+
+void VObject::AddActors(vtkPropCollection* props, vtkRenderer* renderer, vtkRenderWindow* window, bool doRender)
+{
+    if (!props || !renderer)
+        return;
+    forEachProp(props, [renderer](vtkProp* prop) { renderer->AddActor(prop); });
+    if (doRender)
+        render(renderer, window);
+}
+
+void VObject::AddToRenderer(vtkRenderer* renderer, vtkRenderWindow* window, bool doRender)
+{
+    for (vtkPropCollection* props : collections())
+        AddActors(props, renderer, window, false);
+    if (doRender)
+        render(renderer, window);
+}
+
+void VObject::AddToMainRenderer(bool doRender)
+{
+    if (gAppData)
+        AddToRenderer(gAppData->mainRenderer, gAppData->renderWindow, doRender);
+}
+
+void VObject::RemoveActor(PropMap& pickMap, vtkProp* prop, vtkRenderer* renderer, vtkRenderWindow* window, bool doRender)
+{
+    if (!prop)
+        return;
+    if (renderer)
+        renderer->RemoveActor(prop);
+    pickMap.remove(prop);
+    if (doRender)
+        render(renderer, window);
+}
+
+void VObject::RemoveActors(PropMap& pickMap, vtkPropCollection* props, vtkRenderer* renderer, vtkRenderWindow* window,
+                           bool doRender)
+{
+    if (!props)
+        return;
+    forEachProp(props, [&](vtkProp* prop) {
+        if (renderer)
+            renderer->RemoveActor(prop);
+        pickMap.remove(prop);
     });
-    if (render)
-        renderNow(renderer, window);
+    if (doRender)
+        render(renderer, window);
+}
+
+void VObject::RemoveFromRenderer(PropMap& pickMap, vtkRenderer* renderer, vtkRenderWindow* window, bool doRender)
+{
+    for (vtkPropCollection* props : collections())
+        RemoveActors(pickMap, props, renderer, window, false);
+    if (doRender)
+        render(renderer, window);
+}
+
+void VObject::Hide(bool doRender)
+{
+    vtkRenderer* renderer = gAppData ? gAppData->mainRenderer : nullptr;
+    vtkRenderWindow* window = gAppData ? gAppData->renderWindow : nullptr;
+    RemoveFromRenderer(canvasPickMap(), renderer, window, doRender);
+}
+
+void VObject::Show(bool doRender)
+{
+    if (!m_pData || !m_pData->m_bVisible || !gAppData)
+        return;
+    for (vtkPropCollection* props : collections())
+        AddActors(props, gAppData->mainRenderer, gAppData->renderWindow, false);
+    if (doRender)
+        render(gAppData->mainRenderer, gAppData->renderWindow);
 }
 
 void VObject::ClearCollections()
 {
-    forEachCollection([](vtkPropCollection* props) { props->RemoveAllItems(); });
+    for (vtkPropCollection* props : collections())
+        props->RemoveAllItems();
 }
 
-void VObject::AddToMainRenderer(bool render)
+void VObject::Clear(bool doRender)
 {
-    if (gAppData)
-        AddToRenderer(gAppData->mainRenderer, gAppData->renderWindow, render);
+    Hide(doRender);
+    ClearCollections();
 }
 
-void VObject::Hide(bool render)
+void VObject::InsertPolygonCell(vtkPolyData* data, int count, int firstId)
 {
-    if (gAppData)
-        RemoveFromRenderer(gAppData->mainRenderer, gAppData->renderWindow, render);
+    auto ids = vtkSmartPointer<vtkIdList>::New();
+    for (int i = 0; i < count; ++i)
+        ids->InsertNextId(firstId + i);
+    data->InsertNextCell(VTK_POLYGON, ids);
+}
+
+void VObject::InsertQuadCell(vtkPolyData* data, int id0, int id1, int id2, int id3, int offset)
+{
+    auto ids = vtkSmartPointer<vtkIdList>::New();
+    for (int id : {id0, id1, id2, id3})
+        ids->InsertNextId(id + offset);
+    data->InsertNextCell(VTK_POLYGON, ids);
+}
+
+void VObject::InsertPolyLineCell(vtkPolyData* data, int count, int firstId)
+{
+    auto ids = vtkSmartPointer<vtkIdList>::New();
+    for (int i = 0; i < count; ++i)
+        ids->InsertNextId(firstId + i);
+    data->InsertNextCell(VTK_POLY_LINE, ids);
+}
+
+void VObject::InsertPolyLine4Cell(vtkPolyData* data, int id0, int id1, int id2, int id3, int offset)
+{
+    auto ids = vtkSmartPointer<vtkIdList>::New();
+    for (int id : {id0, id1, id2, id3})
+        ids->InsertNextId(id + offset);
+    data->InsertNextCell(VTK_POLY_LINE, ids);
+}
+
+void VObject::InsertLineCell(vtkPolyData* data, int id0, int id1)
+{
+    auto ids = vtkSmartPointer<vtkIdList>::New();
+    ids->SetNumberOfIds(2);
+    ids->SetId(0, id0);
+    ids->SetId(1, id1);
+    data->InsertNextCell(VTK_LINE, ids);
+}
+
+vtkActor* createActor(vtkPolyData* data, double opacityPercent, double lineWidth, int stipplePattern, bool pickable,
+                      double r, double g, double b, double scaleX, double scaleY, double scaleZ, vtkTexture* texture)
+{
+    if (!data)
+        return nullptr;
+    auto mapper = vtkSmartPointer<vtkOpenGLPolyDataMapper>::New();
+    mapper->SetInputData(data);
+    mapper->ScalarVisibilityOff();
+    mapper->Update();
+    vtkActor* actor = vtkActor::New();
+    actor->SetMapper(mapper);
+    actor->SetVisibility(true);
+    vtkProperty* property = actor->GetProperty();
+    property->SetOpacity(std::min(opacityPercent / 100.0, 1.0));
+    property->SetInterpolationToPhong();
+    property->SetColor(r, g, b);
+    property->SetLineStipplePattern(stipplePattern);
+    actor->SetScale(scaleX, scaleY, scaleZ);
+    actor->SetPickable(pickable);
+    if (lineWidth > 0)
+        property->SetLineWidth(float(lineWidth));
+    if (texture)
+        actor->SetTexture(texture);
+    return actor;
 }

@@ -1,17 +1,29 @@
 #pragma once
 
+#include <QColor>
+#include <QHash>
 #include <QString>
 
 class XItem;
 class ZObjectData;
+class vtkActor;
+class vtkLookupTable;
+class vtkPolyData;
+class vtkPolyDataMapper;
 class vtkProp;
 class vtkPropCollection;
-class vtkRenderer;
 class vtkRenderWindow;
+class vtkRenderer;
+class vtkScalarsToColors;
+class vtkTexture;
 
-// Base of the visual objects: the part of a data object that draws it with VTK in the map view.
-// It keeps the actor collections and adds them to and removes them from the renderers published
-// by the application data. Subclasses build their actors in Create.
+class VObject;
+using PropMap = QHash<vtkProp*, VObject*>;
+
+// Base of every visual object: the VTK side of a data object, drawn in the central canvas. It
+// keeps up to six actor collections (drawn in the order 1, 2, 3, 6, 4, 5), builds actors from
+// poly data by fixed recipes, adds and removes them to and from renderers, and keeps the canvas's
+// map from pickable actors to their visual object current.
 class VObject
 {
 public:
@@ -20,19 +32,57 @@ public:
     VObject(const VObject&) = delete;
     VObject& operator=(const VObject&) = delete;
 
+    virtual void UpdateByName(const QString&) {}
+    // A refresh that folders ask of their shown children; what it redraws is the subclass's.
     virtual bool RefreshHook() { return true; }
     virtual bool Create() { return true; }
-    virtual bool Update(bool) { return true; }
-    virtual QString GetPickedText(vtkProp*, int) { return QString(); }
-    virtual QString className() { return QStringLiteral("VObject"); }
+    virtual bool Update(bool /*render*/) { return true; }
+    virtual bool BuildActors() { return true; }
+    virtual bool Refresh() { return true; }
 
-    // Every collection (order 1, 2, 3, 6) into or out of a renderer; renders when asked.
+    virtual void CreateActor(vtkPolyData* data, PropMap& pickMap, vtkPropCollection* collection, double opacityPercent,
+                             double lineWidth, int stipplePattern, double r, double g, double b, double scaleX,
+                             double scaleY, double scaleZ, vtkTexture* texture, bool pickable, bool wireframe);
+    virtual void CreateColoredActor(vtkPolyData* data, PropMap& pickMap, vtkPropCollection* collection,
+                                    const QColor& color, double opacityPercent, double lineWidth, int stipplePattern,
+                                    vtkTexture* texture, bool pickable, bool wireframe);
+    virtual void CreateLookupActor(vtkPolyData* data, vtkPropCollection* collection, vtkScalarsToColors* lookup,
+                                   double opacityPercent, double lineWidth, double scaleX, double scaleY,
+                                   double scaleZ, vtkTexture* texture, bool pickable);
+    virtual void CreateRangeActor(vtkPolyData* data, vtkPropCollection* collection, vtkScalarsToColors* lookup,
+                                  bool wireframe, double opacityPercent, double lineWidth, double rangeMin,
+                                  double rangeMax, double scaleX, double scaleY, double scaleZ, vtkTexture* texture,
+                                  bool pickable, bool usePointData, bool immediateMode);
+    virtual vtkPolyDataMapper* CreateScalarActor(vtkPolyData* data, PropMap& pickMap, vtkPropCollection* collection,
+                                                 vtkScalarsToColors* lookup, double opacityPercent, double lineWidth,
+                                                 int stipplePattern, double rangeMin, double rangeMax, double scaleX,
+                                                 double scaleY, double scaleZ, vtkTexture* texture, bool pickable,
+                                                 bool returnMapper);
+
+    virtual QString GetPickedText(vtkProp*, int /*cellId*/) { return QString(); }
+    virtual void Highlight(const QString& /*id*/, bool /*render*/) {}
+    virtual bool GetPopupText(int, const QString&) { return false; }
+    virtual QString className() { return QStringLiteral("VObject"); }
+    virtual bool GetViewBounds(double& xmin, double& xmax, double& ymin, double& ymax);
+
     virtual void AddToRenderer(vtkRenderer* renderer, vtkRenderWindow* window, bool render);
-    virtual void RemoveFromRenderer(vtkRenderer* renderer, vtkRenderWindow* window, bool render);
+    virtual void AddActor(vtkProp* prop, vtkRenderer* renderer, vtkRenderWindow* window, bool render);
+    virtual void AddActors(vtkPropCollection* props, vtkRenderer* renderer, vtkRenderWindow* window, bool render);
+    virtual void RemoveActor(PropMap& pickMap, vtkProp* prop, vtkRenderer* renderer, vtkRenderWindow* window, bool render);
+    virtual void RemoveFromRenderer(PropMap& pickMap, vtkRenderer* renderer, vtkRenderWindow* window, bool render);
+    virtual void RemoveActors(PropMap& pickMap, vtkPropCollection* props, vtkRenderer* renderer,
+                              vtkRenderWindow* window, bool render);
     virtual void ClearCollections();
-    // The same with the application's main renderer and render window.
-    virtual void AddToMainRenderer(bool render);
     virtual void Hide(bool render);
+    virtual void Show(bool render);
+    virtual void Clear(bool render);
+    virtual void AddToMainRenderer(bool render);
+
+    virtual void InsertPolygonCell(vtkPolyData* data, int count, int firstId);
+    virtual void InsertQuadCell(vtkPolyData* data, int id0, int id1, int id2, int id3, int offset);
+    virtual void InsertPolyLineCell(vtkPolyData* data, int count, int firstId);
+    virtual void InsertPolyLine4Cell(vtkPolyData* data, int id0, int id1, int id2, int id3, int offset);
+    virtual void InsertLineCell(vtkPolyData* data, int id0, int id1);
 
     ZObjectData* m_pData;
     XItem* m_pItem;
@@ -43,7 +93,15 @@ public:
     vtkPropCollection* m_props5 = nullptr;
     vtkPropCollection* m_props6;
 
-private:
-    template <typename F>
-    void forEachCollection(F&& visit);
+protected:
+    // The existing collections in drawing order.
+    QList<vtkPropCollection*> collections() const;
+    // The canvas's pick map, or a private empty one when no canvas exists.
+    static PropMap& canvasPickMap();
+    static void render(vtkRenderer* renderer, vtkRenderWindow* window);
+    vtkActor* newActor() const;
 };
+
+// A new actor of one colour (scalar colouring off) for the poly data; the caller owns it.
+vtkActor* createActor(vtkPolyData* data, double opacityPercent, double lineWidth, int stipplePattern, bool pickable,
+                      double r, double g, double b, double scaleX, double scaleY, double scaleZ, vtkTexture* texture);

@@ -1,0 +1,305 @@
+#include "app/Mainform.h"
+
+#include "app/AppGlobals.h"
+#include "app/FileMenu.h"
+#include "app/GAppData.h"
+#include "common/AboutDialog.h"
+#include "common/MessageFunctions.h"
+#include "common/XCanvas3D.h"
+#include "common/XMenu.h"
+#include "common/XProgressBar.h"
+#include "common/XStatusBarLabels.h"
+#include "common/XUpdateTimer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimerEvent>
+
+#include <vtkObject.h>
+#include <vtkRenderWindow.h>
+
+namespace {
+void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+}  // namespace
+
+Mainform::Mainform(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+{
+    setupForm();
+    const int textHeight = QFontMetrics(font()).boundingRect(QStringLiteral("X")).height();
+    statusBar()->setFixedHeight(std::max(textHeight + 4, 24));
+    m_toolMenu = nullptr;
+    toolMenuPointer = nullptr;
+    discretizationMenuPointer = nullptr;
+    init();
+    m_noteTimerId = 0;
+}
+
+Mainform::~Mainform()
+{
+    if (gAppData && gAppData->mainWindow == this) {
+        gAppData->mainWindow = nullptr;
+        gAppData->mainWindowWidget = nullptr;
+        gAppData->mainWindowReady = false;
+        gAppData->progressBar = nullptr;
+        gAppData->statusLabels = nullptr;
+        gAppData->objectDock = gAppData->settingDock = gAppData->propertyDock = nullptr;
+    }
+    toolMenuPointer = nullptr;
+    discretizationMenuPointer = nullptr;
+}
+
+void Mainform::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Mainform"));
+    resize(898, 600);
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    widget = new QWidget(this);
+    widget->setObjectName(QStringLiteral("widget"));
+    gridLayout_2 = new QGridLayout(widget);
+    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+    setCentralWidget(widget);
+    menubar = new QMenuBar(this);
+    menubar->setObjectName(QStringLiteral("menubar"));
+    menubar->setGeometry(QRect(0, 0, 898, 26));
+    setMenuBar(menubar);
+    languageChange();
+}
+
+QString Mainform::settingsGroup() { return QCoreApplication::applicationVersion() + "/MainWindow"; }
+
+void Mainform::init()
+{
+    vtkObject::GlobalWarningDisplayOff();
+    gAppData->mainWindow = this;
+    gAppData->mainWindowWidget = this;
+
+    m_canvas = new XCanvas3D(this);
+    setCentralWidget(m_canvas);
+    widget = nullptr;
+    gridLayout_2 = nullptr;
+    connect(m_canvas, &XCanvas3D::resized, this, [this] {
+        if (m_ready)
+            showResolutionNote();
+    });
+    connect(m_canvas, &XCanvas3D::mouseEntered, this, &Mainform::showNote);
+    gAppData->projectFileName = QStringLiteral("untitled");
+
+    auto* progress = new XProgressBar(this);
+    gAppData->progressBar = progress;
+    statusBar()->addPermanentWidget(progress, 300);
+    progress->hide();
+    auto* labels = new XStatusBarLabels(this);
+    statusBar()->addPermanentWidget(labels, 0);
+    gAppData->statusLabels = labels;
+
+    const auto makeDock = [this](const QString& title, const char* name) {
+        auto* dock = new QDockWidget(title, this);
+        dock->setObjectName(QLatin1String(name));
+        dock->setWidget(new QWidget(dock));
+        addDockWidget(Qt::LeftDockWidgetArea, dock);
+        return dock;
+    };
+    m_tocDock = makeDock(tr("Table of Contents"), "TOC");
+    m_settingsDock = makeDock(tr("Settings"), "Settings");
+    m_propertiesDock = makeDock(tr("Properties"), "Properties");
+    resizeDocks({m_tocDock, m_settingsDock, m_propertiesDock}, {280, 280, 280}, Qt::Horizontal);
+    gAppData->objectDock = m_tocDock;
+    gAppData->settingDock = m_settingsDock;
+    gAppData->propertyDock = m_propertiesDock;
+
+    m_fileMenu = new FileMenu(tr("&File"), this);
+    const auto makeMenu = [this](const QString& title) {
+        auto* menu = new XMenu(title, this);
+        menuBar()->addMenu(menu);
+        return menu;
+    };
+    m_toolMenu = makeMenu(tr("&Tools"));
+    m_discretizationMenu = makeMenu(tr("&Discretization"));
+    m_parameterMenu = makeMenu(tr("&Parameters"));
+    m_modelMenu = makeMenu(tr("&Models"));
+    m_helpMenu = makeMenu(tr("&Help"));
+    QAction* about = m_helpMenu->addAction(tr("About Gravale..."));
+    connect(about, &QAction::triggered, this, [this] {
+        AboutDialog dialog(this, Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+        dialog.exec();
+    });
+    toolMenuPointer = m_toolMenu;
+    discretizationMenuPointer = m_discretizationMenu;
+
+    connect(m_fileMenu, &FileMenu::noteRequested, this, &Mainform::showNote);
+    connect(m_fileMenu, &FileMenu::windowTitleUpdateRequested, this, &Mainform::updateWindowTitle);
+    connect(m_fileMenu, &FileMenu::editModeEndRequested, this, &Mainform::endEditMode);
+    connect(m_fileMenu, &FileMenu::settingsWriteRequested, this, &Mainform::writeSettings);
+    connect(m_fileMenu, &FileMenu::defaultConfigurationRequested, this, &Mainform::loadDefaultConfiguration);
+    connect(m_fileMenu, &FileMenu::projectLoaded, m_canvas, &XCanvas3D::UpdateView);
+    connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);
+    connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
+    connect(gAppData->updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
+
+    m_canvas->render();
+    readSettings();
+    m_ready = true;
+    gAppData->mainWindowReady = true;
+    setMenusEnabled(false);
+}
+
+QList<XMenu*> Mainform::modelMenus() const { return {m_discretizationMenu, m_parameterMenu, m_modelMenu}; }
+
+void Mainform::languageChange() { setWindowTitle(tr("Gravale")); }
+
+void Mainform::readSettings()
+{
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(settingsGroup());
+    if (settings.contains("geometry"))
+        restoreGeometry(settings.value("geometry").toByteArray());
+    else
+        setWindowState(windowState() | Qt::WindowMaximized);
+    if (settings.contains("state"))
+        restoreState(settings.value("state").toByteArray(), 0);
+    settings.endGroup();
+    gAppData->readSettings();
+}
+
+void Mainform::writeSettings()
+{
+    {
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        settings.beginGroup(settingsGroup());
+        settings.setValue("geometry", saveGeometry());
+        settings.setValue("state", saveState(0));
+        settings.endGroup();
+    }
+    gAppData->writeSettings();
+}
+
+void Mainform::loadDefaultConfiguration()
+{
+    if (!m_ready)
+        return;
+    gAppData->coordinateSystemId = gAppData->defaultCoordinateSystemId;
+    bool cursorSet = setWaitCursor();
+    gAppData->busy = true;
+    gAppData->dataStreamVersion = 17;
+    gAppData->pendingFileDeletions.clear();
+    gAppData->pendingFolderDeletions.clear();
+    gAppData->setMapRotation(0, ZPoint2D(0, 0));
+    gAppData->rotationToolChecked = false;
+    gAppData->setBaseMapRefresh(1);
+    flushEvents();
+    m_canvas->ResetCamera();
+    m_canvas->ZoomToLastSavedLocation();
+    if (gAppData->coordinateSystemId == 0)
+        emit gAppData->defaultBaseMapsRequested();
+    m_fileMenu->setSaveActionsDisabled(false);
+    endEditMode();
+    gAppData->modified = false;
+    gAppData->projectPath.clear();
+    gAppData->projectFileName = QStringLiteral("untitled");
+    updateWindowTitle();
+    gAppData->busy = false;
+    restoreWaitCursor(cursorSet);
+}
+
+void Mainform::showResolutionNote()
+{
+    gAppData->updateViewScaleFactors();
+    gAppData->progressBar->ShowText(
+        QStringLiteral("Map Viewer Resolution: %1 x %2").arg(m_canvas->width()).arg(m_canvas->height()));
+    restartNoteTimer();
+}
+
+void Mainform::restartNoteTimer()
+{
+    if (m_noteTimerId != 0)
+        killTimer(m_noteTimerId);
+    m_noteTimerId = startTimer(5000);
+}
+
+void Mainform::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_ready)
+        showResolutionNote();
+}
+
+void Mainform::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_noteTimerId) {
+        killTimer(m_noteTimerId);
+        m_noteTimerId = 0;
+        gAppData->progressBar->hide();
+    }
+    QMainWindow::timerEvent(event);
+}
+
+void Mainform::showNote(const QString& text)
+{
+    XProgressBar* progress = gAppData->progressBar;
+    if (!progress || progress->isVisible())
+        return;
+    progress->ShowText(text);
+    restartNoteTimer();
+}
+
+void Mainform::setMenusEnabled(bool on)
+{
+    for (XMenu* menu : modelMenus())
+        menu->setEnabled(on);
+    for (QAction* action : m_toolMenu->actions()) {
+        const QString text = action->text();
+        if (text == QLatin1String("Observation Tool") || text == QLatin1String("Row Cross-Section Tool")
+            || text == QLatin1String("Column Cross-Section Tool"))
+            action->setEnabled(on);
+    }
+    flushEvents();
+}
+
+void Mainform::beginEditMode() { gAppData->interactionMode = 1; }
+
+void Mainform::beginGridEditMode() { gAppData->interactionMode = 2; }
+
+void Mainform::endEditMode()
+{
+    gAppData->interactionMode = 0;
+    const bool modelActive = gAppData->activeModel != nullptr;
+    for (XMenu* menu : modelMenus())
+        menu->setEnabled(modelActive);
+    statusBar()->clearMessage();
+}
+
+void Mainform::updateModelMenus(XModflowItem*) {}
+
+void Mainform::updateWindowTitle()
+{
+    const QString name = gAppData->projectFileName.isEmpty() ? QStringLiteral("untitled") : gAppData->projectFileName;
+    const QString title = QStringLiteral("%1 - [%2]").arg(gAppData->applicationName, name);
+    setWindowTitle(title);
+    gAppData->publishWindowTitle(title);
+}
+
+void Mainform::closeEvent(QCloseEvent* event)
+{
+    const int answer = [this] {
+        gAppData->setBaseMapRefresh(1);
+        return m_fileMenu->askToSave();
+    }();
+    if (answer == QMessageBox::Cancel) {
+        event->ignore();
+        gAppData->setBaseMapRefresh(0);
+        m_canvas->UpdateView();
+        return;
+    }
+    gAppData->closing = true;
+    flushEvents();
+    writeSettings();
+    m_fileMenu->discardOrKeep(answer);
+    event->accept();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QMainWindow>
+
+class FileMenu;
+class QDockWidget;
+class QGridLayout;
+class QMenuBar;
+class XCanvas3D;
+class XMenu;
+class XModflowItem;
+
+// The program's main window: the central map view, the status-bar progress display and labels,
+// the three docks of the object tree and the six menus. It keeps its geometry and dock layout in
+// the settings file, starts the empty project, shows passing notes, switches the menus between
+// navigation and the edit modes and runs the closing steps.
+class Mainform : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Mainform(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~Mainform() override;
+
+    void showNote(const QString& text);
+    void setMenusEnabled(bool on);
+    void beginEditMode();
+    void beginGridEditMode();
+    void endEditMode();
+    void updateModelMenus(XModflowItem* item);
+    void updateWindowTitle();
+
+    bool isReady() const { return m_ready; }
+    XCanvas3D* canvas() const { return m_canvas; }
+    FileMenu* fileMenu() const { return m_fileMenu; }
+    QDockWidget* tocDock() const { return m_tocDock; }
+    QDockWidget* settingsDock() const { return m_settingsDock; }
+    QDockWidget* propertiesDock() const { return m_propertiesDock; }
+    QList<XMenu*> modelMenus() const;
+    // The settings group of the window: the version text, "/", "MainWindow".
+    static QString settingsGroup();
+
+public slots:
+    virtual void init();
+    virtual void loadDefaultConfiguration();
+    virtual void writeSettings();
+    virtual void readSettings();
+    virtual void languageChange();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setupForm();
+    void showResolutionNote();
+    void restartNoteTimer();
+
+    QWidget* widget = nullptr;
+    QGridLayout* gridLayout_2 = nullptr;
+    QMenuBar* menubar = nullptr;
+    QDockWidget* m_tocDock = nullptr;
+    QDockWidget* m_propertiesDock = nullptr;
+    XMenu* m_toolMenu = nullptr;
+    XMenu* m_discretizationMenu = nullptr;
+    XMenu* m_parameterMenu = nullptr;
+    XMenu* m_modelMenu = nullptr;
+    XCanvas3D* m_canvas = nullptr;
+    FileMenu* m_fileMenu = nullptr;
+    XMenu* m_helpMenu = nullptr;
+    QDockWidget* m_settingsDock = nullptr;
+    bool m_ready = false;
+    int m_noteTimerId = 0;
+};

@@ -1,0 +1,362 @@
+#include "common/XCanvas3D.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/MessageFunctions.h"
+#include "common/VtkFunctions.h"
+#include "common/XStatusBarLabels.h"
+#include "common/XVtkCommand.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkCamera.h>
+#include <vtkCellPicker.h>
+#include <vtkCommand.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkInteractorObserver.h>
+#include <vtkInteractorStyleRubberBand2D.h>
+#include <vtkLightKit.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+
+namespace {
+const double kPi = 3.141592653589793;
+void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+}  // namespace
+
+XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
+{
+    if (gAppData) {
+        gAppData->canvas = this;
+        gAppData->canvasWidget = this;
+    }
+    m_camera = vtkCamera::New();
+    m_camera->ParallelProjectionOn();
+
+    m_renderer = vtkRenderer::New();
+    m_renderer->SetLayer(0);
+    const QColor background = gAppData ? gAppData->backgroundColor : QColor(230, 230, 210);
+    m_renderer->SetBackground(background.redF(), background.greenF(), background.blueF());
+    m_renderer->SetActiveCamera(m_camera);
+    m_overlayRenderer = vtkRenderer::New();
+    m_overlayRenderer->SetLayer(1);
+    m_overlayRenderer->SetActiveCamera(m_camera);
+    m_overlayRenderer->InteractiveOff();
+
+    m_renderWindow = vtkGenericOpenGLRenderWindow::New();
+    m_renderWindow->SetNumberOfLayers(2);
+    m_renderWindow->AddRenderer(m_overlayRenderer);
+    m_renderWindow->AddRenderer(m_renderer);
+
+    m_vtkWidget = new QVTKOpenGLNativeWidget(this);
+    m_vtkWidget->setRenderWindow(m_renderWindow);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_vtkWidget);
+
+    m_interactor = m_renderWindow->GetInteractor();
+    m_interactor->Register(nullptr);
+    m_picker = vtkCellPicker::New();
+    m_picker->SetTolerance(0.005);
+    m_interactor->SetPicker(m_picker);
+    // Map navigation until the program's own interactor styles are in place: drag a box to zoom,
+    // middle button to pan, wheel to zoom.
+    m_trackballStyle = vtkInteractorStyleRubberBand2D::New();
+    m_trackballStyle->SetCurrentRenderer(m_renderer);
+    m_interactor->SetInteractorStyle(m_trackballStyle);
+
+    m_lightKit = vtkLightKit::New();
+    m_lightKit->SetKeyLightIntensity(0.8);
+    m_lightKit->SetKeyToFillRatio(2);
+    m_lightKit->SetKeyToHeadRatio(2);
+    m_lightKit->SetKeyToBackRatio(4);
+    m_lightKit->SetKeyLightWarmth(0.5);
+    m_lightKit->SetFillLightWarmth(0.5);
+    m_lightKit->SetBackLightWarmth(0.5);
+    m_lightKit->AddLightsToRenderer(m_renderer);
+
+    m_command = XVtkCommand::New();
+    m_command->canvas = this;
+    for (unsigned long event : {unsigned(vtkCommand::EndPickEvent), unsigned(vtkCommand::MouseMoveEvent),
+                                unsigned(vtkCommand::StartPickEvent), unsigned(vtkCommand::UserEvent),
+                                unsigned(vtkCommand::KeyPressEvent), unsigned(vtkCommand::UserEvent + 1)})
+        m_interactor->AddObserver(event, m_command);
+
+    m_mainAuxProps = vtkPropCollection::New();
+    m_overlayAuxProps = vtkPropCollection::New();
+    m_highlightProps = vtkPropCollection::New();
+
+    if (gAppData) {
+        gAppData->camera = m_camera;
+        gAppData->mainRenderer = m_renderer;
+        gAppData->overlayRenderer = m_overlayRenderer;
+        gAppData->renderWindow = m_renderWindow;
+        gAppData->interactor = m_interactor;
+    }
+}
+
+XCanvas3D::~XCanvas3D()
+{
+    if (gAppData && gAppData->canvas == this) {
+        gAppData->canvas = nullptr;
+        gAppData->canvasWidget = nullptr;
+        gAppData->camera = nullptr;
+        gAppData->mainRenderer = nullptr;
+        gAppData->overlayRenderer = nullptr;
+        gAppData->renderWindow = nullptr;
+        gAppData->interactor = nullptr;
+    }
+    m_interactor->RemoveObserver(m_command);
+    m_lightKit->Delete();
+    m_renderer->Delete();
+    m_overlayRenderer->Delete();
+    m_interactor->SetInteractorStyle(nullptr);
+    m_trackballStyle->Delete();
+    m_interactor->SetPicker(nullptr);
+    m_picker->Delete();
+    m_camera->Delete();
+    m_command->Delete();
+    m_mainAuxProps->Delete();
+    m_overlayAuxProps->Delete();
+    m_highlightProps->Delete();
+    m_propToObject.clear();
+    delete m_vtkWidget;
+    m_interactor->Delete();
+    m_renderWindow->Delete();
+}
+
+void XCanvas3D::render()
+{
+    if (gAppData && gAppData->closing)
+        return;
+    m_renderer->ResetCameraClippingRange();
+    m_renderWindow->Render();
+}
+
+double XCanvas3D::GetPixelSize(double z)
+{
+    double display[3];
+    vtkInteractorObserver::ComputeWorldToDisplay(m_renderer, 0, 0, z, display);
+    double world[4];
+    vtkInteractorObserver::ComputeDisplayToWorld(m_renderer, display[0] + 50, display[1] + 50, display[2], world);
+    if (world[3] != 0.0)
+        for (int i = 0; i < 3; ++i)
+            world[i] /= world[3];
+    return std::sqrt(world[0] * world[0] + world[1] * world[1] + (world[2] - z) * (world[2] - z)) / 5000.0;
+}
+
+void XCanvas3D::SetCameraView(double x, double y, double scale)
+{
+    bool cursorSet = setWaitCursor();
+    if (gAppData) {
+        gAppData->setBaseMapRefresh(0);
+        gAppData->cameraMoving = true;
+    }
+    double focal[3], position[3];
+    m_camera->GetFocalPoint(focal);
+    m_camera->GetPosition(position);
+    for (int pass = 0; pass < 2; ++pass) {
+        m_camera->SetPosition(x, y, position[2]);
+        m_camera->SetFocalPoint(x, y, focal[2]);
+        if (pass == 0)
+            m_camera->SetParallelScale(scale);
+    }
+    render();
+    if (gAppData)
+        gAppData->cameraMoving = false;
+    restoreWaitCursor(cursorSet);
+}
+
+void XCanvas3D::AnimateCamera(double x, double y, double scale, int steps, double totalMilliseconds)
+{
+    if (steps <= 0)
+        return;
+    bool cursorSet = setWaitCursor();
+    if (gAppData) {
+        gAppData->setBaseMapRefresh(0);
+        gAppData->cameraMoving = true;
+    }
+    for (int i = 0; i < steps; ++i) {
+        const double left = steps - i;
+        double focal[3], position[3];
+        m_camera->GetFocalPoint(focal);
+        m_camera->GetPosition(position);
+        double dx = (x - focal[0]) / left;
+        double dy = (y - focal[1]) / left;
+        m_camera->SetPosition(position[0] + dx, position[1] + dy, position[2]);
+        m_camera->SetFocalPoint(focal[0] + dx, focal[1] + dy, focal[2]);
+        const double s = m_camera->GetParallelScale();
+        m_camera->SetParallelScale((scale - s) / left + s);
+        m_camera->GetFocalPoint(focal);
+        m_camera->GetPosition(position);
+        dx = (x - focal[0]) / left;
+        dy = (y - focal[1]) / left;
+        m_camera->SetPosition(position[0] + dx, position[1] + dy, position[2]);
+        m_camera->SetFocalPoint(focal[0] + dx, focal[1] + dy, focal[2]);
+        render();
+        double pause = totalMilliseconds / steps * (1.0 - std::sin(i * kPi / steps));
+        if (left < 10)
+            pause *= std::sqrt(10.0 - left);
+        if (steps > 1 && pause > 0)
+            QThread::msleep(static_cast<unsigned long>(pause));
+        flushEvents();
+        if (gAppData && gAppData->baseMapStop == 1)
+            break;
+    }
+    if (gAppData)
+        gAppData->cameraMoving = false;
+    restoreWaitCursor(cursorSet);
+}
+
+void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int steps)
+{
+    const double widthFactor = gAppData ? gAppData->worldWidthPerScale : 1.0;
+    const double heightFactor = gAppData ? gAppData->worldHeightPerScale : 1.0;
+    if (gAppData) {
+        gAppData->modified = true;
+        gAppData->setBaseMapRefresh(1);
+    }
+    flushEvents();
+    const double cx = (x1 + x2) / 2;
+    const double cy = (y1 + y2) / 2;
+    const double scale = std::max((y2 - y1) / heightFactor, (x2 - x1) / widthFactor);
+    if (steps == 1) {
+        SetCameraView(cx, cy, scale);
+        return;
+    }
+    AnimateCamera(cx, cy, scale, steps, 2000);
+    if (steps >= 2) {
+        if (gAppData)
+            gAppData->setBaseMapRefresh(1);
+        UpdateView();
+    }
+}
+
+void XCanvas3D::ZoomToLastSavedLocation()
+{
+    if (!gAppData)
+        return;
+    if (gAppData->coordinateSystemId != 0) {
+        if (gAppData->lastCartesianLocationSaved) {
+            ZoomToExtent(gAppData->lastCartesianP1.x, gAppData->lastCartesianP1.y, gAppData->lastCartesianP2.x,
+                         gAppData->lastCartesianP2.y, gAppData->zoomSteps);
+            UpdateView();
+        } else {
+            gAppData->modified = true;
+            gAppData->setBaseMapRefresh(1);
+            flushEvents();
+            SetCameraView(0, 0, std::max(20000 / gAppData->worldHeightPerScale, 20000 / gAppData->worldWidthPerScale));
+        }
+    } else if (gAppData->lastGeographicLocationSaved) {
+        ZoomToExtent(gAppData->lastGeographicP1.x, gAppData->lastGeographicP1.y, gAppData->lastGeographicP2.x,
+                     gAppData->lastGeographicP2.y, gAppData->zoomSteps);
+        UpdateView();
+    } else {
+        ZoomToUSA();
+    }
+}
+
+void XCanvas3D::ZoomToUSA()
+{
+    if (!gAppData)
+        return;
+    const double corners[4][2] = {{-14210078, 2293173}, {-7123500, 2293173}, {-7123500, 6885200}, {-14210078, 6885200}};
+    double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+    for (const auto& corner : corners) {
+        double x = corner[0], y = corner[1];
+        gAppData->mapToView(x, y);
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+    }
+    ZoomToExtent(xmin, ymin, xmax, ymax, gAppData->zoomSteps);
+    UpdateView();
+}
+
+void XCanvas3D::ResetCamera()
+{
+    const double distance = m_camera->GetDistance();
+    double bounds[6];
+    m_renderer->ComputeVisiblePropBounds(bounds);
+    double centre[3] = {0, 0, 0};
+    if (bounds[0] <= bounds[1])
+        for (int i = 0; i < 3; ++i)
+            centre[i] = (bounds[2 * i] + bounds[2 * i + 1]) / 2;
+    m_camera->SetPosition(centre[0], centre[1], centre[2] + distance);
+    m_camera->SetFocalPoint(centre);
+    m_camera->SetViewUp(0, 1, 0);
+    m_camera->SetViewAngle(30);
+    m_renderer->ResetCamera();
+    if (gAppData)
+        gAppData->setBaseMapRefresh(1);
+    m_camera->SetParallelScale(m_camera->GetParallelScale() / 1.3);
+    render();
+    UpdateView();
+}
+
+void XCanvas3D::UpdateView()
+{
+    if (!gAppData || gAppData->closing)
+        return;
+    gAppData->busy = true;
+    removePropsFromRenderer(m_mainAuxProps, m_renderer, false);
+    removePropsFromRenderer(m_overlayAuxProps, m_overlayRenderer, false);
+    clearHighlight();
+    gAppData->setBaseMapRefresh(0);
+    gAppData->viewReady = false;
+    // The shown objects of the table of contents redraw here once the object tree exists.
+    gAppData->viewReady = true;
+    render();
+    gAppData->busy = false;
+    gAppData->updateViewScaleFactors();
+}
+
+void XCanvas3D::ResetInteractionState()
+{
+    // The program's interactor styles carry an interaction state; the stand-in style has none.
+}
+
+void XCanvas3D::enterEvent(QEvent* event)
+{
+    ResetInteractionState();
+    if (gAppData && gAppData->statusLabels) {
+        XStatusBarLabels* labels = gAppData->statusLabels;
+        for (QWidget* label : {static_cast<QWidget*>(labels->m_pCellLabel), static_cast<QWidget*>(labels->m_pCoordinateLabel),
+                               static_cast<QWidget*>(&labels->m_ElevationLabel)})
+            label->show();
+    }
+    emit mouseEntered(QStringLiteral("Map Viewer Resolution: %1 x %2").arg(width()).arg(height()));
+    m_mouseInside = true;
+    QWidget::enterEvent(event);
+}
+
+void XCanvas3D::leaveEvent(QEvent* event)
+{
+    setCursor(Qt::ArrowCursor);
+    ResetInteractionState();
+    if (gAppData && gAppData->statusLabels) {
+        XStatusBarLabels* labels = gAppData->statusLabels;
+        for (QWidget* label : {static_cast<QWidget*>(labels->m_pDataNameLabel), static_cast<QWidget*>(labels->m_pDataTypeLabel),
+                               static_cast<QWidget*>(labels->m_pCellLabel), static_cast<QWidget*>(labels->m_pCoordinateLabel),
+                               static_cast<QWidget*>(&labels->m_ElevationLabel)})
+            label->hide();
+    }
+    m_mouseInside = false;
+    removePropsFromRenderer(m_overlayAuxProps, m_overlayRenderer, true);
+    clearHighlight();
+    QWidget::leaveEvent(event);
+}
+
+void XCanvas3D::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    emit resized();
+}

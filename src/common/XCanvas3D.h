@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+class QVTKOpenGLNativeWidget;
+class VObject;
+class vtkCamera;
+class vtkCellPicker;
+class vtkGenericOpenGLRenderWindow;
+class vtkInteractorStyle;
+class vtkLightKit;
+class vtkProp;
+class vtkPropCollection;
+class vtkRenderWindowInteractor;
+class vtkRenderer;
+class XVtkCommand;
+
+// The central map and 3-D view: a parallel projection of map coordinates in which every visual
+// object draws. It owns the VTK rendering chain, publishes its camera, renderers, render window
+// and interactor in the application data, and moves the camera (centre and scale, animated zoom
+// to a rectangle, zoom to the saved location, reset).
+class XCanvas3D : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit XCanvas3D(QWidget* parent = nullptr);
+    ~XCanvas3D() override;
+
+    double GetPixelSize(double z);
+    void SetCameraView(double x, double y, double scale);
+    void AnimateCamera(double x, double y, double scale, int steps, double totalMilliseconds);
+    void ZoomToExtent(double x1, double y1, double x2, double y2, int steps);
+    void ResetCamera();
+    void UpdateView();
+    void ResetInteractionState();
+    // Renders the main view now (camera clipping range first).
+    void render();
+    QVTKOpenGLNativeWidget* vtkWidget() const { return m_vtkWidget; }
+
+    vtkRenderer* m_renderer;
+    vtkRenderer* m_overlayRenderer;
+    vtkGenericOpenGLRenderWindow* m_renderWindow;
+    vtkRenderWindowInteractor* m_interactor;
+    vtkInteractorStyle* m_trackballStyle;
+    vtkLightKit* m_lightKit;
+    vtkCellPicker* m_picker;
+    vtkCamera* m_camera;
+    XVtkCommand* m_command;
+    QHash<vtkProp*, VObject*> m_propToObject;
+    bool m_mouseInside = false;
+    vtkPropCollection* m_mainAuxProps;
+    vtkPropCollection* m_overlayAuxProps;
+    vtkPropCollection* m_highlightProps;
+
+signals:
+    // The main window shows the note and refreshes what depends on the view's size.
+    void resized();
+    void mouseEntered(const QString& note);
+
+public slots:
+    void ZoomToLastSavedLocation();
+    void ZoomToUSA();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QVTKOpenGLNativeWidget* m_vtkWidget;
+};

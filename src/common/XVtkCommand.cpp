@@ -1,0 +1,48 @@
+#include "common/XVtkCommand.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/VtkFunctions.h"
+#include "common/VObject.h"
+#include "common/XCanvas3D.h"
+
+#include <QDebug>
+
+#include <vtkCellPicker.h>
+#include <vtkCommand.h>
+#include <vtkObjectFactory.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+vtkStandardNewMacro(XVtkCommand);
+
+void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void*)
+{
+    if (!canvas || !gAppData)
+        return;
+    vtkCellPicker* picker = canvas->m_picker;
+    switch (eventId) {
+    case vtkCommand::StartEvent:
+        qDebug() << "Start rendering";
+        break;
+    case vtkCommand::EndEvent:
+        qDebug() << "End rendering";
+        break;
+    case vtkCommand::StartPickEvent: {
+        vtkProp* prop = picker->GetViewProp();
+        gAppData->pickHover = false;
+        if (!prop || !canvas->m_propToObject.contains(prop)) {
+            removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+            removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, true);
+            clearHighlight();
+        }
+        // A picked object's tree item takes the pick once the object tree exists.
+        break;
+    }
+    default:
+        // Key handling, picked texts and the grid cursor belong to the model items.
+        break;
+    }
+}
