@@ -354,46 +354,41 @@ void VObject::Clear(bool doRender)
     ClearCollections();
 }
 
-void VObject::InsertPolygonCell(vtkPolyData* data, int count, int firstId)
+namespace {
+
+void insertCell(vtkPolyData* data, int cellType, std::initializer_list<vtkIdType> ids)
 {
-    auto ids = vtkSmartPointer<vtkIdList>::New();
-    for (int i = 0; i < count; ++i)
-        ids->InsertNextId(firstId + i);
-    data->InsertNextCell(VTK_POLYGON, ids);
+    auto list = vtkSmartPointer<vtkIdList>::New();
+    for (vtkIdType id : ids)
+        list->InsertNextId(id);
+    data->InsertNextCell(cellType, list);
 }
+
+void insertRun(vtkPolyData* data, int cellType, int count, int firstId)
+{
+    auto list = vtkSmartPointer<vtkIdList>::New();
+    for (int i = 0; i < count; ++i)
+        list->InsertNextId(firstId + i);
+    data->InsertNextCell(cellType, list);
+}
+
+}  // namespace
+
+void VObject::InsertPolygonCell(vtkPolyData* data, int count, int firstId) { insertRun(data, VTK_POLYGON, count, firstId); }
 
 void VObject::InsertQuadCell(vtkPolyData* data, int id0, int id1, int id2, int id3, int offset)
 {
-    auto ids = vtkSmartPointer<vtkIdList>::New();
-    for (int id : {id0, id1, id2, id3})
-        ids->InsertNextId(id + offset);
-    data->InsertNextCell(VTK_POLYGON, ids);
+    insertCell(data, VTK_POLYGON, {id0 + offset, id1 + offset, id2 + offset, id3 + offset});
 }
 
-void VObject::InsertPolyLineCell(vtkPolyData* data, int count, int firstId)
-{
-    auto ids = vtkSmartPointer<vtkIdList>::New();
-    for (int i = 0; i < count; ++i)
-        ids->InsertNextId(firstId + i);
-    data->InsertNextCell(VTK_POLY_LINE, ids);
-}
+void VObject::InsertPolyLineCell(vtkPolyData* data, int count, int firstId) { insertRun(data, VTK_POLY_LINE, count, firstId); }
 
 void VObject::InsertPolyLine4Cell(vtkPolyData* data, int id0, int id1, int id2, int id3, int offset)
 {
-    auto ids = vtkSmartPointer<vtkIdList>::New();
-    for (int id : {id0, id1, id2, id3})
-        ids->InsertNextId(id + offset);
-    data->InsertNextCell(VTK_POLY_LINE, ids);
+    insertCell(data, VTK_POLY_LINE, {id0 + offset, id1 + offset, id2 + offset, id3 + offset});
 }
 
-void VObject::InsertLineCell(vtkPolyData* data, int id0, int id1)
-{
-    auto ids = vtkSmartPointer<vtkIdList>::New();
-    ids->SetNumberOfIds(2);
-    ids->SetId(0, id0);
-    ids->SetId(1, id1);
-    data->InsertNextCell(VTK_LINE, ids);
-}
+void VObject::InsertLineCell(vtkPolyData* data, int id0, int id1) { insertCell(data, VTK_LINE, {id0, id1}); }
 
 vtkActor* createActor(vtkPolyData* data, double opacityPercent, double lineWidth, int stipplePattern, bool pickable,
                       double r, double g, double b, double scaleX, double scaleY, double scaleZ, vtkTexture* texture)
