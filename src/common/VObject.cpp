@@ -55,6 +55,17 @@ void applyCommonProperties(vtkActor* actor, double opacity, double lineWidth, do
         actor->SetTexture(texture);
 }
 
+void applyScalarRange(vtkPolyDataMapper* mapper, vtkScalarsToColors* lookup, double rangeMin, double rangeMax)
+{
+    if (lookup)
+        mapper->SetLookupTable(lookup);
+    if (rangeMin == 0 && rangeMax == 0 && lookup)
+        mapper->UseLookupTableScalarRangeOn();
+    else
+        mapper->SetScalarRange(float(rangeMin), float(rangeMax));
+    mapper->Update();
+}
+
 }  // namespace
 
 VObject::VObject(XItem* item, ZObjectData* data)
@@ -101,11 +112,16 @@ void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window)
         window->Render();
 }
 
-vtkActor* VObject::newActor() const
+vtkSmartPointer<vtkActor> VObject::newActor(vtkMapper* mapper) const
 {
+    vtkSmartPointer<vtkActor> actor;
     if (m_pData && m_pData->m_bLODActor)
-        return vtkLODActor::New();
-    return vtkActor::New();
+        actor = vtkSmartPointer<vtkLODActor>::New();
+    else
+        actor = vtkSmartPointer<vtkActor>::New();
+    actor->SetMapper(mapper);
+    actor->SetVisibility(true);
+    return actor;
 }
 
 void VObject::CreateActor(vtkPolyData* data, PropMap& pickMap, vtkPropCollection* collection, double opacityPercent,
@@ -157,10 +173,7 @@ void VObject::CreateLookupActor(vtkPolyData* data, vtkPropCollection* collection
     if (lookup)
         mapper->SetLookupTable(lookup);
     mapper->Update();
-    vtkSmartPointer<vtkActor> actor;
-    actor.TakeReference(newActor());
-    actor->SetMapper(mapper);
-    actor->SetVisibility(true);
+    vtkSmartPointer<vtkActor> actor = newActor(mapper);
     actor->GetProperty()->SetInterpolationToPhong();
     applyCommonProperties(actor, std::min(opacityPercent / 100.0, 1.0), lineWidth, scaleX, scaleY, scaleZ, pickable,
                           m_pData && m_pData->m_bUseWireframe, texture);
@@ -184,17 +197,8 @@ void VObject::CreateRangeActor(vtkPolyData* data, vtkPropCollection* collection,
             mapper->SetScalarModeToUsePointData();
         else
             mapper->SetScalarModeToUseCellData();
-        if (lookup)
-            mapper->SetLookupTable(lookup);
-        if (rangeMin == 0 && rangeMax == 0 && lookup)
-            mapper->UseLookupTableScalarRangeOn();
-        else
-            mapper->SetScalarRange(float(rangeMin), float(rangeMax));
-        mapper->Update();
-        vtkSmartPointer<vtkActor> actor;
-        actor.TakeReference(newActor());
-        actor->SetMapper(mapper);
-        actor->SetVisibility(true);
+        applyScalarRange(mapper, lookup, rangeMin, rangeMax);
+        vtkSmartPointer<vtkActor> actor = newActor(mapper);
         actor->GetProperty()->SetInterpolationToPhong();
         applyCommonProperties(actor, opacityPercent / 100.0, lineWidth, scaleX, scaleY, scaleZ, pickable, wireframe,
                               texture);
@@ -221,17 +225,8 @@ vtkPolyDataMapper* VObject::CreateScalarActor(vtkPolyData* data, PropMap& pickMa
     vtkPolyDataMapper* mapper = vtkOpenGLPolyDataMapper::New();
     mapper->SetInputData(data);
     mapper->SetScalarModeToUsePointData();
-    if (lookup)
-        mapper->SetLookupTable(lookup);
-    if (rangeMin == 0 && rangeMax == 0 && lookup)
-        mapper->UseLookupTableScalarRangeOn();
-    else
-        mapper->SetScalarRange(float(rangeMin), float(rangeMax));
-    mapper->Update();
-    vtkSmartPointer<vtkActor> actor;
-    actor.TakeReference(newActor());
-    actor->SetMapper(mapper);
-    actor->SetVisibility(true);
+    applyScalarRange(mapper, lookup, rangeMin, rangeMax);
+    vtkSmartPointer<vtkActor> actor = newActor(mapper);
     actor->GetProperty()->SetInterpolationToFlat();
     actor->GetProperty()->SetLineStipplePattern(stipplePattern);
     applyCommonProperties(actor, std::min(opacityPercent / 100.0, 1.0), lineWidth, scaleX, scaleY, scaleZ, pickable,

@@ -4,10 +4,13 @@
 #include <QHash>
 #include <QString>
 
+#include <vtkSmartPointer.h>
+
 class XItem;
 class ZObjectData;
 class vtkActor;
 class vtkLookupTable;
+class vtkMapper;
 class vtkPolyData;
 class vtkPolyDataMapper;
 class vtkProp;
@@ -99,7 +102,8 @@ protected:
     // The canvas's pick map, or a private empty one when no canvas exists.
     static PropMap& canvasPickMap();
     static void render(vtkRenderer* renderer, vtkRenderWindow* window);
-    vtkActor* newActor() const;
+    // A level-of-detail actor when the data object asks for one, else a plain actor.
+    vtkSmartPointer<vtkActor> newActor(vtkMapper* mapper) const;
 };
 
 // A new actor of one colour (scalar colouring off) for the poly data; the caller owns it.
