@@ -16,7 +16,6 @@
 #include "common/ZPoint2D.h"
 
 class InstanceRegistry;
-class VObject;
 class OnlineCheck;
 class Mainform;
 class QWidget;
@@ -290,7 +289,7 @@ public:
     bool blinkStopRequested = false;
     vtkActor* highlightActor1 = nullptr;
     vtkActor* highlightActor2 = nullptr;
-    VObject* highlightOwner = nullptr;
+    QObject* highlightOwner = nullptr;  // the tree item whose visual draws the highlight
     QString highlightId;
     int baseMapStop = 0;
     // Checked state of the Tools menu's rotation action, kept here for the global data.

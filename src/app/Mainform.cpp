@@ -10,6 +10,9 @@
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
 #include "common/XUpdateTimer.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XPropertyDockWindow.h"
+#include "tree/XSettingDockWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -99,16 +102,15 @@ void Mainform::init()
     statusBar()->addPermanentWidget(labels, 0);
     gAppData->statusLabels = labels;
 
-    const auto makeDock = [this](const QString& title, const char* name) {
-        auto* dock = new QDockWidget(title, this);
-        dock->setObjectName(QLatin1String(name));
-        dock->setWidget(new QWidget(dock));
+    m_tocDock = new XObjectDockWindow(tr("Table of Contents"), this);
+    m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
+    m_propertiesDock = new XPropertyDockWindow(tr("Properties"), this);
+    m_tocDock->setObjectName(QStringLiteral("TOC"));
+    m_settingsDock->setObjectName(QStringLiteral("Settings"));
+    m_propertiesDock->setObjectName(QStringLiteral("Properties"));
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_tocDock), static_cast<QDockWidget*>(m_settingsDock),
+                              static_cast<QDockWidget*>(m_propertiesDock)})
         addDockWidget(Qt::LeftDockWidgetArea, dock);
-        return dock;
-    };
-    m_tocDock = makeDock(tr("Table of Contents"), "TOC");
-    m_settingsDock = makeDock(tr("Settings"), "Settings");
-    m_propertiesDock = makeDock(tr("Properties"), "Properties");
     resizeDocks({m_tocDock, m_settingsDock, m_propertiesDock}, {280, 280, 280}, Qt::Horizontal);
     gAppData->objectDock = m_tocDock;
     gAppData->settingDock = m_settingsDock;

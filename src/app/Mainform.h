@@ -9,6 +9,9 @@ class QMenuBar;
 class XCanvas3D;
 class XMenu;
 class XModflowItem;
+class XObjectDockWindow;
+class XPropertyDockWindow;
+class XSettingDockWindow;
 
 // The program's main window: the central map view, the status-bar progress display and labels,
 // the three docks of the object tree and the six menus. It keeps its geometry and dock layout in
@@ -33,9 +36,9 @@ public:
     bool isReady() const { return m_ready; }
     XCanvas3D* canvas() const { return m_canvas; }
     FileMenu* fileMenu() const { return m_fileMenu; }
-    QDockWidget* tocDock() const { return m_tocDock; }
-    QDockWidget* settingsDock() const { return m_settingsDock; }
-    QDockWidget* propertiesDock() const { return m_propertiesDock; }
+    XObjectDockWindow* tocDock() const { return m_tocDock; }
+    XSettingDockWindow* settingsDock() const { return m_settingsDock; }
+    XPropertyDockWindow* propertiesDock() const { return m_propertiesDock; }
     QList<XMenu*> modelMenus() const;
     // The settings group of the window: the version text, "/", "MainWindow".
     static QString settingsGroup();
@@ -60,8 +63,8 @@ private:
     QWidget* widget = nullptr;
     QGridLayout* gridLayout_2 = nullptr;
     QMenuBar* menubar = nullptr;
-    QDockWidget* m_tocDock = nullptr;
-    QDockWidget* m_propertiesDock = nullptr;
+    XObjectDockWindow* m_tocDock = nullptr;
+    XPropertyDockWindow* m_propertiesDock = nullptr;
     XMenu* m_toolMenu = nullptr;
     XMenu* m_discretizationMenu = nullptr;
     XMenu* m_parameterMenu = nullptr;
@@ -69,7 +72,7 @@ private:
     XCanvas3D* m_canvas = nullptr;
     FileMenu* m_fileMenu = nullptr;
     XMenu* m_helpMenu = nullptr;
-    QDockWidget* m_settingsDock = nullptr;
+    XSettingDockWindow* m_settingsDock = nullptr;
     bool m_ready = false;
     int m_noteTimerId = 0;
 };

@@ -80,8 +80,6 @@ VObject::~VObject()
     ClearCollections();
     for (vtkPropCollection* props : collections())
         props->Delete();
-    if (gAppData && gAppData->highlightOwner == this)
-        gAppData->highlightOwner = nullptr;
 }
 
 QList<vtkPropCollection*> VObject::collections() const

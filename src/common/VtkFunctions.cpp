@@ -4,6 +4,7 @@
 #include "app/GAppData.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
+#include "tree/XItem.h"
 
 #include <vtkActor.h>
 #include <vtkImageData.h>
@@ -97,13 +98,14 @@ void removeHighlight(bool render)
                 gAppData->mainRenderer->RemoveViewProp(prop);
         props->RemoveAllItems();
     }
-    if (gAppData->highlightOwner && !gAppData->highlightId.isEmpty())
-        gAppData->highlightOwner->Highlight(gAppData->highlightId, false);
+    if (auto* item = qobject_cast<XItem*>(gAppData->highlightOwner))
+        if (item->getVisual() && !gAppData->highlightId.isEmpty())
+            item->getVisual()->Highlight(gAppData->highlightId, false);
     if (render)
         renderWith(gAppData->mainRenderer);
 }
 
-void clearHighlightOf(VObject* owner, bool render)
+void clearHighlightOf(QObject* owner, bool render)
 {
     if (!gAppData || gAppData->highlightOwner != owner)
         return;

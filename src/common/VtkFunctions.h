@@ -6,7 +6,7 @@
 
 #include <vtkSmartPointer.h>
 
-class VObject;
+class QObject;
 class vtkImageData;
 class vtkPropCollection;
 class vtkRenderer;
@@ -21,7 +21,8 @@ void setCollectionOpacity(vtkPropCollection* props, float opacity);
 void renderView();
 
 void removeHighlight(bool render);
-void clearHighlightOf(VObject* owner, bool render);
+// The highlight owner is the tree item whose visual object draws the highlighted feature.
+void clearHighlightOf(QObject* owner, bool render);
 void clearHighlight();
 
 // Image rows run from the top, VTK image rows from the bottom. With colourKey, pixels within

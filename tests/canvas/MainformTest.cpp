@@ -3,6 +3,9 @@
 #include "common/XCanvas3D.h"
 #include "common/XMenu.h"
 #include "common/XProgressBar.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XPropertyDockWindow.h"
+#include "tree/XSettingDockWindow.h"
 
 #include <QDockWidget>
 #include <QFile>
