@@ -2,28 +2,13 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "common/XPropertyTableWidget.h"
-#include "tree/DockTables.h"
 
 #include <QFont>
 
-XPropertyDockWindow::XPropertyDockWindow(const QString& title, QWidget* parent) : QDockWidget(title, parent)
+XPropertyDockWindow::XPropertyDockWindow(const QString& title, QWidget* parent)
+    : XTableDockWindow(title, parent, "Property")
 {
     if (gAppData)
         gAppData->propertyDock = this;
     setFont(QFont("Segoe UI", 9));
-    DockTables::setUpDock(this);
-    m_pDefaultTable = DockTables::createDefaultTable(this, "Property");
-    setWidget(nullptr);
-}
-
-void XPropertyDockWindow::setWidget(QWidget* widget)
-{
-    m_pCurrentWidget = DockTables::swapWidget(this, m_pCurrentWidget, widget, m_pDefaultTable);
-}
-
-void XPropertyDockWindow::resizeEvent(QResizeEvent* event)
-{
-    DockTables::restartUpdateTimer();
-    QDockWidget::resizeEvent(event);
 }

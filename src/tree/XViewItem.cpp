@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "common/ShapefileExport.h"
 #include "tree/ItemNaming.h"
 #include "tree/VView.h"
 #include "tree/XObjectList.h"
@@ -116,13 +117,21 @@ void XViewItem::ZoomTo()
 
 void XViewItem::exportToShapefile()
 {
-    // The polygon shapefile writer belongs to the shapefile subsystem and is not built yet.
+    const QString fileName = getSaveShapefileName();
+    if (fileName.isEmpty())
+        return;
+    QList<NamedShape> shapes;
+    for (const QList<ZPoint2D>& ring : m_pViewData->toPolygons())
+        shapes.append({m_pViewData->m_qsDisplayName, ring});
+    writeNamedShapesToShapefile(fileName, shapes, true, gAppData && gAppData->coordinateSystemId == 0);
 }
 
 void XViewItem::showContextMenu()
 {
     QMenu menu(treeWidget());
     menu.addAction(QIcon(":/images/goto.png"), "Zoom to", this, &XViewItem::ZoomTo);
+    menu.addSeparator();
+    menu.addAction("Export to Shapefile", this, &XViewItem::exportToShapefile);
     menu.addSeparator();
     addRemoveAndMoveActions(menu);
     XObjectList::execMenu(menu);

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/ZDatabase.h"
 #include "common/XPropertyTableWidget.h"
+#include "common/XUpdateTimer.h"
 #include "common/XSliderControl.h"
 #include "tree/ItemNaming.h"
 #include "tree/XImageFolder.h"
@@ -339,4 +340,26 @@ TEST(ZImageData, DocumentRoundTrip)
     EXPECT_EQ(read.m_LogoData.p1, ZPoint2D(3, 4));
     EXPECT_EQ(read.m_LogoData.image.size(), QSize(5, 4));
     EXPECT_FALSE(read.m_bVisible);
+}
+
+TEST_F(TreeFixture, OnlyABuiltMainWindowLetsTheTreeDockRefreshTheView)
+{
+    QTimer* timer = gAppData->updateTimer;
+    ASSERT_NE(timer, nullptr);
+    gAppData->mainWindowWidget = window.get();
+    for (bool ready : {false, true}) {
+        gAppData->mainWindowReady = ready;
+        timer->stop();
+        toc->resize(toc->width() + 30, toc->height() + 20);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(timer->isActive(), ready);
+        for (QDockWidget* dock : std::initializer_list<QDockWidget*>{settings, properties}) {
+            timer->stop();
+            dock->resize(dock->width() + 30, dock->height() + 20);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(timer->isActive());
+            EXPECT_EQ(timer->interval(), 1000);
+        }
+    }
+    gAppData->mainWindowWidget = nullptr;
 }
