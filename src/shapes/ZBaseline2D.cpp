@@ -28,6 +28,14 @@ bool insideWidenedBox(const ZPoint2D& p, const ZPoint2D& a, const ZPoint2D& b)
            && p.y <= std::max(a.y, b.y) + crossingTolerance && p.y >= std::min(a.y, b.y) - crossingTolerance;
 }
 
+// Whether the widened boxes of two segments meet; a kept crossing lies in both.
+bool boxesOverlap(const ZPoint2D& a, const ZPoint2D& b, const ZPoint2D& c, const ZPoint2D& d)
+{
+    const double t = 2 * crossingTolerance;
+    return std::max(a.x, b.x) + t >= std::min(c.x, d.x) && std::max(c.x, d.x) + t >= std::min(a.x, b.x)
+           && std::max(a.y, b.y) + t >= std::min(c.y, d.y) && std::max(c.y, d.y) + t >= std::min(a.y, b.y);
+}
+
 // Distance-weighted mean of the nearest values found behind and ahead of a point.
 double blend(bool hasPrev, double prev, double back, bool hasNext, double next, double fwd)
 {
@@ -181,7 +189,7 @@ QList<ZPoint> ZBaseline2D::GetGridIntersections(const QList<QList<ZPoint2D>>& gr
     for (int i = 0; i + 1 < entries.size(); ++i) {
         const QList<ZPoint2D> piece{entries.at(i).point, entries.at(i + 1).point};
         for (const QList<ZPoint2D>& line : gridLines) {
-            if (line.size() < 2)
+            if (line.size() < 2 || !boxesOverlap(piece.at(0), piece.at(1), line.at(0), line.at(1)))
                 continue;
             const ZPoint2D x = lineIntersection(piece, line);
             if (x.x == huge || x.y == huge)
