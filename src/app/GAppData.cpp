@@ -7,7 +7,12 @@
 #include "common/MessageFunctions.h"
 #include "common/PlaneRotation.h"
 #include "common/XCanvas3D.h"
+#include "common/VtkFunctions.h"
 #include "common/XUpdateTimer.h"
+#include "tree/XFolder.h"
+#include "tree/XObjectList.h"
+#include "tree/XPropertyDockWindow.h"
+#include "tree/XSettingDockWindow.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/SystemInfo.h"
 
@@ -187,8 +192,28 @@ void GAppData::closeProject()
     activeModel = nullptr;
     highlightOwner = nullptr;
 
+    if (auto* dock = qobject_cast<XSettingDockWindow*>(settingDock))
+        dock->setWidget(nullptr);
+    if (auto* dock = qobject_cast<XPropertyDockWindow*>(propertyDock))
+        dock->setWidget(nullptr);
+    // The stored data of the removed objects stays in the project file.
+    const bool purge = purgeDataOnRemove;
+    purgeDataOnRemove = false;
+    if (objectTree)
+        for (XFolder* folder : objectTree->folders())
+            folder->deleteAllChildren();
+    purgeDataOnRemove = purge;
+
     folderOpen.fill(false);
     folderOn.fill(false);
+    if (objectTree)
+        objectTree->restoreFolderStates();
+    if (canvas) {
+        canvas->ResetInteractionState();
+        removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
+        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, false);
+        clearHighlight();
+    }
 
     if (!projectPath.isEmpty())
         ZProjectLock::removeLockFile(projectPath);

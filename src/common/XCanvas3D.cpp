@@ -6,6 +6,9 @@
 #include "common/VtkFunctions.h"
 #include "common/XStatusBarLabels.h"
 #include "common/XVtkCommand.h"
+#include "app/ZObjectData.h"
+#include "tree/XFolder.h"
+#include "tree/XObjectList.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -312,11 +315,43 @@ void XCanvas3D::UpdateView()
     clearHighlight();
     gAppData->setBaseMapRefresh(0);
     gAppData->viewReady = false;
-    // The shown objects of the table of contents redraw here once the object tree exists.
+    redrawShownObjects();
     gAppData->viewReady = true;
     render();
     gAppData->busy = false;
     gAppData->updateViewScaleFactors();
+}
+
+XFolder* XCanvas3D::topFolder(const QString& name) const
+{
+    if (!gAppData || !gAppData->objectTree)
+        return nullptr;
+    for (XFolder* folder : gAppData->objectTree->folders())
+        if (folder->text(0) == name)
+            return folder;
+    return nullptr;
+}
+
+void XCanvas3D::redrawShownObjects()
+{
+    QList<XItem*> items;
+    for (const char* name : {"Shapefiles", "Models"})
+        if (XFolder* folder = topFolder(QLatin1String(name)))
+            items += folder->getChildItems(true);
+    // Drawn from the bottom layer up: the largest layer number first.
+    std::stable_sort(items.begin(), items.end(), [](XItem* a, XItem* b) {
+        const int layerA = a->getData() ? a->getData()->m_Layer : 0;
+        const int layerB = b->getData() ? b->getData()->m_Layer : 0;
+        return layerA > layerB;
+    });
+    for (XItem* item : items) {
+        if (gAppData->closing)
+            return;
+        item->updateObject(false);
+    }
+    for (const char* name : {"Views", "Raster Maps"})
+        if (XFolder* folder = topFolder(QLatin1String(name)))
+            folder->refreshShownChildren();
 }
 
 void XCanvas3D::ResetInteractionState()

@@ -69,5 +69,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class XFolder* topFolder(const QString& name) const;
+    // Shapefiles and models redraw from the bottom layer up; views and raster maps refresh.
+    void redrawShownObjects();
+
     QVTKOpenGLNativeWidget* m_vtkWidget;
 };

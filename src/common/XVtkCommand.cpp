@@ -5,6 +5,7 @@
 #include "common/VtkFunctions.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
+#include "tree/XItem.h"
 
 #include <QDebug>
 
@@ -33,12 +34,15 @@ void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void*)
     case vtkCommand::StartPickEvent: {
         vtkProp* prop = picker->GetViewProp();
         gAppData->pickHover = false;
-        if (!prop || !canvas->m_propToObject.contains(prop)) {
+        VObject* visual = prop ? canvas->m_propToObject.value(prop, nullptr) : nullptr;
+        if (visual) {
+            if (visual->m_pItem)
+                visual->m_pItem->pickObject(prop);
+        } else {
             removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
             removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, true);
             clearHighlight();
         }
-        // A picked object's tree item takes the pick once the object tree exists.
         break;
     }
     default:

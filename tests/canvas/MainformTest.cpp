@@ -1,5 +1,6 @@
 #include "app/GAppData.h"
 #include "app/Mainform.h"
+#include "app/ZProjectLock.h"
 #include "common/XCanvas3D.h"
 #include "common/XMenu.h"
 #include "common/XProgressBar.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -94,4 +96,32 @@ TEST(Mainform, NotesAndResolution)
                                  .arg(appData.canvas->width())
                                  .arg(appData.canvas->height());
     EXPECT_EQ(progress->m_pLabel->text(), expected);
+}
+
+TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
+{
+    QTemporaryDir dir;
+    GAppData appData;
+    Mainform window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    appData.projectPath = dir.path() + "/site.gvproj";
+    appData.projectFileName = "site.gvproj";
+    window.updateWindowTitle();
+    EXPECT_EQ(window.windowTitle(), "Gravale - [site.gvproj]");
+    ZProjectLock::writeLockFile(appData.projectPath, {appData.machineId, appData.hostName, appData.userName});
+    ASSERT_TRUE(QFile::exists(ZProjectLock::lockPath(appData.projectPath)));
+    OSMData map;
+    appData.baseMaps.insert(map.id, map);
+    appData.activeModelId = "m";
+    appData.folderOn.fill(true);
+
+    appData.closeProject();
+    EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
+    EXPECT_TRUE(appData.baseMaps.isEmpty());
+    EXPECT_TRUE(appData.activeModelId.isEmpty());
+    EXPECT_FALSE(appData.folderOn[0]);
+    EXPECT_FALSE(QFile::exists(ZProjectLock::lockPath(appData.projectPath)));
+    EXPECT_TRUE(appData.blinkTimer.isActive());
+    EXPECT_EQ(appData.blinkTimer.interval(), 1000) << "blinking resumes one second later";
 }
