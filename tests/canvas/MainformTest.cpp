@@ -4,6 +4,7 @@
 #include "common/XCanvas3D.h"
 #include "common/XMenu.h"
 #include "common/XProgressBar.h"
+#include "common/XUpdateTimer.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -124,4 +126,22 @@ TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
     EXPECT_FALSE(QFile::exists(ZProjectLock::lockPath(appData.projectPath)));
     EXPECT_TRUE(appData.blinkTimer.isActive());
     EXPECT_EQ(appData.blinkTimer.interval(), 1000) << "blinking resumes one second later";
+}
+
+TEST(Mainform, ViewRefreshesOnceAfterTheDocksStopResizing)
+{
+    GAppData appData;
+    Mainform window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy refreshes(appData.updateTimer, &XUpdateTimer::viewUpdateNeeded);
+    for (int i = 0; i < 3; ++i)
+        appData.startCanvasResizeTimer(60, true);
+    QTest::qWait(300);
+    EXPECT_EQ(refreshes.count(), 1);
+    EXPECT_EQ(appData.updateTimer->m_LastSize, appData.canvas->size());
+
+    appData.startCanvasResizeTimer(60, true);
+    QTest::qWait(300);
+    EXPECT_EQ(refreshes.count(), 1) << "an unchanged canvas size refreshes nothing";
 }
