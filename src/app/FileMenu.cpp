@@ -4,6 +4,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/FileMenuPrompts.h"
 #include "app/GAppData.h"
+#include "app/MapViewGeoreference.h"
 #include "app/ProjectFileAccess.h"
 #include "app/ProjectFileNames.h"
 #include "app/RecentFileList.h"
@@ -679,7 +680,10 @@ void FileMenu::fileSaveImage()
     dialog.setMagnification(gAppData->magnification);
     dialog.setFileName(lastImageFileName);
     dialog.setSelectedFilter(lastImageFilter);
-    if (dialog.exec() != QDialog::Accepted || !m_capture)
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    useMapViewByDefault();
+    if (!m_capture)
         return;
     bool cursorSet = setWaitCursor();
     const int magnification = dialog.magnification();
@@ -690,6 +694,21 @@ void FileMenu::fileSaveImage()
     if (!dialog.fileName().isEmpty())
         saveImageFiles(picture, dialog.fileName(), dialog.selectedFilter(), magnification);
     restoreWaitCursor(cursorSet);
+}
+
+void FileMenu::useMapViewByDefault()
+{
+    if (m_capture || !gAppData->renderWindow || !gAppData->mainRenderer)
+        return;
+    m_capture = [](int magnification) {
+        const QImage picture = MapViewGeoreference::capture(gAppData->renderWindow, magnification);
+        gAppData->render();  // back to the view at its normal size
+        return picture;
+    };
+    m_displayToMap = [](double x, double y) {
+        return MapViewGeoreference::displayToMap(gAppData->mainRenderer, x, y);
+    };
+    m_viewSize = [] { return MapViewGeoreference::viewSize(gAppData->renderWindow); };
 }
 
 bool FileMenu::saveImageFiles(const QImage& picture, const QString& fileName, const QString& filter,

@@ -106,6 +106,8 @@ private:
     bool saveAsWithDialog(bool compact);
     void enterProjectFolder(const QString& path);
     void forgetStoreCopy();
+    // The image export's view: the canvas the application data holds, unless one was set.
+    void useMapViewByDefault();
     // The save question before a project closes, with base-map loading held meanwhile.
     int askBeforeClosing();
     QString settingsFile() const;

@@ -3,7 +3,12 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 
+#include "common/VtkFunctions.h"
+
+#include <vtkImageData.h>
+#include <vtkNew.h>
 #include <vtkRenderWindow.h>
+#include <vtkWindowToImageFilter.h>
 #include <vtkRenderer.h>
 
 namespace MapViewGeoreference {
@@ -21,6 +26,17 @@ QPointF displayToMap(vtkRenderer* renderer, double x, double y)
     if (gAppData)
         gAppData->viewToMap(world[0], world[1]);
     return {world[0], world[1]};
+}
+
+QImage capture(vtkRenderWindow* window, int magnification)
+{
+    vtkNew<vtkWindowToImageFilter> filter;
+    filter->SetInput(window);
+    filter->SetScale(magnification);
+    filter->SetInputBufferTypeToRGB();
+    filter->ReadFrontBufferOff();
+    filter->Update();
+    return vtkImageToImage(filter->GetOutput());
 }
 
 QSize viewSize(vtkRenderWindow* window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QSize>
 
@@ -13,6 +14,9 @@ namespace MapViewGeoreference {
 // of the render window, one unit per pixel): the renderer's world point with the view's
 // rotation undone.
 QPointF displayToMap(vtkRenderer* renderer, double x, double y);
+
+// The picture of the render window, rendered anew at magnification times its size.
+QImage capture(vtkRenderWindow* window, int magnification);
 
 // Size of the render window in pixels.
 QSize viewSize(vtkRenderWindow* window);
