@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <gtest/gtest.h>
@@ -373,6 +374,32 @@ TEST_F(FileMenuTest, CommandLineOpensOnlyProjectFiles)
     menu->openFromCommandLine(path);
     EXPECT_EQ(tree.texts(), QStringList{"from the command line"});
     EXPECT_EQ(defaults, 1);
+}
+
+TEST_F(FileMenuTest, SavingADamagedOpenProjectRepairsItInPlace)
+{
+    const QString path = savedProject("damaged.gvproj", "x");
+    {
+        ZDatabase database(path);
+        ASSERT_TRUE(database.replaceModelData("ModelData", "m", "array", "ByteArray", "HK", 0, 0, -1, "heads"));
+        ASSERT_TRUE(database.writeTextValue("VersionControl", "Magic Number", "0"));
+    }
+    ASSERT_TRUE(menu->fileSave());
+    ZDatabase database(path);
+    QByteArray array;
+    EXPECT_TRUE(database.readModelData("ModelData", "array", array));  // the arrays were kept
+    EXPECT_EQ(ZProjectFile::readVersionRows(database).magic, "-1298071296");
+}
+
+TEST_F(FileMenuTest, SavesKeepTheConfiguredNumberOfBackups)
+{
+    appData.numberOfBackups = 2;
+    const QString path = savedProject("kept.gvproj", "x");
+    for (int save = 0; save < 3; ++save)  // three backups made, the oldest dropped
+        ASSERT_TRUE(menu->fileSave());
+    const QStringList backups = QDir(dir.path()).entryList({"kept.gvproj.~bak~*"}, QDir::Files);
+    ASSERT_EQ(backups.size(), 2);
+    EXPECT_TRUE(QRegularExpression("^kept\\.gvproj\\.~bak~\\d{8}-\\d{6}$").match(backups[0]).hasMatch());
 }
 
 TEST_F(FileMenuTest, EditingDisablesSaving)
