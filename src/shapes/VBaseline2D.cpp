@@ -1,0 +1,193 @@
+#include "shapes/VBaseline2D.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZObjectData.h"
+#include "common/VtkFunctions.h"
+#include "common/XCanvas3D.h"
+#include "shapes/ShapeEditing.h"
+#include "shapes/TexturedQuads.h"
+#include "shapes/ZShapeCollection.h"
+
+#include <vtkCellArray.h>
+#include <vtkFloatArray.h>
+#include <vtkLookupTable.h>
+#include <vtkNew.h>
+#include <vtkPointData.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkPropCollection.h>
+#include <vtkSmartPointer.h>
+#include <vtkTexture.h>
+
+namespace {
+
+vtkPropCollection* highlightProps()
+{
+    return gAppData && gAppData->canvas ? gAppData->canvas->m_highlightProps : nullptr;
+}
+
+void dropHighlight()
+{
+    vtkPropCollection* props = highlightProps();
+    if (props && gAppData->mainRenderer)
+        removePropsFromRenderer(props, gAppData->mainRenderer, false);
+    else if (props)
+        props->RemoveAllItems();
+}
+
+}  // namespace
+
+VBaseline2D::VBaseline2D(ZObjectData* dataObject)
+    : VShapeVisual(dataObject),
+      m_crossTexture(createTexture(selectionCrossImage())),
+      m_bracketTexture(createTexture(selectionBracketsImage()))
+{
+}
+
+VBaseline2D::~VBaseline2D()
+{
+    dropHighlight();
+    m_crossTexture->Delete();
+    m_bracketTexture->Delete();
+}
+
+void VBaseline2D::Hide(bool render)
+{
+    dropHighlight();
+    VObject::Hide(render);
+}
+
+void VBaseline2D::UpdateLookupTable()
+{
+    ZShapeCollection* package = shapes();
+    QList<bool> on;
+    if (package)
+        for (const ZBaseline2D& p : package->m_Polylines)
+            on << p.isOn;
+    const QColor colour = gAppData ? gAppData->polylineColor : QColor(Qt::blue);
+    rebuildLookupTable(on, package ? package->m_CurrentPolylineIndex : -1, colour);
+}
+
+int VBaseline2D::shapeCount(const ZShapeCollection& package) const
+{
+    return package.m_Polylines.size();
+}
+
+void VBaseline2D::createShapes(ZShapeCollection& package, double z, double s)
+{
+    QList<QList<ZPoint2D>> runs;
+    for (const ZBaseline2D& polyline : package.m_Polylines) {
+        QList<ZPoint2D> run;
+        if (polyline.isOn)
+            for (const ZVertex2D& v : polyline.vertices)
+                run.append(v.point);
+        runs.append(run);
+    }
+    addShapeLines(runs, false, z, gAppData ? gAppData->polylineOpacity : 80, gAppData ? gAppData->polylineLineWidth : 2);
+
+    vtkSmartPointer<vtkPolyData> markers;
+    markers.TakeReference(newMarkerData());
+    for (int i = 0; i < package.m_Polylines.size(); ++i) {
+        const ZBaseline2D& polyline = package.m_Polylines.at(i);
+        if (!polyline.isOn || !polyline.showVertices)
+            continue;
+        const bool current = i == package.m_CurrentPolylineIndex;
+        for (int k = 0; k < polyline.vertices.size(); ++k)
+            addMarker(markers, toView(polyline.vertices.at(k).point), z + 200, 10 * s,
+                      ShapeEditing::polylineMarkerCell(k, current));
+    }
+    if (markers->GetNumberOfPolys() > 0)
+        CreateActor(markers, canvasPickMap(), m_props1, 99, 0, 0xffff, 1, 1, 1, 1, 1, 1, m_vertexTexture,
+                    m_bVerticesPickable, false);
+
+    CreateLabels();
+    if (!m_qsHighlightId.isEmpty())
+        HighlightVertex(m_qsHighlightId, false);
+}
+
+void VBaseline2D::CreateLabels()
+{
+    ZShapeCollection* package = shapes();
+    if (!package || package->m_Polylines.isEmpty())
+        return;
+    const double z = drawingPlane();
+    const double s = markerScale(z);
+    double xmin = -1e300, xmax = 1e300, ymin = -1e300, ymax = 1e300;
+    if (gAppData && gAppData->canvas)
+        GetViewBounds(xmin, xmax, ymin, ymax);
+    QList<ZPoint3D> framed;
+    for (const ZBaseline2D& polyline : package->m_Polylines) {
+        if (!polyline.isOn || !polyline.showVertices)
+            continue;
+        for (const ZVertex2D& v : polyline.vertices) {
+            const ZPoint2D p = toView(v.point);
+            if (p.x < xmin || p.x > xmax || p.y < ymin || p.y > ymax)
+                continue;
+            if (ShapeEditing::vertexHasData(v))
+                framed.append(ZPoint3D(p.x, p.y, z));
+        }
+    }
+    const double yellow[3] = {1, 1, 0};
+    addTexturedSquares(m_props2, framed, 16 * s, m_bracketTexture, yellow, m_pData->m_fOpacity / 100.0);
+}
+
+void VBaseline2D::HighlightVertex(const QString& id, bool render)
+{
+    m_qsHighlightId = id;
+    ZShapeCollection* package = shapes();
+    if (!package)
+        return;
+    const double z = drawingPlane() + 200;
+    const double s = markerScale(z);
+    bool isNumber = false;
+    const int global = id.toInt(&isNumber, 10);
+    int local = -1;
+    ZBaseline2D* polyline = isNumber ? package->GetPolylineByVertex(global, local, true) : nullptr;
+    vtkPropCollection* props = highlightProps();
+    if (!polyline || local % 2 != 0 || !props)
+        return;
+    dropHighlight();
+    const ZPoint2D p = toView(polyline->vertices.at(local).point);
+    const double white[3] = {1, 1, 1};
+    addTexturedSquare(props, ZPoint3D(p.x, p.y, z), 16 * s, m_crossTexture, white, 0.95);
+    addPropsToRenderer(props, gAppData->mainRenderer, render);
+}
+
+QString VBaseline2D::GetPickedId(vtkProp*, int markerIndex)
+{
+    ZShapeCollection* package = shapes();
+    int local = -1;
+    ZBaseline2D* polyline = package ? package->GetPolylineByVertex(markerIndex, local, false) : nullptr;
+    return polyline ? polyline->m_id : QString();
+}
+
+bool VBaseline2D::MoveVertex(int globalIndex, double position[2], bool whole, int)
+{
+    ZShapeCollection* package = shapes();
+    if (!package)
+        return true;
+    const double s = markerScale(drawingPlane() + 200);
+    Hide(false);
+    ClearCollections();
+    ZPoint2D to(position[0], position[1]);
+    const bool moved = ShapeEditing::movePolylineEntry(*package, globalIndex, to, whole, 10 * s);
+    position[0] = to.x;
+    position[1] = to.y;
+    package->UpdatePolylineBounds();
+    finishEdit(moved);
+    return true;
+}
+
+bool VBaseline2D::InsertVertices(int globalIndex, int, bool noInsert)
+{
+    ZShapeCollection* package = shapes();
+    if (!package)
+        return false;
+    Hide(false);
+    ClearCollections();
+    const bool inserted = ShapeEditing::insertPolylineVertices(*package, globalIndex, noInsert);
+    package->UpdatePolylineBounds();
+    finishEdit(inserted);
+    return inserted;
+}

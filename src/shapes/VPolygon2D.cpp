@@ -1,0 +1,87 @@
+#include "shapes/VPolygon2D.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZObjectData.h"
+#include "shapes/ShapeEditing.h"
+#include "shapes/ZShapeCollection.h"
+
+#include <vtkLookupTable.h>
+#include <vtkPolyData.h>
+#include <vtkSmartPointer.h>
+
+VPolygon2D::VPolygon2D(ZObjectData* dataObject) : VShapeVisual(dataObject) {}
+
+void VPolygon2D::UpdateLookupTable()
+{
+    ZShapeCollection* package = shapes();
+    QList<bool> on;
+    if (package)
+        for (const ZPolygon2D& p : package->m_Polygons)
+            on << p.isOn;
+    const QColor colour = gAppData ? gAppData->polygonColor : QColor(Qt::darkGreen);
+    rebuildLookupTable(on, package ? package->m_CurrentPolygonIndex : -1, colour);
+}
+
+int VPolygon2D::shapeCount(const ZShapeCollection& package) const
+{
+    return package.m_Polygons.size();
+}
+
+void VPolygon2D::createShapes(ZShapeCollection& package, double z, double s)
+{
+    const double opacity = gAppData ? gAppData->polygonOpacity : 80.0;
+    QList<QList<ZPoint2D>> rings;
+    for (const ZPolygon2D& polygon : package.m_Polygons)
+        rings.append(polygon.isOn ? polygon.points : QList<ZPoint2D>());
+    addShapeLines(rings, true, z, opacity, gAppData ? gAppData->polygonLineWidth : 2);
+
+    vtkSmartPointer<vtkPolyData> markers;
+    markers.TakeReference(newMarkerData());
+    for (const ZPolygon2D& polygon : package.m_Polygons) {
+        if (!polygon.isOn || !polygon.showVertices)
+            continue;
+        for (int k = 0; k < polygon.points.size(); ++k)
+            addMarker(markers, toView(polygon.points.at(k)), z + 200, 10 * s,
+                      ShapeEditing::polygonMarkerCell(k, polygon.isHole));
+    }
+    if (markers->GetNumberOfPolys() > 0)
+        CreateActor(markers, canvasPickMap(), m_props1, opacity, 0, 0xffff, 1, 1, 1, 1, 1, 1, m_vertexTexture,
+                    m_bVerticesPickable, false);
+}
+
+QString VPolygon2D::GetPickedId(vtkProp*, int markerIndex)
+{
+    ZShapeCollection* package = shapes();
+    int local = -1;
+    ZPolygon2D* polygon = package ? package->GetPolygonByVertex(markerIndex, local, false) : nullptr;
+    return polygon ? polygon->m_id : QString();
+}
+
+bool VPolygon2D::MoveVertex(int globalIndex, double position[2], bool whole, int)
+{
+    ZShapeCollection* package = shapes();
+    if (!package)
+        return true;
+    const double s = markerScale(drawingPlane() + 200);
+    Hide(false);
+    ClearCollections();
+    ZPoint2D to(position[0], position[1]);
+    const bool moved = ShapeEditing::movePolygonPoint(*package, globalIndex, to, whole, 10 * s);
+    position[0] = to.x;
+    position[1] = to.y;
+    finishEdit(moved);
+    return true;
+}
+
+bool VPolygon2D::InsertVertices(int globalIndex, int, bool noInsert)
+{
+    ZShapeCollection* package = shapes();
+    if (!package)
+        return false;
+    Hide(false);
+    ClearCollections();
+    const bool inserted = ShapeEditing::insertPolygonPoints(*package, globalIndex, noInsert);
+    finishEdit(inserted);
+    return inserted;
+}

@@ -1,0 +1,246 @@
+#include "shapes/VShapeVisual.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZObjectData.h"
+#include "common/VtkFunctions.h"
+#include "common/XCanvas3D.h"
+#include "shapes/ZShapeCollection.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <vtkCellArray.h>
+#include <vtkDoubleArray.h>
+#include <vtkFloatArray.h>
+#include <vtkLookupTable.h>
+#include <vtkPointData.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkNew.h>
+#include <vtkTexture.h>
+
+#include <algorithm>
+
+VShapeVisual::VShapeVisual(ZObjectData* dataObject) : VObject(nullptr, dataObject)
+{
+    if (dataObject)
+        dataObject->m_bPickable = true;
+    m_vertexTexture = createTexture(markerStripImage());
+}
+
+VShapeVisual::~VShapeVisual()
+{
+    VObject::Hide(false);
+    ClearCollections();
+    if (m_vertexTexture)
+        m_vertexTexture->Delete();
+    if (m_lookupTable)
+        m_lookupTable->Delete();
+}
+
+bool VShapeVisual::Update(bool render)
+{
+    UpdateLookupTable();
+    const bool created = Create();
+    if (created && render)
+        renderView();
+    return created;
+}
+
+bool VShapeVisual::Create()
+{
+    Hide(false);
+    ClearCollections();
+    ZShapeCollection* package = shapes();
+    if (!package) {
+        renderView();
+        return false;
+    }
+    const double z = drawingPlane();
+    const double s = markerScale(z);
+    if (shapeCount(*package) == 0 || s >= 10000) {
+        renderView();
+        return true;
+    }
+    if (!m_lookupTable)
+        UpdateLookupTable();
+    createShapes(*package, z, s);
+    return true;
+}
+
+void VShapeVisual::addShapeLines(const QList<QList<ZPoint2D>>& runs, bool closed, double z, double opacity,
+                                 double width)
+{
+    vtkNew<vtkPolyData> data;
+    vtkNew<vtkPoints> points;
+    points->SetDataTypeToDouble();
+    vtkNew<vtkFloatArray> scalars;
+    vtkNew<vtkCellArray> lines;
+    for (int i = 0; i < runs.size(); ++i) {
+        const QList<ZPoint2D>& run = runs.at(i);
+        if (run.isEmpty())
+            continue;
+        const vtkIdType first = points->GetNumberOfPoints();
+        for (const ZPoint2D& p : run) {
+            const ZPoint2D v = toView(p);
+            points->InsertNextPoint(v.x, v.y, z);
+            scalars->InsertNextValue(float(i));
+        }
+        lines->InsertNextCell(run.size() + (closed ? 1 : 0));
+        for (int k = 0; k < run.size(); ++k)
+            lines->InsertCellPoint(first + k);
+        if (closed)
+            lines->InsertCellPoint(first);
+    }
+    data->SetPoints(points);
+    data->SetLines(lines);
+    data->GetPointData()->SetScalars(scalars);
+    CreateScalarActor(data, canvasPickMap(), m_props1, m_lookupTable, opacity, width, 0xffff, 0, 0, 1, 1, 1, nullptr,
+                      false, false);
+}
+
+void VShapeVisual::finishEdit(bool changed)
+{
+    if (changed) {
+        setProjectModified();
+        m_pData->m_bChanged = true;
+    }
+    Create();
+    Show(true);
+}
+
+ZShapeCollection* VShapeVisual::shapes() const
+{
+    return dynamic_cast<ZShapeCollection*>(m_pData);
+}
+
+double VShapeVisual::drawingPlane() const
+{
+    const double order = m_pData ? m_pData->getDisplayOrder() : 1000.0;
+    return -20.0 * (order - 2.0);
+}
+
+double VShapeVisual::markerScale(double z)
+{
+    const double pixel = gAppData && gAppData->canvas ? gAppData->canvas->GetPixelSize(z) : 1.0;
+    return std::max(0.5, pixel);
+}
+
+ZPoint2D VShapeVisual::toView(const ZPoint2D& mapPoint)
+{
+    return gAppData ? gAppData->mapToView(mapPoint) : mapPoint;
+}
+
+void VShapeVisual::setProjectModified()
+{
+    if (gAppData)
+        gAppData->modified = true;
+}
+
+void VShapeVisual::rebuildLookupTable(const QList<bool>& on, int current, const QColor& colour)
+{
+    if (m_lookupTable)
+        m_lookupTable->Delete();
+    m_lookupTable = nullptr;
+    if (on.isEmpty())
+        return;
+    m_lookupTable = vtkLookupTable::New();
+    m_lookupTable->SetNumberOfTableValues(on.size());
+    m_lookupTable->SetTableRange(0, on.size() - 1);
+    m_lookupTable->Build();
+    for (int i = 0; i < on.size(); ++i) {
+        if (!on.at(i))
+            continue;
+        const QColor c = i == current ? QColor(Qt::yellow) : colour;
+        m_lookupTable->SetTableValue(i, c.redF(), c.greenF(), c.blueF(), 1.0);
+    }
+}
+
+vtkPolyData* VShapeVisual::newMarkerData()
+{
+    vtkPolyData* data = vtkPolyData::New();
+    vtkNew<vtkPoints> points;
+    points->SetDataTypeToDouble();
+    vtkNew<vtkDoubleArray> tcoords;
+    tcoords->SetNumberOfComponents(2);
+    vtkNew<vtkCellArray> polys;
+    data->SetPoints(points);
+    data->GetPointData()->SetTCoords(tcoords);
+    data->SetPolys(polys);
+    return data;
+}
+
+void VShapeVisual::addMarker(vtkPolyData* data, const ZPoint2D& c, double z, double h, int cell)
+{
+    vtkPoints* points = data->GetPoints();
+    vtkDataArray* tcoords = data->GetPointData()->GetTCoords();
+    const double u0 = cell / 4.0;
+    const double u1 = (cell + 1) / 4.0;
+    const vtkIdType first = points->InsertNextPoint(c.x - h, c.y + h, z);
+    points->InsertNextPoint(c.x + h, c.y + h, z);
+    points->InsertNextPoint(c.x + h, c.y - h, z);
+    points->InsertNextPoint(c.x - h, c.y - h, z);
+    tcoords->InsertNextTuple2(u0, 1);
+    tcoords->InsertNextTuple2(u1, 1);
+    tcoords->InsertNextTuple2(u1, 0);
+    tcoords->InsertNextTuple2(u0, 0);
+    const vtkIdType ids[4] = {first, first + 1, first + 2, first + 3};
+    data->GetPolys()->InsertNextCell(4, ids);
+}
+
+namespace {
+
+void ringedDisc(QPainter& p, const QPointF& centre, double radius, const QColor& fill)
+{
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(fill);
+    p.drawEllipse(centre, radius, radius);
+}
+
+}  // namespace
+
+QImage markerStripImage()
+{
+    QImage image(128, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    ringedDisc(p, QPointF(16, 16), 13, Qt::white);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(16, 16), 3, 3);
+    ringedDisc(p, QPointF(48, 16), 9, QColor(210, 210, 210));
+    ringedDisc(p, QPointF(80, 16), 13, Qt::white);
+    ringedDisc(p, QPointF(112, 16), 13, Qt::white);
+    p.setPen(QPen(Qt::black, 3));
+    p.drawLine(QPointF(104, 8), QPointF(120, 24));
+    p.drawLine(QPointF(104, 24), QPointF(120, 8));
+    return image;
+}
+
+QImage selectionCrossImage()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    for (const QLineF& tick : {QLineF(16, 1, 16, 11), QLineF(16, 21, 16, 31), QLineF(1, 16, 11, 16), QLineF(21, 16, 31, 16)}) {
+        p.setPen(QPen(Qt::black, 5));
+        p.drawLine(tick);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(tick);
+    }
+    return image;
+}
+
+QImage selectionBracketsImage()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawPolyline(QPolygonF({QPointF(2, 10), QPointF(2, 2), QPointF(10, 2)}));
+    p.drawPolyline(QPolygonF({QPointF(22, 2), QPointF(30, 2), QPointF(30, 10)}));
+    p.drawPolyline(QPolygonF({QPointF(30, 22), QPointF(30, 30), QPointF(22, 30)}));
+    p.drawPolyline(QPolygonF({QPointF(10, 30), QPointF(2, 30), QPointF(2, 22)}));
+    return image;
+}
