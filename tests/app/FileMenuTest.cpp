@@ -224,6 +224,25 @@ TEST_F(FileMenuTest, SaveAsLeavesTheOldFileAtItsLastSaveAndMovesTheLock)
     EXPECT_EQ(reopen(first), QStringList{"v1"});
 }
 
+TEST_F(FileMenuTest, SaveAsThatCannotCopyKeepsTheUnsavedWork)
+{
+    const QString first = savedProject("work.gvproj", "v1");
+    const QString store = appData.storeCopyPath;
+    {
+        ZDatabase database(first);
+        ASSERT_TRUE(database.replaceModelData("ModelData", "m", "array", "ByteArray", "HK", 0, 0, -1, "unsaved"));
+    }
+    prompts->fileName = pathOf("no-such-folder/copy.gvproj");
+    EXPECT_FALSE(menu->fileSaveAs());
+    EXPECT_EQ(appData.projectPath, first);
+    EXPECT_EQ(appData.storeCopyPath, store);
+    EXPECT_TRUE(QFile::exists(store));
+    QByteArray array;
+    EXPECT_TRUE(ZDatabase(first).readModelData("ModelData", "array", array));
+    EXPECT_EQ(array, "unsaved");
+    EXPECT_EQ(prompts->messages.size(), 1);
+}
+
 TEST_F(FileMenuTest, OpenCheckRefusesLockedForeignAndBadFiles)
 {
     const QString path = savedProject("held.gvproj", "x");
