@@ -1,6 +1,7 @@
 #include "app/Mainform.h"
 
 #include "app/AppGlobals.h"
+#include "app/BaseMapListFile.h"
 #include "app/FileMenu.h"
 #include "app/GAppData.h"
 #include "common/AboutDialog.h"
@@ -10,7 +11,9 @@
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
 #include "common/XUpdateTimer.h"
+#include "tree/XFolder.h"
 #include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
 
@@ -198,8 +201,7 @@ void Mainform::loadDefaultConfiguration()
     flushEvents();
     m_canvas->ResetCamera();
     m_canvas->ZoomToLastSavedLocation();
-    if (gAppData->coordinateSystemId == 0)
-        emit gAppData->defaultBaseMapsRequested();
+    applyBaseMapFolderState();
     m_fileMenu->setSaveActionsDisabled(false);
     endEditMode();
     gAppData->modified = false;
@@ -208,6 +210,26 @@ void Mainform::loadDefaultConfiguration()
     updateWindowTitle();
     gAppData->busy = false;
     restoreWaitCursor(cursorSet);
+}
+
+void Mainform::applyBaseMapFolderState()
+{
+    XFolder* folder = nullptr;
+    if (gAppData->objectTree)
+        for (XFolder* candidate : gAppData->objectTree->folders())
+            if (candidate->text(0) == QLatin1String("Base Maps"))
+                folder = candidate;
+    const bool geographic = gAppData->coordinateSystemId == 0;
+    if (folder) {
+        // Base maps lie under a georeferenced map only: a Cartesian project has none.
+        folder->setOn(geographic);
+        folder->setExpanded(geographic);
+        folder->setDisabled(!geographic);
+    }
+    if (geographic) {
+        gAppData->baseMaps = readBaseMapList(QString());
+        emit gAppData->defaultBaseMapsRequested();
+    }
 }
 
 void Mainform::showResolutionNote()

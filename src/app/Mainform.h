@@ -58,6 +58,7 @@ protected:
 private:
     void setupForm();
     void showResolutionNote();
+    void applyBaseMapFolderState();
     void restartNoteTimer();
 
     QWidget* widget = nullptr;

@@ -5,7 +5,9 @@
 #include "common/XMenu.h"
 #include "common/XProgressBar.h"
 #include "common/XUpdateTimer.h"
+#include "tree/XFolder.h"
 #include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
 
@@ -144,4 +146,29 @@ TEST(Mainform, ViewRefreshesOnceAfterTheDocksStopResizing)
     appData.startCanvasResizeTimer(60, true);
     QTest::qWait(300);
     EXPECT_EQ(refreshes.count(), 1) << "an unchanged canvas size refreshes nothing";
+}
+
+TEST(Mainform, CartesianDefaultLeavesBaseMapsSwitchedOff)
+{
+    GAppData appData;
+    Mainform window;
+    XFolder* baseMaps = nullptr;
+    for (XFolder* folder : appData.objectTree->folders())
+        if (folder->text(0) == "Base Maps")
+            baseMaps = folder;
+    ASSERT_TRUE(baseMaps);
+
+    appData.defaultCoordinateSystemId = 1;
+    window.loadDefaultConfiguration();
+    EXPECT_EQ(appData.coordinateSystemId, 1);
+    EXPECT_FALSE(baseMaps->isOn());
+    EXPECT_FALSE(baseMaps->isExpanded());
+    EXPECT_TRUE(baseMaps->isDisabled());
+
+    appData.defaultCoordinateSystemId = 0;
+    window.loadDefaultConfiguration();
+    EXPECT_TRUE(baseMaps->isOn());
+    EXPECT_FALSE(baseMaps->isDisabled());
+    EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
+    EXPECT_FALSE(appData.modified);
 }
