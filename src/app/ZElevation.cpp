@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "common/XStatusBarLabels.h"
 
 #include <QDomDocument>
 #include <QNetworkReply>
@@ -61,6 +62,8 @@ ZElevation::ZElevation()
                           : ElevationServiceSettings(),
                  std::make_shared<AppDataElevationHost>())
 {
+    if (gAppData && gAppData->statusLabels)
+        connect(this, &ZElevation::ElevationText, gAppData->statusLabels, &XStatusBarLabels::SetElevation);
 }
 
 ZElevation::ZElevation(const ElevationServiceSettings& settings, std::shared_ptr<ElevationHost> host)

@@ -1,5 +1,8 @@
 #include "app/ZElevation.h"
 
+#include "app/GAppData.h"
+#include "common/XStatusBarLabels.h"
+
 #include <gtest/gtest.h>
 
 #include <QNetworkProxy>
@@ -292,4 +295,17 @@ TEST(ElevationServiceSettings, KeptInTheSettingsFile)
     EXPECT_EQ(read.mapQuestKey, changed.mapQuestKey);
     EXPECT_EQ(read.timeoutMilliseconds, 2500);
     EXPECT_EQ(read.nationalMapAddress, defaults.nationalMapAddress);
+}
+
+TEST(ElevationInProgram, TextGoesToTheStatusBarAndOfflineSendsNothing)
+{
+    GAppData app;
+    XStatusBarLabels labels;
+    app.statusLabels = &labels;
+    app.online = false;
+    ZElevation elevation;
+    emit elevation.ElevationText("Elevation (Map Quest): 12.00 [m]");
+    EXPECT_EQ(labels.m_ElevationLabel.text(), "Elevation (Map Quest): 12.00 [m]");
+    elevation.requestElevation(10, 10);
+    EXPECT_FALSE(elevation.busy());
 }

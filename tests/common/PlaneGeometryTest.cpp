@@ -1,5 +1,7 @@
 #include "common/PlaneGeometry.h"
 
+#include "shapes/ZPolygon2D.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -82,4 +84,16 @@ TEST(PlaneGeometry, Statistics)
 
     EXPECT_TRUE(hasPositiveValue({-1, 0, 1e-300}));
     EXPECT_FALSE(hasPositiveValue({-1, 0}));
+}
+
+TEST(PlaneGeometry, PointInPolygonUsesItsRingAndBox)
+{
+    ZPolygon2D square;  // vertices with their edge handles between them
+    square.points = {{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0.5, 1}, {0, 1}, {0, 0.5}};
+    square.UpdateBoundingBox();
+    EXPECT_TRUE(isPointInPolygon(square, {0.5, 0.5}));
+    EXPECT_FALSE(isPointInPolygon(square, {0.5, 0}));
+    EXPECT_TRUE(isPointInPolygon(square, {0.5, 1}));
+    EXPECT_TRUE(isPointInPolygon(square, {1, 0.5}));
+    EXPECT_FALSE(isPointInPolygon(square, {1.01, 0.5}));
 }

@@ -1,5 +1,7 @@
 #include "common/ShapefileExport.h"
 
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ZPolygon2D.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -119,4 +121,25 @@ TEST(ShapefileExport, ClearingReplacesEveryPartEvenReadOnlyOnes)
     const ReadBack back = readShapefile(path);
     EXPECT_EQ(back.names, QStringList{"River reach"});
     EXPECT_EQ(back.geometryType, wkbPolygon);
+}
+
+TEST(ShapefileExport, PolylinesAndPolygonsGiveTheirNamesAndPoints)
+{
+    ZBaseline2D line(1);
+    line.Name = "Drain 4";
+    line.AppendVertex(0, 0);
+    line.AppendVertex(10, 5);
+    ZPolygon2D polygon;
+    polygon.Name = "Recharge zone";
+    polygon.points = {{0, 0}, {4, 0}, {4, 3}};
+    const QList<NamedShape> lines = namedShapesOf(QList<ZBaseline2D*>{&line});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].name, "Drain 4");
+    ASSERT_GE(lines[0].points.size(), 2);
+    EXPECT_EQ(lines[0].points.first(), ZPoint2D(0, 0));
+    EXPECT_EQ(lines[0].points.last(), ZPoint2D(10, 5));
+    const QList<NamedShape> rings = namedShapesOf(QList<ZPolygon2D*>{&polygon});
+    ASSERT_EQ(rings.size(), 1);
+    EXPECT_EQ(rings[0].name, "Recharge zone");
+    EXPECT_EQ(rings[0].points, polygon.points);
 }
