@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "common/XCanvas3D.h"
 #include "common/XStatusBarLabels.h"
 
 #include <QDomDocument>
@@ -18,9 +19,7 @@ public:
     bool servicesReachable() const override { return gAppData && gAppData->online; }
     bool closing() const override { return !gAppData || gAppData->closing; }
     bool metres() const override { return !gAppData || gAppData->gsElevationUnit == 1; }
-    // The map canvas reports the mouse leaving it once it is built; until then the mouse counts as
-    // over the map.
-    bool mouseOverMap() const override { return true; }
+    bool mouseOverMap() const override { return gAppData && gAppData->canvas && gAppData->canvas->m_mouseInside; }
 };
 
 struct ServiceAnswer
