@@ -154,40 +154,23 @@ void VBaseline2D::HighlightVertex(const QString& id, bool render)
     addPropsToRenderer(props, gAppData->mainRenderer, render);
 }
 
-QString VBaseline2D::GetPickedId(vtkProp*, int markerIndex)
+QString VBaseline2D::pickedShapeId(ZShapeCollection& package, int markerIndex) const
 {
-    ZShapeCollection* package = shapes();
     int local = -1;
-    ZBaseline2D* polyline = package ? package->GetPolylineByVertex(markerIndex, local, false) : nullptr;
-    return polyline ? polyline->m_id : QString();
+    ZBaseline2D* shape = package.GetPolylineByVertex(markerIndex, local, false);
+    return shape ? shape->m_id : QString();
 }
 
-bool VBaseline2D::MoveVertex(int globalIndex, double position[2], bool whole, int)
+bool VBaseline2D::moveEntry(ZShapeCollection& package, int markerIndex, ZPoint2D& to, bool whole, double snap)
 {
-    ZShapeCollection* package = shapes();
-    if (!package)
-        return true;
-    const double s = markerScale(drawingPlane() + 200);
-    Hide(false);
-    ClearCollections();
-    ZPoint2D to(position[0], position[1]);
-    const bool moved = ShapeEditing::movePolylineEntry(*package, globalIndex, to, whole, 10 * s);
-    position[0] = to.x;
-    position[1] = to.y;
-    package->UpdatePolylineBounds();
-    finishEdit(moved);
-    return true;
+    const bool moved = ShapeEditing::movePolylineEntry(package, markerIndex, to, whole, snap);
+    package.UpdatePolylineBounds();
+    return moved;
 }
 
-bool VBaseline2D::InsertVertices(int globalIndex, int, bool noInsert)
+bool VBaseline2D::insertEntries(ZShapeCollection& package, int markerIndex, bool noInsert)
 {
-    ZShapeCollection* package = shapes();
-    if (!package)
-        return false;
-    Hide(false);
-    ClearCollections();
-    const bool inserted = ShapeEditing::insertPolylineVertices(*package, globalIndex, noInsert);
-    package->UpdatePolylineBounds();
-    finishEdit(inserted);
+    const bool inserted = ShapeEditing::insertPolylineVertices(package, markerIndex, noInsert);
+    package.UpdatePolylineBounds();
     return inserted;
 }

@@ -13,11 +13,8 @@ public:
 
     QString className() override { return QStringLiteral("VBaseline2D"); }
     void Hide(bool render) override;
-    virtual QString GetPickedId(vtkProp* prop, int markerIndex);
     // Makes the vertex's polyline current; a vertex (not a handle) gets the cross-hair.
     virtual void HighlightVertex(const QString& id, bool render);
-    virtual bool MoveVertex(int globalIndex, double position[2], bool whole, int reserved);
-    virtual bool InsertVertices(int globalIndex, int reserved, bool noInsert);
     // Value markers of the entries with data inside the enlarged view.
     virtual void CreateLabels();
 
@@ -25,6 +22,9 @@ public:
 
 protected:
     int shapeCount(const ZShapeCollection& package) const override;
+    QString pickedShapeId(ZShapeCollection& package, int markerIndex) const override;
+    bool moveEntry(ZShapeCollection& package, int markerIndex, ZPoint2D& to, bool whole, double snap) override;
+    bool insertEntries(ZShapeCollection& package, int markerIndex, bool noInsert) override;
     void createShapes(ZShapeCollection& package, double z, double s) override;
 
 private:

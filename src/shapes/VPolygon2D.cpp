@@ -50,38 +50,21 @@ void VPolygon2D::createShapes(ZShapeCollection& package, double z, double s)
                     m_bVerticesPickable, false);
 }
 
-QString VPolygon2D::GetPickedId(vtkProp*, int markerIndex)
+QString VPolygon2D::pickedShapeId(ZShapeCollection& package, int markerIndex) const
 {
-    ZShapeCollection* package = shapes();
     int local = -1;
-    ZPolygon2D* polygon = package ? package->GetPolygonByVertex(markerIndex, local, false) : nullptr;
-    return polygon ? polygon->m_id : QString();
+    ZPolygon2D* shape = package.GetPolygonByVertex(markerIndex, local, false);
+    return shape ? shape->m_id : QString();
 }
 
-bool VPolygon2D::MoveVertex(int globalIndex, double position[2], bool whole, int)
+bool VPolygon2D::moveEntry(ZShapeCollection& package, int markerIndex, ZPoint2D& to, bool whole, double snap)
 {
-    ZShapeCollection* package = shapes();
-    if (!package)
-        return true;
-    const double s = markerScale(drawingPlane() + 200);
-    Hide(false);
-    ClearCollections();
-    ZPoint2D to(position[0], position[1]);
-    const bool moved = ShapeEditing::movePolygonPoint(*package, globalIndex, to, whole, 10 * s);
-    position[0] = to.x;
-    position[1] = to.y;
-    finishEdit(moved);
-    return true;
+    const bool moved = ShapeEditing::movePolygonPoint(package, markerIndex, to, whole, snap);
+    return moved;
 }
 
-bool VPolygon2D::InsertVertices(int globalIndex, int, bool noInsert)
+bool VPolygon2D::insertEntries(ZShapeCollection& package, int markerIndex, bool noInsert)
 {
-    ZShapeCollection* package = shapes();
-    if (!package)
-        return false;
-    Hide(false);
-    ClearCollections();
-    const bool inserted = ShapeEditing::insertPolygonPoints(*package, globalIndex, noInsert);
-    finishEdit(inserted);
+    const bool inserted = ShapeEditing::insertPolygonPoints(package, markerIndex, noInsert);
     return inserted;
 }

@@ -10,15 +10,13 @@ public:
     explicit VPolygon2D(ZObjectData* dataObject);
 
     QString className() override { return QStringLiteral("VPolygon2D"); }
-    // The m_id of the polygon holding the marker.
-    virtual QString GetPickedId(vtkProp* prop, int markerIndex);
-    // position: map coordinates in, the snapped point out.
-    virtual bool MoveVertex(int globalIndex, double position[2], bool whole, int reserved);
-    virtual bool InsertVertices(int globalIndex, int reserved, bool noInsert);
 
     void UpdateLookupTable() override;
 
 protected:
     int shapeCount(const ZShapeCollection& package) const override;
+    QString pickedShapeId(ZShapeCollection& package, int markerIndex) const override;
+    bool moveEntry(ZShapeCollection& package, int markerIndex, ZPoint2D& to, bool whole, double snap) override;
+    bool insertEntries(ZShapeCollection& package, int markerIndex, bool noInsert) override;
     void createShapes(ZShapeCollection& package, double z, double s) override;
 };

@@ -100,6 +100,40 @@ void VShapeVisual::addShapeLines(const QList<QList<ZPoint2D>>& runs, bool closed
                       false, false);
 }
 
+QString VShapeVisual::GetPickedId(vtkProp*, int markerIndex)
+{
+    ZShapeCollection* package = shapes();
+    return package ? pickedShapeId(*package, markerIndex) : QString();
+}
+
+bool VShapeVisual::MoveVertex(int globalIndex, double position[2], bool whole, int)
+{
+    ZShapeCollection* package = shapes();
+    if (!package)
+        return true;
+    const double s = markerScale(drawingPlane() + 200);
+    Hide(false);
+    ClearCollections();
+    ZPoint2D to(position[0], position[1]);
+    const bool moved = moveEntry(*package, globalIndex, to, whole, 10 * s);
+    position[0] = to.x;
+    position[1] = to.y;
+    finishEdit(moved);
+    return true;
+}
+
+bool VShapeVisual::InsertVertices(int globalIndex, int, bool noInsert)
+{
+    ZShapeCollection* package = shapes();
+    if (!package)
+        return false;
+    Hide(false);
+    ClearCollections();
+    const bool inserted = insertEntries(*package, globalIndex, noInsert);
+    finishEdit(inserted);
+    return inserted;
+}
+
 void VShapeVisual::finishEdit(bool changed)
 {
     if (changed) {

@@ -25,6 +25,12 @@ public:
     bool Create() override;
     bool Update(bool render) override;
     virtual void UpdateLookupTable() = 0;
+    // The m_id of the shape holding the marker.
+    virtual QString GetPickedId(vtkProp* prop, int markerIndex);
+    // Moves a marker's entry (or its whole shape); position: map coordinates in, snapped out.
+    virtual bool MoveVertex(int globalIndex, double position[2], bool whole, int reserved);
+    // Turns a dragged handle into a vertex; true when entries were inserted.
+    virtual bool InsertVertices(int globalIndex, int reserved, bool noInsert);
 
     // The plane z = -20 (d - 2) of the data object's display order d.
     double drawingPlane() const;
@@ -41,6 +47,9 @@ protected:
 
     ZShapeCollection* shapes() const;
     virtual int shapeCount(const ZShapeCollection& package) const = 0;
+    virtual QString pickedShapeId(ZShapeCollection& package, int markerIndex) const = 0;
+    virtual bool moveEntry(ZShapeCollection& package, int markerIndex, ZPoint2D& to, bool whole, double snap) = 0;
+    virtual bool insertEntries(ZShapeCollection& package, int markerIndex, bool noInsert) = 0;
     // Builds the actors on plane z with marker scale s.
     virtual void createShapes(ZShapeCollection& package, double z, double s) = 0;
     // Line actor of the given point runs, one per shape (empty for shapes that are off), coloured
