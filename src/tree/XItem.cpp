@@ -463,8 +463,13 @@ void XItem::updateDateTime(QDate date, QTime time, bool force)
     if (!m_pData)
         return;
     const QDateTime when(date, time, Qt::LocalTime);
-    if (m_pData->m_currentDateTime != when || force)
-        m_pData->m_currentDateTime = when;
+    if (m_pData->m_currentDateTime == when && !force)
+        return;
+    m_pData->m_currentDateTime = when;
+    if (m_pSettingTable)
+        m_pSettingTable->UpdateTimeRows();
+    if (m_pVisual)
+        m_pVisual->Refresh();
 }
 
 void XItem::pickObject(vtkProp* prop)

@@ -16,6 +16,7 @@
 #include "tree/XViewFolder.h"
 #include "tree/XViewItem.h"
 #include "tree/ZImageData.h"
+#include "tree/ZViewData.h"
 
 #include <QTest>
 
@@ -362,4 +363,76 @@ TEST_F(TreeFixture, OnlyABuiltMainWindowLetsTheTreeDockRefreshTheView)
         }
     }
     gAppData->mainWindowWidget = nullptr;
+}
+
+TEST_F(TreeFixture, ItemStateRulesOfTheBase)
+{
+    XItem* folder = imageFolder();
+    gAppData->modified = false;
+    folder->setVisible(true, true);  // already on
+    EXPECT_FALSE(gAppData->modified);
+
+    struct GridItem : XItem {
+        using XItem::XItem;
+        QString getClassName() const override { return "XModflowGridItem"; }
+    };
+    XItem* plain = new XItem(folder, "plain");
+    GridItem* grid = new GridItem(folder, "grid");
+    EXPECT_EQ(plain->getDepth(), 2);
+    EXPECT_EQ(folder->getChildItems(true), QList<XItem*>{grid});
+    plain->setOn(true);
+    EXPECT_EQ(folder->getChildItems(true), (QList<XItem*>{plain, grid}));
+
+    pressKey(folder, Qt::Key_Space);  // folder off: its children keep their check boxes
+    EXPECT_TRUE(plain->isOn());
+    EXPECT_FALSE(plain->isVisibleInTree());
+    EXPECT_EQ(folder->getChildCount(true), 0);
+    EXPECT_EQ(folder->getChildCount(false), 2);
+
+    double value = 0.5;
+    EXPECT_FALSE(tree()->snapLegendEdge(0, nullptr, &value, 5));
+    EXPECT_FALSE(folder->snapLegendEdge(0, plain, &value, 5));  // no renderer to measure
+    EXPECT_FALSE(folder->hasActiveLegendWidget());
+
+    plain->setDisabled(true);
+    tree()->setCurrentItem(folder);
+    clickItem(plain);
+    EXPECT_EQ(tree()->currentItem(), folder);
+
+    XItem empty(tree(), "empty");
+    empty.removeAllChildren();
+    EXPECT_EQ(empty.childCount(), 0);
+}
+
+TEST_F(TreeFixture, ViewVertexMenuFollowsTheOutline)
+{
+    ZComplexPolygon2D triangle;
+    triangle.points = {{0, 0}, {0, 4}, {4, 0}};
+    triangle.partStarts = {0};
+    viewFolder()->createViewFromPolygon(triangle);
+    ASSERT_EQ(viewFolder()->childCount(), 1);
+    auto* view = dynamic_cast<XViewItem*>(XItem::fromTreeItem(viewFolder()->child(0)));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->text(0), "View #1");
+    EXPECT_TRUE(menuTexts([&] { view->showPickMenu("2"); }).isEmpty());
+
+    ZComplexPolygon2D two;
+    two.points = {{0, 0}, {0, 4}, {4, 4}, {4, 0}, {10, 0}, {10, 4}, {14, 4}, {14, 0}};
+    two.partStarts = {0, 4};
+    viewFolder()->createViewFromPolygon(two);
+    auto* quads = dynamic_cast<XViewItem*>(XItem::fromTreeItem(viewFolder()->child(1)));
+    ASSERT_NE(quads, nullptr);
+    EXPECT_EQ(quads->text(0), "View #2");
+    EXPECT_EQ(menuTexts([&] { quads->showPickMenu(" 2 "); }), (QStringList{"Remove vertex", "Remove polygon"}));
+    EXPECT_EQ(menuTexts([&] { quads->showPickMenu("3"); }), QStringList{"Remove polygon"});
+    EXPECT_TRUE(menuTexts([&] { quads->showPickMenu("  "); }).isEmpty());
+
+    menuTexts([&] { quads->showPickMenu("9"); }, "Remove polygon");
+    EXPECT_EQ(quads->viewData()->outline.partStarts, QList<int>{0});
+    EXPECT_EQ(quads->viewData()->outline.points.size(), 8);
+    EXPECT_EQ(quads->viewData()->outline.points[0], ZPoint2D(0, 0));
+    menuTexts([&] { quads->showPickMenu("4"); }, "Remove vertex");
+    EXPECT_EQ(quads->viewData()->outline.points.size(), 6);
+    EXPECT_EQ(menuTexts([&] { quads->showContextMenu(); }),
+              (QStringList{"Zoom to", "Export to Shapefile", "Remove Item", "Move Up"}));
 }
