@@ -2,13 +2,12 @@
 
 #include "app/ZObjectData.h"
 #include "common/XLabelPushButton.h"
+#include "common/XNoteDialog.h"
 #include "tree/XItem.h"
 
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -79,19 +78,14 @@ void XPropertyTableWidget::DisplayNotes()
 
 bool XPropertyTableWidget::editNotes(QString& notes)
 {
-    // A plain editable note dialog with OK and Cancel, geometry left to the window system.
-    QDialog dialog(this);
+    XNoteDialog dialog(this);
     dialog.setWindowTitle(tr("Notes"));
-    auto* editor = new QPlainTextEdit(notes, &dialog);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(editor);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    dialog.text->setReadOnly(false);
+    dialog.pbCancel->show();
+    dialog.text->setPlainText(notes);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    notes = editor->toPlainText();
+    notes = dialog.text->toPlainText();
     return true;
 }
 

@@ -2,13 +2,12 @@
 
 #include "app/ZObjectData.h"
 #include "common/XLabelPushButton.h"
+#include "common/XNoteDialog.h"
 #include "tree/XItem.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,13 +22,13 @@ namespace {
 void answerNoteDialog(const QString& text)
 {
     QTimer::singleShot(0, [text] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<XNoteDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        auto* editor = dialog->findChild<QPlainTextEdit*>();
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        EXPECT_EQ(dialog->windowTitle(), "Notes");
+        QPlainTextEdit* editor = dialog->text;
         if (text.isNull()) {
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
             return;
         }
         editor->selectAll();
@@ -40,7 +39,7 @@ void answerNoteDialog(const QString& text)
                 QTest::keyClick(editor, Qt::Key_Return);
             QTest::keyClicks(editor, lines[i]);
         }
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
 }
 
