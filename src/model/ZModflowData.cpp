@@ -3,6 +3,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "app/XEnum.h"
 
 #include <QDir>
 
@@ -15,6 +16,24 @@ ZModflowData::~ZModflowData()
     for (ZModflowPackage* package : owned)
         delete package;  // the discretization clears its pointer as it goes
     delete discretization;
+}
+
+ZModflowPackage* ZModflowData::GetIBSPackage() const
+{
+    for (ZModflowPackage* package : packages)
+        if (package->m_Type == XEnum::MDT_IBS)
+            return package;
+    return nullptr;
+}
+
+void ZModflowData::MarkPackagesModified(int dataType)
+{
+    for (ZModflowPackage* package : packages) {
+        if (package->dependsOnDataTypes.contains(dataType)) {
+            package->modified = true;
+            package->ModifiedDateTime = QDateTime::currentDateTime();
+        }
+    }
 }
 
 int ZModflowData::GetValuesPerLine() const

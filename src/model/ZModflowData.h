@@ -63,7 +63,15 @@ public:
     double GetCellValue(int index3D, const QString& arrayName) const;
     static constexpr double kNotAvailable = std::numeric_limits<double>::max();
 
+    // The interbed-storage package among the model's packages; null without one.
+    ZModflowPackage* GetIBSPackage() const;
+    // Marks every package whose input depends on the given data (an XEnum::ModelDataType,
+    // listed in the package's dependsOnDataTypes) as modified.
+    void MarkPackagesModified(int dataType);
+
     ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
+    ZModflowPackage* currentPackage = nullptr;         // the package whose data are edited
+    int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW
     QList<ZModflowPackage*> packages;                  // name-file order
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
     int currentLayer = 0;

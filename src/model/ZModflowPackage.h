@@ -5,9 +5,11 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QTextStream;
 class XItem;
@@ -48,6 +50,8 @@ public:
     bool GetBasicSettingsXML();
 
     void SetPeriodStatus(int period, int existence, int use);
+    // Names of the per-period data arrays that can be interpolated between periods; none in the base.
+    virtual QStringList GetDataArrayNames() const { return QStringList(); }
 
     // Called before each step of a build or a data check: lets pending events run (so that the
     // run dialog shows progressText and sees Esc). When the model's stop flag is set, logs the
@@ -87,4 +91,5 @@ public:
     QString progressText;
     bool buildFlag = true;
     bool modified = false;
+    QList<int> dependsOnDataTypes;  // data (XEnum::ModelDataType) whose change outdates the input file
 };

@@ -81,6 +81,18 @@ bool modelDataExistsForLayer(const QString& modelId, const QString& table, const
                 .isEmpty();
 }
 
+bool modelDataExistsForPeriod(const QString& modelId, const QString& table, const QString& name, int period)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return !db.selectString(
+                  QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND Name = ? AND Period = ? LIMIT 1").arg(table),
+                  QVariantList{modelId, name.toUpper(), period})
+                .isEmpty();
+}
+
 bool readByteArrayGlobal(const QString& modelId, const QString& table, const QString& name, QByteArray& out)
 {
     return readByteArray(modelId, table, name, -1, -1, -1, out);

@@ -33,6 +33,8 @@ bool writeDoubleList(const QString& modelId, const QString& table, const QString
 bool modelDataExists(const QString& modelId, const QString& table, const QString& name);
 // The same for one layer (any period and species).
 bool modelDataExistsForLayer(const QString& modelId, const QString& table, const QString& name, int layer);
+// The same for one stress period (any layer and species).
+bool modelDataExistsForPeriod(const QString& modelId, const QString& table, const QString& name, int period);
 
 QByteArray encodeDoubleList(const QList<double>& values);
 QList<double> decodeDoubleList(const QByteArray& bytes);

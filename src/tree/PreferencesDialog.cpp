@@ -1,0 +1,663 @@
+#include "tree/PreferencesDialog.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/MessageFunctions.h"
+#include "common/TableHeaderState.h"
+#include "common/XTableWidget.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <vtkRenderer.h>
+
+#include <algorithm>
+
+namespace {
+
+const int kTableStateVersion = 4;
+
+struct Engine {
+    const char* label;
+    QString GAppData::*path;
+};
+
+const Engine kEngines[PreferencesDialog::kEngineCount] = {
+    {"MODFLOW-2005", &GAppData::modflow2005Path}, {"MODFLOW-NWT", &GAppData::modflowNwtPath},
+    {"MT3D-USGS", &GAppData::mt3dUsgsPath},       {"MT3DMS", &GAppData::mt3dmsPath},
+    {"SEAWAT V4", &GAppData::seawatPath},         {"GSFLOW", &GAppData::gsflowPath},
+    {"PEST", &GAppData::pestPath},                {"BeoPEST", &GAppData::beopestPath},
+    {"PESTCHEK", &GAppData::pestchekPath},        {"MODPATH", &GAppData::modpathPath},
+    {"Zone Budget", &GAppData::zoneBudgetPath},   {"Text Editor", &GAppData::textEditorPath},
+};
+
+QSpinBox* spinBox(QWidget* parent, const char* name, int minimum, int maximum, int step = 1)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(minimum, maximum);
+    box->setSingleStep(step);
+    return box;
+}
+
+QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItems(items);
+    return box;
+}
+
+QFrame* colorFrame(QWidget* parent, const char* name)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::Box);
+    frame->setAutoFillBackground(true);
+    frame->setMinimumSize(40, 20);
+    return frame;
+}
+
+QPushButton* colorButton(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton("...", parent);
+    button->setObjectName(name);
+    button->setMaximumWidth(30);
+    button->setToolTip("Click this button to select a color");
+    return button;
+}
+
+void setFrameColor(QFrame* frame, const QColor& color)
+{
+    QPalette palette = frame->palette();
+    palette.setColor(frame->backgroundRole(), color);
+    frame->setPalette(palette);
+}
+
+// A field's tool tip, with its What's This help the same text on one line.
+void explain(QWidget* widget, const QString& toolTip)
+{
+    widget->setToolTip(toolTip);
+    widget->setWhatsThis(QString(toolTip).replace('\n', ' '));
+}
+
+}  // namespace
+
+QColor frameColor(const QFrame* frame)
+{
+    return frame->palette().color(frame->backgroundRole());
+}
+
+QString PreferencesDialog::engineLabel(int row)
+{
+    return row >= 0 && row < kEngineCount ? QString(kEngines[row].label) : QString();
+}
+
+PreferencesDialog::PreferencesDialog(QWidget* parent, int logicalProcessors)
+    : XDialog(parent), m_logicalProcessors(logicalProcessors)
+{
+    bool waitSet = setWaitCursor();
+    m_SettingsGroup = "Dialogs/PreferencesDialog";
+    buildForm();
+    fill();
+    table->setToolTip("Double-click a model to select an executable file.");
+    restoreState();
+    pbUseCurrentView->setEnabled(gAppData && gAppData->rotationAngle == 0.0);
+    sbPrecision->setMaximum(15);
+
+    connect(pbOK, &QPushButton::clicked, this, &PreferencesDialog::accept);
+    connect(pbCancel, &QPushButton::clicked, this, &PreferencesDialog::reject);
+    connect(pbUseCurrentView, &QPushButton::clicked, this, &PreferencesDialog::useCurrentView);
+    connect(table, &QTableWidget::cellDoubleClicked, this, &PreferencesDialog::ModifyClicked);
+    connect(buttonFillColor, &QPushButton::released, this, &PreferencesDialog::FillColorButtonReleased);
+    connect(buttonBackgroundColor, &QPushButton::released, this, &PreferencesDialog::BackgroundColorButtonReleased);
+    connect(buttonScaleColor, &QPushButton::released, this, &PreferencesDialog::ScaleColorButtonReleased);
+    connect(pbPolylineColor, &QPushButton::released, this, &PreferencesDialog::PolylineColorReleased);
+    connect(pbPolygonColor, &QPushButton::released, this, &PreferencesDialog::PolygonColorReleased);
+    connect(pbGridCursorColor, &QPushButton::released, this, &PreferencesDialog::GridCursorColorReleased);
+    connect(cbPestVersion, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PreferencesDialog::PestVersionChanged);
+    connect(cbProxy, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PreferencesDialog::ProxyChanged);
+    restoreWaitCursor(waitSet);
+}
+
+void PreferencesDialog::buildForm()
+{
+    setObjectName("PreferencesDialog");
+    setWindowTitle("Preferences");
+    resize(735, 572);
+    setFont(QFont("Segoe UI", 9));
+    auto* layout = new QVBoxLayout(this);
+    tabWidget = new QTabWidget(this);
+    tabWidget->setObjectName("tabWidget");
+    tabWidget->setDocumentMode(false);
+    tabWidget->addTab(buildPathTab(), "Path");
+    tabWidget->addTab(buildVisualTab(), "Visual");
+    tabWidget->addTab(buildProxyTab(), "Network Proxy");
+    tabWidget->addTab(buildMiscTab(), "Misc.");
+    tabWidget->setCurrentIndex(0);
+    layout->addWidget(tabWidget);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    pbOK = new QPushButton("&OK", this);
+    pbOK->setObjectName("pbOK");
+    pbCancel = new QPushButton("&Cancel", this);
+    pbCancel->setObjectName("pbCancel");
+    for (QPushButton* b : {pbOK, pbCancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    const QList<QWidget*> order = {tabWidget, table, cbCoordinateSystem, pbUseCurrentView, buttonFillColor, sbFontSize,
+        buttonBackgroundColor, cbUnit, sbImageSize, cbScale, buttonScaleColor, sbPolylineOpacity, pbPolylineColor,
+        sbPolylineLineWidth, sbPolygonOpacity, pbPolygonColor, sbPolygonLineWidth, sbGridCursorOpacity,
+        pbGridCursorColor, sbGridCursorLineWidth, sbMaskOpacity, cbAutoClearHighlight, sbPrecision,
+        cbAutoAdjustLayerElevation, pbOK, pbCancel, cbProxy, leProxyHost, sbProxyPort, leUsername, lePassword,
+        cbSaveProject, cbDeleteModelFiles, cbPestVersion, sbNumberOfAgents, sbPort, sbChartOutputWidth,
+        cbFontsizeModifier, sbNumberofBackups, cbStartInFirstPeriod};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* PreferencesDialog::buildPathTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    table = new XTableWidget(page);
+    table->setObjectName("table");
+    table->setFont(QFont("Segoe UI"));
+    table->setColumnCount(2);
+    table->setHorizontalHeaderLabels({"Model", "Path"});
+    table->setColumnWidth(0, 120);
+    table->setColumnWidth(1, 230);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setFocusPolicy(Qt::NoFocus);
+    table->verticalHeader()->hide();
+    table->setLineWidth(1);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(table);
+    return page;
+}
+
+QWidget* PreferencesDialog::buildVisualTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+
+    auto* mapGroup = new QGroupBox("Map Viewer", page);
+    auto* map = new QGridLayout(mapGroup);
+    cbCoordinateSystem = comboBox(mapGroup, "cbCoordinateSystem", {"Geographic", "Cartesian"});
+    explain(cbCoordinateSystem, "This is the default coordinate system of a new GV project. \nThe change to the coordinate system will take effect after \nselecting File &gt; New or restarting GV. The coordinate \nsystem of an existing GV file may not be changed.");
+    pbUseCurrentView = new QPushButton("Click to set the current view as my default view", mapGroup);
+    pbUseCurrentView->setObjectName("pbUseCurrentView");
+    pbUseCurrentView->setToolTip("Click this button to set the current view extent as the default \nview extent when GV is started. This button is deactivated when \nthe Rotation Tool button on the toolbar is depressed.");
+    map->addWidget(new QLabel("Default Coordinate System:"), 0, 0);
+    map->addWidget(cbCoordinateSystem, 0, 1);
+    map->addWidget(new QLabel("Default View:"), 1, 0);
+    map->addWidget(pbUseCurrentView, 1, 1);
+
+    auto* inner = new QGridLayout;
+    frameFillColor = colorFrame(mapGroup, "frameFillColor");
+    frameFillColor->setToolTip("Color of the on-map popup labels");
+    buttonFillColor = colorButton(mapGroup, "buttonFillColor");
+    sbFontSize = spinBox(mapGroup, "sbFontSize", 8, 30);
+    sbFontSize->setToolTip("Font size of the on-map popup labels");
+    frameBackgroundColor = colorFrame(mapGroup, "frameBackgroundColor");
+    frameBackgroundColor->setToolTip("Background color of the map viewer");
+    buttonBackgroundColor = colorButton(mapGroup, "buttonBackgroundColor");
+    cbUnit = comboBox(mapGroup, "cbUnit", {"Feet", "Meters"});
+    explain(cbUnit, "Define the unit of ground surface elevation \nthat is displayed on the status bar.");
+    sbImageSize = spinBox(mapGroup, "sbImageSize", 1, 30);
+    explain(sbImageSize, "Size limit of a raster map image in mega pixels.\nIf an image exceeds this size, it is scaled down.");
+    cbScale = new QCheckBox(mapGroup);
+    cbScale->setObjectName("cbScale");
+    explain(cbScale, "Check/uncheck this box to show/hide the map scale");
+    frameScaleColor = colorFrame(mapGroup, "frameScaleColor");
+    frameScaleColor->setToolTip("Color of the map scale");
+    buttonScaleColor = colorButton(mapGroup, "buttonScaleColor");
+    buttonScaleColor->setToolTip("Click this button to select a color for the map scale");
+
+    auto pair = [](QFrame* frame, QPushButton* button) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(frame);
+        row->addWidget(button);
+        return row;
+    };
+    inner->addWidget(new QLabel("Popup Label Color:"), 0, 0);
+    inner->addLayout(pair(frameFillColor, buttonFillColor), 0, 1);
+    inner->addWidget(new QLabel("  Font Size:"), 0, 2);
+    inner->addWidget(sbFontSize, 0, 3);
+    inner->addWidget(new QLabel("Background Color:"), 1, 0);
+    inner->addLayout(pair(frameBackgroundColor, buttonBackgroundColor), 1, 1);
+    inner->addWidget(new QLabel("  GS Elevation Unit:"), 1, 2);
+    inner->addWidget(cbUnit, 1, 3);
+    auto* imageRow = new QHBoxLayout;
+    imageRow->addWidget(sbImageSize);
+    auto* megaPixels = new QLabel("mega pixels");
+    megaPixels->setToolTip("mega pixels");
+    imageRow->addWidget(megaPixels);
+    inner->addWidget(new QLabel("Raster Map Image Size:"), 2, 0);
+    inner->addLayout(imageRow, 2, 1);
+    auto* scaleRow = new QHBoxLayout;
+    scaleRow->addWidget(cbScale);
+    scaleRow->addWidget(frameScaleColor);
+    scaleRow->addWidget(buttonScaleColor);
+    inner->addWidget(new QLabel("  Map Scale:"), 2, 2);
+    inner->addLayout(scaleRow, 2, 3);
+    map->addLayout(inner, 2, 0, 1, 2);
+    layout->addWidget(mapGroup);
+
+    auto* modelGroup = new QGroupBox("Model", page);
+    auto* model = new QGridLayout(modelGroup);
+    auto opacity = [&](const char* name, const QString& tip) {
+        QSpinBox* box = spinBox(modelGroup, name, 0, 100, 10);
+        if (!tip.isEmpty())
+            explain(box, tip);
+        return box;
+    };
+    sbPolylineOpacity = opacity("sbPolylineOpacity", "Opacity of the polylines created by the Polyline Tool.");
+    PolylineColor = colorFrame(modelGroup, "PolylineColor");
+    PolylineColor->setToolTip("Color of the polylines created by the Polyline Tool.");
+    pbPolylineColor = colorButton(modelGroup, "pbPolylineColor");
+    sbPolylineLineWidth = spinBox(modelGroup, "sbPolylineLineWidth", 1, 10);
+    sbPolygonOpacity = opacity("sbPolygonOpacity", "Opacity of the polygons created by the Polygon Tool.");
+    PolygonColor = colorFrame(modelGroup, "PolygonColor");
+    PolygonColor->setToolTip("Color of the polygons created by the Polygon Tool.");
+    pbPolygonColor = colorButton(modelGroup, "pbPolygonColor");
+    sbPolygonLineWidth = spinBox(modelGroup, "sbPolygonLineWidth", 1, 10);
+    sbGridCursorOpacity = opacity("sbGridCursorOpacity", "Opacity of the grid cursor.");
+    GridCursorColor = colorFrame(modelGroup, "GridCursorColor");
+    GridCursorColor->setToolTip("Color of the grid cursor.");
+    pbGridCursorColor = colorButton(modelGroup, "pbGridCursorColor");
+    sbGridCursorLineWidth = spinBox(modelGroup, "sbGridCursorLineWidth", 1, 10);
+    sbMaskOpacity = opacity("sbMaskOpacity", QString());
+    sbMaskOpacity->setToolTip("When double-clicking on a cell, all other cells with the \nsame cell value are drawn with the given opacity value.");
+    cbAutoClearHighlight = new QCheckBox("Auto Clear", modelGroup);
+    cbAutoClearHighlight->setObjectName("cbAutoClearHighlight");
+    explain(cbAutoClearHighlight, "Check this box to automatically clear highlight \nwhenever the model grid is (re-)drawn.");
+    sbPrecision = spinBox(modelGroup, "sbPrecision", 2, 15);
+    explain(sbPrecision, "The maximum number of significant digits that is used to display model values.");
+    cbAutoAdjustLayerElevation = new QCheckBox("Auto Adjust", modelGroup);
+    cbAutoAdjustLayerElevation->setObjectName("cbAutoAdjustLayerElevation");
+    explain(cbAutoAdjustLayerElevation, "When the top or bottom elevation of a layer is modified, \nautomatically adjust the elevation of the neighboring \nlayers to match.");
+
+    struct ShapeRow {
+        const char* name;
+        QSpinBox* opacity;
+        QFrame* frame;
+        QPushButton* button;
+        QSpinBox* width;
+    };
+    const ShapeRow rows[] = {
+        {"Polyline", sbPolylineOpacity, PolylineColor, pbPolylineColor, sbPolylineLineWidth},
+        {"Polygon", sbPolygonOpacity, PolygonColor, pbPolygonColor, sbPolygonLineWidth},
+        {"Grid Cursor", sbGridCursorOpacity, GridCursorColor, pbGridCursorColor, sbGridCursorLineWidth},
+    };
+    int r = 0;
+    for (const ShapeRow& row : rows) {
+        model->addWidget(new QLabel(row.name), r, 0);
+        model->addWidget(new QLabel("   Opacity:"), r, 1);
+        model->addWidget(row.opacity, r, 2);
+        model->addWidget(new QLabel("   Color:"), r, 3);
+        model->addLayout(pair(row.frame, row.button), r, 4);
+        model->addWidget(new QLabel("   Line Width:"), r, 5);
+        model->addWidget(row.width, r, 6);
+        ++r;
+    }
+    model->addWidget(new QLabel("Highlight"), r, 0);
+    model->addWidget(new QLabel("   Opacity:"), r, 1);
+    model->addWidget(sbMaskOpacity, r, 2);
+    model->addWidget(new QLabel("   Clear:"), r, 3);
+    model->addWidget(cbAutoClearHighlight, r, 4);
+    ++r;
+    model->addWidget(new QLabel("Value Display"), r, 0);
+    model->addWidget(new QLabel("   Precision:"), r, 1);
+    model->addWidget(sbPrecision, r, 2);
+    ++r;
+    model->addWidget(new QLabel("Layer Elevation"), r, 0);
+    model->addWidget(cbAutoAdjustLayerElevation, r, 2);
+    layout->addWidget(modelGroup);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* PreferencesDialog::buildProxyTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(new QLabel("Proxy Type:"));
+    cbProxy = comboBox(page, "cbProxy", {"No Proxy", "Auto-Detect", "Manual"});
+    typeRow->addWidget(cbProxy);
+    typeRow->addStretch();
+    layout->addLayout(typeRow);
+
+    groupProxySettings = new QGroupBox("Proxy Settings", page);
+    groupProxySettings->setObjectName("groupProxySettings");
+    auto* grid = new QGridLayout(groupProxySettings);
+    leProxyHost = new QLineEdit(groupProxySettings);
+    leProxyHost->setObjectName("leProxyHost");
+    leProxyHost->setPlaceholderText("address of the proxy server");
+    explain(leProxyHost, "address of the proxy server");
+    sbProxyPort = spinBox(groupProxySettings, "sbProxyPort", 0, 65535);
+    explain(sbProxyPort, "port of the proxy server");
+    leUsername = new QLineEdit(groupProxySettings);
+    leUsername->setObjectName("leUsername");
+    leUsername->setPlaceholderText("user name for proxy authentication");
+    explain(leUsername, "user name for proxy authentication");
+    lePassword = new QLineEdit(groupProxySettings);
+    lePassword->setObjectName("lePassword");
+    lePassword->setPlaceholderText("Password for proxy authentication");
+    explain(lePassword, "Password for proxy authentication");
+    // Fully masked: the stored secret never shows, not even while the field has the focus.
+    lePassword->setEchoMode(QLineEdit::Password);
+    lePassword->setClearButtonEnabled(false);
+    grid->addWidget(new QLabel("Host:"), 0, 0);
+    grid->addWidget(leProxyHost, 0, 1);
+    grid->addWidget(new QLabel("   Port:"), 0, 2);
+    grid->addWidget(sbProxyPort, 0, 3);
+    grid->addWidget(new QLabel("User Name:"), 1, 0);
+    grid->addWidget(leUsername, 1, 1);
+    grid->addWidget(new QLabel("   Password:"), 1, 2);
+    grid->addWidget(lePassword, 1, 3);
+    layout->addWidget(groupProxySettings);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* PreferencesDialog::buildMiscTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+
+    auto* run = new QGroupBox("Model Run", page);
+    auto* runGrid = new QGridLayout(run);
+    cbSaveProject = comboBox(run, "cbSaveProject", {"Save the project file automatically", "Do not save the project file",
+                                                    "Let me decide whether to save the project file"});
+    cbDeleteModelFiles = comboBox(run, "cbDeleteModelFiles", {"Delete the generated model files automatically",
+        "Do not delete the generated model files", "Let me decide whether to delete the generated model files"});
+    runGrid->addWidget(new QLabel("Before Running a Model:"), 0, 0);
+    runGrid->addWidget(cbSaveProject, 0, 1);
+    runGrid->addWidget(new QLabel("After Deleting a Model:"), 1, 0);
+    runGrid->addWidget(cbDeleteModelFiles, 1, 1);
+    layout->addWidget(run);
+
+    auto* pest = new QGroupBox("PEST", page);
+    auto* pestGrid = new QGridLayout(pest);
+    cbPestVersion = comboBox(pest, "cbPestVersion", {"Standard PEST", "BeoPEST"});
+    explain(cbPestVersion, "Version of PEST to be used.");
+    labelNumberOfAgents = new QLabel("   Number of Agents:", pest);
+    labelNumberOfAgents->setObjectName("labelNumberOfAgents");
+    labelNumberOfAgents->setToolTip("This is the number of parallel compute agents that work \ntogether to solve the parameter estimation problem.");
+    sbNumberOfAgents = spinBox(pest, "sbNumberOfAgents", 0, 99);
+    explain(sbNumberOfAgents, "Number of agents used by BeoPEST.\nDefault = number of physical CPU cores.");
+    labelPort = new QLabel("   Port:", pest);
+    labelPort->setObjectName("labelPort");
+    labelPort->setToolTip("Port number used by BeoPEST for communication between Master and Slave processes");
+    sbPort = spinBox(pest, "sbPort", 0, 65535);
+    sbPort->setToolTip("Port number to be used by BeoPEST for communication \nbetween the Master and Slave processes. ");
+    sbPort->setWhatsThis("Port number to be used by BeoPEST for communication between the Master and Slave processes.  "
+                         "Type \"netstat -aon\" at Windows command prompt for a list of used port numbers.");
+    pestGrid->addWidget(new QLabel("PEST Version:"), 0, 0);
+    pestGrid->addWidget(cbPestVersion, 0, 1);
+    pestGrid->addWidget(labelNumberOfAgents, 0, 2);
+    pestGrid->addWidget(sbNumberOfAgents, 0, 3);
+    pestGrid->addWidget(labelPort, 0, 4);
+    pestGrid->addWidget(sbPort, 0, 5);
+    layout->addWidget(pest);
+
+    auto* chart = new QGroupBox("Chart", page);
+    auto* chartGrid = new QGridLayout(chart);
+    sbChartOutputWidth = spinBox(chart, "sbChartOutputWidth", 100, 20000, 100);
+    explain(sbChartOutputWidth, "Default output width of charts. ");
+    cbFontsizeModifier = comboBox(chart, "cbFontsizeModifier", {"XS", "Small", "Standard", "Large", "XL"});
+    explain(cbFontsizeModifier, "This sets the font size of the axis labels and tick labels of charts");
+    chartGrid->addWidget(new QLabel("Output Width (Pixels):"), 0, 0);
+    chartGrid->addWidget(sbChartOutputWidth, 0, 1);
+    chartGrid->addWidget(new QLabel("Font Size:"), 0, 2);
+    chartGrid->addWidget(cbFontsizeModifier, 0, 3);
+    layout->addWidget(chart);
+
+    auto* backup = new QGroupBox("Backup", page);
+    auto* backupGrid = new QGridLayout(backup);
+    sbNumberofBackups = spinBox(backup, "sbNumberofBackups", 0, 99);
+    explain(sbNumberofBackups, "A backup of the project file is created when it is opened. \nSpecify the maximum number of backups here.");
+    backupGrid->addWidget(new QLabel("Maximum Number of Backups:"), 0, 0);
+    backupGrid->addWidget(sbNumberofBackups, 0, 1);
+    layout->addWidget(backup);
+
+    auto* editor = new QGroupBox("Data Editor", page);
+    auto* editorLayout = new QVBoxLayout(editor);
+    cbStartInFirstPeriod = new QCheckBox("Start Data Editor iin the first stress period", editor);
+    cbStartInFirstPeriod->setObjectName("cbStartInFirstPeriod");
+    explain(cbStartInFirstPeriod, "If this box is checked, the Data Editor will always start in the first stress period. \nIf this box is not checked, the data editor will start in the current stress period. ");
+    cbDisplayPackageOption = new QCheckBox("Display options to edit or deactivate a package before entering Data Editor ", editor);
+    cbDisplayPackageOption->setObjectName("cbDisplayPackageOption");
+    editorLayout->addWidget(cbStartInFirstPeriod);
+    editorLayout->addWidget(cbDisplayPackageOption);
+    layout->addWidget(editor);
+    layout->addStretch();
+    return page;
+}
+
+void PreferencesDialog::fill()
+{
+    table->setRowCount(kEngineCount);
+    for (int row = 0; row < kEngineCount; ++row) {
+        table->setItem(row, 0, new QTableWidgetItem(kEngines[row].label));
+        table->setItem(row, 1, new QTableWidgetItem(gAppData ? gAppData->*kEngines[row].path : QString()));
+    }
+    table->selectRow(0);
+    if (!gAppData)
+        return;
+    const GAppData& a = *gAppData;
+    setFrameColor(frameFillColor, a.popupTextColor);
+    setFrameColor(frameBackgroundColor, a.backgroundColor);
+    setFrameColor(frameScaleColor, a.scaleColor);
+    setFrameColor(PolylineColor, a.polylineColor);
+    setFrameColor(PolygonColor, a.polygonColor);
+    setFrameColor(GridCursorColor, a.gridCursorColor);
+    cbCoordinateSystem->setCurrentIndex(a.defaultCoordinateSystemId == 0 ? 0 : 1);
+    sbFontSize->setValue(a.popupTextFontSize);
+    cbUnit->setCurrentIndex(a.gsElevationUnit);
+    sbImageSize->setValue(a.imageSizeLimit);
+    cbScale->setChecked(a.scaleVisible);
+    sbPolylineOpacity->setValue(int(a.polylineOpacity));
+    sbPolylineLineWidth->setValue(a.polylineLineWidth);
+    sbPolygonOpacity->setValue(int(a.polygonOpacity));
+    sbPolygonLineWidth->setValue(a.polygonLineWidth);
+    sbGridCursorOpacity->setValue(int(a.gridCursorOpacity));
+    sbGridCursorLineWidth->setValue(a.gridCursorLineWidth);
+    sbMaskOpacity->setValue(int(a.maskOpacity));
+    cbAutoClearHighlight->setChecked(a.autoClearHighlight);
+    sbPrecision->setValue(a.displayPrecision);
+    cbAutoAdjustLayerElevation->setChecked(a.autoAdjustLayerElevation);
+    cbProxy->setCurrentIndex(std::clamp(a.proxyType, 0, 2));
+    leProxyHost->setText(a.proxyHostname);
+    sbProxyPort->setValue(a.proxyPort);
+    leUsername->setText(a.proxyUsername);
+    lePassword->setText(a.proxyPassword);
+    cbSaveProject->setCurrentIndex(a.saveProjectFileOption);
+    cbDeleteModelFiles->setCurrentIndex(a.deleteModelFileOption);
+    sbChartOutputWidth->setValue(a.chartOutputWidth);
+    cbFontsizeModifier->setCurrentIndex(a.chartFontSize);
+    sbNumberofBackups->setValue(a.numberOfBackups);
+    cbStartInFirstPeriod->setChecked(a.startInFirstPeriod);
+    cbDisplayPackageOption->setChecked(a.displayPackageOption);
+    sbNumberOfAgents->setValue(a.numberOfAgents);
+    cbPestVersion->setCurrentIndex(a.pestVersion);
+    sbPort->setValue(a.beopestPort);
+    groupProxySettings->setEnabled(a.proxyType == 2 || a.proxyType == 3);
+    PestVersionChanged();
+    applyProcessorRule();
+}
+
+void PreferencesDialog::applyProcessorRule()
+{
+    if (!multiCore()) {
+        sbNumberOfAgents->setValue(1);
+        cbPestVersion->setCurrentIndex(0);
+    } else if (gAppData) {
+        sbNumberOfAgents->setValue(gAppData->numberOfAgents);
+        cbPestVersion->setCurrentIndex(gAppData->pestVersion);
+    }
+    sbNumberOfAgents->setEnabled(multiCore());
+    cbPestVersion->setEnabled(multiCore());
+}
+
+void PreferencesDialog::PestVersionChanged()
+{
+    const bool beopest = cbPestVersion->currentIndex() == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{labelPort, sbPort, labelNumberOfAgents, sbNumberOfAgents})
+        w->setEnabled(beopest);
+}
+
+void PreferencesDialog::ProxyChanged()
+{
+    const int type = cbProxy->currentIndex();
+    groupProxySettings->setEnabled(type == 2 || type == 3);
+}
+
+void PreferencesDialog::ModifyClicked(int row, int)
+{
+    const QString path = chooseExecutable();
+    if (path.simplified().isEmpty())
+        return;
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    table->setItem(row, 1, new QTableWidgetItem(path));
+}
+
+QString PreferencesDialog::chooseExecutable()
+{
+    QWidget* parent = gAppData && gAppData->mainWidget() ? gAppData->mainWidget() : this;
+    return QFileDialog::getOpenFileName(parent, "Select Model Executable File", QDir::currentPath(),
+                                        "All Executables (*.exe);;All Files (*)");
+}
+
+QColor PreferencesDialog::chooseColor(const QColor& initial)
+{
+    return QColorDialog::getColor(initial, this, QString());
+}
+
+void PreferencesDialog::pickColor(QFrame* frame)
+{
+    const QColor chosen = chooseColor(frameColor(frame));
+    if (chosen.isValid())
+        setFrameColor(frame, chosen);
+}
+
+void PreferencesDialog::FillColorButtonReleased() { pickColor(frameFillColor); }
+void PreferencesDialog::BackgroundColorButtonReleased() { pickColor(frameBackgroundColor); }
+void PreferencesDialog::ScaleColorButtonReleased() { pickColor(frameScaleColor); }
+void PreferencesDialog::PolylineColorReleased() { pickColor(PolylineColor); }
+void PreferencesDialog::PolygonColorReleased() { pickColor(PolygonColor); }
+void PreferencesDialog::GridCursorColorReleased() { pickColor(GridCursorColor); }
+
+void PreferencesDialog::useCurrentView()
+{
+    if (!gAppData)
+        return;
+    const QList<ZPoint2D> corners = gAppData->getViewPolygon();
+    if (corners.isEmpty())
+        return;
+    ZPoint2D low = corners.first();
+    ZPoint2D high = corners.first();
+    for (const ZPoint2D& p : corners) {
+        low = ZPoint2D(std::min(low.x, p.x), std::min(low.y, p.y));
+        high = ZPoint2D(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    if (gAppData->coordinateSystemId != 0) {
+        gAppData->lastCartesianP1 = low;
+        gAppData->lastCartesianP2 = high;
+        gAppData->lastCartesianLocationSaved = true;
+    } else {
+        gAppData->lastGeographicP1 = low;
+        gAppData->lastGeographicP2 = high;
+        gAppData->lastGeographicLocationSaved = true;
+    }
+    gAppData->writeSettings();
+}
+
+void PreferencesDialog::accept()
+{
+    if (gAppData) {
+        GAppData& a = *gAppData;
+        for (int row = 0; row < kEngineCount; ++row)
+            a.*kEngines[row].path = table->item(row, 1) ? table->item(row, 1)->text() : QString();
+        a.popupTextColor = frameColor(frameFillColor);
+        a.backgroundColor = frameColor(frameBackgroundColor);
+        a.scaleColor = frameColor(frameScaleColor);
+        a.polylineColor = frameColor(PolylineColor);
+        a.polygonColor = frameColor(PolygonColor);
+        a.gridCursorColor = frameColor(GridCursorColor);
+        a.polylineOpacity = sbPolylineOpacity->value();
+        a.polygonOpacity = sbPolygonOpacity->value();
+        a.gridCursorOpacity = sbGridCursorOpacity->value();
+        a.maskOpacity = sbMaskOpacity->value();
+        a.displayPrecision = sbPrecision->value();
+        a.gsElevationUnit = cbUnit->currentIndex();
+        a.scaleVisible = cbScale->isChecked();
+        a.autoClearHighlight = cbAutoClearHighlight->isChecked();
+        a.autoAdjustLayerElevation = cbAutoAdjustLayerElevation->isChecked();
+        a.imageSizeLimit = sbImageSize->value();
+        a.polylineLineWidth = sbPolylineLineWidth->value();
+        a.polygonLineWidth = sbPolygonLineWidth->value();
+        a.gridCursorLineWidth = sbGridCursorLineWidth->value();
+        a.defaultCoordinateSystemId = cbCoordinateSystem->currentIndex();
+        a.proxyType = cbProxy->currentIndex();
+        a.proxyHostname = leProxyHost->text();
+        a.proxyPort = sbProxyPort->value();
+        a.proxyUsername = leUsername->text();
+        a.proxyPassword = lePassword->text();
+        a.saveProjectFileOption = cbSaveProject->currentIndex();
+        a.deleteModelFileOption = cbDeleteModelFiles->currentIndex();
+        a.popupTextFontSize = sbFontSize->value();
+        a.chartOutputWidth = sbChartOutputWidth->value();
+        a.chartFontSize = cbFontsizeModifier->currentIndex();
+        a.numberOfBackups = sbNumberofBackups->value();
+        a.startInFirstPeriod = cbStartInFirstPeriod->isChecked();
+        a.displayPackageOption = cbDisplayPackageOption->isChecked();
+        if (multiCore()) {
+            a.numberOfAgents = sbNumberOfAgents->value();
+            a.pestVersion = cbPestVersion->currentIndex();
+            a.beopestPort = sbPort->value();
+        }
+        if (a.mainRenderer)
+            a.mainRenderer->SetBackground(a.backgroundColor.redF(), a.backgroundColor.greenF(), a.backgroundColor.blueF());
+        a.writeSettings();
+    }
+    saveState();
+    if (gAppData)
+        gAppData->applyProxySettings();
+    QDialog::accept();
+    emit closed(this);
+}
+
+void PreferencesDialog::saveState()
+{
+    XDialog::saveState();
+    saveTableHeaderState(m_SettingsGroup, kTableStateVersion, table->horizontalHeader());
+}
+
+void PreferencesDialog::restoreState()
+{
+    XDialog::restoreState();
+    restoreTableHeaderState(m_SettingsGroup, kTableStateVersion, table->horizontalHeader());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// The question a model run asks before it starts when the user wants to decide each time
+// whether the project is saved first. Yes (Accepted) means save, No (Rejected) means do not;
+// with "do not ask again" checked the answer becomes the standing save-before-run option.
+class SaveProjectDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SaveProjectDialog(QWidget* parent);
+
+    QLabel* label = nullptr;
+    QCheckBox* cbDoNotAsk = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+private:
+    void setSaveOption(int whenChecked);
+};
