@@ -1,0 +1,202 @@
+#include "app/ZObjectData.h"
+#include "model/GeoreferenceDialog.h"
+#include "model/GeoreferenceFile.h"
+#include "model/ZModflowData.h"
+#include "support/ModalWatcher.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::ModalWatcher;
+
+class TestGeoreferenceDialog : public GeoreferenceDialog
+{
+public:
+    using GeoreferenceDialog::GeoreferenceDialog;
+    QString fileName;
+
+protected:
+    QString openFileName() override { return fileName; }
+    QString saveFileName() override { return fileName; }
+};
+
+// Cartesian or geographic mode for the dialogs built while it lives.
+class GeoreferenceDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previous = ZObjectData::environment();
+        ZObjectData::Environment env;
+        env.coordinateSystemId = [this] { return coordinateSystem; };
+        ZObjectData::setEnvironment(env);
+    }
+    void TearDown() override { ZObjectData::setEnvironment(previous); }
+
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    static void typeCorners(GeoreferenceDialog& d, const QList<QPointF>& ulUrLrLl)
+    {
+        const QList<QPair<QLineEdit*, QLineEdit*>> fields = {{d.leLongitudeUL, d.leLatitudeUL},
+            {d.leLongitudeUR, d.leLatitudeUR}, {d.leLongitudeLR, d.leLatitudeLR}, {d.leLongitudeLL, d.leLatitudeLL}};
+        for (int i = 0; i < 4; ++i) {
+            type(fields[i].first, QString::number(ulUrLrLl[i].x()));
+            type(fields[i].second, QString::number(ulUrLrLl[i].y()));
+        }
+    }
+
+    int coordinateSystem = 1;
+    QTemporaryDir folder;
+    ZModflowData model;
+    ZObjectData::Environment previous;
+};
+
+}  // namespace
+
+TEST_F(GeoreferenceDialogTest, FourCornersGiveTheAzimuthOfTheLowerEdge)
+{
+    struct Case {
+        const char* name;
+        QList<QPointF> corners;  // UL, UR, LR, LL
+        bool accepted;
+        double azimuth;
+    };
+    const Case cases[] = {
+        {"unturned", {{0, 100}, {100, 100}, {100, 0}, {0, 0}}, true, 90.0},
+        {"turned 30 degrees about LL", {{-50, 86.6025}, {36.6025, 136.6025}, {86.6025, 50}, {0, 0}}, true, 60.0},
+        {"crossed order", {{0, 100}, {100, 0}, {100, 100}, {0, 0}}, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        model.ActualGridAzimuth = 0;
+        TestGeoreferenceDialog dialog(nullptr, &model);
+        dialog.cbGeoreferecingMethod->setCurrentIndex(1);
+        typeCorners(dialog, c.corners);
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), c.accepted ? QDialog::Accepted : QDialog::Rejected) << c.name;
+        if (c.accepted) {
+            EXPECT_NEAR(model.ActualGridAzimuth, c.azimuth, 1e-4) << c.name;
+            EXPECT_EQ(model.GeoreferencingMethod, 1);
+            ASSERT_EQ(model.Corners.size(), 4);
+            EXPECT_DOUBLE_EQ(model.Corners[2].x, c.corners[2].x()) << "LR is third";
+        } else {
+            EXPECT_EQ(watcher.texts(), QStringList{"The specified coordinates are not correct."}) << c.name;
+            EXPECT_EQ(model.ActualGridAzimuth, 0.0) << "a refused dialog writes nothing";
+        }
+    }
+}
+
+TEST_F(GeoreferenceDialogTest, OpensWithSixDecimalsAndMethodZeroKeepsTheTypedAzimuth)
+{
+    model.GridAzimuth = 90;
+    TestGeoreferenceDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.leAzimuth->text(), "90.000000");
+    type(dialog.leAzimuth, "75.5");
+    type(dialog.leLongitude, "1000");
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(model.ActualGridAzimuth, 75.5);
+    EXPECT_DOUBLE_EQ(model.GridLongitude, 1000);
+}
+
+TEST_F(GeoreferenceDialogTest, GarbageAzimuthIsNeitherTypedNorAccepted)
+{
+    TestGeoreferenceDialog dialog(nullptr, &model);
+    type(dialog.leAzimuth, "x4y5");
+    EXPECT_EQ(dialog.leAzimuth->text(), "45") << "the validator drops letters";
+
+    // A loaded file bypasses the validator; OK refuses it instead of turning the grid to 0.
+    dialog.fileName = folder.filePath("bad.txt");
+    ASSERT_TRUE(testsupport::writeWholeFile(dialog.fileName, "#Georeference\n2.0\n0\nabc 1 2 --Azimuth, Y, X\n"));
+    dialog.LoadClicked();
+    EXPECT_EQ(dialog.leAzimuth->text(), "abc");
+    model.GridAzimuth = 33;
+    ModalWatcher watcher;
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(watcher.texts().size(), 1);
+    EXPECT_EQ(model.GridAzimuth, 33);
+}
+
+TEST_F(GeoreferenceDialogTest, FileLoadsFieldsAsTextsAndChecksItsMarker)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"commas and blanks separate", "#GEOREFERENCE file\n1.0\n1\n45, 10.5 -3.25 --Azimuth, Lat, Lng\n"
+                                       "1 2 -- UL\n3 4 -- UR\n5 6 -- LL\n7 8 -- LR\n", true},
+        {"marker without the number sign", "Georeference\n1.0\n1\n46 1 1\n", false},
+    };
+    for (const Case& c : cases) {
+        TestGeoreferenceDialog dialog(nullptr, &model);
+        dialog.fileName = folder.filePath("g.txt");
+        ASSERT_TRUE(testsupport::writeWholeFile(dialog.fileName, c.content));
+        ModalWatcher watcher;
+        dialog.LoadClicked();
+        if (!c.loads) {
+            EXPECT_EQ(watcher.texts(), QStringList{"The selected file does not contain\nvalid georeferencing data!"});
+            EXPECT_EQ(dialog.leAzimuth->text(), "90.000000");
+            continue;
+        }
+        EXPECT_EQ(dialog.cbGeoreferecingMethod->currentIndex(), 1);
+        EXPECT_EQ(dialog.leAzimuth->text(), "45");
+        EXPECT_EQ(dialog.leLatitude->text(), "10.5");
+        EXPECT_EQ(dialog.leLongitude->text(), "-3.25");
+        EXPECT_EQ(dialog.leLatitudeLL->text(), "5") << "the lower-left line comes before the lower-right one";
+        EXPECT_EQ(dialog.leLongitudeLR->text(), "8");
+    }
+}
+
+TEST_F(GeoreferenceDialogTest, SavedFileGivesYBeforeXAndTheModeVersion)
+{
+    for (int system : {1, 0}) {
+        coordinateSystem = system;
+        TestGeoreferenceDialog dialog(nullptr, &model);
+        dialog.fileName = folder.filePath("saved.txt");
+        dialog.leAzimuth->setText("30");
+        dialog.leLatitude->setText("12");
+        dialog.leLongitude->setText("-4");
+        dialog.leLatitudeLL->setText("1");
+        dialog.leLongitudeLL->setText("2");
+        dialog.SaveClicked();
+        const QList<QByteArray> lines = testsupport::readWholeFile(dialog.fileName).split('\n');
+        ASSERT_GE(lines.size(), 8);
+        if (system == 1) {
+            EXPECT_EQ(lines[1], "2.0\r");
+            EXPECT_EQ(lines[3], "30 12 -4 --Azimuth, Y, X\r");
+            EXPECT_EQ(lines[6], "1 2 -- Y, X of Lower Left Corner\r");
+        } else {
+            EXPECT_EQ(lines[1], "1.0\r");
+            EXPECT_EQ(lines[3], "30 12 -4 --Azimuth, Lat, Lng\r");
+            EXPECT_EQ(lines[6], "1 2 -- Lat Lng of Lower Left Corner\r");
+        }
+    }
+}
+
+TEST_F(GeoreferenceDialogTest, GeographicModeBoundsLatitudesAndChecksTheProjection)
+{
+    coordinateSystem = 0;
+    TestGeoreferenceDialog dialog(nullptr, &model);
+    type(dialog.leLatitude, "86");
+    EXPECT_FALSE(dialog.leLatitude->hasAcceptableInput());
+    type(dialog.leLongitude, "-181");
+    EXPECT_FALSE(dialog.leLongitude->hasAcceptableInput());
+    type(dialog.leLatitude, "45");
+    type(dialog.leLongitude, "10");
+    EXPECT_TRUE(dialog.ValidateCoordinates());
+}

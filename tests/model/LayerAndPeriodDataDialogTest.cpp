@@ -1,0 +1,222 @@
+#include "app/XEnum.h"
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+#include "common/QInt32Item.h"
+#include "common/TableCellHelpers.h"
+#include "common/XMenu.h"
+#include "common/XTableWidget.h"
+#include "model/LayerPropertyDialog.h"
+#include "model/StressPeriodDataDialog.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "support/ModalWatcher.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::ModalWatcher;
+
+// A model in a temporary project whose discretization also stands in as the package being
+// edited: it carries a period-status map and takes part in the layer-property notice.
+class ModelDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        projectPath = folder.filePath("project.gvproj");
+        { ZDatabase create(projectPath); }
+        previous = ZObjectData::environment();
+        ZObjectData::Environment env;
+        env.projectPath = [this] { return projectPath; };
+        env.coordinateSystemId = [] { return 1; };
+        ZObjectData::setEnvironment(env);
+
+        model.m_id = "model-1";
+        dis->NLAY = 3;
+        dis->layers = {Layer(), Layer(), Layer()};
+        dis->dependsOnDataTypes = {XEnum::MDT_LAYER_PROPERTIES};
+    }
+    void TearDown() override { ZObjectData::setEnvironment(previous); }
+
+    QTemporaryDir folder;
+    QString projectPath;
+    ZObjectData::Environment previous;
+    ZModflowData model;
+    ZModflowDiscretization* dis = new ZModflowDiscretization(&model);
+};
+
+void setValue(QTableWidget* table, int row, int column, int value)
+{
+    table->item(row, column)->setData(Qt::EditRole, value);
+}
+
+}  // namespace
+
+TEST_F(ModelDialogTest, BcfRefusesAnUnconfinedLayerBelowTheFirst)
+{
+    model.PrimaryFlowPackage = 1;
+    LayerPropertyDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.label->text(), "Groundwater Flow Package: Block-Centered Flow (BCF)");
+    setValue(dialog.table, 1, LayerPropertyDialog::ColType, 1);
+    setValue(dialog.table, 2, LayerPropertyDialog::ColType, 1);
+    ModalWatcher watcher;
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(watcher.texts(), QStringList{"Layer 2 may not be unconfined.\nOnly the first layer may be unconfined."});
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dis->layers[1].LAYTYP, 3) << "nothing is written";
+
+    setValue(dialog.table, 1, LayerPropertyDialog::ColType, 2);
+    setValue(dialog.table, 2, LayerPropertyDialog::ColType, 0);
+    setValue(dialog.table, 0, LayerPropertyDialog::ColType, 1);
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dis->layers[0].LAYTYP, 1);
+    EXPECT_EQ(dis->layers[1].LAYTYP, 2);
+}
+
+TEST_F(ModelDialogTest, HaniThatIsNotANumberIsRefused)
+{
+    LayerPropertyDialog dialog(nullptr, &model);
+    dialog.table->item(2, LayerPropertyDialog::ColHani)->setText("abc");
+    ModalWatcher watcher;
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(watcher.texts(), QStringList{"HANI of layer 3 must be a number."});
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dis->layers[2].CHANI, 1.0);
+
+    dialog.table->item(2, LayerPropertyDialog::ColHani)->setText("2.5");
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dis->layers[2].CHANI, 2.5);
+}
+
+TEST_F(ModelDialogTest, LpfShowsConvertibleAndStoresItsOwnCodes)
+{
+    dis->layers[0].LAYTYP = 2;
+    dis->layers[0].LAYAVG = 3;
+    LayerPropertyDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColType)->data(Qt::EditRole).toInt(), 3);
+    EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColMethod)->data(Qt::EditRole).toInt(), 2);
+    for (int c : {LayerPropertyDialog::ColT, LayerPropertyDialog::ColVcont, LayerPropertyDialog::ColS})
+        EXPECT_EQ(dialog.table->item(0, c)->flags(), Qt::NoItemFlags) << c;
+    EXPECT_NE(dialog.table->item(0, LayerPropertyDialog::ColVka)->flags(), Qt::NoItemFlags);
+    EXPECT_FALSE(dialog.table->item(0, LayerPropertyDialog::ColIbs)->flags() & Qt::ItemIsEnabled)
+        << "no interbed-storage package";
+
+    model.m_bChanged = false;
+    dialog.accept();
+    EXPECT_EQ(dis->layers[0].LAYTYP, 3);
+    EXPECT_EQ(dis->layers[0].LAYAVG, 2);
+    EXPECT_TRUE(model.m_bChanged);
+    EXPECT_TRUE(dis->modified) << "packages that depend on layer properties are told";
+}
+
+TEST_F(ModelDialogTest, UnchangedRowsLeaveTheModifiedMarkButStillNotify)
+{
+    model.PrimaryFlowPackage = 1;
+    LayerPropertyDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColVka)->flags(), Qt::NoItemFlags);
+    EXPECT_EQ(dialog.table->item(2, LayerPropertyDialog::ColVcont)->flags(), Qt::NoItemFlags) << "last layer";
+    model.m_bChanged = false;
+    dis->modified = false;
+    dialog.accept();
+    EXPECT_FALSE(model.m_bChanged);
+    EXPECT_TRUE(dis->modified);
+}
+
+namespace {
+
+class TestPeriodDataDialog : public StressPeriodDataDialog
+{
+public:
+    using StressPeriodDataDialog::StressPeriodDataDialog;
+    QList<int> asked;
+    bool answer = false;
+
+protected:
+    bool confirmDelete(int period) override
+    {
+        asked << period;
+        return answer;
+    }
+};
+
+int checkValue(QTableWidget* table, int row, int column)
+{
+    return static_cast<QInt32Item*>(table->item(row, column))->value();
+}
+
+}  // namespace
+
+TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
+{
+    dis->NPER = 4;
+    model.currentPackage = dis;
+    StatusNote with;
+    dis->PeriodDataStatus = {{0, with}, {2, with}};
+    TestPeriodDataDialog dialog(nullptr, &model);
+    ASSERT_EQ(dialog.table->rowCount(), 4);
+    EXPECT_EQ(checkValue(dialog.table, 0, StressPeriodDataDialog::ColData), 1);
+    EXPECT_EQ(checkValue(dialog.table, 1, StressPeriodDataDialog::ColData), -1);
+    EXPECT_FALSE(dialog.table->item(1, StressPeriodDataDialog::ColUse)->flags() & Qt::ItemIsUserCheckable);
+
+    dialog.table->item(2, StressPeriodDataDialog::ColUse)->setCheckState(Qt::Unchecked);
+    dialog.table->item(0, StressPeriodDataDialog::ColUse)->setCheckState(Qt::Unchecked);
+    dialog.table->item(3, StressPeriodDataDialog::ColNote)->setText("wells start in May");
+    dialog.table->setCurrentCell(0, 0);
+    QTest::mouseClick(dialog.pbEdit, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedPeriod(), 0);
+    EXPECT_EQ(dis->PeriodDataStatus[2].UseFlag, 0);
+    EXPECT_EQ(dis->PeriodDataStatus[0].UseFlag, 1) << "the period chosen for editing uses its own data";
+    ASSERT_TRUE(dis->PeriodDataStatus.contains(3)) << "a note typed without a status entry is kept";
+    EXPECT_EQ(dis->PeriodDataStatus[3].notes, "wells start in May");
+    EXPECT_EQ(dis->PeriodDataStatus[3].ExistenceFlag, 0);
+    EXPECT_FALSE(dis->PeriodDataStatus.contains(1)) << "no entry is made for an empty note";
+}
+
+TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
+{
+    dis->NPER = 3;
+    model.currentPackage = dis;
+    StatusNote with;
+    dis->PeriodDataStatus = {{1, with}, {2, with}};
+    ASSERT_TRUE(ZModflowUtility::writeByteArray(model.m_id, "ModelData", dis->key, 0, 1, -1, QByteArray("x")));
+    TestPeriodDataDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.actionsMenu->actions().last()->text(), "Delete");
+
+    dialog.table->setCurrentCell(1, 0);
+    dialog.deletePeriod();
+    EXPECT_EQ(dialog.asked, QList<int>{2});
+    EXPECT_EQ(dis->PeriodDataStatus[1].ExistenceFlag, 1) << "No keeps the data";
+
+    dialog.answer = true;
+    dialog.deletePeriod();
+    EXPECT_EQ(dis->PeriodDataStatus[1].ExistenceFlag, 0);
+    EXPECT_EQ(checkValue(dialog.table, 1, StressPeriodDataDialog::ColData), 0);
+
+    dialog.table->setCurrentCell(2, 0);
+    dialog.deletePeriod();
+    EXPECT_EQ(dialog.asked.size(), 2) << "no stored rows, no question";
+    EXPECT_EQ(dis->PeriodDataStatus[2].UseFlag, 0);
+}
+
+TEST_F(ModelDialogTest, WithoutAPackageEditChangesNothing)
+{
+    dis->NPER = 2;
+    TestPeriodDataDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.table->rowCount(), 0);
+    ASSERT_EQ(dialog.actionsMenu->actions().size(), 1);
+    dialog.deletePeriod();
+    QTest::mouseClick(dialog.pbEdit, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dis->PeriodDataStatus.isEmpty());
+}
