@@ -505,7 +505,6 @@ void PreferencesDialog::fill()
     cbPestVersion->setCurrentIndex(a.pestVersion);
     sbPort->setValue(a.beopestPort);
     groupProxySettings->setEnabled(a.proxyType == 2 || a.proxyType == 3);
-    PestVersionChanged();
     applyProcessorRule();
 }
 
@@ -518,7 +517,10 @@ void PreferencesDialog::applyProcessorRule()
         sbNumberOfAgents->setValue(gAppData->numberOfAgents);
         cbPestVersion->setCurrentIndex(gAppData->pestVersion);
     }
-    sbNumberOfAgents->setEnabled(multiCore());
+    // The BeoPEST fields follow the version shown, which the rule may just have changed.
+    PestVersionChanged();
+    if (!multiCore())
+        sbNumberOfAgents->setEnabled(false);
     cbPestVersion->setEnabled(multiCore());
 }
 

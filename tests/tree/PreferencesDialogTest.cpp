@@ -1,0 +1,190 @@
+#include "app/GAppData.h"
+#include "common/XTableWidget.h"
+#include "support/TestSupport.h"
+#include "tree/PreferencesDialog.h"
+#include "tree/SaveProjectDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TestPreferencesDialog : public PreferencesDialog
+{
+public:
+    using PreferencesDialog::PreferencesDialog;
+    QString executable;
+    QColor color;
+
+protected:
+    QString chooseExecutable() override { return executable; }
+    QColor chooseColor(const QColor&) override { return color; }
+};
+
+// A fresh application data object over a missing settings file; the working folder and the
+// program-wide proxy are put back afterwards.
+class PreferencesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QFile::remove(GAppData::settingsFile());
+        app = std::make_unique<GAppData>();
+    }
+    void TearDown() override
+    {
+        app.reset();
+        QFile::remove(GAppData::settingsFile());
+        QDir::setCurrent(savedCurrent);
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    }
+
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    QTemporaryDir folder;
+    QString savedCurrent = QDir::currentPath();
+    std::unique_ptr<GAppData> app;
+};
+
+}  // namespace
+
+TEST_F(PreferencesTest, PathsEditorAndProxySurviveARestartWithThePasswordProtected)
+{
+    const QString editor = folder.filePath("tools/edit");
+    QDir().mkpath(folder.filePath("tools"));
+    TestPreferencesDialog dialog(nullptr, 4);
+    dialog.executable = editor;
+    dialog.ModifyClicked(11, 0);
+    dialog.executable = folder.filePath("mf2005");
+    dialog.ModifyClicked(0, 1);
+    dialog.executable = "   ";
+    dialog.ModifyClicked(1, 1);  // a cancelled choice keeps the path
+    EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+
+    dialog.cbProxy->setCurrentIndex(2);
+    EXPECT_TRUE(dialog.groupProxySettings->isEnabled());
+    type(dialog.leProxyHost, "proxy.example.org");
+    dialog.sbProxyPort->setValue(3128);
+    type(dialog.leUsername, "hydro");
+    type(dialog.lePassword, "s3cret-Pa55");
+    EXPECT_EQ(dialog.lePassword->echoMode(), QLineEdit::Password);
+    EXPECT_NE(dialog.lePassword->displayText(), "s3cret-Pa55");
+    const QString nwtBefore = app->modflowNwtPath;
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    const QByteArray file = testsupport::readWholeFile(GAppData::settingsFile());
+    EXPECT_FALSE(file.contains("s3cret-Pa55")) << "the password is stored only in protected form";
+    app.reset();
+    GAppData restarted;
+    restarted.readSettings();
+    EXPECT_EQ(restarted.textEditorPath, editor);
+    EXPECT_EQ(restarted.modflow2005Path, folder.filePath("mf2005"));
+    EXPECT_EQ(restarted.modflowNwtPath, nwtBefore);
+    EXPECT_EQ(restarted.proxyType, 2);
+    EXPECT_EQ(restarted.proxyHostname, "proxy.example.org");
+    EXPECT_EQ(restarted.proxyPort, 3128);
+    EXPECT_EQ(restarted.proxyUsername, "hydro");
+    EXPECT_EQ(restarted.proxyPassword, "s3cret-Pa55");
+}
+
+TEST_F(PreferencesTest, OneProcessorMeansOneAgentAndStandardPest)
+{
+    app->numberOfAgents = 6;
+    app->pestVersion = 1;
+    app->beopestPort = 5000;
+    for (int processors : {1, 8}) {
+        TestPreferencesDialog dialog(nullptr, processors);
+        const bool multi = processors > 1;
+        EXPECT_EQ(dialog.sbNumberOfAgents->value(), multi ? 6 : 1) << processors;
+        EXPECT_EQ(dialog.cbPestVersion->currentIndex(), multi ? 1 : 0) << processors;
+        EXPECT_EQ(dialog.sbNumberOfAgents->isEnabled(), multi) << processors;
+        EXPECT_EQ(dialog.cbPestVersion->isEnabled(), multi) << processors;
+        EXPECT_EQ(dialog.sbPort->isEnabled(), multi) << "port follows the PEST version";
+        dialog.sbPort->setValue(4100);
+        dialog.accept();
+        EXPECT_EQ(app->numberOfAgents, 6) << processors;
+        EXPECT_EQ(app->pestVersion, 1) << processors;
+        EXPECT_EQ(app->beopestPort, multi ? 4100 : 5000) << processors;
+    }
+}
+
+TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
+{
+    app->displayPrecision = 20;
+    app->polylineOpacity = 55.7;
+    TestPreferencesDialog dialog(nullptr, 2);
+    EXPECT_EQ(dialog.sbPrecision->value(), 15);
+    EXPECT_EQ(dialog.sbPolylineOpacity->value(), 55);
+    EXPECT_EQ(dialog.table->columnWidth(0), 120);
+    dialog.color = Qt::magenta;
+    QTest::mouseClick(dialog.buttonBackgroundColor, Qt::LeftButton);
+    EXPECT_EQ(frameColor(dialog.frameBackgroundColor), QColor(Qt::magenta));
+    dialog.cbProxy->setCurrentIndex(0);
+    EXPECT_FALSE(dialog.groupProxySettings->isEnabled());
+    QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(app->backgroundColor, QColor(230, 230, 210));
+    EXPECT_EQ(app->displayPrecision, 20);
+    EXPECT_EQ(app->proxyType, 1);
+
+    TestPreferencesDialog accepted(nullptr, 2);
+    accepted.color = QColor();  // the colour dialog cancelled
+    QTest::mouseClick(accepted.pbPolygonColor, Qt::LeftButton);
+    accepted.accept();
+    EXPECT_EQ(app->displayPrecision, 15);
+    EXPECT_DOUBLE_EQ(app->polylineOpacity, 55.0);
+    EXPECT_EQ(app->polygonColor, QColor(Qt::darkGreen));
+}
+
+TEST_F(PreferencesTest, SaveQuestionAnswersAndStandingOption)
+{
+    struct Case {
+        const char* name;
+        bool doNotAsk;
+        int answer;  // 0 Yes, 1 No, 2 close box
+        int result;
+        int option;
+    };
+    const Case cases[] = {
+        {"Yes, ask again", false, 0, QDialog::Accepted, 2},
+        {"Yes, standing", true, 0, QDialog::Accepted, 0},
+        {"No, standing", true, 1, QDialog::Rejected, 1},
+        {"No, ask again", false, 1, QDialog::Rejected, 2},
+        {"close box counts as No", true, 2, QDialog::Rejected, 1},
+    };
+    for (const Case& c : cases) {
+        app->saveProjectFileOption = 2;
+        SaveProjectDialog dialog(nullptr);
+        EXPECT_FALSE(dialog.cbDoNotAsk->isChecked());
+        dialog.cbDoNotAsk->setChecked(c.doNotAsk);
+        dialog.show();
+        if (c.answer == 0)
+            QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        else if (c.answer == 1)
+            QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
+        else
+            dialog.close();
+        EXPECT_EQ(dialog.result(), c.result) << c.name;
+        EXPECT_EQ(app->saveProjectFileOption, c.option) << c.name;
+    }
+}
