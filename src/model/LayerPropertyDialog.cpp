@@ -7,7 +7,6 @@
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
 #include "common/TableCellHelpers.h"
-#include "common/TableHeaderState.h"
 #include "common/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"
@@ -69,7 +68,7 @@ void disableCell(QTableWidget* table, int row, int column)
 }  // namespace
 
 LayerPropertyDialog::LayerPropertyDialog(QWidget* parent, ZModflowData* model)
-    : XDialog(parent), m_model(model), m_flowPackage(model ? model->PrimaryFlowPackage : LPF)
+    : XTableStateDialog(parent, kTableStateVersion), m_model(model), m_flowPackage(model ? model->PrimaryFlowPackage : LPF)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/LayerPropertyDialog";
@@ -94,6 +93,7 @@ void LayerPropertyDialog::buildForm()
     label->setFont(font);
     grid->addWidget(label, 0, 0);
     table = new XTableWidget(this);
+    m_stateTable = table;
     table->setObjectName("table");
     table->setFont(font);
     grid->addWidget(table, 1, 0);
@@ -326,16 +326,4 @@ void LayerPropertyDialog::CellDoubleClicked(int row, int column)
 QColor LayerPropertyDialog::chooseColor(const QColor& initial)
 {
     return QColorDialog::getColor(initial, this, QString());
-}
-
-void LayerPropertyDialog::saveState()
-{
-    XDialog::saveState();
-    saveTableHeaderState(m_SettingsGroup, kTableStateVersion, table->horizontalHeader());
-}
-
-void LayerPropertyDialog::restoreState()
-{
-    XDialog::restoreState();
-    restoreTableHeaderState(m_SettingsGroup, kTableStateVersion, table->horizontalHeader());
 }

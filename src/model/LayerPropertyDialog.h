@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 class ComboBoxDelegate;
 class QLabel;
@@ -12,7 +12,7 @@ class ZModflowData;
 // interblock transmissivity method, colour, horizontal anisotropy, vertical-conductivity choice,
 // BCF options, interbed-storage switch and dispersivity ratios. The choices follow the model's
 // primary flow package (0 LPF, 1 BCF, 2 UPW); OK writes every row back into the layer records.
-class LayerPropertyDialog : public XDialog
+class LayerPropertyDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -21,9 +21,6 @@ public:
                   ColTrpt, ColTrpv, ColumnCount };
 
     LayerPropertyDialog(QWidget* parent, ZModflowData* model);
-
-    void saveState() override;
-    void restoreState() override;
 
     QLabel* label = nullptr;
     XTableWidget* table = nullptr;

@@ -2,7 +2,6 @@
 
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
-#include "common/TableHeaderState.h"
 #include "common/XMenu.h"
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"
@@ -27,7 +26,7 @@ StressPeriodDataDialog::DataToolRunner StressPeriodDataDialog::copyPeriodDataRun
 StressPeriodDataDialog::DataToolRunner StressPeriodDataDialog::interpolateDataRunner;
 
 StressPeriodDataDialog::StressPeriodDataDialog(QWidget* parent, ZModflowData* model)
-    : XDialog(parent), model(model), m_package(model ? model->currentPackage : nullptr)
+    : XTableStateDialog(parent, kTableStateVersion), model(model), m_package(model ? model->currentPackage : nullptr)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/StressPeriodDataDialog";
@@ -50,6 +49,7 @@ void StressPeriodDataDialog::buildForm()
     setFont(QFont("Segoe UI", 9));
     auto* layout = new QVBoxLayout(this);
     table = new XTableWidget(this);
+    m_stateTable = table;
     table->setObjectName("table");
     table->setToolTip("-- The Data box is checked, if the respective stress period has data.\n"
                       "-- If the Use box is checked, the data will be used in the simulation.\n"
@@ -236,16 +236,4 @@ void StressPeriodDataDialog::copyPeriod()
 void StressPeriodDataDialog::interpolate()
 {
     runDataTool(interpolateDataRunner);
-}
-
-void StressPeriodDataDialog::saveState()
-{
-    XDialog::saveState();
-    saveTableHeaderState(m_SettingsGroup, kTableStateVersion, table->horizontalHeader());
-}
-
-void StressPeriodDataDialog::restoreState()
-{
-    XDialog::restoreState();
-    restoreTableHeaderState(m_SettingsGroup, kTableStateVersion, table->horizontalHeader());
 }

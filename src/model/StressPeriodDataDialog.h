@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class ZModflowPackage;
 // with whether it has data, whether they are used, and a note. Use flags and notes reach the
 // package on Edit, which also names the period to edit next; Copy, Interpolate and Delete act
 // on the package's data at once.
-class StressPeriodDataDialog : public XDialog
+class StressPeriodDataDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -23,9 +23,6 @@ public:
     enum Column { ColPeriod, ColData, ColUse, ColNote, ColumnCount };
 
     StressPeriodDataDialog(QWidget* parent, ZModflowData* model);
-
-    void saveState() override;
-    void restoreState() override;
 
     int selectedPeriod() const;
 

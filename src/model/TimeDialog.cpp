@@ -5,7 +5,6 @@
 #include "app/UnitConversions.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
-#include "common/TableHeaderState.h"
 #include "common/ValueFunctions.h"
 #include "common/XMenu.h"
 #include "common/XTableWidget.h"
@@ -97,7 +96,8 @@ private:
     TimeDialog* m_dialog;
 };
 
-TimeDialog::TimeDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+TimeDialog::TimeDialog(QWidget* parent, ZModflowData* model)
+    : XTableStateDialog(parent, kTableStateVersion), m_model(model)
 {
     setWindowTitle("Temporal Discretization");
     m_SettingsGroup = "Dialogs/TimeDialog";
@@ -157,6 +157,8 @@ void TimeDialog::buildForm()
     layout->addLayout(top);
 
     table = new XTableWidget(this);
+
+    m_stateTable = table;
     table->setObjectName("table");
     table->setFont(font);
     layout->addWidget(table);
@@ -620,16 +622,4 @@ double TimeDialog::askDouble(const QString& title, const QString& label, double 
 int TimeDialog::askInt(const QString& title, const QString& label, int value, bool& ok)
 {
     return QInputDialog::getInt(this, title, label, value, 1, 999999999, 1, &ok);
-}
-
-void TimeDialog::saveState()
-{
-    XDialog::saveState();
-    saveTableHeaderState(m_SettingsGroup, kTableStateVersion, table->horizontalHeader());
-}
-
-void TimeDialog::restoreState()
-{
-    XDialog::restoreState();
-    restoreTableHeaderState(m_SettingsGroup, kTableStateVersion, table->horizontalHeader());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -19,7 +19,7 @@ class ZModflowData;
 // settings per period, computed start and end dates), the time unit and the date format. Only
 // OK writes the table into the discretization; time files are saved from and loaded into the
 // table.
-class TimeDialog : public XDialog
+class TimeDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -28,9 +28,6 @@ public:
                   ColTtsmax, ColSsflag, ColStart, ColEnd, ColumnCount };
 
     TimeDialog(QWidget* parent, ZModflowData* model);
-
-    void saveState() override;
-    void restoreState() override;
 
     QComboBox* cbTimeUnit = nullptr;
     QCheckBox* cbAutoUpdate = nullptr;

@@ -3,7 +3,6 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
-#include "common/TableHeaderState.h"
 #include "common/XTableWidget.h"
 
 #include <QCheckBox>
@@ -109,7 +108,7 @@ QString PreferencesDialog::engineLabel(int row)
 }
 
 PreferencesDialog::PreferencesDialog(QWidget* parent, int logicalProcessors)
-    : XDialog(parent), m_logicalProcessors(logicalProcessors)
+    : XTableStateDialog(parent, kTableStateVersion), m_logicalProcessors(logicalProcessors)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/PreferencesDialog";
@@ -179,6 +178,7 @@ QWidget* PreferencesDialog::buildPathTab()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     table = new XTableWidget(page);
+    m_stateTable = table;
     table->setObjectName("table");
     table->setFont(QFont("Segoe UI"));
     table->setColumnCount(2);
@@ -650,16 +650,4 @@ void PreferencesDialog::accept()
         gAppData->applyProxySettings();
     QDialog::accept();
     emit closed(this);
-}
-
-void PreferencesDialog::saveState()
-{
-    XDialog::saveState();
-    saveTableHeaderState(m_SettingsGroup, kTableStateVersion, table->horizontalHeader());
-}
-
-void PreferencesDialog::restoreState()
-{
-    XDialog::restoreState();
-    restoreTableHeaderState(m_SettingsGroup, kTableStateVersion, table->horizontalHeader());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 #include <QColor>
 #include <QThread>
@@ -20,16 +20,13 @@ class XTableWidget;
 // viewer's and the model display's look, the network proxy, and run, PEST, chart, backup and
 // data-editor options. Nothing reaches the application data before OK, except the default
 // view, which is stored at once.
-class PreferencesDialog : public XDialog
+class PreferencesDialog : public XTableStateDialog
 {
     Q_OBJECT
 
 public:
     // logicalProcessors: what the machine offers; with one, BeoPEST's parallel agents are off.
     explicit PreferencesDialog(QWidget* parent, int logicalProcessors = QThread::idealThreadCount());
-
-    void saveState() override;
-    void restoreState() override;
 
     static const int kEngineCount = 12;
     static QString engineLabel(int row);

@@ -3,6 +3,7 @@
 #include "common/XQuestionDialog.h"
 #include "common/XRangeDialog.h"
 #include "common/XSplashScreen.h"
+#include "support/ModalWatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,33 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// Texts of the modal boxes that open while it lives; each is closed at once.
-class ModalWatcher
-{
-public:
-    ModalWatcher()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != m_ignored) {
-                m_texts << modal->property("text").toString();
-                modal->close();
-            }
-        });
-        m_timer.start(10);
-    }
-    void ignore(QWidget* widget) { m_ignored = widget; }
-    QStringList texts() const { return m_texts; }
-
-private:
-    QTimer m_timer;
-    QWidget* m_ignored = nullptr;
-    QStringList m_texts;
-};
-
-}  // namespace
+using testsupport::ModalWatcher;
 
 TEST(XRangeDialog, InvertedRangeIsRefusedWithItsMessage)
 {

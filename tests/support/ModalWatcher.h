@@ -24,6 +24,7 @@ public:
         m_timer.start(10);
     }
 
+    void ignore(QWidget* widget) { m_ignored = widget; }
     QStringList texts() const { return m_texts; }
     void clear() { m_texts.clear(); }
 

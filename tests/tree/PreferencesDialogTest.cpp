@@ -14,6 +14,7 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,6 +155,21 @@ TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
     EXPECT_EQ(app->displayPrecision, 15);
     EXPECT_DOUBLE_EQ(app->polylineOpacity, 55.0);
     EXPECT_EQ(app->polygonColor, QColor(Qt::darkGreen));
+}
+
+TEST_F(PreferencesTest, EngineTableColumnsComeBackOnlyUnderTheirVersion)
+{
+    {
+        TestPreferencesDialog dialog(nullptr, 2);
+        dialog.table->setColumnWidth(0, 200);
+        QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);  // Cancel saves the state too
+    }
+    EXPECT_EQ(TestPreferencesDialog(nullptr, 2).table->columnWidth(0), 200);
+    {
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        settings.setValue("Dialogs/PreferencesDialog/TableStateVersion", 3);
+    }
+    EXPECT_EQ(TestPreferencesDialog(nullptr, 2).table->columnWidth(0), 120);
 }
 
 TEST_F(PreferencesTest, SaveQuestionAnswersAndStandingOption)
