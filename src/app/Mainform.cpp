@@ -11,6 +11,7 @@
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
 #include "common/XUpdateTimer.h"
+#include "tree/PreferencesDialog.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
@@ -142,6 +143,11 @@ void Mainform::init()
     connect(m_fileMenu, &FileMenu::windowTitleUpdateRequested, this, &Mainform::updateWindowTitle);
     connect(m_fileMenu, &FileMenu::editModeEndRequested, this, &Mainform::endEditMode);
     connect(m_fileMenu, &FileMenu::settingsWriteRequested, this, &Mainform::writeSettings);
+    connect(m_fileMenu, &FileMenu::preferencesRequested, this, [this] {
+        PreferencesDialog dialog(this);
+        if (dialog.exec() == QDialog::Accepted)
+            m_canvas->UpdateView();
+    });
     connect(m_fileMenu, &FileMenu::defaultConfigurationRequested, this, &Mainform::loadDefaultConfiguration);
     connect(m_fileMenu, &FileMenu::projectLoaded, m_canvas, &XCanvas3D::UpdateView);
     connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);

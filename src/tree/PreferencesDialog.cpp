@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/Mainform.h"
 #include "common/MessageFunctions.h"
 #include "common/XTableWidget.h"
 
@@ -594,7 +595,10 @@ void PreferencesDialog::useCurrentView()
         gAppData->lastGeographicP2 = high;
         gAppData->lastGeographicLocationSaved = true;
     }
-    gAppData->writeSettings();
+    if (gAppData->mainWindow)
+        gAppData->mainWindow->writeSettings();  // window state and the application data
+    else
+        gAppData->writeSettings();
 }
 
 void PreferencesDialog::accept()

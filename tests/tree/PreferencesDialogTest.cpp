@@ -157,6 +157,23 @@ TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
     EXPECT_EQ(app->polygonColor, QColor(Qt::darkGreen));
 }
 
+TEST_F(PreferencesTest, DefaultViewIsStoredAtOnceAndOnlyWhileTheMapIsNotTurned)
+{
+    app->rotationAngle = 15;
+    EXPECT_FALSE(TestPreferencesDialog(nullptr, 2).pbUseCurrentView->isEnabled());
+    app->rotationAngle = 0;
+    app->coordinateSystemId = 1;
+    TestPreferencesDialog dialog(nullptr, 2);
+    ASSERT_TRUE(dialog.pbUseCurrentView->isEnabled());
+    QTest::mouseClick(dialog.pbUseCurrentView, Qt::LeftButton);
+    QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
+    EXPECT_TRUE(app->lastCartesianLocationSaved);
+    EXPECT_FALSE(app->lastGeographicLocationSaved);
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    EXPECT_TRUE(settings.value(QCoreApplication::applicationVersion() + "/MainWindow/LastCartesianLocationSaved").toBool())
+        << "written even though the dialog was cancelled";
+}
+
 TEST_F(PreferencesTest, EngineTableColumnsComeBackOnlyUnderTheirVersion)
 {
     {
