@@ -15,6 +15,7 @@
 #include "tree/XFolder.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
+#include "tree/XObjectListContents.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
 
@@ -49,6 +50,7 @@ Mainform::Mainform(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent,
 
 Mainform::~Mainform()
 {
+    XObjectList::saveAsHandler() = nullptr;
     if (gAppData && gAppData->mainWindow == this) {
         gAppData->mainWindow = nullptr;
         gAppData->mainWindowWidget = nullptr;
@@ -149,6 +151,16 @@ void Mainform::init()
             m_canvas->UpdateView();
     });
     connect(m_fileMenu, &FileMenu::defaultConfigurationRequested, this, &Mainform::loadDefaultConfiguration);
+    // The object tree is what a save stores and an opened project fills; its folders show their
+    // stored open and on states before the view is drawn.
+    XObjectList* objectList = m_tocDock->objectList();
+    m_projectContents = std::make_unique<XObjectListContents>(objectList);
+    m_fileMenu->setProjectContents(m_projectContents.get());
+    XObjectList::saveAsHandler() = [this] {
+        if (m_fileMenu)
+            m_fileMenu->fileSaveAs();
+    };
+    connect(m_fileMenu, &FileMenu::projectLoaded, objectList, [objectList] { objectList->restoreFolderStates(); });
     connect(m_fileMenu, &FileMenu::projectLoaded, m_canvas, &XCanvas3D::UpdateView);
     connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);
     connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);

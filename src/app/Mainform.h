@@ -2,6 +2,9 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class XObjectListContents;
 class FileMenu;
 class QDockWidget;
 class QGridLayout;
@@ -72,6 +75,7 @@ private:
     XMenu* m_modelMenu = nullptr;
     XCanvas3D* m_canvas = nullptr;
     FileMenu* m_fileMenu = nullptr;
+    std::unique_ptr<XObjectListContents> m_projectContents;
     XMenu* m_helpMenu = nullptr;
     XSettingDockWindow* m_settingsDock = nullptr;
     bool m_ready = false;

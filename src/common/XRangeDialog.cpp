@@ -123,6 +123,11 @@ void XRangeDialog::accept()
         showMessageBox(QStringLiteral("Min must be <= Max.\n\n"), this);
         return;
     }
+    // A logarithmic scale has no place for zero or negative bounds.
+    if (useLogScale->isChecked() && (min <= 0 || max <= 0)) {
+        showMessageBox(QStringLiteral("Min and Max must be > 0 for a logarithmic scale.\n\n"), this);
+        return;
+    }
     m_Min = leMin->text().toDouble();
     m_Max = leMax->text().toDouble();
     QDialog::accept();

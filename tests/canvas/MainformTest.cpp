@@ -1,3 +1,5 @@
+#include "app/FileMenu.h"
+#include "app/FileMenuPrompts.h"
 #include "app/GAppData.h"
 #include "app/Mainform.h"
 #include "app/ZProjectLock.h"
@@ -5,7 +7,9 @@
 #include "common/XMenu.h"
 #include "common/XProgressBar.h"
 #include "common/XUpdateTimer.h"
+#include "common/ZComplexPolygon2D.h"
 #include "tree/XFolder.h"
+#include "tree/XViewFolder.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
@@ -171,4 +175,71 @@ TEST(Mainform, CartesianDefaultLeavesBaseMapsSwitchedOff)
     EXPECT_FALSE(baseMaps->isDisabled());
     EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
     EXPECT_FALSE(appData.modified);
+}
+
+namespace {
+
+// Saves to a fixed file name and answers every question with No.
+class SaveAsPrompts : public FileMenuPrompts
+{
+public:
+    explicit SaveAsPrompts(QString path) : m_path(std::move(path)) {}
+    QMessageBox::StandardButton question(const QString&, QMessageBox::StandardButtons,
+                                         QMessageBox::StandardButton) override
+    {
+        return QMessageBox::No;
+    }
+    void message(const QString& text) override { messages.append(text); }
+    void critical(const QString& text) override { messages.append(text); }
+    QString openFileName(const QString&, const QString&, const QString&) override { return m_path; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return m_path; }
+    QStringList messages;
+
+private:
+    QString m_path;
+};
+
+QStringList viewNames(Mainform& window)
+{
+    QStringList names;
+    XFolder* views = window.tocDock()->objectList()->folderOfType("View");
+    for (int i = 0; views && i < views->childCount(); ++i)
+        names << views->child(i)->text(0);
+    return names;
+}
+
+}  // namespace
+
+// The program's own File menu stores what the object tree holds and an opened project fills it.
+TEST(Mainform, FileMenuSavesAndReopensTheTreeObjects)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("site.gvproj");
+    GAppData appData;
+    Mainform window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.loadDefaultConfiguration();
+    auto prompts = std::make_unique<SaveAsPrompts>(path);
+    SaveAsPrompts* answers = prompts.get();
+    window.fileMenu()->setPrompts(std::move(prompts));
+
+    auto* views = dynamic_cast<XViewFolder*>(window.tocDock()->objectList()->folderOfType("View"));
+    ASSERT_NE(views, nullptr);
+    ZComplexPolygon2D outline;
+    outline.points = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
+    outline.partStarts = {0};
+    views->createViewFromPolygon(outline);
+    views->createViewFromPolygon(outline);
+    ASSERT_EQ(viewNames(window), (QStringList{"View #1", "View #2"}));
+
+    ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << answers->messages.join("|").toStdString();
+    window.fileMenu()->discardOrKeep(-1);
+    EXPECT_TRUE(viewNames(window).isEmpty());
+
+    ASSERT_TRUE(window.fileMenu()->checkProjectFile(path, true));
+    window.fileMenu()->openProject(path);
+    EXPECT_EQ(viewNames(window), (QStringList{"View #1", "View #2"}));
+    EXPECT_TRUE(answers->messages.isEmpty()) << answers->messages.join("|").toStdString();
+    window.fileMenu()->discardOrKeep(-1);
 }

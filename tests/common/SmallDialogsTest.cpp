@@ -35,6 +35,27 @@ TEST(XRangeDialog, InvertedRangeIsRefusedWithItsMessage)
     EXPECT_EQ(dialog.m_Max, 10) << "equal bounds are accepted";
 }
 
+TEST(XRangeDialog, LogScaleRefusesBoundsNotAboveZero)
+{
+    XRangeDialog dialog;
+    dialog.m_Min = 1;
+    dialog.m_Max = 100;
+    dialog.setup();
+    dialog.useLogScale->setChecked(true);
+    dialog.leMin->setText("-5");
+    dialog.leMax->setText("100");  // the last edit re-enables the box: only the edited field counts
+    ModalWatcher watcher;
+    QTimer::singleShot(50, dialog.buttonOk, &QPushButton::click);
+    QTimer::singleShot(400, &dialog, [&] {
+        dialog.leMin->setText("0.5");
+        dialog.buttonOk->click();
+    });
+    watcher.ignore(&dialog);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(watcher.texts(), QStringList({"Min and Max must be > 0 for a logarithmic scale.\n\n"}));
+    EXPECT_EQ(dialog.m_Min, 0.5);
+}
+
 TEST(XRangeDialog, FormatDefaultsAndLogScale)
 {
     XRangeDialog dialog;
