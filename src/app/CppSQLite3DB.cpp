@@ -39,6 +39,11 @@ void CppSQLite3DB::close()
     m_db = nullptr;
 }
 
+bool CppSQLite3DB::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
 int CppSQLite3DB::exec(const char* sql)
 {
     checkDatabase();

@@ -18,6 +18,9 @@ public:
     void open(const char* utf8Path);  // opens or creates the file
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // True while a transaction is open; false once it is committed, rolled back, or ended by
+    // SQLite itself after an error.
+    bool inTransaction() const;
 
     // One or more statements; returns the rows changed by the last one.
     int exec(const char* sql);

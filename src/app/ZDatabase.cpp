@@ -6,6 +6,8 @@
 #include "app/ZDatabaseHost.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 const QString ZDatabase::VersionControlTable = QStringLiteral("VersionControl");
@@ -22,6 +24,25 @@ const char* const kModelDataLayout =
     "Default -1, Data BLOB);";
 
 ZDatabaseHost* g_host = nullptr;
+
+// The open batch: its file and the connection every ZDatabase on that file shares meanwhile.
+struct OpenBatch {
+    QString file;
+    std::shared_ptr<CppSQLite3DB> connection;
+};
+OpenBatch g_batch;
+
+QString batchFileKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+std::shared_ptr<CppSQLite3DB> connectionFor(const QString& path)
+{
+    if (g_batch.connection && batchFileKey(path) == g_batch.file)
+        return g_batch.connection;
+    return std::make_shared<CppSQLite3DB>();
+}
 
 // Table and column names are pasted into statements, so only plain identifiers pass.
 const QString& checkedName(const QString& name)
@@ -92,7 +113,7 @@ ZDatabaseHost& ZDatabase::host()
 }
 
 ZDatabase::ZDatabase(const QString& path)
-    : m_path(path), m_connection(std::make_unique<CppSQLite3DB>())
+    : m_path(path), m_connection(connectionFor(path))
 {
     const std::pair<const QString*, const char*> standardTables[] = {
         {&VersionControlTable, kVersionLayout},
@@ -112,6 +133,43 @@ ZDatabase::ZDatabase(const QString& path)
 
 ZDatabase::~ZDatabase() = default;
 
+ZDatabase::Batch::Batch(const QString& path) : m_database(std::make_unique<ZDatabase>(path))
+{
+    if (g_batch.connection)
+        return;
+    // Registered first, so that the begin's own access leaves the connection open.
+    g_batch = {batchFileKey(path), m_database->m_connection};
+    m_registered = true;
+    if (!m_database->execute(QStringLiteral("BEGIN TRANSACTION;"))) {
+        g_batch = {};
+        m_registered = false;
+    }
+}
+
+ZDatabase::Batch::~Batch()
+{
+    if (!m_registered)
+        return;
+    if (m_database->m_connection->inTransaction())
+        ignoreSqliteFailure([&] { m_database->m_connection->exec("ROLLBACK TRANSACTION;"); });
+    g_batch = {};
+}
+
+bool ZDatabase::Batch::isOpen() const
+{
+    return m_registered && m_database->m_connection->inTransaction();
+}
+
+bool ZDatabase::Batch::commit()
+{
+    return isOpen() && m_database->execute(QStringLiteral("COMMIT TRANSACTION;"));
+}
+
+bool ZDatabase::sharesBatchConnection() const
+{
+    return g_batch.connection && m_connection == g_batch.connection;
+}
+
 bool ZDatabase::isOpen() const
 {
     return m_connection->isOpen();
@@ -127,15 +185,20 @@ void ZDatabase::closeQuietly()
 }
 
 // A failure inside the transaction rolls it back, so that the connection is never left inside an
-// open transaction (nor a rename left with its target dropped).
+// open transaction (nor a rename left with its target dropped). Inside a batch the work is a
+// savepoint of the batch's transaction: a failure undoes only this work.
 void ZDatabase::inTransaction(const std::function<void()>& work)
 {
-    m_connection->exec("begin transaction;");
+    const bool nested = m_connection->inTransaction();
+    m_connection->exec(nested ? "savepoint zdatabase_work;" : "begin transaction;");
     try {
         work();
-        m_connection->exec("commit transaction;");
+        m_connection->exec(nested ? "release zdatabase_work;" : "commit transaction;");
     } catch (const CppSQLite3Exception&) {
-        ignoreSqliteFailure([&] { m_connection->exec("rollback transaction;"); });
+        ignoreSqliteFailure([&] {
+            m_connection->exec(nested ? "rollback to zdatabase_work; release zdatabase_work;"
+                                      : "rollback transaction;");
+        });
         throw;
     }
 }
@@ -152,7 +215,9 @@ bool ZDatabase::access(OnError onError, const std::function<void()>& body)
         succeeded = false;
         m_lastError = QString::fromUtf8(e.message());
     }
-    if (host().closeDatabaseAfterAccess() || (!succeeded && onError == OnError::SilentAndClose))
+    const bool closing =
+        host().closeDatabaseAfterAccess() || (!succeeded && onError == OnError::SilentAndClose);
+    if (closing && !sharesBatchConnection())
         closeQuietly();
     if (!succeeded) {
         if (onError == OnError::Show)

@@ -31,6 +31,28 @@ public:
     ZDatabase& operator=(const ZDatabase&) = delete;
     ~ZDatabase();
 
+    // While a batch lives, every ZDatabase opened on its file shares the batch's connection and
+    // writes inside the batch's one transaction, so a long run of writes pays one disk sync
+    // instead of one each. The connection stays open whatever the host says. Nothing is kept
+    // unless commit() succeeds; one batch at a time (a second one never opens).
+    class Batch
+    {
+    public:
+        explicit Batch(const QString& path);
+        ~Batch();  // rolls back what was not committed
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        // False when the batch never began or SQLite ended its transaction after an error:
+        // whatever was written since then was not written inside it.
+        bool isOpen() const;
+        bool commit();
+
+    private:
+        std::unique_ptr<ZDatabase> m_database;
+        bool m_registered = false;
+    };
+
     static void setHost(ZDatabaseHost* host);  // null puts back the default host
     static ZDatabaseHost& host();
 
@@ -87,8 +109,9 @@ private:
     bool createTable(const QString& name, const char* layout);
     bool tableExistsChecked(const QString& name, bool& exists);
     void closeQuietly();
+    bool sharesBatchConnection() const;
 
     QString m_path;
-    std::unique_ptr<CppSQLite3DB> m_connection;
+    std::shared_ptr<CppSQLite3DB> m_connection;
     QString m_lastError;
 };

@@ -86,6 +86,29 @@ int ZProjectFile::countItems(const QList<QList<ZObjectData*>>& folders)
     return count;
 }
 
+namespace {
+
+// The fresh temporary tables with the version rows, and the global data row when asked for.
+bool writeTemporaryTables(ZDatabase& database, const ZProjectFile::SaveRequest& request,
+                          int numberOfItems)
+{
+    database.dropTable(kTempObjects);
+    database.dropTable(kTempVersionControl);
+    bool ok = database.createObjectTable(kTempObjects) &&
+              database.createVersionTable(kTempVersionControl);
+    ok = ok && database.writeTextValue(kTempVersionControl, "Magic Number", ZProjectFormat::magicText());
+    ok = ok && database.writeTextValue(kTempVersionControl, "Version Number", request.versionText);
+    ok = ok && database.writeTextValue(kTempVersionControl, "Number of Items",
+                                       QString::number(numberOfItems));
+    ok = ok && database.writeTextValue(kTempVersionControl, "QDataStreamVersion",
+                                       QString::number(request.dataStreamVersion));
+    if (ok && request.writeGlobalData)
+        ok = request.writeGlobalData(database);
+    return ok;
+}
+
+}  // namespace
+
 ZProjectFile::SaveResult ZProjectFile::writeDescriptions(const QString& path,
                                                         const SaveRequest& request)
 {
@@ -99,51 +122,48 @@ ZProjectFile::SaveResult ZProjectFile::writeDescriptions(const QString& path,
             request.progress(done, total);
     };
 
-    ZDatabase database(path);
-    database.dropTable(kTempObjects);
-    database.dropTable(kTempVersionControl);
-    bool ok = database.createObjectTable(kTempObjects) &&
-              database.createVersionTable(kTempVersionControl);
-    ok = ok && database.writeTextValue(kTempVersionControl, "Magic Number", ZProjectFormat::magicText());
-    ok = ok && database.writeTextValue(kTempVersionControl, "Version Number", request.versionText);
-    ok = ok && database.writeTextValue(kTempVersionControl, "Number of Items",
-                                       QString::number(result.numberOfItems));
-    ok = ok && database.writeTextValue(kTempVersionControl, "QDataStreamVersion",
-                                       QString::number(request.dataStreamVersion));
-    if (ok && request.writeGlobalData)
-        ok = request.writeGlobalData(database);
+    bool ok = false;
+    {
+        // Every write of the save, the swap included, goes into this one transaction: one disk
+        // sync per save, and a program that dies inside it leaves the previous tables in place.
+        ZDatabase::Batch batch(path);
+        ZDatabase database(path);
+        ok = batch.isOpen() && writeTemporaryTables(database, request, result.numberOfItems);
 
-    int sequence = 1;
-    for (const QList<ZObjectData*>& folder : request.folders) {
-        for (ZObjectData* object : folder) {
-            const int position = sequence++;
-            if (!object || !ok)
-                continue;
-            object->m_nSequence = position;
-            object->m_qsStorageKey = ZProjectFormat::storageKey(position, object->m_id);
-            if (!object->writeXML()) {
-                result.failedObjects.append(object->m_qsDisplayName);
-                break;  // the rest of this folder is skipped; the other folders still write
+        int sequence = 1;
+        for (const QList<ZObjectData*>& folder : request.folders) {
+            for (ZObjectData* object : folder) {
+                const int position = sequence++;
+                if (!object || !ok)
+                    continue;
+                object->m_nSequence = position;
+                object->m_qsStorageKey = ZProjectFormat::storageKey(position, object->m_id);
+                if (!object->writeXML()) {
+                    result.failedObjects.append(object->m_qsDisplayName);
+                    break;  // the rest of this folder is skipped; the other folders still write
+                }
+                report(object->CountTreeItems());
             }
-            report(object->CountTreeItems());
         }
-    }
-    ok = ok && result.failedObjects.isEmpty();
-
-    if (ok) {
-        // One transaction: a program that dies inside it leaves the previous tables in place.
-        ok = database.execute(QStringLiteral(
-            "BEGIN IMMEDIATE TRANSACTION; "
-            "DROP TABLE IF EXISTS VersionControl; "
-            "ALTER TABLE tempVersionControl RENAME TO VersionControl; "
-            "DROP TABLE IF EXISTS Objects; "
-            "ALTER TABLE tempObjects RENAME TO Objects; "
-            "DROP TABLE IF EXISTS ModelDataStore; "
-            "COMMIT TRANSACTION;"));
-        if (!ok && database.isOpen())
-            database.execute(QStringLiteral("ROLLBACK TRANSACTION;"));
-        report(2);
-    }
+        if (ok && result.failedObjects.isEmpty()) {
+            // Checked first: after an error that ended the transaction, the swap's statements
+            // would each commit on their own.
+            ok = batch.isOpen() &&
+                 database.execute(QStringLiteral("DROP TABLE IF EXISTS VersionControl; "
+                                                 "ALTER TABLE tempVersionControl RENAME TO VersionControl; "
+                                                 "DROP TABLE IF EXISTS Objects; "
+                                                 "ALTER TABLE tempObjects RENAME TO Objects; "
+                                                 "DROP TABLE IF EXISTS ModelDataStore;")) &&
+                 batch.commit();
+            report(2);
+        } else {
+            // What the objects wrote beside their descriptions stays, as it did before batching;
+            // the temporary tables go below.
+            ok = false;
+            batch.commit();
+        }
+    }  // a batch not committed rolls back here
+    ZDatabase database(path);
     if (!ok) {
         database.dropTable(kTempVersionControl);
         database.dropTable(kTempObjects);

@@ -307,3 +307,40 @@ TEST_F(ZDatabaseTest, BrokenFilesGiveAnErrorNotACrash)
             EXPECT_TRUE(error.startsWith(QStringLiteral("Error:\n"))) << error.toStdString();
     }
 }
+
+// Writes through any ZDatabase on the batch's file (however its path is spelled) share one
+// transaction: invisible to other connections until the commit, gone when the batch ends without
+// one. A failed write inside the batch is reported and undoes only itself.
+TEST_F(ZDatabaseTest, BatchKeepsItsWritesInOneTransaction)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    const char* const keys = "SELECT GuidKey FROM Objects ORDER BY GuidKey";
+    {
+        ZDatabase db(path);
+        ASSERT_TRUE(db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Objects "
+                                              "WHEN NEW.GuidKey = 'bad' BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    }
+    {
+        ZDatabase::Batch batch(path);
+        ASSERT_TRUE(batch.isOpen());
+        ZDatabase::Batch second(path);
+        EXPECT_FALSE(second.isOpen());
+        ZDatabase(path).replaceObjectData("a", "T", "x", ZDatabase::ObjectsTable);
+        ZDatabase(m_dir.path() + "/./p.gvproj").replaceObjectData("b", "T", "y", ZDatabase::ObjectsTable);
+        EXPECT_FALSE(ZDatabase(path).replaceObjectData("bad", "T", "z", ZDatabase::ObjectsTable));
+        ASSERT_EQ(m_host.errors.size(), 1);
+        EXPECT_TRUE(m_host.errors[0].contains(QStringLiteral("refused")));
+        EXPECT_TRUE(rawRows(path, keys, 1).isEmpty());
+        ASSERT_TRUE(batch.isOpen());
+        EXPECT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}, {"b"}}));
+    {
+        ZDatabase::Batch batch(path);
+        ZDatabase(path).replaceObjectData("c", "T", "x", ZDatabase::ObjectsTable);
+    }
+    EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}, {"b"}}));
+    // Without a batch every write is committed at once again.
+    EXPECT_TRUE(ZDatabase(path).replaceObjectData("d", "T", "x", ZDatabase::ObjectsTable));
+    EXPECT_EQ(rawRows(path, keys, 1).size(), 3);
+}

@@ -16,6 +16,31 @@
 
 namespace {
 
+// Writes its description, then ends the save's transaction as SQLite does after a disk error.
+class TransactionEndingNote : public NoteObject
+{
+public:
+    using NoteObject::NoteObject;
+    bool writeXML() override
+    {
+        return NoteObject::writeXML() &&
+               ZDatabase(environment().projectPath()).execute("ROLLBACK TRANSACTION;");
+    }
+};
+
+int tableCount(const QString& path, const char* name)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE name = ?", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, name, -1, SQLITE_TRANSIENT);
+    const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return count;
+}
+
 class ProjectFile : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -115,6 +140,38 @@ TEST_F(ProjectFile, FailedObjectKeepsThePreviousSaveWhole)
     ZDatabase database(path);
     EXPECT_EQ(ZProjectFile::readVersionRows(database).numberOfItems, "3");
     EXPECT_FALSE(database.tableExists("tempObjects"));
+}
+
+// Nothing of a save reaches the file before its end: the descriptions are written in the same
+// transaction as the swap.
+TEST_F(ProjectFile, DescriptionsStayUncommittedUntilTheSwap)
+{
+    ASSERT_TRUE(saveGenerationZero(3));
+    ZProjectFile::SaveRequest request;
+    request.versionText = "11.0.4";
+    request.folders = {{note("a", "x"), note("b", "y")}};
+    QList<int> tempTablesSeen;
+    request.progress = [&](int done, int) {
+        if (done <= 2)
+            tempTablesSeen.append(tableCount(path, "tempObjects"));
+    };
+    ASSERT_TRUE(ZProjectFile::writeDescriptions(path, request).saved);
+    EXPECT_EQ(tempTablesSeen, (QList<int>{0, 0}));
+    EXPECT_EQ(storedTexts(), (QStringList{"x", "y"}));
+}
+
+// A transaction ended under the save's feet must not let the swap run statement by statement.
+TEST_F(ProjectFile, SaveWhoseTransactionEndedEarlyKeepsThePreviousSave)
+{
+    ASSERT_TRUE(saveGenerationZero(2));
+    NoteObject* a = note("a", "new");
+    notes.push_back(std::make_unique<TransactionEndingNote>("b", "new"));
+    const auto result = save({{a, notes.back().get()}});
+    EXPECT_FALSE(result.saved);
+    EXPECT_TRUE(result.failedObjects.isEmpty());
+    EXPECT_EQ(ZProjectFile::checkFormat(path), ZProjectFile::Format::Project);
+    EXPECT_EQ(storedTexts(), (QStringList{"generation 0", "generation 0"}));
+    EXPECT_EQ(tableCount(path, "tempObjects"), 0);
 }
 
 TEST_F(ProjectFile, FormatCheckRefusesForeignFiles)
