@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZObjectData.h"
+#include "common/TextLabels.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "shapes/ShapeEditing.h"
@@ -117,6 +118,8 @@ void VBaseline2D::CreateLabels()
     if (gAppData && gAppData->canvas)
         GetViewBounds(xmin, xmax, ymin, ymax);
     QList<ZPoint3D> framed;
+    QList<ZPoint3D> labelPoints;
+    QStringList labels;
     for (const ZBaseline2D& polyline : package->m_Polylines) {
         if (!polyline.isOn || !polyline.showVertices)
             continue;
@@ -124,12 +127,29 @@ void VBaseline2D::CreateLabels()
             const ZPoint2D p = toView(v.point);
             if (p.x < xmin || p.x > xmax || p.y < ymin || p.y > ymax)
                 continue;
-            if (ShapeEditing::vertexHasData(v))
-                framed.append(ZPoint3D(p.x, p.y, z));
+            if (!ShapeEditing::vertexHasData(v))
+                continue;
+            framed.append(ZPoint3D(p.x, p.y, z));
+            double value = 0.0;
+            if (ShapeEditing::vertexLabelValue(v, package->VertexLabel, value)) {
+                labelPoints.append(ZPoint3D(p.x + 16 * s, p.y, z));
+                labels.append(QString::number(value, 'G', 6));
+            }
         }
     }
     const double yellow[3] = {1, 1, 0};
-    addTexturedSquares(m_props2, framed, 16 * s, m_bracketTexture, yellow, m_pData->m_fOpacity / 100.0);
+    const double opacity = m_pData->m_fOpacity / 100.0;
+    addTexturedSquares(m_props2, framed, 16 * s, m_bracketTexture, yellow, opacity);
+    if (m_labelFont && !labels.isEmpty()) {
+        const double white[3] = {1, 1, 1};
+        addBitmapTextLabels(m_props3, labels, labelPoints, 0.85 * s, *m_labelFont, m_labelTexture, white, opacity);
+    }
+}
+
+void VBaseline2D::setLabelFont(const ZBitmapFont* font, vtkTexture* texture)
+{
+    m_labelFont = font;
+    m_labelTexture = texture;
 }
 
 void VBaseline2D::HighlightVertex(const QString& id, bool render)

@@ -2,6 +2,8 @@
 
 #include "shapes/VShapeVisual.h"
 
+class ZBitmapFont;
+
 // The polylines of a package on the map: lines (the current polyline yellow), textured markers
 // on every entry of the polylines that show their vertices, yellow frames on entries that carry
 // data, and a cross-hair on the highlighted vertex.
@@ -15,8 +17,11 @@ public:
     void Hide(bool render) override;
     // Makes the vertex's polyline current; a vertex (not a handle) gets the cross-hair.
     virtual void HighlightVertex(const QString& id, bool render);
-    // Value markers of the entries with data inside the enlarged view.
+    // Value markers of the entries with data inside the enlarged view, and their value labels
+    // once a label font is set.
     virtual void CreateLabels();
+    // The bitmap font of the value labels and its texture (borrowed; none: no labels).
+    void setLabelFont(const ZBitmapFont* font, vtkTexture* texture);
 
     void UpdateLookupTable() override;
 
@@ -30,4 +35,6 @@ protected:
 private:
     vtkTexture* m_crossTexture = nullptr;
     vtkTexture* m_bracketTexture = nullptr;
+    const ZBitmapFont* m_labelFont = nullptr;
+    vtkTexture* m_labelTexture = nullptr;
 };

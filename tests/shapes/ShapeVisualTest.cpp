@@ -1,5 +1,6 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/ZBitmapFont.h"
 #include "app/ZObjectData.h"
 #include "common/XCanvas3D.h"
 #include "shapes/ShapeFiles.h"
@@ -8,7 +9,9 @@
 #include "shapes/ZShapeCollection.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vtkPropCollection.h>
@@ -124,6 +127,21 @@ TEST_F(ShapeVisualTest, PolylineLinesMarkersAndHighlight)
     EXPECT_EQ(visual.m_props2->GetNumberOfItems(), 1);  // the value frame of entry 2
     visual.Show(true);
     EXPECT_GT(countPixels(grab(), yellow), 100);
+
+    // Labels once a font is given: entry 2 shows its value.
+    QTemporaryDir dir;
+    const QString fontFile = dir.filePath("label12.fnt");
+    QFile file(fontFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?><font><common lineHeight=\"12\" base=\"10\" scaleW=\"64\" scaleH=\"64\" "
+               "pages=\"1\"/><chars count=\"1\"><char id=\"53\" x=\"0\" y=\"0\" width=\"8\" height=\"10\" "
+               "xoffset=\"0\" yoffset=\"0\" xadvance=\"10\" page=\"0\"/></chars></font>");
+    file.close();
+    const ZBitmapFont font(fontFile);
+    EXPECT_EQ(visual.m_props3->GetNumberOfItems(), 0);
+    visual.setLabelFont(&font, nullptr);
+    visual.Update(false);
+    EXPECT_EQ(visual.m_props3->GetNumberOfItems(), 1);
 
     visual.HighlightVertex("1", false);  // a handle: current, but no cross-hair
     EXPECT_EQ(canvas->m_highlightProps->GetNumberOfItems(), 0);
