@@ -1,5 +1,7 @@
 #include "shapes/ZBaseline2D.h"
 
+#include "app/ZObjectData.h"
+
 #include "common/Geodesy.h"
 #include "common/GuidKey.h"
 #include "common/MapCoordinates.h"
@@ -84,12 +86,16 @@ void ZBaseline2D::setGeographicMap(bool geographic)
 
 bool ZBaseline2D::isGeographicMap()
 {
+    // The open project's coordinate system decides when the program has set one up.
+    const ZObjectData::Environment& env = ZObjectData::environment();
+    if (env.coordinateSystemId)
+        return env.coordinateSystemId() == 0;
     return g_geographicMap;
 }
 
 double ZBaseline2D::GetDistance(const ZPoint2D& a, const ZPoint2D& b)
 {
-    return GetDistance(a, b, g_geographicMap);
+    return GetDistance(a, b, isGeographicMap());
 }
 
 double ZBaseline2D::GetDistance(const ZPoint2D& a, const ZPoint2D& b, bool geographicMap)

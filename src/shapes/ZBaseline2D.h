@@ -32,7 +32,8 @@ public:
     // geographic (World Mercator metres), the plane distance when it is Cartesian.
     static double GetDistance(const ZPoint2D& a, const ZPoint2D& b);
     static double GetDistance(const ZPoint2D& a, const ZPoint2D& b, bool geographicMap);
-    // The open project's coordinate mode (true: CoordinateSystemID 0, geographic).
+    // The coordinate mode (true: CoordinateSystemID 0, geographic): the program's project
+    // environment decides when it is set up; setGeographicMap serves code without one.
     static void setGeographicMap(bool geographic);
     static bool isGeographicMap();
 

@@ -1,3 +1,4 @@
+#include "app/ZObjectData.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/ZBaseline2D.h"
 
@@ -70,6 +71,14 @@ TEST(ZBaseline2DDistance, GeographicOnTheSphereCartesianOnThePlane)
     EXPECT_DOUBLE_EQ(line({a, b}).GetLength(), 5000.0);
     ZBaseline2D::setGeographicMap(true);
     EXPECT_LT(line({a, b}).GetLength(), 4000.0);
+
+    // In the program the open project's coordinate system decides.
+    const ZObjectData::Environment saved = ZObjectData::environment();
+    ZObjectData::Environment cartesian = saved;
+    cartesian.coordinateSystemId = [] { return 1; };
+    ZObjectData::setEnvironment(cartesian);
+    EXPECT_DOUBLE_EQ(line({a, b}).GetLength(), 5000.0);
+    ZObjectData::setEnvironment(saved);
 }
 
 TEST_F(CartesianMap, SamplesAlongTheLine)
