@@ -51,6 +51,9 @@ KVF_API void kvf_handle_free(kvf_handle* handle);
 
 /* Opening and closing; paths are UTF-8. */
 KVF_API int kvf_create(kvf_handle* handle, const char* path);
+/* kvf_open gives KVF_ERR_READ for a header that declares more frames or audio
+ * than the file holds chunks for, or frames beyond 8K: a side over 8192, more
+ * than 8192 x 4320 pixels, or more than 32 bits per pixel. */
 KVF_API int kvf_open(kvf_handle* handle, const char* path);
 KVF_API int kvf_close(kvf_handle* handle);
 

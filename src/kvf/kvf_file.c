@@ -27,6 +27,12 @@ enum {
     PALETTE_BYTES = 768
 };
 
+/* The largest frames a reader accepts: 8K (8192 x 4320 pixels, either way
+ * round) at up to 4 bytes per pixel. The program records map views; a header
+ * beyond this is damaged, and honouring it would cost memory and decoding time
+ * out of all proportion to the file. */
+enum { MAX_FRAME_SIDE = 8192, MAX_FRAME_PIXELS = 8192 * 4320, MAX_BITS_PER_PIXEL = 32 };
+
 typedef struct {
     unsigned char magic[4];
     uint32_t headerSize, writerVersion, readerVersion;
@@ -45,6 +51,7 @@ typedef struct {
     int started;          /* writer: a chunk of this stream was handed in */
     int held;             /* reader: entries hold block number heldBlock */
     uint32_t heldBlock;
+    uint64_t heldAt;      /* reader: file offset of the held block */
     uint32_t nextChunk;   /* reader */
 } stream_index;
 
@@ -504,25 +511,48 @@ static int read_block(kvf_handle* h, uint64_t offset, stream_index* ix)
     return KVF_OK;
 }
 
-/* File offset of chunk c of a stream, following the chain of its blocks. */
+static int hold_first_block(kvf_handle* h, stream_index* ix, uint64_t firstBlock)
+{
+    ix->held = 0;
+    if (read_block(h, firstBlock, ix) != KVF_OK) return KVF_ERR_READ;
+    ix->held = 1;
+    ix->heldBlock = 0;
+    ix->heldAt = firstBlock;
+    return KVF_OK;
+}
+
+/* File offset of chunk c of a stream, following the chain of its blocks.
+ * Writers append, so each block lies after the one that links to it: a link
+ * that points back is damage, and the walk never goes round in a loop. */
 static int chunk_offset(kvf_handle* h, stream_index* ix, uint64_t firstBlock, uint32_t c, uint64_t* offset)
 {
     uint32_t wanted = c / INDEX_ENTRIES;
-    if (!ix->held || wanted < ix->heldBlock) {
-        ix->held = 0;
-        if (read_block(h, firstBlock, ix) != KVF_OK) return KVF_ERR_READ;
-        ix->held = 1;
-        ix->heldBlock = 0;
-    }
+    if ((!ix->held || wanted < ix->heldBlock) && hold_first_block(h, ix, firstBlock) != KVF_OK)
+        return KVF_ERR_READ;
     while (ix->heldBlock < wanted) {
         uint64_t link = ix->link;
         ix->held = 0;
-        if (link == 0 || read_block(h, link, ix) != KVF_OK) return KVF_ERR_READ;
+        if (link < ix->heldAt + INDEX_BLOCK || read_block(h, link, ix) != KVF_OK) return KVF_ERR_READ;
         ix->held = 1;
         ix->heldBlock++;
+        ix->heldAt = link;
     }
     *offset = ix->entries[c % INDEX_ENTRIES];
     return *offset >= 8 ? KVF_OK : KVF_ERR_READ;
+}
+
+/* Frames a writer of this library can have made and a reader can afford. */
+static int video_format_plausible(const kvf_header* hd)
+{
+    return hd->width >= 1 && hd->width <= MAX_FRAME_SIDE && hd->height >= 1 && hd->height <= MAX_FRAME_SIDE &&
+           (uint64_t)hd->width * hd->height <= MAX_FRAME_PIXELS && hd->bitsPerPixel >= 1 &&
+           hd->bitsPerPixel <= MAX_BITS_PER_PIXEL;
+}
+
+/* The fewest bytes a stream of `chunks` chunks takes: their heads and index blocks. */
+static uint64_t least_stream_bytes(uint64_t chunks, uint32_t chunkHead)
+{
+    return chunks * chunkHead + (chunks + INDEX_ENTRIES - 1) / INDEX_ENTRIES * INDEX_BLOCK;
 }
 
 int kvf_open_stream(kvf_handle* handle, FILE* stream)
@@ -554,15 +584,16 @@ int kvf_open_stream(kvf_handle* handle, FILE* stream)
         result = KVF_ERR_VERSION;
         goto fail;
     }
+    /* The counts in the header must fit in the file: every frame and every audio
+     * chunk has its own chunk head and index entry. This bounds each seek and
+     * read by the size of the file. */
+    uint64_t leastSize = HEADER_SIZE;
     if (h->h.frameCount != 0) {
-        if (!kvf_frame_shape((int)h->h.width, (int)h->h.height, h->h.bitsPerPixel, &h->frameSize, &h->rowBytes,
-                             &h->pixelBytes) ||
-            h->h.width > INT32_MAX || h->h.height > INT32_MAX) {
-            result = KVF_ERR_MEMORY;
+        if (!video_format_plausible(&h->h) ||
+            !kvf_frame_shape((int)h->h.width, (int)h->h.height, h->h.bitsPerPixel, &h->frameSize, &h->rowBytes,
+                             &h->pixelBytes))
             goto fail;
-        }
-        if (read_block(h, h->h.videoIndex, &h->video) != KVF_OK) goto fail;
-        h->video.held = 1;
+        leastSize += least_stream_bytes(h->h.frameCount, VID_HEAD);
     }
     if (h->h.sampleFrames != 0) {
         uint64_t bytes = (uint64_t)(h->h.bitsPerSample / 8u) * h->h.channels;
@@ -572,10 +603,12 @@ int kvf_open_stream(kvf_handle* handle, FILE* stream)
         if (h->audioUsable) {
             h->sampleBytes = (uint32_t)bytes;
             h->audioChunks = (uint32_t)(((uint64_t)h->h.sampleFrames + perChunk - 1) / perChunk);
-            if (read_block(h, h->h.audioIndex, &h->audio) != KVF_OK) goto fail;
-            h->audio.held = 1;
+            leastSize += least_stream_bytes(h->audioChunks, AUD_HEAD);
         }
     }
+    if (leastSize > h->fileSize) goto fail;
+    if (h->h.frameCount != 0 && hold_first_block(h, &h->video, h->h.videoIndex) != KVF_OK) goto fail;
+    if (h->audioUsable && hold_first_block(h, &h->audio, h->h.audioIndex) != KVF_OK) goto fail;
     return KVF_OK;
 
 fail:

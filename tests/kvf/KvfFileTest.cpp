@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace kvftest;
 
 namespace {
@@ -535,6 +539,102 @@ TEST_F(KvfFile, ZeroIntervalInAFileDoesNotBreakSeeking)
     Bytes got(frames[0].size());
     ASSERT_EQ(kvf_video_read(r, got.data()), KVF_OK);
     EXPECT_EQ(got, frames[4]);
+}
+
+// Headers that declare frames no recording of map views has, or more frames and audio
+// than the file holds chunks for, are refused when the file is opened.
+TEST_F(KvfFile, HeadersBeyondWhatTheFileHoldsAreRefused)
+{
+    QString file = path("both.kvf");
+    {
+        Handle h;
+        ASSERT_EQ(kvf_create(h, local(file).c_str()), KVF_OK);
+        kvf_video_set_format(h, KVF_CODEC_RUN, 8, 8, 24, 10.0, 5);
+        kvf_audio_set_format(h, 1, 100, 1, 16, 8);
+        int16_t samples[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(kvf_video_write(h, sceneFrame(8, 8, 24, i).data()), KVF_OK);
+            ASSERT_EQ(kvf_audio_write(h, samples, 10), KVF_OK);
+        }
+        ASSERT_EQ(kvf_close(h), KVF_OK);
+    }
+    const QByteArray good = readAll(file);
+    enum { FRAMES = 32, WIDTH = 36, HEIGHT = 40, BITS = 44, SAMPLE_FRAMES = 80 };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, uint32_t>> fields;
+        int expected;
+    } cases[] = {
+        {"as written", {}, KVF_OK},
+        {"8K frames at 4 bytes per pixel", {{WIDTH, 8192}, {HEIGHT, 4320}, {BITS, 32}}, KVF_OK},
+        {"8K frames upright", {{WIDTH, 4320}, {HEIGHT, 8192}}, KVF_OK},
+        {"width beyond 8192", {{WIDTH, 8193}, {HEIGHT, 1}}, KVF_ERR_READ},
+        {"height beyond 8192", {{WIDTH, 1}, {HEIGHT, 8193}}, KVF_ERR_READ},
+        {"more pixels than 8K", {{WIDTH, 8192}, {HEIGHT, 4321}}, KVF_ERR_READ},
+        {"zero width", {{WIDTH, 0}}, KVF_ERR_READ},
+        {"zero bits per pixel", {{BITS, 0}}, KVF_ERR_READ},
+        {"5 bytes per pixel", {{BITS, 40}}, KVF_ERR_READ},
+        {"a billion frames", {{FRAMES, 1000000000}}, KVF_ERR_READ},
+        {"a billion sample frames", {{SAMPLE_FRAMES, 1000000000}}, KVF_ERR_READ},
+    };
+    for (const auto& c : cases) {
+        QByteArray b = good;
+        for (const auto& field : c.fields) {
+            for (int k = 0; k < 4; ++k) b[field.first + k] = static_cast<char>(field.second >> (8 * k));
+        }
+        QString variant = path("variant.kvf");
+        ASSERT_TRUE(writeAll(variant, b));
+        Handle r;
+        EXPECT_EQ(kvf_open(r, local(variant).c_str()), c.expected) << c.what;
+    }
+}
+
+// Index blocks follow one another through the file; a link back is damage, not a loop to
+// walk round.
+TEST_F(KvfFile, IndexLinksThatPointBackAreRefused)
+{
+    QString file = path("chain.kvf");
+    std::vector<Bytes> frames = writeScene(file, 130, KVF_CODEC_RUN, 2, 2, 1);
+    const QByteArray good = readAll(file);
+    const uint64_t first = le64(good, 16);
+    const uint64_t second = le64(good, int(first) + 512);
+    const uint64_t third = le64(good, int(second) + 512);
+    struct Case {
+        const char* what;
+        uint64_t block;
+        uint64_t link;
+        unsigned frame;
+        int expected;
+    } cases[] = {
+        {"as written", second, third, 129, KVF_OK},
+        {"first block to itself", first, first, 100, KVF_ERR_READ},
+        {"second block to the first", second, first, 129, KVF_ERR_READ},
+    };
+    for (const auto& c : cases) {
+        QByteArray b = good;
+        for (int k = 0; k < 8; ++k) b[int(c.block) + 512 + k] = static_cast<char>(c.link >> (8 * k));
+        QString variant = path("variant.kvf");
+        ASSERT_TRUE(writeAll(variant, b));
+        Handle r;
+        ASSERT_EQ(kvf_open(r, local(variant).c_str()), KVF_OK) << c.what;
+        kvf_video_seek(r, c.frame);
+        Bytes got(frames[c.frame].size());
+        ASSERT_EQ(kvf_video_read(r, got.data()), c.expected) << c.what;
+        if (c.expected == KVF_OK) {
+            EXPECT_EQ(got, frames[c.frame]);
+        }
+    }
+}
+
+// Files the fuzzer found: a few kilobytes declaring over a billion frames behind an
+// index chain that loops. Opening them must refuse at once instead of walking it.
+TEST_F(KvfFile, TinyFilesDeclaringBillionsOfFramesAreRefused)
+{
+    for (const char* name : {"billion-frames-16x12.kvf", "billion-frames-zero-width.kvf"}) {
+        std::string fixture = std::string(KVF_TEST_DATA) + "/" + name;
+        Handle r;
+        EXPECT_EQ(kvf_open(r, fixture.c_str()), KVF_ERR_READ) << name;
+    }
 }
 
 }  // namespace
