@@ -1,5 +1,7 @@
 #include "app/Mainform.h"
 
+#include "menus/ToolMenu.h"
+
 #include "app/AppGlobals.h"
 #include "app/BaseMapListFile.h"
 #include "app/FileMenu.h"
@@ -128,7 +130,7 @@ void Mainform::init()
         menuBar()->addMenu(menu);
         return menu;
     };
-    m_toolMenu = makeMenu(tr("&Tools"));
+    m_toolMenu = new ToolMenu(tr("&Tools"), this);
     m_discretizationMenu = makeMenu(tr("&Discretization"));
     m_parameterMenu = makeMenu(tr("&Parameters"));
     m_modelMenu = makeMenu(tr("&Models"));

@@ -10,6 +10,7 @@ class QDockWidget;
 class QGridLayout;
 class QMenuBar;
 class XCanvas3D;
+class ToolMenu;
 class XMenu;
 class XModflowItem;
 class XObjectDockWindow;
@@ -69,7 +70,7 @@ private:
     QMenuBar* menubar = nullptr;
     XObjectDockWindow* m_tocDock = nullptr;
     XPropertyDockWindow* m_propertiesDock = nullptr;
-    XMenu* m_toolMenu = nullptr;
+    ToolMenu* m_toolMenu = nullptr;
     XMenu* m_discretizationMenu = nullptr;
     XMenu* m_parameterMenu = nullptr;
     XMenu* m_modelMenu = nullptr;

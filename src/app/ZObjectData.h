@@ -59,6 +59,10 @@ public:
     virtual double getDisplayOrder();
     virtual int getType();
     virtual void RegisterModelFolder() {}
+    // The map's context menu for this object while it is edited, and the menu of one of its
+    // picked features (the visual's text for it and the picked point's number).
+    virtual void showContextMenu() {}
+    virtual void showPickContextMenu(const QString& /*text*/, int /*pointNumber*/) {}
 
     // Where the project keeps objects' documents while it is open, and how the rest of the
     // program reacts to edits; set once by the application, read by every object.

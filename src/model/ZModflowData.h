@@ -70,7 +70,7 @@ public:
     void MarkPackagesModified(int dataType);
 
     ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
-    ZModflowPackage* currentPackage = nullptr;         // the package whose data are edited
+    ZObjectData* editingData = nullptr;                // the data object in edit mode
     int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW
     QList<ZModflowPackage*> packages;                  // name-file order
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists

@@ -4,6 +4,12 @@
 #include "model/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "shapes/VBaseline2D.h"
+#include "shapes/VPolygon2D.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -29,12 +35,49 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, XItem* ownerItem, double d
     , realValued(realValues != 0)
     , ModifiedDateTime(QDateTime::currentDateTimeUtc())
 {
+    polygonVisual = new VPolygon2D(this);
+    polylineVisual = new VBaseline2D(this);
+    connect(this, &ZModflowPackage::PolygonChanged, this, &ZModflowPackage::DrawPolygons);
+    connect(this, &ZModflowPackage::PolylineChanged, this, &ZModflowPackage::DrawPolylines);
 }
 
 ZModflowPackage::~ZModflowPackage()
 {
-    if (model)
+    if (model) {
         model->packages.removeAll(this);
+        if (model->editingData == this)
+            model->editingData = nullptr;
+    }
+    delete polygonVisual;
+    delete polylineVisual;
+}
+
+namespace {
+
+// Takes the visual out of the main view and puts it back when it has something to show.
+void redrawShapes(VShapeVisual* visual)
+{
+    if (!gAppData || !gAppData->mainRenderer)
+        return;
+    visual->Hide(false);
+    if (visual->Update(false))
+        visual->Show(false);
+    if (gAppData->canvas && gAppData->viewReady)
+        gAppData->canvas->render();
+}
+
+}  // namespace
+
+void ZModflowPackage::DrawPolygons()
+{
+    if (ToolMenu::isPolygonChecked())
+        redrawShapes(polygonVisual);
+}
+
+void ZModflowPackage::DrawPolylines()
+{
+    if (ToolMenu::isPolylineChecked())
+        redrawShapes(polylineVisual);
 }
 
 int ZModflowPackage::WriteInputFile(QTextStream*, const QString&)

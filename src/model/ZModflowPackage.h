@@ -2,6 +2,7 @@
 
 #include "app/ZObjectData.h"
 #include "common/StatusNote.h"
+#include "shapes/ZShapeCollection.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -12,14 +13,17 @@
 #include <QStringList>
 
 class QTextStream;
+class VBaseline2D;
+class VPolygon2D;
 class XItem;
 class ZModflowData;
 
 // Base of the packages and arrays of a MODFLOW model: identity, the owning model, the build
 // status of the input file, the per-period status of the data and the basic-settings row in
 // ModelData. This holds what the discretization needs of the base; the period-data, shape and
-// editing operations join it with the package framework.
-class ZModflowPackage : public QObject, public ZObjectData
+// editing operations join it with the package framework. The package owns the polygons and
+// polylines drawn for it and their two visuals.
+class ZModflowPackage : public QObject, public ZObjectData, public ZShapeCollection
 {
     Q_OBJECT
 
@@ -92,4 +96,18 @@ public:
     bool buildFlag = true;
     bool modified = false;
     QList<int> dependsOnDataTypes;  // data (XEnum::ModelDataType) whose change outdates the input file
+
+    VPolygon2D* polygonVisual = nullptr;
+    VBaseline2D* polylineVisual = nullptr;
+
+public slots:
+    // Redraw the package's polygons (polylines) in the main view; only while the Tools menu's
+    // Polygon Tool (Polyline Tool) is checked.
+    void DrawPolygons();
+    void DrawPolylines();
+
+signals:
+    void PolygonChanged();
+    void PolylineChanged();
+    void PolylineVertexRemoved(const QString& vertexId);
 };

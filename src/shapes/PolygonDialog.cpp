@@ -5,7 +5,7 @@
 #include "shapes/XPolygonProxyModel.h"
 
 PolygonDialog::PolygonDialog(QWidget* parent, ZShapeCollection* package)
-    : ShapeListDialog(parent, package, &ZShapeCollection::m_Polygons, &ZShapeCollection::m_CurrentPolygonIndex,
+    : ShapeListDialog(parent, package, &ZShapeCollection::polygons, &ZShapeCollection::currentPolygon,
                       QStringLiteral("PolygonDialog"), QSize(615, 338), tr("Click to zoom to the selected polygon."))
 {
     m_SettingsGroup = QStringLiteral("PolygonPropertyDialog");

@@ -5,7 +5,7 @@
 #include "shapes/XPolylineProxyModel.h"
 
 PolylineDialog::PolylineDialog(QWidget* parent, ZShapeCollection* package)
-    : ShapeListDialog(parent, package, &ZShapeCollection::m_Polylines, &ZShapeCollection::m_CurrentPolylineIndex,
+    : ShapeListDialog(parent, package, &ZShapeCollection::polylines, &ZShapeCollection::currentPolyline,
                       QStringLiteral("PolylineDialog"), QSize(609, 329), tr("Click to zoom to the selected polyline."))
 {
     m_SettingsGroup = QStringLiteral("PolylinePropertyDialog");

@@ -82,7 +82,7 @@ bool movePolylineEntry(ZShapeCollection& shapes, int globalIndex, ZPoint2D& posi
             v.point = ZPoint2D(v.point.x + dx, v.point.y + dy);
         return true;
     }
-    snapToNearest(otherShownPoints(shapes.m_Polylines, static_cast<const ZBaseline2D*>(polyline), entryPoints),
+    snapToNearest(otherShownPoints(shapes.polylines, static_cast<const ZBaseline2D*>(polyline), entryPoints),
                   position, snapDistance);
     entries[local].point = position;
     if (local % 2 == 0) {
@@ -122,7 +122,7 @@ bool movePolygonPoint(ZShapeCollection& shapes, int globalIndex, ZPoint2D& posit
         polygon->UpdateBoundingBox();
         return true;
     }
-    snapToNearest(otherShownPoints(shapes.m_Polygons, static_cast<const ZPolygon2D*>(polygon),
+    snapToNearest(otherShownPoints(shapes.polygons, static_cast<const ZPolygon2D*>(polygon),
                                    [](const ZPolygon2D& p) { return p.points; }),
                   position, snapDistance);
     points[d] = position;

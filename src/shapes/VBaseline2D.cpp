@@ -64,21 +64,21 @@ void VBaseline2D::UpdateLookupTable()
     ZShapeCollection* package = shapes();
     QList<bool> on;
     if (package)
-        for (const ZBaseline2D& p : package->m_Polylines)
+        for (const ZBaseline2D& p : package->polylines)
             on << p.isOn;
     const QColor colour = gAppData ? gAppData->polylineColor : QColor(Qt::blue);
-    rebuildLookupTable(on, package ? package->m_CurrentPolylineIndex : -1, colour);
+    rebuildLookupTable(on, package ? package->currentPolyline : -1, colour);
 }
 
 int VBaseline2D::shapeCount(const ZShapeCollection& package) const
 {
-    return package.m_Polylines.size();
+    return package.polylines.size();
 }
 
 void VBaseline2D::createShapes(ZShapeCollection& package, double z, double s)
 {
     QList<QList<ZPoint2D>> runs;
-    for (const ZBaseline2D& polyline : package.m_Polylines) {
+    for (const ZBaseline2D& polyline : package.polylines) {
         QList<ZPoint2D> run;
         if (polyline.isOn)
             for (const ZVertex2D& v : polyline.vertices)
@@ -89,11 +89,11 @@ void VBaseline2D::createShapes(ZShapeCollection& package, double z, double s)
 
     vtkSmartPointer<vtkPolyData> markers;
     markers.TakeReference(newMarkerData());
-    for (int i = 0; i < package.m_Polylines.size(); ++i) {
-        const ZBaseline2D& polyline = package.m_Polylines.at(i);
+    for (int i = 0; i < package.polylines.size(); ++i) {
+        const ZBaseline2D& polyline = package.polylines.at(i);
         if (!polyline.isOn || !polyline.showVertices)
             continue;
-        const bool current = i == package.m_CurrentPolylineIndex;
+        const bool current = i == package.currentPolyline;
         for (int k = 0; k < polyline.vertices.size(); ++k)
             addMarker(markers, toView(polyline.vertices.at(k).point), z + 200, 10 * s,
                       ShapeEditing::polylineMarkerCell(k, current));
@@ -110,7 +110,7 @@ void VBaseline2D::createShapes(ZShapeCollection& package, double z, double s)
 void VBaseline2D::CreateLabels()
 {
     ZShapeCollection* package = shapes();
-    if (!package || package->m_Polylines.isEmpty())
+    if (!package || package->polylines.isEmpty())
         return;
     const double z = drawingPlane();
     const double s = markerScale(z);
@@ -120,7 +120,7 @@ void VBaseline2D::CreateLabels()
     QList<ZPoint3D> framed;
     QList<ZPoint3D> labelPoints;
     QStringList labels;
-    for (const ZBaseline2D& polyline : package->m_Polylines) {
+    for (const ZBaseline2D& polyline : package->polylines) {
         if (!polyline.isOn || !polyline.showVertices)
             continue;
         for (const ZVertex2D& v : polyline.vertices) {

@@ -17,28 +17,28 @@ void VPolygon2D::UpdateLookupTable()
     ZShapeCollection* package = shapes();
     QList<bool> on;
     if (package)
-        for (const ZPolygon2D& p : package->m_Polygons)
+        for (const ZPolygon2D& p : package->polygons)
             on << p.isOn;
     const QColor colour = gAppData ? gAppData->polygonColor : QColor(Qt::darkGreen);
-    rebuildLookupTable(on, package ? package->m_CurrentPolygonIndex : -1, colour);
+    rebuildLookupTable(on, package ? package->currentPolygon : -1, colour);
 }
 
 int VPolygon2D::shapeCount(const ZShapeCollection& package) const
 {
-    return package.m_Polygons.size();
+    return package.polygons.size();
 }
 
 void VPolygon2D::createShapes(ZShapeCollection& package, double z, double s)
 {
     const double opacity = gAppData ? gAppData->polygonOpacity : 80.0;
     QList<QList<ZPoint2D>> rings;
-    for (const ZPolygon2D& polygon : package.m_Polygons)
+    for (const ZPolygon2D& polygon : package.polygons)
         rings.append(polygon.isOn ? polygon.points : QList<ZPoint2D>());
     addShapeLines(rings, true, z, opacity, gAppData ? gAppData->polygonLineWidth : 2);
 
     vtkSmartPointer<vtkPolyData> markers;
     markers.TakeReference(newMarkerData());
-    for (const ZPolygon2D& polygon : package.m_Polygons) {
+    for (const ZPolygon2D& polygon : package.polygons) {
         if (!polygon.isOn || !polygon.showVertices)
             continue;
         for (int k = 0; k < polygon.points.size(); ++k)

@@ -32,31 +32,31 @@ int shapeHolding(const QList<Shape>& shapes, int globalIndex, int& local, Count 
 
 ZBaseline2D* ZShapeCollection::GetPolylineByVertex(int globalIndex, int& local, bool makeCurrent)
 {
-    const int i = shapeHolding(m_Polylines, globalIndex, local,
+    const int i = shapeHolding(polylines, globalIndex, local,
                                [](const ZBaseline2D& p) { return int(p.vertices.size()); });
     if (i < 0)
         return nullptr;
     if (makeCurrent)
-        m_CurrentPolylineIndex = i;
-    return &m_Polylines[i];
+        currentPolyline = i;
+    return &polylines[i];
 }
 
 ZPolygon2D* ZShapeCollection::GetPolygonByVertex(int globalIndex, int& local, bool makeCurrent)
 {
-    const int i = shapeHolding(m_Polygons, globalIndex, local,
+    const int i = shapeHolding(polygons, globalIndex, local,
                                [](const ZPolygon2D& p) { return int(p.points.size()); });
     if (i < 0)
         return nullptr;
     if (makeCurrent)
-        m_CurrentPolygonIndex = i;
-    return &m_Polygons[i];
+        currentPolygon = i;
+    return &polygons[i];
 }
 
 void ZShapeCollection::UpdatePolylineBounds()
 {
     m_PolylineXmin = m_PolylineYmin = std::numeric_limits<double>::max();
     m_PolylineXmax = m_PolylineYmax = -std::numeric_limits<double>::max();
-    for (const ZBaseline2D& polyline : m_Polylines) {
+    for (const ZBaseline2D& polyline : polylines) {
         for (const ZVertex2D& v : polyline.vertices) {
             m_PolylineXmin = std::min(m_PolylineXmin, v.point.x);
             m_PolylineXmax = std::max(m_PolylineXmax, v.point.x);

@@ -20,10 +20,10 @@ public:
     // The extent of all vertex entries of all polylines (empty: min above max).
     void UpdatePolylineBounds();
 
-    QList<ZPolygon2D> m_Polygons;
-    QList<ZBaseline2D> m_Polylines;
-    int m_CurrentPolygonIndex = -1;
-    int m_CurrentPolylineIndex = -1;
+    QList<ZPolygon2D> polygons;
+    QList<ZBaseline2D> polylines;
+    int currentPolygon = -1;
+    int currentPolyline = -1;
     // Which vertex value the polyline labels show.
     int VertexLabel = 0;
     double m_PolylineXmin = 0.0;

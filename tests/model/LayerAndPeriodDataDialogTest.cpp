@@ -159,7 +159,7 @@ int checkValue(QTableWidget* table, int row, int column)
 TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
 {
     dis->NPER = 4;
-    model.currentPackage = dis;
+    model.editingData = dis;
     StatusNote with;
     dis->PeriodDataStatus = {{0, with}, {2, with}};
     TestPeriodDataDialog dialog(nullptr, &model);
@@ -186,7 +186,7 @@ TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
 TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
 {
     dis->NPER = 3;
-    model.currentPackage = dis;
+    model.editingData = dis;
     StatusNote with;
     dis->PeriodDataStatus = {{1, with}, {2, with}};
     ASSERT_TRUE(ZModflowUtility::writeByteArray(model.m_id, "ModelData", dis->key, 0, 1, -1, QByteArray("x")));

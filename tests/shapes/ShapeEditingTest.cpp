@@ -30,37 +30,37 @@ QList<ZPoint2D> points(const ZBaseline2D& p)
 TEST(ShapeEditing, MovingPolylineVerticesRecentresOnlyTheirHandles)
 {
     ZShapeCollection shapes;
-    shapes.m_Polylines = {fiveEntries()};
+    shapes.polylines = {fiveEntries()};
     ZPoint2D to(0, 20);
     ASSERT_TRUE(movePolylineEntry(shapes, 0, to, false, 1.0));
-    EXPECT_EQ(points(shapes.m_Polylines[0]),
+    EXPECT_EQ(points(shapes.polylines[0]),
               QList<ZPoint2D>({{0, 20}, {10, 10}, {20, 0}, {30, 0}, {40, 0}}));
     to = ZPoint2D(40, -20);
     movePolylineEntry(shapes, 4, to, false, 1.0);
-    EXPECT_EQ(points(shapes.m_Polylines[0]).mid(2), QList<ZPoint2D>({{20, 0}, {30, -10}, {40, -20}}));
+    EXPECT_EQ(points(shapes.polylines[0]).mid(2), QList<ZPoint2D>({{20, 0}, {30, -10}, {40, -20}}));
     // A handle just moves.
     to = ZPoint2D(5, 5);
     movePolylineEntry(shapes, 3, to, false, 1.0);
-    EXPECT_EQ(points(shapes.m_Polylines[0]).at(2), ZPoint2D(20, 0));
-    EXPECT_EQ(points(shapes.m_Polylines[0]).at(3), ZPoint2D(5, 5));
+    EXPECT_EQ(points(shapes.polylines[0]).at(2), ZPoint2D(20, 0));
+    EXPECT_EQ(points(shapes.polylines[0]).at(3), ZPoint2D(5, 5));
 
     // The whole polyline moves by the picked entry's offset and becomes current.
     to = ZPoint2D(21, 1);
     ASSERT_TRUE(movePolylineEntry(shapes, 2, to, true, 1.0));
-    EXPECT_EQ(points(shapes.m_Polylines[0]).at(0), ZPoint2D(1, 21));
-    EXPECT_EQ(shapes.m_CurrentPolylineIndex, 0);
+    EXPECT_EQ(points(shapes.polylines[0]).at(0), ZPoint2D(1, 21));
+    EXPECT_EQ(shapes.currentPolyline, 0);
     EXPECT_FALSE(movePolylineEntry(shapes, 9, to, false, 1.0));
 }
 
 TEST(ShapeEditing, SnappingReachesOtherPolylinesOnly)
 {
     ZShapeCollection shapes;
-    shapes.m_Polylines = {fiveEntries(), fiveEntries(100)};
+    shapes.polylines = {fiveEntries(), fiveEntries(100)};
     // Near entry 2 of the second polyline: snaps exactly onto it.
     ZPoint2D to(19, 97);
     movePolylineEntry(shapes, 0, to, false, 5.0);
     EXPECT_EQ(to, ZPoint2D(20, 100));
-    EXPECT_EQ(shapes.m_Polylines[0].vertices[0].point, ZPoint2D(20, 100));
+    EXPECT_EQ(shapes.polylines[0].vertices[0].point, ZPoint2D(20, 100));
     // Beyond the distance, or near only its own entries, it stays where it was put.
     to = ZPoint2D(19, 90);
     movePolylineEntry(shapes, 0, to, false, 5.0);
@@ -69,7 +69,7 @@ TEST(ShapeEditing, SnappingReachesOtherPolylinesOnly)
     movePolylineEntry(shapes, 0, to, false, 5.0);
     EXPECT_EQ(to, ZPoint2D(39, 1));
     // Hidden markers do not attract.
-    shapes.m_Polylines[1].showVertices = false;
+    shapes.polylines[1].showVertices = false;
     to = ZPoint2D(19, 97);
     ZPoint2D free = to;
     movePolylineEntry(shapes, 0, to, false, 5.0);
@@ -83,19 +83,19 @@ TEST(ShapeEditing, DraggedHandleBecomesAVertex)
     three.AppendVertex(0, 0);
     three.AppendVertex(10, 0);
     three.AppendVertex(20, 0);
-    shapes.m_Polylines = {three};
+    shapes.polylines = {three};
     EXPECT_FALSE(insertPolylineVertices(shapes, 2, false));
     EXPECT_FALSE(insertPolylineVertices(shapes, 1, true));
     ASSERT_TRUE(insertPolylineVertices(shapes, 1, false));
-    const ZBaseline2D& p = shapes.m_Polylines[0];
+    const ZBaseline2D& p = shapes.polylines[0];
     EXPECT_EQ(points(p), QList<ZPoint2D>({{0, 0}, {5, 0}, {10, 0}, {15, 0}, {20, 0}}));
     EXPECT_EQ(p.vertices[1].values, QList<double>({ShapeValues::noValue, ShapeValues::noValue}));
 
     // A polygon's closing handle: one point before it, one between it and point 0.
     ZPolygon2D square(QRectF(0, 10, 10, 10), 0, 0);
-    shapes.m_Polygons = {square};
+    shapes.polygons = {square};
     ASSERT_TRUE(insertPolygonPoints(shapes, 7, false));
-    const QList<ZPoint2D>& ring = shapes.m_Polygons[0].points;
+    const QList<ZPoint2D>& ring = shapes.polygons[0].points;
     ASSERT_EQ(ring.size(), 10);
     EXPECT_EQ(ring.at(7), ZPoint2D(7.5, 10));
     EXPECT_EQ(ring.at(8), ZPoint2D(5, 10));
@@ -105,13 +105,13 @@ TEST(ShapeEditing, DraggedHandleBecomesAVertex)
 TEST(ShapeEditing, MovingPolygonVerticesRecentresTheRingHandles)
 {
     ZShapeCollection shapes;
-    shapes.m_Polygons = {ZPolygon2D(QRectF(0, 10, 10, 10), 0, 0)};  // points 0..7, vertices even
+    shapes.polygons = {ZPolygon2D(QRectF(0, 10, 10, 10), 0, 0)};  // points 0..7, vertices even
     ZPoint2D to(0, 20);
     ASSERT_TRUE(movePolygonPoint(shapes, 0, to, false, 0.5));
-    const QList<ZPoint2D>& ring = shapes.m_Polygons[0].points;
+    const QList<ZPoint2D>& ring = shapes.polygons[0].points;
     EXPECT_EQ(ring.at(7), ZPoint2D(5, 15));  // between points 6 and 0
     EXPECT_EQ(ring.at(1), ZPoint2D(0, 10));  // between points 0 and 2
-    EXPECT_EQ(shapes.m_Polygons[0].ymax, 20.0);
+    EXPECT_EQ(shapes.polygons[0].ymax, 20.0);
 
     to = ZPoint2D(12, 12);
     movePolygonPoint(shapes, 6, to, false, 0.5);
@@ -120,9 +120,9 @@ TEST(ShapeEditing, MovingPolygonVerticesRecentresTheRingHandles)
 
     to = ZPoint2D(100, 100);
     movePolygonPoint(shapes, 4, to, true, 0.5);
-    EXPECT_EQ(shapes.m_Polygons[0].xmin, 90.0);
-    EXPECT_EQ(shapes.m_Polygons[0].ymax, 120.0);
-    EXPECT_EQ(shapes.m_CurrentPolygonIndex, 0);
+    EXPECT_EQ(shapes.polygons[0].xmin, 90.0);
+    EXPECT_EQ(shapes.polygons[0].ymax, 120.0);
+    EXPECT_EQ(shapes.currentPolygon, 0);
 }
 
 TEST(ShapeEditing, MarkerCellsAndLabels)

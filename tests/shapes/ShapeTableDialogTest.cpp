@@ -75,66 +75,66 @@ void setCheck(ShapeTableDialog& dialog, int sourceRow, int column, bool checked)
 TEST(PolygonDialog, EmptyListLeavesNoCurrentPolygon)
 {
     ZShapeCollection package;
-    package.m_CurrentPolygonIndex = 3;
+    package.currentPolygon = 3;
     PolygonDialog dialog(nullptr, &package);
     QSignalSpy zoom(&dialog, &PolygonDialog::zoomToPolygonSignal);
     EXPECT_EQ(dialog.model()->rowCount(), 0);
     dialog.pbZoomTo->click();
     EXPECT_EQ(zoom.count(), 0);
     dialog.pbOK->click();
-    EXPECT_TRUE(package.m_Polygons.isEmpty());
-    EXPECT_EQ(package.m_CurrentPolygonIndex, -1);
+    EXPECT_TRUE(package.polygons.isEmpty());
+    EXPECT_EQ(package.currentPolygon, -1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(PolygonDialog, ChecksApplyAtOnceNamesOnlyOnOkAndCancelRestores)
 {
     ZShapeCollection package;
-    package.m_Polygons = {polygon("a", 1, true), polygon("b", 2, true)};
-    package.m_CurrentPolygonIndex = 1;
+    package.polygons = {polygon("a", 1, true), polygon("b", 2, true)};
+    package.currentPolygon = 1;
     {
         PolygonDialog dialog(nullptr, &package);
         QSignalSpy current(&dialog, &ShapeTableDialog::currentChangedSignal);
         setCheck(dialog, 0, 2, false);
-        EXPECT_FALSE(package.m_Polygons[0].isHole);
-        EXPECT_TRUE(package.m_Polygons[1].isHole);
+        EXPECT_FALSE(package.polygons[0].isHole);
+        EXPECT_TRUE(package.polygons[1].isHole);
         ASSERT_FALSE(current.isEmpty());
         EXPECT_EQ(current.last().at(0).toInt(), 0);
         dialog.model()->setData(dialog.model()->index(1, 4), "  renamed ", Qt::EditRole);
-        EXPECT_EQ(package.m_Polygons[1].Name, "b");
+        EXPECT_EQ(package.polygons[1].Name, "b");
         dialog.pbCancel->click();
     }
-    EXPECT_TRUE(package.m_Polygons[0].isHole);
-    EXPECT_EQ(package.m_Polygons[1].Name, "b");
+    EXPECT_TRUE(package.polygons[0].isHole);
+    EXPECT_EQ(package.polygons[1].Name, "b");
 
     PolygonDialog dialog(nullptr, &package);
     dialog.model()->setData(dialog.model()->index(1, 4), "  new   name ", Qt::EditRole);
     dialog.model()->setData(dialog.model()->index(0, 3), 7, Qt::EditRole);
-    EXPECT_EQ(package.m_Polygons[0].priority, 7);
+    EXPECT_EQ(package.polygons[0].priority, 7);
     EXPECT_FALSE(dialog.model()->setData(dialog.model()->index(0, 3), 0, Qt::EditRole));
     dialog.pbOK->click();
-    EXPECT_EQ(package.m_Polygons[1].Name, "new name");
-    EXPECT_EQ(package.m_Polygons[0].priority, 7);
-    EXPECT_EQ(package.m_CurrentPolygonIndex, 1);
+    EXPECT_EQ(package.polygons[1].Name, "new name");
+    EXPECT_EQ(package.polygons[0].priority, 7);
+    EXPECT_EQ(package.currentPolygon, 1);
 }
 
 TEST(PolygonDialog, HeaderQuestionsChangeEveryRowOrNothing)
 {
     ZShapeCollection package;
-    package.m_Polygons = {polygon("a", 1, true), polygon("b", 2, false)};
+    package.polygons = {polygon("a", 1, true), polygon("b", 2, false)};
     Answering<PolygonDialog> dialog(nullptr, &package);
     QSignalSpy current(&dialog, &ShapeTableDialog::currentChangedSignal);
 
     dialog.confirm = false;
     dialog.table->horizontalHeader()->sectionClicked(2);
     EXPECT_EQ(dialog.asked, QStringList{"Set all polygons as hole:"});
-    EXPECT_TRUE(package.m_Polygons[0].isHole);
+    EXPECT_TRUE(package.polygons[0].isHole);
 
     dialog.confirm = true;
     dialog.on = false;
     current.clear();
     dialog.table->horizontalHeader()->sectionClicked(2);
-    EXPECT_FALSE(package.m_Polygons[0].isHole || package.m_Polygons[1].isHole);
+    EXPECT_FALSE(package.polygons[0].isHole || package.polygons[1].isHole);
     EXPECT_TRUE(dialog.model()->rowStatus(1) & XBaseTableModel::RowModified);
     EXPECT_EQ(current.count(), 4);  // one per changed cell, then one per row
 
@@ -145,7 +145,7 @@ TEST(PolygonDialog, HeaderQuestionsChangeEveryRowOrNothing)
 TEST(PolygonDialog, SortsByPriorityAsNumbersAndEditsTheShownPolygon)
 {
     ZShapeCollection package;
-    package.m_Polygons = {polygon("x", 10), polygon("y", 2), polygon("z", 5)};
+    package.polygons = {polygon("x", 10), polygon("y", 2), polygon("z", 5)};
     PolygonDialog dialog(nullptr, &package);
     dialog.proxy()->sort(1);
     EXPECT_EQ(shownOrder(dialog), QList<int>({0, 1, 2}));
@@ -154,8 +154,8 @@ TEST(PolygonDialog, SortsByPriorityAsNumbersAndEditsTheShownPolygon)
 
     // Row 0 of the sorted table is polygon "y".
     dialog.proxy()->setData(dialog.proxy()->index(0, 3), 40, Qt::EditRole);
-    EXPECT_EQ(package.m_Polygons[1].priority, 40);
-    EXPECT_EQ(package.m_Polygons[0].priority, 10);
+    EXPECT_EQ(package.polygons[1].priority, 40);
+    EXPECT_EQ(package.polygons[0].priority, 10);
 
     QSignalSpy zoom(&dialog, &PolygonDialog::zoomToPolygonSignal);
     dialog.table->setCurrentIndex(dialog.proxy()->index(0, 4));
@@ -167,7 +167,7 @@ TEST(PolygonDialog, SortsByPriorityAsNumbersAndEditsTheShownPolygon)
 TEST(PolylineDialog, HeaderChangesOnlyDifferingRowsAndSortsAnyColumn)
 {
     ZShapeCollection package;
-    package.m_Polylines = {polyline("river", 3), polyline("canal", 1), polyline("drain", 2)};
+    package.polylines = {polyline("river", 3), polyline("canal", 1), polyline("drain", 2)};
     Answering<PolylineDialog> dialog(nullptr, &package);
     QSignalSpy current(&dialog, &ShapeTableDialog::currentChangedSignal);
 
@@ -179,9 +179,9 @@ TEST(PolylineDialog, HeaderChangesOnlyDifferingRowsAndSortsAnyColumn)
     EXPECT_EQ(current.count(), 0);
 
     setCheck(dialog, 2, 1, false);
-    EXPECT_FALSE(package.m_Polylines[2].showVertices);
+    EXPECT_FALSE(package.polylines[2].showVertices);
     dialog.table->horizontalHeader()->sectionClicked(1);
-    EXPECT_TRUE(package.m_Polylines[2].showVertices);
+    EXPECT_TRUE(package.polylines[2].showVertices);
 
     dialog.proxy()->sort(3);
     EXPECT_EQ(shownOrder(dialog), QList<int>({1, 2, 0}));
@@ -190,8 +190,8 @@ TEST(PolylineDialog, HeaderChangesOnlyDifferingRowsAndSortsAnyColumn)
     EXPECT_EQ(shownOrder(dialog).first(), 0);
 
     dialog.pbCancel->click();
-    EXPECT_TRUE(package.m_Polylines[0].isOn);
-    EXPECT_EQ(package.m_CurrentPolylineIndex, -1);
+    EXPECT_TRUE(package.polylines[0].isOn);
+    EXPECT_EQ(package.currentPolyline, -1);
 }
 
 namespace {

@@ -75,8 +75,8 @@ TEST_F(ShapeVisualTest, PolygonIsDrawnAndDrawsAgainFromItsStoredDocument)
 {
     ShapePackage package;
     EXPECT_EQ(countPixels(grab(), yellow), 0);
-    package.m_Polygons = {ZPolygon2D(QRectF(-50, 50, 100, 100), 0, 1)};
-    package.m_CurrentPolygonIndex = 0;
+    package.polygons = {ZPolygon2D(QRectF(-50, 50, 100, 100), 0, 1)};
+    package.currentPolygon = 0;
     {
         VPolygon2D visual(&package);
         ASSERT_TRUE(visual.Update(false));
@@ -94,16 +94,16 @@ TEST_F(ShapeVisualTest, PolygonIsDrawnAndDrawsAgainFromItsStoredDocument)
         visual.MoveVertex(0, position, false, 0);
         EXPECT_GT(countPixels(grab(), yellow, 0, 110), 20);
         EXPECT_TRUE(appData.modified);
-        EXPECT_EQ(visual.GetPickedId(nullptr, 3), package.m_Polygons[0].m_id);
+        EXPECT_EQ(visual.GetPickedId(nullptr, 3), package.polygons[0].m_id);
     }
     EXPECT_LT(countPixels(grab(), yellow), 10);
 
     // The package saves its polygons in a document and a reopened project draws them again.
     QString error;
     ShapePackage reopened;
-    ASSERT_TRUE(ShapeFiles::polygonsFromDocument(ShapeFiles::polygonsToDocument(package.m_Polygons),
-                                                 reopened.m_Polygons, error));
-    reopened.m_CurrentPolygonIndex = 0;
+    ASSERT_TRUE(ShapeFiles::polygonsFromDocument(ShapeFiles::polygonsToDocument(package.polygons),
+                                                 reopened.polygons, error));
+    reopened.currentPolygon = 0;
     VPolygon2D again(&reopened);
     again.Update(false);
     again.Show(true);
@@ -118,8 +118,8 @@ TEST_F(ShapeVisualTest, PolylineLinesMarkersAndHighlight)
     line.AppendVertex(0, 0);
     line.AppendVertex(80, 0);
     line.vertices[2].values = {5};
-    package.m_Polylines = {line};
-    package.m_CurrentPolylineIndex = 0;
+    package.polylines = {line};
+    package.currentPolyline = 0;
 
     VBaseline2D visual(&package);
     ASSERT_TRUE(visual.Update(false));
@@ -149,11 +149,11 @@ TEST_F(ShapeVisualTest, PolylineLinesMarkersAndHighlight)
     EXPECT_EQ(canvas->m_highlightProps->GetNumberOfItems(), 1);
 
     ASSERT_TRUE(visual.InsertVertices(1, 0, false));
-    EXPECT_EQ(package.m_Polylines[0].vertices.size(), 5);
+    EXPECT_EQ(package.polylines[0].vertices.size(), 5);
     EXPECT_EQ(canvas->m_highlightProps->GetNumberOfItems(), 1) << "the cross-hair follows every rebuild";
 
     // Switched off: no line, no markers.
-    package.m_Polylines[0].isOn = false;
+    package.polylines[0].isOn = false;
     visual.Update(true);
     EXPECT_EQ(countPixels(grab(), yellow), 0);
 

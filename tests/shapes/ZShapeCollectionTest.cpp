@@ -20,7 +20,7 @@ TEST(ZShapeCollection, GlobalVertexIndexSkipsHiddenShapes)
 {
     ZShapeCollection package;
     // Off, on without markers, on with markers, on with markers.
-    package.m_Polylines = {threeEntries(false, true), threeEntries(true, false), threeEntries(true, true),
+    package.polylines = {threeEntries(false, true), threeEntries(true, false), threeEntries(true, true),
                            threeEntries(true, true)};
     struct Case {
         int global;
@@ -31,22 +31,22 @@ TEST(ZShapeCollection, GlobalVertexIndexSkipsHiddenShapes)
         int local = 99;
         const ZBaseline2D* found = package.GetPolylineByVertex(c.global, local, false);
         int index = -1;
-        for (int i = 0; i < package.m_Polylines.size(); ++i)
-            if (found == &package.m_Polylines[i])
+        for (int i = 0; i < package.polylines.size(); ++i)
+            if (found == &package.polylines[i])
                 index = i;
         EXPECT_EQ(index, c.polyline) << c.global;
         EXPECT_EQ(local, c.local) << c.global;
     }
     int local = 0;
     package.GetPolylineByVertex(4, local, true);
-    EXPECT_EQ(package.m_CurrentPolylineIndex, 3);
+    EXPECT_EQ(package.currentPolyline, 3);
 
-    package.m_Polygons = {ZPolygon2D(QRectF(0, 10, 10, 10), 0, 0), ZPolygon2D(QRectF(0, 10, 10, 10), 0, 0)};
-    package.m_Polygons[0].showVertices = false;
+    package.polygons = {ZPolygon2D(QRectF(0, 10, 10, 10), 0, 0), ZPolygon2D(QRectF(0, 10, 10, 10), 0, 0)};
+    package.polygons[0].showVertices = false;
     ZPolygon2D* polygon = package.GetPolygonByVertex(7, local, true);
-    EXPECT_EQ(polygon, &package.m_Polygons[1]);
+    EXPECT_EQ(polygon, &package.polygons[1]);
     EXPECT_EQ(local, 7);
-    EXPECT_EQ(package.m_CurrentPolygonIndex, 1);
+    EXPECT_EQ(package.currentPolygon, 1);
 
     package.UpdatePolylineBounds();
     EXPECT_EQ(package.m_PolylineXmin, 0.0);

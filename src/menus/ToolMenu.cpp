@@ -1,0 +1,145 @@
+#include "menus/ToolMenu.h"
+
+#include "app/AppGlobals.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+QAction* newAction(QMainWindow* parent, const QString& text, const QString& shortcut = QString(),
+                   const QString& tip = QString())
+{
+    auto* action = new QAction(text, parent);
+    if (!shortcut.isEmpty())
+        action->setShortcut(QKeySequence(shortcut));
+    if (!tip.isEmpty()) {
+        action->setStatusTip(tip);
+        action->setToolTip(tip);
+    }
+    return action;
+}
+
+bool checked(QAction* ToolMenu::*member)
+{
+    ToolMenu* menu = ToolMenu::instance();
+    return menu && (menu->*member) && (menu->*member)->isChecked();
+}
+
+}  // namespace
+
+ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : QMenu(title, mainWindow)
+{
+    mainWindow->menuBar()->addMenu(this);
+    createActions(mainWindow);
+    fillMenu(mainWindow);
+    fillToolBars(mainWindow);
+    connect(cellByCellAction, &QAction::triggered, this, &ToolMenu::CBC_slot);
+    connect(polylineAction, &QAction::triggered, this, &ToolMenu::Polyline_slot);
+    connect(polygonAction, &QAction::triggered, this, &ToolMenu::Polygon_slot);
+}
+
+ToolMenu* ToolMenu::instance() { return qobject_cast<ToolMenu*>(toolMenuPointer); }
+
+bool ToolMenu::isCellByCellChecked() { return checked(&ToolMenu::cellByCellAction); }
+bool ToolMenu::isPolylineChecked() { return checked(&ToolMenu::polylineAction); }
+bool ToolMenu::isPolygonChecked() { return checked(&ToolMenu::polygonAction); }
+bool ToolMenu::isPinChecked() { return checked(&ToolMenu::pinAction); }
+
+void ToolMenu::createActions(QMainWindow* mainWindow)
+{
+    panAction = newAction(mainWindow, tr("Pan Tool"), QStringLiteral("Ctrl+P"));
+    zoomAction = newAction(mainWindow, tr("Zoom Tool"), QStringLiteral("Ctrl+Z"));
+    observationAction = newAction(mainWindow, tr("Observation Tool"));
+    observationAction->setEnabled(false);
+    modpathAction = newAction(mainWindow, tr("Modpath Tool"));
+    modpathAction->setEnabled(false);
+    measureAction = newAction(mainWindow, tr("Measure Tool"));
+    rowSliceAction = newAction(mainWindow, tr("Row Cross-Section Tool"));
+    rowSliceAction->setEnabled(false);
+    columnSliceAction = newAction(mainWindow, tr("Column Cross-Section Tool"));
+    columnSliceAction->setEnabled(false);
+    pinAction = newAction(mainWindow, tr("Pin Tool."), QString(),
+                          tr("Push down to disable map pan and zoom with the mouse."));
+    rotationAction = newAction(mainWindow, tr("Rotation Tool."), QString(),
+                               tr("Push down to orientate the display of\nthe active model grid horizontally."));
+    locationAction = newAction(mainWindow, tr("Location Tool"), QString(), tr("Zoom to a model cell or location."));
+    clearMaskAction = new QAction(tr("Remove highlight"), this);
+    clearMaskAction->setStatusTip(tr("Remove highlight"));
+    clearMaskAction->setToolTip(tr("Remove highlight"));
+    finishEditAction = newAction(mainWindow, tr("Finish Edit"), QStringLiteral("Ctrl+F"));
+    cellByCellAction = newAction(mainWindow, tr("Cell-By-Cell Tool"), QStringLiteral("Ctrl+1"));
+    polygonAction = newAction(mainWindow, tr("Polygon Tool"), QStringLiteral("Ctrl+3"));
+    polylineAction = newAction(mainWindow, tr("Polyline Tool"), QStringLiteral("Ctrl+2"));
+    cellCopyAction = newAction(mainWindow, tr("Copy Cell Data"), QStringLiteral("Ctrl+B"));
+    layerCopyAction = newAction(mainWindow, tr("Copy Layer Data"), QStringLiteral("Ctrl+L"));
+    gridSizeCopyAction = newAction(mainWindow, tr("Copy Grid Size"));
+    gridSplitCopyAction = newAction(mainWindow, tr("Copy Grid Split Factor"));
+
+    for (QAction* action : {panAction, zoomAction, observationAction, modpathAction, measureAction, pinAction,
+                            rotationAction, cellByCellAction, polygonAction, polylineAction, cellCopyAction,
+                            layerCopyAction, gridSizeCopyAction, gridSplitCopyAction})
+        action->setCheckable(true);
+
+    m_toolsGroup = new QActionGroup(this);
+    for (QAction* action : {panAction, zoomAction, observationAction, modpathAction, measureAction})
+        m_toolsGroup->addAction(action);
+    m_inputGroup = new QActionGroup(this);
+    for (QAction* action : {cellByCellAction, polygonAction, polylineAction})
+        m_inputGroup->addAction(action);
+    panAction->setChecked(true);
+    cellByCellAction->setChecked(true);
+}
+
+void ToolMenu::fillMenu(QMainWindow* mainWindow)
+{
+    addActions({panAction, zoomAction, observationAction, modpathAction, measureAction});
+    addSeparator();
+    addActions({rowSliceAction, columnSliceAction});
+    addSeparator();
+    addActions({pinAction, rotationAction, locationAction});
+    addSeparator();
+    addAction(finishEditAction);
+    addSeparator();
+    addAction(clearMaskAction);
+    addSeparator();
+    addActions({cellByCellAction, polylineAction, polygonAction});
+    addSeparator();
+    addActions({cellCopyAction, layerCopyAction});
+    addSeparator();
+    addActions({gridSizeCopyAction, gridSplitCopyAction});
+    addSeparator();
+    for (QDockWidget* dock : mainWindow->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        addAction(dock->toggleViewAction());
+}
+
+void ToolMenu::fillToolBars(QMainWindow* mainWindow)
+{
+    m_navigationToolBar = mainWindow->addToolBar(QStringLiteral("Navigation"));
+    m_navigationToolBar->setObjectName(QStringLiteral("GVX_NatigationToolBar"));
+    m_navigationToolBar->addActions({panAction, zoomAction, observationAction, modpathAction, measureAction});
+    m_navigationToolBar->addSeparator();
+    m_navigationToolBar->addActions({rowSliceAction, columnSliceAction});
+    m_navigationToolBar->addSeparator();
+    m_navigationToolBar->addActions({pinAction, rotationAction, locationAction});
+
+    m_modelEditorToolBar = mainWindow->addToolBar(tr("Model Editor"));
+    m_modelEditorToolBar->setObjectName(QStringLiteral("GVX_ModelEditorToolBar"));
+    m_modelEditorToolBar->addAction(finishEditAction);
+    m_modelEditorToolBar->addSeparator();
+    m_modelEditorToolBar->addAction(clearMaskAction);
+    m_modelEditorToolBar->addSeparator();
+    m_modelEditorToolBar->addActions({cellByCellAction, polylineAction, polygonAction});
+    m_modelEditorToolBar->addSeparator();
+    m_modelEditorToolBar->addActions({cellCopyAction, layerCopyAction});
+    m_modelEditorToolBar->addSeparator();
+    m_modelEditorToolBar->addActions({gridSizeCopyAction, gridSplitCopyAction});
+}
+
+void ToolMenu::CBC_slot() { m_toolMode = CellByCellMode; }
+void ToolMenu::Polyline_slot() { m_toolMode = PolylineMode; }
+void ToolMenu::Polygon_slot() { m_toolMode = PolygonMode; }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMenu>
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QToolBar;
+
+// The main window's "&Tools" menu: map tools, section windows, pinning, rotation, location, the
+// model-editor controls and the dock toggles. Its actions also sit on the "Navigation" and
+// "Model Editor" toolbars, and their checked and enabled states are the program's record of
+// the current tool: the interactor styles, the model item and the packages read them.
+class ToolMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    // Which tool was switched on last (2 is not used).
+    enum ToolMode { PanMode = 0, ZoomMode = 1, ModpathMode = 3, ObservationMode = 4, MeasureMode = 5,
+                    CellByCellMode = 6, PolylineMode = 7, PolygonMode = 8 };
+
+    ToolMenu(const QString& title, QMainWindow* mainWindow);
+
+    // The menu published through toolMenuPointer; null before the main window builds it.
+    static ToolMenu* instance();
+    // Checked states that the map styles and packages ask for; false without a menu.
+    static bool isCellByCellChecked();
+    static bool isPolylineChecked();
+    static bool isPolygonChecked();
+    static bool isPinChecked();
+
+    int toolMode() const { return m_toolMode; }
+    QToolBar* navigationToolBar() const { return m_navigationToolBar; }
+    QToolBar* modelEditorToolBar() const { return m_modelEditorToolBar; }
+
+    QAction* panAction = nullptr;
+    QAction* finishEditAction = nullptr;
+    QAction* zoomAction = nullptr;
+    QAction* pinAction = nullptr;
+    QAction* locationAction = nullptr;
+    QAction* rotationAction = nullptr;
+    QAction* clearMaskAction = nullptr;
+    QAction* modpathAction = nullptr;
+    QAction* observationAction = nullptr;
+    QAction* cellByCellAction = nullptr;
+    QAction* polygonAction = nullptr;
+    QAction* polylineAction = nullptr;
+    QAction* measureAction = nullptr;
+    QAction* cellCopyAction = nullptr;
+    QAction* layerCopyAction = nullptr;
+    QAction* gridSizeCopyAction = nullptr;
+    QAction* gridSplitCopyAction = nullptr;
+    QAction* rowSliceAction = nullptr;
+    QAction* columnSliceAction = nullptr;
+
+public slots:
+    virtual void CBC_slot();
+    virtual void Polyline_slot();
+    virtual void Polygon_slot();
+
+private:
+    void createActions(QMainWindow* mainWindow);
+    void fillMenu(QMainWindow* mainWindow);
+    void fillToolBars(QMainWindow* mainWindow);
+
+    QToolBar* m_navigationToolBar = nullptr;
+    QToolBar* m_modelEditorToolBar = nullptr;
+    QActionGroup* m_toolsGroup = nullptr;
+    QActionGroup* m_inputGroup = nullptr;
+    int m_toolMode = PanMode;
+};
