@@ -1,4 +1,5 @@
 #include "model/ZModflowUtility.h"
+#include "model/ZModflowShapeRows.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 
@@ -68,4 +69,25 @@ TEST_F(ModelDataRows, OnlyTheArrayTablesAreAddressed)
     EXPECT_FALSE(ZModflowUtility::readByteArrayGlobal("m'1", "ModelData", "b' OR '1'='1", out));
     EXPECT_TRUE(ZModflowUtility::readByteArrayGlobal("m'1", "ModelData", "A' OR '1'='1", out));
     EXPECT_EQ(out, QByteArray("data"));
+}
+
+TEST_F(ModelDataRows, ShapesOfOneLayerAndPeriodRoundTripAndStayApart)
+{
+    QList<ZPolygon2D> polygons{ZPolygon2D(QRectF(0, 0, 10, 10), 5.0, 1), ZPolygon2D(QRectF(20, 0, 5, 5), 7.0, 1)};
+    ASSERT_TRUE(ZModflowUtility::savePolygonsToDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 2, 0, -1, polygons));
+    ASSERT_TRUE(ZModflowUtility::savePolylinesToDBXML("m1", "ModelData", "MDT_HK_polylinesXML", 2, 0, -1,
+                                                      {ZBaseline2D(1)}));
+
+    QList<ZPolygon2D> read{ZPolygon2D()};
+    ASSERT_TRUE(ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_POLYGONSXML", 2, 0, -1, read));
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[1].m_id, polygons[1].m_id);
+    EXPECT_EQ(read[1].points, polygons[1].points);
+    EXPECT_FALSE(ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 1, 0, -1, read));
+    EXPECT_TRUE(read.isEmpty());
+
+    QList<ZBaseline2D> lines;
+    ASSERT_TRUE(ZModflowUtility::getPolylinesFromDBXML("m1", "ModelData", "MDT_HK_polylinesXML", 2, 0, -1, lines, 3));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].nValues, 3);
 }
