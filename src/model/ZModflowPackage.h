@@ -100,11 +100,75 @@ public:
     VPolygon2D* polygonVisual = nullptr;
     VBaseline2D* polylineVisual = nullptr;
 
+    // ---- Polygons and polylines drawn for the package (ZModflowPackageShapes.cpp) ----
+public:
+    // Number of values each polygon and each polyline vertex carries.
+    int shapeValueCount = 1;
+    // Layer and period of the loaded shapes; -2 none.
+    int shapesLayer = -2;
+    int shapesPeriod = -2;
+    // The picked object's text and the global vertex number last picked on the map.
+    QString pickedText;
+    int pickedVertex = -1;
+    bool dataLoaded = false;
+
+    virtual void UnloadData();
+    void ClearPolygonsAndPolylines();
+    ZPolygon2D* GetPolygon(const QString& id);
+    ZBaseline2D* GetPolyline(const QString& id);
+    QString GetPolygonID(int vertex);
+    QString GetPolylineID(int vertex);
+    void EmitPolygonChanged() { emit PolygonChanged(); }
+    void EmitPolylineChanged() { emit PolylineChanged(); }
+
+    // The shape files without their file dialogs; false after the message the slots show.
+    bool SavePolygonsToFile(const QString& fileName);
+    bool LoadPolygonsFromFile(const QString& fileName);
+    bool SavePolylinesToFile(const QString& fileName);
+    bool LoadPolylinesFromFile(const QString& fileName);
+
+    // The map's menus while the package is edited with the Polygon or Polyline Tool.
+    void showContextMenu() override;
+    void showPickContextMenu(const QString& text, int vertex) override;
+    // The cell menu of the Cell-By-Cell Tool; the packages with cell editing fill it.
+    virtual void showCellContextMenu(const QString& /*text*/, int /*vertex*/) {}
+
 public slots:
     // Redraw the package's polygons (polylines) in the main view; only while the Tools menu's
     // Polygon Tool (Polyline Tool) is checked.
     void DrawPolygons();
     void DrawPolylines();
+
+    virtual void AddPolygon();
+    virtual void AddPolygons(const QList<ZPolygon2D>& list);
+    virtual void AddPolyline();
+    virtual void DeletePolygon(const QString& id);
+    virtual void DeletePolygon();
+    virtual void DeleteAllPolygons();
+    virtual void DeletePolyline(const QString& id);
+    virtual void DeletePolyline();
+    virtual void DeleteAllPolylines();
+    virtual void Remove_Polygon_Vertex();
+    virtual void Remove_Polyline_Vertex();
+    virtual void Clear_Polygon_Data();
+    virtual void Clear_Polyline_VertexData();
+    virtual void PolygonSelected(int index);
+    virtual void PolylineSelected(int index);
+    virtual void ZoomToPolygon(int index);
+    virtual void ZoomToPolyline(int index);
+    virtual void ManagePolygons();
+    virtual void ManagePolylines();
+    // Value editors of one shape; the packages with polygon or polyline dialogs provide them
+    // (the menus offer them only then).
+    virtual void EditPolygonData() {}
+    virtual void EditPolylineVertexData() {}
+    virtual void DisplayPolygonStatistics() {}
+    virtual void LoadPolygons();
+    virtual void SavePolygons();
+    virtual void LoadPolylines();
+    virtual void SavePolylines();
+    virtual void exportPolygonsToShapefile();
+    virtual void exportPolylinesToShapefile();
 
 signals:
     void PolygonChanged();

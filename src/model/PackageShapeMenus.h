@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QMenu;
+class ZModflowPackage;
+
+// The map's menus of a package while its shapes are edited: the general menu of the checked
+// Polygon or Polyline Tool and the menu of a picked vertex. They are built here and shown by the
+// package, so that a test can read and trigger the entries without a modal loop.
+namespace PackageShapeMenus {
+
+// The polygon menu with the Polygon Tool checked, else the polyline menu with the Polyline Tool
+// checked, else none.
+std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package);
+
+// The menu of the package's picked vertex (pickedText, pickedVertex) under the checked tool;
+// none when the text is blank or no shown shape holds the vertex. The shape becomes current.
+std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package);
+
+// Whether the package's class provides the slot itself (declared again under `slots` in a class
+// derived from the package base), as the value editors of one shape must be to be offered.
+bool providesSlot(const ZModflowPackage& package, const char* signature);
+
+}  // namespace PackageShapeMenus
