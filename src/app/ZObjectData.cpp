@@ -361,11 +361,14 @@ QByteArray ZObjectData::composeDocument(bool withCommonData,
 }
 
 bool ZObjectData::parseDocument(const QByteArray& document,
-                                const std::function<void(QXmlStreamReader&)>& ownElement)
+                                const std::function<void(QXmlStreamReader&)>& ownElement, QString* error)
 {
     QXmlStreamReader reader(document);
-    if (!reader.readNextStartElement() || reader.name() != QLatin1String("ObjectData"))
+    if (!reader.readNextStartElement() || reader.name() != QLatin1String("ObjectData")) {
+        if (error)
+            *error = reader.hasError() ? reader.errorString() : QStringLiteral("no ObjectData element");
         return false;
+    }
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("Header"))
             readHeaderXML(reader, false);
@@ -376,6 +379,8 @@ bool ZObjectData::parseDocument(const QByteArray& document,
         else
             reader.skipCurrentElement();
     }
+    if (error && reader.hasError())
+        *error = reader.errorString();
     return !reader.hasError();
 }
 

@@ -87,8 +87,9 @@ public:
     // ZObjectData::readCommonDataXML directly.
     // Reads "Header" and "CommonData" with the base's readers and hands every other child of
     // the root to ownElement, positioned on its start; false when the text is no document.
+    // error, when given, receives the reader's message of a document that is not well formed.
     bool parseDocument(const QByteArray& document,
-                       const std::function<void(QXmlStreamReader&)>& ownElement);
+                       const std::function<void(QXmlStreamReader&)>& ownElement, QString* error = nullptr);
 
     bool m_bChanged = false;
     QString m_DataVersion = "1.01";

@@ -89,6 +89,9 @@ public:
     QStringList activePestParameterNames;  // names of the model's active PEST parameters
     QMap<QString, QByteArray> binaryFileChecksum;  // MD5 of the last per-layer binary file, by array name
 
+    int ModflowVersion = 1;  // 0 MODFLOW-96, 1 MODFLOW-2000
+    int currentSpeciesIndex = 0;
+
 private:
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;
     mutable ZCellArrayCache cellArrays;

@@ -309,7 +309,7 @@ bool ZModflowDiscretization::SaveData(int, int, int)
     return writeXML();
 }
 
-bool ZModflowDiscretization::LoadData(int, int, int)
+bool ZModflowDiscretization::LoadData(int, int, int, bool, bool)
 {
     return false;
 }

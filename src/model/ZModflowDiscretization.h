@@ -45,7 +45,7 @@ public:
     // Package operations answered by the DIS itself.
     void ClearCurrentData() override;
     bool SaveData(int period, int layer, int species) override;
-    bool LoadData(int period, int layer, int species) override;
+    bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
     bool LoadPeriodData(int period) override;
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
     bool PeriodHook1(int period) override;

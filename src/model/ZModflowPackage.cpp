@@ -3,6 +3,7 @@
 #include "model/ModelMessages.h"
 #include "model/RecordXml.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -12,6 +13,8 @@
 #include "shapes/VPolygon2D.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -39,6 +42,15 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, XItem* ownerItem, double d
     polylineVisual = new VBaseline2D(this);
     connect(this, &ZModflowPackage::PolygonChanged, this, &ZModflowPackage::DrawPolygons);
     connect(this, &ZModflowPackage::PolylineChanged, this, &ZModflowPackage::DrawPolylines);
+    endColumn = model ? model->GetNumberOfColumns() : -1;
+    endRow = model ? model->GetNumberOfRows() : -1;
+    if (model && model->discretization) {
+        const double width = model->discretization->GetTotalColumnWidth(true);
+        const double height = model->discretization->GetTotalRowWidth(true);
+        radiusOfInfluence = std::round(std::sqrt(width * width + height * height) * 100.0) / 100.0;
+    }
+    for (int i = 0; i < qMax(0, model ? model->GetNumberOfStressPeriods() : 0); ++i)
+        SetPeriodStatus(i, 0, 0);
 }
 
 ZModflowPackage::~ZModflowPackage()
@@ -138,18 +150,6 @@ bool ZModflowPackage::PeriodHook2(int)
 QString ZModflowPackage::modelId() const
 {
     return model ? model->m_id : QString();
-}
-
-void ZModflowPackage::SetPeriodStatus(int period, int existence, int use)
-{
-    const QString notes = PeriodDataStatus.value(period).notes;
-    StatusNote note;
-    note.dataVersion = 1;
-    note.ExistenceFlag = static_cast<qint16>(existence);
-    note.UseFlag = static_cast<qint16>(use);
-    note.notes = PeriodDataStatus.contains(period) ? notes : QString();
-    PeriodDataStatus.insert(period, note);
-    modified = true;
 }
 
 bool ZModflowPackage::SetBasicSettingsXML()

@@ -39,19 +39,69 @@ public:
 
     virtual void ClearCurrentData() = 0;
     virtual bool SaveData(int period, int layer, int species) = 0;
-    virtual bool LoadData(int period, int layer, int species) = 0;
+    // Loads the data of one layer, period and species into currentValues (force: even when that
+    // key is loaded already), with the polygons and polylines of that layer and period when
+    // withShapes is set.
+    virtual bool LoadData(int period, int layer, int species, bool force, bool withShapes) = 0;
     virtual bool LoadPeriodData(int period) = 0;
     virtual bool CopyLayerData(int period, int species, int fromLayer, int toLayer) = 0;
     // Reserved hooks after the period deletion; true in the base.
     virtual bool PeriodHook1(int period);
     virtual bool PeriodHook2(int period);
-    virtual bool RemovePeriodData(int period) = 0;
+    virtual bool RemovePeriodData(int period);
     virtual bool ImportModflow1996File(QTextStream& log, const QString& fileName) = 0;
     virtual bool ImportModflow2000File(QTextStream& log, const QString& fileName) = 0;
 
+    // ---- Stored rows, period status, backup and the edit cycle (ZModflowPackageStorage.cpp) ----
+    // Every ModelData row of a package is named by its key or begins with the key and "_".
+    // The latest period up to `period` (down to -1) whose data exist and are used; -2 for none.
+    virtual int GetEffectivePeriod(int period);
+    // Whether the period's status says that its data are stored (ExistenceFlag 1).
+    virtual bool HasPeriodData(int period);
+    // Replaces the rows of period `to` with copies of period `from`'s; the target keeps its use flag.
+    virtual bool CopyPeriodData(int from, int to);
+    // Copies the rows of one stored (upper-case) name from one period to another.
+    virtual bool CopyPeriodDataItem(int from, int to, const QString& name, bool notify);
+    virtual bool DeletePeriodData(int period);
+    // Copies of the package's rows in ModelDataBackup while it is edited, with the period status.
+    virtual bool BackupData();
+    virtual bool RestoreBackup();
+    virtual bool DeleteBackup();
+    // Reads an engine file: version 0 MODFLOW-96, 1 MODFLOW-2000, negative the model's own form.
+    virtual bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData);
+    // Moving the edit to another layer or period: stores what is left while the package is
+    // edited, then loads the new one with its shapes.
+    virtual void ChangeLayer(int period, int species, int oldLayer, int newLayer);
+    virtual void ChangePeriod(int layer, int species, int oldPeriod, int newPeriod);
+    // Status of the input file against the file in the model folder (0 missing, 4 out of date).
+    int UpdateBuildStatus();
+    // Extent of the polylines' vertices, also as m_x1, m_y1 (minimum) and m_x2, m_y2 (maximum).
+    void UpdatePolylineBounds() override;
+    // Throws the package's data away: memory, period statuses and every stored row.
+    void clearData() override;
+    bool writeXML() override { return SetBasicSettingsXML(); }
+    bool readXML() override { return GetBasicSettingsXML(); }
+    // Marks the package, its model and the project as changed.
+    void setModifiedFlags();
+    // Tells the model's views that this package's cell data changed (and remembers it).
+    void announceCellDataChanged();
+
+    QList<double> currentValues;  // the loaded layer, NCOL*NROW values, index column + row*NCOL
+    int loadedPeriod = -2;        // key of currentValues; -2 nothing loaded
+    int loadedLayer = -2;
+    int loadedSpecies = -2;
+    bool periodDependent = false;
+    bool speciesDependent = false;
+    bool twoDimensional = false;
+    bool notifyCellDataChanged = true;
+    bool cellDataChangedMark = false;
+    bool keepDataOnImport = false;
+    QMap<int, StatusNote> periodDataStatusBackup;
+    // ---- end of stored rows block ----
+
     // The row key + "_BasicSettingsXML": common settings, status and period-status map.
-    bool SetBasicSettingsXML();
-    bool GetBasicSettingsXML();
+    virtual bool SetBasicSettingsXML();
+    virtual bool GetBasicSettingsXML();
 
     void SetPeriodStatus(int period, int existence, int use);
     // Names of the per-period data arrays that can be interpolated between periods; none in the base.
@@ -127,12 +177,6 @@ public:
     bool SavePolylinesToFile(const QString& fileName);
     bool LoadPolylinesFromFile(const QString& fileName);
 
-    // One cell value combined with an operand by an operation code of ShapeValueApplication,
-    // then clamped to [min, max]; the integer form truncates toward zero (Replace, Minimum and
-    // Maximum truncate the operand first). Always true.
-    virtual bool ApplyOperation(int code, int& value, double operand, int min, int max);
-    virtual bool ApplyOperation(int code, double& value, double operand, double min, double max);
-
     // The map's menus while the package is edited with the Polygon or Polyline Tool.
     void showContextMenu() override;
     void showPickContextMenu(const QString& text, int vertex) override;
@@ -181,3 +225,6 @@ signals:
     void PolylineChanged();
     void PolylineVertexRemoved(const QString& vertexId);
 };
+
+// Drops the backup rows of one data type's array (the key of that ModelDataType entry).
+bool deleteBackupByType(const QString& modelId, int dataType);

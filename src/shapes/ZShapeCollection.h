@@ -18,7 +18,7 @@ public:
     // The same over the points of the polygons.
     ZPolygon2D* GetPolygonByVertex(int globalIndex, int& local, bool makeCurrent);
     // The extent of all vertex entries of all polylines (empty: min above max).
-    void UpdatePolylineBounds();
+    virtual void UpdatePolylineBounds();
 
     QList<ZPolygon2D> polygons;
     QList<ZBaseline2D> polylines;

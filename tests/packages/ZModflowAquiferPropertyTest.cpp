@@ -1,0 +1,331 @@
+#include "packages/ZModflowAquiferProperty.h"
+
+#include "model/ModelMessages.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeRows.h"
+#include "model/ZModflowUtility.h"
+#include "app/XEnum.h"
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// A 3-column, 2-row, 3-layer model with two stress periods in a temporary project file.
+class AquiferProperty : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        path = folder.filePath("project.gvproj");
+        { ZDatabase create(path); }
+        previous = ZObjectData::environment();
+        ZObjectData::Environment env;
+        env.projectPath = [this] { return path; };
+        ZObjectData::setEnvironment(env);
+        previousHandler = ModelMessages::setHandler([this](const QString& text, bool) { messages << text; });
+        previousQuestion = ZModflowAquiferProperty::setSaveQuestion([this](const QString& text) {
+            questions << text;
+            return answer;
+        });
+        model.m_id = "m1";
+        model.m_qsDisplayName = "Valley";
+        model.projectFolder = folder.path();
+        auto* dis = new ZModflowDiscretization(&model);
+        dis->NCOL = 3;
+        dis->NROW = 2;
+        dis->NLAY = 3;
+        dis->NPER = 2;
+    }
+    void TearDown() override
+    {
+        ZModflowAquiferProperty::setSaveQuestion(previousQuestion);
+        ModelMessages::setHandler(previousHandler);
+        ZObjectData::setEnvironment(previous);
+    }
+
+    std::unique_ptr<ZModflowAquiferProperty> array(int type = XEnum::MDT_HK, double defaultValue = 0.0001)
+    {
+        return std::make_unique<ZModflowAquiferProperty>(type, &model, nullptr, "Horizontal Hydraulic Conductivity",
+                                                         "Horizontal Hydraulic Conductivity [L/T]", defaultValue, 1,
+                                                         1e-30, 1e30, QString(), false);
+    }
+    QList<double> stored(const QString& name, int layer, int period = -1)
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
+        return values;
+    }
+    int rows(const QString& table, const QString& name)
+    {
+        return ZDatabase(path)
+            .selectString(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Name = ?").arg(table), {name.toUpper()})
+            .toInt();
+    }
+    static ZPolygon2D square(double value)
+    {
+        return ZPolygon2D(QRectF(0, 0, 10, 10), value, 1);
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    ZObjectData::Environment previous;
+    ModelMessages::Handler previousHandler;
+    ZModflowAquiferProperty::SaveQuestion previousQuestion;
+    QStringList messages;
+    QStringList questions;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    ZModflowData model;
+};
+
+const QList<double> kValues{1, 2, 3, 4, 5, 6};
+
+QList<double> filled(int count, double value)
+{
+    QList<double> values;
+    for (int i = 0; i < count; ++i)
+        values << value;
+    return values;
+}
+
+}  // namespace
+
+TEST_F(AquiferProperty, ALayerOfAPeriodKeepsItsValuesAndShapes)
+{
+    auto hk = array();
+    hk->periodDependent = true;
+    hk->currentValues = kValues;
+    hk->polygons = {square(5.0)};
+    ASSERT_TRUE(hk->SaveData(0, 2, 0));
+    EXPECT_EQ(stored("MDT_HK", 2, 0), kValues);
+    EXPECT_EQ(hk->PeriodDataStatus.value(0).ExistenceFlag, 1);
+
+    hk->UnloadData();
+    EXPECT_TRUE(hk->currentValues.isEmpty());
+    EXPECT_TRUE(hk->polygons.isEmpty());
+    EXPECT_EQ(hk->loadedLayer, -2);
+
+    hk->modified = false;
+    ASSERT_TRUE(hk->LoadData(0, 2, 0, false, true));
+    EXPECT_EQ(hk->currentValues, kValues);
+    ASSERT_EQ(hk->polygons.size(), 1);
+    EXPECT_EQ(hk->polygons[0].values.value(0), 5.0);
+    EXPECT_EQ(hk->shapesLayer, 2);
+    EXPECT_EQ(hk->shapesPeriod, 0);
+    EXPECT_FALSE(hk->modified);
+
+    // Layer 1 has nothing stored: default values, no shapes, and the array counts as changed.
+    ASSERT_TRUE(hk->LoadData(0, 1, 0, false, true));
+    EXPECT_EQ(hk->currentValues, filled(6, 0.0001));
+    EXPECT_TRUE(hk->polygons.isEmpty());
+    EXPECT_TRUE(hk->modified);
+}
+
+TEST_F(AquiferProperty, APeriodWithoutItsOwnArrayTakesTheLastEarlierOneAndKeepsIt)
+{
+    auto rch = array(XEnum::MDT_TransientSandBox1);
+    rch->periodDependent = true;
+    rch->twoDimensional = true;
+    rch->currentValues = kValues;
+    ASSERT_TRUE(rch->SaveData(0, 0, -1));
+    rch->UnloadData();
+    ASSERT_TRUE(rch->LoadData(1, 0, -1, false, false));
+    EXPECT_EQ(rch->currentValues, kValues);
+    EXPECT_EQ(stored("MDT_TransientSandBox1", -1, 1), kValues);
+    EXPECT_EQ(rch->GetEffectivePeriod(1), 1);
+}
+
+TEST_F(AquiferProperty, AWronglySizedLayerLoadsAsDefaults)
+{
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, {1, 2, 3}));
+    auto hk = array();
+    hk->modified = false;
+    hk->LoadData(0, 0, -1, true, false);
+    EXPECT_EQ(hk->currentValues.size(), 6);
+    EXPECT_EQ(hk->currentValues.value(0), 0.0001);
+    EXPECT_TRUE(hk->modified);
+}
+
+TEST_F(AquiferProperty, StartingTheFirstEditCreatesEveryLayer)
+{
+    model.currentLayer = 1;
+    auto hk = array();
+    ASSERT_TRUE(hk->StartEdit());
+    for (int layer = 0; layer < 3; ++layer) {
+        EXPECT_EQ(stored("MDT_HK", layer), filled(6, 0.0001)) << layer;
+        QByteArray shapes;
+        EXPECT_TRUE(ZModflowUtility::readByteArray("m1", "ModelData", "MDT_HK_polygonsXML", layer, -1, -1, shapes));
+    }
+    EXPECT_TRUE(hk->modified);
+    EXPECT_EQ(hk->loadedLayer, 1);
+    EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 0);  // nothing existed to back up
+
+    hk->currentValues[0] = 42;
+    ASSERT_TRUE(hk->FinishEdit(false));
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(stored("MDT_HK", 1).value(0), 42.0);
+    EXPECT_EQ(hk->Status, 6);
+    EXPECT_FALSE(hk->modified);
+}
+
+TEST_F(AquiferProperty, ADiscardedEditBringsThePreviousRowsBack)
+{
+    model.currentLayer = 2;
+    for (int layer = 0; layer < 3; ++layer)
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, kValues));
+    auto hk = array();
+    ASSERT_TRUE(hk->StartEdit());
+    EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 3);
+    EXPECT_FALSE(hk->modified);
+
+    // Edits that reach the rows at once (a layer copy) and edits held in memory.
+    hk->currentValues[5] = 99;
+    hk->polygons.append(square(3.0));
+    hk->SaveData(0, 0, -1);
+    hk->modified = true;
+
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(hk->FinishEdit(true));
+    EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 3);  // still editing
+    EXPECT_EQ(hk->currentValues.value(5), 99.0);
+
+    answer = QMessageBox::No;
+    ASSERT_TRUE(hk->FinishEdit(true));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[0], "Save the changes to Horizontal Hydraulic Conductivity of the model 'Valley'?");
+    EXPECT_EQ(stored("MDT_HK", 0), kValues);
+    EXPECT_EQ(stored("MDT_HK", 2), kValues);
+    QList<ZPolygon2D> polygons;
+    ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1, polygons);
+    EXPECT_TRUE(polygons.isEmpty());
+    EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 0);
+    EXPECT_TRUE(hk->currentValues.isEmpty());
+}
+
+TEST_F(AquiferProperty, AnEditWithoutChangesStoresNothing)
+{
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, kValues));
+    auto hk = array();
+    ASSERT_TRUE(hk->StartEdit());
+    hk->currentValues[0] = 7;  // changed in memory, but nobody said so
+    ASSERT_TRUE(hk->FinishEdit(true));
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(stored("MDT_HK", 0), kValues);
+    EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 0);
+}
+
+TEST_F(AquiferProperty, AnArrayMadeInCodeIsReadBackByANewObject)
+{
+    {
+        auto hk = array();
+        hk->m_qsDisplayName = "HK";
+        ASSERT_TRUE(hk->StartEdit());
+        hk->currentValues = kValues;
+        hk->polygons = {square(8.0)};
+        hk->modified = true;
+        ASSERT_TRUE(hk->FinishEdit(false));
+    }
+    auto again = array(XEnum::MDT_HK, 1.0);
+    EXPECT_EQ(again->m_qsDisplayName, "HK");  // the stored settings win over the constructor's
+    ASSERT_TRUE(again->StartEdit());
+    EXPECT_EQ(again->currentValues, kValues);
+    ASSERT_EQ(again->polygons.size(), 1);
+    EXPECT_EQ(again->polygons[0].values.value(0), 8.0);
+    EXPECT_FALSE(again->modified);
+    ASSERT_TRUE(again->FinishEdit(true));
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(AquiferProperty, ATopSavedBelowTheFirstLayerIsTheBottomOfTheLayerAbove)
+{
+    auto top = array(XEnum::MDT_CellTop, 0.0);
+    top->currentValues = kValues;
+    ASSERT_TRUE(top->SaveData(-1, 0, -1));
+    EXPECT_TRUE(stored("MDT_CellBottom", 0).isEmpty());
+    ASSERT_TRUE(top->SaveData(-1, 2, -1));
+    EXPECT_EQ(stored("MDT_CellBottom", 1), kValues);
+
+    auto bottom = array(XEnum::MDT_CellBottom, 0.0);
+    bottom->currentValues = {9, 9, 9, 9, 9, 9};
+    ASSERT_TRUE(bottom->SaveData(-1, 2, -1));
+    EXPECT_EQ(stored("MDT_CellTop", 2), kValues);  // no layer below the last
+    ASSERT_TRUE(bottom->SaveData(-1, 0, -1));
+    EXPECT_EQ(stored("MDT_CellTop", 1).value(0), 9.0);
+}
+
+TEST_F(AquiferProperty, CopyingALayerCopiesItsShapesAndNeedsASource)
+{
+    auto hk = array();
+    hk->currentValues = kValues;
+    hk->polygons = {square(2.0)};
+    ASSERT_TRUE(hk->SaveData(-1, 0, -1));
+    hk->modified = false;
+    EXPECT_FALSE(hk->CopyLayerData(-1, -1, 1, 2));
+    EXPECT_FALSE(hk->modified);
+    ASSERT_TRUE(hk->CopyLayerData(-1, -1, 0, 2));
+    EXPECT_TRUE(hk->modified);
+    EXPECT_EQ(stored("MDT_HK", 2), kValues);
+    QList<ZPolygon2D> polygons;
+    ASSERT_TRUE(ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 2, -1, -1, polygons));
+    EXPECT_EQ(polygons.size(), 1);
+}
+
+TEST_F(AquiferProperty, SectionsReadAndWriteTheStoredLayers)
+{
+    for (int layer = 0; layer < 3; ++layer) {
+        QList<double> values;
+        for (int i = 0; i < 6; ++i)
+            values << layer * 10 + i;
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, values));
+    }
+    auto hk = array();
+    model.editingData = hk.get();
+    hk->LoadRowSection(-1, -1, 1);
+    EXPECT_EQ(hk->rowSectionValues, (QList<double>{3, 4, 5, 13, 14, 15, 23, 24, 25}));
+    hk->LoadColumnSection(-1, -1, 2);
+    EXPECT_EQ(hk->columnSectionValues, (QList<double>{2, 5, 12, 15, 22, 25}));
+
+    hk->rowSectionValues[4] = 100;  // layer 1, column 1
+    hk->sectionEditedLayers = {1};
+    hk->CopyRowSection(-1, -1, 1, 0);
+    EXPECT_EQ(stored("MDT_HK", 1), (QList<double>{13, 100, 15, 13, 100, 15}));
+    EXPECT_EQ(stored("MDT_HK", 0), (QList<double>{3, 4, 5, 3, 4, 5}));
+    model.editingData = nullptr;
+}
+
+TEST_F(AquiferProperty, RangesAndDataMapsAreKeyedByTheArray)
+{
+    auto hk = array();
+    EXPECT_EQ(hk->GetValueRangeMap().value("MDT_HK"), (QList<double>{1e-30, 1e30, 0.0}));
+    hk->SetDataMap({{"MDT_VK", kValues}});
+    EXPECT_TRUE(hk->currentValues.isEmpty());
+    hk->SetDataMap({{"MDT_HK", kValues}});
+    EXPECT_EQ(hk->GetDataMap().value("MDT_HK"), kValues);
+    EXPECT_EQ(hk->getVariables(0, 0, 0).value(0).second, "MDT_HK");
+}
+
+TEST_F(AquiferProperty, SettingsKeepThePeriodStatusAndReportABrokenDocument)
+{
+    {
+        auto hk = array();
+        hk->SetPeriodStatus(1, 1, 0);
+        ASSERT_TRUE(hk->SetBasicSettingsXML());
+    }
+    auto again = array();
+    EXPECT_EQ(again->PeriodDataStatus.value(1).ExistenceFlag, 1);
+    EXPECT_EQ(again->PeriodDataStatus.value(1).UseFlag, 0);
+    EXPECT_TRUE(messages.isEmpty());
+
+    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "MDT_HK_BasicSettingsXML",
+                                                      "<ObjectData><Header></ObjectData>"));
+    EXPECT_FALSE(again->GetBasicSettingsXML());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("ZModflowAquiferProperty::GetBasicSettingsXML: ")) << messages[0].toStdString();
+}
