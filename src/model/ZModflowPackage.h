@@ -177,6 +177,12 @@ public:
     bool SavePolylinesToFile(const QString& fileName);
     bool LoadPolylinesFromFile(const QString& fileName);
 
+    // One cell value combined with an operand by an operation code of ShapeValueApplication,
+    // then clamped to [min, max]; the integer form truncates toward zero (Replace, Minimum and
+    // Maximum truncate the operand first). Always true.
+    virtual bool ApplyOperation(int code, int& value, double operand, int min, int max);
+    virtual bool ApplyOperation(int code, double& value, double operand, double min, double max);
+
     // The map's menus while the package is edited with the Polygon or Polyline Tool.
     void showContextMenu() override;
     void showPickContextMenu(const QString& text, int vertex) override;

@@ -519,4 +519,25 @@ TEST_F(PackageShapesTest, ShapeFilesRoundTripThroughThePackage)
     EXPECT_FALSE(other.modified);
 }
 
+TEST_F(PackageShapesTest, ApplyOperationTruncatesIntegerResultsAndClamps)
+{
+    struct Case { int code; double operand; int min, max, expected; };
+    const Case cases[] = {
+        {4, 2, 0, 100, 3}, {4, 0, 0, 100, 7}, {1, 10, 0, 5, 5}, {0, 2.9, 0, 100, 2}, {5, 3.9, 0, 100, 3},
+        {7, 2, 0, 100, 4}, {2, 9, 0, 100, 0}, {3, -1.5, -100, 100, -10},
+    };
+    for (const Case& c : cases) {
+        int value = 7;
+        EXPECT_TRUE(package.ApplyOperation(c.code, value, c.operand, c.min, c.max));
+        EXPECT_EQ(value, c.expected) << "code " << c.code << " operand " << c.operand;
+    }
+    double value = 7;
+    package.ApplyOperation(7, value, 2, 0, 100);
+    EXPECT_DOUBLE_EQ(value, 4.5);
+    package.ApplyOperation(8, value, 2, 0, 100);
+    EXPECT_DOUBLE_EQ(value, 20.25);
+    package.ApplyOperation(1, value, 100, 0, 50);
+    EXPECT_DOUBLE_EQ(value, 50);
+}
+
 #include "PackageShapesTest.moc"
