@@ -2,11 +2,18 @@
 
 #include "shapes/ShapeValues.h"
 
-cell::cell()
+#include <QVector>
+
+namespace {
+
+// The default per-species lists, shared by every new record until one is changed.
+const QList<double>& defaultList(double value)
 {
-    for (int i = 0; i < ShapeValues::speciesSlots; ++i) {
-        conc.append(ShapeValues::noValue);
-        aux1.append(0.0);
-        aux2.append(0.0);
-    }
+    static const QList<double> noValues(QVector<double>(ShapeValues::speciesSlots, ShapeValues::noValue).toList());
+    static const QList<double> zeros(QVector<double>(ShapeValues::speciesSlots, 0.0).toList());
+    return value == 0.0 ? zeros : noValues;
 }
+
+}  // namespace
+
+cell::cell() : conc(defaultList(ShapeValues::noValue)), aux1(defaultList(0.0)), aux2(defaultList(0.0)) {}

@@ -1,0 +1,83 @@
+// Shape-to-cell look-ups on a 1000 x 1000 grid: twenty overlapping polygons (each cell tested
+// against them in priority order) and a polyline of 200 vertices cut by every grid line it meets.
+#include "model/Layer.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeCells.h"
+#include "app/ZDatabase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kCells = 1000;
+
+struct Grid
+{
+    Grid()
+    {
+        path = folder.filePath("cells.gvproj");
+        { ZDatabase create(path); }
+        ZObjectData::Environment env;
+        env.projectPath = [p = path] { return p; };
+        env.coordinateSystemId = [] { return 1; };
+        ZObjectData::setEnvironment(env);
+        dis = new ZModflowDiscretization(&model);
+        dis->NCOL = kCells;
+        dis->NROW = kCells;
+        dis->NLAY = 1;
+        dis->DELR = QVector<double>(kCells, 10.0).toList();
+        dis->DELC = QVector<double>(kCells, 10.0).toList();
+        dis->layers = {Layer()};
+        dis->UpdateEdgeCoordinates();
+        dis->UpdateGridPoints();
+    }
+    QTemporaryDir folder;
+    QString path;
+    ZModflowData model;
+    ZModflowDiscretization* dis = nullptr;  // owned by the model
+};
+
+void BM_CellsInPolygons(benchmark::State& state)
+{
+    Grid grid;
+    QList<ZPolygon2D> polygons;
+    for (int i = 0; i < 20; ++i) {
+        ZPolygon2D polygon(QRectF(200.0 * i, 9000.0 - 150.0 * i, 3000, 3000), i, 1);
+        polygon.priority = i + 1;
+        polygons.append(polygon);
+    }
+    const ZModflowShapeCells cells(*grid.dis);
+    for (auto _ : state) {
+        const QList<cell> records = cells.GetCellsInPolygons(polygons);
+        if (records.isEmpty())
+            state.SkipWithError("no cell covered");
+        benchmark::DoNotOptimize(records.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kCells * kCells);
+}
+BENCHMARK(BM_CellsInPolygons)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CellsAlongPolyline(benchmark::State& state)
+{
+    Grid grid;
+    ZBaseline2D polyline(1);
+    for (int i = 0; i <= 200; ++i)
+        polyline.AppendVertex(50.0 * i, 5000.0 + 3000.0 * std::sin(i / 15.0));
+    for (ZVertex2D& v : polyline.vertices)
+        v.values = {1.0};
+    const ZModflowShapeCells cells(*grid.dis);
+    for (auto _ : state) {
+        const QList<cell> records = cells.GetCellsAlongPolyline(polyline);
+        if (records.isEmpty())
+            state.SkipWithError("no piece in the grid");
+        benchmark::DoNotOptimize(records.size());
+    }
+}
+BENCHMARK(BM_CellsAlongPolyline)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
