@@ -9,6 +9,7 @@
 #include "common/XCanvas3D.h"
 #include "common/VtkFunctions.h"
 #include "common/XUpdateTimer.h"
+#include "menus/ToolMenu.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
@@ -214,6 +215,8 @@ void GAppData::closeProject()
         removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, false);
         clearHighlight();
     }
+    if (ToolMenu* menu = ToolMenu::instance())
+        menu->resetTools();
 
     if (!projectPath.isEmpty())
         ZProjectLock::removeLockFile(projectPath);

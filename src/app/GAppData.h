@@ -26,6 +26,7 @@ class XStatusBarLabels;
 class XUpdateTimer;
 class XObjectList;
 class XModflowItem;
+class VObject;
 class vtkActor;
 class vtkCamera;
 class vtkRenderer;
@@ -294,6 +295,16 @@ public:
     int baseMapStop = 0;
     // Checked state of the Tools menu's rotation action, kept here for the global data.
     bool rotationToolChecked = false;
+
+    // Map interaction. The element the map styles last selected or dragged (its visual and its
+    // index as text), the probe flag (while set a pick only shows the picked object's pop-up
+    // text) and the mouse's last position on the map.
+    VObject* lastPickedVisual = nullptr;
+    QString lastPickedId;
+    bool probing = false;
+    ZPoint2D lastMouseMapPosition;
+    // Refreshes the map's active interactor style: the navigation style while "Pan Tool" is checked.
+    void updateInteractorStyle();
 
 public slots:
     void blink();

@@ -76,6 +76,12 @@ VObject::VObject(XItem* item, ZObjectData* data)
 
 VObject::~VObject()
 {
+    if (gAppData && gAppData->canvas) {
+        gAppData->canvas->forgetVisual(this);
+    } else if (gAppData && gAppData->lastPickedVisual == this) {
+        gAppData->lastPickedVisual = nullptr;
+        gAppData->lastPickedId.clear();
+    }
     VObject::Hide(false);
     ClearCollections();
     for (vtkPropCollection* props : collections())

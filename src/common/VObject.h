@@ -63,6 +63,12 @@ public:
                                                  bool returnMapper);
 
     virtual QString GetPickedText(vtkProp*, int /*cellId*/) { return QString(); }
+    // A map element of the visual dragged to a map point (xyz, which the visual may snap): with
+    // `whole` the element's whole shape moves; the last value is the Control key. True when handled.
+    virtual bool PickPoint(int /*index*/, double* /*xyz*/, bool /*whole*/, int /*control*/) { return true; }
+    // Completes the drag of element `index` at release; true when the visual inserted entries
+    // before the element (its index then moved up by one).
+    virtual bool ShowSelection(int /*index*/, int /*reserved*/, bool /*noInsert*/) { return false; }
     virtual void Highlight(const QString& /*id*/, bool /*render*/) {}
     virtual bool GetPopupText(int, const QString&) { return false; }
     virtual QString className() { return QStringLiteral("VObject"); }

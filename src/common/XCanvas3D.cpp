@@ -6,6 +6,9 @@
 #include "common/VtkFunctions.h"
 #include "common/XStatusBarLabels.h"
 #include "common/XVtkCommand.h"
+#include "model/ZModflowPackage.h"
+#include "view/ActiveModelAccess.h"
+#include "view/XInteractorStyleTrackball.h"
 #include "app/ZObjectData.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
@@ -20,7 +23,6 @@
 #include <vtkCommand.h>
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkInteractorObserver.h>
-#include <vtkInteractorStyleRubberBand2D.h>
 #include <vtkLightKit.h>
 #include <vtkPropCollection.h>
 #include <vtkRenderWindowInteractor.h>
@@ -69,9 +71,7 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
     m_picker = vtkCellPicker::New();
     m_picker->SetTolerance(0.005);
     m_interactor->SetPicker(m_picker);
-    // Map navigation until the program's own interactor styles are in place: drag a box to zoom,
-    // middle button to pan, wheel to zoom.
-    m_trackballStyle = vtkInteractorStyleRubberBand2D::New();
+    m_trackballStyle = XInteractorStyleTrackball::New();
     m_trackballStyle->SetCurrentRenderer(m_renderer);
     m_interactor->SetInteractorStyle(m_trackballStyle);
 
@@ -318,6 +318,11 @@ void XCanvas3D::UpdateView()
     redrawShownObjects();
     gAppData->viewReady = true;
     render();
+    // The shapes of the package in edit follow the new extent (their markers keep their size).
+    if (auto* package = dynamic_cast<ZModflowPackage*>(ActiveModelAccess::editingData())) {
+        package->DrawPolylines();
+        package->DrawPolygons();
+    }
     gAppData->busy = false;
     gAppData->updateViewScaleFactors();
 }
@@ -356,7 +361,16 @@ void XCanvas3D::redrawShownObjects()
 
 void XCanvas3D::ResetInteractionState()
 {
-    // The program's interactor styles carry an interaction state; the stand-in style has none.
+    m_trackballStyle->State = 99;
+}
+
+void XCanvas3D::forgetVisual(VObject* visual)
+{
+    m_trackballStyle->forgetVisual(visual);
+    if (gAppData && gAppData->lastPickedVisual == visual) {
+        gAppData->lastPickedVisual = nullptr;
+        gAppData->lastPickedId.clear();
+    }
 }
 
 void XCanvas3D::enterEvent(QEvent* event)

@@ -15,6 +15,7 @@ class vtkPropCollection;
 class vtkRenderWindowInteractor;
 class vtkRenderer;
 class XVtkCommand;
+class XInteractorStyleTrackball;
 
 // The central map and 3-D view: a parallel projection of map coordinates in which every visual
 // object draws. It owns the VTK rendering chain, publishes its camera, renderers, render window
@@ -34,7 +35,10 @@ public:
     void ZoomToExtent(double x1, double y1, double x2, double y2, int steps);
     void ResetCamera();
     void UpdateView();
+    // Sets the interaction state of the map styles to 99 (no interaction).
     void ResetInteractionState();
+    // A visual is being destroyed: the styles and the application data forget it.
+    void forgetVisual(VObject* visual);
     // Renders the main view now (camera clipping range first).
     void render();
     QVTKOpenGLNativeWidget* vtkWidget() const { return m_vtkWidget; }
@@ -43,7 +47,7 @@ public:
     vtkRenderer* m_overlayRenderer;
     vtkGenericOpenGLRenderWindow* m_renderWindow;
     vtkRenderWindowInteractor* m_interactor;
-    vtkInteractorStyle* m_trackballStyle;
+    XInteractorStyleTrackball* m_trackballStyle;
     vtkLightKit* m_lightKit;
     vtkCellPicker* m_picker;
     vtkCamera* m_camera;

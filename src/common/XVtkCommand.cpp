@@ -2,10 +2,13 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/ZObjectData.h"
 #include "common/VtkFunctions.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 #include "tree/XItem.h"
+#include "tree/XObjectList.h"
+#include "view/ActiveModelAccess.h"
 
 #include <QDebug>
 
@@ -23,7 +26,6 @@ void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void*)
 {
     if (!canvas || !gAppData)
         return;
-    vtkCellPicker* picker = canvas->m_picker;
     switch (eventId) {
     case vtkCommand::StartEvent:
         qDebug() << "Start rendering";
@@ -31,22 +33,59 @@ void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void*)
     case vtkCommand::EndEvent:
         qDebug() << "End rendering";
         break;
-    case vtkCommand::StartPickEvent: {
-        vtkProp* prop = picker->GetViewProp();
-        gAppData->pickHover = false;
-        VObject* visual = prop ? canvas->m_propToObject.value(prop, nullptr) : nullptr;
-        if (visual) {
-            if (visual->m_pItem)
-                visual->m_pItem->pickObject(prop);
-        } else {
-            removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
-            removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, true);
-            clearHighlight();
-        }
+    case vtkCommand::StartPickEvent:
+        startPick();
         break;
-    }
+    case vtkCommand::UserEvent:
+        rightClicked();
+        break;
     default:
-        // Key handling, picked texts and the grid cursor belong to the model items.
+        // Double clicks and keys go to the active model item.
         break;
     }
+}
+
+void XVtkCommand::startPick()
+{
+    vtkCellPicker* picker = canvas->m_picker;
+    vtkProp* prop = picker->GetViewProp();
+    gAppData->pickHover = false;
+    if (!prop) {
+        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+        removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, true);
+        clearHighlight();
+        return;
+    }
+    VObject* visual = canvas->m_propToObject.value(prop, nullptr);
+    if (!visual || !visual->m_pItem)
+        return;
+    if (gAppData->probing)
+        visual->GetPopupText(int(picker->GetCellId()), visual->GetPickedText(prop, int(picker->GetCellId())));
+    else
+        visual->m_pItem->pickObject(prop);
+    gAppData->pickHover = true;
+}
+
+void XVtkCommand::rightClicked()
+{
+    vtkCellPicker* picker = canvas->m_picker;
+    if (vtkProp* prop = picker->GetViewProp()) {
+        VObject* visual = canvas->m_propToObject.value(prop, nullptr);
+        if (!visual)
+            return;
+        const int index = int(picker->GetCellId());
+        const QString text = index >= 0 ? visual->GetPickedText(prop, index) : QString();
+        if (visual->m_pItem)
+            visual->m_pItem->showPickMenu(text);
+        else if (visual->m_pData)
+            visual->m_pData->showPickContextMenu(text, index);
+        return;
+    }
+    if (ZObjectData* editing = ActiveModelAccess::editingData()) {
+        editing->showContextMenu();
+        return;
+    }
+    if (gAppData->objectTree)
+        if (XItem* item = XItem::fromTreeItem(gAppData->objectTree->currentItem()))
+            item->showMapContextMenu();
 }

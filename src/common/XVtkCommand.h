@@ -4,7 +4,8 @@
 
 class XCanvas3D;
 
-// Turns the canvas interactor's pick events into calls on the picked visual object's item.
+// Turns the canvas interactor's events into calls on the picked visual's tree item or data object:
+// a pick, and the context menu of a right click without drag (the user event).
 class XVtkCommand : public vtkCallbackCommand
 {
 public:
@@ -16,4 +17,9 @@ public:
 
 protected:
     XVtkCommand() = default;
+
+private:
+    void startPick();
+    // The menu of the feature under the mouse, else of the object in edit, else of the current item.
+    void rightClicked();
 };

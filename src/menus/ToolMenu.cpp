@@ -1,12 +1,20 @@
 #include "menus/ToolMenu.h"
 
 #include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/RulerDialog.h"
+#include "common/XCanvas3D.h"
+#include "view/ActiveModelAccess.h"
+#include "view/XInteractorStyleTrackball.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMetaObject>
+
+#include <vtkRenderWindowInteractor.h>
 #include <QToolBar>
 
 namespace {
@@ -35,9 +43,15 @@ bool checked(QAction* ToolMenu::*member)
 ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : QMenu(title, mainWindow)
 {
     mainWindow->menuBar()->addMenu(this);
+    m_ruler = new RulerDialog(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    m_ruler->initialize();
     createActions(mainWindow);
     fillMenu(mainWindow);
     fillToolBars(mainWindow);
+    enterNavigationMode();
+    connect(panAction, &QAction::triggered, this, &ToolMenu::Navigation_slot);
+    connect(m_ruler, &RulerDialog::closed, this, &ToolMenu::rulerClosed);
+    connect(finishEditAction, &QAction::triggered, this, &ToolMenu::FinishEdit_slot);
     connect(cellByCellAction, &QAction::triggered, this, &ToolMenu::CBC_slot);
     connect(polylineAction, &QAction::triggered, this, &ToolMenu::Polyline_slot);
     connect(polygonAction, &QAction::triggered, this, &ToolMenu::Polygon_slot);
@@ -54,11 +68,14 @@ void ToolMenu::createActions(QMainWindow* mainWindow)
 {
     panAction = newAction(mainWindow, tr("Pan Tool"), QStringLiteral("Ctrl+P"));
     zoomAction = newAction(mainWindow, tr("Zoom Tool"), QStringLiteral("Ctrl+Z"));
+    // The rubber-band zoom and measuring styles are not part of the map view yet.
+    zoomAction->setEnabled(false);
     observationAction = newAction(mainWindow, tr("Observation Tool"));
     observationAction->setEnabled(false);
     modpathAction = newAction(mainWindow, tr("Modpath Tool"));
     modpathAction->setEnabled(false);
     measureAction = newAction(mainWindow, tr("Measure Tool"));
+    measureAction->setEnabled(false);
     rowSliceAction = newAction(mainWindow, tr("Row Cross-Section Tool"));
     rowSliceAction->setEnabled(false);
     columnSliceAction = newAction(mainWindow, tr("Column Cross-Section Tool"));
@@ -143,3 +160,121 @@ void ToolMenu::fillToolBars(QMainWindow* mainWindow)
 void ToolMenu::CBC_slot() { m_toolMode = CellByCellMode; }
 void ToolMenu::Polyline_slot() { m_toolMode = PolylineMode; }
 void ToolMenu::Polygon_slot() { m_toolMode = PolygonMode; }
+
+void ToolMenu::activateStyle(XInteractorStyleTrackball* style, int toolMode)
+{
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    if (canvas && style) {
+        canvas->m_interactor->SetInteractorStyle(style);
+        style->State = 99;
+        style->OnMouseMove();
+    }
+    m_toolMode = toolMode;
+}
+
+void ToolMenu::Navigation_slot()
+{
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    activateStyle(canvas ? canvas->m_trackballStyle : nullptr, PanMode);
+}
+
+void ToolMenu::rulerClosed()
+{
+    panAction->setChecked(true);
+    Navigation_slot();
+}
+
+void ToolMenu::setEditActionsEnabled(bool on)
+{
+    for (QAction* action : {cellByCellAction, polylineAction, polygonAction, cellCopyAction, layerCopyAction,
+                            rowSliceAction, columnSliceAction})
+        action->setEnabled(on);
+}
+
+namespace {
+
+// The application data's reaction to the input mode (the model item shows that kind of input),
+// when the application data has one.
+void showCellByCellInput()
+{
+    if (gAppData && gAppData->metaObject()->indexOfSlot("CBC_slot()") >= 0)
+        QMetaObject::invokeMethod(gAppData, "CBC_slot", Qt::DirectConnection);
+}
+
+}  // namespace
+
+void ToolMenu::enterNavigationMode()
+{
+    m_modelEditorToolBar->setEnabled(false);
+    setEditActionsEnabled(false);
+    gridSizeCopyAction->setEnabled(false);
+    gridSplitCopyAction->setEnabled(false);
+
+    cellByCellAction->setChecked(true);
+    panAction->setChecked(true);
+    for (QAction* action : {cellCopyAction, layerCopyAction, gridSizeCopyAction, gridSplitCopyAction})
+        action->setChecked(false);
+
+    finishEditAction->setEnabled(false);
+    clearMaskAction->setEnabled(false);
+
+    const bool modelActive = gAppData && gAppData->activeModel;
+    for (QAction* action : {rowSliceAction, columnSliceAction, pinAction, rotationAction, locationAction})
+        action->setEnabled(modelActive);
+
+    Navigation_slot();
+    disableModpathTool();
+}
+
+void ToolMenu::enterDataEditMode()
+{
+    m_modelEditorToolBar->setEnabled(true);
+    setEditActionsEnabled(true);
+    gridSizeCopyAction->setEnabled(false);
+    gridSplitCopyAction->setEnabled(false);
+
+    panAction->setChecked(true);
+    Navigation_slot();
+
+    finishEditAction->setEnabled(true);
+    cellByCellAction->setChecked(true);
+    clearMaskAction->setEnabled(true);
+    showCellByCellInput();
+}
+
+void ToolMenu::enterGridEditMode()
+{
+    m_modelEditorToolBar->setEnabled(true);
+    setEditActionsEnabled(false);
+    gridSizeCopyAction->setEnabled(true);
+    gridSplitCopyAction->setEnabled(true);
+
+    panAction->setChecked(true);
+    Navigation_slot();
+
+    finishEditAction->setEnabled(true);
+    clearMaskAction->setEnabled(false);
+    cellByCellAction->setChecked(true);
+    showCellByCellInput();
+}
+
+void ToolMenu::disableModpathTool()
+{
+    modpathAction->setEnabled(false);
+    if (m_toolMode == ModpathMode) {
+        panAction->setChecked(true);
+        Navigation_slot();
+    }
+}
+
+void ToolMenu::resetTools()
+{
+    m_ruler->clearClicked();
+    enterNavigationMode();
+}
+
+void ToolMenu::FinishEdit_slot()
+{
+    if (!ActiveModelAccess::editingData())
+        return;
+}

@@ -6,6 +6,8 @@ class QAction;
 class QActionGroup;
 class QMainWindow;
 class QToolBar;
+class RulerDialog;
+class XInteractorStyleTrackball;
 
 // The main window's "&Tools" menu: map tools, section windows, pinning, rotation, location, the
 // model-editor controls and the dock toggles. Its actions also sit on the "Navigation" and
@@ -31,6 +33,19 @@ public:
     static bool isPinChecked();
 
     int toolMode() const { return m_toolMode; }
+    RulerDialog* ruler() const { return m_ruler; }
+
+    // The three states of the menu, following the main window's edit mode: nothing in edit, an
+    // array or package in edit, the grid's widths and split factors in edit.
+    void enterNavigationMode();
+    void enterDataEditMode();
+    void enterGridEditMode();
+    // Cell-By-Cell, Polyline, Polygon, Copy Cell Data, Copy Layer Data and the two section tools.
+    void setEditActionsEnabled(bool on);
+    // Disables the Modpath Tool and returns to the Pan Tool when it was the active tool.
+    void disableModpathTool();
+    // The project was closed: the ruler is cleared and the menu returns to navigation.
+    void resetTools();
     QToolBar* navigationToolBar() const { return m_navigationToolBar; }
     QToolBar* modelEditorToolBar() const { return m_modelEditorToolBar; }
 
@@ -55,15 +70,23 @@ public:
     QAction* columnSliceAction = nullptr;
 
 public slots:
+    virtual void FinishEdit_slot();
+    virtual void Navigation_slot();
     virtual void CBC_slot();
     virtual void Polyline_slot();
     virtual void Polygon_slot();
 
+    // The user closed the ruler window: back to the Pan Tool.
+    void rulerClosed();
+
 private:
+    // Makes the style the map's interactor style, resets its state and lets it follow the mouse.
+    void activateStyle(XInteractorStyleTrackball* style, int toolMode);
     void createActions(QMainWindow* mainWindow);
     void fillMenu(QMainWindow* mainWindow);
     void fillToolBars(QMainWindow* mainWindow);
 
+    RulerDialog* m_ruler = nullptr;
     QToolBar* m_navigationToolBar = nullptr;
     QToolBar* m_modelEditorToolBar = nullptr;
     QActionGroup* m_toolsGroup = nullptr;

@@ -134,6 +134,16 @@ bool VShapeVisual::InsertVertices(int globalIndex, int, bool noInsert)
     return inserted;
 }
 
+bool VShapeVisual::PickPoint(int index, double* xyz, bool whole, int reserved)
+{
+    return MoveVertex(index, xyz, whole, reserved);
+}
+
+bool VShapeVisual::ShowSelection(int index, int reserved, bool noInsert)
+{
+    return InsertVertices(index, reserved, noInsert);
+}
+
 void VShapeVisual::finishEdit(bool changed)
 {
     if (changed) {

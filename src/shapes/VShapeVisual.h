@@ -31,6 +31,10 @@ public:
     virtual bool MoveVertex(int globalIndex, double position[2], bool whole, int reserved);
     // Turns a dragged handle into a vertex; true when entries were inserted.
     virtual bool InsertVertices(int globalIndex, int reserved, bool noInsert);
+    // A marker dragged on the map: MoveVertex (with whole = Shift held).
+    bool PickPoint(int index, double* xyz, bool whole, int reserved) override;
+    // The drag's release: InsertVertices.
+    bool ShowSelection(int index, int reserved, bool noInsert) override;
 
     // The plane z = -20 (d - 2) of the data object's display order d.
     double drawingPlane() const;

@@ -77,6 +77,8 @@ public:
     virtual ZObjectData* getData() const { return m_pData; }
     virtual void showContextMenu() {}
     virtual void showPickMenu(const QString&) {}
+    // The item's menu for a right click on the map where nothing was picked.
+    virtual void showMapContextMenu() {}
     virtual void showSettings();
     virtual bool snapLegendEdge(int edge, XItem* moving, double* value, double tolerance);
     virtual void setVisible(bool on, bool render);

@@ -1,0 +1,18 @@
+#pragma once
+
+class XModflowItem;
+class ZModflowData;
+class ZObjectData;
+
+// What the map styles and the canvas's command object reach of the active model, in one place
+// so that they do not depend on the model item's whole interface.
+namespace ActiveModelAccess {
+
+// The active model item; null when no model is active.
+XModflowItem* item();
+// Its model object; null without an active model.
+ZModflowData* model();
+// The active model's data object in edit mode; null when nothing is edited.
+ZObjectData* editingData();
+
+}  // namespace ActiveModelAccess

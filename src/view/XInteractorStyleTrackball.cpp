@@ -1,0 +1,761 @@
+#include "view/XInteractorStyleTrackball.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZElevation.h"
+#include "common/CoordinateStatusTexts.h"
+#include "common/MapCoordinates.h"
+#include "common/VObject.h"
+#include "common/VtkFunctions.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "model/ZModflowPackage.h"
+#include "tree/XFolder.h"
+#include "tree/XItem.h"
+#include "tree/XObjectList.h"
+#include "view/ActiveModelAccess.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkCamera.h>
+#include <vtkCellPicker.h>
+#include <vtkCommand.h>
+#include <vtkMath.h>
+#include <vtkObjectFactory.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+#include <cctype>
+#include <cmath>
+
+vtkStandardNewMacro(XInteractorStyleTrackball);
+
+namespace {
+
+void flushEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+XCanvas3D* canvas()
+{
+    return gAppData ? gAppData->canvas : nullptr;
+}
+
+// Display offsets of one parallel-projection pan step, by direction 1-8: the camera moves by
+// the world length of the opposite offset.
+const int kPanOffsets[9][2] = {{0, 0}, {-20, 0}, {0, 20}, {20, 0}, {0, -20}, {14, -14}, {-14, -14}, {-14, 14}, {14, 14}};
+
+int directionOfKey(char key)
+{
+    switch (std::tolower(static_cast<unsigned char>(key))) {
+    case 'd': return 1;
+    case 'x': return 2;
+    case 'a': return 3;
+    case 'w': return 4;
+    case 'q': return 5;
+    case 'e': return 6;
+    case 'c': return 7;
+    case 'z': return 8;
+    default: return 0;
+    }
+}
+
+// The cursor of each border zone 1-8.
+const GAppData::CursorId kZoneCursors[9] = {
+    GAppData::GrabOffCursor, GAppData::EastCursor, GAppData::SouthCursor, GAppData::WestCursor,
+    GAppData::NorthCursor, GAppData::NorthWestCursor, GAppData::NorthEastCursor, GAppData::SouthEastCursor,
+    GAppData::SouthWestCursor};
+
+// Border pan zone 1-8 of a display point, 0 inside (display y runs up from the bottom).
+int borderZone(double x, double y, double w, double h)
+{
+    const bool right = x >= w - 15 && x < w;
+    const bool left = x >= 0 && x <= 14;
+    const bool bottom = y >= 0 && y <= 14;
+    const bool top = y >= h - 15 && y < h;
+    if (right && y > 0.25 * h && y < 0.75 * h)
+        return 1;
+    if (bottom && x > 0.25 * w && x < 0.75 * w)
+        return 2;
+    if (left && y > 0.25 * h && y < 0.75 * h)
+        return 3;
+    if (top && x > 0.25 * w && x < 0.75 * w)
+        return 4;
+    if ((left && y >= 0.75 * h && y < h) || (top && x > 0 && x <= 0.25 * w))
+        return 5;
+    if ((right && y >= 0.75 * h && y < h) || (top && x >= 0.75 * w && x < w))
+        return 6;
+    if ((right && y >= 0 && y <= 0.25 * h) || (bottom && x >= 0.75 * w && x < w))
+        return 7;
+    if ((left && y >= 0 && y <= 0.25 * h) || (bottom && x >= 0 && x <= 0.25 * w))
+        return 8;
+    return 0;
+}
+
+bool legendWidgetInUse()
+{
+    if (!gAppData || !gAppData->objectTree)
+        return false;
+    for (XFolder* folder : gAppData->objectTree->folders())
+        if (folder->hasActiveLegendWidget())
+            return true;
+    return false;
+}
+
+XFolder* topFolder(const QString& name)
+{
+    if (!gAppData || !gAppData->objectTree)
+        return nullptr;
+    for (XFolder* folder : gAppData->objectTree->folders())
+        if (folder->text(0) == name)
+            return folder;
+    return nullptr;
+}
+
+ZModflowPackage* packageOf(VObject* visual)
+{
+    return visual ? dynamic_cast<ZModflowPackage*>(visual->m_pData) : nullptr;
+}
+
+vtkProp* lastProp(vtkPropCollection* props)
+{
+    if (!props || props->GetNumberOfItems() == 0)
+        return nullptr;
+    return vtkProp::SafeDownCast(props->GetItemAsObject(props->GetNumberOfItems() - 1));
+}
+
+}  // namespace
+
+XInteractorStyleTrackball::XInteractorStyleTrackball()
+{
+    HoverPicker = vtkCellPicker::New();
+    HoverPicker->SetTolerance(0.005);
+    Elevation = new ZElevation();
+    Elevation->setParent(this);
+
+    ClickTimer = new QTimer(this);
+    ClickTimer->setSingleShot(true);
+    UpdateTimer = new QTimer(this);
+    UpdateTimer->setSingleShot(true);
+    BasemapTimer = new QTimer(this);
+    BasemapTimer->setSingleShot(true);
+    PanTimer = new QTimer(this);
+    PanTimer->setSingleShot(false);
+    connect(ClickTimer, &QTimer::timeout, this, &XInteractorStyleTrackball::ResetClicks);
+    connect(PanTimer, &QTimer::timeout, this, &XInteractorStyleTrackball::PanCamera);
+    connect(UpdateTimer, &QTimer::timeout, this, &XInteractorStyleTrackball::Update);
+    connect(BasemapTimer, &QTimer::timeout, this, &XInteractorStyleTrackball::UpdateBasemaps);
+}
+
+XInteractorStyleTrackball::~XInteractorStyleTrackball()
+{
+    HoverPicker->Delete();
+    delete Elevation;
+}
+
+void XInteractorStyleTrackball::forgetVisual(VObject* visual)
+{
+    if (HoverVisual == visual) {
+        HoverVisual = nullptr;
+        HoverIndex = -1;
+        m_dragElement = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cursor and hover
+
+void XInteractorStyleTrackball::setCursorState(int state, int cursor)
+{
+    State = state;
+    if (XCanvas3D* view = canvas())
+        view->vtkWidget()->setCursor(gAppData->cursors[size_t(cursor)]);
+}
+
+void XInteractorStyleTrackball::UpdateCursor()
+{
+    if (!Interactor || !canvas() || legendWidgetInUse())
+        return;
+    const int* position = Interactor->GetEventPosition();
+    const int* size = Interactor->GetSize();
+    int zone = borderZone(position[0], position[1], size[0], size[1]);
+    if (zone == 0)
+        zone = (gAppData->pickHover || HoverIndex != -1) ? 11 : 14;
+    if (zone == State)
+        return;
+    if (zone == 11)
+        setCursorState(zone, GAppData::HandCursor);
+    else
+        setCursorState(zone, kZoneCursors[zone == 14 ? 0 : zone]);
+}
+
+void XInteractorStyleTrackball::HoverPick(const QStringList& classNames)
+{
+    HoverIndex = -1;
+    HoverVisual = nullptr;
+    XCanvas3D* view = canvas();
+    if (!Interactor || !view)
+        return;
+    UpdateCursor();
+    vtkRenderer* renderer = CurrentRenderer ? CurrentRenderer : view->m_renderer;
+    const int* position = Interactor->GetEventPosition();
+    if (!HoverPicker->Pick(position[0], position[1], 0, renderer))
+        return;
+    VObject* visual = view->m_propToObject.value(HoverPicker->GetViewProp(), nullptr);
+    if (!visual || !classNames.contains(visual->className()))
+        return;
+    HoverVisual = visual;
+    HoverIndex = int(HoverPicker->GetCellId());
+    setCursorState(11, GAppData::HandCursor);
+}
+
+void XInteractorStyleTrackball::HoverPickByName(const QString& className, const QString& visualName)
+{
+    HoverPick(QStringList{className});
+    if (!HoverVisual || visualName.isEmpty())
+        return;
+    if (HoverVisual->GetPickedText(HoverPicker->GetViewProp(), 0) != visualName) {
+        HoverVisual = nullptr;
+        HoverIndex = -1;
+        UpdateCursor();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Camera
+
+void XInteractorStyleTrackball::PanCameraBetween(double fromX, double fromY, double toX, double toY)
+{
+    vtkCamera* camera = CurrentRenderer->GetActiveCamera();
+    double focal[3], position[3], display[3], from[4], to[4];
+    camera->GetFocalPoint(focal);
+    camera->GetPosition(position);
+    ComputeWorldToDisplay(focal[0], focal[1], focal[2], display);
+    ComputeDisplayToWorld(fromX, fromY, display[2], from);
+    ComputeDisplayToWorld(toX, toY, display[2], to);
+    for (int i = 0; i < 3; ++i) {
+        focal[i] += to[i] - from[i];
+        position[i] += to[i] - from[i];
+    }
+    camera->SetFocalPoint(focal);
+    camera->SetPosition(position);
+}
+
+void XInteractorStyleTrackball::Dolly(double factor)
+{
+    if (!CurrentRenderer || !Interactor || factor <= 0)
+        return;
+    vtkCamera* camera = CurrentRenderer->GetActiveCamera();
+    const int* event = Interactor->GetEventPosition();
+    const double x = event[0];
+    const double y = event[1];
+    if (camera->GetParallelProjection()) {
+        const double* centre = CurrentRenderer->GetCenter();
+        const double cx = centre[0];
+        const double cy = centre[1];
+        PanCameraBetween(cx, cy, x, y);
+        camera->SetParallelScale(camera->GetParallelScale() / factor);
+        PanCameraBetween(x, y, cx, cy);
+    } else {
+        double direction[3], focal[3], position[3], display[3], world[4];
+        camera->GetDirectionOfProjection(direction);
+        camera->GetFocalPoint(focal);
+        ComputeWorldToDisplay(focal[0], focal[1], focal[2], display);
+        ComputeDisplayToWorld(x, y, display[2], world);
+        camera->SetFocalPoint(world[0], world[1], world[2]);
+        camera->Dolly(factor);
+        CurrentRenderer->ResetCameraClippingRange();
+        camera->GetPosition(position);
+        camera->GetFocalPoint(focal);
+        double offset[3];
+        vtkMath::Subtract(focal, position, offset);
+        const double t = vtkMath::Dot(offset, direction) / vtkMath::Dot(direction, direction);
+        camera->SetFocalPoint(position[0] + direction[0] * t, position[1] + direction[1] * t,
+                              position[2] + direction[2] * t);
+    }
+    if (AutoAdjustCameraClippingRange)
+        CurrentRenderer->ResetCameraClippingRange();
+    if (Interactor->GetLightFollowCamera())
+        CurrentRenderer->UpdateLightsGeometryToFollowCamera();
+    Interactor->Render();
+}
+
+void XInteractorStyleTrackball::PanCamera()
+{
+    if (PanDirection < 1 || PanDirection > 8 || !CurrentRenderer)
+        return;
+    BasemapTimer->stop();
+    UpdateTimer->stop();
+    ViewChanged = true;
+    Zoomed = true;
+    stopBasemapLoading();
+    if (gAppData)
+        gAppData->modified = true;
+    vtkCamera* camera = CurrentRenderer->GetActiveCamera();
+    double focal[3], position[3];
+    camera->GetFocalPoint(focal);
+    camera->GetPosition(position);
+    double move[3] = {0, 0, 0};
+    if (camera->GetParallelProjection()) {
+        double display[3], a[4], b[4];
+        ComputeWorldToDisplay(focal[0], focal[1], focal[2], display);
+        ComputeDisplayToWorld(display[0], display[1], display[2], a);
+        ComputeDisplayToWorld(display[0] + kPanOffsets[PanDirection][0], display[1] + kPanOffsets[PanDirection][1],
+                              display[2], b);
+        for (int i = 0; i < 3; ++i)
+            move[i] = a[i] - b[i];
+    } else {
+        double up[3], toward[3], right[3];
+        camera->GetViewUp(up);
+        vtkMath::Subtract(focal, position, toward);
+        const double s = vtkMath::Norm(toward) / 40.0;
+        vtkMath::Normalize(toward);
+        vtkMath::Cross(up, toward, right);
+        vtkMath::Normalize(right);
+        // Signs of (right, up) per direction.
+        static const int steps[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+        for (int i = 0; i < 3; ++i)
+            move[i] = (steps[PanDirection][0] * right[i] + steps[PanDirection][1] * up[i]) * s;
+    }
+    for (int i = 0; i < 3; ++i) {
+        focal[i] += move[i];
+        position[i] += move[i];
+    }
+    camera->SetFocalPoint(focal);
+    camera->SetPosition(position);
+    if (XCanvas3D* view = canvas())
+        view->render();
+    else if (Interactor)
+        Interactor->Render();
+    if (camera->GetParallelProjection()) {
+        if (const int layers = shownBaseMapLayers())
+            BasemapTimer->start(BasemapDelay * layers);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+void XInteractorStyleTrackball::OnChar()
+{
+    if (!Interactor)
+        return;
+    UpdateTimer->stop();
+    stopBasemapLoading();
+    Zoomed = true;
+    const int direction = directionOfKey(Interactor->GetKeyCode());
+    if (direction == 0)
+        return;
+    PanDirection = direction;
+    PanCamera();
+    UpdateTimer->start(KeyUpdateDelay);
+}
+
+void XInteractorStyleTrackball::OnKeyUp() {}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+
+bool XInteractorStyleTrackball::eventMapPoint(double& x, double& y)
+{
+    XCanvas3D* view = canvas();
+    if (!Interactor || !view)
+        return false;
+    vtkRenderer* renderer = view->m_renderer;
+    const int* event = Interactor->GetEventPosition();
+    double focal[3], display[3], world[4];
+    renderer->GetActiveCamera()->GetFocalPoint(focal);
+    vtkInteractorObserver::ComputeWorldToDisplay(renderer, focal[0], focal[1], focal[2], display);
+    vtkInteractorObserver::ComputeDisplayToWorld(renderer, event[0], event[1], display[2], world);
+    x = world[0];
+    y = world[1];
+    gAppData->viewToMap(x, y);
+    return true;
+}
+
+void XInteractorStyleTrackball::showCoordinates(double x, double y)
+{
+    gAppData->lastMouseMapPosition = ZPoint2D(x, y);
+    ZModflowData* model = ActiveModelAccess::model();
+    if (gAppData->coordinateSystemId != 0) {
+        showCartesianCoordinates(x, y, model);
+        return;
+    }
+    showUTMCoordinates(x, y, model);
+    showGeographicCoordinates(x, y);
+    if (ElevationTimerId) {
+        killTimer(ElevationTimerId);
+        ElevationTimerId = 0;
+    }
+    if (Elevation->busy())
+        return;
+    double latitude = 0, longitude = 0;
+    if (mercatorToGeodetic(x, y, QStringLiteral("WGE"), &latitude, &longitude, QStringLiteral("WGE")) != 0)
+        return;
+    MouseLatitude = latitude;
+    MouseLongitude = longitude;
+    ElevationTimerId = startTimer(500);
+}
+
+void XInteractorStyleTrackball::OnMouseMove()
+{
+    XCanvas3D* view = canvas();
+    if (!Interactor || !view || gAppData->destroying)
+        return;
+    if (!view->vtkWidget()->hasFocus())
+        view->vtkWidget()->setFocus();
+    double x = 0, y = 0;
+    eventMapPoint(x, y);
+    showCoordinates(x, y);
+
+    if (LeftButtonDown || RightButtonDown) {
+        UpdateTimer->stop();
+        BasemapTimer->stop();
+        stopBasemapLoading();
+        flushEvents();
+        gAppData->modified = true;
+        ViewChanged = true;
+        const bool hovered = HoverIndex != -1 && HoverVisual;
+        if (!hovered) {
+            UpdateTimer->start(KeyUpdateDelay);
+            if (const int layers = shownBaseMapLayers())
+                BasemapTimer->start(BasemapDelay * layers);
+        }
+        if (LeftButtonDown && hovered && m_dragElement) {
+            gAppData->lastPickedVisual = HoverVisual;
+            gAppData->lastPickedId = QString::number(HoverIndex);
+            ShiftHeld = Interactor->GetShiftKey();
+            ControlHeld = Interactor->GetControlKey();
+            double point[3] = {x, y, 0};
+            HoverVisual->PickPoint(HoverIndex, point, ShiftHeld != 0, ControlHeld);
+            return;
+        }
+        if (LeftButtonDown) {
+            if (ToolMenu::isPinChecked())
+                return;
+            setCursorState(13, GAppData::GrabOnCursor);
+            Zoomed = true;
+        } else {
+            view->vtkWidget()->setCursor(Qt::SizeVerCursor);
+            State = 13;
+            HoverIndex = -1;
+            HoverVisual = nullptr;
+            Zoomed = true;
+        }
+    } else {
+        QStringList classes{QStringLiteral("VView"), QStringLiteral("VRasterMap"), QStringLiteral("VModflowGrid"),
+                            QStringLiteral("VObservation")};
+        if (ToolMenu::isCellByCellChecked())
+            classes << QStringLiteral("VModflowGridCursor");
+        if (ToolMenu::isPolylineChecked())
+            classes << QStringLiteral("VBaseline2D");
+        if (ToolMenu::isPolygonChecked())
+            classes << QStringLiteral("VPolygon2D");
+        HoverPick(classes);
+        if (ProbeTimerId)
+            killTimer(ProbeTimerId);
+        ProbeTimerId = startTimer(50);
+    }
+    vtkInteractorStyleTrackballCamera::OnMouseMove();
+}
+
+void XInteractorStyleTrackball::makeHoveredShapeCurrent(bool polylines)
+{
+    ZModflowPackage* package = packageOf(HoverVisual);
+    if (!package)
+        return;
+    int local = -1;
+    if (polylines) {
+        package->GetPolylineByVertex(HoverIndex, local, true);
+        package->DrawPolylines();
+    } else {
+        package->GetPolygonByVertex(HoverIndex, local, true);
+        package->DrawPolygons();
+    }
+}
+
+void XInteractorStyleTrackball::OnLeftButtonDown()
+{
+    if (!Interactor || !canvas())
+        return;
+    ClickTimer->stop();
+    if (++ClickCount >= 2) {
+        ClickCount = 0;
+        Interactor->InvokeEvent(vtkCommand::UserEvent + 1, nullptr);
+        return;
+    }
+    ClickTimer->start(500);
+    ViewChanged = false;
+    OnMouseMove();
+    if (HoverVisual) {
+        const QString name = HoverVisual->className();
+        if (ToolMenu::isPolylineChecked()) {
+            if (name.contains(QLatin1String("VBaseline2D")))
+                makeHoveredShapeCurrent(true);
+        } else if (ToolMenu::isPolygonChecked() && name.contains(QLatin1String("VPolygon2D"))) {
+            makeHoveredShapeCurrent(false);
+        }
+    }
+    LeftButtonDown = true;
+    if (ProbeTimerId) {
+        killTimer(ProbeTimerId);
+        ProbeTimerId = 0;
+    }
+    removeOverlayHighlight();
+    m_dragElement = HoverIndex != -1 && HoverVisual;
+    if (m_dragElement)
+        return;
+    if (State >= 1 && State <= 8) {
+        PanDirection = State;
+        PanTimer->start(30);
+        return;
+    }
+    vtkInteractorStyleTrackballCamera::OnMiddleButtonDown();
+}
+
+void XInteractorStyleTrackball::OnLeftButtonUp()
+{
+    LeftButtonDown = false;
+    PanDirection = 0;
+    PanTimer->stop();
+    vtkInteractorStyleTrackballCamera::OnMiddleButtonUp();
+    if (!Interactor || !canvas())
+        return;
+    flushEvents();
+    if (!gAppData->lastPickedVisual)
+        OnMouseMove();
+    // The grid's georeference drags and the scale bar belong to the grid view and the map
+    // furniture.
+    if (m_dragElement && HoverIndex != -1 && HoverVisual) {
+        finishDraggedElement();
+    } else {
+        if (ViewChanged)
+            StartProbe();
+        else
+            StartPick();
+        if (Zoomed)
+            Update();
+    }
+    m_dragElement = false;
+    ShiftHeld = 0;
+    State = 99;
+    UpdateCursor();
+    ViewChanged = false;
+}
+
+void XInteractorStyleTrackball::finishDraggedElement()
+{
+    const QString name = HoverVisual->className();
+    if (name == QLatin1String("VView")) {
+        if (ViewChanged && HoverVisual->ShowSelection(HoverIndex, 0, ShiftHeld != 0))
+            ++HoverIndex;
+    } else if (name.contains(QLatin1String("VModflowGridCursor"))) {
+        StartPick();
+    } else if (name == QLatin1String("VRasterMap") || name == QLatin1String("VModflowGrid")) {
+        if (ViewChanged)
+            Update();
+    } else if (name == QLatin1String("VBaseline2D") || name == QLatin1String("VPolygon2D")) {
+        if (ViewChanged && HoverVisual->ShowSelection(HoverIndex, 0, ShiftHeld != 0))
+            ++HoverIndex;
+        gAppData->lastPickedVisual = HoverVisual;
+        gAppData->lastPickedId = QString::number(HoverIndex);
+        makeHoveredShapeCurrent(name == QLatin1String("VBaseline2D"));
+    } else if (name == QLatin1String("VObservation")) {
+        if (ViewChanged) {
+            const QString pointName = HoverVisual->GetPickedText(lastProp(HoverVisual->m_props1), HoverIndex);
+            HoverVisual->UpdateByName(pointName);
+        }
+    } else if (HoverVisual->m_pItem) {
+        HoverVisual->m_pItem->FeaturePicked(QString::number(HoverIndex), -1);
+    }
+}
+
+void XInteractorStyleTrackball::OnMiddleButtonDown() {}
+
+void XInteractorStyleTrackball::OnMiddleButtonUp()
+{
+    ViewChanged = false;
+}
+
+void XInteractorStyleTrackball::OnRightButtonDown()
+{
+    if (!Interactor || !canvas())
+        return;
+    removeOverlayHighlight();
+    RightButtonDown = true;
+    const QString name = HoverVisual ? HoverVisual->className() : QString();
+    if (ToolMenu::isCellByCellChecked()) {
+        StartPick();
+    } else if (ToolMenu::isPolylineChecked() && name == QLatin1String("VBaseline2D")) {
+        gAppData->lastPickedVisual = HoverVisual;
+        gAppData->lastPickedId = QString::number(HoverIndex);
+        makeHoveredShapeCurrent(true);
+    } else if (ToolMenu::isPolygonChecked() && name == QLatin1String("VPolygon2D")) {
+        gAppData->lastPickedVisual = HoverVisual;
+        gAppData->lastPickedId = QString::number(HoverIndex);
+        makeHoveredShapeCurrent(false);
+    }
+    if (!ToolMenu::isPinChecked())
+        vtkInteractorStyleTrackballCamera::OnRightButtonDown();
+}
+
+void XInteractorStyleTrackball::OnRightButtonUp()
+{
+    RightButtonDown = false;
+    vtkInteractorStyleTrackballCamera::OnRightButtonUp();
+    if (!Interactor || !canvas())
+        return;
+    flushEvents();
+    if (Zoomed)
+        Update();
+    if (ViewChanged) {
+        StartProbe();
+    } else {
+        // The context menu belongs to what lies under the mouse now, not to the last probe.
+        PickAtEventPosition();
+        Interactor->InvokeEvent(vtkCommand::UserEvent, nullptr);
+    }
+    OnMouseMove();
+    ViewChanged = false;
+}
+
+void XInteractorStyleTrackball::OnMouseWheelForward()
+{
+    if (ToolMenu::isPinChecked() || !Interactor)
+        return;
+    BasemapTimer->stop();
+    stopBasemapLoading();
+    UpdateTimer->stop();
+    flushEvents();
+    if (gAppData)
+        gAppData->modified = true;
+    Zoomed = true;
+    removeOverlayHighlight();
+    UpdateTimer->start(WheelUpdateDelay);
+    if (shownBaseMapLayers() > 0)
+        BasemapTimer->start(BasemapDelay);
+    vtkInteractorStyleTrackballCamera::OnMouseWheelForward();
+}
+
+void XInteractorStyleTrackball::OnMouseWheelBackward()
+{
+    if (ToolMenu::isPinChecked() || !Interactor)
+        return;
+    BasemapTimer->stop();
+    stopBasemapLoading();
+    UpdateTimer->stop();
+    flushEvents();
+    if (gAppData)
+        gAppData->modified = true;
+    Zoomed = true;
+    removeOverlayHighlight();
+    UpdateTimer->start(WheelUpdateDelay);
+    if (shownBaseMapLayers() > 0)
+        BasemapTimer->start(BasemapDelay);
+    vtkInteractorStyleTrackballCamera::OnMouseWheelBackward();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picking
+
+void XInteractorStyleTrackball::PickAtEventPosition()
+{
+    if (!Interactor || !Interactor->GetPicker())
+        return;
+    const int* position = Interactor->GetEventPosition();
+    vtkRenderer* renderer = Interactor->FindPokedRenderer(position[0], position[1]);
+    if (renderer)
+        Interactor->GetPicker()->Pick(position[0], position[1], 0, renderer);
+}
+
+void XInteractorStyleTrackball::StartPick()
+{
+    if (!Interactor)
+        return;
+    PickAtEventPosition();
+    Interactor->InvokeEvent(vtkCommand::StartPickEvent, nullptr);
+    // Moving the active model's grid cursor to an empty spot belongs to the grid view.
+    State = 99;
+    UpdateCursor();
+}
+
+void XInteractorStyleTrackball::StartProbe()
+{
+    if (!gAppData)
+        return;
+    const bool probing = gAppData->probing;
+    gAppData->probing = true;
+    StartPick();
+    gAppData->probing = probing;
+}
+
+void XInteractorStyleTrackball::ResetClicks()
+{
+    ClickCount = 0;
+}
+
+void XInteractorStyleTrackball::timerEvent(QTimerEvent* event)
+{
+    const int id = event->timerId();
+    killTimer(id);
+    if (id == ElevationTimerId) {
+        ElevationTimerId = 0;
+        Elevation->requestElevation(MouseLongitude, MouseLatitude);
+    } else if (id == ProbeTimerId) {
+        ProbeTimerId = 0;
+        StartProbe();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refresh
+
+void XInteractorStyleTrackball::Update()
+{
+    XCanvas3D* view = canvas();
+    if (!view || gAppData->closing || gAppData->destroying || gAppData->busy)
+        return;
+    UpdateTimer->stop();
+    BasemapTimer->stop();
+    stopBasemapLoading();
+    flushEvents();
+    removePropsFromRenderer(view->m_mainAuxProps, view->m_renderer, false);
+    removePropsFromRenderer(view->m_overlayAuxProps, view->m_overlayRenderer, true);
+    clearHighlight();
+    view->UpdateView();
+    Zoomed = false;
+}
+
+void XInteractorStyleTrackball::UpdateBasemaps()
+{
+    BasemapTimer->stop();
+    stopBasemapLoading();
+    flushEvents();
+    if (XFolder* folder = topFolder(QStringLiteral("Base Maps")))
+        folder->refreshShownChildren();
+}
+
+int XInteractorStyleTrackball::shownBaseMapLayers() const
+{
+    XFolder* folder = topFolder(QStringLiteral("Base Maps"));
+    return folder ? folder->getChildCount(true) : 0;
+}
+
+void XInteractorStyleTrackball::removeOverlayHighlight()
+{
+    if (XCanvas3D* view = canvas())
+        removePropsFromRenderer(view->m_overlayAuxProps, view->m_overlayRenderer, true);
+    clearHighlight();
+}
+
+void XInteractorStyleTrackball::stopBasemapLoading()
+{
+    if (gAppData)
+        gAppData->setBaseMapRefresh(1);
+}

@@ -1,0 +1,117 @@
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "menus/ToolMenu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+enum class Mode { Navigation, DataEdit, GridEdit };
+
+struct StateRow {
+    const char* control;
+    std::function<bool(ToolMenu&)> read;
+    bool navigation, dataEdit, gridEdit;
+};
+
+bool enabled(QAction* action) { return action->isEnabled(); }
+
+class ToolMenuStatesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        menu = new ToolMenu(QStringLiteral("&Tools"), &window);
+        toolMenuPointer = menu;
+    }
+    void TearDown() override { toolMenuPointer = nullptr; }
+    void enter(Mode mode)
+    {
+        switch (mode) {
+        case Mode::Navigation: menu->enterNavigationMode(); break;
+        case Mode::DataEdit: menu->enterDataEditMode(); break;
+        case Mode::GridEdit: menu->enterGridEditMode(); break;
+        }
+    }
+
+    GAppData appData;
+    QMainWindow window;
+    ToolMenu* menu = nullptr;
+};
+
+}  // namespace
+
+// The states of the menu's controls in its three modes, without an active model.
+TEST_F(ToolMenuStatesTest, ControlsFollowTheEditMode)
+{
+    const StateRow rows[] = {
+        {"Model Editor toolbar", [](ToolMenu& m) { return m.modelEditorToolBar()->isEnabled(); }, false, true, true},
+        {"Cell-By-Cell", [](ToolMenu& m) { return enabled(m.cellByCellAction); }, false, true, false},
+        {"Polyline", [](ToolMenu& m) { return enabled(m.polylineAction); }, false, true, false},
+        {"Polygon", [](ToolMenu& m) { return enabled(m.polygonAction); }, false, true, false},
+        {"Copy Cell Data", [](ToolMenu& m) { return enabled(m.cellCopyAction); }, false, true, false},
+        {"Copy Layer Data", [](ToolMenu& m) { return enabled(m.layerCopyAction); }, false, true, false},
+        {"Row Cross-Section", [](ToolMenu& m) { return enabled(m.rowSliceAction); }, false, true, false},
+        {"Column Cross-Section", [](ToolMenu& m) { return enabled(m.columnSliceAction); }, false, true, false},
+        {"Copy Grid Size", [](ToolMenu& m) { return enabled(m.gridSizeCopyAction); }, false, false, true},
+        {"Copy Grid Split Factor", [](ToolMenu& m) { return enabled(m.gridSplitCopyAction); }, false, false, true},
+        {"Finish Edit", [](ToolMenu& m) { return enabled(m.finishEditAction); }, false, true, true},
+        {"Remove highlight", [](ToolMenu& m) { return enabled(m.clearMaskAction); }, false, true, false},
+        {"Pan checked", [](ToolMenu& m) { return m.panAction->isChecked(); }, true, true, true},
+        {"Cell-By-Cell checked", [](ToolMenu& m) { return m.cellByCellAction->isChecked(); }, true, true, true},
+    };
+    // Every order of passing through the modes ends in the same state.
+    for (Mode first : {Mode::Navigation, Mode::DataEdit, Mode::GridEdit})
+        for (Mode mode : {Mode::Navigation, Mode::DataEdit, Mode::GridEdit}) {
+            enter(first);
+            menu->polygonAction->setChecked(true);
+            enter(mode);
+            for (const StateRow& row : rows) {
+                const bool expected = mode == Mode::Navigation ? row.navigation
+                                      : mode == Mode::DataEdit ? row.dataEdit
+                                                               : row.gridEdit;
+                EXPECT_EQ(row.read(*menu), expected) << row.control << " in mode " << int(mode)
+                                                     << " after mode " << int(first);
+            }
+        }
+}
+
+TEST_F(ToolMenuStatesTest, NavigationUnchecksCopyToolsAndKeepsPin)
+{
+    // Without an active model the model-dependent tools are off.
+    for (QAction* action : {menu->pinAction, menu->rotationAction, menu->locationAction, menu->rowSliceAction,
+                            menu->columnSliceAction, menu->modpathAction})
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    menu->pinAction->setEnabled(true);
+    menu->pinAction->setChecked(true);
+
+    menu->enterGridEditMode();
+    menu->gridSizeCopyAction->setChecked(true);
+    menu->gridSplitCopyAction->setChecked(true);
+    menu->enterDataEditMode();
+    menu->cellCopyAction->setChecked(true);
+    menu->layerCopyAction->setChecked(true);
+    EXPECT_TRUE(menu->pinAction->isChecked());
+
+    menu->enterNavigationMode();
+    for (QAction* action : {menu->cellCopyAction, menu->layerCopyAction, menu->gridSizeCopyAction,
+                            menu->gridSplitCopyAction})
+        EXPECT_FALSE(action->isChecked()) << action->text().toStdString();
+    EXPECT_TRUE(menu->pinAction->isChecked());
+    EXPECT_EQ(menu->toolMode(), ToolMenu::PanMode);
+
+    // The input modes name the last tool; closing the ruler returns to the Pan Tool.
+    menu->enterDataEditMode();
+    menu->polylineAction->trigger();
+    EXPECT_EQ(menu->toolMode(), ToolMenu::PolylineMode);
+    EXPECT_TRUE(ToolMenu::isPolylineChecked());
+    menu->rulerClosed();
+    EXPECT_TRUE(menu->panAction->isChecked());
+    EXPECT_EQ(menu->toolMode(), ToolMenu::PanMode);
+}
