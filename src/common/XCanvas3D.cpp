@@ -327,7 +327,7 @@ void XCanvas3D::UpdateView()
     gAppData->updateViewScaleFactors();
 }
 
-XFolder* XCanvas3D::topFolder(const QString& name) const
+XFolder* XCanvas3D::topFolder(const QString& name)
 {
     if (!gAppData || !gAppData->objectTree)
         return nullptr;

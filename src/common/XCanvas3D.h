@@ -58,6 +58,9 @@ public:
     vtkPropCollection* m_overlayAuxProps;
     vtkPropCollection* m_highlightProps;
 
+    // The top-level folder of the object tree with that name; null when there is none.
+    static class XFolder* topFolder(const QString& name);
+
 signals:
     // The main window shows the note and refreshes what depends on the view's size.
     void resized();
@@ -73,7 +76,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    class XFolder* topFolder(const QString& name) const;
     // Shapefiles and models redraw from the bottom layer up; views and raster maps refresh.
     void redrawShownObjects();
 

@@ -108,16 +108,6 @@ bool legendWidgetInUse()
     return false;
 }
 
-XFolder* topFolder(const QString& name)
-{
-    if (!gAppData || !gAppData->objectTree)
-        return nullptr;
-    for (XFolder* folder : gAppData->objectTree->folders())
-        if (folder->text(0) == name)
-            return folder;
-    return nullptr;
-}
-
 ZModflowPackage* packageOf(VObject* visual)
 {
     return visual ? dynamic_cast<ZModflowPackage*>(visual->m_pData) : nullptr;
@@ -625,10 +615,10 @@ void XInteractorStyleTrackball::OnRightButtonUp()
     ViewChanged = false;
 }
 
-void XInteractorStyleTrackball::OnMouseWheelForward()
+bool XInteractorStyleTrackball::startWheelStep()
 {
     if (ToolMenu::isPinChecked() || !Interactor)
-        return;
+        return false;
     BasemapTimer->stop();
     stopBasemapLoading();
     UpdateTimer->stop();
@@ -640,25 +630,19 @@ void XInteractorStyleTrackball::OnMouseWheelForward()
     UpdateTimer->start(WheelUpdateDelay);
     if (shownBaseMapLayers() > 0)
         BasemapTimer->start(BasemapDelay);
-    vtkInteractorStyleTrackballCamera::OnMouseWheelForward();
+    return true;
+}
+
+void XInteractorStyleTrackball::OnMouseWheelForward()
+{
+    if (startWheelStep())
+        vtkInteractorStyleTrackballCamera::OnMouseWheelForward();
 }
 
 void XInteractorStyleTrackball::OnMouseWheelBackward()
 {
-    if (ToolMenu::isPinChecked() || !Interactor)
-        return;
-    BasemapTimer->stop();
-    stopBasemapLoading();
-    UpdateTimer->stop();
-    flushEvents();
-    if (gAppData)
-        gAppData->modified = true;
-    Zoomed = true;
-    removeOverlayHighlight();
-    UpdateTimer->start(WheelUpdateDelay);
-    if (shownBaseMapLayers() > 0)
-        BasemapTimer->start(BasemapDelay);
-    vtkInteractorStyleTrackballCamera::OnMouseWheelBackward();
+    if (startWheelStep())
+        vtkInteractorStyleTrackballCamera::OnMouseWheelBackward();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -737,13 +721,13 @@ void XInteractorStyleTrackball::UpdateBasemaps()
     BasemapTimer->stop();
     stopBasemapLoading();
     flushEvents();
-    if (XFolder* folder = topFolder(QStringLiteral("Base Maps")))
+    if (XFolder* folder = XCanvas3D::topFolder(QStringLiteral("Base Maps")))
         folder->refreshShownChildren();
 }
 
 int XInteractorStyleTrackball::shownBaseMapLayers() const
 {
-    XFolder* folder = topFolder(QStringLiteral("Base Maps"));
+    XFolder* folder = XCanvas3D::topFolder(QStringLiteral("Base Maps"));
     return folder ? folder->getChildCount(true) : 0;
 }
 

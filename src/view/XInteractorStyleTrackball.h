@@ -108,6 +108,8 @@ private:
     // Makes the polyline or polygon that holds the hovered vertex its package's current one.
     void makeHoveredShapeCurrent(bool polylines);
     void setCursorState(int state, int cursor);
+    // What a wheel step does before VTK zooms: false while the Pin Tool is checked.
+    bool startWheelStep();
     void removeOverlayHighlight();
     void stopBasemapLoading();
     int shownBaseMapLayers() const;
