@@ -35,7 +35,7 @@ public:
     }
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return true; }
-    bool LoadData(int, int, int) override { return true; }
+    bool LoadData(int, int, int, bool, bool) override { return true; }
     bool LoadPeriodData(int) override { return true; }
     bool CopyLayerData(int, int, int, int) override { return true; }
     bool RemovePeriodData(int) override { return true; }
