@@ -11,11 +11,19 @@
 #include "app/ZDatabase.h"
 #include "common/GuidKey.h"
 #include "common/MessageFunctions.h"
+#include "common/ValueInputDialog.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowShapeCells.h"
+#include "model/cell.h"
+#include "shapes/ShapeValues.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
 #include "tree/XItem.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -509,4 +517,244 @@ void ZModflowAquiferProperty::CopyColumnSection(int period, int species, int fro
 {
     SaveColumnSection(period, species, fromColumn, false);
     SaveColumnSection(period, species, toColumn, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Single values
+
+int ZModflowAquiferProperty::currentCellIndex2D() const
+{
+    return model ? model->currentColumn + model->currentRow * qMax(0, model->GetNumberOfColumns()) : -1;
+}
+
+bool ZModflowAquiferProperty::askValue(const QString& title, double oldValue, double& value, int* scope,
+    const std::function<void(double)>& apply)
+{
+    ValueInputDialog dialog(gAppData ? gAppData->mainWidget() : nullptr, this);
+    dialog.setWindowFlags(Qt::WindowFlags(0x13003));
+    dialog.setWindowTitle(title);
+    dialog.label0->setText(m_qsDescription);
+    dialog.label0->setToolTip(toolTipText);
+    dialog.le0->setToolTip(toolTipText);
+    dialog.le0->setText(QString::number(oldValue, 'G', 12));
+    dialog.le0->selectAll();
+    dialog.SetRange(minimumValue, maximumValue, realValued ? 1000 : 0);
+    dialog.labelNotes->clear();
+    if (apply) {
+        dialog.ShowApplyButton(true);
+        connect(&dialog, &ValueInputDialog::applyToCells, this, [&apply](int, double v) { apply(v); });
+    }
+    if (scope) {
+        dialog.comboBox->setCurrentIndex(0);
+        dialog.comboBox->show();
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.le0->text().toDouble();
+    if (scope)
+        *scope = dialog.comboBox->currentIndex();
+    return true;
+}
+
+void ZModflowAquiferProperty::acceptValue(double oldValue, double value)
+{
+    modified = modified || value != oldValue;
+    if (modified) {
+        m_bChanged = true;
+        if (gAppData)
+            gAppData->modified = true;
+    }
+}
+
+QString ZModflowAquiferProperty::neighbourOf(int layer, int& neighbourLayer) const
+{
+    const int linked = linkedElevationType();
+    const int layers = model ? model->GetNumberOfLayers() : 0;
+    neighbourLayer = linked == XEnum::MDT_CellBottom ? layer - 1 : layer + 1;
+    if (linked < 0 || layer < 0 || neighbourLayer < 0 || neighbourLayer >= layers)
+        return QString();
+    return modelDataTypeName(linked);
+}
+
+double ZModflowAquiferProperty::GetCurrentCellValue()
+{
+    // The loaded layer holds the edits that are not stored yet; other layers come from the rows.
+    const int i = currentCellIndex2D();
+    if (loadedLayer == storedLayer(currentLayer()) && i >= 0 && i < currentValues.size()) {
+        currentCellValue = currentValues.at(i);
+    } else if (model) {
+        const int layer = twoDimensional ? 0 : currentLayer();
+        const int period = periodDependent ? GetEffectivePeriod(currentPeriod()) : -1;
+        currentCellValue = ZModflowUtility::readDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period,
+                                                            storedSpecies(currentSpecies()), defaultValue);
+    }
+    return currentCellValue;
+}
+
+bool ZModflowAquiferProperty::SetCurrentCellValue()
+{
+    const int i = currentCellIndex2D();
+    if (i < 0 || i >= currentValues.size() || currentValues.at(i) == currentCellValue)
+        return false;
+    currentValues[i] = currentCellValue;
+    if (dataType == XEnum::MDT_IBOUND && model && i < model->currentLayerIBOUND.size())
+        model->currentLayerIBOUND[i] = int(currentCellValue);
+    setModifiedFlags();
+    return true;
+}
+
+void ZModflowAquiferProperty::EditCurrentCellValue()
+{
+    const int i = currentCellIndex2D();
+    if (i < 0 || i >= currentValues.size())
+        return;
+    const double old = currentValues.at(i);
+    double value = old;
+    if (!askValue(m_qsDisplayName, old, value))
+        return;
+    acceptValue(old, value);
+    currentValues[i] = value;
+    currentCellValue = value;
+    if (dataType == XEnum::MDT_IBOUND && model && model->currentLayerIBOUND.size() == currentValues.size())
+        model->currentLayerIBOUND[i] = int(value);
+    int neighbour = -1;
+    const QString neighbourName = neighbourOf(currentLayer(), neighbour);
+    if (!neighbourName.isEmpty())
+        ZModflowUtility::updateDoubleValue(modelId(), kTable, neighbourName, i, neighbour, -1, -1, value);
+}
+
+void ZModflowAquiferProperty::Reset()
+{
+    const int i = currentCellIndex2D();
+    const double old = i >= 0 && i < currentValues.size() ? currentValues.at(i) : defaultValue;
+    int scope = 0;
+    double value = old;
+    if (!askValue(QStringLiteral("Reset - Aquifer Property"), old, value, twoDimensional ? nullptr : &scope))
+        return;
+    setModifiedFlags();
+    currentCellValue = value;
+    const int count = cellCount();
+    currentValues.clear();
+    for (int c = 0; c < count; ++c)
+        currentValues.append(value);
+    const int period = storedPeriod(currentPeriod());
+    const int species = storedSpecies(currentSpecies());
+    const QString id = modelId();
+    const bool boundArray = dataType == XEnum::MDT_IBOUND || dataType == XEnum::MDT_ICBOUND;
+    QList<int> layers;
+    if (twoDimensional)
+        layers = {-1};
+    else if (scope == 0)
+        layers = {currentLayer()};
+    else
+        layers = everyLayer(model ? model->GetNumberOfLayers() : 0);
+    WaitCursor wait;
+    for (int layer : layers) {
+        ZModflowUtility::writeDoubleList(id, kTable, key, layer, period, species, currentValues);
+        int neighbour = -1;
+        const QString neighbourName = boundArray ? QString() : neighbourOf(layer, neighbour);
+        if (!neighbourName.isEmpty())
+            ZModflowUtility::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, currentValues);
+    }
+    if (dataType == XEnum::MDT_IBOUND && model) {
+        model->currentLayerIBOUND.clear();
+        for (int c = 0; c < count; ++c)
+            model->currentLayerIBOUND.append(int(value));
+    }
+    if (notifyCellDataChanged && model && model->m_pItem)
+        announceCellDataChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shape values
+
+void ZModflowAquiferProperty::applyToPolygonCells(const ZPolygon2D& polygon, double value)
+{
+    if (!model || !model->discretization)
+        return;
+    ZPolygon2D withValue = polygon;
+    withValue.values = {value};
+    const QList<cell> records = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(withValue);
+    ShapeValueApplication::applyPolygonRecords(0, records, 0, currentValues);
+    setModifiedFlags();
+}
+
+void ZModflowAquiferProperty::EditPolygonData()
+{
+    int local = -1;
+    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || local < 0 || local >= polygon->points.size())
+        return;
+    if (polygon->values.isEmpty())
+        polygon->values.append(ShapeValues::noValue);
+    const int index = currentPolygon;
+    const double old = polygon->values.first();
+    double value = old;
+    const bool accepted = askValue(QStringLiteral("Aquifer Property"), old == ShapeValues::noValue ? 0.0 : old, value,
+                                   nullptr, [this, index](double v) {
+                                       if (index >= 0 && index < polygons.size())
+                                           applyToPolygonCells(polygons.at(index), v);
+                                   });
+    if (accepted && index >= 0 && index < polygons.size()) {
+        acceptValue(old, value);
+        polygons[index].values[0] = value;
+        if (modified && notifyCellDataChanged && model && model->m_pItem)
+            announceCellDataChanged();
+    }
+    emit PolygonChanged();
+}
+
+void ZModflowAquiferProperty::EditPolylineVertexData()
+{
+    int local = -1;
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size())
+        return;
+    ZVertex2D& vertex = polyline->vertices[local];
+    if (vertex.values.isEmpty())
+        vertex.values.append(ShapeValues::noValue);
+    const int index = currentPolyline;
+    const double old = vertex.values.first();
+    double value = old;
+    if (askValue(QStringLiteral("Aquifer Property"), old == ShapeValues::noValue ? 0.0 : old, value)
+        && index >= 0 && index < polylines.size() && local < polylines[index].vertices.size()) {
+        acceptValue(old, value);
+        polylines[index].vertices[local].values[0] = value;
+    }
+    emit PolylineChanged();
+}
+
+void ZModflowAquiferProperty::DisplayPolygonStatistics()
+{
+    int local = -1;
+    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || !model || !model->discretization)
+        return;
+    WaitCursor wait;
+    QList<double> ibound;
+    ZModflowUtility::readDoubleList(modelId(), kTable, modelDataTypeName(XEnum::MDT_IBOUND), currentLayer(), -1, -1,
+                                    ibound);
+    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(*polygon);
+    int active = 0;
+    double sum = 0.0;
+    if (cells.size() <= currentValues.size()) {
+        for (const cell& c : cells) {
+            if (c.index < 0 || c.index >= currentValues.size())
+                continue;
+            // Without a stored IBOUND for the cell, the cell counts as active.
+            if (c.index < ibound.size() && ibound.at(c.index) == 0.0)
+                continue;
+            ++active;
+            sum += currentValues.at(c.index);
+        }
+    }
+    const double average = active > 0 ? sum / active : 0.0;
+    restoreWaitCursor(wait.setByMe);
+    showInformation(QStringLiteral("Number of cells = %1\nNumber of active cells = %2\nSum of active cell values = "
+                                   "%3\nAverge active cell value = %4")
+                        .arg(cells.size())
+                        .arg(active)
+                        .arg(QString::number(sum, 'g', 15))
+                        .arg(QString::number(average, 'g')),
+                    gAppData ? gAppData->mainWidget() : nullptr, QStringLiteral("Polygon Statistics"));
 }

@@ -68,6 +68,20 @@ public:
     void CopyRowSection(int period, int species, int fromRow, int toRow);
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
 
+    // Editing single values: the current cell of the map (the model's current column, row and
+    // layer), one value for the layer or the whole array, the value of a polygon or of a
+    // polyline vertex, and the statistics of the cells inside a polygon.
+    double GetCurrentCellValue();
+    bool SetCurrentCellValue();
+    void EditCurrentCellValue();
+    void Reset();
+
+public slots:
+    void EditPolygonData() override;
+    void EditPolylineVertexData() override;
+    void DisplayPolygonStatistics() override;
+
+public:
     // The question FinishEdit asks ("Save the changes to ...?"), answered with Yes, No or Cancel.
     using SaveQuestion = std::function<QMessageBox::StandardButton(const QString& text)>;
     static SaveQuestion setSaveQuestion(SaveQuestion question);
@@ -101,4 +115,16 @@ private:
     int currentPeriod() const;
     int currentLayer() const;
     int currentSpecies() const;
+    int currentCellIndex2D() const;
+    // The value dialog of these operations; true with the entered value when it was accepted.
+    // scope, when given, shows the choice of the current layer (0) or the entire model (1).
+    bool askValue(const QString& title, double oldValue, double& value, int* scope = nullptr,
+        const std::function<void(double)>& apply = {});
+    // The modified rule of the value dialogs: an accepted value that differs marks the array.
+    void acceptValue(double oldValue, double value);
+    // The layer's neighbour across the shared surface (top of L is the bottom of L-1), when
+    // "Auto Adjust" is on and there is one: its data type name and layer, else an empty name.
+    QString neighbourOf(int layer, int& neighbourLayer) const;
+    // The values the polygon applies to the loaded layer (Replace) with this value.
+    void applyToPolygonCells(const ZPolygon2D& polygon, double value);
 };

@@ -8,10 +8,17 @@
 #include "app/XEnum.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
+#include "support/ModalWatcher.h"
 
 #include <gtest/gtest.h>
 
+#include "common/ValueInputDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -29,6 +36,7 @@ protected:
         previous = ZObjectData::environment();
         ZObjectData::Environment env;
         env.projectPath = [this] { return path; };
+        env.coordinateSystemId = [] { return 1; };
         ZObjectData::setEnvironment(env);
         previousHandler = ModelMessages::setHandler([this](const QString& text, bool) { messages << text; });
         previousQuestion = ZModflowAquiferProperty::setSaveQuestion([this](const QString& text) {
@@ -43,6 +51,12 @@ protected:
         dis->NROW = 2;
         dis->NLAY = 3;
         dis->NPER = 2;
+        // Cell centres (5, 15), (15, 15), (25, 15) in row 0 and (5, 5), (15, 5), (25, 5) in row 1.
+        dis->DELR = {10, 10, 10};
+        dis->DELC = {10, 10};
+        dis->layers = {Layer(), Layer(), Layer()};
+        dis->UpdateEdgeCoordinates();
+        dis->UpdateGridPoints();
     }
     void TearDown() override
     {
@@ -86,6 +100,36 @@ protected:
 };
 
 const QList<double> kValues{1, 2, 3, 4, 5, 6};
+
+// Answers the value dialogs that open while it lives: each one's title and shown value are
+// recorded, then it is accepted with `text` (and the scope choice) or, with an empty text, closed.
+class ValueDialogAnswer
+{
+public:
+    ValueDialogAnswer(const QString& text, int scope = 0)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, text, scope] {
+            auto* dialog = qobject_cast<ValueInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen << dialog->windowTitle() + ": " + dialog->le0->text();
+            scopeShown << dialog->comboBox->isVisibleTo(dialog);
+            if (text.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->le0->setText(text);
+            dialog->comboBox->setCurrentIndex(scope);
+            dialog->accept();
+        });
+        timer.start(10);
+    }
+    QStringList seen;
+    QList<bool> scopeShown;
+
+private:
+    QTimer timer;
+};
 
 QList<double> filled(int count, double value)
 {
@@ -328,4 +372,108 @@ TEST_F(AquiferProperty, SettingsKeepThePeriodStatusAndReportABrokenDocument)
     EXPECT_FALSE(again->GetBasicSettingsXML());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("ZModflowAquiferProperty::GetBasicSettingsXML: ")) << messages[0].toStdString();
+}
+
+TEST_F(AquiferProperty, APolygonWithoutValueShowsZeroAndKeepsNoValueWhenCancelled)
+{
+    auto hk = array();
+    hk->currentValues = kValues;
+    ZPolygon2D polygon(QRectF(0, 20, 30, 20), 0.0, 1);
+    polygon.values.clear();
+    hk->polygons = {polygon};
+    hk->pickedVertex = 0;
+    int redraws = 0;
+    QObject::connect(hk.get(), &ZModflowPackage::PolygonChanged, [&redraws] { ++redraws; });
+    hk->modified = false;
+    {
+        ValueDialogAnswer cancel("");
+        hk->EditPolygonData();
+        EXPECT_EQ(cancel.seen, QStringList{"Aquifer Property: 0"});
+    }
+    EXPECT_EQ(hk->polygons[0].values, QList<double>{-999999999.0});
+    EXPECT_FALSE(hk->modified);
+    EXPECT_EQ(redraws, 1);
+    {
+        ValueDialogAnswer five("5");
+        hk->EditPolygonData();
+    }
+    EXPECT_EQ(hk->polygons[0].values, QList<double>{5.0});
+    EXPECT_TRUE(hk->modified);
+    EXPECT_EQ(hk->currentValues, kValues);  // the value is the polygon's until it is applied
+    EXPECT_EQ(redraws, 2);
+}
+
+TEST_F(AquiferProperty, PolygonStatisticsCountActiveCellsOnly)
+{
+    model.currentLayer = 1;
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 0, 1, 0, 1, -1}));
+    auto hk = array();
+    hk->currentValues = kValues;
+    hk->polygons = {ZPolygon2D(QRectF(0, 20, 30, 20), 1.0, 1)};
+    hk->pickedVertex = 0;
+    testsupport::ModalWatcher watcher;
+    hk->DisplayPolygonStatistics();
+    ASSERT_EQ(watcher.texts().size(), 1);
+    EXPECT_EQ(watcher.texts()[0], "Number of cells = 6\nNumber of active cells = 4\nSum of active cell values = 15\n"
+                                  "Averge active cell value = 3.75");
+
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, {0, 0, 0, 0, 0, 0}));
+    watcher.clear();
+    hk->DisplayPolygonStatistics();
+    ASSERT_EQ(watcher.texts().size(), 1);
+    EXPECT_TRUE(watcher.texts()[0].endsWith("Number of active cells = 0\nSum of active cell values = 0\n"
+                                            "Averge active cell value = 0"));
+}
+
+TEST_F(AquiferProperty, ResettingTheEntireModelStoresEveryLayerAndItsNeighbours)
+{
+    auto top = array(XEnum::MDT_CellTop, 0.0);
+    top->currentValues = kValues;
+    {
+        ValueDialogAnswer all("12.5", 1);
+        top->Reset();
+        EXPECT_EQ(all.scopeShown, QList<bool>{true});
+    }
+    for (int layer = 0; layer < 3; ++layer)
+        EXPECT_EQ(stored("MDT_CellTop", layer), filled(6, 12.5)) << layer;
+    EXPECT_EQ(stored("MDT_CellBottom", 1), filled(6, 12.5));
+    EXPECT_TRUE(stored("MDT_CellBottom", 2).isEmpty());
+    EXPECT_TRUE(top->modified);
+
+    auto area = array(XEnum::MDT_SandBox1, 0.0);
+    area->twoDimensional = true;
+    {
+        ValueDialogAnswer one("3");
+        area->Reset();
+        EXPECT_EQ(one.scopeShown, QList<bool>{false});
+    }
+    EXPECT_EQ(stored("MDT_SandBox1", -1), filled(6, 3.0));
+    EXPECT_TRUE(stored("MDT_SandBox1", 0).isEmpty());
+}
+
+TEST_F(AquiferProperty, TheCurrentCellIsEditedAndPastedInTheLoadedLayer)
+{
+    model.currentLayer = 1;
+    model.currentColumn = 2;
+    model.currentRow = 1;
+    auto hk = array();
+    hk->currentValues = kValues;
+    hk->loadedLayer = 1;
+    hk->modified = false;
+    EXPECT_EQ(hk->GetCurrentCellValue(), 6.0);
+    EXPECT_FALSE(hk->SetCurrentCellValue());  // the same value: nothing changes
+    EXPECT_FALSE(hk->modified);
+
+    model.currentColumn = 0;
+    EXPECT_TRUE(hk->SetCurrentCellValue());
+    EXPECT_EQ(hk->currentValues, (QList<double>{1, 2, 3, 6, 5, 6}));
+    EXPECT_TRUE(hk->modified);
+
+    {
+        ValueDialogAnswer seven("7");
+        hk->EditCurrentCellValue();
+        EXPECT_EQ(seven.seen, QStringList{"Horizontal Hydraulic Conductivity: 6"});
+    }
+    EXPECT_EQ(hk->currentValues.value(3), 7.0);
+    EXPECT_EQ(hk->currentCellValue, 7.0);
 }
