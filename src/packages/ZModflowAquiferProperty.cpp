@@ -3,6 +3,7 @@
 #include "model/ModelMessages.h"
 #include "model/RecordXml.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "app/AppGlobals.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QProgressDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QXmlStreamReader>
@@ -757,4 +759,153 @@ void ZModflowAquiferProperty::DisplayPolygonStatistics()
                         .arg(QString::number(sum, 'g', 15))
                         .arg(QString::number(average, 'g')),
                     gAppData ? gAppData->mainWidget() : nullptr, QStringLiteral("Polygon Statistics"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid refinement
+
+namespace {
+
+int sumOf(const QList<int>& counts)
+{
+    int total = 0;
+    for (int c : counts)
+        total += c;
+    return total;
+}
+
+}  // namespace
+
+int ZModflowAquiferProperty::RefineColumns(const QList<int>& counts)
+{
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    newColumnCount = sumOf(counts);
+    if (newColumnCount == ncol || counts.size() != ncol || currentValues.size() < newRowCount * ncol)
+        return newColumnCount;
+    const bool divided = dataType == XEnum::MDT_MT3DSSM_MassLoading;
+    const QList<double> old = currentValues;
+    currentValues.clear();
+    for (int r = 0; r < newRowCount; ++r) {
+        for (int j = 0; j < ncol; ++j) {
+            const double v = divided ? old.at(j + r * ncol) / counts.at(j) : old.at(j + r * ncol);
+            for (int n = 0; n < counts.at(j); ++n)
+                currentValues.append(v);
+        }
+    }
+    return newColumnCount;
+}
+
+int ZModflowAquiferProperty::RefineRows(const QList<int>& counts)
+{
+    const int nrow = model ? model->GetNumberOfRows() : 0;
+    newRowCount = sumOf(counts);
+    if (newRowCount == nrow || counts.size() != nrow || currentValues.size() < nrow * newColumnCount)
+        return newRowCount;
+    const bool divided = dataType == XEnum::MDT_MT3DSSM_MassLoading;
+    const QList<double> old = currentValues;
+    currentValues.clear();
+    for (int i = 0; i < nrow; ++i) {
+        for (int n = 0; n < counts.at(i); ++n) {
+            for (int k = 0; k < newColumnCount; ++k) {
+                const double v = old.at(k + i * newColumnCount);
+                currentValues.append(divided ? v / counts.at(i) : v);
+            }
+        }
+    }
+    return newRowCount;
+}
+
+void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, const QList<int>& rowCounts,
+    const QList<int>& layerCounts, QProgressDialog* progress, int period, int species)
+{
+    if (progress)
+        progress->setValue(progress->value() + 1);
+    if (isElevation() || !model)
+        return;
+    const auto resample = [&] {
+        newRowCount = model->GetNumberOfRows();
+        newColumnCount = model->GetNumberOfColumns();
+        RefineColumns(columnCounts);
+        RefineRows(rowCounts);
+    };
+    if (twoDimensional) {
+        if (!ZModflowUtility::modelDataExists(model, key, -1, storedPeriod(period), storedSpecies(species)))
+            return;
+        LoadData(period, -1, species, true, true);
+        resample();
+        SaveData(period, -1, species);
+    } else {
+        const bool divided = dataType == XEnum::MDT_T || dataType == XEnum::MDT_S
+                             || dataType == XEnum::MDT_MT3DSSM_MassLoading;
+        int newIndex = sumOf(layerCounts);
+        for (int n = qMin(model->GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
+            LoadData(period, n, species, true, true);
+            if (currentValues.isEmpty())
+                continue;
+            resample();
+            if (divided)
+                for (double& v : currentValues)
+                    v /= layerCounts.at(n);
+            for (int c = 0; c < layerCounts.at(n); ++c)
+                SaveData(period, --newIndex, species);
+        }
+    }
+    if (model->discretization)
+        model->discretization->ResetCachedValues();
+    startColumn = 1;
+    endColumn = newColumnCount;
+    startRow = 1;
+    endRow = newRowCount;
+    SetBasicSettingsXML();
+}
+
+void ZModflowAquiferProperty::RefineElevationColumnsRows(const QList<int>& columnCounts, const QList<int>& rowCounts)
+{
+    if (!model)
+        return;
+    const QString names[] = {modelDataTypeName(XEnum::MDT_CellTop), modelDataTypeName(XEnum::MDT_CellBottom)};
+    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+        for (const QString& name : names) {
+            ZModflowUtility::readDoubleList(modelId(), kTable, name, layer, -1, -1, currentValues);
+            if (currentValues.isEmpty())
+                continue;
+            newRowCount = model->GetNumberOfRows();
+            newColumnCount = model->GetNumberOfColumns();
+            RefineColumns(columnCounts);
+            RefineRows(rowCounts);
+            ZModflowUtility::writeDoubleList(modelId(), kTable, name, layer, -1, -1, currentValues);
+        }
+    }
+}
+
+void ZModflowAquiferProperty::RefineElevationLayers(const QList<int>& layerCounts)
+{
+    if (!model || !isElevation())
+        return;
+    const QString topName = modelDataTypeName(XEnum::MDT_CellTop);
+    const QString bottomName = modelDataTypeName(XEnum::MDT_CellBottom);
+    const QString id = modelId();
+    int k = sumOf(layerCounts) - 1;
+    for (int n = qMin(model->GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
+        const int parts = layerCounts.at(n);
+        QList<double> top, bottom;
+        ZModflowUtility::readDoubleList(id, kTable, topName, n, -1, -1, top);
+        ZModflowUtility::readDoubleList(id, kTable, bottomName, n, -1, -1, bottom);
+        // A layer whose elevations are missing or unequal is left out, but its new layers keep
+        // their numbers, so that the layers below and above stay where they belong.
+        if (top.isEmpty() || top.size() != bottom.size()) {
+            k -= parts;
+            continue;
+        }
+        for (int s = 0; s < parts; ++s, --k) {
+            QList<double> subTop, subBottom;
+            for (int i = 0; i < top.size(); ++i) {
+                const double d = (top.at(i) - bottom.at(i)) / parts;
+                subTop.append(s == parts - 1 ? top.at(i) : bottom.at(i) + (s + 1) * d);
+                subBottom.append(bottom.at(i) + s * d);
+            }
+            ZModflowUtility::writeDoubleList(id, kTable, topName, k, -1, -1, subTop);
+            ZModflowUtility::writeDoubleList(id, kTable, bottomName, k, -1, -1, subBottom);
+        }
+    }
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QProgressDialog;
+
 // One cell array of a model (hydraulic conductivity, storage, starting heads, layer elevations,
 // IBOUND, zones ...), told apart by its data type. One layer is held in currentValues while the
 // array is edited; every layer (or the one array of a two-dimensional type, layer -1; one per
@@ -82,6 +84,22 @@ public slots:
     void DisplayPolygonStatistics() override;
 
 public:
+    // Grid refinement: every old column, row or layer becomes counts[i] new ones. RefineColumns
+    // and RefineRows resample the loaded layer (the caller sets newRowCount to NROW and
+    // newColumnCount to NCOL, runs RefineColumns, then RefineRows) and return the new count;
+    // extensive types (mass loading; transmissivity and storage coefficient across layers) are
+    // divided among the new cells.
+    int RefineColumns(const QList<int>& counts);
+    int RefineRows(const QList<int>& counts);
+    // Rewrites the stored layers of one period and species for the new grid, from the bottom
+    // layer up; the elevation arrays are left to the two operations below.
+    void RefineGridData(const QList<int>& columnCounts, const QList<int>& rowCounts,
+        const QList<int>& layerCounts, QProgressDialog* progress, int period, int species);
+    // The stored top and bottom elevations of every layer, resampled in the plane, or split into
+    // sub-layers of equal thickness.
+    void RefineElevationColumnsRows(const QList<int>& columnCounts, const QList<int>& rowCounts);
+    void RefineElevationLayers(const QList<int>& layerCounts);
+
     // The question FinishEdit asks ("Save the changes to ...?"), answered with Yes, No or Cancel.
     using SaveQuestion = std::function<QMessageBox::StandardButton(const QString& text)>;
     static SaveQuestion setSaveQuestion(SaveQuestion question);

@@ -477,3 +477,65 @@ TEST_F(AquiferProperty, TheCurrentCellIsEditedAndPastedInTheLoadedLayer)
     EXPECT_EQ(hk->currentValues.value(3), 7.0);
     EXPECT_EQ(hk->currentCellValue, 7.0);
 }
+
+QList<double> affine(const QList<double>& values, double scale, double offset)
+{
+    QList<double> out;
+    for (double v : values)
+        out << v * scale + offset;
+    return out;
+}
+
+TEST_F(AquiferProperty, RefiningTheGridResamplesEveryStoredLayer)
+{
+    // Layer n holds [a b c / d e f] = 10n + [1 2 3 / 4 5 6].
+    for (int layer = 0; layer < 3; ++layer)
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_T", layer, -1, -1,
+                                                     affine(kValues, 1, 10 * layer)));
+    auto t = array(XEnum::MDT_T, 0.0);
+    t->RefineGridData({1, 2, 1}, {2, 1}, {2, 1, 1}, nullptr, -1, -1);
+    EXPECT_EQ(t->newColumnCount, 4);
+    EXPECT_EQ(t->newRowCount, 3);
+    const QList<double> resampled = QList<double>{1, 2, 2, 3} + QList<double>{1, 2, 2, 3} + QList<double>{4, 5, 5, 6};
+    // Old layers 2 and 1 become new layers 3 and 2; old layer 0 is split into new layers 1 and
+    // 0, and transmissivity is shared between them.
+    EXPECT_EQ(stored("MDT_T", 3), affine(resampled, 1, 20));
+    EXPECT_EQ(stored("MDT_T", 2), affine(resampled, 1, 10));
+    EXPECT_EQ(stored("MDT_T", 1), affine(resampled, 0.5, 0));
+    EXPECT_EQ(stored("MDT_T", 0), affine(resampled, 0.5, 0));
+    EXPECT_EQ(t->endColumn, 4);
+    EXPECT_EQ(t->endRow, 3);
+
+    // Mass loading is divided among the new cells of a split column or row.
+    auto load = array(XEnum::MDT_MT3DSSM_MassLoading, 0.0);
+    load->currentValues = kValues;
+    load->newRowCount = 2;
+    EXPECT_EQ(load->RefineColumns({1, 2, 1}), 4);
+    EXPECT_EQ(load->currentValues, (QList<double>{1, 1, 1, 3, 4, 2.5, 2.5, 6}));
+    load->newColumnCount = 4;
+    EXPECT_EQ(load->RefineRows({1, 1}), 2);  // nothing split: unchanged
+    EXPECT_EQ(load->currentValues.size(), 8);
+}
+
+TEST_F(AquiferProperty, SplittingALayerGivesSubLayersOfEqualThickness)
+{
+    for (int layer = 0; layer < 3; ++layer) {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellTop", layer, -1, -1,
+                                                     filled(6, 100.0 - 10 * layer)));
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellBottom", layer, -1, -1,
+                                                     filled(6, 90.0 - 10 * layer)));
+    }
+    auto top = array(XEnum::MDT_CellTop, 0.0);
+    top->RefineElevationLayers({4, 1, 1});
+    const double tops[] = {100, 97.5, 95, 92.5, 90, 80};
+    const double bottoms[] = {97.5, 95, 92.5, 90, 80, 70};
+    for (int layer = 0; layer < 6; ++layer) {
+        EXPECT_EQ(stored("MDT_CellTop", layer), filled(6, tops[layer])) << layer;
+        EXPECT_EQ(stored("MDT_CellBottom", layer), filled(6, bottoms[layer])) << layer;
+    }
+
+    top->RefineElevationColumnsRows({1, 1, 2}, {1, 1});
+    EXPECT_EQ(stored("MDT_CellTop", 1).size(), 8);
+    EXPECT_EQ(stored("MDT_CellBottom", 2).size(), 8);
+    EXPECT_EQ(stored("MDT_CellTop", 5).size(), 6);  // beyond the grid's three layers
+}
