@@ -103,5 +103,3 @@ void ReadBareC(benchmark::State& state)
 BENCHMARK(ReadBareC)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

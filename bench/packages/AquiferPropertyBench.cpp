@@ -1,0 +1,107 @@
+// A new cell array of a 1000 x 1000 x 10 grid: stored once for layer 0 and copied to the other
+// layers inside the database, against encoding and writing every layer; and the backup and
+// restore of its rows that every edit takes.
+#include "packages/ZModflowAquiferProperty.h"
+
+#include "model/ModelMessages.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeRows.h"
+#include "model/ZModflowUtility.h"
+#include "app/XEnum.h"
+#include "app/ZDatabase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kColumns = 1000;
+constexpr int kRows = 1000;
+constexpr int kLayers = 10;
+
+struct Project
+{
+    Project()
+    {
+        path = folder.filePath("bench.gvproj");
+        {
+            ZDatabase create(path);
+            create.createModelDataTable("ModelDataBackup");
+        }
+        ZObjectData::Environment env;
+        env.projectPath = [p = path] { return p; };
+        ZObjectData::setEnvironment(env);
+        ModelMessages::setHandler([](const QString&, bool) {});
+        model.m_id = "bench";
+        auto* dis = new ZModflowDiscretization(&model);
+        dis->NCOL = kColumns;
+        dis->NROW = kRows;
+        dis->NLAY = kLayers;
+    }
+    ~Project() { ZObjectData::setEnvironment({}); }
+
+    std::unique_ptr<ZModflowAquiferProperty> hk()
+    {
+        return std::make_unique<ZModflowAquiferProperty>(XEnum::MDT_HK, &model, nullptr, "HK", "HK [L/T]", 0.0001, 1,
+                                                         1e-30, 1e30, QString(), false);
+    }
+    void dropArray() { ZModflowUtility::deleteModelDataByPrefix("bench", "ModelData", "MDT_HK"); }
+
+    QTemporaryDir folder;
+    QString path;
+    ZModflowData model;
+};
+
+void BM_NewArrayCopiedInTheDatabase(benchmark::State& state)
+{
+    Project project;
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.dropArray();
+        auto array = project.hk();
+        state.ResumeTiming();
+        array->InitializeData();
+    }
+}
+
+void BM_NewArrayEncodedPerLayer(benchmark::State& state)
+{
+    Project project;
+    QList<double> values;
+    for (int i = 0; i < kColumns * kRows; ++i)
+        values.append(0.0001);
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.dropArray();
+        state.ResumeTiming();
+        ZDatabase::Batch batch(project.path);
+        for (int layer = 0; layer < kLayers; ++layer) {
+            ZModflowUtility::writeDoubleList("bench", "ModelData", "MDT_HK", layer, -1, -1, values);
+            ZModflowUtility::savePolygonsToDBXML("bench", "ModelData", "MDT_HK_polygonsXML", layer, -1, -1, {});
+            ZModflowUtility::savePolylinesToDBXML("bench", "ModelData", "MDT_HK_polylinesXML", layer, -1, -1, {});
+        }
+        batch.commit();
+    }
+}
+
+void BM_BackupAndRestore(benchmark::State& state)
+{
+    Project project;
+    auto array = project.hk();
+    array->InitializeData();
+    for (auto _ : state) {
+        array->BackupData();
+        array->RestoreBackup();
+        array->DeleteBackup();
+    }
+}
+
+BENCHMARK(BM_NewArrayCopiedInTheDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewArrayEncodedPerLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupAndRestore)->Unit(benchmark::kMillisecond);
+
+}  // namespace
