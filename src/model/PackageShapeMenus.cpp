@@ -2,6 +2,7 @@
 
 #include "common/XMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <functional>
 
 namespace PackageShapeMenus {
 
@@ -35,12 +37,36 @@ bool anyOn(const QList<Shape>& shapes)
     return std::any_of(shapes.begin(), shapes.end(), [](const Shape& s) { return s.isOn; });
 }
 
+// Shape values reach the cells of a model's grid through the loaded layer.
+bool canApply(const ZModflowPackage& p)
+{
+    return p.model && p.model->discretization && !p.currentValues.isEmpty();
+}
+
+// The eight operations of "Apply All Polygons" and "Apply Polygon".
+void addPolygonOperations(XMenu* menu, ZModflowPackage& p, const QList<Slot>& operations, bool enabled)
+{
+    const QStringList texts{QObject::tr("Replace"), QObject::tr("Add"), QObject::tr("Subtract"), QObject::tr("Multiply"),
+                            QObject::tr("Divide"), QObject::tr("Minimum"), QObject::tr("Maximum"), QObject::tr("Average")};
+    const QStringList tips{QObject::tr("cell data = polygon data."), QObject::tr("cell data = cell data + polygon data."),
+                           QObject::tr("cell data = cell data - polygon data."),
+                           QObject::tr("cell data = cell data * polygon data"),
+                           QObject::tr("cell data = cell data / polygon data"),
+                           QObject::tr("cell data = minimum(cell data, polygon data)"),
+                           QObject::tr("cell data = maximum(cell data, polygon data)"),
+                           QObject::tr("cell data = average(cell data, polygon data)")};
+    for (int i = 0; i < texts.size(); ++i)
+        addEntry(menu, p, texts.at(i), QString(), operations.at(i), enabled, tips.at(i));
+}
+
 // The entries of a general menu: its shape kind's names and slots.
 struct GeneralMenu
 {
     QString shape;
     QString shapes;
     Slot add, load, save, exportShapefile, manage, deleteAll;
+    // The entries that write the shapes' values into the cells (enabled when any shape is on).
+    std::function<void(QMenu*, bool on)> applyEntries;
 };
 
 template <typename Shape>
@@ -56,6 +82,10 @@ std::unique_ptr<QMenu> generalShapeMenu(ZModflowPackage& p, const QList<Shape>& 
     addEntry(menu.get(), p, QObject::tr("Export %1 to Shapefile").arg(m.shapes), ":/images/export.png",
              m.exportShapefile, on);
     menu->addSeparator();
+    if (canApply(p)) {
+        m.applyEntries(menu.get(), on);
+        menu->addSeparator();
+    }
     addEntry(menu.get(), p, QObject::tr("Manage %1").arg(m.shapes), ":/images/gv/manage.png", m.manage, any);
     menu->addSeparator();
     addEntry(menu.get(), p, QObject::tr("Delete All %1").arg(m.shapes), ":/images/delete.png", m.deleteAll, any);
@@ -68,7 +98,20 @@ std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p)
                             {QStringLiteral("Polygon"), QStringLiteral("Polygons"), &ZModflowPackage::AddPolygon,
                              &ZModflowPackage::LoadPolygons, &ZModflowPackage::SavePolygons,
                              &ZModflowPackage::exportPolygonsToShapefile, &ZModflowPackage::ManagePolygons,
-                             &ZModflowPackage::DeleteAllPolygons});
+                             &ZModflowPackage::DeleteAllPolygons, [&p](QMenu* menu, bool on) {
+                                 auto* apply = new XMenu(QObject::tr("Apply All Polygons"), menu);
+                                 menu->addMenu(apply);
+                                 addPolygonOperations(apply, p,
+                                                      {&ZModflowPackage::ReplaceWithAllPolygonData,
+                                                       &ZModflowPackage::AddAllPolygonData,
+                                                       &ZModflowPackage::SubtractAllPolygonData,
+                                                       &ZModflowPackage::MultiplyAllPolygonData,
+                                                       &ZModflowPackage::DivideAllPolygonData,
+                                                       &ZModflowPackage::MinimumAllPolygonData,
+                                                       &ZModflowPackage::MaximumAllPolygonData,
+                                                       &ZModflowPackage::AverageAllPolygonData},
+                                                      on);
+                             }});
 }
 
 std::unique_ptr<QMenu> polylineMenu(ZModflowPackage& p)
@@ -77,7 +120,11 @@ std::unique_ptr<QMenu> polylineMenu(ZModflowPackage& p)
                             {QStringLiteral("Polyline"), QStringLiteral("Polylines"), &ZModflowPackage::AddPolyline,
                              &ZModflowPackage::LoadPolylines, &ZModflowPackage::SavePolylines,
                              &ZModflowPackage::exportPolylinesToShapefile, &ZModflowPackage::ManagePolylines,
-                             &ZModflowPackage::DeleteAllPolylines});
+                             &ZModflowPackage::DeleteAllPolylines, [&p](QMenu* menu, bool on) {
+                                 addEntry(menu, p, QObject::tr("Apply all Polylines"), ":/images/apply.png",
+                                          &ZModflowPackage::ReplaceWithAllPolylineData, on,
+                                          QObject::tr("Replace the cell data with the data of all polylines."));
+                             }});
 }
 
 bool offersCellStatistics(const ZModflowPackage& p)
@@ -101,6 +148,16 @@ std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)
              &ZModflowPackage::Clear_Polygon_Data);
     menu->addSeparator();
     menu->addSeparator();
+    if (canApply(p)) {
+        auto* apply = new XMenu(QObject::tr("Apply Polygon"), menu.get());
+        menu->addMenu(apply);
+        addPolygonOperations(apply, p,
+                             {&ZModflowPackage::ReplaceWithPolygonData, &ZModflowPackage::AddPolygonData,
+                              &ZModflowPackage::SubtractPolygonData, &ZModflowPackage::MultiplyPolygonData,
+                              &ZModflowPackage::DividePolygonData, &ZModflowPackage::MinimumPolygonData,
+                              &ZModflowPackage::MaximumPolygonData, &ZModflowPackage::AveragePolygonData},
+                             true);
+    }
     if (offersCellStatistics(p)) {
         menu->addSeparator();
         addEntry(menu.get(), p, QObject::tr("Cell Statistics"), ":/images/gv/redinfo64.png",
@@ -132,6 +189,10 @@ std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p)
         addEntry(menu.get(), p, QObject::tr("Clear Vertex Data"), ":/images/clear_vertex_data.png",
                  &ZModflowPackage::Clear_Polyline_VertexData);
         menu->addSeparator();
+        if (canApply(p))
+            addEntry(menu.get(), p, QObject::tr("Apply Polyline"), ":/images/applysingle.png",
+                     &ZModflowPackage::ReplaceWithPolylineData, true,
+                     QObject::tr("Replace the cell data with the data of the current polyline."));
         menu->addSeparator();
         addEntry(menu.get(), p, QObject::tr("Remove Vertex"), ":/images/delete_vertex.png",
                  &ZModflowPackage::Remove_Polyline_Vertex, polyline->vertices.size() > 3);

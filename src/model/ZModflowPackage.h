@@ -2,6 +2,7 @@
 
 #include "app/ZObjectData.h"
 #include "common/StatusNote.h"
+#include "model/ZModflowShapeCells.h"
 #include "shapes/ZShapeCollection.h"
 
 #include <QColor>
@@ -183,6 +184,22 @@ public:
     virtual bool ApplyOperation(int code, int& value, double operand, int min, int max);
     virtual bool ApplyOperation(int code, double& value, double operand, double min, double max);
 
+    // Shape values written into the loaded layer (currentValues) by an operation code (one
+    // polygon: the one holding pickedVertex), then stored at once with the coupled IBOUND buffer
+    // and neighbouring elevations (ZModflowPackageApply.cpp). Nothing happens while no layer is
+    // loaded. The base polyline application averages the pieces whatever `replace` says.
+    virtual void ApplyPolygonData(int code);
+    virtual void ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress = {});
+    virtual void ApplyPolylineData(bool replace);
+    virtual void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {});
+    virtual void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex);
+    virtual void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex);
+    // Prepared records (the shapefile import) replace the cell values.
+    virtual void ApplyFeatureList(const QList<cell>& records, int valueIndex);
+    // The sum (average) of the current period's layers into the current layer, stored.
+    virtual void CalculateSum();
+    virtual void CalculateAverage();
+
     // The map's menus while the package is edited with the Polygon or Polyline Tool.
     void showContextMenu() override;
     void showPickContextMenu(const QString& text, int vertex) override;
@@ -225,6 +242,29 @@ public slots:
     virtual void SavePolylines();
     virtual void exportPolygonsToShapefile();
     virtual void exportPolylinesToShapefile();
+
+    // Stores the loaded layer's array (the layer's row of the current period and species).
+    virtual void UpdateBinaryFile(int layer);
+    void ReplaceWithPolygonData() { ApplyPolygonData(0); }
+    void AddPolygonData() { ApplyPolygonData(1); }
+    void SubtractPolygonData() { ApplyPolygonData(2); }
+    void MultiplyPolygonData() { ApplyPolygonData(3); }
+    void DividePolygonData() { ApplyPolygonData(4); }
+    void MinimumPolygonData() { ApplyPolygonData(5); }
+    void MaximumPolygonData() { ApplyPolygonData(6); }
+    void AveragePolygonData() { ApplyPolygonData(7); }
+    void ReplaceWithAllPolygonData() { ApplyAllPolygonData(0); }
+    void AddAllPolygonData() { ApplyAllPolygonData(1); }
+    void SubtractAllPolygonData() { ApplyAllPolygonData(2); }
+    void MultiplyAllPolygonData() { ApplyAllPolygonData(3); }
+    void DivideAllPolygonData() { ApplyAllPolygonData(4); }
+    void MinimumAllPolygonData() { ApplyAllPolygonData(5); }
+    void MaximumAllPolygonData() { ApplyAllPolygonData(6); }
+    void AverageAllPolygonData() { ApplyAllPolygonData(7); }
+    void ReplaceWithPolylineData() { ApplyPolylineData(true); }
+    void AddPolylineData() { ApplyPolylineData(false); }
+    void ReplaceWithAllPolylineData() { ApplyAllPolylineData(true); }
+    void AddAllPolylineData() { ApplyAllPolylineData(false); }
 
 signals:
     void PolygonChanged();
