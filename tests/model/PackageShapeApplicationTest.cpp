@@ -1,3 +1,5 @@
+#include "SmallGridProject.h"
+
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "app/ZDatabase.h"
@@ -26,34 +28,13 @@ namespace {
 
 const double noValue = ShapeValues::noValue;
 
-// A Cartesian model of 3 columns, 2 rows and 3 layers of 10 m cells in a temporary project:
-// cell centres (5, 15), (15, 15), (25, 15) in row 0 and (5, 5), (15, 5), (25, 5) in row 1.
+// The small grid with 3 layers; the applications work on layer 1.
 class PackageShapeApplication : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        path = folder.filePath("project.gvproj");
-        { ZDatabase create(path); }
-        previous = ZObjectData::environment();
-        ZObjectData::Environment env;
-        env.projectPath = [this] { return path; };
-        env.coordinateSystemId = [] { return 1; };
-        ZObjectData::setEnvironment(env);
         previousHandler = ModelMessages::setHandler([this](const QString& text, bool) { messages << text; });
-        model.m_id = "m1";
-        model.projectFolder = folder.path();
-        auto* dis = new ZModflowDiscretization(&model);
-        dis->NCOL = 3;
-        dis->NROW = 2;
-        dis->NLAY = 3;
-        dis->NPER = 1;
-        dis->DELR = {10, 10, 10};
-        dis->DELC = {10, 10};
-        dis->layers = {Layer(), Layer(), Layer()};
-        dis->UpdateEdgeCoordinates();
-        dis->UpdateGridPoints();
         model.currentLayer = 1;
         appData.modified = false;
     }
@@ -61,7 +42,6 @@ protected:
     {
         toolMenuPointer = nullptr;
         ModelMessages::setHandler(previousHandler);
-        ZObjectData::setEnvironment(previous);
     }
 
     std::unique_ptr<ZModflowAquiferProperty> array(int type, int realValued = 1)
@@ -77,12 +57,6 @@ protected:
         ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, -1, -1, values);
         return values;
     }
-    static ZPolygon2D rectangle(double x0, double y0, double x1, double y1, int priority, double value)
-    {
-        ZPolygon2D polygon(QRectF(x0, y1, x1 - x0, y1 - y0), value, 1);
-        polygon.priority = priority;
-        return polygon;
-    }
     static ZBaseline2D line(double y, const QList<double>& xs, double value)
     {
         ZBaseline2D polyline(1);
@@ -94,12 +68,10 @@ protected:
     }
 
     GAppData appData;
-    QTemporaryDir folder;
-    QString path;
-    ZObjectData::Environment previous;
+    SmallGridProject project{3};
+    ZModflowData& model = *project.model;
     ModelMessages::Handler previousHandler;
     QStringList messages;
-    ZModflowData model;
 };
 
 QAction* entry(const QMenu& menu, const QString& text)

@@ -1,58 +1,19 @@
-#include "model/Layer.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "SmallGridProject.h"
+
 #include "model/ZModflowShapeCells.h"
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
 #include "shapes/ShapeValues.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 namespace {
 
 const double noValue = ShapeValues::noValue;
 
-// A Cartesian model of 3 columns and 2 rows of 10 m, lower-left corner at the origin: cell
-// centres (5, 15), (15, 15), (25, 15) in row 0 and (5, 5), (15, 5), (25, 5) in row 1.
 class ShapeCellsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        projectPath = folder.filePath("project.gvproj");
-        { ZDatabase create(projectPath); }
-        ZObjectData::Environment env;
-        env.projectPath = [this] { return projectPath; };
-        env.coordinateSystemId = [] { return 1; };
-        previousEnvironment = ZObjectData::environment();
-        ZObjectData::setEnvironment(env);
-        model = std::make_unique<ZModflowData>();
-        dis = new ZModflowDiscretization(model.get());
-        dis->NCOL = 3;
-        dis->NROW = 2;
-        dis->NLAY = 1;
-        dis->DELR = {10, 10, 10};
-        dis->DELC = {10, 10};
-        dis->layers = {Layer()};
-        dis->UpdateEdgeCoordinates();
-        dis->UpdateGridPoints();
-        ASSERT_EQ(dis->cellCenters.size(), 6);
-    }
-    void TearDown() override
-    {
-        model.reset();
-        ZObjectData::setEnvironment(previousEnvironment);
-    }
+    void SetUp() override { ASSERT_EQ(dis->cellCenters.size(), 6); }
 
-    static ZPolygon2D rectangle(double x0, double y0, double x1, double y1, int priority, double value)
-    {
-        ZPolygon2D polygon(QRectF(x0, y1, x1 - x0, y1 - y0), value, 1);
-        polygon.priority = priority;
-        return polygon;
-    }
 
     static QList<int> indexes(const QList<cell>& records)
     {
@@ -62,11 +23,8 @@ protected:
         return list;
     }
 
-    QTemporaryDir folder;
-    QString projectPath;
-    ZObjectData::Environment previousEnvironment;
-    std::unique_ptr<ZModflowData> model;
-    ZModflowDiscretization* dis = nullptr;  // owned by the model
+    SmallGridProject project{1};
+    ZModflowDiscretization* dis = project.dis;
 };
 
 ZBaseline2D horizontalLine(double y, const QList<double>& xs)
