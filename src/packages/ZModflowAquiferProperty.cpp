@@ -367,7 +367,7 @@ bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
         deleteBackupByType(modelId(), linked);
     if (gAppData && gAppData->mainRenderer) {
         polylineVisual->Hide(false);
-        polygonVisual->Hide(false);
+        polygonVisual->Hide(gAppData->renderWindow != nullptr);
     }
     return ZObjectData::FinishEdit(askToSave);
 }
