@@ -76,6 +76,7 @@ void redrawShapes(VShapeVisual* visual)
         visual->Show(false);
     if (gAppData->canvas && gAppData->viewReady)
         gAppData->canvas->render();
+    gAppData->updateInteractorStyle();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
+#include "common/VObject.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -121,8 +122,12 @@ void ZModflowPackage::ApplyAllPolygonData(int code, const ZModflowShapeCells::Pr
 
 void ZModflowPackage::ApplyPolylineData(bool replace)
 {
+    // The polyline vertex the map view picked last (the right-click that opened the menu).
+    VObject* picked = gAppData ? gAppData->lastPickedVisual : nullptr;
+    if (!picked || picked->className() != QLatin1String("VBaseline2D"))
+        return;
     int local = -1;
-    const ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    const ZBaseline2D* polyline = GetPolylineByVertex(gAppData->lastPickedId.toInt(), local, true);
     if (!polyline || local >= polyline->vertices.size() || !canApply(*this))
         return;
     ApplyPolylineIntersections(replace, ZModflowShapeCells(*model->discretization).GetCellsAlongPolyline(*polyline), 0);

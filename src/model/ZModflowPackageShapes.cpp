@@ -426,6 +426,8 @@ void ZModflowPackage::ManagePolylines()
     dialog.setWindowTitle(tr("Polylines"));
     connect(&dialog, &PolylineDialog::currentChangedSignal, this, &ZModflowPackage::PolylineSelected);
     connect(&dialog, &PolylineDialog::zoomToPolylineSignal, this, &ZModflowPackage::ZoomToPolyline);
+    if (gAppData)
+        gAppData->lastPickedId.clear();
     emit PolylineChanged();
     if (dialog.exec() == QDialog::Accepted) {
         markModified(*this);

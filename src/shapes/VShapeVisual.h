@@ -27,6 +27,9 @@ public:
     virtual void UpdateLookupTable() = 0;
     // The m_id of the shape holding the marker.
     virtual QString GetPickedId(vtkProp* prop, int markerIndex);
+    // The text of a picked marker for the package's pick menu: its shape's m_id (empty when no
+    // shown shape holds the marker).
+    QString GetPickedText(vtkProp* prop, int markerIndex) override { return GetPickedId(prop, markerIndex); }
     // Moves a marker's entry (or its whole shape); position: map coordinates in, snapped out.
     virtual bool MoveVertex(int globalIndex, double position[2], bool whole, int reserved);
     // Turns a dragged handle into a vertex; true when entries were inserted.

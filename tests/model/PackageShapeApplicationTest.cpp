@@ -14,6 +14,8 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "shapes/ShapeValues.h"
+#include "shapes/VBaseline2D.h"
+#include "shapes/VPolygon2D.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,7 @@ protected:
     }
     void TearDown() override
     {
+        appData.lastPickedVisual = nullptr;
         toolMenuPointer = nullptr;
         ModelMessages::setHandler(previousHandler);
     }
@@ -138,7 +141,13 @@ TEST_F(PackageShapeApplication, PolylinesAverageTheirPiecesAndIntegerArraysRound
     // One polyline: the one holding the picked vertex; a handle gives no polyline.
     zones->polylines[0].vertices[0].values = {7};
     zones->polylines[0].vertices[2].values = {7};
-    zones->pickedVertex = 0;
+    zones->ReplaceWithPolylineData();
+    EXPECT_EQ(zones->currentValues[3], 3) << "nothing picked on the map";
+    appData.lastPickedVisual = zones->polygonVisual;
+    appData.lastPickedId = "0";
+    zones->ReplaceWithPolylineData();
+    EXPECT_EQ(zones->currentValues[3], 3) << "a polygon vertex picked";
+    appData.lastPickedVisual = zones->polylineVisual;
     zones->ReplaceWithPolylineData();
     EXPECT_EQ(zones->currentValues, QList<double>({1, -2, 1, 7, 1, 1}));
     EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues);
@@ -226,6 +235,8 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     hk->polylines = {line(5, {2, 5, 8}, 4)};
     ASSERT_NE(entry(*PackageShapeMenus::generalMenu(*hk), "Apply all Polylines"), nullptr);
     hk->pickedText = QStringLiteral("VBaseline2D");
+    appData.lastPickedVisual = hk->polylineVisual;
+    appData.lastPickedId = "0";
     entry(*PackageShapeMenus::pickMenu(*hk), "Apply Polyline")->trigger();
     EXPECT_EQ(hk->currentValues[3], 4);
 

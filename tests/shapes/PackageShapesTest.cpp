@@ -5,6 +5,8 @@
 #include "model/PackageShapeMenus.h"
 #include "model/ZModflowPackage.h"
 #include "shapes/ShapeValues.h"
+#include "shapes/VBaseline2D.h"
+#include "shapes/VPolygon2D.h"
 #include "support/ModalWatcher.h"
 
 #include <QAction>
@@ -416,6 +418,15 @@ TEST_F(PackageShapesTest, PolylinePickMenuOffersOnlyWhatAppliesToThePickedPoint)
     ASSERT_TRUE(entry(*menu, "Remove Vertex")->isEnabled());
     entry(*menu, "Remove Vertex")->trigger();
     EXPECT_EQ(package.polylines[1].vertices.size(), 3);
+}
+
+TEST_F(PackageShapesTest, PickedMarkersNameTheirShapeForThePickMenu)
+{
+    package.polygons = {square(0, 10, 10), square(20, 10, 10)};
+    EXPECT_EQ(package.polygonVisual->GetPickedText(nullptr, 9), package.polygons[1].m_id);
+    EXPECT_EQ(package.polygonVisual->GetPickedText(nullptr, 16), QString());
+    package.polylines = {line({0, 1, 2})};
+    EXPECT_EQ(package.polylineVisual->GetPickedText(nullptr, 2), package.polylines[0].m_id);
 }
 
 TEST_F(PackageShapesTest, CellByCellToolHandsThePickToTheCellMenu)
