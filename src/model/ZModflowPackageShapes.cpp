@@ -105,13 +105,6 @@ int indexOfId(const QList<Shape>& shapes, const QString& id)
     return -1;
 }
 
-void markModified(ZModflowPackage& package)
-{
-    package.modified = true;
-    if (gAppData)
-        gAppData->modified = true;
-}
-
 template <typename Shape>
 void removeFirstWithId(QList<Shape>& shapes, const QString& id)
 {
@@ -224,7 +217,7 @@ void ZModflowPackage::AddPolygons(const QList<ZPolygon2D>& list)
         polygon.priority = number;
         polygon.Name += QStringLiteral(" #%1").arg(number);
         polygons.append(polygon);
-        markModified(*this);
+        setModifiedFlags();
     }
     emit PolygonChanged();
 }
@@ -245,14 +238,14 @@ void ZModflowPackage::AddPolyline()
     polyline.UpdateBoundingBox();
     polyline.priority = polylines.size() + 1;
     polylines.append(polyline);
-    markModified(*this);
+    setModifiedFlags();
     emit PolylineChanged();
 }
 
 void ZModflowPackage::DeletePolygon(const QString& id)
 {
     removeFirstWithId(polygons, id);
-    markModified(*this);
+    setModifiedFlags();
     emit PolygonChanged();
 }
 
@@ -266,14 +259,14 @@ void ZModflowPackage::DeletePolygon()
 void ZModflowPackage::DeleteAllPolygons()
 {
     polygons.clear();
-    markModified(*this);
+    setModifiedFlags();
     emit PolygonChanged();
 }
 
 void ZModflowPackage::DeletePolyline(const QString& id)
 {
     removeFirstWithId(polylines, id);
-    markModified(*this);
+    setModifiedFlags();
     emit PolylineChanged();
 }
 
@@ -287,7 +280,7 @@ void ZModflowPackage::DeletePolyline()
 void ZModflowPackage::DeleteAllPolylines()
 {
     polylines.clear();
-    markModified(*this);
+    setModifiedFlags();
     emit PolylineChanged();
 }
 
@@ -316,6 +309,7 @@ void ZModflowPackage::Remove_Polygon_Vertex()
             points[p - 1] = midpoint(points.at(p - 2), points.at(p));
     }
     polygon->UpdateBoundingBox();
+    setModifiedFlags();
     emit PolygonChanged();
 }
 
@@ -347,6 +341,7 @@ void ZModflowPackage::Remove_Polyline_Vertex()
             vertices[v - 1].point = midpoint(vertices.at(v - 2).point, vertices.at(v).point);
     }
     polyline->UpdateBoundingBox();
+    setModifiedFlags();
     emit PolylineChanged();
 }
 
@@ -359,6 +354,7 @@ void ZModflowPackage::Clear_Polygon_Data()
     clearValues(polygon->values);
     clearValues(polygon->var);
     clearValues(polygon->conc);
+    setModifiedFlags();
     emit PolygonChanged();
 }
 
@@ -372,6 +368,7 @@ void ZModflowPackage::Clear_Polyline_VertexData()
     clearValues(vertex.values);
     clearValues(vertex.var);
     clearValues(vertex.conc);
+    setModifiedFlags();
     emit PolylineChanged();
 }
 
@@ -414,7 +411,7 @@ void ZModflowPackage::ManagePolygons()
         emit PolygonChanged();
     }
     if (dialog.exec() == QDialog::Accepted) {
-        markModified(*this);
+        setModifiedFlags();
     }
     currentPolygon = -1;
     emit PolygonChanged();
@@ -430,7 +427,7 @@ void ZModflowPackage::ManagePolylines()
         gAppData->lastPickedId.clear();
     emit PolylineChanged();
     if (dialog.exec() == QDialog::Accepted) {
-        markModified(*this);
+        setModifiedFlags();
     }
     emit PolylineChanged();
 }
@@ -452,7 +449,7 @@ bool ZModflowPackage::LoadPolygonsFromFile(const QString& fileName)
         warn);
     if (!read)
         return false;
-    markModified(*this);
+    setModifiedFlags();
     emit PolygonChanged();
     return true;
 }
@@ -467,7 +464,7 @@ bool ZModflowPackage::LoadPolylinesFromFile(const QString& fileName)
         [](const QString& message) { QMessageBox::critical(mainWindow(), QApplication::applicationName(), message); });
     if (!read)
         return false;
-    markModified(*this);
+    setModifiedFlags();
     emit PolylineChanged();
     return true;
 }

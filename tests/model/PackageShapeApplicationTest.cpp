@@ -230,6 +230,8 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     QAction* applyOne = entry(*pickMenu, "Apply Polygon");
     ASSERT_NE(applyOne, nullptr);
     EXPECT_EQ(applyOne->menu()->actions().size(), 8);
+    EXPECT_NE(entry(*pickMenu, "Edit Polygon Data"), nullptr) << "cell arrays edit their polygons' values";
+    EXPECT_NE(entry(*pickMenu, "Cell Statistics"), nullptr);
 
     tools->polylineAction->setChecked(true);
     hk->polylines = {line(5, {2, 5, 8}, 4)};

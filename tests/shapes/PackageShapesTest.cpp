@@ -241,7 +241,9 @@ TEST_F(PackageShapesTest, RemovePolygonVertexKeepsTheHandlesAtTheMidpoints)
         package.polygons[0].isOn = false;
         package.pickedVertex = 8 + c.vertex;
         QSignalSpy changed(&package, &ZModflowPackage::PolygonChanged);
+        package.modified = false;
         package.Remove_Polygon_Vertex();
+        EXPECT_TRUE(package.modified) << "a removed vertex is a change to save";
         EXPECT_EQ(package.currentPolygon, 2);
         EXPECT_EQ(changed.count(), 1);
         EXPECT_EQ(package.polygons[1].points.size(), 8);
