@@ -431,6 +431,65 @@ TEST_F(PackageShapesTest, PickedMarkersNameTheirShapeForThePickMenu)
     EXPECT_EQ(package.polylineVisual->GetPickedText(nullptr, 2), package.polylines[0].m_id);
 }
 
+// Triggers the entry of the next popup menu that opens (the menus run modally).
+class PopupChooser
+{
+public:
+    explicit PopupChooser(const QString& text)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, text] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            m_offered = entryTexts(*menu);
+            QAction* action = entry(*menu, text);
+            menu->close();
+            if (action)
+                action->trigger();
+        });
+        m_timer.start(20);
+    }
+    QStringList offered() const { return m_offered; }
+
+private:
+    QTimer m_timer;
+    QStringList m_offered;
+};
+
+TEST_F(PackageShapesTest, MapMenusRunAtTheCursorAndTheNewPolygonIsDrawn)
+{
+    // The polygons' outlines are drawn in the preferences' polygon colour (dark green).
+    auto greenPixels = [this] {
+        canvas->render();
+        QApplication::processEvents();
+        const QImage image = canvas->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c(image.pixel(x, y));
+                count += c.green() > 90 && c.red() < 60 && c.blue() < 60 ? 1 : 0;
+            }
+        return count;
+    };
+    tools->polygonAction->setChecked(true);
+    const int before = greenPixels();
+    {
+        PopupChooser chooser("Add Polygon");
+        package.showContextMenu();
+        EXPECT_TRUE(chooser.offered().contains("Delete All Polygons"));
+    }
+    ASSERT_EQ(package.polygons.size(), 1);
+    EXPECT_GT(greenPixels(), before + 300) << "the outline of the new polygon";
+
+    {
+        PopupChooser chooser("Delete Polygon");
+        package.showPickContextMenu(package.polygons[0].m_id, 2);
+        EXPECT_EQ(chooser.offered(), QStringList({"Clear Polygon Data", "Remove Vertex", "Delete Polygon"}));
+    }
+    EXPECT_TRUE(package.polygons.isEmpty());
+    EXPECT_LT(greenPixels(), before + 50);
+}
+
 TEST_F(PackageShapesTest, CellByCellToolHandsThePickToTheCellMenu)
 {
     package.polygons = {square(0, 10, 10)};
