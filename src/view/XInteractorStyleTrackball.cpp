@@ -14,6 +14,7 @@
 #include "tree/XItem.h"
 #include "tree/XObjectList.h"
 #include "view/ActiveModelAccess.h"
+#include "view/MapStyleMechanics.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -23,7 +24,6 @@
 #include <vtkCamera.h>
 #include <vtkCellPicker.h>
 #include <vtkCommand.h>
-#include <vtkMath.h>
 #include <vtkObjectFactory.h>
 #include <vtkPropCollection.h>
 #include <vtkRenderWindow.h>
@@ -35,6 +35,8 @@
 
 vtkStandardNewMacro(XInteractorStyleTrackball);
 
+using namespace MapStyleMechanics;
+
 namespace {
 
 void flushEvents()
@@ -45,72 +47,6 @@ void flushEvents()
 XCanvas3D* canvas()
 {
     return gAppData ? gAppData->canvas : nullptr;
-}
-
-// Display offsets of one parallel-projection pan step, by direction 1-8: the camera moves by
-// the world length of the opposite offset.
-const int kPanOffsets[9][2] = {{0, 0}, {-20, 0}, {0, 20}, {20, 0}, {0, -20}, {14, -14}, {-14, -14}, {-14, 14}, {14, 14}};
-
-int directionOfKey(char key)
-{
-    switch (std::tolower(static_cast<unsigned char>(key))) {
-    case 'd': return 1;
-    case 'x': return 2;
-    case 'a': return 3;
-    case 'w': return 4;
-    case 'q': return 5;
-    case 'e': return 6;
-    case 'c': return 7;
-    case 'z': return 8;
-    default: return 0;
-    }
-}
-
-// The cursor of each border zone 1-8.
-const GAppData::CursorId kZoneCursors[9] = {
-    GAppData::GrabOffCursor, GAppData::EastCursor, GAppData::SouthCursor, GAppData::WestCursor,
-    GAppData::NorthCursor, GAppData::NorthWestCursor, GAppData::NorthEastCursor, GAppData::SouthEastCursor,
-    GAppData::SouthWestCursor};
-
-// Border pan zone 1-8 of a display point, 0 inside (display y runs up from the bottom).
-int borderZone(double x, double y, double w, double h)
-{
-    const bool right = x >= w - 15 && x < w;
-    const bool left = x >= 0 && x <= 14;
-    const bool bottom = y >= 0 && y <= 14;
-    const bool top = y >= h - 15 && y < h;
-    if (right && y > 0.25 * h && y < 0.75 * h)
-        return 1;
-    if (bottom && x > 0.25 * w && x < 0.75 * w)
-        return 2;
-    if (left && y > 0.25 * h && y < 0.75 * h)
-        return 3;
-    if (top && x > 0.25 * w && x < 0.75 * w)
-        return 4;
-    if ((left && y >= 0.75 * h && y < h) || (top && x > 0 && x <= 0.25 * w))
-        return 5;
-    if ((right && y >= 0.75 * h && y < h) || (top && x >= 0.75 * w && x < w))
-        return 6;
-    if ((right && y >= 0 && y <= 0.25 * h) || (bottom && x >= 0.75 * w && x < w))
-        return 7;
-    if ((left && y >= 0 && y <= 0.25 * h) || (bottom && x >= 0 && x <= 0.25 * w))
-        return 8;
-    return 0;
-}
-
-bool legendWidgetInUse()
-{
-    if (!gAppData || !gAppData->objectTree)
-        return false;
-    for (XFolder* folder : gAppData->objectTree->folders())
-        if (folder->hasActiveLegendWidget())
-            return true;
-    return false;
-}
-
-ZModflowPackage* packageOf(VObject* visual)
-{
-    return visual ? dynamic_cast<ZModflowPackage*>(visual->m_pData) : nullptr;
 }
 
 vtkProp* lastProp(vtkPropCollection* props)
@@ -182,27 +118,22 @@ void XInteractorStyleTrackball::UpdateCursor()
     if (zone == 11)
         setCursorState(zone, GAppData::HandCursor);
     else
-        setCursorState(zone, kZoneCursors[zone == 14 ? 0 : zone]);
+        setCursorState(zone, zoneCursor(zone));
 }
 
 void XInteractorStyleTrackball::HoverPick(const QStringList& classNames)
 {
     HoverIndex = -1;
     HoverVisual = nullptr;
-    XCanvas3D* view = canvas();
-    if (!Interactor || !view)
+    if (!Interactor || !canvas())
         return;
     UpdateCursor();
-    vtkRenderer* renderer = CurrentRenderer ? CurrentRenderer : view->m_renderer;
-    const int* position = Interactor->GetEventPosition();
-    if (!HoverPicker->Pick(position[0], position[1], 0, renderer))
-        return;
-    VObject* visual = view->m_propToObject.value(HoverPicker->GetViewProp(), nullptr);
-    if (!visual || !classNames.contains(visual->className()))
-        return;
-    HoverVisual = visual;
-    HoverIndex = int(HoverPicker->GetCellId());
-    setCursorState(11, GAppData::HandCursor);
+    int index = -1;
+    if (VObject* visual = hoverPick(HoverPicker, Interactor, CurrentRenderer, classNames, index)) {
+        HoverVisual = visual;
+        HoverIndex = index;
+        setCursorState(11, GAppData::HandCursor);
+    }
 }
 
 void XInteractorStyleTrackball::HoverPickByName(const QString& className, const QString& visualName)
@@ -220,55 +151,12 @@ void XInteractorStyleTrackball::HoverPickByName(const QString& className, const 
 // ---------------------------------------------------------------------------------------------
 // Camera
 
-void XInteractorStyleTrackball::PanCameraBetween(double fromX, double fromY, double toX, double toY)
-{
-    vtkCamera* camera = CurrentRenderer->GetActiveCamera();
-    double focal[3], position[3], display[3], from[4], to[4];
-    camera->GetFocalPoint(focal);
-    camera->GetPosition(position);
-    ComputeWorldToDisplay(focal[0], focal[1], focal[2], display);
-    ComputeDisplayToWorld(fromX, fromY, display[2], from);
-    ComputeDisplayToWorld(toX, toY, display[2], to);
-    for (int i = 0; i < 3; ++i) {
-        focal[i] += to[i] - from[i];
-        position[i] += to[i] - from[i];
-    }
-    camera->SetFocalPoint(focal);
-    camera->SetPosition(position);
-}
-
 void XInteractorStyleTrackball::Dolly(double factor)
 {
     if (!CurrentRenderer || !Interactor || factor <= 0)
         return;
-    vtkCamera* camera = CurrentRenderer->GetActiveCamera();
     const int* event = Interactor->GetEventPosition();
-    const double x = event[0];
-    const double y = event[1];
-    if (camera->GetParallelProjection()) {
-        const double* centre = CurrentRenderer->GetCenter();
-        const double cx = centre[0];
-        const double cy = centre[1];
-        PanCameraBetween(cx, cy, x, y);
-        camera->SetParallelScale(camera->GetParallelScale() / factor);
-        PanCameraBetween(x, y, cx, cy);
-    } else {
-        double direction[3], focal[3], position[3], display[3], world[4];
-        camera->GetDirectionOfProjection(direction);
-        camera->GetFocalPoint(focal);
-        ComputeWorldToDisplay(focal[0], focal[1], focal[2], display);
-        ComputeDisplayToWorld(x, y, display[2], world);
-        camera->SetFocalPoint(world[0], world[1], world[2]);
-        camera->Dolly(factor);
-        CurrentRenderer->ResetCameraClippingRange();
-        camera->GetPosition(position);
-        camera->GetFocalPoint(focal);
-        double offset[3];
-        vtkMath::Subtract(focal, position, offset);
-        const double t = vtkMath::Dot(offset, direction) / vtkMath::Dot(direction, direction);
-        camera->SetFocalPoint(position[0] + direction[0] * t, position[1] + direction[1] * t,
-                              position[2] + direction[2] * t);
-    }
+    dollyAtCursor(CurrentRenderer, event[0], event[1], factor);
     if (AutoAdjustCameraClippingRange)
         CurrentRenderer->ResetCameraClippingRange();
     if (Interactor->GetLightFollowCamera())
@@ -287,43 +175,12 @@ void XInteractorStyleTrackball::PanCamera()
     stopBasemapLoading();
     if (gAppData)
         gAppData->modified = true;
-    vtkCamera* camera = CurrentRenderer->GetActiveCamera();
-    double focal[3], position[3];
-    camera->GetFocalPoint(focal);
-    camera->GetPosition(position);
-    double move[3] = {0, 0, 0};
-    if (camera->GetParallelProjection()) {
-        double display[3], a[4], b[4];
-        ComputeWorldToDisplay(focal[0], focal[1], focal[2], display);
-        ComputeDisplayToWorld(display[0], display[1], display[2], a);
-        ComputeDisplayToWorld(display[0] + kPanOffsets[PanDirection][0], display[1] + kPanOffsets[PanDirection][1],
-                              display[2], b);
-        for (int i = 0; i < 3; ++i)
-            move[i] = a[i] - b[i];
-    } else {
-        double up[3], toward[3], right[3];
-        camera->GetViewUp(up);
-        vtkMath::Subtract(focal, position, toward);
-        const double s = vtkMath::Norm(toward) / 40.0;
-        vtkMath::Normalize(toward);
-        vtkMath::Cross(up, toward, right);
-        vtkMath::Normalize(right);
-        // Signs of (right, up) per direction.
-        static const int steps[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-        for (int i = 0; i < 3; ++i)
-            move[i] = (steps[PanDirection][0] * right[i] + steps[PanDirection][1] * up[i]) * s;
-    }
-    for (int i = 0; i < 3; ++i) {
-        focal[i] += move[i];
-        position[i] += move[i];
-    }
-    camera->SetFocalPoint(focal);
-    camera->SetPosition(position);
+    panCameraStep(CurrentRenderer, PanDirection);
     if (XCanvas3D* view = canvas())
         view->render();
     else if (Interactor)
         Interactor->Render();
-    if (camera->GetParallelProjection()) {
+    if (CurrentRenderer->GetActiveCamera()->GetParallelProjection()) {
         if (const int layers = shownBaseMapLayers())
             BasemapTimer->start(BasemapDelay * layers);
     }
@@ -351,23 +208,6 @@ void XInteractorStyleTrackball::OnKeyUp() {}
 
 // ---------------------------------------------------------------------------------------------
 // Mouse
-
-bool XInteractorStyleTrackball::eventMapPoint(double& x, double& y)
-{
-    XCanvas3D* view = canvas();
-    if (!Interactor || !view)
-        return false;
-    vtkRenderer* renderer = view->m_renderer;
-    const int* event = Interactor->GetEventPosition();
-    double focal[3], display[3], world[4];
-    renderer->GetActiveCamera()->GetFocalPoint(focal);
-    vtkInteractorObserver::ComputeWorldToDisplay(renderer, focal[0], focal[1], focal[2], display);
-    vtkInteractorObserver::ComputeDisplayToWorld(renderer, event[0], event[1], display[2], world);
-    x = world[0];
-    y = world[1];
-    gAppData->viewToMap(x, y);
-    return true;
-}
 
 void XInteractorStyleTrackball::showCoordinates(double x, double y)
 {
@@ -401,7 +241,7 @@ void XInteractorStyleTrackball::OnMouseMove()
     if (!view->vtkWidget()->hasFocus())
         view->vtkWidget()->setFocus();
     double x = 0, y = 0;
-    eventMapPoint(x, y);
+    eventMapPoint(Interactor, x, y);
     showCoordinates(x, y);
 
     if (LeftButtonDown || RightButtonDown) {
@@ -439,15 +279,7 @@ void XInteractorStyleTrackball::OnMouseMove()
             Zoomed = true;
         }
     } else {
-        QStringList classes{QStringLiteral("VView"), QStringLiteral("VRasterMap"), QStringLiteral("VModflowGrid"),
-                            QStringLiteral("VObservation")};
-        if (ToolMenu::isCellByCellChecked())
-            classes << QStringLiteral("VModflowGridCursor");
-        if (ToolMenu::isPolylineChecked())
-            classes << QStringLiteral("VBaseline2D");
-        if (ToolMenu::isPolygonChecked())
-            classes << QStringLiteral("VPolygon2D");
-        HoverPick(classes);
+        HoverPick(hoverClasses());
         if (ProbeTimerId)
             killTimer(ProbeTimerId);
         ProbeTimerId = startTimer(50);
@@ -702,40 +534,18 @@ void XInteractorStyleTrackball::timerEvent(QTimerEvent* event)
 
 void XInteractorStyleTrackball::Update()
 {
-    XCanvas3D* view = canvas();
-    if (!view || gAppData->closing || gAppData->destroying || gAppData->busy)
+    if (!canvas() || gAppData->closing || gAppData->destroying || gAppData->busy)
         return;
     UpdateTimer->stop();
     BasemapTimer->stop();
-    stopBasemapLoading();
-    flushEvents();
-    removePropsFromRenderer(view->m_mainAuxProps, view->m_renderer, false);
-    removePropsFromRenderer(view->m_overlayAuxProps, view->m_overlayRenderer, true);
-    clearHighlight();
-    view->UpdateView();
+    refreshView();
     Zoomed = false;
 }
 
 void XInteractorStyleTrackball::UpdateBasemaps()
 {
     BasemapTimer->stop();
-    stopBasemapLoading();
-    flushEvents();
-    if (XFolder* folder = XCanvas3D::topFolder(QStringLiteral("Base Maps")))
-        folder->refreshShownChildren();
-}
-
-int XInteractorStyleTrackball::shownBaseMapLayers() const
-{
-    XFolder* folder = XCanvas3D::topFolder(QStringLiteral("Base Maps"));
-    return folder ? folder->getChildCount(true) : 0;
-}
-
-void XInteractorStyleTrackball::removeOverlayHighlight()
-{
-    if (XCanvas3D* view = canvas())
-        removePropsFromRenderer(view->m_overlayAuxProps, view->m_overlayRenderer, true);
-    clearHighlight();
+    refreshBaseMaps();
 }
 
 void XInteractorStyleTrackball::stopBasemapLoading()

@@ -99,10 +99,6 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // Pans the camera so that the world point under display point `from` comes under `to`.
-    void PanCameraBetween(double fromX, double fromY, double toX, double toY);
-    // The event position as a map point (view coordinates turned back by the map rotation).
-    bool eventMapPoint(double& x, double& y);
     void showCoordinates(double x, double y);
     void finishDraggedElement();
     // Makes the polyline or polygon that holds the hovered vertex its package's current one.
@@ -110,9 +106,7 @@ private:
     void setCursorState(int state, int cursor);
     // What a wheel step does before VTK zooms: false while the Pin Tool is checked.
     bool startWheelStep();
-    void removeOverlayHighlight();
     void stopBasemapLoading();
-    int shownBaseMapLayers() const;
 
     // The left press began on a hovered element: mouse moves drag it and the release finishes
     // it; a map drag that merely ends over an element does not.

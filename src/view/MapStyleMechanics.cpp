@@ -1,0 +1,275 @@
+#include "view/MapStyleMechanics.h"
+
+#include "app/AppGlobals.h"
+#include "common/VObject.h"
+#include "common/VtkFunctions.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "model/ZModflowPackage.h"
+#include "tree/XFolder.h"
+#include "tree/XObjectList.h"
+
+#include <QCoreApplication>
+
+#include <vtkCamera.h>
+#include <vtkCellPicker.h>
+#include <vtkInteractorObserver.h>
+#include <vtkMath.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+#include <cctype>
+
+namespace MapStyleMechanics {
+
+namespace {
+
+// Display offsets of one parallel-projection pan step, by direction 1-8: the camera moves by
+// the world length of the opposite offset.
+const int kPanOffsets[9][2] = {{0, 0}, {-20, 0}, {0, 20}, {20, 0}, {0, -20}, {14, -14}, {-14, -14}, {-14, 14}, {14, 14}};
+// Perspective steps as signs of (right, up).
+const int kPerspectiveSteps[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+
+void moveCamera(vtkCamera* camera, const double move[3])
+{
+    double focal[3], position[3];
+    camera->GetFocalPoint(focal);
+    camera->GetPosition(position);
+    for (int i = 0; i < 3; ++i) {
+        focal[i] += move[i];
+        position[i] += move[i];
+    }
+    camera->SetFocalPoint(focal);
+    camera->SetPosition(position);
+}
+
+// World point of a display point at the depth of the camera's focal point.
+void displayToWorld(vtkRenderer* renderer, double x, double y, double world[4])
+{
+    double focal[3], display[3];
+    renderer->GetActiveCamera()->GetFocalPoint(focal);
+    vtkInteractorObserver::ComputeWorldToDisplay(renderer, focal[0], focal[1], focal[2], display);
+    vtkInteractorObserver::ComputeDisplayToWorld(renderer, x, y, display[2], world);
+}
+
+XFolder* baseMapFolder()
+{
+    return XCanvas3D::topFolder(QStringLiteral("Base Maps"));
+}
+
+}  // namespace
+
+int borderZone(double x, double y, double w, double h)
+{
+    const bool right = x >= w - 15 && x < w;
+    const bool left = x >= 0 && x <= 14;
+    const bool bottom = y >= 0 && y <= 14;
+    const bool top = y >= h - 15 && y < h;
+    if (right && y > 0.25 * h && y < 0.75 * h)
+        return 1;
+    if (bottom && x > 0.25 * w && x < 0.75 * w)
+        return 2;
+    if (left && y > 0.25 * h && y < 0.75 * h)
+        return 3;
+    if (top && x > 0.25 * w && x < 0.75 * w)
+        return 4;
+    if ((left && y >= 0.75 * h && y < h) || (top && x > 0 && x <= 0.25 * w))
+        return 5;
+    if ((right && y >= 0.75 * h && y < h) || (top && x >= 0.75 * w && x < w))
+        return 6;
+    if ((right && y >= 0 && y <= 0.25 * h) || (bottom && x >= 0.75 * w && x < w))
+        return 7;
+    if ((left && y >= 0 && y <= 0.25 * h) || (bottom && x >= 0 && x <= 0.25 * w))
+        return 8;
+    return 0;
+}
+
+GAppData::CursorId zoneCursor(int zone)
+{
+    static const GAppData::CursorId cursors[9] = {
+        GAppData::GrabOffCursor, GAppData::EastCursor, GAppData::SouthCursor, GAppData::WestCursor,
+        GAppData::NorthCursor, GAppData::NorthWestCursor, GAppData::NorthEastCursor, GAppData::SouthEastCursor,
+        GAppData::SouthWestCursor};
+    return zone >= 1 && zone <= 8 ? cursors[zone] : GAppData::GrabOffCursor;
+}
+
+int directionOfKey(char key)
+{
+    switch (std::tolower(static_cast<unsigned char>(key))) {
+    case 'd': return 1;
+    case 'x': return 2;
+    case 'a': return 3;
+    case 'w': return 4;
+    case 'q': return 5;
+    case 'e': return 6;
+    case 'c': return 7;
+    case 'z': return 8;
+    default: return 0;
+    }
+}
+
+void panCameraStep(vtkRenderer* renderer, int direction)
+{
+    if (!renderer || direction < 1 || direction > 8)
+        return;
+    vtkCamera* camera = renderer->GetActiveCamera();
+    double focal[3], position[3], move[3];
+    camera->GetFocalPoint(focal);
+    camera->GetPosition(position);
+    if (camera->GetParallelProjection()) {
+        double display[3], a[4], b[4];
+        vtkInteractorObserver::ComputeWorldToDisplay(renderer, focal[0], focal[1], focal[2], display);
+        vtkInteractorObserver::ComputeDisplayToWorld(renderer, display[0], display[1], display[2], a);
+        vtkInteractorObserver::ComputeDisplayToWorld(renderer, display[0] + kPanOffsets[direction][0],
+                                                     display[1] + kPanOffsets[direction][1], display[2], b);
+        for (int i = 0; i < 3; ++i)
+            move[i] = a[i] - b[i];
+    } else {
+        double up[3], toward[3], right[3];
+        camera->GetViewUp(up);
+        vtkMath::Subtract(focal, position, toward);
+        const double s = vtkMath::Norm(toward) / 40.0;
+        vtkMath::Normalize(toward);
+        vtkMath::Cross(up, toward, right);
+        vtkMath::Normalize(right);
+        for (int i = 0; i < 3; ++i)
+            move[i] = (kPerspectiveSteps[direction][0] * right[i] + kPerspectiveSteps[direction][1] * up[i]) * s;
+    }
+    moveCamera(camera, move);
+}
+
+void panCameraBetween(vtkRenderer* renderer, double fromX, double fromY, double toX, double toY)
+{
+    double from[4], to[4], move[3];
+    displayToWorld(renderer, fromX, fromY, from);
+    displayToWorld(renderer, toX, toY, to);
+    for (int i = 0; i < 3; ++i)
+        move[i] = to[i] - from[i];
+    moveCamera(renderer->GetActiveCamera(), move);
+}
+
+void dollyAtCursor(vtkRenderer* renderer, double x, double y, double factor)
+{
+    if (!renderer || factor <= 0)
+        return;
+    vtkCamera* camera = renderer->GetActiveCamera();
+    if (camera->GetParallelProjection()) {
+        const double* centre = renderer->GetCenter();
+        const double cx = centre[0];
+        const double cy = centre[1];
+        panCameraBetween(renderer, cx, cy, x, y);
+        camera->SetParallelScale(camera->GetParallelScale() / factor);
+        panCameraBetween(renderer, x, y, cx, cy);
+        return;
+    }
+    double direction[3], world[4], position[3], focal[3], offset[3];
+    camera->GetDirectionOfProjection(direction);
+    displayToWorld(renderer, x, y, world);
+    camera->SetFocalPoint(world[0], world[1], world[2]);
+    camera->Dolly(factor);
+    renderer->ResetCameraClippingRange();
+    camera->GetPosition(position);
+    camera->GetFocalPoint(focal);
+    vtkMath::Subtract(focal, position, offset);
+    const double t = vtkMath::Dot(offset, direction) / vtkMath::Dot(direction, direction);
+    camera->SetFocalPoint(position[0] + direction[0] * t, position[1] + direction[1] * t,
+                          position[2] + direction[2] * t);
+    renderer->ResetCameraClippingRange();
+}
+
+bool eventMapPoint(vtkRenderWindowInteractor* interactor, double& x, double& y)
+{
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    if (!interactor || !canvas)
+        return false;
+    const int* event = interactor->GetEventPosition();
+    double world[4];
+    displayToWorld(canvas->m_renderer, event[0], event[1], world);
+    x = world[0];
+    y = world[1];
+    gAppData->viewToMap(x, y);
+    return true;
+}
+
+VObject* hoverPick(vtkCellPicker* picker, vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
+                   const QStringList& classNames, int& index)
+{
+    index = -1;
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    if (!picker || !interactor || !canvas)
+        return nullptr;
+    const int* position = interactor->GetEventPosition();
+    if (!picker->Pick(position[0], position[1], 0, renderer ? renderer : canvas->m_renderer))
+        return nullptr;
+    VObject* visual = canvas->m_propToObject.value(picker->GetViewProp(), nullptr);
+    if (!visual || !classNames.contains(visual->className()))
+        return nullptr;
+    index = int(picker->GetCellId());
+    return visual;
+}
+
+QStringList hoverClasses()
+{
+    QStringList classes{QStringLiteral("VView"), QStringLiteral("VRasterMap"), QStringLiteral("VModflowGrid"),
+                        QStringLiteral("VObservation")};
+    if (ToolMenu::isCellByCellChecked())
+        classes << QStringLiteral("VModflowGridCursor");
+    if (ToolMenu::isPolylineChecked())
+        classes << QStringLiteral("VBaseline2D");
+    if (ToolMenu::isPolygonChecked())
+        classes << QStringLiteral("VPolygon2D");
+    return classes;
+}
+
+ZModflowPackage* packageOf(VObject* visual)
+{
+    return visual ? dynamic_cast<ZModflowPackage*>(visual->m_pData) : nullptr;
+}
+
+bool legendWidgetInUse()
+{
+    if (!gAppData || !gAppData->objectTree)
+        return false;
+    for (XFolder* folder : gAppData->objectTree->folders())
+        if (folder->hasActiveLegendWidget())
+            return true;
+    return false;
+}
+
+int shownBaseMapLayers()
+{
+    XFolder* folder = baseMapFolder();
+    return folder ? folder->getChildCount(true) : 0;
+}
+
+void refreshView()
+{
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    if (!canvas)
+        return;
+    gAppData->setBaseMapRefresh(1);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
+    removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+    clearHighlight();
+    canvas->UpdateView();
+}
+
+void refreshBaseMaps()
+{
+    if (gAppData)
+        gAppData->setBaseMapRefresh(1);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (XFolder* folder = baseMapFolder())
+        folder->refreshShownChildren();
+}
+
+void removeOverlayHighlight()
+{
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    if (canvas)
+        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+    clearHighlight();
+}
+
+}  // namespace MapStyleMechanics

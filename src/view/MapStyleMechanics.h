@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/GAppData.h"
+
+#include <QStringList>
+
+class VObject;
+class ZModflowPackage;
+class vtkCellPicker;
+class vtkRenderWindowInteractor;
+class vtkRenderer;
+
+// What the map view's interactor styles share: the border pan zones and their cursors, the
+// eight pan directions, zooming about the pointer, hover picking and the refresh after
+// navigation. Display coordinates run from the bottom left of the view.
+namespace MapStyleMechanics {
+
+// Border pan zone 1-8 of a display point in a w x h view: 1 east, 2 south, 3 west, 4 north,
+// 5 north-west, 6 north-east, 7 south-east, 8 south-west; 0 inside.
+int borderZone(double x, double y, double w, double h);
+// The arrow cursor of a zone 1-8.
+GAppData::CursorId zoneCursor(int zone);
+// The pan direction of a letter key (d x a w q e c z, either case); 0 for any other key.
+int directionOfKey(char key);
+
+// Moves the renderer's camera one pan step in direction 1-8: 20 pixels (14 diagonally) in
+// parallel projection, a fortieth of the camera distance in perspective.
+void panCameraStep(vtkRenderer* renderer, int direction);
+// Moves the camera so that the world point under display point `from` comes under `to`.
+void panCameraBetween(vtkRenderer* renderer, double fromX, double fromY, double toX, double toY);
+// Zooms by the factor about display point (x, y): the world point under it stays under it.
+void dollyAtCursor(vtkRenderer* renderer, double x, double y, double factor);
+
+// The interactor's event position as a map point (through the main renderer and the map rotation).
+bool eventMapPoint(vtkRenderWindowInteractor* interactor, double& x, double& y);
+// The visual (of one of the classes) hit by the picker at the event position; index: the cell id.
+VObject* hoverPick(vtkCellPicker* picker, vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
+                   const QStringList& classNames, int& index);
+// The classes whose elements the styles hover: views, raster maps, the grid, observations, and
+// the grid cursor, polylines or polygons by the Tools menu's input mode.
+QStringList hoverClasses();
+// The package behind a visual; null when it is no package's.
+ZModflowPackage* packageOf(VObject* visual);
+
+// An on-map legend is being moved or resized: the styles leave the cursor alone.
+bool legendWidgetInUse();
+// The number of shown base-map layers.
+int shownBaseMapLayers();
+// The refresh after navigation: auxiliary props and highlight off, every shown object redrawn.
+void refreshView();
+void refreshBaseMaps();
+// The overlay's auxiliary props and the highlight off, with a render.
+void removeOverlayHighlight();
+
+}  // namespace MapStyleMechanics
