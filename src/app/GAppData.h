@@ -303,7 +303,8 @@ public:
     QString lastPickedId;
     bool probing = false;
     ZPoint2D lastMouseMapPosition;
-    // Refreshes the map's active interactor style: the navigation style while "Pan Tool" is checked.
+    // Refreshes the map's active interactor style: the navigation style while "Pan Tool" is
+    // checked, else the rubber-band zoom style.
     void updateInteractorStyle();
 
 public slots:

@@ -2,16 +2,18 @@
 
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
+#include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 
 #include <QAction>
 
 void GAppData::updateInteractorStyle()
 {
-    if (!canvas || !canvas->m_trackballStyle)
+    if (!canvas)
         return;
-    // The navigation style is the only map style so far; it is active unless another tool is.
     ToolMenu* menu = ToolMenu::instance();
     if (!menu || menu->panAction->isChecked())
         canvas->m_trackballStyle->Update();
+    else
+        canvas->m_zoomStyle->Update();
 }

@@ -8,6 +8,7 @@
 #include "common/XVtkCommand.h"
 #include "model/ZModflowPackage.h"
 #include "view/ActiveModelAccess.h"
+#include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 #include "app/ZObjectData.h"
 #include "tree/XFolder.h"
@@ -73,6 +74,8 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
     m_interactor->SetPicker(m_picker);
     m_trackballStyle = XInteractorStyleTrackball::New();
     m_trackballStyle->SetCurrentRenderer(m_renderer);
+    m_zoomStyle = XInteractorStyleRubberBandZoom::New();
+    m_zoomStyle->SetCurrentRenderer(m_renderer);
     m_interactor->SetInteractorStyle(m_trackballStyle);
 
     m_lightKit = vtkLightKit::New();
@@ -122,6 +125,7 @@ XCanvas3D::~XCanvas3D()
     m_overlayRenderer->Delete();
     m_interactor->SetInteractorStyle(nullptr);
     m_trackballStyle->Delete();
+    m_zoomStyle->Delete();
     m_interactor->SetPicker(nullptr);
     m_picker->Delete();
     m_camera->Delete();
@@ -362,11 +366,13 @@ void XCanvas3D::redrawShownObjects()
 void XCanvas3D::ResetInteractionState()
 {
     m_trackballStyle->State = 99;
+    m_zoomStyle->State = 99;
 }
 
 void XCanvas3D::forgetVisual(VObject* visual)
 {
     m_trackballStyle->forgetVisual(visual);
+    m_zoomStyle->forgetVisual(visual);
     if (gAppData && gAppData->lastPickedVisual == visual) {
         gAppData->lastPickedVisual = nullptr;
         gAppData->lastPickedId.clear();

@@ -16,6 +16,7 @@ class vtkRenderWindowInteractor;
 class vtkRenderer;
 class XVtkCommand;
 class XInteractorStyleTrackball;
+class XInteractorStyleRubberBandZoom;
 
 // The central map and 3-D view: a parallel projection of map coordinates in which every visual
 // object draws. It owns the VTK rendering chain, publishes its camera, renderers, render window
@@ -48,6 +49,7 @@ public:
     vtkGenericOpenGLRenderWindow* m_renderWindow;
     vtkRenderWindowInteractor* m_interactor;
     XInteractorStyleTrackball* m_trackballStyle;
+    XInteractorStyleRubberBandZoom* m_zoomStyle;
     vtkLightKit* m_lightKit;
     vtkCellPicker* m_picker;
     vtkCamera* m_camera;

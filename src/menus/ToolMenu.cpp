@@ -5,6 +5,7 @@
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
 #include "view/ActiveModelAccess.h"
+#include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : QMenu(title,
     fillToolBars(mainWindow);
     enterNavigationMode();
     connect(panAction, &QAction::triggered, this, &ToolMenu::Navigation_slot);
+    connect(zoomAction, &QAction::triggered, this, &ToolMenu::Zoom_slot);
     connect(m_ruler, &RulerDialog::closed, this, &ToolMenu::rulerClosed);
     connect(finishEditAction, &QAction::triggered, this, &ToolMenu::FinishEdit_slot);
     connect(cellByCellAction, &QAction::triggered, this, &ToolMenu::CBC_slot);
@@ -68,13 +70,12 @@ void ToolMenu::createActions(QMainWindow* mainWindow)
 {
     panAction = newAction(mainWindow, tr("Pan Tool"), QStringLiteral("Ctrl+P"));
     zoomAction = newAction(mainWindow, tr("Zoom Tool"), QStringLiteral("Ctrl+Z"));
-    // The rubber-band zoom and measuring styles are not part of the map view yet.
-    zoomAction->setEnabled(false);
     observationAction = newAction(mainWindow, tr("Observation Tool"));
     observationAction->setEnabled(false);
     modpathAction = newAction(mainWindow, tr("Modpath Tool"));
     modpathAction->setEnabled(false);
     measureAction = newAction(mainWindow, tr("Measure Tool"));
+    // The measuring style is not part of the map view yet.
     measureAction->setEnabled(false);
     rowSliceAction = newAction(mainWindow, tr("Row Cross-Section Tool"));
     rowSliceAction->setEnabled(false);
@@ -161,7 +162,8 @@ void ToolMenu::CBC_slot() { m_toolMode = CellByCellMode; }
 void ToolMenu::Polyline_slot() { m_toolMode = PolylineMode; }
 void ToolMenu::Polygon_slot() { m_toolMode = PolygonMode; }
 
-void ToolMenu::activateStyle(XInteractorStyleTrackball* style, int toolMode)
+template <class Style>
+void ToolMenu::activateStyle(Style* style, int toolMode)
 {
     XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
     if (canvas && style) {
@@ -176,6 +178,12 @@ void ToolMenu::Navigation_slot()
 {
     XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
     activateStyle(canvas ? canvas->m_trackballStyle : nullptr, PanMode);
+}
+
+void ToolMenu::Zoom_slot()
+{
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    activateStyle(canvas ? canvas->m_zoomStyle : nullptr, ZoomMode);
 }
 
 void ToolMenu::rulerClosed()

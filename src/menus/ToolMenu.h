@@ -72,6 +72,7 @@ public:
 public slots:
     virtual void FinishEdit_slot();
     virtual void Navigation_slot();
+    virtual void Zoom_slot();
     virtual void CBC_slot();
     virtual void Polyline_slot();
     virtual void Polygon_slot();
@@ -81,7 +82,8 @@ public slots:
 
 private:
     // Makes the style the map's interactor style, resets its state and lets it follow the mouse.
-    void activateStyle(XInteractorStyleTrackball* style, int toolMode);
+    template <class Style>
+    void activateStyle(Style* style, int toolMode);
     void createActions(QMainWindow* mainWindow);
     void fillMenu(QMainWindow* mainWindow);
     void fillToolBars(QMainWindow* mainWindow);

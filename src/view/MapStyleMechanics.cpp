@@ -1,12 +1,16 @@
 #include "view/MapStyleMechanics.h"
 
 #include "app/AppGlobals.h"
+#include "common/CoordinateStatusTexts.h"
+#include "common/MapCoordinates.h"
 #include "common/VObject.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XFolder.h"
+#include "tree/XItem.h"
+#include "view/ActiveModelAccess.h"
 #include "tree/XObjectList.h"
 
 #include <QCoreApplication>
@@ -14,7 +18,9 @@
 #include <vtkCamera.h>
 #include <vtkCellPicker.h>
 #include <vtkInteractorObserver.h>
+#include <vtkCommand.h>
 #include <vtkMath.h>
+#include <vtkPropCollection.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 
@@ -224,6 +230,86 @@ QStringList hoverClasses()
 ZModflowPackage* packageOf(VObject* visual)
 {
     return visual ? dynamic_cast<ZModflowPackage*>(visual->m_pData) : nullptr;
+}
+
+bool showMouseCoordinates(double x, double y, double& latitude, double& longitude)
+{
+    if (!gAppData)
+        return false;
+    gAppData->lastMouseMapPosition = ZPoint2D(x, y);
+    ZModflowData* model = ActiveModelAccess::model();
+    if (gAppData->coordinateSystemId != 0) {
+        showCartesianCoordinates(x, y, model);
+        return false;
+    }
+    showUTMCoordinates(x, y, model);
+    showGeographicCoordinates(x, y);
+    return mercatorToGeodetic(x, y, QStringLiteral("WGE"), &latitude, &longitude, QStringLiteral("WGE")) == 0;
+}
+
+void pickAtEventPosition(vtkRenderWindowInteractor* interactor)
+{
+    if (!interactor || !interactor->GetPicker())
+        return;
+    const int* position = interactor->GetEventPosition();
+    if (vtkRenderer* renderer = interactor->FindPokedRenderer(position[0], position[1]))
+        interactor->GetPicker()->Pick(position[0], position[1], 0, renderer);
+}
+
+void firePick(vtkRenderWindowInteractor* interactor)
+{
+    if (!interactor)
+        return;
+    pickAtEventPosition(interactor);
+    interactor->InvokeEvent(vtkCommand::StartPickEvent, nullptr);
+}
+
+void makeShapeCurrent(VObject* visual, int index, bool polylines)
+{
+    ZModflowPackage* package = packageOf(visual);
+    if (!package)
+        return;
+    int local = -1;
+    if (polylines) {
+        package->GetPolylineByVertex(index, local, true);
+        package->DrawPolylines();
+    } else {
+        package->GetPolygonByVertex(index, local, true);
+        package->DrawPolygons();
+    }
+}
+
+ReleaseFollowUp releaseElement(VObject* visual, int& index, bool viewChanged, int shiftHeld)
+{
+    const QString name = visual->className();
+    const bool shape = name == QLatin1String("VBaseline2D") || name == QLatin1String("VPolygon2D");
+    if (name == QLatin1String("VView") || shape) {
+        if (viewChanged && visual->ShowSelection(index, 0, shiftHeld != 0))
+            ++index;
+        if (shape) {
+            gAppData->lastPickedVisual = visual;
+            gAppData->lastPickedId = QString::number(index);
+            makeShapeCurrent(visual, index, name == QLatin1String("VBaseline2D"));
+        }
+        return ReleaseFollowUp::None;
+    }
+    if (name.contains(QLatin1String("VModflowGridCursor")))
+        return ReleaseFollowUp::Pick;
+    // The grid's georeference drags belong to the grid view; the view refreshes after them.
+    if (name == QLatin1String("VRasterMap") || name == QLatin1String("VModflowGrid"))
+        return viewChanged ? ReleaseFollowUp::Refresh : ReleaseFollowUp::None;
+    if (name == QLatin1String("VObservation")) {
+        if (viewChanged) {
+            vtkPropCollection* props = visual->m_props1;
+            const int count = props ? props->GetNumberOfItems() : 0;
+            vtkProp* last = count > 0 ? vtkProp::SafeDownCast(props->GetItemAsObject(count - 1)) : nullptr;
+            visual->UpdateByName(visual->GetPickedText(last, index));
+        }
+        return ReleaseFollowUp::None;
+    }
+    if (visual->m_pItem)
+        visual->m_pItem->FeaturePicked(QString::number(index), -1);
+    return ReleaseFollowUp::None;
 }
 
 bool legendWidgetInUse()

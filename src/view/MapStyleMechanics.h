@@ -42,6 +42,22 @@ QStringList hoverClasses();
 // The package behind a visual; null when it is no package's.
 ZModflowPackage* packageOf(VObject* visual);
 
+// The status-bar read-out of a mouse map point (also kept as the last mouse position); true with
+// its latitude and longitude when the project is geographic and the point converts.
+bool showMouseCoordinates(double x, double y, double& latitude, double& longitude);
+// The interactor's picker picks at the event position (in the renderer under it), without and
+// with the start-pick event that the canvas's command object handles.
+void pickAtEventPosition(vtkRenderWindowInteractor* interactor);
+void firePick(vtkRenderWindowInteractor* interactor);
+
+// Makes the polyline or polygon that holds vertex `index` of a package's visual current.
+void makeShapeCurrent(VObject* visual, int index, bool polylines);
+// What the style still has to do after releasing a dragged or clicked element.
+enum class ReleaseFollowUp { None, Pick, Refresh };
+// The release of a hovered element, by the visual's class: a drag completed (inserted entries
+// move index up by one), the shape made current, the moved point stored, or the item told.
+ReleaseFollowUp releaseElement(VObject* visual, int& index, bool viewChanged, int shiftHeld);
+
 // An on-map legend is being moved or resized: the styles leave the cursor alone.
 bool legendWidgetInUse();
 // The number of shown base-map layers.

@@ -2,18 +2,10 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/ZElevation.h"
-#include "common/CoordinateStatusTexts.h"
-#include "common/MapCoordinates.h"
 #include "common/VObject.h"
-#include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
-#include "model/ZModflowPackage.h"
-#include "tree/XFolder.h"
-#include "tree/XItem.h"
-#include "tree/XObjectList.h"
-#include "view/ActiveModelAccess.h"
+#include "view/MapMouseReadout.h"
 #include "view/MapStyleMechanics.h"
 
 #include <QCoreApplication>
@@ -25,13 +17,9 @@
 #include <vtkCellPicker.h>
 #include <vtkCommand.h>
 #include <vtkObjectFactory.h>
-#include <vtkPropCollection.h>
-#include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 
-#include <cctype>
-#include <cmath>
 
 vtkStandardNewMacro(XInteractorStyleTrackball);
 
@@ -49,12 +37,6 @@ XCanvas3D* canvas()
     return gAppData ? gAppData->canvas : nullptr;
 }
 
-vtkProp* lastProp(vtkPropCollection* props)
-{
-    if (!props || props->GetNumberOfItems() == 0)
-        return nullptr;
-    return vtkProp::SafeDownCast(props->GetItemAsObject(props->GetNumberOfItems() - 1));
-}
 
 }  // namespace
 
@@ -62,8 +44,7 @@ XInteractorStyleTrackball::XInteractorStyleTrackball()
 {
     HoverPicker = vtkCellPicker::New();
     HoverPicker->SetTolerance(0.005);
-    Elevation = new ZElevation();
-    Elevation->setParent(this);
+    Readout = new MapMouseReadout([this] { StartProbe(); }, this);
 
     ClickTimer = new QTimer(this);
     ClickTimer->setSingleShot(true);
@@ -82,7 +63,6 @@ XInteractorStyleTrackball::XInteractorStyleTrackball()
 XInteractorStyleTrackball::~XInteractorStyleTrackball()
 {
     HoverPicker->Delete();
-    delete Elevation;
 }
 
 void XInteractorStyleTrackball::forgetVisual(VObject* visual)
@@ -209,30 +189,6 @@ void XInteractorStyleTrackball::OnKeyUp() {}
 // ---------------------------------------------------------------------------------------------
 // Mouse
 
-void XInteractorStyleTrackball::showCoordinates(double x, double y)
-{
-    gAppData->lastMouseMapPosition = ZPoint2D(x, y);
-    ZModflowData* model = ActiveModelAccess::model();
-    if (gAppData->coordinateSystemId != 0) {
-        showCartesianCoordinates(x, y, model);
-        return;
-    }
-    showUTMCoordinates(x, y, model);
-    showGeographicCoordinates(x, y);
-    if (ElevationTimerId) {
-        killTimer(ElevationTimerId);
-        ElevationTimerId = 0;
-    }
-    if (Elevation->busy())
-        return;
-    double latitude = 0, longitude = 0;
-    if (mercatorToGeodetic(x, y, QStringLiteral("WGE"), &latitude, &longitude, QStringLiteral("WGE")) != 0)
-        return;
-    MouseLatitude = latitude;
-    MouseLongitude = longitude;
-    ElevationTimerId = startTimer(500);
-}
-
 void XInteractorStyleTrackball::OnMouseMove()
 {
     XCanvas3D* view = canvas();
@@ -242,7 +198,7 @@ void XInteractorStyleTrackball::OnMouseMove()
         view->vtkWidget()->setFocus();
     double x = 0, y = 0;
     eventMapPoint(Interactor, x, y);
-    showCoordinates(x, y);
+    Readout->show(x, y);
 
     if (LeftButtonDown || RightButtonDown) {
         UpdateTimer->stop();
@@ -280,26 +236,14 @@ void XInteractorStyleTrackball::OnMouseMove()
         }
     } else {
         HoverPick(hoverClasses());
-        if (ProbeTimerId)
-            killTimer(ProbeTimerId);
-        ProbeTimerId = startTimer(50);
+        Readout->restartProbe();
     }
     vtkInteractorStyleTrackballCamera::OnMouseMove();
 }
 
 void XInteractorStyleTrackball::makeHoveredShapeCurrent(bool polylines)
 {
-    ZModflowPackage* package = packageOf(HoverVisual);
-    if (!package)
-        return;
-    int local = -1;
-    if (polylines) {
-        package->GetPolylineByVertex(HoverIndex, local, true);
-        package->DrawPolylines();
-    } else {
-        package->GetPolygonByVertex(HoverIndex, local, true);
-        package->DrawPolygons();
-    }
+    makeShapeCurrent(HoverVisual, HoverIndex, polylines);
 }
 
 void XInteractorStyleTrackball::OnLeftButtonDown()
@@ -325,10 +269,7 @@ void XInteractorStyleTrackball::OnLeftButtonDown()
         }
     }
     LeftButtonDown = true;
-    if (ProbeTimerId) {
-        killTimer(ProbeTimerId);
-        ProbeTimerId = 0;
-    }
+    Readout->stopProbe();
     removeOverlayHighlight();
     m_dragElement = HoverIndex != -1 && HoverVisual;
     if (m_dragElement)
@@ -373,28 +314,10 @@ void XInteractorStyleTrackball::OnLeftButtonUp()
 
 void XInteractorStyleTrackball::finishDraggedElement()
 {
-    const QString name = HoverVisual->className();
-    if (name == QLatin1String("VView")) {
-        if (ViewChanged && HoverVisual->ShowSelection(HoverIndex, 0, ShiftHeld != 0))
-            ++HoverIndex;
-    } else if (name.contains(QLatin1String("VModflowGridCursor"))) {
-        StartPick();
-    } else if (name == QLatin1String("VRasterMap") || name == QLatin1String("VModflowGrid")) {
-        if (ViewChanged)
-            Update();
-    } else if (name == QLatin1String("VBaseline2D") || name == QLatin1String("VPolygon2D")) {
-        if (ViewChanged && HoverVisual->ShowSelection(HoverIndex, 0, ShiftHeld != 0))
-            ++HoverIndex;
-        gAppData->lastPickedVisual = HoverVisual;
-        gAppData->lastPickedId = QString::number(HoverIndex);
-        makeHoveredShapeCurrent(name == QLatin1String("VBaseline2D"));
-    } else if (name == QLatin1String("VObservation")) {
-        if (ViewChanged) {
-            const QString pointName = HoverVisual->GetPickedText(lastProp(HoverVisual->m_props1), HoverIndex);
-            HoverVisual->UpdateByName(pointName);
-        }
-    } else if (HoverVisual->m_pItem) {
-        HoverVisual->m_pItem->FeaturePicked(QString::number(HoverIndex), -1);
+    switch (releaseElement(HoverVisual, HoverIndex, ViewChanged, ShiftHeld)) {
+    case ReleaseFollowUp::Pick: StartPick(); break;
+    case ReleaseFollowUp::Refresh: Update(); break;
+    case ReleaseFollowUp::None: break;
     }
 }
 
@@ -482,20 +405,14 @@ void XInteractorStyleTrackball::OnMouseWheelBackward()
 
 void XInteractorStyleTrackball::PickAtEventPosition()
 {
-    if (!Interactor || !Interactor->GetPicker())
-        return;
-    const int* position = Interactor->GetEventPosition();
-    vtkRenderer* renderer = Interactor->FindPokedRenderer(position[0], position[1]);
-    if (renderer)
-        Interactor->GetPicker()->Pick(position[0], position[1], 0, renderer);
+    pickAtEventPosition(Interactor);
 }
 
 void XInteractorStyleTrackball::StartPick()
 {
     if (!Interactor)
         return;
-    PickAtEventPosition();
-    Interactor->InvokeEvent(vtkCommand::StartPickEvent, nullptr);
+    firePick(Interactor);
     // Moving the active model's grid cursor to an empty spot belongs to the grid view.
     State = 99;
     UpdateCursor();
@@ -514,19 +431,6 @@ void XInteractorStyleTrackball::StartProbe()
 void XInteractorStyleTrackball::ResetClicks()
 {
     ClickCount = 0;
-}
-
-void XInteractorStyleTrackball::timerEvent(QTimerEvent* event)
-{
-    const int id = event->timerId();
-    killTimer(id);
-    if (id == ElevationTimerId) {
-        ElevationTimerId = 0;
-        Elevation->requestElevation(MouseLongitude, MouseLatitude);
-    } else if (id == ProbeTimerId) {
-        ProbeTimerId = 0;
-        StartProbe();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 
 class QTimer;
 class VObject;
-class ZElevation;
+class MapMouseReadout;
 class vtkCellPicker;
 
 // The map view's navigation style ("Pan Tool", installed at start-up). The left button drags
@@ -63,14 +63,11 @@ public:
     int PanDirection = 0;
     VObject* HoverVisual = nullptr;
     vtkCellPicker* HoverPicker = nullptr;
-    double MouseLatitude = 0;
-    double MouseLongitude = 0;
-    int ElevationTimerId = 0;
-    int ProbeTimerId = 0;
     int KeyUpdateDelay = 500;
     int WheelUpdateDelay = 500;
     int BasemapDelay = 150;
-    ZElevation* Elevation = nullptr;
+    // Coordinates, elevation look-up and probe of the resting mouse.
+    MapMouseReadout* Readout = nullptr;
     QTimer* ClickTimer = nullptr;
     QTimer* UpdateTimer = nullptr;
     QTimer* BasemapTimer = nullptr;
@@ -96,10 +93,8 @@ protected:
 
     // Zooms by the factor about the pointer: the world point under it stays under it.
     void Dolly(double factor) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
-    void showCoordinates(double x, double y);
     void finishDraggedElement();
     // Makes the polyline or polygon that holds the hovered vertex its package's current one.
     void makeHoveredShapeCurrent(bool polylines);

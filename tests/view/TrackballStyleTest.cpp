@@ -4,6 +4,7 @@
 #include "menus/ToolMenu.h"
 #include "model/ZModflowPackage.h"
 #include "shapes/VPolygon2D.h"
+#include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 
 #include <QAction>
@@ -342,4 +343,69 @@ TEST_F(TrackballStyleTest, PanToolReinstallsTheNavigationStyle)
     EXPECT_NE(style->State, 0);
     canvas->ResetInteractionState();
     EXPECT_EQ(style->State, 99);
+}
+
+namespace {
+
+class ZoomToolTest : public TrackballStyleTest
+{
+protected:
+    void SetUp() override
+    {
+        TrackballStyleTest::SetUp();
+        menu->zoomAction->trigger();
+        zoom = canvas->m_zoomStyle;
+        ASSERT_EQ(interactor->GetInteractorStyle(), zoom);
+        ASSERT_EQ(menu->toolMode(), ToolMenu::ZoomMode);
+    }
+
+    XInteractorStyleRubberBandZoom* zoom = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ZoomToolTest, BandZoomsToItsBoxAndSmallBandsAreClicks)
+{
+    double cx, cy;
+    toWorld(150, 140, cx, cy);
+    drag(vtkCommand::LeftButtonPressEvent, vtkCommand::LeftButtonReleaseEvent, 100, 100, 200, 180);
+    EXPECT_LT(scale(), 60);
+    EXPECT_NEAR(focalX(), cx, 1e-6);
+    EXPECT_NEAR(focalY(), cy, 1e-6);
+
+    // A band narrower than 4 pixels neither zooms nor moves the map.
+    const double s = scale(), x = focalX();
+    drag(vtkCommand::LeftButtonPressEvent, vtkCommand::LeftButtonReleaseEvent, 100, 100, 103, 180);
+    EXPECT_DOUBLE_EQ(scale(), s);
+    EXPECT_DOUBLE_EQ(focalX(), x);
+
+    // With the Pin Tool the band and the wheel do nothing.
+    menu->pinAction->setChecked(true);
+    drag(vtkCommand::LeftButtonPressEvent, vtkCommand::LeftButtonReleaseEvent, 100, 100, 200, 180);
+    send(vtkCommand::MouseWheelForwardEvent, 150, 150);
+    EXPECT_DOUBLE_EQ(scale(), s);
+    EXPECT_DOUBLE_EQ(focalX(), x);
+}
+
+TEST_F(ZoomToolTest, WheelZoomsAboutThePointerAndKeysPan)
+{
+    const double px = 120, py = 210;
+    double before[2], after[2];
+    toWorld(px, py, before[0], before[1]);
+    send(vtkCommand::MouseWheelForwardEvent, px, py);
+    EXPECT_NEAR(scale(), 100 / 1.21, 1e-6);
+    toWorld(px, py, after[0], after[1]);
+    EXPECT_NEAR(after[0], before[0], 1e-6);
+    EXPECT_NEAR(after[1], before[1], 1e-6);
+
+    // Without an active model the arrow keys pan as the letter keys do.
+    const double step = pixel(), x = focalX(), y = focalY();
+    interactor->SetKeyEventInformation(0, 0, 0, 1, "Left");
+    interactor->InvokeEvent(vtkCommand::KeyPressEvent);
+    EXPECT_NEAR(focalX(), x - 20 * step, 1e-6);
+    key('w');
+    EXPECT_NEAR(focalY(), y + 20 * step, 1e-6);
+    key('r');
+    EXPECT_NEAR(focalX(), x - 20 * step, 1e-6);
+    EXPECT_NEAR(scale(), 100 / 1.21, 1e-6);
 }

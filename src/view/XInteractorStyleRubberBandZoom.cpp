@@ -1,0 +1,360 @@
+#include "view/XInteractorStyleRubberBandZoom.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/VObject.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "view/ActiveModelAccess.h"
+#include "view/MapMouseReadout.h"
+#include "view/MapStyleMechanics.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkCellPicker.h>
+#include <vtkCommand.h>
+#include <vtkObjectFactory.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+vtkStandardNewMacro(XInteractorStyleRubberBandZoom);
+
+using namespace MapStyleMechanics;
+
+namespace {
+
+void flushEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+XCanvas3D* canvas()
+{
+    return gAppData ? gAppData->canvas : nullptr;
+}
+
+}  // namespace
+
+XInteractorStyleRubberBandZoom::XInteractorStyleRubberBandZoom()
+{
+    HoverPicker = vtkCellPicker::New();
+    HoverPicker->SetTolerance(0.005);
+    Readout = new MapMouseReadout([this] { StartProbe(); }, this);
+    UpdateTimer = new QTimer(this);
+    UpdateTimer->setSingleShot(true);
+    PanTimer = new QTimer(this);
+    PanTimer->setSingleShot(false);
+    BasemapTimer = new QTimer(this);
+    BasemapTimer->setSingleShot(true);
+    connect(PanTimer, &QTimer::timeout, this, &XInteractorStyleRubberBandZoom::PanCamera);
+    connect(UpdateTimer, &QTimer::timeout, this, &XInteractorStyleRubberBandZoom::Update);
+    connect(BasemapTimer, &QTimer::timeout, this, &XInteractorStyleRubberBandZoom::UpdateBasemaps);
+}
+
+XInteractorStyleRubberBandZoom::~XInteractorStyleRubberBandZoom()
+{
+    HoverPicker->Delete();
+}
+
+void XInteractorStyleRubberBandZoom::forgetVisual(VObject* visual)
+{
+    if (HoverVisual == visual) {
+        HoverVisual = nullptr;
+        HoverIndex = -1;
+        m_dragElement = false;
+    }
+}
+
+void XInteractorStyleRubberBandZoom::setCursorState(int state, int cursor)
+{
+    State = state;
+    if (XCanvas3D* view = canvas())
+        view->vtkWidget()->setCursor(gAppData->cursors[size_t(cursor)]);
+}
+
+void XInteractorStyleRubberBandZoom::UpdateCursor()
+{
+    if (!Interactor || !canvas() || legendWidgetInUse())
+        return;
+    const int* position = Interactor->GetEventPosition();
+    const int* size = Interactor->GetSize();
+    int zone = borderZone(position[0], position[1], size[0], size[1]);
+    if (zone == 0)
+        zone = (gAppData->pickHover || HoverIndex != -1) ? 11 : 10;
+    if (zone == State)
+        return;
+    if (zone == 11)
+        setCursorState(zone, GAppData::HandCursor);
+    else if (zone == 10)
+        setCursorState(zone, GAppData::ZoomCursor);
+    else
+        setCursorState(zone, zoneCursor(zone));
+}
+
+void XInteractorStyleRubberBandZoom::PickAtEventPosition()
+{
+    pickAtEventPosition(Interactor);
+}
+
+void XInteractorStyleRubberBandZoom::DollyAtCursor(double factor)
+{
+    if (!Interactor || !CurrentRenderer)
+        return;
+    const int* event = Interactor->GetEventPosition();
+    dollyAtCursor(CurrentRenderer, event[0], event[1], factor);
+    if (XCanvas3D* view = canvas())
+        view->render();
+}
+
+void XInteractorStyleRubberBandZoom::PanCamera()
+{
+    if (State == 0 || !CurrentRenderer)
+        return;
+    UpdateTimer->stop();
+    gAppData->modified = true;
+    ViewChanged = true;
+    Zoomed = true;
+    gAppData->setBaseMapRefresh(1);
+    panCameraStep(CurrentRenderer, PanDirection);
+    if (XCanvas3D* view = canvas())
+        view->render();
+}
+
+void XInteractorStyleRubberBandZoom::keyPan(int direction)
+{
+    if (direction == 0)
+        return;
+    PanDirection = direction;
+    PanCamera();
+    UpdateTimer->start(KeyUpdateDelay);
+}
+
+void XInteractorStyleRubberBandZoom::OnChar()
+{
+    if (Interactor)
+        keyPan(directionOfKey(Interactor->GetKeyCode()));
+}
+
+void XInteractorStyleRubberBandZoom::OnKeyDown()
+{
+    if (!Interactor || ActiveModelAccess::item())
+        return;
+    const char* symbol = Interactor->GetKeySym();
+    if (!symbol)
+        return;
+    static const struct { const char* name; int direction; } arrows[] = {{"Left", 3}, {"Right", 1}, {"Up", 4}, {"Down", 2}};
+    for (const auto& arrow : arrows)
+        if (std::strstr(symbol, arrow.name)) {
+            keyPan(arrow.direction);
+            return;
+        }
+}
+
+void XInteractorStyleRubberBandZoom::OnMouseMove()
+{
+    XCanvas3D* view = canvas();
+    if (!Interactor || !view || gAppData->destroying)
+        return;
+    if (!view->vtkWidget()->hasFocus())
+        view->vtkWidget()->setFocus();
+    if (LeftButtonDown) {
+        UpdateTimer->stop();
+        gAppData->setBaseMapRefresh(1);
+        gAppData->modified = true;
+        ViewChanged = true;
+    }
+    double x = 0, y = 0;
+    eventMapPoint(Interactor, x, y);
+    Readout->show(x, y);
+    if (LeftButtonDown) {
+        if (m_dragElement && HoverIndex != -1 && HoverVisual) {
+            ShiftHeld = Interactor->GetShiftKey();
+            ControlHeld = Interactor->GetControlKey();
+            double point[3] = {x, y, 0};
+            HoverVisual->PickPoint(HoverIndex, point, ShiftHeld != 0, ControlHeld);
+        } else if (!ToolMenu::isPinChecked()) {
+            vtkInteractorStyleRubberBandZoom::OnMouseMove();
+        }
+        return;
+    }
+    if (RightButtonDown)
+        return;
+    HoverIndex = -1;
+    HoverVisual = nullptr;
+    UpdateCursor();
+    int index = -1;
+    if (VObject* visual = hoverPick(HoverPicker, Interactor, CurrentRenderer, hoverClasses(), index)) {
+        HoverVisual = visual;
+        HoverIndex = index;
+        setCursorState(11, GAppData::HandCursor);
+    }
+    vtkInteractorStyleRubberBandZoom::OnMouseMove();
+    Readout->restartProbe();
+}
+
+void XInteractorStyleRubberBandZoom::OnLeftButtonDown()
+{
+    if (!Interactor || !canvas())
+        return;
+    ViewChanged = false;
+    OnMouseMove();
+    removeOverlayHighlight();
+    m_dragElement = HoverIndex != -1 && HoverVisual;
+    if (!m_dragElement) {
+        if (State >= 1 && State <= 8) {
+            PanDirection = State;
+            PanTimer->start(30);
+            return;
+        }
+        if (!gAppData->pickHover)
+            setCursorState(10, GAppData::ZoomCursor);
+    }
+    LeftButtonDown = true;
+    vtkInteractorStyleRubberBandZoom::OnLeftButtonDown();
+}
+
+void XInteractorStyleRubberBandZoom::OnLeftButtonUp()
+{
+    LeftButtonDown = false;
+    PanDirection = 0;
+    PanTimer->stop();
+    if (!Interactor || !canvas())
+        return;
+    bool bandZoomed = false;
+    if (Moving) {
+        if (std::abs(EndPosition[0] - StartPosition[0]) < 4 || std::abs(EndPosition[1] - StartPosition[1]) < 4) {
+            Moving = 0;
+            canvas()->render();
+        } else {
+            vtkInteractorStyleRubberBandZoom::OnLeftButtonUp();
+            bandZoomed = true;
+        }
+    }
+    if (m_dragElement && HoverIndex != -1 && HoverVisual) {
+        switch (releaseElement(HoverVisual, HoverIndex, ViewChanged, ShiftHeld)) {
+        case ReleaseFollowUp::Pick: StartPick(); break;
+        case ReleaseFollowUp::Refresh: Update(); break;
+        case ReleaseFollowUp::None: break;
+        }
+    } else {
+        if (ViewChanged)
+            StartProbe();
+        else
+            StartPick();
+        if (bandZoomed || Zoomed)
+            Update();
+    }
+    m_dragElement = false;
+    HoverIndex = -1;
+    HoverVisual = nullptr;
+    ShiftHeld = 0;
+    State = 99;
+    UpdateCursor();
+    ViewChanged = false;
+}
+
+void XInteractorStyleRubberBandZoom::OnRightButtonDown()
+{
+    if (!Interactor || !canvas())
+        return;
+    RightButtonDown = true;
+    removeOverlayHighlight();
+    const QString name = HoverVisual ? HoverVisual->className() : QString();
+    if (ToolMenu::isCellByCellChecked()) {
+        StartPick();
+    } else if ((ToolMenu::isPolylineChecked() && name == QLatin1String("VBaseline2D"))
+               || (ToolMenu::isPolygonChecked() && name == QLatin1String("VPolygon2D"))) {
+        gAppData->lastPickedVisual = HoverVisual;
+        gAppData->lastPickedId = QString::number(HoverIndex);
+        makeShapeCurrent(HoverVisual, HoverIndex, name == QLatin1String("VBaseline2D"));
+    }
+    if (!ToolMenu::isPinChecked())
+        vtkInteractorStyleRubberBandZoom::OnRightButtonDown();
+}
+
+void XInteractorStyleRubberBandZoom::OnRightButtonUp()
+{
+    RightButtonDown = false;
+    vtkInteractorStyleRubberBandZoom::OnRightButtonUp();
+    if (!Interactor || !canvas())
+        return;
+    if (Zoomed)
+        Update();
+    if (!ViewChanged) {
+        PickAtEventPosition();
+        Interactor->InvokeEvent(vtkCommand::UserEvent, nullptr);
+    }
+    OnMouseMove();
+    ViewChanged = false;
+}
+
+void XInteractorStyleRubberBandZoom::wheelStep(double exponent)
+{
+    if (ToolMenu::isPinChecked() || !Interactor)
+        return;
+    const int* position = Interactor->GetEventPosition();
+    if (!Interactor->FindPokedRenderer(position[0], position[1]))
+        return;
+    UpdateTimer->stop();
+    BasemapTimer->stop();
+    gAppData->setBaseMapRefresh(1);
+    flushEvents();
+    removeOverlayHighlight();
+    DollyAtCursor(std::pow(1.1, exponent * MotionFactor * MouseWheelMotionFactor));
+    Zoomed = true;
+    gAppData->modified = true;
+    UpdateTimer->start(WheelUpdateDelay);
+    if (shownBaseMapLayers() > 0)
+        BasemapTimer->start(BasemapDelay);
+}
+
+void XInteractorStyleRubberBandZoom::OnMouseWheelForward()
+{
+    wheelStep(0.2);
+}
+
+void XInteractorStyleRubberBandZoom::OnMouseWheelBackward()
+{
+    wheelStep(-0.2);
+}
+
+void XInteractorStyleRubberBandZoom::StartPick()
+{
+    if (!Interactor)
+        return;
+    firePick(Interactor);
+    // Moving the active model's grid cursor to an empty spot belongs to the grid view.
+    State = 99;
+    UpdateCursor();
+}
+
+void XInteractorStyleRubberBandZoom::StartProbe()
+{
+    if (!gAppData)
+        return;
+    const bool probing = gAppData->probing;
+    gAppData->probing = true;
+    StartPick();
+    gAppData->probing = probing;
+}
+
+void XInteractorStyleRubberBandZoom::Update()
+{
+    if (!canvas() || gAppData->closing || gAppData->destroying || gAppData->busy)
+        return;
+    UpdateTimer->stop();
+    refreshView();
+    Zoomed = false;
+}
+
+void XInteractorStyleRubberBandZoom::UpdateBasemaps()
+{
+    BasemapTimer->stop();
+    refreshBaseMaps();
+}
