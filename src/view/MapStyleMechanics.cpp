@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 
+#include <QVTKOpenGLNativeWidget.h>
+
 #include <vtkCamera.h>
 #include <vtkCellPicker.h>
 #include <vtkInteractorObserver.h>
@@ -97,6 +99,54 @@ GAppData::CursorId zoneCursor(int zone)
         GAppData::NorthCursor, GAppData::NorthWestCursor, GAppData::NorthEastCursor, GAppData::SouthEastCursor,
         GAppData::SouthWestCursor};
     return zone >= 1 && zone <= 8 ? cursors[zone] : GAppData::GrabOffCursor;
+}
+
+GAppData::CursorId cursorOfState(int state)
+{
+    switch (state) {
+    case 10: return GAppData::ZoomCursor;
+    case 11: return GAppData::HandCursor;
+    case 13: return GAppData::GrabOnCursor;
+    default: return zoneCursor(state);
+    }
+}
+
+int cursorZone(vtkRenderWindowInteractor* interactor, bool hovered, int overMap)
+{
+    if (!interactor || !mapCanvas() || legendWidgetInUse())
+        return -1;
+    const int* position = interactor->GetEventPosition();
+    const int* size = interactor->GetSize();
+    const int zone = borderZone(position[0], position[1], size[0], size[1]);
+    if (zone != 0)
+        return zone;
+    return (gAppData->pickHover || hovered) ? 11 : overMap;
+}
+
+void setCanvasCursor(GAppData::CursorId cursor)
+{
+    if (XCanvas3D* canvas = mapCanvas())
+        canvas->vtkWidget()->setCursor(gAppData->cursors[size_t(cursor)]);
+}
+
+void runAsProbe(const std::function<void()>& pick)
+{
+    if (!gAppData)
+        return;
+    const bool probing = gAppData->probing;
+    gAppData->probing = true;
+    pick();
+    gAppData->probing = probing;
+}
+
+XCanvas3D* mapCanvas()
+{
+    return gAppData ? gAppData->canvas : nullptr;
+}
+
+void flushNonUserEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 int directionOfKey(char key)

@@ -4,7 +4,10 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class VObject;
+class XCanvas3D;
 class ZModflowPackage;
 class vtkCellPicker;
 class vtkRenderWindowInteractor;
@@ -20,6 +23,13 @@ namespace MapStyleMechanics {
 int borderZone(double x, double y, double w, double h);
 // The arrow cursor of a zone 1-8.
 GAppData::CursorId zoneCursor(int zone);
+// The cursor of a style state: 1-8 the arrows, 10 zoom, 11 hand, 13 grab on, 14 grab off.
+GAppData::CursorId cursorOfState(int state);
+// The state the cursor should show at the interactor's event position: a border zone 1-8, else
+// 11 when an element is hovered or an object was picked, else overMap; -1 while an on-map
+// legend is in use or without an interactor.
+int cursorZone(vtkRenderWindowInteractor* interactor, bool hovered, int overMap);
+void setCanvasCursor(GAppData::CursorId cursor);
 // The pan direction of a letter key (d x a w q e c z, either case); 0 for any other key.
 int directionOfKey(char key);
 
@@ -45,6 +55,13 @@ ZModflowPackage* packageOf(VObject* visual);
 // The status-bar read-out of a mouse map point (also kept as the last mouse position); true with
 // its latitude and longitude when the project is geographic and the point converts.
 bool showMouseCoordinates(double x, double y, double& latitude, double& longitude);
+// Runs the pick with the application's probe flag set (the picked object only shows its pop-up
+// text), then restores the flag.
+void runAsProbe(const std::function<void()>& pick);
+// The map canvas (null before the main window built it) and the event processing that lets
+// paint, timer and network events run while mouse and key events wait.
+XCanvas3D* mapCanvas();
+void flushNonUserEvents();
 // The interactor's picker picks at the event position (in the renderer under it), without and
 // with the start-pick event that the canvas's command object handles.
 void pickAtEventPosition(vtkRenderWindowInteractor* interactor);

@@ -27,20 +27,6 @@ vtkStandardNewMacro(XInteractorStyleRubberBandZoom);
 
 using namespace MapStyleMechanics;
 
-namespace {
-
-void flushEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-XCanvas3D* canvas()
-{
-    return gAppData ? gAppData->canvas : nullptr;
-}
-
-}  // namespace
-
 XInteractorStyleRubberBandZoom::XInteractorStyleRubberBandZoom()
 {
     HoverPicker = vtkCellPicker::New();
@@ -71,30 +57,17 @@ void XInteractorStyleRubberBandZoom::forgetVisual(VObject* visual)
     }
 }
 
-void XInteractorStyleRubberBandZoom::setCursorState(int state, int cursor)
+void XInteractorStyleRubberBandZoom::setCursorState(int state)
 {
     State = state;
-    if (XCanvas3D* view = canvas())
-        view->vtkWidget()->setCursor(gAppData->cursors[size_t(cursor)]);
+    setCanvasCursor(cursorOfState(state));
 }
 
 void XInteractorStyleRubberBandZoom::UpdateCursor()
 {
-    if (!Interactor || !canvas() || legendWidgetInUse())
-        return;
-    const int* position = Interactor->GetEventPosition();
-    const int* size = Interactor->GetSize();
-    int zone = borderZone(position[0], position[1], size[0], size[1]);
-    if (zone == 0)
-        zone = (gAppData->pickHover || HoverIndex != -1) ? 11 : 10;
-    if (zone == State)
-        return;
-    if (zone == 11)
-        setCursorState(zone, GAppData::HandCursor);
-    else if (zone == 10)
-        setCursorState(zone, GAppData::ZoomCursor);
-    else
-        setCursorState(zone, zoneCursor(zone));
+    const int zone = cursorZone(Interactor, HoverIndex != -1, 10);
+    if (zone >= 0 && zone != State)
+        setCursorState(zone);
 }
 
 void XInteractorStyleRubberBandZoom::PickAtEventPosition()
@@ -108,7 +81,7 @@ void XInteractorStyleRubberBandZoom::DollyAtCursor(double factor)
         return;
     const int* event = Interactor->GetEventPosition();
     dollyAtCursor(CurrentRenderer, event[0], event[1], factor);
-    if (XCanvas3D* view = canvas())
+    if (XCanvas3D* view = mapCanvas())
         view->render();
 }
 
@@ -122,7 +95,7 @@ void XInteractorStyleRubberBandZoom::PanCamera()
     Zoomed = true;
     gAppData->setBaseMapRefresh(1);
     panCameraStep(CurrentRenderer, PanDirection);
-    if (XCanvas3D* view = canvas())
+    if (XCanvas3D* view = mapCanvas())
         view->render();
 }
 
@@ -158,7 +131,7 @@ void XInteractorStyleRubberBandZoom::OnKeyDown()
 
 void XInteractorStyleRubberBandZoom::OnMouseMove()
 {
-    XCanvas3D* view = canvas();
+    XCanvas3D* view = mapCanvas();
     if (!Interactor || !view || gAppData->destroying)
         return;
     if (!view->vtkWidget()->hasFocus())
@@ -192,7 +165,7 @@ void XInteractorStyleRubberBandZoom::OnMouseMove()
     if (VObject* visual = hoverPick(HoverPicker, Interactor, CurrentRenderer, hoverClasses(), index)) {
         HoverVisual = visual;
         HoverIndex = index;
-        setCursorState(11, GAppData::HandCursor);
+        setCursorState(11);
     }
     vtkInteractorStyleRubberBandZoom::OnMouseMove();
     Readout->restartProbe();
@@ -200,7 +173,7 @@ void XInteractorStyleRubberBandZoom::OnMouseMove()
 
 void XInteractorStyleRubberBandZoom::OnLeftButtonDown()
 {
-    if (!Interactor || !canvas())
+    if (!Interactor || !mapCanvas())
         return;
     ViewChanged = false;
     OnMouseMove();
@@ -213,7 +186,7 @@ void XInteractorStyleRubberBandZoom::OnLeftButtonDown()
             return;
         }
         if (!gAppData->pickHover)
-            setCursorState(10, GAppData::ZoomCursor);
+            setCursorState(10);
     }
     LeftButtonDown = true;
     vtkInteractorStyleRubberBandZoom::OnLeftButtonDown();
@@ -224,13 +197,13 @@ void XInteractorStyleRubberBandZoom::OnLeftButtonUp()
     LeftButtonDown = false;
     PanDirection = 0;
     PanTimer->stop();
-    if (!Interactor || !canvas())
+    if (!Interactor || !mapCanvas())
         return;
     bool bandZoomed = false;
     if (Moving) {
         if (std::abs(EndPosition[0] - StartPosition[0]) < 4 || std::abs(EndPosition[1] - StartPosition[1]) < 4) {
             Moving = 0;
-            canvas()->render();
+            mapCanvas()->render();
         } else {
             vtkInteractorStyleRubberBandZoom::OnLeftButtonUp();
             bandZoomed = true;
@@ -261,7 +234,7 @@ void XInteractorStyleRubberBandZoom::OnLeftButtonUp()
 
 void XInteractorStyleRubberBandZoom::OnRightButtonDown()
 {
-    if (!Interactor || !canvas())
+    if (!Interactor || !mapCanvas())
         return;
     RightButtonDown = true;
     removeOverlayHighlight();
@@ -282,7 +255,7 @@ void XInteractorStyleRubberBandZoom::OnRightButtonUp()
 {
     RightButtonDown = false;
     vtkInteractorStyleRubberBandZoom::OnRightButtonUp();
-    if (!Interactor || !canvas())
+    if (!Interactor || !mapCanvas())
         return;
     if (Zoomed)
         Update();
@@ -304,7 +277,7 @@ void XInteractorStyleRubberBandZoom::wheelStep(double exponent)
     UpdateTimer->stop();
     BasemapTimer->stop();
     gAppData->setBaseMapRefresh(1);
-    flushEvents();
+    flushNonUserEvents();
     removeOverlayHighlight();
     DollyAtCursor(std::pow(1.1, exponent * MotionFactor * MouseWheelMotionFactor));
     Zoomed = true;
@@ -336,17 +309,12 @@ void XInteractorStyleRubberBandZoom::StartPick()
 
 void XInteractorStyleRubberBandZoom::StartProbe()
 {
-    if (!gAppData)
-        return;
-    const bool probing = gAppData->probing;
-    gAppData->probing = true;
-    StartPick();
-    gAppData->probing = probing;
+    runAsProbe([this] { StartPick(); });
 }
 
 void XInteractorStyleRubberBandZoom::Update()
 {
-    if (!canvas() || gAppData->closing || gAppData->destroying || gAppData->busy)
+    if (!mapCanvas() || gAppData->closing || gAppData->destroying || gAppData->busy)
         return;
     UpdateTimer->stop();
     refreshView();

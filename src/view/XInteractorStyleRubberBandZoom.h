@@ -77,7 +77,7 @@ protected:
 private:
     void wheelStep(double exponent);
     void keyPan(int direction);
-    void setCursorState(int state, int cursor);
+    void setCursorState(int state);
 
     // The left press began on a hovered element.
     bool m_dragElement = false;

@@ -25,21 +25,6 @@ vtkStandardNewMacro(XInteractorStyleTrackball);
 
 using namespace MapStyleMechanics;
 
-namespace {
-
-void flushEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-XCanvas3D* canvas()
-{
-    return gAppData ? gAppData->canvas : nullptr;
-}
-
-
-}  // namespace
-
 XInteractorStyleTrackball::XInteractorStyleTrackball()
 {
     HoverPicker = vtkCellPicker::New();
@@ -77,42 +62,31 @@ void XInteractorStyleTrackball::forgetVisual(VObject* visual)
 // ---------------------------------------------------------------------------------------------
 // Cursor and hover
 
-void XInteractorStyleTrackball::setCursorState(int state, int cursor)
+void XInteractorStyleTrackball::setCursorState(int state)
 {
     State = state;
-    if (XCanvas3D* view = canvas())
-        view->vtkWidget()->setCursor(gAppData->cursors[size_t(cursor)]);
+    setCanvasCursor(cursorOfState(state));
 }
 
 void XInteractorStyleTrackball::UpdateCursor()
 {
-    if (!Interactor || !canvas() || legendWidgetInUse())
-        return;
-    const int* position = Interactor->GetEventPosition();
-    const int* size = Interactor->GetSize();
-    int zone = borderZone(position[0], position[1], size[0], size[1]);
-    if (zone == 0)
-        zone = (gAppData->pickHover || HoverIndex != -1) ? 11 : 14;
-    if (zone == State)
-        return;
-    if (zone == 11)
-        setCursorState(zone, GAppData::HandCursor);
-    else
-        setCursorState(zone, zoneCursor(zone));
+    const int zone = cursorZone(Interactor, HoverIndex != -1, 14);
+    if (zone >= 0 && zone != State)
+        setCursorState(zone);
 }
 
 void XInteractorStyleTrackball::HoverPick(const QStringList& classNames)
 {
     HoverIndex = -1;
     HoverVisual = nullptr;
-    if (!Interactor || !canvas())
+    if (!Interactor || !mapCanvas())
         return;
     UpdateCursor();
     int index = -1;
     if (VObject* visual = hoverPick(HoverPicker, Interactor, CurrentRenderer, classNames, index)) {
         HoverVisual = visual;
         HoverIndex = index;
-        setCursorState(11, GAppData::HandCursor);
+        setCursorState(11);
     }
 }
 
@@ -156,7 +130,7 @@ void XInteractorStyleTrackball::PanCamera()
     if (gAppData)
         gAppData->modified = true;
     panCameraStep(CurrentRenderer, PanDirection);
-    if (XCanvas3D* view = canvas())
+    if (XCanvas3D* view = mapCanvas())
         view->render();
     else if (Interactor)
         Interactor->Render();
@@ -191,7 +165,7 @@ void XInteractorStyleTrackball::OnKeyUp() {}
 
 void XInteractorStyleTrackball::OnMouseMove()
 {
-    XCanvas3D* view = canvas();
+    XCanvas3D* view = mapCanvas();
     if (!Interactor || !view || gAppData->destroying)
         return;
     if (!view->vtkWidget()->hasFocus())
@@ -204,7 +178,7 @@ void XInteractorStyleTrackball::OnMouseMove()
         UpdateTimer->stop();
         BasemapTimer->stop();
         stopBasemapLoading();
-        flushEvents();
+        flushNonUserEvents();
         gAppData->modified = true;
         ViewChanged = true;
         const bool hovered = HoverIndex != -1 && HoverVisual;
@@ -225,7 +199,7 @@ void XInteractorStyleTrackball::OnMouseMove()
         if (LeftButtonDown) {
             if (ToolMenu::isPinChecked())
                 return;
-            setCursorState(13, GAppData::GrabOnCursor);
+            setCursorState(13);
             Zoomed = true;
         } else {
             view->vtkWidget()->setCursor(Qt::SizeVerCursor);
@@ -248,7 +222,7 @@ void XInteractorStyleTrackball::makeHoveredShapeCurrent(bool polylines)
 
 void XInteractorStyleTrackball::OnLeftButtonDown()
 {
-    if (!Interactor || !canvas())
+    if (!Interactor || !mapCanvas())
         return;
     ClickTimer->stop();
     if (++ClickCount >= 2) {
@@ -288,9 +262,9 @@ void XInteractorStyleTrackball::OnLeftButtonUp()
     PanDirection = 0;
     PanTimer->stop();
     vtkInteractorStyleTrackballCamera::OnMiddleButtonUp();
-    if (!Interactor || !canvas())
+    if (!Interactor || !mapCanvas())
         return;
-    flushEvents();
+    flushNonUserEvents();
     if (!gAppData->lastPickedVisual)
         OnMouseMove();
     // The grid's georeference drags and the scale bar belong to the grid view and the map
@@ -330,7 +304,7 @@ void XInteractorStyleTrackball::OnMiddleButtonUp()
 
 void XInteractorStyleTrackball::OnRightButtonDown()
 {
-    if (!Interactor || !canvas())
+    if (!Interactor || !mapCanvas())
         return;
     removeOverlayHighlight();
     RightButtonDown = true;
@@ -354,9 +328,9 @@ void XInteractorStyleTrackball::OnRightButtonUp()
 {
     RightButtonDown = false;
     vtkInteractorStyleTrackballCamera::OnRightButtonUp();
-    if (!Interactor || !canvas())
+    if (!Interactor || !mapCanvas())
         return;
-    flushEvents();
+    flushNonUserEvents();
     if (Zoomed)
         Update();
     if (ViewChanged) {
@@ -377,7 +351,7 @@ bool XInteractorStyleTrackball::startWheelStep()
     BasemapTimer->stop();
     stopBasemapLoading();
     UpdateTimer->stop();
-    flushEvents();
+    flushNonUserEvents();
     if (gAppData)
         gAppData->modified = true;
     Zoomed = true;
@@ -420,12 +394,7 @@ void XInteractorStyleTrackball::StartPick()
 
 void XInteractorStyleTrackball::StartProbe()
 {
-    if (!gAppData)
-        return;
-    const bool probing = gAppData->probing;
-    gAppData->probing = true;
-    StartPick();
-    gAppData->probing = probing;
+    runAsProbe([this] { StartPick(); });
 }
 
 void XInteractorStyleTrackball::ResetClicks()
@@ -438,7 +407,7 @@ void XInteractorStyleTrackball::ResetClicks()
 
 void XInteractorStyleTrackball::Update()
 {
-    if (!canvas() || gAppData->closing || gAppData->destroying || gAppData->busy)
+    if (!mapCanvas() || gAppData->closing || gAppData->destroying || gAppData->busy)
         return;
     UpdateTimer->stop();
     BasemapTimer->stop();

@@ -98,7 +98,7 @@ private:
     void finishDraggedElement();
     // Makes the polyline or polygon that holds the hovered vertex its package's current one.
     void makeHoveredShapeCurrent(bool polylines);
-    void setCursorState(int state, int cursor);
+    void setCursorState(int state);
     // What a wheel step does before VTK zooms: false while the Pin Tool is checked.
     bool startWheelStep();
     void stopBasemapLoading();
