@@ -4,6 +4,8 @@
 #include "menus/ToolMenu.h"
 #include "model/ZModflowPackage.h"
 #include "shapes/VPolygon2D.h"
+#include "tree/XFolder.h"
+#include "tree/XObjectList.h"
 #include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 
@@ -329,6 +331,32 @@ TEST_F(PolygonToolTest, RightClickOpensTheFeatureMenuAndARightDragZooms)
     const double x = focalX();
     drag(vtkCommand::LeftButtonPressEvent, vtkCommand::LeftButtonReleaseEvent, dx, dy, dx + 50, dy);
     EXPECT_LT(focalX(), x);
+}
+
+namespace {
+
+class MapMenuItem : public XItem
+{
+public:
+    using XItem::XItem;
+    void showMapContextMenu() override { ++mapMenus; }
+    int mapMenus = 0;
+};
+
+}  // namespace
+
+TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
+{
+    XObjectList tree;
+    auto* item = new MapMenuItem(tree.folders().first(), QStringLiteral("Item"));
+    tree.setCurrentItem(item);
+    send(vtkCommand::MouseMoveEvent, 200, 200);
+    send(vtkCommand::RightButtonPressEvent, 200, 200);
+    send(vtkCommand::RightButtonReleaseEvent, 200, 200);
+    EXPECT_EQ(item->mapMenus, 1);
+    drag(vtkCommand::RightButtonPressEvent, vtkCommand::RightButtonReleaseEvent, 200, 200, 200, 150);
+    EXPECT_EQ(item->mapMenus, 1);
+    EXPECT_GT(scale(), 100);
 }
 
 TEST_F(TrackballStyleTest, PanToolReinstallsTheNavigationStyle)
