@@ -11,6 +11,7 @@
 #include "shapes/ShapeValues.h"
 
 #include <QTextStream>
+#include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -160,6 +161,46 @@ QList<ZPoint3D> ZBaseline2D::GetPointsAlongLine(double spacing)
     return samples;
 }
 
+// For each slot k and entry i: the last entry at or before i and the first at or after i whose
+// list carries a value in slot k (-1 when there is none), so that the interpolation at a
+// crossing need not walk over the entries without one.
+struct ZBaseline2D::ValueIndex
+{
+    int slotCount = 0;
+    int entries = 0;
+    QVector<int> before;
+    QVector<int> after;
+    int at(const QVector<int>& table, int k, int i) const { return table.at(k * entries + i); }
+};
+
+ZBaseline2D::ValueIndex ZBaseline2D::indexValues(QList<double> ZVertex2D::*entryList) const
+{
+    ValueIndex index;
+    index.entries = vertices.size();
+    index.slotCount = vertices.isEmpty() ? 0 : (vertices.first().*entryList).size();
+    index.before.resize(index.slotCount * index.entries);
+    index.after.resize(index.slotCount * index.entries);
+    auto hasValue = [&](int entry, int k) {
+        const QList<double>& list = vertices.at(entry).*entryList;
+        return k < list.size() && list.at(k) != ShapeValues::noValue;
+    };
+    for (int k = 0; k < index.slotCount; ++k) {
+        int last = -1;
+        for (int i = 0; i < index.entries; ++i) {
+            if (hasValue(i, k))
+                last = i;
+            index.before[k * index.entries + i] = last;
+        }
+        last = -1;
+        for (int i = index.entries - 1; i >= 0; --i) {
+            if (hasValue(i, k))
+                last = i;
+            index.after[k * index.entries + i] = last;
+        }
+    }
+    return index;
+}
+
 QList<ZPoint> ZBaseline2D::GetGridIntersections(const QList<QList<ZPoint2D>>& gridLines)
 {
     QList<ZPoint> points;
@@ -190,6 +231,11 @@ QList<ZPoint> ZBaseline2D::GetGridIntersections(const QList<QList<ZPoint2D>>& gr
         chainage += pieceLength(i);
     }
 
+    const ValueIndex valuesIndex = indexValues(&ZVertex2D::values);
+    const ValueIndex varIndex = indexValues(&ZVertex2D::var);
+    const ValueIndex concIndex = indexValues(&ZVertex2D::conc);
+    const ValueIndex aux1Index = indexValues(&ZVertex2D::aux1);
+    const ValueIndex aux2Index = indexValues(&ZVertex2D::aux2);
     const double huge = std::numeric_limits<double>::max();
     double before = 0.0;
     for (int i = 0; i + 1 < entries.size(); ++i) {
@@ -203,11 +249,11 @@ QList<ZPoint> ZBaseline2D::GetGridIntersections(const QList<QList<ZPoint2D>>& gr
             if (!insideWidenedBox(x, piece.at(0), piece.at(1)) || !insideWidenedBox(x, line.at(0), line.at(1)))
                 continue;
             ZPoint p(x.x, x.y, before + GetDistance(x, piece.at(0)));
-            InterpolateValues(p, i);
-            InterpolateVar(p, i);
-            InterpolateConc(p, i);
-            InterpolateAux1(p, i);
-            InterpolateAux2(p, i);
+            interpolateList(p, i, &ZVertex2D::values, &ZPoint::values, &valuesIndex);
+            interpolateList(p, i, &ZVertex2D::var, &ZPoint::var, &varIndex);
+            interpolateList(p, i, &ZVertex2D::conc, &ZPoint::conc, &concIndex);
+            interpolateList(p, i, &ZVertex2D::aux1, &ZPoint::aux1, &aux1Index);
+            interpolateList(p, i, &ZVertex2D::aux2, &ZPoint::aux2, &aux2Index);
             InterpolateAtt1(p, i);
             points.append(p);
         }
@@ -220,7 +266,7 @@ QList<ZPoint> ZBaseline2D::GetGridIntersections(const QList<QList<ZPoint2D>>& gr
 }
 
 void ZBaseline2D::interpolateList(ZPoint& p, int piece, QList<double> ZVertex2D::*entryList,
-                                  QList<double> ZPoint::*pointList) const
+                                  QList<double> ZPoint::*pointList, const ValueIndex* index) const
 {
     QList<double>& out = p.*pointList;
     out.clear();
@@ -238,20 +284,27 @@ void ZBaseline2D::interpolateList(ZPoint& p, int piece, QList<double> ZVertex2D:
     const double back0 = GetDistance(at, vertices.at(piece).point);
     const double fwd0 = GetDistance(at, vertices.at(piece + 1).point);
     for (int k = 0; k < n; ++k) {
+        // The walks stop at the entry the index names, or at once when it names none.
+        const int stopBack = index ? index->at(index->before, k, piece) : 0;
+        const int stopForward = index ? index->at(index->after, k, piece + 1) : vertices.size() - 1;
         double back = back0;
         double prev = marker;
-        read(piece, k, prev);
-        for (int j = piece; prev == marker && j > 0;) {
-            --j;
-            back += pieceLength(j);
-            read(j, k, prev);
+        if (stopBack >= 0) {
+            read(piece, k, prev);
+            for (int j = piece; prev == marker && j > stopBack;) {
+                --j;
+                back += pieceLength(j);
+                read(j, k, prev);
+            }
         }
         double fwd = fwd0;
         double next = marker;
-        read(piece + 1, k, next);
-        for (int j = piece + 1; next == marker && j + 1 < vertices.size(); ++j) {
-            fwd += pieceLength(j);
-            read(j + 1, k, next);
+        if (stopForward >= 0) {
+            read(piece + 1, k, next);
+            for (int j = piece + 1; next == marker && j < stopForward; ++j) {
+                fwd += pieceLength(j);
+                read(j + 1, k, next);
+            }
         }
         out.append(blend(prev != marker, prev, back, next != marker, next, fwd));
     }

@@ -78,8 +78,13 @@ public:
     QList<double> segmentLengths;
 
 private:
+    // Per slot of one entry list, the nearest entries that carry a value (see the source).
+    struct ValueIndex;
+    ValueIndex indexValues(QList<double> ZVertex2D::*entryList) const;
+    // With an index of the list the search for the neighbouring values skips the entries
+    // without one; the result is the same.
     void interpolateList(ZPoint& p, int piece, QList<double> ZVertex2D::*entryList,
-                         QList<double> ZPoint::*pointList) const;
+                         QList<double> ZPoint::*pointList, const ValueIndex* index = nullptr) const;
     double pieceLength(int piece) const;
 };
 
