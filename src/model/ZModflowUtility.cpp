@@ -418,4 +418,25 @@ bool deleteAllModelData(const QString& modelId)
     return db.execute(QStringLiteral("DELETE FROM ModelData WHERE ModelID = ?"), QVariantList{modelId});
 }
 
+QStringList getPestParameterNames(const ZModflowData* model)
+{
+    QStringList names;
+    if (!model)
+        return names;
+    for (const QString& name : model->activePestParameterNames)
+        if (!names.contains(name))
+            names.append(name);
+    return names;
+}
+
+QStringList filterPestParameters(const ZModflowData* model, const QStringList& entries)
+{
+    const QStringList names = getPestParameterNames(model);
+    QStringList kept;
+    for (const QString& entry : entries)
+        if (names.contains(entry.section(QLatin1Char('@'), 0, 0)))
+            kept.append(entry);
+    return kept;
+}
+
 }  // namespace ZModflowUtility

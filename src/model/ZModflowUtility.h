@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ZModflowData;
 
@@ -97,6 +98,13 @@ bool deleteModelData(const QString& modelId, const QString& table, const QString
 // false when the table does not exist.
 bool deleteModelDataByPrefix(const QString& modelId, const QString& table, const QString& prefix);
 bool deleteAllModelData(const QString& modelId);
+// The names of the model's PEST parameters in use, each once, in list order (none without a
+// PEST set-up).
+QStringList getPestParameterNames(const ZModflowData* model);
+// The entries "name@value" whose name (the text before the first "@", the whole entry without
+// one) is one of those parameters; compared case-sensitively, order kept.
+QStringList filterPestParameters(const ZModflowData* model, const QStringList& entries);
+
 // Whether stored rows go with the objects that are destroyed (GAppData::purgeDataOnRemove).
 bool storedDataRemovedWithObjects();
 

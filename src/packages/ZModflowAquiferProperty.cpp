@@ -387,6 +387,7 @@ void ZModflowAquiferProperty::SetDataMap(const QMap<QString, QList<double>>& map
     const auto it = map.constFind(key);
     if (it != map.constEnd())
         currentValues = *it;
+    UpdateBinaryFile(currentLayer());
 }
 
 bool ZModflowAquiferProperty::CopyLayerData(int period, int species, int fromLayer, int toLayer)

@@ -9,6 +9,7 @@
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "support/ModalWatcher.h"
+#include "model/SmallGridProject.h"
 
 #include <gtest/gtest.h>
 
@@ -24,45 +25,25 @@
 
 namespace {
 
-// A 3-column, 2-row, 3-layer model with two stress periods in a temporary project file.
+// The small grid project with three layers and two stress periods; the save question and the
+// messages are recorded.
 class AquiferProperty : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        path = folder.filePath("project.gvproj");
-        { ZDatabase create(path); }
-        previous = ZObjectData::environment();
-        ZObjectData::Environment env;
-        env.projectPath = [this] { return path; };
-        env.coordinateSystemId = [] { return 1; };
-        ZObjectData::setEnvironment(env);
         previousHandler = ModelMessages::setHandler([this](const QString& text, bool) { messages << text; });
         previousQuestion = ZModflowAquiferProperty::setSaveQuestion([this](const QString& text) {
             questions << text;
             return answer;
         });
-        model.m_id = "m1";
         model.m_qsDisplayName = "Valley";
-        model.projectFolder = folder.path();
-        auto* dis = new ZModflowDiscretization(&model);
-        dis->NCOL = 3;
-        dis->NROW = 2;
-        dis->NLAY = 3;
-        dis->NPER = 2;
-        // Cell centres (5, 15), (15, 15), (25, 15) in row 0 and (5, 5), (15, 5), (25, 5) in row 1.
-        dis->DELR = {10, 10, 10};
-        dis->DELC = {10, 10};
-        dis->layers = {Layer(), Layer(), Layer()};
-        dis->UpdateEdgeCoordinates();
-        dis->UpdateGridPoints();
+        project.dis->NPER = 2;
     }
     void TearDown() override
     {
         ZModflowAquiferProperty::setSaveQuestion(previousQuestion);
         ModelMessages::setHandler(previousHandler);
-        ZObjectData::setEnvironment(previous);
     }
 
     std::unique_ptr<ZModflowAquiferProperty> array(int type = XEnum::MDT_HK, double defaultValue = 0.0001)
@@ -88,15 +69,14 @@ protected:
         return ZPolygon2D(QRectF(0, 0, 10, 10), value, 1);
     }
 
-    QTemporaryDir folder;
-    QString path;
-    ZObjectData::Environment previous;
+    SmallGridProject project{3};  // three layers
+    ZModflowData& model = *project.model;
+    const QString& path = project.path;
     ModelMessages::Handler previousHandler;
     ZModflowAquiferProperty::SaveQuestion previousQuestion;
     QStringList messages;
     QStringList questions;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
-    ZModflowData model;
 };
 
 const QList<double> kValues{1, 2, 3, 4, 5, 6};
