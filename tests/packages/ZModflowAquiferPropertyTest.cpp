@@ -519,3 +519,31 @@ TEST_F(AquiferProperty, SplittingALayerGivesSubLayersOfEqualThickness)
     EXPECT_EQ(stored("MDT_CellBottom", 2).size(), 8);
     EXPECT_EQ(stored("MDT_CellTop", 5).size(), 6);  // beyond the grid's three layers
 }
+
+TEST_F(AquiferProperty, AnAddedPolygonWithAMovedVertexComesBackInTheNextEdit)
+{
+    model.currentLayer = 0;
+    {
+        auto hk = array();
+        model.editingData = hk.get();
+        ASSERT_TRUE(hk->StartEdit());
+        hk->AddPolygons({rectangle(0, 0, 20, 20, 1, 1.0)});
+        hk->polygons[0].points[0] = ZPoint2D(-5, 25);
+        ASSERT_TRUE(hk->FinishEdit(true));
+        EXPECT_EQ(questions.size(), 1);
+        model.editingData = nullptr;
+    }
+    model.currentLayer = 1;
+    auto other = array();
+    ASSERT_TRUE(other->StartEdit());
+    EXPECT_TRUE(other->polygons.isEmpty());
+    ASSERT_TRUE(other->FinishEdit(true));
+
+    model.currentLayer = 0;
+    auto again = array();
+    ASSERT_TRUE(again->StartEdit());
+    ASSERT_EQ(again->polygons.size(), 1);
+    EXPECT_EQ(again->polygons[0].points[0].x, -5.0);
+    EXPECT_EQ(again->polygons[0].points[0].y, 25.0);
+    EXPECT_EQ(again->polygons[0].Name, "polygon #1");
+}
