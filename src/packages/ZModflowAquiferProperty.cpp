@@ -910,3 +910,108 @@ void ZModflowAquiferProperty::RefineElevationLayers(const QList<int>& layerCount
         }
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Section cells
+
+namespace {
+
+// Column, row and layer of a 3-D index (column + NCOL * (row + NROW * layer)).
+bool splitIndex(const ZModflowData* model, int index3D, int& column, int& row, int& layer)
+{
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const int nrow = model ? model->GetNumberOfRows() : 0;
+    if (ncol <= 0 || nrow <= 0 || index3D < 0)
+        return false;
+    column = index3D % ncol;
+    row = (index3D / ncol) % nrow;
+    layer = index3D / (ncol * nrow);
+    return true;
+}
+
+void addOnce(QList<int>& layers, int layer)
+{
+    if (!layers.contains(layer))
+        layers.append(layer);
+}
+
+}  // namespace
+
+void ZModflowAquiferProperty::GetRowSectionCellValue(int index3D)
+{
+    int column, row, layer;
+    if (!splitIndex(model, index3D, column, row, layer))
+        return;
+    const int s = layer * model->GetNumberOfColumns() + column;
+    if (s >= 0 && s < rowSectionValues.size())
+        rowSectionCellValue = rowSectionValues.at(s);
+}
+
+void ZModflowAquiferProperty::GetColumnSectionCellValue(int index3D)
+{
+    int column, row, layer;
+    if (!splitIndex(model, index3D, column, row, layer))
+        return;
+    const int s = layer * model->GetNumberOfRows() + row;
+    if (s >= 0 && s < columnSectionValues.size())
+        columnSectionCellValue = columnSectionValues.at(s);
+}
+
+namespace {
+
+struct SectionEdit {
+    QList<double>& section;
+    QList<double>& linked;
+    double value;
+    int position;  // of the cell in the section
+    int stride;    // section values per layer
+};
+
+bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int layer, int row, int column)
+{
+    if (edit.position < 0 || edit.position >= edit.section.size() || edit.section.at(edit.position) == edit.value)
+        return false;
+    edit.section[edit.position] = edit.value;
+    addOnce(array.sectionEditedLayers, layer);
+    ZModflowData* model = array.model;
+    const int i = column + row * model->GetNumberOfColumns();
+    // The loaded layer is what the edit stores at its end: it must not undo the section's change.
+    if (layer == model->currentLayer && i < array.currentValues.size())
+        array.currentValues[i] = edit.value;
+    if (array.dataType == XEnum::MDT_IBOUND && layer == model->currentLayer && i < model->currentLayerIBOUND.size())
+        model->currentLayerIBOUND[i] = int(edit.value);
+    array.setModifiedFlags();
+    if (!autoAdjust())
+        return true;
+    const bool top = array.dataType == XEnum::MDT_CellTop;
+    const bool bottom = array.dataType == XEnum::MDT_CellBottom;
+    const int neighbour = top ? layer - 1 : layer + 1;
+    const int linkedPosition = edit.position + (top ? -edit.stride : edit.stride);
+    if ((top || bottom) && neighbour >= 0 && neighbour < model->GetNumberOfLayers() && linkedPosition >= 0
+        && linkedPosition < edit.linked.size()) {
+        edit.linked[linkedPosition] = edit.value;
+        addOnce(array.sectionEditedLayers, neighbour);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ZModflowAquiferProperty::SetRowSectionCellValue(int layer, int row, int column)
+{
+    if (!model)
+        return false;
+    const int ncol = model->GetNumberOfColumns();
+    return pasteIntoSection(*this, {rowSectionValues, linkedRowSectionValues, rowSectionCellValue, column + layer * ncol, ncol},
+                            layer, row, column);
+}
+
+bool ZModflowAquiferProperty::SetColumnSectionCellValue(int layer, int row, int column)
+{
+    if (!model)
+        return false;
+    const int nrow = model->GetNumberOfRows();
+    return pasteIntoSection(*this,
+                            {columnSectionValues, linkedColumnSectionValues, columnSectionCellValue, row + layer * nrow, nrow},
+                            layer, row, column);
+}

@@ -68,6 +68,15 @@ public:
     void SaveRowSection(int period, int species, int row, bool allLayers);
     void SaveColumnSection(int period, int species, int column, bool allLayers);
     void CopyRowSection(int period, int species, int fromRow, int toRow);
+    // The section value of a 3-D cell becomes the row (column) section cell value, the value
+    // that the section's copy mode pastes.
+    void GetRowSectionCellValue(int index3D);
+    void GetColumnSectionCellValue(int index3D);
+    // Pastes that value into the section at (layer, row, column); the loaded layer follows when
+    // it is that layer, and with "Auto Adjust" the neighbouring elevation's section too. False
+    // when nothing changed.
+    bool SetRowSectionCellValue(int layer, int row, int column);
+    bool SetColumnSectionCellValue(int layer, int row, int column);
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
 
     // Editing single values: the current cell of the map (the model's current column, row and

@@ -2,6 +2,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "model/SmallGridProject.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 
@@ -358,4 +359,22 @@ TEST_F(PackageStorage, PolylineBoundsCoverEveryVertex)
     EXPECT_EQ(riv.m_y1, -2);
     EXPECT_EQ(riv.m_x2, 3);
     EXPECT_EQ(riv.m_y2, 5);
+}
+
+TEST_F(PackageStorage, ANewPackageTakesItsExtentAndPeriodsFromTheGrid)
+{
+    RowPackage bare(&model, "MDT_WEL");
+    EXPECT_EQ(bare.endColumn, -1);
+    EXPECT_EQ(bare.endRow, -1);
+    EXPECT_EQ(bare.radiusOfInfluence, -999999999);
+    EXPECT_TRUE(bare.PeriodDataStatus.isEmpty());
+    EXPECT_EQ(bare.GetEffectivePeriod(0), -2);
+
+    SmallGridProject project(1);  // 3 x 2 cells of 10 m, one stress period
+    RowPackage wel(project.model.get(), "MDT_WEL");
+    EXPECT_EQ(wel.endColumn, 3);
+    EXPECT_EQ(wel.endRow, 2);
+    EXPECT_EQ(wel.radiusOfInfluence, 36.06);
+    ASSERT_EQ(wel.PeriodDataStatus.keys(), QList<int>{0});
+    EXPECT_EQ(status(wel, 0), qMakePair(0, 0));
 }

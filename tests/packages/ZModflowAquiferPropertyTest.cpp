@@ -547,3 +547,41 @@ TEST_F(AquiferProperty, AnAddedPolygonWithAMovedVertexComesBackInTheNextEdit)
     EXPECT_EQ(again->polygons[0].points[0].y, 25.0);
     EXPECT_EQ(again->polygons[0].Name, "polygon #1");
 }
+
+TEST_F(AquiferProperty, APastedTopInARowSectionMovesTheBottomOfTheLayerAbove)
+{
+    for (int layer = 0; layer < 3; ++layer) {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellTop", layer, -1, -1,
+                                                     filled(6, 100.0 - 10 * layer)));
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellBottom", layer, -1, -1,
+                                                     filled(6, 90.0 - 10 * layer)));
+    }
+    model.currentLayer = 2;
+    auto top = array(XEnum::MDT_CellTop, 0.0);
+    model.editingData = top.get();
+    top->currentValues = filled(6, 80.0);
+    top->LoadRowSection(-1, -1, 1);
+    ASSERT_EQ(top->linkedRowSectionValues, (QList<double>{90, 90, 90, 80, 80, 80, 70, 70, 70}));
+    top->modified = false;
+
+    top->GetRowSectionCellValue(2 + 3 * (1 + 2 * 2));  // column 2, row 1, layer 2
+    EXPECT_EQ(top->rowSectionCellValue, 80.0);
+    EXPECT_FALSE(top->SetRowSectionCellValue(2, 1, 2));  // already that value
+    EXPECT_FALSE(top->modified);
+
+    top->rowSectionCellValue = 85;
+    ASSERT_TRUE(top->SetRowSectionCellValue(2, 1, 1));
+    EXPECT_EQ(top->rowSectionValues[7], 85.0);
+    EXPECT_EQ(top->linkedRowSectionValues[4], 85.0);  // bottom of layer 1, same column
+    EXPECT_EQ(top->currentValues[4], 85.0);           // the loaded layer is layer 2
+    EXPECT_EQ(top->sectionEditedLayers, (QList<int>{2, 1}));
+    ASSERT_TRUE(top->SetRowSectionCellValue(0, 1, 0));  // layer 0 has no layer above
+    EXPECT_EQ(top->sectionEditedLayers, (QList<int>{2, 1, 0}));
+
+    top->SaveRowSection(-1, -1, 1, false);
+    EXPECT_EQ(stored("MDT_CellTop", 2), (QList<double>{80, 80, 80, 80, 85, 80}));
+    EXPECT_EQ(stored("MDT_CellBottom", 1), (QList<double>{80, 80, 80, 80, 85, 80}));
+    EXPECT_EQ(stored("MDT_CellTop", 0), (QList<double>{100, 100, 100, 85, 100, 100}));
+    EXPECT_TRUE(top->sectionEditedLayers.isEmpty());
+    model.editingData = nullptr;
+}
