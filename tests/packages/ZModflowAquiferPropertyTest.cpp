@@ -25,6 +25,14 @@
 
 namespace {
 
+QList<double> filled(int count, double value)
+{
+    QList<double> values;
+    for (int i = 0; i < count; ++i)
+        values << value;
+    return values;
+}
+
 // The small grid project with three layers and two stress periods; the save question and the
 // messages are recorded.
 class AquiferProperty : public ::testing::Test
@@ -63,6 +71,14 @@ protected:
         return ZDatabase(path)
             .selectString(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Name = ?").arg(table), {name.toUpper()})
             .toInt();
+    }
+    // Layers 10 m thick: layer n from 100 - 10n down to 90 - 10n.
+    void storeTenMetreLayers()
+    {
+        for (int layer = 0; layer < 3; ++layer) {
+            ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellTop", layer, -1, -1, filled(6, 100.0 - 10 * layer));
+            ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellBottom", layer, -1, -1, filled(6, 90.0 - 10 * layer));
+        }
     }
     static ZPolygon2D square(double value)
     {
@@ -111,13 +127,6 @@ private:
     QTimer timer;
 };
 
-QList<double> filled(int count, double value)
-{
-    QList<double> values;
-    for (int i = 0; i < count; ++i)
-        values << value;
-    return values;
-}
 
 }  // namespace
 
@@ -499,12 +508,7 @@ TEST_F(AquiferProperty, RefiningTheGridResamplesEveryStoredLayer)
 
 TEST_F(AquiferProperty, SplittingALayerGivesSubLayersOfEqualThickness)
 {
-    for (int layer = 0; layer < 3; ++layer) {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellTop", layer, -1, -1,
-                                                     filled(6, 100.0 - 10 * layer)));
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellBottom", layer, -1, -1,
-                                                     filled(6, 90.0 - 10 * layer)));
-    }
+    storeTenMetreLayers();
     auto top = array(XEnum::MDT_CellTop, 0.0);
     top->RefineElevationLayers({4, 1, 1});
     const double tops[] = {100, 97.5, 95, 92.5, 90, 80};
@@ -550,12 +554,7 @@ TEST_F(AquiferProperty, AnAddedPolygonWithAMovedVertexComesBackInTheNextEdit)
 
 TEST_F(AquiferProperty, APastedTopInARowSectionMovesTheBottomOfTheLayerAbove)
 {
-    for (int layer = 0; layer < 3; ++layer) {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellTop", layer, -1, -1,
-                                                     filled(6, 100.0 - 10 * layer)));
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellBottom", layer, -1, -1,
-                                                     filled(6, 90.0 - 10 * layer)));
-    }
+    storeTenMetreLayers();
     model.currentLayer = 2;
     auto top = array(XEnum::MDT_CellTop, 0.0);
     model.editingData = top.get();
