@@ -309,6 +309,11 @@ public:
 
 public slots:
     void blink();
+    // The Tools menu's Cell-By-Cell, Polyline and Polygon tools: the active model item shows the
+    // edited package's input of that kind; nothing without an active model.
+    void CBC_slot();
+    void Polyline_slot();
+    void Polygon_slot();
 
 signals:
     // For the parts that later subsystems own (base-map folder, view-refresh timer, window

@@ -13,6 +13,7 @@
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
 #include "common/XUpdateTimer.h"
+#include "model/XModflowItem.h"
 #include "tree/PreferencesDialog.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectDockWindow.h"
@@ -142,6 +143,11 @@ void Mainform::init()
     });
     toolMenuPointer = m_toolMenu;
     discretizationMenuPointer = m_discretizationMenu;
+    // After the menu's own connections: the tool mode is set before the model item shows the
+    // edited package's input of that kind.
+    connect(m_toolMenu->cellByCellAction, &QAction::triggered, gAppData, &GAppData::CBC_slot);
+    connect(m_toolMenu->polylineAction, &QAction::triggered, gAppData, &GAppData::Polyline_slot);
+    connect(m_toolMenu->polygonAction, &QAction::triggered, gAppData, &GAppData::Polygon_slot);
 
     connect(m_fileMenu, &FileMenu::noteRequested, this, &Mainform::showNote);
     connect(m_fileMenu, &FileMenu::windowTitleUpdateRequested, this, &Mainform::updateWindowTitle);
@@ -306,7 +312,10 @@ void Mainform::setMenusEnabled(bool on)
     flushEvents();
 }
 
-void Mainform::beginEditMode() { gAppData->interactionMode = 1; }
+void Mainform::beginEditMode()
+{
+    gAppData->interactionMode = 1;
+}
 
 void Mainform::beginGridEditMode() { gAppData->interactionMode = 2; }
 
@@ -317,6 +326,8 @@ void Mainform::endEditMode()
     for (XMenu* menu : modelMenus())
         menu->setEnabled(modelActive);
     statusBar()->clearMessage();
+    if (gAppData->activeModel)
+        gAppData->activeModel->setCBCMode();
 }
 
 void Mainform::updateModelMenus(XModflowItem*) {}

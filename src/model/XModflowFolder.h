@@ -2,9 +2,17 @@
 
 #include "tree/XFolder.h"
 
-// Top-level folder "Models" of the model items.
-// A least folder: it keeps its place, icon and stored states; its items come with their own
-// subsystem, and until then it loads nothing.
+#include <QDateTime>
+#include <QList>
+
+#include <functional>
+
+class XModflowItem;
+class ZModflowDiscretization;
+
+// Top-level folder "Models": one model item per model of the project. It re-creates the stored
+// models while a project opens, adds new ones and decides which model is the active one, the
+// model that the menus, the canvas tools and the status bar work on.
 class XModflowFolder : public XFolder
 {
     Q_OBJECT
@@ -13,5 +21,21 @@ public:
     XModflowFolder(XObjectList* tree, const QString& text);
 
     QString getClassName() const override { return QStringLiteral("XModflowFolder"); }
-    void loadItem(const QString&) override {}
+    void setVisible(bool on, bool render) override;
+    // Re-creates the stored model with the object key; it becomes active when its id is the
+    // project's active model id.
+    void loadItem(const QString& key) override;
+
+    // Adds a new model whose discretization settings fills (see XModflowItem); the folder is
+    // switched on and expanded and the new model becomes current and active. Null when settings
+    // refused.
+    XModflowItem* AddNewModel(const std::function<bool(ZModflowDiscretization&)>& settings);
+
+    QStringList GetModelIds() const;
+    QList<XModflowItem*> GetModelItems() const;
+
+public slots:
+    // Makes the item the active model; ends an edit of the previously active model first and
+    // changes nothing when the user cancels that.
+    void SetActiveModel(XItem* item);
 };
