@@ -1,0 +1,229 @@
+#include "app/FileMenu.h"
+#include "app/FileMenuPrompts.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "shapes/VPolygon2D.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vtkRenderer.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Saves to one file name, opens it again and answers every question with No.
+class FixedFilePrompts : public FileMenuPrompts
+{
+public:
+    explicit FixedFilePrompts(QString path) : m_path(std::move(path)) {}
+    QMessageBox::StandardButton question(const QString&, QMessageBox::StandardButtons,
+                                         QMessageBox::StandardButton) override
+    {
+        return QMessageBox::No;
+    }
+    void message(const QString& text) override { messages.append(text); }
+    void critical(const QString& text) override { messages.append(text); }
+    QString openFileName(const QString&, const QString&, const QString&) override { return m_path; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return m_path; }
+    QStringList messages;
+
+private:
+    QString m_path;
+};
+
+bool smallGrid(ZModflowDiscretization& dis)
+{
+    dis.NCOL = 5;
+    dis.NROW = 4;
+    dis.NLAY = 2;
+    dis.NPER = 1;
+    dis.newTotalWidthOfColumns = 500;
+    dis.newTotalWidthOfRows = 400;
+    dis.newTotalThickness = 20;
+    dis.newTopElevation = 10;
+    dis.newSimulationLength = 1;
+    return true;
+}
+
+// The main window over a project saved in a temporary folder.
+class ModelTreeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("site.gvproj");
+        window = std::make_unique<Mainform>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->loadDefaultConfiguration();
+        auto fixed = std::make_unique<FixedFilePrompts>(path);
+        prompts = fixed.get();
+        window->fileMenu()->setPrompts(std::move(fixed));
+        ASSERT_TRUE(window->fileMenu()->fileSaveAs());
+    }
+
+    void TearDown() override
+    {
+        window->fileMenu()->discardOrKeep(-1);
+        window.reset();
+    }
+
+    XModflowFolder* models() const
+    {
+        return dynamic_cast<XModflowFolder*>(window->tocDock()->objectList()->folderOfType("Modflow Model"));
+    }
+
+    void reopen()
+    {
+        ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
+        window->fileMenu()->discardOrKeep(-1);
+        ASSERT_TRUE(models()->GetModelItems().isEmpty());
+        ASSERT_TRUE(window->fileMenu()->checkProjectFile(path, true));
+        window->fileMenu()->openProject(path);
+    }
+
+    GAppData appData;
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<Mainform> window;
+    FixedFilePrompts* prompts = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
+{
+    XModflowFolder* folder = models();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->AddNewModel([](ZModflowDiscretization&) { return false; }), nullptr);
+    EXPECT_EQ(folder->childCount(), 0) << "a cancelled model leaves nothing behind";
+
+    XModflowItem* first = folder->AddNewModel(smallGrid);
+    ASSERT_NE(first, nullptr);
+    XModflowItem* second = folder->AddNewModel(smallGrid);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(folder->GetModelIds(), (QStringList{"site_1", "site_2"}));
+    EXPECT_EQ(appData.activeModel, second);
+    EXPECT_EQ(second->background(0).color(), QColor(Qt::yellow));
+    EXPECT_NE(first->background(0).color(), QColor(Qt::yellow));
+    EXPECT_TRUE(folder->isOn());
+    EXPECT_TRUE(folder->isExpanded());
+    EXPECT_EQ(second->text(0), "Model");
+    ASSERT_EQ(second->childCount(), 2);
+    EXPECT_EQ(second->child(0)->text(0), "Input Data");
+    EXPECT_EQ(second->child(0)->child(0)->text(0), "Packages");
+    EXPECT_EQ(second->child(1)->text(0), "Visualization");
+    EXPECT_EQ(second->child(1)->childCount(), 4);
+
+    first->setAsActiveModel();
+    EXPECT_EQ(appData.activeModelId, "site_1");
+    first->model()->Heading1 = "first model";
+    first->model()->currentLayer = 1;
+    second->childFolder("VisualizationFolder")->setExpanded(false);
+    second->childFolder("InputFolder")->setOn(false);
+
+    reopen();
+    const QList<XModflowItem*> items = models()->GetModelItems();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->model()->m_id, "site_1");
+    EXPECT_EQ(items[1]->model()->m_id, "site_2");
+    EXPECT_EQ(items[0]->text(0), "Model") << "the caption follows the model once it is read";
+    EXPECT_EQ(items[0]->model()->Heading1, "first model");
+    EXPECT_EQ(items[0]->model()->currentLayer, 1);
+    EXPECT_EQ(items[0]->model()->currentLayerIBOUND.size(), 20);
+    ASSERT_NE(items[1]->model()->discretization, nullptr);
+    EXPECT_EQ(items[1]->model()->discretization->NCOL, 5);
+    EXPECT_EQ(items[1]->model()->discretization->NROW, 4);
+    EXPECT_EQ(items[1]->model()->discretization->cellCenters.size(), 20);
+    EXPECT_EQ(appData.activeModel, items[0]) << "the stored active model id";
+    EXPECT_EQ(items[0]->background(0).color(), QColor(Qt::yellow));
+    EXPECT_FALSE(items[1]->childFolder("VisualizationFolder")->isExpanded());
+    EXPECT_FALSE(items[1]->childFolder("InputFolder")->isOn());
+    EXPECT_TRUE(items[1]->childFolder("PackageFolder")->isOn());
+    EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
+
+    delete items[0];
+    EXPECT_EQ(appData.activeModel, nullptr);
+    EXPECT_TRUE(appData.activeModelId.isEmpty());
+}
+
+TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
+{
+    XModflowItem* item = models()->AddNewModel(smallGrid);
+    ASSERT_NE(item, nullptr);
+    ZModflowDiscretization* package = item->model()->discretization;
+    ZPolygon2D polygon(QRectF(100, 100, 200, 150), 5.0, 1);
+    package->polygons.append(polygon);
+    ASSERT_TRUE(item->StartPackageEditing(package, false));
+    EXPECT_EQ(item->model()->editingData, package);
+    EXPECT_EQ(appData.interactionMode, 1);
+
+    vtkRenderer* renderer = appData.mainRenderer;
+    const int before = renderer->GetViewProps()->GetNumberOfItems();
+    auto* tools = ToolMenu::instance();
+    ASSERT_NE(tools, nullptr);
+    tools->polygonAction->setEnabled(true);
+    tools->polygonAction->trigger();
+    EXPECT_GT(renderer->GetViewProps()->GetNumberOfItems(), before) << "the polygon is drawn";
+    EXPECT_TRUE(package->polygonVisual->m_bVerticesPickable);
+    EXPECT_FALSE(item->model()->cellByCellMode);
+
+    tools->cellByCellAction->setEnabled(true);
+    tools->cellByCellAction->trigger();
+    EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "cell-by-cell input hides the shapes";
+    EXPECT_FALSE(package->polygonVisual->m_bVerticesPickable);
+    EXPECT_TRUE(item->model()->cellByCellMode);
+
+    tools->polylineAction->setEnabled(true);
+    tools->polylineAction->trigger();
+    EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "the package has no polyline";
+    EXPECT_FALSE(package->polygonVisual->m_bVerticesPickable);
+
+    EXPECT_TRUE(item->EndPackageEditing(package, false));
+    EXPECT_EQ(item->model()->editingData, nullptr);
+    EXPECT_NE(item->model()->discretization, nullptr) << "a package of the model stays after its edit";
+}
+
+TEST_F(ModelTreeTest, KeysMoveTheCurrentCellWithinTheGrid)
+{
+    XModflowItem* item = models()->AddNewModel(smallGrid);
+    ASSERT_NE(item, nullptr);
+    ZModflowData* model = item->model();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int column;
+        int row;
+    };
+    const Step steps[] = {
+        {Qt::Key_Left, Qt::NoModifier, 0, 0},  // already at the edge
+        {Qt::Key_Right, Qt::NoModifier, 1, 0},
+        {Qt::Key_Right, Qt::ControlModifier, 4, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, 4, 0},  // would leave the grid
+        {Qt::Key_Down, Qt::ControlModifier, 4, 3},
+        {Qt::Key_Home, Qt::NoModifier, 3, 2},
+        {Qt::Key_End, Qt::NoModifier, 2, 3},
+        {Qt::Key_PageUp, Qt::NoModifier, 3, 2},
+        {Qt::Key_PageUp, Qt::ShiftModifier, 3, 2},
+        {Qt::Key_Up, Qt::ControlModifier, 3, 0},
+    };
+    for (const Step& step : steps) {
+        QKeyEvent event(QEvent::KeyPress, step.key, step.modifiers);
+        item->MapKeyPressed(&event);
+        EXPECT_EQ(model->currentColumn, step.column) << step.key;
+        EXPECT_EQ(model->currentRow, step.row) << step.key;
+    }
+}
