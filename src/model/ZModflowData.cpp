@@ -76,28 +76,6 @@ void takeList(const QXmlStreamAttributes& attributes, const char* name, QStringL
     field = fromBase64Value(attributes.value(QLatin1String(name)).toString());
 }
 
-void writeCamera(QXmlStreamWriter& writer, const char* element, const ZCamera& camera)
-{
-    writer.writeStartElement(QLatin1String(element));
-    put(writer, "initialized", camera.initialized);
-    put(writer, "position", camera.position);
-    put(writer, "focalPoint", camera.focalPoint);
-    put(writer, "viewUp", camera.viewUp);
-    put(writer, "viewAngle", camera.viewAngle);
-    put(writer, "parallelScale", camera.parallelScale);
-    writer.writeEndElement();
-}
-
-void readCamera(const QXmlStreamAttributes& a, ZCamera& camera)
-{
-    take(a, "initialized", camera.initialized);
-    take(a, "position", camera.position);
-    take(a, "focalPoint", camera.focalPoint);
-    take(a, "viewUp", camera.viewUp);
-    take(a, "viewAngle", camera.viewAngle);
-    take(a, "parallelScale", camera.parallelScale);
-}
-
 QList<ZModflowData::OwnedPackageKind>& ownedKinds()
 {
     static QList<ZModflowData::OwnedPackageKind> kinds;
@@ -259,34 +237,26 @@ int ZModflowData::GetCurrentCellIndex3D() const
     return (nrow * currentLayer + currentRow) * ncol + currentColumn;
 }
 
-void ZModflowData::LoadCurrentLayerIBOUND()
+QList<double> ZModflowData::currentLayerBoundary(const QString& arrayName) const
 {
     const int cells = discretization ? discretization->NCOL * discretization->NROW : 0;
-    currentLayerIBOUND.clear();
     if (cells <= 0)
-        return;
+        return {};
     QList<double> values;
-    if (ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"),
-                                        currentLayer, -1, -1, values)
+    if (ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, currentLayer, -1, -1, values)
         && values.size() == cells)
-        currentLayerIBOUND = values;
-    else
-        currentLayerIBOUND = QVector<double>(cells, 1.0).toList();
+        return values;
+    return QVector<double>(cells, 1.0).toList();
+}
+
+void ZModflowData::LoadCurrentLayerIBOUND()
+{
+    currentLayerIBOUND = currentLayerBoundary(QStringLiteral("MDT_IBOUND"));
 }
 
 void ZModflowData::LoadCurrentLayerICBOUND()
 {
-    const int cells = discretization ? discretization->NCOL * discretization->NROW : 0;
-    currentLayerICBOUND.clear();
-    if (cells <= 0)
-        return;
-    QList<double> values;
-    if (ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_ICBOUND"),
-                                        currentLayer, -1, -1, values)
-        && values.size() == cells)
-        currentLayerICBOUND = values;
-    else
-        currentLayerICBOUND = QVector<double>(cells, 1.0).toList();
+    currentLayerICBOUND = currentLayerBoundary(QStringLiteral("MDT_ICBOUND"));
 }
 
 ZModflowPackage* ZModflowData::GetIBSPackage() const
@@ -411,41 +381,179 @@ double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
 
 // ---------------------------------------------------------------------------------------------
 // The project document
+//
+// Each element's attributes are visited in written order by one function that both the writer
+// and the reader use: visit(name, field) writes the field, or reads it when the attribute is
+// there.
+
+namespace {
+
+struct AttributeWriter {
+    QXmlStreamWriter& writer;
+    template <typename T>
+    void operator()(const char* name, T& field) const { put(writer, name, field); }
+};
+
+struct AttributeReader {
+    QXmlStreamAttributes attributes;
+    template <typename T>
+    void operator()(const char* name, T& field) const { take(attributes, name, field); }
+    void operator()(const char* name, QStringList& field) const { takeList(attributes, name, field); }
+};
+
+template <typename Visit>
+void visitDefaultValues(ZModflowData& m, const Visit& visit)
+{
+    for (const auto& [name, field] : kDefaultFields)
+        visit(name, m.defaultValues.*field);
+    visit("defaultRetardationFactor", m.defaultRetardationFactor);
+    visit("defaultPorosity", m.defaultPorosity);
+    visit("rncols", m.rncols);
+    visit("rnrows", m.rnrows);
+    visit("rnpoints", m.rnpoints);
+    visit("rnarea", m.rnarea);
+    visit("rxmin", m.rxmin);
+    visit("rxmax", m.rxmax);
+    visit("rymin", m.rymin);
+    visit("rymax", m.rymax);
+    visit("rExcludeInactiveCells", m.rExcludeInactiveCells);
+    visit("exportFormat", m.exportFormat);
+    visit("importFormat", m.importFormat);
+}
+
+template <typename Visit>
+void visitCamera(ZCamera& camera, const Visit& visit)
+{
+    visit("initialized", camera.initialized);
+    visit("position", camera.position);
+    visit("focalPoint", camera.focalPoint);
+    visit("viewUp", camera.viewUp);
+    visit("viewAngle", camera.viewAngle);
+    visit("parallelScale", camera.parallelScale);
+}
+
+template <typename Visit>
+void visitSections(QMap<QString, bool>& sections, const char* const* names, size_t count, const Visit& visit)
+{
+    for (size_t i = 0; i < count; ++i)
+        visit(names[i], sections[QLatin1String(names[i])]);
+}
+
+template <typename Visit>
+void visitDescriptions(QMap<QString, QString>& descriptions, const Visit& visit)
+{
+    for (const char* array : kDescribedArrays) {
+        const QByteArray key = descriptionKey(array).toLatin1();
+        visit(key.constData(), descriptions[QLatin1String(key)]);
+    }
+}
+
+}  // namespace
+
+// "ModelSetting": the child lists and the item's states travel in the given variables.
+template <typename Visit>
+void ZModflowData::visitModelSetting(const Visit& visit, ChildObjects& children, bool& on, bool& open)
+{
+    visit("dataVersion", dataVersion);
+    visit("Heading1", Heading1);
+    visit("Heading2", Heading2);
+    visit("InstanceSaved", InstanceSaved);
+    visit("HDRY", HDRY);
+    visit("HNOFLOW", HNOFLOW);
+    visit("IPHDRY", IPHDRY);
+    visit("nXItems", nXItems);
+    visit("ObjectTypes", children.types);
+    visit("Guids", children.ids);
+    visit("DisplayNames", children.names);
+    visit("ModflowVersion", ModflowVersion);
+    visit("freeFormatInput", freeFormatInput);
+    visit("XSectionInput", XSectionInput);
+    visit("verticalExaggerationCXSection", verticalExaggerationCXSection);
+    visit("verticalExaggerationRXSection", verticalExaggerationRXSection);
+    visit("currentLayer", currentLayer);
+    visit("currentRow", currentRow);
+    visit("currentColumn", currentColumn);
+    visit("currentStressPeriod", currentStressPeriod);
+    visit("currentTimeStep", currentTimeStep);
+    visit("currentSpeciesIndex", currentSpeciesIndex);
+    visit("isOn", on);
+    visit("isOpen", open);
+    visit("wrapOption", wrapOption);
+    visit("MagicNumber", MagicNumber);
+    visit("STOPERROR", STOPERROR);
+    visit("STOPER", STOPER);
+    visit("lastFindColumn", lastFindColumn);
+    visit("lastFindRow", lastFindRow);
+}
+
+// "MiscSetting" up to the package flags.
+template <typename Visit>
+void ZModflowData::visitMiscSetting(const Visit& visit)
+{
+    visit("m_bAnimated", m_bAnimated);
+    visit("m_bTemporalDataAvailable", m_bTemporalDataAvailable);
+    visit("DisplayModelBeforeSimulationStart", DisplayModelBeforeSimulationStart);
+    visit("DisplayModelAfterSimulationEnd", DisplayModelAfterSimulationEnd);
+    visit("currentStressPeriod", currentStressPeriod);
+    visit("currentTimeStep", currentTimeStep);
+    visit("SelectedModflowSolver", SelectedModflowSolver);
+    visit("binaryFileChecksum", binaryFileChecksum);
+    visit("PrimaryFlowPackage", PrimaryFlowPackage);
+}
+
+// The package flags after "iDiscretization": the fixed five, then the other registered kinds.
+QStringList ZModflowData::ownedPackageFlags()
+{
+    QStringList flags;
+    for (const char* flag : kOwnedPackageFlags)
+        flags << QLatin1String(flag);
+    for (const OwnedPackageKind& kind : ownedKinds())
+        if (!flags.contains(kind.flag))
+            flags << kind.flag;
+    return flags;
+}
+
+ZModflowPackage* ZModflowData::ownedPackage(const QString& flag) const
+{
+    for (const OwnedPackageKind& kind : ownedKinds())
+        if (kind.flag == flag && kind.find)
+            return kind.find(*this);
+    return nullptr;
+}
+
+ZModflowData::ChildObjects ZModflowData::treeChildren() const
+{
+    ChildObjects children;
+    if (!modelItem)
+        return children;
+    for (XItem* item : modelItem->subtreeItems()) {
+        if (ZObjectData* child = item->getData()) {
+            children.objects << child;
+            children.types << child->m_qsObjectType;
+            children.ids << child->m_id;
+            children.names << item->text(0);
+        }
+    }
+    return children;
+}
 
 QByteArray ZModflowData::composeXML()
 {
-    QStringList types, ids, names;
-    if (modelItem) {
-        for (XItem* item : modelItem->subtreeItems()) {
-            ZObjectData* child = item->getData();
-            if (!child)
-                continue;
-            types << child->m_qsObjectType;
-            ids << child->m_id;
-            names << item->text(0);
-        }
-    }
-    return composeDocument(true, [&](QXmlStreamWriter& writer) { writeOwnElements(writer, types, ids, names); });
+    ChildObjects children = treeChildren();
+    return composeDocument(true, [&](QXmlStreamWriter& writer) { writeOwnElements(writer, children); });
 }
 
 bool ZModflowData::writeXML()
 {
     if (editingData)
         editingData->FinishEdit(false);
-    int written = 0;
-    if (modelItem) {
-        for (XItem* item : modelItem->subtreeItems()) {
-            if (ZObjectData* child = item->getData()) {
-                child->writeXML();  // a child reports its own failure
-                ++written;
-            }
-        }
-    }
+    const ChildObjects children = treeChildren();
+    for (ZObjectData* child : children.objects)
+        child->writeXML();  // a child reports its own failure
     InstanceSaved = true;
     dataVersion = QLatin1String(kDataVersion);
-    nXItems = written;
-    bool ok = storeDocument(composeXML());
-    return ok && writeOwnedPackages();
+    nXItems = children.objects.size();
+    return storeDocument(composeXML()) && writeOwnedPackages();
 }
 
 bool ZModflowData::writeOwnedPackages()
@@ -460,73 +568,41 @@ bool ZModflowData::writeOwnedPackages()
     return true;
 }
 
-void ZModflowData::writeOwnElements(QXmlStreamWriter& writer, const QStringList& types, const QStringList& ids,
-                                    const QStringList& names)
+void ZModflowData::writeOwnElements(QXmlStreamWriter& writer, ChildObjects& children)
 {
+    const AttributeWriter visit{writer};
     ZFDModel::writeCommonDataXML(writer);  // "ZFDModelDetails"
-    writeModelSetting(writer, types, ids, names);
+
+    bool on = m_pItem ? m_pItem->isOn() : true;
+    bool open = m_pItem ? m_pItem->isExpanded() : true;
+    writer.writeStartElement("ModelSetting");
+    visitModelSetting(visit, children, on, open);
+    writer.writeEndElement();
 
     writer.writeStartElement("ModelDescription");
-    for (const char* array : kDescribedArrays) {
-        const QString key = descriptionKey(array);
-        writer.writeAttribute(key, toBase64Value(descriptions.value(key)));
-    }
+    visitDescriptions(descriptions, visit);
     writer.writeEndElement();
-
     writer.writeStartElement("DefaultValues");
-    for (const auto& [name, field] : kDefaultFields)
-        put(writer, name, defaultValues.*field);
-    put(writer, "defaultRetardationFactor", defaultRetardationFactor);
-    put(writer, "defaultPorosity", defaultPorosity);
-    put(writer, "rncols", rncols);
-    put(writer, "rnrows", rnrows);
-    put(writer, "rnpoints", rnpoints);
-    put(writer, "rnarea", rnarea);
-    put(writer, "rxmin", rxmin);
-    put(writer, "rxmax", rxmax);
-    put(writer, "rymin", rymin);
-    put(writer, "rymax", rymax);
-    put(writer, "rExcludeInactiveCells", rExcludeInactiveCells);
-    put(writer, "exportFormat", exportFormat);
-    put(writer, "importFormat", importFormat);
+    visitDefaultValues(*this, visit);
     writer.writeEndElement();
-
-    writeCamera(writer, "RowCamera", RowCamera);
-    writeCamera(writer, "ColumnCamera", ColumnCamera);
-
+    writer.writeStartElement("RowCamera");
+    visitCamera(RowCamera, visit);
+    writer.writeEndElement();
+    writer.writeStartElement("ColumnCamera");
+    visitCamera(ColumnCamera, visit);
+    writer.writeEndElement();
     writer.writeStartElement("PropertyTable");
-    for (const char* section : kPropertyTableSections)
-        put(writer, section, propertyTableExpanded.value(QLatin1String(section), true));
+    visitSections(propertyTableExpanded, kPropertyTableSections, std::size(kPropertyTableSections), visit);
     writer.writeEndElement();
     writer.writeStartElement("SettingTable");
-    for (const char* section : kSettingTableSections)
-        put(writer, section, settingTableExpanded.value(QLatin1String(section), true));
+    visitSections(settingTableExpanded, kSettingTableSections, std::size(kSettingTableSections), visit);
     writer.writeEndElement();
 
     writer.writeStartElement("MiscSetting");
-    put(writer, "m_bAnimated", m_bAnimated);
-    put(writer, "m_bTemporalDataAvailable", m_bTemporalDataAvailable);
-    put(writer, "DisplayModelBeforeSimulationStart", DisplayModelBeforeSimulationStart);
-    put(writer, "DisplayModelAfterSimulationEnd", DisplayModelAfterSimulationEnd);
-    put(writer, "currentStressPeriod", currentStressPeriod);
-    put(writer, "currentTimeStep", currentTimeStep);
-    put(writer, "SelectedModflowSolver", SelectedModflowSolver);
-    put(writer, "binaryFileChecksum", binaryFileChecksum);
-    put(writer, "PrimaryFlowPackage", PrimaryFlowPackage);
+    visitMiscSetting(visit);
     put(writer, "iDiscretization", discretization ? 1 : 0);
-    QStringList flags;
-    for (const char* flag : kOwnedPackageFlags)
-        flags << QLatin1String(flag);
-    for (const OwnedPackageKind& kind : ownedKinds())
-        if (!flags.contains(kind.flag))
-            flags << kind.flag;
-    for (const QString& flag : flags) {
-        bool present = false;
-        for (const OwnedPackageKind& kind : ownedKinds())
-            if (kind.flag == flag && kind.find && kind.find(*this))
-                present = true;
-        writer.writeAttribute(flag, toBase64Value(present ? 1 : 0));
-    }
+    for (const QString& flag : ownedPackageFlags())
+        writer.writeAttribute(flag, toBase64Value(ownedPackage(flag) ? 1 : 0));
     writer.writeEndElement();
 
     for (const bool onOff : {true, false}) {
@@ -538,43 +614,6 @@ void ZModflowData::writeOwnElements(QXmlStreamWriter& writer, const QStringList&
         }
         writer.writeEndElement();
     }
-}
-
-void ZModflowData::writeModelSetting(QXmlStreamWriter& writer, const QStringList& types, const QStringList& ids,
-                                     const QStringList& names)
-{
-    writer.writeStartElement("ModelSetting");
-    put(writer, "dataVersion", dataVersion);
-    put(writer, "Heading1", Heading1);
-    put(writer, "Heading2", Heading2);
-    put(writer, "InstanceSaved", InstanceSaved);
-    put(writer, "HDRY", HDRY);
-    put(writer, "HNOFLOW", HNOFLOW);
-    put(writer, "IPHDRY", IPHDRY);
-    put(writer, "nXItems", nXItems);
-    put(writer, "ObjectTypes", types);
-    put(writer, "Guids", ids);
-    put(writer, "DisplayNames", names);
-    put(writer, "ModflowVersion", ModflowVersion);
-    put(writer, "freeFormatInput", freeFormatInput);
-    put(writer, "XSectionInput", XSectionInput);
-    put(writer, "verticalExaggerationCXSection", verticalExaggerationCXSection);
-    put(writer, "verticalExaggerationRXSection", verticalExaggerationRXSection);
-    put(writer, "currentLayer", currentLayer);
-    put(writer, "currentRow", currentRow);
-    put(writer, "currentColumn", currentColumn);
-    put(writer, "currentStressPeriod", currentStressPeriod);
-    put(writer, "currentTimeStep", currentTimeStep);
-    put(writer, "currentSpeciesIndex", currentSpeciesIndex);
-    put(writer, "isOn", m_pItem ? m_pItem->isOn() : true);
-    put(writer, "isOpen", m_pItem ? m_pItem->isExpanded() : true);
-    put(writer, "wrapOption", wrapOption);
-    put(writer, "MagicNumber", static_cast<unsigned int>(MagicNumber));
-    put(writer, "STOPERROR", STOPERROR);
-    put(writer, "STOPER", STOPER);
-    put(writer, "lastFindColumn", lastFindColumn);
-    put(writer, "lastFindRow", lastFindRow);
-    writer.writeEndElement();
 }
 
 bool ZModflowData::readXML()
@@ -592,9 +631,9 @@ bool ZModflowData::readXML()
     restoreOwnedPackages();
     LoadCurrentLayerICBOUND();
     LoadCurrentLayerIBOUND();
-    if (modelItem && childTypes.size() == childIds.size()) {
-        for (int i = 0; i < childTypes.size(); ++i)
-            modelItem->RestoreChildItem(childTypes[i], childIds[i]);
+    if (modelItem && storedChildren.types.size() == storedChildren.ids.size()) {
+        for (int i = 0; i < storedChildren.types.size(); ++i)
+            modelItem->RestoreChildItem(storedChildren.types[i], storedChildren.ids[i]);
     }
     return true;
 }
@@ -602,55 +641,33 @@ bool ZModflowData::readXML()
 bool ZModflowData::readDocument(const QByteArray& document, QString* error)
 {
     existenceFlags.clear();
-    childTypes.clear();
-    childIds.clear();
+    storedChildren = ChildObjects();
     const bool parsed = parseDocument(document, [this](QXmlStreamReader& reader) {
         const QStringRef name = reader.name();
+        const AttributeReader visit{reader.attributes()};
         if (name == QLatin1String("ZFDModelDetails")) {
             ZFDModel::readCommonDataXML(reader, false);
             return;
         }
         if (name == QLatin1String("ModelSetting"))
-            readModelSetting(reader);
+            readModelSetting(visit.attributes);
+        else if (name == QLatin1String("ModelDescription"))
+            visitDescriptions(descriptions, visit);
+        else if (name == QLatin1String("DefaultValues"))
+            visitDefaultValues(*this, visit);
+        else if (name == QLatin1String("RowCamera"))
+            visitCamera(RowCamera, visit);
+        else if (name == QLatin1String("ColumnCamera"))
+            visitCamera(ColumnCamera, visit);
+        else if (name == QLatin1String("PropertyTable"))
+            visitSections(propertyTableExpanded, kPropertyTableSections, std::size(kPropertyTableSections), visit);
+        else if (name == QLatin1String("SettingTable"))
+            visitSections(settingTableExpanded, kSettingTableSections, std::size(kSettingTableSections), visit);
         else if (name == QLatin1String("MiscSetting"))
-            readMiscSetting(reader);
+            readMiscSetting(visit.attributes);
         else if (name == QLatin1String("FolderOnOffState") || name == QLatin1String("FolderOpenCloseState"))
-            readFolderStates(reader, name == QLatin1String("FolderOnOffState"));
-        else {
-            const QXmlStreamAttributes a = reader.attributes();
-            if (name == QLatin1String("ModelDescription")) {
-                for (const char* array : kDescribedArrays) {
-                    const QString key = descriptionKey(array);
-                    descriptions[key] = fromBase64Value(a.value(key).toString(), descriptions.value(key));
-                }
-            } else if (name == QLatin1String("DefaultValues")) {
-                for (const auto& [field, member] : kDefaultFields)
-                    take(a, field, defaultValues.*member);
-                take(a, "defaultRetardationFactor", defaultRetardationFactor);
-                take(a, "defaultPorosity", defaultPorosity);
-                take(a, "rncols", rncols);
-                take(a, "rnrows", rnrows);
-                take(a, "rnpoints", rnpoints);
-                take(a, "rnarea", rnarea);
-                take(a, "rxmin", rxmin);
-                take(a, "rxmax", rxmax);
-                take(a, "rymin", rymin);
-                take(a, "rymax", rymax);
-                take(a, "rExcludeInactiveCells", rExcludeInactiveCells);
-                take(a, "exportFormat", exportFormat);
-                take(a, "importFormat", importFormat);
-            } else if (name == QLatin1String("RowCamera")) {
-                readCamera(a, RowCamera);
-            } else if (name == QLatin1String("ColumnCamera")) {
-                readCamera(a, ColumnCamera);
-            } else if (name == QLatin1String("PropertyTable") || name == QLatin1String("SettingTable")) {
-                QMap<QString, bool>& sections =
-                    name == QLatin1String("PropertyTable") ? propertyTableExpanded : settingTableExpanded;
-                for (auto it = sections.begin(); it != sections.end(); ++it)
-                    it.value() = fromBase64Value(a.value(it.key()).toString(), it.value());
-            }
-            reader.skipCurrentElement();
-        }
+            readFolderStates(visit.attributes, name == QLatin1String("FolderOnOffState"));
+        reader.skipCurrentElement();
     });
     if (m_pItem) {
         m_pItem->setExpanded(m_bXItemExpanded);
@@ -659,48 +676,25 @@ bool ZModflowData::readDocument(const QByteArray& document, QString* error)
     if (parsed)
         return true;
     bool prematureEnd = false;
-    const QString reason = documentError(document, prematureEnd);
+    QString reason = documentError(document, prematureEnd);
+    if (reason.isEmpty())
+        reason = QStringLiteral("no model document");
     if (error)
         *error = prematureEnd ? QString() : QStringLiteral("%1: %2").arg("ZModflowData::readXML", reason);
     existenceFlags.clear();
     return false;
 }
 
-void ZModflowData::readModelSetting(QXmlStreamReader& reader)
+void ZModflowData::readModelSetting(const QXmlStreamAttributes& attributes)
 {
-    const QXmlStreamAttributes a = reader.attributes();
-    take(a, "dataVersion", dataVersion);
-    take(a, "Heading1", Heading1);
-    take(a, "Heading2", Heading2);
-    InstanceSaved = fromBase64Value(a.value("InstanceSaved").toString(), true);
-    take(a, "HDRY", HDRY);
-    take(a, "HNOFLOW", HNOFLOW);
-    take(a, "IPHDRY", IPHDRY);
-    nXItems = fromBase64Value(a.value("nXItems").toString(), 0);
-    takeList(a, "ObjectTypes", childTypes);
-    takeList(a, "Guids", childIds);
-    take(a, "ModflowVersion", ModflowVersion);
-    take(a, "freeFormatInput", freeFormatInput);
-    take(a, "XSectionInput", XSectionInput);
-    take(a, "verticalExaggerationCXSection", verticalExaggerationCXSection);
-    take(a, "verticalExaggeration", verticalExaggerationRXSection);  // the older single key
-    take(a, "verticalExaggerationRXSection", verticalExaggerationRXSection);
-    take(a, "currentLayer", currentLayer);
-    take(a, "currentRow", currentRow);
-    take(a, "currentColumn", currentColumn);
-    take(a, "currentStressPeriod", currentStressPeriod);
-    take(a, "currentTimeStep", currentTimeStep);
-    take(a, "currentSpeciesIndex", currentSpeciesIndex);
-    const bool on = fromBase64Value(a.value("isOn").toString(), true);
-    const bool open = fromBase64Value(a.value("isOpen").toString(), true);
-    take(a, "wrapOption", wrapOption);
-    unsigned int magic = MagicNumber;
-    take(a, "MagicNumber", magic);
-    MagicNumber = magic;
-    take(a, "STOPERROR", STOPERROR);
-    take(a, "STOPER", STOPER);
-    take(a, "lastFindColumn", lastFindColumn);
-    take(a, "lastFindRow", lastFindRow);
+    const AttributeReader visit{attributes};
+    // Defaults of the keys that do not keep the current value when absent.
+    InstanceSaved = true;
+    nXItems = 0;
+    bool on = true;
+    bool open = true;
+    visit("verticalExaggeration", verticalExaggerationRXSection);  // the older single key
+    visitModelSetting(visit, storedChildren, on, open);
     if (m_pItem) {
         m_pItem->setOn(on);
         m_pItem->setExpanded(open);
@@ -709,41 +703,30 @@ void ZModflowData::readModelSetting(QXmlStreamReader& reader)
     const double version = dataVersion.toDouble(&isNumber);
     if (!isNumber || version < 1.01)
         oldDataVersion = true;
-    reader.skipCurrentElement();
 }
 
-void ZModflowData::readMiscSetting(QXmlStreamReader& reader)
+void ZModflowData::readMiscSetting(const QXmlStreamAttributes& attributes)
 {
-    const QXmlStreamAttributes a = reader.attributes();
-    take(a, "m_bAnimated", m_bAnimated);
-    take(a, "m_bTemporalDataAvailable", m_bTemporalDataAvailable);
-    take(a, "DisplayModelBeforeSimulationStart", DisplayModelBeforeSimulationStart);
-    take(a, "DisplayModelAfterSimulationEnd", DisplayModelAfterSimulationEnd);
-    take(a, "currentStressPeriod", currentStressPeriod);
-    take(a, "currentTimeStep", currentTimeStep);
-    take(a, "SelectedModflowSolver", SelectedModflowSolver);
-    take(a, "binaryFileChecksum", binaryFileChecksum);
-    take(a, "PrimaryFlowPackage", PrimaryFlowPackage);
-    existenceFlags.insert(QStringLiteral("iDiscretization"), fromBase64Value(a.value("iDiscretization").toString(), 0));
-    for (const OwnedPackageKind& kind : ownedKinds())
-        existenceFlags.insert(kind.flag, fromBase64Value(a.value(kind.flag).toString(), 0));
-    reader.skipCurrentElement();
+    const AttributeReader visit{attributes};
+    visitMiscSetting(visit);
+    QStringList flags = ownedPackageFlags();
+    flags.prepend(QStringLiteral("iDiscretization"));
+    for (const QString& flag : flags)
+        existenceFlags.insert(flag, fromBase64Value(attributes.value(flag).toString(), 0));
 }
 
-void ZModflowData::readFolderStates(QXmlStreamReader& reader, bool onOff)
+void ZModflowData::readFolderStates(const QXmlStreamAttributes& attributes, bool onOff)
 {
-    const QXmlStreamAttributes a = reader.attributes();
     for (const QString& key : XModflowItem::folderKeys()) {
         XItem* folder = modelItem ? modelItem->childFolder(key) : nullptr;
         if (!folder)
             continue;
-        const bool state = fromBase64Value(a.value(key).toString(), true);
+        const bool state = fromBase64Value(attributes.value(key).toString(), true);
         if (onOff)
             folder->setOn(state);
         else
             folder->setExpanded(state);
     }
-    reader.skipCurrentElement();
 }
 
 // The discretization first, then the owned packages in their registration order; each loads

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 class XModflowItem;
@@ -87,7 +88,7 @@ public:
     static void registerOwnedPackageKind(const OwnedPackageKind& kind);
     static const QList<OwnedPackageKind>& ownedPackageKinds();
 
-    // The IBOUND of the current layer as stored (all ones when nothing is stored).
+    // The current layer's IBOUND and ICBOUND edit buffers as stored (all ones when not stored).
     void LoadCurrentLayerIBOUND();
     void LoadCurrentLayerICBOUND();
     int GetCurrentCellIndex3D() const;
@@ -223,18 +224,31 @@ public:
     const QString poolprobeFileName = QStringLiteral("modflow.poolprobeoutput");
 
 private:
+    // The tree item's child objects in tree order, as the document lists them.
+    struct ChildObjects {
+        QList<ZObjectData*> objects;
+        QStringList types;
+        QStringList ids;
+        QStringList names;
+    };
+
     void initializeSettings();
-    void writeModelSetting(QXmlStreamWriter& writer, const QStringList& types, const QStringList& ids,
-                           const QStringList& names);
-    void writeOwnElements(QXmlStreamWriter& writer, const QStringList& types, const QStringList& ids,
-                          const QStringList& names);
-    void readModelSetting(QXmlStreamReader& reader);
-    void readMiscSetting(QXmlStreamReader& reader);
-    void readFolderStates(QXmlStreamReader& reader, bool onOff);
+    // The current layer's stored boundary array, all ones when it is missing or of another size.
+    QList<double> currentLayerBoundary(const QString& arrayName) const;
+    ChildObjects treeChildren() const;
+    template <typename Visit>
+    void visitModelSetting(const Visit& visit, ChildObjects& children, bool& on, bool& open);
+    template <typename Visit>
+    void visitMiscSetting(const Visit& visit);
+    static QStringList ownedPackageFlags();
+    ZModflowPackage* ownedPackage(const QString& flag) const;
+    void writeOwnElements(QXmlStreamWriter& writer, ChildObjects& children);
+    void readModelSetting(const QXmlStreamAttributes& attributes);
+    void readMiscSetting(const QXmlStreamAttributes& attributes);
+    void readFolderStates(const QXmlStreamAttributes& attributes, bool onOff);
     bool writeOwnedPackages();
     void restoreOwnedPackages();
-    QStringList childTypes;   // "ObjectTypes" and "Guids" of the last document read
-    QStringList childIds;
+    ChildObjects storedChildren;        // "ObjectTypes" and "Guids" of the last document read
     QMap<QString, int> existenceFlags;  // "MiscSetting"'s package flags of the last document read
 
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;

@@ -1,3 +1,4 @@
+#include "support/FixedFilePrompts.h"
 #include "app/FileMenu.h"
 #include "app/FileMenuPrompts.h"
 #include "app/GAppData.h"
@@ -179,26 +180,6 @@ TEST(Mainform, CartesianDefaultLeavesBaseMapsSwitchedOff)
 
 namespace {
 
-// Saves to a fixed file name and answers every question with No.
-class SaveAsPrompts : public FileMenuPrompts
-{
-public:
-    explicit SaveAsPrompts(QString path) : m_path(std::move(path)) {}
-    QMessageBox::StandardButton question(const QString&, QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton) override
-    {
-        return QMessageBox::No;
-    }
-    void message(const QString& text) override { messages.append(text); }
-    void critical(const QString& text) override { messages.append(text); }
-    QString openFileName(const QString&, const QString&, const QString&) override { return m_path; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return m_path; }
-    QStringList messages;
-
-private:
-    QString m_path;
-};
-
 QStringList viewNames(Mainform& window)
 {
     QStringList names;
@@ -220,8 +201,8 @@ TEST(Mainform, FileMenuSavesAndReopensTheTreeObjects)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.loadDefaultConfiguration();
-    auto prompts = std::make_unique<SaveAsPrompts>(path);
-    SaveAsPrompts* answers = prompts.get();
+    auto prompts = std::make_unique<FixedFilePrompts>(path);
+    FixedFilePrompts* answers = prompts.get();
     window.fileMenu()->setPrompts(std::move(prompts));
 
     auto* views = dynamic_cast<XViewFolder*>(window.tocDock()->objectList()->folderOfType("View"));

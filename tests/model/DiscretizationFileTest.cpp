@@ -1,5 +1,6 @@
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
+#include "ModelTestProject.h"
 #include "model/ModelMessages.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -24,34 +25,19 @@ QList<double> filled(int count, double value)
     return list;
 }
 
-// A working project database in a temporary folder, a model with its discretization, Cartesian
-// coordinates, and the messages the model layer sends.
-class DisFileTest : public ::testing::Test
+// A model with its discretization in a working project database.
+class DisFileTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        projectPath = folder.filePath("project.gvproj");
-        { ZDatabase create(projectPath); }
-        ZObjectData::Environment env;
-        env.projectPath = [this] { return projectPath; };
-        env.coordinateSystemId = [this] { return coordinateSystem; };
-        previousEnvironment = ZObjectData::environment();
-        ZObjectData::setEnvironment(env);
-        previousHandler = ModelMessages::setHandler([this](const QString& text, bool) { messages << text; });
         model = std::make_unique<ZModflowData>();
         model->m_id = "project_1";
         model->projectFolder = folder.path();
         dis = new ZModflowDiscretization(model.get());
     }
 
-    void TearDown() override
-    {
-        model.reset();
-        ModelMessages::setHandler(previousHandler);
-        ZObjectData::setEnvironment(previousEnvironment);
-    }
+    void TearDown() override { model.reset(); }
 
     void shape(const QList<double>& delr, const QList<double>& delc, const QList<int>& laycbd)
     {
@@ -118,12 +104,6 @@ protected:
         return report;
     }
 
-    QTemporaryDir folder;
-    QString projectPath;
-    int coordinateSystem = 1;
-    QStringList messages;
-    ZObjectData::Environment previousEnvironment;
-    ModelMessages::Handler previousHandler;
     std::unique_ptr<ZModflowData> model;
     ZModflowDiscretization* dis = nullptr;  // owned by the model's package list
     bool lastCheck = false;

@@ -1,7 +1,6 @@
-#include "model/ModelMessages.h"
+#include "ModelTestProject.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "app/ZDatabase.h"
 #include "common/Base64ValueCodec.h"
 
 #include <gtest/gtest.h>
@@ -11,28 +10,11 @@
 
 namespace {
 
-// A project file in a temporary folder as the open project, and the messages the model sends.
-class ModelDocumentTest : public ::testing::Test
+// The open project "site.gvproj" and the steps of its save around the model's writer.
+class ModelDocumentTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        projectPath = folder.filePath("site.gvproj");
-        { ZDatabase create(projectPath); }
-        ZObjectData::Environment env;
-        env.projectPath = [this] { return projectPath; };
-        env.coordinateSystemId = [] { return 1; };
-        previousEnvironment = ZObjectData::environment();
-        ZObjectData::setEnvironment(env);
-        previousHandler = ModelMessages::setHandler([this](const QString& text, bool) { messages << text; });
-    }
-
-    void TearDown() override
-    {
-        ModelMessages::setHandler(previousHandler);
-        ZObjectData::setEnvironment(previousEnvironment);
-    }
+    ModelDocumentTest() : ModelTestProject(QStringLiteral("site.gvproj")) {}
 
     void startSave()
     {
@@ -47,26 +29,6 @@ protected:
         ZDatabase database(projectPath);
         ASSERT_TRUE(database.execute("DROP TABLE IF EXISTS Objects; ALTER TABLE tempObjects RENAME TO Objects;"));
     }
-
-    static bool newGrid(ZModflowDiscretization& dis)
-    {
-        dis.NCOL = 4;
-        dis.NROW = 3;
-        dis.NLAY = 2;
-        dis.NPER = 2;
-        dis.newTotalWidthOfColumns = 400;
-        dis.newTotalWidthOfRows = 300;
-        dis.newTotalThickness = 20;
-        dis.newTopElevation = 10;
-        dis.newSimulationLength = 10;
-        return true;
-    }
-
-    QTemporaryDir folder;
-    QString projectPath;
-    QStringList messages;
-    ZObjectData::Environment previousEnvironment;
-    ModelMessages::Handler previousHandler;
 };
 
 QByteArray documentOf(const QString& elements)
@@ -269,7 +231,7 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
          [&created](ZModflowData&) { ++created; }});
 
     ZModflowData model(nullptr, QString());
-    ASSERT_TRUE(model.InitializeNewModel(newGrid));
+    ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
     ASSERT_NE(model.discretization, nullptr);
     model.Heading1 = "stored";
     model.m_qsStorageKey = "1_" + model.m_id + "_XML";

@@ -1,3 +1,5 @@
+#include "ModelTestProject.h"
+#include "support/FixedFilePrompts.h"
 #include "app/FileMenu.h"
 #include "app/FileMenuPrompts.h"
 #include "app/GAppData.h"
@@ -22,40 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Saves to one file name, opens it again and answers every question with No.
-class FixedFilePrompts : public FileMenuPrompts
-{
-public:
-    explicit FixedFilePrompts(QString path) : m_path(std::move(path)) {}
-    QMessageBox::StandardButton question(const QString&, QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton) override
-    {
-        return QMessageBox::No;
-    }
-    void message(const QString& text) override { messages.append(text); }
-    void critical(const QString& text) override { messages.append(text); }
-    QString openFileName(const QString&, const QString&, const QString&) override { return m_path; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return m_path; }
-    QStringList messages;
-
-private:
-    QString m_path;
-};
-
-bool smallGrid(ZModflowDiscretization& dis)
-{
-    dis.NCOL = 5;
-    dis.NROW = 4;
-    dis.NLAY = 2;
-    dis.NPER = 1;
-    dis.newTotalWidthOfColumns = 500;
-    dis.newTotalWidthOfRows = 400;
-    dis.newTotalThickness = 20;
-    dis.newTopElevation = 10;
-    dis.newSimulationLength = 1;
-    return true;
-}
 
 // The main window over a project saved in a temporary folder.
 class ModelTreeTest : public ::testing::Test
@@ -111,9 +79,9 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
     EXPECT_EQ(folder->AddNewModel([](ZModflowDiscretization&) { return false; }), nullptr);
     EXPECT_EQ(folder->childCount(), 0) << "a cancelled model leaves nothing behind";
 
-    XModflowItem* first = folder->AddNewModel(smallGrid);
+    XModflowItem* first = folder->AddNewModel(uniformGrid(5, 4, 2, 1));
     ASSERT_NE(first, nullptr);
-    XModflowItem* second = folder->AddNewModel(smallGrid);
+    XModflowItem* second = folder->AddNewModel(uniformGrid(5, 4, 2, 1));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(folder->GetModelIds(), (QStringList{"site_1", "site_2"}));
     EXPECT_EQ(appData.activeModel, second);
@@ -162,7 +130,7 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
 
 TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
 {
-    XModflowItem* item = models()->AddNewModel(smallGrid);
+    XModflowItem* item = models()->AddNewModel(uniformGrid(5, 4, 2, 1));
     ASSERT_NE(item, nullptr);
     ZModflowDiscretization* package = item->model()->discretization;
     ZPolygon2D polygon(QRectF(100, 100, 200, 150), 5.0, 1);
@@ -199,7 +167,7 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
 
 TEST_F(ModelTreeTest, KeysMoveTheCurrentCellWithinTheGrid)
 {
-    XModflowItem* item = models()->AddNewModel(smallGrid);
+    XModflowItem* item = models()->AddNewModel(uniformGrid(5, 4, 2, 1));
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
     struct Step {

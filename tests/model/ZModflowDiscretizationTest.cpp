@@ -1,3 +1,4 @@
+#include "ModelTestProject.h"
 #include "model/ModelMessages.h"
 #include "model/ModelTime.h"
 #include "model/ZModflowData.h"
@@ -18,30 +19,9 @@
 
 namespace {
 
-// A project database in a temporary folder, Cartesian coordinates, and the messages the model
-// layer sends while a test runs.
-class DiscretizationTest : public ::testing::Test
+class DiscretizationTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        projectPath = folder.filePath("project.gvproj");
-        { ZDatabase create(projectPath); }
-        ZObjectData::Environment env;
-        env.projectPath = [this] { return projectPath; };
-        env.coordinateSystemId = [] { return 1; };
-        previousEnvironment = ZObjectData::environment();
-        ZObjectData::setEnvironment(env);
-        previousHandler = ModelMessages::setHandler([this](const QString& text, bool) { messages << text; });
-    }
-
-    void TearDown() override
-    {
-        ModelMessages::setHandler(previousHandler);
-        ZObjectData::setEnvironment(previousEnvironment);
-    }
-
     // The model's grid: widths in x (columns) and y (rows), NLAY layers, lower-left corner at
     // the origin, unturned.
     static void shapeGrid(ZModflowDiscretization& dis, const QList<double>& delr, const QList<double>& delc, int nlay)
@@ -72,11 +52,6 @@ protected:
         ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values));
     }
 
-    QTemporaryDir folder;
-    QString projectPath;
-    QStringList messages;
-    ZObjectData::Environment previousEnvironment;
-    ModelMessages::Handler previousHandler;
 };
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/FileMenuPrompts.h"
+
+#include <QStringList>
+
+// File-command prompts for tests: every file dialog answers one path, every question No, and
+// the messages are kept.
+class FixedFilePrompts : public FileMenuPrompts
+{
+public:
+    explicit FixedFilePrompts(QString path) : m_path(std::move(path)) {}
+    QMessageBox::StandardButton question(const QString&, QMessageBox::StandardButtons,
+                                         QMessageBox::StandardButton) override
+    {
+        return QMessageBox::No;
+    }
+    void message(const QString& text) override { messages.append(text); }
+    void critical(const QString& text) override { messages.append(text); }
+    QString openFileName(const QString&, const QString&, const QString&) override { return m_path; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return m_path; }
+    QStringList messages;
+
+private:
+    QString m_path;
+};
