@@ -185,8 +185,8 @@ public:
     virtual bool ApplyOperation(int code, double& value, double operand, double min, double max);
 
     // Shape values written into the loaded layer (currentValues) by an operation code (one
-    // polygon: the one holding pickedVertex), then stored at once with the coupled IBOUND buffer
-    // and neighbouring elevations (ZModflowPackageApply.cpp). Nothing happens while no layer is
+    // polygon: the one holding pickedVertex), then stored at once with the coupled IBOUND and
+    // ICBOUND buffers and neighbouring elevations (ZModflowPackageApply.cpp). Nothing happens while no layer is
     // loaded. The base polyline application averages the pieces whatever `replace` says.
     virtual void ApplyPolygonData(int code);
     virtual void ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress = {});

@@ -52,7 +52,8 @@ ZModflowDiscretization* gridOf(const ZModflowData* model)
     return model ? model->discretization : nullptr;
 }
 
-// Each value truncated toward zero, as the IBOUND buffer keeps them; nothing when the sizes differ.
+// Each value truncated toward zero, as the IBOUND and ICBOUND buffers keep them; nothing when the
+// sizes differ.
 void copyTruncated(const QList<double>& from, QList<double>& to)
 {
     if (to.size() != from.size())
@@ -89,8 +90,10 @@ void storeAppliedValues(ZModflowPackage& package)
     else
         package.UpdateBinaryFile(layer);
     const int type = package.getType();
-    if (type == 4)  // IBOUND: the edit buffer of the current layer follows
+    if (type == 4)  // IBOUND and ICBOUND: the edit buffers of the current layer follow
         copyTruncated(package.currentValues, model->currentLayerIBOUND);
+    else if (type == 5)
+        copyTruncated(package.currentValues, model->currentLayerICBOUND);
     else if (type == 6 || type == 7)
         adjustNeighbourElevation(package, type);
     package.setModifiedFlags();

@@ -168,6 +168,15 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     ibound->ReplaceWithAllPolygonData();
     EXPECT_EQ(model.currentLayerIBOUND, QList<double>({2, 1, 1, 2, 1, 1}));
 
+    auto icbound = array(XEnum::MDT_ICBOUND, 0);
+    icbound->polygons = {rectangle(10, 0, 30, 20, 1, -1.0)};
+    model.currentLayerICBOUND = QList<double>({1, 1, 1});
+    icbound->ReplaceWithAllPolygonData();
+    EXPECT_EQ(model.currentLayerICBOUND, QList<double>({1, 1, 1})) << "a buffer of another size stays";
+    model.currentLayerICBOUND = QList<double>({1, 1, 1, 1, 1, 1});
+    icbound->ReplaceWithAllPolygonData();
+    EXPECT_EQ(model.currentLayerICBOUND, QList<double>({1, -1, -1, 1, -1, -1}));
+
     // A new top is the bottom of the layer above while "Auto Adjust" is on.
     auto top = array(XEnum::MDT_CellTop);
     top->polygons = {rectangle(0, 0, 30, 20, 1, 50.0)};
