@@ -315,13 +315,22 @@ void Mainform::setMenusEnabled(bool on)
 void Mainform::beginEditMode()
 {
     gAppData->interactionMode = 1;
+    if (m_toolMenu)
+        m_toolMenu->enterDataEditMode();
 }
 
-void Mainform::beginGridEditMode() { gAppData->interactionMode = 2; }
+void Mainform::beginGridEditMode()
+{
+    gAppData->interactionMode = 2;
+    if (m_toolMenu)
+        m_toolMenu->enterGridEditMode();
+}
 
 void Mainform::endEditMode()
 {
     gAppData->interactionMode = 0;
+    if (m_toolMenu)
+        m_toolMenu->enterNavigationMode();
     const bool modelActive = gAppData->activeModel != nullptr;
     for (XMenu* menu : modelMenus())
         menu->setEnabled(modelActive);

@@ -129,9 +129,12 @@ void ZModflowData::initializeSettings()
         descriptions.insert(descriptionKey(array), QString());
 }
 
-// The model owns its packages and its discretization; each one leaves the lists as it goes.
+// A model that goes takes its stored rows along, unless the project is being closed (the
+// rows then stay in the file); it owns its packages and its discretization.
 ZModflowData::~ZModflowData()
 {
+    if (!m_id.isEmpty())
+        ZModflowUtility::deleteAllModelData(m_id);
     RemoveModel();
 }
 

@@ -10,12 +10,15 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "app/XEnum.h"
 #include "shapes/VPolygon2D.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,19 +146,17 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
     const int before = renderer->GetViewProps()->GetNumberOfItems();
     auto* tools = ToolMenu::instance();
     ASSERT_NE(tools, nullptr);
-    tools->polygonAction->setEnabled(true);
+    ASSERT_TRUE(tools->polygonAction->isEnabled()) << "the data-edit state offers the input tools";
     tools->polygonAction->trigger();
     EXPECT_GT(renderer->GetViewProps()->GetNumberOfItems(), before) << "the polygon is drawn";
     EXPECT_TRUE(package->polygonVisual->m_bVerticesPickable);
     EXPECT_FALSE(item->model()->cellByCellMode);
 
-    tools->cellByCellAction->setEnabled(true);
     tools->cellByCellAction->trigger();
     EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "cell-by-cell input hides the shapes";
     EXPECT_FALSE(package->polygonVisual->m_bVerticesPickable);
     EXPECT_TRUE(item->model()->cellByCellMode);
 
-    tools->polylineAction->setEnabled(true);
     tools->polylineAction->trigger();
     EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "the package has no polyline";
     EXPECT_FALSE(package->polygonVisual->m_bVerticesPickable);
@@ -194,4 +195,50 @@ TEST_F(ModelTreeTest, KeysMoveTheCurrentCellWithinTheGrid)
         EXPECT_EQ(model->currentColumn, step.column) << step.key;
         EXPECT_EQ(model->currentRow, step.row) << step.key;
     }
+}
+
+namespace {
+
+ZModflowAquiferProperty* conductivity(ZModflowData* model)
+{
+    return new ZModflowAquiferProperty(XEnum::MDT_HK, model, nullptr, "Horizontal Hydraulic Conductivity",
+                                       "Horizontal Hydraulic Conductivity [L/T]", 0.0001, 1, 1e-30, 1e30,
+                                       QString(), false);
+}
+
+}  // namespace
+
+TEST_F(ModelTreeTest, EditedCellArrayKeepsItsPolygonThroughTheProject)
+{
+    const auto previousQuestion =
+        ZModflowAquiferProperty::setSaveQuestion([](const QString&) { return QMessageBox::Yes; });
+    XModflowItem* item = models()->AddNewModel(uniformGrid(5, 4, 2, 1));
+    ASSERT_NE(item, nullptr);
+    QPointer<ZModflowAquiferProperty> array = conductivity(item->model());
+    ASSERT_TRUE(item->StartPackageEditing(array, true));
+    auto* tools = ToolMenu::instance();
+    EXPECT_TRUE(tools->finishEditAction->isEnabled()) << "the Tools menu is in its data-edit state";
+    tools->polygonAction->trigger();
+    vtkRenderer* renderer = appData.mainRenderer;
+    const int before = renderer->GetViewProps()->GetNumberOfItems();
+    array->AddPolygon();
+    ASSERT_EQ(array->polygons.size(), 1);
+    EXPECT_GT(renderer->GetViewProps()->GetNumberOfItems(), before) << "the new polygon is drawn";
+
+    EXPECT_TRUE(item->EndPackageEditing(array, true));
+    EXPECT_TRUE(array.isNull()) << "the array made for the edit goes with it";
+    EXPECT_EQ(item->model()->editingData, nullptr);
+    window->endEditMode();
+    EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "nothing of the edit stays on the map";
+    EXPECT_FALSE(tools->finishEditAction->isEnabled());
+
+    reopen();
+    XModflowItem* reopened = models()->GetModelItems().value(0);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(appData.activeModel, reopened);
+    array = conductivity(reopened->model());
+    ASSERT_TRUE(reopened->StartPackageEditing(array, true));
+    EXPECT_EQ(array->polygons.size(), 1) << "the saved polygon of layer 1";
+    EXPECT_TRUE(reopened->EndPackageEditing(array, false));
+    ZModflowAquiferProperty::setSaveQuestion(previousQuestion);
 }
