@@ -14,6 +14,7 @@
 #include "common/XCanvas3D.h"
 #include "common/XMenu.h"
 #include "common/XStatusBarLabels.h"
+#include "menus/ToolMenu.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
 #include "tree/TreeScopes.h"
@@ -229,8 +230,10 @@ void XModflowItem::ZoomTo()
     if (w <= 0 || h <= 0)
         return;
     const double scale = std::max((xmax - xmin) / w, (ymax - ymin) / h) * 1.05;
-    if (scale > 0)
-        gAppData->canvas->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, scale, 20, 1000);
+    if (scale <= 0)
+        return;
+    gAppData->canvas->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, scale, 20, 1000);
+    gAppData->updateInteractorStyle();  // the map style's read-outs follow the new view
 }
 
 void XModflowItem::showSettings()
@@ -243,6 +246,8 @@ void XModflowItem::showSettings()
     if (isActiveModel() && m_model && !m_model->editingData)
         if (Mainform* window = mainform())
             window->setMenusEnabled(isVisibleInTree());
+    if (ToolMenu* tools = ToolMenu::instance())
+        tools->disableModpathTool();
 }
 
 void XModflowItem::showObject(bool render)
