@@ -3,6 +3,7 @@
 // the import entry.
 #include "model/ZModflowPackage.h"
 
+#include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "app/AppGlobals.h"
@@ -59,7 +60,9 @@ void ZModflowPackage::setModifiedFlags()
 
 void ZModflowPackage::announceCellDataChanged()
 {
-    // The model item's views listen for this once the model tree announces cell changes.
+    if (!model || !model->modelItem)
+        return;
+    model->modelItem->EmitCellDataChanged(key);
     cellDataChangedMark = true;
 }
 
@@ -113,7 +116,7 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
     if (gAppData)
         gAppData->modified = gAppData->modified || modified;
     // Working files of the transient sandboxes follow the rows once the model keeps them.
-    if (modified && notifyCellDataChanged && model && model->m_pItem)
+    if (modified && notifyCellDataChanged)
         announceCellDataChanged();
     if (result)
         SetPeriodStatus(to, 1, use);
@@ -141,7 +144,7 @@ bool ZModflowPackage::CopyPeriodDataItem(int from, int to, const QString& name, 
     }
     if (gAppData)
         gAppData->modified = gAppData->modified || modified;
-    if (modified && notify && model && model->m_pItem)
+    if (modified && notify)
         announceCellDataChanged();
     return result;
 }
@@ -157,7 +160,7 @@ bool ZModflowPackage::DeletePeriodData(int period)
                     packageRowValues(modelId(), key) << period))
         return false;
     SetPeriodStatus(period, 0, 0);
-    if (model && model->m_pItem && notifyCellDataChanged)
+    if (notifyCellDataChanged)
         announceCellDataChanged();
     return true;
 }

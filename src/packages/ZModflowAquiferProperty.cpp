@@ -220,7 +220,7 @@ bool ZModflowAquiferProperty::SaveData(int period, int layer, int species)
         ZModflowUtility::writeDoubleList(id, kTable, modelDataTypeName(linked), l - 1, p, s, currentValues);
     if (saved && linked == XEnum::MDT_CellTop && l >= 0 && l < layers - 1)
         ZModflowUtility::writeDoubleList(id, kTable, modelDataTypeName(linked), l + 1, p, s, currentValues);
-    if (modified && notifyCellDataChanged && model && model->m_pItem)
+    if (modified && notifyCellDataChanged)
         announceCellDataChanged();
     return saved;
 }
@@ -309,6 +309,8 @@ bool ZModflowAquiferProperty::StartEdit()
 {
     WaitCursor wait;
     modified = false;
+    is2D = twoDimensional;
+    isTimeDependent = periodDependent;
     if (!ZModflowUtility::modelDataExists(model, key, -1, -1, -1)) {
         InitializeData();
         setModifiedFlags();
@@ -355,10 +357,14 @@ bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
                 temporaryArray(linked, model)->RestoreBackup();
             // What is in memory is the discarded edit: the next load reads the restored rows.
             UnloadData();
-            if (model && model->m_pItem && cellDataChangedMark)
+            if (cellDataChangedMark)
                 announceCellDataChanged();
         }
         modified = false;
+    }
+    if (wasModified && model) {
+        model->LoadCurrentLayerICBOUND();
+        model->LoadCurrentLayerIBOUND();
     }
     cellDataChangedMark = false;
     DeleteBackup();
@@ -410,7 +416,7 @@ bool ZModflowAquiferProperty::CopyLayerData(int period, int species, int fromLay
     if (!arrayFound)
         return false;
     setModifiedFlags();
-    if (notifyCellDataChanged && model && model->m_pItem)
+    if (notifyCellDataChanged)
         announceCellDataChanged();
     return arrayCopied;
 }
@@ -514,12 +520,42 @@ void ZModflowAquiferProperty::CopyRowSection(int period, int species, int fromRo
 {
     SaveRowSection(period, species, fromRow, false);
     SaveRowSection(period, species, toRow, true);
+    reloadBoundCache();
 }
 
 void ZModflowAquiferProperty::CopyColumnSection(int period, int species, int fromColumn, int toColumn)
 {
     SaveColumnSection(period, species, fromColumn, false);
     SaveColumnSection(period, species, toColumn, true);
+    reloadBoundCache();
+}
+
+QList<double>* ZModflowAquiferProperty::boundCache() const
+{
+    if (!model)
+        return nullptr;
+    if (dataType == XEnum::MDT_IBOUND)
+        return &model->currentLayerIBOUND;
+    if (dataType == XEnum::MDT_ICBOUND)
+        return &model->currentLayerICBOUND;
+    return nullptr;
+}
+
+void ZModflowAquiferProperty::updateBoundCache(int index, double value)
+{
+    QList<double>* cache = boundCache();
+    if (cache && index >= 0 && index < cache->size())
+        (*cache)[index] = int(value);
+}
+
+void ZModflowAquiferProperty::reloadBoundCache()
+{
+    if (!model)
+        return;
+    if (dataType == XEnum::MDT_IBOUND)
+        model->LoadCurrentLayerIBOUND();
+    else if (dataType == XEnum::MDT_ICBOUND)
+        model->LoadCurrentLayerICBOUND();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -600,8 +636,7 @@ bool ZModflowAquiferProperty::SetCurrentCellValue()
     if (i < 0 || i >= currentValues.size() || currentValues.at(i) == currentCellValue)
         return false;
     currentValues[i] = currentCellValue;
-    if (dataType == XEnum::MDT_IBOUND && model && i < model->currentLayerIBOUND.size())
-        model->currentLayerIBOUND[i] = int(currentCellValue);
+    updateBoundCache(i, currentCellValue);
     setModifiedFlags();
     return true;
 }
@@ -618,8 +653,7 @@ void ZModflowAquiferProperty::EditCurrentCellValue()
     acceptValue(old, value);
     currentValues[i] = value;
     currentCellValue = value;
-    if (dataType == XEnum::MDT_IBOUND && model && model->currentLayerIBOUND.size() == currentValues.size())
-        model->currentLayerIBOUND[i] = int(value);
+    updateBoundCache(i, value);
     int neighbour = -1;
     const QString neighbourName = neighbourOf(currentLayer(), neighbour);
     if (!neighbourName.isEmpty())
@@ -659,12 +693,12 @@ void ZModflowAquiferProperty::Reset()
         if (!neighbourName.isEmpty())
             ZModflowUtility::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, currentValues);
     }
-    if (dataType == XEnum::MDT_IBOUND && model) {
-        model->currentLayerIBOUND.clear();
+    if (QList<double>* cache = boundCache()) {
+        cache->clear();
         for (int c = 0; c < count; ++c)
-            model->currentLayerIBOUND.append(int(value));
+            cache->append(int(value));
     }
-    if (notifyCellDataChanged && model && model->m_pItem)
+    if (notifyCellDataChanged)
         announceCellDataChanged();
 }
 
@@ -701,7 +735,7 @@ void ZModflowAquiferProperty::EditPolygonData()
     if (accepted && index >= 0 && index < polygons.size()) {
         acceptValue(old, value);
         polygons[index].values[0] = value;
-        if (modified && notifyCellDataChanged && model && model->m_pItem)
+        if (modified && notifyCellDataChanged)
             announceCellDataChanged();
     }
     emit PolygonChanged();
@@ -978,8 +1012,8 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
     // The loaded layer is what the edit stores at its end: it must not undo the section's change.
     if (layer == model->currentLayer && i < array.currentValues.size())
         array.currentValues[i] = edit.value;
-    if (array.dataType == XEnum::MDT_IBOUND && layer == model->currentLayer && i < model->currentLayerIBOUND.size())
-        model->currentLayerIBOUND[i] = int(edit.value);
+    if (layer == model->currentLayer)
+        array.updateBoundCache(i, edit.value);
     array.setModifiedFlags();
     if (!autoAdjust())
         return true;

@@ -127,6 +127,11 @@ public:
     int sectionColumn = -1;
     int newColumnCount = 0;
     int newRowCount = 0;
+    // The model's copy of the current layer's IBOUND (ICBOUND) while this is that array.
+    QList<double>* boundCache() const;
+    void updateBoundCache(int index, double value);
+    void reloadBoundCache();
+
     bool unloadAfterDrawing = true;  // the visual releases the data after drawing while not edited
     bool calculateEnabled = true;    // the Data menu's Sum and Average apply
 
