@@ -10,6 +10,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "app/XEnum.h"
 #include "shapes/VPolygon2D.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -241,4 +243,57 @@ TEST_F(ModelTreeTest, EditedCellArrayKeepsItsPolygonThroughTheProject)
     EXPECT_EQ(array->polygons.size(), 1) << "the saved polygon of layer 1";
     EXPECT_TRUE(reopened->EndPackageEditing(array, false));
     ZModflowAquiferProperty::setSaveQuestion(previousQuestion);
+}
+
+TEST_F(ModelTreeTest, EditedCellValuesAndMovedVerticesAreAnnouncedAndKept)
+{
+    const auto previousQuestion =
+        ZModflowAquiferProperty::setSaveQuestion([](const QString&) { return QMessageBox::Yes; });
+    XModflowItem* item = models()->AddNewModel(uniformGrid(4, 3, 2, 1));
+    ASSERT_NE(item, nullptr);
+    ZModflowAquiferProperty* array = conductivity(item->model());
+    ASSERT_TRUE(item->StartPackageEditing(array, true));
+    ASSERT_EQ(array->currentValues.size(), 12);
+    EXPECT_EQ(ZModflowUtility::countModelData(item->model()->m_id, "MDT_HK", -1, -1, -1), 2) << "every layer";
+
+    QSignalSpy changes(item, &XModflowItem::CellDataChangedSignal);
+    array->currentValues[5] = 3.5;
+    array->AddPolygons({ZPolygon2D(QRectF(0, 300, 200, 300), 2.0, 1)});
+    array->polygons[0].points[0] = ZPoint2D(-50, 350);
+    ASSERT_TRUE(item->EndPackageEditing(array, true));
+    ASSERT_FALSE(changes.isEmpty());
+    EXPECT_EQ(changes.first().first().toString(), "MDT_HK");
+
+    reopen();
+    XModflowItem* reopened = models()->GetModelItems().value(0);
+    ASSERT_NE(reopened, nullptr);
+    array = conductivity(reopened->model());
+    ASSERT_TRUE(reopened->StartPackageEditing(array, true));
+    EXPECT_EQ(array->currentValues.value(5), 3.5);
+    ASSERT_EQ(array->polygons.size(), 1);
+    EXPECT_EQ(array->polygons[0].points[0].x, -50.0);
+    EXPECT_EQ(array->polygons[0].points[0].y, 350.0);
+    EXPECT_EQ(array->polygons[0].values.value(0), 2.0);
+    EXPECT_TRUE(reopened->EndPackageEditing(array, false));
+    ZModflowAquiferProperty::setSaveQuestion(previousQuestion);
+}
+
+TEST_F(ModelTreeTest, ACellArrayEditIsForgottenByAnUnsavedClose)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(4, 3, 2, 1));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(window->fileMenu()->fileSave());
+    ZModflowAquiferProperty* array = conductivity(item->model());
+    ASSERT_TRUE(item->StartPackageEditing(array, true));
+    array->currentValues[0] = 9;
+    array->modified = true;
+    ASSERT_TRUE(item->EndPackageEditing(array, false));
+    const QString id = item->model()->m_id;
+    EXPECT_EQ(ZModflowUtility::countModelData(id, "MDT_HK", -1, -1, -1), 2);
+
+    window->fileMenu()->discardOrKeep(QMessageBox::No);  // the file as it was last saved
+    ASSERT_TRUE(window->fileMenu()->checkProjectFile(path, true));
+    window->fileMenu()->openProject(path);
+    ASSERT_EQ(models()->GetModelItems().size(), 1);
+    EXPECT_EQ(ZModflowUtility::countModelData(id, "MDT_HK", -1, -1, -1), 0);
 }
