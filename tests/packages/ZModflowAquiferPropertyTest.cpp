@@ -25,6 +25,14 @@
 
 namespace {
 
+QList<double> affine(const QList<double>& values, double scale, double offset)
+{
+    QList<double> out;
+    for (double v : values)
+        out << v * scale + offset;
+    return out;
+}
+
 QList<double> filled(int count, double value)
 {
     QList<double> values;
@@ -47,6 +55,7 @@ protected:
         });
         model.m_qsDisplayName = "Valley";
         project.dis->NPER = 2;
+        ZDatabase(path).createModelDataTable("ModelDataBackup");  // as an opened project has it
     }
     void TearDown() override
     {
@@ -467,13 +476,6 @@ TEST_F(AquiferProperty, TheCurrentCellIsEditedAndPastedInTheLoadedLayer)
     EXPECT_EQ(hk->currentCellValue, 7.0);
 }
 
-QList<double> affine(const QList<double>& values, double scale, double offset)
-{
-    QList<double> out;
-    for (double v : values)
-        out << v * scale + offset;
-    return out;
-}
 
 TEST_F(AquiferProperty, RefiningTheGridResamplesEveryStoredLayer)
 {
@@ -582,5 +584,25 @@ TEST_F(AquiferProperty, APastedTopInARowSectionMovesTheBottomOfTheLayerAbove)
     EXPECT_EQ(stored("MDT_CellBottom", 1), (QList<double>{80, 80, 80, 80, 85, 80}));
     EXPECT_EQ(stored("MDT_CellTop", 0), (QList<double>{100, 100, 100, 85, 100, 100}));
     EXPECT_TRUE(top->sectionEditedLayers.isEmpty());
+    model.editingData = nullptr;
+}
+
+TEST_F(AquiferProperty, MovingToAnotherLayerStoresTheLeftLayerOnlyWhileEdited)
+{
+    for (int layer = 0; layer < 2; ++layer)
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, affine(kValues, 1, layer)));
+    auto hk = array();
+    hk->LoadData(-1, 0, -1, true, true);
+    hk->currentValues[0] = 50;
+    hk->ChangeLayer(-1, -1, 0, 1);  // not the edited object: layer 0 is not stored
+    EXPECT_EQ(stored("MDT_HK", 0), kValues);
+    EXPECT_EQ(hk->currentValues, affine(kValues, 1, 1));
+    EXPECT_EQ(hk->loadedLayer, 1);
+
+    model.editingData = hk.get();
+    hk->currentValues[0] = 60;
+    hk->ChangeLayer(-1, -1, 1, 0);
+    EXPECT_EQ(stored("MDT_HK", 1).value(0), 60.0);
+    EXPECT_EQ(hk->currentValues, kValues);
     model.editingData = nullptr;
 }
