@@ -98,6 +98,9 @@ bool ZModflowPackage::HasPeriodData(int period)
 
 bool ZModflowPackage::CopyPeriodData(int from, int to)
 {
+    // Onto itself the copy would first delete what it copies.
+    if (from == to)
+        return true;
     modified = true;
     const auto target = PeriodDataStatus.constFind(to);
     const int use = target != PeriodDataStatus.constEnd() ? target->UseFlag : 0;
@@ -125,6 +128,8 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
 
 bool ZModflowPackage::CopyPeriodDataItem(int from, int to, const QString& name, bool notify)
 {
+    if (from == to)
+        return true;
     const QString path = ZModflowUtility::workingDatabasePath();
     if (path.isEmpty())
         return false;

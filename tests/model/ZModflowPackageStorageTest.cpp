@@ -141,6 +141,17 @@ TEST_F(PackageStorage, CopyingAPeriodReplacesTheTargetAndKeepsItsUseFlag)
     }
 }
 
+TEST_F(PackageStorage, CopyingAPeriodOntoItselfKeepsItsRows)
+{
+    RowPackage wel(&model, "MDT_WEL");
+    store("MDT_WEL_A", 0, 2, {1});
+    wel.SetPeriodStatus(2, 1, 1);
+    EXPECT_TRUE(wel.CopyPeriodData(2, 2));
+    EXPECT_TRUE(wel.CopyPeriodDataItem(2, 2, "MDT_WEL_A", false));
+    EXPECT_EQ(stored("MDT_WEL_A", 0, 2), QList<double>{1});
+    EXPECT_EQ(status(wel, 2), qMakePair(1, 1));
+}
+
 TEST_F(PackageStorage, CopyingFromAnEmptyPeriodStillClearsTheTarget)
 {
     RowPackage wel(&model, "MDT_WEL");
