@@ -6,8 +6,29 @@
 #include "app/GAppData.h"
 #include "app/Mainform.h"
 #include "tree/TreeScopes.h"
+#include "tree/XObjectList.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTreeWidget>
+
+namespace {
+
+// A Yes/No question over the main window; true only for Yes.
+bool confirmed(const QString& text, bool noIsDefault)
+{
+    QMessageBox question(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton,
+                         gAppData ? gAppData->mainWidget() : nullptr);
+    QPushButton* yes = question.addButton("&Yes", QMessageBox::YesRole);
+    QPushButton* no = question.addButton("&No", QMessageBox::NoRole);
+    question.setDefaultButton(noIsDefault ? no : yes);
+    question.exec();
+    return question.clickedButton() == yes;
+}
+
+}  // namespace
 
 XModflowFolder::XModflowFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
 {
@@ -99,5 +120,54 @@ void XModflowFolder::SetActiveModel(XItem* target)
         window->endEditMode();
         window->setMenusEnabled(item->isVisibleInTree());
         window->updateModelMenus(item);
+    }
+}
+
+void XModflowFolder::showContextMenu()
+{
+    if (gAppData && gAppData->interactionMode != 0)
+        return;
+    if (childCount() == 0 || (gAppData && gAppData->opening))
+        return;
+    QMenu menu(treeWidget());
+    menu.addAction(QIcon(":/images/remove.png"), "Remove All Models", this, &XModflowFolder::removeAllObjects);
+    XObjectList::execMenu(menu);
+}
+
+void XModflowFolder::removeFilesofAllChildren()
+{
+    if (childCount() == 0)
+        return;
+    WaitCursorScope wait;
+    if (gAppData)
+        gAppData->modified = true;
+    for (XModflowItem* item : GetModelItems())
+        if (item->model())
+            item->model()->RegisterModelFolder();
+}
+
+void XModflowFolder::removeAllObjects()
+{
+    if (!confirmed("Do you want to remove all models?", true))
+        return;
+    const int option = gAppData ? gAppData->deleteModelFileOption : 2;
+    const bool deleteFiles =
+        option == 0 || (option != 1 && confirmed("Do you want to delete the model generated files?", false));
+    if (gAppData) {
+        gAppData->deleteModelFiles = deleteFiles;
+        gAppData->setBaseMapRefresh(1);
+    }
+    try {
+        if (deleteFiles)
+            removeFilesofAllChildren();
+        removeAllChildren();
+        if (gAppData) {
+            if (Mainform* window = gAppData->mainWindow) {
+                window->endEditMode();
+                window->setMenusEnabled(false);
+            }
+            gAppData->activeModel = nullptr;
+        }
+    } catch (...) {
     }
 }

@@ -22,6 +22,11 @@ public:
 
     QString getClassName() const override { return QStringLiteral("XModflowFolder"); }
     void setVisible(bool on, bool render) override;
+    // "Remove All Models", while no data are edited, the folder holds a model and no project is
+    // being opened.
+    void showContextMenu() override;
+    // Schedules every model's folder for deletion at the next save of the project.
+    void removeFilesofAllChildren() override;
     // Re-creates the stored model with the object key; it becomes active when its id is the
     // project's active model id.
     void loadItem(const QString& key) override;
@@ -38,4 +43,7 @@ public slots:
     // Makes the item the active model; ends an edit of the previously active model first and
     // changes nothing when the user cancels that.
     void SetActiveModel(XItem* item);
+    // After the user's confirmation removes every model with its stored data; whether their
+    // folders go too follows the preference, or the user's answer.
+    void removeAllObjects() override;
 };

@@ -5,6 +5,8 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 
@@ -158,6 +160,12 @@ void ZModflowData::RemoveModel()
     inputFiles.clear();
     currentLayerIBOUND.clear();
     currentLayerICBOUND.clear();
+}
+
+void ZModflowData::RegisterModelFolder()
+{
+    if (gAppData && !projectFolderPath().isEmpty())
+        gAppData->pendingFolderDeletions.append(GetModelFolderPath(false));
 }
 
 QString ZModflowData::projectFolderPath() const

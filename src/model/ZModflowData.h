@@ -70,6 +70,8 @@ public:
     // and periods are built and stored, and the model's times follow the discretization.
     bool InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill);
 
+    // Schedules the model's folder for deletion at the next save of the project.
+    void RegisterModelFolder() override;
     // Deletes the packages and the working files of the model; the stored rows stay.
     void RemoveModel();
     void clearData() override { RemoveModel(); }

@@ -19,6 +19,8 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -296,4 +298,77 @@ TEST_F(ModelTreeTest, ACellArrayEditIsForgottenByAnUnsavedClose)
     window->fileMenu()->openProject(path);
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     EXPECT_EQ(ZModflowUtility::countModelData(id, "MDT_HK", -1, -1, -1), 0);
+}
+
+namespace {
+
+// Answers every question box that opens with the button of the given text, in turn.
+class QuestionAnswers
+{
+public:
+    explicit QuestionAnswers(QStringList buttons) : m_buttons(std::move(buttons))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || m_buttons.isEmpty())
+                return;
+            questions << box->text();
+            const QString wanted = m_buttons.takeFirst();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == wanted)
+                    button->click();
+        });
+        m_timer.start(20);
+    }
+    QStringList questions;
+
+private:
+    QTimer m_timer;
+    QStringList m_buttons;
+};
+
+QStringList menuTexts(XItem* item)
+{
+    QStringList texts;
+    XObjectList::menuHandler() = [&](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator())
+                texts << action->text();
+    };
+    item->showContextMenu();
+    XObjectList::menuHandler() = nullptr;
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(ModelTreeTest, RemovingAllModelsAsksAndTakesTheirDataAlong)
+{
+    XModflowFolder* folder = models();
+    EXPECT_TRUE(menuTexts(folder).isEmpty()) << "nothing to remove";
+    XModflowItem* item = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_NE(item, nullptr);
+    const QString id = item->model()->m_id;
+    EXPECT_EQ(menuTexts(folder), QStringList{"Remove All Models"});
+    EXPECT_EQ(menuTexts(item), (QStringList{"Zoom to Model", "Set as Active Model", "Remove Model"}));
+
+    {
+        QuestionAnswers answers({"&No"});
+        folder->removeAllObjects();
+        EXPECT_EQ(answers.questions, QStringList{"Do you want to remove all models?"});
+    }
+    ASSERT_EQ(folder->childCount(), 1);
+
+    appData.deleteModelFileOption = 2;
+    {
+        QuestionAnswers answers({"&Yes", "&Yes"});
+        folder->removeAllObjects();
+        EXPECT_EQ(answers.questions.size(), 2);
+    }
+    EXPECT_EQ(folder->childCount(), 0);
+    EXPECT_EQ(appData.activeModel, nullptr);
+    EXPECT_TRUE(appData.activeModelId.isEmpty());
+    EXPECT_TRUE(appData.deleteModelFiles);
+    EXPECT_EQ(appData.pendingFolderDeletions, QStringList{dir.filePath(id) + "/"});
+    EXPECT_FALSE(ZModflowUtility::modelDataExists(id, "ModelData", "MDT_IBOUND")) << "the stored rows went along";
 }
