@@ -311,8 +311,9 @@ void XCanvas3D::ResetCamera()
 
 void XCanvas3D::UpdateView()
 {
-    if (!gAppData || gAppData->closing)
+    if (!gAppData || gAppData->closing || m_updatingView)
         return;
+    m_updatingView = true;
     gAppData->busy = true;
     removePropsFromRenderer(m_mainAuxProps, m_renderer, false);
     removePropsFromRenderer(m_overlayAuxProps, m_overlayRenderer, false);
@@ -328,6 +329,7 @@ void XCanvas3D::UpdateView()
         package->DrawPolygons();
     }
     gAppData->busy = false;
+    m_updatingView = false;
     gAppData->updateViewScaleFactors();
 }
 

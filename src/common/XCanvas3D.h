@@ -36,6 +36,8 @@ public:
     void ZoomToExtent(double x1, double y1, double x2, double y2, int steps);
     void ResetCamera();
     void UpdateView();
+    // True while UpdateView runs; what it redraws may ask for a refresh, which then waits.
+    bool isUpdatingView() const { return m_updatingView; }
     // Sets the interaction state of the map styles to 99 (no interaction).
     void ResetInteractionState();
     // A visual is being destroyed: the styles and the application data forget it.
@@ -82,4 +84,5 @@ private:
     void redrawShownObjects();
 
     QVTKOpenGLNativeWidget* m_vtkWidget;
+    bool m_updatingView = false;
 };

@@ -6,11 +6,13 @@
 #include "common/VtkFunctions.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
+#include "model/XModflowItem.h"
 #include "tree/XItem.h"
 #include "tree/XObjectList.h"
 #include "view/ActiveModelAccess.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 
 #include <vtkCellPicker.h>
 #include <vtkCommand.h>
@@ -22,7 +24,7 @@
 
 vtkStandardNewMacro(XVtkCommand);
 
-void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void*)
+void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void* callData)
 {
     if (!canvas || !gAppData)
         return;
@@ -39,8 +41,14 @@ void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void*)
     case vtkCommand::UserEvent:
         rightClicked();
         break;
+    case vtkCommand::KeyPressEvent:
+        // The map widget hands its key event over; the model moves its current cell.
+        if (XModflowItem* model = ActiveModelAccess::item())
+            if (callData)
+                model->MapKeyPressed(static_cast<QKeyEvent*>(callData));
+        break;
     default:
-        // Double clicks and keys go to the active model item.
+        // Double clicks move the grid cursor, which belongs to the grid view.
         break;
     }
 }

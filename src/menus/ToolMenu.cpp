@@ -2,6 +2,9 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "common/XStatusBarLabels.h"
+#include "model/XModflowItem.h"
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
 #include "view/ActiveModelAccess.h"
@@ -13,7 +16,6 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMetaObject>
 
 #include <vtkRenderWindowInteractor.h>
 #include <QToolBar>
@@ -201,12 +203,11 @@ void ToolMenu::setEditActionsEnabled(bool on)
 
 namespace {
 
-// The application data's reaction to the input mode (the model item shows that kind of input),
-// when the application data has one.
+// The model item shows the edited object's cell-by-cell input.
 void showCellByCellInput()
 {
-    if (gAppData && gAppData->metaObject()->indexOfSlot("CBC_slot()") >= 0)
-        QMetaObject::invokeMethod(gAppData, "CBC_slot", Qt::DirectConnection);
+    if (gAppData)
+        gAppData->CBC_slot();
 }
 
 }  // namespace
@@ -283,6 +284,24 @@ void ToolMenu::resetTools()
 
 void ToolMenu::FinishEdit_slot()
 {
-    if (!ActiveModelAccess::editingData())
+    XModflowItem* model = ActiveModelAccess::item();
+    ZObjectData* edited = ActiveModelAccess::editingData();
+    if (!model || !edited)
         return;
+    if (!model->EndPackageEditing(edited, true))
+        return;
+    // The equal-value highlight of the grid view is not drawn yet, so there is none to remove.
+    gAppData->lastPickedVisual = nullptr;
+    gAppData->lastPickedId.clear();
+    if (gAppData->canvas)
+        gAppData->canvas->render();
+    if (gAppData->mainWindow) {
+        gAppData->mainWindow->updateModelMenus(model);
+        gAppData->mainWindow->endEditMode();
+    }
+    if (XStatusBarLabels* labels = gAppData->statusLabels) {
+        labels->SetDataName(QString());
+        labels->SetDataType(QString());
+    }
+    finishEditAction->setEnabled(false);
 }

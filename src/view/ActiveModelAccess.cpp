@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 
 namespace ActiveModelAccess {
@@ -13,8 +14,8 @@ XModflowItem* item()
 
 ZModflowData* model()
 {
-    // The model item does not hand out its model object yet.
-    return nullptr;
+    XModflowItem* active = item();
+    return active ? active->model() : nullptr;
 }
 
 ZObjectData* editingData()

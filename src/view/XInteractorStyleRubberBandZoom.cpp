@@ -314,7 +314,8 @@ void XInteractorStyleRubberBandZoom::StartProbe()
 
 void XInteractorStyleRubberBandZoom::Update()
 {
-    if (!mapCanvas() || gAppData->closing || gAppData->destroying || gAppData->busy)
+    XCanvas3D* canvas = mapCanvas();
+    if (!canvas || canvas->isUpdatingView() || gAppData->closing || gAppData->destroying || gAppData->busy)
         return;
     UpdateTimer->stop();
     refreshView();

@@ -407,7 +407,8 @@ void XInteractorStyleTrackball::ResetClicks()
 
 void XInteractorStyleTrackball::Update()
 {
-    if (!mapCanvas() || gAppData->closing || gAppData->destroying || gAppData->busy)
+    XCanvas3D* canvas = mapCanvas();
+    if (!canvas || canvas->isUpdatingView() || gAppData->closing || gAppData->destroying || gAppData->busy)
         return;
     UpdateTimer->stop();
     BasemapTimer->stop();
