@@ -17,11 +17,12 @@ private:
     bool m_set;
 };
 
-// The application's busy flag of a tree-wide walk, cleared however the walk ends.
+// The application's busy flag of a tree-wide walk, put back however the walk ends. Walks nest
+// (a view refresh redraws folders), so the flag returns to what it was, not to false.
 class BusyScope
 {
 public:
-    BusyScope()
+    BusyScope() : m_wasBusy(gAppData && gAppData->busy)
     {
         if (gAppData)
             gAppData->busy = true;
@@ -29,8 +30,11 @@ public:
     ~BusyScope()
     {
         if (gAppData)
-            gAppData->busy = false;
+            gAppData->busy = m_wasBusy;
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool m_wasBusy;
 };

@@ -1,5 +1,7 @@
 #include "tree/XFolder.h"
 
+#include "tree/TreeScopes.h"
+
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZObjectData.h"
@@ -24,8 +26,7 @@ void XFolder::refreshShownVisuals()
 {
     if (!isVisibleInTree())
         return;
-    if (gAppData)
-        gAppData->busy = true;
+    BusyScope busy;
     try {
         for (int i = 0; i < childCount(); ++i) {
             XItem* child = fromTreeItem(QTreeWidgetItem::child(i));
@@ -40,8 +41,6 @@ void XFolder::refreshShownVisuals()
             XObjectList::saveAsHandler()();
         QCoreApplication::exit(0);
     }
-    if (gAppData)
-        gAppData->busy = false;
 }
 
 void XFolder::showSettings()

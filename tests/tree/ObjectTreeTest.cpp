@@ -6,6 +6,7 @@
 #include "common/XUpdateTimer.h"
 #include "common/XSliderControl.h"
 #include "tree/ItemNaming.h"
+#include "tree/TreeScopes.h"
 #include "tree/XImageFolder.h"
 #include "tree/XImageItem.h"
 #include "tree/XImageSettingTable.h"
@@ -435,4 +436,20 @@ TEST_F(TreeFixture, ViewVertexMenuFollowsTheOutline)
     EXPECT_EQ(quads->viewData()->outline.points.size(), 6);
     EXPECT_EQ(menuTexts([&] { quads->showContextMenu(); }),
               (QStringList{"Zoom to", "Export to Shapefile", "Remove Item", "Move Up"}));
+}
+
+// A folder redraw inside a view refresh must not end the refresh's busy state: the styles'
+// refresh would run again from inside the redraw and never stop.
+TEST(BusyScope, NestedWalksLeaveTheOuterWalkBusy)
+{
+    GAppData appData;
+    {
+        BusyScope outer;
+        {
+            BusyScope inner;
+            EXPECT_TRUE(appData.busy);
+        }
+        EXPECT_TRUE(appData.busy);
+    }
+    EXPECT_FALSE(appData.busy);
 }
