@@ -7,12 +7,16 @@
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XFolder.h"
 #include "tree/XItem.h"
 #include "view/ActiveModelAccess.h"
 #include "tree/XObjectList.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 #include <QVTKOpenGLNativeWidget.h>
@@ -312,6 +316,28 @@ void firePick(vtkRenderWindowInteractor* interactor)
         return;
     pickAtEventPosition(interactor);
     interactor->InvokeEvent(vtkCommand::StartPickEvent, nullptr);
+}
+
+bool pickModelCell(vtkRenderWindowInteractor* interactor)
+{
+    XModflowItem* item = ActiveModelAccess::item();
+    ZModflowData* model = ActiveModelAccess::model();
+    if (!item || !model || !model->discretization || !item->isVisibleInTree() || gAppData->probing
+        || gAppData->pickHover)
+        return false;
+    double x = 0, y = 0;
+    int column = -1, row = -1;
+    if (!eventMapPoint(interactor, x, y) || !model->discretization->GetColumnRow(x, y, column, row))
+        return false;
+    ToolMenu* tools = ToolMenu::instance();
+    const bool gridEditing = tools && tools->gridSizeCopyAction->isEnabled();
+    if (model->editingData && !ToolMenu::isCellByCellChecked() && !gridEditing)
+        return false;
+    item->SetCurrentCell(column, row, true);
+    if (QTreeWidget* tree = item->treeWidget())
+        tree->setCurrentItem(item);
+    item->showOwnTables();
+    return true;
 }
 
 void makeShapeCurrent(VObject* visual, int index, bool polylines)

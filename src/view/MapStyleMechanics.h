@@ -66,6 +66,11 @@ void flushNonUserEvents();
 // with the start-pick event that the canvas's command object handles.
 void pickAtEventPosition(vtkRenderWindowInteractor* interactor);
 void firePick(vtkRenderWindowInteractor* interactor);
+// After a pick at an empty spot (no object cell hit, no probe): the active model's current cell
+// moves to the cell under the event position, unless an object is in cell editing while neither
+// Cell-By-Cell is checked nor the grid is edited; the model item becomes current with its tables.
+// True when the cell moved.
+bool pickModelCell(vtkRenderWindowInteractor* interactor);
 
 // Makes the polyline or polygon that holds vertex `index` of a package's visual current.
 void makeShapeCurrent(VObject* visual, int index, bool polylines);

@@ -302,7 +302,8 @@ void XInteractorStyleRubberBandZoom::StartPick()
     if (!Interactor)
         return;
     firePick(Interactor);
-    // Moving the active model's grid cursor to an empty spot belongs to the grid view.
+    // The grid cursor's drawing belongs to the grid view; the model's current cell moves here.
+    pickModelCell(Interactor);
     State = 99;
     UpdateCursor();
 }

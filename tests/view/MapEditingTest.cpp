@@ -162,3 +162,39 @@ TEST_F(MapEditingTest, AnArrayInEditTakesTheMapsMenuAndVertexDragsUntilFinishEdi
     EXPECT_EQ(appData.interactionMode, 0);
     EXPECT_EQ(appData.lastPickedVisual, nullptr);
 }
+
+TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedByShapes)
+{
+    // The 5 x 4 grid of 100 m cells; the map shows it whole.
+    canvas->SetCameraView(250, 200, 300);
+    double x, y;
+    toDisplay(ZPoint2D(350, 50), x, y);  // column 4, row 4 (counted from 1, row 1 at the top)
+    canvas->m_trackballStyle->ResetClicks();
+    send(vtkCommand::LeftButtonPressEvent, x, y);
+    send(vtkCommand::LeftButtonReleaseEvent, x, y);
+    EXPECT_EQ(item->model()->currentColumn, 3);
+    EXPECT_EQ(item->model()->currentRow, 3);
+
+    // Outside the grid nothing moves.
+    toDisplay(ZPoint2D(700, 50), x, y);
+    canvas->m_trackballStyle->ResetClicks();
+    send(vtkCommand::LeftButtonPressEvent, x, y);
+    send(vtkCommand::LeftButtonReleaseEvent, x, y);
+    EXPECT_EQ(item->model()->currentColumn, 3);
+
+    // With an array edited through its polygons a click leaves the cell alone.
+    auto* array = new EditedArray(item->model());
+    ASSERT_TRUE(item->StartPackageEditing(array, true));
+    tools->polygonAction->trigger();
+    toDisplay(ZPoint2D(50, 350), x, y);
+    canvas->m_trackballStyle->ResetClicks();
+    send(vtkCommand::LeftButtonPressEvent, x, y);
+    send(vtkCommand::LeftButtonReleaseEvent, x, y);
+    EXPECT_EQ(item->model()->currentColumn, 3);
+    tools->cellByCellAction->trigger();
+    canvas->m_trackballStyle->ResetClicks();
+    send(vtkCommand::LeftButtonPressEvent, x, y);
+    send(vtkCommand::LeftButtonReleaseEvent, x, y);
+    EXPECT_EQ(item->model()->currentColumn, 0);
+    EXPECT_EQ(item->model()->currentRow, 0);
+}
