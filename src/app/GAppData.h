@@ -26,6 +26,7 @@ class XStatusBarLabels;
 class XUpdateTimer;
 class XObjectList;
 class XModflowItem;
+class ZModflowPackage;
 class VObject;
 class vtkActor;
 class vtkCamera;
@@ -66,6 +67,8 @@ public:
     QString getWorkingFolder() const;
     QString getProjectBaseName() const;
     bool isModelRunning();
+    // The package (or cell array) of the active model in data editing; null without one.
+    ZModflowPackage* getEditedPackage() const;
     // Empties the view and the project state; see the source for what later parts add.
     void closeProject();
     void deletePendingFiles();

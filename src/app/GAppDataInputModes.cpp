@@ -1,6 +1,14 @@
 #include "app/GAppData.h"
 
 #include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+
+ZModflowPackage* GAppData::getEditedPackage() const
+{
+    ZModflowData* model = activeModel ? activeModel->model() : nullptr;
+    return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+}
 
 void GAppData::CBC_slot()
 {

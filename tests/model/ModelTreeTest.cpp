@@ -142,8 +142,10 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
     ZModflowDiscretization* package = item->model()->discretization;
     ZPolygon2D polygon(QRectF(100, 100, 200, 150), 5.0, 1);
     package->polygons.append(polygon);
+    EXPECT_EQ(appData.getEditedPackage(), nullptr);
     ASSERT_TRUE(item->StartPackageEditing(package, false));
     EXPECT_EQ(item->model()->editingData, package);
+    EXPECT_EQ(appData.getEditedPackage(), package);
     EXPECT_EQ(appData.interactionMode, 1);
 
     vtkRenderer* renderer = appData.mainRenderer;
@@ -167,6 +169,7 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
 
     EXPECT_TRUE(item->EndPackageEditing(package, false));
     EXPECT_EQ(item->model()->editingData, nullptr);
+    EXPECT_EQ(appData.getEditedPackage(), nullptr);
     EXPECT_NE(item->model()->discretization, nullptr) << "a package of the model stays after its edit";
 }
 
