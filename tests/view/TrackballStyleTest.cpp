@@ -311,6 +311,21 @@ TEST_F(PolygonToolTest, DraggingAHandleInsertsAVertexAtRelease)
     EXPECT_EQ(appData.lastPickedId, QStringLiteral("2"));
 }
 
+TEST_F(PolygonToolTest, AMapDragEndingOnAHandleLeavesThePolygonAlone)
+{
+    double dx, dy;
+    entry(1, dx, dy);
+    const QList<ZPoint2D> before = package.polygons[0].points;
+    // Pinned, the map stays put and the drag ends on the handle.
+    menu->pinAction->setChecked(true);
+    drag(vtkCommand::LeftButtonPressEvent, vtkCommand::LeftButtonReleaseEvent, dx + 120, dy + 10, dx, dy);
+    EXPECT_EQ(style->HoverVisual, package.polygonVisual);
+    EXPECT_EQ(style->HoverIndex, 1);
+    ASSERT_EQ(package.polygons[0].points.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_EQ(package.polygons[0].points[i].x, before[i].x);
+}
+
 TEST_F(PolygonToolTest, RightClickOpensTheFeatureMenuAndARightDragZooms)
 {
     double dx, dy;
