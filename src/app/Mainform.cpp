@@ -1,5 +1,6 @@
 #include "app/Mainform.h"
 
+#include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
 
 #include "app/AppGlobals.h"
@@ -133,7 +134,7 @@ void Mainform::init()
     };
     m_toolMenu = new ToolMenu(tr("&Tools"), this);
     m_discretizationMenu = makeMenu(tr("&Discretization"));
-    m_parameterMenu = makeMenu(tr("&Parameters"));
+    m_parameterMenu = new ParameterMenu(tr("&Parameters"), this);
     m_modelMenu = makeMenu(tr("&Models"));
     m_helpMenu = makeMenu(tr("&Help"));
     QAction* about = m_helpMenu->addAction(tr("About Gravale..."));
@@ -339,7 +340,11 @@ void Mainform::endEditMode()
         gAppData->activeModel->setCBCMode();
 }
 
-void Mainform::updateModelMenus(XModflowItem*) {}
+void Mainform::updateModelMenus(XModflowItem* item)
+{
+    if (m_parameterMenu)
+        m_parameterMenu->updateActions(item);
+}
 
 void Mainform::updateWindowTitle()
 {

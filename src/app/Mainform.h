@@ -10,6 +10,7 @@ class QDockWidget;
 class QGridLayout;
 class QMenuBar;
 class XCanvas3D;
+class ParameterMenu;
 class ToolMenu;
 class XMenu;
 class XModflowItem;
@@ -72,7 +73,7 @@ private:
     XPropertyDockWindow* m_propertiesDock = nullptr;
     ToolMenu* m_toolMenu = nullptr;
     XMenu* m_discretizationMenu = nullptr;
-    XMenu* m_parameterMenu = nullptr;
+    ParameterMenu* m_parameterMenu = nullptr;
     XMenu* m_modelMenu = nullptr;
     XCanvas3D* m_canvas = nullptr;
     FileMenu* m_fileMenu = nullptr;
