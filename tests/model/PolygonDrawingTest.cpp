@@ -1,5 +1,6 @@
 #include "ModelTestProject.h"
 #include "support/FixedFilePrompts.h"
+#include "support/PopupChooser.h"
 #include "app/FileMenu.h"
 #include "app/GAppData.h"
 #include "app/Mainform.h"
@@ -34,34 +35,7 @@
 
 namespace {
 
-// Chooses an entry of the next popup menu that opens; the map's menus run modally.
-class PopupChooser
-{
-public:
-    explicit PopupChooser(const QString& text)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, text] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* action : menu->actions())
-                m_offered << action->text();
-            QAction* chosen = nullptr;
-            for (QAction* action : menu->actions())
-                if (action->text() == text)
-                    chosen = action;
-            menu->close();
-            if (chosen)
-                chosen->trigger();
-        });
-        m_timer.start(20);
-    }
-    QStringList offered() const { return m_offered; }
-
-private:
-    QTimer m_timer;
-    QStringList m_offered;
-};
+using testsupport::PopupChooser;
 
 // The main window over a saved project with one model, whose hydraulic conductivity is edited
 // on the map with the mouse.

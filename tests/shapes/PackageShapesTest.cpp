@@ -8,6 +8,8 @@
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
 #include "support/ModalWatcher.h"
+#include "support/InertPackage.h"
+#include "support/PopupChooser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,19 +31,11 @@
 namespace {
 
 // The least package: the period-data operations keep nothing.
-class TestPackage : public ZModflowPackage
+class TestPackage : public testsupport::InertPackage
 {
     Q_OBJECT
 public:
-    TestPackage() : ZModflowPackage(nullptr, nullptr, 0.0, true, -1e30, 1e30, 1) {}
     void ClearCurrentData() override { ++clearedData; }
-    bool SaveData(int, int, int) override { return true; }
-    bool LoadData(int, int, int, bool, bool) override { return true; }
-    bool LoadPeriodData(int) override { return true; }
-    bool CopyLayerData(int, int, int, int) override { return true; }
-    bool RemovePeriodData(int) override { return true; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
     void showCellContextMenu(const QString& text, int vertex) override { cellMenus << QString("%1:%2").arg(text).arg(vertex); }
 
     int clearedData = 0;
@@ -74,22 +68,9 @@ ZBaseline2D line(const QList<double>& xs)
     return polyline;
 }
 
-QStringList entryTexts(const QMenu& menu)
-{
-    QStringList texts;
-    for (QAction* a : menu.actions())
-        if (!a->isSeparator())
-            texts << a->text();
-    return texts;
-}
-
-QAction* entry(const QMenu& menu, const QString& text)
-{
-    for (QAction* a : menu.actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
-}
+using testsupport::entry;
+using testsupport::entryTexts;
+using testsupport::PopupChooser;
 
 class PackageShapesTest : public ::testing::Test
 {
@@ -430,31 +411,6 @@ TEST_F(PackageShapesTest, PickedMarkersNameTheirShapeForThePickMenu)
     package.polylines = {line({0, 1, 2})};
     EXPECT_EQ(package.polylineVisual->GetPickedText(nullptr, 2), package.polylines[0].m_id);
 }
-
-// Triggers the entry of the next popup menu that opens (the menus run modally).
-class PopupChooser
-{
-public:
-    explicit PopupChooser(const QString& text)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, text] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            m_offered = entryTexts(*menu);
-            QAction* action = entry(*menu, text);
-            menu->close();
-            if (action)
-                action->trigger();
-        });
-        m_timer.start(20);
-    }
-    QStringList offered() const { return m_offered; }
-
-private:
-    QTimer m_timer;
-    QStringList m_offered;
-};
 
 TEST_F(PackageShapesTest, MapMenusRunAtTheCursorAndTheNewPolygonIsDrawn)
 {

@@ -1,5 +1,6 @@
 #include "model/ModelTestProject.h"
 #include "support/FixedFilePrompts.h"
+#include "support/InertPackage.h"
 #include "app/FileMenu.h"
 #include "app/GAppData.h"
 #include "app/Mainform.h"
@@ -32,21 +33,14 @@
 namespace {
 
 // An array of the model in edit: one polygon, and a record of the map's context menu.
-class EditedArray : public ZModflowPackage
+class EditedArray : public testsupport::InertPackage
 {
 public:
-    explicit EditedArray(ZModflowData* model) : ZModflowPackage(model, nullptr, 0, true, -1e30, 1e30, 1)
+    explicit EditedArray(ZModflowData* model) : InertPackage(model)
     {
         m_qsDisplayName = QStringLiteral("Edited array");
         polygons = {ZPolygon2D(QRectF(100, 300, 200, 150), 1.0, 1)};
     }
-    void ClearCurrentData() override {}
-    bool SaveData(int, int, int) override { return true; }
-    bool LoadData(int, int, int, bool, bool) override { return true; }
-    bool LoadPeriodData(int) override { return true; }
-    bool CopyLayerData(int, int, int, int) override { return true; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
     bool FinishEdit(bool askToSave) override
     {
         finishedAsking = askToSave;

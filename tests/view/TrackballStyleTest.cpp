@@ -3,6 +3,7 @@
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 #include "model/ZModflowPackage.h"
+#include "support/InertPackage.h"
 #include "shapes/VPolygon2D.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
@@ -29,21 +30,10 @@
 namespace {
 
 // A package that draws one square polygon and records the menus asked of it.
-class RecordingPackage : public ZModflowPackage
+class RecordingPackage : public testsupport::InertPackage
 {
 public:
-    RecordingPackage() : ZModflowPackage(nullptr, nullptr, 0, true, -1e30, 1e30, 1)
-    {
-        polygons = {ZPolygon2D(QRectF(-50, 50, 100, 100), 0, 1)};
-    }
-    void ClearCurrentData() override {}
-    bool SaveData(int, int, int) override { return true; }
-    bool LoadData(int, int, int, bool, bool) override { return true; }
-    bool LoadPeriodData(int) override { return true; }
-    bool CopyLayerData(int, int, int, int) override { return true; }
-    bool RemovePeriodData(int) override { return true; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
+    RecordingPackage() { polygons = {ZPolygon2D(QRectF(-50, 50, 100, 100), 0, 1)}; }
     void showPickContextMenu(const QString& text, int pointNumber) override
     {
         pickMenus << qMakePair(text, pointNumber);
