@@ -1,3 +1,4 @@
+#include "MainWindowProject.h"
 #include "ModelTestProject.h"
 #include "support/FixedFilePrompts.h"
 #include "app/FileMenu.h"
@@ -32,50 +33,7 @@
 
 namespace {
 
-// The main window over a project saved in a temporary folder.
-class ModelTreeTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.filePath("site.gvproj");
-        window = std::make_unique<Mainform>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->loadDefaultConfiguration();
-        auto fixed = std::make_unique<FixedFilePrompts>(path);
-        prompts = fixed.get();
-        window->fileMenu()->setPrompts(std::move(fixed));
-        ASSERT_TRUE(window->fileMenu()->fileSaveAs());
-    }
-
-    void TearDown() override
-    {
-        window->fileMenu()->discardOrKeep(-1);
-        window.reset();
-    }
-
-    XModflowFolder* models() const
-    {
-        return dynamic_cast<XModflowFolder*>(window->tocDock()->objectList()->folderOfType("Modflow Model"));
-    }
-
-    void reopen()
-    {
-        ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
-        window->fileMenu()->discardOrKeep(-1);
-        ASSERT_TRUE(models()->GetModelItems().isEmpty());
-        ASSERT_TRUE(window->fileMenu()->checkProjectFile(path, true));
-        window->fileMenu()->openProject(path);
-    }
-
-    GAppData appData;
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<Mainform> window;
-    FixedFilePrompts* prompts = nullptr;
-};
+using ModelTreeTest = MainWindowProject;
 
 }  // namespace
 

@@ -1,4 +1,6 @@
+#include "MainWindowProject.h"
 #include "ModelTestProject.h"
+#include "support/PopupChooser.h"
 #include "support/FixedFilePrompts.h"
 #include "app/FileMenu.h"
 #include "app/GAppData.h"
@@ -29,54 +31,35 @@
 namespace {
 
 // The main window over a saved project; models are added by the tests.
-class ParameterMenuTest : public ::testing::Test
+class ParameterMenuTest : public MainWindowProject
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
         previousQuestion = ZModflowAquiferProperty::setSaveQuestion([](const QString&) { return QMessageBox::Yes; });
-        window = std::make_unique<Mainform>();
-        window->resize(900, 700);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->loadDefaultConfiguration();
-        window->fileMenu()->setPrompts(std::make_unique<FixedFilePrompts>(dir.filePath("parameters.gvproj")));
-        ASSERT_TRUE(window->fileMenu()->fileSaveAs());
+        MainWindowProject::SetUp();
         menu = window->findChild<ParameterMenu*>();
         ASSERT_NE(menu, nullptr);
     }
 
     void TearDown() override
     {
-        window->fileMenu()->discardOrKeep(-1);
-        window.reset();
+        MainWindowProject::TearDown();
         ZModflowAquiferProperty::setSaveQuestion(previousQuestion);
     }
 
     XModflowItem* addModel(int layers, int periods)
     {
-        auto* models =
-            dynamic_cast<XModflowFolder*>(window->tocDock()->objectList()->folderOfType("Modflow Model"));
-        return models ? models->AddNewModel(uniformGrid(6, 5, layers, periods)) : nullptr;
+        return models() ? models()->AddNewModel(uniformGrid(6, 5, layers, periods)) : nullptr;
     }
 
-    static QAction* action(QMenu* in, const QString& text)
-    {
-        for (QAction* a : in->actions())
-            if (a->text() == text)
-                return a;
-        return nullptr;
-    }
+    static QAction* action(QMenu* in, const QString& text) { return testsupport::entry(*in, text); }
 
     static QImage picture(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
     static bool shows(QAction* a, const char* resource) { return picture(a->icon()) == picture(QIcon(resource)); }
 
     void finishEdit() { ToolMenu::instance()->finishEditAction->trigger(); }
 
-    GAppData appData;
-    QTemporaryDir dir;
-    std::unique_ptr<Mainform> window;
     ParameterMenu* menu = nullptr;
     ZModflowAquiferProperty::SaveQuestion previousQuestion;
 };

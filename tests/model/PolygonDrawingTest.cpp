@@ -1,3 +1,4 @@
+#include "MainWindowProject.h"
 #include "ModelTestProject.h"
 #include "support/FixedFilePrompts.h"
 #include "support/PopupChooser.h"
@@ -6,6 +7,7 @@
 #include "app/Mainform.h"
 #include "app/XEnum.h"
 #include "common/XCanvas3D.h"
+#include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
@@ -39,46 +41,32 @@ using testsupport::PopupChooser;
 
 // The main window over a saved project with one model, whose hydraulic conductivity is edited
 // on the map with the mouse.
-class PolygonDrawingTest : public ::testing::Test
+class PolygonDrawingTest : public MainWindowProject
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.filePath("drawn.gvproj");
         previousQuestion = ZModflowAquiferProperty::setSaveQuestion(
             [](const QString&) { return QMessageBox::Yes; });
-        window = std::make_unique<Mainform>();
-        window->resize(900, 700);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->loadDefaultConfiguration();
-        auto fixed = std::make_unique<FixedFilePrompts>(path);
-        prompts = fixed.get();
-        window->fileMenu()->setPrompts(std::move(fixed));
-        ASSERT_TRUE(window->fileMenu()->fileSaveAs());
+        MainWindowProject::SetUp();
     }
 
     void TearDown() override
     {
-        window->fileMenu()->discardOrKeep(-1);
-        window.reset();
+        MainWindowProject::TearDown();
         ZModflowAquiferProperty::setSaveQuestion(previousQuestion);
     }
 
-    XModflowFolder* models() const
-    {
-        return dynamic_cast<XModflowFolder*>(window->tocDock()->objectList()->folderOfType("Modflow Model"));
-    }
-
-    // The model's horizontal hydraulic conductivity, opened for editing as the MODFLOW menu does.
+    // The active model's horizontal hydraulic conductivity, opened for editing from the
+    // Parameters menu.
     ZModflowAquiferProperty* editConductivity(XModflowItem* item)
     {
-        auto* array = new ZModflowAquiferProperty(XEnum::MDT_HK, item->model(), nullptr,
-            "Horizontal Hydraulic Conductivity", "Horizontal Hydraulic Conductivity [L/T]", 0.0001, 1, 1e-30,
-            1e30, QString(), false);
-        EXPECT_TRUE(item->StartPackageEditing(array, true));
-        return array;
+        EXPECT_EQ(appData.activeModel, item);
+        auto* menu = window->findChild<ParameterMenu*>();
+        if (!menu)
+            return nullptr;
+        menu->hkAction->trigger();
+        return dynamic_cast<ZModflowAquiferProperty*>(item->model()->editingData);
     }
 
     QWidget* mapWidget() const { return appData.canvas->vtkWidget(); }
@@ -137,11 +125,6 @@ protected:
     // The current polygon is drawn in yellow.
     static bool isOutline(const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; }
 
-    GAppData appData;
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<Mainform> window;
-    FixedFilePrompts* prompts = nullptr;
     ZModflowAquiferProperty::SaveQuestion previousQuestion;
 };
 
@@ -153,7 +136,8 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
     ASSERT_NE(item, nullptr);
     item->ZoomTo();
     ZModflowAquiferProperty* conductivity = editConductivity(item);
-    ASSERT_EQ(item->model()->editingData, conductivity);
+    ASSERT_NE(conductivity, nullptr);
+    EXPECT_EQ(conductivity->dataType, XEnum::MDT_HK);
 
     ToolMenu* tools = ToolMenu::instance();
     ASSERT_TRUE(tools->polygonAction->isEnabled()) << "the editing tools are on while an array is edited";
@@ -192,14 +176,12 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
     // Finish the edit keeping the changes, save, close and open the project again.
     tools->finishEditAction->trigger();
     EXPECT_EQ(item->model()->editingData, nullptr);
-    ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
-    window->fileMenu()->discardOrKeep(-1);
-    ASSERT_TRUE(window->fileMenu()->checkProjectFile(path, true));
-    window->fileMenu()->openProject(path);
+    reopen();
 
     const QList<XModflowItem*> items = models()->GetModelItems();
     ASSERT_EQ(items.size(), 1);
     ZModflowAquiferProperty* reopened = editConductivity(items[0]);
+    ASSERT_NE(reopened, nullptr);
     ASSERT_EQ(reopened->polygons.size(), 1);
     EXPECT_EQ(reopened->polygons[0].m_id, id);
     EXPECT_NEAR(reopened->polygons[0].points.at(0).x, moved.x, 1e-6);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "support/FixedFilePrompts.h"
+#include "app/FileMenu.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "model/XModflowFolder.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The main window over a project saved in a temporary folder, as a user has it after Save As;
+// the tests add models to its Models folder.
+class MainWindowProject : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("site.gvproj");
+        window = std::make_unique<Mainform>();
+        window->resize(900, 700);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->loadDefaultConfiguration();
+        auto fixed = std::make_unique<FixedFilePrompts>(path);
+        prompts = fixed.get();
+        window->fileMenu()->setPrompts(std::move(fixed));
+        ASSERT_TRUE(window->fileMenu()->fileSaveAs());
+    }
+
+    void TearDown() override
+    {
+        window->fileMenu()->discardOrKeep(-1);
+        window.reset();
+    }
+
+    XModflowFolder* models() const
+    {
+        return dynamic_cast<XModflowFolder*>(window->tocDock()->objectList()->folderOfType("Modflow Model"));
+    }
+
+    // Saves, closes and opens the project again.
+    void reopen()
+    {
+        ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
+        window->fileMenu()->discardOrKeep(-1);
+        ASSERT_TRUE(models()->GetModelItems().isEmpty());
+        ASSERT_TRUE(window->fileMenu()->checkProjectFile(path, true));
+        window->fileMenu()->openProject(path);
+    }
+
+    GAppData appData;
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<Mainform> window;
+    FixedFilePrompts* prompts = nullptr;
+};
