@@ -127,10 +127,12 @@ void XModflowFolder::showContextMenu()
 {
     if (gAppData && gAppData->interactionMode != 0)
         return;
-    if (childCount() == 0 || (gAppData && gAppData->opening))
-        return;
     QMenu menu(treeWidget());
-    menu.addAction(QIcon(":/images/remove.png"), "Remove All Models", this, &XModflowFolder::removeAllObjects);
+    addCreateActions(menu);
+    if (childCount() > 0 && !(gAppData && gAppData->opening)) {
+        menu.addSeparator();
+        menu.addAction(QIcon(":/images/remove.png"), "Remove All Models", this, &XModflowFolder::removeAllObjects);
+    }
     XObjectList::execMenu(menu);
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QMenu;
 class XModflowItem;
 class ZModflowDiscretization;
 
@@ -22,8 +23,8 @@ public:
 
     QString getClassName() const override { return QStringLiteral("XModflowFolder"); }
     void setVisible(bool on, bool render) override;
-    // "Remove All Models", while no data are edited, the folder holds a model and no project is
-    // being opened.
+    // "Create Model..." while no data are edited; "Remove All Models" besides while the folder
+    // holds a model and no project is being opened.
     void showContextMenu() override;
     // Schedules every model's folder for deletion at the next save of the project.
     void removeFilesofAllChildren() override;
@@ -38,6 +39,17 @@ public:
 
     QStringList GetModelIds() const;
     QList<XModflowItem*> GetModelItems() const;
+
+    // Creating models (XModflowFolderCommands.cpp).
+public slots:
+    // The new-model dialog, then the model it defines, made current and active. An untitled
+    // project must be saved first; a cancelled Save As or dialog creates nothing.
+    void CreateModel();
+
+private:
+    // True when the project has a file name, after asking the user to save it when it has none.
+    bool ensureProjectSaved(const QString& request);
+    void addCreateActions(QMenu& menu);
 
 public slots:
     // Makes the item the active model; ends an edit of the previously active model first and

@@ -1,0 +1,645 @@
+#include "model/NewModelDialog.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/UnitConversions.h"
+#include "app/ZObjectData.h"
+#include "common/Geodesy.h"
+#include "common/MapCoordinates.h"
+#include "common/MessageFunctions.h"
+#include "common/PlaneGeometry.h"
+#include "model/GeoreferenceFile.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+enum Tab { TimeTab = 0, GridTab = 1, DefaultValuesTab = 2 };
+
+bool geographicMode()
+{
+    const ZObjectData::Environment& env = ZObjectData::environment();
+    if (env.coordinateSystemId)
+        return env.coordinateSystemId() == 0;
+    return gAppData && gAppData->coordinateSystemId == 0;
+}
+
+QString fixed6(double value)
+{
+    return QString::number(value, 'f', 6);
+}
+
+ZPoint2D pointOf(const QLineEdit* x, const QLineEdit* y)
+{
+    return ZPoint2D(x->text().toDouble(), y->text().toDouble());
+}
+
+QSpinBox* spinBox(QWidget* parent, const char* name, int min, int max, int value)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(min, max);
+    box->setValue(value);
+    return box;
+}
+
+QDoubleSpinBox* doubleSpinBox(QWidget* parent, const char* name, double min, double max, double value)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setDecimals(4);
+    box->setRange(min, max);
+    box->setValue(value);
+    return box;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, const QString& text, const QString& toolTip = QString())
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setToolTip(toolTip);
+    return edit;
+}
+
+// The view's corner in map coordinates as WGS 84 longitude (x) and latitude (y).
+ZPoint2D toGeodetic(const ZPoint2D& mercator)
+{
+    double lat = 0;
+    double lng = 0;
+    mercatorToGeodetic(mercator.x, mercator.y, "WGE", &lat, &lng, "WGE");
+    return ZPoint2D(lng, lat);
+}
+
+}  // namespace
+
+NewModelDialog::NewModelDialog(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_geographic(geographicMode())
+{
+    setObjectName("CreateModflowModel");
+    setWindowTitle("Create Model");
+    resize(766, 592);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* flowLabel = new QLabel("Internal Flow Package:", this);
+    flowLabel->setToolTip("Internal Flow Package to be used as default. \nThis can be changed at a later time.");
+    cbPrimaryFlowPackage = new QComboBox(this);
+    cbPrimaryFlowPackage->setObjectName("cbPrimaryFlowPackage");
+    cbPrimaryFlowPackage->setToolTip(
+        "Groundwater Flow Package to be used as default. \nThis can be changed at a later time.");
+    cbPrimaryFlowPackage->addItems(
+        {"Layer-Property Flow (LPF)", "Block-Centered Flow (BCF)", "Upstream Weighting (UPW)"});
+    top->addWidget(flowLabel);
+    top->addWidget(cbPrimaryFlowPackage);
+    top->addStretch();
+    layout->addLayout(top);
+
+    tabWidget = new QTabWidget(this);
+    tabWidget->setObjectName("tabWidget");
+    tabWidget->addTab(buildTimeTab(), "Time");
+    tabWidget->addTab(buildGridTab(), "Grid");
+    tabWidget->addTab(buildDefaultValuesTab(), "Default Values");
+    tabWidget->setTabToolTip(DefaultValuesTab,
+        "The default values are used in the simulation, if \nthe respective parameters are not specified. ");
+    tabWidget->setCurrentIndex(TimeTab);
+    layout->addWidget(tabWidget);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    pbOK = new QPushButton("&OK", this);
+    pbOK->setObjectName("pbOK");
+    pbCancel = new QPushButton("&Cancel", this);
+    pbCancel->setObjectName("pbCancel");
+    buttons->addWidget(pbOK);
+    buttons->addWidget(pbCancel);
+    layout->addLayout(buttons);
+
+    if (!m_geographic) {
+        m_labelX->setText("X:");
+        m_labelY->setText("   Y:");
+        for (int i = 0; i < m_cornerHeadings.size(); ++i)
+            m_cornerHeadings[i]->setText(i % 2 == 0 ? "X" : "Y");
+    }
+    timeEdit->setDisplayFormat("hh:mm:ss");
+    connect(pbFit, &QPushButton::clicked, this, &NewModelDialog::Fit_Clicked);
+    connect(pbLoad, &QPushButton::clicked, this, &NewModelDialog::LoadClicked);
+    connect(pbOK, &QPushButton::clicked, this, &NewModelDialog::OK_Clicked);
+    connect(pbCancel, &QPushButton::clicked, this, &NewModelDialog::reject);
+}
+
+QWidget* NewModelDialog::buildTimeTab()
+{
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* group = new QGroupBox("Temporal Discretization", page);
+    auto* grid = new QGridLayout(group);
+
+    dateEdit = new QDateEdit(QDate::currentDate(), group);
+    dateEdit->setObjectName("dateEdit");
+    dateEdit->setDisplayFormat("yyyy-MM-dd");
+    dateEdit->setToolTip("Start date of the flow simulation\n(in year-month-day)");
+    timeEdit = new QTimeEdit(QTime(0, 0, 0), group);
+    timeEdit->setObjectName("timeEdit");
+    timeEdit->setToolTip("Start time of the flow simulation");
+    leSimulationLength = lineEdit(group, "leSimulationLength", "1", "Length of the flow simulation.");
+    leSimulationLength->setMaxLength(50);
+    cbTimeUnit = new QComboBox(group);
+    cbTimeUnit->setObjectName("cbTimeUnit");
+    cbTimeUnit->addItems({"Second", "Minute", "Hour", "Day", "Year"});
+    cbTimeUnit->setToolTip("This is the time unit of all model data values that involve time.");
+    sbNumberStressPeriods = spinBox(group, "sbNumberStressPeriods", 1, 99999999, 1);
+    dsbStressPeriodMultiplier = doubleSpinBox(group, "dsbStressPeriodMultiplier", 0, 99.99, 1);
+    dsbStressPeriodMultiplier->setToolTip(
+        "the ratio of the length of each stress period \nto that of the preceding stress period");
+    sbNumberTimeSteps = spinBox(group, "sbNumberTimeSteps", 1, 999999999, 1);
+    sbNumberTimeSteps->setToolTip("The number of time steps in each stress period.");
+    dsbTimeStepMultiplier = doubleSpinBox(group, "dsbTimeStepMultiplier", 0, 99.99, 1);
+    dsbTimeStepMultiplier->setToolTip("is the ratio of the length of each time step \nto that of the preceding time step");
+
+    grid->addWidget(new QLabel("Model Start Date/Time:"), 0, 0);
+    auto* dateTime = new QHBoxLayout;
+    dateTime->addWidget(dateEdit);
+    dateTime->addWidget(timeEdit);
+    grid->addLayout(dateTime, 0, 1);
+    grid->addWidget(new QLabel("Length of Simulation:"), 1, 0);
+    grid->addWidget(leSimulationLength, 1, 1);
+    grid->addWidget(new QLabel("   Time Unit:"), 1, 2);
+    grid->addWidget(cbTimeUnit, 1, 3);
+    grid->addWidget(new QLabel("Number of Stress Periods:"), 2, 0);
+    grid->addWidget(sbNumberStressPeriods, 2, 1);
+    grid->addWidget(new QLabel("   Stress Period Length Multiplier:"), 2, 2);
+    grid->addWidget(dsbStressPeriodMultiplier, 2, 3);
+    grid->addWidget(new QLabel("Number of Time Steps:"), 3, 0);
+    grid->addWidget(sbNumberTimeSteps, 3, 1);
+    grid->addWidget(new QLabel("   Time Step Length Multiplier:"), 3, 2);
+    grid->addWidget(dsbTimeStepMultiplier, 3, 3);
+    pageLayout->addWidget(group);
+    pageLayout->addStretch();
+    return page;
+}
+
+QWidget* NewModelDialog::buildGridTab()
+{
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* group = new QGroupBox("Spatial Discretization", page);
+    auto* grid = new QGridLayout(group);
+
+    cbLengthUnit = new QComboBox(group);
+    cbLengthUnit->setObjectName("cbLengthUnit");
+    cbLengthUnit->addItems({"Foot", "Meter", "Centimeter"});
+    cbLengthUnit->setToolTip("This is the length unit of all model data values \nthat involve length.");
+    sbNumberOfColumns = spinBox(group, "sbNumberOfColumns", 1, 5000, 30);
+    dsbModelWidthColumns = doubleSpinBox(group, "dsbModelWidthColumns", 0.0001, 1e9, 1000);
+    sbNumberOfRows = spinBox(group, "sbNumberOfRows", 1, 5000, 30);
+    dsbModelWidthRows = doubleSpinBox(group, "dsbModelWidthRows", 0.0001, 1e9, 1000);
+    sbNumberOfLayers = spinBox(group, "sbNumberOfLayers", 1, 999, 1);
+    dsbModelWidthLayers = doubleSpinBox(group, "dsbModelWidthLayers", 1, 1e9, 200);
+    dsbModelTopElevation = doubleSpinBox(group, "dsbModelTopElevation", -1e9, 1e9, 0);
+    dsbModelTopElevation->setToolTip(
+        "<html><head/><body><p>This value will also be used as the starting hydraulic head.</p></body></html>");
+
+    grid->addWidget(new QLabel("Length Unit:"), 0, 0);
+    grid->addWidget(cbLengthUnit, 0, 1);
+    grid->addWidget(new QLabel("Number of Columns:"), 1, 0);
+    grid->addWidget(sbNumberOfColumns, 1, 1);
+    grid->addWidget(new QLabel("   Total Width of Columns:"), 1, 2);
+    grid->addWidget(dsbModelWidthColumns, 1, 3);
+    grid->addWidget(new QLabel("Number of Rows:"), 2, 0);
+    grid->addWidget(sbNumberOfRows, 2, 1);
+    grid->addWidget(new QLabel("   Total Width of Rows:"), 2, 2);
+    grid->addWidget(dsbModelWidthRows, 2, 3);
+    grid->addWidget(new QLabel("Number of Layers:"), 3, 0);
+    grid->addWidget(sbNumberOfLayers, 3, 1);
+    grid->addWidget(new QLabel("   Total Thickness of Layers:"), 3, 2);
+    grid->addWidget(dsbModelWidthLayers, 3, 3);
+    grid->addWidget(new QLabel("Top Elevation of the Model Grid:"), 4, 0);
+    grid->addWidget(dsbModelTopElevation, 4, 1);
+    pageLayout->addWidget(group);
+    pageLayout->addWidget(buildGeoreferenceGroup());
+    pageLayout->addStretch();
+    return page;
+}
+
+QWidget* NewModelDialog::buildGeoreferenceGroup()
+{
+    auto* group = new QGroupBox("Georeference");
+    auto* layout = new QVBoxLayout(group);
+
+    auto* methodRow = new QHBoxLayout;
+    methodRow->addWidget(new QLabel("Georeferencing Method:"));
+    cbGeoreferecingMethod = new QComboBox(group);
+    cbGeoreferecingMethod->setObjectName("cbGeoreferecingMethod");
+    cbGeoreferecingMethod->setToolTip("This determines what information will be used to \ngeoreference the model grid.");
+    cbGeoreferecingMethod->addItems({"Lower-left Grid Corner and Rotation", "Four Grid Corners"});
+    methodRow->addWidget(cbGeoreferecingMethod);
+    methodRow->addStretch();
+    pbLoad = new QPushButton("Load", group);
+    pbLoad->setObjectName("pbLoad");
+    pbLoad->setToolTip("Load georeferencing data");
+    pbFit = new QPushButton("Fit to Current View", group);
+    pbFit->setObjectName("pbFit");
+    pbFit->setToolTip("Fit the model to the current view by updating the width and \ngeorefernce data while "
+                      "preserving the vertical discretization \ndata and the number of rows and columns. ");
+    methodRow->addWidget(pbLoad);
+    methodRow->addWidget(pbFit);
+    layout->addLayout(methodRow);
+
+    stackedWidget = new QStackedWidget(group);
+    stackedWidget->setObjectName("stackedWidget");
+    stackedWidget->setFrameShape(QFrame::NoFrame);
+    auto* page0 = new QWidget;
+    page0->setObjectName("geographic");
+    auto* grid0 = new QGridLayout(page0);
+    const QString lowerLeftTip = "Coordinate of the lower-left corner of the grid. \nDefault to the center of the view.";
+    leAzimuth = lineEdit(page0, "leAzimuth", QString(),
+        "The angle in degrees measured clockwise from a meridian (or Y-Axis) \nto the axis along the model's row direction.");
+    leLongitude = lineEdit(page0, "leLongitude", QString(), lowerLeftTip);
+    leLatitude = lineEdit(page0, "leLatitude", QString(), lowerLeftTip);
+    m_labelX = new QLabel("Longitude:");
+    m_labelY = new QLabel("   Latitude:");
+    grid0->addWidget(new QLabel("Grid Azimuth:"), 0, 0);
+    grid0->addWidget(leAzimuth, 0, 1);
+    grid0->addWidget(m_labelX, 1, 0);
+    grid0->addWidget(leLongitude, 1, 1);
+    grid0->addWidget(m_labelY, 1, 2);
+    grid0->addWidget(leLatitude, 1, 3);
+    stackedWidget->addWidget(page0);
+
+    auto* page1 = new QWidget;
+    page1->setObjectName("gridcorners");
+    auto* grid1 = new QGridLayout(page1);
+    const int headingColumns[] = {1, 2, 4, 5};
+    for (int i = 0; i < 4; ++i) {
+        auto* heading = new QLabel(i % 2 == 0 ? "Longitude" : "Latitude");
+        m_cornerHeadings << heading;
+        grid1->addWidget(heading, 0, headingColumns[i]);
+    }
+    struct Corner {
+        const char* label;
+        const char* name;
+        QLineEdit** longitude;
+        QLineEdit** latitude;
+        int row;
+        int column;
+    };
+    const Corner corners[] = {{"Upper-Left:", "UL", &leLongitudeUL, &leLatitudeUL, 1, 0},
+                              {"   Upper-Right:", "UR", &leLongitudeUR, &leLatitudeUR, 1, 3},
+                              {"Lower-Left:", "LL", &leLongitudeLL, &leLatitudeLL, 2, 0},
+                              {"   Lower-Right:", "LR", &leLongitudeLR, &leLatitudeLR, 2, 3}};
+    const QMap<QString, QString> cornerNames = {
+        {"UL", "upper-left"}, {"UR", "upper-right"}, {"LL", "lower-left"}, {"LR", "lower-right"}};
+    for (const Corner& corner : corners) {
+        const QString tip = QString("Coordinate of the %1 corner of the grid.").arg(cornerNames[corner.name]);
+        *corner.longitude = lineEdit(page1, qPrintable(QString("leLongitude") + corner.name), "0", tip);
+        *corner.latitude = lineEdit(page1, qPrintable(QString("leLatitude") + corner.name), "0", tip);
+        grid1->addWidget(new QLabel(corner.label), corner.row, corner.column);
+        grid1->addWidget(*corner.longitude, corner.row, corner.column + 1);
+        grid1->addWidget(*corner.latitude, corner.row, corner.column + 2);
+    }
+    stackedWidget->addWidget(page1);
+    layout->addWidget(stackedWidget);
+    return group;
+}
+
+QWidget* NewModelDialog::buildDefaultValuesTab()
+{
+    using V = NewModelValues;
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    cbAutoUpdate = new QCheckBox("Auto Update Default Values when Time Unit or Length Unit Changed", page);
+    cbAutoUpdate->setObjectName("cbAutoUpdate");
+    cbAutoUpdate->setChecked(true);
+    layout->addWidget(cbAutoUpdate);
+
+    struct Line {
+        V::Field field;
+        const char* name;
+        const char* label;
+    };
+    const Line lines[] = {
+        {V::HK, "leHK", "Horizontal Hydraulic Conductivity HK [L T<sup>-1</sup>]:"},
+        {V::T, "leT", "Transmissivity T [L<sup>2</sup> T<sup>-1</sup>]:"},
+        {V::VK, "leVK", "Vertical Hydraulic Conductivity VK [L T<sup>-1</sup>]:"},
+        {V::VCONT, "leVCONT", "Vertical Leakance VCONT [T<sup>-1</sup>]:"},
+        {V::HANI, "leHANI", "Horizontal Anisotropy HANI [ - ]:"},
+        {V::VANI, "leVANI", "Vertical Anisotropy VANI [ - ]:"},
+        {V::Ss, "leSs", "Specific Storage Ss [L<sup>-1</sup>]:"},
+        {V::S, "leS", "Storage Coefficient S [ - ]:"},
+        {V::Sy, "leSy", "Specific Yield Sy [ - ]:"},
+        {V::Ne, "leNe", "Effective Porosity ne [ - ]:"},
+        {V::BD, "leBD", "Bulk Density BD [M L<sup>-3</sup>]:"},
+        {V::R, "leR", "Retardation Factor R [ - ]:"},
+        {V::HNOFLOW, "leHNOFLOW", "HNOFLOW [L]:"},
+        {V::HDRY, "leHDRY", "HDRY [L]:"},
+    };
+    const V::Texts initial = V::initialTexts(-1e20, -1e20);
+    auto* form = new QFormLayout;
+    for (const Line& line : lines) {
+        auto* label = new QLabel(line.label, page);
+        auto* edit = lineEdit(page, line.name, initial[line.field]);
+        if (line.field == V::HNOFLOW || line.field == V::HDRY) {
+            const QString tip = line.field == V::HNOFLOW
+                ? "Value of hydraulic head to be assigned to no-flow cells."
+                : "Value of hydraulic head to be assigned to cells that went dry during a simulation.";
+            label->setToolTip(tip);
+            edit->setToolTip(tip);
+        }
+        m_defaults[line.field] = edit;
+        form->addRow(label, edit);
+    }
+    layout->addLayout(form);
+    auto* note = new QLabel(
+        "* All values must be expressed in the units consistent with the selected Time Unit and Length Unit in "
+        "the Time and Grid tabs, except Bulk Density that is used by MT3D-USGS for calculating the Retardation "
+        "Factor [R = 1 + BD * Kd / ne]. The units of Bulk Density and the Distribution coefficient [Kd] should be "
+        "consistent.",
+        page);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addStretch();
+    return page;
+}
+
+void NewModelDialog::attachCoordinateFilters()
+{
+    auto* azimuth = new QDoubleValidator(0, 360, 100, this);
+    azimuth->setNotation(QDoubleValidator::StandardNotation);
+    leAzimuth->setValidator(azimuth);
+    QDoubleValidator* latitude = nullptr;
+    QDoubleValidator* longitude = nullptr;
+    if (m_geographic) {
+        latitude = new QDoubleValidator(-85, 85, 100, this);
+        latitude->setNotation(QDoubleValidator::StandardNotation);
+        longitude = new QDoubleValidator(-180, 180, 100, this);
+        longitude->setNotation(QDoubleValidator::StandardNotation);
+    } else {
+        latitude = longitude = new QDoubleValidator(-1e20, 1e20, 1000, this);
+    }
+    for (QLineEdit* edit : {leLatitude, leLatitudeUL, leLatitudeUR, leLatitudeLL, leLatitudeLR})
+        edit->setValidator(latitude);
+    for (QLineEdit* edit : {leLongitude, leLongitudeUL, leLongitudeUR, leLongitudeLL, leLongitudeLR})
+        edit->setValidator(longitude);
+}
+
+void NewModelDialog::initialize(ZModflowData* pData)
+{
+    if (!pData)
+        return;
+    attachCoordinateFilters();
+    leAzimuth->setText(fixed6(pData->GridAzimuth));
+    cbTimeUnit->setCurrentIndex(pData->timeUnit);
+    cbLengthUnit->setCurrentIndex(pData->lengthUnit);
+    m_timeUnit = pData->timeUnit;
+    m_lengthUnit = pData->lengthUnit;
+    const NewModelValues::Texts initial = NewModelValues::initialTexts(pData->HNOFLOW, pData->HDRY);
+    m_defaults[NewModelValues::HNOFLOW]->setText(initial[NewModelValues::HNOFLOW]);
+    m_defaults[NewModelValues::HDRY]->setText(initial[NewModelValues::HDRY]);
+
+    ZPoint2D lowerLeft(0, 0);
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    if (m_geographic && gAppData && gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
+        lowerLeft = toGeodetic(ZPoint2D((xmin + xmax) / 2, (ymin + ymax) / 2));
+    leLatitude->setText(fixed6(lowerLeft.y));
+    leLongitude->setText(fixed6(lowerLeft.x));
+    for (QLineEdit* edit : {leLongitudeUL, leLatitudeUL, leLongitudeUR, leLatitudeUR, leLongitudeLL, leLatitudeLL,
+                            leLongitudeLR, leLatitudeLR})
+        edit->setText("0");
+
+    cbGeoreferecingMethod->setCurrentIndex(pData->GeoreferencingMethod);
+    stackedWidget->setCurrentIndex(cbGeoreferecingMethod->currentIndex());
+    cbPrimaryFlowPackage->setCurrentIndex(pData->PrimaryFlowPackage);
+    dateEdit->setDate(QDate::currentDate());
+
+    connect(cbTimeUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &NewModelDialog::UnitChanged);
+    connect(cbLengthUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &NewModelDialog::UnitChanged);
+    connect(cbGeoreferecingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &NewModelDialog::GeoreferencingMethodChanged);
+}
+
+NewModelValues::Texts NewModelDialog::defaultTexts() const
+{
+    NewModelValues::Texts texts;
+    for (int field = 0; field < NewModelValues::FieldCount; ++field)
+        texts[field] = m_defaults[field]->text();
+    return texts;
+}
+
+void NewModelDialog::warn(const QString& text, QWidget* field, int tab)
+{
+    if (tab >= 0)
+        tabWidget->setCurrentIndex(tab);
+    showMessageBox(text, this);
+    field->setFocus();
+}
+
+void NewModelDialog::DefaultValueChanged()
+{
+    m_accepted = false;
+    const QString lengthProblem = NewModelValues::checkSimulationLength(leSimulationLength->text());
+    if (!lengthProblem.isEmpty()) {
+        warn(lengthProblem, leSimulationLength, -1);
+        return;
+    }
+    QString message;
+    const int field = NewModelValues::firstInvalidDefault(defaultTexts(), &message);
+    if (field >= 0) {
+        warn(message, m_defaults[field], DefaultValuesTab);
+        return;
+    }
+    m_accepted = true;
+}
+
+void NewModelDialog::OK_Clicked()
+{
+    DefaultValueChanged();
+    if (m_accepted)
+        accept();
+}
+
+void NewModelDialog::scaleGridGeometry(double factor)
+{
+    for (QDoubleSpinBox* box : {dsbModelWidthLayers, dsbModelWidthRows, dsbModelWidthColumns, dsbModelTopElevation})
+        box->setValue(box->value() * factor);
+}
+
+void NewModelDialog::UnitChanged()
+{
+    if (!cbAutoUpdate->isChecked())
+        return;
+    const int time = cbTimeUnit->currentIndex();
+    const int length = cbLengthUnit->currentIndex();
+    NewModelValues::Texts texts = defaultTexts();
+    NewModelValues::convertDefaults(texts, m_timeUnit, time, m_lengthUnit, length);
+    for (int field = 0; field < NewModelValues::FieldCount; ++field)
+        m_defaults[field]->setText(texts[field]);
+    if (time != m_timeUnit) {
+        const double f = timeUnitFactor(m_timeUnit, time);
+        if (f != 0.0 && f != -1.0)
+            leSimulationLength->setText(NewModelValues::scaled(leSimulationLength->text(), f));
+    }
+    if (length != m_lengthUnit && m_geographic) {
+        const double g = lengthUnitFactor(m_lengthUnit, length);
+        if (g != 0.0 && g != -1.0)
+            scaleGridGeometry(g);
+    }
+    m_timeUnit = time;
+    m_lengthUnit = length;
+}
+
+void NewModelDialog::Fit_Clicked()
+{
+    if (!gAppData)
+        return;
+    cbGeoreferecingMethod->setCurrentIndex(1);
+    stackedWidget->setCurrentIndex(1);
+    // Lower-left, upper-left, upper-right, lower-right.
+    QList<ZPoint2D> view = gAppData->getViewPolygon();
+    if (view.size() < 4)
+        return;
+    leAzimuth->setText(fixed6(gAppData->rotationAngle + 90.0));
+    if (m_geographic)
+        for (ZPoint2D& corner : view)
+            corner = toGeodetic(corner);
+    const QList<QPair<QLineEdit*, QLineEdit*>> fields = {
+        {leLongitudeLL, leLatitudeLL}, {leLongitudeUL, leLatitudeUL}, {leLongitudeUR, leLatitudeUR},
+        {leLongitudeLR, leLatitudeLR}};
+    for (int i = 0; i < 4; ++i) {
+        fields[i].first->setText(fixed6(view[i].x));
+        fields[i].second->setText(fixed6(view[i].y));
+    }
+    leLongitude->setText(fixed6(view[0].x));
+    leLatitude->setText(fixed6(view[0].y));
+    if (!m_geographic) {
+        dsbModelWidthColumns->setValue(std::fabs(view[3].x - view[0].x));
+        dsbModelWidthRows->setValue(std::fabs(view[1].y - view[0].y));
+        return;
+    }
+    const ZPoint2D ll = pointOf(leLongitudeLL, leLatitudeLL);
+    const ZPoint2D ul = pointOf(leLongitudeUL, leLatitudeUL);
+    const ZPoint2D lr = pointOf(leLongitudeLR, leLatitudeLR);
+    const double toUnit = lengthUnitFactor(1, cbLengthUnit->currentIndex());
+    dsbModelWidthColumns->setValue(greatCircleDistance(ll.y, ll.x, lr.y, lr.x) * toUnit);
+    dsbModelWidthRows->setValue(greatCircleDistance(ll.y, ll.x, ul.y, ul.x) * toUnit);
+}
+
+void NewModelDialog::GeoreferencingMethodChanged()
+{
+    stackedWidget->setCurrentIndex(cbGeoreferecingMethod->currentIndex());
+}
+
+QString NewModelDialog::openFileName()
+{
+    return QFileDialog::getOpenFileName(this, "Open", QString(), "Georeference Files (*.txt);; All files (*)");
+}
+
+void NewModelDialog::LoadClicked()
+{
+    const QString name = openFileName();
+    if (name.isEmpty())
+        return;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessageBox("Cannot read the selected file!", this);
+        return;
+    }
+    GeoreferenceFile::Fields f;
+    if (!GeoreferenceFile::read(file, f)) {
+        showMessageBox("The selected file does not contain\nvalid georeferencing data!", this);
+        return;
+    }
+    cbGeoreferecingMethod->setCurrentIndex(f.method == 1 ? 1 : 0);
+    stackedWidget->setCurrentIndex(cbGeoreferecingMethod->currentIndex());
+    const QList<QPair<QLineEdit*, QString>> texts = {
+        {leAzimuth, f.azimuth},
+        {leLatitude, f.origin.latitude}, {leLongitude, f.origin.longitude},
+        {leLatitudeUL, f.upperLeft.latitude}, {leLongitudeUL, f.upperLeft.longitude},
+        {leLatitudeUR, f.upperRight.latitude}, {leLongitudeUR, f.upperRight.longitude},
+        {leLatitudeLL, f.lowerLeft.latitude}, {leLongitudeLL, f.lowerLeft.longitude},
+        {leLatitudeLR, f.lowerRight.latitude}, {leLongitudeLR, f.lowerRight.longitude}};
+    for (const auto& text : texts)
+        if (!text.second.isNull())
+            text.first->setText(text.second);
+}
+
+void NewModelDialog::finalize(ZModflowData* pData)
+{
+    if (!pData)
+        return;
+    pData->PrimaryFlowPackage = cbPrimaryFlowPackage->currentIndex();
+    pData->timeUnit = cbTimeUnit->currentIndex();
+    pData->m_startDateTime = QDateTime(dateEdit->date(), timeEdit->time());
+
+    ZModflowDiscretization* dis = pData->discretization;
+    if (dis) {
+        dis->newSimulationLength = leSimulationLength->text().toDouble();
+        dis->NPER = sbNumberStressPeriods->value();
+        dis->newPeriodLengthMultiplier = dsbStressPeriodMultiplier->value();
+        dis->newTimeStepsPerPeriod = sbNumberTimeSteps->value();
+        dis->newTimeStepMultiplier = dsbTimeStepMultiplier->value();
+    }
+
+    pData->GeoreferencingMethod = cbGeoreferecingMethod->currentIndex();
+    pData->GridAzimuth = leAzimuth->text().toDouble();
+    pData->GridLatitude = leLatitude->text().toDouble();
+    pData->GridLongitude = leLongitude->text().toDouble();
+    const ZPoint2D ll = pointOf(leLongitudeLL, leLatitudeLL);
+    const ZPoint2D lr = pointOf(leLongitudeLR, leLatitudeLR);
+    pData->Corners = {pointOf(leLongitudeUL, leLatitudeUL), pointOf(leLongitudeUR, leLatitudeUR), lr, ll};
+    pData->ActualGridAzimuth = pData->GridAzimuth;
+    // The row direction measured clockwise from north (or the y axis), as the azimuth is.
+    if (pData->GeoreferencingMethod == 1)
+        pData->ActualGridAzimuth =
+            m_geographic ? computeBearing(ll, lr) : 90.0 - directionAngle(ll.x, ll.y, lr.x, lr.y);
+
+    pData->lengthUnit = cbLengthUnit->currentIndex();
+    if (dis) {
+        dis->newTotalThickness = dsbModelWidthLayers->value();
+        dis->NROW = sbNumberOfRows->value();
+        dis->NCOL = sbNumberOfColumns->value();
+        dis->NLAY = sbNumberOfLayers->value();
+        dis->newTotalWidthOfRows = dsbModelWidthRows->value();
+        dis->newTotalWidthOfColumns = dsbModelWidthColumns->value();
+        dis->newTopElevation = dsbModelTopElevation->value();
+    }
+
+    using V = NewModelValues;
+    auto value = [this](V::Field field) { return m_defaults[field]->text().toDouble(); };
+    pData->defaultValues.HK = value(V::HK);
+    pData->defaultValues.T = value(V::T);
+    pData->defaultValues.VK = value(V::VK);
+    pData->defaultValues.VCONT = value(V::VCONT);
+    pData->defaultValues.HANI = value(V::HANI);
+    pData->defaultValues.VANI = value(V::VANI);
+    pData->defaultValues.Ss = value(V::Ss);
+    pData->defaultValues.S = value(V::S);
+    pData->defaultValues.Sy = value(V::Sy);
+    pData->defaultPorosity = value(V::Ne);
+    pData->defaultRetardationFactor = value(V::R);
+    pData->defaultValues.BulkDensity = value(V::BD);
+    pData->HDRY = value(V::HDRY);
+    pData->HNOFLOW = value(V::HNOFLOW);
+}

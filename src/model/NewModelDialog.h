@@ -1,0 +1,115 @@
+#pragma once
+
+#include "model/NewModelValues.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QDoubleValidator;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTabWidget;
+class QTimeEdit;
+class ZModflowData;
+
+// The dialog in which the user defines a new flow model: default flow package, start date and
+// time, simulation length with its stress periods and time steps, units, grid size and extent,
+// georeference and the default aquifer values. It fills from the model with initialize, checks
+// its values on OK and writes them into the model and its discretization with finalize, which
+// the caller runs only after acceptance; the caller builds the model from them.
+class NewModelDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit NewModelDialog(QWidget* parent = nullptr,
+                            Qt::WindowFlags flags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                | Qt::WindowContextHelpButtonHint | Qt::WindowStaysOnTopHint);
+
+    // Whether the last check passed.
+    bool valuesAccepted() const { return m_accepted; }
+    QLineEdit* defaultValueEdit(NewModelValues::Field field) const { return m_defaults[field]; }
+
+    QComboBox* cbPrimaryFlowPackage = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+    QTabWidget* tabWidget = nullptr;
+    // Time.
+    QDateEdit* dateEdit = nullptr;
+    QTimeEdit* timeEdit = nullptr;
+    QLineEdit* leSimulationLength = nullptr;
+    QComboBox* cbTimeUnit = nullptr;
+    QSpinBox* sbNumberStressPeriods = nullptr;
+    QDoubleSpinBox* dsbStressPeriodMultiplier = nullptr;
+    QSpinBox* sbNumberTimeSteps = nullptr;
+    QDoubleSpinBox* dsbTimeStepMultiplier = nullptr;
+    // Grid.
+    QComboBox* cbLengthUnit = nullptr;
+    QSpinBox* sbNumberOfColumns = nullptr;
+    QDoubleSpinBox* dsbModelWidthColumns = nullptr;
+    QSpinBox* sbNumberOfRows = nullptr;
+    QDoubleSpinBox* dsbModelWidthRows = nullptr;
+    QSpinBox* sbNumberOfLayers = nullptr;
+    QDoubleSpinBox* dsbModelWidthLayers = nullptr;
+    QDoubleSpinBox* dsbModelTopElevation = nullptr;
+    // Georeference.
+    QComboBox* cbGeoreferecingMethod = nullptr;
+    QStackedWidget* stackedWidget = nullptr;
+    QLineEdit* leAzimuth = nullptr;
+    QLineEdit* leLongitude = nullptr;
+    QLineEdit* leLatitude = nullptr;
+    QLineEdit* leLongitudeUL = nullptr;
+    QLineEdit* leLatitudeUL = nullptr;
+    QLineEdit* leLongitudeUR = nullptr;
+    QLineEdit* leLatitudeUR = nullptr;
+    QLineEdit* leLongitudeLL = nullptr;
+    QLineEdit* leLatitudeLL = nullptr;
+    QLineEdit* leLongitudeLR = nullptr;
+    QLineEdit* leLatitudeLR = nullptr;
+    QPushButton* pbLoad = nullptr;
+    QPushButton* pbFit = nullptr;
+    // Default values.
+    QCheckBox* cbAutoUpdate = nullptr;
+
+public slots:
+    virtual void OK_Clicked();
+    virtual void UnitChanged();
+    virtual void Fit_Clicked();
+    // The check run by OK: simulation length, then the default values in their order.
+    virtual void DefaultValueChanged();
+    virtual void initialize(ZModflowData* pData);
+    virtual void finalize(ZModflowData* pData);
+    virtual void GeoreferencingMethodChanged();
+    void LoadClicked();
+
+protected:
+    // The georeference file to load; empty when the user cancelled.
+    virtual QString openFileName();
+
+private:
+    QWidget* buildTimeTab();
+    QWidget* buildGridTab();
+    QWidget* buildGeoreferenceGroup();
+    QWidget* buildDefaultValuesTab();
+    void attachCoordinateFilters();
+    NewModelValues::Texts defaultTexts() const;
+    void warn(const QString& text, QWidget* field, int tab);
+    void scaleGridGeometry(double factor);
+
+    bool m_geographic;
+    bool m_accepted = false;
+    int m_timeUnit = 0;
+    int m_lengthUnit = 1;
+    std::array<QLineEdit*, NewModelValues::FieldCount> m_defaults{};
+    QLabel* m_labelX = nullptr;
+    QLabel* m_labelY = nullptr;
+    QList<QLabel*> m_cornerHeadings;
+};

@@ -1,0 +1,58 @@
+// The Models folder's commands that create models: "Create Model..." of the File menu and of the
+// folder's context menu.
+#include "model/XModflowFolder.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/MessageFunctions.h"
+#include "model/NewModelDialog.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "tree/XObjectList.h"
+
+#include <QMenu>
+
+namespace {
+
+bool projectIsUntitled()
+{
+    return !gAppData || gAppData->projectFileName.isEmpty() || gAppData->projectFileName == "untitled";
+}
+
+}  // namespace
+
+bool XModflowFolder::ensureProjectSaved(const QString& request)
+{
+    if (!projectIsUntitled())
+        return true;
+    showInformation(request, gAppData ? gAppData->mainWidget() : nullptr);
+    if (XObjectList::saveAsHandler())
+        XObjectList::saveAsHandler()();
+    return !projectIsUntitled();
+}
+
+void XModflowFolder::CreateModel()
+{
+    if (!ensureProjectSaved("Please save the project before creating a model"))
+        return;
+    // The wait cursor stays on while the grid of the accepted model is built.
+    bool waitSet = false;
+    AddNewModel([&waitSet](ZModflowDiscretization& dis) {
+        NewModelDialog dialog(gAppData ? gAppData->mainWidget() : nullptr);
+        dialog.initialize(dis.model);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        waitSet = setWaitCursor();
+        dialog.finalize(dis.model);
+        return true;
+    });
+    restoreWaitCursor(waitSet);
+}
+
+void XModflowFolder::addCreateActions(QMenu& menu)
+{
+    QAction* create = menu.addAction(QIcon(":/images/add.png"), "Create Model...", this, &XModflowFolder::CreateModel);
+    create->setToolTip("Create a new model.");
+    menu.setToolTipsVisible(true);
+}
