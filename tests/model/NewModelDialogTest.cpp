@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -343,6 +344,27 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     EXPECT_DOUBLE_EQ(dis->DELR.value(0), 100);
     EXPECT_DOUBLE_EQ(dis->DELC.value(2), 100);
     EXPECT_DOUBLE_EQ(reopened->model()->GetCellValue(0, "MDT_CellTop"), 25);
+}
+
+TEST_F(CreateModelTest, FolderMenuOffersCreationOnlyOutsideEditing)
+{
+    int shown = 0;
+    XObjectList::menuHandler() = [&](QMenu& menu) {
+        ++shown;
+        for (QAction* action : menu.actions())
+            if (action->text() == "Create Model...")
+                action->trigger();
+    };
+    appData.interactionMode = 1;
+    models()->showContextMenu();
+    EXPECT_EQ(shown, 0) << "no menu while data are edited";
+    appData.interactionMode = 0;
+    models()->showContextMenu();
+    XObjectList::menuHandler() = nullptr;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(boxes, QStringList{"Please save the project before creating a model"});
+    EXPECT_EQ(dialogsShown, 1) << "the entry runs the command";
+    EXPECT_TRUE(models()->GetModelItems().isEmpty()) << "the dialog was cancelled";
 }
 
 TEST_F(CreateModelTest, CancelledSaveAsCreatesNothing)
