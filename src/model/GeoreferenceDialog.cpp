@@ -8,6 +8,7 @@
 #include "common/MessageFunctions.h"
 #include "common/PlaneGeometry.h"
 #include "common/XMenu.h"
+#include "model/GeoreferenceFields.h"
 #include "model/GeoreferenceFile.h"
 #include "model/ZModflowData.h"
 
@@ -27,14 +28,6 @@
 
 namespace {
 
-bool geographicMode()
-{
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    if (env.coordinateSystemId)
-        return env.coordinateSystemId() == 0;
-    return gAppData && gAppData->coordinateSystemId == 0;
-}
-
 QString fixed6(double value)
 {
     return QString::number(value, 'f', 6);
@@ -42,7 +35,7 @@ QString fixed6(double value)
 
 ZPoint2D pointOf(const QLineEdit* x, const QLineEdit* y)
 {
-    return ZPoint2D(x->text().toDouble(), y->text().toDouble());
+    return GeoreferenceFields::pointOf(x, y);
 }
 
 // LR and LL on one side of UL-UR, UR and LR on one side of UL-LL.
@@ -61,7 +54,7 @@ const double kAzimuthLimit = 360.0;
 }  // namespace
 
 GeoreferenceDialog::GeoreferenceDialog(QWidget* parent, ZModflowData* model)
-    : XDialog(parent), m_model(model), m_geographic(geographicMode())
+    : XDialog(parent), m_model(model), m_geographic(GeoreferenceFields::geographicMode())
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/GeoreferenceDialog";
@@ -261,20 +254,14 @@ void GeoreferenceDialog::accept()
 
 void GeoreferenceDialog::finalize(ZModflowData* model)
 {
-    if (!model)
-        return;
-    model->GeoreferencingMethod = cbGeoreferecingMethod->currentIndex();
-    model->GridAzimuth = leAzimuth->text().trimmed().toDouble();
-    model->GridLatitude = leLatitude->text().toDouble();
-    model->GridLongitude = leLongitude->text().toDouble();
-    const ZPoint2D ll = pointOf(leLongitudeLL, leLatitudeLL);
-    const ZPoint2D lr = pointOf(leLongitudeLR, leLatitudeLR);
-    model->Corners = {pointOf(leLongitudeUL, leLatitudeUL), pointOf(leLongitudeUR, leLatitudeUR), lr, ll};
-    model->ActualGridAzimuth = model->GridAzimuth;
-    if (model->GeoreferencingMethod == 1) {
-        model->ActualGridAzimuth = m_geographic ? computeBearing(ll, lr)
-                                                : 90.0 - directionAngle(ll.x, ll.y, lr.x, lr.y);
-    }
+    if (model)
+        fields().writeTo(*model, m_geographic);
+}
+
+GeoreferenceFields GeoreferenceDialog::fields() const
+{
+    return {cbGeoreferecingMethod, leAzimuth, leLongitude, leLatitude, leLongitudeUL, leLatitudeUL,
+            leLongitudeUR, leLatitudeUR, leLongitudeLL, leLatitudeLL, leLongitudeLR, leLatitudeLR};
 }
 
 void GeoreferenceDialog::GeoreferencingMethodChanged(int index)
@@ -317,35 +304,6 @@ void GeoreferenceDialog::SaveClicked()
 void GeoreferenceDialog::LoadClicked()
 {
     const QString name = openFileName();
-    if (name.isEmpty())
-        return;
-    QFileInfo info(name);
-    if (info.exists() && !info.isReadable()) {
-        showMessageBox("Cannot read the selected file!", this);
-        return;
-    }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    GeoreferenceFile::Fields f;
-    if (!GeoreferenceFile::read(file, f)) {
-        showMessageBox("The selected file does not contain\nvalid georeferencing data!", this);
-        return;
-    }
-    cbGeoreferecingMethod->setCurrentIndex(f.method == 1 ? 1 : 0);
-    auto put = [](QLineEdit* edit, const QString& text) {
-        if (!text.isNull())
-            edit->setText(text);
-    };
-    put(leAzimuth, f.azimuth);
-    put(leLatitude, f.origin.latitude);
-    put(leLongitude, f.origin.longitude);
-    put(leLatitudeUL, f.upperLeft.latitude);
-    put(leLongitudeUL, f.upperLeft.longitude);
-    put(leLatitudeUR, f.upperRight.latitude);
-    put(leLongitudeUR, f.upperRight.longitude);
-    put(leLatitudeLL, f.lowerLeft.latitude);
-    put(leLongitudeLL, f.lowerLeft.longitude);
-    put(leLatitudeLR, f.lowerRight.latitude);
-    put(leLongitudeLR, f.lowerRight.longitude);
+    if (!name.isEmpty())
+        fields().load(name, this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "model/GeoreferenceFields.h"
 
 class QComboBox;
 class QDoubleValidator;
@@ -54,6 +55,7 @@ protected:
     virtual QString openFileName();
 
 private:
+    GeoreferenceFields fields() const;
     void buildForm();
     void attachValidators();
     void fillFromModel();

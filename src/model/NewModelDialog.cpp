@@ -3,12 +3,9 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/UnitConversions.h"
-#include "app/ZObjectData.h"
 #include "common/Geodesy.h"
 #include "common/MapCoordinates.h"
 #include "common/MessageFunctions.h"
-#include "common/PlaneGeometry.h"
-#include "model/GeoreferenceFile.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -18,7 +15,6 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
-#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -39,14 +35,6 @@ namespace {
 
 enum Tab { TimeTab = 0, GridTab = 1, DefaultValuesTab = 2 };
 
-bool geographicMode()
-{
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    if (env.coordinateSystemId)
-        return env.coordinateSystemId() == 0;
-    return gAppData && gAppData->coordinateSystemId == 0;
-}
-
 QString fixed6(double value)
 {
     return QString::number(value, 'f', 6);
@@ -54,7 +42,7 @@ QString fixed6(double value)
 
 ZPoint2D pointOf(const QLineEdit* x, const QLineEdit* y)
 {
-    return ZPoint2D(x->text().toDouble(), y->text().toDouble());
+    return GeoreferenceFields::pointOf(x, y);
 }
 
 QSpinBox* spinBox(QWidget* parent, const char* name, int min, int max, int value)
@@ -96,7 +84,7 @@ ZPoint2D toGeodetic(const ZPoint2D& mercator)
 }  // namespace
 
 NewModelDialog::NewModelDialog(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_geographic(geographicMode())
+    : QDialog(parent, flags), m_geographic(GeoreferenceFields::geographicMode())
 {
     setObjectName("CreateModflowModel");
     setWindowTitle("Create Model");
@@ -559,30 +547,14 @@ QString NewModelDialog::openFileName()
 void NewModelDialog::LoadClicked()
 {
     const QString name = openFileName();
-    if (name.isEmpty())
-        return;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessageBox("Cannot read the selected file!", this);
-        return;
-    }
-    GeoreferenceFile::Fields f;
-    if (!GeoreferenceFile::read(file, f)) {
-        showMessageBox("The selected file does not contain\nvalid georeferencing data!", this);
-        return;
-    }
-    cbGeoreferecingMethod->setCurrentIndex(f.method == 1 ? 1 : 0);
-    stackedWidget->setCurrentIndex(cbGeoreferecingMethod->currentIndex());
-    const QList<QPair<QLineEdit*, QString>> texts = {
-        {leAzimuth, f.azimuth},
-        {leLatitude, f.origin.latitude}, {leLongitude, f.origin.longitude},
-        {leLatitudeUL, f.upperLeft.latitude}, {leLongitudeUL, f.upperLeft.longitude},
-        {leLatitudeUR, f.upperRight.latitude}, {leLongitudeUR, f.upperRight.longitude},
-        {leLatitudeLL, f.lowerLeft.latitude}, {leLongitudeLL, f.lowerLeft.longitude},
-        {leLatitudeLR, f.lowerRight.latitude}, {leLongitudeLR, f.lowerRight.longitude}};
-    for (const auto& text : texts)
-        if (!text.second.isNull())
-            text.first->setText(text.second);
+    if (!name.isEmpty() && georeferenceFields().load(name, this))
+        stackedWidget->setCurrentIndex(cbGeoreferecingMethod->currentIndex());
+}
+
+GeoreferenceFields NewModelDialog::georeferenceFields() const
+{
+    return {cbGeoreferecingMethod, leAzimuth, leLongitude, leLatitude, leLongitudeUL, leLatitudeUL,
+            leLongitudeUR, leLatitudeUR, leLongitudeLL, leLatitudeLL, leLongitudeLR, leLatitudeLR};
 }
 
 void NewModelDialog::finalize(ZModflowData* pData)
@@ -602,19 +574,7 @@ void NewModelDialog::finalize(ZModflowData* pData)
         dis->newTimeStepMultiplier = dsbTimeStepMultiplier->value();
     }
 
-    pData->GeoreferencingMethod = cbGeoreferecingMethod->currentIndex();
-    pData->GridAzimuth = leAzimuth->text().toDouble();
-    pData->GridLatitude = leLatitude->text().toDouble();
-    pData->GridLongitude = leLongitude->text().toDouble();
-    const ZPoint2D ll = pointOf(leLongitudeLL, leLatitudeLL);
-    const ZPoint2D lr = pointOf(leLongitudeLR, leLatitudeLR);
-    pData->Corners = {pointOf(leLongitudeUL, leLatitudeUL), pointOf(leLongitudeUR, leLatitudeUR), lr, ll};
-    pData->ActualGridAzimuth = pData->GridAzimuth;
-    // The row direction measured clockwise from north (or the y axis), as the azimuth is.
-    if (pData->GeoreferencingMethod == 1)
-        pData->ActualGridAzimuth =
-            m_geographic ? computeBearing(ll, lr) : 90.0 - directionAngle(ll.x, ll.y, lr.x, lr.y);
-
+    georeferenceFields().writeTo(*pData, m_geographic);
     pData->lengthUnit = cbLengthUnit->currentIndex();
     if (dis) {
         dis->newTotalThickness = dsbModelWidthLayers->value();

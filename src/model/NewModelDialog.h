@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GeoreferenceFields.h"
 #include "model/NewModelValues.h"
 
 #include <QDialog>
@@ -95,6 +96,7 @@ protected:
     virtual QString openFileName();
 
 private:
+    GeoreferenceFields georeferenceFields() const;
     QWidget* buildTimeTab();
     QWidget* buildGridTab();
     QWidget* buildGeoreferenceGroup();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/ZPoint2D.h"
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+class ZFDModel;
+
+// The fields of a georeference panel as the georeference and new-model dialogs show them: the
+// method, the azimuth with the lower-left corner, and the four grid corners (longitude or X,
+// latitude or Y). The dialogs own the widgets; this reads, fills and applies them.
+struct GeoreferenceFields
+{
+    QComboBox* method = nullptr;
+    QLineEdit* azimuth = nullptr;
+    QLineEdit* longitude = nullptr;
+    QLineEdit* latitude = nullptr;
+    QLineEdit* longitudeUL = nullptr;
+    QLineEdit* latitudeUL = nullptr;
+    QLineEdit* longitudeUR = nullptr;
+    QLineEdit* latitudeUR = nullptr;
+    QLineEdit* longitudeLL = nullptr;
+    QLineEdit* latitudeLL = nullptr;
+    QLineEdit* longitudeLR = nullptr;
+    QLineEdit* latitudeLR = nullptr;
+
+    // Whether the project enters its georeference as longitudes and latitudes.
+    static bool geographicMode();
+    // The point (x from the longitude field, y from the latitude field); unreadable text is 0.
+    static ZPoint2D pointOf(const QLineEdit* x, const QLineEdit* y);
+
+    // Reads a georeference file into the fields; a value the file leaves out keeps its text.
+    // Problems are shown over parent; false when nothing was read.
+    bool load(const QString& fileName, QWidget* parent) const;
+    // Method, azimuth, lower-left corner, the corners (upper-left, upper-right, lower-right,
+    // lower-left) and the actual azimuth: with four corners the lower edge's direction measured
+    // clockwise from north (or the y axis), as the typed azimuth is.
+    void writeTo(ZFDModel& model, bool geographic) const;
+};
