@@ -233,6 +233,25 @@ TEST_F(NewModelDialogTest, FinalizeWritesTheValuesIntoModelAndGrid)
     EXPECT_DOUBLE_EQ(dis->periods[1].Length, 200);
 }
 
+TEST_F(NewModelDialogTest, GeographicGridsFollowTheLengthUnitUnlessAutoUpdateIsOff)
+{
+    coordinateSystem = 0;
+    NewModelDialog geographic;
+    geographic.initialize(&model);
+    EXPECT_EQ(geographic.leLongitude->text(), "0.000000") << "no view: the centre defaults to 0, 0";
+    geographic.cbLengthUnit->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(geographic.dsbModelWidthColumns->value(), 3280.8399);
+    EXPECT_DOUBLE_EQ(geographic.dsbModelWidthRows->value(), 3280.8399);
+    EXPECT_DOUBLE_EQ(geographic.dsbModelWidthLayers->value(), 656.168);
+
+    geographic.cbAutoUpdate->setChecked(false);
+    geographic.cbTimeUnit->setCurrentIndex(3);
+    EXPECT_EQ(geographic.leSimulationLength->text(), "1");
+    geographic.cbAutoUpdate->setChecked(true);
+    geographic.cbTimeUnit->setCurrentIndex(2);
+    EXPECT_EQ(geographic.leSimulationLength->text(), "0.000277778") << "converted from second, not from day";
+}
+
 // The main window with an untitled project; the new-model dialog is answered by `answer` and
 // every other modal box is recorded and closed.
 class CreateModelTest : public ::testing::Test
