@@ -314,6 +314,7 @@ void XCanvas3D::UpdateView()
     if (!gAppData || gAppData->closing || m_updatingView)
         return;
     m_updatingView = true;
+    const bool wasBusy = gAppData->busy;
     gAppData->busy = true;
     removePropsFromRenderer(m_mainAuxProps, m_renderer, false);
     removePropsFromRenderer(m_overlayAuxProps, m_overlayRenderer, false);
@@ -328,7 +329,7 @@ void XCanvas3D::UpdateView()
         package->DrawPolylines();
         package->DrawPolygons();
     }
-    gAppData->busy = false;
+    gAppData->busy = wasBusy;
     m_updatingView = false;
     gAppData->updateViewScaleFactors();
 }

@@ -68,12 +68,8 @@ GeoreferenceDialog::GeoreferenceDialog(QWidget* parent, ZModflowData* model)
     m_longitudeValidator->setNotation(QDoubleValidator::StandardNotation);
     m_azimuthValidator = new QDoubleValidator(-kAzimuthLimit, kAzimuthLimit, 100, this);
     m_azimuthValidator->setNotation(QDoubleValidator::StandardNotation);
-    if (!m_geographic) {
-        m_labelX->setText("X:");
-        m_labelY->setText("   Y:");
-        for (int i = 0; i < m_cornerHeadings.size(); ++i)
-            m_cornerHeadings[i]->setText(i % 2 == 0 ? "X" : "Y");
-    }
+    if (!m_geographic)
+        GeoreferenceFields::labelCartesianAxes(m_labelX, m_labelY, m_cornerHeadings);
 
     auto* menu = new XMenu(this);
     actionSave = menu->addAction("Save...");

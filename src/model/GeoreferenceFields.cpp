@@ -9,6 +9,7 @@
 #include "model/GeoreferenceFile.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -67,4 +68,12 @@ void GeoreferenceFields::writeTo(ZFDModel& model, bool geographic) const
     model.ActualGridAzimuth = model.GridAzimuth;
     if (model.GeoreferencingMethod == 1)
         model.ActualGridAzimuth = geographic ? computeBearing(ll, lr) : 90.0 - directionAngle(ll.x, ll.y, lr.x, lr.y);
+}
+
+void GeoreferenceFields::labelCartesianAxes(QLabel* x, QLabel* y, const QList<QLabel*>& cornerHeadings)
+{
+    x->setText("X:");
+    y->setText("   Y:");
+    for (int i = 0; i < cornerHeadings.size(); ++i)
+        cornerHeadings[i]->setText(i % 2 == 0 ? "X" : "Y");
 }

@@ -2,9 +2,11 @@
 
 #include "common/ZPoint2D.h"
 
+#include <QList>
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 class ZFDModel;
@@ -29,6 +31,9 @@ struct GeoreferenceFields
 
     // Whether the project enters its georeference as longitudes and latitudes.
     static bool geographicMode();
+    // Renames the panel's axis labels for a Cartesian project: "X:" and "   Y:" beside the
+    // lower-left corner, "X" and "Y" over the corner columns (built as longitude and latitude).
+    static void labelCartesianAxes(QLabel* x, QLabel* y, const QList<QLabel*>& cornerHeadings);
     // The point (x from the longitude field, y from the latitude field); unreadable text is 0.
     static ZPoint2D pointOf(const QLineEdit* x, const QLineEdit* y);
 

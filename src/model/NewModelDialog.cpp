@@ -125,12 +125,8 @@ NewModelDialog::NewModelDialog(QWidget* parent, Qt::WindowFlags flags)
     buttons->addWidget(pbCancel);
     layout->addLayout(buttons);
 
-    if (!m_geographic) {
-        m_labelX->setText("X:");
-        m_labelY->setText("   Y:");
-        for (int i = 0; i < m_cornerHeadings.size(); ++i)
-            m_cornerHeadings[i]->setText(i % 2 == 0 ? "X" : "Y");
-    }
+    if (!m_geographic)
+        GeoreferenceFields::labelCartesianAxes(m_labelX, m_labelY, m_cornerHeadings);
     timeEdit->setDisplayFormat("hh:mm:ss");
     connect(pbFit, &QPushButton::clicked, this, &NewModelDialog::Fit_Clicked);
     connect(pbLoad, &QPushButton::clicked, this, &NewModelDialog::LoadClicked);
