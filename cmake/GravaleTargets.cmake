@@ -1,22 +1,26 @@
 # Helpers shared by src/, tests/ and bench/.
 
-# Folders of the program's own code; each is optional until a subsystem fills it.
-set(GV_CORE_FOLDERS
-  platform common app tree shapes model packages menus view results datatools
-  observations modpath transport pest gsflow dialogs maps)
-
-# Collects the sources of the program's folders (main.cpp excluded).
-function(gv_collect_core_sources out_var)
+# Collects the sources (.cpp, .h, .qrc) below the given folders.
+function(gv_collect_sources out_var)
   set(all)
-  foreach(folder ${GV_CORE_FOLDERS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-      ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp
-      ${CMAKE_SOURCE_DIR}/src/${folder}/*.h
-      ${CMAKE_SOURCE_DIR}/src/${folder}/*.qrc)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
     list(APPEND all ${found})
   endforeach()
-  list(FILTER all EXCLUDE REGEX "/src/app/main\\.cpp$")
   set(${out_var} ${all} PARENT_SCOPE)
+endfunction()
+
+# Precompiled headers: each library gets the few headers most of its files include, so that a
+# compile maps a small header image instead of every Qt and VTK header.
+function(gv_core_pch target)
+  if(GV_USE_PCH)
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/gv_core_pch.h)
+  endif()
+endfunction()
+function(gv_gui_pch target)
+  if(GV_USE_PCH)
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/gv_gui_pch.h)
+  endif()
 endfunction()
 
 function(gv_warnings target)

@@ -3,7 +3,7 @@
 // restore of its rows that every edit takes.
 #include "packages/ZModflowAquiferProperty.h"
 
-#include "model/ModelMessages.h"
+#include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -35,7 +35,10 @@ struct Project
         ZObjectData::Environment env;
         env.projectPath = [p = path] { return p; };
         ZObjectData::setEnvironment(env);
-        ModelMessages::setHandler([](const QString&, bool) {});
+        static struct Quiet : UserInteraction {
+            void message(const QString&, Kind, const QString&) override {}
+        } quiet;
+        UserInteraction::install(&quiet);
         model.m_id = "bench";
         auto* dis = new ZModflowDiscretization(&model);
         dis->NCOL = kColumns;

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+#include "common/OSMData.h"
+#include "common/ZPoint2D.h"
+
+// What the model library needs of the running application: the open project, the run state,
+// the preferences and the map's rotation. The interface's application-data object derives from
+// it and adds the windows, the canvas and the settings file; model code reaches this part only,
+// through appContext().
+class ZAppContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    ZAppContext();
+    ~ZAppContext() override;
+
+    QString getWorkingFolder() const;
+    QString getProjectBaseName() const;
+
+    void setMapRotation(double angle, const ZPoint2D& centre);
+    ZPoint2D viewToMap(const ZPoint2D& point) const;
+    void viewToMap(double& x, double& y) const;
+    ZPoint2D viewToMapAbout(const ZPoint2D& point, const ZPoint2D& centre) const;
+    void viewToMapAbout(double& x, double& y, const ZPoint2D& centre) const;
+    ZPoint2D mapToView(const ZPoint2D& point) const;
+    void mapToView(double& x, double& y) const;
+
+    static const double worldLimit;  // half the World Mercator width, metres
+
+    // Project and run state.
+    QStringList pendingFileDeletions;
+    QStringList pendingFolderDeletions;
+    int dataStreamVersion = 17;
+    QString projectFileName = QStringLiteral("untitled");
+    QString projectPath;
+    int versionMajor = 11;
+    int versionMinor = 0;
+    int versionBuild = 4;
+    QString versionText;
+    QString applicationName;
+    QString projectSuffix = QStringLiteral("gvproj");
+    QString hostName;
+    QString userName;
+    QString machineId;
+    QString activeModelId;
+    int interactionMode = 0;
+    bool modelRunning = false;
+    bool modified = false;
+    bool busy = false;
+    bool opening = false;
+    bool closing = false;
+    bool destroying = false;
+    bool saveOk = true;
+    bool viewReady = true;
+    bool cameraMoving = false;
+    bool pickHover = false;
+    int zoomSteps = 80;
+    bool closeDatabaseAfterAccess = true;
+    bool purgeDataOnRemove = true;
+    QString storeCopyPath;
+    QString globalDataVersion;
+    int coordinateSystemId = 0;
+    int defaultCoordinateSystemId = 0;
+    bool online = false;
+
+    // Engine and tool executables.
+    QString modflow2005Path;
+    QString modflowNwtPath;
+    QString mt3dUsgsPath;
+    QString mt3dmsPath;
+    QString seawatPath;
+    QString modpathPath;
+    QString pestPath;
+    QString pestchekPath;
+    QString beopestPath;
+    QString zoneBudgetPath;
+    QString gsflowPath;
+    QString textEditorPath;
+
+    // Preferences.
+    int numberOfBackups = 3;
+    int exportPrecision = 8;
+    int displayPrecision = 8;
+    int cellCacheThreshold = 40000000;
+    bool startInFirstPeriod = true;
+    bool displayPackageOption = true;
+    bool autoAdjustLayerElevation = true;
+    int saveProjectFileOption = 0;
+    int deleteModelFileOption = 2;
+    bool deleteModelFiles = false;
+    int pestVersion = 0;
+    int numberOfAgents = 1;
+    int beopestPort = 4004;
+    int chartFontSize = 2;
+    int chartOutputWidth = 2000;
+    int imageSizeLimit = 3;
+    int gsElevationUnit = 1;
+    QColor popupTextColor = Qt::black;
+    int popupTextFontSize = 14;
+    QColor backgroundColor = QColor(230, 230, 210);
+    bool scaleVisible = true;
+    QColor scaleColor = QColor(125, 173, 223);
+    QColor gridCursorColor = Qt::yellow;
+    QColor polylineColor = Qt::blue;
+    QColor polygonColor = Qt::darkGreen;
+    double gridCursorOpacity = 80;
+    double maskOpacity = 70;
+    double polylineOpacity = 80;
+    double polygonOpacity = 80;
+    int gridCursorLineWidth = 2;
+    int polylineLineWidth = 2;
+    int polygonLineWidth = 2;
+    bool autoClearHighlight = true;
+    int magnification = 1;
+    int lineUnit = 3;
+    int pathUnit = 3;
+    float xScale = 1.0f;
+    float yScale = 1.0f;
+    float zScale = 1.0f;
+    int parameterSlotCount = 10000;
+    double contourScale1 = 150000.0;
+    double contourScale2 = 5000.0;
+    int proxyType = 1;
+    QString proxyHostname;
+    int proxyPort = 4005;
+    QString proxyUsername;
+    QString proxyPassword;
+
+    // Locations remembered between runs or within a project.
+    QString mostRecentPath;
+    QString mostRecentProjectFile;
+    bool lastGeographicLocationSaved = false;
+    ZPoint2D lastGeographicP1;
+    ZPoint2D lastGeographicP2;
+    bool lastCartesianLocationSaved = false;
+    ZPoint2D lastCartesianP1;
+    ZPoint2D lastCartesianP2;
+    int lastFindLocationUnit = 0;
+    int lastFindLocationProjection = 2;
+    double lastFindLocationX = 0;
+    double lastFindLocationY = 0;
+    int lastUtmZone = 10;
+    int lastUtmHemisphere = 0;
+    int lastDatum = 2;
+    QDateTime animationStart;
+    QDateTime animationEnd;
+    int animationSteps = 10;
+    bool animationRecording = false;
+    int animationFormat = 1;
+    int animationFrameRate = 5;
+    QString animationOutputFolder;
+    QString animationBaseFilename = QStringLiteral("animation");
+    bool animationRunning = false;
+    // Expanded and switched-on states of the eight top-level folders: models, my places,
+    // shapefiles, base maps, captions, images, raster maps, views.
+    std::array<bool, 8> folderOpen{};
+    std::array<bool, 8> folderOn{};
+    QMap<QString, OSMData> baseMaps;
+
+    // Map rotation.
+    double rotationAngle = 0;
+    double rotationRadians = 0;
+    double rotationSin = 0;
+    double rotationCos = 1;
+    double rotationSinNeg = 0;
+    double rotationCosNeg = 1;
+    ZPoint2D rotationCentre;
+    double worldWidthPerScale = 1.0;
+    double worldHeightPerScale = 1.0;
+};
+
+// The context of this run (null before start-up has built it, and in tools and model tests
+// that need none).
+ZAppContext* appContext();
+void setAppContext(ZAppContext* context);

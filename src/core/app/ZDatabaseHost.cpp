@@ -1,0 +1,26 @@
+#include "app/ZDatabaseHost.h"
+
+#include "app/ZAppContext.h"
+#include "common/UserInteraction.h"
+
+ZDatabaseHost::~ZDatabaseHost() = default;
+
+bool ZDatabaseHost::closeDatabaseAfterAccess() const
+{
+    return !appContext() || appContext()->closeDatabaseAfterAccess;
+}
+
+void ZDatabaseHost::reportError(const QString& text)
+{
+    UserInteraction::error(text);
+}
+
+void ZDatabaseHost::beginWait()
+{
+    UserInteraction::current().beginWait();
+}
+
+void ZDatabaseHost::endWait()
+{
+    UserInteraction::current().endWait();
+}

@@ -1,0 +1,50 @@
+#include "common/UserInteraction.h"
+
+#include <QDebug>
+
+namespace {
+
+UserInteraction* installed = nullptr;
+
+}  // namespace
+
+UserInteraction::~UserInteraction()
+{
+    if (installed == this)
+        installed = nullptr;
+}
+
+void UserInteraction::message(const QString& text, Kind kind, const QString&)
+{
+    if (kind == Kind::Information)
+        qInfo().noquote() << text;
+    else
+        qWarning().noquote() << text;
+}
+
+UserInteraction::Answer UserInteraction::question(const QString& text, int, Answer defaultAnswer, const QString&)
+{
+    qInfo().noquote() << text;
+    return defaultAnswer;
+}
+
+QString UserInteraction::openFileName(const QString&, const QString&) { return QString(); }
+
+QString UserInteraction::saveFileName(const QString&, const QString&) { return QString(); }
+
+void UserInteraction::beginWait() {}
+
+void UserInteraction::endWait() {}
+
+UserInteraction& UserInteraction::current()
+{
+    static UserInteraction logOnly;
+    return installed ? *installed : logOnly;
+}
+
+UserInteraction* UserInteraction::install(UserInteraction* interaction)
+{
+    UserInteraction* previous = installed;
+    installed = interaction;
+    return previous;
+}

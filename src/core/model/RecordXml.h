@@ -1,0 +1,98 @@
+#pragma once
+
+#include "common/Base64ValueCodec.h"
+
+#include <QString>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+// Attributes of the model's records and settings: every value is the base64 text of its stream
+// form.
+namespace RecordXml {
+
+template <typename T>
+void write(QXmlStreamWriter& writer, const char* name, const T& value)
+{
+    writer.writeAttribute(QLatin1String(name), toBase64Value(value));
+}
+
+// A missing or empty attribute leaves the field as it was.
+template <typename T>
+void read(const QXmlStreamAttributes& attributes, const char* name, T& field)
+{
+    const QStringRef text = attributes.value(QLatin1String(name));
+    if (!text.isEmpty())
+        field = fromBase64Value(text.toString(), field);
+}
+
+// One list of fields serves the writer and the reader of an element: the list calls
+// visit(name, field) for each attribute in written order, and visit(name, field, fallback) where
+// an absent attribute reads as the fallback instead of leaving the field as it is.
+struct Writer
+{
+    QXmlStreamWriter& writer;
+    template <typename T>
+    void operator()(const char* name, const T& field) const { write(writer, name, field); }
+    template <typename T, typename D>
+    void operator()(const char* name, const T& field, const D&) const { write(writer, name, field); }
+};
+
+struct Reader
+{
+    QXmlStreamAttributes attributes;
+    template <typename T>
+    void operator()(const char* name, T& field) const { read(attributes, name, field); }
+    template <typename T, typename D>
+    void operator()(const char* name, T& field, const D& fallback) const
+    {
+        field = fromBase64Value(attributes.value(QLatin1String(name)).toString(), T(fallback));
+    }
+};
+
+// Attributes of the element to read: the next start element's when readNext is set.
+inline QXmlStreamAttributes startReading(QXmlStreamReader& reader, bool readNext)
+{
+    if (readNext)
+        reader.readNextStartElement();
+    return reader.attributes();
+}
+
+// A period's or step's place on the time axis (fields of the same names), in written order.
+template <typename Record>
+void writeTimeSpan(QXmlStreamWriter& writer, const Record& r)
+{
+    write(writer, "startDt", r.startDt);
+    write(writer, "endDt", r.endDt);
+    write(writer, "startElapsedTime", r.startElapsedTime);
+    write(writer, "endElapsedTime", r.endElapsedTime);
+    write(writer, "startElapsedTimeInSeconds", r.startElapsedTimeInSeconds);
+    write(writer, "endElapsedTimeInSeconds", r.endElapsedTimeInSeconds);
+}
+
+template <typename Record>
+void readTimeSpan(const QXmlStreamAttributes& attributes, Record& r)
+{
+    read(attributes, "startDt", r.startDt);
+    read(attributes, "endDt", r.endDt);
+    read(attributes, "startElapsedTime", r.startElapsedTime);
+    read(attributes, "endElapsedTime", r.endElapsedTime);
+    read(attributes, "startElapsedTimeInSeconds", r.startElapsedTimeInSeconds);
+    read(attributes, "endElapsedTimeInSeconds", r.endElapsedTimeInSeconds);
+}
+
+// Moves the reader to the end tag of the element it is in (named `name`); nothing when it
+// already stands on that end tag.
+inline void skipToEndOf(QXmlStreamReader& reader, const QString& name)
+{
+    if (reader.isEndElement() && reader.name() == name)
+        return;
+    if (reader.isStartElement() && reader.name() == name) {
+        reader.skipCurrentElement();
+        return;
+    }
+    while (reader.readNextStartElement())
+        reader.skipCurrentElement();
+}
+
+}  // namespace RecordXml

@@ -1,0 +1,1120 @@
+#include "model/ZModflowDiscretization.h"
+
+#include "model/GridGeometry.h"
+#include "common/UserInteraction.h"
+#include "model/ModelTime.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowGridData.h"
+#include "model/ZModflowUtility.h"
+#include "model/RecordXml.h"
+#include "common/ZCell3D.h"
+#include "common/PlaneGeometry.h"
+#include "common/PlaneRotation.h"
+#include "common/Geodesy.h"
+#include "common/MapCoordinates.h"
+#include "app/UnitConversions.h"
+#include "app/AppGlobals.h"
+#include "app/ZAppContext.h"
+#include "app/XEnum.h"
+
+#include <QBuffer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kTable = QStringLiteral("ModelData");
+const QString kModelSizeRow = QStringLiteral("Discretization_ModelSizeXML");
+const QString kTimeRow = QStringLiteral("Discretization_TimeXML");
+const QString kWettingRow = QStringLiteral("Discretization_WettingSettingsXML");
+const QString kColumnWidthRow = QStringLiteral("ColumnWidth");
+const QString kRowWidthRow = QStringLiteral("RowWidth");
+const char* const kCellTop = "MDT_CellTop";
+const char* const kCellBottom = "MDT_CellBottom";
+const char* const kIbound = "MDT_IBOUND";
+constexpr int kDisType = 8;
+constexpr int kLayerPropertiesType = 14;
+
+double sum(const QList<double>& values)
+{
+    double total = 0.0;
+    for (double v : values)
+        total += v;
+    return total;
+}
+
+bool allCoordinatesZero(const QList<ZPoint2D>& points)
+{
+    for (const ZPoint2D& p : points)
+        if (p.x != 0.0 || p.y != 0.0)
+            return false;
+    return true;
+}
+
+QString layerRowName()
+{
+    return modelDataTypeName(kLayerPropertiesType) + QStringLiteral("XML");
+}
+
+double clampFraction(double f)
+{
+    if (!(f > 0.0))
+        return 1e-8;
+    if (f >= 1.0)
+        return 0.99999999;
+    return f;
+}
+
+}  // namespace
+
+ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
+    : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
+          std::numeric_limits<double>::max(), 1)
+{
+    if (model)
+        model->discretization = this;
+    m_qsObjectType = modelDataTypeName(kDisType);
+    key = m_qsObjectType;
+    m_Type = kDisType;
+    m_qsDisplayName = QStringLiteral("Discretization (DIS)");
+    m_qsDescription = QStringLiteral("Modflow Discretization File");
+    m_qsOutputFileName = QStringLiteral("modflow.dis");
+    alwaysActive = true;
+    printFlagDependent = true;
+    m_bRemovable = false;
+    readXML();
+    if (model)
+        model->packages.append(this);
+}
+
+ZModflowDiscretization::~ZModflowDiscretization()
+{
+    if (model && model->discretization == this)
+        model->discretization = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Storage
+
+bool ZModflowDiscretization::readXML()
+{
+    const bool settingsRead = GetBasicSettingsXML();
+    DELR.clear();
+    DELC.clear();
+    columnEdges.clear();
+    rowEdges.clear();
+    periods.clear();
+    layers.clear();
+    if (!settingsRead)
+        return false;
+    if (!read_modelsizeXML() || !read_time_discretizationXML() || !read_wettingsettingsXML()
+        || !LoadLayersFromDatabaseXML())
+        return false;
+    DELR = readWidths("ColumnWidth", NCOL, "column");
+    DELC = readWidths("RowWidth", NROW, "row");
+    GetModelCorners(false);
+    UpdateEdgeCoordinates();
+    UpdateGridPoints();
+    return true;
+}
+
+QList<double> ZModflowDiscretization::readWidths(const char* rowName, int count, const char* what)
+{
+    QList<double> widths;
+    const bool found = ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(rowName), -1, -1, -1, widths);
+    if (found && widths.size() == count)
+        return widths;
+    if (count > 0) {
+        UserInteraction::warning(found
+                ? QStringLiteral("The stored %1 widths hold %2 values for %3 %1s; they were set to 0.")
+                      .arg(QLatin1String(what)).arg(widths.size()).arg(count)
+                : QStringLiteral("The %1 widths are missing; they were set to 0.").arg(QLatin1String(what)));
+    }
+    widths.clear();
+    for (int i = 0; i < count; ++i)
+        widths.append(0.0);
+    return widths;
+}
+
+bool ZModflowDiscretization::writeXML()
+{
+    return SetBasicSettingsXML() && write_modelsizeXML() && write_time_discretizationXML()
+        && write_wettingsettingsXML() && SaveLayersToDatabaseXML()
+        && ZModflowUtility::writeDoubleList(modelId(), kTable, kColumnWidthRow, -1, -1, -1, DELR)
+        && ZModflowUtility::writeDoubleList(modelId(), kTable, kRowWidthRow, -1, -1, -1, DELC);
+}
+
+bool ZModflowDiscretization::storeDocument(const QString& rowName,
+    const std::function<void(QXmlStreamWriter&)>& content) const
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement("ObjectData");
+    content(w);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), kTable, rowName, bytes);
+}
+
+bool ZModflowDiscretization::loadDocument(const QString& rowName, const char* readerName,
+    const std::function<bool(QXmlStreamReader&)>& element, bool* rowMissing)
+{
+    QByteArray bytes;
+    const bool found = ZModflowUtility::readByteArrayGlobal(modelId(), kTable, rowName, bytes);
+    if (rowMissing)
+        *rowMissing = !found;
+    if (!found)
+        return false;
+    QXmlStreamReader r(bytes);
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("ObjectData"))
+            continue;
+        if (!element(r))
+            r.skipCurrentElement();
+    }
+    if (r.hasError()) {
+        UserInteraction::error(QStringLiteral("%1: %2").arg(QLatin1String(readerName), r.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool ZModflowDiscretization::storeDetails(const QString& rowName,
+    const std::function<void(QXmlStreamWriter&)>& attributes) const
+{
+    return storeDocument(rowName, [&attributes](QXmlStreamWriter& w) {
+        w.writeStartElement("Details");
+        RecordXml::write(w, "_version", 1.0);
+        attributes(w);
+        w.writeEndElement();
+    });
+}
+
+bool ZModflowDiscretization::loadDetails(const QString& rowName, const char* readerName,
+    const std::function<void(const QXmlStreamAttributes&)>& attributes)
+{
+    return loadDocument(rowName, readerName, [&attributes](QXmlStreamReader& r) {
+        if (r.name() == QLatin1String("Details"))
+            attributes(r.attributes());
+        return false;
+    });
+}
+
+// The model-size and wetting rows: one field list each, for the writer and the reader.
+template <typename Visit>
+void ZModflowDiscretization::visitModelSize(const Visit& visit)
+{
+    visit("NCOL", NCOL);
+    visit("NROW", NROW);
+    visit("NLAY", NLAY);
+    visit("NPER", NPER);
+}
+
+template <typename Visit>
+void ZModflowDiscretization::visitWettingSettings(const Visit& visit)
+{
+    visit("IWETIT", IWETIT);
+    visit("IWDFLG", IWDFLG);
+    visit("WETFCT", WETFCT);
+    visit("IHDWET", IHDWET);
+}
+
+bool ZModflowDiscretization::write_modelsizeXML()
+{
+    return storeDetails(kModelSizeRow, [this](QXmlStreamWriter& w) { visitModelSize(RecordXml::Writer{w}); });
+}
+
+bool ZModflowDiscretization::read_modelsizeXML()
+{
+    return loadDetails(kModelSizeRow, "ZModflowDiscretization::read_modelsizeXML",
+                       [this](const QXmlStreamAttributes& a) { visitModelSize(RecordXml::Reader{a}); });
+}
+
+bool ZModflowDiscretization::write_time_discretizationXML()
+{
+    return storeDocument(kTimeRow, [this](QXmlStreamWriter& w) {
+        w.writeStartElement("Details");
+        RecordXml::write(w, "_version", 1.0);
+        RecordXml::write(w, "nStressPeriods", static_cast<qint32>(periods.size()));
+        w.writeEndElement();
+        for (const StressPeriod& period : periods)
+            period.writeXML(w);
+    });
+}
+
+bool ZModflowDiscretization::read_time_discretizationXML()
+{
+    periods.clear();
+    return loadDocument(kTimeRow, "ZModflowDiscretization::read_time_discretizationXML", [this](QXmlStreamReader& r) {
+        if (r.name() != QLatin1String("StressPeriod"))
+            return false;
+        StressPeriod period;
+        period.readXML(r, false);
+        periods.append(period);
+        return true;
+    });
+}
+
+bool ZModflowDiscretization::write_wettingsettingsXML()
+{
+    return storeDetails(kWettingRow, [this](QXmlStreamWriter& w) { visitWettingSettings(RecordXml::Writer{w}); });
+}
+
+bool ZModflowDiscretization::read_wettingsettingsXML()
+{
+    return loadDetails(kWettingRow, "ZModflowDiscretization::read_wettingsettingsXML",
+                       [this](const QXmlStreamAttributes& a) { visitWettingSettings(RecordXml::Reader{a}); });
+}
+
+bool ZModflowDiscretization::SaveLayersToDatabaseXML()
+{
+    return storeDocument(layerRowName(), [this](QXmlStreamWriter& w) {
+        RecordXml::write(w, "NumberofLayers", static_cast<qint32>(layers.size()));
+        for (Layer& layer : layers)
+            layer.writeXML(w);
+    });
+}
+
+bool ZModflowDiscretization::LoadLayersFromDatabaseXML()
+{
+    layers.clear();
+    bool rowMissing = false;
+    const bool read = loadDocument(layerRowName(), "ZModflowDiscretization::LoadLayersFromDatabaseXML",
+        [this](QXmlStreamReader& r) {
+            if (r.name() != QLatin1String("Layer"))
+                return false;
+            Layer layer;
+            layer.readXML(r, false);
+            layers.append(layer);
+            return true;
+        },
+        &rowMissing);
+    if (!rowMissing)
+        return read;
+    for (int i = 0; i < NLAY; ++i)
+        layers.append(Layer());
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Package operations
+
+void ZModflowDiscretization::ClearCurrentData() {}
+
+bool ZModflowDiscretization::SaveData(int, int, int)
+{
+    return writeXML();
+}
+
+bool ZModflowDiscretization::LoadData(int, int, int, bool, bool)
+{
+    return false;
+}
+
+bool ZModflowDiscretization::LoadPeriodData(int)
+{
+    return false;
+}
+
+bool ZModflowDiscretization::CopyLayerData(int, int, int, int)
+{
+    return false;
+}
+
+bool ZModflowDiscretization::PeriodHook1(int)
+{
+    UpdateTimeSteps();
+    return true;
+}
+
+bool ZModflowDiscretization::PeriodHook2(int)
+{
+    UpdateTimeSteps();
+    return true;
+}
+
+bool ZModflowDiscretization::RemovePeriodData(int)
+{
+    UpdateTimeSteps();
+    return true;
+}
+
+bool ZModflowDiscretization::ImportModflow1996File(QTextStream&, const QString&)
+{
+    return true;
+}
+
+bool ZModflowDiscretization::ImportModflow2000File(QTextStream&, const QString&)
+{
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Indexes and caches
+
+bool ZModflowDiscretization::isInGrid(int column, int row) const
+{
+    return column >= 0 && column < NCOL && row >= 0 && row < NROW;
+}
+
+void ZModflowDiscretization::GetColumnRowOfIndex(int index, int& column, int& row) const
+{
+    if (NCOL <= 0) {
+        column = -1;
+        row = -1;
+        return;
+    }
+    column = index % NCOL;
+    row = index / NCOL;
+}
+
+int ZModflowDiscretization::GetCellIndex3D(int column, int row, int layer) const
+{
+    if (!isInGrid(column, row) || layer < 0 || layer >= NLAY)
+        return -1;
+    return column + NCOL * (row + NROW * layer);
+}
+
+void ZModflowDiscretization::UpdateEdgeCoordinates()
+{
+    columnEdges = GridGeometry::edgeOffsets(DELR);
+    rowEdges = GridGeometry::edgeOffsets(DELC);
+    columnEdgesAscending = GridGeometry::isAscending(columnEdges);
+    rowEdgesAscending = GridGeometry::isAscending(rowEdges);
+}
+
+void ZModflowDiscretization::ensureEdges()
+{
+    if (columnEdges.size() != DELR.size() + 1 || rowEdges.size() != DELC.size() + 1)
+        UpdateEdgeCoordinates();
+}
+
+bool ZModflowDiscretization::nodesMatchGrid(const QVector<ZPoint2D>& nodes) const
+{
+    return NCOL > 0 && NROW > 0 && nodes.size() == (NROW + 1) * (NCOL + 1);
+}
+
+void ZModflowDiscretization::UpdateGridPoints()
+{
+    gridNodes.clear();
+    worldGridNodes.clear();
+    worldCellCenters.clear();
+    cellCenters.clear();
+    const QList<QList<ZPoint2D>> rowLineList = GetRowLines();
+    const QList<QList<ZPoint2D>> columnLineList = GetColumnLines();
+    gridNodes.reserve(rowLineList.size() * columnLineList.size());
+    worldGridNodes.reserve(rowLineList.size() * columnLineList.size());
+    for (const QList<ZPoint2D>& rowLine : rowLineList) {
+        for (const QList<ZPoint2D>& columnLine : columnLineList) {
+            const ZPoint2D node = lineIntersection(rowLine, columnLine);
+            gridNodes.append(node);
+            worldGridNodes.append(toWorld(node));
+        }
+    }
+    if (!nodesMatchGrid(gridNodes))
+        return;
+    cellCenters.reserve(NROW * NCOL);
+    worldCellCenters.reserve(NROW * NCOL);
+    for (int row = 0; row < NROW; ++row) {
+        for (int column = 0; column < NCOL; ++column) {
+            double x = 0.0;
+            double y = 0.0;
+            if (GetCellCenter(column, row, x, y)) {
+                cellCenters.append(ZPoint2D(x, y));
+                worldCellCenters.append(toWorld(ZPoint2D(x, y)));
+            } else {
+                cellCenters.append(ZPoint2D());
+                worldCellCenters.append(ZPoint2D());
+            }
+        }
+    }
+}
+
+void ZModflowDiscretization::ResetCachedValues()
+{
+    activeCellCount = -1;
+    inactiveCellCount = -1;
+    fixedHeadCellCount = -1;
+}
+
+void ZModflowDiscretization::UpdateCurrentWidths()
+{
+    if (!model)
+        return;
+    if (model->currentColumn >= 0 && model->currentColumn < DELR.size())
+        currentColumnWidth = DELR[model->currentColumn];
+    if (model->currentRow >= 0 && model->currentRow < DELC.size())
+        currentRowWidth = DELC[model->currentRow];
+}
+
+void ZModflowDiscretization::UpdateCurrentRefinements()
+{
+    currentColumnRefinement = 1;
+    currentRowRefinement = 1;
+    if (!model || !model->gridData)
+        return;
+    const ZModflowGridData& grid = *model->gridData;
+    if (model->currentColumn >= 0 && model->currentColumn < grid.columnRefinements.size())
+        currentColumnRefinement = grid.columnRefinements[model->currentColumn];
+    if (model->currentRow >= 0 && model->currentRow < grid.rowRefinements.size())
+        currentRowRefinement = grid.rowRefinements[model->currentRow];
+}
+
+bool ZModflowDiscretization::IsUniformGrid() const
+{
+    for (int i = 1; i < DELR.size(); ++i)
+        if (DELR[i] != DELR[0])
+            return false;
+    for (int i = 1; i < DELC.size(); ++i)
+        if (DELC[i] != DELC[0])
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Georeference, corners and grid lines
+
+double ZModflowDiscretization::GetTotalColumnWidth(bool recompute)
+{
+    if (recompute || !(totalColumnWidth > 0.0))
+        totalColumnWidth = sum(DELR);
+    return totalColumnWidth;
+}
+
+double ZModflowDiscretization::GetTotalRowWidth(bool recompute)
+{
+    if (recompute || !(totalRowWidth > 0.0))
+        totalRowWidth = sum(DELC);
+    return totalRowWidth;
+}
+
+void ZModflowDiscretization::setModelExtent(const QList<ZPoint2D>& corners)
+{
+    if (!model || corners.size() < 4)
+        return;
+    model->m_x1 = model->m_x2 = corners[0].x;
+    model->m_y1 = model->m_y2 = corners[0].y;
+    for (const ZPoint2D& p : corners) {
+        model->m_x1 = std::min(model->m_x1, p.x);
+        model->m_x2 = std::max(model->m_x2, p.x);
+        model->m_y1 = std::min(model->m_y1, p.y);
+        model->m_y2 = std::max(model->m_y2, p.y);
+    }
+}
+
+QList<ZPoint2D> ZModflowDiscretization::GetModelCorners(bool force)
+{
+    if (!model)
+        return modelCorners;
+    if (modelCorners.size() == 4 && !force)
+        return modelCorners;
+    const int method = model->GeoreferencingMethod;
+    bool produced = false;
+    if (!isGeographic()) {
+        if (method == 0) {
+            modelCorners = GridGeometry::cartesianCorners(model->GridLongitude, model->GridLatitude,
+                model->GridAzimuth, totalColumnWidth, totalRowWidth);
+            if (allCoordinatesZero(model->Corners))
+                model->Corners = modelCorners;
+            produced = true;
+        } else if (method == 1) {
+            modelCorners = model->Corners;
+            produced = modelCorners.size() == 4;
+        }
+    } else if (method == 0) {
+        ComputeGeographicCorners();
+        return modelCorners;
+    } else if (method == 1) {
+        QList<ZPoint2D> converted;
+        for (const ZPoint2D& corner : model->Corners) {
+            double x = 0.0;
+            double y = 0.0;
+            if (geodeticToMercator(corner.y, corner.x, QStringLiteral("WGE"), &x, &y, QStringLiteral("WGE")) != 0)
+                break;
+            converted.append(ZPoint2D(x, y));
+        }
+        if (converted.size() == 4 && converted.size() == model->Corners.size()) {
+            modelCorners = converted;
+            produced = true;
+        }
+    }
+    if (produced)
+        setModelExtent(modelCorners);
+    return modelCorners;
+}
+
+QList<ZPoint2D> ZModflowDiscretization::ComputeGeographicCorners()
+{
+    modelCorners.clear();
+    if (!model)
+        return modelCorners;
+    const double alpha = model->GridAzimuth * M_PI / 180.0;
+    const ZPoint2D p0(model->GridLongitude * M_PI / 180.0, model->GridLatitude * M_PI / 180.0);
+    const double factor = model->lengthUnit == 1 ? 1.0 : lengthUnitFactor(model->lengthUnit, 1);
+    const double width = GetTotalColumnWidth(false);
+    const double height = GetTotalRowWidth(false);
+    const double w = metersToRadians(width * factor);
+    const double h = metersToRadians(height * factor);
+    const double d = std::sqrt(w * w + h * h);
+    const double beta = std::atan(h / w);
+    auto toDegrees = [](const ZPoint2D& p) { return ZPoint2D(p.x * 180.0 / M_PI, p.y * 180.0 / M_PI); };
+    const QList<ZPoint2D> geographic = {toDegrees(computeDestination(p0, alpha - M_PI / 2.0, h)),
+        toDegrees(computeDestination(p0, alpha - beta, d)), toDegrees(computeDestination(p0, alpha, w)),
+        toDegrees(p0)};
+    if (allCoordinatesZero(model->Corners))
+        model->Corners = geographic;
+    QList<ZPoint2D> mercator;
+    for (const ZPoint2D& corner : geographic) {
+        double x = 0.0;
+        double y = 0.0;
+        if (geodeticToMercator(corner.y, corner.x, QStringLiteral("WGE"), &x, &y, QStringLiteral("WGE")) != 0)
+            return modelCorners;
+        mercator.append(ZPoint2D(x, y));
+    }
+    modelCorners = mercator;
+    setModelExtent(modelCorners);
+    return modelCorners;
+}
+
+QList<QList<ZPoint2D>> ZModflowDiscretization::GetRowLines()
+{
+    GetTotalColumnWidth(true);
+    GetTotalRowWidth(true);
+    if (totalColumnWidth == 0.0 || totalRowWidth == 0.0)
+        return {};
+    const QList<ZPoint2D> corners = GetModelCorners(true);
+    ensureEdges();
+    if (rowEdges.size() < NROW + 1)
+        return {};
+    return GridGeometry::rowLines(corners, rowEdges, NROW, totalRowWidth);
+}
+
+QList<QList<ZPoint2D>> ZModflowDiscretization::GetColumnLines()
+{
+    GetTotalColumnWidth(true);
+    GetTotalRowWidth(true);
+    if (totalColumnWidth == 0.0 || totalRowWidth == 0.0)
+        return {};
+    const QList<ZPoint2D> corners = GetModelCorners(true);
+    ensureEdges();
+    if (columnEdges.size() < NCOL + 1)
+        return {};
+    return GridGeometry::columnLines(corners, columnEdges, NCOL, totalColumnWidth);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locating points
+
+bool ZModflowDiscretization::GetColumnRow(double x, double y, int& column, int& row)
+{
+    GetTotalColumnWidth(false);
+    GetTotalRowWidth(false);
+    if (totalColumnWidth == 0.0 || totalRowWidth == 0.0)
+        return false;
+    const QList<ZPoint2D> corners = GetModelCorners(true);
+    if (corners.size() < 4)
+        return false;
+    ensureEdges();
+    const ZPoint2D p(x, y);
+    row = GridGeometry::locateRow(corners, rowEdges, rowEdgesAscending, NROW, totalRowWidth, p);
+    column = GridGeometry::locateColumn(corners, columnEdges, columnEdgesAscending, NCOL, totalColumnWidth, p);
+    return row != -1 && column != -1;
+}
+
+ZPoint2D ZModflowDiscretization::GetCellFraction(double x, double y)
+{
+    int column = -1;
+    int row = -1;
+    if (!GetColumnRow(x, y, column, row) || !isInGrid(column, row))
+        return ZPoint2D(0.0, 0.0);
+    QList<ZPoint2D> c = GetCellCorners(column, row);
+    if (c.size() < 4)
+        return ZPoint2D(0.0, 0.0);
+    ZPoint2D p(x, y);
+    const double gamma = model ? (model->ActualGridAzimuth - 90.0) * M_PI / 180.0 : 0.0;
+    if (gamma != 0.0) {
+        const double s = std::sin(gamma);
+        const double co = std::cos(gamma);
+        const ZPoint2D ll = c[GridGeometry::LL];
+        for (ZPoint2D* q : {&c[GridGeometry::UL], &c[GridGeometry::UR], &c[GridGeometry::LR], &p})
+            rotatePoint(q->x, q->y, ll.x, ll.y, s, co, q->x, q->y);
+    }
+    const ZPoint2D& ll = c[GridGeometry::LL];
+    const double fx = (p.x - ll.x) / (c[GridGeometry::LR].x - ll.x);
+    const double fy = (p.y - ll.y) / (c[GridGeometry::UL].y - ll.y);
+    return ZPoint2D(clampFraction(fx), clampFraction(fy));
+}
+
+bool ZModflowDiscretization::ModelToGridPoint(double x, double y, ZPoint2D& point)
+{
+    int column = -1;
+    int row = -1;
+    if (!GetColumnRow(x, y, column, row) || !isInGrid(column, row) || column >= DELR.size()
+        || row >= DELC.size())
+        return false;
+    const ZPoint2D f = GetCellFraction(x, y);
+    point = ZPoint2D(columnEdges[column] + f.x * DELR[column], -(rowEdges[row] + (1.0 - f.y) * DELC[row]));
+    return true;
+}
+
+bool ZModflowDiscretization::GetColumnRowAtOffset(double x, double y, int& column, int& row) const
+{
+    column = GridGeometry::locateOffset(columnEdges.mid(0, NCOL + 1), x);
+    row = GridGeometry::locateOffset(rowEdges.mid(0, NROW + 1), y);
+    return column != -1 && row != -1;
+}
+
+bool ZModflowDiscretization::GetLocalPoint(int column, int row, double fx, double fy, ZPoint2D& point) const
+{
+    if (!isInGrid(column, row) || column >= DELR.size() || row >= DELC.size()
+        || column >= columnEdges.size() || row >= rowEdges.size())
+        return false;
+    point = ZPoint2D(columnEdges[column] + fx * DELR[column], -(rowEdges[row] + (1.0 - fy) * DELC[row]));
+    return true;
+}
+
+ZPoint2D ZModflowDiscretization::GetPointInCell(int column, int row, double fx, double fy)
+{
+    const QList<ZPoint2D> corners = GetCellCorners(column, row);
+    if (corners.size() < 4)
+        return ZPoint2D(0.0, 0.0);
+    return GridGeometry::pointInCell(corners, fx, fy);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cell geometry
+
+QList<ZPoint2D> ZModflowDiscretization::cornersOfNodes(const QVector<ZPoint2D>& nodes, int c0, int r0,
+    int c1, int r1) const
+{
+    const int stride = NCOL + 1;
+    return {nodes[r0 * stride + c0], nodes[r0 * stride + c1], nodes[r1 * stride + c1], nodes[r1 * stride + c0]};
+}
+
+QList<ZPoint2D> ZModflowDiscretization::GetCellCorners(int column, int row)
+{
+    if (!nodesMatchGrid(gridNodes))
+        UpdateGridPoints();
+    if (!isInGrid(column, row) || !nodesMatchGrid(gridNodes))
+        return {};
+    return cornersOfNodes(gridNodes, column, row, column + 1, row + 1);
+}
+
+QList<ZPoint2D> ZModflowDiscretization::GetCellCornersWorld(int column, int row)
+{
+    if (!nodesMatchGrid(worldGridNodes))
+        UpdateGridPoints();
+    if (!isInGrid(column, row) || !nodesMatchGrid(worldGridNodes))
+        return {};
+    return cornersOfNodes(worldGridNodes, column, row, column + 1, row + 1);
+}
+
+QList<ZPoint2D> ZModflowDiscretization::GetColumnStripCornersWorld(int column)
+{
+    if (!nodesMatchGrid(worldGridNodes))
+        UpdateGridPoints();
+    if (column < 0 || column >= NCOL || !nodesMatchGrid(worldGridNodes))
+        return {};
+    return cornersOfNodes(worldGridNodes, column, 0, column + 1, NROW);
+}
+
+QList<ZPoint2D> ZModflowDiscretization::GetRowStripCornersWorld(int row)
+{
+    if (!nodesMatchGrid(worldGridNodes))
+        UpdateGridPoints();
+    if (row < 0 || row >= NROW || !nodesMatchGrid(worldGridNodes))
+        return {};
+    return cornersOfNodes(worldGridNodes, 0, row, NCOL, row + 1);
+}
+
+bool ZModflowDiscretization::GetCellCenter(int column, int row, double& x, double& y) const
+{
+    if (!isInGrid(column, row) || !nodesMatchGrid(gridNodes))
+        return false;
+    const QList<ZPoint2D> c = cornersOfNodes(gridNodes, column, row, column + 1, row + 1);
+    x = (c[0].x + c[1].x + c[2].x + c[3].x) / 4.0;
+    y = (c[0].y + c[1].y + c[2].y + c[3].y) / 4.0;
+    return true;
+}
+
+bool ZModflowDiscretization::GetCellCenter(int index2D, double& x, double& y) const
+{
+    if (NCOL <= 0 || index2D < 0)
+        return false;
+    return GetCellCenter(index2D % NCOL, index2D / NCOL, x, y);
+}
+
+bool ZModflowDiscretization::GetCellCenterWorld(int column, int row, double& x, double& y) const
+{
+    if (!isInGrid(column, row) || !nodesMatchGrid(worldGridNodes))
+        return false;
+    const QList<ZPoint2D> c = cornersOfNodes(worldGridNodes, column, row, column + 1, row + 1);
+    x = (c[0].x + c[1].x + c[2].x + c[3].x) / 4.0;
+    y = (c[0].y + c[1].y + c[2].y + c[3].y) / 4.0;
+    return true;
+}
+
+bool ZModflowDiscretization::GetCellCenterOffset(int column, int row, double& x, double& y) const
+{
+    if (!isInGrid(column, row) || column >= DELR.size() || row >= DELC.size()
+        || column >= columnEdges.size() || row >= rowEdges.size())
+        return false;
+    x = columnEdges[column] + DELR[column] / 2.0;
+    y = rowEdges[row] + DELC[row] / 2.0;
+    return true;
+}
+
+bool ZModflowDiscretization::GetCellGeometry(int column, int row, int layer, double& top, double& bottom,
+    double& x0, double& x1, double& y0, double& y1) const
+{
+    if (GetCellIndex3D(column, row, layer) < 0 || column >= DELR.size() || row >= DELC.size()
+        || column >= columnEdges.size() || row >= rowEdges.size())
+        return false;
+    top = GetCellTop(column, row, layer);
+    bottom = GetCellBottom(column, row, layer);
+    x0 = columnEdges[column];
+    x1 = x0 + DELR[column];
+    y0 = rowEdges[row];
+    y1 = y0 + DELC[row];
+    return true;
+}
+
+double ZModflowDiscretization::GetCellArea(int column, int row) const
+{
+    if (column < 0 || column >= DELR.size() || row < 0 || row >= DELC.size())
+        return kNoValue;
+    return DELR[column] * DELC[row];
+}
+
+double ZModflowDiscretization::GetCellArea(int index2D) const
+{
+    if (NCOL <= 0 || index2D < 0)
+        return kNoValue;
+    return GetCellArea(index2D % NCOL, index2D / NCOL);
+}
+
+double ZModflowDiscretization::GetReferenceLength(bool withThickness)
+{
+    if (NCOL <= 0 || NROW <= 0)
+        return 0.0;
+    const double width = GetTotalColumnWidth(false);
+    const double height = GetTotalRowWidth(false);
+    const double dz = withThickness && NLAY > 0 ? (GetMaximumTop() - GetMinimumBottom()) / NLAY : 0.0;
+    const double dx = width / NCOL;
+    const double dy = height / NROW;
+    return std::sqrt(dy * dy + dx * dx + dz * dz) / 5.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Elevations
+
+double ZModflowDiscretization::GetCellTop(int column, int row, int layer) const
+{
+    const int index = GetCellIndex3D(column, row, layer);
+    if (index < 0 || !model)
+        return kNoElevation;
+    return model->GetCellValue(index, QLatin1String(kCellTop));
+}
+
+double ZModflowDiscretization::GetCellTop(const ZCell3D& cell) const
+{
+    return GetCellTop(cell.column, cell.row, cell.layer);
+}
+
+double ZModflowDiscretization::GetCellBottom(int column, int row, int layer) const
+{
+    const int index = GetCellIndex3D(column, row, layer);
+    if (index < 0 || !model)
+        return kNoElevation;
+    return model->GetCellValue(index, QLatin1String(kCellBottom));
+}
+
+double ZModflowDiscretization::GetCellBottom(const ZCell3D& cell) const
+{
+    return GetCellBottom(cell.column, cell.row, cell.layer);
+}
+
+int ZModflowDiscretization::GetLayerAtElevation(int column, int row, double z) const
+{
+    if (!isInGrid(column, row) || NLAY <= 0 || !model)
+        return -1;
+    const int index = column + row * NCOL;
+    if (z > model->GetCellValue(index, QLatin1String(kCellTop)))
+        return 0;
+    for (int layer = 0; layer < NLAY; ++layer)
+        if (model->GetCellValue(index + layer * NCOL * NROW, QLatin1String(kCellBottom)) <= z)
+            return layer;
+    return NLAY - 1;
+}
+
+int ZModflowDiscretization::GetTopActiveLayer(int column, int row, bool nonZero) const
+{
+    if (!isInGrid(column, row) || !model)
+        return -1;
+    for (int layer = 0; layer < NLAY; ++layer) {
+        const double ibound = model->GetCellValue(GetCellIndex3D(column, row, layer), QLatin1String(kIbound));
+        if (nonZero ? ibound != 0.0 : ibound > 0.0)
+            return layer;
+    }
+    return -1;
+}
+
+QList<double> ZModflowDiscretization::GetLayerThickness(int layer) const
+{
+    const int count = std::max(0, NCOL * NROW);
+    QList<double> top;
+    QList<double> bottom;
+    ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(kCellTop), layer, -1, -1, top);
+    ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(kCellBottom), layer, -1, -1, bottom);
+    QList<double> thickness;
+    thickness.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const double t = top.size() == count ? top[i] : 0.0;
+        const double b = bottom.size() == count ? bottom[i] : 0.0;
+        thickness.append(t - b);
+    }
+    return thickness;
+}
+
+double ZModflowDiscretization::extremeElevation(const char* arrayName, bool highest) const
+{
+    const int count = NCOL * NROW;
+    double extreme = highest ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
+    for (int layer = 0; layer < NLAY; ++layer) {
+        QList<double> ibound;
+        QList<double> values;
+        ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(kIbound), layer, -1, -1, ibound);
+        ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(arrayName), layer, -1, -1, values);
+        if (ibound.size() != count || values.size() != count)
+            continue;
+        for (int i = 0; i < count; ++i) {
+            if (ibound[i] == 0.0)
+                continue;
+            extreme = highest ? std::max(extreme, values[i]) : std::min(extreme, values[i]);
+        }
+    }
+    return extreme;
+}
+
+double ZModflowDiscretization::GetMaximumTop() const
+{
+    if (maximumTop > -1e30)
+        return maximumTop;
+    return extremeElevation(kCellTop, true);
+}
+
+double ZModflowDiscretization::GetMinimumBottom() const
+{
+    if (minimumBottom > -1e30)
+        return minimumBottom;
+    return extremeElevation(kCellBottom, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cell counts
+
+ZModflowDiscretization::IboundCounts ZModflowDiscretization::countIbound(int layer) const
+{
+    QList<double> ibound;
+    if (model && layer == model->currentLayer && !model->currentLayerIBOUND.isEmpty())
+        ibound = model->currentLayerIBOUND;
+    else
+        ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(kIbound), layer, -1, -1, ibound);
+    IboundCounts counts;
+    const int n = std::min(ibound.size(), std::max(0, NROW * NCOL));
+    for (int i = 0; i < n; ++i) {
+        if (ibound[i] > 0.0)
+            ++counts.active;
+        else if (ibound[i] == 0.0)
+            ++counts.inactive;
+        else if (ibound[i] < 0.0)
+            ++counts.fixedHead;
+    }
+    return counts;
+}
+
+int ZModflowDiscretization::GetNumberOfActiveCells()
+{
+    if (activeCellCount < 0) {
+        activeCellCount = 0;
+        for (int layer = 0; layer < NLAY; ++layer)
+            activeCellCount += countIbound(layer).active;
+    }
+    return activeCellCount;
+}
+
+int ZModflowDiscretization::GetNumberOfInactiveCells()
+{
+    if (inactiveCellCount < 0) {
+        inactiveCellCount = 0;
+        for (int layer = 0; layer < NLAY; ++layer)
+            inactiveCellCount += countIbound(layer).inactive;
+    }
+    return inactiveCellCount;
+}
+
+int ZModflowDiscretization::GetNumberOfFixedHeadCells()
+{
+    if (fixedHeadCellCount < 0) {
+        fixedHeadCellCount = 0;
+        for (int layer = 0; layer < NLAY; ++layer)
+            fixedHeadCellCount += countIbound(layer).fixedHead;
+    }
+    return fixedHeadCellCount;
+}
+
+int ZModflowDiscretization::GetNumberOfActiveCells(int layer) const
+{
+    return countIbound(layer).active;
+}
+
+int ZModflowDiscretization::GetNumberOfInactiveCells(int layer) const
+{
+    return countIbound(layer).inactive;
+}
+
+int ZModflowDiscretization::GetNumberOfFixedHeadCells(int layer) const
+{
+    return countIbound(layer).fixedHead;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Time
+
+void ZModflowDiscretization::UpdateTimeSteps()
+{
+    if (!model)
+        return;
+    ModelTime::updatePeriodTimes(periods, model->m_startDateTime, model->timeUnit);
+}
+
+QDateTime ZModflowDiscretization::GetStartDateTime() const
+{
+    return model ? model->m_startDateTime : QDateTime();
+}
+
+QDateTime ZModflowDiscretization::GetEndDateTime() const
+{
+    return ModelTime::endDateTime(periods);
+}
+
+double ZModflowDiscretization::GetSimulationLength() const
+{
+    double length = 0.0;
+    for (const StressPeriod& period : periods)
+        length += period.Length;
+    return length;
+}
+
+double ZModflowDiscretization::GetSimulationTime(const QDateTime& t) const
+{
+    if (!model)
+        return -1.0;
+    return ModelTime::simulationTime(model->m_startDateTime, t, model->timeUnit);
+}
+
+QDateTime ZModflowDiscretization::GetDateTime(double modelTime) const
+{
+    if (!model)
+        return QDateTime();
+    return ModelTime::dateTimeAt(model->m_startDateTime, modelTime, model->timeUnit);
+}
+
+double ZModflowDiscretization::GetElapsedTime(int period, int step, double fraction) const
+{
+    return ModelTime::elapsedTime(periods, period, step, fraction);
+}
+
+QList<double> ZModflowDiscretization::GetTimeStepEndTimes() const
+{
+    QList<double> times;
+    const int count = std::min(NPER, static_cast<qint32>(periods.size()));
+    for (int p = 0; p < count; ++p)
+        for (int s = 0; s < periods[p].nTimeSteps; ++s)
+            times.append(GetElapsedTime(p, s, 1.0));
+    return times;
+}
+
+double ZModflowDiscretization::GetTimeStepLength(int period, int step) const
+{
+    if (period < 0 || period >= periods.size() || step < 0 || step >= periods[period].timeSteps.size())
+        return -1.0;
+    return periods[period].timeSteps[step].Length;
+}
+
+double ZModflowDiscretization::GetTimeStepLengthInSeconds(int period, int step) const
+{
+    if (period < 0 || period >= periods.size() || step < 0 || step >= periods[period].timeSteps.size())
+        return -1.0;
+    return periods[period].timeSteps[step].LengthInSeconds;
+}
+
+void ZModflowDiscretization::FindTimeStep(const QDateTime& t, int& period, int& step) const
+{
+    ModelTime::findTimeStep(periods, GetStartDateTime(), t, period, step);
+}
+
+int ZModflowDiscretization::GetNumberOfTimeSteps(int period) const
+{
+    if (period < 0 || period >= periods.size())
+        return -1;
+    return periods[period].nTimeSteps;
+}
+
+int ZModflowDiscretization::GetTotalNumberOfTimeSteps() const
+{
+    int total = 0;
+    const int count = std::min(NPER, static_cast<qint32>(periods.size()));
+    for (int p = 0; p < count; ++p)
+        total += periods[p].nTimeSteps;
+    return total;
+}
+
+QDateTime ZModflowDiscretization::GetTimeStepStartDateTime(int period, int step) const
+{
+    if (period < 0 || period >= periods.size() || step < 0 || step >= periods[period].timeSteps.size())
+        return QDateTime();
+    return periods[period].timeSteps[step].startDt;
+}
+
+QDateTime ZModflowDiscretization::GetTimeStepEndDateTime(int period, int step) const
+{
+    if (period < 0 || period >= periods.size() || step < 0 || step >= periods[period].timeSteps.size())
+        return QDateTime();
+    return periods[period].timeSteps[step].endDt;
+}
+
+QDateTime ZModflowDiscretization::GetPeriodEndDateTime(int period) const
+{
+    if (period < 0 || period >= periods.size() || periods[period].timeSteps.isEmpty())
+        return QDateTime();
+    return periods[period].timeSteps.last().endDt;
+}
+
+bool ZModflowDiscretization::hasTransientPeriod() const
+{
+    for (const StressPeriod& period : periods)
+        if (!period.isSteady)
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model and application settings
+
+bool ZModflowDiscretization::isGeographic() const
+{
+    const ZObjectData::Environment& env = ZObjectData::environment();
+    if (env.coordinateSystemId)
+        return env.coordinateSystemId() == 0;
+    return appContext() && appContext()->coordinateSystemId == 0;
+}
+
+ZPoint2D ZModflowDiscretization::toWorld(const ZPoint2D& p) const
+{
+    return appContext() ? appContext()->mapToView(p) : p;
+}

@@ -1,0 +1,246 @@
+#pragma once
+
+#include "model/Layer.h"
+#include "model/StressPeriod.h"
+#include "model/ZModflowPackage.h"
+#include "common/ZPoint2D.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QVector>
+
+#include <functional>
+
+class ProgressSteps;
+class QXmlStreamAttributes;
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+class ZCell3D;
+class ZModflowData;
+
+// The MODFLOW discretization (DIS) of a model: columns, rows, layers, widths, layer records,
+// stress periods and the wetting settings, stored in the model's ModelData rows, with the grid
+// geometry and time queries that every view, package and result asks of them.
+//
+// Three coordinate spaces: grid coordinates (unrotated, origin at the upper-left grid corner,
+// y negative down the columns), model coordinates (the grid placed on the map by the model's
+// georeference) and world coordinates (model coordinates turned by the view rotation).
+// Outside the grid the queries answer -999999999 (cell area), 1e30 (cell top or bottom) and -1
+// (indexes, layers, periods, times).
+class ZModflowDiscretization : public ZModflowPackage
+{
+    Q_OBJECT
+
+public:
+    static constexpr double kNoValue = -999999999.0;
+    static constexpr double kNoElevation = 1e30;
+
+    explicit ZModflowDiscretization(ZModflowData* model);
+    ~ZModflowDiscretization() override;
+
+    bool readXML() override;
+    bool writeXML() override;
+
+    // Package operations answered by the DIS itself.
+    void ClearCurrentData() override;
+    bool SaveData(int period, int layer, int species) override;
+    bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
+    bool LoadPeriodData(int period) override;
+    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    bool PeriodHook1(int period) override;
+    bool PeriodHook2(int period) override;
+    bool RemovePeriodData(int period) override;
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    // The DIS input file ("modflow.dis", free-format arrays) and its name-file line.
+    QString GetNameFileEntry() override;
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    // Checks elevation arrays and layer and confining-bed thicknesses, cells as [layer, row, column].
+    bool CheckModelData(QTextStream* report) override;
+    // Reads the DIS file of the model's imported name file into the grid and the project.
+    virtual bool ImportFromModflowFile(QTextStream* log);
+
+    // A uniform grid with its layers, periods and starting arrays, from the new-model settings.
+    bool BuildNewModelGrid();
+    // Splits columns, rows and layers by the given counts (1 = unchanged) and saves the result.
+    virtual void RefineGrid(QList<int> columnCounts, QList<int> rowCounts, QList<int> layerCounts,
+        ProgressSteps* progress);
+    int RefineColumns(QList<int> counts);
+    int RefineRows(QList<int> counts);
+    int RefineLayers(QList<int> counts);
+    // Brings the model's four corners in line with the grid's extent after widths changed.
+    void UpdateModelCorners();
+
+    // Storage rows.
+    virtual bool write_modelsizeXML();
+    virtual bool read_modelsizeXML();
+    virtual bool write_time_discretizationXML();
+    virtual bool read_time_discretizationXML();
+    virtual bool write_wettingsettingsXML();
+    virtual bool read_wettingsettingsXML();
+    virtual bool SaveLayersToDatabaseXML();
+    virtual bool LoadLayersFromDatabaseXML();
+
+    // Indexes.
+    int GetCellIndex2D(int column, int row) const { return column + row * NCOL; }
+    void GetColumnRowOfIndex(int index, int& column, int& row) const;
+    int GetCellIndex3D(int column, int row, int layer) const;
+    bool isInGrid(int column, int row) const;
+
+    // Caches.
+    void UpdateEdgeCoordinates();
+    void UpdateGridPoints();
+    void ResetCachedValues();
+    void UpdateCurrentWidths();
+    void UpdateCurrentRefinements();
+    bool IsUniformGrid() const;
+
+    // Georeference, corners and grid lines (model coordinates).
+    QList<ZPoint2D> GetModelCorners(bool force);
+    QList<ZPoint2D> ComputeGeographicCorners();
+    QList<QList<ZPoint2D>> GetRowLines();
+    QList<QList<ZPoint2D>> GetColumnLines();
+    double GetTotalColumnWidth(bool recompute);
+    double GetTotalRowWidth(bool recompute);
+
+    // Locating points.
+    bool GetColumnRow(double x, double y, int& column, int& row);
+    ZPoint2D GetCellFraction(double x, double y);
+    bool ModelToGridPoint(double x, double y, ZPoint2D& point);
+    bool GetColumnRowAtOffset(double x, double y, int& column, int& row) const;
+    bool GetLocalPoint(int column, int row, double fx, double fy, ZPoint2D& point) const;
+    ZPoint2D GetPointInCell(int column, int row, double fx, double fy);
+
+    // Cell geometry.
+    QList<ZPoint2D> GetCellCorners(int column, int row);
+    QList<ZPoint2D> GetCellCornersWorld(int column, int row);
+    QList<ZPoint2D> GetColumnStripCornersWorld(int column);
+    QList<ZPoint2D> GetRowStripCornersWorld(int row);
+    bool GetCellCenter(int column, int row, double& x, double& y) const;
+    bool GetCellCenter(int index2D, double& x, double& y) const;
+    bool GetCellCenterWorld(int column, int row, double& x, double& y) const;
+    bool GetCellCenterOffset(int column, int row, double& x, double& y) const;
+    bool GetCellGeometry(int column, int row, int layer, double& top, double& bottom,
+        double& x0, double& x1, double& y0, double& y1) const;
+    double GetCellArea(int column, int row) const;
+    double GetCellArea(int index2D) const;
+    double GetReferenceLength(bool withThickness);
+
+    // Elevations.
+    double GetCellTop(int column, int row, int layer) const;
+    double GetCellTop(const ZCell3D& cell) const;
+    double GetCellBottom(int column, int row, int layer) const;
+    double GetCellBottom(const ZCell3D& cell) const;
+    int GetLayerAtElevation(int column, int row, double z) const;
+    int GetTopActiveLayer(int column, int row, bool nonZero) const;
+    QList<double> GetLayerThickness(int layer) const;
+    double GetMaximumTop() const;
+    double GetMinimumBottom() const;
+
+    // Cell counts by IBOUND (all layers cached, one layer not).
+    int GetNumberOfActiveCells();
+    int GetNumberOfInactiveCells();
+    int GetNumberOfFixedHeadCells();
+    int GetNumberOfActiveCells(int layer) const;
+    int GetNumberOfInactiveCells(int layer) const;
+    int GetNumberOfFixedHeadCells(int layer) const;
+
+    // Time.
+    void UpdateTimeSteps();
+    QDateTime GetStartDateTime() const;
+    QDateTime GetEndDateTime() const;
+    double GetSimulationLength() const;
+    double GetSimulationTime(const QDateTime& t) const;
+    QDateTime GetDateTime(double modelTime) const;
+    double GetElapsedTime(int period, int step, double fraction) const;
+    QList<double> GetTimeStepEndTimes() const;
+    double GetTimeStepLength(int period, int step) const;
+    double GetTimeStepLengthInSeconds(int period, int step) const;
+    void FindTimeStep(const QDateTime& t, int& period, int& step) const;
+    int GetNumberOfTimeSteps(int period) const;
+    int GetTotalNumberOfTimeSteps() const;
+    QDateTime GetTimeStepStartDateTime(int period, int step) const;
+    QDateTime GetTimeStepEndDateTime(int period, int step) const;
+    QDateTime GetPeriodEndDateTime(int period) const;
+    bool hasTransientPeriod() const;
+
+    QList<StressPeriod> periods;
+    QList<Layer> layers;
+    QVector<ZPoint2D> gridNodes;
+    QVector<ZPoint2D> cellCenters;
+    QVector<ZPoint2D> worldGridNodes;
+    QVector<ZPoint2D> worldCellCenters;
+    qint32 NCOL = 0;
+    qint32 NROW = 0;
+    qint32 NLAY = 0;
+    qint32 NPER = 0;
+    QList<double> DELR;
+    QList<double> DELC;
+    QList<double> columnEdges;
+    QList<double> rowEdges;
+    QList<ZPoint2D> modelCorners;
+    double totalColumnWidth = 0.0;
+    double totalRowWidth = 0.0;
+    double maximumTop = -1e40;
+    double minimumBottom = -1e40;
+    qint32 newTimeStepsPerPeriod = 1;
+    double newPeriodLengthMultiplier = 1.0;
+    double newTimeStepMultiplier = 1.0;
+    double newSimulationLength = 1.0;
+    double newTotalWidthOfRows = 0.0;
+    double newTotalWidthOfColumns = 0.0;
+    double newTotalThickness = 0.0;
+    double newTopElevation = 0.0;
+    qint32 IWETIT = 1;
+    qint32 IWDFLG = 1;
+    double WETFCT = 0.1;
+    qint32 IHDWET = 0;
+    double currentColumnWidth = 0.0;
+    double currentRowWidth = 0.0;
+    qint32 currentColumnRefinement = 1;
+    qint32 currentRowRefinement = 1;
+    qint32 activeCellCount = -1;
+    qint32 inactiveCellCount = -1;
+    qint32 fixedHeadCellCount = -1;
+
+private:
+    template <typename Visit>
+    void visitModelSize(const Visit& visit);
+    template <typename Visit>
+    void visitWettingSettings(const Visit& visit);
+    struct IboundCounts
+    {
+        int active = 0;
+        int inactive = 0;
+        int fixedHead = 0;
+    };
+    IboundCounts countIbound(int layer) const;
+    void countAllLayers();
+    bool nodesMatchGrid(const QVector<ZPoint2D>& nodes) const;
+    void ensureEdges();
+    double extremeElevation(const char* arrayName, bool highest) const;
+    bool isGeographic() const;
+    ZPoint2D toWorld(const ZPoint2D& p) const;
+    void setModelExtent(const QList<ZPoint2D>& corners);
+    QList<ZPoint2D> cornersOfNodes(const QVector<ZPoint2D>& nodes, int c0, int r0, int c1, int r1) const;
+    // Stores "ObjectData" with the given content under rowName.
+    bool storeDocument(const QString& rowName, const std::function<void(QXmlStreamWriter&)>& content) const;
+    // Walks the stored document: "ObjectData" is entered, every other start element goes to
+    // element, which reads it whole (true) or leaves it to be skipped (false). False when the row
+    // is missing or the XML is damaged (reported with the reader's name).
+    bool loadDocument(const QString& rowName, const char* readerName,
+        const std::function<bool(QXmlStreamReader&)>& element, bool* rowMissing = nullptr);
+    // A document of one "Details" element (with "_version") holding the given attributes.
+    bool storeDetails(const QString& rowName, const std::function<void(QXmlStreamWriter&)>& attributes) const;
+    bool loadDetails(const QString& rowName, const char* readerName,
+        const std::function<void(const QXmlStreamAttributes&)>& attributes);
+    QList<double> readWidths(const char* rowName, int count, const char* what);
+
+    // Empties widths, edges, periods and layers before a new grid is built or read.
+    void clearGridAndTime();
+
+    bool columnEdgesAscending = true;
+    bool rowEdgesAscending = true;
+};

@@ -1,0 +1,202 @@
+#include "model/ZModflowPackage.h"
+
+#include "common/UserInteraction.h"
+#include "model/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "app/ZItemLink.h"
+#include "model/ZModflowPackageDisplay.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kTable = QStringLiteral("ModelData");
+const QString kSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+
+}  // namespace
+
+ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, double defaultValueOfCells,
+    bool zeroIsAllowed, double minimum, double maximum, int realValues)
+    : ZObjectData(ownerItem)
+    , model(owner)
+    , item(ownerItem)
+    , zeroAllowed(zeroIsAllowed)
+    , minimumValue(minimum)
+    , maximumValue(maximum)
+    , defaultValue(defaultValueOfCells)
+    , realValued(realValues != 0)
+    , ModifiedDateTime(QDateTime::currentDateTimeUtc())
+{
+    m_display = ZModflowPackageDisplay::create(*this);
+    connect(this, &ZModflowPackage::PolygonChanged, this, &ZModflowPackage::DrawPolygons);
+    connect(this, &ZModflowPackage::PolylineChanged, this, &ZModflowPackage::DrawPolylines);
+    endColumn = model ? model->GetNumberOfColumns() : -1;
+    endRow = model ? model->GetNumberOfRows() : -1;
+    if (model && model->discretization) {
+        const double width = model->discretization->GetTotalColumnWidth(true);
+        const double height = model->discretization->GetTotalRowWidth(true);
+        radiusOfInfluence = std::round(std::sqrt(width * width + height * height) * 100.0) / 100.0;
+    }
+    for (int i = 0; i < qMax(0, model ? model->GetNumberOfStressPeriods() : 0); ++i)
+        SetPeriodStatus(i, 0, 0);
+}
+
+ZModflowPackage::~ZModflowPackage()
+{
+    if (model) {
+        model->packages.removeAll(this);
+        if (model->editingData == this)
+            model->editingData = nullptr;
+    }
+    m_display.reset();
+}
+
+void ZModflowPackage::DrawPolygons()
+{
+    m_display->drawPolygons();
+}
+
+void ZModflowPackage::DrawPolylines()
+{
+    m_display->drawPolylines();
+}
+
+int ZModflowPackage::WriteInputFile(QTextStream*, const QString&)
+{
+    return -1;
+}
+
+bool ZModflowPackage::CheckModelData(QTextStream*)
+{
+    return true;
+}
+
+namespace {
+
+bool stopRequestedAfterEvents(const ZModflowData* model)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return model && model->stopRequested;
+}
+
+}  // namespace
+
+bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
+{
+    if (!stopRequestedAfterEvents(model))
+        return false;
+    if (log)
+        *log << QStringLiteral("...Build Canceled by User.\r\n");
+    Status = BuildCancelled;
+    return true;
+}
+
+bool ZModflowPackage::StartCheckModelData(QTextStream* report)
+{
+    if (!stopRequestedAfterEvents(model))
+        return false;
+    if (report)
+        *report << QStringLiteral("...Data Check Canceled by User.\r\n");
+    Status = CheckCancelled;
+    return true;
+}
+
+QString ZModflowPackage::GetNameFileEntry()
+{
+    return QString();
+}
+
+bool ZModflowPackage::PeriodHook1(int)
+{
+    return true;
+}
+
+bool ZModflowPackage::PeriodHook2(int)
+{
+    return true;
+}
+
+QString ZModflowPackage::modelId() const
+{
+    return model ? model->m_id : QString();
+}
+
+namespace {
+
+// The "Details" attributes of the basic-settings row, in written order; a reader takes `now` for
+// absent dates.
+template <typename Visit>
+void visitBasicSettings(ZModflowPackage& p, const Visit& visit, const QDateTime& now)
+{
+    visit("m_DataVersion", p.m_DataVersion);
+    visit("color0", p.color0, QColor(Qt::blue));
+    visit("color1", p.color1, QColor(Qt::gray));
+    visit("color2", p.color2, QColor(Qt::red));
+    visit("IsVisible0", p.IsVisible0);
+    visit("IsVisible1", p.IsVisible1);
+    visit("IsVisible2", p.IsVisible2);
+    visit("ModifiedDateTime", p.ModifiedDateTime, now);
+    visit("BuildDateTime", p.BuildDateTime, now);
+    visit("FloodFillParameter", p.FloodFillParameter, 0);
+    visit("VertexLabel", p.VertexLabel, 0);
+    visit("PeriodDataStatus", p.PeriodDataStatus, QMap<int, StatusNote>());
+    visit("Status", p.Status, ZModflowPackage::FileOutOfDate);
+    visit("includeConcInTransportModel", p.includeConcInTransportModel);
+    visit("templateFilename", p.templateFilename, QString());
+    visit("templateBuildDateTime", p.templateBuildDateTime, now);
+    visit("templateStatus", p.templateStatus, ZModflowPackage::FileOutOfDate);
+}
+
+}  // namespace
+
+bool ZModflowPackage::SetBasicSettingsXML()
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement("ObjectData");
+    writeHeaderXML(w);
+    ZObjectData::writeCommonDataXML(w);
+    w.writeStartElement("Details");
+    visitBasicSettings(*this, RecordXml::Writer{w}, QDateTime());
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes);
+}
+
+bool ZModflowPackage::GetBasicSettingsXML()
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
+        return false;
+    QXmlStreamReader r(bytes);
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("ObjectData"))
+            continue;
+        if (r.name() == QLatin1String("Header")) {
+            readHeaderXML(r, false);
+            continue;
+        }
+        if (r.name() == QLatin1String("CommonData")) {
+            ZObjectData::readCommonDataXML(r, false);
+            continue;
+        }
+        if (r.name() == QLatin1String("Details")) {
+            visitBasicSettings(*this, RecordXml::Reader{r.attributes()}, QDateTime::currentDateTime());
+        }
+        r.skipCurrentElement();
+    }
+    if (r.hasError()) {
+        UserInteraction::error(QStringLiteral("ZModflowPackage::GetBasicSettingsXML: %1").arg(r.errorString()));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,293 @@
+#pragma once
+
+#include "app/ZObjectData.h"
+#include "common/StatusNote.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowShapeCells.h"
+#include "shapes/ZShapeCollection.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTextStream;
+class ZItemLink;
+class ZModflowPackageDisplay;
+class ZModflowData;
+
+// Base of the packages and arrays of a MODFLOW model: identity, the owning model, the build
+// status of the input file, the per-period status of the data and the basic-settings row in
+// ModelData. This holds what the discretization needs of the base; the period-data, shape and
+// editing operations join it with the package framework. The package owns the polygons and
+// polylines drawn for it; its display shows them.
+class ZModflowPackage : public QObject, public ZObjectData, public ZShapeCollection
+{
+    Q_OBJECT
+
+public:
+    ZModflowPackage(ZModflowData* model, ZItemLink* item, double defaultValue, bool zeroAllowed,
+        double minimumValue, double maximumValue, int realValued);
+    ~ZModflowPackage() override;
+
+    // Input file and data check; the base builds nothing and its check passes.
+    virtual int WriteInputFile(QTextStream* log, const QString& folder);
+    virtual bool CheckModelData(QTextStream* report);
+    virtual QString GetNameFileEntry();
+
+    virtual void ClearCurrentData() = 0;
+    virtual bool SaveData(int period, int layer, int species) = 0;
+    // Loads the data of one layer, period and species into currentValues (force: even when that
+    // key is loaded already), with the polygons and polylines of that layer and period when
+    // withShapes is set.
+    virtual bool LoadData(int period, int layer, int species, bool force, bool withShapes) = 0;
+    virtual bool LoadPeriodData(int period) = 0;
+    virtual bool CopyLayerData(int period, int species, int fromLayer, int toLayer) = 0;
+    // Reserved hooks after the period deletion; true in the base.
+    virtual bool PeriodHook1(int period);
+    virtual bool PeriodHook2(int period);
+    virtual bool RemovePeriodData(int period);
+    virtual bool ImportModflow1996File(QTextStream& log, const QString& fileName) = 0;
+    virtual bool ImportModflow2000File(QTextStream& log, const QString& fileName) = 0;
+
+    // ---- Stored rows, period status, backup and the edit cycle (ZModflowPackageStorage.cpp) ----
+    // Every ModelData row of a package is named by its key or begins with the key and "_".
+    // The latest period up to `period` (down to -1) whose data exist and are used; -2 for none.
+    virtual int GetEffectivePeriod(int period);
+    // Whether the period's status says that its data are stored (ExistenceFlag 1).
+    virtual bool HasPeriodData(int period);
+    // Replaces the rows of period `to` with copies of period `from`'s; the target keeps its use flag.
+    virtual bool CopyPeriodData(int from, int to);
+    // Copies the rows of one stored (upper-case) name from one period to another.
+    virtual bool CopyPeriodDataItem(int from, int to, const QString& name, bool notify);
+    virtual bool DeletePeriodData(int period);
+    // Copies of the package's rows in ModelDataBackup while it is edited, with the period status.
+    virtual bool BackupData();
+    virtual bool RestoreBackup();
+    virtual bool DeleteBackup();
+    // Reads an engine file: version 0 MODFLOW-96, 1 MODFLOW-2000, negative the model's own form.
+    virtual bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData);
+    // Moving the edit to another layer or period: stores what is left while the package is
+    // edited, then loads the new one with its shapes.
+    virtual void ChangeLayer(int period, int species, int oldLayer, int newLayer);
+    virtual void ChangePeriod(int layer, int species, int oldPeriod, int newPeriod);
+    // Status of the input file against the file in the model folder (0 missing, 4 out of date).
+    int UpdateBuildStatus();
+    // Extent of the polylines' vertices, also as m_x1, m_y1 (minimum) and m_x2, m_y2 (maximum).
+    void UpdatePolylineBounds() override;
+    // Throws the package's data away: memory, period statuses and every stored row.
+    void clearData() override;
+    bool writeXML() override { return SetBasicSettingsXML(); }
+    bool readXML() override { return GetBasicSettingsXML(); }
+    // Marks the package, its model and the project as changed.
+    void setModifiedFlags();
+    // Tells the model's views that this package's cell data changed (and remembers it).
+    void announceCellDataChanged();
+
+    QList<double> currentValues;  // the loaded layer, NCOL*NROW values, index column + row*NCOL
+    int loadedPeriod = -2;        // key of currentValues; -2 nothing loaded
+    int loadedLayer = -2;
+    int loadedSpecies = -2;
+    bool periodDependent = false;
+    bool speciesDependent = false;
+    bool twoDimensional = false;
+    bool notifyCellDataChanged = true;
+    bool cellDataChangedMark = false;
+    bool keepDataOnImport = false;
+    QMap<int, StatusNote> periodDataStatusBackup;
+    // ---- end of stored rows block ----
+
+    // The row key + "_BasicSettingsXML": common settings, status and period-status map.
+    virtual bool SetBasicSettingsXML();
+    virtual bool GetBasicSettingsXML();
+
+    void SetPeriodStatus(int period, int existence, int use);
+    // Names of the per-period data arrays that can be interpolated between periods; none in the base.
+    virtual QStringList GetDataArrayNames() const { return QStringList(); }
+
+    // Called before each step of a build or a data check: lets pending events run (so that the
+    // run dialog shows progressText and sees Esc). When the model's stop flag is set, logs the
+    // cancellation, sets Status (3 for a build, 7 for a check) and returns true.
+    bool StartWriteInputFile(QTextStream* log);
+    bool StartCheckModelData(QTextStream* report);
+
+    // The input file's build state, kept in Status (values as stored in projects).
+    enum BuildStatus : qint32 {
+        FileMissing = 0,
+        FileBuilt = 1,
+        BuildFailed = 2,
+        BuildCancelled = 3,
+        FileOutOfDate = 4,
+        FileNotWritable = 5,
+        DataChanged = 6,
+        CheckCancelled = 7,
+    };
+
+    // The model's id, under which every ModelData row of the package is kept.
+    QString modelId() const;
+
+    ZModflowData* model = nullptr;
+    ZItemLink* item = nullptr;
+    QString key;
+    bool zeroAllowed = false;
+    double minimumValue = 0.0;
+    double maximumValue = 0.0;
+    double defaultValue = 0.0;
+    bool realValued = true;
+    QColor color0 = Qt::blue;
+    QColor color1 = Qt::gray;
+    QColor color2 = Qt::red;
+    bool IsVisible0 = true;
+    bool IsVisible1 = true;
+    bool IsVisible2 = true;
+    qint32 FloodFillParameter = 0;
+    qint32 VertexLabel = 0;
+    QMap<int, StatusNote> PeriodDataStatus;
+    bool includeConcInTransportModel = true;
+    qint32 Status = 0;
+    QDateTime BuildDateTime;
+    QDateTime ModifiedDateTime;
+    bool alwaysActive = false;
+    bool printFlagDependent = false;
+    QString templateFilename;
+    QDateTime templateBuildDateTime;
+    qint32 templateStatus = 0;
+    QString progressText;
+    bool buildFlag = true;
+    bool modified = false;
+    QList<int> dependsOnDataTypes;  // data (XEnum::ModelDataType) whose change outdates the input file
+
+    // What the package shows on the map (nothing without the interface library).
+    ZModflowPackageDisplay& display() const { return *m_display; }
+
+    // ---- Polygons and polylines drawn for the package (ZModflowPackageShapes.cpp) ----
+public:
+    // Number of values each polygon and each polyline vertex carries.
+    int shapeValueCount = 1;
+    // Layer and period of the loaded shapes; -2 none.
+    int shapesLayer = -2;
+    int shapesPeriod = -2;
+    // The picked object's text and the global vertex number last picked on the map.
+    QString pickedText;
+    int pickedVertex = -1;
+    bool dataLoaded = false;
+
+    virtual void UnloadData();
+    void ClearPolygonsAndPolylines();
+    ZPolygon2D* GetPolygon(const QString& id);
+    ZBaseline2D* GetPolyline(const QString& id);
+    QString GetPolygonID(int vertex);
+    QString GetPolylineID(int vertex);
+    void EmitPolygonChanged() { emit PolygonChanged(); }
+    void EmitPolylineChanged() { emit PolylineChanged(); }
+
+    // The shape files without their file dialogs; false after the message the slots show.
+    bool SavePolygonsToFile(const QString& fileName);
+    bool LoadPolygonsFromFile(const QString& fileName);
+    bool SavePolylinesToFile(const QString& fileName);
+    bool LoadPolylinesFromFile(const QString& fileName);
+
+    // One cell value combined with an operand by an operation code of ShapeValueApplication,
+    // then clamped to [min, max]; the integer form truncates toward zero (Replace, Minimum and
+    // Maximum truncate the operand first). Always true.
+    virtual bool ApplyOperation(int code, int& value, double operand, int min, int max);
+    virtual bool ApplyOperation(int code, double& value, double operand, double min, double max);
+
+    // Shape values written into the loaded layer (currentValues) by an operation code (one
+    // polygon: the one holding pickedVertex), then stored at once with the coupled IBOUND and
+    // ICBOUND buffers and neighbouring elevations (ZModflowPackageApply.cpp). Nothing happens while no layer is
+    // loaded. The base polyline application averages the pieces whatever `replace` says.
+    virtual void ApplyPolygonData(int code);
+    virtual void ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress = {});
+    virtual void ApplyPolylineData(bool replace);
+    virtual void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {});
+    virtual void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex);
+    virtual void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex);
+    // Prepared records (the shapefile import) replace the cell values.
+    virtual void ApplyFeatureList(const QList<cell>& records, int valueIndex);
+    // The sum (average) of the current period's layers into the current layer, stored.
+    virtual void CalculateSum();
+    virtual void CalculateAverage();
+
+    // The map's menus while the package is edited with the Polygon or Polyline Tool.
+    void showContextMenu() override;
+    void showPickContextMenu(const QString& text, int vertex) override;
+    // The cell menu of the Cell-By-Cell Tool; the packages with cell editing fill it.
+    virtual void showCellContextMenu(const QString& /*text*/, int /*vertex*/) {}
+
+public slots:
+    // Redraw the package's polygons (polylines) in the main view; only while the Tools menu's
+    // Polygon Tool (Polyline Tool) is checked.
+    void DrawPolygons();
+    void DrawPolylines();
+
+    virtual void AddPolygon();
+    virtual void AddPolygons(const QList<ZPolygon2D>& list);
+    virtual void AddPolyline();
+    virtual void DeletePolygon(const QString& id);
+    virtual void DeletePolygon();
+    virtual void DeleteAllPolygons();
+    virtual void DeletePolyline(const QString& id);
+    virtual void DeletePolyline();
+    virtual void DeleteAllPolylines();
+    virtual void Remove_Polygon_Vertex();
+    virtual void Remove_Polyline_Vertex();
+    virtual void Clear_Polygon_Data();
+    virtual void Clear_Polyline_VertexData();
+    virtual void PolygonSelected(int index);
+    virtual void PolylineSelected(int index);
+    virtual void ZoomToPolygon(int index);
+    virtual void ZoomToPolyline(int index);
+    virtual void ManagePolygons();
+    virtual void ManagePolylines();
+    // Value editors of one shape; the packages with polygon or polyline dialogs provide them
+    // (the menus offer them only then).
+    virtual void EditPolygonData() {}
+    virtual void EditPolylineVertexData() {}
+    virtual void DisplayPolygonStatistics() {}
+    virtual void LoadPolygons();
+    virtual void SavePolygons();
+    virtual void LoadPolylines();
+    virtual void SavePolylines();
+    virtual void exportPolygonsToShapefile();
+    virtual void exportPolylinesToShapefile();
+
+    // Stores the loaded layer's array (the layer's row of the current period and species).
+    virtual void UpdateBinaryFile(int layer);
+    void ReplaceWithPolygonData() { ApplyPolygonData(ShapeValueApplication::Replace); }
+    void AddPolygonData() { ApplyPolygonData(ShapeValueApplication::Add); }
+    void SubtractPolygonData() { ApplyPolygonData(ShapeValueApplication::Subtract); }
+    void MultiplyPolygonData() { ApplyPolygonData(ShapeValueApplication::Multiply); }
+    void DividePolygonData() { ApplyPolygonData(ShapeValueApplication::Divide); }
+    void MinimumPolygonData() { ApplyPolygonData(ShapeValueApplication::Minimum); }
+    void MaximumPolygonData() { ApplyPolygonData(ShapeValueApplication::Maximum); }
+    void AveragePolygonData() { ApplyPolygonData(ShapeValueApplication::Average); }
+    void ReplaceWithAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Replace); }
+    void AddAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Add); }
+    void SubtractAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Subtract); }
+    void MultiplyAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Multiply); }
+    void DivideAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Divide); }
+    void MinimumAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Minimum); }
+    void MaximumAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Maximum); }
+    void AverageAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Average); }
+    void ReplaceWithPolylineData() { ApplyPolylineData(true); }
+    void AddPolylineData() { ApplyPolylineData(false); }
+    void ReplaceWithAllPolylineData() { ApplyAllPolylineData(true); }
+    void AddAllPolylineData() { ApplyAllPolylineData(false); }
+
+private:
+    std::unique_ptr<ZModflowPackageDisplay> m_display;
+
+signals:
+    void PolygonChanged();
+    void PolylineChanged();
+    void PolylineVertexRemoved(const QString& vertexId);
+};
+
+// Drops the backup rows of one data type's array (the key of that ModelDataType entry).
+bool deleteBackupByType(const QString& modelId, int dataType);

@@ -1,0 +1,322 @@
+// The package's rows in the project database: period status, period copies and deletions, the
+// backup taken while the package is edited, clearing, the build status of its input file and
+// the import entry.
+#include "model/ZModflowPackage.h"
+
+#include "app/ZItemLink.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "app/AppGlobals.h"
+#include "app/ZAppContext.h"
+#include "app/XEnum.h"
+#include "app/ZDatabase.h"
+#include "common/GuidKey.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <limits>
+
+namespace {
+
+const QString kTable = QStringLiteral("ModelData");
+const QString kBackupTable = QStringLiteral("ModelDataBackup");
+const QString kByteArray = QStringLiteral("ByteArray");
+const QString kColumns = QStringLiteral("ModelDataID, ModelID, DataType, Name, Period, Layer, Species, Data");
+
+// The rows of one package: the name is the key, or begins with the key and "_". Compared
+// literally: as a LIKE pattern the key's "_" would match any letter and "MDT_VK" would also take
+// the rows of "MDT_VKCB", "MDT_S" those of "MDT_SS" and "MDT_SY".
+const QString kPackageRows = QStringLiteral(
+    "ModelID = ? AND DataType = 'ByteArray' AND (Name = ? OR substr(Name, 1, ?) = ?)");
+
+QVariantList packageRowValues(const QString& modelId, const QString& key)
+{
+    const QString upper = key.toUpper();
+    const QString withSeparator = upper + QLatin1Char('_');
+    return QVariantList{modelId, upper, withSeparator.size(), withSeparator};
+}
+
+// A copy of one row under a new key, moved to another period.
+bool copyRowToPeriod(ZDatabase& db, const QString& rowKey, int period)
+{
+    return db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (%1) SELECT ?, ModelID, DataType, Name, ?, "
+                                     "Layer, Species, Data FROM ModelData WHERE ModelDataID = ?")
+                          .arg(kColumns),
+                      QVariantList{createGuidKey(), period, rowKey});
+}
+
+}  // namespace
+
+void ZModflowPackage::setModifiedFlags()
+{
+    modified = true;
+    m_bChanged = true;
+    if (model)
+        model->m_bChanged = true;
+    if (appContext())
+        appContext()->modified = true;
+}
+
+void ZModflowPackage::announceCellDataChanged()
+{
+    if (!model || !model->modelItem)
+        return;
+    model->modelItem->EmitCellDataChanged(key);
+    cellDataChangedMark = true;
+}
+
+void ZModflowPackage::SetPeriodStatus(int period, int existence, int use)
+{
+    const auto previous = PeriodDataStatus.constFind(period);
+    StatusNote note;
+    note.dataVersion = 1;
+    note.ExistenceFlag = static_cast<qint16>(existence);
+    note.UseFlag = static_cast<qint16>(use);
+    note.notes = previous != PeriodDataStatus.constEnd() ? previous->notes : QString();
+    PeriodDataStatus.insert(period, note);
+    modified = true;
+    if (appContext())
+        appContext()->modified = true;
+}
+
+int ZModflowPackage::GetEffectivePeriod(int period)
+{
+    for (int p = period; p >= -1; --p) {
+        const auto it = PeriodDataStatus.constFind(p);
+        if (it != PeriodDataStatus.constEnd() && it->ExistenceFlag > 0 && it->UseFlag > 0)
+            return p;
+    }
+    return -2;
+}
+
+bool ZModflowPackage::HasPeriodData(int period)
+{
+    const auto it = PeriodDataStatus.constFind(period);
+    return it != PeriodDataStatus.constEnd() && it->ExistenceFlag == 1;
+}
+
+bool ZModflowPackage::CopyPeriodData(int from, int to)
+{
+    // Onto itself the copy would first delete what it copies.
+    if (from == to)
+        return true;
+    modified = true;
+    const auto target = PeriodDataStatus.constFind(to);
+    const int use = target != PeriodDataStatus.constEnd() ? target->UseFlag : 0;
+    DeletePeriodData(to);
+
+    const QString path = ZModflowUtility::workingDatabasePath();
+    bool result = !path.isEmpty();
+    if (result) {
+        ZDatabase db(path);
+        const QList<QStringList> rows = db.selectRows(
+            QStringLiteral("SELECT ModelDataID FROM ModelData WHERE ") + kPackageRows + QStringLiteral(" AND Period = ?"),
+            1, packageRowValues(modelId(), key) << from);
+        for (const QStringList& row : rows)
+            result = copyRowToPeriod(db, row.value(0), to) && result;
+    }
+    if (appContext())
+        appContext()->modified = appContext()->modified || modified;
+    // Working files of the transient sandboxes follow the rows once the model keeps them.
+    if (modified && notifyCellDataChanged)
+        announceCellDataChanged();
+    if (result)
+        SetPeriodStatus(to, 1, use);
+    return result;
+}
+
+bool ZModflowPackage::CopyPeriodDataItem(int from, int to, const QString& name, bool notify)
+{
+    if (from == to)
+        return true;
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    // Two rows for one name, layer, period and species would leave the readers guessing: the
+    // target's rows of that name go first, as CopyPeriodData does for the whole package.
+    bool result = db.execute(
+        QStringLiteral("DELETE FROM ModelData WHERE ModelID = ? AND DataType = ? AND Name = ? AND Period = ?"),
+        QVariantList{modelId(), kByteArray, name, to});
+    const QList<QStringList> rows = db.selectRows(
+        QStringLiteral("SELECT ModelDataID FROM ModelData WHERE ModelID = ? AND DataType = ? AND Name = ? AND Period = ?"),
+        1, QVariantList{modelId(), kByteArray, name, from});
+    for (const QStringList& row : rows) {
+        const bool copied = copyRowToPeriod(db, row.value(0), to);
+        modified = modified || copied;
+        result = result && copied;
+    }
+    if (appContext())
+        appContext()->modified = appContext()->modified || modified;
+    if (modified && notify)
+        announceCellDataChanged();
+    return result;
+}
+
+bool ZModflowPackage::DeletePeriodData(int period)
+{
+    modified = true;
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    if (!db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + kPackageRows + QStringLiteral(" AND Period = ?"),
+                    packageRowValues(modelId(), key) << period))
+        return false;
+    SetPeriodStatus(period, 0, 0);
+    if (notifyCellDataChanged)
+        announceCellDataChanged();
+    return true;
+}
+
+bool ZModflowPackage::RemovePeriodData(int period)
+{
+    return DeletePeriodData(period);
+}
+
+bool ZModflowPackage::BackupData()
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    if (!db.tableExists(kBackupTable) && !db.createModelDataTable(kBackupTable))
+        return false;
+    periodDataStatusBackup = PeriodDataStatus;
+    return db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelDataBackup (%1) SELECT %1 FROM ModelData WHERE ")
+                              .arg(kColumns)
+                          + kPackageRows,
+                      packageRowValues(modelId(), key));
+}
+
+bool ZModflowPackage::RestoreBackup()
+{
+    PeriodDataStatus = periodDataStatusBackup;
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    if (!ZDatabase(path).tableExists(kBackupTable))
+        return true;
+    ZDatabase::Batch batch(path);
+    ZDatabase db(path);
+    const QVariantList values = packageRowValues(modelId(), key);
+    if (!db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + kPackageRows, values))
+        return false;
+    if (!db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (%1) SELECT %1 FROM ModelDataBackup WHERE ")
+                            .arg(kColumns)
+                        + kPackageRows,
+                    values))
+        return false;
+    return !batch.isOpen() || batch.commit();
+}
+
+namespace {
+
+bool deleteBackupRows(const QString& modelId, const QString& key)
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    if (!db.tableExists(kBackupTable))
+        return true;
+    return db.execute(QStringLiteral("DELETE FROM ModelDataBackup WHERE ") + kPackageRows,
+                      packageRowValues(modelId, key));
+}
+
+}  // namespace
+
+bool ZModflowPackage::DeleteBackup()
+{
+    return deleteBackupRows(modelId(), key);
+}
+
+bool deleteBackupByType(const QString& modelId, int dataType)
+{
+    return deleteBackupRows(modelId, modelDataTypeName(dataType));
+}
+
+void ZModflowPackage::clearData()
+{
+    currentValues.clear();
+    PeriodDataStatus.clear();
+    ClearPolygonsAndPolylines();
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int i = 0; i < periods; ++i)
+        SetPeriodStatus(i, 0, 0);
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (!path.isEmpty())
+        ZDatabase(path).execute(QStringLiteral("DELETE FROM ModelData WHERE ") + kPackageRows,
+                                packageRowValues(modelId(), key));
+    loadedPeriod = loadedLayer = loadedSpecies = -2;
+    shapesLayer = shapesPeriod = -2;
+}
+
+int ZModflowPackage::UpdateBuildStatus()
+{
+    const QString folder = model ? model->GetModelFolder(false) : QString();
+    const QFileInfo file(folder + QLatin1Char('/') + m_qsOutputFileName);
+    if (folder.isEmpty() || m_qsOutputFileName.isEmpty() || !file.exists()) {
+        Status = FileMissing;
+        return Status;
+    }
+    switch (Status) {
+    case 1:
+        if (file.lastModified().toUTC() != BuildDateTime.toUTC())
+            Status = FileOutOfDate;
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+        break;
+    default:
+        Status = FileOutOfDate;
+    }
+    return Status;
+}
+
+bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData)
+{
+    if (!keepData)
+        clearData();
+    const int form = version < 0 && model ? model->ModflowVersion : version;
+    keepDataOnImport = keepData;
+    bool result = false;
+    if (form == 0)
+        result = ImportModflow1996File(log, fileName);
+    else if (form == 1)
+        result = ImportModflow2000File(log, fileName);
+    if ((form == 0 || form == 1) && result) {
+        modified = true;
+        SetBasicSettingsXML();
+    }
+    UnloadData();
+    return result;
+}
+
+void ZModflowPackage::ChangeLayer(int period, int species, int oldLayer, int newLayer)
+{
+    if (model && model->editingData == this)
+        SaveData(period, oldLayer, species);
+    LoadData(period, newLayer, species, true, true);
+}
+
+void ZModflowPackage::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
+{
+    if (model && model->editingData == this)
+        SaveData(oldPeriod, layer, species);
+    LoadData(newPeriod, layer, species, true, true);
+}
+
+void ZModflowPackage::UpdatePolylineBounds()
+{
+    ZShapeCollection::UpdatePolylineBounds();
+    const bool none = m_PolylineXmin > m_PolylineXmax;
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    m_x1 = none ? kLargest : m_PolylineXmin;
+    m_y1 = none ? kLargest : m_PolylineYmin;
+    m_x2 = none ? -kLargest : m_PolylineXmax;
+    m_y2 = none ? -kLargest : m_PolylineYmax;
+}

@@ -1,0 +1,442 @@
+#include "model/ZModflowUtility.h"
+
+#include "app/AppGlobals.h"
+#include "app/ZAppContext.h"
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+#include "common/GuidKey.h"
+#include "common/XDataStream.h"
+#include "model/ZModflowData.h"
+
+#include <QSet>
+
+#include <QVariantList>
+
+namespace {
+
+const QString kByteArray = QStringLiteral("ByteArray");
+
+// Table names enter the SQL text, so only the program's own array tables are accepted.
+bool isArrayTable(const QString& table)
+{
+    return table == QLatin1String("ModelData") || table == QLatin1String("ModelDataBackup");
+}
+
+}  // namespace
+
+QString ZModflowUtility::workingDatabasePath()
+{
+    const ZObjectData::Environment& env = ZObjectData::environment();
+    if (env.projectPath)
+        return env.projectPath();
+    return appContext() ? appContext()->projectPath : QString();
+}
+
+namespace {
+
+QString rowKey(ZDatabase& db, const QString& modelId, const QString& table, const QString& name,
+    int layer, int period, int species)
+{
+    return db.selectString(QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND DataType = ? "
+                                          "AND Name = ? AND Layer = ? AND Period = ? AND Species = ?")
+                               .arg(table),
+        QVariantList{modelId, kByteArray, name, layer, period, species});
+}
+
+}  // namespace
+
+namespace ZModflowUtility {
+
+bool readByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, QByteArray& out)
+{
+    out.clear();
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    const QString key = rowKey(db, modelId, table, name.toUpper(), layer, period, species);
+    if (key.isEmpty())
+        return false;
+    return db.readModelData(table, key, out);
+}
+
+bool modelDataExists(const QString& modelId, const QString& table, const QString& name)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return !db.selectString(QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND Name = ? LIMIT 1").arg(table),
+                            QVariantList{modelId, name.toUpper()})
+                .isEmpty();
+}
+
+bool modelDataExistsForLayer(const QString& modelId, const QString& table, const QString& name, int layer)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return !db.selectString(
+                  QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND Name = ? AND Layer = ? LIMIT 1").arg(table),
+                  QVariantList{modelId, name.toUpper(), layer})
+                .isEmpty();
+}
+
+bool modelDataExistsForPeriod(const QString& modelId, const QString& table, const QString& name, int period)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return !db.selectString(
+                  QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND Name = ? AND Period = ? LIMIT 1").arg(table),
+                  QVariantList{modelId, name.toUpper(), period})
+                .isEmpty();
+}
+
+bool readByteArrayGlobal(const QString& modelId, const QString& table, const QString& name, QByteArray& out)
+{
+    return readByteArray(modelId, table, name, -1, -1, -1, out);
+}
+
+bool writeByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, const QByteArray& data)
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    const QString upperName = name.toUpper();
+    QString key = rowKey(db, modelId, table, upperName, layer, period, species);
+    if (key.isEmpty())
+        key = createGuidKey();
+    return db.replaceModelData(table, modelId, key, kByteArray, upperName, layer, period, species, data);
+}
+
+bool writeByteArrayGlobal(const QString& modelId, const QString& table, const QString& name,
+    const QByteArray& data)
+{
+    return writeByteArray(modelId, table, name, -1, -1, -1, data);
+}
+
+QByteArray encodeDoubleList(const QList<double>& values)
+{
+    QByteArray bytes;
+    XDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << values;
+    return bytes;
+}
+
+QList<double> decodeDoubleList(const QByteArray& bytes)
+{
+    XDataStream stream(bytes);
+    QList<double> values;
+    stream >> values;
+    return values;
+}
+
+bool readDoubleList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, QList<double>& out)
+{
+    out.clear();
+    QByteArray bytes;
+    if (!readByteArray(modelId, table, name, layer, period, species, bytes))
+        return false;
+    out = decodeDoubleList(bytes);
+    return true;
+}
+
+bool writeDoubleList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, const QList<double>& values)
+{
+    return writeByteArray(modelId, table, name, layer, period, species, encodeDoubleList(values));
+}
+
+}  // namespace ZModflowUtility
+
+namespace ZModflowUtility {
+
+QByteArray encodeIntegerList(const QList<int>& values)
+{
+    QByteArray bytes;
+    XDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << values;
+    return bytes;
+}
+
+QList<int> decodeIntegerList(const QByteArray& bytes)
+{
+    XDataStream stream(bytes);
+    QList<int> values;
+    stream >> values;
+    return values;
+}
+
+bool readIntegerList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, QList<int>& out)
+{
+    out.clear();
+    QByteArray bytes;
+    if (!readByteArray(modelId, table, name, layer, period, species, bytes))
+        return false;
+    out = decodeIntegerList(bytes);
+    return true;
+}
+
+bool writeIntegerList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, const QList<int>& values)
+{
+    return writeByteArray(modelId, table, name, layer, period, species, encodeIntegerList(values));
+}
+
+bool readDoubleListGlobal(const QString& modelId, const QString& table, const QString& name, QList<double>& out)
+{
+    return readDoubleList(modelId, table, name, -1, -1, -1, out);
+}
+
+bool readIntegerListGlobal(const QString& modelId, const QString& table, const QString& name, QList<int>& out)
+{
+    return readIntegerList(modelId, table, name, -1, -1, -1, out);
+}
+
+bool writeDoubleListGlobal(const QString& modelId, const QString& table, const QString& name,
+    const QList<double>& values)
+{
+    return writeDoubleList(modelId, table, name, -1, -1, -1, values);
+}
+
+bool writeConstantList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, int count, double value)
+{
+    QList<double> values;
+    values.reserve(qMax(count, 0));
+    for (int i = 0; i < count; ++i)
+        values.append(value);
+    return writeDoubleList(modelId, table, name, layer, period, species, values);
+}
+
+bool writeDoubleArray(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, int count, const double* values)
+{
+    QList<double> list;
+    list.reserve(qMax(count, 0));
+    for (int i = 0; i < count; ++i)
+        list.append(values[i]);
+    return writeDoubleList(modelId, table, name, layer, period, species, list);
+}
+
+double readDoubleValue(const QString& modelId, const QString& table, const QString& name, int index,
+    int layer, int period, int species, double defaultValue)
+{
+    QList<double> values;
+    if (index < 0 || !readDoubleList(modelId, table, name, layer, period, species, values) || index >= values.size())
+        return defaultValue;
+    return values.at(index);
+}
+
+bool updateDoubleValue(const QString& modelId, const QString& table, const QString& name, int index,
+    int layer, int period, int species, double value)
+{
+    QList<double> values;
+    if (index < 0 || !readDoubleList(modelId, table, name, layer, period, species, values) || index >= values.size())
+        return false;
+    values[index] = value;
+    return writeDoubleList(modelId, table, name, layer, period, species, values);
+}
+
+int getLastPeriodWithData(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return -1;
+    ZDatabase db(path);
+    const QString last = db.selectString(
+        QStringLiteral("SELECT MAX(Period) FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? "
+                       "AND Layer = ? AND Species = ? AND Period <= ?")
+            .arg(table),
+        QVariantList{modelId, kByteArray, name.toUpper(), layer, species, period});
+    bool ok = false;
+    const int value = last.toInt(&ok);
+    return ok ? value : -1;
+}
+
+int countModelData(const QString& modelId, const QString& name, int layer, int period, int species)
+{
+    const QString path = workingDatabasePath();
+    if (path.isEmpty())
+        return 0;
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ModelData WHERE ModelID = ? AND DataType = ? AND Name LIKE ?");
+    QVariantList values{modelId, kByteArray, name};
+    if (layer >= 0) {
+        sql += QLatin1String(" AND Layer = ?");
+        values << layer;
+    }
+    if (period >= 0) {
+        sql += QLatin1String(" AND Period = ?");
+        values << period;
+    }
+    if (species >= 0) {
+        sql += QLatin1String(" AND Species = ?");
+        values << species;
+    }
+    ZDatabase db(path);
+    return db.selectString(sql, values).toInt();
+}
+
+bool modelDataExistsById(const QString& modelId, const QString& name, int layer, int period, int species)
+{
+    return countModelData(modelId, name.toUpper(), layer, period, species) > 0;
+}
+
+bool modelDataExists(const ZModflowData* model, const QString& name, int layer, int period, int species)
+{
+    return model && modelDataExistsById(model->m_id, name, layer, period, species);
+}
+
+bool readRowSection(const QString& modelId, const QString& table, const QString& name, int layerCount,
+    int columnCount, int row, int period, int species, QList<double>& out, double defaultValue)
+{
+    out.clear();
+    for (int i = 0; i < layerCount * columnCount; ++i)
+        out.append(defaultValue);
+    bool complete = true;
+    for (int layer = 0; layer < layerCount; ++layer) {
+        QList<double> values;
+        if (row < 0 || !readDoubleList(modelId, table, name, layer, period, species, values)
+            || values.size() < (row + 1) * columnCount) {
+            complete = false;
+            continue;
+        }
+        for (int c = 0; c < columnCount; ++c)
+            out[layer * columnCount + c] = values.at(row * columnCount + c);
+    }
+    return complete;
+}
+
+bool readColumnSection(const QString& modelId, const QString& table, const QString& name, int layerCount,
+    int rowCount, int columnCount, int column, int period, int species, QList<double>& out,
+    double defaultValue)
+{
+    out.clear();
+    for (int i = 0; i < layerCount * rowCount; ++i)
+        out.append(defaultValue);
+    bool complete = true;
+    for (int layer = 0; layer < layerCount; ++layer) {
+        QList<double> values;
+        if (column < 0 || column >= columnCount
+            || !readDoubleList(modelId, table, name, layer, period, species, values)
+            || values.size() < rowCount * columnCount) {
+            complete = false;
+            continue;
+        }
+        for (int r = 0; r < rowCount; ++r)
+            out[layer * rowCount + r] = values.at(column + r * columnCount);
+    }
+    return complete;
+}
+
+bool writeRowSection(const QString& modelId, const QString& table, const QString& name, int /*layerCount*/,
+    int columnCount, int row, int period, int species, const QList<double>& section, const QList<int>& layers)
+{
+    for (int layer : QSet<int>(layers.begin(), layers.end())) {
+        QList<double> values;
+        if (layer < 0 || row < 0 || !readDoubleList(modelId, table, name, layer, period, species, values)
+            || values.size() < (row + 1) * columnCount || section.size() < (layer + 1) * columnCount)
+            return false;
+        for (int c = 0; c < columnCount; ++c)
+            values[row * columnCount + c] = section.at(layer * columnCount + c);
+        if (!writeDoubleList(modelId, table, name, layer, period, species, values))
+            return false;
+    }
+    return true;
+}
+
+bool writeColumnSection(const QString& modelId, const QString& table, const QString& name, int layerCount,
+    int rowCount, int columnCount, int column, int period, int species, const QList<double>& section,
+    const QList<int>& layers)
+{
+    if (section.size() < layerCount * rowCount)
+        return false;
+    for (int layer : QSet<int>(layers.begin(), layers.end())) {
+        QList<double> values;
+        if (layer < 0 || layer >= layerCount || column < 0 || column >= columnCount
+            || !readDoubleList(modelId, table, name, layer, period, species, values)
+            || values.size() < rowCount * columnCount)
+            return false;
+        for (int r = 0; r < rowCount; ++r)
+            values[column + r * columnCount] = section.at(layer * rowCount + r);
+        if (!writeDoubleList(modelId, table, name, layer, period, species, values))
+            return false;
+    }
+    return true;
+}
+
+bool storedDataRemovedWithObjects()
+{
+    return !appContext() || appContext()->purgeDataOnRemove;
+}
+
+bool deleteModelData(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species)
+{
+    if (!storedDataRemovedWithObjects())
+        return true;
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return db.execute(QStringLiteral("DELETE FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? "
+                                     "AND Layer = ? AND Period = ? AND Species = ?")
+                          .arg(table),
+        QVariantList{modelId, kByteArray, name.toUpper(), layer, period, species});
+}
+
+bool deleteModelDataByPrefix(const QString& modelId, const QString& table, const QString& prefix)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    if (!db.tableExists(table))
+        return false;
+    const QString upper = prefix.toUpper();
+    return db.execute(QStringLiteral("DELETE FROM %1 WHERE ModelID = ? AND DataType = ? AND substr(Name, 1, ?) = ?").arg(table),
+        QVariantList{modelId, kByteArray, upper.size(), upper});
+}
+
+bool deleteAllModelData(const QString& modelId)
+{
+    if (!storedDataRemovedWithObjects())
+        return true;
+    const QString path = workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return db.execute(QStringLiteral("DELETE FROM ModelData WHERE ModelID = ?"), QVariantList{modelId});
+}
+
+QStringList getPestParameterNames(const ZModflowData* model)
+{
+    QStringList names;
+    if (!model)
+        return names;
+    for (const QString& name : model->activePestParameterNames)
+        if (!names.contains(name))
+            names.append(name);
+    return names;
+}
+
+QStringList filterPestParameters(const ZModflowData* model, const QStringList& entries)
+{
+    const QStringList names = getPestParameterNames(model);
+    QStringList kept;
+    for (const QString& entry : entries)
+        if (names.contains(entry.section(QLatin1Char('@'), 0, 0)))
+            kept.append(entry);
+    return kept;
+}
+
+}  // namespace ZModflowUtility

@@ -1,0 +1,1001 @@
+#include "packages/ZModflowAquiferProperty.h"
+
+#include "common/UserInteraction.h"
+#include "model/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeRows.h"
+#include "model/ZModflowUtility.h"
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "app/XEnum.h"
+#include "app/ZDatabase.h"
+#include "common/GuidKey.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowPackageDisplay.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowShapeCells.h"
+#include "model/cell.h"
+#include "shapes/ShapeValues.h"
+
+#include "common/ProgressSteps.h"
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+namespace {
+
+const QString kTable = QStringLiteral("ModelData");
+const QString kSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+const QString kPolygonsSuffix = QStringLiteral("_polygonsXML");
+const QString kPolylinesSuffix = QStringLiteral("_polylinesXML");
+
+bool autoAdjust()
+{
+    return !appContext() || appContext()->autoAdjustLayerElevation;
+}
+
+// A short-lived object of another array type, for the rows of the linked elevation array.
+std::unique_ptr<ZModflowAquiferProperty> temporaryArray(int type, ZModflowData* model)
+{
+    return std::make_unique<ZModflowAquiferProperty>(type, model, nullptr, QString(), QString(), 0.0, 1, -1e20,
+                                                     1e20, QString(), true);
+}
+
+}  // namespace
+
+ZModflowAquiferProperty::ZModflowAquiferProperty(int type, ZModflowData* owner, ZItemLink* ownerItem,
+    const QString& displayName, const QString& description, double defaultValueOfCells, int realValues,
+    double minimum, double maximum, const QString& toolTip, bool zeroIsAllowed)
+    : ZModflowPackage(owner, ownerItem, defaultValueOfCells, zeroIsAllowed, minimum, maximum, realValues)
+    , dataType(type)
+    , toolTipText(toolTip)
+{
+    m_Type = type;
+    m_qsDisplayName = displayName;
+    m_qsDescription = description;
+    m_fOpacity = 60;
+    shapeValueCount = 1;
+    currentCellValue = defaultValue;
+    rowSectionCellValue = defaultValue;
+    key = modelDataTypeName(type);
+    m_qsObjectType = key;
+    if (ZModflowUtility::modelDataExists(model, key + kSettingsSuffix, -1, -1, -1))
+        GetBasicSettingsXML();
+    else
+        SetBasicSettingsXML();
+    if (m_qsDescription.isEmpty())
+        m_qsDescription = description;
+}
+
+ZModflowAquiferProperty::~ZModflowAquiferProperty()
+{
+    UnloadData();
+}
+
+ZObjectData::KeyLabelList ZModflowAquiferProperty::getVariables(int, int, int)
+{
+    return KeyLabelList{{m_qsDescription, key}};
+}
+
+void ZModflowAquiferProperty::ClearCurrentData()
+{
+    currentValues.clear();
+    loadedPeriod = loadedLayer = loadedSpecies = -2;
+}
+
+bool ZModflowAquiferProperty::SetBasicSettingsXML()
+{
+    const QByteArray bytes = composeDocument(true, [this](QXmlStreamWriter& w) {
+        m_LogoData.writeXML(w);
+        w.writeStartElement("Details");
+        RecordXml::write(w, "PeriodDataStatus", PeriodDataStatus);
+        w.writeEndElement();
+    });
+    return ZModflowUtility::writeByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, bytes);
+}
+
+bool ZModflowAquiferProperty::GetBasicSettingsXML()
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, bytes))
+        return false;
+    QString error;
+    const bool read = parseDocument(bytes, [this](QXmlStreamReader& r) {
+        if (r.name() == QLatin1String("LogoData")) {
+            m_LogoData.readXML(r, false);
+            return;
+        }
+        if (r.name() == QLatin1String("Details"))
+            PeriodDataStatus = fromBase64Value(r.attributes().value("PeriodDataStatus").toString(),
+                                               QMap<int, StatusNote>());
+        r.skipCurrentElement();
+    }, &error);
+    if (item) {
+        item->setExpanded(m_bXItemExpanded);
+        item->setOn(m_bXItemOn);
+    }
+    if (!read) {
+        UserInteraction::error(QStringLiteral("%1: %2").arg(QStringLiteral("ZModflowAquiferProperty::GetBasicSettingsXML"), error));
+        return false;
+    }
+    return true;
+}
+
+int ZModflowAquiferProperty::cellCount() const
+{
+    if (!model || model->GetNumberOfColumns() <= 0 || model->GetNumberOfRows() <= 0)
+        return 0;
+    return model->GetNumberOfColumns() * model->GetNumberOfRows();
+}
+
+bool ZModflowAquiferProperty::isElevation() const
+{
+    return dataType == XEnum::MDT_CellTop || dataType == XEnum::MDT_CellBottom;
+}
+
+int ZModflowAquiferProperty::linkedElevationType() const
+{
+    if (!autoAdjust())
+        return -1;
+    if (dataType == XEnum::MDT_CellTop)
+        return XEnum::MDT_CellBottom;
+    if (dataType == XEnum::MDT_CellBottom)
+        return XEnum::MDT_CellTop;
+    return -1;
+}
+
+bool ZModflowAquiferProperty::settingsStored() const
+{
+    return ZModflowUtility::modelDataExists(model, key + kSettingsSuffix, -1, -1, -1);
+}
+
+int ZModflowAquiferProperty::currentPeriod() const
+{
+    return model ? model->currentStressPeriod : 0;
+}
+
+int ZModflowAquiferProperty::currentLayer() const
+{
+    return model ? model->currentLayer : 0;
+}
+
+int ZModflowAquiferProperty::currentSpecies() const
+{
+    return model ? model->currentSpeciesIndex : 0;
+}
+
+bool ZModflowAquiferProperty::SaveData(int period, int layer, int species)
+{
+    const int l = storedLayer(layer);
+    const int p = storedPeriod(period);
+    const int s = storedSpecies(species);
+    if (periodDependent)
+        SetPeriodStatus(period, 1, 1);
+    const QString id = modelId();
+    const bool saved = ZModflowUtility::writeDoubleList(id, kTable, key, l, p, s, currentValues)
+                       && ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, l, p, s, polygons)
+                       && ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, l, p, s, polylines);
+    // The neighbouring layer shares this surface: a top is the bottom of the layer above.
+    const int layers = model ? model->GetNumberOfLayers() : 0;
+    const int linked = linkedElevationType();
+    if (saved && linked == XEnum::MDT_CellBottom && l > 0)
+        ZModflowUtility::writeDoubleList(id, kTable, modelDataTypeName(linked), l - 1, p, s, currentValues);
+    if (saved && linked == XEnum::MDT_CellTop && l >= 0 && l < layers - 1)
+        ZModflowUtility::writeDoubleList(id, kTable, modelDataTypeName(linked), l + 1, p, s, currentValues);
+    if (modified && notifyCellDataChanged)
+        announceCellDataChanged();
+    return saved;
+}
+
+bool ZModflowAquiferProperty::LoadData(int period, int layer, int species, bool force, bool withShapes)
+{
+    const int s = storedSpecies(species);
+    const int effectivePeriod = periodDependent ? GetEffectivePeriod(period) : -1;
+    const int requestedPeriod = periodDependent ? period : -1;
+    const int l = storedLayer(layer);
+    const QString id = modelId();
+
+    if (effectivePeriod != loadedPeriod || l != loadedLayer || force) {
+        currentValues.clear();
+        const int count = cellCount();
+        if (!ZModflowUtility::readDoubleList(id, kTable, key, l, effectivePeriod, s, currentValues)
+            || currentValues.size() != count) {
+            currentValues.clear();
+            currentValues.reserve(count);
+            for (int i = 0; i < count; ++i)
+                currentValues.append(defaultValue);
+            setModifiedFlags();
+        }
+        if (periodDependent && requestedPeriod != effectivePeriod)
+            SaveData(requestedPeriod, l, s);
+        loadedPeriod = requestedPeriod;
+        loadedLayer = l;
+        loadedSpecies = s;
+    }
+    if (withShapes && (effectivePeriod != shapesPeriod || l != shapesLayer || force)) {
+        ZModflowUtility::getPolygonsFromDBXML(id, kTable, key + kPolygonsSuffix, l, effectivePeriod, s, polygons);
+        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key + kPolylinesSuffix, l, effectivePeriod, s, polylines, 1);
+        currentPolygon = polygons.isEmpty() ? -1 : qBound(-1, currentPolygon, polygons.size() - 1);
+        currentPolyline = polylines.isEmpty() ? -1 : qBound(-1, currentPolyline, polylines.size() - 1);
+        shapesLayer = l;
+        shapesPeriod = requestedPeriod;
+    }
+    dataLoaded = true;
+    return true;
+}
+
+void ZModflowAquiferProperty::InitializeData()
+{
+    if (ZModflowUtility::modelDataExists(model, key, -1, -1, -1))
+        return;
+    UnloadData();
+    const int count = cellCount();
+    for (int i = 0; i < count; ++i)
+        currentValues.append(defaultValue);
+    const int period = periodDependent ? currentPeriod() : -1;
+    const int species = speciesDependent ? currentSpecies() : -1;
+    const QString id = modelId();
+    if (twoDimensional) {
+        SaveData(period, -1, species);
+    } else {
+        WaitScope wait;
+        SaveData(period, 0, species);
+        // The other layers are copies of layer 0 made inside the database, so the list is
+        // encoded and compressed once however many layers there are.
+        const QString path = ZModflowUtility::workingDatabasePath();
+        if (!path.isEmpty()) {
+            ZDatabase::Batch batch(path);
+            ZDatabase db(path);
+            const QStringList names{key.toUpper(), (key + kPolygonsSuffix).toUpper(), (key + kPolylinesSuffix).toUpper()};
+            const int layers = model ? model->GetNumberOfLayers() : 0;
+            for (int layer = 1; layer < layers; ++layer) {
+                for (const QString& name : names) {
+                    db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (ModelDataID, ModelID, DataType, Name, "
+                                              "Period, Layer, Species, Data) SELECT ?, ModelID, DataType, Name, Period, "
+                                              "?, Species, Data FROM ModelData WHERE DataType = 'ByteArray' AND Name = ? "
+                                              "AND ModelID = ? AND Period = ? AND Species = ? AND Layer = 0"),
+                               QVariantList{createGuidKey(), layer, name, id, period, species});
+                }
+            }
+            if (batch.isOpen())
+                batch.commit();
+        }
+    }
+    if (periodDependent)
+        SetPeriodStatus(period, 1, 1);
+    SetBasicSettingsXML();
+    UnloadData();
+}
+
+bool ZModflowAquiferProperty::StartEdit()
+{
+    WaitScope wait;
+    modified = false;
+    is2D = twoDimensional;
+    isTimeDependent = periodDependent;
+    if (!ZModflowUtility::modelDataExists(model, key, -1, -1, -1)) {
+        InitializeData();
+        setModifiedFlags();
+    } else {
+        if (!settingsStored())
+            SetBasicSettingsXML();
+        BackupData();
+    }
+    const int linked = linkedElevationType();
+    if (linked >= 0 && ZModflowUtility::modelDataExists(model, modelDataTypeName(linked), -1, -1, -1))
+        temporaryArray(linked, model)->BackupData();
+    LoadData(currentPeriod(), currentLayer(), currentSpecies(), true, true);
+    DrawPolylines();
+    DrawPolygons();
+    const bool wasModified = modified;
+    ZObjectData::StartEdit();
+    modified = wasModified;
+    return true;
+}
+
+bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
+{
+    const bool wasModified = modified || m_bChanged;
+    if (wasModified) {
+        UserInteraction::Answer answer = UserInteraction::Yes;
+        if (askToSave) {
+            const QString modelName = model ? model->m_qsDisplayName : QString();
+            answer = UserInteraction::current().question(
+                QStringLiteral("Save the changes to %1 of the model '%2'?").arg(m_qsDisplayName, modelName),
+                UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
+        }
+        if (answer == UserInteraction::Cancel)
+            return false;
+        WaitScope wait;
+        if (answer == UserInteraction::Yes) {
+            ModifiedDateTime = QDateTime::currentDateTimeUtc();
+            Status = DataChanged;
+            SaveData(currentPeriod(), currentLayer(), currentSpecies());
+            SetBasicSettingsXML();
+            if (model)
+                model->MarkPackagesModified(dataType);
+        } else {
+            RestoreBackup();
+            const int linked = linkedElevationType();
+            if (linked >= 0)
+                temporaryArray(linked, model)->RestoreBackup();
+            // What is in memory is the discarded edit: the next load reads the restored rows.
+            UnloadData();
+            if (cellDataChangedMark)
+                announceCellDataChanged();
+        }
+        modified = false;
+    }
+    if (wasModified && model) {
+        model->LoadCurrentLayerICBOUND();
+        model->LoadCurrentLayerIBOUND();
+    }
+    cellDataChangedMark = false;
+    DeleteBackup();
+    const int linked = linkedElevationType();
+    if (linked >= 0)
+        deleteBackupByType(modelId(), linked);
+    display().hideShapes();
+    return ZObjectData::FinishEdit(askToSave);
+}
+
+QMap<QString, QList<double>> ZModflowAquiferProperty::GetDataMap() const
+{
+    return {{key, currentValues}};
+}
+
+QMap<QString, QList<double>> ZModflowAquiferProperty::GetValueRangeMap() const
+{
+    return {{key, {minimumValue, maximumValue, zeroAllowed ? 1.0 : 0.0}}};
+}
+
+void ZModflowAquiferProperty::SetDataMap(const QMap<QString, QList<double>>& map)
+{
+    const auto it = map.constFind(key);
+    if (it != map.constEnd())
+        currentValues = *it;
+    UpdateBinaryFile(currentLayer());
+}
+
+bool ZModflowAquiferProperty::CopyLayerData(int period, int species, int fromLayer, int toLayer)
+{
+    const int p = storedPeriod(period);
+    const int s = storedSpecies(species);
+    const QString id = modelId();
+    bool arrayCopied = false;
+    bool arrayFound = false;
+    for (const QString& name : {key + kPolygonsSuffix, key + kPolylinesSuffix, key}) {
+        QByteArray bytes;
+        if (!ZModflowUtility::readByteArray(id, kTable, name, fromLayer, p, s, bytes))
+            continue;
+        const bool written = ZModflowUtility::writeByteArray(id, kTable, name, toLayer, p, s, bytes);
+        if (name == key) {
+            arrayFound = true;
+            arrayCopied = written;
+        }
+    }
+    if (!arrayFound)
+        return false;
+    setModifiedFlags();
+    if (notifyCellDataChanged)
+        announceCellDataChanged();
+    return arrayCopied;
+}
+
+void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
+{
+    if (row == sectionRow || !model)
+        return;
+    WaitScope wait;
+    const int p = periodDependent ? GetEffectivePeriod(period) : -1;
+    const int s = storedSpecies(species);
+    const int nlay = model->GetNumberOfLayers();
+    const int ncol = model->GetNumberOfColumns();
+    ZModflowUtility::readRowSection(modelId(), kTable, key, nlay, ncol, row, p, s, rowSectionValues, defaultValue);
+    const int linked = linkedElevationType();
+    if (linked >= 0)
+        ZModflowUtility::readRowSection(modelId(), kTable, modelDataTypeName(linked), nlay, ncol, row, p, s,
+                                        linkedRowSectionValues, 0.0);
+    sectionEditedLayers.clear();
+    sectionRow = row;
+}
+
+void ZModflowAquiferProperty::LoadColumnSection(int period, int species, int column)
+{
+    if (column == sectionColumn || !model)
+        return;
+    WaitScope wait;
+    const int p = periodDependent ? GetEffectivePeriod(period) : -1;
+    const int s = storedSpecies(species);
+    const int nlay = model->GetNumberOfLayers();
+    const int nrow = model->GetNumberOfRows();
+    const int ncol = model->GetNumberOfColumns();
+    ZModflowUtility::readColumnSection(modelId(), kTable, key, nlay, nrow, ncol, column, p, s, columnSectionValues,
+                                       defaultValue);
+    const int linked = linkedElevationType();
+    if (linked >= 0)
+        ZModflowUtility::readColumnSection(modelId(), kTable, modelDataTypeName(linked), nlay, nrow, ncol, column, p,
+                                           s, linkedColumnSectionValues, 0.0);
+    sectionEditedLayers.clear();
+    sectionColumn = column;
+}
+
+namespace {
+
+QList<int> everyLayer(int count)
+{
+    QList<int> layers;
+    for (int i = 0; i < count; ++i)
+        layers.append(i);
+    return layers;
+}
+
+}  // namespace
+
+void ZModflowAquiferProperty::SaveRowSection(int period, int species, int row, bool allLayers)
+{
+    if (!model)
+        return;
+    const int p = storedPeriod(period);
+    const int s = storedSpecies(species);
+    const int nlay = model->GetNumberOfLayers();
+    const int ncol = model->GetNumberOfColumns();
+    if (allLayers)
+        sectionEditedLayers = everyLayer(nlay);
+    if (model->editingData != this || rowSectionValues.size() != nlay * ncol)
+        return;
+    WaitScope wait;
+    ZModflowUtility::writeRowSection(modelId(), kTable, key, nlay, ncol, row, p, s, rowSectionValues,
+                                     sectionEditedLayers);
+    const int linked = linkedElevationType();
+    if (linked >= 0 && linkedRowSectionValues.size() == nlay * ncol)
+        ZModflowUtility::writeRowSection(modelId(), kTable, modelDataTypeName(linked), nlay, ncol, row, p, s,
+                                         linkedRowSectionValues, sectionEditedLayers);
+    sectionEditedLayers.clear();
+}
+
+void ZModflowAquiferProperty::SaveColumnSection(int period, int species, int column, bool allLayers)
+{
+    if (!model)
+        return;
+    const int p = storedPeriod(period);
+    const int s = storedSpecies(species);
+    const int nlay = model->GetNumberOfLayers();
+    const int nrow = model->GetNumberOfRows();
+    const int ncol = model->GetNumberOfColumns();
+    if (allLayers)
+        sectionEditedLayers = everyLayer(nlay);
+    if (model->editingData != this || columnSectionValues.size() != nlay * nrow)
+        return;
+    WaitScope wait;
+    ZModflowUtility::writeColumnSection(modelId(), kTable, key, nlay, nrow, ncol, column, p, s, columnSectionValues,
+                                        sectionEditedLayers);
+    const int linked = linkedElevationType();
+    if (linked >= 0 && linkedColumnSectionValues.size() == nlay * nrow)
+        ZModflowUtility::writeColumnSection(modelId(), kTable, modelDataTypeName(linked), nlay, nrow, ncol, column, p,
+                                            s, linkedColumnSectionValues, sectionEditedLayers);
+    sectionEditedLayers.clear();
+}
+
+void ZModflowAquiferProperty::CopyRowSection(int period, int species, int fromRow, int toRow)
+{
+    SaveRowSection(period, species, fromRow, false);
+    SaveRowSection(period, species, toRow, true);
+    reloadBoundCache();
+}
+
+void ZModflowAquiferProperty::CopyColumnSection(int period, int species, int fromColumn, int toColumn)
+{
+    SaveColumnSection(period, species, fromColumn, false);
+    SaveColumnSection(period, species, toColumn, true);
+    reloadBoundCache();
+}
+
+QList<double>* ZModflowAquiferProperty::boundCache() const
+{
+    if (!model)
+        return nullptr;
+    if (dataType == XEnum::MDT_IBOUND)
+        return &model->currentLayerIBOUND;
+    if (dataType == XEnum::MDT_ICBOUND)
+        return &model->currentLayerICBOUND;
+    return nullptr;
+}
+
+void ZModflowAquiferProperty::updateBoundCache(int index, double value)
+{
+    QList<double>* cache = boundCache();
+    if (cache && index >= 0 && index < cache->size())
+        (*cache)[index] = int(value);
+}
+
+void ZModflowAquiferProperty::reloadBoundCache()
+{
+    if (!model)
+        return;
+    if (dataType == XEnum::MDT_IBOUND)
+        model->LoadCurrentLayerIBOUND();
+    else if (dataType == XEnum::MDT_ICBOUND)
+        model->LoadCurrentLayerICBOUND();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Single values
+
+int ZModflowAquiferProperty::currentCellIndex2D() const
+{
+    return model ? model->currentColumn + model->currentRow * qMax(0, model->GetNumberOfColumns()) : -1;
+}
+
+bool ZModflowAquiferProperty::askValue(const QString& title, double oldValue, double& value, int* scope,
+    const std::function<void(double)>& apply)
+{
+    ZModflowPackageDisplay::ValueRequest request;
+    request.title = title;
+    request.label = m_qsDescription;
+    request.toolTip = toolTipText;
+    request.oldValue = oldValue;
+    request.minimum = minimumValue;
+    request.maximum = maximumValue;
+    request.realValued = realValued;
+    request.withScope = scope != nullptr;
+    request.apply = apply;
+    return display().askValue(request, value, scope);
+}
+
+void ZModflowAquiferProperty::acceptValue(double oldValue, double value)
+{
+    modified = modified || value != oldValue;
+    if (modified) {
+        m_bChanged = true;
+        if (appContext())
+            appContext()->modified = true;
+    }
+}
+
+QString ZModflowAquiferProperty::neighbourOf(int layer, int& neighbourLayer) const
+{
+    const int linked = linkedElevationType();
+    const int layers = model ? model->GetNumberOfLayers() : 0;
+    neighbourLayer = linked == XEnum::MDT_CellBottom ? layer - 1 : layer + 1;
+    if (linked < 0 || layer < 0 || neighbourLayer < 0 || neighbourLayer >= layers)
+        return QString();
+    return modelDataTypeName(linked);
+}
+
+double ZModflowAquiferProperty::GetCurrentCellValue()
+{
+    // The loaded layer holds the edits that are not stored yet; other layers come from the rows.
+    const int i = currentCellIndex2D();
+    if (loadedLayer == storedLayer(currentLayer()) && i >= 0 && i < currentValues.size()) {
+        currentCellValue = currentValues.at(i);
+    } else if (model) {
+        const int layer = twoDimensional ? 0 : currentLayer();
+        const int period = periodDependent ? GetEffectivePeriod(currentPeriod()) : -1;
+        currentCellValue = ZModflowUtility::readDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period,
+                                                            storedSpecies(currentSpecies()), defaultValue);
+    }
+    return currentCellValue;
+}
+
+bool ZModflowAquiferProperty::SetCurrentCellValue()
+{
+    const int i = currentCellIndex2D();
+    if (i < 0 || i >= currentValues.size() || currentValues.at(i) == currentCellValue)
+        return false;
+    currentValues[i] = currentCellValue;
+    updateBoundCache(i, currentCellValue);
+    setModifiedFlags();
+    return true;
+}
+
+void ZModflowAquiferProperty::EditCurrentCellValue()
+{
+    const int i = currentCellIndex2D();
+    if (i < 0 || i >= currentValues.size())
+        return;
+    const double old = currentValues.at(i);
+    double value = old;
+    if (!askValue(m_qsDisplayName, old, value))
+        return;
+    acceptValue(old, value);
+    currentValues[i] = value;
+    currentCellValue = value;
+    updateBoundCache(i, value);
+    int neighbour = -1;
+    const QString neighbourName = neighbourOf(currentLayer(), neighbour);
+    if (!neighbourName.isEmpty())
+        ZModflowUtility::updateDoubleValue(modelId(), kTable, neighbourName, i, neighbour, -1, -1, value);
+}
+
+void ZModflowAquiferProperty::Reset()
+{
+    const int i = currentCellIndex2D();
+    const double old = i >= 0 && i < currentValues.size() ? currentValues.at(i) : defaultValue;
+    int scope = 0;
+    double value = old;
+    if (!askValue(QStringLiteral("Reset - Aquifer Property"), old, value, twoDimensional ? nullptr : &scope))
+        return;
+    setModifiedFlags();
+    currentCellValue = value;
+    const int count = cellCount();
+    currentValues.clear();
+    for (int c = 0; c < count; ++c)
+        currentValues.append(value);
+    const int period = storedPeriod(currentPeriod());
+    const int species = storedSpecies(currentSpecies());
+    const QString id = modelId();
+    const bool boundArray = dataType == XEnum::MDT_IBOUND || dataType == XEnum::MDT_ICBOUND;
+    QList<int> layers;
+    if (twoDimensional)
+        layers = {-1};
+    else if (scope == 0)
+        layers = {currentLayer()};
+    else
+        layers = everyLayer(model ? model->GetNumberOfLayers() : 0);
+    WaitScope wait;
+    for (int layer : layers) {
+        ZModflowUtility::writeDoubleList(id, kTable, key, layer, period, species, currentValues);
+        int neighbour = -1;
+        const QString neighbourName = boundArray ? QString() : neighbourOf(layer, neighbour);
+        if (!neighbourName.isEmpty())
+            ZModflowUtility::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, currentValues);
+    }
+    if (QList<double>* cache = boundCache()) {
+        cache->clear();
+        for (int c = 0; c < count; ++c)
+            cache->append(int(value));
+    }
+    if (notifyCellDataChanged)
+        announceCellDataChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shape values
+
+void ZModflowAquiferProperty::applyToPolygonCells(const ZPolygon2D& polygon, double value)
+{
+    if (!model || !model->discretization)
+        return;
+    ZPolygon2D withValue = polygon;
+    withValue.values = {value};
+    const QList<cell> records = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(withValue);
+    ShapeValueApplication::applyPolygonRecords(0, records, 0, currentValues);
+    setModifiedFlags();
+}
+
+void ZModflowAquiferProperty::EditPolygonData()
+{
+    int local = -1;
+    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || local < 0 || local >= polygon->points.size())
+        return;
+    if (polygon->values.isEmpty())
+        polygon->values.append(ShapeValues::noValue);
+    const int index = currentPolygon;
+    const double old = polygon->values.first();
+    double value = old;
+    const bool accepted = askValue(QStringLiteral("Aquifer Property"), old == ShapeValues::noValue ? 0.0 : old, value,
+                                   nullptr, [this, index](double v) {
+                                       if (index >= 0 && index < polygons.size())
+                                           applyToPolygonCells(polygons.at(index), v);
+                                   });
+    if (accepted && index >= 0 && index < polygons.size()) {
+        acceptValue(old, value);
+        polygons[index].values[0] = value;
+        if (modified && notifyCellDataChanged)
+            announceCellDataChanged();
+    }
+    emit PolygonChanged();
+}
+
+void ZModflowAquiferProperty::EditPolylineVertexData()
+{
+    int local = -1;
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size())
+        return;
+    ZVertex2D& vertex = polyline->vertices[local];
+    if (vertex.values.isEmpty())
+        vertex.values.append(ShapeValues::noValue);
+    const int index = currentPolyline;
+    const double old = vertex.values.first();
+    double value = old;
+    if (askValue(QStringLiteral("Aquifer Property"), old == ShapeValues::noValue ? 0.0 : old, value)
+        && index >= 0 && index < polylines.size() && local < polylines[index].vertices.size()) {
+        acceptValue(old, value);
+        polylines[index].vertices[local].values[0] = value;
+    }
+    emit PolylineChanged();
+}
+
+void ZModflowAquiferProperty::DisplayPolygonStatistics()
+{
+    int local = -1;
+    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || !model || !model->discretization)
+        return;
+    WaitScope wait;
+    QList<double> ibound;
+    ZModflowUtility::readDoubleList(modelId(), kTable, modelDataTypeName(XEnum::MDT_IBOUND), currentLayer(), -1, -1,
+                                    ibound);
+    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(*polygon);
+    int active = 0;
+    double sum = 0.0;
+    if (cells.size() <= currentValues.size()) {
+        for (const cell& c : cells) {
+            if (c.index < 0 || c.index >= currentValues.size())
+                continue;
+            // Without a stored IBOUND for the cell, the cell counts as active.
+            if (c.index < ibound.size() && ibound.at(c.index) == 0.0)
+                continue;
+            ++active;
+            sum += currentValues.at(c.index);
+        }
+    }
+    const double average = active > 0 ? sum / active : 0.0;
+    wait.end();
+    UserInteraction::current().message(QStringLiteral("Number of cells = %1\nNumber of active cells = %2\nSum of active cell values = "
+                                   "%3\nAverge active cell value = %4")
+                        .arg(cells.size())
+                        .arg(active)
+                        .arg(QString::number(sum, 'g', 15))
+                        .arg(QString::number(average, 'g')),
+        UserInteraction::Kind::Information, QStringLiteral("Polygon Statistics"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid refinement
+
+namespace {
+
+int sumOf(const QList<int>& counts)
+{
+    int total = 0;
+    for (int c : counts)
+        total += c;
+    return total;
+}
+
+}  // namespace
+
+int ZModflowAquiferProperty::RefineColumns(const QList<int>& counts)
+{
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    newColumnCount = sumOf(counts);
+    if (newColumnCount == ncol || counts.size() != ncol || currentValues.size() < newRowCount * ncol)
+        return newColumnCount;
+    const bool divided = dataType == XEnum::MDT_MT3DSSM_MassLoading;
+    const QList<double> old = currentValues;
+    currentValues.clear();
+    for (int r = 0; r < newRowCount; ++r) {
+        for (int j = 0; j < ncol; ++j) {
+            const double v = divided ? old.at(j + r * ncol) / counts.at(j) : old.at(j + r * ncol);
+            for (int n = 0; n < counts.at(j); ++n)
+                currentValues.append(v);
+        }
+    }
+    return newColumnCount;
+}
+
+int ZModflowAquiferProperty::RefineRows(const QList<int>& counts)
+{
+    const int nrow = model ? model->GetNumberOfRows() : 0;
+    newRowCount = sumOf(counts);
+    if (newRowCount == nrow || counts.size() != nrow || currentValues.size() < nrow * newColumnCount)
+        return newRowCount;
+    const bool divided = dataType == XEnum::MDT_MT3DSSM_MassLoading;
+    const QList<double> old = currentValues;
+    currentValues.clear();
+    for (int i = 0; i < nrow; ++i) {
+        for (int n = 0; n < counts.at(i); ++n) {
+            for (int k = 0; k < newColumnCount; ++k) {
+                const double v = old.at(k + i * newColumnCount);
+                currentValues.append(divided ? v / counts.at(i) : v);
+            }
+        }
+    }
+    return newRowCount;
+}
+
+void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, const QList<int>& rowCounts,
+    const QList<int>& layerCounts, ProgressSteps* progress, int period, int species)
+{
+    if (progress)
+        progress->advance();
+    if (isElevation() || !model)
+        return;
+    const auto resample = [&] {
+        newRowCount = model->GetNumberOfRows();
+        newColumnCount = model->GetNumberOfColumns();
+        RefineColumns(columnCounts);
+        RefineRows(rowCounts);
+    };
+    if (twoDimensional) {
+        if (!ZModflowUtility::modelDataExists(model, key, -1, storedPeriod(period), storedSpecies(species)))
+            return;
+        LoadData(period, -1, species, true, true);
+        resample();
+        SaveData(period, -1, species);
+    } else {
+        const bool divided = dataType == XEnum::MDT_T || dataType == XEnum::MDT_S
+                             || dataType == XEnum::MDT_MT3DSSM_MassLoading;
+        int newIndex = sumOf(layerCounts);
+        for (int n = qMin(model->GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
+            LoadData(period, n, species, true, true);
+            if (currentValues.isEmpty())
+                continue;
+            resample();
+            if (divided)
+                for (double& v : currentValues)
+                    v /= layerCounts.at(n);
+            for (int c = 0; c < layerCounts.at(n); ++c)
+                SaveData(period, --newIndex, species);
+        }
+    }
+    if (model->discretization)
+        model->discretization->ResetCachedValues();
+    startColumn = 1;
+    endColumn = newColumnCount;
+    startRow = 1;
+    endRow = newRowCount;
+    SetBasicSettingsXML();
+}
+
+void ZModflowAquiferProperty::RefineElevationColumnsRows(const QList<int>& columnCounts, const QList<int>& rowCounts)
+{
+    if (!model)
+        return;
+    const QString names[] = {modelDataTypeName(XEnum::MDT_CellTop), modelDataTypeName(XEnum::MDT_CellBottom)};
+    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+        for (const QString& name : names) {
+            ZModflowUtility::readDoubleList(modelId(), kTable, name, layer, -1, -1, currentValues);
+            if (currentValues.isEmpty())
+                continue;
+            newRowCount = model->GetNumberOfRows();
+            newColumnCount = model->GetNumberOfColumns();
+            RefineColumns(columnCounts);
+            RefineRows(rowCounts);
+            ZModflowUtility::writeDoubleList(modelId(), kTable, name, layer, -1, -1, currentValues);
+        }
+    }
+}
+
+void ZModflowAquiferProperty::RefineElevationLayers(const QList<int>& layerCounts)
+{
+    if (!model || !isElevation())
+        return;
+    const QString topName = modelDataTypeName(XEnum::MDT_CellTop);
+    const QString bottomName = modelDataTypeName(XEnum::MDT_CellBottom);
+    const QString id = modelId();
+    int k = sumOf(layerCounts) - 1;
+    for (int n = qMin(model->GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
+        const int parts = layerCounts.at(n);
+        QList<double> top, bottom;
+        ZModflowUtility::readDoubleList(id, kTable, topName, n, -1, -1, top);
+        ZModflowUtility::readDoubleList(id, kTable, bottomName, n, -1, -1, bottom);
+        // A layer whose elevations are missing or unequal is left out, but its new layers keep
+        // their numbers, so that the layers below and above stay where they belong.
+        if (top.isEmpty() || top.size() != bottom.size()) {
+            k -= parts;
+            continue;
+        }
+        for (int s = 0; s < parts; ++s, --k) {
+            QList<double> subTop, subBottom;
+            for (int i = 0; i < top.size(); ++i) {
+                const double d = (top.at(i) - bottom.at(i)) / parts;
+                subTop.append(s == parts - 1 ? top.at(i) : bottom.at(i) + (s + 1) * d);
+                subBottom.append(bottom.at(i) + s * d);
+            }
+            ZModflowUtility::writeDoubleList(id, kTable, topName, k, -1, -1, subTop);
+            ZModflowUtility::writeDoubleList(id, kTable, bottomName, k, -1, -1, subBottom);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section cells
+
+namespace {
+
+// Column, row and layer of a 3-D index (column + NCOL * (row + NROW * layer)).
+bool splitIndex(const ZModflowData* model, int index3D, int& column, int& row, int& layer)
+{
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const int nrow = model ? model->GetNumberOfRows() : 0;
+    if (ncol <= 0 || nrow <= 0 || index3D < 0)
+        return false;
+    column = index3D % ncol;
+    row = (index3D / ncol) % nrow;
+    layer = index3D / (ncol * nrow);
+    return true;
+}
+
+void addOnce(QList<int>& layers, int layer)
+{
+    if (!layers.contains(layer))
+        layers.append(layer);
+}
+
+}  // namespace
+
+void ZModflowAquiferProperty::GetRowSectionCellValue(int index3D)
+{
+    int column, row, layer;
+    if (!splitIndex(model, index3D, column, row, layer))
+        return;
+    const int s = layer * model->GetNumberOfColumns() + column;
+    if (s >= 0 && s < rowSectionValues.size())
+        rowSectionCellValue = rowSectionValues.at(s);
+}
+
+void ZModflowAquiferProperty::GetColumnSectionCellValue(int index3D)
+{
+    int column, row, layer;
+    if (!splitIndex(model, index3D, column, row, layer))
+        return;
+    const int s = layer * model->GetNumberOfRows() + row;
+    if (s >= 0 && s < columnSectionValues.size())
+        columnSectionCellValue = columnSectionValues.at(s);
+}
+
+namespace {
+
+struct SectionEdit {
+    QList<double>& section;
+    QList<double>& linked;
+    double value;
+    int position;  // of the cell in the section
+    int stride;    // section values per layer
+};
+
+bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int layer, int row, int column)
+{
+    if (edit.position < 0 || edit.position >= edit.section.size() || edit.section.at(edit.position) == edit.value)
+        return false;
+    edit.section[edit.position] = edit.value;
+    addOnce(array.sectionEditedLayers, layer);
+    ZModflowData* model = array.model;
+    const int i = column + row * model->GetNumberOfColumns();
+    // The loaded layer is what the edit stores at its end: it must not undo the section's change.
+    if (layer == model->currentLayer && i < array.currentValues.size())
+        array.currentValues[i] = edit.value;
+    if (layer == model->currentLayer)
+        array.updateBoundCache(i, edit.value);
+    array.setModifiedFlags();
+    if (!autoAdjust())
+        return true;
+    const bool top = array.dataType == XEnum::MDT_CellTop;
+    const bool bottom = array.dataType == XEnum::MDT_CellBottom;
+    const int neighbour = top ? layer - 1 : layer + 1;
+    const int linkedPosition = edit.position + (top ? -edit.stride : edit.stride);
+    if ((top || bottom) && neighbour >= 0 && neighbour < model->GetNumberOfLayers() && linkedPosition >= 0
+        && linkedPosition < edit.linked.size()) {
+        edit.linked[linkedPosition] = edit.value;
+        addOnce(array.sectionEditedLayers, neighbour);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ZModflowAquiferProperty::SetRowSectionCellValue(int layer, int row, int column)
+{
+    if (!model)
+        return false;
+    const int ncol = model->GetNumberOfColumns();
+    return pasteIntoSection(*this, {rowSectionValues, linkedRowSectionValues, rowSectionCellValue, column + layer * ncol, ncol},
+                            layer, row, column);
+}
+
+bool ZModflowAquiferProperty::SetColumnSectionCellValue(int layer, int row, int column)
+{
+    if (!model)
+        return false;
+    const int nrow = model->GetNumberOfRows();
+    return pasteIntoSection(*this,
+                            {columnSectionValues, linkedColumnSectionValues, columnSectionCellValue, row + layer * nrow, nrow},
+                            layer, row, column);
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "model/ZModflowPackage.h"
+
+#include <QMap>
+
+#include <functional>
+
+class ProgressSteps;
+
+// One cell array of a model (hydraulic conductivity, storage, starting heads, layer elevations,
+// IBOUND, zones ...), told apart by its data type. One layer is held in currentValues while the
+// array is edited; every layer (or the one array of a two-dimensional type, layer -1; one per
+// stress period and species when the layout flags say so) is a ModelData row named by the key,
+// with the layer's polygons and polylines beside it (key + "_polygonsXML", "_polylinesXML") and
+// the settings in key + "_BasicSettingsXML". A layer without a stored row of NCOL x NROW values
+// reads as the default value.
+class ZModflowAquiferProperty : public ZModflowPackage
+{
+    Q_OBJECT
+
+public:
+    // realValued 0 makes an integer array; the constructor reads the stored settings, or stores
+    // the defaults when there are none.
+    ZModflowAquiferProperty(int dataType, ZModflowData* model, ZItemLink* item, const QString& displayName,
+        const QString& description, double defaultValue, int realValued, double minimum, double maximum,
+        const QString& toolTipText, bool zeroAllowed);
+    ~ZModflowAquiferProperty() override;
+
+    QString getClassName() const override { return QStringLiteral("ZModflowAquiferProperty"); }
+    KeyLabelList getVariables(int a, int b, int c) override;
+
+    void ClearCurrentData() override;
+    // Settings document: "Header", "CommonData", "LogoData" and "Details" with the period status.
+    bool SetBasicSettingsXML() override;
+    bool GetBasicSettingsXML() override;
+    // Stores currentValues with the loaded polygons and polylines under the layer, period and
+    // species (each -1 where the layout flags say the dimension does not exist).
+    bool SaveData(int period, int layer, int species) override;
+    bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
+    bool LoadPeriodData(int) override { return false; }
+    // Creates the stored array (default values, every layer) when the data type has none.
+    virtual void InitializeData();
+    // Copies the stored array and its shapes from one layer to another; false when the source
+    // layer has no array.
+    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
+
+    // Editing: StartEdit makes sure the array exists, backs its rows up and loads the model's
+    // current layer with its shapes. FinishEdit asks whether to keep the changes (Yes stores the
+    // loaded layer, No brings every row back from the backup, Cancel keeps editing and returns
+    // false) and drops the backup.
+    bool StartEdit() override;
+    bool FinishEdit(bool askToSave) override;
+
+    QMap<QString, QList<double>> GetDataMap() const;
+    // key -> [minimum, maximum, 1 when zero is allowed else 0]
+    QMap<QString, QList<double>> GetValueRangeMap() const;
+    void SetDataMap(const QMap<QString, QList<double>>& map);
+    double GetMinimumValue() const { return minimumValue; }
+    double GetMaximumValue() const { return maximumValue; }
+
+    // Row and column sections of every layer, read from and written to the stored rows.
+    void LoadRowSection(int period, int species, int row);
+    void LoadColumnSection(int period, int species, int column);
+    void SaveRowSection(int period, int species, int row, bool allLayers);
+    void SaveColumnSection(int period, int species, int column, bool allLayers);
+    void CopyRowSection(int period, int species, int fromRow, int toRow);
+    // The section value of a 3-D cell becomes the row (column) section cell value, the value
+    // that the section's copy mode pastes.
+    void GetRowSectionCellValue(int index3D);
+    void GetColumnSectionCellValue(int index3D);
+    // Pastes that value into the section at (layer, row, column); the loaded layer follows when
+    // it is that layer, and with "Auto Adjust" the neighbouring elevation's section too. False
+    // when nothing changed.
+    bool SetRowSectionCellValue(int layer, int row, int column);
+    bool SetColumnSectionCellValue(int layer, int row, int column);
+    void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
+
+    // Editing single values: the current cell of the map (the model's current column, row and
+    // layer), one value for the layer or the whole array, the value of a polygon or of a
+    // polyline vertex, and the statistics of the cells inside a polygon.
+    double GetCurrentCellValue();
+    bool SetCurrentCellValue();
+    void EditCurrentCellValue();
+    void Reset();
+
+public slots:
+    void EditPolygonData() override;
+    void EditPolylineVertexData() override;
+    void DisplayPolygonStatistics() override;
+
+public:
+    // Grid refinement: every old column, row or layer becomes counts[i] new ones. RefineColumns
+    // and RefineRows resample the loaded layer (the caller sets newRowCount to NROW and
+    // newColumnCount to NCOL, runs RefineColumns, then RefineRows) and return the new count;
+    // extensive types (mass loading; transmissivity and storage coefficient across layers) are
+    // divided among the new cells.
+    int RefineColumns(const QList<int>& counts);
+    int RefineRows(const QList<int>& counts);
+    // Rewrites the stored layers of one period and species for the new grid, from the bottom
+    // layer up; the elevation arrays are left to the two operations below.
+    void RefineGridData(const QList<int>& columnCounts, const QList<int>& rowCounts,
+        const QList<int>& layerCounts, ProgressSteps* progress, int period, int species);
+    // The stored top and bottom elevations of every layer, resampled in the plane, or split into
+    // sub-layers of equal thickness.
+    void RefineElevationColumnsRows(const QList<int>& columnCounts, const QList<int>& rowCounts);
+    void RefineElevationLayers(const QList<int>& layerCounts);
+
+
+    int dataType = 0;
+    QString toolTipText;
+    double currentCellValue = 0.0;
+    double rowSectionCellValue = 0.0;
+    double columnSectionCellValue = 0.0;
+    QList<double> rowSectionValues;         // NLAY x NCOL, index layer * NCOL + column
+    QList<double> linkedRowSectionValues;   // the same row of the linked elevation array
+    QList<double> columnSectionValues;      // NLAY x NROW, index layer * NROW + row
+    QList<double> linkedColumnSectionValues;
+    QList<int> sectionEditedLayers;
+    int sectionRow = -1;
+    int sectionColumn = -1;
+    int newColumnCount = 0;
+    int newRowCount = 0;
+    // The model's copy of the current layer's IBOUND (ICBOUND) while this is that array.
+    QList<double>* boundCache() const;
+    void updateBoundCache(int index, double value);
+    void reloadBoundCache();
+
+    bool unloadAfterDrawing = true;  // the visual releases the data after drawing while not edited
+    bool calculateEnabled = true;    // the Data menu's Sum and Average apply
+
+private:
+    int storedLayer(int layer) const { return twoDimensional ? -1 : layer; }
+    int storedPeriod(int period) const { return periodDependent ? period : -1; }
+    int storedSpecies(int species) const { return speciesDependent ? species : -1; }
+    int cellCount() const;
+    bool isElevation() const;
+    // The other elevation array (bottom for a top, top for a bottom) while "Auto Adjust" is on.
+    int linkedElevationType() const;
+    bool settingsStored() const;
+    int currentPeriod() const;
+    int currentLayer() const;
+    int currentSpecies() const;
+    int currentCellIndex2D() const;
+    // The value dialog of these operations; true with the entered value when it was accepted.
+    // scope, when given, shows the choice of the current layer (0) or the entire model (1).
+    bool askValue(const QString& title, double oldValue, double& value, int* scope = nullptr,
+        const std::function<void(double)>& apply = {});
+    // The modified rule of the value dialogs: an accepted value that differs marks the array.
+    void acceptValue(double oldValue, double value);
+    // The layer's neighbour across the shared surface (top of L is the bottom of L-1), when
+    // "Auto Adjust" is on and there is one: its data type name and layer, else an empty name.
+    QString neighbourOf(int layer, int& neighbourLayer) const;
+    // The values the polygon applies to the loaded layer (Replace) with this value.
+    void applyToPolygonCells(const ZPolygon2D& polygon, double value);
+};

@@ -1,0 +1,784 @@
+#include "packages/ZModflowArrayRecords.h"
+
+#include "app/XEnum.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QtDebug>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace ZModflowUtility {
+
+namespace {
+
+const char* const binaryMessage = "Binary input files are not supported!";
+
+void reportBinaryInput()
+{
+    UserInteraction::error(QString::fromLatin1(binaryMessage));
+}
+
+const QRegularExpression& fieldSeparators()
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    return separators;
+}
+
+QStringList splitFields(const QString& line)
+{
+    return line.split(fieldSeparators(), Qt::SkipEmptyParts);
+}
+
+// Converts a numeric field, accepting the double-precision exponent letter.
+double toNumber(QString field, bool* ok)
+{
+    field.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('e'));
+    return field.toDouble(ok);
+}
+
+// A multiplier of exactly 0, or one that does not convert, acts as 1.
+double multiplierFrom(const QString& field)
+{
+    bool ok = false;
+    const double value = toNumber(field.trimmed(), &ok);
+    return (!ok || value == 0.0) ? 1.0 : value;
+}
+
+// How the body of an array is laid out on its lines.
+struct ValueLayout
+{
+    bool free = true;
+    int width = 0;  // fixed width of each field when not free
+};
+
+// Reads the width of the first edit descriptor after letter, e.g. 12 in (1P10E12.4).
+int widthAfter(const QString& format, QChar letter, bool needsDecimals)
+{
+    const QStringList pieces = format.split(letter, Qt::SkipEmptyParts);
+    if (pieces.size() < 2)
+        return 0;
+    const QString& piece = pieces.at(1);
+    const int dot = piece.indexOf(QLatin1Char('.'));
+    if (needsDecimals && dot < 0)
+        return 0;
+    int digits = 0;
+    while (digits < piece.size() && piece.at(digits).isDigit())
+        ++digits;
+    if (needsDecimals && digits != dot)
+        return 0;
+    return piece.left(digits).toInt();
+}
+
+ValueLayout layoutOf(const QString& formatText)
+{
+    const QString format = formatText.toUpper();
+    ValueLayout layout;
+    if (format.contains(QLatin1String("FREE")) || format.contains(QLatin1String("BINARY")))
+        return layout;
+    for (const char letter : {'E', 'F', 'G', 'D'}) {
+        if (format.contains(QLatin1Char(letter))) {
+            layout.free = false;
+            layout.width = widthAfter(format, QLatin1Char(letter), true);
+            return layout;
+        }
+    }
+    // Integer descriptors such as (20I4) have fields of fixed width too: touching fields
+    // "  11  11" must read as 11 and 11, not as one number.
+    static const QRegularExpression integerDescriptor(QStringLiteral("I(\\d+)"));
+    const auto match = integerDescriptor.match(format);
+    if (match.hasMatch() && match.captured(1).toInt() > 0) {
+        layout.free = false;
+        layout.width = match.captured(1).toInt();
+    }
+    return layout;
+}
+
+bool isBinaryFormat(const QString& format)
+{
+    return format.toUpper().contains(QLatin1String("BINARY"));
+}
+
+// Stores one value (or skips it) and advances the count.
+struct ValueSink
+{
+    double* values;
+    int count;
+    double multiplier;
+    bool store;
+    int taken = 0;
+
+    bool full() const { return taken >= count; }
+    void put(double value)
+    {
+        if (store)
+            values[taken] = value * multiplier;
+        ++taken;
+    }
+    void skip() { ++taken; }
+};
+
+// Converts one numeric field of an array body; a field that does not convert reads as 0.
+double parseValue(const char* begin, const char* end)
+{
+    if (begin != end && *begin == '+')
+        ++begin;
+    char buffer[64];
+    const size_t length = size_t(end - begin);
+    if (length == 0 || length >= sizeof buffer)
+        return 0.0;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = begin[i];
+        buffer[i] = (c == 'D' || c == 'd') ? 'E' : c;
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(buffer, buffer + length, value);
+    if (result.ec != std::errc() || result.ptr != buffer + length)
+        return 0.0;
+    return value;
+}
+
+// A free-format field, with MODFLOW's repeat counts: "3*1.5" is three values 1.5, "3*" leaves
+// three values as they are.
+void takeFreeField(const char* begin, const char* end, ValueSink& sink)
+{
+    const char* star = std::find(begin, end, '*');
+    if (star != end && star != begin) {
+        int repeats = 0;
+        const auto counted = std::from_chars(begin, star, repeats);
+        if (counted.ec == std::errc() && counted.ptr == star && repeats > 0) {
+            const bool isNull = star + 1 == end;
+            const double value = isNull ? 0.0 : parseValue(star + 1, end);
+            for (int r = 0; r < repeats && !sink.full(); ++r) {
+                if (isNull)
+                    sink.skip();
+                else
+                    sink.put(value);
+            }
+            return;
+        }
+    }
+    sink.put(parseValue(begin, end));
+}
+
+bool isSeparator(char c)
+{
+    return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+void takeFreeFields(const QString& line, ValueSink& sink)
+{
+    const QByteArray bytes = line.toLatin1();
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    while (p != end && !sink.full()) {
+        while (p != end && isSeparator(*p))
+            ++p;
+        const char* start = p;
+        while (p != end && !isSeparator(*p))
+            ++p;
+        if (p != start)
+            takeFreeField(start, p, sink);
+    }
+}
+
+void takeFixedFields(QString line, int width, ValueSink& sink)
+{
+    while (!line.isEmpty() && line.back().isSpace())
+        line.chop(1);
+    const QByteArray bytes = line.toLatin1();
+    for (int start = 0; start < bytes.size() && !sink.full(); start += width) {
+        const char* begin = bytes.constData() + start;
+        const char* end = bytes.constData() + std::min<int>(start + width, bytes.size());
+        while (begin != end && *begin == ' ')
+            ++begin;
+        while (end != begin && end[-1] == ' ')
+            --end;
+        sink.put(parseValue(begin, end));
+    }
+}
+
+bool readValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store,
+                bool forceFree)
+{
+    ValueLayout layout = layoutOf(format);
+    if (forceFree)
+        layout = ValueLayout{};
+    if (!layout.free && layout.width <= 0) {
+        // An unusable fixed format reads nothing: the array cannot be complete.
+        while (!in.atEnd())
+            in.readLine();
+        return count <= 0;
+    }
+    ValueSink sink{values, count, multiplier, store};
+    QString line;
+    while (!sink.full() && in.readLineInto(&line)) {
+        if (layout.free) {
+            takeFreeFields(line, sink);
+        } else {
+            takeFixedFields(line, layout.width, sink);
+        }
+    }
+    return sink.full();
+}
+
+bool readConstant(const QString& field, double* values, int count, bool store)
+{
+    bool ok = false;
+    const double value = toNumber(field, &ok);
+    if (ok && store)
+        std::fill(values, values + count, value);
+    return ok;
+}
+
+// Reads lines until one that is neither blank nor a comment; false at the end of the stream.
+bool nextRecordLine(QTextStream& in, QString& line)
+{
+    while (in.readLineInto(&line)) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
+            return true;
+    }
+    return false;
+}
+
+QString stripQuotes(QString name)
+{
+    if (name.startsWith(QLatin1Char('\'')))
+        name.remove(0, 1);
+    if (name.endsWith(QLatin1Char('\'')))
+        name.chop(1);
+    if (name.startsWith(QLatin1Char('"')))
+        name.remove(0, 1);
+    if (name.endsWith(QLatin1Char('"')))
+        name.chop(1);
+    return name;
+}
+
+// Matches each component of a relative path against the folder's entries without regard to case.
+QString findIgnoringCase(const QString& folder, const QString& relativePath)
+{
+    QString current = folder;
+    const QStringList parts = QDir::fromNativeSeparators(relativePath).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            current += QLatin1String("/..");
+            continue;
+        }
+        const QDir dir(current);
+        QString found;
+        for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                found = entry;
+                break;
+            }
+        }
+        if (found.isEmpty())
+            return {};
+        current = dir.filePath(found);
+    }
+    return QFileInfo(current).isFile() ? QFileInfo(current).absoluteFilePath() : QString();
+}
+
+bool isFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool readFromUnitFile(ZModflowData& model, const QString& unit, const QString& format, double* values, int count,
+                      double multiplier, bool store)
+{
+    ModflowInputFile* entry = model.GetInputFileByUnit(unit);
+    if (!entry)
+        return false;
+    return readExternalArrayValues(values, *entry, format, count, multiplier, store);
+}
+
+bool readFixedColumnRecord(ZModflowData& model, int unit, QTextStream& in, const QString& record, double* values,
+                           int count, bool store)
+{
+    bool ok = false;
+    const int locat = record.left(10).trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    if (locat < 0) {
+        reportBinaryInput();
+        return false;
+    }
+    if (locat == 0)
+        return readConstant(record.mid(10, 10).trimmed(), values, count, store);
+
+    const double multiplier = multiplierFrom(record.mid(10, 10));
+    const QString format = record.mid(20, 20).simplified().remove(QLatin1Char(' '));
+    const QString locatText = QString::number(locat);
+    const bool sameStream = locat == unit || unit == unknownUnit || locat == 11 || locat == 100 || locat == 103 ||
+                            model.GetInputFileByUnit(locatText) == nullptr;
+    if (sameStream)
+        return readValues(in, values, format, count, multiplier, store, false);
+    ModflowInputFile* entry = model.GetInputFileByUnit(locatText);
+    if (!QFileInfo::exists(entry->fileName))
+        return false;
+    return readExternalArrayValues(values, *entry, format, count, multiplier, store);
+}
+
+// --- Writing helpers -----------------------------------------------------------------------
+
+void writeRealValue(QTextStream& out, double value)
+{
+    char buffer[40];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::general, 15);
+    for (char* p = buffer; p != result.ptr; ++p)
+        if (*p == 'e')
+            *p = 'E';
+    *result.ptr++ = ' ';
+    out << QLatin1String(buffer, int(result.ptr - buffer));
+}
+
+void writeIntegerValue(QTextStream& out, long long value)
+{
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    *result.ptr++ = ' ';
+    out << QLatin1String(buffer, int(result.ptr - buffer));
+}
+
+bool allEqual(const QList<double>& values, int count)
+{
+    for (int i = 1; i < count; ++i)
+        if (values.at(i) != values.at(0))
+            return false;
+    return true;
+}
+
+QString internalHeader(bool print, const QString& label, bool zoneBudget)
+{
+    const QString head = zoneBudget ? QStringLiteral("INTERNAL () ") : QStringLiteral("INTERNAL 1 (FREE) ");
+    return head + (print ? QStringLiteral("0 ") : QStringLiteral("-1 ")) + label + QStringLiteral("\r\n");
+}
+
+// Writes rows of values with a line break after every perLine-th value of a row and at each row's end.
+template <typename WriteCell>
+void writeRows(QTextStream& out, int ncol, int nrow, int perLine, WriteCell writeCell)
+{
+    for (int row = 0; row < nrow; ++row) {
+        bool justBroken = false;
+        for (int col = 0; col < ncol; ++col) {
+            writeCell(row * ncol + col);
+            justBroken = perLine > 0 && (col + 1) % perLine == 0;
+            if (justBroken)
+                out << QLatin1String("\r\n");
+        }
+        if (!justBroken)
+            out << QLatin1String("\r\n");
+    }
+}
+
+void writeReals(const ZModflowData& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
+                bool print, const QString& label, int perLine)
+{
+    const int count = ncol * nrow;
+    if (count <= 0 || values.size() < count)
+        return;
+    if (allEqual(values, count)) {
+        out << QLatin1String("CONSTANT   ") << formatReal(values.at(0)) << QLatin1Char(' ') << label
+            << QLatin1String(" \r\n");
+        return;
+    }
+    out << internalHeader(print, label, false);
+    writeRows(out, ncol, nrow, perLine, [&](int i) { writeRealValue(out, values.at(i)); });
+}
+
+bool belongsToParameter(const ZModflowData& model, const QString& prefix, double number)
+{
+    if (!(number > 0 && number < parameterNumberLimit))
+        return false;
+    return model.activePestParameterNames.contains(prefix + QLatin1Char('_') + QString::number(number, 'g', 6));
+}
+
+int templateValuesPerLine(const ZModflowData& model)
+{
+    const int perLine = model.GetValuesPerLine();
+    return perLine > 0 ? perLine : 100;
+}
+
+bool failsCondition(int condition, double value)
+{
+    switch (condition) {
+    case MustBePositive: return !(value > 0);
+    case MustBeNonNegative: return value < 0;
+    case MustBeZero: return !(value == 0);
+    case MustBeNonPositive: return value > 0;
+    case MustBeNegative: return value >= 0;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+// --- Reading -------------------------------------------------------------------------------------
+
+bool readArrayControlRecord(ZModflowData& model, int unit, QTextStream& in, double* values, int count, bool store)
+{
+    if (in.atEnd())
+        return false;
+    QString line;
+    if (!nextRecordLine(in, line))
+        return false;
+    const QString record = line.toUpper();
+    const QStringList fields = splitFields(record);
+    if (fields.isEmpty())
+        return false;
+    const QString& keyword = fields.at(0);
+
+    if (keyword == QLatin1String("CONSTANT"))
+        return fields.size() >= 2 && readConstant(fields.at(1), values, count, store);
+
+    if (keyword == QLatin1String("INTERNAL")) {
+        if (fields.size() < 3)
+            return false;
+        if (isBinaryFormat(fields.at(2))) {
+            reportBinaryInput();
+            return false;
+        }
+        return readValues(in, values, fields.at(2), count, multiplierFrom(fields.at(1)), store, false);
+    }
+
+    if (keyword == QLatin1String("EXTERNAL")) {
+        if (fields.size() < 4)
+            return false;
+        if (isBinaryFormat(fields.at(3))) {
+            reportBinaryInput();
+            return false;
+        }
+        return readFromUnitFile(model, fields.at(1), fields.at(3), values, count, multiplierFrom(fields.at(2)), store);
+    }
+
+    if (keyword == QLatin1String("OPEN/CLOSE")) {
+        if (fields.size() < 4)
+            return false;
+        if (isBinaryFormat(fields.at(3))) {
+            reportBinaryInput();
+            return false;
+        }
+        // The file name keeps the letter case it was written with.
+        const QString writtenName = stripQuotes(splitFields(line).at(1));
+        const QString path = resolveArrayFileName(model, writtenName);
+        if (path.isEmpty())
+            return false;
+        return readOpenCloseArrayValues(values, path, QStringLiteral("(FREE)"), count, multiplierFrom(fields.at(2)),
+                                        store);
+    }
+
+    return readFixedColumnRecord(model, unit, in, record, values, count, store);
+}
+
+bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store)
+{
+    return readValues(in, values, format, count, multiplier, store, false);
+}
+
+bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QString& format, int count,
+                             double multiplier, bool store)
+{
+    QFile file(entry.fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    if (entry.readPosition < 0 || entry.readPosition >= file.size())
+        return false;
+    QTextStream in(&file);
+    if (!in.seek(entry.readPosition))
+        return false;
+    const bool ok = readValues(in, values, format, count, multiplier, store, false);
+    entry.readPosition = in.pos();
+    return ok;
+}
+
+bool readOpenCloseArrayValues(double* values, const QString& fileName, const QString& format, int count,
+                              double multiplier, bool store)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    return readValues(in, values, format, count, multiplier, store, true);
+}
+
+bool readRealArray(ZModflowData& model, int unit, QTextStream& in, QList<double>& out, int count, bool store)
+{
+    out.clear();
+    if (count < 0)
+        return false;
+    std::vector<double> values(size_t(count), 0.0);
+    const bool ok = readArrayControlRecord(model, unit, in, values.data(), count, store);
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out.append(ok ? values[size_t(i)] : 0.0);
+    return ok;
+}
+
+bool readIntegerValues(ZModflowData& model, int unit, QTextStream& in, int* values, int count, bool store)
+{
+    if (count < 0)
+        return false;
+    std::vector<double> reals(size_t(count), 0.0);
+    const bool ok = readArrayControlRecord(model, unit, in, reals.data(), count, store);
+    for (int i = 0; i < count; ++i) {
+        const double value = ok ? std::trunc(reals[size_t(i)]) : 0.0;
+        if (ok && !store)
+            continue;
+        values[i] = std::isfinite(value) && std::fabs(value) < 2147483647.0 ? int(value) : 0;
+    }
+    return ok;
+}
+
+bool readIntegerArray(ZModflowData& model, int unit, QTextStream& in, QList<int>& out, int count, bool store)
+{
+    out.clear();
+    if (count < 0)
+        return false;
+    std::vector<int> values(size_t(count), 0);
+    const bool ok = readIntegerValues(model, unit, in, values.data(), count, store);
+    out.reserve(count);
+    for (int value : values)
+        out.append(value);
+    return ok;
+}
+
+QString resolveArrayFileName(const ZModflowData& model, const QString& writtenName)
+{
+    if (writtenName.isEmpty())
+        return {};
+    if (isFile(writtenName))
+        return QFileInfo(writtenName).absoluteFilePath();
+    const QString nameFileFolder = model.importFolder.isEmpty() ? QFileInfo(model.importNameFile).absolutePath()
+                                                                : model.importFolder;
+    const QString native = QDir::fromNativeSeparators(writtenName);
+    if (QDir::isRelativePath(native) && !nameFileFolder.isEmpty()) {
+        const QString beside = QDir(nameFileFolder).filePath(native);
+        if (isFile(beside))
+            return QFileInfo(beside).absoluteFilePath();
+        const QString found = findIgnoringCase(nameFileFolder, native);
+        if (!found.isEmpty())
+            return found;
+    }
+    if (QDir::isRelativePath(native))
+        return findIgnoringCase(QDir::currentPath(), native);
+    return findIgnoringCase(QStringLiteral("/"), native);
+}
+
+// --- Writing -------------------------------------------------------------------------------------
+
+QString formatReal(double value)
+{
+    char buffer[40];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    for (char* p = buffer; p != result.ptr; ++p)
+        if (*p == 'e')
+            *p = 'E';
+    return QString::fromLatin1(buffer, int(result.ptr - buffer));
+}
+
+void writeRealVector(const ZModflowData& model, QTextStream& out, int count, const QList<double>& values, bool print,
+                     const QString& label)
+{
+    writeReals(model, out, count, 1, values, print, label, model.GetValuesPerLine());
+}
+
+void writeRealArray(const ZModflowData& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
+                    bool print, const QString& label)
+{
+    writeReals(model, out, ncol, nrow, values, print, label, model.GetValuesPerLine());
+}
+
+void writeIntegerArray(const ZModflowData& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
+                       bool print, const QString& label, bool zoneBudgetHeader)
+{
+    const int count = ncol * nrow;
+    if (count <= 0 || values.size() < count)
+        return;
+    auto truncated = [&](int i) { return static_cast<long long>(std::trunc(values.at(i))); };
+    bool uniform = true;
+    for (int i = 1; i < count && uniform; ++i)
+        uniform = truncated(i) == truncated(0);
+    if (uniform) {
+        out << QLatin1String("CONSTANT ") << QString::number(truncated(0)) << QLatin1Char(' ') << label
+            << QLatin1String("\r\n");
+        return;
+    }
+    out << internalHeader(print, label, zoneBudgetHeader);
+    writeRows(out, ncol, nrow, model.GetValuesPerLine(), [&](int i) { writeIntegerValue(out, truncated(i)); });
+}
+
+void writeIntegerLine(QTextStream& out, const QList<int>& items)
+{
+    for (int item : items)
+        writeIntegerValue(out, item);
+    out << QLatin1String("\r\n");
+}
+
+void writeRealLine(QTextStream& out, const QList<double>& items)
+{
+    for (double item : items)
+        writeRealValue(out, item);
+    out << QLatin1String("\r\n");
+}
+
+void writeStringLine(QTextStream& out, const QStringList& items)
+{
+    for (const QString& item : items)
+        out << item << QLatin1Char(' ');
+    out << QLatin1String("\r\n");
+}
+
+namespace {
+
+// The stored row, or count copies of the default value when it is missing or of the wrong size.
+QList<double> storedOrDefault(const ZModflowData& model, const QString& arrayName, int layer, int period, int species,
+                              int count, double defaultValue)
+{
+    QList<double> values;
+    if (ZModflowUtility::readDoubleList(model.m_id, QStringLiteral("ModelData"), arrayName, layer, period, species,
+                                        values)
+        && values.size() == count)
+        return values;
+    fillDoubleList(values, count, defaultValue);
+    return values;
+}
+
+}  // namespace
+
+void writeRealArrayFromDB(const ZModflowData& model, QTextStream& out, const QString& arrayName, int layer, int period,
+                          int species, int ncol, int nrow, double defaultValue, bool print, const QString& label)
+{
+    const QList<double> values = storedOrDefault(model, arrayName, layer, period, species, ncol * nrow, defaultValue);
+    writeRealArray(model, out, ncol, nrow, values, print, label);
+}
+
+void writeIntegerArrayFromDB(const ZModflowData& model, QTextStream& out, const QString& arrayName, int layer,
+                             int period, int species, int ncol, int nrow, int defaultValue, bool print,
+                             const QString& label, bool zoneBudgetHeader)
+{
+    const QList<double> values = storedOrDefault(model, arrayName, layer, period, species, ncol * nrow, defaultValue);
+    writeIntegerArray(model, out, ncol, nrow, values, print, label, zoneBudgetHeader);
+}
+
+void writeTemplateArray(const ZModflowData& model, QTextStream& out, const QString& valueArrayName,
+                        const QString& parameterArrayName, const QString& prefix, int layer, int period, int species,
+                        int ncol, int nrow, double defaultValue, const QString& label)
+{
+    const int count = ncol * nrow;
+    const QList<double> numbers = storedOrDefault(model, parameterArrayName, layer, period, species, count, 0.0);
+    const QList<double> values = storedOrDefault(model, valueArrayName, layer, period, species, count, defaultValue);
+    writeTemplateArrayFromLists(model, out, numbers, values, prefix, ncol, nrow, label);
+}
+
+void writeTemplateArrayFromLists(const ZModflowData& model, QTextStream& out, const QList<double>& parameterNumbers,
+                                 const QList<double>& values, const QString& prefix, int ncol, int nrow,
+                                 const QString& label)
+{
+    const int count = ncol * nrow;
+    if (count <= 0 || values.size() < count)
+        return;
+    const int perLine = templateValuesPerLine(model);
+    const bool numbersUsable = parameterNumbers.size() >= count;
+    auto isParameterCell = [&](int i) {
+        return numbersUsable && belongsToParameter(model, prefix, parameterNumbers.at(i));
+    };
+    bool anyParameter = false;
+    for (int i = 0; i < count && !anyParameter; ++i)
+        anyParameter = isParameterCell(i);
+    if (!anyParameter) {
+        writeReals(model, out, ncol, nrow, values, model.PrintInputValues(), label, perLine);
+        return;
+    }
+    out << internalHeader(model.PrintInputValues(), label, false);
+    writeRows(out, ncol, nrow, perLine, [&](int i) {
+        if (isParameterCell(i))
+            out << QLatin1String("! ") << prefix << QLatin1Char('_') << QString::number(parameterNumbers.at(i), 'g', 6)
+                << QLatin1String("       ! ");
+        else
+            writeRealValue(out, values.at(i));
+    });
+}
+
+// --- Checks and working files ------------------------------------------------------------------
+
+bool checkArrayExists(const ZModflowData& model, int dataType, QTextStream& log, int layer)
+{
+    const bool exists = ZModflowUtility::modelDataExistsForLayer(model.m_id, QStringLiteral("ModelData"),
+                                                                 modelDataTypeName(dataType), layer);
+    log << (exists ? "[Passed]" : "[Failed]") << "\r\n";
+    return exists;
+}
+
+bool checkArrayValues(const ZModflowData& model, int ncol, int nrow, int condition, const QList<double>& values,
+                      const QList<double>& mask, QTextStream* log, int layer)
+{
+    const int count = ncol * nrow;
+    if (values.size() < count) {
+        if (log)
+            *log << QLatin1String("    The size of the data array does not match the size of the model.\r\n");
+        return false;
+    }
+    const bool useMask = mask.size() == values.size();
+    bool passed = true;
+    for (int row = 0; row < nrow; ++row) {
+        for (int col = 0; col < ncol; ++col) {
+            const int index = row * ncol + col;
+            if (!failsCondition(condition, values.at(index)))
+                continue;
+            if (useMask && mask.at(index) == 0.0)
+                continue;
+            if (log) {
+                if (passed)
+                    *log << QLatin1String("\r\n");
+                *log << QStringLiteral("    [%1, %2, %3]\r\n").arg(layer + 1).arg(row + 1).arg(col + 1);
+            }
+            passed = false;
+        }
+    }
+    if (passed && log)
+        *log << QLatin1String("[Passed]\r\n");
+    return passed;
+}
+
+bool writeLayerBinaryFile(ZModflowData& model, int layer, const QString& arrayName, const QList<double>& values)
+{
+    const QString path = model.GetBinaryFolder(true) + QStringLiteral("/%1_Layer%2.bin").arg(arrayName).arg(layer + 1);
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes(values.size() * int(sizeof(double)), Qt::Uninitialized);
+    for (int i = 0; i < values.size(); ++i) {
+        const double value = values.at(i);
+        std::memcpy(bytes.data() + i * sizeof(double), &value, sizeof(double));
+    }
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    if (!written)
+        return false;
+    model.binaryFileChecksum.insert(arrayName, QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
+    return true;
+}
+
+void fillDoubleList(QList<double>& list, int count, double value)
+{
+    list.clear();
+    list.reserve(count);
+    for (int i = 0; i < count; ++i)
+        list.append(value);
+}
+
+}  // namespace ZModflowUtility

@@ -1,0 +1,430 @@
+#include "app/GAppData.h"
+
+#include "app/AppGlobals.h"
+#include "app/OnlineCheck.h"
+#include "app/ZProjectLock.h"
+#include "common/FileFunctions.h"
+#include "common/MessageFunctions.h"
+#include "common/XCanvas3D.h"
+#include "common/VtkFunctions.h"
+#include "common/XUpdateTimer.h"
+#include "menus/ToolMenu.h"
+#include "tree/XFolder.h"
+#include "tree/XObjectList.h"
+#include "tree/XPropertyDockWindow.h"
+#include "tree/XSettingDockWindow.h"
+#include "platform/InstanceRegistry.h"
+#include "platform/SystemInfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QThread>
+
+#include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkInteractorObserver.h>
+#include <vtkPropCollection.h>
+#include <vtkProperty.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+
+
+namespace {
+
+
+QCursor cursorFromImage(const QString& image, int hotX, int hotY, Qt::CursorShape fallback)
+{
+    const QPixmap pixmap(image);
+    if (pixmap.isNull())
+        return QCursor(fallback);
+    return QCursor(pixmap, hotX, hotY);
+}
+
+}  // namespace
+
+GAppData::GAppData()
+{
+    versionText = QStringLiteral("%1.%2.%3").arg(versionMajor).arg(versionMinor).arg(versionBuild);
+    QCoreApplication::setApplicationVersion(versionText);
+    applicationName = QCoreApplication::applicationName();
+
+    hostName = SystemInfo::hostName();
+    userName = SystemInfo::userName();
+    machineId = SystemInfo::machineId();
+
+    gAppData = this;
+
+    updateTimer = new XUpdateTimer(this);
+    animationOutputFolder = getWorkingFolder() + "/" + "animation";
+    createCursors();
+    getSettingsFolder();
+
+    setDefaultEnginePaths(SystemInfo::processorArchitecture(), QCoreApplication::applicationDirPath());
+
+    numberOfAgents = 1;
+    if (QThread::idealThreadCount() >= 2)
+        numberOfAgents = QThread::idealThreadCount() / 2;
+
+    connect(&blinkTimer, &QTimer::timeout, this, &GAppData::blink);
+    blinkTimer.setInterval(5000);
+    blinkTimer.setSingleShot(false);
+    blinkTimer.start();
+    blinkOpacity = 1.0;
+
+    m_instances = std::make_unique<InstanceRegistry>(InstanceRegistry::defaultFolder());
+    m_onlineCheck = new OnlineCheck(this);
+    connect(m_onlineCheck, &OnlineCheck::finished, this, [this](bool reachable) {
+        if (!closing && !destroying)
+            online = reachable;
+    });
+}
+
+void GAppData::determineOnline(int timeoutMilliseconds)
+{
+    online = false;
+    if (onlineCheckUrl.trimmed().isEmpty()) {
+        m_onlineCheck->cancel();
+        return;
+    }
+    m_onlineCheck->start(QUrl(onlineCheckUrl.trimmed()), timeoutMilliseconds);
+}
+
+GAppData::~GAppData()
+{
+    destroying = true;
+    m_onlineCheck->cancel();
+    if (highlightActor1)
+        highlightActor1->Delete();
+    if (highlightActor2)
+        highlightActor2->Delete();
+    highlightActor1 = highlightActor2 = nullptr;
+    deleteTemporaryFiles(QString());
+    if (gAppData == this)
+        gAppData = nullptr;
+}
+
+void GAppData::setDefaultEnginePaths(int architecture, const QString& programFolder)
+{
+    QString* const paths[] = {&modflow2005Path, &modflowNwtPath, &mt3dUsgsPath, &mt3dmsPath, &seawatPath,
+                              &modpathPath, &pestPath, &pestchekPath, &beopestPath, &zoneBudgetPath, &gsflowPath};
+    // The MODFLOW-2005 default is the MODFLOW-NWT program, which runs MODFLOW-2005 models too.
+    static const char* const names[] = {
+        "/engine/modflow-nwt/mfnwt", "/engine/modflow-nwt/mfnwt", "/engine/mt3d-usgs/mt3dusgs",
+        "/engine/mt3dms/mt3dms",     "/engine/seawat/swt_v4",     "/engine/modpath/mp7",
+        "/engine/pest/pest",         "/engine/pest/pestchek",     "/engine/pest/beopest",
+        "/engine/ZoneBudget/zonbud", "/engine/gsflow/gsflow"};
+    const bool known = architecture == SystemInfo::ArchitectureX86 || architecture == SystemInfo::ArchitectureX64;
+    for (size_t i = 0; i < std::size(paths); ++i)
+        *paths[i] = known ? programFolder + QLatin1String(names[i]) : QString();
+    // The desktop's own choice of program for a text file.
+    textEditorPath = QStringLiteral("xdg-open");
+}
+
+void GAppData::createCursors()
+{
+    struct Spec { const char* image; int x; int y; Qt::CursorShape fallback; };
+    static const Spec specs[CursorCount] = {
+        {":/images/grab_on_cursor.png", -1, -1, Qt::ClosedHandCursor},
+        {":/images/grab_off_cursor.png", -1, -1, Qt::OpenHandCursor},
+        {":/images/hand.png", 5, 1, Qt::PointingHandCursor},
+        {":/images/zoom.png", 4, 4, Qt::CrossCursor},
+        {":/images/selection.png", 4, 4, Qt::ArrowCursor},
+        {":/images/southarrow.png", 15, 27, Qt::SizeVerCursor},
+        {":/images/northarrow.png", 15, 4, Qt::SizeVerCursor},
+        {":/images/eastarrow.png", 27, 15, Qt::SizeHorCursor},
+        {":/images/westarrow.png", 4, 15, Qt::SizeHorCursor},
+        {":/images/southeastarrow.png", 25, 26, Qt::SizeFDiagCursor},
+        {":/images/southwestarrow.png", 6, 26, Qt::SizeBDiagCursor},
+        {":/images/northeastarrow.png", 25, 5, Qt::SizeBDiagCursor},
+        {":/images/northwestarrow.png", 6, 5, Qt::SizeFDiagCursor},
+        {":/images/target.png", 15, 15, Qt::CrossCursor},
+        {":/images/gv/particlecross.png", 15, 15, Qt::CrossCursor},
+    };
+    for (int i = 0; i < CursorCount; ++i)
+        cursors[size_t(i)] = cursorFromImage(QLatin1String(specs[i].image), specs[i].x, specs[i].y, specs[i].fallback);
+}
+
+QString GAppData::settingsFolder()
+{
+    const QString folder = QDir::homePath() + "/AppData/Vantrel Software/Gravale/";
+    makePath(folder);
+    return folder;
+}
+
+QString GAppData::settingsFile() { return settingsFolder() + settingsFileName; }
+
+QString GAppData::getSettingsFolder() const { return settingsFolder(); }
+
+QString GAppData::settingsFilePath() const { return settingsFile(); }
+
+
+
+bool GAppData::isModelRunning()
+{
+    if (!modelRunning)
+        return false;
+    showMessageBox(QStringLiteral("A model is currently running.\nPlease wait until the model run is complete."));
+    return true;
+}
+
+void GAppData::closeProject()
+{
+    blinkTimer.start(10);
+    blinkStopRequested = true;
+    const bool cursorSet = setWaitCursor();
+    bool cursorFlag = cursorSet;
+    setBaseMapRefresh(1);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 15000);
+
+    baseMaps.clear();
+    activeModelId.clear();
+    activeModel = nullptr;
+    highlightOwner = nullptr;
+
+    if (auto* dock = qobject_cast<XSettingDockWindow*>(settingDock))
+        dock->setWidget(nullptr);
+    if (auto* dock = qobject_cast<XPropertyDockWindow*>(propertyDock))
+        dock->setWidget(nullptr);
+    // The stored data of the removed objects stays in the project file.
+    const bool purge = purgeDataOnRemove;
+    purgeDataOnRemove = false;
+    if (objectTree)
+        for (XFolder* folder : objectTree->folders())
+            folder->deleteAllChildren();
+    purgeDataOnRemove = purge;
+
+    folderOpen.fill(false);
+    folderOn.fill(false);
+    if (objectTree)
+        objectTree->restoreFolderStates();
+    if (canvas) {
+        canvas->ResetInteractionState();
+        removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
+        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, false);
+        clearHighlight();
+    }
+    if (ToolMenu* menu = ToolMenu::instance())
+        menu->resetTools();
+
+    if (!projectPath.isEmpty())
+        ZProjectLock::removeLockFile(projectPath);
+    projectFileName = QStringLiteral("untitled");
+    emit projectClosed();
+
+    restoreWaitCursor(cursorFlag);
+    blinkTimer.start(1000);
+}
+
+void GAppData::deletePendingFiles()
+{
+    for (const QString& file : qAsConst(pendingFileDeletions))
+        QFile::remove(file);
+    pendingFileDeletions.clear();
+    for (const QString& folder : qAsConst(pendingFolderDeletions))
+        removeFolder(folder);
+    pendingFolderDeletions.clear();
+}
+
+void GAppData::registerTemporaryFile(const QString& path)
+{
+    QFile list(getSettingsFolder() + "TemporaryFilesToBeDeleted.txt");
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    list.write((path + "\r\n").toUtf8());
+}
+
+void GAppData::deleteTemporaryFiles(const QString& listFile)
+{
+    const QString path = listFile.simplified().isEmpty() ? getSettingsFolder() + "TemporaryFilesToBeDeleted.txt" : listFile;
+    QFile list(path);
+    if (!list.exists() || !list.open(QIODevice::ReadWrite))
+        return;
+    while (!list.atEnd()) {
+        QString line = QString::fromUtf8(list.readLine());
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        // Only files are listed; a folder named here is never removed.
+        if (!line.isEmpty() && QFileInfo(line).isFile())
+            QFile::remove(line);
+    }
+    list.close();
+    list.remove();
+}
+
+bool GAppData::getRendererExtent(vtkRenderWindow* window, vtkRenderer* renderer, double& x0, double& y0,
+                                 double& x1, double& y1)
+{
+    const int* size = window->GetSize();
+    double world[4];
+    vtkInteractorObserver::ComputeDisplayToWorld(renderer, 0, 0, 1, world);
+    x0 = world[0];
+    y0 = world[1];
+    vtkInteractorObserver::ComputeDisplayToWorld(renderer, size[0] - 1, size[1] - 1, 1, world);
+    x1 = world[0];
+    y1 = world[1];
+    return true;
+}
+
+bool GAppData::getViewExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
+                             bool toMapCoordinates, double margin)
+{
+    if (!renderWindow || !mainRenderer)
+        return false;
+    getRendererExtent(renderWindow, mainRenderer, xmin, ymin, xmax, ymax);
+    return adjustExtent(xmin, ymin, xmax, ymax, clampToWorld, toMapCoordinates, margin);
+}
+
+bool GAppData::adjustExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
+                            bool toMapCoordinates, double margin) const
+{
+    if (toMapCoordinates && rotationRadians != 0.0) {
+        const ZPoint2D corners[] = {viewToMap(ZPoint2D(xmin, ymin)), viewToMap(ZPoint2D(xmax, ymin)),
+                                    viewToMap(ZPoint2D(xmax, ymax)), viewToMap(ZPoint2D(xmin, ymax))};
+        xmin = xmax = corners[0].x;
+        ymin = ymax = corners[0].y;
+        for (const ZPoint2D& corner : corners) {
+            xmin = std::min(xmin, corner.x);
+            xmax = std::max(xmax, corner.x);
+            ymin = std::min(ymin, corner.y);
+            ymax = std::max(ymax, corner.y);
+        }
+    }
+    if (margin > 0) {
+        xmin -= (xmax - xmin) * margin;
+        xmax += (xmax - xmin) * margin;
+        ymin -= (ymax - ymin) * margin;
+        ymax += (ymax - ymin) * margin;
+    }
+    bool inside = true;
+    if (clampToWorld) {
+        for (double* value : {&xmin, &ymin, &xmax, &ymax}) {
+            const double clamped = std::clamp(*value, -worldLimit, worldLimit);
+            if (clamped != *value) {
+                *value = clamped;
+                inside = false;
+            }
+        }
+    }
+    return inside;
+}
+
+QList<ZPoint2D> GAppData::getViewPolygon()
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (renderWindow && mainRenderer)
+        getRendererExtent(renderWindow, mainRenderer, x0, y0, x1, y1);
+    QList<ZPoint2D> corners = {ZPoint2D(x0, y0), ZPoint2D(x0, y1), ZPoint2D(x1, y1), ZPoint2D(x1, y0)};
+    if (rotationRadians != 0.0)
+        for (ZPoint2D& corner : corners)
+            corner = viewToMap(corner);
+    return corners;
+}
+
+void GAppData::updateViewScaleFactors()
+{
+    if (!renderWindow || !mainRenderer || !mainRenderer->GetActiveCamera())
+        return;
+    double x0, y0, x1, y1;
+    getRendererExtent(renderWindow, mainRenderer, x0, y0, x1, y1);
+    const double scale = mainRenderer->GetActiveCamera()->GetParallelScale();
+    if (scale != 0.0) {
+        worldWidthPerScale = (x1 - x0) / scale;
+        worldHeightPerScale = (y1 - y0) / scale;
+    }
+}
+
+
+void GAppData::setBaseMapRefresh(int stop)
+{
+    baseMapStop = stop;
+    emit baseMapRefreshChanged(stop);
+}
+
+void GAppData::startCanvasResizeTimer(int milliseconds, bool singleShot)
+{
+    if (!mainWindowWidget || !mainWindowReady)
+        return;
+    updateTimer->stop();
+    updateTimer->setSingleShot(singleShot);
+    updateTimer->start(milliseconds);
+}
+
+void GAppData::render()
+{
+    if (closing || !renderWindow)
+        return;
+    if (mainRenderer)
+        mainRenderer->ResetCameraClippingRange();
+    renderWindow->Render();
+}
+
+void GAppData::blink()
+{
+    if (blinkOpacity != 1.0) {
+        blinkOpacity = 1.0;
+        blinkTimer.start(10000);
+    } else {
+        blinkOpacity = 0.7;
+        blinkTimer.start(100);
+    }
+    emit blinkOpacityChanged(blinkOpacity);
+    if (canvas && canvas->m_highlightProps) {
+        vtkCollectionSimpleIterator it;
+        canvas->m_highlightProps->InitTraversal(it);
+        while (vtkProp* prop = canvas->m_highlightProps->GetNextProp(it))
+            if (auto* actor = vtkActor::SafeDownCast(prop))
+                actor->GetProperty()->SetOpacity(blinkOpacity);
+    }
+    for (vtkActor* actor : {highlightActor1, highlightActor2})
+        if (actor)
+            actor->GetProperty()->SetOpacity(blinkOpacity);
+    if (renderWindow && !closing)
+        renderWindow->Render();
+    if (blinkStopRequested) {
+        blinkTimer.stop();
+        blinkStopRequested = false;
+    }
+}
+
+QStringList GAppData::runningWindowTitles() const
+{
+    QStringList titles = m_instances->otherTitles();
+    if (m_instances->isRegistered())
+        titles << QStringLiteral("%1 - [%2]").arg(applicationName, projectFileName);
+    return titles;
+}
+
+void GAppData::publishWindowTitle(const QString& title)
+{
+    if (m_instances->isRegistered())
+        m_instances->setTitle(title);
+    else
+        m_instances->registerSelf(title);
+}
+
+QString GAppData::checkedExecutable(const QString& path)
+{
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    for (const QChar c : path)
+        if (c.category() == QChar::Other_Control)
+            return QString();
+    if (!trimmed.contains('/')) {
+        // A bare program name: only what PATH lookup finds, never a shell command line.
+        return QStandardPaths::findExecutable(trimmed);
+    }
+    const QFileInfo info(trimmed);
+    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable())
+        return QString();
+    return info.absoluteFilePath();
+}
+
+QWidget* GAppData::mainWidget() const { return mainWindowWidget; }

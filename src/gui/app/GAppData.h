@@ -1,0 +1,186 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QDateTime>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+#include "app/ZAppContext.h"
+
+class InstanceRegistry;
+class OnlineCheck;
+class Mainform;
+class QWidget;
+class QMenu;
+class XCanvas3D;
+class XProgressBar;
+class XStatusBarLabels;
+class XUpdateTimer;
+class XObjectList;
+class XModflowItem;
+class ZModflowPackage;
+class VObject;
+class vtkActor;
+class vtkCamera;
+class vtkRenderer;
+class vtkRenderWindow;
+class vtkRenderWindowInteractor;
+
+// The one application-data object of the program: preferences, the open project's state, the
+// view's rotation and extent, and borrowed pointers to the main window's parts. main() builds it
+// before the main window; everything else reaches it through gAppData.
+class GAppData : public ZAppContext
+{
+    Q_OBJECT
+
+public:
+    GAppData();
+    ~GAppData() override;
+
+    // Settings file (see GAppDataSettings.cpp).
+    virtual void writeSettings();
+    virtual void readSettings();
+    void applyProxySettings();
+    // The settings folder, created when missing; ends with "/".
+    QString getSettingsFolder() const;
+    // The same folder and the settings file's path, for code that may run without the object.
+    static QString settingsFolder();
+    static QString settingsFile();
+    QString settingsFilePath() const;
+
+    // The project's global-data document (see GAppDataGlobalData.cpp).
+    void saveGlobalData();
+    bool loadGlobalData();
+    QByteArray globalDataDocument();
+    // Applies a document; false (with the reader's message shown) when it is not well formed.
+    bool applyGlobalDataDocument(const QByteArray& document);
+
+    // Project state.
+    bool isModelRunning();
+    // The package (or cell array) of the active model in data editing; null without one.
+    ZModflowPackage* getEditedPackage() const;
+    // Empties the view and the project state; see the source for what later parts add.
+    void closeProject();
+    void deletePendingFiles();
+    void registerTemporaryFile(const QString& path);
+    void deleteTemporaryFiles(const QString& listFile = QString());
+
+    // View helpers, in the main renderer's world coordinates.
+    bool getViewExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
+                       bool toMapCoordinates, double margin);
+    // The margin and clamping steps of getViewExtent on a given extent.
+    bool adjustExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
+                      bool toMapCoordinates, double margin) const;
+    static bool getRendererExtent(vtkRenderWindow* window, vtkRenderer* renderer, double& x0, double& y0,
+                                  double& x1, double& y1);
+    QList<ZPoint2D> getViewPolygon();
+    void updateViewScaleFactors();
+    void setBaseMapRefresh(int stop);
+    void startCanvasResizeTimer(int milliseconds, bool singleShot);
+    void render();
+
+    // Titles of the main windows of every running copy, this one included.
+    QStringList runningWindowTitles() const;
+    // Keeps this copy's entry in the registry of running copies in step with its window title.
+    void publishWindowTitle(const QString& title);
+
+    // An engine or editor path from the settings, checked before it may start a process:
+    // an absolute path to an existing executable file, or a bare program name found on PATH.
+    // Empty when it is neither.
+    static QString checkedExecutable(const QString& path);
+    // Fills the engine paths with this platform's defaults for the architecture (codes of
+    // SystemInfo::Architecture); other architectures leave them empty.
+    void setDefaultEnginePaths(int architecture, const QString& programFolder);
+
+    QWidget* mainWidget() const;
+
+    // Sends one request to onlineCheckUrl and sets `online` from its answer; a reply that comes
+    // after the time-out, after a newer check began or while the program closes is dropped.
+    void determineOnline(int timeoutMilliseconds = 3000);
+    OnlineCheck* onlineCheck() const { return m_onlineCheck; }
+    // The address whose answer means "web services reachable"; empty turns the check off.
+    QString onlineCheckUrl = QStringLiteral("https://tile.openstreetmap.org/");
+
+
+
+    // Borrowed pointers, registered by their owners.
+    XModflowItem* activeModel = nullptr;
+    Mainform* mainWindow = nullptr;
+    QWidget* mainWindowWidget = nullptr;  // the same window, for code that needs only a parent
+    bool mainWindowReady = false;         // the main window has finished its set-up
+    QWidget* canvasWidget = nullptr;      // the canvas as a widget
+    XObjectList* objectTree = nullptr;
+    XProgressBar* progressBar = nullptr;
+    XStatusBarLabels* statusLabels = nullptr;
+    QWidget* propertyDock = nullptr;
+    QWidget* settingDock = nullptr;
+    QWidget* objectDock = nullptr;
+    XCanvas3D* canvas = nullptr;
+    vtkCamera* camera = nullptr;
+    vtkRenderer* mainRenderer = nullptr;
+    vtkRenderer* overlayRenderer = nullptr;
+    vtkRenderWindow* renderWindow = nullptr;
+    vtkRenderWindowInteractor* interactor = nullptr;
+
+    // Owned objects.
+    XUpdateTimer* updateTimer = nullptr;
+    enum CursorId {
+        GrabOnCursor, GrabOffCursor, HandCursor, ZoomCursor, SelectionCursor, SouthCursor, NorthCursor,
+        EastCursor, WestCursor, SouthEastCursor, SouthWestCursor, NorthEastCursor, NorthWestCursor,
+        TargetCursor, ParticleCrossCursor, CursorCount
+    };
+    std::array<QCursor, CursorCount> cursors;
+    QTimer blinkTimer;
+    double blinkOpacity = 1.0;
+    bool blinkStopRequested = false;
+    vtkActor* highlightActor1 = nullptr;
+    vtkActor* highlightActor2 = nullptr;
+    QObject* highlightOwner = nullptr;  // the tree item whose visual draws the highlight
+    QString highlightId;
+    int baseMapStop = 0;
+    // Checked state of the Tools menu's rotation action, kept here for the global data.
+    bool rotationToolChecked = false;
+
+    // Map interaction. The element the map styles last selected or dragged (its visual and its
+    // index as text), the probe flag (while set a pick only shows the picked object's pop-up
+    // text) and the mouse's last position on the map.
+    VObject* lastPickedVisual = nullptr;
+    QString lastPickedId;
+    bool probing = false;
+    ZPoint2D lastMouseMapPosition;
+    // Refreshes the map's active interactor style: the navigation style while "Pan Tool" is
+    // checked, else the rubber-band zoom style.
+    void updateInteractorStyle();
+
+public slots:
+    void blink();
+    // The Tools menu's Cell-By-Cell, Polyline and Polygon tools: the active model item shows the
+    // edited package's input of that kind; nothing without an active model.
+    void CBC_slot();
+    void Polyline_slot();
+    void Polygon_slot();
+
+signals:
+    // For the parts that later subsystems own (base-map folder, view-refresh timer, window
+    // title, highlight collection): they connect here rather than being called by name.
+    void projectClosed();
+    void baseMapRefreshChanged(int stop);
+    void blinkOpacityChanged(double opacity);
+    // A project's document held no base-map services: the default list is to be loaded.
+    void defaultBaseMapsRequested();
+    // Folder states were read; the object tree takes them from folderOpen and folderOn.
+    void folderStatesChanged();
+
+private:
+    void createCursors();
+
+    std::unique_ptr<InstanceRegistry> m_instances;
+    OnlineCheck* m_onlineCheck = nullptr;
+};

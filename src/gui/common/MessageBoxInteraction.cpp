@@ -1,0 +1,81 @@
+#include "common/MessageBoxInteraction.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/MessageFunctions.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QWidget* mainWindow()
+{
+    return gAppData ? gAppData->mainWidget() : nullptr;
+}
+
+const std::pair<UserInteraction::Answer, QMessageBox::StandardButton> kButtons[] = {
+    {UserInteraction::Yes, QMessageBox::Yes},
+    {UserInteraction::No, QMessageBox::No},
+    {UserInteraction::Cancel, QMessageBox::Cancel},
+    {UserInteraction::Ok, QMessageBox::Ok},
+};
+
+QMessageBox::StandardButton buttonOf(UserInteraction::Answer answer)
+{
+    for (const auto& [a, b] : kButtons)
+        if (a == answer)
+            return b;
+    return QMessageBox::NoButton;
+}
+
+}  // namespace
+
+void MessageBoxInteraction::message(const QString& text, Kind kind, const QString& title)
+{
+    if (kind == Kind::Information)
+        showInformation(text, mainWindow(), title);
+    else
+        showMessageBox(text, mainWindow(), title);
+}
+
+UserInteraction::Answer MessageBoxInteraction::question(const QString& text, int answers, Answer defaultAnswer,
+                                                        const QString& title)
+{
+    QMessageBox::StandardButtons buttons;
+    for (const auto& [a, b] : kButtons)
+        if (answers & a)
+            buttons |= b;
+    const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
+    const QMessageBox::StandardButton chosen =
+        QMessageBox::question(mainWindow(), caption, text, buttons, buttonOf(defaultAnswer));
+    for (const auto& [a, b] : kButtons)
+        if (b == chosen)
+            return a;
+    // Closing the box counts as Cancel where Cancel is offered, else as No.
+    return (answers & Cancel) ? Cancel : No;
+}
+
+QString MessageBoxInteraction::openFileName(const QString& caption, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(mainWindow(), caption, QString(), filter);
+}
+
+QString MessageBoxInteraction::saveFileName(const QString& caption, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(mainWindow(), caption, QString(), filter);
+}
+
+void MessageBoxInteraction::beginWait()
+{
+    m_waits.append(setWaitCursor());
+}
+
+void MessageBoxInteraction::endWait()
+{
+    if (m_waits.isEmpty())
+        return;
+    bool setByThisWait = m_waits.takeLast();
+    restoreWaitCursor(setByThisWait);
+}

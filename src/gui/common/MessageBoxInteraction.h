@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/UserInteraction.h"
+
+#include <QList>
+
+// The program's way of telling and asking the person: message boxes over the main window, file
+// dialogs and the wait cursor. Installed at start-up by InterfaceServices.
+class MessageBoxInteraction : public UserInteraction
+{
+public:
+    void message(const QString& text, Kind kind, const QString& title = QString()) override;
+    Answer question(const QString& text, int answers, Answer defaultAnswer, const QString& title = QString()) override;
+    QString openFileName(const QString& caption, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& filter) override;
+    void beginWait() override;
+    void endWait() override;
+
+private:
+    // For each open wait, whether it set the cursor (an outer one may have set it already).
+    QList<bool> m_waits;
+};

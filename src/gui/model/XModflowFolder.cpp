@@ -1,0 +1,176 @@
+#include "model/XModflowFolder.h"
+
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "tree/TreeScopes.h"
+#include "common/UserInteraction.h"
+#include "tree/XObjectList.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// A Yes/No question over the main window; true only for Yes.
+bool confirmed(const QString& text, bool noIsDefault)
+{
+    QMessageBox question(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton,
+                         gAppData ? gAppData->mainWidget() : nullptr);
+    QPushButton* yes = question.addButton("&Yes", QMessageBox::YesRole);
+    QPushButton* no = question.addButton("&No", QMessageBox::NoRole);
+    question.setDefaultButton(noIsDefault ? no : yes);
+    question.exec();
+    return question.clickedButton() == yes;
+}
+
+}  // namespace
+
+XModflowFolder::XModflowFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
+{
+    typeName = QStringLiteral("Modflow Model");
+    m_stateSlot = 0;
+}
+
+QList<XModflowItem*> XModflowFolder::GetModelItems() const
+{
+    QList<XModflowItem*> items;
+    for (int i = 0; i < childCount(); ++i)
+        if (auto* item = dynamic_cast<XModflowItem*>(XItem::fromTreeItem(child(i))))
+            items << item;
+    return items;
+}
+
+QStringList XModflowFolder::GetModelIds() const
+{
+    QStringList ids;
+    for (XModflowItem* item : GetModelItems())
+        if (item->model())
+            ids << item->model()->m_id;
+    return ids;
+}
+
+void XModflowFolder::setVisible(bool on, bool render)
+{
+    XFolder::setVisible(on, render);
+    Mainform* window = gAppData ? gAppData->mainWindow : nullptr;
+    if (!window)
+        return;
+    if (!on) {
+        window->setMenusEnabled(false);
+        return;
+    }
+    for (XModflowItem* item : GetModelItems()) {
+        ZModflowData* model = item->model();
+        if (item->isOn() && gAppData->activeModel == item && model && !model->editingData)
+            window->setMenusEnabled(true);
+    }
+}
+
+void XModflowFolder::loadItem(const QString& key)
+{
+    auto* item = new XModflowItem(this, key, tr("Loading model..."));
+    if (!adoptNewChild(item, false))
+        return;
+    if (gAppData && item->model()->m_id == gAppData->activeModelId)
+        SetActiveModel(item);
+}
+
+XModflowItem* XModflowFolder::AddNewModel(const std::function<bool(ZModflowDiscretization&)>& settings)
+{
+    auto* item = new XModflowItem(this, QStringLiteral("New Model"), settings);
+    if (!item->model()) {
+        item->m_bDestroying = true;
+        delete item;
+        return nullptr;
+    }
+    setOnUpwards(true);
+    setOn(true);
+    setExpanded(true);
+    if (treeWidget())
+        treeWidget()->setCurrentItem(item);
+    item->m_objectId = item->model()->m_id;
+    SetActiveModel(item);
+    return item;
+}
+
+void XModflowFolder::SetActiveModel(XItem* target)
+{
+    auto* item = dynamic_cast<XModflowItem*>(target);
+    if (!item || !item->model() || !gAppData)
+        return;
+    XModflowItem* current = gAppData->activeModel;
+    if (current && current != item && current->model() && current->model()->editingData
+        && !current->EndPackageEditing(current->model()->editingData, true))
+        return;
+    WaitScope wait;
+    if (current)
+        dropHighlight(false);
+    item->m_objectId = item->model()->m_id;
+    gAppData->activeModelId = item->model()->m_id;
+    gAppData->activeModel = item;
+    for (XModflowItem* model : GetModelItems())
+        model->setBackground(0, background(0));
+    item->setBackground(0, QBrush(Qt::yellow));
+    if (Mainform* window = gAppData->mainWindow) {
+        window->endEditMode();
+        window->setMenusEnabled(item->isVisibleInTree());
+        window->updateModelMenus(item);
+    }
+}
+
+void XModflowFolder::showContextMenu()
+{
+    if (gAppData && gAppData->interactionMode != 0)
+        return;
+    QMenu menu(treeWidget());
+    addCreateActions(menu);
+    if (childCount() > 0 && !(gAppData && gAppData->opening)) {
+        menu.addSeparator();
+        menu.addAction(QIcon(":/images/remove.png"), "Remove All Models", this, &XModflowFolder::removeAllObjects);
+    }
+    XObjectList::execMenu(menu);
+}
+
+void XModflowFolder::removeFilesofAllChildren()
+{
+    if (childCount() == 0)
+        return;
+    WaitScope wait;
+    if (gAppData)
+        gAppData->modified = true;
+    for (XModflowItem* item : GetModelItems())
+        if (item->model())
+            item->model()->RegisterModelFolder();
+}
+
+void XModflowFolder::removeAllObjects()
+{
+    if (!confirmed("Do you want to remove all models?", true))
+        return;
+    const int option = gAppData ? gAppData->deleteModelFileOption : 2;
+    const bool deleteFiles =
+        option == 0 || (option != 1 && confirmed("Do you want to delete the model generated files?", false));
+    if (gAppData) {
+        gAppData->deleteModelFiles = deleteFiles;
+        gAppData->setBaseMapRefresh(1);
+    }
+    try {
+        if (deleteFiles)
+            removeFilesofAllChildren();
+        removeAllChildren();
+        if (gAppData) {
+            if (Mainform* window = gAppData->mainWindow) {
+                window->endEditMode();
+                window->setMenusEnabled(false);
+            }
+            gAppData->activeModel = nullptr;
+        }
+    } catch (...) {
+    }
+}

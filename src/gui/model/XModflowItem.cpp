@@ -1,0 +1,510 @@
+#include "model/XModflowItem.h"
+#include "packages/VModflowPackage.h"
+
+#include "model/XModflowFolder.h"
+#include "model/XModflowModelChildItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "common/MessageFunctions.h"
+#include "common/XCanvas3D.h"
+#include "common/XMenu.h"
+#include "common/XStatusBarLabels.h"
+#include "menus/ToolMenu.h"
+#include "shapes/VBaseline2D.h"
+#include "shapes/VPolygon2D.h"
+#include "tree/TreeScopes.h"
+#include "common/UserInteraction.h"
+#include "tree/XObjectList.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <vtkRenderer.h>
+
+#include <algorithm>
+
+namespace {
+
+
+void processEventsWithoutInput()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+Mainform* mainform()
+{
+    return gAppData ? gAppData->mainWindow : nullptr;
+}
+
+VModflowPackage* displayOf(const ZModflowPackage* package)
+{
+    return package ? VModflowPackage::of(*package) : nullptr;
+}
+
+}  // namespace
+
+XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const NewModelSettings& settings)
+    : XItem(folder, caption), m_folder(folder)
+{
+    initialize();
+    createFolders(true);
+    new ZModflowData(this, QString());
+    m_objectId = m_model->m_id;
+    if (!m_model->InitializeNewModel(settings)) {
+        delete m_model;
+        m_model = nullptr;
+        m_pData = nullptr;
+        return;
+    }
+    WaitScope wait;
+    setText(0, m_model->m_qsDisplayName);
+    setOn(true);
+    setExpanded(true);
+    m_model->LoadCurrentLayerICBOUND();
+    m_model->LoadCurrentLayerIBOUND();
+    m_bCreated = true;
+    ZoomTo();
+}
+
+XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QString& caption)
+    : XItem(folder, caption), m_folder(folder)
+{
+    initialize();
+    createFolders(false);
+    new ZModflowData(this, key);
+    m_objectId = m_model->m_id;
+    setText(0, m_model->m_qsDisplayName);
+    if (m_model->discretization)
+        m_model->m_endDateTime = m_model->discretization->GetEndDateTime();
+    if (isLegacyProject || m_model->oldDataVersion) {
+        m_model->MarkPackagesModified(XEnum::MDT_TIME);
+        m_model->oldDataVersion = false;
+    }
+    m_bCreated = true;
+}
+
+void XModflowItem::initialize()
+{
+    m_editRefreshTimer.setInterval(1000);
+    m_editRefreshTimer.setSingleShot(true);
+    connect(&m_editRefreshTimer, &QTimer::timeout, this, &XModflowItem::updateTimer_slot);
+    setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+// The fixed sub-tree: "Input Data" with "Packages", and "Visualization" with its four folders.
+void XModflowItem::createFolders(bool switchOn)
+{
+    m_inputFolder = new XModflowModelChildItem(this, this, QStringLiteral("Input Data"));
+    m_packageFolder = new XModflowModelChildItem(this, m_inputFolder, QStringLiteral("Packages"));
+    m_visualizationFolder = new XModflowModelChildItem(this, this, QStringLiteral("Visualization"));
+    m_parameterContourFolder =
+        new XModflowModelChildItem(this, m_visualizationFolder, QStringLiteral("Input Parameter Contours"));
+    m_contourFolder = new XModflowModelChildItem(this, m_visualizationFolder, QStringLiteral("Result Contours"));
+    m_flowVectorFolder = new XModflowModelChildItem(this, m_visualizationFolder, QStringLiteral("Flow Vectors"));
+    m_flowPathFolder = new XModflowModelChildItem(this, m_visualizationFolder, QStringLiteral("MODPATH"));
+    if (!switchOn)
+        return;
+    for (XItem* folder : {static_cast<XItem*>(m_inputFolder), static_cast<XItem*>(m_packageFolder),
+                          static_cast<XItem*>(m_visualizationFolder)}) {
+        folder->setOn(true);
+        folder->setExpanded(true);
+    }
+}
+
+XModflowItem::~XModflowItem()
+{
+    m_bDestroying = true;
+    m_editRefreshTimer.stop();
+    if (m_model && m_temporaryEditObject && m_model->editingData != m_temporaryEditObject)
+        m_temporaryEditObject = nullptr;
+    delete m_model;
+    m_model = nullptr;
+    m_pData = nullptr;
+    if (gAppData && gAppData->activeModel == this) {
+        gAppData->activeModel = nullptr;
+        gAppData->activeModelId = QString();
+    }
+}
+
+void XModflowItem::adoptModel(ZModflowData* model)
+{
+    m_model = model;
+    m_pData = model;
+}
+
+QList<ZItemLink*> XModflowItem::subtreeLinks() const
+{
+    QList<ZItemLink*> links;
+    for (XItem* item : subtreeItems())
+        links << item;
+    return links;
+}
+
+XItem* XModflowItem::childFolder(const QString& key) const
+{
+    const QList<XItem*> folders = {m_inputFolder,          m_packageFolder, m_visualizationFolder,
+                                   m_parameterContourFolder, m_flowPathFolder, m_contourFolder,
+                                   m_flowVectorFolder};
+    const int index = folderKeys().indexOf(key);
+    return index < 0 ? nullptr : folders[index];
+}
+
+QList<XItem*> XModflowItem::subtreeItems() const
+{
+    QList<XItem*> items;
+    std::function<void(const QTreeWidgetItem*)> walk = [&](const QTreeWidgetItem* entry) {
+        for (int i = 0; i < entry->childCount(); ++i) {
+            if (XItem* child = XItem::fromTreeItem(entry->child(i)))
+                items << child;
+            walk(entry->child(i));
+        }
+    };
+    walk(this);
+    return items;
+}
+
+QStringList XModflowItem::siblingModelIds() const
+{
+    QStringList ids;
+    if (!m_folder)
+        return ids;
+    for (XModflowItem* item : m_folder->GetModelItems())
+        if (item != this && item->model())
+            ids << item->model()->m_id;
+    return ids;
+}
+
+void XModflowItem::RestoreChildItem(const QString&, const QString&)
+{
+    // The grid, observation, package and map items join here with their own subsystems; until
+    // then a stored child object has no item to show it and stays in the project file only
+    // until the next save.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Active model and view
+
+bool XModflowItem::isActiveModel() const
+{
+    return gAppData && gAppData->activeModel == this;
+}
+
+void XModflowItem::setAsActiveModel()
+{
+    if (!m_folder || QTreeWidgetItem::parent() != m_folder)
+        return;
+    if (gAppData && gAppData->canvas)
+        gAppData->canvas->UpdateView();
+    m_folder->SetActiveModel(this);
+    if (Mainform* window = mainform())
+        window->setMenusEnabled(isVisibleInTree());
+    if (gAppData && gAppData->canvas)
+        gAppData->canvas->UpdateView();
+}
+
+void XModflowItem::ZoomTo()
+{
+    if (!gAppData || !m_model || !m_model->discretization)
+        return;
+    gAppData->modified = true;
+    const QList<ZPoint2D> corners = m_model->discretization->GetModelCorners(false);
+    if (corners.isEmpty())
+        return;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    for (int i = 0; i < corners.size(); ++i) {
+        const ZPoint2D p = gAppData->mapToView(corners[i]);
+        xmin = i == 0 ? p.x : std::min(xmin, p.x);
+        xmax = i == 0 ? p.x : std::max(xmax, p.x);
+        ymin = i == 0 ? p.y : std::min(ymin, p.y);
+        ymax = i == 0 ? p.y : std::max(ymax, p.y);
+    }
+    if (!gAppData->canvas)
+        return;
+    gAppData->updateViewScaleFactors();
+    const double w = gAppData->worldWidthPerScale;
+    const double h = gAppData->worldHeightPerScale;
+    if (w <= 0 || h <= 0)
+        return;
+    const double scale = std::max((xmax - xmin) / w, (ymax - ymin) / h) * 1.05;
+    if (scale <= 0)
+        return;
+    gAppData->canvas->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, scale, 20, 1000);
+    gAppData->updateInteractorStyle();  // the map style's read-outs follow the new view
+}
+
+void XModflowItem::showSettings()
+{
+    dropHighlight(true);
+    if (isVisibleInTree())
+        showOwnTables();
+    else
+        showDefaultTables();
+    if (isActiveModel() && m_model && !m_model->editingData)
+        if (Mainform* window = mainform())
+            window->setMenusEnabled(isVisibleInTree());
+    if (ToolMenu* tools = ToolMenu::instance())
+        tools->disableModpathTool();
+}
+
+void XModflowItem::showObject(bool render)
+{
+    if (m_bDestroying)
+        return;
+    if (VModflowPackage* shown = displayOf(editedPackage()); shown && isVisibleInTree())
+        shown->polylineVisual->Show(render);
+    XItem::showObject(render);
+}
+
+void XModflowItem::hideObject(bool render)
+{
+    if (VModflowPackage* shown = displayOf(editedPackage()))
+        shown->polylineVisual->Hide(render);
+    XItem::hideObject(render);
+}
+
+void XModflowItem::setVisible(bool on, bool render)
+{
+    if (!m_model)
+        return;
+    if (isActiveModel() && !m_model->editingData)
+        if (Mainform* window = mainform())
+            window->setMenusEnabled(isVisibleInTree());
+    if (on != m_bOn)
+        XItem::setVisible(on, render);
+}
+
+void XModflowItem::showContextMenu()
+{
+    QMenu menu(treeWidget());
+    const bool navigating = !gAppData || gAppData->interactionMode == 0;
+    menu.addAction(QIcon(":/images/goto.png"), "Zoom to Model", this, &XModflowItem::ZoomTo);
+    QAction* active = menu.addAction("Set as Active Model", this, &XModflowItem::setAsActiveModel);
+    active->setEnabled(!isActiveModel() && navigating);
+    QAction* remove = menu.addAction(QIcon(":/images/remove.png"), "Remove Model", [this] {
+        if (auto* tree = qobject_cast<XObjectList*>(treeWidget())) {
+            tree->setCurrentItem(this);
+            tree->removeObject();
+        }
+    });
+    remove->setEnabled(navigating);
+    if (previousSibling() || nextSibling())
+        menu.addSeparator();
+    if (previousSibling())
+        menu.addAction(QIcon(":/images/northarrow.png"), "Move Up", this, &XItem::moveUp);
+    if (nextSibling())
+        menu.addAction(QIcon(":/images/southarrow.png"), "Move Down", this, &XItem::moveDown);
+    XObjectList::execMenu(menu);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing
+
+ZModflowPackage* XModflowItem::editedPackage() const
+{
+    return m_model ? dynamic_cast<ZModflowPackage*>(m_model->editingData) : nullptr;
+}
+
+bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary)
+{
+    if (!m_model || !package)
+        return false;
+    m_model->editingData = package;
+    m_temporaryEditObject = temporary ? package : nullptr;
+    if (Mainform* window = mainform())
+        window->beginEditMode();
+    if (package->StartEdit())
+        ReloadModelData();
+    if (XItem* packageItem = XItem::of(package->m_pItem); packageItem && packageItem != this)
+        if (auto* tree = qobject_cast<XObjectList*>(treeWidget())) {
+            tree->setCurrentItem(packageItem);
+            packageItem->showSettings();
+        }
+    if (gAppData && gAppData->statusLabels) {
+        gAppData->statusLabels->SetDataName(package->m_qsDisplayName);
+        const QString extent = package->is2D ? QStringLiteral("2D") : QStringLiteral("3D");
+        const QString time = package->isTimeDependent
+                                 ? QStringLiteral("Stress Period %1").arg(m_model->currentStressPeriod + 1)
+                                 : QStringLiteral("Time-independent");
+        gAppData->statusLabels->SetDataType(QStringLiteral("[%1, %2]").arg(extent, time));
+    }
+    return true;
+}
+
+bool XModflowItem::ReloadModelData()
+{
+    WaitScope wait;
+    processEventsWithoutInput();
+    if (m_model) {
+        m_model->LoadCurrentLayerICBOUND();
+        m_model->LoadCurrentLayerIBOUND();
+    }
+    if (Mainform* window = mainform())
+        for (XMenu* menu : window->modelMenus())
+            menu->setEnabled(false);
+    processEventsWithoutInput();
+    return true;
+}
+
+bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
+{
+    if (!object)
+        return true;
+    if (!object->FinishEdit(askToSave))
+        return false;
+    if (object->m_qsObjectType == modelDataTypeName(XEnum::MDT_Grid)) {
+        if (ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr) {
+            dis->UpdateEdgeCoordinates();
+            dis->UpdateModelCorners();
+            dis->UpdateGridPoints();
+        }
+    } else {
+        const bool stored = m_model
+            && ZModflowUtility::modelDataExists(m_model->m_id, QStringLiteral("ModelData"),
+                                                object->m_qsObjectType + QStringLiteral("_BasicSettingsXML"));
+        if (!stored && object->m_pItem && object->m_pItem != this) {
+            delete object->m_pItem;  // a package made for this edit and never saved
+        } else if (object == m_temporaryEditObject) {
+            if (m_model && m_model->editingData == object)
+                m_model->editingData = nullptr;
+            delete object;
+        }
+    }
+    m_temporaryEditObject = nullptr;
+    if (m_model)
+        m_model->editingData = nullptr;
+    refreshShownChildren();
+    processEventsWithoutInput();
+    if (gAppData)
+        gAppData->render();
+    return true;
+}
+
+void XModflowItem::updateTimer_slot()
+{
+    ZModflowPackage* package = editedPackage();
+    if (!package)
+        return;
+    const int type = package->m_Type;
+    if (type == XEnum::MDT_Grid) {
+        m_model->LoadCurrentLayerICBOUND();
+        m_model->LoadCurrentLayerIBOUND();
+    } else if (type != XEnum::MDT_IBOUND && type != XEnum::MDT_ICBOUND && type != XEnum::MDT_CellTop
+               && type != XEnum::MDT_CellBottom && package->m_pItem) {
+        package->m_pItem->updateObject(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input modes of the edited package
+
+void XModflowItem::finishModeSwitch()
+{
+    if (!gAppData || !gAppData->mainRenderer)
+        return;
+    gAppData->mainRenderer->ResetCameraClippingRange();
+    gAppData->render();
+}
+
+void XModflowItem::showShapeInput(bool polygons, bool polylines)
+{
+    ZModflowPackage* package = editedPackage();
+    if (!package)
+        return;
+    auto apply = [package](VShapeVisual* visual, bool shown) {
+        if (!visual)
+            return;
+        visual->m_bVerticesPickable = shown;
+        visual->Hide(false);
+        visual->ClearCollections();
+        if (!shown)
+            return;
+        package->m_bVisible = true;
+        if (visual->Update(false))
+            visual->Show(false);
+    };
+    if (VModflowPackage* shown = VModflowPackage::of(*package)) {
+        apply(shown->polygonVisual, polygons);
+        apply(shown->polylineVisual, polylines);
+    }
+}
+
+void XModflowItem::setCBCMode()
+{
+    if (m_model)
+        m_model->cellByCellMode = true;
+    showShapeInput(false, false);
+    finishModeSwitch();
+}
+
+void XModflowItem::setPolygonMode()
+{
+    if (m_model)
+        m_model->cellByCellMode = false;
+    showShapeInput(true, false);
+    finishModeSwitch();
+}
+
+void XModflowItem::setPolylineMode()
+{
+    if (m_model)
+        m_model->cellByCellMode = false;
+    showShapeInput(false, true);
+    finishModeSwitch();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Current cell
+
+void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
+{
+    if (!m_model || !m_model->discretization || !m_model->discretization->isInGrid(column, row))
+        return;
+    m_model->currentColumn = column;
+    m_model->currentRow = row;
+    if (!restartTimer)
+        m_editRefreshTimer.stop();
+}
+
+bool XModflowItem::MapKeyPressed(QKeyEvent* event)
+{
+    if (!event || !m_model || !m_model->discretization)
+        return false;
+    const int ncol = m_model->discretization->NCOL;
+    const int nrow = m_model->discretization->NROW;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    int column = m_model->currentColumn;
+    int row = m_model->currentRow;
+    switch (event->key()) {
+    case Qt::Key_Left: column = ctrl ? 0 : column - 1; break;
+    case Qt::Key_Right: column = ctrl ? ncol - 1 : column + 1; break;
+    case Qt::Key_Up: row = ctrl ? 0 : row - 1; break;
+    case Qt::Key_Down: row = ctrl ? nrow - 1 : row + 1; break;
+    case Qt::Key_Home: --column; --row; break;
+    case Qt::Key_End: --column; ++row; break;
+    case Qt::Key_PageUp:
+        if (event->modifiers() & Qt::ShiftModifier)
+            return false;  // a layer change, which the Discretization menu makes
+        ++column; --row;
+        break;
+    case Qt::Key_PageDown:
+        if (event->modifiers() & Qt::ShiftModifier)
+            return false;
+        ++column; ++row;
+        break;
+    case Qt::Key_Escape:
+        if (m_model->editingData)
+            m_model->stopDrawing = true;
+        return true;
+    default:
+        return false;
+    }
+    SetCurrentCell(column, row, true);
+    return true;
+}

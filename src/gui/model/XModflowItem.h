@@ -1,0 +1,120 @@
+#pragma once
+
+#include "tree/XItem.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QKeyEvent;
+class XModflowFolder;
+class XModflowModelChildItem;
+class ZModflowData;
+class ZModflowDiscretization;
+class ZModflowPackage;
+
+// The table-of-contents item of one groundwater model under the "Models" folder. It owns the
+// model object and builds the model's fixed sub-tree; it is the receiver of the commands that
+// concern one model: becoming the active model, zooming to it, moving the current cell with
+// the keys, switching the edited package between cell-by-cell, polygon and polyline input,
+// and starting and ending the editing of a package or array.
+class XModflowItem : public XItem, public ZModelTreeLink
+{
+    Q_OBJECT
+
+public:
+    // Fills the discretization of a new model (size and new-grid settings); it stands where the
+    // new-model dialog stands, and false means the user cancelled.
+    using NewModelSettings = std::function<bool(ZModflowDiscretization&)>;
+
+    // A new model: its id is the first free one of the project and its grid is built from
+    // settings. When settings refuse, the item holds no model and the caller deletes it.
+    XModflowItem(XModflowFolder* folder, const QString& caption, const NewModelSettings& settings);
+    // A model stored in the project under the object key; the caption shows until it is read.
+    XModflowItem(XModflowFolder* folder, const QString& key, const QString& caption);
+    ~XModflowItem() override;
+
+    QString getClassName() const override { return QStringLiteral("XModflowItem"); }
+    void showSettings() override;
+    void showObject(bool render) override;
+    void hideObject(bool render) override;
+    void setVisible(bool on, bool render) override;
+    void showContextMenu() override;
+
+    ZModflowData* model() const { return m_model; }
+    XModflowFolder* folder() const { return m_folder; }
+
+    // Keys of the seven child folders in the model's document, in written order, and the folder
+    // of a key (null when the item has none).
+    XItem* childFolder(const QString& key) const;
+    // Every tree item below this one, in tree order (pre-order).
+    QList<XItem*> subtreeItems() const;
+    // The ids of the other models of the folder.
+    QStringList siblingModelIds() const override;
+    // Called by the model object's constructor: the item's data object becomes the model.
+    void adoptModel(ZModflowData* model) override;
+    // Creates the tree item of a stored child object of the model (type key and object key);
+    // kinds of child items not built yet are passed over.
+    void RestoreChildItem(const QString& typeKey, const QString& key) override;
+    ZItemLink* itemLink() override { return this; }
+    QList<ZItemLink*> subtreeLinks() const override;
+    ZItemLink* childFolderLink(const QString& key) const override { return childFolder(key); }
+    void LoadChildItem(const QString& typeKey, const QString& key) { RestoreChildItem(typeKey, key); }
+
+    // Puts a package (or a cell array) of the model into data editing: it becomes the model's
+    // edited object, the main window enters the data-edit mode, the package starts its edit and
+    // the status bar names it. A temporary object is deleted when its editing ends.
+    bool StartPackageEditing(ZModflowPackage* package, bool temporary);
+    // Ends the editing of the object (asking whether to save when askToSave); false when the
+    // user cancelled, which leaves the object in edit.
+    virtual bool EndPackageEditing(ZObjectData* object, bool askToSave);
+    // Refreshes the current layer's boundary buffers and locks the model menus while an object
+    // is in edit.
+    virtual bool ReloadModelData();
+
+    // Moves the current cell by the keys of the map view (arrows, Home, End, PageUp, PageDown,
+    // Ctrl for the grid's edges); Escape stops a running highlight. True when the key was used.
+    bool MapKeyPressed(QKeyEvent* event);
+    void SetCurrentCell(int column, int row, bool restartTimer);
+
+    void EmitCellDataChanged(const QString& name) override { emit CellDataChangedSignal(name); }
+
+public slots:
+    void ZoomTo();
+    void setAsActiveModel();
+    void setCBCMode();
+    void setPolylineMode();
+    void setPolygonMode();
+    void updateTimer_slot();
+
+signals:
+    void WriteInputFileStart(ZModflowPackage* package);
+    void WriteInputFileEnd(ZModflowPackage* package);
+    void CheckModelDataStart(ZModflowPackage* package);
+    void CheckModelDataEnd();
+    void CellDataChangedSignal(const QString& name);
+    void EditFinished(int id);
+
+private:
+    void initialize();
+    void createFolders(bool switchOn);
+    ZModflowPackage* editedPackage() const;
+    bool isActiveModel() const;
+    // Shows one of the package's two shape visuals for input and empties the other.
+    void showShapeInput(bool polygons, bool polylines);
+    static void finishModeSwitch();
+
+    XModflowFolder* m_folder = nullptr;
+    ZModflowData* m_model = nullptr;
+    XModflowModelChildItem* m_inputFolder = nullptr;
+    XModflowModelChildItem* m_packageFolder = nullptr;
+    XModflowModelChildItem* m_visualizationFolder = nullptr;
+    XModflowModelChildItem* m_parameterContourFolder = nullptr;
+    XModflowModelChildItem* m_contourFolder = nullptr;
+    XModflowModelChildItem* m_flowVectorFolder = nullptr;
+    XModflowModelChildItem* m_flowPathFolder = nullptr;
+    QTimer m_editRefreshTimer;
+    ZObjectData* m_temporaryEditObject = nullptr;
+};

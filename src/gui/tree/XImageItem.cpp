@@ -1,0 +1,165 @@
+#include "tree/XImageItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/MessageFunctions.h"
+#include "tree/ItemNaming.h"
+#include "tree/XImageFolder.h"
+#include "tree/XImageSettingTable.h"
+#include "tree/TreeScopes.h"
+#include "common/UserInteraction.h"
+#include "tree/XObjectList.h"
+#include "view/XvtkLogoRepresentation.h"
+#include "view/XvtkLogoWidget.h"
+#include "tree/ZImageData.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+void markModified()
+{
+    if (gAppData)
+        gAppData->modified = true;
+}
+
+}  // namespace
+
+std::function<QString()>& XImageItem::imageFileChooser()
+{
+    static std::function<QString()> chooser = [] {
+        return QFileDialog::getOpenFileName(gAppData ? gAppData->mainWidget() : nullptr, "Open File",
+                                            QDir::currentPath(), "Images (*.png *.jpg *.bmp *.tif *.tiff)");
+    };
+    return chooser;
+}
+
+XImageItem::XImageItem(XImageFolder* folder, const QString& text)
+    : XItem(folder, text), m_pImageData(new ZImageData(this))
+{
+    m_pData = m_pImageData;
+    const QString name = numberedChildName(m_pImageData->m_qsDisplayName, folder->getChildNames(false));
+    m_pImageData->m_qsDisplayName = name;
+    setText(0, name);
+    if (!updateLegendImage())
+        return;
+    m_pImageData->m_LogoData.isOn = true;
+    m_pImageData->m_bVisible = true;
+    m_bLoaded = true;
+    setOn(true);
+    ToggleOnMapLegend();
+    buildSettingTable();
+}
+
+XImageItem::XImageItem(XImageFolder* folder, const QString& key, const QString& text)
+    : XItem(folder, text), m_pImageData(new ZImageData(this))
+{
+    markModified();
+    m_pData = m_pImageData;
+    m_pImageData->m_qsStorageKey = key;
+    m_pImageData->readXML();
+    m_pImageData->m_LogoData.isOn = m_pImageData->m_bVisible;
+    m_bLoaded = true;
+    setOn(m_pImageData->m_bVisible);
+    ToggleOnMapLegend();
+    buildSettingTable();
+    setExpanded(true);
+}
+
+XImageItem::~XImageItem()
+{
+    m_bDestroying = true;
+    deleteTables();
+    DeleteOnMapLegend(false);
+    delete m_pImageData;
+}
+
+void XImageItem::buildSettingTable()
+{
+    QWidget* dock = gAppData ? gAppData->settingDock : nullptr;
+    m_pSettingTable = new XImageSettingTable(this, dock);
+}
+
+bool XImageItem::updateLegendImage()
+{
+    LogoData& logo = m_pImageData->m_LogoData;
+    if (!logo.image.isNull())
+        return true;
+    const QString path = imageFileChooser() ? imageFileChooser()() : QString();
+    if (path.isEmpty())
+        return false;
+    QImage picture;
+    if (!picture.load(path)) {
+        QMessageBox::warning(gAppData ? gAppData->mainWidget() : nullptr, QString(),
+                             "Failed to load the selected file.");
+        return false;
+    }
+    logo.image = picture;
+    m_pImageData->m_qsDescription = path;
+    return true;
+}
+
+void XImageItem::showObject(bool)
+{
+    WaitScope wait;
+    markModified();
+    if (isVisibleInTree() && !m_pImageData->m_bVisible) {
+        m_pImageData->m_bVisible = true;
+        m_pImageData->m_LogoData.isOn = true;
+        ToggleOnMapLegend();
+    }
+}
+
+void XImageItem::hideObject(bool)
+{
+    WaitScope wait;
+    markModified();
+    if (m_pImageData->m_bVisible) {
+        showDefaultTables();
+        m_pImageData->m_bVisible = false;
+        m_pImageData->m_LogoData.isOn = false;
+        ToggleOnMapLegend();
+    }
+}
+
+void XImageItem::updateObject(bool)
+{
+    markModified();
+    if (!m_pImageData->m_bVisible || !m_pLegendWidget || !m_pLegendRepresentation)
+        return;
+    const LogoData& logo = m_pImageData->m_LogoData;
+    m_pLegendRepresentation->SetShowBorderToOff();
+    m_pLegendRepresentation->SetProportionalResize(logo.ProportionalResizeOn);
+    if (logo.isEnabled)
+        m_pLegendRepresentation->SetShowBorderToActive();
+    EnableOnMapLegendInteraction(logo.isEnabled);
+    if (m_pLegendWidget->GetInteractor()) {
+        m_pLegendWidget->On();
+        m_pLegendWidget->Render();
+    }
+}
+
+void XImageItem::showSettings()
+{
+    if (isVisibleInTree()) {
+        showOwnTables();
+        if (QTreeWidget* tree = treeWidget()) {
+            QTreeWidgetItem* current = tree->currentItem();
+            if (current != this && current != QTreeWidgetItem::parent())
+                tree->setCurrentItem(this);
+        }
+    } else {
+        showDefaultTables();
+    }
+}
+
+void XImageItem::showContextMenu()
+{
+    QMenu menu(treeWidget());
+    addRemoveAndMoveActions(menu);
+    XObjectList::execMenu(menu);
+}

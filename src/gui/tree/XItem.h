@@ -1,0 +1,158 @@
+#pragma once
+
+#include "app/ZItemLink.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTime>
+#include <QTreeWidgetItem>
+
+class CXSDialog;
+class QMenu;
+class QWidget;
+class RXSDialog;
+class VObject;
+class XPropertyTableWidget;
+class XvtkLogoRepresentation;
+class XvtkLogoWidget;
+class ZObjectData;
+class vtkProp;
+
+// Entry of the table of contents. It joins the tree entry with its check box, the data object,
+// the visual object whose actors sit in the main renderer, the setting and property tables shown
+// in the docks while the item is current, and an optional on-map legend drawn in the overlay
+// renderer. An item is visible on the map only when it and every owner above it are checked.
+// The virtual operations are the contract every kind of item overrides; their order is kept.
+class XItem : public QObject, public QTreeWidgetItem, public ZItemLink
+{
+    Q_OBJECT
+
+public:
+    XItem(XItem* parent, const QString& text);
+    XItem(QTreeWidget* tree, const QString& text);
+    // The tree item behind a data object's link, when it is one.
+    static XItem* of(ZItemLink* link) { return dynamic_cast<XItem*>(link); }
+    ~XItem() override;
+
+    XItem* nextSibling(XItem* item = nullptr) const;
+    XItem* previousSibling(XItem* item = nullptr) const;
+    bool isVisibleInTree() const;
+    bool isDisabledInTree() const;
+    void setOn(bool on) override;
+    void setOnUpwards(bool on);
+
+    virtual void ensureSettingTable() {}
+    virtual void UpdateDisplay(bool) {}
+    virtual bool hasActiveLegendWidget();
+    virtual XItem* self() { return this; }
+    void setExpanded(bool expand) override;
+    bool isExpanded() const override;
+    bool isOn() const override;
+    virtual QString getClassName() const;
+    virtual void editTransformation() {}
+    void updateObject(bool) override;
+    QString caption() const override { return text(0); }
+    void setCaption(const QString& caption) override { setText(0, caption); }
+    virtual void setOpacity(double percent);
+    virtual void UpdateRowSectionView(int row, RXSDialog* view);
+    virtual void UpdateColumnSectionView(int column, CXSDialog* view);
+    virtual QTreeWidgetItem* firstChild() const;
+    virtual void AppendCellValueRow() {}
+    virtual void showAll();
+    virtual void hideAllChildren();
+    virtual void removeAllChildren();
+    virtual bool removeDataFromDatabase();
+    virtual void removeFilesofAllChildren();
+    virtual void resetChildrenFlag();
+    virtual QStringList getChildNames(bool onlyOn) const;
+    virtual QList<XItem*> getChildItems(bool onlyShown) const;
+    virtual int getChildCount(bool onlyShown) const;
+    virtual void refreshShownChildren();
+    virtual void deleteAllChildren();
+    virtual void refreshShownVisuals() {}
+    virtual void restoreFolderState() {}
+    virtual VObject* getVisual() const { return m_pVisual; }
+    virtual void showObject(bool render);
+    virtual void hideObject(bool render);
+    virtual void updateDateTime(QDate date, QTime time, bool force);
+    virtual void pickObject(vtkProp* prop);
+    virtual void updateSettingTable() {}
+    virtual void UpdateLegend() {}
+    ZObjectData* getData() const override { return m_pData; }
+    virtual void showContextMenu() {}
+    virtual void showPickMenu(const QString&) {}
+    // The item's menu for a right click on the map where nothing was picked.
+    virtual void showMapContextMenu() {}
+    virtual void showSettings();
+    virtual bool snapLegendEdge(int edge, XItem* moving, double* value, double tolerance);
+    virtual void setVisible(bool on, bool render);
+    virtual int getDepth() const;
+    virtual bool updateLegendImage();
+
+    // Kept for the data objects and project code that set the two members directly.
+    void setDataObject(ZObjectData* data) { m_pData = data; }
+    XItem* owner() const { return m_pOwner; }
+    XPropertyTableWidget* settingTable() const { return m_pSettingTable; }
+    XPropertyTableWidget* propertyTable() const { return m_pPropertyTable; }
+    XvtkLogoWidget* legendWidget() const { return m_pLegendWidget; }
+    bool isFolder() const { return m_bIsFolder; }
+    static XItem* fromTreeItem(QTreeWidgetItem* entry);
+
+    // Steps shared by the items: the docks' default empty tables; showing this item's tables
+    // in the docks, each only when the dock shows something else; dropping the highlight.
+    // "Remove Item", then "Move Up" and "Move Down" where the entry can move.
+    void addRemoveAndMoveActions(QMenu& menu);
+    static void showDefaultTables();
+    // Takes the item's tables out of the docks and deletes them; subclasses call it from their
+    // destructors.
+    void deleteTables();
+    void showOwnTables();
+    static void dropHighlight(bool render);
+    // Resets the overlay renderer's clipping range and renders the render window.
+    static void renderOverlay();
+    // The fatal path of the tree-wide walks: message, "Save As", quit.
+    static void fatalFailure(const QString& where);
+
+    bool m_bDestroying = false;
+    bool m_bIsFolder = false;
+    QString m_defaultFolder;
+    bool m_updateFlags[3] = {true, true, true};
+    bool m_bCreated = false;
+    QString m_objectId;
+    bool m_bOn = false;
+
+public slots:
+    virtual void FeaturePicked(const QString& id, int index = -1);
+    virtual void AddXItem() {}
+    virtual bool moveDown();
+    virtual bool moveUp();
+    virtual void showAllObjects();
+    virtual void removeAllObjects();
+    virtual void hideAllObjects();
+    virtual void LogoWidgetOpacityChanged(int percent);
+    virtual void UpdateOnMapLegend();
+    virtual void DeleteOnMapLegend(bool render = true);
+    virtual void CreateOnMapLegend();
+    virtual void ToggleOnMapLegend();
+    virtual void EnableOnMapLegendInteraction(bool on);
+    virtual void terminateRun() {}
+    virtual void Update() { updateObject(false); }
+
+protected:
+    VObject* m_pVisual = nullptr;
+    ZObjectData* m_pData = nullptr;
+    XPropertyTableWidget* m_pPropertyTable = nullptr;
+    XPropertyTableWidget* m_pSettingTable = nullptr;
+    XvtkLogoRepresentation* m_pLegendRepresentation = nullptr;
+    XvtkLogoWidget* m_pLegendWidget = nullptr;
+    XItem* m_pOwner = nullptr;
+
+private:
+    void initialise();
+    bool isShownUnderOwner() const;
+    QList<XItem*> childItems() const;
+    bool moveBy(int step);
+    XItem* siblingAt(XItem* item, int offset) const;
+};

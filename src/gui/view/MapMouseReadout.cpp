@@ -1,0 +1,57 @@
+#include "view/MapMouseReadout.h"
+
+#include "app/AppDataElevationHost.h"
+#include "view/MapStyleMechanics.h"
+
+#include <QTimerEvent>
+
+MapMouseReadout::MapMouseReadout(std::function<void()> probe, QObject* parent)
+    : QObject(parent), Elevation(AppDataElevationHost::createElevation()), m_probe(std::move(probe))
+{
+}
+
+MapMouseReadout::~MapMouseReadout()
+{
+    delete Elevation;
+}
+
+void MapMouseReadout::show(double x, double y)
+{
+    if (ElevationTimerId) {
+        killTimer(ElevationTimerId);
+        ElevationTimerId = 0;
+    }
+    double latitude = 0, longitude = 0;
+    if (!MapStyleMechanics::showMouseCoordinates(x, y, latitude, longitude) || Elevation->busy())
+        return;
+    MouseLatitude = latitude;
+    MouseLongitude = longitude;
+    ElevationTimerId = startTimer(500);
+}
+
+void MapMouseReadout::restartProbe()
+{
+    stopProbe();
+    ProbeTimerId = startTimer(50);
+}
+
+void MapMouseReadout::stopProbe()
+{
+    if (ProbeTimerId)
+        killTimer(ProbeTimerId);
+    ProbeTimerId = 0;
+}
+
+void MapMouseReadout::timerEvent(QTimerEvent* event)
+{
+    const int id = event->timerId();
+    killTimer(id);
+    if (id == ElevationTimerId) {
+        ElevationTimerId = 0;
+        Elevation->requestElevation(MouseLongitude, MouseLatitude);
+    } else if (id == ProbeTimerId) {
+        ProbeTimerId = 0;
+        if (m_probe)
+            m_probe();
+    }
+}

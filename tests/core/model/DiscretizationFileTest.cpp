@@ -1,0 +1,574 @@
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+#include "core/model/ModelTestProject.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowArrayRecords.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<double> filled(int count, double value)
+{
+    QList<double> list;
+    ZModflowUtility::fillDoubleList(list, count, value);
+    return list;
+}
+
+// A model with its discretization in a working project database.
+class DisFileTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    void SetUp() override
+    {
+        model = std::make_unique<ZModflowData>();
+        model->m_id = "project_1";
+        model->projectFolder = folder.path();
+        dis = new ZModflowDiscretization(model.get());
+    }
+
+    void TearDown() override { model.reset(); }
+
+    void shape(const QList<double>& delr, const QList<double>& delc, const QList<int>& laycbd)
+    {
+        dis->NCOL = delr.size();
+        dis->NROW = delc.size();
+        dis->NLAY = laycbd.size();
+        dis->DELR = delr;
+        dis->DELC = delc;
+        dis->layers.clear();
+        for (int flag : laycbd) {
+            Layer layer;
+            layer.LAYCBD = flag;
+            dis->layers.append(layer);
+        }
+        dis->UpdateEdgeCoordinates();
+    }
+
+    void store(const char* name, int layer, const QList<double>& values)
+    {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values));
+    }
+
+    QList<double> stored(const char* name, int layer)
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values);
+        return values;
+    }
+
+    QString writeDis(int* status = nullptr, QString* log = nullptr)
+    {
+        QString logText;
+        QTextStream logStream(&logText);
+        dis->buildFlag = true;
+        const int result = dis->WriteInputFile(&logStream, folder.path() + "/");
+        logStream.flush();
+        if (status)
+            *status = result;
+        if (log)
+            *log = logText;
+        return QString::fromLatin1(testsupport::readWholeFile(folder.filePath("modflow.dis")));
+    }
+
+    bool import(const QString& disPath, const QString& unit, QString* log = nullptr)
+    {
+        model->ClearInputFiles();
+        model->importFolder = QFileInfo(disPath).absolutePath();
+        model->AddInputFile("DIS", disPath, unit);
+        QString logText;
+        QTextStream logStream(&logText);
+        const bool ok = dis->ImportFromModflowFile(&logStream);
+        logStream.flush();
+        if (log)
+            *log = logText;
+        return ok;
+    }
+
+    QString check()
+    {
+        QString report;
+        QTextStream out(&report);
+        lastCheck = dis->CheckModelData(&out);
+        out.flush();
+        return report;
+    }
+
+    std::unique_ptr<ZModflowData> model;
+    ZModflowDiscretization* dis = nullptr;  // owned by the model's package list
+    bool lastCheck = false;
+};
+
+// --- Writing -------------------------------------------------------------------------------------
+
+TEST_F(DisFileTest, NameFileLineAndWholeFile)
+{
+    EXPECT_EQ(dis->GetNameFileEntry(), "DIS              102 modflow.dis\r\n");
+
+    shape({100, 100}, {10, 20}, {0, 1, 0});
+    model->timeUnit = 3;
+    model->lengthUnit = 1;
+    store("MDT_CellTop", 0, filled(4, 10.0));
+    store("MDT_CellBottom", 0, {5, 5, 5, 4.5});
+    store("MDT_CellTop", 2, filled(4, 2.0));  // bottom of the confining bed beneath layer 2
+    store("MDT_CellBottom", 2, filled(4, -1e-5));
+    StressPeriod steady;
+    StressPeriod transient;
+    transient.Length = 30.5;
+    transient.nTimeSteps = 10;
+    transient.TimeStepMultiplier = 1.2;
+    transient.isSteady = false;
+    dis->periods = {steady, steady, transient};
+    dis->periods[0].Length = 1;
+    dis->periods[1].Length = 1;
+    dis->NPER = 3;
+
+    int status = 0;
+    QString log;
+    const QString text = writeDis(&status, &log);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(dis->Status, 1);
+    EXPECT_FALSE(dis->buildFlag);
+    EXPECT_EQ(log, "Build input file modflow.dis for Modflow Discretization File.\r\n...completed successfully.\r\n");
+    const QString expected =
+        "#Modflow Discretization File Input File; Built by Gravale 11.0.4\r\n"
+        "#1. NLAY NROW NCOL NPER  ITMUNI LENUNI\r\n"
+        "3 2 2 3 4 2\r\n"
+        "0 1 0 \r\n"
+        "CONSTANT 100 -- 3. DELR(NCOL)\r\n"
+        "INTERNAL 1 (FREE) -1  -- 4. DELC(NROW)\r\n"
+        "10 20 \r\n"
+        "CONSTANT   10  -- Top of Layer 1 \r\n"
+        "INTERNAL 1 (FREE) -1  -- Bottom of Layer 1\r\n"
+        "5 5 \r\n5 4.5 \r\n"
+        "CONSTANT   0  -- Bottom of Layer 2 \r\n"
+        "CONSTANT   2  -- Bottom of the Quasi-3D confining Bed beneath Layer 2 \r\n"
+        "CONSTANT   -1E-05  -- Bottom of Layer 3 \r\n"
+        "1 1 1 ss -- Period 1\r\n"
+        "1 1 1 ss -- Period 2\r\n"
+        "30.5 10 1.2 tr -- Period 3\r\n";
+    EXPECT_EQ(text, expected);
+
+    model->printInputValues = true;
+    EXPECT_TRUE(writeDis().contains("INTERNAL 1 (FREE) 0  -- 4. DELC(NROW)\r\n"));
+}
+
+TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
+{
+    shape({1}, {1}, {0, 0});
+    dis->buildFlag = false;
+    QString log;
+    QTextStream logStream(&log);
+    EXPECT_EQ(dis->WriteInputFile(&logStream, folder.path() + "/"), -1);
+    EXPECT_FALSE(QFile::exists(folder.filePath("modflow.dis")));
+    logStream.flush();
+    EXPECT_TRUE(log.isEmpty());
+
+    model->stopRequested = true;
+    int status = 0;
+    const QString partial = writeDis(&status, &log);
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(dis->Status, 3);
+    EXPECT_TRUE(dis->buildFlag);
+    EXPECT_TRUE(log.endsWith("...Build Canceled by User.\r\n"));
+    EXPECT_TRUE(partial.endsWith("DELC(NROW)\r\n")) << partial.toStdString();
+    model->stopRequested = false;
+
+    dis->buildFlag = true;
+    QTextStream logStream2(&log);
+    log.clear();
+    EXPECT_EQ(dis->WriteInputFile(&logStream2, folder.filePath("missing-folder") + "/"), 5);
+    logStream2.flush();
+    EXPECT_TRUE(log.contains("...Could not open the following file for writing.\r\n"));
+}
+
+// --- Reading -------------------------------------------------------------------------------------
+
+TEST_F(DisFileTest, ImportReadsUnitsBedsPeriodsAndBoundaryRows)
+{
+    const QString path = folder.filePath("model.dis");
+    ASSERT_TRUE(testsupport::writeWholeFile(path,
+        "# comment\n\n  # indented comment\n"
+        "2, 1 2 3 0 3 extra\n"
+        "-1\n0\n"
+        "CONSTANT 10\n"
+        "INTERNAL 1 (FREE) -1\n1.5\n"
+        "CONSTANT 60\n"
+        "CONSTANT 50\n"
+        "CONSTANT 40\n"   // bottom of the bed beneath layer 1: top of layer 2
+        "CONSTANT 30\n"
+        "30, 5 1.2 TR\n"
+        "10\n"
+        "7 2 1.0 ss\n"));
+    QString log;
+    ASSERT_TRUE(import(path, "10", &log)) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("....imported successfully.\r\n"));
+    EXPECT_EQ(messages, QStringList{"The time unit of the model is undefined and is assumed to be Second."});
+    EXPECT_EQ(model->timeUnit, 0);
+    EXPECT_EQ(model->lengthUnit, 2);
+    EXPECT_EQ(dis->NLAY, 2);
+    EXPECT_EQ(dis->layers.at(0).LAYCBD, -1);
+    EXPECT_EQ(dis->DELR, (QList<double>{10, 10}));
+    EXPECT_EQ(dis->DELC, (QList<double>{1.5}));
+    EXPECT_EQ(stored("ColumnWidth", -1), (QList<double>{10, 10}));
+    EXPECT_EQ(stored("MDT_CellBottom", 0), filled(2, 50));
+    EXPECT_EQ(stored("MDT_CellTop", 1), filled(2, 40));
+    EXPECT_EQ(stored("MDT_CellBottom", 1), filled(2, 30));
+    EXPECT_EQ(stored("MDT_IBOUND", 1), filled(2, 1));
+    EXPECT_EQ(stored("MDT_ICBOUND", 0), filled(2, 1));
+    ASSERT_EQ(dis->periods.size(), 3);
+    EXPECT_EQ(dis->periods.at(0).Length, 30);
+    EXPECT_EQ(dis->periods.at(0).nTimeSteps, 5);
+    EXPECT_EQ(dis->periods.at(0).TimeStepMultiplier, 1.2);
+    EXPECT_FALSE(dis->periods.at(0).isSteady);
+    EXPECT_EQ(dis->periods.at(1).Length, 10);
+    EXPECT_EQ(dis->periods.at(1).nTimeSteps, 1);
+    EXPECT_TRUE(dis->periods.at(1).isSteady);
+    EXPECT_TRUE(dis->periods.at(2).isSteady);
+}
+
+TEST_F(DisFileTest, ImportUnitsAndHeaderTable)
+{
+    struct Case
+    {
+        const char* item1;
+        bool ok;
+        int timeUnit;
+        int lengthUnit;
+        int messageCount;
+    };
+    const Case cases[] = {
+        {"1 1 1 1 5 3", true, 4, 2, 0},
+        {"1 1 1 1 6 4", true, 0, 1, 2},
+        {"1 1 1 1 4 0", true, 3, 1, 1},
+        {"1 1 1 1 4", false, -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        const QString path = folder.filePath("units.dis");
+        testsupport::writeWholeFile(path, QByteArray(c.item1) + "\n0\nCONSTANT 1\nCONSTANT 1\nCONSTANT 1\nCONSTANT 0\n1 1 1 SS\n");
+        model->timeUnit = -1;
+        model->lengthUnit = -1;
+        EXPECT_EQ(import(path, "10"), c.ok) << c.item1;
+        EXPECT_EQ(model->timeUnit, c.timeUnit) << c.item1;
+        EXPECT_EQ(model->lengthUnit, c.lengthUnit) << c.item1;
+        EXPECT_EQ(messages.size(), c.messageCount) << c.item1;
+    }
+}
+
+TEST_F(DisFileTest, UnreadableArrayFailsTheImportAndIsNotStored)
+{
+    const QString path = folder.filePath("broken.dis");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "1 1 2 1 4 2\n0\nCONSTANT 1\nCONSTANT 1\nCONSTANT 10\n"
+                                                  "INTERNAL 1 (FREE) -1\n5\n"));
+    QString log;
+    EXPECT_FALSE(import(path, "10", &log));
+    EXPECT_FALSE(log.contains("imported successfully")) << log.toStdString();
+    EXPECT_TRUE(log.contains("....Read Bottom of Layer 1 [Failed]")) << log.toStdString();
+    EXPECT_TRUE(stored("MDT_CellBottom", 0).isEmpty());
+    EXPECT_EQ(stored("MDT_CellTop", 0), filled(2, 10));
+}
+
+TEST_F(DisFileTest, ExternalAndOpenCloseArraysResolveInTheModelFolderIgnoringCase)
+{
+    const QString modelFolder = folder.filePath("Model");
+    QDir().mkpath(modelFolder + "/arrays");
+    const QString path = modelFolder + "/m.dis";
+    testsupport::writeWholeFile(modelFolder + "/arrays/Top.REF", "12 13\n");
+    testsupport::writeWholeFile(modelFolder + "/bottoms.dat", "1 2\n3 4\n");
+    testsupport::writeWholeFile(path, "2 1 2 1 4 2\n0 0\nCONSTANT 1\nCONSTANT 1\n"
+                                      "OPEN/CLOSE 'ARRAYS/top.ref' 1.0 (FREE) -1\n"
+                                      "EXTERNAL 33 1.0 (FREE) -1\nEXTERNAL 33 10 (FREE) -1\n1 1 1 SS\n");
+    model->ClearInputFiles();
+    model->importFolder = modelFolder;
+    model->AddInputFile("DIS", path, "10");
+    model->AddInputFile("DATA", modelFolder + "/bottoms.dat", "33");
+    QString log;
+    QTextStream logStream(&log);
+    ASSERT_TRUE(dis->ImportFromModflowFile(&logStream));
+    EXPECT_EQ(stored("MDT_CellTop", 0), (QList<double>{12, 13}));
+    EXPECT_EQ(stored("MDT_CellBottom", 0), (QList<double>{1, 2}));
+    EXPECT_EQ(stored("MDT_CellBottom", 1), (QList<double>{30, 40}));
+}
+
+// The name-file entries of a fixture model, file names matched without regard to case.
+void addNameFileEntries(ZModflowData& model, const QString& nameFile)
+{
+    model.ClearInputFiles();
+    model.importNameFile = nameFile;
+    model.importFolder = QFileInfo(nameFile).absolutePath();
+    QFile file(nameFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&file);
+    QString line;
+    while (in.readLineInto(&line)) {
+        const QStringList fields = line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        if (fields.size() < 3 || fields.at(0).startsWith('#'))
+            continue;
+        const QString resolved = ZModflowUtility::resolveArrayFileName(model, fields.at(2));
+        model.AddInputFile(fields.at(0), resolved.isEmpty() ? model.importFolder + "/" + fields.at(2) : resolved,
+                           fields.at(1));
+    }
+}
+
+// Dimensions as the engine's own listing file reports them.
+struct ListedSize
+{
+    int nlay = -1, nrow = -1, ncol = -1, nper = -1;
+};
+
+ListedSize listedSize(const QString& listing)
+{
+    ListedSize size;
+    const QString text = QString::fromLatin1(testsupport::readWholeFile(listing));
+    const auto grid = QRegularExpression("(\\d+) LAYERS\\s+(\\d+) ROWS\\s+(\\d+) COLUMNS").match(text);
+    if (grid.hasMatch()) {
+        size.nlay = grid.captured(1).toInt();
+        size.nrow = grid.captured(2).toInt();
+        size.ncol = grid.captured(3).toInt();
+    }
+    const auto periods = QRegularExpression("(\\d+) STRESS PERIOD\\(S\\) IN SIMULATION").match(text);
+    if (periods.hasMatch())
+        size.nper = periods.captured(1).toInt();
+    return size;
+}
+
+TEST_F(DisFileTest, EveryEngineDisFileImportsWritesBackAndReimportsTheSameNumbers)
+{
+    const QDir fixtures(testsupport::fixturesDir() + "/mf2005");
+    const QStringList models = fixtures.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_GE(models.size(), 10);
+    for (const QString& name : models) {
+        SCOPED_TRACE(name.toStdString());
+        const QString copy = folder.filePath("fixture_" + name);
+        ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/" + name, copy));
+        const QStringList nameFiles = QDir(copy).entryList({"*.nam"});
+        ASSERT_EQ(nameFiles.size(), 1);
+        addNameFileEntries(*model, copy + "/" + nameFiles.first());
+        QString log;
+        QTextStream logStream(&log);
+        ASSERT_TRUE(dis->ImportFromModflowFile(&logStream)) << log.toStdString();
+
+        const QStringList listings = QDir(copy).entryList({"*.lst", "*.list", "*.out"});
+        if (!listings.isEmpty()) {
+            const ListedSize listed = listedSize(copy + "/" + listings.first());
+            if (listed.nlay > 0) {
+                EXPECT_EQ(dis->NLAY, listed.nlay);
+                EXPECT_EQ(dis->NROW, listed.nrow);
+                EXPECT_EQ(dis->NCOL, listed.ncol);
+            }
+            if (listed.nper > 0)
+                EXPECT_EQ(dis->NPER, listed.nper);
+        }
+
+        // Snapshot, write our own DIS file, import it into a second model, compare.
+        const int cells = dis->NCOL * dis->NROW;
+        QList<QList<double>> tops, bottoms;
+        for (int l = 0; l < dis->NLAY; ++l) {
+            tops << stored("MDT_CellTop", l);
+            bottoms << stored("MDT_CellBottom", l);
+            ASSERT_EQ(tops.last().size(), cells);
+            ASSERT_EQ(bottoms.last().size(), cells);
+        }
+        const QList<StressPeriod> periods = dis->periods;
+        const QList<Layer> layers = dis->layers;
+        const QList<double> delr = dis->DELR, delc = dis->DELC;
+        const int timeUnit = model->timeUnit, lengthUnit = model->lengthUnit;
+        int status = 0;
+        writeDis(&status);
+        ASSERT_EQ(status, 1);
+
+        model->m_id = "reimport_" + name;
+        model->ClearInputFiles();
+        model->AddInputFile("DIS", folder.filePath("modflow.dis"), "102");
+        ASSERT_TRUE(dis->ImportFromModflowFile(&logStream));
+        EXPECT_EQ(model->timeUnit, timeUnit);
+        EXPECT_EQ(model->lengthUnit, lengthUnit);
+        EXPECT_EQ(dis->DELR, delr);
+        EXPECT_EQ(dis->DELC, delc);
+        ASSERT_EQ(dis->layers.size(), layers.size());
+        for (int l = 0; l < layers.size(); ++l) {
+            EXPECT_EQ(dis->layers.at(l).LAYCBD, layers.at(l).LAYCBD);
+            EXPECT_EQ(stored("MDT_CellTop", l), tops.at(l)) << "layer " << l;
+            EXPECT_EQ(stored("MDT_CellBottom", l), bottoms.at(l)) << "layer " << l;
+        }
+        ASSERT_EQ(dis->periods.size(), periods.size());
+        for (int p = 0; p < periods.size(); ++p) {
+            EXPECT_EQ(dis->periods.at(p).Length, periods.at(p).Length);
+            EXPECT_EQ(dis->periods.at(p).nTimeSteps, periods.at(p).nTimeSteps);
+            EXPECT_EQ(dis->periods.at(p).TimeStepMultiplier, periods.at(p).TimeStepMultiplier);
+            EXPECT_EQ(dis->periods.at(p).isSteady, periods.at(p).isSteady);
+        }
+        model->m_id = "project_1";
+    }
+}
+
+// --- Check ---------------------------------------------------------------------------------------
+
+TEST_F(DisFileTest, CheckListsFailingCellsAsLayerRowColumn)
+{
+    shape({1, 1, 1, 1}, {1, 1, 1}, {0, 0});
+    store("MDT_CellTop", 0, filled(12, 10));
+    store("MDT_CellBottom", 0, filled(12, 5));
+    store("MDT_CellTop", 1, filled(12, 5));
+    QList<double> bottom = filled(12, 0);
+    bottom[1 * 4 + 3] = 5;  // second row, last column: no thickness
+    bottom[0] = 6;          // inactive below
+    store("MDT_CellBottom", 1, bottom);
+    store("MDT_IBOUND", 0, filled(12, 1));
+    QList<double> ibound = filled(12, -1);
+    ibound[0] = 0;
+    store("MDT_IBOUND", 1, ibound);
+    const QString report = check();
+    EXPECT_FALSE(lastCheck);
+    EXPECT_EQ(report,
+        "Modflow Discretization File\r\n"
+        "- Check for the presence of the layer Top Elevation arrays: [Passed]\r\n"
+        "- Check for the presence of the layer Bottom Elevation arrays: [Passed]\r\n"
+        "- Verify that Layer Thickness > 0 in active cells.\r\n"
+        "  - Layer 1: [Passed]\r\n"
+        "  - Layer 2: \r\n    [2, 2, 4]\r\n");
+}
+
+TEST_F(DisFileTest, CheckReportsMissingArraysAndBeds)
+{
+    EXPECT_FALSE(dis->CheckModelData(nullptr));
+
+    shape({1}, {1}, {1, 0, -1});
+    EXPECT_EQ(check(),
+        "Modflow Discretization File\r\n"
+        "- Check for the presence of the layer Top Elevation arrays: [Failed]\r\n"
+        "- Check for the presence of the layer Bottom Elevation arrays: [Failed]\r\n");
+
+    store("MDT_CellTop", 0, {10});
+    store("MDT_CellBottom", 0, {8});
+    store("MDT_CellTop", 1, {8});  // bed beneath layer 1 has no thickness
+    store("MDT_CellTop", 2, {3});
+    store("MDT_CellBottom", 2, {1});
+    for (int l = 0; l < 3; ++l)
+        store("MDT_IBOUND", l, {1});
+    const QString report = check();
+    EXPECT_FALSE(lastCheck);
+    EXPECT_TRUE(report.contains("  - Layer 2: [Failed] - the Layer Bottom Elevation array is missing.\r\n"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("- Verify that Thickness of Semi-3D Confining Bed > 0.\r\n  - Layer 1: \r\n    [1, 1, 1]\r\n"
+                                "  - Layer 2: does not have a confined bed "))
+        << report.toStdString();
+}
+
+// --- New grid, refinement, corners ---------------------------------------------------------------
+
+TEST_F(DisFileTest, NewModelGridLayersPeriodsAndRows)
+{
+    dis->NCOL = 4;
+    dis->NROW = 2;
+    dis->NLAY = 2;
+    dis->NPER = 1;
+    dis->newTimeStepsPerPeriod = 1;
+    dis->newTotalWidthOfColumns = 100;
+    dis->newTotalWidthOfRows = 50;
+    dis->newTotalThickness = 20;
+    dis->newTopElevation = 10;
+    dis->newSimulationLength = 30;
+    ASSERT_TRUE(dis->BuildNewModelGrid());
+    EXPECT_EQ(dis->DELR, filled(4, 25));
+    EXPECT_EQ(dis->DELC, filled(2, 25));
+    EXPECT_EQ(stored("MDT_CellBottom", 0), filled(8, 0));
+    EXPECT_EQ(stored("MDT_CellTop", 1), filled(8, 0));
+    EXPECT_EQ(stored("MDT_CellBottom", 1), filled(8, -10));
+    EXPECT_EQ(stored("MDT_StartingHead", 1), filled(8, 10));
+    EXPECT_EQ(stored("MDT_ICBOUND", 1), filled(8, 1));
+    EXPECT_EQ(stored("RowWidth", -1), filled(2, 25));
+    ASSERT_EQ(dis->periods.size(), 1);
+    EXPECT_TRUE(dis->periods.at(0).isSteady);
+    EXPECT_EQ(dis->periods.at(0).Length, 30);
+
+    struct Case
+    {
+        double total;
+        int n;
+        double q;
+        int steps;
+        QList<double> lengths;
+    };
+    const Case cases[] = {{100, 2, 1, 1, {50, 50}}, {300, 2, 2, 1, {100, 200}}, {10, 1, 1, 2, {10}}};
+    for (const Case& c : cases) {
+        dis->NPER = c.n;
+        dis->newSimulationLength = c.total;
+        dis->newPeriodLengthMultiplier = c.q;
+        dis->newTimeStepsPerPeriod = c.steps;
+        ASSERT_TRUE(dis->BuildNewModelGrid());
+        ASSERT_EQ(dis->periods.size(), c.lengths.size());
+        for (int i = 0; i < c.lengths.size(); ++i) {
+            EXPECT_DOUBLE_EQ(dis->periods.at(i).Length, c.lengths.at(i));
+            EXPECT_FALSE(dis->periods.at(i).isSteady);
+        }
+    }
+
+    dis->NLAY = 0;
+    dis->DELR = {1};
+    EXPECT_FALSE(dis->BuildNewModelGrid());
+    EXPECT_EQ(dis->DELR, (QList<double>{1}));
+}
+
+TEST_F(DisFileTest, RefinementSplitsWidthsAndLayers)
+{
+    shape({10, 10, 10}, {6, 9}, {0, 0});
+    EXPECT_EQ(dis->RefineColumns({1, 2, 1}), 4);
+    EXPECT_EQ(dis->DELR, (QList<double>{10, 5, 5, 10}));
+    EXPECT_EQ(dis->columnEdges, (QList<double>{0, 10, 15, 20, 30}));
+    EXPECT_EQ(dis->RefineColumns({1, 2}), 4) << "wrong length";
+    EXPECT_EQ(dis->RefineColumns({1, 1, 1, 1}), 4) << "nothing split";
+    EXPECT_EQ(dis->RefineRows({0, 3}), 4);
+    EXPECT_EQ(dis->DELC, (QList<double>{6, 3, 3, 3}));
+
+    dis->layers[0].LAYTYP = 1;
+    dis->layers[1].LAYTYP = 3;
+    EXPECT_EQ(dis->RefineLayers({2, 1}), 3);
+    EXPECT_EQ(dis->layers.at(0).LAYTYP, 1);
+    EXPECT_EQ(dis->layers.at(1).LAYTYP, 3);
+    EXPECT_EQ(dis->layers.at(2).LAYTYP, 3);
+
+    shape({1}, {1}, {0, 0});
+    dis->layers[0].LAYTYP = 3;
+    dis->layers[1].LAYTYP = 1;
+    EXPECT_EQ(dis->RefineLayers({1, 2}), 3);
+    for (const Layer& layer : dis->layers)
+        EXPECT_EQ(layer.LAYTYP, 3);
+}
+
+TEST_F(DisFileTest, PlanarCornersFollowTheGridExtent)
+{
+    shape({10, 20}, {20}, {0});
+    model->GridLongitude = 100;
+    model->GridLatitude = 200;
+    model->GridAzimuth = 90;
+    model->Corners = {ZPoint2D(0, 0), ZPoint2D(0, 0), ZPoint2D(0, 0), ZPoint2D(0, 0)};
+    dis->UpdateModelCorners();
+    const QList<ZPoint2D> expected = {ZPoint2D(100, 220), ZPoint2D(130, 220), ZPoint2D(130, 200), ZPoint2D(100, 200)};
+    ASSERT_EQ(model->Corners.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(model->Corners.at(i).x, expected.at(i).x, 1e-9) << i;
+        EXPECT_NEAR(model->Corners.at(i).y, expected.at(i).y, 1e-9) << i;
+    }
+
+    dis->DELR = {30, 30};
+    dis->UpdateModelCorners();
+    const QList<ZPoint2D> grown = {ZPoint2D(100, 220), ZPoint2D(160, 220), ZPoint2D(160, 200), ZPoint2D(100, 200)};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(model->Corners.at(i).x, grown.at(i).x, 1e-9) << i;
+        EXPECT_NEAR(model->Corners.at(i).y, grown.at(i).y, 1e-9) << i;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "app/ZAppContext.h"
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kTable = "ModelData";
+
+class ModelDataAccess : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        path = folder.filePath("access.gvproj");
+        { ZDatabase create(path); }
+        previous = ZObjectData::environment();
+        ZObjectData::Environment env;
+        env.projectPath = [this] { return path; };
+        ZObjectData::setEnvironment(env);
+    }
+    void TearDown() override { ZObjectData::setEnvironment(previous); }
+
+    void store(const QString& name, int layer, int period, int species, const QList<double>& values)
+    {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", kTable, name, layer, period, species, values));
+    }
+    QList<double> stored(const QString& name, int layer, int period = -1)
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList("m1", kTable, name, layer, period, -1, values);
+        return values;
+    }
+    int rows() { return ZDatabase(path).selectString("SELECT COUNT(*) FROM ModelData").toInt(); }
+
+    QTemporaryDir folder;
+    QString path;
+    ZObjectData::Environment previous;
+};
+
+}  // namespace
+
+TEST_F(ModelDataAccess, CountingTreatsNegativeIndexesAsAnyAndTheNameAsAPattern)
+{
+    store("MDT_HK", 0, -1, -1, {1});
+    store("MDT_HK", 2, -1, -1, {1});
+    store("MDT_HK_polygonsXML", 2, 3, -1, {1});
+    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT_HK", -1, -1, -1), 2);
+    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT_HK", 2, -1, -1), 1);
+    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT_HK", -1, 0, -1), 0);
+    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT_HK%", 2, 3, -1), 1);
+    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDTXHK", -1, -1, -1), 0);
+    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT?HK", -1, -1, -1), 0);
+    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT_H_", -1, -1, -1), 2);  // "_" stands for any letter
+    EXPECT_TRUE(ZModflowUtility::modelDataExistsById("m1", "mdt_hk", -1, -1, -1));
+    EXPECT_FALSE(ZModflowUtility::modelDataExistsById("m2", "MDT_HK", -1, -1, -1));
+
+    ZModflowData model;
+    model.m_id = "m1";
+    EXPECT_TRUE(ZModflowUtility::modelDataExists(&model, "MDT_HK", -1, -1, -1));
+    QByteArray global;
+    EXPECT_FALSE(ZModflowUtility::readByteArrayGlobal("m1", kTable, "MDT_HK", global));
+    EXPECT_FALSE(ZModflowUtility::modelDataExists(nullptr, "MDT_HK", -1, -1, -1));
+}
+
+TEST_F(ModelDataAccess, SingleValuesAndTheLastPeriodWithData)
+{
+    store("MDT_RCH", -1, 0, -1, {1, 2, 3});
+    store("MDT_RCH", -1, 3, -1, {4});
+    store("MDT_RCH", -1, 7, -1, {5});
+    EXPECT_EQ(ZModflowUtility::getLastPeriodWithData("m1", kTable, "MDT_RCH", -1, 5, -1), 3);
+    EXPECT_EQ(ZModflowUtility::getLastPeriodWithData("m1", kTable, "MDT_RCH", -1, 9, -1), 7);
+    EXPECT_EQ(ZModflowUtility::getLastPeriodWithData("m1", kTable, "MDT_RCH", 0, 5, -1), -1);
+    EXPECT_EQ(ZModflowUtility::getLastPeriodWithData("m1", kTable, "MDT_EVT", -1, 5, -1), -1);
+
+    EXPECT_EQ(ZModflowUtility::readDoubleValue("m1", kTable, "MDT_RCH", 2, -1, 0, -1, -7.0), 3.0);
+    EXPECT_EQ(ZModflowUtility::readDoubleValue("m1", kTable, "MDT_RCH", 3, -1, 0, -1, -7.0), -7.0);
+    EXPECT_EQ(ZModflowUtility::readDoubleValue("m1", kTable, "MDT_RCH", 0, -1, 1, -1, -7.0), -7.0);
+
+    EXPECT_TRUE(ZModflowUtility::updateDoubleValue("m1", kTable, "MDT_RCH", 1, -1, 0, -1, 20.0));
+    EXPECT_EQ(stored("MDT_RCH", -1, 0), (QList<double>{1, 20, 3}));
+    EXPECT_FALSE(ZModflowUtility::updateDoubleValue("m1", kTable, "MDT_RCH", 3, -1, 0, -1, 20.0));
+    EXPECT_FALSE(ZModflowUtility::updateDoubleValue("m1", kTable, "MDT_RCH", 0, -1, 1, -1, 20.0));
+    EXPECT_EQ(rows(), 3);
+}
+
+TEST_F(ModelDataAccess, ListsOfEveryKindRoundTrip)
+{
+    ASSERT_TRUE(ZModflowUtility::writeIntegerList("m1", kTable, "Zones", -1, -1, -1, {3, -1, 7}));
+    QList<int> zones;
+    ASSERT_TRUE(ZModflowUtility::readIntegerListGlobal("m1", kTable, "zones", zones));
+    EXPECT_EQ(zones, (QList<int>{3, -1, 7}));
+
+    ASSERT_TRUE(ZModflowUtility::writeConstantList("m1", kTable, "Flat", 1, -1, -1, 3, 2.5));
+    EXPECT_EQ(stored("Flat", 1), (QList<double>{2.5, 2.5, 2.5}));
+    const double raw[] = {1, 2, 3, 4};
+    ASSERT_TRUE(ZModflowUtility::writeDoubleArray("m1", kTable, "Raw", 0, -1, -1, 2, raw));
+    EXPECT_EQ(stored("Raw", 0), (QList<double>{1, 2}));
+    ASSERT_TRUE(ZModflowUtility::writeDoubleListGlobal("m1", kTable, "Global", {9}));
+    QList<double> global;
+    ASSERT_TRUE(ZModflowUtility::readDoubleListGlobal("m1", kTable, "Global", global));
+    EXPECT_EQ(global, QList<double>{9});
+}
+
+TEST_F(ModelDataAccess, SectionsReadDefaultsForMissingLayersAndWriteListedLayersOnce)
+{
+    // Two columns, two rows, three layers; layer 1 has no array.
+    store("MDT_HK", 0, -1, -1, {1, 2, 3, 4});
+    store("MDT_HK", 2, -1, -1, {21, 22, 23, 24});
+    QList<double> section;
+    EXPECT_FALSE(ZModflowUtility::readRowSection("m1", kTable, "MDT_HK", 3, 2, 1, -1, -1, section, -5));
+    EXPECT_EQ(section, (QList<double>{3, 4, -5, -5, 23, 24}));
+    EXPECT_FALSE(ZModflowUtility::readColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 0, -1, -1, section, -5));
+    EXPECT_EQ(section, (QList<double>{1, 3, -5, -5, 21, 23}));
+    EXPECT_FALSE(ZModflowUtility::readRowSection("m1", kTable, "MDT_HK", 3, 2, 0, 4, -1, section, 0));
+    EXPECT_EQ(section, QVector<double>(6, 0.0).toList());
+
+    EXPECT_TRUE(ZModflowUtility::writeRowSection("m1", kTable, "MDT_HK", 3, 2, 0, -1, -1, {10, 11, 0, 0, 30, 31},
+                                                 {2, 2, 0}));
+    EXPECT_EQ(stored("MDT_HK", 0), (QList<double>{10, 11, 3, 4}));
+    EXPECT_EQ(stored("MDT_HK", 2), (QList<double>{30, 31, 23, 24}));
+    // A listed layer without an array fails the write.
+    EXPECT_FALSE(ZModflowUtility::writeRowSection("m1", kTable, "MDT_HK", 3, 2, 0, -1, -1, {0, 0, 0, 0, 0, 0}, {1}));
+
+    EXPECT_TRUE(ZModflowUtility::writeColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 1, -1, -1,
+                                                    {50, 51, 0, 0, 70, 71}, {0}));
+    EXPECT_EQ(stored("MDT_HK", 0), (QList<double>{10, 50, 3, 51}));
+    EXPECT_FALSE(ZModflowUtility::writeColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 1, -1, -1, {1, 2}, {0}));
+    EXPECT_FALSE(ZModflowUtility::writeColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 1, -1, -1,
+                                                     {0, 0, 0, 0, 0, 0}, {3}));
+}
+
+TEST_F(ModelDataAccess, DeletingRowsByNameByPrefixAndByModel)
+{
+    store("MDT_HK", 0, -1, -1, {1});
+    store("MDT_HK", 1, -1, -1, {1});
+    store("MDT_HK_polygonsXML", 0, -1, -1, {1});
+    store("MDTXHK", 0, -1, -1, {1});
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m2", kTable, "MDT_HK", 0, -1, -1, {1}));
+
+    EXPECT_TRUE(ZModflowUtility::deleteModelData("m1", kTable, "mdt_hk", 1, -1, -1));
+    EXPECT_EQ(rows(), 4);
+    // The prefix is compared letter by letter: "_" is no wildcard.
+    EXPECT_TRUE(ZModflowUtility::deleteModelDataByPrefix("m1", kTable, "mdt_hk"));
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(stored("MDTXHK", 0), QList<double>{1});
+    EXPECT_FALSE(ZModflowUtility::deleteModelDataByPrefix("m1", "ModelDataBackup", "MDT"));  // no such table yet
+
+    {
+        // While a project is closed or replaced its objects go without their rows.
+        ZAppContext appData;
+        appData.purgeDataOnRemove = false;
+        EXPECT_TRUE(ZModflowUtility::deleteModelData("m2", kTable, "MDT_HK", 0, -1, -1));
+        EXPECT_TRUE(ZModflowUtility::deleteAllModelData("m1"));
+        EXPECT_EQ(rows(), 2);
+        appData.purgeDataOnRemove = true;
+        EXPECT_TRUE(ZModflowUtility::deleteAllModelData("m1"));
+        EXPECT_EQ(rows(), 1);
+    }
+}
+
+TEST_F(ModelDataAccess, PestEntriesAreKeptOnlyForParametersInUse)
+{
+    ZModflowData model;
+    EXPECT_TRUE(ZModflowUtility::filterPestParameters(&model, {"hk_1@2"}).isEmpty());
+    model.activePestParameterNames = QStringList{"hk_1", "rch_2", "hk_1"};
+    EXPECT_EQ(ZModflowUtility::getPestParameterNames(&model), (QStringList{"hk_1", "rch_2"}));
+    EXPECT_EQ(ZModflowUtility::filterPestParameters(&model, {"rch_2@0.1", "HK_1@3", "hk_1@2", "hk_1", "hk_3@1", "@hk_1"}),
+              (QStringList{"rch_2@0.1", "hk_1@2", "hk_1"}));
+    EXPECT_TRUE(ZModflowUtility::filterPestParameters(nullptr, {"hk_1@2"}).isEmpty());
+}

@@ -1,0 +1,273 @@
+#include "core/model/ModelTestProject.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "common/Base64ValueCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+// The open project "site.gvproj" and the steps of its save around the model's writer.
+class ModelDocumentTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    ModelDocumentTest() : ModelTestProject(QStringLiteral("site.gvproj")) {}
+
+    void startSave()
+    {
+        ZDatabase database(projectPath);
+        ASSERT_TRUE(database.createObjectTable("tempObjects"));
+    }
+
+    // What a project save leaves behind: the rows written into the save table become the
+    // object table.
+    void finishSave()
+    {
+        ZDatabase database(projectPath);
+        ASSERT_TRUE(database.execute("DROP TABLE IF EXISTS Objects; ALTER TABLE tempObjects RENAME TO Objects;"));
+    }
+};
+
+QByteArray documentOf(const QString& elements)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><ObjectData>%1</ObjectData>").arg(elements).toUtf8();
+}
+
+QString attribute(const char* name, const QString& value)
+{
+    return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), toBase64Value(value));
+}
+
+template <typename T>
+QString attribute(const char* name, T value)
+{
+    return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), toBase64Value(value));
+}
+
+}  // namespace
+
+TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
+{
+    ZModflowData model;
+    model.m_id = "site_7";
+    model.Heading1 = "Valley aquifer";
+    model.Heading2 = "second line";
+    model.HDRY = -888;
+    model.HNOFLOW = -777;
+    model.IPHDRY = false;
+    model.MagicNumber = 4000000000u;
+    model.ModflowVersion = 0;
+    model.freeFormatInput = true;
+    model.XSectionInput = true;
+    model.SelectedModflowSolver = 4005;
+    model.PrimaryFlowPackage = 2;
+    model.STOPERROR = false;
+    model.STOPER = 1.5;
+    model.DisplayModelBeforeSimulationStart = 0;
+    model.DisplayModelAfterSimulationEnd = 2;
+    model.wrapOption = 4;
+    model.currentLayer = 1;
+    model.currentRow = 2;
+    model.currentColumn = 3;
+    model.currentStressPeriod = 4;
+    model.currentTimeStep = 5;
+    model.currentSpeciesIndex = 6;
+    model.defaultValues.HK = 12.5;
+    model.defaultValues.VCONT = 0.25;
+    model.defaultPorosity = 0.3;
+    model.verticalExaggerationCXSection = 3;
+    model.verticalExaggerationRXSection = 4;
+    model.RowCamera.initialized = true;
+    model.RowCamera.position = ZPoint3D(1, 2, 3);
+    model.RowCamera.parallelScale = 9;
+    model.ColumnCamera.viewUp = ZPoint3D(0, 1, 0);
+    model.lastFindColumn = 11;
+    model.lastFindRow = 12;
+    model.rncols = 7;
+    model.rxmin = -5.5;
+    model.rExcludeInactiveCells = false;
+    model.importFormat = 3;
+    model.propertyTableExpanded["CellValuesExpanded"] = false;
+    model.settingTableExpanded["Misc_Expanded"] = false;
+    model.descriptions["MDT_HK_Description"] = "pumping test, 2019";
+    model.binaryFileChecksum.insert("MDT_HK", QByteArray("\x01\x02", 2));
+    model.m_bTemporalDataAvailable = true;
+    model.timeUnit = 3;
+    model.dataVersion = "1.01";
+
+    const QByteArray document = model.composeXML();
+    ZModflowData copy;
+    QString error;
+    ASSERT_TRUE(copy.readDocument(document, &error)) << error.toStdString();
+    EXPECT_EQ(copy.m_id, "site_7");
+    EXPECT_EQ(copy.m_qsObjectType, "Modflow Model");
+    EXPECT_EQ(copy.Heading1, model.Heading1);
+    EXPECT_EQ(copy.Heading2, model.Heading2);
+    EXPECT_EQ(copy.HDRY, -888);
+    EXPECT_EQ(copy.HNOFLOW, -777);
+    EXPECT_FALSE(copy.IPHDRY);
+    EXPECT_EQ(copy.MagicNumber, 4000000000u);
+    EXPECT_EQ(copy.ModflowVersion, 0);
+    EXPECT_TRUE(copy.freeFormatInput);
+    EXPECT_TRUE(copy.XSectionInput);
+    EXPECT_EQ(copy.SelectedModflowSolver, 4005);
+    EXPECT_EQ(copy.PrimaryFlowPackage, 2);
+    EXPECT_FALSE(copy.STOPERROR);
+    EXPECT_EQ(copy.STOPER, 1.5);
+    EXPECT_EQ(copy.DisplayModelBeforeSimulationStart, 0);
+    EXPECT_EQ(copy.DisplayModelAfterSimulationEnd, 2);
+    EXPECT_EQ(copy.wrapOption, 4);
+    EXPECT_EQ(copy.currentLayer, 1);
+    EXPECT_EQ(copy.currentRow, 2);
+    EXPECT_EQ(copy.currentColumn, 3);
+    EXPECT_EQ(copy.currentStressPeriod, 4);
+    EXPECT_EQ(copy.currentTimeStep, 5);
+    EXPECT_EQ(copy.currentSpeciesIndex, 6);
+    EXPECT_EQ(copy.defaultValues.HK, 12.5);
+    EXPECT_EQ(copy.defaultValues.VCONT, 0.25);
+    EXPECT_EQ(copy.defaultValues.Sy, 0.2);
+    EXPECT_EQ(copy.defaultPorosity, 0.3);
+    EXPECT_EQ(copy.verticalExaggerationCXSection, 3);
+    EXPECT_EQ(copy.verticalExaggerationRXSection, 4);
+    EXPECT_TRUE(copy.RowCamera.initialized);
+    EXPECT_EQ(copy.RowCamera.position, ZPoint3D(1, 2, 3));
+    EXPECT_EQ(copy.RowCamera.parallelScale, 9);
+    EXPECT_EQ(copy.ColumnCamera.viewUp, ZPoint3D(0, 1, 0));
+    EXPECT_EQ(copy.lastFindColumn, 11);
+    EXPECT_EQ(copy.lastFindRow, 12);
+    EXPECT_EQ(copy.rncols, 7);
+    EXPECT_EQ(copy.rxmin, -5.5);
+    EXPECT_FALSE(copy.rExcludeInactiveCells);
+    EXPECT_EQ(copy.importFormat, 3);
+    EXPECT_FALSE(copy.propertyTableExpanded.value("CellValuesExpanded"));
+    EXPECT_TRUE(copy.propertyTableExpanded.value("ModelIDExpanded"));
+    EXPECT_FALSE(copy.settingTableExpanded.value("Misc_Expanded"));
+    EXPECT_EQ(copy.descriptions.value("MDT_HK_Description"), "pumping test, 2019");
+    EXPECT_EQ(copy.binaryFileChecksum, model.binaryFileChecksum);
+    EXPECT_TRUE(copy.m_bTemporalDataAvailable);
+    EXPECT_EQ(copy.timeUnit, 3);
+    EXPECT_FALSE(copy.oldDataVersion);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(ModelDocumentTest, AbsentAttributesKeepTheDefaultsAndOlderKeysAreRead)
+{
+    // An older document: one exaggeration for both views' row key, data version 1.0, and the
+    // period written twice with different values.
+    const QByteArray document = documentOf(
+        "<ModelSetting" + attribute("dataVersion", QStringLiteral("1.0")) + attribute("verticalExaggeration", 6.0)
+        + attribute("currentStressPeriod", 1) + attribute("Heading1", QStringLiteral("old")) + "/>"
+        + "<Unknown><Nested/></Unknown>" + "<MiscSetting" + attribute("currentStressPeriod", 3) + "/>");
+    ZModflowData model;
+    QString error;
+    ASSERT_TRUE(model.readDocument(document, &error)) << error.toStdString();
+    EXPECT_EQ(model.Heading1, "old");
+    EXPECT_EQ(model.verticalExaggerationRXSection, 6.0);
+    EXPECT_EQ(model.verticalExaggerationCXSection, 1.0);
+    EXPECT_EQ(model.currentStressPeriod, 3) << "the later element wins";
+    EXPECT_TRUE(model.oldDataVersion);
+    EXPECT_EQ(model.HDRY, -1e20);
+    EXPECT_EQ(model.wrapOption, 2);
+    EXPECT_EQ(model.SelectedModflowSolver, 4002);
+    EXPECT_EQ(model.defaultValues.HK, 0.0001);
+    EXPECT_EQ(model.rncols, 100);
+    EXPECT_TRUE(model.STOPERROR);
+
+    ZModflowData current;
+    ASSERT_TRUE(current.readDocument(documentOf("<ModelSetting" + attribute("dataVersion", QStringLiteral("1.01")) + "/>"),
+                                     &error));
+    EXPECT_FALSE(current.oldDataVersion);
+}
+
+TEST_F(ModelDocumentTest, DamagedDocumentsAreRefusedWithoutHarm)
+{
+    struct Case {
+        const char* name;
+        QByteArray document;
+        bool reported;
+    };
+    const QByteArray whole = documentOf("<ModelSetting" + attribute("Heading1", QStringLiteral("kept")) + "/>");
+    const Case cases[] = {
+        {"empty", QByteArray(), false},
+        {"cut short", whole.left(whole.size() - 8), false},
+        {"broken tag", documentOf("<ModelSetting <MiscSetting/>"), true},
+        {"mismatched end", documentOf("<ModelSetting></DefaultValues>"), true},
+        {"binary", QByteArray("\x00\xff\x13garbage", 10), true},
+    };
+    for (const Case& c : cases) {
+        ZModflowData model;
+        QString error;
+        EXPECT_FALSE(model.readDocument(c.document, &error)) << c.name;
+        EXPECT_EQ(!error.isEmpty(), c.reported) << c.name << ": " << error.toStdString();
+        if (c.reported)
+            EXPECT_TRUE(error.startsWith("ZModflowData::readXML: ")) << c.name;
+        EXPECT_EQ(model.discretization, nullptr) << c.name;
+        EXPECT_EQ(model.HDRY, -1e20) << c.name;
+    }
+}
+
+TEST_F(ModelDocumentTest, ModelIdsSkipTakenNamesAndExistingFolders)
+{
+    const QString base = folder.path();
+    EXPECT_EQ(ZModflowData::chooseModelId(base, "site", {}), "site_1");
+    ASSERT_TRUE(QDir(base).mkdir("site_1"));
+    EXPECT_EQ(ZModflowData::chooseModelId(base, "site", {}), "site_2");
+    EXPECT_EQ(ZModflowData::chooseModelId(base, "site", {"site_2"}), "site_3");
+
+    ZModflowData model(nullptr, QString());
+    EXPECT_EQ(model.m_id, "site_2") << "the open project's base name and folder";
+    EXPECT_EQ(model.GetModelFolder(false), base + "/site_2");
+}
+
+TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
+{
+    int created = 0;
+    static bool present = false;
+    ZModflowData::registerOwnedPackageKind(
+        {"iTestOwnedKind", [](const ZModflowData& m) { return present ? m.discretization : nullptr; },
+         [&created](ZModflowData&) { ++created; }});
+
+    ZModflowData model(nullptr, QString());
+    ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
+    ASSERT_NE(model.discretization, nullptr);
+    model.Heading1 = "stored";
+    model.m_qsStorageKey = "1_" + model.m_id + "_XML";
+    present = true;
+    startSave();
+    ASSERT_TRUE(model.writeXML());
+    present = false;
+    EXPECT_TRUE(model.InstanceSaved);
+    EXPECT_EQ(model.dataVersion, "1.01");
+    finishSave();
+
+    ZModflowData copy(nullptr, model.m_qsStorageKey);
+    EXPECT_EQ(copy.m_id, model.m_id);
+    EXPECT_EQ(copy.Heading1, "stored");
+    ASSERT_NE(copy.discretization, nullptr);
+    EXPECT_EQ(copy.discretization->NCOL, 4);
+    EXPECT_EQ(copy.discretization->NROW, 3);
+    EXPECT_EQ(copy.discretization->NLAY, 2);
+    EXPECT_EQ(copy.discretization->NPER, 2);
+    EXPECT_EQ(copy.currentLayerIBOUND.size(), 12);
+    EXPECT_EQ(created, 1) << "the owned kind recorded as present is made again";
+
+    ZModflowData notStored(nullptr, "no key of a stored model");
+    EXPECT_FALSE(notStored.readXML());
+    EXPECT_EQ(notStored.discretization, nullptr);
+    ZModflowData missing(nullptr, "9_missing_XML");
+    EXPECT_EQ(missing.discretization, nullptr);
+    EXPECT_EQ(created, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    ZModflowData::registerOwnedPackageKind({"iTestOwnedKind", nullptr, nullptr});
+}
+
+TEST_F(ModelDocumentTest, CancelledNewModelKeepsNoGrid)
+{
+    ZModflowData model(nullptr, QString());
+    EXPECT_FALSE(model.InitializeNewModel([](ZModflowDiscretization&) { return false; }));
+    EXPECT_EQ(model.discretization, nullptr);
+    EXPECT_TRUE(model.packages.isEmpty());
+}

@@ -1,0 +1,390 @@
+#include "support/RecordingInteraction.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+#include "core/model/SmallGridProject.h"
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+// The least package: rows are written by the tests themselves; the import readers report which
+// one ran.
+class RowPackage : public ZModflowPackage
+{
+public:
+    RowPackage(ZModflowData* model, const QString& packageKey)
+        : ZModflowPackage(model, nullptr, 0.0, true, -1e30, 1e30, 1)
+    {
+        key = packageKey;
+        m_qsObjectType = packageKey;
+    }
+    void ClearCurrentData() override
+    {
+        currentValues.clear();
+        loadedPeriod = loadedLayer = loadedSpecies = -2;
+    }
+    bool SaveData(int, int, int) override { return true; }
+    bool LoadData(int, int, int, bool, bool) override
+    {
+        currentValues = {1.0};
+        dataLoaded = true;
+        return true;
+    }
+    bool LoadPeriodData(int) override { return false; }
+    bool CopyLayerData(int, int, int, int) override { return false; }
+    bool ImportModflow1996File(QTextStream&, const QString&) override
+    {
+        reader = 0;
+        return true;
+    }
+    bool ImportModflow2000File(QTextStream&, const QString&) override
+    {
+        reader = 1;
+        return true;
+    }
+    int reader = -1;
+};
+
+class PackageStorage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        path = folder.filePath("project.gvproj");
+        { ZDatabase create(path); }
+        previous = ZObjectData::environment();
+        ZObjectData::Environment env;
+        env.projectPath = [this] { return path; };
+        ZObjectData::setEnvironment(env);
+        model.m_id = "m1";
+        model.projectFolder = folder.path();
+    }
+    void TearDown() override
+    {
+        ZObjectData::setEnvironment(previous);
+    }
+
+    void store(const QString& name, int layer, int period, const QList<double>& values, const QString& modelId = "m1")
+    {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(modelId, "ModelData", name, layer, period, -1, values));
+    }
+    QList<double> stored(const QString& name, int layer, int period, const QString& table = "ModelData")
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList("m1", table, name, layer, period, -1, values);
+        return values;
+    }
+    int rows(const QString& table = "ModelData")
+    {
+        return ZDatabase(path).selectString(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+    }
+    static QPair<int, int> status(const ZModflowPackage& p, int period)
+    {
+        const StatusNote n = p.PeriodDataStatus.value(period);
+        return {n.ExistenceFlag, n.UseFlag};
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    ZObjectData::Environment previous;
+    testsupport::RecordingInteraction quietMessages;
+    ZModflowData model;
+};
+
+}  // namespace
+
+TEST_F(PackageStorage, CopyingAPeriodReplacesTheTargetAndKeepsItsUseFlag)
+{
+    struct Case {
+        const char* what;
+        bool targetHasEntry;
+        int targetUse;
+        QPair<int, int> expected;
+    };
+    const Case cases[] = {
+        {"target (0, 1)", true, 1, {1, 1}},
+        {"target without entry", false, 0, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RowPackage wel(&model, "MDT_WEL");
+        wel.clearData();
+        store("MDT_WEL", -1, 0, {1, 2});
+        store("MDT_WEL_polygonsXML", 3, 0, {5});
+        store("MDT_WEL", -1, 2, {9});           // replaced
+        store("MDT_WEL_cellsBin_1", -1, 2, {8});  // has no counterpart in period 0: gone
+        store("MDT_WELX", -1, 0, {7});          // another name that merely starts alike
+        wel.PeriodDataStatus.clear();
+        if (c.targetHasEntry)
+            wel.SetPeriodStatus(2, 0, c.targetUse);
+
+        ASSERT_TRUE(wel.CopyPeriodData(0, 2));
+        EXPECT_EQ(stored("MDT_WEL", -1, 2), (QList<double>{1, 2}));
+        EXPECT_EQ(stored("MDT_WEL_polygonsXML", 3, 2), QList<double>{5});
+        EXPECT_TRUE(stored("MDT_WEL_cellsBin_1", -1, 2).isEmpty());
+        EXPECT_TRUE(stored("MDT_WELX", -1, 2).isEmpty());
+        EXPECT_EQ(stored("MDT_WEL", -1, 0), (QList<double>{1, 2}));
+        EXPECT_EQ(status(wel, 2), c.expected);
+        ZModflowUtility::deleteModelDataByPrefix("m1", "ModelData", "MDT_WEL");
+    }
+}
+
+TEST_F(PackageStorage, CopyingAPeriodOntoItselfKeepsItsRows)
+{
+    RowPackage wel(&model, "MDT_WEL");
+    store("MDT_WEL_A", 0, 2, {1});
+    wel.SetPeriodStatus(2, 1, 1);
+    EXPECT_TRUE(wel.CopyPeriodData(2, 2));
+    EXPECT_TRUE(wel.CopyPeriodDataItem(2, 2, "MDT_WEL_A", false));
+    EXPECT_EQ(stored("MDT_WEL_A", 0, 2), QList<double>{1});
+    EXPECT_EQ(status(wel, 2), qMakePair(1, 1));
+}
+
+TEST_F(PackageStorage, CopyingFromAnEmptyPeriodStillClearsTheTarget)
+{
+    RowPackage wel(&model, "MDT_WEL");
+    store("MDT_WEL", -1, 3, {1});
+    wel.SetPeriodStatus(3, 1, 1);
+    ASSERT_TRUE(wel.CopyPeriodData(1, 3));
+    EXPECT_TRUE(stored("MDT_WEL", -1, 3).isEmpty());
+    EXPECT_EQ(status(wel, 3), qMakePair(1, 1));
+}
+
+TEST_F(PackageStorage, DeletingAPeriodTakesOnlyThatPeriodOfThisPackage)
+{
+    RowPackage vk(&model, "MDT_VK");
+    store("MDT_VK", 0, 1, {1});
+    store("MDT_VK", 0, 2, {2});
+    store("MDT_VKCB", 0, 1, {3});  // a key that begins with "MDT_VK" is another array
+    store("MDT_VK", 0, 1, {4}, "m2");
+    vk.SetPeriodStatus(1, 1, 1);
+    ASSERT_TRUE(vk.DeletePeriodData(1));
+    EXPECT_TRUE(stored("MDT_VK", 0, 1).isEmpty());
+    EXPECT_EQ(stored("MDT_VK", 0, 2), QList<double>{2});
+    EXPECT_EQ(stored("MDT_VKCB", 0, 1), QList<double>{3});
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(status(vk, 1), qMakePair(0, 0));
+    // A period without rows deletes nothing and succeeds.
+    ASSERT_TRUE(vk.DeletePeriodData(7));
+    EXPECT_EQ(status(vk, 7), qMakePair(0, 0));
+    EXPECT_TRUE(vk.RemovePeriodData(2));
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(PackageStorage, CopyingOneNamedItemLeavesOneRowPerKey)
+{
+    RowPackage wel(&model, "MDT_WEL");
+    store("MDT_WEL_A", 0, 0, {1});
+    store("MDT_WEL_A", 0, 1, {2});
+    store("MDT_WEL_B", 0, 1, {3});
+    ASSERT_TRUE(wel.CopyPeriodDataItem(0, 1, "MDT_WEL_A", false));
+    EXPECT_EQ(stored("MDT_WEL_A", 0, 1), QList<double>{1});
+    EXPECT_EQ(stored("MDT_WEL_B", 0, 1), QList<double>{3});
+    EXPECT_EQ(rows(), 3);
+    EXPECT_FALSE(wel.PeriodDataStatus.contains(1));
+}
+
+TEST_F(PackageStorage, RestoringTheBackupBringsBackRowsAndStatus)
+{
+    RowPackage s(&model, "MDT_S");
+    store("MDT_S", 0, -1, {1});
+    store("MDT_S_polygonsXML", 0, -1, {2});
+    store("MDT_SS", 0, -1, {3});  // storage coefficient and specific storage are two arrays
+    s.SetPeriodStatus(0, 1, 1);
+    ASSERT_TRUE(s.BackupData());
+    EXPECT_EQ(rows("ModelDataBackup"), 2);
+
+    store("MDT_S", 0, -1, {10});
+    store("MDT_S", 1, -1, {11});
+    store("MDT_SS", 0, -1, {30});
+    ZModflowUtility::deleteModelData("m1", "ModelData", "MDT_S_polygonsXML", 0, -1, -1);
+    s.SetPeriodStatus(0, 0, 0);
+
+    ASSERT_TRUE(s.RestoreBackup());
+    EXPECT_EQ(stored("MDT_S", 0, -1), QList<double>{1});
+    EXPECT_TRUE(stored("MDT_S", 1, -1).isEmpty());
+    EXPECT_EQ(stored("MDT_S_polygonsXML", 0, -1), QList<double>{2});
+    EXPECT_EQ(stored("MDT_SS", 0, -1), QList<double>{30});
+    EXPECT_EQ(status(s, 0), qMakePair(1, 1));
+
+    ASSERT_TRUE(s.DeleteBackup());
+    EXPECT_EQ(rows("ModelDataBackup"), 0);
+}
+
+TEST_F(PackageStorage, RestoringWithoutABackupTableRestoresOnlyTheStatus)
+{
+    ZDatabase(path).dropTable("ModelDataBackup");
+    RowPackage hk(&model, "MDT_HK");
+    hk.periodDataStatusBackup.clear();
+    hk.SetPeriodStatus(0, 1, 1);
+    store("MDT_HK", 0, -1, {5});
+    EXPECT_TRUE(hk.RestoreBackup());
+    EXPECT_TRUE(hk.PeriodDataStatus.isEmpty());
+    EXPECT_EQ(stored("MDT_HK", 0, -1), QList<double>{5});
+    EXPECT_TRUE(hk.DeleteBackup());
+    EXPECT_TRUE(deleteBackupByType("m1", 1000));
+}
+
+TEST_F(PackageStorage, DeletingTheBackupOfOneTypeKeepsTheOthers)
+{
+    RowPackage hk(&model, "MDT_HK");
+    RowPackage vk(&model, "MDT_VK");
+    store("MDT_HK", 0, -1, {1});
+    store("MDT_VK", 0, -1, {2});
+    ASSERT_TRUE(hk.BackupData());
+    ASSERT_TRUE(vk.BackupData());
+    EXPECT_TRUE(deleteBackupByType("m1", 1000));  // MDT_HK
+    EXPECT_TRUE(stored("MDT_HK", 0, -1, "ModelDataBackup").isEmpty());
+    EXPECT_EQ(stored("MDT_VK", 0, -1, "ModelDataBackup"), QList<double>{2});
+}
+
+TEST_F(PackageStorage, ClearingDataDropsThePackagesRowsAndState)
+{
+    RowPackage vk(&model, "MDT_VK");
+    store("MDT_VK", 0, -1, {1});
+    store("MDT_VK_BasicSettingsXML", -1, -1, {1});
+    store("MDT_VKCB", 0, -1, {2});
+    vk.currentValues = {1, 2};
+    vk.loadedLayer = 0;
+    vk.polygons.append(ZPolygon2D());
+    vk.shapesLayer = 0;
+    vk.SetPeriodStatus(4, 1, 1);
+    vk.clearData();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(stored("MDT_VKCB", 0, -1), QList<double>{2});
+    EXPECT_TRUE(vk.currentValues.isEmpty());
+    EXPECT_TRUE(vk.polygons.isEmpty());
+    EXPECT_EQ(vk.loadedLayer, -2);
+    EXPECT_EQ(vk.shapesLayer, -2);
+    EXPECT_TRUE(vk.PeriodDataStatus.isEmpty());  // the model has no stress periods
+}
+
+TEST_F(PackageStorage, BuildStatusFollowsTheInputFile)
+{
+    RowPackage wel(&model, "MDT_WEL");
+    wel.m_qsOutputFileName = "modflow.wel";
+    for (int status : {0, 1, 2, 5, 6, 7}) {
+        wel.Status = status;
+        EXPECT_EQ(wel.UpdateBuildStatus(), 0) << "missing file, status " << status;
+    }
+
+    const QString file = model.GetModelFolder(true) + "/modflow.wel";
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("# WEL\r\n");
+    }
+    const QDateTime written = QFileInfo(file).lastModified().toUTC();
+    struct Case {
+        int before;
+        QDateTime built;
+        int after;
+    };
+    const Case cases[] = {
+        {1, written, 1},               // built and untouched since
+        {1, written.addSecs(-60), 4},  // written at another time
+        {0, written, 4},
+        {5, written, 4},
+        {7, written, 4},
+        {2, written, 2},
+        {3, written, 3},
+        {6, written, 6},
+    };
+    for (const Case& c : cases) {
+        wel.Status = c.before;
+        wel.BuildDateTime = c.built;
+        EXPECT_EQ(wel.UpdateBuildStatus(), c.after) << "status " << c.before;
+    }
+}
+
+TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
+{
+    QString text;
+    QTextStream log(&text);
+    RowPackage rch(&model, "MDT_RCH");
+    store("MDT_RCH", -1, 0, {1});
+
+    model.ModflowVersion = 0;
+    rch.LoadData(0, 0, -1, true, false);
+    EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", -1, true));
+    EXPECT_EQ(rch.reader, 0);
+    EXPECT_EQ(stored("MDT_RCH", -1, 0), QList<double>{1});  // kept
+    EXPECT_FALSE(rch.dataLoaded);
+    QByteArray settings;
+    EXPECT_TRUE(ZModflowUtility::readByteArrayGlobal("m1", "ModelData", "MDT_RCH_BasicSettingsXML", settings));
+
+    rch.reader = -1;
+    rch.LoadData(0, 0, -1, true, false);
+    EXPECT_FALSE(rch.ImportModflowFile(log, "x.rch", 2, false));
+    EXPECT_EQ(rch.reader, -1);
+    EXPECT_TRUE(stored("MDT_RCH", -1, 0).isEmpty());  // cleared first
+    EXPECT_FALSE(rch.dataLoaded);
+    EXPECT_TRUE(rch.currentValues.isEmpty());
+}
+
+TEST_F(PackageStorage, EffectivePeriodNeedsDataThatIsUsed)
+{
+    RowPackage wel(&model, "MDT_WEL");
+    wel.PeriodDataStatus.clear();
+    EXPECT_EQ(wel.GetEffectivePeriod(3), -2);
+    wel.SetPeriodStatus(0, 1, 1);
+    wel.SetPeriodStatus(2, 1, 0);
+    wel.SetPeriodStatus(3, 0, 0);
+    EXPECT_EQ(wel.GetEffectivePeriod(3), 0);
+    wel.SetPeriodStatus(-1, 1, 1);
+    wel.PeriodDataStatus.remove(0);
+    EXPECT_EQ(wel.GetEffectivePeriod(3), -1);
+    EXPECT_TRUE(wel.HasPeriodData(2));
+    StatusNote odd;
+    odd.ExistenceFlag = 2;
+    wel.PeriodDataStatus.insert(5, odd);
+    EXPECT_FALSE(wel.HasPeriodData(5));
+}
+
+TEST_F(PackageStorage, PolylineBoundsCoverEveryVertex)
+{
+    RowPackage riv(&model, "MDT_RIV");
+    riv.UpdatePolylineBounds();
+    EXPECT_GT(riv.m_x1, riv.m_x2);
+    ZBaseline2D line(1);
+    line.vertices.append(ZVertex2D());
+    line.vertices.last().point = {3, -2};
+    line.vertices.append(ZVertex2D());
+    line.vertices.last().point = {-1, 5};
+    line.isOn = false;
+    riv.polylines.append(line);
+    riv.UpdatePolylineBounds();
+    EXPECT_EQ(riv.m_x1, -1);
+    EXPECT_EQ(riv.m_y1, -2);
+    EXPECT_EQ(riv.m_x2, 3);
+    EXPECT_EQ(riv.m_y2, 5);
+}
+
+TEST_F(PackageStorage, ANewPackageTakesItsExtentAndPeriodsFromTheGrid)
+{
+    RowPackage bare(&model, "MDT_WEL");
+    EXPECT_EQ(bare.endColumn, -1);
+    EXPECT_EQ(bare.endRow, -1);
+    EXPECT_EQ(bare.radiusOfInfluence, -999999999);
+    EXPECT_TRUE(bare.PeriodDataStatus.isEmpty());
+    EXPECT_EQ(bare.GetEffectivePeriod(0), -2);
+
+    SmallGridProject project(1);  // 3 x 2 cells of 10 m, one stress period
+    RowPackage wel(project.model.get(), "MDT_WEL");
+    EXPECT_EQ(wel.endColumn, 3);
+    EXPECT_EQ(wel.endRow, 2);
+    EXPECT_EQ(wel.radiusOfInfluence, 36.06);
+    ASSERT_EQ(wel.PeriodDataStatus.keys(), QList<int>{0});
+    EXPECT_EQ(status(wel, 0), qMakePair(0, 0));
+}

@@ -1,0 +1,281 @@
+#include "support/RecordingInteraction.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "packages/ZModflowArrayRecords.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QCryptographicHash>
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+using namespace ZModflowUtility;
+
+namespace {
+
+struct ReadCase
+{
+    const char* name;
+    const char* text;
+    int count;
+    bool ok;
+    std::vector<double> expected;
+};
+
+class ArrayRead : public ::testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(ArrayRead, ReadsRecordAndValues)
+{
+    const ReadCase& c = GetParam();
+    ZModflowData model;
+    QString text = QString::fromLatin1(c.text);
+    QTextStream in(&text);
+    QList<double> values;
+    EXPECT_EQ(readRealArray(model, unknownUnit, in, values, c.count, true), c.ok);
+    ASSERT_EQ(values.size(), c.count);
+    if (c.ok) {
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_DOUBLE_EQ(values.at(i), c.expected.at(size_t(i))) << "value " << i;
+    } else {
+        for (double value : values)
+            EXPECT_EQ(value, 0.0);
+    }
+}
+
+const ReadCase readCases[] = {
+    {"ConstantLowerCaseDoubleExponent", "constant 5.0d-3\n", 3, true, {0.005, 0.005, 0.005}},
+    {"ConstantThatDoesNotConvertFails", "CONSTANT abc\n", 2, false, {}},
+    {"CommentsAndBlankLinesBeforeRecord", "# heading\n\n   \nCONSTANT 7\n", 2, true, {7, 7}},
+    {"InternalZeroMultiplierActsAsOne", "INTERNAL 0 (FREE) -1\n1 2 3\n", 3, true, {1, 2, 3}},
+    {"InternalFixedWidthWithMultiplier", "INTERNAL 2.5 (10F5.0) 0\n  1.0  2.0\n", 2, true, {2.5, 5.0}},
+    {"FixedWidthTouchingFields", "INTERNAL 1.0 (10E12.4) 0\n  1.0000E+00 -2.5000E-01  3.0000E+02   \n", 3, true,
+     {1.0, -0.25, 300.0}},
+    {"FixedWidthValuesContinueAcrossLines", "INTERNAL 1 (2F4.0)\n   1   2\n   3\n", 3, true, {1, 2, 3}},
+    {"IntegerFormatHonoursFieldWidth", "INTERNAL 1 (20I4) 0\n  11  11\n", 2, true, {11, 11}},
+    {"RepeatCountsExpand", "INTERNAL 1 (FREE) 0\n3*1.5 2\n", 4, true, {1.5, 1.5, 1.5, 2}},
+    {"DoubleExponentInValues", "INTERNAL 1 (FREE)\n1.5D2, 2d-1\n", 2, true, {150, 0.2}},
+    {"ExtraValuesOnLastLineIgnored", "INTERNAL 1 (FREE)\n1 2 3 4\n", 2, true, {1, 2}},
+    {"TruncatedArrayFails", "INTERNAL 1 (FREE)\n1 2\n", 3, false, {}},
+    {"BlankLinesAtEndFail", "\n\n   \n", 2, false, {}},
+    {"UnusableFixedFormatFails", "INTERNAL 1 (10E12) 0\n1 2\n", 2, false, {}},
+    {"FixedColumnConstant", "         0       7.5\n", 2, true, {7.5, 7.5}},
+    {"FixedColumnZeroConstantStaysZero", "         0       0.0\n", 1, true, {0.0}},
+    {"FixedColumnSameStream", "        11        2.(20F10.0)          -1\n       1.0       2.0\n", 2, true, {2, 4}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, ArrayRead, ::testing::ValuesIn(readCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class BinaryMessages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+    }
+    testsupport::RecordingInteraction recorder;
+    QStringList& messages = recorder.messages;
+};
+
+TEST_F(BinaryMessages, BinaryRecordsAreRefusedWithMessage)
+{
+    for (const char* text : {"        -1        1.(BINARY)\n", "INTERNAL 1 (BINARY) 0\n",
+                             "OPEN/CLOSE x.bin 1 (BINARY) 0\n"}) {
+        messages.clear();
+        ZModflowData model;
+        QString input = QString::fromLatin1(text);
+        QTextStream in(&input);
+        QList<double> values;
+        EXPECT_FALSE(readRealArray(model, unknownUnit, in, values, 2, true)) << text;
+        EXPECT_EQ(messages, QStringList{"Binary input files are not supported!"}) << text;
+    }
+}
+
+TEST(ArrayReadFiles, OpenCloseResolvesAgainstNameFileFolderIgnoringCase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("Layer1.ref"), "1 2\n3 4\n"));
+    ZModflowData model;
+    model.importNameFile = dir.filePath("model.nam");
+    model.importFolder = dir.path();
+    QString text = "OPEN/CLOSE 'LAYER1.REF' 1.0 (10F8.2) -1\n";
+    QTextStream in(&text);
+    QList<double> values;
+    ASSERT_TRUE(readRealArray(model, unknownUnit, in, values, 4, true));
+    EXPECT_EQ(values, (QList<double>{1, 2, 3, 4}));
+
+    QString missing = "OPEN/CLOSE nothere.ref 1.0 (FREE) -1\n";
+    QTextStream in2(&missing);
+    EXPECT_FALSE(readRealArray(model, unknownUnit, in2, values, 4, true));
+}
+
+TEST(ArrayReadFiles, ExternalRecordsOfOneUnitReadSuccessiveArrays)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("arrays.dat"), "1 2\n3 4\n5 6\n"));
+    ZModflowData model;
+    model.AddInputFile("DATA", dir.filePath("arrays.dat"), "33");
+    QString text = "EXTERNAL 33 1.0 (FREE) -1\nEXTERNAL 33 10 (FREE) -1\nEXTERNAL 33 1.0 (FREE) -1\n";
+    QTextStream in(&text);
+    QList<double> first, second, third;
+    ASSERT_TRUE(readRealArray(model, unknownUnit, in, first, 2, true));
+    ASSERT_TRUE(readRealArray(model, unknownUnit, in, second, 4, true));
+    EXPECT_EQ(first, (QList<double>{1, 2}));
+    EXPECT_EQ(second, (QList<double>{30, 40, 50, 60}));
+    EXPECT_FALSE(readRealArray(model, unknownUnit, in, third, 1, true)) << "the unit's file is used up";
+
+    QString unknown = "EXTERNAL 44 1.0 (FREE) -1\n";
+    QTextStream in2(&unknown);
+    EXPECT_FALSE(readRealArray(model, unknownUnit, in2, third, 1, true));
+}
+
+TEST(ArrayReadFiles, IntegerArraysTruncateTowardZero)
+{
+    ZModflowData model;
+    QString text = "INTERNAL 1.5 (FREE)\n1 -1 3\n";
+    QTextStream in(&text);
+    QList<int> values;
+    ASSERT_TRUE(readIntegerArray(model, unknownUnit, in, values, 3, true));
+    EXPECT_EQ(values, (QList<int>{1, -1, 4}));
+}
+
+TEST(ArrayWrite, RealNumberFormat)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.0001, "0.0001"}, {0.00001, "1E-05"},     {1e20, "1E+20"},   {-999999999, "-999999999"},
+        {12.5, "12.5"},     {100.0, "100"},         {1e15, "1E+15"},   {123456789012345.0, "123456789012345"},
+        {0.1 + 0.2, "0.3"}, {-2.5e-7, "-2.5E-07"}, {0.0, "0"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(formatReal(value), QString(text)) << text;
+}
+
+QString written(const std::function<void(QTextStream&)>& write)
+{
+    QString text;
+    QTextStream out(&text);
+    write(out);
+    out.flush();
+    return text;
+}
+
+QList<double> filled(int count, double value)
+{
+    QList<double> values;
+    fillDoubleList(values, count, value);
+    return values;
+}
+
+QList<double> sequence(int count)
+{
+    QList<double> values;
+    for (int i = 0; i < count; ++i)
+        values.append(i + 0.5);
+    return values;
+}
+
+TEST(ArrayWrite, UniformArraysBecomeConstantRecords)
+{
+    ZModflowData model;
+    EXPECT_EQ(written([&](QTextStream& out) { writeRealArray(model, out, 3, 2, filled(6, 12.5), true, "HK"); }),
+              "CONSTANT   12.5 HK \r\n");
+    EXPECT_EQ(written([&](QTextStream& out) { writeIntegerArray(model, out, 3, 2, filled(6, 1.0), true, "IBOUND"); }),
+              "CONSTANT 1 IBOUND\r\n");
+}
+
+TEST(ArrayWrite, WrapsRowsAtValuesPerLine)
+{
+    struct Case
+    {
+        int wrapOption;
+        int ncol;
+        QList<int> valuesPerLine;  // for one row
+    };
+    const Case cases[] = {
+        {2, 25, {20, 5}}, {2, 40, {20, 20}}, {2, 1, {1}}, {0, 150, {150}}, {1, 10, {10}},
+    };
+    for (const Case& c : cases) {
+        ZModflowData model;
+        model.wrapOption = c.wrapOption;
+        const QString text = written([&](QTextStream& out) { writeRealArray(model, out, c.ncol, 2, sequence(c.ncol * 2), false, "L"); });
+        QStringList lines = text.split("\r\n");
+        ASSERT_EQ(lines.takeLast(), "") << "ends with CRLF";
+        ASSERT_EQ(lines.takeFirst(), "INTERNAL 1 (FREE) -1 L");
+        ASSERT_EQ(lines.size(), 2 * c.valuesPerLine.size()) << "ncol " << c.ncol;
+        for (int i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines.at(i).split(' ', Qt::SkipEmptyParts).size(), c.valuesPerLine.at(i % c.valuesPerLine.size()));
+    }
+    ZModflowData model;
+    EXPECT_EQ(written([&](QTextStream& out) { writeIntegerArray(model, out, 2, 1, {1.9, -2.7}, true, "Z", true); }),
+              "INTERNAL () 0 Z\r\n1 -2 \r\n");
+}
+
+TEST(ArrayWrite, WrittenArraysReadBackIdentically)
+{
+    ZModflowData model;
+    QList<double> values = {1.0 / 3.0, -2.5e-12, 1e30, 123456.789, 0.0, -999999999};
+    const QString text = written([&](QTextStream& out) { writeRealArray(model, out, 3, 2, values, true, "X"); });
+    QString copy = text;
+    QTextStream in(&copy);
+    QList<double> read;
+    ASSERT_TRUE(readRealArray(model, unknownUnit, in, read, 6, true));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(read.at(i), values.at(i), std::abs(values.at(i)) * 1e-14);
+}
+
+TEST(ArrayWrite, TemplateArraysMarkParameterCells)
+{
+    ZModflowData model;
+    model.activePestParameterNames = QStringList{"hk_1", "hk_10000"};
+    const QList<double> numbers = {1, 0, 10000, 2};
+    const QList<double> values = {5, 6, 7, 8};
+    EXPECT_EQ(written([&](QTextStream& out) { writeTemplateArrayFromLists(model, out, numbers, values, "hk", 2, 2, "HK"); }),
+              "INTERNAL 1 (FREE) -1 HK\r\n! hk_1       ! 6 \r\n7 8 \r\n");
+
+    const QList<double> none = {0, 0, 10000, 2};
+    EXPECT_EQ(written([&](QTextStream& out) { writeTemplateArrayFromLists(model, out, none, filled(4, 3.0), "hk", 2, 2, "HK"); }),
+              "CONSTANT   3 HK \r\n");
+}
+
+TEST(ArrayCheck, ReportsFailingCellsAndExcusesInactiveOnes)
+{
+    ZModflowData model;
+    QString log;
+    QTextStream out(&log);
+    // 4 columns, 3 rows; only the cell in row 2, column 4 fails, the other zero is inactive.
+    const QList<double> values = {1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1};
+    const QList<double> mask = {1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1};
+    EXPECT_FALSE(checkArrayValues(model, 4, 3, MustBePositive, values, mask, &out, 1));
+    out.flush();
+    EXPECT_EQ(log, "\r\n    [2, 2, 4]\r\n");
+
+    log.clear();
+    EXPECT_TRUE(checkArrayValues(model, 4, 3, MustBeNonNegative, values, mask, &out, 0));
+    EXPECT_FALSE(checkArrayValues(model, 4, 3, MustBePositive, {1, 2}, {}, &out, 0));
+    EXPECT_FALSE(checkArrayValues(model, 1, 1, MustBeZero, {std::nan("")}, {}, nullptr, 0));
+    out.flush();
+    EXPECT_EQ(log, "[Passed]\r\n    The size of the data array does not match the size of the model.\r\n");
+}
+
+TEST(ArrayCheck, LayerBinaryFileHoldsRawDoublesAndChecksum)
+{
+    QTemporaryDir dir;
+    ZModflowData model;
+    model.projectFolder = dir.path();
+    model.m_id = "p_1";
+    ASSERT_TRUE(writeLayerBinaryFile(model, 2, "MDT_HK", {1.5, -2.0}));
+    const QByteArray bytes = testsupport::readWholeFile(dir.filePath("p_1/binary/MDT_HK_Layer3.bin"));
+    ASSERT_EQ(bytes.size(), 16);
+    double first = 0;
+    std::memcpy(&first, bytes.constData(), 8);
+    EXPECT_EQ(first, 1.5);
+    EXPECT_EQ(model.binaryFileChecksum.value("MDT_HK"), QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
+}
+
+}  // namespace

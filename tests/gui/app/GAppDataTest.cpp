@@ -1,0 +1,128 @@
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "platform/SystemInfo.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+
+#include <cmath>
+
+TEST(GAppData, ConstructionDefaults)
+{
+    GAppData data;
+    EXPECT_EQ(gAppData, &data);
+    EXPECT_EQ(data.versionText, "11.0.4");
+    EXPECT_EQ(QCoreApplication::applicationVersion(), "11.0.4");
+    EXPECT_EQ(data.applicationName, "Gravale");
+    EXPECT_EQ(data.projectFileName, "untitled");
+    EXPECT_EQ(data.dataStreamVersion, 17);
+    EXPECT_FALSE(data.userName.isEmpty());
+    EXPECT_TRUE(QFileInfo(data.getSettingsFolder()).isDir());
+    EXPECT_TRUE(data.getSettingsFolder().endsWith("/AppData/Vantrel Software/Gravale/"));
+    const int threads = QThread::idealThreadCount();
+    EXPECT_EQ(data.numberOfAgents, threads >= 2 ? threads / 2 : 1);
+    EXPECT_TRUE(data.blinkTimer.isActive());
+    EXPECT_EQ(data.blinkTimer.interval(), 5000);
+}
+
+TEST(GAppData, EnginePathsByArchitecture)
+{
+    GAppData data;
+    data.setDefaultEnginePaths(SystemInfo::ArchitectureX64, "/opt/gravale");
+    EXPECT_EQ(data.modflowNwtPath, "/opt/gravale/engine/modflow-nwt/mfnwt");
+    EXPECT_EQ(data.modflow2005Path, data.modflowNwtPath);
+    EXPECT_EQ(data.zoneBudgetPath, "/opt/gravale/engine/ZoneBudget/zonbud");
+    data.setDefaultEnginePaths(SystemInfo::ArchitectureArm64, "/opt/gravale");
+    for (const QString& path : {data.modflow2005Path, data.modflowNwtPath, data.mt3dUsgsPath, data.mt3dmsPath,
+                                data.seawatPath, data.modpathPath, data.pestPath, data.pestchekPath,
+                                data.beopestPath, data.zoneBudgetPath, data.gsflowPath})
+        EXPECT_TRUE(path.isEmpty());
+    EXPECT_FALSE(data.textEditorPath.isEmpty());
+}
+
+TEST(GAppData, ViewExtentMarginAndClamp)
+{
+    GAppData data;
+    double xmin = 0, ymin = 0, xmax = 100, ymax = 100;
+    EXPECT_TRUE(data.adjustExtent(xmin, ymin, xmax, ymax, true, false, 0.1));
+    EXPECT_DOUBLE_EQ(xmin, -10);
+    EXPECT_DOUBLE_EQ(xmax, 111);
+    EXPECT_DOUBLE_EQ(ymin, -10);
+    EXPECT_DOUBLE_EQ(ymax, 111);
+
+    xmin = -3e7, ymin = -1e6, xmax = 3e7, ymax = 1e6;
+    EXPECT_FALSE(data.adjustExtent(xmin, ymin, xmax, ymax, true, false, 0));
+    EXPECT_DOUBLE_EQ(xmin, -20037508);
+    EXPECT_DOUBLE_EQ(xmax, 20037508);
+    EXPECT_DOUBLE_EQ(ymin, -1e6);
+
+    // A view turned by 90 degrees about the origin: the map extent is the turned box.
+    data.setMapRotation(90, ZPoint2D(0, 0));
+    xmin = 0, ymin = 0, xmax = 20, ymax = 10;
+    EXPECT_TRUE(data.adjustExtent(xmin, ymin, xmax, ymax, false, true, 0));
+    EXPECT_NEAR(xmax - xmin, 10, 1e-9);
+    EXPECT_NEAR(ymax - ymin, 20, 1e-9);
+}
+
+TEST(GAppData, RotationRoundTrip)
+{
+    GAppData data;
+    const ZPoint2D p(1234.5, -678.25);
+    EXPECT_EQ(data.viewToMap(p), p);
+    EXPECT_EQ(data.mapToView(p), p);
+    for (double angle : {0.0, 15.0, 90.0, -135.5, 359.0}) {
+        data.setMapRotation(angle, ZPoint2D(100, 200));
+        const ZPoint2D back = data.mapToView(data.viewToMap(p));
+        EXPECT_NEAR(back.x, p.x, 1e-8) << angle;
+        EXPECT_NEAR(back.y, p.y, 1e-8) << angle;
+    }
+    data.setMapRotation(90, ZPoint2D(0, 0));
+    const ZPoint2D turned = data.mapToView(ZPoint2D(1, 0));
+    EXPECT_NEAR(turned.x, 0, 1e-12);
+    EXPECT_NEAR(std::fabs(turned.y), 1, 1e-12);
+    EXPECT_DOUBLE_EQ(data.rotationSinNeg, -data.rotationSin);
+}
+
+TEST(GAppData, TemporaryFileListIsWorkedOffAndRemoved)
+{
+    GAppData data;
+    QTemporaryDir dir;
+    const QString present = dir.path() + "/temp.bin";
+    const QString folder = dir.path() + "/folder";
+    ASSERT_TRUE(testsupport::writeWholeFile(present, "x"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    data.registerTemporaryFile(present);
+    data.registerTemporaryFile(dir.path() + "/missing.bin");
+    data.registerTemporaryFile(folder);
+    const QString list = data.getSettingsFolder() + "TemporaryFilesToBeDeleted.txt";
+    EXPECT_TRUE(testsupport::readWholeFile(list).contains("temp.bin\r\n"));
+    data.deleteTemporaryFiles();
+    EXPECT_FALSE(QFileInfo::exists(present));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(QFileInfo::exists(list));
+}
+
+TEST(GAppData, PendingDeletionsAndProjectNames)
+{
+    GAppData data;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/model_1/sub"));
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.path() + "/model_1/sub/a.hds", "h"));
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.path() + "/out.ptl", "p"));
+    data.pendingFileDeletions << dir.path() + "/out.ptl";
+    data.pendingFolderDeletions << dir.path() + "/model_1";
+    data.deletePendingFiles();
+    EXPECT_TRUE(data.pendingFileDeletions.isEmpty());
+    EXPECT_TRUE(data.pendingFolderDeletions.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    data.projectPath = "/data/site.v2.gvproj";
+    EXPECT_EQ(data.getWorkingFolder(), "/data");
+    EXPECT_EQ(data.getProjectBaseName(), "site");
+}

@@ -1,0 +1,49 @@
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "support/ModalWatcher.h"
+#include "support/TestSupport.h"
+
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// What the model library says while the program runs reaches the person in the program's own
+// message box (the test main installs the program's interface services, as main() does).
+TEST(ModelMessagesInProgram, ImportWarningShowsInAMessageBox)
+{
+    QTemporaryDir folder;
+    const QString projectPath = folder.filePath("project.gvproj");
+    { ZDatabase create(projectPath); }
+    const ZObjectData::Environment previous = ZObjectData::environment();
+    ZObjectData::setEnvironment({[&] { return projectPath; }, [] { return 1; }, {}});
+
+    auto model = std::make_unique<ZModflowData>();
+    model->m_id = "project_1";
+    model->projectFolder = folder.path();
+    auto* dis = new ZModflowDiscretization(model.get());
+    const QString disPath = folder.filePath("model.dis");
+    // ITMUNI 0: the time unit is undefined.
+    ASSERT_TRUE(testsupport::writeWholeFile(disPath, "1 1 2 1 0 2\n0\n"
+                                                     "CONSTANT 100\nCONSTANT 100\n"
+                                                     "CONSTANT 10\nCONSTANT 0\n"
+                                                     "1.0 1 1.0 SS\n"));
+    model->importFolder = folder.path();
+    model->AddInputFile("DIS", disPath, "10");
+
+    testsupport::ModalWatcher watcher;
+    QString log;
+    QTextStream logStream(&log);
+    const bool imported = dis->ImportFromModflowFile(&logStream);
+    logStream.flush();
+    model.reset();
+    ZObjectData::setEnvironment(previous);
+
+    EXPECT_TRUE(imported) << log.toStdString();
+    EXPECT_EQ(watcher.texts(), QStringList{"The time unit of the model is undefined and is assumed to be Second."});
+}

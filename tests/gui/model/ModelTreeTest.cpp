@@ -1,0 +1,333 @@
+#include "packages/VModflowPackage.h"
+#include "support/RecordingInteraction.h"
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "support/FixedFilePrompts.h"
+#include "app/FileMenu.h"
+#include "app/FileMenuPrompts.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "app/XEnum.h"
+#include "shapes/VPolygon2D.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vtkRenderer.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ModelTreeTest = MainWindowProject;
+
+}  // namespace
+
+TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
+{
+    XModflowFolder* folder = models();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->AddNewModel([](ZModflowDiscretization&) { return false; }), nullptr);
+    EXPECT_EQ(folder->childCount(), 0) << "a cancelled model leaves nothing behind";
+
+    XModflowItem* first = folder->AddNewModel(uniformGrid(5, 4, 2, 1));
+    ASSERT_NE(first, nullptr);
+    XModflowItem* second = folder->AddNewModel(uniformGrid(5, 4, 2, 1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(folder->GetModelIds(), (QStringList{"site_1", "site_2"}));
+    EXPECT_EQ(appData.activeModel, second);
+    EXPECT_EQ(second->background(0).color(), QColor(Qt::yellow));
+    EXPECT_NE(first->background(0).color(), QColor(Qt::yellow));
+    EXPECT_TRUE(folder->isOn());
+    EXPECT_TRUE(folder->isExpanded());
+    EXPECT_EQ(second->text(0), "Model");
+    ASSERT_EQ(second->childCount(), 2);
+    EXPECT_EQ(second->child(0)->text(0), "Input Data");
+    EXPECT_EQ(second->child(0)->child(0)->text(0), "Packages");
+    EXPECT_EQ(second->child(1)->text(0), "Visualization");
+    EXPECT_EQ(second->child(1)->childCount(), 4);
+
+    first->setAsActiveModel();
+    EXPECT_EQ(appData.activeModelId, "site_1");
+    first->model()->Heading1 = "first model";
+    first->model()->currentLayer = 1;
+    second->childFolder("VisualizationFolder")->setExpanded(false);
+    second->childFolder("InputFolder")->setOn(false);
+
+    reopen();
+    const QList<XModflowItem*> items = models()->GetModelItems();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->model()->m_id, "site_1");
+    EXPECT_EQ(items[1]->model()->m_id, "site_2");
+    EXPECT_EQ(items[0]->text(0), "Model") << "the caption follows the model once it is read";
+    EXPECT_EQ(items[0]->model()->Heading1, "first model");
+    EXPECT_EQ(items[0]->model()->currentLayer, 1);
+    EXPECT_EQ(items[0]->model()->currentLayerIBOUND.size(), 20);
+    ASSERT_NE(items[1]->model()->discretization, nullptr);
+    EXPECT_EQ(items[1]->model()->discretization->NCOL, 5);
+    EXPECT_EQ(items[1]->model()->discretization->NROW, 4);
+    EXPECT_EQ(items[1]->model()->discretization->cellCenters.size(), 20);
+    EXPECT_EQ(appData.activeModel, items[0]) << "the stored active model id";
+    EXPECT_EQ(items[0]->background(0).color(), QColor(Qt::yellow));
+    EXPECT_FALSE(items[1]->childFolder("VisualizationFolder")->isExpanded());
+    EXPECT_FALSE(items[1]->childFolder("InputFolder")->isOn());
+    EXPECT_TRUE(items[1]->childFolder("PackageFolder")->isOn());
+    EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
+
+    delete items[0];
+    EXPECT_EQ(appData.activeModel, nullptr);
+    EXPECT_TRUE(appData.activeModelId.isEmpty());
+}
+
+TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(5, 4, 2, 1));
+    ASSERT_NE(item, nullptr);
+    ZModflowDiscretization* package = item->model()->discretization;
+    ZPolygon2D polygon(QRectF(100, 100, 200, 150), 5.0, 1);
+    package->polygons.append(polygon);
+    EXPECT_EQ(appData.getEditedPackage(), nullptr);
+    ASSERT_TRUE(item->StartPackageEditing(package, false));
+    EXPECT_EQ(item->model()->editingData, package);
+    EXPECT_EQ(appData.getEditedPackage(), package);
+    EXPECT_EQ(appData.interactionMode, 1);
+
+    vtkRenderer* renderer = appData.mainRenderer;
+    const int before = renderer->GetViewProps()->GetNumberOfItems();
+    auto* tools = ToolMenu::instance();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_TRUE(tools->polygonAction->isEnabled()) << "the data-edit state offers the input tools";
+    tools->polygonAction->trigger();
+    EXPECT_GT(renderer->GetViewProps()->GetNumberOfItems(), before) << "the polygon is drawn";
+    EXPECT_TRUE(VModflowPackage::of(*package)->polygonVisual->m_bVerticesPickable);
+    EXPECT_FALSE(item->model()->cellByCellMode);
+
+    tools->cellByCellAction->trigger();
+    EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "cell-by-cell input hides the shapes";
+    EXPECT_FALSE(VModflowPackage::of(*package)->polygonVisual->m_bVerticesPickable);
+    EXPECT_TRUE(item->model()->cellByCellMode);
+
+    tools->polylineAction->trigger();
+    EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "the package has no polyline";
+    EXPECT_FALSE(VModflowPackage::of(*package)->polygonVisual->m_bVerticesPickable);
+
+    EXPECT_TRUE(item->EndPackageEditing(package, false));
+    EXPECT_EQ(item->model()->editingData, nullptr);
+    EXPECT_EQ(appData.getEditedPackage(), nullptr);
+    EXPECT_NE(item->model()->discretization, nullptr) << "a package of the model stays after its edit";
+}
+
+TEST_F(ModelTreeTest, KeysMoveTheCurrentCellWithinTheGrid)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(5, 4, 2, 1));
+    ASSERT_NE(item, nullptr);
+    ZModflowData* model = item->model();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int column;
+        int row;
+    };
+    const Step steps[] = {
+        {Qt::Key_Left, Qt::NoModifier, 0, 0},  // already at the edge
+        {Qt::Key_Right, Qt::NoModifier, 1, 0},
+        {Qt::Key_Right, Qt::ControlModifier, 4, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, 4, 0},  // would leave the grid
+        {Qt::Key_Down, Qt::ControlModifier, 4, 3},
+        {Qt::Key_Home, Qt::NoModifier, 3, 2},
+        {Qt::Key_End, Qt::NoModifier, 2, 3},
+        {Qt::Key_PageUp, Qt::NoModifier, 3, 2},
+        {Qt::Key_PageUp, Qt::ShiftModifier, 3, 2},
+        {Qt::Key_Up, Qt::ControlModifier, 3, 0},
+    };
+    for (const Step& step : steps) {
+        QKeyEvent event(QEvent::KeyPress, step.key, step.modifiers);
+        item->MapKeyPressed(&event);
+        EXPECT_EQ(model->currentColumn, step.column) << step.key;
+        EXPECT_EQ(model->currentRow, step.row) << step.key;
+    }
+}
+
+namespace {
+
+ZModflowAquiferProperty* conductivity(ZModflowData* model)
+{
+    return new ZModflowAquiferProperty(XEnum::MDT_HK, model, nullptr, "Horizontal Hydraulic Conductivity",
+                                       "Horizontal Hydraulic Conductivity [L/T]", 0.0001, 1, 1e-30, 1e30,
+                                       QString(), false);
+}
+
+}  // namespace
+
+TEST_F(ModelTreeTest, EditedCellArrayKeepsItsPolygonThroughTheProject)
+{
+    testsupport::RecordingInteraction keepChanges;  // "Save the changes ...?" answered Yes
+    XModflowItem* item = models()->AddNewModel(uniformGrid(5, 4, 2, 1));
+    ASSERT_NE(item, nullptr);
+    QPointer<ZModflowAquiferProperty> array = conductivity(item->model());
+    ASSERT_TRUE(item->StartPackageEditing(array, true));
+    auto* tools = ToolMenu::instance();
+    EXPECT_TRUE(tools->finishEditAction->isEnabled()) << "the Tools menu is in its data-edit state";
+    tools->polygonAction->trigger();
+    vtkRenderer* renderer = appData.mainRenderer;
+    const int before = renderer->GetViewProps()->GetNumberOfItems();
+    array->AddPolygon();
+    ASSERT_EQ(array->polygons.size(), 1);
+    EXPECT_GT(renderer->GetViewProps()->GetNumberOfItems(), before) << "the new polygon is drawn";
+
+    EXPECT_TRUE(item->EndPackageEditing(array, true));
+    EXPECT_TRUE(array.isNull()) << "the array made for the edit goes with it";
+    EXPECT_EQ(item->model()->editingData, nullptr);
+    window->endEditMode();
+    EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "nothing of the edit stays on the map";
+    EXPECT_FALSE(tools->finishEditAction->isEnabled());
+
+    reopen();
+    XModflowItem* reopened = models()->GetModelItems().value(0);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(appData.activeModel, reopened);
+    array = conductivity(reopened->model());
+    ASSERT_TRUE(reopened->StartPackageEditing(array, true));
+    EXPECT_EQ(array->polygons.size(), 1) << "the saved polygon of layer 1";
+    EXPECT_TRUE(reopened->EndPackageEditing(array, false));
+}
+
+TEST_F(ModelTreeTest, EditedCellValuesAndMovedVerticesAreAnnouncedAndKept)
+{
+    testsupport::RecordingInteraction keepChanges;  // "Save the changes ...?" answered Yes
+    XModflowItem* item = models()->AddNewModel(uniformGrid(4, 3, 2, 1));
+    ASSERT_NE(item, nullptr);
+    ZModflowAquiferProperty* array = conductivity(item->model());
+    ASSERT_TRUE(item->StartPackageEditing(array, true));
+    ASSERT_EQ(array->currentValues.size(), 12);
+    EXPECT_EQ(ZModflowUtility::countModelData(item->model()->m_id, "MDT_HK", -1, -1, -1), 2) << "every layer";
+
+    QSignalSpy changes(item, &XModflowItem::CellDataChangedSignal);
+    array->currentValues[5] = 3.5;
+    array->AddPolygons({ZPolygon2D(QRectF(0, 300, 200, 300), 2.0, 1)});
+    array->polygons[0].points[0] = ZPoint2D(-50, 350);
+    ASSERT_TRUE(item->EndPackageEditing(array, true));
+    ASSERT_FALSE(changes.isEmpty());
+    EXPECT_EQ(changes.first().first().toString(), "MDT_HK");
+
+    reopen();
+    XModflowItem* reopened = models()->GetModelItems().value(0);
+    ASSERT_NE(reopened, nullptr);
+    array = conductivity(reopened->model());
+    ASSERT_TRUE(reopened->StartPackageEditing(array, true));
+    EXPECT_EQ(array->currentValues.value(5), 3.5);
+    ASSERT_EQ(array->polygons.size(), 1);
+    EXPECT_EQ(array->polygons[0].points[0].x, -50.0);
+    EXPECT_EQ(array->polygons[0].points[0].y, 350.0);
+    EXPECT_EQ(array->polygons[0].values.value(0), 2.0);
+    EXPECT_TRUE(reopened->EndPackageEditing(array, false));
+}
+
+TEST_F(ModelTreeTest, ACellArrayEditIsForgottenByAnUnsavedClose)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(4, 3, 2, 1));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(window->fileMenu()->fileSave());
+    ZModflowAquiferProperty* array = conductivity(item->model());
+    ASSERT_TRUE(item->StartPackageEditing(array, true));
+    array->currentValues[0] = 9;
+    array->modified = true;
+    ASSERT_TRUE(item->EndPackageEditing(array, false));
+    const QString id = item->model()->m_id;
+    EXPECT_EQ(ZModflowUtility::countModelData(id, "MDT_HK", -1, -1, -1), 2);
+
+    window->fileMenu()->discardOrKeep(QMessageBox::No);  // the file as it was last saved
+    ASSERT_TRUE(window->fileMenu()->checkProjectFile(path, true));
+    window->fileMenu()->openProject(path);
+    ASSERT_EQ(models()->GetModelItems().size(), 1);
+    EXPECT_EQ(ZModflowUtility::countModelData(id, "MDT_HK", -1, -1, -1), 0);
+}
+
+namespace {
+
+// Answers every question box that opens with the button of the given text, in turn.
+class QuestionAnswers
+{
+public:
+    explicit QuestionAnswers(QStringList buttons) : m_buttons(std::move(buttons))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || m_buttons.isEmpty())
+                return;
+            questions << box->text();
+            const QString wanted = m_buttons.takeFirst();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == wanted)
+                    button->click();
+        });
+        m_timer.start(20);
+    }
+    QStringList questions;
+
+private:
+    QTimer m_timer;
+    QStringList m_buttons;
+};
+
+QStringList menuTexts(XItem* item)
+{
+    QStringList texts;
+    XObjectList::menuHandler() = [&](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator())
+                texts << action->text();
+    };
+    item->showContextMenu();
+    XObjectList::menuHandler() = nullptr;
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(ModelTreeTest, RemovingAllModelsAsksAndTakesTheirDataAlong)
+{
+    XModflowFolder* folder = models();
+    EXPECT_EQ(menuTexts(folder), QStringList{"Create Model..."}) << "nothing to remove";
+    XModflowItem* item = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_NE(item, nullptr);
+    const QString id = item->model()->m_id;
+    EXPECT_EQ(menuTexts(folder), (QStringList{"Create Model...", "Remove All Models"}));
+    EXPECT_EQ(menuTexts(item), (QStringList{"Zoom to Model", "Set as Active Model", "Remove Model"}));
+
+    {
+        QuestionAnswers answers({"&No"});
+        folder->removeAllObjects();
+        EXPECT_EQ(answers.questions, QStringList{"Do you want to remove all models?"});
+    }
+    ASSERT_EQ(folder->childCount(), 1);
+
+    appData.deleteModelFileOption = 2;
+    {
+        QuestionAnswers answers({"&Yes", "&Yes"});
+        folder->removeAllObjects();
+        EXPECT_EQ(answers.questions.size(), 2);
+    }
+    EXPECT_EQ(folder->childCount(), 0);
+    EXPECT_EQ(appData.activeModel, nullptr);
+    EXPECT_TRUE(appData.activeModelId.isEmpty());
+    EXPECT_TRUE(appData.deleteModelFiles);
+    EXPECT_EQ(appData.pendingFolderDeletions, QStringList{dir.filePath(id) + "/"});
+    EXPECT_FALSE(ZModflowUtility::modelDataExists(id, "ModelData", "MDT_IBOUND")) << "the stored rows went along";
+}

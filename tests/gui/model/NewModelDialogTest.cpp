@@ -1,0 +1,400 @@
+#include "core/model/ModelTestProject.h"
+#include "support/FixedFilePrompts.h"
+#include "support/ModalWatcher.h"
+#include "app/FileMenu.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "model/NewModelDialog.h"
+#include "model/NewModelValues.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
+
+#include <QCheckBox>
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using V = NewModelValues;
+
+TEST(NewModelValuesTest, FirstFailingValueIsReportedWithItsText)
+{
+    EXPECT_EQ(V::checkSimulationLength("1"), "");
+    EXPECT_EQ(V::checkSimulationLength(" 1e-3 "), "");
+    for (const char* bad : {"0", "", "-5", "abc", "1e400"})
+        EXPECT_EQ(V::checkSimulationLength(bad), "Length of Simulation must be > 0.\n\n") << bad;
+
+    QString message;
+    EXPECT_EQ(V::firstInvalidDefault(V::initialTexts(-1e20, -1e20), &message), -1);
+    EXPECT_TRUE(message.isEmpty());
+
+    struct Case {
+        V::Field field;
+        QString text;
+        const char* expected;  // null: passes
+    };
+    const Case cases[] = {
+        {V::HK, "", "HK must be > 0.\n\n"},
+        {V::HK, "0", "HK must be > 0.\n\n"},
+        {V::HK, "1e-3", nullptr},
+        {V::T, "-1", "T must be > 0.\n\n"},
+        {V::VCONT, "x", "VCONT must be > 0.\n\n"},
+        {V::S, "0", "S must be > 0.\n\n"},
+        {V::R, "0", "R must be > 0.\n\n"},
+        {V::Sy, "1", nullptr},
+        {V::Sy, "0", "Valid range of Sy is 0 < Sy <= 1.\n\n"},
+        {V::Sy, "1.5", "Valid range of Sy is 0 < Sy <= 1.\n\n"},
+        {V::Ne, "0", "Valid range of ne is 0 < ne <= 1.\n\n"},
+        {V::BD, "-2000", "BD must be > 0.\n\n"},
+        {V::HNOFLOW, "-1e+20", nullptr},
+        {V::HNOFLOW, "1e36", "HNOFLOW must be between -1E35 and +1E35.\n\n"},
+        {V::HDRY, "-1e36", "HDRY must be between -1E35 and +1E35.\n\n"},
+    };
+    for (const Case& c : cases) {
+        V::Texts texts = V::initialTexts(-1e20, -1e20);
+        texts[c.field] = c.text;
+        message.clear();
+        const int failed = V::firstInvalidDefault(texts, &message);
+        if (c.expected) {
+            EXPECT_EQ(failed, c.field) << c.expected;
+            EXPECT_EQ(message, c.expected);
+        } else {
+            EXPECT_EQ(failed, -1) << c.text.toStdString();
+        }
+    }
+
+    // R is checked before Sy, Sy before HDRY.
+    V::Texts texts = V::initialTexts(-1e20, 1e40);
+    texts[V::Sy] = "2";
+    texts[V::R] = "0";
+    EXPECT_EQ(V::firstInvalidDefault(texts, &message), V::R);
+}
+
+TEST(NewModelValuesTest, UnitChangesReexpressRatesAndStorage)
+{
+    V::Texts texts = V::initialTexts(-1e20, -1e20);
+    V::convertDefaults(texts, 0, 0, 1, 0);  // metre to foot
+    EXPECT_EQ(texts[V::HK], "0.000328084");
+    EXPECT_EQ(texts[V::T], "0.0107639");
+    EXPECT_EQ(texts[V::VK], "3.28084e-05");
+    EXPECT_EQ(texts[V::Ss], "3.048e-05");
+    EXPECT_EQ(texts[V::BD], "56.6337");
+    EXPECT_EQ(texts[V::VCONT], "0.000001");
+    EXPECT_EQ(texts[V::Sy], "0.2");
+
+    texts = V::initialTexts(-1e20, -1e20);
+    V::convertDefaults(texts, 0, 3, 1, 1);  // second to day
+    EXPECT_EQ(texts[V::HK], "8.64");
+    EXPECT_EQ(texts[V::T], "86.4");
+    EXPECT_EQ(texts[V::VK], "0.864");
+    EXPECT_EQ(texts[V::VCONT], "0.0864");
+    EXPECT_EQ(texts[V::Ss], "0.0001");
+
+    texts = V::initialTexts(-1e20, -1e20);
+    V::convertDefaults(texts, 0, 9, 1, 7);  // no factor: nothing changes
+    EXPECT_EQ(texts, V::initialTexts(-1e20, -1e20));
+}
+
+// A new-model dialog on a fresh model in Cartesian mode; message boxes are recorded and closed.
+class NewModelDialogTest : public ::testing::Test, public ModelTestProject
+{
+protected:
+    void SetUp() override
+    {
+        new ZModflowDiscretization(&model);
+        dialog.initialize(&model);
+    }
+
+    ZModflowData model;
+    NewModelDialog dialog;
+};
+
+TEST_F(NewModelDialogTest, BadInputKeepsTheDialogOpenAtTheFailingField)
+{
+    dialog.show();
+    testsupport::ModalWatcher watcher(&dialog);
+    dialog.OK_Clicked();
+    EXPECT_TRUE(dialog.valuesAccepted()) << "the initial values pass";
+    EXPECT_TRUE(watcher.texts().isEmpty());
+
+    dialog.setResult(QDialog::Rejected);
+    dialog.leSimulationLength->setText("0");
+    dialog.tabWidget->setCurrentIndex(1);
+    dialog.OK_Clicked();
+    EXPECT_FALSE(dialog.valuesAccepted());
+    EXPECT_EQ(watcher.texts(), QStringList{"Length of Simulation must be > 0.\n\n"});
+    EXPECT_EQ(dialog.tabWidget->currentIndex(), 1) << "the length warning leaves the tab as it is";
+    EXPECT_EQ(dialog.focusWidget(), dialog.leSimulationLength);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    watcher.clear();
+    dialog.leSimulationLength->setText("10");
+    dialog.defaultValueEdit(V::Sy)->setText("1.5");
+    dialog.OK_Clicked();
+    EXPECT_EQ(watcher.texts(), QStringList{"Valid range of Sy is 0 < Sy <= 1.\n\n"});
+    EXPECT_EQ(dialog.tabWidget->currentIndex(), 2);
+    EXPECT_EQ(dialog.focusWidget(), dialog.defaultValueEdit(V::Sy));
+
+    // Counts and widths cannot go to zero or below.
+    dialog.sbNumberOfColumns->setValue(0);
+    dialog.sbNumberOfRows->setValue(-3);
+    dialog.sbNumberOfLayers->setValue(0);
+    dialog.dsbModelWidthColumns->setValue(0);
+    dialog.dsbModelWidthRows->setValue(-100);
+    dialog.dsbModelWidthLayers->setValue(0);
+    dialog.sbNumberStressPeriods->setValue(0);
+    dialog.sbNumberTimeSteps->setValue(-1);
+    EXPECT_EQ(dialog.sbNumberOfColumns->value(), 1);
+    EXPECT_EQ(dialog.sbNumberOfRows->value(), 1);
+    EXPECT_EQ(dialog.sbNumberOfLayers->value(), 1);
+    EXPECT_DOUBLE_EQ(dialog.dsbModelWidthColumns->value(), 0.0001);
+    EXPECT_DOUBLE_EQ(dialog.dsbModelWidthRows->value(), 0.0001);
+    EXPECT_DOUBLE_EQ(dialog.dsbModelWidthLayers->value(), 1);
+    EXPECT_EQ(dialog.sbNumberStressPeriods->value(), 1);
+    EXPECT_EQ(dialog.sbNumberTimeSteps->value(), 1);
+    dialog.sbNumberOfColumns->setValue(5001);
+    EXPECT_EQ(dialog.sbNumberOfColumns->value(), 5000);
+}
+
+TEST_F(NewModelDialogTest, FinalizeWritesTheValuesIntoModelAndGrid)
+{
+    EXPECT_EQ(dialog.leAzimuth->text(), "90.000000");
+    EXPECT_EQ(dialog.leLongitude->text(), "0.000000");
+    EXPECT_EQ(dialog.defaultValueEdit(V::HNOFLOW)->text(), "-1e+20");
+
+    dialog.cbTimeUnit->setCurrentIndex(3);
+    EXPECT_EQ(dialog.leSimulationLength->text(), "1.15741e-05");
+    EXPECT_EQ(dialog.defaultValueEdit(V::HK)->text(), "8.64");
+    dialog.cbLengthUnit->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(dialog.dsbModelWidthColumns->value(), 1000) << "Cartesian grids keep their size";
+
+    dialog.leSimulationLength->setText("300");
+    dialog.sbNumberStressPeriods->setValue(2);
+    dialog.dsbStressPeriodMultiplier->setValue(2);
+    dialog.sbNumberOfColumns->setValue(6);
+    dialog.sbNumberOfRows->setValue(4);
+    dialog.sbNumberOfLayers->setValue(2);
+    dialog.dsbModelWidthColumns->setValue(600);
+    dialog.dsbModelWidthRows->setValue(200);
+    dialog.dsbModelWidthLayers->setValue(20);
+    dialog.dsbModelTopElevation->setValue(15);
+    dialog.cbPrimaryFlowPackage->setCurrentIndex(2);
+    dialog.cbGeoreferecingMethod->setCurrentIndex(1);
+    dialog.leLongitudeLL->setText("0");
+    dialog.leLatitudeLL->setText("0");
+    dialog.leLongitudeLR->setText("100");
+    dialog.leLatitudeLR->setText("100");
+    dialog.defaultValueEdit(V::Ne)->setText("0.3");
+    dialog.finalize(&model);
+
+    ZModflowDiscretization* dis = model.discretization;
+    EXPECT_EQ(model.PrimaryFlowPackage, 2);
+    EXPECT_EQ(model.timeUnit, 3);
+    EXPECT_EQ(model.lengthUnit, 0);
+    EXPECT_EQ(model.m_startDateTime, QDateTime(QDate::currentDate(), QTime(0, 0)));
+    EXPECT_EQ(dis->NCOL, 6);
+    EXPECT_EQ(dis->NROW, 4);
+    EXPECT_EQ(dis->NLAY, 2);
+    EXPECT_EQ(dis->NPER, 2);
+    EXPECT_DOUBLE_EQ(dis->newSimulationLength, 300);
+    EXPECT_DOUBLE_EQ(dis->newPeriodLengthMultiplier, 2);
+    EXPECT_DOUBLE_EQ(dis->newTotalWidthOfColumns, 600);
+    EXPECT_DOUBLE_EQ(dis->newTotalWidthOfRows, 200);
+    EXPECT_DOUBLE_EQ(dis->newTotalThickness, 20);
+    EXPECT_DOUBLE_EQ(dis->newTopElevation, 15);
+    EXPECT_DOUBLE_EQ(model.defaultValues.HK, 28.3465) << "8.64 m/day in feet";
+    EXPECT_DOUBLE_EQ(model.defaultPorosity, 0.3);
+    EXPECT_DOUBLE_EQ(model.HNOFLOW, -1e20);
+    EXPECT_EQ(model.GeoreferencingMethod, 1);
+    ASSERT_EQ(model.Corners.size(), 4);
+    EXPECT_EQ(model.Corners[2], ZPoint2D(100, 100)) << "upper-left, upper-right, lower-right, lower-left";
+    EXPECT_DOUBLE_EQ(model.ActualGridAzimuth, 45) << "a lower edge running north-east points at 45 degrees";
+
+    ASSERT_TRUE(dis->BuildNewModelGrid());
+    ASSERT_EQ(dis->periods.size(), 2);
+    EXPECT_DOUBLE_EQ(dis->periods[0].Length, 100);
+    EXPECT_DOUBLE_EQ(dis->periods[1].Length, 200);
+}
+
+TEST_F(NewModelDialogTest, GeographicGridsFollowTheLengthUnitUnlessAutoUpdateIsOff)
+{
+    coordinateSystem = 0;
+    NewModelDialog geographic;
+    geographic.initialize(&model);
+    EXPECT_EQ(geographic.leLongitude->text(), "0.000000") << "no view: the centre defaults to 0, 0";
+    geographic.cbLengthUnit->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(geographic.dsbModelWidthColumns->value(), 3280.8399);
+    EXPECT_DOUBLE_EQ(geographic.dsbModelWidthRows->value(), 3280.8399);
+    EXPECT_DOUBLE_EQ(geographic.dsbModelWidthLayers->value(), 656.168);
+
+    geographic.cbAutoUpdate->setChecked(false);
+    geographic.cbTimeUnit->setCurrentIndex(3);
+    EXPECT_EQ(geographic.leSimulationLength->text(), "1");
+    geographic.cbAutoUpdate->setChecked(true);
+    geographic.cbTimeUnit->setCurrentIndex(2);
+    EXPECT_EQ(geographic.leSimulationLength->text(), "0.000277778") << "converted from second, not from day";
+}
+
+// The main window with an untitled project; the new-model dialog is answered by `answer` and
+// every other modal box is recorded and closed.
+class CreateModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("site.gvproj");
+        window = std::make_unique<Mainform>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->loadDefaultConfiguration();
+        usePromptsAnswering(path);
+        QObject::connect(&modalTimer, &QTimer::timeout, [this] { answerModal(); });
+        modalTimer.start(10);
+    }
+
+    void TearDown() override
+    {
+        modalTimer.stop();
+        window->fileMenu()->discardOrKeep(-1);
+        window.reset();
+    }
+
+    void usePromptsAnswering(const QString& fileName)
+    {
+        auto fixed = std::make_unique<FixedFilePrompts>(fileName);
+        prompts = fixed.get();
+        window->fileMenu()->setPrompts(std::move(fixed));
+    }
+
+    void answerModal()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<NewModelDialog*>(modal)) {
+            ++dialogsShown;
+            answer(*dialog);
+        } else if (modal) {
+            boxes << modal->property("text").toString();
+            modal->close();
+        }
+    }
+
+    XModflowFolder* models() const
+    {
+        return dynamic_cast<XModflowFolder*>(window->tocDock()->objectList()->folderOfType("Modflow Model"));
+    }
+
+    GAppData appData;
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<Mainform> window;
+    FixedFilePrompts* prompts = nullptr;
+    QTimer modalTimer;
+    QStringList boxes;
+    int dialogsShown = 0;
+    std::function<void(NewModelDialog&)> answer = [](NewModelDialog& dialog) { dialog.pbCancel->click(); };
+};
+
+TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSaved)
+{
+    ASSERT_NE(models(), nullptr);
+    QAction* create = window->fileMenu()->createModelAction();
+    EXPECT_EQ(create->text(), "Create Model...");
+    EXPECT_FALSE(window->fileMenu()->importModelAction()->isEnabled());
+
+    answer = [](NewModelDialog& dialog) {
+        dialog.sbNumberOfColumns->setValue(7);
+        dialog.sbNumberOfRows->setValue(3);
+        dialog.sbNumberOfLayers->setValue(2);
+        dialog.dsbModelWidthColumns->setValue(700);
+        dialog.dsbModelWidthRows->setValue(300);
+        dialog.dsbModelTopElevation->setValue(25);
+        dialog.pbOK->click();
+    };
+    create->trigger();
+    EXPECT_EQ(boxes, QStringList{"Please save the project before creating a model"});
+    EXPECT_EQ(appData.projectFileName, "site.gvproj") << "Save As ran first";
+    EXPECT_EQ(dialogsShown, 1);
+    ASSERT_EQ(models()->GetModelItems().size(), 1);
+    XModflowItem* item = models()->GetModelItems().first();
+    EXPECT_EQ(appData.activeModel, item);
+    EXPECT_EQ(window->tocDock()->objectList()->currentItem(), item);
+    ASSERT_NE(item->model()->discretization, nullptr);
+    EXPECT_EQ(item->model()->discretization->NCOL, 7);
+
+    // A titled project goes straight to the dialog; a cancelled dialog adds nothing.
+    boxes.clear();
+    answer = [](NewModelDialog& dialog) { dialog.pbCancel->click(); };
+    create->trigger();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
+    EXPECT_EQ(dialogsShown, 2);
+    EXPECT_EQ(models()->GetModelItems().size(), 1);
+    EXPECT_EQ(appData.activeModel, item);
+
+    ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
+    window->fileMenu()->discardOrKeep(-1);
+    ASSERT_TRUE(models()->GetModelItems().isEmpty());
+    window->fileMenu()->openProject(path);
+    ASSERT_EQ(models()->GetModelItems().size(), 1);
+    XModflowItem* reopened = models()->GetModelItems().first();
+    EXPECT_EQ(appData.activeModel, reopened);
+    ZModflowDiscretization* dis = reopened->model()->discretization;
+    ASSERT_NE(dis, nullptr);
+    EXPECT_EQ(dis->NCOL, 7);
+    EXPECT_EQ(dis->NROW, 3);
+    EXPECT_EQ(dis->NLAY, 2);
+    EXPECT_DOUBLE_EQ(dis->DELR.value(0), 100);
+    EXPECT_DOUBLE_EQ(dis->DELC.value(2), 100);
+    EXPECT_DOUBLE_EQ(reopened->model()->GetCellValue(0, "MDT_CellTop"), 25);
+}
+
+TEST_F(CreateModelTest, FolderMenuOffersCreationOnlyOutsideEditing)
+{
+    int shown = 0;
+    XObjectList::menuHandler() = [&](QMenu& menu) {
+        ++shown;
+        for (QAction* action : menu.actions())
+            if (action->text() == "Create Model...")
+                action->trigger();
+    };
+    appData.interactionMode = 1;
+    models()->showContextMenu();
+    EXPECT_EQ(shown, 0) << "no menu while data are edited";
+    appData.interactionMode = 0;
+    models()->showContextMenu();
+    XObjectList::menuHandler() = nullptr;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(boxes, QStringList{"Please save the project before creating a model"});
+    EXPECT_EQ(dialogsShown, 1) << "the entry runs the command";
+    EXPECT_TRUE(models()->GetModelItems().isEmpty()) << "the dialog was cancelled";
+}
+
+TEST_F(CreateModelTest, CancelledSaveAsCreatesNothing)
+{
+    usePromptsAnswering(QString());
+    window->fileMenu()->createModelAction()->trigger();
+    EXPECT_EQ(boxes, QStringList{"Please save the project before creating a model"});
+    EXPECT_EQ(dialogsShown, 0);
+    EXPECT_TRUE(models()->GetModelItems().isEmpty());
+    EXPECT_EQ(appData.activeModel, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "packages/VModflowPackage.h"
+#include "support/RecordingInteraction.h"
+#include "core/model/SmallGridProject.h"
+
+#include "app/GAppData.h"
+#include "app/XEnum.h"
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+#include "menus/ToolMenu.h"
+#include "app/AppGlobals.h"
+#include "model/Layer.h"
+#include "common/UserInteraction.h"
+#include "model/PackageShapeMenus.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "shapes/ShapeValues.h"
+#include "shapes/VBaseline2D.h"
+#include "shapes/VPolygon2D.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const double noValue = ShapeValues::noValue;
+
+// The small grid with 3 layers; the applications work on layer 1.
+class PackageShapeApplication : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        model.currentLayer = 1;
+        appData.modified = false;
+    }
+    void TearDown() override
+    {
+        appData.lastPickedVisual = nullptr;
+        toolMenuPointer = nullptr;
+    }
+
+    std::unique_ptr<ZModflowAquiferProperty> array(int type, int realValued = 1)
+    {
+        auto a = std::make_unique<ZModflowAquiferProperty>(type, &model, nullptr, "Array", "Array [L]", 1.0, realValued,
+                                                           -1e30, 1e30, QString(), true);
+        a->currentValues = QList<double>({1, 1, 1, 1, 1, 1});
+        return a;
+    }
+    QList<double> stored(const QString& name, int layer)
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, -1, -1, values);
+        return values;
+    }
+    static ZBaseline2D line(double y, const QList<double>& xs, double value)
+    {
+        ZBaseline2D polyline(1);
+        for (double x : xs)
+            polyline.AppendVertex(x, y);
+        for (int i = 0; i < polyline.vertices.size(); i += 2)
+            polyline.vertices[i].values = {value};
+        return polyline;
+    }
+
+    GAppData appData;
+    SmallGridProject project{3};
+    ZModflowData& model = *project.model;
+    testsupport::RecordingInteraction recorder;
+    QStringList& messages = recorder.messages;
+};
+
+QAction* entry(const QMenu& menu, const QString& text)
+{
+    for (QAction* a : menu.actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(PackageShapeApplication, PolygonsCombineWithTheLoadedLayerAndAreStoredAtOnce)
+{
+    auto hk = array(XEnum::MDT_HK);
+    // Left over columns 0 and 1 (priority 2), right over columns 1 and 2 (priority 1).
+    hk->polygons = {rectangle(0, 0, 20, 20, 2, 2.0), rectangle(10, 0, 30, 20, 1, 3.0)};
+    hk->AddAllPolygonData();
+    EXPECT_EQ(hk->currentValues, QList<double>({3, 4, 4, 3, 4, 4})) << "the overlap adds priority 1's value";
+    EXPECT_EQ(stored("MDT_HK", 1), hk->currentValues);
+    EXPECT_TRUE(hk->modified);
+    EXPECT_TRUE(appData.modified);
+
+    hk->polygons[1].values = {noValue};
+    hk->ReplaceWithAllPolygonData();
+    EXPECT_EQ(hk->currentValues, QList<double>({2, 4, 4, 2, 4, 4})) << "no value, no change";
+
+    // One polygon: the one holding the picked vertex (the second, from its first point on).
+    hk->polygons[1].values = {0.0};
+    hk->pickedVertex = 8;
+    hk->DividePolygonData();
+    EXPECT_EQ(hk->currentValues, QList<double>({2, 4, 4, 2, 4, 4})) << "division by 0 keeps the cells";
+    hk->MultiplyPolygonData();
+    EXPECT_EQ(hk->currentValues, QList<double>({2, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(hk->currentPolygon, 1);
+    EXPECT_EQ(stored("MDT_HK", 1), hk->currentValues);
+}
+
+TEST_F(PackageShapeApplication, NothingIsAppliedOrStoredWithoutALoadedLayer)
+{
+    auto hk = array(XEnum::MDT_HK);
+    hk->currentValues.clear();
+    hk->modified = false;
+    hk->polygons = {rectangle(0, 0, 30, 20, 1, 2.0)};
+    hk->ReplaceWithAllPolygonData();
+    EXPECT_TRUE(hk->currentValues.isEmpty());
+    EXPECT_TRUE(stored("MDT_HK", 1).isEmpty());
+    EXPECT_FALSE(hk->modified);
+}
+
+TEST_F(PackageShapeApplication, PolylinesAverageTheirPiecesAndIntegerArraysRound)
+{
+    auto zones = array(XEnum::MDT_ZoneArray, 0);
+    // Along row 1 from x 2 to 8 (one cell, two pieces: 2 and 3 give 2.5) and along row 0.
+    ZBaseline2D low = line(5, {2, 5, 8}, 0);
+    low.vertices[0].values = {2};
+    low.vertices[2].values = {3};
+    low.priority = 1;
+    zones->polylines = {low, line(15, {12, 15, 18}, -2.5)};
+    zones->polylines[1].priority = 2;
+    zones->AddAllPolylineData();
+    EXPECT_EQ(zones->currentValues, QList<double>({1, -2, 1, 3, 1, 1})) << "the Add slot replaces too";
+
+    // One polyline: the one holding the picked vertex; a handle gives no polyline.
+    zones->polylines[0].vertices[0].values = {7};
+    zones->polylines[0].vertices[2].values = {7};
+    zones->ReplaceWithPolylineData();
+    EXPECT_EQ(zones->currentValues[3], 3) << "nothing picked on the map";
+    appData.lastPickedVisual = VModflowPackage::of(*zones)->polygonVisual;
+    appData.lastPickedId = "0";
+    zones->ReplaceWithPolylineData();
+    EXPECT_EQ(zones->currentValues[3], 3) << "a polygon vertex picked";
+    appData.lastPickedVisual = VModflowPackage::of(*zones)->polylineVisual;
+    zones->ReplaceWithPolylineData();
+    EXPECT_EQ(zones->currentValues, QList<double>({1, -2, 1, 7, 1, 1}));
+    EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues);
+}
+
+TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
+{
+    auto ibound = array(XEnum::MDT_IBOUND, 0);
+    model.currentLayerIBOUND = QList<double>({1, 1, 1, 1, 1, 1});
+    ibound->polygons = {rectangle(0, 0, 10, 20, 1, -1.0)};
+    ibound->polygons[0].values = {2.0};
+    ibound->AveragePolygonData();  // no polygon picked: nothing
+    EXPECT_EQ(model.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1}));
+    ibound->pickedVertex = 0;
+    ibound->AveragePolygonData();
+    EXPECT_EQ(ibound->currentValues, QList<double>({1.5, 1, 1, 1.5, 1, 1}));
+    EXPECT_EQ(model.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1})) << "the buffer truncates";
+    ibound->ReplaceWithAllPolygonData();
+    EXPECT_EQ(model.currentLayerIBOUND, QList<double>({2, 1, 1, 2, 1, 1}));
+
+    auto icbound = array(XEnum::MDT_ICBOUND, 0);
+    icbound->polygons = {rectangle(10, 0, 30, 20, 1, -1.0)};
+    model.currentLayerICBOUND = QList<double>({1, 1, 1});
+    icbound->ReplaceWithAllPolygonData();
+    EXPECT_EQ(model.currentLayerICBOUND, QList<double>({1, 1, 1})) << "a buffer of another size stays";
+    model.currentLayerICBOUND = QList<double>({1, 1, 1, 1, 1, 1});
+    icbound->ReplaceWithAllPolygonData();
+    EXPECT_EQ(model.currentLayerICBOUND, QList<double>({1, -1, -1, 1, -1, -1}));
+
+    // A new top is the bottom of the layer above while "Auto Adjust" is on.
+    auto top = array(XEnum::MDT_CellTop);
+    top->polygons = {rectangle(0, 0, 30, 20, 1, 50.0)};
+    appData.autoAdjustLayerElevation = false;
+    top->ReplaceWithAllPolygonData();
+    EXPECT_TRUE(stored("MDT_CellBottom", 0).isEmpty());
+    appData.autoAdjustLayerElevation = true;
+    top->ReplaceWithAllPolygonData();
+    EXPECT_EQ(stored("MDT_CellBottom", 0), QList<double>({50, 50, 50, 50, 50, 50}));
+    auto bottom = array(XEnum::MDT_CellBottom);
+    bottom->polygons = {rectangle(0, 0, 30, 20, 1, 20.0)};
+    bottom->ReplaceWithAllPolygonData();
+    EXPECT_EQ(stored("MDT_CellTop", 2), QList<double>({20, 20, 20, 20, 20, 20}));
+}
+
+TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
+{
+    auto hk = array(XEnum::MDT_HK);
+    const QList<QList<double>> layers{{1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 4}, {6, 6, 6, 6, 6, 7}};
+    for (int layer = 0; layer < 3; ++layer)
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, layers[layer]));
+    model.currentLayer = 0;
+    hk->currentValues = layers[0];
+    hk->CalculateAverage();
+    EXPECT_EQ(hk->currentValues, QList<double>({3, 3, 3, 3, 3, 4}));
+    EXPECT_EQ(stored("MDT_HK", 0), hk->currentValues);
+    EXPECT_EQ(hk->loadedLayer, 0) << "the loaded values are the current layer's";
+    EXPECT_EQ(stored("MDT_HK", 1), layers[1]);
+    hk->CalculateSum();
+    EXPECT_EQ(hk->currentValues, QList<double>({11, 11, 11, 11, 11, 15}));
+}
+
+TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
+{
+    QMainWindow window;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+    toolMenuPointer = tools;
+    tools->polygonAction->setChecked(true);
+    auto hk = array(XEnum::MDT_HK);
+    hk->polygons = {rectangle(0, 0, 30, 20, 1, 2.0)};
+    hk->polygons[0].isOn = false;
+
+    auto menu = PackageShapeMenus::generalMenu(*hk);
+    QAction* applyAll = entry(*menu, "Apply All Polygons");
+    ASSERT_NE(applyAll, nullptr);
+    QMenu* operations = applyAll->menu();
+    ASSERT_NE(operations, nullptr);
+    ASSERT_EQ(operations->actions().size(), 8);
+    EXPECT_EQ(operations->actions()[3]->text(), "Multiply");
+    EXPECT_EQ(operations->actions()[3]->toolTip(), "cell data = cell data * polygon data");
+    EXPECT_FALSE(operations->actions()[0]->isEnabled()) << "no polygon on";
+    hk->polygons[0].isOn = true;
+    menu = PackageShapeMenus::generalMenu(*hk);
+    entry(*menu, "Apply All Polygons")->menu()->actions()[1]->trigger();  // Add
+    EXPECT_EQ(hk->currentValues, QList<double>({3, 3, 3, 3, 3, 3}));
+
+    hk->pickedText = QStringLiteral("VPolygon2D");
+    hk->pickedVertex = 0;
+    const auto pickMenu = PackageShapeMenus::pickMenu(*hk);
+    QAction* applyOne = entry(*pickMenu, "Apply Polygon");
+    ASSERT_NE(applyOne, nullptr);
+    EXPECT_EQ(applyOne->menu()->actions().size(), 8);
+    EXPECT_NE(entry(*pickMenu, "Edit Polygon Data"), nullptr) << "cell arrays edit their polygons' values";
+    EXPECT_NE(entry(*pickMenu, "Cell Statistics"), nullptr);
+
+    tools->polylineAction->setChecked(true);
+    hk->polylines = {line(5, {2, 5, 8}, 4)};
+    ASSERT_NE(entry(*PackageShapeMenus::generalMenu(*hk), "Apply all Polylines"), nullptr);
+    hk->pickedText = QStringLiteral("VBaseline2D");
+    appData.lastPickedVisual = VModflowPackage::of(*hk)->polylineVisual;
+    appData.lastPickedId = "0";
+    entry(*PackageShapeMenus::pickMenu(*hk), "Apply Polyline")->trigger();
+    EXPECT_EQ(hk->currentValues[3], 4);
+
+    hk->currentValues.clear();
+    EXPECT_EQ(entry(*PackageShapeMenus::generalMenu(*hk), "Apply all Polylines"), nullptr);
+    EXPECT_EQ(entry(*PackageShapeMenus::pickMenu(*hk), "Apply Polyline"), nullptr);
+}

@@ -1,0 +1,278 @@
+#include "support/RecordingInteraction.h"
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "support/PopupChooser.h"
+#include "support/FixedFilePrompts.h"
+#include "app/FileMenu.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "common/XStatusBarLabels.h"
+#include "menus/ParameterMenu.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The main window over a saved project; models are added by the tests.
+class ParameterMenuTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        menu = window->findChild<ParameterMenu*>();
+        ASSERT_NE(menu, nullptr);
+    }
+
+    void TearDown() override
+    {
+        MainWindowProject::TearDown();
+    }
+
+    XModflowItem* addModel(int layers, int periods)
+    {
+        return models() ? models()->AddNewModel(uniformGrid(6, 5, layers, periods)) : nullptr;
+    }
+
+    static QAction* action(QMenu* in, const QString& text) { return testsupport::entry(*in, text); }
+
+    static QImage picture(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
+    static bool shows(QAction* a, const char* resource) { return picture(a->icon()) == picture(QIcon(resource)); }
+
+    void finishEdit() { ToolMenu::instance()->finishEditAction->trigger(); }
+
+    ParameterMenu* menu = nullptr;
+    testsupport::RecordingInteraction keepChanges;  // "Save the changes ...?" answered Yes
+};
+
+}  // namespace
+
+TEST_F(ParameterMenuTest, MenuListsTheArraysWithTheirTipsBetweenDiscretizationAndModels)
+{
+    QStringList bar;
+    for (QAction* a : window->menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar.indexOf("&Parameters"), bar.indexOf("&Discretization") + 1) << bar.join("|").toStdString();
+    EXPECT_EQ(bar.indexOf("&Models"), bar.indexOf("&Parameters") + 1);
+
+    QStringList layout;
+    for (QAction* a : menu->actions())
+        layout << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(layout.join("|"),
+        "Starting Hydraulic Head|-|Horizontal Hydraulic Conductivity|Vertical Hydraulic Conductivity|Specific "
+        "Storage|Horizontal Anisotropy|Vertical Anisotropy|-|Transmissivity|Vertical Leakance|Storage "
+        "Coefficient|-|Specific Yield|-|Effective Porosity|Retardation Factor|Stop Zone|-|Bulk Density|-|Static "
+        "Sandboxes|Transient Sandboxes");
+
+    const QString staticTip = "A Static Sandbox is a place where you can store time-independent \ndata for "
+                              "visualization purposes. The values specified under a \nStatic Sandbox will not be "
+                              "used in simulation.";
+    const QString transientTip = "A Transient Sandbox is a place where you can store time-dependent data \nfor "
+                                 "visualization and animation purposes. The values specified under \nan Transient "
+                                 "Sandbox will not be used in simulation.";
+    struct Tip {
+        const char* text;
+        QString tip;
+    };
+    const Tip tips[] = {
+        {"Starting Hydraulic Head", "Starting heads at constant head cells are used as prescribed head\nvalues and "
+                                    "remain constant throughout the flow simulation."},
+        {"Horizontal Hydraulic Conductivity", "This is the horizontal hydraulic conductivity along model rows."},
+        {"Horizontal Anisotropy", "Horizontal Anisotropy is defined as the ratio of the (horizontal) hydraulic "
+                                  "\nconductivity along columns to the hydraulic conductivity along rows."},
+        {"Vertical Anisotropy", "Vertical Anisotropy is defined as the ratio of the horizontal hydraulic "
+                                "\nconductivity along rows to the vertical hydraulic conductivity."},
+        {"Effective Porosity", "Effective Porosity is used by MODPATH, \nMT3D, and other transport models."},
+        {"Retardation Factor", "MODPATH uses retardation factor to simulate the effect of sorption \nby dividing "
+                               "the velocity components by the retardation factor."},
+        {"Stop Zone", "In MODPATH, an positive stop zone value indicates \na stopping location for particles."},
+        {"Bulk Density", "Bulk Density (of the aquifer medium) is used by the sorption component \nof the Reaction "
+                         "package of MT3D (and other transport models)"},
+        {"Vertical Hydraulic Conductivity", ""},
+        {"Transmissivity", ""},
+        {"Static Sandboxes", staticTip},
+        {"Transient Sandboxes", transientTip},
+    };
+    for (const Tip& t : tips) {
+        QAction* a = action(menu, t.text);
+        ASSERT_NE(a, nullptr) << t.text;
+        EXPECT_EQ(a->statusTip(), t.tip) << t.text;
+        if (!t.tip.isEmpty())
+            EXPECT_EQ(a->toolTip(), t.tip) << t.text;
+    }
+    const struct {
+        const char* menu;
+        const char* prefix;
+        QString tip;
+    } subMenus[] = {{"Static Sandboxes", "Static Sandbox ", staticTip},
+                    {"Transient Sandboxes", "Transient Sandbox ", transientTip}};
+    for (const auto& sub : subMenus) {
+        QMenu* submenu = action(menu, sub.menu)->menu();
+        ASSERT_NE(submenu, nullptr);
+        EXPECT_EQ(submenu->toolTip(), sub.tip);
+        ASSERT_EQ(submenu->actions().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QAction* a = submenu->actions().at(i);
+            EXPECT_EQ(a->text(), sub.prefix + QString::number(i + 1));
+            EXPECT_EQ(a->toolTip(), sub.tip);
+            EXPECT_EQ(a->statusTip(), sub.tip);
+        }
+    }
+    for (QAction* a : menu->arrayActions()) {
+        EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+        EXPECT_FALSE(a->isCheckable());
+        EXPECT_TRUE(a->icon().isNull());
+    }
+    EXPECT_FALSE(menu->isEnabled()) << "no model is active";
+}
+
+TEST_F(ParameterMenuTest, WithoutActiveModelTheEntriesAndTheUpdateDoNothing)
+{
+    for (QAction* a : menu->arrayActions())
+        a->trigger();
+    EXPECT_EQ(appData.interactionMode, 0);
+    EXPECT_FALSE(ToolMenu::instance()->polygonAction->isEnabled());
+    menu->updateActions(nullptr);
+    for (QAction* a : menu->arrayActions()) {
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_TRUE(a->icon().isNull());
+    }
+}
+
+TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedAsATemporaryArrayUntilFinishEdit)
+{
+    XModflowItem* item = addModel(2, 1);
+    ASSERT_NE(item, nullptr);
+    ZModflowData* model = item->model();
+    model->defaultValues.HK = 7.5;
+    ASSERT_TRUE(menu->isEnabled());
+    ASSERT_TRUE(menu->hkAction->isEnabled());
+    EXPECT_TRUE(menu->hkAction->icon().isNull());
+
+    menu->hkAction->trigger();
+    auto* array = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
+    ASSERT_NE(array, nullptr);
+    QPointer<ZModflowAquiferProperty> watched(array);
+    EXPECT_EQ(array->m_Type, int(XEnum::MDT_HK));
+    EXPECT_EQ(array->m_qsDisplayName, "Horizontal Hydraulic Conductivity");
+    EXPECT_EQ(array->m_qsDescription, "Horizontal Hydraulic Conductivity [L/T]");
+    EXPECT_EQ(array->defaultValue, 7.5);
+    EXPECT_TRUE(array->realValued);
+    EXPECT_FALSE(array->zeroAllowed);
+    EXPECT_EQ(array->minimumValue, 1e-30);
+    EXPECT_EQ(array->maximumValue, 1e30);
+    EXPECT_FALSE(array->periodDependent);
+    ASSERT_FALSE(array->currentValues.isEmpty()) << "the current layer is loaded";
+    EXPECT_EQ(array->currentValues.first(), 7.5);
+    EXPECT_EQ(appData.interactionMode, 1);
+    EXPECT_TRUE(ToolMenu::instance()->polygonAction->isEnabled());
+    EXPECT_TRUE(ToolMenu::instance()->cellByCellAction->isEnabled());
+    EXPECT_TRUE(ToolMenu::instance()->finishEditAction->isEnabled());
+    EXPECT_FALSE(menu->isEnabled()) << "a second array waits for the end of this edit";
+    EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Horizontal Hydraulic Conductivity");
+    EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
+
+    finishEdit();
+    EXPECT_EQ(model->editingData, nullptr);
+    EXPECT_TRUE(watched.isNull()) << "the temporary array goes with its edit";
+    EXPECT_EQ(appData.interactionMode, 0);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(shows(menu->hkAction, ":/images/check2.png")) << "the saved array is marked";
+    EXPECT_TRUE(menu->vkAction->icon().isNull());
+}
+
+TEST_F(ParameterMenuTest, EntriesFollowTheFlowPackageAndMarkStoredArraysItDoesNotRead)
+{
+    XModflowItem* item = addModel(1, 2);
+    ASSERT_NE(item, nullptr);
+    ZModflowData* model = item->model();
+    ASSERT_NE(model->discretization, nullptr);
+    // A confined BCF layer with given transmissivity and storage, in a transient model.
+    model->PrimaryFlowPackage = 1;
+    Layer& layer = model->discretization->layers[0];
+    layer.LAYTYP = 0;
+    layer.LAY_T = 0;
+    layer.LAY_S = 0;
+    model->discretization->periods[1].isSteady = false;
+    window->updateModelMenus(item);
+    struct State {
+        QAction* action;
+        bool bcf, lpf;
+    };
+    const State states[] = {
+        {menu->tAction, true, false},          {menu->sAction, true, false},
+        {menu->hkAction, false, true},         {menu->ssAction, false, true},
+        {menu->syAction, false, false},        {menu->vkAction, false, false},
+        {menu->leakanceAction, false, false},  {menu->haniAction, false, false},
+        {menu->vaniAction, false, false},      {menu->initialHeadAction, true, true},
+        {menu->stopZoneAction, true, true},    {menu->porosityAction, true, true},
+        {menu->bulkDensityAction, true, true}, {menu->transientSandbox3Action, true, true},
+    };
+    for (const State& s : states)
+        EXPECT_EQ(s.action->isEnabled(), s.bcf) << "BCF: " << s.action->text().toStdString();
+
+    menu->tAction->trigger();
+    ASSERT_NE(model->editingData, nullptr);
+    finishEdit();
+    ASSERT_TRUE(shows(menu->tAction, ":/images/check2.png"));
+
+    model->PrimaryFlowPackage = 0;
+    window->updateModelMenus(item);
+    for (const State& s : states)
+        EXPECT_EQ(s.action->isEnabled(), s.lpf) << "LPF: " << s.action->text().toStdString();
+    EXPECT_TRUE(shows(menu->tAction, ":/images/check1.png")) << "stored, but LPF does not read it";
+    EXPECT_TRUE(menu->hkAction->icon().isNull());
+
+    // An item without a model clears the marks; the enabled states still follow the active model.
+    menu->updateActions(nullptr);
+    EXPECT_TRUE(menu->tAction->icon().isNull());
+    EXPECT_TRUE(menu->hkAction->isEnabled());
+}
+
+TEST_F(ParameterMenuTest, TransientSandboxIsEditedPerStressPeriodAndStopZoneTakesZoneNumbers)
+{
+    XModflowItem* item = addModel(1, 4);
+    ASSERT_NE(item, nullptr);
+    ZModflowData* model = item->model();
+    model->currentStressPeriod = 3;
+    menu->transientSandbox2Action->trigger();
+    auto* sandbox = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
+    ASSERT_NE(sandbox, nullptr);
+    EXPECT_EQ(sandbox->m_Type, int(XEnum::MDT_TransientSandBox2));
+    EXPECT_TRUE(sandbox->periodDependent);
+    EXPECT_TRUE(sandbox->zeroAllowed);
+    EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Transient Sandbox 2");
+    EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Stress Period: 4]");
+    finishEdit();
+    ASSERT_EQ(model->editingData, nullptr);
+
+    menu->stopZoneAction->trigger();
+    auto* zones = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
+    ASSERT_NE(zones, nullptr);
+    EXPECT_EQ(zones->m_Type, int(XEnum::MDT_StopZone));
+    EXPECT_FALSE(zones->realValued);
+    EXPECT_TRUE(zones->zeroAllowed);
+    EXPECT_EQ(zones->minimumValue, 0);
+    EXPECT_EQ(zones->maximumValue, 9999);
+    EXPECT_FALSE(zones->periodDependent);
+    finishEdit();
+    EXPECT_EQ(model->editingData, nullptr);
+}

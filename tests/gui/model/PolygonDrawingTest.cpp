@@ -1,0 +1,188 @@
+#include "support/RecordingInteraction.h"
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "support/FixedFilePrompts.h"
+#include "support/PopupChooser.h"
+#include "app/FileMenu.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "common/XCanvas3D.h"
+#include "menus/ParameterMenu.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkCamera.h>
+#include <vtkInteractorObserver.h>
+#include <vtkRenderer.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using testsupport::PopupChooser;
+
+// The main window over a saved project with one model, whose hydraulic conductivity is edited
+// on the map with the mouse.
+class PolygonDrawingTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+    }
+
+    void TearDown() override
+    {
+        MainWindowProject::TearDown();
+    }
+
+    // The active model's horizontal hydraulic conductivity, opened for editing from the
+    // Parameters menu.
+    ZModflowAquiferProperty* editConductivity(XModflowItem* item)
+    {
+        EXPECT_EQ(appData.activeModel, item);
+        auto* menu = window->findChild<ParameterMenu*>();
+        if (!menu)
+            return nullptr;
+        menu->hkAction->trigger();
+        return dynamic_cast<ZModflowAquiferProperty*>(item->model()->editingData);
+    }
+
+    QWidget* mapWidget() const { return appData.canvas->vtkWidget(); }
+
+    // Widget position of a map point (the view has no rotation here).
+    QPoint widgetPoint(const ZPoint2D& map) const
+    {
+        double display[3];
+        vtkInteractorObserver::ComputeWorldToDisplay(appData.canvas->m_renderer, map.x, map.y, 0, display);
+        const int height = mapWidget()->height();
+        return QPoint(int(std::lround(display[0])), height - 1 - int(std::lround(display[1])));
+    }
+    ZPoint2D mapPoint(const QPoint& widget) const
+    {
+        double world[4];
+        const int height = mapWidget()->height();
+        vtkInteractorObserver::ComputeDisplayToWorld(appData.canvas->m_renderer, widget.x(),
+                                                     height - 1 - widget.y(), 0, world);
+        return ZPoint2D(world[0], world[1]);
+    }
+
+    void mouse(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, mapWidget()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(mapWidget(), &event);
+        QApplication::processEvents();
+    }
+    void rightClick(const QPoint& at)
+    {
+        mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    }
+    void leftDrag(const QPoint& from, const QPoint& to)
+    {
+        mouse(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 6; ++i)
+            mouse(QEvent::MouseMove, from + (to - from) * i / 6, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // Pixels of the polygon outline colour within r pixels of a widget point.
+    int outlinePixelsNear(const QPoint& at, int r)
+    {
+        appData.canvas->render();
+        QApplication::processEvents();
+        const QImage image = appData.canvas->grab().toImage();
+        int count = 0;
+        for (int y = at.y() - r; y <= at.y() + r; ++y)
+            for (int x = at.x() - r; x <= at.x() + r; ++x)
+                if (image.rect().contains(x, y) && isOutline(QColor(image.pixel(x, y))))
+                    ++count;
+        return count;
+    }
+    // The current polygon is drawn in yellow.
+    static bool isOutline(const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; }
+
+    testsupport::RecordingInteraction keepChanges;  // "Save the changes ...?" answered Yes
+};
+
+}  // namespace
+
+TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProject)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(10, 8, 2, 1));
+    ASSERT_NE(item, nullptr);
+    item->ZoomTo();
+    ZModflowAquiferProperty* conductivity = editConductivity(item);
+    ASSERT_NE(conductivity, nullptr);
+    EXPECT_EQ(conductivity->dataType, XEnum::MDT_HK);
+
+    ToolMenu* tools = ToolMenu::instance();
+    ASSERT_TRUE(tools->polygonAction->isEnabled()) << "the editing tools are on while an array is edited";
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
+    ASSERT_TRUE(ToolMenu::isPolygonChecked());
+
+    // A right click on the empty map offers the edited array's polygon menu.
+    const QPoint centre(mapWidget()->width() / 2, mapWidget()->height() / 2);
+    {
+        PopupChooser chooser("Add Polygon");
+        rightClick(centre);
+        EXPECT_TRUE(chooser.offered().contains("Add Polygon")) << chooser.offered().join("|").toStdString();
+    }
+    ASSERT_EQ(conductivity->polygons.size(), 1);
+    const QString id = conductivity->polygons[0].m_id;
+
+    // Drag the first corner (top left) inwards with the left button.
+    const QPoint corner = widgetPoint(conductivity->polygons[0].points.at(0));
+    const QPoint target = corner + QPoint(60, 45);
+    ASSERT_TRUE(mapWidget()->rect().contains(target));
+    const ZPoint2D camera(appData.canvas->m_renderer->GetActiveCamera()->GetFocalPoint()[0],
+                          appData.canvas->m_renderer->GetActiveCamera()->GetFocalPoint()[1]);
+    leftDrag(corner, target);
+    const ZPoint2D moved = conductivity->polygons[0].points.at(0);
+    const ZPoint2D expected = mapPoint(target);
+    const double pixel = appData.canvas->GetPixelSize(0);
+    EXPECT_NEAR(moved.x, expected.x, 2 * pixel);
+    EXPECT_NEAR(moved.y, expected.y, 2 * pixel);
+    EXPECT_DOUBLE_EQ(appData.canvas->m_renderer->GetActiveCamera()->GetFocalPoint()[0], camera.x)
+        << "dragging a vertex does not pan the map";
+    EXPECT_GT(outlinePixelsNear(target, 8), 5) << "the outline reaches the dragged corner";
+    EXPECT_EQ(outlinePixelsNear(corner, 3), 0) << "and left its old place";
+
+    // Finish the edit keeping the changes, save, close and open the project again.
+    tools->finishEditAction->trigger();
+    EXPECT_EQ(item->model()->editingData, nullptr);
+    reopen();
+
+    const QList<XModflowItem*> items = models()->GetModelItems();
+    ASSERT_EQ(items.size(), 1);
+    ZModflowAquiferProperty* reopened = editConductivity(items[0]);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->polygons.size(), 1);
+    EXPECT_EQ(reopened->polygons[0].m_id, id);
+    EXPECT_NEAR(reopened->polygons[0].points.at(0).x, moved.x, 1e-6);
+    EXPECT_NEAR(reopened->polygons[0].points.at(0).y, moved.y, 1e-6);
+    EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
+}

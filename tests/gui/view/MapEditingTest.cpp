@@ -1,0 +1,195 @@
+#include "packages/VModflowPackage.h"
+#include "core/model/ModelTestProject.h"
+#include "support/FixedFilePrompts.h"
+#include "support/InertPackage.h"
+#include "app/FileMenu.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "shapes/VPolygon2D.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
+#include "view/XInteractorStyleTrackball.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkCommand.h>
+#include <vtkInteractorObserver.h>
+#include <vtkRenderWindowInteractor.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// An array of the model in edit: one polygon, and a record of the map's context menu.
+class EditedArray : public testsupport::InertPackage
+{
+public:
+    explicit EditedArray(ZModflowData* model) : InertPackage(model)
+    {
+        m_qsDisplayName = QStringLiteral("Edited array");
+        polygons = {ZPolygon2D(QRectF(100, 300, 200, 150), 1.0, 1)};
+    }
+    bool FinishEdit(bool askToSave) override
+    {
+        finishedAsking = askToSave;
+        return true;
+    }
+    void showContextMenu() override { ++contextMenus; }
+
+    int contextMenus = 0;
+    bool finishedAsking = false;
+};
+
+// The main window with a project holding one active 5 x 4 model.
+class MapEditingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("site.gvproj");
+        window = std::make_unique<Mainform>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->loadDefaultConfiguration();
+        window->fileMenu()->setPrompts(std::make_unique<FixedFilePrompts>(path));
+        ASSERT_TRUE(window->fileMenu()->fileSaveAs());
+        auto* models = dynamic_cast<XModflowFolder*>(window->tocDock()->objectList()->folderOfType("Modflow Model"));
+        ASSERT_NE(models, nullptr);
+        item = models->AddNewModel(uniformGrid(5, 4, 2, 1));
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(appData.activeModel, item);
+        canvas = window->canvas();
+        interactor = canvas->m_interactor;
+        tools = ToolMenu::instance();
+    }
+    void TearDown() override
+    {
+        window->fileMenu()->discardOrKeep(-1);
+        window.reset();
+    }
+    void send(unsigned long event, double x, double y)
+    {
+        interactor->SetEventInformation(int(std::lround(x)), int(std::lround(y)));
+        interactor->InvokeEvent(event);
+    }
+    void toDisplay(const ZPoint2D& p, double& x, double& y)
+    {
+        double display[3];
+        vtkInteractorObserver::ComputeWorldToDisplay(canvas->m_renderer, p.x, p.y, 0, display);
+        x = std::round(display[0]);
+        y = std::round(display[1]);
+    }
+
+    GAppData appData;
+    QTemporaryDir dir;
+    std::unique_ptr<Mainform> window;
+    XModflowItem* item = nullptr;
+    XCanvas3D* canvas = nullptr;
+    vtkRenderWindowInteractor* interactor = nullptr;
+    ToolMenu* tools = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MapEditingTest, AnArrayInEditTakesTheMapsMenuAndVertexDragsUntilFinishEdit)
+{
+    // Navigation: the input tools wait for an edit.
+    EXPECT_FALSE(tools->polygonAction->isEnabled());
+    EXPECT_TRUE(tools->rowSliceAction->isEnabled()) << "a model is active";
+
+    auto* array = new EditedArray(item->model());
+    ASSERT_TRUE(item->StartPackageEditing(array, true));
+    EXPECT_TRUE(tools->modelEditorToolBar()->isEnabled());
+    EXPECT_TRUE(tools->finishEditAction->isEnabled());
+    ASSERT_TRUE(tools->polygonAction->isEnabled());
+    tools->polygonAction->trigger();
+    canvas->SetCameraView(200, 225, 200);
+    array->DrawPolygons();
+
+    // A right click on the empty map opens the edited array's menu.
+    const int* size = interactor->GetSize();
+    send(vtkCommand::MouseMoveEvent, size[0] - 40, 30);
+    send(vtkCommand::RightButtonPressEvent, size[0] - 40, 30);
+    send(vtkCommand::RightButtonReleaseEvent, size[0] - 40, 30);
+    EXPECT_EQ(array->contextMenus, 1);
+
+    // Its polygon's corner follows a left drag.
+    double x, y;
+    toDisplay(array->polygons[0].points[0], x, y);
+    canvas->m_trackballStyle->ResetClicks();
+    send(vtkCommand::MouseMoveEvent, x, y);
+    ASSERT_EQ(canvas->m_trackballStyle->HoverVisual, VModflowPackage::of(*array)->polygonVisual);
+    send(vtkCommand::LeftButtonPressEvent, x, y);
+    for (int i = 1; i <= 4; ++i)
+        send(vtkCommand::MouseMoveEvent, x + 10 * i, y - 5 * i);
+    send(vtkCommand::LeftButtonReleaseEvent, x + 40, y - 20);
+    double ex, ey;
+    toDisplay(array->polygons[0].points[0], ex, ey);
+    EXPECT_DOUBLE_EQ(ex, x + 40);
+    EXPECT_DOUBLE_EQ(ey, y - 20);
+
+    // Keys typed on the map move the model's current cell.
+    canvas->vtkWidget()->setFocus();
+    const int column = item->model()->currentColumn;
+    QTest::keyClick(canvas->vtkWidget(), Qt::Key_Right);
+    EXPECT_EQ(item->model()->currentColumn, column + 1);
+
+    // Finish Edit ends the edit with the save question allowed and returns to navigation.
+    tools->finishEditAction->trigger();
+    EXPECT_EQ(item->model()->editingData, nullptr);
+    EXPECT_FALSE(tools->finishEditAction->isEnabled());
+    EXPECT_FALSE(tools->polygonAction->isEnabled());
+    EXPECT_TRUE(tools->cellByCellAction->isChecked());
+    EXPECT_EQ(appData.interactionMode, 0);
+    EXPECT_EQ(appData.lastPickedVisual, nullptr);
+}
+
+TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedByShapes)
+{
+    // The 5 x 4 grid of 100 m cells; the map shows it whole.
+    canvas->SetCameraView(250, 200, 300);
+    double x, y;
+    toDisplay(ZPoint2D(350, 50), x, y);  // column 4, row 4 (counted from 1, row 1 at the top)
+    canvas->m_trackballStyle->ResetClicks();
+    send(vtkCommand::LeftButtonPressEvent, x, y);
+    send(vtkCommand::LeftButtonReleaseEvent, x, y);
+    EXPECT_EQ(item->model()->currentColumn, 3);
+    EXPECT_EQ(item->model()->currentRow, 3);
+
+    // Outside the grid nothing moves.
+    toDisplay(ZPoint2D(700, 50), x, y);
+    canvas->m_trackballStyle->ResetClicks();
+    send(vtkCommand::LeftButtonPressEvent, x, y);
+    send(vtkCommand::LeftButtonReleaseEvent, x, y);
+    EXPECT_EQ(item->model()->currentColumn, 3);
+
+    // With an array edited through its polygons a click leaves the cell alone.
+    auto* array = new EditedArray(item->model());
+    ASSERT_TRUE(item->StartPackageEditing(array, true));
+    tools->polygonAction->trigger();
+    toDisplay(ZPoint2D(50, 350), x, y);
+    canvas->m_trackballStyle->ResetClicks();
+    send(vtkCommand::LeftButtonPressEvent, x, y);
+    send(vtkCommand::LeftButtonReleaseEvent, x, y);
+    EXPECT_EQ(item->model()->currentColumn, 3);
+    tools->cellByCellAction->trigger();
+    canvas->m_trackballStyle->ResetClicks();
+    send(vtkCommand::LeftButtonPressEvent, x, y);
+    send(vtkCommand::LeftButtonReleaseEvent, x, y);
+    EXPECT_EQ(item->model()->currentColumn, 0);
+    EXPECT_EQ(item->model()->currentRow, 0);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/UserInteraction.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace testsupport {
+
+// Installed for its lifetime in place of the program's interaction: keeps every message, answers
+// questions from a script (then with their default), and hands out scripted file names.
+class RecordingInteraction : public UserInteraction
+{
+public:
+    RecordingInteraction() { m_previous = UserInteraction::install(this); }
+    ~RecordingInteraction() override { UserInteraction::install(m_previous); }
+
+    void message(const QString& text, Kind kind, const QString& = QString()) override
+    {
+        messages << text;
+        kinds << kind;
+    }
+    Answer question(const QString& text, int, Answer defaultAnswer, const QString& = QString()) override
+    {
+        questions << text;
+        return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+    }
+    QString openFileName(const QString&, const QString&) override { return fileNames.isEmpty() ? QString() : fileNames.takeFirst(); }
+    QString saveFileName(const QString&, const QString&) override { return fileNames.isEmpty() ? QString() : fileNames.takeFirst(); }
+    // The wait cursor stays the program's own.
+    void beginWait() override
+    {
+        if (m_previous)
+            m_previous->beginWait();
+    }
+    void endWait() override
+    {
+        if (m_previous)
+            m_previous->endWait();
+    }
+
+    QStringList messages;
+    QList<Kind> kinds;
+    QStringList questions;
+    QList<Answer> answers;
+    QStringList fileNames;
+
+private:
+    UserInteraction* m_previous = nullptr;
+};
+
+}  // namespace testsupport
