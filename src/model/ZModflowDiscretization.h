@@ -16,6 +16,8 @@ class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
+class DiscretizationLimits;
+class QTextStream;
 class ZCell3D;
 class ZModflowData;
 
@@ -206,6 +208,8 @@ public:
     qint32 fixedHeadCellCount = -1;
 
 private:
+    QString readPeriods(QTextStream& in, const QString& fileName, const DiscretizationLimits& limits);
+
     struct IboundCounts
     {
         int active = 0;
