@@ -345,26 +345,25 @@ bool FileMenu::acceptDamage(const QString& path, const QStringList& damage, bool
     if (!report)
         return false;
     const QString found = damage.join(QStringLiteral(";\n"));
-    const auto answer = m_prompts->question(
-        QString("The file %1 is damaged:\n%2.\n\nOpen it all the same? It will not be saved over without "
-                "asking first.").arg(path, found),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!askYesNo(QString("The file %1 is damaged:\n%2.\n\nOpen it all the same? It will not be saved over "
+                          "without asking first.").arg(path, found)))
         return false;
     m_damagedPath = path;
     m_damageFound = found;
     return true;
 }
 
+bool FileMenu::askYesNo(const QString& text)
+{
+    return m_prompts->question(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool FileMenu::mayWriteOver(const QString& path)
 {
     if (m_damagedPath.isEmpty() || path != m_damagedPath)
         return true;
-    const auto answer = m_prompts->question(
-        QString("The file %1 was damaged when it was opened:\n%2.\n\nSaving writes over it, and what could not "
-                "be read is lost. Save over it all the same?").arg(path, m_damageFound),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!askYesNo(QString("The file %1 was damaged when it was opened:\n%2.\n\nSaving writes over it, and what "
+                          "could not be read is lost. Save over it all the same?").arg(path, m_damageFound)))
         return false;
     m_damagedPath.clear();
     m_damageFound.clear();

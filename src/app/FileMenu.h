@@ -116,6 +116,8 @@ private:
     void showLockRefusal(const QString& computer, const QString& user, const QString& since);
     // Asks whether a damaged project is opened all the same; remembers it when it is.
     bool acceptDamage(const QString& path, const QStringList& damage, bool report);
+    // A question with the buttons Yes and No (No the default); true on Yes.
+    bool askYesNo(const QString& text);
     // Asks before a save writes over a project that was damaged when it was opened.
     bool mayWriteOver(const QString& path);
 

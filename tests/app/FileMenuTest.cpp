@@ -1,4 +1,5 @@
 #include "NoteObject.h"
+#include "RawSqlite.h"
 #include "app/AppGlobals.h"
 #include "app/FileMenu.h"
 #include "app/FileMenuPrompts.h"
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTransform>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -434,23 +434,10 @@ TEST_F(FileMenuTest, EditingDisablesSaving)
 
 }  // namespace
 
-namespace {
-
-bool rawExecOn(const QString& path, const QString& sql)
-{
-    sqlite3* db = nullptr;
-    const bool opened = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK;
-    const bool ran = opened && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ran;
-}
-
-}  // namespace
-
 TEST_F(FileMenuTest, ForeignDatabaseNamedAsProjectIsRefusedByteForByte)
 {
     const QString path = pathOf("x.gvproj");
-    ASSERT_TRUE(rawExecOn(path, "CREATE TABLE Samples (a, b); INSERT INTO Samples VALUES (1, 'x');"));
+    ASSERT_TRUE(rawsqlite::exec(path, "CREATE TABLE Samples (a, b); INSERT INTO Samples VALUES (1, 'x');"));
     const QByteArray before = testsupport::readWholeFile(path);
     EXPECT_FALSE(menu->checkProjectFile(path, true));
     EXPECT_EQ(prompts->messages, QStringList{QString("The format of the selected file %1 is not valid.").arg(path)});
@@ -485,7 +472,7 @@ TEST_F(FileMenuTest, DamagedProjectIsNeverSavedOverWithoutAsking)
     const QString garbled = tree.notes[1]->m_qsStorageKey;
     menu->discardOrKeep(-1);
     appData.projectPath.clear();
-    ASSERT_TRUE(rawExecOn(path, QString("UPDATE Objects SET Data = X'00000040ffee' WHERE GuidKey = '%1';").arg(garbled)));
+    ASSERT_TRUE(rawsqlite::exec(path, QString("UPDATE Objects SET Data = X'00000040ffee' WHERE GuidKey = '%1';").arg(garbled)));
     const QByteArray damaged = testsupport::readWholeFile(path);
 
     prompts->answers = {QMessageBox::No};

@@ -12,12 +12,11 @@ add_test(NAME fuzz_build
   COMMAND ${CMAKE_COMMAND}
     -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}
     -DBINARY_DIR=${gv_fuzz_dir}
-    -DGV_ROOT=${CMAKE_SOURCE_DIR}
-    -DGVCORE_LIBRARY=$<TARGET_FILE:gvcore>
+    "-DPROJECT_ARGS=-DGV_ROOT=${CMAKE_SOURCE_DIR}|-DGVCORE_LIBRARY=$<TARGET_FILE:gvcore>"
     -DCXX_COMPILER=${GV_FUZZ_CLANGXX}
     -DLAUNCHER=${GV_FUZZ_CCACHE}
     -DQt5_DIR=${Qt5_DIR}
-    -P ${CMAKE_CURRENT_LIST_DIR}/build.cmake)
+    -P ${CMAKE_SOURCE_DIR}/cmake/ClangProjectBuild.cmake)
 set_tests_properties(fuzz_build PROPERTIES FIXTURES_SETUP reader_fuzz TIMEOUT 900)
 
 foreach(target tool_input_fuzz project_open_fuzz dis_import_fuzz)

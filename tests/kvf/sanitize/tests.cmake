@@ -15,12 +15,12 @@ add_test(NAME kvf_sanitize_build
   COMMAND ${CMAKE_COMMAND}
     -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}
     -DBINARY_DIR=${kvf_sanitize_dir}
-    -DKVF_ROOT=${CMAKE_SOURCE_DIR}
+    -DPROJECT_ARGS=-DKVF_ROOT=${CMAKE_SOURCE_DIR}
     -DC_COMPILER=${KVF_CLANG}
     -DCXX_COMPILER=${KVF_CLANGXX}
     -DLAUNCHER=${KVF_CCACHE}
     -DQt5_DIR=${Qt5_DIR}
-    -P ${CMAKE_CURRENT_LIST_DIR}/build.cmake)
+    -P ${CMAKE_SOURCE_DIR}/cmake/ClangProjectBuild.cmake)
 set_tests_properties(kvf_sanitize_build PROPERTIES FIXTURES_SETUP kvf_sanitize TIMEOUT 900)
 
 add_test(NAME kvf_sanitized COMMAND ${kvf_sanitize_dir}/kvf_tests_sanitized --gtest_color=no)
