@@ -7,17 +7,9 @@ if(NOT GV_FUZZ_CLANGXX)
 endif()
 
 set(gv_fuzz_dir ${CMAKE_BINARY_DIR}/reader-fuzz)
-find_program(GV_FUZZ_CCACHE ccache)
-add_test(NAME fuzz_build
-  COMMAND ${CMAKE_COMMAND}
-    -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}
-    -DBINARY_DIR=${gv_fuzz_dir}
-    "-DPROJECT_ARGS=-DGV_ROOT=${CMAKE_SOURCE_DIR}|-DGVCORE_LIBRARY=$<TARGET_FILE:gvcore>"
-    -DCXX_COMPILER=${GV_FUZZ_CLANGXX}
-    -DLAUNCHER=${GV_FUZZ_CCACHE}
-    -DQt5_DIR=${Qt5_DIR}
-    -P ${CMAKE_SOURCE_DIR}/cmake/ClangProjectBuild.cmake)
-set_tests_properties(fuzz_build PROPERTIES FIXTURES_SETUP reader_fuzz TIMEOUT 900)
+gv_add_clang_project_build(fuzz_build reader_fuzz ${CMAKE_CURRENT_LIST_DIR} ${gv_fuzz_dir}
+  CXX_COMPILER ${GV_FUZZ_CLANGXX}
+  PROJECT_ARGS "-DGV_ROOT=${CMAKE_SOURCE_DIR}|-DGVCORE_LIBRARY=$<TARGET_FILE:gvcore>")
 
 foreach(target tool_input_fuzz project_open_fuzz dis_import_fuzz)
   add_test(NAME fuzz_${target}
