@@ -60,3 +60,22 @@ function(gv_autogen_follows_sources target sources)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
   endif()
 endfunction()
+
+# A test that configures and builds a project of its own with clang (cmake/ClangProjectBuild.cmake)
+# into binary_dir, set up as the test fixture `fixture` for the tests that run what it built.
+# Further -D settings for the project follow as "|"-separated PROJECT_ARGS; C_COMPILER is optional.
+function(gv_add_clang_project_build test_name fixture source_dir binary_dir)
+  cmake_parse_arguments(arg "" "C_COMPILER;CXX_COMPILER;PROJECT_ARGS" "" ${ARGN})
+  find_program(GV_CLANG_PROJECT_CCACHE ccache)
+  add_test(NAME ${test_name}
+    COMMAND ${CMAKE_COMMAND}
+      -DSOURCE_DIR=${source_dir}
+      -DBINARY_DIR=${binary_dir}
+      "-DPROJECT_ARGS=${arg_PROJECT_ARGS}"
+      -DC_COMPILER=${arg_C_COMPILER}
+      -DCXX_COMPILER=${arg_CXX_COMPILER}
+      -DLAUNCHER=${GV_CLANG_PROJECT_CCACHE}
+      -DQt5_DIR=${Qt5_DIR}
+      -P ${CMAKE_SOURCE_DIR}/cmake/ClangProjectBuild.cmake)
+  set_tests_properties(${test_name} PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 900)
+endfunction()

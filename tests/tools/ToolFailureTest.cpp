@@ -1,6 +1,15 @@
 #include "ToolRun.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <iostream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -178,5 +187,146 @@ TEST(ToolFailure, SharedGageLinesOutOfStepAreRefused)
         const QByteArray place = (c.inputs[0] + ", line " + QString::number(c.gages.count('\n'))).toLatin1();
         EXPECT_TRUE(run.standardError().startsWith(place)) << run.standardError().constData();
         EXPECT_FALSE(run.exists("out"));
+    }
+}
+
+namespace {
+
+// What a path is, as stat tells it after following links: its type bits and its device number.
+struct FileKind
+{
+    mode_t type = 0;
+    dev_t device = 0;
+    bool operator==(const FileKind& other) const { return type == other.type && device == other.device; }
+};
+
+FileKind kindOf(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {mode_t(status.st_mode & S_IFMT), status.st_rdev};
+}
+
+}  // namespace
+
+// Root may write to anything, so a device node or a pipe given as the output must be refused by
+// what it is: the tool would otherwise remove it and leave a regular file in its place.
+TEST(ToolFailure, OutputThatIsNoRegularFileIsRefusedAndLeftAlone)
+{
+    for (const ToolSetup& setup : toolSetups()) {
+        ToolRun run(setup.program);
+        writeInputs(run, setup);
+        QStringList targets;
+        ASSERT_EQ(::mkfifo(QFile::encodeName(run.path("fifo")).constData(), 0644), 0);
+        targets << "fifo";
+        ASSERT_TRUE(QDir(run.path(".")).mkdir("folder"));
+        run.write("folder/kept", "kept");
+        targets << "folder";
+        ASSERT_TRUE(QFile::link(run.path("fifo"), run.path("link-to-fifo")));
+        ASSERT_TRUE(QFile::link(run.path("folder"), run.path("link-to-folder")));
+        targets << "link-to-fifo" << "link-to-folder";
+        // The null device's numbers (character device 1, 3), made in the test's own folder.
+        if (::mknod(QFile::encodeName(run.path("null")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+            targets << "null";
+        else
+            std::cout << "[ NOTE ] no device node test for " << setup.tool << ": mknod not permitted (errno "
+                      << errno << ")\n";
+
+        for (const QString& target : targets) {
+            const FileKind before = kindOf(run.path(target));
+            const bool wasLink = QFileInfo(run.path(target)).isSymLink();
+            ASSERT_TRUE(run.run(setup.inputs + QStringList{target})) << setup.tool << " " << target.toStdString();
+            EXPECT_EQ(run.exitCode(), 2) << setup.tool << " " << target.toStdString();
+            EXPECT_TRUE(run.standardError().contains(target.toLatin1())) << run.standardError().constData();
+            EXPECT_TRUE(kindOf(run.path(target)) == before) << setup.tool << " changed " << target.toStdString();
+            EXPECT_EQ(QFileInfo(run.path(target)).isSymLink(), wasLink) << target.toStdString();
+        }
+        EXPECT_EQ(run.read("folder/kept"), QByteArray("kept"));
+    }
+}
+
+// An input given as a pipe (a process substitution, /dev/stdin) has no size: it must be read to
+// its end like the file it carries.
+TEST(ToolFailure, InputsThatArePipesAreReadToTheirEnd)
+{
+    for (const ToolSetup& setup : toolSetups()) {
+        ToolRun fromFiles(setup.program);
+        writeInputs(fromFiles, setup);
+        ASSERT_TRUE(fromFiles.run(setup.arguments()));
+        ASSERT_EQ(fromFiles.exitCode(), 0) << fromFiles.standardError().constData();
+        const QByteArray expected = fromFiles.read(setup.output);
+        ASSERT_FALSE(expected.isEmpty()) << setup.tool;
+
+        for (int piped = 0; piped < setup.inputs.size(); ++piped) {
+            ToolRun run(setup.program);
+            writeInputs(run, setup);
+            run.setStandardInput(setup.contents[piped]);
+            QStringList arguments = setup.arguments();
+            arguments[piped] = "/dev/stdin";
+            ASSERT_TRUE(run.run(arguments));
+            EXPECT_EQ(run.exitCode(), 0) << setup.tool << run.standardError().constData();
+            EXPECT_EQ(run.read(setup.output), expected) << setup.tool << " with input " << piped << " piped";
+        }
+    }
+}
+
+TEST(ToolFailure, ReachprobeReadsTheEngineFlowFromAPipe)
+{
+    ToolRun run(reachprobeProgram());
+    const QList<QByteArray> contents = toolSetups().first().contents;
+    run.setStandardInput(contents[0]);
+    run.write("pest.streamreach", contents[1]);
+    run.write("pest.streamflowobstimes", contents[2]);
+    ASSERT_TRUE(run.run({"/dev/stdin", "pest.streamreach", "pest.streamflowobstimes", "out"}));
+    EXPECT_EQ(run.exitCode(), 0);
+    EXPECT_EQ(run.read("out"), QByteArray(" obs1 0 16.646263\r\n"));
+}
+
+// Text parsing stops at a NUL byte, so "1\0zzz" would read as 1: the whole token is refused.
+TEST(ToolFailure, NulByteInAValueIsReportedWithItsPlace)
+{
+    for (const ToolSetup& setup : toolSetups()) {
+        for (int input = 0; input < setup.inputs.size(); ++input) {
+            ToolRun run(setup.program);
+            writeInputs(run, setup);
+            QByteArray content = setup.contents[input];
+            const int lastLineEnd = content.lastIndexOf('\n');
+            content.insert(lastLineEnd, QByteArray("\0zzz", 4));
+            run.write(setup.inputs[input], content);
+            ASSERT_TRUE(run.run(setup.arguments()));
+            const QByteArray place =
+                QString("%1, line %2: ").arg(setup.inputs[input]).arg(content.count('\n')).toLatin1();
+            EXPECT_EQ(run.exitCode(), 1) << setup.tool << " " << setup.inputs[input].toStdString();
+            EXPECT_TRUE(run.standardError().contains(place) && run.standardError().contains("NUL"))
+                << place.constData() << " in " << run.standardError().constData();
+            EXPECT_FALSE(run.exists(setup.output)) << setup.tool;
+        }
+    }
+}
+
+// Each time written as 0 for want of a simulated value is named once on standard error; the
+// output stays as it was.
+TEST(ToolFailure, TimesWithoutValueAreNamedOnStandardError)
+{
+    const QList<ToolSetup> setups = toolSetups();
+    for (int tool = 0; tool < 2; ++tool) {
+        const ToolSetup& setup = setups[tool];
+        ToolRun run(setup.program);
+        writeInputs(run, setup);
+        const QString name = tool == 0 ? "obs1" : "pt";
+        run.write(setup.inputs[2], (name + " 0\n" + name + " 5\n" + name + " -1\n" + name + " 5\n").toLatin1());
+        ASSERT_TRUE(run.run(setup.arguments()));
+        EXPECT_EQ(run.exitCode(), 0) << setup.tool;
+        const QList<QByteArray> warnings = run.standardError().trimmed().split('\n');
+        const QStringList expected = {name + " has no simulated value at time 5; 0 is written",
+                                      name + " has no simulated value at time -1; 0 is written",
+                                      name + " has no simulated value at time 5; 0 is written"};
+        ASSERT_EQ(warnings.size(), expected.size()) << run.standardError().constData();
+        for (int i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(warnings[i].endsWith(expected[i].toLatin1())) << warnings[i].constData();
+        const QByteArray output = run.read(setup.output);
+        EXPECT_TRUE(output.endsWith(" " + name.toLatin1() + " 5 0\r\n")) << output.constData();
+        EXPECT_EQ(output.count('\n'), 4);
     }
 }

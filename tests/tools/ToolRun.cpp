@@ -32,6 +32,10 @@ bool ToolRun::run(const QStringList& arguments)
     QProcess process;
     process.setWorkingDirectory(m_folder.path());
     process.start(m_program, arguments);
+    if (!process.waitForStarted(60000))
+        return false;
+    process.write(m_standardInput);
+    process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return false;
     m_exitCode = process.exitCode();

@@ -20,6 +20,9 @@ public:
     // Copies a file of the shared engine fixtures into the model folder.
     bool copyFixture(const QString& relativePath, const QString& name) const;
 
+    // Bytes the next run reads from its standard input (a pipe), closed after them.
+    void setStandardInput(const QByteArray& bytes) { m_standardInput = bytes; }
+
     // Runs the program with the given arguments in the model folder; false when it did not end.
     bool run(const QStringList& arguments);
 
@@ -32,6 +35,7 @@ public:
 private:
     QString m_program;
     QTemporaryDir m_folder;
+    QByteArray m_standardInput;
     int m_exitCode = -1;
     QByteArray m_standardOutput;
     QByteArray m_standardError;

@@ -19,8 +19,18 @@ void CppSQLite3DB::checkDatabase() const
 
 void CppSQLite3DB::open(const char* utf8Path)
 {
+    openWithFlags(utf8Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void CppSQLite3DB::openReadOnly(const char* utf8Path)
+{
+    openWithFlags(utf8Path, SQLITE_OPEN_READONLY);
+}
+
+void CppSQLite3DB::openWithFlags(const char* utf8Path, int flags)
+{
     sqlite3* db = nullptr;
-    const int result = sqlite3_open(utf8Path, &db);
+    const int result = sqlite3_open_v2(utf8Path, &db, flags, nullptr);
     if (result != SQLITE_OK) {
         const CppSQLite3Exception failure(result, db ? sqlite3_errmsg(db) : nullptr);
         sqlite3_close(db);

@@ -16,6 +16,8 @@ public:
     virtual ~CppSQLite3DB();
 
     void open(const char* utf8Path);  // opens or creates the file
+    // Opens an existing file for reading only: nothing done through this connection can change it.
+    void openReadOnly(const char* utf8Path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     // True while a transaction is open; false once it is committed, rolled back, or ended by
@@ -33,6 +35,7 @@ public:
     int busyTimeoutMs() const { return m_busyTimeoutMs; }
 
 private:
+    void openWithFlags(const char* utf8Path, int flags);
     void checkDatabase() const;
     sqlite3_stmt* compile(const char* sql);
 

@@ -3,6 +3,7 @@
 #include "app/CppSQLite3DB.h"
 #include "app/CppSQLite3Exception.h"
 #include "app/ProjectFileAccess.h"
+#include "app/StoredBlob.h"
 #include "app/ZDatabaseHost.h"
 
 #include <QDebug>
@@ -326,7 +327,7 @@ bool ZDatabase::readBlob(QByteArray& out, const QString& key, const QString& tab
         for (; !q.atEnd(); q.next()) {
             int length = 0;
             const unsigned char* bytes = q.blob(0, length);
-            out = length > 0 ? qUncompress(bytes, length) : QByteArray();
+            out = StoredBlob::uncompress(bytes, length);
         }
         q.finish();
     });

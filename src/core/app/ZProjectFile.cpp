@@ -1,6 +1,7 @@
 #include "app/ZProjectFile.h"
 
 #include "app/ProjectFileAccess.h"
+#include "app/ProjectFileInspection.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "app/ZProjectFormat.h"
@@ -22,14 +23,6 @@ QString versionValue(ZDatabase& database, const char* key)
     return value;
 }
 
-bool isSQLiteFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
 }  // namespace
 
 ZProjectFile::VersionRows ZProjectFile::readVersionRows(ZDatabase& database)
@@ -40,16 +33,7 @@ ZProjectFile::VersionRows ZProjectFile::readVersionRows(ZDatabase& database)
 
 ZProjectFile::Format ZProjectFile::checkFormat(const QString& path)
 {
-    // Opening a foreign file as a database would add the project tables to it: look first.
-    if (!isSQLiteFile(path))
-        return Format::NotProject;
-    ZDatabase database(path);
-    if (!database.tableExists(ZDatabase::ObjectsTable) ||
-        !database.tableExists(ZDatabase::VersionControlTable))
-        return Format::InvalidTables;
-    if (!ZProjectFormat::magicMatches(versionValue(database, "Magic Number")))
-        return Format::NotProject;
-    return database.tableExists(kOlderArrayTable) ? Format::OlderProject : Format::Project;
+    return ProjectFileInspection(path).format();
 }
 
 void ZProjectFile::prepareForEditing(ZDatabase& database)

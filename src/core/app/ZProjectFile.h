@@ -27,10 +27,12 @@ public:
         Project,           // tables present, magic number right
         OlderProject,      // the same, in the older layout that opening converts
         InvalidTables,     // an SQLite file without the project tables
-        NotProject         // no SQLite file, or the magic number is wrong
+        NotProject,        // no SQLite file, or the magic number is wrong
+        Damaged            // an SQLite file that cannot be read (truncated, its pages broken)
     };
 
     static VersionRows readVersionRows(ZDatabase& database);
+    // Reads the file without changing it (ProjectFileInspection).
     static Format checkFormat(const QString& path);
 
     // Readies an opened file for editing: a fresh backup array table and, for a file of the

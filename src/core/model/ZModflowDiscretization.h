@@ -16,6 +16,8 @@ class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
+class DiscretizationLimits;
+class QTextStream;
 class ZCell3D;
 class ZModflowData;
 
@@ -210,6 +212,8 @@ private:
     void visitModelSize(const Visit& visit);
     template <typename Visit>
     void visitWettingSettings(const Visit& visit);
+    QString readPeriods(QTextStream& in, const QString& fileName, const DiscretizationLimits& limits);
+
     struct IboundCounts
     {
         int active = 0;

@@ -5,6 +5,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
+#include "model/DiscretizationLimits.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowArrayRecords.h"
@@ -125,6 +126,40 @@ bool thicknessFails(double top, double bottom)
     if (std::isnan(top) || std::isnan(bottom))
         return false;
     return bottom >= top;
+}
+
+// The number of the last line read when the stream stands at position: the count of line ends
+// before it. Reads the file again, so it is asked only when a line is to be named.
+qint64 lineNumberAt(const QString& fileName, qint64 position)
+{
+    QFile file(fileName);
+    if (position < 0 || !file.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 lines = 0;
+    qint64 left = position;
+    while (left > 0) {
+        const QByteArray chunk = file.read(qMin<qint64>(left, 1 << 20));
+        if (chunk.isEmpty())
+            break;
+        lines += chunk.count('\n');
+        left -= chunk.size();
+    }
+    return lines;
+}
+
+// The first value that is not a finite number, as "<value> at row r, column c" (or "at position
+// i" for a row of widths); empty when every value is finite.
+QString firstNonFinite(const QList<double>& values, int columns, bool isGrid)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        if (std::isfinite(values.at(i)))
+            continue;
+        const QString value = QString::number(values.at(i));
+        if (isGrid && columns > 0)
+            return QStringLiteral("%1 at row %2, column %3").arg(value).arg(i / columns + 1).arg(i % columns + 1);
+        return QStringLiteral("%1 at position %2").arg(value).arg(i + 1);
+    }
+    return QString();
 }
 
 }  // namespace
@@ -269,8 +304,20 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
         // Counts come from the file: refuse what no grid can hold before anything is allocated.
         if (nlay < 0 || nrow < 0 || ncol < 0 || nper < 0 || qint64(ncol) * nrow > 100000000 || nlay > 100000
             || nper > 1000000) {
+            const QString refusal = QStringLiteral("The dimensions %1 are not a usable grid.").arg(item1);
             if (log)
-                *log << QStringLiteral("Error occurred: the dimensions %1 are not a usable grid.\r\n").arg(item1);
+                *log << QStringLiteral("Error occurred: %1\r\n").arg(refusal);
+            UserInteraction::error(refusal);
+            return false;
+        }
+        const DiscretizationLimits limits(DiscretizationLimits::physicalMemory());
+        QString refusal = limits.gridRefusal(nlay, nrow, ncol);
+        if (refusal.isEmpty())
+            refusal = limits.periodRefusal(nper);
+        if (!refusal.isEmpty()) {
+            if (log)
+                *log << QStringLiteral("Error occurred: %1\r\n").arg(refusal);
+            UserInteraction::error(refusal);
             return false;
         }
         NLAY = nlay;
@@ -304,8 +351,18 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
         const int cells = NCOL * NROW;
         const QString id = modelId();
         QStringList unreadable;
-        auto readArray = [&](int count, QList<double>& values, const QString& what) {
+        QStringList problems;
+        // A value that is not a finite number would pass for an elevation or a width: the array
+        // is refused like one that cannot be read, with the line its reading ended on.
+        auto readArray = [&](int count, QList<double>& values, const QString& what, bool grid = true) {
             if (!ZModflowUtility::readRealArray(*model, unit, in, values, count, true)) {
+                unreadable << what;
+                return false;
+            }
+            const QString nonFinite = firstNonFinite(values, NCOL, grid);
+            if (!nonFinite.isEmpty()) {
+                problems << QStringLiteral("%1 (read up to line %2) holds %3, which is not a finite number")
+                                .arg(what).arg(lineNumberAt(entry->fileName, in.pos())).arg(nonFinite);
                 unreadable << what;
                 return false;
             }
@@ -318,10 +375,10 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
         };
 
         QList<double> values;
-        bool ok = readArray(NCOL, values, QStringLiteral("DELR"));
+        bool ok = readArray(NCOL, values, QStringLiteral("DELR"), false);
         DELR = values;
         store(QStringLiteral("ColumnWidth"), -1, values, ok);
-        ok = readArray(NROW, values, QStringLiteral("DELC"));
+        ok = readArray(NROW, values, QStringLiteral("DELC"), false);
         DELC = values;
         store(QStringLiteral("RowWidth"), -1, values, ok);
         UpdateEdgeCoordinates();
@@ -339,18 +396,10 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
         }
         result = chain && unreadable.isEmpty();
 
-        for (int p = 0; p < NPER; ++p) {
-            StressPeriod period;
-            const QStringList fields = tokens(in.readLine());
-            if (fields.size() > 0)
-                period.Length = toReal(fields.at(0));
-            if (fields.size() > 1)
-                period.nTimeSteps = toInt(fields.at(1));
-            if (fields.size() > 2)
-                period.TimeStepMultiplier = toReal(fields.at(2));
-            if (fields.size() > 3)
-                period.isSteady = fields.at(3).toLower() == QLatin1String("ss");
-            periods.append(period);
+        const QString periodProblem = readPeriods(in, entry->fileName, limits);
+        if (!periodProblem.isEmpty()) {
+            problems << periodProblem;
+            result = false;
         }
         UpdateTimeSteps();
         write_time_discretizationXML();
@@ -365,6 +414,8 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
         ResetCachedValues();
 
         if (log) {
+            for (const QString& problem : problems)
+                *log << QStringLiteral("....%1\r\n").arg(problem);
             for (const QString& what : unreadable)
                 *log << QStringLiteral("....Read %1 [Failed]\r\n").arg(what);
             if (result)
@@ -387,6 +438,41 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
         result = false;
     }
     return result;
+}
+
+// Reads the NPER stress-period lines, one each. A file that ends too early, a length or
+// multiplier that is not a finite number, or more time steps than the program can hold stops
+// the reading: the message names the line. Empty when every period was read.
+QString ZModflowDiscretization::readPeriods(QTextStream& in, const QString& fileName, const DiscretizationLimits& limits)
+{
+    qint64 steps = 0;
+    for (int p = 0; p < NPER; ++p) {
+        if (in.atEnd())
+            return QStringLiteral("The file ends at line %1, after %2 of the NPER %3 stress periods")
+                .arg(lineNumberAt(fileName, in.pos())).arg(p).arg(NPER);
+        StressPeriod period;
+        const QStringList fields = tokens(in.readLine());
+        if (fields.size() > 0)
+            period.Length = toReal(fields.at(0));
+        if (fields.size() > 1)
+            period.nTimeSteps = toInt(fields.at(1));
+        if (fields.size() > 2)
+            period.TimeStepMultiplier = toReal(fields.at(2));
+        if (fields.size() > 3)
+            period.isSteady = fields.at(3).toLower() == QLatin1String("ss");
+        QString problem;
+        if (!std::isfinite(period.Length))
+            problem = QStringLiteral("PERLEN %1 is not a finite number").arg(fields.at(0));
+        else if (!std::isfinite(period.TimeStepMultiplier))
+            problem = QStringLiteral("TSMULT %1 is not a finite number").arg(fields.at(2));
+        else
+            problem = limits.timeStepRefusal(period.nTimeSteps, steps, NPER);
+        if (!problem.isEmpty())
+            return QStringLiteral("Line %1, stress period %2: %3").arg(lineNumberAt(fileName, in.pos())).arg(p + 1).arg(problem);
+        steps += qMax(period.nTimeSteps, 0);
+        periods.append(period);
+    }
+    return QString();
 }
 
 // --- Data check --------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "app/GAppData.h"
 #include "app/MapViewGeoreference.h"
 #include "app/ProjectFileAccess.h"
+#include "app/ProjectFileInspection.h"
 #include "app/ProjectFileNames.h"
 #include "app/RecentFileList.h"
 #include "app/ZDatabase.h"
@@ -304,7 +305,13 @@ bool FileMenu::checkProjectFile(const QString& path, bool report)
             return false;
         }
     }
-    const ZProjectFile::Format format = ZProjectFile::checkFormat(path);
+    const ProjectFileInspection inspection(path);
+    const ZProjectFile::Format format = inspection.format();
+    if (format == ZProjectFile::Format::Damaged) {
+        if (report)
+            m_prompts->message(QString("The file %1 is damaged and cannot be opened (%2).").arg(path, inspection.unreadable()));
+        return false;
+    }
     if (format == ZProjectFile::Format::InvalidTables) {
         if (report)
             m_prompts->message(QString("The format of the selected file %1 is not valid.").arg(path));
@@ -315,6 +322,8 @@ bool FileMenu::checkProjectFile(const QString& path, bool report)
             m_prompts->message("The selected file is not a Gravale project file.");
         return false;
     }
+    if (!acceptDamage(path, inspection.damage(), report))
+        return false;
     if (format == ZProjectFile::Format::OlderProject && report) {
         const auto answer = m_prompts->question(
             "The format of selected file will be modified and \nwill not be backward compatible with older version\nof Gravale.\n\nDo you want to proceed?",
@@ -322,9 +331,42 @@ bool FileMenu::checkProjectFile(const QString& path, bool report)
         if (answer != QMessageBox::Yes)
             return false;
     }
-    ZDatabase database(path);
-    isLegacyProject = ZProjectFormat::isLegacyVersion(
-        ZProjectFile::readVersionRows(database).version, gAppData->versionText);
+    isLegacyProject = ZProjectFormat::isLegacyVersion(inspection.version(), gAppData->versionText);
+    return true;
+}
+
+bool FileMenu::acceptDamage(const QString& path, const QStringList& damage, bool report)
+{
+    if (damage.isEmpty()) {
+        m_damagedPath.clear();
+        m_damageFound.clear();
+        return true;
+    }
+    if (!report)
+        return false;
+    const QString found = damage.join(QStringLiteral(";\n"));
+    if (!askYesNo(QString("The file %1 is damaged:\n%2.\n\nOpen it all the same? It will not be saved over "
+                          "without asking first.").arg(path, found)))
+        return false;
+    m_damagedPath = path;
+    m_damageFound = found;
+    return true;
+}
+
+bool FileMenu::askYesNo(const QString& text)
+{
+    return m_prompts->question(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool FileMenu::mayWriteOver(const QString& path)
+{
+    if (m_damagedPath.isEmpty() || path != m_damagedPath)
+        return true;
+    if (!askYesNo(QString("The file %1 was damaged when it was opened:\n%2.\n\nSaving writes over it, and what "
+                          "could not be read is lost. Save over it all the same?").arg(path, m_damageFound)))
+        return false;
+    m_damagedPath.clear();
+    m_damageFound.clear();
     return true;
 }
 
@@ -504,6 +546,8 @@ int FileMenu::askToSave()
 
 bool FileMenu::saveProject(const QString& path, bool compact)
 {
+    if (!mayWriteOver(path))
+        return false;
     gAppData->busy = true;
     if (QFileInfo::exists(path)) {
         if (!ProjectFileAccess::isWritableFile(path)) {

@@ -114,8 +114,17 @@ private:
     void storeMostRecentProject(const QString& path);
     bool refusedByRunOrBusy(bool checkRun);
     void showLockRefusal(const QString& computer, const QString& user, const QString& since);
+    // Asks whether a damaged project is opened all the same; remembers it when it is.
+    bool acceptDamage(const QString& path, const QStringList& damage, bool report);
+    // A question with the buttons Yes and No (No the default); true on Yes.
+    bool askYesNo(const QString& text);
+    // Asks before a save writes over a project that was damaged when it was opened.
+    bool mayWriteOver(const QString& path);
 
     ZProjectContents* m_contents = nullptr;
+    // A project opened although it was damaged, and what was found; saving over it asks first.
+    QString m_damagedPath;
+    QString m_damageFound;
     std::unique_ptr<FileMenuPrompts> m_prompts;
     std::function<QImage(int)> m_capture;
     std::function<QPointF(double, double)> m_displayToMap;

@@ -70,12 +70,18 @@ void GageProbeTask::readObservationTimes(const QString& fileName)
     });
 }
 
+// A time at which no feature of the name has a value is written as 0, which PEST cannot tell from
+// a simulated 0: each one is also named on standard error.
 void GageProbeTask::writeOutput(OutputFile& output) const
 {
     for (const QString& name : m_names) {
         for (const double time : m_times.value(name)) {
+            double value = 0.0;
+            if (!observedValue(name, time, value))
+                warn(QStringLiteral("Warning: %1 has no simulated value at time %2; 0 is written")
+                         .arg(name, formatNumber(time, kDigits)));
             output.append(QStringLiteral(" %1 %2 %3\r\n")
-                              .arg(name, formatNumber(time, kDigits), formatNumber(observedValue(name, time), kDigits)));
+                              .arg(name, formatNumber(time, kDigits), formatNumber(value, kDigits)));
         }
     }
 }

@@ -31,8 +31,9 @@ protected:
     virtual void readGageHeader(const QString& line) = 0;
     virtual void readColumnHeader(const QString& line) = 0;
     virtual void readDataLine(InputFile& file, const QString& line) = 0;
-    // The weighted mean at time over the name's features that have a value then; 0 when none has.
-    virtual double observedValue(const QString& name, double time) const = 0;
+    // The weighted mean at time over the name's features that have a value then; false when none
+    // has.
+    virtual bool observedValue(const QString& name, double time, double& value) const = 0;
 
     // Notes a name of the observation-point file; the output follows their first appearance.
     void addName(const QString& name);
@@ -61,10 +62,17 @@ public:
     {
         m_sum += weight * value;
         m_total += weight;
+        m_hasValue = true;
     }
-    double result() const { return m_total > 0.0 ? m_sum / m_total : 0.0; }
+    // False when no feature had a value.
+    bool result(double& value) const
+    {
+        value = m_total > 0.0 ? m_sum / m_total : 0.0;
+        return m_hasValue;
+    }
 
 private:
     double m_sum = 0.0;
     double m_total = 0.0;
+    bool m_hasValue = false;
 };

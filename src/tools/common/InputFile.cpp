@@ -16,13 +16,34 @@ InputFile::InputFile(const QString& name)
         throw ToolError(QStringLiteral("Cannot open ") + name + QStringLiteral(": ") + m_file.errorString());
 }
 
+namespace {
+
+// A line is read in pieces of at most this many bytes, so that a NUL byte is found before an
+// endless line (a device such as /dev/zero) fills the memory.
+constexpr qint64 kLinePiece = 1 << 16;
+
+}  // namespace
+
+// Reads until an empty read rather than asking atEnd(): a pipe or a device has no size and would
+// read as empty.
 bool InputFile::nextLine(QString& line)
 {
-    if (m_file.atEnd())
+    QByteArray bytes;
+    while (!bytes.endsWith('\n')) {
+        const QByteArray piece = m_file.readLine(kLinePiece);
+        if (piece.isEmpty()) {
+            if (m_file.error() != QFileDevice::NoError)
+                throw ToolError(QStringLiteral("Cannot read ") + m_name + QStringLiteral(": ") + m_file.errorString());
+            break;
+        }
+        if (piece.contains('\0')) {
+            ++m_lineNumber;
+            fail(QStringLiteral("a value holds a NUL byte"));
+        }
+        bytes += piece;
+    }
+    if (bytes.isEmpty())
         return false;
-    const QByteArray bytes = m_file.readLine();
-    if (bytes.isEmpty() && m_file.error() != QFileDevice::NoError)
-        throw ToolError(QStringLiteral("Cannot read ") + m_name + QStringLiteral(": ") + m_file.errorString());
     ++m_lineNumber;
     line = QString::fromUtf8(bytes);
     return true;

@@ -17,7 +17,8 @@ public:
     const QString& name() const { return m_name; }
     int lineNumber() const { return m_lineNumber; }
 
-    // Reads the next line (UTF-8, line end kept); false at the end of the file.
+    // Reads the next line (UTF-8, line end kept); false at the end of the file. A pipe or a
+    // device is read to its end. A line holding a NUL byte is an error: no text value has one.
     bool nextLine(QString& line);
 
     // The tokens of the next line that holds any (commas and white space separate them); false at

@@ -25,13 +25,23 @@ void OutputFile::refuseOverwriting(const QStringList& inputNames) const
     }
 }
 
+// Judged by what the path is (QFileInfo follows links), not by whether a write would succeed:
+// root may write to anything.
+void OutputFile::refuseSpecialFile() const
+{
+    const QFileInfo info(m_name);
+    if (info.exists() && !info.isFile())
+        throw ToolError(QStringLiteral("The output file ") + m_name
+                            + QStringLiteral(" is not a regular file (a folder, a device or a pipe); it is left as it is"),
+                        ToolError::UsageFailure);
+}
+
 void OutputFile::removePrevious() const
 {
+    refuseSpecialFile();
     const QFileInfo info(m_name);
     if (!info.exists() && !info.isSymLink())
         return;
-    if (info.isDir())
-        throw ToolError(QStringLiteral("Cannot write ") + m_name + QStringLiteral(": it is a folder"));
     QFile previous(m_name);
     if (!previous.remove())
         throw ToolError(QStringLiteral("Cannot remove the earlier output ") + m_name + QStringLiteral(": ")
@@ -45,6 +55,7 @@ void OutputFile::append(const QString& text)
 
 void OutputFile::save() const
 {
+    refuseSpecialFile();
     QSaveFile file(m_name);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_bytes) != m_bytes.size() || !file.commit())
         throw ToolError(QStringLiteral("Cannot write ") + m_name + QStringLiteral(": ") + file.errorString());

@@ -17,6 +17,10 @@ public:
     // Throws when the output would replace one of the inputs.
     void refuseOverwriting(const QStringList& inputNames) const;
 
+    // Throws a usage error when the path holds something other than a regular file (a device, a
+    // pipe, a folder, or a link to one): the tool must leave it exactly as it is.
+    void refuseSpecialFile() const;
+
     // Removes the output of an earlier run; throws when it cannot.
     void removePrevious() const;
 

@@ -39,6 +39,11 @@ void Task::run()
     emit finished();
 }
 
+void Task::warn(const QString& message)
+{
+    writeError(message);
+}
+
 void Task::requireArguments(int count, const QString& usage) const
 {
     if (m_arguments.size() < count)

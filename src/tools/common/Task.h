@@ -24,6 +24,9 @@ signals:
 protected:
     virtual void execute() = 0;
 
+    // Writes one line to standard error; the run goes on.
+    static void warn(const QString& message);
+
     // Throws a usage error when fewer than count arguments were given.
     void requireArguments(int count, const QString& usage) const;
 

@@ -72,7 +72,7 @@ void PoolProbeTask::readDataLine(InputFile& file, const QString& line)
         m_series[gage].append({time, file.realAt(tokens, column.value())});
 }
 
-double PoolProbeTask::observedValue(const QString& name, double time) const
+bool PoolProbeTask::observedValue(const QString& name, double time, double& result) const
 {
     WeightedMean mean;
     for (const Lake& lake : m_lakes.values(name)) {
@@ -82,5 +82,5 @@ double PoolProbeTask::observedValue(const QString& name, double time) const
                 mean.add(lake.weight, value);
         }
     }
-    return mean.result();
+    return mean.result(result);
 }

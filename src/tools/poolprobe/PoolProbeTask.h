@@ -24,7 +24,7 @@ protected:
     void readGageHeader(const QString& line) override;
     void readColumnHeader(const QString& line) override;
     void readDataLine(InputFile& file, const QString& line) override;
-    double observedValue(const QString& name, double time) const override;
+    bool observedValue(const QString& name, double time, double& value) const override;
 
 private:
 

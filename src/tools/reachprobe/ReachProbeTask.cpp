@@ -67,7 +67,7 @@ void ReachProbeTask::readDataLine(InputFile& file, const QString& line)
         m_series[gage].append({time, file.realAt(tokens, m_columns[gage])});
 }
 
-double ReachProbeTask::observedValue(const QString& name, double time) const
+bool ReachProbeTask::observedValue(const QString& name, double time, double& result) const
 {
     WeightedMean mean;
     for (const Reach& reach : m_reaches.values(name)) {
@@ -78,5 +78,5 @@ double ReachProbeTask::observedValue(const QString& name, double time) const
                 mean.add(reach.weight, value);
         }
     }
-    return mean.result();
+    return mean.result(result);
 }

@@ -1,11 +1,12 @@
 #include "core/app/NoteObject.h"
+#include "RawSqlite.h"
+#include "app/ProjectFileInspection.h"
 #include "app/ZDatabase.h"
 #include "app/ZProjectFile.h"
 #include "app/ZProjectFormat.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
-#include <sqlite3.h>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -27,19 +28,6 @@ public:
                ZDatabase(environment().projectPath()).execute("ROLLBACK TRANSACTION;");
     }
 };
-
-int tableCount(const QString& path, const char* name)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE name = ?", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, name, -1, SQLITE_TRANSIENT);
-    const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return count;
-}
 
 class ProjectFile : public ::testing::Test {
 protected:
@@ -71,6 +59,27 @@ protected:
                                         "tempObjects");
         };
         return ZProjectFile::writeDescriptions(path, request);
+    }
+
+    // A saved project of `count` notes, with an array of some pages in its array table.
+    void saveWithArray(int count)
+    {
+        QList<ZObjectData*> folder;
+        for (int i = 0; i < count; ++i)
+            folder.append(note(QString("note %1").arg(i), QString(200, QChar('a' + i % 26))));
+        ASSERT_TRUE(save({folder}).saved);
+        QByteArray values;
+        for (int i = 0; i < 40000; ++i)
+            values += char((i * 7919) % 251);
+        ASSERT_TRUE(ZDatabase(path).replaceModelData("ModelData", "m", "array", "ByteArray", "HK", 0, 0, -1, values));
+    }
+
+    void overwriteBytes(qint64 offset, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(offset));
+        ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
     // The objects the save-child program writes, as generation 0.
@@ -153,7 +162,7 @@ TEST_F(ProjectFile, DescriptionsStayUncommittedUntilTheSwap)
     QList<int> tempTablesSeen;
     request.progress = [&](int done, int) {
         if (done <= 2)
-            tempTablesSeen.append(tableCount(path, "tempObjects"));
+            tempTablesSeen.append(rawsqlite::integer(path, "SELECT count(*) FROM sqlite_master WHERE name = 'tempObjects'"));
     };
     ASSERT_TRUE(ZProjectFile::writeDescriptions(path, request).saved);
     EXPECT_EQ(tempTablesSeen, (QList<int>{0, 0}));
@@ -171,7 +180,7 @@ TEST_F(ProjectFile, SaveWhoseTransactionEndedEarlyKeepsThePreviousSave)
     EXPECT_TRUE(result.failedObjects.isEmpty());
     EXPECT_EQ(ZProjectFile::checkFormat(path), ZProjectFile::Format::Project);
     EXPECT_EQ(storedTexts(), (QStringList{"generation 0", "generation 0"}));
-    EXPECT_EQ(tableCount(path, "tempObjects"), 0);
+    EXPECT_EQ(rawsqlite::integer(path, "SELECT count(*) FROM sqlite_master WHERE name = 'tempObjects'"), 0);
 }
 
 TEST_F(ProjectFile, FormatCheckRefusesForeignFiles)
@@ -293,3 +302,87 @@ TEST_F(ProjectFile, KilledInsideTheSwapKeepsThePreviousSave)
 }
 
 }  // namespace
+
+// Looking at a file must never change it: a foreign database named like a project keeps its
+// bytes, and a project without one of its tables is not repaired into an empty project.
+TEST_F(ProjectFile, FilesWithoutTheProjectTablesAreRefusedUntouched)
+{
+    saveWithArray(1);
+    struct Case { const char* what; QString setup; bool fromProject; };
+    const Case cases[] = {
+        {"foreign database", "CREATE TABLE Samples (a, b); INSERT INTO Samples VALUES (1, 'x');", false},
+        {"only a version table", "CREATE TABLE VersionControl (GuidKey varchar(100) primary key, Data TEXT);", false},
+        {"project without Objects", "DROP TABLE Objects;", true},
+        {"project without VersionControl", "DROP TABLE VersionControl;", true},
+    };
+    for (const Case& c : cases) {
+        const QString file = dir.path() + "/x.gvproj";
+        QFile::remove(file);
+        if (c.fromProject) {
+            ASSERT_TRUE(QFile::copy(path, file));
+        }
+        ASSERT_TRUE(rawsqlite::exec(file, c.setup)) << c.what;
+        const QByteArray before = testsupport::readWholeFile(file);
+        EXPECT_EQ(ProjectFileInspection(file).format(), ZProjectFile::Format::InvalidTables) << c.what;
+        EXPECT_EQ(ZProjectFile::checkFormat(file), ZProjectFile::Format::InvalidTables) << c.what;
+        EXPECT_EQ(testsupport::readWholeFile(file), before) << c.what << " was changed by the check";
+    }
+}
+
+TEST_F(ProjectFile, SoundProjectShowsNoDamageAndItsVersion)
+{
+    saveWithArray(30);
+    const QByteArray before = testsupport::readWholeFile(path);
+    const ProjectFileInspection inspection(path);
+    EXPECT_EQ(inspection.format(), ZProjectFile::Format::Project);
+    EXPECT_TRUE(inspection.damage().isEmpty()) << inspection.damage().join("|").toStdString();
+    EXPECT_EQ(inspection.version(), "11.0.4");
+    EXPECT_EQ(testsupport::readWholeFile(path), before);
+}
+
+TEST_F(ProjectFile, TruncatedFileIsDamagedAndNamedSo)
+{
+    saveWithArray(30);
+    const QByteArray whole = testsupport::readWholeFile(path);
+    for (const int kept : {whole.size() / 2, 4096, 99}) {
+        ASSERT_TRUE(testsupport::writeWholeFile(path, whole.left(kept)));
+        const ProjectFileInspection inspection(path);
+        EXPECT_EQ(inspection.format(), ZProjectFile::Format::Damaged) << kept;
+        EXPECT_TRUE(inspection.unreadable().contains("cut off")) << inspection.unreadable().toStdString();
+        EXPECT_EQ(testsupport::readWholeFile(path), whole.left(kept));
+    }
+}
+
+// Pages of the array table with a broken page type: the documents still read, the page check
+// names the damage.
+TEST_F(ProjectFile, DamagedPagesAreFoundByThePageCheck)
+{
+    saveWithArray(30);
+    const int pageSize = rawsqlite::integer(path, "PRAGMA page_size");
+    const int root = rawsqlite::integer(path, "SELECT rootpage FROM sqlite_master WHERE name = 'ModelData'");
+    ASSERT_GT(root, 1);
+    overwriteBytes(qint64(root - 1) * pageSize, QByteArray(1, '\x07'));
+    const QByteArray before = testsupport::readWholeFile(path);
+    const ProjectFileInspection inspection(path);
+    ASSERT_EQ(inspection.format(), ZProjectFile::Format::Project) << inspection.unreadable().toStdString();
+    ASSERT_EQ(inspection.damage().size(), 1);
+    EXPECT_TRUE(inspection.damage()[0].startsWith("damaged database pages")) << inspection.damage()[0].toStdString();
+    EXPECT_EQ(testsupport::readWholeFile(path), before);
+}
+
+TEST_F(ProjectFile, DocumentsThatDoNotDecodeAreNamed)
+{
+    saveWithArray(3);
+    const QString garbled = notes[0]->m_qsStorageKey;
+    const QString notXml = notes[2]->m_qsStorageKey;
+    const QByteArray text = qCompress(QByteArray("<ObjectData><Header"));
+    ASSERT_TRUE(rawsqlite::exec(path, QString("UPDATE Objects SET Data = X'7fffffff0102030405' WHERE GuidKey = '%1';"
+                                      "UPDATE Objects SET Data = X'%2' WHERE GuidKey = '%3';")
+                                  .arg(garbled, QString::fromLatin1(text.toHex()), notXml)));
+    const ProjectFileInspection inspection(path);
+    EXPECT_EQ(inspection.format(), ZProjectFile::Format::Project);
+    ASSERT_EQ(inspection.damage().size(), 1);
+    EXPECT_TRUE(inspection.damage()[0].contains(garbled) && inspection.damage()[0].contains(notXml))
+        << inspection.damage()[0].toStdString();
+    EXPECT_FALSE(inspection.damage()[0].contains(notes[1]->m_qsStorageKey));
+}

@@ -572,3 +572,52 @@ TEST_F(DisFileTest, PlanarCornersFollowTheGridExtent)
 }
 
 }  // namespace
+
+// --- Hostile counts and values -------------------------------------------------------------------
+
+// Counts whose arrays could not be held are refused, naming the counts, before a layer or a
+// period is made.
+TEST_F(DisFileTest, DimensionsBeyondTheMachinesMemoryAreRefusedBeforeAllocation)
+{
+    const char* items[] = {"100000 1000 1000 1 4 2", "1000 100000 1000 1 4 2"};
+    for (const char* item1 : items) {
+        messages.clear();
+        const QString path = folder.filePath("huge.dis");
+        testsupport::writeWholeFile(path, QByteArray(item1) + "\n0\nCONSTANT 1\nCONSTANT 1\nCONSTANT 1\nCONSTANT 0\n");
+        QString log;
+        EXPECT_FALSE(import(path, "10", &log)) << item1;
+        EXPECT_TRUE(dis->layers.isEmpty() && dis->periods.isEmpty()) << item1;
+        ASSERT_EQ(messages.size(), 1) << item1;
+        EXPECT_TRUE(messages[0].contains(QString(item1).startsWith("1000 ") ? "NLAY 1000, NROW 100000" : "NLAY 100000"))
+            << messages[0].toStdString();
+        EXPECT_TRUE(log.contains(messages[0])) << log.toStdString();
+    }
+}
+
+// Each case breaks one line of an otherwise good file; the import fails and its log names the
+// line (counted from 1) and what is wrong there.
+TEST_F(DisFileTest, NonFiniteValuesShortPeriodsAndHugeStepCountsNameTheLine)
+{
+    const QByteArray head = "1 1 2 2 4 2\n0\nCONSTANT 1\nCONSTANT 1\n";
+    struct Case { const char* what; QByteArray rest; const char* expected; };
+    const Case cases[] = {
+        {"nan top", "CONSTANT nan\nCONSTANT 0\n1 1 1 SS\n1 1 1 SS\n", "Top of Layer 1 (read up to line 5) holds nan"},
+        {"infinite bottom", "CONSTANT 9\nINTERNAL 1 (FREE) -1\n1 inf\n1 1 1 SS\n1 1 1 SS\n",
+         "Bottom of Layer 1 (read up to line 7) holds inf at row 1, column 2"},
+        {"nan multiplier", "CONSTANT 9\nCONSTANT 0\n1 1 1 SS\n-1 -5 nan XX\n", "Line 8, stress period 2: TSMULT nan"},
+        {"infinite length", "CONSTANT 9\nCONSTANT 0\n-inf 1 1 SS\n1 1 1 SS\n", "Line 7, stress period 1: PERLEN -inf"},
+        {"too few periods", "CONSTANT 9\nCONSTANT 0\n1 1 1 SS\n", "ends at line 7, after 1 of the NPER 2"},
+        {"steps beyond the cap", "CONSTANT 9\nCONSTANT 0\n 1.0  2147483647 1.0 SS\n1 1 1 SS\n",
+         "Line 7, stress period 1: NSTP 2147483647 is more than the 100000"},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.filePath("bad.dis");
+        testsupport::writeWholeFile(path, head + c.rest);
+        QString log;
+        EXPECT_FALSE(import(path, "10", &log)) << c.what;
+        EXPECT_TRUE(log.contains(c.expected)) << c.what << ": " << log.toStdString();
+        EXPECT_FALSE(log.contains("imported successfully")) << c.what;
+        for (const StressPeriod& period : dis->periods)
+            EXPECT_LE(period.nTimeSteps, 100000) << c.what;
+    }
+}

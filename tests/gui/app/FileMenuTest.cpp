@@ -1,4 +1,5 @@
 #include "core/app/NoteObject.h"
+#include "core/app/RawSqlite.h"
 #include "app/AppGlobals.h"
 #include "app/FileMenu.h"
 #include "app/FileMenuPrompts.h"
@@ -432,3 +433,70 @@ TEST_F(FileMenuTest, EditingDisablesSaving)
 }
 
 }  // namespace
+
+TEST_F(FileMenuTest, ForeignDatabaseNamedAsProjectIsRefusedByteForByte)
+{
+    const QString path = pathOf("x.gvproj");
+    ASSERT_TRUE(rawsqlite::exec(path, "CREATE TABLE Samples (a, b); INSERT INTO Samples VALUES (1, 'x');"));
+    const QByteArray before = testsupport::readWholeFile(path);
+    EXPECT_FALSE(menu->checkProjectFile(path, true));
+    EXPECT_EQ(prompts->messages, QStringList{QString("The format of the selected file %1 is not valid.").arg(path)});
+    EXPECT_EQ(testsupport::readWholeFile(path), before);
+}
+
+TEST_F(FileMenuTest, TruncatedProjectGivesOneMessageNamingIt)
+{
+    const QString path = savedProject("cut.gvproj", QString(5000, 'x'));
+    menu->discardOrKeep(-1);
+    appData.projectPath.clear();
+    const QByteArray whole = testsupport::readWholeFile(path);
+    ASSERT_TRUE(testsupport::writeWholeFile(path, whole.left(whole.size() / 2)));
+    prompts->messages.clear();
+    EXPECT_FALSE(menu->checkProjectFile(path, true));
+    ASSERT_EQ(prompts->messages.size(), 1) << prompts->messages.join("|").toStdString();
+    EXPECT_TRUE(prompts->messages[0].startsWith(QString("The file %1 is damaged").arg(path)))
+        << prompts->messages[0].toStdString();
+    EXPECT_TRUE(prompts->questions.isEmpty());
+    EXPECT_EQ(testsupport::readWholeFile(path), whole.left(whole.size() / 2));
+}
+
+// A project whose stored documents do not all decode opens only when the user agrees, and a
+// save never writes over it (dropping what could not be read) without asking again.
+TEST_F(FileMenuTest, DamagedProjectIsNeverSavedOverWithoutAsking)
+{
+    tree.add("kept", "alpha");
+    tree.add("garbled", "beta");
+    prompts->fileName = pathOf("damaged.gvproj");
+    ASSERT_TRUE(menu->fileSaveAs());
+    const QString path = appData.projectPath;
+    const QString garbled = tree.notes[1]->m_qsStorageKey;
+    menu->discardOrKeep(-1);
+    appData.projectPath.clear();
+    ASSERT_TRUE(rawsqlite::exec(path, QString("UPDATE Objects SET Data = X'00000040ffee' WHERE GuidKey = '%1';").arg(garbled)));
+    const QByteArray damaged = testsupport::readWholeFile(path);
+
+    prompts->answers = {QMessageBox::No};
+    EXPECT_FALSE(menu->checkProjectFile(path, true));
+    ASSERT_EQ(prompts->questions.size(), 1);
+    EXPECT_TRUE(prompts->questions[0].contains(path) && prompts->questions[0].contains(garbled))
+        << prompts->questions[0].toStdString();
+    EXPECT_EQ(testsupport::readWholeFile(path), damaged);
+
+    prompts->answers = {QMessageBox::Yes};
+    EXPECT_EQ(reopen(path).value(0), "alpha");
+    appData.modified = true;
+    const QByteArray opened = testsupport::readWholeFile(path);
+    prompts->questions.clear();
+    prompts->answers = {QMessageBox::No};
+    EXPECT_FALSE(menu->fileSave());
+    ASSERT_EQ(prompts->questions.size(), 1);
+    EXPECT_TRUE(prompts->questions[0].contains("was damaged when it was opened")) << prompts->questions[0].toStdString();
+    EXPECT_EQ(testsupport::readWholeFile(path), opened);
+    EXPECT_TRUE(appData.modified);
+
+    prompts->answers = {QMessageBox::Yes};
+    EXPECT_TRUE(menu->fileSave());
+    prompts->questions.clear();
+    EXPECT_TRUE(menu->fileSave());  // asked once: the file is whole again
+    EXPECT_TRUE(prompts->questions.isEmpty());
+}

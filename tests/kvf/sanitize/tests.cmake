@@ -10,18 +10,8 @@ if(NOT KVF_CLANG OR NOT KVF_CLANGXX)
 endif()
 
 set(kvf_sanitize_dir ${CMAKE_BINARY_DIR}/kvf-sanitize)
-find_program(KVF_CCACHE ccache)
-add_test(NAME kvf_sanitize_build
-  COMMAND ${CMAKE_COMMAND}
-    -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}
-    -DBINARY_DIR=${kvf_sanitize_dir}
-    -DKVF_ROOT=${CMAKE_SOURCE_DIR}
-    -DC_COMPILER=${KVF_CLANG}
-    -DCXX_COMPILER=${KVF_CLANGXX}
-    -DLAUNCHER=${KVF_CCACHE}
-    -DQt5_DIR=${Qt5_DIR}
-    -P ${CMAKE_CURRENT_LIST_DIR}/build.cmake)
-set_tests_properties(kvf_sanitize_build PROPERTIES FIXTURES_SETUP kvf_sanitize TIMEOUT 900)
+gv_add_clang_project_build(kvf_sanitize_build kvf_sanitize ${CMAKE_CURRENT_LIST_DIR} ${kvf_sanitize_dir}
+  C_COMPILER ${KVF_CLANG} CXX_COMPILER ${KVF_CLANGXX} PROJECT_ARGS -DKVF_ROOT=${CMAKE_SOURCE_DIR})
 
 add_test(NAME kvf_sanitized COMMAND ${kvf_sanitize_dir}/kvf_tests_sanitized --gtest_color=no)
 set_tests_properties(kvf_sanitized PROPERTIES

@@ -1,0 +1,188 @@
+#include "app/ProjectFileInspection.h"
+
+#include "app/CppSQLite3DB.h"
+#include "app/CppSQLite3Exception.h"
+#include "app/StoredBlob.h"
+#include "app/ZDatabase.h"
+#include "app/ZProjectFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Findings of one kind named in full before the rest are only counted.
+constexpr int kNamedFindings = 10;
+
+bool hasSQLiteHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+quint32 bigEndianAt(const QByteArray& bytes, int offset, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | quint8(bytes.at(offset + i));
+    return value;
+}
+
+// The size the database header gives the file (page size times page count), or 0 when the
+// header does not tell it: the count is valid only while the change counter matches the
+// version it was written with.
+qint64 sizeInHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || bigEndianAt(header, 24, 4) != bigEndianAt(header, 92, 4))
+        return 0;
+    const quint32 pageSize = bigEndianAt(header, 16, 2) == 1 ? 65536 : bigEndianAt(header, 16, 2);
+    return qint64(pageSize) * qint64(bigEndianAt(header, 28, 4));
+}
+
+// The detail of a wrapper message "<code name>[<code>]: <detail>".
+QString detailOf(const CppSQLite3Exception& failure)
+{
+    const QString message = QString::fromUtf8(failure.message());
+    const int colon = message.indexOf(QStringLiteral(": "));
+    return colon < 0 ? message : message.mid(colon + 2);
+}
+
+QString versionValue(CppSQLite3DB& database, const char* key)
+{
+    CppSQLite3Statement statement =
+        database.prepareStatement("SELECT Data FROM VersionControl WHERE GuidKey = ?");
+    statement.bindText(1, key);
+    CppSQLite3Query q = statement.execQuery();
+    QString value;
+    for (; !q.atEnd(); q.next())
+        value = QString::fromUtf8(q.text(0, ""));
+    return value;
+}
+
+bool isWellFormedXml(const QByteArray& document)
+{
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+QString namedList(const QStringList& names)
+{
+    QString text = names.mid(0, kNamedFindings).join(QStringLiteral(", "));
+    if (names.size() > kNamedFindings)
+        text += QStringLiteral(" and %1 more").arg(names.size() - kNamedFindings);
+    return text;
+}
+
+}  // namespace
+
+ProjectFileInspection::ProjectFileInspection(const QString& path)
+{
+    // Opening a foreign file as a database at all is left to files that claim to be one.
+    if (!hasSQLiteHeader(path))
+        return;
+    // A file in the middle of a write (its journal beside it) may differ from its header until
+    // SQLite rolls the journal back.
+    const qint64 size = QFileInfo(path).size();
+    const bool journalled = QFileInfo(path + QStringLiteral("-journal")).size() > 0;
+    if (size < 100 || (!journalled && size < sizeInHeader(path))) {
+        m_format = ZProjectFile::Format::Damaged;
+        m_unreadable = QStringLiteral("the file is cut off: it holds %1 bytes of the %2 it was written with")
+                           .arg(size).arg(qMax(sizeInHeader(path), qint64(100)));
+        return;
+    }
+    try {
+        inspect(path, true);
+        return;
+    } catch (const CppSQLite3Exception& failure) {
+        if (failure.code() != SQLITE_READONLY) {
+            markUnreadable(failure);
+            return;
+        }
+    }
+    // A hot journal, left by a program that died inside a write, needs a connection that may
+    // write: its first read rolls the journal back, putting the file back as it was last
+    // committed, as any open of the file would.
+    try {
+        inspect(path, false);
+    } catch (const CppSQLite3Exception& failure) {
+        markUnreadable(failure);
+    }
+}
+
+void ProjectFileInspection::markUnreadable(const CppSQLite3Exception& failure)
+{
+    m_format = ZProjectFile::Format::Damaged;
+    m_unreadable = detailOf(failure);
+    m_damage.clear();
+}
+
+void ProjectFileInspection::inspect(const QString& path, bool readOnly)
+{
+    m_damage.clear();
+    CppSQLite3DB database;
+    if (readOnly)
+        database.openReadOnly(path.toUtf8().constData());
+    else
+        database.open(path.toUtf8().constData());
+    readProject(database);
+}
+
+void ProjectFileInspection::readProject(CppSQLite3DB& database)
+{
+    if (!database.tableExists("Objects") || !database.tableExists("VersionControl")) {
+        m_format = ZProjectFile::Format::InvalidTables;
+        return;
+    }
+    if (!ZProjectFormat::magicMatches(versionValue(database, "Magic Number"))) {
+        m_format = ZProjectFile::Format::NotProject;
+        return;
+    }
+    m_version = versionValue(database, "Version Number");
+    checkPages(database);
+    checkDocuments(database);
+    m_format = database.tableExists("ModelDataStore") ? ZProjectFile::Format::OlderProject
+                                                      : ZProjectFile::Format::Project;
+}
+
+void ProjectFileInspection::checkPages(CppSQLite3DB& database)
+{
+    // The check lists what it finds, or stops at a page it cannot read at all: both are damage.
+    QStringList findings;
+    try {
+        CppSQLite3Query q = database.query("PRAGMA quick_check(10);");
+        for (; !q.atEnd(); q.next())
+            findings.append(QString::fromUtf8(q.text(0, "")));
+    } catch (const CppSQLite3Exception& failure) {
+        if (failure.code() == SQLITE_BUSY || failure.code() == SQLITE_READONLY)
+            throw;
+        findings.append(detailOf(failure));
+    }
+    if (findings != QStringList{QStringLiteral("ok")})
+        m_damage.append(QStringLiteral("damaged database pages (%1)").arg(findings.join(QStringLiteral("; "))));
+}
+
+void ProjectFileInspection::checkDocuments(CppSQLite3DB& database)
+{
+    CppSQLite3Query q = database.query("SELECT GuidKey, Data FROM Objects;");
+    QStringList undecodable;
+    for (; !q.atEnd(); q.next()) {
+        int length = 0;
+        const unsigned char* bytes = q.blob(1, length);
+        const QByteArray document = StoredBlob::uncompress(bytes, length);
+        if (document.isEmpty() || !isWellFormedXml(document))
+            undecodable.append(QString::fromUtf8(q.text(0, "")));
+    }
+    if (!undecodable.isEmpty())
+        m_damage.append(QStringLiteral("stored objects whose documents do not decode: %1").arg(namedList(undecodable)));
+}

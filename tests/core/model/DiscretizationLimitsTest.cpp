@@ -1,0 +1,47 @@
+#include "model/DiscretizationLimits.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint64 kGigabyte = 1024ull * 1024 * 1024;
+
+}  // namespace
+
+// The cases the import met: 2 layers of 10000 × 10000 cells, a million periods, and steps per
+// period up to the largest integer, against machines of 24, 16 and 2 GB.
+TEST(DiscretizationLimits, CountsAreWeighedAgainstTheMachinesMemory)
+{
+    struct Case { const char* what; quint64 memory; qint64 layers, rows, columns, periods, steps; const char* refusal; };
+    const Case cases[] = {
+        {"engine test model", 24 * kGigabyte, 3, 15, 15, 2, 20, nullptr},
+        {"a million cells in ten layers", 24 * kGigabyte, 10, 1000, 1000, 1000, 100, nullptr},
+        {"two layers of 10^8 cells, 16 GB machine", 16 * kGigabyte, 2, 10000, 10000, 1, 1, "NLAY 2, NROW 10000 and NCOL 10000"},
+        {"a million periods", 24 * kGigabyte, 1, 1, 1, 1000000, 1, nullptr},
+        {"a million periods, small machine", 2 * kGigabyte, 1, 1, 1, 1000000, 1, "NPER 1000000"},
+        {"steps beyond the cap", 24 * kGigabyte, 1, 1, 1, 1, 2147483647, "NSTP 2147483647 is more than the 100000"},
+        {"steps at the cap", 24 * kGigabyte, 1, 1, 1, 1, 100000, nullptr},
+        {"memory unknown", 0, 2, 10000, 10000, 1000000, 100000, nullptr},
+    };
+    for (const Case& c : cases) {
+        const DiscretizationLimits limits(c.memory);
+        QString refusal = limits.gridRefusal(c.layers, c.rows, c.columns);
+        if (refusal.isEmpty())
+            refusal = limits.periodRefusal(c.periods);
+        if (refusal.isEmpty())
+            refusal = limits.timeStepRefusal(c.steps, 0, c.periods);
+        if (c.refusal)
+            EXPECT_TRUE(refusal.contains(c.refusal)) << c.what << ": " << refusal.toStdString();
+        else
+            EXPECT_TRUE(refusal.isEmpty()) << c.what << ": " << refusal.toStdString();
+    }
+}
+
+TEST(DiscretizationLimits, StepsOfAllPeriodsCountTogether)
+{
+    const DiscretizationLimits limits(kGigabyte);
+    EXPECT_TRUE(limits.timeStepRefusal(100000, 0, 10).isEmpty());
+    const QString refusal = limits.timeStepRefusal(100000, 1000000, 10);
+    EXPECT_TRUE(refusal.contains("brings the time steps to 1100000")) << refusal.toStdString();
+    EXPECT_GT(DiscretizationLimits::physicalMemory(), 0u);
+}

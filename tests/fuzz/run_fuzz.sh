@@ -1,0 +1,55 @@
+#!/bin/sh
+# Fuzzes one reader for a bounded time, starting from the engine's own files among the fixtures.
+# Usage: run_fuzz.sh <fuzzing build folder> <target> <seconds> <fixtures folder>
+# FUZZ_SECONDS overrides the time. The fuzzer's log goes to <folder>/<target>.log; its final
+# statistics (inputs run, corpus size) are printed, and the log's end when something was found.
+set -eu
+dir="$1"
+target="$2"
+seconds="${FUZZ_SECONDS:-$3}"
+fixtures="$4/mf2005"
+seeds="$dir/$target-seeds"
+corpus="$dir/$target-corpus"
+rm -rf "$seeds" "$corpus"
+mkdir -p "$seeds" "$corpus"
+
+# Prefixes a copy of each file with the selector byte that the tool target reads first.
+seed_tool_input() {
+    selector="$1"
+    shift
+    for file in "$@"; do
+        [ -f "$file" ] || continue
+        out="$seeds/$selector-$(basename "$file")"
+        printf "\\$(printf '%03o' "$selector")" > "$out"
+        cat "$file" >> "$out"
+    done
+}
+
+case "$target" in
+tool_input_fuzz)
+    seed_tool_input 0 "$fixtures"/*/*.sg[0-9]
+    seed_tool_input 3 "$fixtures"/*/*.got
+    printf '\001obs1 1 4 1\nobs2,2,3,0.5\n' > "$seeds/reaches"
+    printf '\002obs1 0\nobs1 86400\n' > "$seeds/times"
+    printf '\004pt 1 1\npt 2 0.5\n' > "$seeds/points"
+    printf '\006b~1 1\nb~2 2\n' > "$seeds/weights"
+    printf '\007b~1 01/01/2000 00:00:00 1\nb~2 01/31/2000 12:00:00 4\n' > "$seeds/values"
+    ;;
+project_open_fuzz)
+    "$dir/project_seed" "$seeds" "$fixtures"/*/*.dis
+    ;;
+dis_import_fuzz)
+    cp "$fixtures"/*/*.dis "$seeds/"
+    ;;
+esac
+
+log="$dir/$target.log"
+status=0
+"$dir/$target" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$dir/$target-" "$corpus" "$seeds" > "$log" 2>&1 || status=$?
+grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done [0-9]+ runs)' "$log" || true
+echo "corpus: $(ls "$corpus" | wc -l) inputs; seeds: $(ls "$seeds" | wc -l)"
+if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log"
+fi
+exit "$status"
