@@ -250,8 +250,10 @@ void GeoreferenceDialog::accept()
 
 void GeoreferenceDialog::finalize(ZModflowData* model)
 {
-    if (model)
-        fields().writeTo(*model, m_geographic);
+    if (!model)
+        return;
+    fields().writeTo(*model, m_geographic);
+    model->ApplyGeoreference();
 }
 
 GeoreferenceFields GeoreferenceDialog::fields() const
