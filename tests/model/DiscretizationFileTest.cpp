@@ -604,14 +604,7 @@ TEST_F(DisFileTest, EveryGridChangeLeavesTheCellsReadyForLookups)
         }
     };
 
-    dis->NCOL = 4;
-    dis->NROW = 2;
-    dis->NLAY = 1;
-    dis->NPER = 1;
-    dis->newTotalWidthOfColumns = 100;
-    dis->newTotalWidthOfRows = 50;
-    dis->newTotalThickness = 10;
-    dis->newSimulationLength = 1;
+    ASSERT_TRUE(uniformGrid(4, 2, 1, 1)(*dis));
     ASSERT_TRUE(dis->BuildNewModelGrid());
     expectReady("new grid");
 
@@ -629,7 +622,7 @@ TEST_F(DisFileTest, EveryGridChangeLeavesTheCellsReadyForLookups)
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(model->GridLongitude, 5000);
     expectReady("georeferenced");
-    ZPolygon2D lowerLeftCell(QRectF(5005, -280, 15, 15), 7.0, 1);
+    ZPolygon2D lowerLeftCell(QRectF(5040, -240, 20, 20), 7.0, 1);
     const QList<cell> found = ZModflowShapeCells(*dis).GetCellsInPolygon(lowerLeftCell);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].index, 0 + 3 * 5) << "the lower-left cell at its new place";

@@ -195,38 +195,6 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
     EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
 }
 
-namespace {
-
-// While it lives, picks "entry" or "entry/sub-entry" in the next popup menu that opens.
-class PopupPathChooser
-{
-public:
-    explicit PopupPathChooser(const QString& path) : m_path(path.split('/'))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            QAction* action = testsupport::entry(*menu, m_path.value(0));
-            if (action && m_path.size() > 1)
-                action = action->menu() ? testsupport::entry(*action->menu(), m_path.value(1)) : nullptr;
-            m_found = action != nullptr;
-            menu->close();
-            if (action)
-                action->trigger();
-        });
-        m_timer.start(20);
-    }
-    bool found() const { return m_found; }
-
-private:
-    QStringList m_path;
-    QTimer m_timer;
-    bool m_found = false;
-};
-
-}  // namespace
-
 // The first edit of a new user: File > Create Model, Parameters > HK, a polygon with the value
 // 5 applied with Replace. The cells inside hold 5 at once, after Finish Edit and after the
 // project is saved and opened again; the others keep the default.
@@ -251,9 +219,9 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     ASSERT_TRUE(ToolMenu::isPolygonChecked());
     const QPoint centre(mapWidget()->width() / 2, mapWidget()->height() / 2);
     {
-        PopupPathChooser chooser("Add Polygon");
+        PopupChooser chooser("Add Polygon");
         rightClick(centre);
-        ASSERT_TRUE(chooser.found());
+        ASSERT_TRUE(chooser.chosen());
     }
     ASSERT_EQ(conductivity->polygons.size(), 1);
     // The upper-left corner dragged to the middle of the grid: the polygon covers part of it.
@@ -262,15 +230,15 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     leftDrag(widgetPoint(conductivity->polygons[0].points.at(0)), widgetPoint(ZPoint2D(cx, cy)));
     const QPoint vertex = widgetPoint(conductivity->polygons[0].points.at(0));
     {
-        PopupPathChooser chooser("Edit Polygon Data");
+        PopupChooser chooser("Edit Polygon Data");
         rightClick(vertex);
-        ASSERT_TRUE(chooser.found());
+        ASSERT_TRUE(chooser.chosen());
     }
     ASSERT_EQ(conductivity->polygons[0].values.value(0), 5.0);
     {
-        PopupPathChooser chooser("Apply Polygon/Replace");
+        PopupChooser chooser("Apply Polygon/Replace");
         rightClick(vertex);
-        ASSERT_TRUE(chooser.found());
+        ASSERT_TRUE(chooser.chosen());
     }
 
     // The cells whose centres the polygon holds, from a freshly built list of centres.
@@ -295,9 +263,9 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
 
     answers.clear();
     {
-        PopupPathChooser chooser("Cell Statistics");
+        PopupChooser chooser("Cell Statistics");
         rightClick(vertex);
-        ASSERT_TRUE(chooser.found());
+        ASSERT_TRUE(chooser.chosen());
     }
     ASSERT_EQ(answers.texts().size(), 1);
     EXPECT_TRUE(answers.texts()[0].startsWith(QString("Number of cells = %1\n").arg(inside.size())))
