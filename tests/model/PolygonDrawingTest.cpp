@@ -115,6 +115,20 @@ protected:
         mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
 
+    // Ctrl+3 (Polygon Tool), then "Add Polygon" from a right click on the middle of the map;
+    // returns what that menu offered.
+    QStringList addPolygonWithTheMouse()
+    {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
+        EXPECT_TRUE(ToolMenu::isPolygonChecked());
+        PopupChooser chooser("Add Polygon");
+        rightClick(QPoint(mapWidget()->width() / 2, mapWidget()->height() / 2));
+        EXPECT_TRUE(chooser.chosen());
+        return chooser.offered();
+    }
+
     // Pixels of the polygon outline colour within r pixels of a widget point.
     int outlinePixelsNear(const QPoint& at, int r)
     {
@@ -147,18 +161,9 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
 
     ToolMenu* tools = ToolMenu::instance();
     ASSERT_TRUE(tools->polygonAction->isEnabled()) << "the editing tools are on while an array is edited";
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
-    ASSERT_TRUE(ToolMenu::isPolygonChecked());
-
     // A right click on the empty map offers the edited array's polygon menu.
-    const QPoint centre(mapWidget()->width() / 2, mapWidget()->height() / 2);
-    {
-        PopupChooser chooser("Add Polygon");
-        rightClick(centre);
-        EXPECT_TRUE(chooser.offered().contains("Add Polygon")) << chooser.offered().join("|").toStdString();
-    }
+    const QStringList offered = addPolygonWithTheMouse();
+    EXPECT_TRUE(offered.contains("Add Polygon")) << offered.join("|").toStdString();
     ASSERT_EQ(conductivity->polygons.size(), 1);
     const QString id = conductivity->polygons[0].m_id;
 
@@ -213,16 +218,7 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     const double defaultValue = conductivity->currentValues.value(0);
     ASSERT_EQ(conductivity->currentValues.size(), 300);
 
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
-    ASSERT_TRUE(ToolMenu::isPolygonChecked());
-    const QPoint centre(mapWidget()->width() / 2, mapWidget()->height() / 2);
-    {
-        PopupChooser chooser("Add Polygon");
-        rightClick(centre);
-        ASSERT_TRUE(chooser.chosen());
-    }
+    addPolygonWithTheMouse();
     ASSERT_EQ(conductivity->polygons.size(), 1);
     // The upper-left corner dragged to the middle of the grid: the polygon covers part of it.
     double cx = 0, cy = 0;
