@@ -44,9 +44,9 @@ void XModflowFolder::CreateModel()
         dialog.initialize(dis.model);
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        // From the moment the dialog closes: the wait cursor, and the window drawn without it.
+        // From the moment the dialog closes: the wait cursor, and the window drawn again where
+        // the dialog was.
         waitSet = setWaitCursor();
-        dialog.hide();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         dialog.finalize(dis.model);
         return true;
