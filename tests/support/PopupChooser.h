@@ -28,18 +28,23 @@ inline QAction* entry(const QMenu& menu, const QString& text)
 }
 
 // While it lives, chooses the entry with the given text of the next popup menu that opens (the
-// map's menus run modally) and remembers what the menu offered.
+// map's menus run modally) and remembers what the menu offered. "Entry/Sub-entry" chooses in
+// the entry's submenu.
 class PopupChooser
 {
 public:
     explicit PopupChooser(const QString& text)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, text] {
+        const QStringList path = text.split('/');
+        QObject::connect(&m_timer, &QTimer::timeout, [this, path] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;
             m_offered = entryTexts(*menu);
-            QAction* action = entry(*menu, text);
+            QAction* action = entry(*menu, path.first());
+            if (action && path.size() > 1)
+                action = action->menu() ? entry(*action->menu(), path.at(1)) : nullptr;
+            m_chosen = action != nullptr;
             menu->close();
             if (action)
                 action->trigger();
@@ -47,10 +52,12 @@ public:
         m_timer.start(20);
     }
     QStringList offered() const { return m_offered; }
+    bool chosen() const { return m_chosen; }
 
 private:
     QTimer m_timer;
     QStringList m_offered;
+    bool m_chosen = false;
 };
 
 }  // namespace testsupport

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-// The cache of downloaded base-map tiles: a database file in the settings folder with the table
+// The cache of downloaded base-map tiles: a database file in the data folder with the table
 // "Maps" (object layout), one row per tile keyed by the service id, "_" and the tile's quadkey,
 // holding the image file as downloaded. A file whose magic number differs from this program's
 // starts with an empty "Maps" table.
@@ -17,7 +17,7 @@ public:
     static const qint32 MagicNumber;    // bits 0xB0B00102
     static constexpr int KeptTiles = 10000;
 
-    // File name within the settings folder: application name, "_", version text, "_Cache".
+    // File name within the data folder: application name, "_", version text, "_Cache".
     static QString fileName();
     // Tile (x, y) of level `zoom`: one digit per level from the coarsest, so the key's prefixes
     // name the tiles that contain it. Level 0 has the empty key.

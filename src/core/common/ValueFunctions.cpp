@@ -103,3 +103,9 @@ bool convertLengthUnit(int fromUnit, int toUnit, double& value)
         value *= factors[fromUnit][toUnit];
     return true;
 }
+
+QString rangeMessage(const QString& label, double min, double max)
+{
+    return QStringLiteral("%1 must be between %2 and %3.\n\n")
+        .arg(label, QString::number(min, 'g', 15), QString::number(max, 'g', 15));
+}

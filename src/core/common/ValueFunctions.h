@@ -16,6 +16,8 @@ bool isValueInRange(double value, double min, double max);
 bool isValidInt(const QString& text, int min, int max);
 bool isPositiveDouble(const QString& text, double max);
 double toDoubleOrZero(const QString& text);
+// "<label> must be between <min> and <max>.\n\n", the dialogs' message for a refused number.
+QString rangeMessage(const QString& label, double min, double max);
 double roundTo(double x, int decimals);
 
 enum LengthUnit { LengthMetres = 0, LengthKilometres = 1, LengthFeet = 2, LengthMiles = 3 };

@@ -230,6 +230,12 @@ bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretiz
     return true;
 }
 
+void ZModflowData::ApplyGeoreference()
+{
+    if (discretization)
+        discretization->UpdateGridGeometry();
+}
+
 int ZModflowData::CountTreeItems()
 {
     int count = 1;

@@ -69,6 +69,8 @@ public:
     // false when that was cancelled, which removes the discretization again), the grid, layers
     // and periods are built and stored, and the model's times follow the discretization.
     bool InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill);
+    // After the georeference changed: the grid's corners, nodes and cell centres follow it.
+    void ApplyGeoreference();
 
     // Schedules the model's folder for deletion at the next save of the project.
     void RegisterModelFolder() override;

@@ -116,8 +116,7 @@ bool ZModflowDiscretization::readXML()
     DELR = readWidths("ColumnWidth", NCOL, "column");
     DELC = readWidths("RowWidth", NROW, "row");
     GetModelCorners(false);
-    UpdateEdgeCoordinates();
-    UpdateGridPoints();
+    UpdateGridGeometry();
     return true;
 }
 
@@ -432,6 +431,15 @@ void ZModflowDiscretization::UpdateGridPoints()
             }
         }
     }
+}
+
+void ZModflowDiscretization::UpdateGridGeometry()
+{
+    UpdateEdgeCoordinates();
+    GetTotalColumnWidth(true);
+    GetTotalRowWidth(true);
+    GetModelCorners(true);
+    UpdateGridPoints();
 }
 
 void ZModflowDiscretization::ResetCachedValues()

@@ -94,6 +94,9 @@ public:
     // Caches.
     void UpdateEdgeCoordinates();
     void UpdateGridPoints();
+    // Edges, corners, nodes and cell centres recomputed from the widths and the georeference.
+    // Whatever makes or changes a grid ends with it, so that cell look-ups work at once.
+    void UpdateGridGeometry();
     void ResetCachedValues();
     void UpdateCurrentWidths();
     void UpdateCurrentRefinements();

@@ -155,6 +155,7 @@ bool ZModflowDiscretization::BuildNewModelGrid()
         periods.append(period);
     }
     UpdateTimeSteps();
+    UpdateGridGeometry();
 
     return chain && SaveLayersToDatabaseXML()
         && ZModflowUtility::writeDoubleList(id, kTable, QStringLiteral("ColumnWidth"), -1, -1, -1, DELR)
@@ -170,6 +171,7 @@ void ZModflowDiscretization::RefineGrid(QList<int> columnCounts, QList<int> rowC
     RefineColumns(columnCounts);
     RefineRows(rowCounts);
     RefineLayers(layerCounts);
+    UpdateGridGeometry();
     SaveData(-1, -1, -1);
     if (progress)
         progress->advance();

@@ -405,6 +405,7 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
         write_time_discretizationXML();
         write_modelsizeXML();
         file.close();
+        UpdateGridGeometry();
 
         const QList<double> ones = filledList(cells, 1.0);
         for (int l = 0; l < NLAY; ++l) {

@@ -76,7 +76,12 @@ cell polygonRecord(int index, const ZPolygon2D& polygon)
 
 }  // namespace
 
-ZModflowShapeCells::ZModflowShapeCells(ZModflowDiscretization& grid) : m_grid(grid) {}
+ZModflowShapeCells::ZModflowShapeCells(ZModflowDiscretization& grid) : m_grid(grid)
+{
+    // A centre list that does not fit the grid would find no cell or the wrong ones.
+    if (m_grid.cellCenters.size() != qint64(m_grid.NCOL) * m_grid.NROW)
+        m_grid.UpdateGridGeometry();
+}
 
 QList<cell> ZModflowShapeCells::GetCellsInPolygon(const ZPolygon2D& polygon) const
 {

@@ -388,6 +388,7 @@ bool FileMenu::makeStoreCopy(const QString& path)
 
 void FileMenu::openProject(const QString& path)
 {
+    bool cursorSet = setWaitCursor();
     enterProjectFolder(path);
     gAppData->busy = true;
     gAppData->pendingFileDeletions.clear();
@@ -403,11 +404,11 @@ void FileMenu::openProject(const QString& path)
         m_prompts->critical("The selected file is not a Gravale project file.");
         gAppData->busy = false;
         gAppData->opening = false;
+        restoreWaitCursor(cursorSet);
         return;
     }
     gAppData->dataStreamVersion = rows.dataStreamVersion.isEmpty() ? 17 : rows.dataStreamVersion.toInt();
 
-    bool cursorSet = setWaitCursor();
     writeLockFile(path);
     makeStoreCopy(path);
     gAppData->projectFileName = QFileInfo(path).fileName();
@@ -421,6 +422,7 @@ void FileMenu::openProject(const QString& path)
     ZProjectFile::prepareForEditing(database);
     const auto objects = ZProjectFile::storedObjects(database);
     int done = 0;
+    emit progressChanged(done, objects.size());
     for (const auto& [key, type] : objects) {
         if (m_contents)
             m_contents->addObject(key, type);
@@ -429,7 +431,6 @@ void FileMenu::openProject(const QString& path)
     }
 
     emit projectLoaded();
-    restoreWaitCursor(cursorSet);
     emit noteRequested("Ready");
     emit windowTitleUpdateRequested();
     gAppData->baseMapStop = 0;
@@ -445,6 +446,7 @@ void FileMenu::openProject(const QString& path)
     storeMostRecentProject(path);
     if (m_contents)
         m_contents->setSignalsBlocked(false);
+    restoreWaitCursor(cursorSet);
 }
 
 void FileMenu::openFromCommandLine(const QString& path)
@@ -486,12 +488,14 @@ void FileMenu::fileOpen()
         gAppData->setBaseMapRefresh(0);
         return;
     }
-    if (!checkProjectFile(file, true))
-        return;
-    discardOrKeep(answer);
-    enterProjectFolder(file);
-    openProject(file);
-    isLegacyProject = false;
+    bool cursorSet = beginLongStep();
+    if (checkProjectFile(file, true)) {
+        discardOrKeep(answer);
+        enterProjectFolder(file);
+        openProject(file);
+        isLegacyProject = false;
+    }
+    restoreWaitCursor(cursorSet);
 }
 
 void FileMenu::openRecentFile()
@@ -509,13 +513,22 @@ void FileMenu::openRecentFile()
     const int answer = askBeforeClosing();
     if (answer == QMessageBox::Cancel)
         return;
+    bool cursorSet = beginLongStep();
     enterProjectFolder(path);
-    if (!checkProjectFile(path, true))
-        return;
-    discardOrKeep(answer);
-    openProject(path);
-    isLegacyProject = false;
-    enterProjectFolder(path);
+    if (checkProjectFile(path, true)) {
+        discardOrKeep(answer);
+        openProject(path);
+        isLegacyProject = false;
+        enterProjectFolder(path);
+    }
+    restoreWaitCursor(cursorSet);
+}
+
+bool FileMenu::beginLongStep()
+{
+    const bool cursorSet = setWaitCursor();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return cursorSet;
 }
 
 // ---- Saving ----

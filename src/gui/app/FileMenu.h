@@ -110,6 +110,9 @@ private:
     void useMapViewByDefault();
     // The save question before a project closes, with base-map loading held meanwhile.
     int askBeforeClosing();
+    // The wait cursor from the first moment of a long step, with the screen brought up to date
+    // (the file dialog gone) before the work starts; true when this call set it.
+    bool beginLongStep();
     QString settingsFile() const;
     void storeMostRecentProject(const QString& path);
     bool refusedByRunOrBusy(bool checkRun);

@@ -9,8 +9,11 @@ QMessageBox::StandardButton FileMenuPrompts::question(const QString& text,
                                                       QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton defaultButton)
 {
-    return QMessageBox::question(m_parent, ApplicationInfo::applicationName(), text, buttons,
-                                 defaultButton);
+    const bool questionCursor = beginQuestionCursor();
+    const auto answer =
+        QMessageBox::question(m_parent, ApplicationInfo::applicationName(), text, buttons, defaultButton);
+    endQuestionCursor(questionCursor);
+    return answer;
 }
 
 void FileMenuPrompts::message(const QString& text)
@@ -20,7 +23,9 @@ void FileMenuPrompts::message(const QString& text)
 
 void FileMenuPrompts::critical(const QString& text)
 {
+    const bool questionCursor = beginQuestionCursor();
     QMessageBox::critical(m_parent, ApplicationInfo::applicationName(), text, QMessageBox::Ok);
+    endQuestionCursor(questionCursor);
 }
 
 QString FileMenuPrompts::openFileName(const QString& caption, const QString& folder,

@@ -14,6 +14,7 @@
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/ProtectedData.h"
 #include "platform/SystemInfo.h"
 
 #include <QApplication>
@@ -64,9 +65,10 @@ GAppData::GAppData()
     updateTimer = new XUpdateTimer(this);
     animationOutputFolder = getWorkingFolder() + "/" + "animation";
     createCursors();
-    getSettingsFolder();
+    adoptEarlierSettings(QDir::homePath() + "/AppData/" + QCoreApplication::organizationName() + "/"
+                         + QCoreApplication::applicationName());
 
-    setDefaultEnginePaths(SystemInfo::processorArchitecture(), QCoreApplication::applicationDirPath());
+    setDefaultEnginePaths(QCoreApplication::applicationDirPath());
 
     numberOfAgents = 1;
     if (QThread::idealThreadCount() >= 2)
@@ -110,21 +112,42 @@ GAppData::~GAppData()
         gAppData = nullptr;
 }
 
-void GAppData::setDefaultEnginePaths(int architecture, const QString& programFolder)
+void GAppData::setDefaultEnginePaths(const QString& programFolder)
 {
-    QString* const paths[] = {&modflow2005Path, &modflowNwtPath, &mt3dUsgsPath, &mt3dmsPath, &seawatPath,
-                              &modpathPath, &pestPath, &pestchekPath, &beopestPath, &zoneBudgetPath, &gsflowPath};
-    // The MODFLOW-2005 default is the MODFLOW-NWT program, which runs MODFLOW-2005 models too.
-    static const char* const names[] = {
-        "/engine/modflow-nwt/mfnwt", "/engine/modflow-nwt/mfnwt", "/engine/mt3d-usgs/mt3dusgs",
-        "/engine/mt3dms/mt3dms",     "/engine/seawat/swt_v4",     "/engine/modpath/mp7",
-        "/engine/pest/pest",         "/engine/pest/pestchek",     "/engine/pest/beopest",
-        "/engine/ZoneBudget/zonbud", "/engine/gsflow/gsflow"};
-    const bool known = architecture == SystemInfo::ArchitectureX86 || architecture == SystemInfo::ArchitectureX64;
-    for (size_t i = 0; i < std::size(paths); ++i)
-        *paths[i] = known ? programFolder + QLatin1String(names[i]) : QString();
+    struct Engine {
+        QString GAppData::*path;
+        const char* program;
+    };
+    static const Engine engines[] = {
+        {&GAppData::modflow2005Path, "mf2005"}, {&GAppData::modflowNwtPath, "mfnwt"},
+        {&GAppData::mt3dUsgsPath, "mt3dusgs"},  {&GAppData::mt3dmsPath, "mt3dms"},
+        {&GAppData::seawatPath, "swt_v4"},      {&GAppData::modpathPath, "mp7"},
+        {&GAppData::pestPath, "pest"},          {&GAppData::pestchekPath, "pestchek"},
+        {&GAppData::beopestPath, "beopest"},    {&GAppData::zoneBudgetPath, "zonbud"},
+        {&GAppData::gsflowPath, "gsflow"}};
+    for (const Engine& engine : engines) {
+        const QString name = QLatin1String(engine.program);
+        const QFileInfo beside(programFolder + "/" + name);
+        this->*engine.path = beside.isFile() && beside.isExecutable() ? beside.absoluteFilePath() : name;
+    }
     // The desktop's own choice of program for a text file.
     textEditorPath = QStringLiteral("xdg-open");
+}
+
+QString GAppData::engineProblem(const QString& engineName, const QString& path)
+{
+    const QString where = QStringLiteral("\nSet its path in File > Preferences, on the Path tab.");
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty())
+        return QStringLiteral("No program is set for %1.").arg(engineName) + where;
+    if (!checkedExecutable(trimmed).isEmpty())
+        return QString();
+    if (!trimmed.contains('/'))
+        return QStringLiteral("The %1 program \"%2\" was not found on the search path (PATH).").arg(engineName, trimmed)
+            + where;
+    if (!QFileInfo::exists(trimmed))
+        return QStringLiteral("The %1 program \"%2\" does not exist.").arg(engineName, trimmed) + where;
+    return QStringLiteral("The %1 program \"%2\" is not an executable file.").arg(engineName, trimmed) + where;
 }
 
 void GAppData::createCursors()
@@ -151,11 +174,42 @@ void GAppData::createCursors()
         cursors[size_t(i)] = cursorFromImage(QLatin1String(specs[i].image), specs[i].x, specs[i].y, specs[i].fallback);
 }
 
-QString GAppData::settingsFolder()
+namespace {
+
+// A standard location with "/" appended and created; the temporary folder when the desktop
+// names none (no home folder).
+QString standardFolder(QStandardPaths::StandardLocation location)
 {
-    const QString folder = QDir::homePath() + "/AppData/Vantrel Software/Gravale/";
+    QString folder = QStandardPaths::writableLocation(location);
+    if (folder.isEmpty())
+        folder = QDir::tempPath() + "/" + QCoreApplication::applicationName();
+    folder += "/";
     makePath(folder);
     return folder;
+}
+
+}  // namespace
+
+QString GAppData::settingsFolder()
+{
+    return standardFolder(QStandardPaths::AppConfigLocation);
+}
+
+QString GAppData::dataFolder()
+{
+    return standardFolder(QStandardPaths::AppDataLocation);
+}
+
+void GAppData::adoptEarlierSettings(const QString& earlierFolder)
+{
+    const QString folder = settingsFolder();
+    if (QFileInfo::exists(folder + settingsFileName) || !QFileInfo(earlierFolder + "/" + settingsFileName).isFile())
+        return;
+    QFile::copy(earlierFolder + "/" + settingsFileName, folder + settingsFileName);
+    // The key of the protected proxy password; the copy keeps its owner-only rights.
+    const QString key = ProtectedData(earlierFolder, false).keyFilePath();
+    if (QFileInfo(key).isFile())
+        QFile::copy(key, ProtectedData(folder, false).keyFilePath());
 }
 
 QString GAppData::settingsFile() { return settingsFolder() + settingsFileName; }
@@ -234,7 +288,7 @@ void GAppData::deletePendingFiles()
 
 void GAppData::registerTemporaryFile(const QString& path)
 {
-    QFile list(getSettingsFolder() + "TemporaryFilesToBeDeleted.txt");
+    QFile list(dataFolder() + "TemporaryFilesToBeDeleted.txt");
     if (!list.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     list.write((path + "\r\n").toUtf8());
@@ -242,7 +296,7 @@ void GAppData::registerTemporaryFile(const QString& path)
 
 void GAppData::deleteTemporaryFiles(const QString& listFile)
 {
-    const QString path = listFile.simplified().isEmpty() ? getSettingsFolder() + "TemporaryFilesToBeDeleted.txt" : listFile;
+    const QString path = listFile.simplified().isEmpty() ? dataFolder() + "TemporaryFilesToBeDeleted.txt" : listFile;
     QFile list(path);
     if (!list.exists() || !list.open(QIODevice::ReadWrite))
         return;

@@ -48,11 +48,19 @@ public:
     virtual void writeSettings();
     virtual void readSettings();
     void applyProxySettings();
-    // The settings folder, created when missing; ends with "/".
+    // The settings folder, the desktop's configuration place for the program (on Linux
+    // ~/.config/<organisation>/<application>), created when missing; ends with "/".
     QString getSettingsFolder() const;
     // The same folder and the settings file's path, for code that may run without the object.
     static QString settingsFolder();
     static QString settingsFile();
+    // The desktop's data place for the program's own files (caches, the list of temporary files
+    // to delete; on Linux ~/.local/share/<organisation>/<application>), created when missing;
+    // ends with "/". Nothing of a project goes there.
+    static QString dataFolder();
+    // Earlier versions kept the settings in ~/AppData/<organisation>/<application>: the settings
+    // file and its key come along once, when the new folder has no settings file yet.
+    static void adoptEarlierSettings(const QString& earlierFolder);
     QString settingsFilePath() const;
 
     // The project's global-data document (see GAppDataGlobalData.cpp).
@@ -95,9 +103,13 @@ public:
     // an absolute path to an existing executable file, or a bare program name found on PATH.
     // Empty when it is neither.
     static QString checkedExecutable(const QString& path);
-    // Fills the engine paths with this platform's defaults for the architecture (codes of
-    // SystemInfo::Architecture); other architectures leave them empty.
-    void setDefaultEnginePaths(int architecture, const QString& programFolder);
+    // Fills the engine paths with their defaults: the program of that name beside this program
+    // (where the build puts the engines it makes) when it is there, else the bare name, which
+    // a run looks up on PATH.
+    void setDefaultEnginePaths(const QString& programFolder);
+    // Empty when the engine's path (a full path, or a bare name found on PATH) names a program
+    // that can run; else the message that refuses the run, naming the engine and the path.
+    static QString engineProblem(const QString& engineName, const QString& path);
 
     QWidget* mainWidget() const;
 

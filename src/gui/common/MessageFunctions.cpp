@@ -33,7 +33,9 @@ void showBox(const QString& text, QWidget* parent, const QString& title, QMessag
         const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
         box.setIconPixmap(style->standardIcon(pixmap, nullptr, &box).pixmap(size, size));
     }
+    const bool questionCursor = beginQuestionCursor();
     box.exec();
+    endQuestionCursor(questionCursor);
 }
 
 }  // namespace
@@ -55,6 +57,20 @@ bool isWaitCursor()
 {
     const QCursor* cursor = QApplication::overrideCursor();
     return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+bool beginQuestionCursor()
+{
+    if (!isWaitCursor())
+        return false;
+    QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    return true;
+}
+
+void endQuestionCursor(bool changed)
+{
+    if (changed)
+        QApplication::restoreOverrideCursor();
 }
 
 bool setWaitCursor()

@@ -20,6 +20,10 @@ bool setWaitCursor();
 void restoreWaitCursor(bool& setByMe);
 void restoreWaitCursorIfSet();
 bool isWaitCursor();
+// While a long step asks the user something: the ordinary pointer over the question, put back to
+// the wait cursor afterwards. Returns whether it was changed (for the matching end call).
+bool beginQuestionCursor();
+void endQuestionCursor(bool changed);
 
 // Waits on an elapsed-time clock; unless blockEvents, pending events run meanwhile (user input
 // excluded).

@@ -79,6 +79,9 @@ GeoreferenceDialog::GeoreferenceDialog(QWidget* parent, ZModflowData* model)
     connect(actionSave, &QAction::triggered, this, &GeoreferenceDialog::SaveClicked);
     connect(actionLoad, &QAction::triggered, this, &GeoreferenceDialog::LoadClicked);
     pbMoreActions->setMenu(menu);
+    // Enter accepts through the checks; it never opens the Save/Load menu.
+    pbOK->setDefault(true);
+    pbMoreActions->setAutoDefault(false);
 
     attachValidators();
     fillFromModel();
@@ -250,8 +253,10 @@ void GeoreferenceDialog::accept()
 
 void GeoreferenceDialog::finalize(ZModflowData* model)
 {
-    if (model)
-        fields().writeTo(*model, m_geographic);
+    if (!model)
+        return;
+    fields().writeTo(*model, m_geographic);
+    model->ApplyGeoreference();
 }
 
 GeoreferenceFields GeoreferenceDialog::fields() const

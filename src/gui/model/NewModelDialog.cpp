@@ -6,6 +6,7 @@
 #include "common/Geodesy.h"
 #include "common/MapCoordinates.h"
 #include "common/MessageFunctions.h"
+#include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -45,18 +46,18 @@ ZPoint2D pointOf(const QLineEdit* x, const QLineEdit* y)
     return GeoreferenceFields::pointOf(x, y);
 }
 
-QSpinBox* spinBox(QWidget* parent, const char* name, int min, int max, int value)
+XTypedSpinBox* spinBox(QWidget* parent, const char* name, int min, int max, int value)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = new XTypedSpinBox(parent);
     box->setObjectName(name);
     box->setRange(min, max);
     box->setValue(value);
     return box;
 }
 
-QDoubleSpinBox* doubleSpinBox(QWidget* parent, const char* name, double min, double max, double value)
+XTypedDoubleSpinBox* doubleSpinBox(QWidget* parent, const char* name, double min, double max, double value)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new XTypedDoubleSpinBox(parent);
     box->setObjectName(name);
     box->setDecimals(4);
     box->setRange(min, max);
@@ -128,6 +129,10 @@ NewModelDialog::NewModelDialog(QWidget* parent, Qt::WindowFlags flags)
     if (!m_geographic)
         GeoreferenceFields::labelCartesianAxes(m_labelX, m_labelY, m_cornerHeadings);
     timeEdit->setDisplayFormat("hh:mm:ss");
+    // Enter accepts the dialog through its checks; it never presses Load (a file dialog) or Fit.
+    pbOK->setDefault(true);
+    pbLoad->setAutoDefault(false);
+    pbFit->setAutoDefault(false);
     connect(pbFit, &QPushButton::clicked, this, &NewModelDialog::Fit_Clicked);
     connect(pbLoad, &QPushButton::clicked, this, &NewModelDialog::LoadClicked);
     connect(pbOK, &QPushButton::clicked, this, &NewModelDialog::OK_Clicked);
@@ -445,9 +450,11 @@ void NewModelDialog::DefaultValueChanged()
     m_accepted = false;
     const QString lengthProblem = NewModelValues::checkSimulationLength(leSimulationLength->text());
     if (!lengthProblem.isEmpty()) {
-        warn(lengthProblem, leSimulationLength, -1);
+        warn(lengthProblem, leSimulationLength, TimeTab);
         return;
     }
+    if (!numberFieldsAccepted() || !coordinatesAccepted())
+        return;
     QString message;
     const int field = NewModelValues::firstInvalidDefault(defaultTexts(), &message);
     if (field >= 0) {
@@ -455,6 +462,61 @@ void NewModelDialog::DefaultValueChanged()
         return;
     }
     m_accepted = true;
+}
+
+bool NewModelDialog::numberFieldsAccepted()
+{
+    struct Field {
+        QString problem;
+        QWidget* box;
+        int tab;
+    };
+    const Field fields[] = {
+        {sbNumberStressPeriods->problem("Number of Stress Periods"), sbNumberStressPeriods, TimeTab},
+        {dsbStressPeriodMultiplier->problem("Stress Period Length Multiplier"), dsbStressPeriodMultiplier, TimeTab},
+        {sbNumberTimeSteps->problem("Number of Time Steps"), sbNumberTimeSteps, TimeTab},
+        {dsbTimeStepMultiplier->problem("Time Step Length Multiplier"), dsbTimeStepMultiplier, TimeTab},
+        {sbNumberOfColumns->problem("Number of Columns"), sbNumberOfColumns, GridTab},
+        {dsbModelWidthColumns->problem("Total Width of Columns"), dsbModelWidthColumns, GridTab},
+        {sbNumberOfRows->problem("Number of Rows"), sbNumberOfRows, GridTab},
+        {dsbModelWidthRows->problem("Total Width of Rows"), dsbModelWidthRows, GridTab},
+        {sbNumberOfLayers->problem("Number of Layers"), sbNumberOfLayers, GridTab},
+        {dsbModelWidthLayers->problem("Total Thickness of Layers"), dsbModelWidthLayers, GridTab},
+        {dsbModelTopElevation->problem("Top Elevation of the Model Grid"), dsbModelTopElevation, GridTab},
+    };
+    for (const Field& field : fields) {
+        if (!field.problem.isEmpty()) {
+            warn(field.problem, field.box, field.tab);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The fields of the shown georeference page must hold what their filters accept: a field left
+// empty or with a lone sign or point would otherwise be read as 0.
+bool NewModelDialog::coordinatesAccepted()
+{
+    const QString x = m_geographic ? "Longitude" : "X";
+    const QString y = m_geographic ? "Latitude" : "Y";
+    QList<QPair<QLineEdit*, QString>> fields;
+    if (cbGeoreferecingMethod->currentIndex() == 0)
+        fields = {{leAzimuth, "Grid Azimuth"}, {leLongitude, x}, {leLatitude, y}};
+    else
+        fields = {{leLongitudeUL, "Upper-Left " + x}, {leLatitudeUL, "Upper-Left " + y},
+                  {leLongitudeUR, "Upper-Right " + x}, {leLatitudeUR, "Upper-Right " + y},
+                  {leLongitudeLL, "Lower-Left " + x}, {leLatitudeLL, "Lower-Left " + y},
+                  {leLongitudeLR, "Lower-Right " + x}, {leLatitudeLR, "Lower-Right " + y}};
+    for (const auto& [edit, label] : fields) {
+        const auto* validator = qobject_cast<const QDoubleValidator*>(edit->validator());
+        QString text = edit->text();
+        int position = 0;
+        if (!validator || validator->validate(text, position) == QValidator::Acceptable)
+            continue;
+        warn(rangeMessage(label, validator->bottom(), validator->top()), edit, GridTab);
+        return false;
+    }
+    return true;
 }
 
 void NewModelDialog::OK_Clicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TypedNumberBox.h"
 #include "model/GeoreferenceFields.h"
 #include "model/NewModelValues.h"
 
@@ -10,12 +11,10 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QDoubleSpinBox;
 class QDoubleValidator;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
 class QTimeEdit;
@@ -48,19 +47,19 @@ public:
     QTimeEdit* timeEdit = nullptr;
     QLineEdit* leSimulationLength = nullptr;
     QComboBox* cbTimeUnit = nullptr;
-    QSpinBox* sbNumberStressPeriods = nullptr;
-    QDoubleSpinBox* dsbStressPeriodMultiplier = nullptr;
-    QSpinBox* sbNumberTimeSteps = nullptr;
-    QDoubleSpinBox* dsbTimeStepMultiplier = nullptr;
+    XTypedSpinBox* sbNumberStressPeriods = nullptr;
+    XTypedDoubleSpinBox* dsbStressPeriodMultiplier = nullptr;
+    XTypedSpinBox* sbNumberTimeSteps = nullptr;
+    XTypedDoubleSpinBox* dsbTimeStepMultiplier = nullptr;
     // Grid.
     QComboBox* cbLengthUnit = nullptr;
-    QSpinBox* sbNumberOfColumns = nullptr;
-    QDoubleSpinBox* dsbModelWidthColumns = nullptr;
-    QSpinBox* sbNumberOfRows = nullptr;
-    QDoubleSpinBox* dsbModelWidthRows = nullptr;
-    QSpinBox* sbNumberOfLayers = nullptr;
-    QDoubleSpinBox* dsbModelWidthLayers = nullptr;
-    QDoubleSpinBox* dsbModelTopElevation = nullptr;
+    XTypedSpinBox* sbNumberOfColumns = nullptr;
+    XTypedDoubleSpinBox* dsbModelWidthColumns = nullptr;
+    XTypedSpinBox* sbNumberOfRows = nullptr;
+    XTypedDoubleSpinBox* dsbModelWidthRows = nullptr;
+    XTypedSpinBox* sbNumberOfLayers = nullptr;
+    XTypedDoubleSpinBox* dsbModelWidthLayers = nullptr;
+    XTypedDoubleSpinBox* dsbModelTopElevation = nullptr;
     // Georeference.
     QComboBox* cbGeoreferecingMethod = nullptr;
     QStackedWidget* stackedWidget = nullptr;
@@ -104,6 +103,10 @@ private:
     void attachCoordinateFilters();
     NewModelValues::Texts defaultTexts() const;
     void warn(const QString& text, QWidget* field, int tab);
+    // The first number field of the Time and Grid tabs, in tab order, whose text is not a
+    // number in its range: warned about with the field named, on its tab; false then.
+    bool numberFieldsAccepted();
+    bool coordinatesAccepted();
     void scaleGridGeometry(double factor);
 
     bool m_geographic;

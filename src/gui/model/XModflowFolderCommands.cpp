@@ -11,6 +11,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "tree/XObjectList.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -43,7 +44,10 @@ void XModflowFolder::CreateModel()
         dialog.initialize(dis.model);
         if (dialog.exec() != QDialog::Accepted)
             return false;
+        // From the moment the dialog closes: the wait cursor, and the window drawn again where
+        // the dialog was.
         waitSet = setWaitCursor();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         dialog.finalize(dis.model);
         return true;
     });

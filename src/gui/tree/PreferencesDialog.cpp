@@ -463,7 +463,7 @@ void PreferencesDialog::fill()
     table->setRowCount(kEngineCount);
     for (int row = 0; row < kEngineCount; ++row) {
         table->setItem(row, 0, new QTableWidgetItem(kEngines[row].label));
-        table->setItem(row, 1, new QTableWidgetItem(gAppData ? gAppData->*kEngines[row].path : QString()));
+        setEnginePath(row, gAppData ? gAppData->*kEngines[row].path : QString());
     }
     table->selectRow(0);
     if (!gAppData)
@@ -544,7 +544,18 @@ void PreferencesDialog::ModifyClicked(int row, int)
     if (path.simplified().isEmpty())
         return;
     QDir::setCurrent(QFileInfo(path).absolutePath());
-    table->setItem(row, 1, new QTableWidgetItem(path));
+    setEnginePath(row, path);
+}
+
+void PreferencesDialog::setEnginePath(int row, const QString& path)
+{
+    auto* item = new QTableWidgetItem(path);
+    const QString problem = GAppData::engineProblem(engineLabel(row), path);
+    if (!problem.isEmpty()) {
+        item->setForeground(QColor(Qt::red));
+        item->setToolTip(QStringLiteral("Missing: ") + problem);
+    }
+    table->setItem(row, 1, item);
 }
 
 QString PreferencesDialog::chooseExecutable()

@@ -108,6 +108,9 @@ private:
     QWidget* buildProxyTab();
     QWidget* buildMiscTab();
     void fill();
+    // Puts a path in the Path table, in red with the reason as its tool tip when it names no
+    // program that can run.
+    void setEnginePath(int row, const QString& path);
     void applyProcessorRule();
     void pickColor(QFrame* frame);
     bool multiCore() const { return m_logicalProcessors > 1; }

@@ -4,6 +4,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeCells.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowArrayRecords.h"
 #include "support/TestSupport.h"
@@ -569,6 +570,64 @@ TEST_F(DisFileTest, PlanarCornersFollowTheGridExtent)
         EXPECT_NEAR(model->Corners.at(i).x, grown.at(i).x, 1e-9) << i;
         EXPECT_NEAR(model->Corners.at(i).y, grown.at(i).y, 1e-9) << i;
     }
+}
+
+// Making or changing a grid leaves its cell centres where the cells are, so the first shape
+// applied after it finds its cells: a new grid, a refinement, a new georeference, an imported
+// engine model.
+TEST_F(DisFileTest, EveryGridChangeLeavesTheCellsReadyForLookups)
+{
+    model->GridLongitude = 1000;
+    model->GridLatitude = 2000;
+    auto expectReady = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const int ncol = dis->NCOL, nrow = dis->NROW;
+        ASSERT_GT(ncol * nrow, 0);
+        ASSERT_EQ(dis->cellCenters.size(), ncol * nrow);
+        double height = 0;
+        for (double width : dis->DELC)
+            height += width;
+        double left = 0;
+        for (int c = 0; c < ncol; ++c) {
+            double top = 0;
+            for (int r = 0; r < nrow; ++r) {
+                const ZPoint2D centre = dis->cellCenters.at(c + r * ncol);
+                ASSERT_NEAR(centre.x, model->GridLongitude + left + dis->DELR[c] / 2, 1e-6) << c << "," << r;
+                ASSERT_NEAR(centre.y, model->GridLatitude + height - top - dis->DELC[r] / 2, 1e-6) << c << "," << r;
+                top += dis->DELC[r];
+            }
+            left += dis->DELR[c];
+        }
+    };
+
+    ASSERT_TRUE(uniformGrid(4, 2, 1, 1)(*dis));
+    ASSERT_TRUE(dis->BuildNewModelGrid());
+    expectReady("new grid");
+
+    dis->RefineGrid({1, 2, 1, 1}, {3, 1}, {1}, nullptr);
+    ASSERT_EQ(dis->NCOL, 5);
+    ASSERT_EQ(dis->NROW, 4);
+    expectReady("refined");
+
+    // What the georeference dialog's OK does with the corner typed into it.
+    model->GridLongitude = 5000;
+    model->GridLatitude = -300;
+    model->ApplyGeoreference();
+    ASSERT_EQ(model->GridLongitude, 5000);
+    expectReady("georeferenced");
+    ZPolygon2D lowerLeftCell(QRectF(5040, -240, 20, 20), 7.0, 1);
+    const QList<cell> found = ZModflowShapeCells(*dis).GetCellsInPolygon(lowerLeftCell);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].index, 0 + 3 * 5) << "the lower-left cell at its new place";
+
+    const QString copy = folder.filePath("bcf2ss");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", copy));
+    addNameFileEntries(*model, copy + "/" + QDir(copy).entryList({"*.nam"}).value(0));
+    QString log;
+    QTextStream logStream(&log);
+    ASSERT_TRUE(dis->ImportFromModflowFile(&logStream)) << log.toStdString();
+    ASSERT_NE(dis->NCOL * dis->NROW, 20);
+    expectReady("imported");
 }
 
 }  // namespace

@@ -24,26 +24,91 @@ TEST(GAppData, ConstructionDefaults)
     EXPECT_EQ(data.dataStreamVersion, 17);
     EXPECT_FALSE(data.userName.isEmpty());
     EXPECT_TRUE(QFileInfo(data.getSettingsFolder()).isDir());
-    EXPECT_TRUE(data.getSettingsFolder().endsWith("/AppData/Vantrel Software/Gravale/"));
     const int threads = QThread::idealThreadCount();
     EXPECT_EQ(data.numberOfAgents, threads >= 2 ? threads / 2 : 1);
     EXPECT_TRUE(data.blinkTimer.isActive());
     EXPECT_EQ(data.blinkTimer.interval(), 5000);
 }
 
-TEST(GAppData, EnginePathsByArchitecture)
+// The desktop's places: the configuration folder for the settings file, the data folder for the
+// program's own files; nothing under ~/AppData.
+TEST(GAppData, SettingsAndDataGoToTheDesktopsPlaces)
 {
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString share = qEnvironmentVariable("XDG_DATA_HOME");
+    ASSERT_FALSE(config.isEmpty()) << "the test main sets a private configuration place";
     GAppData data;
-    data.setDefaultEnginePaths(SystemInfo::ArchitectureX64, "/opt/gravale");
-    EXPECT_EQ(data.modflowNwtPath, "/opt/gravale/engine/modflow-nwt/mfnwt");
-    EXPECT_EQ(data.modflow2005Path, data.modflowNwtPath);
-    EXPECT_EQ(data.zoneBudgetPath, "/opt/gravale/engine/ZoneBudget/zonbud");
-    data.setDefaultEnginePaths(SystemInfo::ArchitectureArm64, "/opt/gravale");
-    for (const QString& path : {data.modflow2005Path, data.modflowNwtPath, data.mt3dUsgsPath, data.mt3dmsPath,
-                                data.seawatPath, data.modpathPath, data.pestPath, data.pestchekPath,
-                                data.beopestPath, data.zoneBudgetPath, data.gsflowPath})
-        EXPECT_TRUE(path.isEmpty());
-    EXPECT_FALSE(data.textEditorPath.isEmpty());
+    EXPECT_EQ(data.getSettingsFolder(), config + "/Vantrel Software/Gravale/");
+    EXPECT_EQ(data.settingsFilePath(), config + "/Vantrel Software/Gravale/vu11r.ini");
+    EXPECT_EQ(GAppData::dataFolder(), share + "/Vantrel Software/Gravale/");
+    EXPECT_TRUE(QFileInfo(GAppData::dataFolder()).isDir());
+    data.writeSettings();
+    EXPECT_TRUE(QFileInfo(config + "/Vantrel Software/Gravale/vu11r.ini").isFile());
+    EXPECT_FALSE(QFileInfo::exists(QDir::homePath() + "/AppData"));
+}
+
+TEST(GAppData, SettingsOfTheEarlierPlaceComeAlongOnce)
+{
+    QTemporaryDir earlier;
+    ASSERT_TRUE(testsupport::writeWholeFile(earlier.filePath("vu11r.ini"), "[11.0.4]\nMainWindow\\TextEditor=kate\n"));
+    ASSERT_TRUE(testsupport::writeWholeFile(earlier.filePath("protected-data.key"), "key"));
+    const QString settings = GAppData::settingsFile();
+    QFile::remove(settings);
+    QFile::remove(GAppData::settingsFolder() + "protected-data.key");
+
+    GAppData::adoptEarlierSettings(earlier.path());
+    EXPECT_EQ(testsupport::readWholeFile(settings), testsupport::readWholeFile(earlier.filePath("vu11r.ini")));
+    EXPECT_EQ(testsupport::readWholeFile(GAppData::settingsFolder() + "protected-data.key"), "key");
+
+    ASSERT_TRUE(testsupport::writeWholeFile(earlier.filePath("vu11r.ini"), "[changed]\n"));
+    GAppData::adoptEarlierSettings(earlier.path());
+    EXPECT_NE(testsupport::readWholeFile(settings), "[changed]\n") << "a settings file of the new place stays";
+    QFile::remove(settings);
+    QFile::remove(GAppData::settingsFolder() + "protected-data.key");
+}
+
+TEST(GAppData, EnginesDefaultToTheProgramBesideElseToThePath)
+{
+    QTemporaryDir programFolder;
+    GAppData data;
+    data.setDefaultEnginePaths(programFolder.path());
+    EXPECT_EQ(data.modflow2005Path, "mf2005") << "no engine beside the program: looked up on PATH";
+    EXPECT_EQ(data.modflowNwtPath, "mfnwt");
+    EXPECT_EQ(data.zoneBudgetPath, "zonbud");
+
+    const QString built = programFolder.filePath("mf2005");
+    ASSERT_TRUE(testsupport::writeWholeFile(built, "#!/bin/sh\n"));
+    data.setDefaultEnginePaths(programFolder.path());
+    EXPECT_EQ(data.modflow2005Path, "mf2005") << "a file that cannot run is no engine";
+    QFile::setPermissions(built, QFile::permissions(built) | QFileDevice::ExeOwner);
+    data.setDefaultEnginePaths(programFolder.path());
+    EXPECT_EQ(data.modflow2005Path, QFileInfo(built).absoluteFilePath());
+    EXPECT_EQ(data.textEditorPath, "xdg-open");
+}
+
+TEST(GAppData, AnEngineThatCannotRunIsRefusedWithAClearMessage)
+{
+    QTemporaryDir folder;
+    const QString script = folder.filePath("mf2005");
+    ASSERT_TRUE(testsupport::writeWholeFile(script, "#!/bin/sh\n"));
+    const QString where = "\nSet its path in File > Preferences, on the Path tab.";
+    struct Case {
+        QString path;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"", "No program is set for MODFLOW-2005." + where},
+        {"  ", "No program is set for MODFLOW-2005." + where},
+        {folder.filePath("bin/mf2005"), "The MODFLOW-2005 program \"" + folder.filePath("bin/mf2005") + "\" does not exist." + where},
+        {script, "The MODFLOW-2005 program \"" + script + "\" is not an executable file." + where},
+        {"gv-no-such-engine", "The MODFLOW-2005 program \"gv-no-such-engine\" was not found on the search path (PATH)." + where},
+        {"sh", ""},
+        {"/bin/sh", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GAppData::engineProblem("MODFLOW-2005", c.path), c.expected) << c.path.toStdString();
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    EXPECT_EQ(GAppData::engineProblem("MODFLOW-2005", script), "");
 }
 
 TEST(GAppData, ViewExtentMarginAndClamp)
@@ -100,7 +165,7 @@ TEST(GAppData, TemporaryFileListIsWorkedOffAndRemoved)
     data.registerTemporaryFile(present);
     data.registerTemporaryFile(dir.path() + "/missing.bin");
     data.registerTemporaryFile(folder);
-    const QString list = data.getSettingsFolder() + "TemporaryFilesToBeDeleted.txt";
+    const QString list = GAppData::dataFolder() + "TemporaryFilesToBeDeleted.txt";
     EXPECT_TRUE(testsupport::readWholeFile(list).contains("temp.bin\r\n"));
     data.deleteTemporaryFiles();
     EXPECT_FALSE(QFileInfo::exists(present));

@@ -5,7 +5,9 @@
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,10 +23,19 @@ class TestGeoreferenceDialog : public GeoreferenceDialog
 public:
     using GeoreferenceDialog::GeoreferenceDialog;
     QString fileName;
+    int fileDialogs = 0;
 
 protected:
-    QString openFileName() override { return fileName; }
-    QString saveFileName() override { return fileName; }
+    QString openFileName() override
+    {
+        ++fileDialogs;
+        return fileName;
+    }
+    QString saveFileName() override
+    {
+        ++fileDialogs;
+        return fileName;
+    }
 };
 
 // Cartesian or geographic mode for the dialogs built while it lives.
@@ -199,4 +210,22 @@ TEST_F(GeoreferenceDialogTest, GeographicModeBoundsLatitudesAndChecksTheProjecti
     type(dialog.leLatitude, "45");
     type(dialog.leLongitude, "10");
     EXPECT_TRUE(dialog.ValidateCoordinates());
+}
+
+TEST_F(GeoreferenceDialogTest, EnterAcceptsAndNeverOpensTheFileMenu)
+{
+    for (const char* focus : {"azimuth", "more actions"}) {
+        SCOPED_TRACE(focus);
+        TestGeoreferenceDialog dialog(nullptr, &model);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QWidget* field = std::string(focus) == "azimuth" ? static_cast<QWidget*>(dialog.leAzimuth) : dialog.pbMoreActions;
+        field->setFocus();
+        ModalWatcher watcher(&dialog);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.fileDialogs, 0);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+        EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join("|").toStdString();
+    }
 }

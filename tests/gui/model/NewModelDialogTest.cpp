@@ -141,7 +141,7 @@ TEST_F(NewModelDialogTest, BadInputKeepsTheDialogOpenAtTheFailingField)
     dialog.OK_Clicked();
     EXPECT_FALSE(dialog.valuesAccepted());
     EXPECT_EQ(watcher.texts(), QStringList{"Length of Simulation must be > 0.\n\n"});
-    EXPECT_EQ(dialog.tabWidget->currentIndex(), 1) << "the length warning leaves the tab as it is";
+    EXPECT_EQ(dialog.tabWidget->currentIndex(), 0) << "the length's tab is shown";
     EXPECT_EQ(dialog.focusWidget(), dialog.leSimulationLength);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
@@ -172,6 +172,107 @@ TEST_F(NewModelDialogTest, BadInputKeepsTheDialogOpenAtTheFailingField)
     EXPECT_EQ(dialog.sbNumberTimeSteps->value(), 1);
     dialog.sbNumberOfColumns->setValue(5001);
     EXPECT_EQ(dialog.sbNumberOfColumns->value(), 5000);
+}
+
+// What the user types stays in the field; on OK a value out of range or not a number is refused
+// with the field named and its tab shown, whichever tab is current.
+TEST_F(NewModelDialogTest, TypedNumbersStayAsTypedAndBadOnesAreRefusedOnTheirTab)
+{
+    struct Case {
+        const char* field;
+        QString typed;
+        QString message;
+        int tab;
+    };
+    const Case cases[] = {
+        {"sbNumberOfColumns", "-100", "Number of Columns must be between 1 and 5000.\n\n", 1},
+        {"sbNumberOfColumns", "1e5x", "Number of Columns must be between 1 and 5000.\n\n", 1},
+        {"sbNumberOfColumns", "0", "Number of Columns must be between 1 and 5000.\n\n", 1},
+        {"sbNumberOfRows", "5001", "Number of Rows must be between 1 and 5000.\n\n", 1},
+        {"dsbModelWidthColumns", "abc", "Total Width of Columns must be between 0.0001 and 1000000000.\n\n", 1},
+        {"dsbModelTopElevation", "", "Top Elevation of the Model Grid must be between -1000000000 and 1000000000.\n\n", 1},
+        {"sbNumberStressPeriods", "0", "Number of Stress Periods must be between 1 and 99999999.\n\n", 0},
+        {"dsbTimeStepMultiplier", "-1", "Time Step Length Multiplier must be between 0 and 99.99.\n\n", 0},
+        {"leSimulationLength", "abc", "Length of Simulation must be > 0.\n\n", 0},
+        {"leAzimuth", "", "Grid Azimuth must be between 0 and 360.\n\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field + (" " + c.typed).toStdString());
+        NewModelDialog typed;
+        typed.initialize(&model);
+        typed.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&typed));
+        QWidget* field = typed.findChild<QWidget*>(c.field);
+        ASSERT_NE(field, nullptr);
+        typed.tabWidget->setCurrentIndex(c.tab);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, c.typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+        typed.tabWidget->setCurrentIndex(2);  // the field's tab is hidden
+
+        testsupport::ModalWatcher watcher(&typed);
+        QTest::keyClick(typed.defaultValueEdit(V::HK), Qt::Key_Return);
+        EXPECT_EQ(watcher.texts(), QStringList{c.message});
+        EXPECT_FALSE(typed.valuesAccepted());
+        EXPECT_TRUE(typed.isVisible()) << "the dialog stays open";
+        EXPECT_EQ(typed.tabWidget->currentIndex(), c.tab) << "the field's tab is shown";
+        EXPECT_TRUE(field == typed.focusWidget() || field->isAncestorOf(typed.focusWidget()));
+        EXPECT_EQ(field->property("text").toString(), c.typed) << "what was typed is still there";
+    }
+}
+
+class CountingNewModelDialog : public NewModelDialog
+{
+public:
+    int fileDialogs = 0;
+
+protected:
+    QString openFileName() override
+    {
+        ++fileDialogs;
+        return QString();
+    }
+};
+
+// Enter on the Grid tab accepts the dialog through its checks, wherever the focus is; it never
+// opens the georeference file dialog.
+TEST_F(NewModelDialogTest, EnterOnTheGridTabAcceptsAndNeverOpensAFileDialog)
+{
+    for (const char* focus : {"leAzimuth", "sbNumberOfColumns", "pbLoad", "pbFit", "cbLengthUnit"}) {
+        SCOPED_TRACE(focus);
+        CountingNewModelDialog enter;
+        enter.initialize(&model);
+        enter.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&enter));
+        enter.tabWidget->setCurrentIndex(1);
+        QWidget* field = enter.findChild<QWidget*>(focus);
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        testsupport::ModalWatcher watcher(&enter);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(enter.fileDialogs, 0);
+        EXPECT_EQ(enter.result(), QDialog::Accepted);
+        EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join("|").toStdString();
+    }
+
+    CountingNewModelDialog refused;
+    refused.initialize(&model);
+    refused.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&refused));
+    refused.tabWidget->setCurrentIndex(1);
+    refused.sbNumberOfColumns->setFocus();
+    QTest::keyClick(refused.sbNumberOfColumns, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(refused.sbNumberOfColumns, "0");
+    testsupport::ModalWatcher watcher(&refused);
+    QTest::keyClick(refused.sbNumberOfColumns, Qt::Key_Enter);
+    EXPECT_EQ(refused.fileDialogs, 0);
+    EXPECT_NE(refused.result(), QDialog::Accepted);
+    EXPECT_EQ(watcher.texts(), QStringList{"Number of Columns must be between 1 and 5000.\n\n"});
+
+    refused.pbLoad->click();
+    EXPECT_EQ(refused.fileDialogs, 1) << "the button itself still loads";
 }
 
 TEST_F(NewModelDialogTest, FinalizeWritesTheValuesIntoModelAndGrid)

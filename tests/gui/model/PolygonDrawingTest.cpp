@@ -1,6 +1,7 @@
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
+#include "ModalAnswers.h"
 #include "support/FixedFilePrompts.h"
 #include "support/PopupChooser.h"
 #include "app/FileMenu.h"
@@ -10,9 +11,14 @@
 #include "common/XCanvas3D.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
+#include "common/PlaneGeometry.h"
+#include "common/ValueInputDialog.h"
+#include "model/NewModelDialog.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
@@ -107,6 +113,20 @@ protected:
         mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
 
+    // Ctrl+3 (Polygon Tool), then "Add Polygon" from a right click on the middle of the map;
+    // returns what that menu offered.
+    QStringList addPolygonWithTheMouse()
+    {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
+        EXPECT_TRUE(ToolMenu::isPolygonChecked());
+        PopupChooser chooser("Add Polygon");
+        rightClick(QPoint(mapWidget()->width() / 2, mapWidget()->height() / 2));
+        EXPECT_TRUE(chooser.chosen());
+        return chooser.offered();
+    }
+
     // Pixels of the polygon outline colour within r pixels of a widget point.
     int outlinePixelsNear(const QPoint& at, int r)
     {
@@ -139,18 +159,9 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
 
     ToolMenu* tools = ToolMenu::instance();
     ASSERT_TRUE(tools->polygonAction->isEnabled()) << "the editing tools are on while an array is edited";
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
-    ASSERT_TRUE(ToolMenu::isPolygonChecked());
-
     // A right click on the empty map offers the edited array's polygon menu.
-    const QPoint centre(mapWidget()->width() / 2, mapWidget()->height() / 2);
-    {
-        PopupChooser chooser("Add Polygon");
-        rightClick(centre);
-        EXPECT_TRUE(chooser.offered().contains("Add Polygon")) << chooser.offered().join("|").toStdString();
-    }
+    const QStringList offered = addPolygonWithTheMouse();
+    EXPECT_TRUE(offered.contains("Add Polygon")) << offered.join("|").toStdString();
     ASSERT_EQ(conductivity->polygons.size(), 1);
     const QString id = conductivity->polygons[0].m_id;
 
@@ -185,4 +196,84 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
     EXPECT_NEAR(reopened->polygons[0].points.at(0).x, moved.x, 1e-6);
     EXPECT_NEAR(reopened->polygons[0].points.at(0).y, moved.y, 1e-6);
     EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
+}
+
+// The first edit of a new user: File > Create Model, Parameters > HK, a polygon with the value
+// 5 applied with Replace. The cells inside hold 5 at once, after Finish Edit and after the
+// project is saved and opened again; the others keep the default.
+TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
+{
+    ModalAnswers answers("20", "15", "5");
+    window->fileMenu()->createModelAction()->trigger();
+    ASSERT_EQ(models()->GetModelItems().size(), 1) << answers.texts().join("|").toStdString();
+    XModflowItem* item = models()->GetModelItems().first();
+    ZModflowDiscretization* dis = item->model()->discretization;
+    ASSERT_NE(dis, nullptr);
+    ASSERT_EQ(dis->NCOL, 20);
+    ASSERT_EQ(dis->NROW, 15);
+    ZModflowAquiferProperty* conductivity = editConductivity(item);
+    ASSERT_NE(conductivity, nullptr);
+    const double defaultValue = conductivity->currentValues.value(0);
+    ASSERT_EQ(conductivity->currentValues.size(), 300);
+
+    addPolygonWithTheMouse();
+    ASSERT_EQ(conductivity->polygons.size(), 1);
+    // The upper-left corner dragged to the middle of the grid: the polygon covers part of it.
+    double cx = 0, cy = 0;
+    ASSERT_TRUE(dis->GetCellCenter(10, 7, cx, cy)) << "the grid's nodes are there at once";
+    leftDrag(widgetPoint(conductivity->polygons[0].points.at(0)), widgetPoint(ZPoint2D(cx, cy)));
+    const QPoint vertex = widgetPoint(conductivity->polygons[0].points.at(0));
+    {
+        PopupChooser chooser("Edit Polygon Data");
+        rightClick(vertex);
+        ASSERT_TRUE(chooser.chosen());
+    }
+    ASSERT_EQ(conductivity->polygons[0].values.value(0), 5.0);
+    {
+        PopupChooser chooser("Apply Polygon/Replace");
+        rightClick(vertex);
+        ASSERT_TRUE(chooser.chosen());
+    }
+
+    // The cells whose centres the polygon holds, from a freshly built list of centres.
+    const ZPolygon2D polygon = conductivity->polygons[0];
+    dis->UpdateGridPoints();
+    QList<int> inside;
+    for (int i = 0; i < dis->cellCenters.size(); ++i)
+        if (isPointInPolygon(polygon, dis->cellCenters.at(i)))
+            inside << i;
+    ASSERT_GT(inside.size(), 0);
+    ASSERT_LT(inside.size(), 300);
+    auto expectFiveInside = [&](const QList<double>& values, const char* when) {
+        ASSERT_EQ(values.size(), 300) << when;
+        int fives = 0;
+        for (int i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(values[i], inside.contains(i) ? 5.0 : defaultValue) << when << ", cell " << i;
+            fives += values[i] == 5.0;
+        }
+        EXPECT_EQ(fives, inside.size()) << when;
+    };
+    expectFiveInside(conductivity->currentValues, "at once");
+
+    keepChanges.messages.clear();  // the statistics come as a message to the person
+    {
+        PopupChooser chooser("Cell Statistics");
+        rightClick(vertex);
+        ASSERT_TRUE(chooser.chosen());
+    }
+    ASSERT_EQ(keepChanges.messages.size(), 1);
+    EXPECT_TRUE(keepChanges.messages[0].startsWith(QString("Number of cells = %1\n").arg(inside.size())))
+        << keepChanges.messages[0].toStdString();
+
+    ToolMenu::instance()->finishEditAction->trigger();
+    ASSERT_EQ(item->model()->editingData, nullptr);
+    QList<double> stored;
+    ASSERT_TRUE(ZModflowUtility::readDoubleList(item->model()->m_id, "ModelData", "MDT_HK", 0, -1, -1, stored));
+    expectFiveInside(stored, "after Finish Edit");
+
+    reopen();
+    ASSERT_EQ(models()->GetModelItems().size(), 1);
+    ZModflowAquiferProperty* reopened = editConductivity(models()->GetModelItems().first());
+    ASSERT_NE(reopened, nullptr);
+    expectFiveInside(reopened->currentValues, "after saving and opening the project");
 }

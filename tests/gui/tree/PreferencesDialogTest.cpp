@@ -221,3 +221,35 @@ TEST_F(PreferencesTest, SaveQuestionAnswersAndStandingOption)
         EXPECT_EQ(app->saveProjectFileOption, c.option) << c.name;
     }
 }
+
+// The Path tab marks a path that names no program as missing (red, with the reason as its tool
+// tip); an engine found beside the program or on PATH is shown plainly, and so is a chosen one.
+TEST_F(PreferencesTest, PathsThatNameNoProgramAreMarkedMissing)
+{
+    const QString script = folder.filePath("mf2005");
+    ASSERT_TRUE(testsupport::writeWholeFile(script, "#!/bin/sh\n"));
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    app->modflow2005Path = folder.filePath("bin/engine/mf2005");
+    app->modflowNwtPath = "sh";
+    app->mt3dUsgsPath = "gv-no-such-engine";
+    TestPreferencesDialog dialog(nullptr, 2);
+    dialog.show();
+    auto missing = [&](int row) { return dialog.table->item(row, 1)->foreground().color() == QColor(Qt::red); };
+    EXPECT_EQ(dialog.table->item(0, 1)->text(), folder.filePath("bin/engine/mf2005")) << "the path is shown as stored";
+    EXPECT_TRUE(missing(0));
+    EXPECT_EQ(dialog.table->item(0, 1)->toolTip(),
+              "Missing: The MODFLOW-2005 program \"" + folder.filePath("bin/engine/mf2005")
+                  + "\" does not exist.\nSet its path in File > Preferences, on the Path tab.");
+    EXPECT_FALSE(missing(1)) << "found on PATH";
+    EXPECT_TRUE(dialog.table->item(1, 1)->toolTip().isEmpty());
+    EXPECT_TRUE(missing(2));
+    EXPECT_TRUE(dialog.table->item(2, 1)->toolTip().contains("was not found on the search path"));
+
+    dialog.executable = script;
+    dialog.ModifyClicked(0, 1);
+    EXPECT_EQ(dialog.table->item(0, 1)->text(), script);
+    EXPECT_FALSE(missing(0));
+    dialog.accept();
+    EXPECT_EQ(app->modflow2005Path, script);
+    EXPECT_TRUE(GAppData::engineProblem("MODFLOW-2005", app->modflow2005Path).isEmpty());
+}
