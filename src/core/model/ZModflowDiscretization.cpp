@@ -945,34 +945,30 @@ ZModflowDiscretization::IboundCounts ZModflowDiscretization::countIbound(int lay
     return counts;
 }
 
+// A count over all layers, kept in `cache` until the IBOUND arrays change (-1).
+int ZModflowDiscretization::cachedIboundCount(qint32& cache, int IboundCounts::*field) const
+{
+    if (cache < 0) {
+        cache = 0;
+        for (int layer = 0; layer < NLAY; ++layer)
+            cache += countIbound(layer).*field;
+    }
+    return cache;
+}
+
 int ZModflowDiscretization::GetNumberOfActiveCells()
 {
-    if (activeCellCount < 0) {
-        activeCellCount = 0;
-        for (int layer = 0; layer < NLAY; ++layer)
-            activeCellCount += countIbound(layer).active;
-    }
-    return activeCellCount;
+    return cachedIboundCount(activeCellCount, &IboundCounts::active);
 }
 
 int ZModflowDiscretization::GetNumberOfInactiveCells()
 {
-    if (inactiveCellCount < 0) {
-        inactiveCellCount = 0;
-        for (int layer = 0; layer < NLAY; ++layer)
-            inactiveCellCount += countIbound(layer).inactive;
-    }
-    return inactiveCellCount;
+    return cachedIboundCount(inactiveCellCount, &IboundCounts::inactive);
 }
 
 int ZModflowDiscretization::GetNumberOfFixedHeadCells()
 {
-    if (fixedHeadCellCount < 0) {
-        fixedHeadCellCount = 0;
-        for (int layer = 0; layer < NLAY; ++layer)
-            fixedHeadCellCount += countIbound(layer).fixedHead;
-    }
-    return fixedHeadCellCount;
+    return cachedIboundCount(fixedHeadCellCount, &IboundCounts::fixedHead);
 }
 
 int ZModflowDiscretization::GetNumberOfActiveCells(int layer) const

@@ -224,6 +224,7 @@ private:
         int fixedHead = 0;
     };
     IboundCounts countIbound(int layer) const;
+    int cachedIboundCount(qint32& cache, int IboundCounts::*field) const;
     void countAllLayers();
     bool nodesMatchGrid(const QVector<ZPoint2D>& nodes) const;
     void ensureEdges();
