@@ -820,12 +820,18 @@ double ZModflowDiscretization::GetReferenceLength(bool withThickness)
 // ---------------------------------------------------------------------------------------------
 // Elevations
 
-double ZModflowDiscretization::GetCellTop(int column, int row, int layer) const
+// The stored elevation array's value of one cell; kNoElevation outside the grid.
+double ZModflowDiscretization::cellElevation(int column, int row, int layer, const char* key) const
 {
     const int index = GetCellIndex3D(column, row, layer);
     if (index < 0 || !model)
         return kNoElevation;
-    return model->GetCellValue(index, QLatin1String(kCellTop));
+    return model->GetCellValue(index, QLatin1String(key));
+}
+
+double ZModflowDiscretization::GetCellTop(int column, int row, int layer) const
+{
+    return cellElevation(column, row, layer, kCellTop);
 }
 
 double ZModflowDiscretization::GetCellTop(const ZCell3D& cell) const
@@ -835,10 +841,7 @@ double ZModflowDiscretization::GetCellTop(const ZCell3D& cell) const
 
 double ZModflowDiscretization::GetCellBottom(int column, int row, int layer) const
 {
-    const int index = GetCellIndex3D(column, row, layer);
-    if (index < 0 || !model)
-        return kNoElevation;
-    return model->GetCellValue(index, QLatin1String(kCellBottom));
+    return cellElevation(column, row, layer, kCellBottom);
 }
 
 double ZModflowDiscretization::GetCellBottom(const ZCell3D& cell) const

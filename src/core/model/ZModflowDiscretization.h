@@ -225,6 +225,7 @@ private:
     };
     IboundCounts countIbound(int layer) const;
     int cachedIboundCount(qint32& cache, int IboundCounts::*field) const;
+    double cellElevation(int column, int row, int layer, const char* key) const;
     void countAllLayers();
     bool nodesMatchGrid(const QVector<ZPoint2D>& nodes) const;
     void ensureEdges();
