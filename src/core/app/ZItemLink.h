@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class ZModflowData;
+class ZModflowPackage;
 class ZObjectData;
 
 // The table-of-contents entry that shows a data object, as the object sees it: its check and
@@ -42,6 +43,9 @@ public:
     virtual ZItemLink* childFolderLink(const QString& key) const = 0;
     virtual void RestoreChildItem(const QString& typeKey, const QString& key) = 0;
     virtual void EmitCellDataChanged(const QString& name) = 0;
+    // A package's build step or data check is about to start (the run dialog shows it).
+    virtual void EmitWriteInputFileStart(ZModflowPackage* package) = 0;
+    virtual void EmitCheckModelDataStart(ZModflowPackage* package) = 0;
 
     // Keys of the model's child folders, in the order of the model document.
     static QStringList folderKeys();
