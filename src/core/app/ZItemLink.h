@@ -42,6 +42,9 @@ public:
     virtual ZItemLink* childFolderLink(const QString& key) const = 0;
     virtual void RestoreChildItem(const QString& typeKey, const QString& key) = 0;
     virtual void EmitCellDataChanged(const QString& name) = 0;
+    // Shows the model's data of a cell (a 3-D index; -1 the current cell) again, after values
+    // changed.
+    virtual void ShowData(int /*cellIndex*/) {}
 
     // Keys of the model's child folders, in the order of the model document.
     static QStringList folderKeys();
