@@ -270,6 +270,9 @@ bool ZModflowData::makeWritable(const QString& path) const
 
 bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByteArray& bytes)
 {
+    // Without a project folder the model folder would be a folder at the root.
+    if (m_id.isEmpty() || projectFolderPath().isEmpty())
+        return false;
     const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
     if (QFileInfo::exists(path) && !makeWritable(path))
         return false;
