@@ -542,3 +542,25 @@ TEST_F(PackageStorage, PeriodChangesOfATransientSandboxDropItsCurrentFiles)
             EXPECT_EQ(grid.GetCellValue(3, "MDT_TransientSandBox2"), 5.0);
     }
 }
+
+// Rows replaced or thrown away by the package take the working files made from them along.
+TEST_F(PackageStorage, RestoringOrClearingDropsTheWorkingFiles)
+{
+    SmallGridProject project(1);
+    ZModflowData& grid = *project.model;
+    const QString file = grid.GetBinaryFolderPath(false) + "MDT_HK_Layer1.bin";
+    RowPackage hk(&grid, "MDT_HK");
+    ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, {1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(hk.BackupData());
+    for (const char* step : {"restore", "clear"}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(grid.SetCellValue(2, 0, 30.0, "MDT_HK"));
+        ASSERT_EQ(grid.GetCellValue(2, "MDT_HK"), 30.0);
+        if (QString(step) == "restore")
+            ASSERT_TRUE(hk.RestoreBackup());
+        else
+            hk.clearData();
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    EXPECT_EQ(grid.GetCellValue(2, "MDT_HK"), ZModflowData::kNotAvailable);  // no rows left
+}
