@@ -46,6 +46,9 @@ public:
     // A package's build step or data check is about to start (the run dialog shows it).
     virtual void EmitWriteInputFileStart(ZModflowPackage* package) = 0;
     virtual void EmitCheckModelDataStart(ZModflowPackage* package) = 0;
+    // Shows the model's data of a cell (a 3-D index; -1 the current cell) again, after values
+    // changed.
+    virtual void ShowData(int /*cellIndex*/) {}
 
     // Keys of the model's child folders, in the order of the model document.
     static QStringList folderKeys();

@@ -128,11 +128,13 @@ QString documentError(const QByteArray& document, bool& prematureEnd)
 
 ZModflowData::ZModflowData()
 {
+    registerLiveModel(this, true);
     initializeSettings();
 }
 
 ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey) : ZFDModel(item ? item->itemLink() : nullptr)
 {
+    registerLiveModel(this, true);
     initializeSettings();
     m_qsStorageKey = databaseKey;
     const Environment& env = environment();
@@ -167,6 +169,7 @@ ZModflowData::~ZModflowData()
     if (!m_id.isEmpty())
         ZModflowUtility::deleteAllModelData(m_id);
     RemoveModel();
+    registerLiveModel(this, false);
 }
 
 void ZModflowData::RemoveModel()
@@ -184,6 +187,10 @@ void ZModflowData::RemoveModel()
     delete discretization;  // one that never joined the list
     discretization = nullptr;
     typedPackages.fill(nullptr);
+    layerFiles.closeAll();
+    layerFileKeys.clear();
+    cellTopCache.clear();
+    cellBottomCache.clear();
     if (!m_id.isEmpty() && !projectFolderPath().isEmpty())
         QDir(GetBinaryFolder(false)).removeRecursively();
     packages.clear();
@@ -621,24 +628,6 @@ int ZModflowData::GetNumberOfLayers() const
 int ZModflowData::GetNumberOfStressPeriods() const
 {
     return discretization ? discretization->NPER : -1;
-}
-
-double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
-{
-    const int perLayer = discretization ? discretization->NCOL * discretization->NROW : 0;
-    if (perLayer <= 0 || index3D < 0)
-        return kNotAvailable;
-    const int layer = index3D / perLayer;
-    const int index = index3D % perLayer;
-    if (layer >= discretization->NLAY)
-        return kNotAvailable;
-    if (arrayName.compare(QLatin1String("MDT_IBOUND"), Qt::CaseInsensitive) == 0 && layer == currentLayer
-        && currentLayerIBOUND.size() == perLayer)
-        return currentLayerIBOUND[index];
-    QList<double> values;
-    if (!cellArrays.layerArray(m_id, arrayName, layer, perLayer, values))
-        return kNotAvailable;
-    return values[index];
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "app/ZFDModel.h"
 #include "model/ModflowInputFile.h"
 #include "model/ZCamera.h"
-#include "model/ZCellArrayCache.h"
+#include "model/ZLayerFileHandles.h"
 
 #include <QByteArray>
 #include <QList>
@@ -216,11 +216,47 @@ public:
     int GetNumberOfLayers() const;
     int GetNumberOfStressPeriods() const;
 
-    // Value of one cell (3-D index column + NCOL * (row + NROW * layer)) of a per-layer cell
-    // array such as "MDT_CellTop", "MDT_CellBottom" or "MDT_IBOUND"; the largest finite double
-    // when the array or the cell is not available.
+    // Per-layer working files. Each layer of a stored array (key such as "MDT_CellTop",
+    // "MDT_IBOUND", "MDT_HK") has a working copy "<key>_Layer<n>.bin" (n = layer + 1) in the
+    // binary folder: NCOL x NROW doubles in the machine's byte order, row after row, no header.
+    // Single cells are read and written there; the tops and bottoms of models below the
+    // application's cell-cache limit are in addition kept in cellTopCache and cellBottomCache.
+    // Writing an array's rows through ZModflowUtility drops the files and caches made from
+    // them, so the next read takes the stored values.
+    //
+    // Value of one cell (3-D index column + NCOL * (row + NROW * layer)); the file is made from
+    // the stored rows when missing. The current layer's IBOUND comes from its edit buffer while
+    // that has a layer's size. The largest finite double when no value can be had.
     double GetCellValue(int index3D, const QString& arrayName) const;
     static constexpr double kNotAvailable = std::numeric_limits<double>::max();
+    // Writes one cell into the layer's file (made first when missing) and the caches; the stored
+    // rows stay as they are. True also when the cell lies beyond the end of an older file.
+    bool SetCellValue(int index2D, int layer, double value, const QString& typeKey);
+    // (Re)writes a layer's file from the stored row, the rest of the layer (or all of it without
+    // a row) at defaultValue. False for a layer outside the grid, an array that has no row at
+    // all, a read-only file the person does not let us change, or a file that cannot be written.
+    // The file is always rewritten; force is kept for the callers that ask for it.
+    bool CreateLayerBinaryFile(const QString& typeKey, bool force, int layer, double defaultValue);
+    // Every layer, each attempted; true when all were written.
+    bool CreateLayerBinaryFiles(const QString& typeKey, bool force, double defaultValue);
+    // Writes values (at most a layer's worth, the rest at 0) as the layer's file.
+    bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values);
+    // Deletes the files "<key>_Layer*.bin" (any letter case) of one array, or every "*.bin".
+    void DeleteLayerBinaryFiles(const QString& typeKey);
+    void DeleteAllLayerBinaryFiles();
+    QString GetBinaryFolderPath(bool create) const;  // the binary folder with a trailing "/"
+    // Stored tops and bottoms of every layer resampled for split columns and rows, or split
+    // into sub-layers of equal thickness, before the grid takes its new size. The working
+    // files are left to the caller.
+    void RefineCellTopsBottomsInPlane(const QList<int>& columnCounts, const QList<int>& rowCounts);
+    void RefineCellTopsBottomsLayers(const QList<int>& layerCounts);
+    // Called by the ModelData writers: rows of name (upper case) and layer (-1: any layer;
+    // prefix: every name beginning with it) of the model changed.
+    static void ArrayRowsChanged(const QString& modelId, const QString& name, int layer, bool prefix);
+    // Every layer's tops (bottoms) one after the other, as GetCellValue reads them for models
+    // below the cache limit; empty until the first read.
+    mutable QList<double> cellTopCache;
+    mutable QList<double> cellBottomCache;
 
     // Marks every package whose input depends on the given data (an XEnum::ModelDataType,
     // listed in the package's dependsOnDataTypes) as modified.
@@ -360,5 +396,20 @@ private:
 
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;
     std::array<ZModflowPackage*, kPackageKindCount> typedPackages{};
-    mutable ZCellArrayCache cellArrays;
+
+    // Per-layer working files.
+    QString layerFileName(const QString& typeKey, int layer) const;
+    int cellCacheLimit() const;
+    bool belowCacheLimit() const;
+    QList<double>* elevationCache(const QString& typeKey) const;
+    void fillElevationCache(const QString& typeKey, QList<double>& cache) const;
+    double readLayerFileValue(const QString& typeKey, int layer, int index2D) const;
+    bool storedLayerValues(const QString& typeKey, int layer, QList<double>& values) const;
+    bool makeWritable(const QString& path) const;
+    bool writeLayerFile(const QString& typeKey, int layer, const QByteArray& bytes);
+    void forgetLayerFiles(const QString& typeKey, int layer);
+    void rowsChanged(const QString& name, int layer, bool prefix);
+    static void registerLiveModel(ZModflowData* model, bool live);
+    mutable ZLayerFileHandles layerFiles;
+    QMap<QString, QStringList> layerFileKeys;  // the keys files were made under, by upper-case key
 };

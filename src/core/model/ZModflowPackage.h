@@ -144,6 +144,9 @@ public:
     void setModifiedFlags();
     // Tells the model's views that this package's cell data changed (and remembers it).
     void announceCellDataChanged();
+    // Drops the model's working files of a transient sandbox type (others: nothing) when period
+    // is the model's current stress period, after that period's rows changed.
+    void dropPeriodWorkingFiles(int type, int period);
 
     QList<double> currentValues;  // the loaded layer, NCOL*NROW values, index column + row*NCOL
     int loadedPeriod = -2;        // key of currentValues; -2 nothing loaded

@@ -103,10 +103,6 @@ public:
     // layer up; the elevation arrays are left to the two operations below.
     void RefineGridData(const QList<int>& columnCounts, const QList<int>& rowCounts,
         const QList<int>& layerCounts, ProgressSteps* progress, int period, int species);
-    // The stored top and bottom elevations of every layer, resampled in the plane, or split into
-    // sub-layers of equal thickness.
-    void RefineElevationColumnsRows(const QList<int>& columnCounts, const QList<int>& rowCounts);
-    void RefineElevationLayers(const QList<int>& layerCounts);
 
 
     int dataType = 0;
