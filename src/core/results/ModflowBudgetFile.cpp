@@ -89,8 +89,7 @@ ModflowBudgetFile::Status ModflowBudgetFile::readRecord(qint64 offset, int numbe
             return compact;
     }
     if (record.size < 0 || record.size > remaining) {
-        const qint64 needed = record.size < 0 ? remaining + 1 : record.size;
-        note(resultfile::cutShort(file, name, remaining, needed));
+        note(resultfile::cutShort(file, name, remaining, record.size));
         return Status::CutShort;
     }
     const qint64 layers = std::abs(qint64(record.nlay));

@@ -4,6 +4,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 qint32 int32At(const char* bytes, int position)
@@ -65,11 +68,14 @@ bool ModflowLayerRecordFile::scan(const std::function<void(qint64, const Header&
             note(resultfile::invalidGrid(m_file.fileName(), recordName(number, offset), header.ncol, header.nrow));
             return true;
         }
-        const qint64 valueBytes = 4 * qint64(header.ncol) * header.nrow;
-        if (valueBytes > remaining - kHeaderBytes) {
-            note(resultfile::cutShort(m_file.fileName(), recordName(number, offset), remaining, kHeaderBytes + valueBytes));
+        const qint64 cells = qint64(header.ncol) * header.nrow;  // both positive: at most 2^62
+        if (cells > (remaining - kHeaderBytes) / 4) {
+            const bool sizeFits = cells <= (std::numeric_limits<qint64>::max() - kHeaderBytes) / 4;
+            note(resultfile::cutShort(m_file.fileName(), recordName(number, offset), remaining,
+                                      sizeFits ? kHeaderBytes + 4 * cells : -1));
             return true;
         }
+        const qint64 valueBytes = 4 * cells;
         if (header.ncol == m_ncol && header.nrow == m_nrow)
             visit(offset, header);
         else

@@ -28,6 +28,11 @@ QString recordAt(qint64 offset)
 
 QString cutShort(const QString& file, const QString& record, qint64 bytesInFile, qint64 bytesNeeded)
 {
+    if (bytesNeeded < 0)
+        return QStringLiteral("%1: %2 is cut short: the file holds %3 bytes, fewer than its header asks for. %4")
+            .arg(shown(file), record)
+            .arg(bytesInFile)
+            .arg(kLeftOut);
     return QStringLiteral("%1: %2 is cut short: the file holds %3 of its %4 bytes. %5")
         .arg(shown(file), record)
         .arg(bytesInFile)

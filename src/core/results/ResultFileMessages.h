@@ -11,6 +11,7 @@ QString recordNumbered(int number, qint64 offset);
 // "the record at byte <offset>"
 QString recordAt(qint64 offset);
 
+// bytesNeeded below 0: a size too large to state.
 QString cutShort(const QString& file, const QString& record, qint64 bytesInFile, qint64 bytesNeeded);
 QString invalidGrid(const QString& file, const QString& record, qint64 ncol, qint64 nrow);
 QString otherGrid(const QString& file, const QString& record, qint64 ncol, qint64 nrow, int modelColumns, int modelRows);

@@ -142,7 +142,7 @@ std::unique_ptr<float[]> ZModflowFlowResult::ReadTermRecord(const QString& label
     ModflowBudgetFile::Record record;
     if (!reread(file, *listed, record))
         return nullptr;
-    auto values = std::make_unique<float[]>(static_cast<size_t>(file.cells()));
+    std::unique_ptr<float[]> values(new float[static_cast<size_t>(file.cells())]);  // filled by the read
     ok = file.readArray(record, values.get());
     keepMessages(file.messages());
     return ok ? std::move(values) : nullptr;

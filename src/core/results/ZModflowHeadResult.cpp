@@ -62,7 +62,7 @@ std::unique_ptr<float[]> ZModflowHeadResult::ReadRecord(int position)
     ModflowLayerRecordFile file(m_path, columns(), rows());
     if (!recordStillIndexed(file, m_index.at(position)))
         return nullptr;
-    auto values = std::make_unique<float[]>(static_cast<size_t>(file.cellsPerLayer()));
+    std::unique_ptr<float[]> values(new float[static_cast<size_t>(file.cellsPerLayer())]);  // filled by the read
     const bool read = file.readValues(m_index.at(position).offset, values.get());
     keepMessages(file.messages());
     return read ? std::move(values) : nullptr;

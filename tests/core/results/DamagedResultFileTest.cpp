@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <functional>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -117,6 +118,8 @@ TEST_F(DamagedResultFileTest, HeadRecordsOfAnotherOrNoGrid)
         {"NCOL 0", 0, 3, 1, "record 2 (byte 164) has no valid grid size (NCOL 0, NROW 3)"},
         {"NROW negative", 10, -3, 1, "record 2 (byte 164) has no valid grid size (NCOL 10, NROW -3)"},
         {"a grid larger than the file", 100000, 100000, 1, "record 2 (byte 164) is cut short"},
+        {"a grid beyond any file size", std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 1,
+         "record 2 (byte 164) is cut short: the file holds 228 bytes, fewer than its header asks for."},
     };
     for (const BadLayerFile& c : cases) {
         SCOPED_TRACE(c.name);
