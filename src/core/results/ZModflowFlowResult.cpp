@@ -337,24 +337,96 @@ std::unique_ptr<float[]> ZModflowFlowResult::termRow(const char* label, const QD
 }
 
 // The eighteen face-flow accessors.
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFace(const QDateTime& d, int i) { return termLayer(kRightFace, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFaceColumn(const QDateTime& d, int i) { return termColumn(kRightFace, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFaceRow(const QDateTime& d, int i) { return termRow(kRightFace, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFace(const QDateTime& d, int i) { return termLayer(kFrontFace, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFaceColumn(const QDateTime& d, int i) { return termColumn(kFrontFace, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFaceRow(const QDateTime& d, int i) { return termRow(kFrontFace, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFace(const QDateTime& d, int i) { return termLayer(kLowerFace, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFaceColumn(const QDateTime& d, int i) { return termColumn(kLowerFace, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFaceRow(const QDateTime& d, int i) { return termRow(kLowerFace, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFaceCorrection(const QDateTime& d, int i) { return termLayer(kRightFaceCorrection, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFaceCorrectionColumn(const QDateTime& d, int i) { return termColumn(kRightFaceCorrection, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFaceCorrectionRow(const QDateTime& d, int i) { return termRow(kRightFaceCorrection, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFaceCorrection(const QDateTime& d, int i) { return termLayer(kFrontFaceCorrection, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFaceCorrectionColumn(const QDateTime& d, int i) { return termColumn(kFrontFaceCorrection, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFaceCorrectionRow(const QDateTime& d, int i) { return termRow(kFrontFaceCorrection, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFaceCorrection(const QDateTime& d, int i) { return termLayer(kLowerFaceCorrection, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFaceCorrectionColumn(const QDateTime& d, int i) { return termColumn(kLowerFaceCorrection, d, i); }
-std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFaceCorrectionRow(const QDateTime& d, int i) { return termRow(kLowerFaceCorrection, d, i); }
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFace(const QDateTime& d, int i)
+{
+    return termLayer(kRightFace, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFaceColumn(const QDateTime& d, int i)
+{
+    return termColumn(kRightFace, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFaceRow(const QDateTime& d, int i)
+{
+    return termRow(kRightFace, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFace(const QDateTime& d, int i)
+{
+    return termLayer(kFrontFace, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFaceColumn(const QDateTime& d, int i)
+{
+    return termColumn(kFrontFace, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFaceRow(const QDateTime& d, int i)
+{
+    return termRow(kFrontFace, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFace(const QDateTime& d, int i)
+{
+    return termLayer(kLowerFace, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFaceColumn(const QDateTime& d, int i)
+{
+    return termColumn(kLowerFace, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFaceRow(const QDateTime& d, int i)
+{
+    return termRow(kLowerFace, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFaceCorrection(const QDateTime& d, int i)
+{
+    return termLayer(kRightFaceCorrection, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFaceCorrectionColumn(const QDateTime& d, int i)
+{
+    return termColumn(kRightFaceCorrection, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowRightFaceCorrectionRow(const QDateTime& d, int i)
+{
+    return termRow(kRightFaceCorrection, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFaceCorrection(const QDateTime& d, int i)
+{
+    return termLayer(kFrontFaceCorrection, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFaceCorrectionColumn(const QDateTime& d, int i)
+{
+    return termColumn(kFrontFaceCorrection, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowFrontFaceCorrectionRow(const QDateTime& d, int i)
+{
+    return termRow(kFrontFaceCorrection, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFaceCorrection(const QDateTime& d, int i)
+{
+    return termLayer(kLowerFaceCorrection, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFaceCorrectionColumn(const QDateTime& d, int i)
+{
+    return termColumn(kLowerFaceCorrection, d, i);
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::GetFlowLowerFaceCorrectionRow(const QDateTime& d, int i)
+{
+    return termRow(kLowerFaceCorrection, d, i);
+}
+
 
 double ZModflowFlowResult::meanFace(const char* label, const QDateTime& date, const QList<int>& cells)
 {

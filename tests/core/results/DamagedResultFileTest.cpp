@@ -68,6 +68,11 @@ TEST_F(DamagedResultFileTest, EveryTruncationOfABudgetFile)
 {
     const QByteArray whole = fixtureBytes("fhb.cbc");
     ASSERT_EQ(whole.size(), 20 * kBudgetRecordBytes);
+    ASSERT_TRUE(placeBytes(whole, model->budgetFileName));
+    ZModflowFlowResult wholeReader(model.get());
+    ASSERT_TRUE(wholeReader.ScanBudgetFile(kSpecified));
+    const QList<ModflowResultTime> wholeIndex = wholeReader.GetIndex(kSpecified);
+    ASSERT_EQ(wholeIndex.size(), 20);
     for (int length = 0; length <= whole.size(); ++length) {
         SCOPED_TRACE(length);
         ASSERT_TRUE(placeBytes(whole.left(length), model->budgetFileName));
@@ -90,12 +95,11 @@ TEST_F(DamagedResultFileTest, EveryTruncationOfABudgetFile)
             EXPECT_NE(reader.ReadTermRecord(kSpecified, lastWhole.period, lastWhole.step, ok), nullptr);
             EXPECT_TRUE(ok);
         }
-        const int cutPeriod = whole_records < 10 ? 1 : whole_records < 14 ? 2 : 3;
-        const int cutStep = whole_records < 10 ? whole_records + 1 : whole_records < 14 ? whole_records - 9 : whole_records - 13;
         if (whole_records < 20) {
-            EXPECT_EQ(reader.ReadTermRecord(kSpecified, cutPeriod, cutStep, ok), nullptr);
+            const ModflowResultTime& cut = wholeIndex.at(whole_records);
+            EXPECT_EQ(reader.ReadTermRecord(kSpecified, cut.period, cut.step, ok), nullptr);
             EXPECT_FALSE(ok);
-            EXPECT_EQ(reader.ReadTermCellValue(kSpecified, cutPeriod, cutStep, 0), ZModflowFlowResult::kNoValue);
+            EXPECT_EQ(reader.ReadTermCellValue(kSpecified, cut.period, cut.step, 0), ZModflowFlowResult::kNoValue);
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "BudgetFileWriter.h"
 #include "ListingText.h"
 #include "ResultFixtureModel.h"
 
@@ -176,6 +177,44 @@ TEST_F(HeadResultTest, RewrittenFileIsScannedAgainAndAMissingFileEmptiesTheIndex
     EXPECT_FALSE(reader->ScanFile());
     EXPECT_TRUE(reader->index().isEmpty());
     EXPECT_EQ(reader->GetRecord(0, 0, 0), nullptr);
+}
+
+// Layers without records hold HNOFLO in sections; cells without data at one time take the other
+// time's value, and HDRY where neither has one.
+TEST_F(HeadResultTest, LayersWithoutRecordsAndCellsWithoutData)
+{
+    ASSERT_TRUE(importFixture("tr2k_s3"));  // 10 x 10 cells, 3 layers
+    model->HNOFLOW = 999.0;
+    model->HDRY = -888.0;
+    const float endOfStep1 = static_cast<float>(dis().GetElapsedTime(0, 0, 1.0));
+    const float endOfStep2 = static_cast<float>(dis().GetElapsedTime(1, 0, 1.0));
+    QVector<float> early(100, 10.0f), late(100, 20.0f);
+    early[1] = 999.0f;
+    late[2] = -888.0f;
+    early[3] = late[3] = 999.0f;
+    BudgetFileWriter writer;
+    writer.layerRecord(1, 1, endOfStep1, "HEAD", 10, 10, 1, early);
+    writer.layerRecord(1, 1, endOfStep1, "HEAD", 10, 10, 3, early);
+    writer.layerRecord(1, 2, endOfStep2, "HEAD", 10, 10, 1, late);
+    writer.layerRecord(1, 2, endOfStep2, "HEAD", 10, 10, 3, late);
+    ASSERT_TRUE(placeBytes(writer.bytes(), model->headFileName));
+    ZModflowHeadResult* reader = model->GetHeadResult();
+
+    const QDateTime between = dis().GetDateTime(0.5 * (endOfStep1 + endOfStep2));
+    EXPECT_EQ(reader->GetLayerValues(between, 1), nullptr);
+    const std::unique_ptr<float[]> values = reader->GetLayerValues(between, 2);
+    ASSERT_NE(values, nullptr);
+    EXPECT_FLOAT_EQ(values[0], 15.0f);
+    EXPECT_EQ(values[1], 20.0f) << "no flow early: the later value";
+    EXPECT_EQ(values[2], 10.0f) << "dry late: the earlier value";
+    EXPECT_EQ(values[3], -888.0f) << "no data at both times: HDRY";
+    EXPECT_DOUBLE_EQ(reader->GetCellValue(between, 0, 3), -888.0);
+
+    const std::unique_ptr<float[]> row = reader->GetRowSection(between, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row[0], 15.0f);
+    EXPECT_EQ(row[10], 999.0f) << "layer 2 has no records";
+    EXPECT_FLOAT_EQ(row[20], 15.0f);
 }
 
 }  // namespace
