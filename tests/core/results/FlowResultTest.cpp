@@ -278,6 +278,10 @@ TEST_F(FlowSyntheticTest, FlowValueLeavesFacesWithoutAValueOutOfTheMeans)
 
     reader->m_flowTerm = "FLOW RIGHT FACE ";
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 3), 10.0);
+
+    model->currentLayerIBOUND = {0, 1, 1};
+    EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 1), 0.0) << "an inactive cell";
+    EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 3), 0.0);
 }
 
 TEST_F(FlowSyntheticTest, FlowValueOfACornerCellUsesOneFaceOfEachDirection)
