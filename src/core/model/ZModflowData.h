@@ -22,7 +22,10 @@ class QXmlStreamReader;
 class QXmlStreamWriter;
 class ZModelTreeLink;
 class ZModflowDiscretization;
+class ZModflowDrawdownResult;
+class ZModflowFlowResult;
 class ZModflowGridData;
+class ZModflowHeadResult;
 class ZModflowPackage;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
@@ -262,6 +265,16 @@ public:
     // listed in the package's dependsOnDataTypes) as modified.
     void MarkPackagesModified(int dataType);
 
+    // Result readers, made on first use and kept; each call points the reader at its file in
+    // the model folder again. Never null.
+    ZModflowHeadResult* GetHeadResult();
+    ZModflowDrawdownResult* GetDrawdownResult();
+    ZModflowFlowResult* GetFlowResult();
+    bool HasHeadResult() const { return headResult != nullptr; }
+    // Whether the budget file holds records of the term; when not and showMessage is set, says
+    // so in a warning.
+    bool CheckFlowResult(const QString& term, bool showMessage);
+
     ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
     ZObjectData* editingData = nullptr;                // the data object in edit mode
@@ -360,6 +373,7 @@ public:
     const QString sfrListFileName = QStringLiteral("modflow.sfr2.list");
     const QString reachprobeFileName = QStringLiteral("modflow.reachprobeoutput");
     const QString poolprobeFileName = QStringLiteral("modflow.poolprobeoutput");
+    const QString interbedFileName = QStringLiteral("modflow.interbed");
 
 private:
     // The tree item's child objects in tree order, as the document lists them.
@@ -412,4 +426,7 @@ private:
     static void registerLiveModel(ZModflowData* model, bool live);
     mutable ZLayerFileHandles layerFiles;
     QMap<QString, QStringList> layerFileKeys;  // the keys files were made under, by upper-case key
+    std::unique_ptr<ZModflowHeadResult> headResult;
+    std::unique_ptr<ZModflowDrawdownResult> drawdownResult;
+    std::unique_ptr<ZModflowFlowResult> flowResult;
 };
