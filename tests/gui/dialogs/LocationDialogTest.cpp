@@ -197,3 +197,29 @@ TEST_F(LocationDialogTest, CellIsRememberedInTheModelAndClampedToTheGrid)
     EXPECT_EQ(reopened.tabWidget->currentIndex(), int(LocationDialog::ModelCellTab));
     EXPECT_EQ(reopened.sbRow->value(), 17);
 }
+
+TEST_F(LocationDialogTest, FirstUseShowsTheViewCentreAsLongitudeAndLatitude)
+{
+    app.lastFindLocationProjection = 2;
+    app.lastFindLocationX = app.lastFindLocationY = 0;
+    app.lastDatum = 2;
+    app.lastUtmZone = 10;
+    LocationDialog dialog(nullptr, &model);  // no view: its centre is the map origin
+    EXPECT_EQ(dialog.cbProjection->currentIndex(), 0);
+    EXPECT_EQ(dialog.cbDatum->currentIndex(), 0);
+    EXPECT_FALSE(dialog.cbDatum->isEnabled());
+    EXPECT_FALSE(dialog.UTMParametersGroup->isEnabled());
+    EXPECT_TRUE(dialog.projGroup->isEnabled());
+    EXPECT_EQ(dialog.leX->text(), "0.000000");
+    EXPECT_EQ(dialog.leY->text(), "0.000000");
+    EXPECT_EQ(dialog.labelX->text(), "Longitude (X): ");
+    EXPECT_EQ(app.lastFindLocationProjection, 0);
+    EXPECT_EQ(app.lastDatum, 0);
+    EXPECT_EQ(app.lastUtmZone, 10);  // the zone is not touched
+
+    // The same system chosen again changes nothing shown.
+    dialog.show();
+    dialog.projectionChanged(0);
+    EXPECT_EQ(dialog.leX->text(), "0.000000");
+    EXPECT_EQ(dialog.labelX->text(), "Longitude (X): ");
+}
