@@ -373,7 +373,6 @@ public:
     const QString sfrListFileName = QStringLiteral("modflow.sfr2.list");
     const QString reachprobeFileName = QStringLiteral("modflow.reachprobeoutput");
     const QString poolprobeFileName = QStringLiteral("modflow.poolprobeoutput");
-    const QString interbedFileName = QStringLiteral("modflow.interbed");
 
 private:
     // The tree item's child objects in tree order, as the document lists them.
