@@ -1,0 +1,443 @@
+#include "shapes/ShapeMainFile.h"
+
+#include "shapes/OgrErrorScope.h"
+#include "shapes/ShapefileCompanions.h"
+#include "shapes/ShapefileStaging.h"
+
+#include <cpl_vsi.h>
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kHeaderSize = 100;
+constexpr int kFileCode = 9994;
+
+bool hostIsLittleEndian()
+{
+    const int one = 1;
+    unsigned char first;
+    std::memcpy(&first, &one, 1);
+    return first == 1;
+}
+
+int bigEndianInt(const unsigned char* bytes)
+{
+    int value;
+    std::memcpy(&value, bytes, 4);
+    if (hostIsLittleEndian())
+        reverseBytes(&value, 4);
+    return value;
+}
+
+template <typename T>
+T littleEndian(const unsigned char* bytes)
+{
+    T value;
+    std::memcpy(&value, bytes, sizeof(T));
+    if (!hostIsLittleEndian())
+        reverseBytes(&value, int(sizeof(T)));
+    return value;
+}
+
+// The header as stored; false when the file cannot be read or is not a shapefile.
+bool readHeader(const char* path, ShapeFileHeader& header, std::string& error)
+{
+    VSILFILE* file = VSIFOpenL(path, "rb");
+    if (!file) {
+        error = "the file cannot be opened";
+        return false;
+    }
+    unsigned char bytes[kHeaderSize];
+    const size_t read = VSIFReadL(bytes, 1, kHeaderSize, file);
+    VSIFCloseL(file);
+    if (read < kHeaderSize) {
+        error = "the file is shorter than a shapefile header";
+        return false;
+    }
+    header.fileCode = bigEndianInt(bytes);
+    if (header.fileCode != kFileCode) {
+        error = "the file code is " + std::to_string(header.fileCode) + ", not 9994";
+        return false;
+    }
+    header.fileLength = bigEndianInt(bytes + 24);
+    header.version = littleEndian<int>(bytes + 28);
+    header.shapeType = littleEndian<int>(bytes + 32);
+    double* box[] = {&header.Xmin, &header.Ymin, &header.Xmax, &header.Ymax,
+                     &header.Zmin, &header.Zmax, &header.Mmin, &header.Mmax};
+    for (int i = 0; i < 8; ++i)
+        *box[i] = littleEndian<double>(bytes + 36 + 8 * i);
+    return true;
+}
+
+template <typename T>
+T* newArray(size_t count)
+{
+    if (count == 0)
+        return nullptr;
+    auto* array = static_cast<T*>(std::calloc(count, sizeof(T)));
+    if (!array)
+        throw std::bad_alloc();
+    return array;
+}
+
+template <typename T>
+T* newStruct()
+{
+    return newArray<T>(1);
+}
+
+// The line strings and rings of a geometry, in the order of its parts.
+void collectCurves(const OGRGeometry& geometry, std::vector<const OGRSimpleCurve*>& curves)
+{
+    switch (wkbFlatten(geometry.getGeometryType())) {
+    case wkbLineString:
+    case wkbLinearRing:
+        curves.push_back(geometry.toSimpleCurve());
+        return;
+    case wkbPolygon:
+    case wkbTriangle: {
+        const auto& polygon = static_cast<const OGRPolygon&>(geometry);
+        if (const OGRLinearRing* exterior = polygon.getExteriorRing())
+            curves.push_back(exterior);
+        for (int i = 0; i < polygon.getNumInteriorRings(); ++i)
+            curves.push_back(polygon.getInteriorRing(i));
+        return;
+    }
+    case wkbMultiLineString:
+    case wkbMultiPolygon:
+    case wkbGeometryCollection: {
+        const OGRGeometryCollection* collection = geometry.toGeometryCollection();
+        for (int i = 0; i < collection->getNumGeometries(); ++i)
+            collectCurves(*collection->getGeometryRef(i), curves);
+        return;
+    }
+    case wkbTIN:
+    case wkbPolyhedralSurface: {
+        const OGRPolyhedralSurface* surface = geometry.toPolyhedralSurface();
+        for (int i = 0; i < surface->getNumGeometries(); ++i)
+            collectCurves(*surface->getGeometryRef(i), curves);
+        return;
+    }
+    default:
+        throw std::runtime_error(std::string("unexpected geometry ") + geometry.getGeometryName());
+    }
+}
+
+// The record's shape type: the family of its geometry with the dimensions it carries.
+int recordShapeType(int headerType, const OGRGeometry& geometry)
+{
+    if (headerType == kShapeMultiPatch)
+        return kShapeMultiPatch;
+    int base;
+    switch (wkbFlatten(geometry.getGeometryType())) {
+    case wkbPoint:
+        base = kShapePoint;
+        break;
+    case wkbMultiPoint:
+        base = kShapeMultiPoint;
+        break;
+    case wkbLineString:
+    case wkbMultiLineString:
+        base = kShapePolyLine;
+        break;
+    case wkbPolygon:
+    case wkbMultiPolygon:
+        base = kShapePolygon;
+        break;
+    case wkbTIN:
+    case wkbPolyhedralSurface:
+    case wkbGeometryCollection:
+        return kShapeMultiPatch;
+    default:
+        throw std::runtime_error(std::string("unexpected geometry ") + geometry.getGeometryName());
+    }
+    if (geometry.Is3D())
+        return base + 10;
+    return geometry.IsMeasured() ? base + 20 : base;
+}
+
+void valueRange(const double* values, int count, double& low, double& high)
+{
+    low = high = 0;
+    if (!values || count <= 0)
+        return;
+    const auto range = std::minmax_element(values, values + count);
+    low = *range.first;
+    high = *range.second;
+}
+
+struct Vertices {
+    ShapeXY* points = nullptr;
+    double* z = nullptr;
+    double* m = nullptr;
+};
+
+// Copies the curves' vertices one after the other; starts[i] receives curve i's first index.
+void copyCurves(const std::vector<const OGRSimpleCurve*>& curves, const Vertices& out, int* starts)
+{
+    int next = 0;
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const OGRSimpleCurve* curve = curves[i];
+        starts[i] = next;
+        const int count = curve->getNumPoints();
+        if (count == 0)
+            continue;
+        curve->getPoints(&out.points[next].x, sizeof(ShapeXY), &out.points[next].y, sizeof(ShapeXY),
+                         out.z ? out.z + next : nullptr, sizeof(double),
+                         out.m ? out.m + next : nullptr, sizeof(double));
+        next += count;
+    }
+}
+
+int totalPoints(const std::vector<const OGRSimpleCurve*>& curves)
+{
+    long long total = 0;
+    for (const OGRSimpleCurve* curve : curves)
+        total += curve->getNumPoints();
+    if (total > 0x7fffffff)
+        throw std::runtime_error("too many points in one record");
+    return int(total);
+}
+
+// Content size in bytes of a record, its 4-byte shape type included.
+int contentBytes(int shapeType, int parts, int points, bool hasM)
+{
+    const int measures = hasM ? 16 + 8 * points : 0;
+    switch (shapeFamily(shapeType)) {
+    case ShapeFamily::Point:
+        if (shapeType == kShapePointZ)
+            return hasM ? 36 : 28;
+        return shapeType == kShapePointM ? 28 : 20;
+    case ShapeFamily::MultiPoint:
+        return 40 + 16 * points + (shapeTypeHasZ(shapeType) ? 16 + 8 * points : 0) + measures;
+    case ShapeFamily::Poly:
+        return 44 + 4 * parts + 16 * points + (shapeTypeHasZ(shapeType) ? 16 + 8 * points : 0) + measures;
+    case ShapeFamily::MultiPatch:
+        return 44 + 8 * parts + 16 * points + 16 + 8 * points + measures;
+    case ShapeFamily::None:
+        break;
+    }
+    return 4;
+}
+
+void setBox(const OGRGeometry& geometry, double& xmin, double& ymin, double& xmax, double& ymax)
+{
+    OGREnvelope envelope;
+    geometry.getEnvelope(&envelope);
+    xmin = envelope.MinX;
+    ymin = envelope.MinY;
+    xmax = envelope.MaxX;
+    ymax = envelope.MaxY;
+}
+
+void* pointGeometry(const OGRPoint& point, int firstPointId)
+{
+    auto* g = newStruct<ShapePoint>();
+    g->x = point.getX();
+    g->y = point.getY();
+    g->z = point.Is3D() ? point.getZ() : 0;
+    g->m = point.IsMeasured() ? point.getM() : 0;
+    g->firstPointId = firstPointId;
+    return g;
+}
+
+void* multiPointGeometry(const OGRMultiPoint& multi, int shapeType, int firstPointId, int& contentLength)
+{
+    auto* g = newStruct<ShapeMultiPoint>();
+    const int n = multi.getNumGeometries();
+    g->numPoints = n;
+    g->firstPointId = firstPointId;
+    try {
+        g->points = newArray<ShapeXY>(size_t(n));
+        if (shapeTypeHasZ(shapeType))
+            g->zValues = newArray<double>(size_t(n));
+        if (multi.IsMeasured())
+            g->mValues = newArray<double>(size_t(n));
+    } catch (...) {
+        std::free(g->points);
+        std::free(g->zValues);
+        std::free(g);
+        throw;
+    }
+    for (int i = 0; i < n; ++i) {
+        const OGRPoint* point = multi.getGeometryRef(i);
+        g->points[i] = {point->getX(), point->getY()};
+        if (g->zValues)
+            g->zValues[i] = point->getZ();
+        if (g->mValues)
+            g->mValues[i] = point->getM();
+    }
+    setBox(multi, g->Xmin, g->Ymin, g->Xmax, g->Ymax);
+    valueRange(g->zValues, n, g->Zmin, g->Zmax);
+    valueRange(g->mValues, n, g->Mmin, g->Mmax);
+    contentLength = contentBytes(shapeType, 0, n, g->mValues != nullptr) / 2;
+    return g;
+}
+
+// Geometry of a poly or multipatch record; the caller frees it with the record on failure.
+template <typename Geometry>
+void fillParts(Geometry* g, const OGRGeometry& geometry, int shapeType)
+{
+    std::vector<const OGRSimpleCurve*> curves;
+    collectCurves(geometry, curves);
+    const int n = totalPoints(curves);
+    g->numParts = int(curves.size());
+    g->numPoints = n;
+    g->points = newArray<ShapeXY>(size_t(n));
+    g->parts = newArray<int>(curves.size());
+    if (shapeTypeHasZ(shapeType))
+        g->zValues = newArray<double>(size_t(n));
+    if (geometry.IsMeasured())
+        g->mValues = newArray<double>(size_t(n));
+    if (n > 0)
+        copyCurves(curves, {g->points, g->zValues, g->mValues}, g->parts);
+    else
+        std::fill(g->parts, g->parts + g->numParts, 0);
+    setBox(geometry, g->Xmin, g->Ymin, g->Xmax, g->Ymax);
+    valueRange(g->zValues, n, g->Zmin, g->Zmax);
+    valueRange(g->mValues, n, g->Mmin, g->Mmax);
+}
+
+ShapeRecord* newRecord(long long fid, const OGRGeometry* geometry, int headerType, int& pointIndex)
+{
+    auto* record = newStruct<ShapeRecord>();
+    record->recordNumber = int(fid + 1);
+    record->shapeType = kShapeNull;
+    record->contentLength = 2;
+    if (!geometry || (geometry->IsEmpty() && wkbFlatten(geometry->getGeometryType()) == wkbPoint))
+        return record;
+    std::unique_ptr<ShapeRecord, void (*)(ShapeRecord*)> guard(record, freeShapeRecord);
+    const int type = recordShapeType(headerType, *geometry);
+    record->shapeType = type;
+    switch (shapeFamily(type)) {
+    case ShapeFamily::Point:
+        record->geometry = pointGeometry(*geometry->toPoint(), pointIndex);
+        record->contentLength = contentBytes(type, 0, 1, geometry->IsMeasured()) / 2;
+        break;
+    case ShapeFamily::MultiPoint:
+        record->geometry = multiPointGeometry(*geometry->toMultiPoint(), type, pointIndex, record->contentLength);
+        break;
+    case ShapeFamily::Poly: {
+        auto* g = newStruct<ShapePoly>();
+        record->geometry = g;
+        g->firstPointId = pointIndex;
+        fillParts(g, *geometry, type);
+        record->contentLength = contentBytes(type, g->numParts, g->numPoints, g->mValues != nullptr) / 2;
+        break;
+    }
+    case ShapeFamily::MultiPatch: {
+        auto* g = newStruct<ShapeMultiPatch>();
+        record->geometry = g;
+        g->firstPointId = pointIndex;
+        fillParts(g, *geometry, type);
+        g->partTypes = newArray<int>(size_t(g->numParts));
+        std::fill(g->partTypes, g->partTypes + g->numParts, 5);  // rings
+        record->contentLength = contentBytes(type, g->numParts, g->numPoints, g->mValues != nullptr) / 2;
+        break;
+    }
+    case ShapeFamily::None:
+        break;
+    }
+    pointIndex += shapePointCount(*record);
+    return guard.release();
+}
+
+struct DatasetCloser {
+    void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
+};
+
+struct FeatureDeleter {
+    void operator()(OGRFeature* feature) const { OGRFeature::DestroyFeature(feature); }
+};
+
+// The records of the staged main file, chained; null with error set on failure.
+ShapeRecord* readRecords(const std::string& stagedPath, int headerType, OgrErrorScope& scope, std::string& error)
+{
+    const char* const drivers[] = {"ESRI Shapefile", nullptr};
+    std::unique_ptr<GDALDataset, DatasetCloser> dataset(GDALDataset::FromHandle(
+        GDALOpenEx(stagedPath.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr)));
+    OGRLayer* layer = dataset && dataset->GetLayerCount() == 1 ? dataset->GetLayer(0) : nullptr;
+    if (!layer || scope.failed()) {
+        error = scope.failed() ? scope.message() : "OGR cannot open the file as a shapefile";
+        return nullptr;
+    }
+    ShapeRecord* first = nullptr;
+    ShapeRecord** tail = &first;
+    int pointIndex = 0;
+    try {
+        layer->ResetReading();
+        while (std::unique_ptr<OGRFeature, FeatureDeleter> feature{layer->GetNextFeature()}) {
+            if (scope.failed())
+                break;
+            *tail = newRecord(feature->GetFID(), feature->GetGeometryRef(), headerType, pointIndex);
+            tail = &(*tail)->next;
+        }
+    } catch (const std::bad_alloc&) {
+        error = "not enough memory for the file's records";
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (scope.failed() && error.empty())
+        error = scope.message();
+    if (!error.empty()) {
+        freeShapeChain(first);
+        return nullptr;
+    }
+    return first;
+}
+
+}  // namespace
+
+void reverseBytes(void* bytes, int n)
+{
+    auto* b = static_cast<unsigned char*>(bytes);
+    std::reverse(b, b + std::max(n, 0));
+}
+
+bool readShapeMainFile(const char* path, ShapeFileHeader** header, ShapeRecord** first, std::string* error)
+{
+    std::string reason;
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!path || !header || !first)
+        return fail("no file given");
+
+    ShapeFileHeader read{};
+    if (!readHeader(path, read, reason))
+        return fail(reason);
+
+    ShapefileStaging staging;
+    const std::string index = findShapefileCompanion(path, "shx");
+    if (!staging.add(path, "shp") || (!index.empty() && !staging.add(index, "shx")))
+        return fail("the file cannot be prepared for reading in the temporary folder");
+
+    OgrErrorScope scope;
+    scope.setOption("OGR_ORGANIZE_POLYGONS", "SKIP");  // every ring as stored, in file order
+    if (index.empty())
+        scope.setOption("SHAPE_RESTORE_SHX", "YES");
+    ShapeRecord* records = readRecords(staging.stagedPath("shp"), read.shapeType, scope, reason);
+    if (!reason.empty())
+        return fail(reason);
+
+    auto* kept = static_cast<ShapeFileHeader*>(std::malloc(sizeof(ShapeFileHeader)));
+    if (!kept) {
+        freeShapeChain(records);
+        return fail("not enough memory");
+    }
+    *kept = read;
+    *header = kept;
+    *first = records;
+    return true;
+}
