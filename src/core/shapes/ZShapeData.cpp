@@ -635,9 +635,12 @@ void ZShapeData::readFeatureData(const QByteArray& encoded)
         field.offset = int(offset & 0xffffffffu);
         m_fieldDescriptors << field;
     }
+    // One text per field of every record, and nothing behind them.
     quint32 count = 0;
     in >> count;
     checkCount(in, count, 4);
+    if (qint64(count) != qint64(numberofShapes) * NumberOfFields)
+        damaged();
     m_attributeValues.reserve(int(count));
     for (quint32 i = 0; i < count; ++i) {
         QString value;
@@ -645,6 +648,8 @@ void ZShapeData::readFeatureData(const QByteArray& encoded)
         check(in);
         m_attributeValues << value;
     }
+    if (!in.atEnd())
+        damaged();
     computeBounds();
 }
 
