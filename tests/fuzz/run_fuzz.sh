@@ -41,6 +41,9 @@ project_open_fuzz)
 dis_import_fuzz)
     cp "$fixtures"/*/*.dis "$seeds/"
     ;;
+shapefile_fuzz)
+    "$dir/shapefile_seed" "$seeds"
+    ;;
 esac
 
 log="$dir/$target.log"
