@@ -4,6 +4,7 @@
 #include "shapes/ShapefileCompanions.h"
 #include "shapes/ShapefileStaging.h"
 
+#include <cpl_error.h>
 #include <cpl_vsi.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -26,7 +27,22 @@ struct DbaseSource
     ShapefileStaging staging;
     std::unique_ptr<GDALDataset, DatasetCloser> dataset;
     OGRLayer* layer = nullptr;
+    using Feature = std::unique_ptr<OGRFeature, FeatureDeleter>;
+
+    // True when the scan ahead already covers record `index`: it started at or before it and its
+    // next feature lies at or beyond it, so every record in between was marked deleted.
+    bool scanReaches(GIntBig index) const
+    {
+        return scanStart >= 0 && scanStart <= index && (!ahead || ahead->GetFID() >= index);
+    }
+
+    Feature feature;  // the last record read
+    Feature ahead;    // the next record of OGR's scan, null at the table's end
+    GIntBig scanStart = -1;
+    // Texts of the last record, made when first asked for.
     std::vector<std::string> texts;
+    std::vector<char> textMade;
+    bool bufferFilled = false;
     std::string lastError;
 };
 
@@ -103,15 +119,15 @@ bool stage(DbaseSource& source, const char* path)
     return codePage.empty() || source.staging.add(codePage, "cpg");
 }
 
-void fillRecordBuffer(DbaseTable& table)
+const std::string& fieldText(DbaseSource& source, int field)
 {
-    std::memset(table.record, ' ', table.recordLength);
-    table.record[table.recordLength] = '\0';
-    for (unsigned int i = 0; i < table.fieldCount; ++i) {
-        const DbaseFieldDescriptor& d = table.fields[i];
-        const std::string& text = table.source->texts[i];
-        std::memcpy(table.record + d.offset, text.data(), std::min(text.size(), size_t(d.length)));
+    if (!source.textMade[size_t(field)]) {
+        OGRFeature* feature = source.feature.get();
+        source.texts[size_t(field)] =
+            feature && feature->IsFieldSetAndNotNull(field) ? feature->GetFieldAsString(field) : "";
+        source.textMade[size_t(field)] = 1;
     }
+    return source.texts[size_t(field)];
 }
 
 }  // namespace
@@ -150,6 +166,7 @@ DbaseTable* openDbaseTable(const char* path, std::string* error)
     describeFields(*table, definition);
     table->record = static_cast<char*>(std::calloc(size_t(table->recordLength) + 1, 1));
     source.texts.assign(table->fieldCount, std::string());
+    source.textMade.assign(table->fieldCount, 1);
     if (!table->fields || !table->record || scope.failed())
         return refuse(table);
     return table;
@@ -161,17 +178,39 @@ int readDbaseRecord(DbaseTable* table, int n)
         return -1;
     DbaseSource& source = *table->source;
     source.lastError.clear();
-    OgrErrorScope scope;
-    std::unique_ptr<OGRFeature, DbaseSource::FeatureDeleter> feature(source.layer->GetFeature(GIntBig(n) - 1));
-    if (!feature || scope.failed()) {
-        source.lastError = scope.failed() ? scope.message() : "record " + std::to_string(n) + " cannot be read";
+    const GIntBig wanted = GIntBig(n) - 1;
+    // Errors are read from OGR's last-error state: a handler pushed per record would cost more
+    // than the record. Callers that want them quiet hold an OgrErrorScope around their reading.
+    CPLErrorReset();
+    auto failed = [&source] {
+        if (CPLGetLastErrorType() < CE_Failure)
+            return false;
+        source.lastError = CPLGetLastErrorMsg();
+        source.ahead.reset();
+        source.scanStart = -1;
+        return true;
+    };
+    if (!source.scanReaches(wanted)) {
+        // OGR's scan passes over records marked deleted: restart it at the wanted one.
+        source.layer->SetNextByIndex(wanted);
+        source.scanStart = wanted;
+        source.ahead.reset(source.layer->GetNextFeature());
+    }
+    if (failed())
         return -1;
+    if (!source.ahead || source.ahead->GetFID() != wanted)
+        return -1;  // marked deleted: OGR gives no values for it
+    source.feature = std::move(source.ahead);
+    source.scanStart = wanted + 1;
+    source.ahead.reset(source.layer->GetNextFeature());
+    if (CPLGetLastErrorType() >= CE_Failure) {
+        // The next record is damaged, not this one: its own read will meet the error again.
+        source.ahead.reset();
+        source.scanStart = -1;
+        CPLErrorReset();
     }
-    for (unsigned int i = 0; i < table->fieldCount; ++i) {
-        const int field = int(i);
-        source.texts[i] = feature->IsFieldSetAndNotNull(field) ? feature->GetFieldAsString(field) : "";
-    }
-    fillRecordBuffer(*table);
+    std::fill(source.textMade.begin(), source.textMade.end(), 0);
+    source.bufferFilled = false;
     return 0;
 }
 
@@ -179,7 +218,36 @@ const char* dbaseFieldText(const DbaseTable* table, int field)
 {
     if (!table || !table->source || field < 0 || unsigned(field) >= table->fieldCount)
         return "";
-    return table->source->texts[size_t(field)].c_str();
+    return fieldText(*table->source, field).c_str();
+}
+
+bool dbaseFieldNumber(const DbaseTable* table, int field, double& value)
+{
+    if (!table || !table->source || field < 0 || unsigned(field) >= table->fieldCount)
+        return false;
+    OGRFeature* feature = table->source->feature.get();
+    if (!feature || !feature->IsFieldSetAndNotNull(field))
+        return false;
+    value = feature->GetFieldAsDouble(field);
+    return true;
+}
+
+const char* dbaseRecordBuffer(DbaseTable* table)
+{
+    if (!table || !table->source)
+        return "";
+    DbaseSource& source = *table->source;
+    if (!source.bufferFilled) {
+        std::memset(table->record, ' ', table->recordLength);
+        table->record[table->recordLength] = '\0';
+        for (unsigned int i = 0; i < table->fieldCount; ++i) {
+            const DbaseFieldDescriptor& d = table->fields[i];
+            const std::string& text = fieldText(source, int(i));
+            std::memcpy(table->record + d.offset, text.data(), std::min(text.size(), size_t(d.length)));
+        }
+        source.bufferFilled = true;
+    }
+    return table->record;
 }
 
 const char* dbaseTableError(const DbaseTable* table)

@@ -42,7 +42,7 @@ struct DbaseTable
     char* path;
     unsigned char reserved[20];
     DbaseSource* source;
-    char* record;  // recordLength + 1 bytes: the last record read, each field at its offset
+    char* record;  // recordLength + 1 bytes: the last record read, filled by dbaseRecordBuffer
     DbaseMemo* memo;
     DbaseFieldDescriptor* fields;  // fieldCount descriptors, each inside the record
 };
@@ -51,14 +51,22 @@ struct DbaseTable
 // cannot be opened or OGR reports an error while opening it.
 DbaseTable* openDbaseTable(const char* path, std::string* error = nullptr);
 
-// Reads record n (counted from 1) into the table's record buffer and field texts: 0, or -1 when
-// n lies outside the table (the buffer keeps the previous record) or OGR reported an error
-// (dbaseTableError then says which).
+// Reads record n (counted from 1): 0, or -1 when n lies outside the table or the record is marked
+// deleted (OGR gives no values for those; the previous record stays the current one) or OGR
+// reported an error (dbaseTableError then says which).
 int readDbaseRecord(DbaseTable* table, int n);
 
 // The text of field `field` (counted from 0) of the last record read, in UTF-8 and whole (the
-// record buffer holds at most the field's width in bytes); empty before the first record.
+// record buffer holds at most the field's width in bytes); empty before the first record and for
+// a blank value.
 const char* dbaseFieldText(const DbaseTable* table, int field);
+// The number OGR read from a numeric field of the last record; false for a blank value (and
+// before the first record).
+bool dbaseFieldNumber(const DbaseTable* table, int field, double& value);
+// The record buffer of the last record read: byte 0 blank, every field's text at its offset, cut
+// at its width and padded with blanks. Texts are made only when asked for, as most readers want
+// single fields.
+const char* dbaseRecordBuffer(DbaseTable* table);
 
 // The message of the OGR error that made the last read fail; empty when none did.
 const char* dbaseTableError(const DbaseTable* table);

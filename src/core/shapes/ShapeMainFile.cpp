@@ -78,23 +78,6 @@ bool readHeader(const char* path, ShapeFileHeader& header, std::string& error)
     return true;
 }
 
-template <typename T>
-T* newArray(size_t count)
-{
-    if (count == 0)
-        return nullptr;
-    auto* array = static_cast<T*>(std::calloc(count, sizeof(T)));
-    if (!array)
-        throw std::bad_alloc();
-    return array;
-}
-
-template <typename T>
-T* newStruct()
-{
-    return newArray<T>(1);
-}
-
 // The line strings and rings of a geometry, in the order of its parts.
 void collectCurves(const OGRGeometry& geometry, std::vector<const OGRSimpleCurve*>& curves)
 {
@@ -239,35 +222,19 @@ void setBox(const OGRGeometry& geometry, double& xmin, double& ymin, double& xma
     ymax = envelope.MaxY;
 }
 
-void* pointGeometry(const OGRPoint& point, int firstPointId)
+void fillPoint(ShapePoint* g, const OGRPoint& point)
 {
-    auto* g = newStruct<ShapePoint>();
     g->x = point.getX();
     g->y = point.getY();
     g->z = point.Is3D() ? point.getZ() : 0;
     g->m = point.IsMeasured() ? point.getM() : 0;
-    g->firstPointId = firstPointId;
-    return g;
 }
 
-void* multiPointGeometry(const OGRMultiPoint& multi, int shapeType, int firstPointId, int& contentLength)
+ShapeRecord* multiPointRecord(const OGRMultiPoint& multi, int shapeType)
 {
-    auto* g = newStruct<ShapeMultiPoint>();
     const int n = multi.getNumGeometries();
-    g->numPoints = n;
-    g->firstPointId = firstPointId;
-    try {
-        g->points = newArray<ShapeXY>(size_t(n));
-        if (shapeTypeHasZ(shapeType))
-            g->zValues = newArray<double>(size_t(n));
-        if (multi.IsMeasured())
-            g->mValues = newArray<double>(size_t(n));
-    } catch (...) {
-        std::free(g->points);
-        std::free(g->zValues);
-        std::free(g);
-        throw;
-    }
+    ShapeRecord* record = newShapeRecord(shapeType, 0, n, shapeTypeHasZ(shapeType), multi.IsMeasured());
+    auto* g = static_cast<ShapeMultiPoint*>(record->geometry);
     for (int i = 0; i < n; ++i) {
         const OGRPoint* point = multi.getGeometryRef(i);
         g->points[i] = {point->getX(), point->getY()};
@@ -279,76 +246,87 @@ void* multiPointGeometry(const OGRMultiPoint& multi, int shapeType, int firstPoi
     setBox(multi, g->Xmin, g->Ymin, g->Xmax, g->Ymax);
     valueRange(g->zValues, n, g->Zmin, g->Zmax);
     valueRange(g->mValues, n, g->Mmin, g->Mmax);
-    contentLength = contentBytes(shapeType, 0, n, g->mValues != nullptr) / 2;
-    return g;
+    record->contentLength = contentBytes(shapeType, 0, n, g->mValues != nullptr) / 2;
+    return record;
 }
 
-// Geometry of a poly or multipatch record; the caller frees it with the record on failure.
+// A poly or multipatch record: every line string and ring of the geometry is a part.
 template <typename Geometry>
-void fillParts(Geometry* g, const OGRGeometry& geometry, int shapeType)
+ShapeRecord* partsRecord(const OGRGeometry& geometry, int shapeType)
 {
     std::vector<const OGRSimpleCurve*> curves;
     collectCurves(geometry, curves);
     const int n = totalPoints(curves);
-    g->numParts = int(curves.size());
-    g->numPoints = n;
-    g->points = newArray<ShapeXY>(size_t(n));
-    g->parts = newArray<int>(curves.size());
-    if (shapeTypeHasZ(shapeType))
-        g->zValues = newArray<double>(size_t(n));
-    if (geometry.IsMeasured())
-        g->mValues = newArray<double>(size_t(n));
+    ShapeRecord* record = newShapeRecord(shapeType, int(curves.size()), n, shapeTypeHasZ(shapeType),
+                                         geometry.IsMeasured());
+    auto* g = static_cast<Geometry*>(record->geometry);
     if (n > 0)
         copyCurves(curves, {g->points, g->zValues, g->mValues}, g->parts);
-    else
-        std::fill(g->parts, g->parts + g->numParts, 0);
     setBox(geometry, g->Xmin, g->Ymin, g->Xmax, g->Ymax);
     valueRange(g->zValues, n, g->Zmin, g->Zmax);
     valueRange(g->mValues, n, g->Mmin, g->Mmax);
+    record->contentLength = contentBytes(shapeType, g->numParts, n, g->mValues != nullptr) / 2;
+    return record;
 }
 
-ShapeRecord* newRecord(long long fid, const OGRGeometry* geometry, int headerType, int& pointIndex)
+ShapeRecord* geometryRecord(const OGRGeometry& geometry, int type)
 {
-    auto* record = newStruct<ShapeRecord>();
-    record->recordNumber = int(fid + 1);
-    record->shapeType = kShapeNull;
-    record->contentLength = 2;
-    if (!geometry || (geometry->IsEmpty() && wkbFlatten(geometry->getGeometryType()) == wkbPoint))
-        return record;
-    std::unique_ptr<ShapeRecord, void (*)(ShapeRecord*)> guard(record, freeShapeRecord);
-    const int type = recordShapeType(headerType, *geometry);
-    record->shapeType = type;
     switch (shapeFamily(type)) {
-    case ShapeFamily::Point:
-        record->geometry = pointGeometry(*geometry->toPoint(), pointIndex);
-        record->contentLength = contentBytes(type, 0, 1, geometry->IsMeasured()) / 2;
-        break;
-    case ShapeFamily::MultiPoint:
-        record->geometry = multiPointGeometry(*geometry->toMultiPoint(), type, pointIndex, record->contentLength);
-        break;
-    case ShapeFamily::Poly: {
-        auto* g = newStruct<ShapePoly>();
-        record->geometry = g;
-        g->firstPointId = pointIndex;
-        fillParts(g, *geometry, type);
-        record->contentLength = contentBytes(type, g->numParts, g->numPoints, g->mValues != nullptr) / 2;
-        break;
+    case ShapeFamily::Point: {
+        ShapeRecord* record = newShapeRecord(type, 0, 0, false, false);
+        fillPoint(static_cast<ShapePoint*>(record->geometry), *geometry.toPoint());
+        record->contentLength = contentBytes(type, 0, 1, geometry.IsMeasured()) / 2;
+        return record;
     }
+    case ShapeFamily::MultiPoint:
+        return multiPointRecord(*geometry.toMultiPoint(), type);
+    case ShapeFamily::Poly:
+        return partsRecord<ShapePoly>(geometry, type);
     case ShapeFamily::MultiPatch: {
-        auto* g = newStruct<ShapeMultiPatch>();
-        record->geometry = g;
-        g->firstPointId = pointIndex;
-        fillParts(g, *geometry, type);
-        g->partTypes = newArray<int>(size_t(g->numParts));
+        ShapeRecord* record = partsRecord<ShapeMultiPatch>(geometry, type);
+        auto* g = static_cast<ShapeMultiPatch*>(record->geometry);
         std::fill(g->partTypes, g->partTypes + g->numParts, 5);  // rings
-        record->contentLength = contentBytes(type, g->numParts, g->numPoints, g->mValues != nullptr) / 2;
-        break;
+        return record;
     }
     case ShapeFamily::None:
         break;
     }
+    return newShapeRecord(kShapeNull, 0, 0, false, false);
+}
+
+void setFirstPointId(ShapeRecord& record, int pointIndex)
+{
+    switch (shapeFamily(record.shapeType)) {
+    case ShapeFamily::Point:
+        static_cast<ShapePoint*>(record.geometry)->firstPointId = pointIndex;
+        break;
+    case ShapeFamily::MultiPoint:
+        static_cast<ShapeMultiPoint*>(record.geometry)->firstPointId = pointIndex;
+        break;
+    case ShapeFamily::Poly:
+        static_cast<ShapePoly*>(record.geometry)->firstPointId = pointIndex;
+        break;
+    case ShapeFamily::MultiPatch:
+        static_cast<ShapeMultiPatch*>(record.geometry)->firstPointId = pointIndex;
+        break;
+    case ShapeFamily::None:
+        break;
+    }
+}
+
+ShapeRecord* newRecord(long long fid, const OGRGeometry* geometry, int headerType, int& pointIndex)
+{
+    const bool null = !geometry || (geometry->IsEmpty() && wkbFlatten(geometry->getGeometryType()) == wkbPoint);
+    ShapeRecord* record = null ? newShapeRecord(kShapeNull, 0, 0, false, false)
+                               : geometryRecord(*geometry, recordShapeType(headerType, *geometry));
+    record->recordNumber = int(fid + 1);
+    if (null) {
+        record->contentLength = 2;
+        return record;
+    }
+    setFirstPointId(*record, pointIndex);
     pointIndex += shapePointCount(*record);
-    return guard.release();
+    return record;
 }
 
 struct DatasetCloser {

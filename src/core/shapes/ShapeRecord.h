@@ -1,8 +1,9 @@
 #pragma once
 
-// Records of a shapefile's main file as the layer keeps and draws them: plain structures whose
-// arrays live on the C heap. A node and everything it points to belong to whoever holds the node
-// and go with freeShapeRecord. An absent array is a null pointer.
+// Records of a shapefile's main file as the layer keeps and draws them: plain structures on the
+// C heap. A node is one block holding the node, its geometry and the geometry's arrays (made by
+// newShapeRecord), so a layer of many small records costs one allocation per record; it belongs
+// to whoever holds it and goes with freeShapeRecord. An absent array is a null pointer.
 
 // Shape type codes of the main file.
 enum ShapeTypeCode {
@@ -108,10 +109,15 @@ int shapePointCount(const ShapeRecord& record);
 // The x, y array of a multipoint, poly or multipatch record; null for points and Null records.
 ShapeXY* shapePoints(const ShapeRecord& record);
 
+// A new zeroed node of the type with its geometry and arrays in place: for every family but the
+// point, points and parts (and part types for a multipatch) of the given counts, z values when
+// withZ, m values when withM; the counts are set. A Null or unknown type gets no geometry.
+// Throws std::bad_alloc.
+ShapeRecord* newShapeRecord(int shapeType, int numParts, int numPoints, bool withZ, bool withM);
 // A new node with the same numbers and a deep copy of the geometry (absent arrays stay absent);
 // next is null.
 ShapeRecord* copyShapeRecord(const ShapeRecord& record);
-// Releases the node, its geometry and its arrays (not the rest of the chain).
+// Releases the node with its geometry and arrays (not the rest of the chain).
 void freeShapeRecord(ShapeRecord* record);
 // Releases the whole chain that starts at first.
 void freeShapeChain(ShapeRecord* first);

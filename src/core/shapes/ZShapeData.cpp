@@ -17,6 +17,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cpl_conv.h>
+#include <cpl_string.h>
 #include <ogr_spatialref.h>
 
 #include <cmath>
@@ -44,14 +46,18 @@ int coordinateSystem()
 }
 
 // Numeric fields read as their number rounded to 12 decimals and written with 12 significant
-// digits; text that is no number reads as 0.
-QString numericText(const QString& text)
+// digits (as "%1" in format 'G' would, without the cost of the locale machinery on a million
+// values); a blank value reads as 0.
+QString numericText(double value)
 {
-    double value = text.toDouble();
     const double scaled = value * 1e12;
     if (std::isfinite(scaled))
         value = std::floor(scaled + 0.5) / 1e12;
-    return QStringLiteral("%1").arg(value, 0, 'G', 12);
+    if (!std::isfinite(value))
+        return QStringLiteral("%1").arg(value, 0, 'G', 12);
+    char formatted[32];
+    const int length = CPLsnprintf(formatted, sizeof formatted, "%.12G", value);
+    return QString::fromLatin1(formatted, length);
 }
 
 bool storesPolyGeometry(int type)
@@ -84,17 +90,6 @@ void checkCount(XDataStream& stream, qint64 count, qint64 bytesEach)
         damaged();
 }
 
-template <typename T>
-T* allocate(qint64 count)
-{
-    if (count <= 0)
-        return nullptr;
-    auto* memory = static_cast<T*>(std::calloc(size_t(count), sizeof(T)));
-    if (!memory)
-        throw std::bad_alloc();
-    return memory;
-}
-
 void writePoly(XDataStream& out, const ShapePoly* g, int type)
 {
     static const ShapePoly kEmpty{};
@@ -122,43 +117,47 @@ void writePoly(XDataStream& out, const ShapePoly* g, int type)
     }
 }
 
-// Fills g, already attached to its record (which releases it on failure).
-void readPoly(XDataStream& in, int type, ShapePoly* g)
+// The rest of a poly record after its record header; the counts are checked against the bytes
+// that remain before anything is allocated.
+ShapeRecord* readPolyRecord(XDataStream& in, int type)
 {
     const bool zForm = shapeTypeHasZ(type);
     const bool mForm = zForm || type == kShapePolyLineM || type == kShapePolygonM;
+    double box[4] = {};
     qint32 parts = 0, points = 0, hasM = 0;
-    in >> g->Xmin >> g->Ymin >> g->Xmax >> g->Ymax >> parts >> points;
+    in >> box[0] >> box[1] >> box[2] >> box[3] >> parts >> points;
     if (mForm)
         in >> hasM;
     checkCount(in, parts, 4);
-    checkCount(in, points, 16);
-    g->parts = allocate<int>(parts);
-    g->numParts = parts;
+    checkCount(in, points, 16 + (zForm ? 8 : 0) + (hasM == 1 ? 8 : 0));
+    ShapeRecord* record = newShapeRecord(type, parts, points, zForm, mForm && hasM == 1);
+    auto* g = static_cast<ShapePoly*>(record->geometry);
+    g->Xmin = box[0];
+    g->Ymin = box[1];
+    g->Xmax = box[2];
+    g->Ymax = box[3];
     for (int i = 0; i < parts; ++i) {
         qint32 start;
         in >> start;
         g->parts[i] = (start >= 0 && start < points) ? start : 0;
     }
-    g->points = allocate<ShapeXY>(points);
-    g->numPoints = points;
     for (int i = 0; i < points; ++i)
         in >> g->points[i].x >> g->points[i].y;
     if (zForm) {
         in >> g->Zmin >> g->Zmax;
-        checkCount(in, points, 8);
-        g->zValues = allocate<double>(points);
         for (int i = 0; i < points; ++i)
             in >> g->zValues[i];
     }
-    if (mForm && hasM == 1) {
+    if (g->mValues) {
         in >> g->Mmin >> g->Mmax;
-        checkCount(in, points, 8);
-        g->mValues = allocate<double>(points);
         for (int i = 0; i < points; ++i)
             in >> g->mValues[i];
     }
-    check(in);
+    if (in.status() != QDataStream::Ok) {
+        freeShapeRecord(record);
+        damaged();
+    }
+    return record;
 }
 
 }  // namespace
@@ -287,8 +286,10 @@ bool ZShapeData::readMainFile(QString* error)
 
 QString ZShapeData::attributeText(const DbaseTable& table, int field) const
 {
-    const QString text = QString::fromUtf8(dbaseFieldText(&table, field)).trimmed();
-    return table.fields[field].type == 'N' ? numericText(text) : text;
+    if (table.fields[field].type != 'N')
+        return QString::fromUtf8(dbaseFieldText(&table, field)).trimmed();
+    double value = 0;
+    return numericText(dbaseFieldNumber(&table, field, value) ? value : 0.0);
 }
 
 bool ZShapeData::readAttributeTable(QString* error)
@@ -307,6 +308,7 @@ bool ZShapeData::readAttributeTable(QString* error)
     for (int f = 0; f < NumberOfFields; ++f)
         m_fieldDescriptors << table->fields[f];
     m_attributeValues.reserve(int(numberofShapes) * NumberOfFields);
+    OgrErrorScope quiet;
     for (int record = 1; record <= int(numberofShapes); ++record) {
         const bool read = readDbaseRecord(table, record) == 0;
         if (!read && *dbaseTableError(table)) {
@@ -571,25 +573,23 @@ ShapeRecord* ZShapeData::readRecord(XDataStream& in) const
     qint32 number = 0, length = 0, type = 0;
     in >> number >> length >> type;
     check(in);
-    auto* record = allocate<ShapeRecord>(1);
+    ShapeRecord* record;
+    if (storesPolyGeometry(type)) {
+        record = readPolyRecord(in, type);
+    } else if (storesPointGeometry(type)) {
+        record = newShapeRecord(type, 0, 0, false, false);
+        auto* point = static_cast<ShapePoint*>(record->geometry);
+        in >> point->x >> point->y;
+        if (in.status() != QDataStream::Ok) {
+            freeShapeRecord(record);
+            damaged();
+        }
+    } else {
+        record = newShapeRecord(kShapeNull, 0, 0, false, false);  // geometry not stored
+    }
     record->recordNumber = number;
     record->contentLength = length;
     record->shapeType = type;
-    try {
-        if (storesPointGeometry(type)) {
-            auto* point = allocate<ShapePoint>(1);
-            record->geometry = point;
-            in >> point->x >> point->y;
-            check(in);
-        } else if (storesPolyGeometry(type)) {
-            auto* poly = allocate<ShapePoly>(1);
-            record->geometry = poly;
-            readPoly(in, type, poly);
-        }
-    } catch (...) {
-        freeShapeRecord(record);
-        throw;
-    }
     return record;
 }
 

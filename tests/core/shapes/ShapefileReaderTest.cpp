@@ -294,14 +294,39 @@ TEST_F(ShapefileReader, TableFieldsOffsetsAndRowsPastTheEnd)
     ASSERT_EQ(readDbaseRecord(table, 2), 0);
     EXPECT_STREQ(dbaseFieldText(table, 0), "bb");
     EXPECT_STREQ(dbaseFieldText(table, 1), "");
-    EXPECT_EQ(QByteArray(table->record + 1, 2), "bb");
-    EXPECT_EQ(QByteArray(table->record + 45, 6).trimmed(), "4");
+    const char* buffer = dbaseRecordBuffer(table);
+    EXPECT_EQ(QByteArray(buffer, 51), QByteArray(" bb") + QByteArray(42, ' ') + "4" + QByteArray(5, ' '));
+    double number = 0;
+    EXPECT_FALSE(dbaseFieldNumber(table, 1, number));
+    EXPECT_TRUE(dbaseFieldNumber(table, 2, number));
+    EXPECT_EQ(number, 4);
     EXPECT_EQ(readDbaseRecord(table, 3), -1);  // past the end: no error, the buffer stays
     EXPECT_STREQ(dbaseTableError(table), "");
     EXPECT_STREQ(dbaseFieldText(table, 0), "bb");
     EXPECT_EQ(readDbaseRecord(table, 0), -1);
     ASSERT_EQ(readDbaseRecord(table, 1), 0);
     EXPECT_EQ(QByteArray(dbaseFieldText(table, 1)).toDouble(), 1.5);
+    closeDbaseTable(table);
+
+    // A record marked deleted gives no values and no error; the next one reads.
+    ASSERT_TRUE(patchDbfField(path("table.dbf"), 1, 0, 1, "*"));
+    table = openDbaseTable(QFile::encodeName(path("table.dbf")).constData(), &error);
+    ASSERT_NE(table, nullptr) << error;
+    EXPECT_EQ(readDbaseRecord(table, 1), -1);
+    EXPECT_STREQ(dbaseTableError(table), "");
+    EXPECT_EQ(readDbaseRecord(table, 2), 0);
+    closeDbaseTable(table);
+
+    // A table cut inside its last record: that record reads as an error, the one before it not.
+    ASSERT_TRUE(patchDbfField(path("table.dbf"), 1, 0, 1, " "));
+    const QByteArray bytes = testsupport::readWholeFile(path("table.dbf"));
+    ASSERT_TRUE(testsupport::writeWholeFile(path("table.dbf"), bytes.left(bytes.size() - 20)));
+    table = openDbaseTable(QFile::encodeName(path("table.dbf")).constData(), &error);
+    ASSERT_NE(table, nullptr) << error;
+    EXPECT_EQ(readDbaseRecord(table, 1), 0);
+    EXPECT_STREQ(dbaseTableError(table), "");
+    EXPECT_EQ(readDbaseRecord(table, 2), -1);
+    EXPECT_STRNE(dbaseTableError(table), "");
     closeDbaseTable(table);
 
     EXPECT_EQ(openDbaseTable(QFile::encodeName(path("none.dbf")).constData(), &error), nullptr);
