@@ -53,9 +53,14 @@ void readAll(const fs::path& main, const fs::path& table)
     }
     if (DbaseTable* dbf = openDbaseTable(table.c_str())) {
         for (int n = 1; n <= records + 1; ++n) {
-            if (readDbaseRecord(dbf, n) == 0)
-                for (unsigned f = 0; f < dbf->fieldCount; ++f)
-                    (void)std::string(dbaseFieldText(dbf, int(f)));
+            if (readDbaseRecord(dbf, n) != 0)
+                continue;
+            double number = 0;
+            for (unsigned f = 0; f < dbf->fieldCount; ++f) {
+                (void)std::string(dbaseFieldText(dbf, int(f)));
+                (void)dbaseFieldNumber(dbf, int(f), number);
+            }
+            (void)std::string(dbaseRecordBuffer(dbf), dbf->recordLength);
         }
         closeDbaseTable(dbf);
     }
