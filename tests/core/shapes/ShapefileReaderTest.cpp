@@ -1,6 +1,7 @@
 #include "ShapefileTestFiles.h"
 
 #include "shapes/DbaseTable.h"
+#include "shapes/OgrErrorScope.h"
 #include "shapes/ShapeMainFile.h"
 #include "support/TestSupport.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace shapefiletest;
@@ -364,4 +366,32 @@ TEST_F(ShapefileReader, DeclaredCodePageIsHonouredAndNoneMeansUtf8)
         EXPECT_EQ(QString::fromUtf8(dbaseFieldText(table, 0)), QString::fromUtf8("Müller"));
         closeDbaseTable(table);
     }
+}
+
+TEST_F(ShapefileReader, FieldsReachingPastTheRecordAreCutAtItsEnd)
+{
+    const QList<Field> fields{{"NAME", OFTString, 20, 0}, {"VALUE", OFTReal, 24, 10}, {"N", OFTInteger, 6, 0}};
+    ASSERT_TRUE(write(path("short.shp"), {wkbPoint, fields, {"POINT (0 0)", "POINT (1 1)"}, {{"a", "1", "2"}, {"b", "3", "4"}}, {}}));
+    // The header's record length says 30 bytes where the fields need 51.
+    QByteArray bytes = testsupport::readWholeFile(path("short.dbf"));
+    bytes[10] = 30;
+    bytes[11] = 0;
+    ASSERT_TRUE(testsupport::writeWholeFile(path("short.dbf"), bytes));
+
+    OgrErrorScope quiet;
+    std::string error;
+    DbaseTable* table = openDbaseTable(QFile::encodeName(path("short.dbf")).constData(), &error);
+    if (!table) {
+        EXPECT_FALSE(error.empty());  // refused whole is as good as cut
+        return;
+    }
+    EXPECT_EQ(table->recordLength, 30);
+    for (unsigned f = 0; f < table->fieldCount; ++f)
+        EXPECT_LE(table->fields[f].offset + table->fields[f].length, 30) << f;
+    for (int n = 1; n <= 3; ++n) {
+        if (readDbaseRecord(table, n) == 0) {
+            EXPECT_EQ(std::strlen(dbaseRecordBuffer(table)), 30u);
+        }
+    }
+    closeDbaseTable(table);
 }
