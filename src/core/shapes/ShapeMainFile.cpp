@@ -78,6 +78,68 @@ bool readHeader(const char* path, ShapeFileHeader& header, std::string& error)
     return true;
 }
 
+void putBigEndianInt(unsigned char* bytes, int value)
+{
+    const auto v = static_cast<unsigned int>(value);
+    bytes[0] = static_cast<unsigned char>(v >> 24);
+    bytes[1] = static_cast<unsigned char>(v >> 16);
+    bytes[2] = static_cast<unsigned char>(v >> 8);
+    bytes[3] = static_cast<unsigned char>(v);
+}
+
+// Writes the index of a main file that comes without one: the record headers are walked from
+// the first record to the file length the header gives, and each must hold at least its shape
+// type and end inside that length. A damaged chain refuses the file here; left to OGR's own
+// index rebuilding, some damaged files never finish.
+bool writeRebuiltIndex(const char* mainPath, const std::string& indexPath, std::string& error)
+{
+    std::unique_ptr<VSILFILE, int (*)(VSILFILE*)> main(VSIFOpenL(mainPath, "rb"), VSIFCloseL);
+    if (!main) {
+        error = "the file cannot be opened";
+        return false;
+    }
+    unsigned char header[kHeaderSize];
+    VSIFSeekL(main.get(), 0, SEEK_END);
+    const vsi_l_offset size = VSIFTellL(main.get());
+    VSIFSeekL(main.get(), 0, SEEK_SET);
+    if (VSIFReadL(header, 1, kHeaderSize, main.get()) != kHeaderSize) {
+        error = "the file is shorter than a shapefile header";
+        return false;
+    }
+    const vsi_l_offset end = vsi_l_offset(std::max(bigEndianInt(header + 24), 0)) * 2;
+    if (end > size) {
+        error = "the file is shorter than its header says";
+        return false;
+    }
+    std::vector<unsigned char> index(header, header + kHeaderSize);
+    for (vsi_l_offset offset = kHeaderSize; offset < end;) {
+        unsigned char recordHeader[8];
+        const int recordNumber = int((index.size() - kHeaderSize) / 8) + 1;
+        if (offset + 8 > end || VSIFSeekL(main.get(), offset, SEEK_SET) != 0 ||
+            VSIFReadL(recordHeader, 1, 8, main.get()) != 8) {
+            error = "record " + std::to_string(recordNumber) + " is cut short";
+            return false;
+        }
+        const int contentWords = bigEndianInt(recordHeader + 4);
+        if (contentWords < 2 || offset + 8 + vsi_l_offset(contentWords) * 2 > end) {
+            error = "record " + std::to_string(recordNumber) + " has a content length that does not fit the file";
+            return false;
+        }
+        unsigned char entry[8];
+        putBigEndianInt(entry, int(offset / 2));
+        putBigEndianInt(entry + 4, contentWords);
+        index.insert(index.end(), entry, entry + 8);
+        offset += 8 + vsi_l_offset(contentWords) * 2;
+    }
+    putBigEndianInt(index.data() + 24, int(index.size() / 2));
+    std::unique_ptr<VSILFILE, int (*)(VSILFILE*)> out(VSIFOpenL(indexPath.c_str(), "wb"), VSIFCloseL);
+    if (!out || VSIFWriteL(index.data(), 1, index.size(), out.get()) != index.size()) {
+        error = "the index cannot be written in the temporary folder";
+        return false;
+    }
+    return true;
+}
+
 // The line strings and rings of a geometry, in the order of its parts.
 void collectCurves(const OGRGeometry& geometry, std::vector<const OGRSimpleCurve*>& curves)
 {
@@ -400,11 +462,11 @@ bool readShapeMainFile(const char* path, ShapeFileHeader** header, ShapeRecord**
     const std::string index = findShapefileCompanion(path, "shx");
     if (!staging.add(path, "shp") || (!index.empty() && !staging.add(index, "shx")))
         return fail("the file cannot be prepared for reading in the temporary folder");
+    if (index.empty() && !writeRebuiltIndex(path, staging.stagedPath("shx"), reason))
+        return fail(reason);
 
     OgrErrorScope scope;
     scope.setOption("OGR_ORGANIZE_POLYGONS", "SKIP");  // every ring as stored, in file order
-    if (index.empty())
-        scope.setOption("SHAPE_RESTORE_SHX", "YES");
     ShapeRecord* records = readRecords(staging.stagedPath("shp"), read.shapeType, scope, reason);
     if (!reason.empty())
         return fail(reason);

@@ -238,6 +238,11 @@ TEST_F(ShapefileReader, DamagedMainFilesAreRefusedWhole)
     tooManyPoints.replace(108 + 40, 4, littleEndianInt(100000));  // the first record's point count
     QByteArray negativeParts = bytes;
     negativeParts.replace(108 + 36, 4, littleEndianInt(-3));
+    // A record header of -1 content words: rebuilding the index of such a file never finished.
+    QByteArray negativeLength = bytes;
+    negativeLength.replace(100, 8, QByteArray(8, '\xff'));
+    QByteArray shortLength = bytes;
+    shortLength.replace(104, 4, QByteArray("\0\0\0\1", 4));
 
     struct Case {
         const char* name;
@@ -252,6 +257,8 @@ TEST_F(ShapefileReader, DamagedMainFilesAreRefusedWhole)
         {"point count beyond the record", tooManyPoints, true},
         {"point count beyond the record, no index", tooManyPoints, false},
         {"negative part count", negativeParts, true},
+        {"negative content length, no index", negativeLength, false},
+        {"content length without a shape type, no index", shortLength, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
