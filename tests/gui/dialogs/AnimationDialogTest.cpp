@@ -64,8 +64,8 @@ protected:
     std::unique_ptr<AnimationDialog> dialog(int stepCount, int interval, int format)
     {
         auto d = std::make_unique<AnimationDialog>(window.get());
-        d->dtStart->setDateTime(start);
         d->dtEnd->setDateTime(end);
+        d->dtStart->setDateTime(start);
         d->sbSteps->setValue(stepCount);
         d->sbInterval->setValue(interval);
         d->cbRecordingOn->setChecked(true);
@@ -80,6 +80,8 @@ protected:
         return d;
     }
 
+    // Closes and records every message box, so that none waits for a person.
+    testsupport::ModalWatcher messages;
     XModflowItem* first = nullptr;
     XModflowItem* second = nullptr;
     QDateTime start;
@@ -115,6 +117,7 @@ TEST_F(AnimationDialogTest, PicturesAreWrittenAtMultiplesOfTheInterval)
         ASSERT_EQ(frames.size(), 3);
         EXPECT_EQ(written.size(), frames[1].size());
         EXPECT_EQ(modelTimes(), before) << "every model gets its former time back";
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
         EXPECT_TRUE(d->pbForward->isEnabled());
         EXPECT_FALSE(d->pbStop->isEnabled());
     }
@@ -209,11 +212,11 @@ TEST_F(AnimationDialogTest, UnwritableOutputStopsWithTheFileNamedAndRestoresTheM
         frames.clear();
         auto d = dialog(12, 5, c.format);
         d->leFolder->setText(c.folder);
-        testsupport::ModalWatcher watcher(d.get());
+        messages.clear();
         QTest::mouseClick(d->pbForward, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.texts().isEmpty(); }, 3000)) << c.what;
-        ASSERT_EQ(watcher.texts().size(), 1) << c.what;
-        EXPECT_TRUE(watcher.texts().first().contains(c.named)) << c.what << ": " << watcher.texts().first().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.texts().isEmpty(); }, 3000)) << c.what;
+        ASSERT_EQ(messages.texts().size(), 1) << c.what;
+        EXPECT_TRUE(messages.texts().first().contains(c.named)) << c.what << ": " << messages.texts().first().toStdString();
         EXPECT_EQ(steps, c.recorded) << c.what << ": playback stops at the failed frame";
         EXPECT_EQ(modelTimes(), before) << c.what;
         EXPECT_TRUE(d->pbForward->isEnabled()) << c.what;
@@ -229,7 +232,7 @@ TEST_F(AnimationDialogTest, CaptionTimeAdvancesWithTheFrames)
     XCaptionItem* caption = captions->captionItems().value(0);
     ASSERT_NE(caption, nullptr);
     auto* table = qobject_cast<XCaptionSettingTable*>(caption->settingTable());
-    table->item(XCaptionSettingTable::TextRow, 1)->setText("{yyyy}-{m}-{d} {hh}:{mm} P{p}");
+    table->item(XCaptionSettingTable::TextRow, 1)->setText("{d} {hh} P{p}");  // short enough to be drawn whole
     auto d = dialog(2, 1, AnimationDialog::PngFormat);
     QStringList shown;
     QObject::connect(d.get(), &AnimationDialog::frameRecorded,
@@ -237,7 +240,7 @@ TEST_F(AnimationDialogTest, CaptionTimeAdvancesWithTheFrames)
     QTest::mouseClick(d->pbForward, Qt::LeftButton);
     const QDateTime middle = start.addMSecs(start.msecsTo(end) / 2);
     auto text = [](const QDateTime& t, int period) {
-        return t.toString("yyyy-MM-dd hh:mm") + QString(" P%1").arg(period);
+        return t.toString("dd hh") + QString(" P%1").arg(period);
     };
     EXPECT_EQ(shown, (QStringList{text(start, 1), text(middle, 2), text(end, 3)}));
     ASSERT_EQ(frames.size(), 3);
