@@ -23,6 +23,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
+
+#include <optional>
 #include <QStandardPaths>
 
 namespace {
@@ -81,7 +84,7 @@ protected:
     }
 
     // Closes and records every message box, so that none waits for a person.
-    testsupport::ModalWatcher messages;
+    std::optional<testsupport::ModalWatcher> messages{std::in_place};
     XModflowItem* first = nullptr;
     XModflowItem* second = nullptr;
     QDateTime start;
@@ -117,7 +120,7 @@ TEST_F(AnimationDialogTest, PicturesAreWrittenAtMultiplesOfTheInterval)
         ASSERT_EQ(frames.size(), 3);
         EXPECT_EQ(written.size(), frames[1].size());
         EXPECT_EQ(modelTimes(), before) << "every model gets its former time back";
-        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
         EXPECT_TRUE(d->pbForward->isEnabled());
         EXPECT_FALSE(d->pbStop->isEnabled());
     }
@@ -212,11 +215,11 @@ TEST_F(AnimationDialogTest, UnwritableOutputStopsWithTheFileNamedAndRestoresTheM
         frames.clear();
         auto d = dialog(12, 5, c.format);
         d->leFolder->setText(c.folder);
-        messages.clear();
+        messages->clear();
         QTest::mouseClick(d->pbForward, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.texts().isEmpty(); }, 3000)) << c.what;
-        ASSERT_EQ(messages.texts().size(), 1) << c.what;
-        EXPECT_TRUE(messages.texts().first().contains(c.named)) << c.what << ": " << messages.texts().first().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages->texts().isEmpty(); }, 3000)) << c.what;
+        ASSERT_EQ(messages->texts().size(), 1) << c.what;
+        EXPECT_TRUE(messages->texts().first().contains(c.named)) << c.what << ": " << messages->texts().first().toStdString();
         EXPECT_EQ(steps, c.recorded) << c.what << ": playback stops at the failed frame";
         EXPECT_EQ(modelTimes(), before) << c.what;
         EXPECT_TRUE(d->pbForward->isEnabled()) << c.what;
@@ -272,4 +275,26 @@ TEST_F(AnimationDialogTest, StoredMpeg4FormatShowsKvfAndAcceptStoresTheSettings)
     EXPECT_EQ(defaults.cbFormat->currentIndex(), AnimationDialog::KvfFormat);
     EXPECT_EQ(defaults.sbFrameRate->value(), 4);
     EXPECT_FALSE(defaults.cbRecordingOn->isChecked());
+}
+
+TEST_F(AnimationDialogTest, FileMenuOpensTheDialogAndCloseStoresItsSettings)
+{
+    messages.reset();  // the dialog itself is the modal window here
+    QString title;
+    bool titleOnly = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<AnimationDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            QApplication::closeAllWindows();  // no dialog to close: fail rather than wait
+            return;
+        }
+        title = d->windowTitle();
+        titleOnly = !(d->windowFlags() & Qt::WindowMinMaxButtonsHint);
+        d->sbSteps->setValue(24);
+        QTest::mouseClick(d->pbClose, Qt::LeftButton);
+    });
+    window->fileMenu()->Animation_slot();
+    EXPECT_EQ(title, "Animation");
+    EXPECT_TRUE(titleOnly);
+    EXPECT_EQ(appData.animationSteps, 24);
 }
