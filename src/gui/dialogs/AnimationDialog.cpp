@@ -35,13 +35,13 @@ namespace {
 
 const char* const kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
 
-struct FormatSpec {
+struct RecordingFormat {
     const char* item;
     const char* suffix;  // video file, or the frame pictures' suffix
     double splitting;    // 0 for pictures
 };
 
-const FormatSpec kFormats[] = {
+const RecordingFormat kFormats[] = {
     {"AVI (Video)", ".avi", 2147483648.0},
     {"KVF (Video)", ".kvf", 1.099511627776e18},
     {"PNG (Image)", ".png", 0},
@@ -142,7 +142,7 @@ void AnimationDialog::buildForm()
     cbRecordingOn->setObjectName("cbRecordingOn");
     cbFormat = new QComboBox(gbOption);
     cbFormat->setObjectName("cbFormat");
-    for (const FormatSpec& format : kFormats)
+    for (const RecordingFormat& format : kFormats)
         cbFormat->addItem(tr(format.item));
     sbFrameRate = spinBox(gbOption, "sbFrameRate", 1, 30, 1, 5);
     leFolder = new QLineEdit(gbOption);
@@ -394,7 +394,7 @@ void AnimationDialog::play(bool forward)
 
 bool AnimationDialog::prepareVideo(Playback& playback)
 {
-    const FormatSpec& format = kFormats[playback.format];
+    const RecordingFormat& format = kFormats[playback.format];
     const QString path = playback.folder + "/" + playback.baseName + format.suffix;
     MclSetSplitting(playback.writer, format.splitting);
     const QFileInfo file(path);
