@@ -41,6 +41,23 @@ project_open_fuzz)
 dis_import_fuzz)
     cp "$fixtures"/*/*.dis "$seeds/"
     ;;
+result_file_fuzz)
+    # Four leading bytes: layout (0 layer records, 1 budget), NCOL, NROW, NLAY of the model.
+    seed_result() {
+        [ -f "$fixtures/$1" ] || return 0
+        printf "$2" > "$seeds/$(basename "$1")"
+        cat "$fixtures/$1" >> "$seeds/$(basename "$1")"
+    }
+    seed_result fhb/fhb.hds '\000\012\003\000'
+    seed_result fhb/fhb.cbc '\001\012\003\000'
+    seed_result mnw1/mnw1.ufh '\000\016\025\001'
+    seed_result mnw1/mnw1.cbc '\001\016\025\001'
+    seed_result UZFtest2/UZFtest2.uzfot '\001\012\017\000'
+    seed_result tr2k_s3/tr2k_s3.ddn '\000\012\012\002'
+    ;;
+shapefile_fuzz)
+    "$dir/shapefile_seed" "$seeds"
+    ;;
 esac
 
 log="$dir/$target.log"

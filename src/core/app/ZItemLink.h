@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class ZModflowData;
+class ZModflowPackage;
 class ZObjectData;
 
 // The table-of-contents entry that shows a data object, as the object sees it: its check and
@@ -42,6 +43,12 @@ public:
     virtual ZItemLink* childFolderLink(const QString& key) const = 0;
     virtual void RestoreChildItem(const QString& typeKey, const QString& key) = 0;
     virtual void EmitCellDataChanged(const QString& name) = 0;
+    // A package's build step or data check is about to start (the run dialog shows it).
+    virtual void EmitWriteInputFileStart(ZModflowPackage* package) = 0;
+    virtual void EmitCheckModelDataStart(ZModflowPackage* package) = 0;
+    // Shows the model's data of a cell (a 3-D index; -1 the current cell) again, after values
+    // changed.
+    virtual void ShowData(int /*cellIndex*/) {}
 
     // Keys of the model's child folders, in the order of the model document.
     static QStringList folderKeys();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LogoData.h"
+#include "maps/ClassificationParameters.h"
 
 #include <QDateTime>
 #include <QList>
@@ -164,6 +165,8 @@ public:
     int endRow = 1;
     bool Active = true;
     LogoData m_LogoData;
+    // The object's value classes; objects with a value legend store it in their own document.
+    ClassificationParameters m_Classification;
     ZItemLink* m_pItem;
     bool m_bNeedsSave = false;
     int m_Type = 0;

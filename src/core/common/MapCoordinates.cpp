@@ -19,8 +19,11 @@ QString datumDefinition(const QString& code)
         return "+datum=WGS84";
     if (code == "WGC")
         return "+ellps=WGS72 +towgs84=0,0,4.5,0,0,0.554,0.2263";
-    if (code == "NAR")
+    if (code == "NAR" || code == "NAR-C")
         return "+ellps=GRS80 +towgs84=0,0,0,0,0,0,0";
+    // North American 1927, the mean shift for the conterminous United States (Clarke 1866).
+    if (code == "NAS-C")
+        return "+ellps=clrk66 +towgs84=-8,160,176";
     return QString();
 }
 

@@ -3,8 +3,8 @@
 #include <QString>
 
 // Conversions between geodetic longitude/latitude, Mercator, UTM and Albers equal-area conic
-// coordinates, on PROJ. Datums are given by three-letter codes ("WGE" = WGS 1984, "WGC" = WGS 1972,
-// "NAR" = NAD 1983). Angles are degrees. Each returns 0 on success and a positive status when a
+// coordinates, on PROJ. Datums are given by codes ("WGE" = WGS 1984, "WGC" = WGS 1972, "NAR" and
+// "NAR-C" = NAD 1983, "NAS-C" = NAD 1927 for the conterminous United States). Angles are degrees. Each returns 0 on success and a positive status when a
 // datum is unknown or the conversion failed; the outputs are written in every case (0 on failure).
 //
 // Mercator: origin latitude 0, central meridian 0, scale 1, no false easting/northing ("WGE" gives

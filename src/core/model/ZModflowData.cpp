@@ -9,8 +9,14 @@
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
+#include "results/ZModflowDrawdownResult.h"
+#include "results/ZModflowFlowResult.h"
+#include "results/ZModflowHeadResult.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <array>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -34,11 +40,6 @@ const char* const kPropertyTableSections[] = {
 
 const char* const kSettingTableSections[] = {
     "SpaceTimeExpanded", "DefaultValue_Expanded", "Animation_Expanded", "ResultFile_Expanded", "Misc_Expanded",
-};
-
-// The package flags of "MiscSetting" after "iDiscretization", in written order.
-const char* const kOwnedPackageFlags[] = {
-    "iBasicPackage", "iBCFPackage", "iLPFPackage", "iUPWPackage", "iOCPackage",
 };
 
 QString descriptionKey(const char* array)
@@ -78,10 +79,41 @@ void takeList(const QXmlStreamAttributes& attributes, const char* name, QStringL
     field = fromBase64Value(attributes.value(QLatin1String(name)).toString());
 }
 
-QList<ZModflowData::OwnedPackageKind>& ownedKinds()
+using Kind = ZModflowData::PackageKind;
+
+// Data type and document flag of each kind, in the order of PackageKind.
+std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& packageKinds()
 {
-    static QList<ZModflowData::OwnedPackageKind> kinds;
+    static std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> kinds = [] {
+        const std::pair<int, const char*> known[] = {
+            {XEnum::MDT_BAS6, "iBasicPackage"}, {XEnum::MDT_BCF, "iBCFPackage"}, {XEnum::MDT_LPF, "iLPFPackage"},
+            {XEnum::MDT_UPW, "iUPWPackage"}, {XEnum::MDT_CHD, nullptr}, {XEnum::MDT_DRN, nullptr},
+            {XEnum::MDT_DRT, nullptr}, {XEnum::MDT_EVT, nullptr}, {XEnum::MDT_ETS, nullptr},
+            {XEnum::MDT_FHB, nullptr}, {XEnum::MDT_GHB, nullptr}, {XEnum::MDT_HFB, nullptr},
+            {XEnum::MDT_IBS, nullptr}, {XEnum::MDT_LAK, nullptr}, {XEnum::MDT_MNW1, nullptr},
+            {XEnum::MDT_MNW2, nullptr}, {XEnum::MDT_MODFLOW_OC, "iOCPackage"}, {XEnum::MDT_RCH, nullptr},
+            {XEnum::MDT_RES, nullptr}, {XEnum::MDT_RIV, nullptr}, {XEnum::MDT_SFR2, nullptr},
+            {XEnum::MDT_STR, nullptr}, {XEnum::MDT_SUB, nullptr}, {XEnum::MDT_SWI2, nullptr},
+            {XEnum::MDT_UZF, nullptr}, {XEnum::MDT_WEL, nullptr}, {XEnum::MDT_GAGE, nullptr},
+            {XEnum::MDT_WETDRY, nullptr}, {XEnum::MDT_DE4, nullptr}, {XEnum::MDT_GMG, nullptr},
+            {XEnum::MDT_NWT, nullptr}, {XEnum::MDT_PCG, nullptr}, {XEnum::MDT_PCGN, nullptr},
+            {XEnum::MDT_SIP, nullptr},
+        };
+        static_assert(std::size(known) == ZModflowData::kPackageKindCount, "one entry per package kind");
+        std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> table;
+        for (int i = 0; i < ZModflowData::kPackageKindCount; ++i) {
+            table[i].dataType = known[i].first;
+            table[i].flag = known[i].second ? QLatin1String(known[i].second) : QString();
+        }
+        return table;
+    }();
     return kinds;
+}
+
+ZModflowData::GeoreferenceEditor& georeferenceEditor()
+{
+    static ZModflowData::GeoreferenceEditor editor;
+    return editor;
 }
 
 // The first error of a document that the object reader refused, and whether it is only that
@@ -99,11 +131,13 @@ QString documentError(const QByteArray& document, bool& prematureEnd)
 
 ZModflowData::ZModflowData()
 {
+    registerLiveModel(this, true);
     initializeSettings();
 }
 
 ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey) : ZFDModel(item ? item->itemLink() : nullptr)
 {
+    registerLiveModel(this, true);
     initializeSettings();
     m_qsStorageKey = databaseKey;
     const Environment& env = environment();
@@ -138,6 +172,7 @@ ZModflowData::~ZModflowData()
     if (!m_id.isEmpty())
         ZModflowUtility::deleteAllModelData(m_id);
     RemoveModel();
+    registerLiveModel(this, false);
 }
 
 void ZModflowData::RemoveModel()
@@ -154,6 +189,11 @@ void ZModflowData::RemoveModel()
     }
     delete discretization;  // one that never joined the list
     discretization = nullptr;
+    typedPackages.fill(nullptr);
+    layerFiles.closeAll();
+    layerFileKeys.clear();
+    cellTopCache.clear();
+    cellBottomCache.clear();
     if (!m_id.isEmpty() && !projectFolderPath().isEmpty())
         QDir(GetBinaryFolder(false)).removeRecursively();
     packages.clear();
@@ -192,20 +232,120 @@ QString ZModflowData::chooseModelId(const QString& folder, const QString& baseNa
     }
 }
 
-void ZModflowData::registerOwnedPackageKind(const OwnedPackageKind& kind)
+void ZModflowData::registerPackageFactory(PackageKind kind, const PackageFactory& create)
 {
-    for (OwnedPackageKind& known : ownedKinds()) {
-        if (known.flag == kind.flag) {
-            known = kind;
-            return;
-        }
-    }
-    ownedKinds().append(kind);
+    packageKinds()[int(kind)].create = create;
 }
 
-const QList<ZModflowData::OwnedPackageKind>& ZModflowData::ownedPackageKinds()
+const ZModflowData::PackageKindInfo& ZModflowData::packageKindInfo(PackageKind kind)
 {
-    return ownedKinds();
+    return packageKinds()[int(kind)];
+}
+
+bool ZModflowData::packageKindOfType(int dataType, PackageKind& kind)
+{
+    for (int i = 0; i < kPackageKindCount; ++i) {
+        if (packageKinds()[i].dataType == dataType) {
+            kind = PackageKind(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ZModflowData::registerPackage(PackageKind kind, ZModflowPackage* package)
+{
+    typedPackages[int(kind)] = package;
+    if (package && !packages.contains(package))
+        packages.append(package);
+}
+
+void ZModflowData::forgetPackage(ZModflowPackage* package)
+{
+    packages.removeOne(package);
+    for (ZModflowPackage*& typed : typedPackages)
+        if (typed == package)
+            typed = nullptr;
+    if (editingData == package)
+        editingData = nullptr;
+}
+
+ZModflowPackage* ZModflowData::typedPackage(PackageKind kind) const
+{
+    ZModflowPackage* package = typedPackages[int(kind)];
+    return package && package->m_Type == packageKindInfo(kind).dataType ? package : nullptr;
+}
+
+ZModflowPackage* ZModflowData::packageCreatedOnUse(PackageKind kind)
+{
+    if (ZModflowPackage* package = typedPackage(kind))
+        return package;
+    const PackageFactory& create = packageKindInfo(kind).create;
+    if (!create)
+        return nullptr;
+    // The package registers itself; one that does not is registered here so the model owns it.
+    if (ZModflowPackage* made = create(*this); made && typedPackages[int(kind)] != made)
+        registerPackage(kind, made);
+    return typedPackage(kind);
+}
+
+ZModflowPackage* ZModflowData::GetPackageByKey(const QString& key) const
+{
+    for (ZModflowPackage* package : packages)
+        if (package->m_id == key)
+            return package;
+    return nullptr;
+}
+
+bool ZModflowData::solverKind(int solver, PackageKind& kind)
+{
+    switch (solver) {
+    case XEnum::MDT_DE4: kind = PackageKind::DE4; return true;
+    case XEnum::MDT_GMG: kind = PackageKind::GMG; return true;
+    case XEnum::MDT_PCG: kind = PackageKind::PCG; return true;
+    case XEnum::MDT_PCGN: kind = PackageKind::PCGN; return true;
+    case XEnum::MDT_SIP: kind = PackageKind::SIP; return true;
+    case XEnum::MDT_NWT: kind = PackageKind::NWT; return true;
+    default: return false;
+    }
+}
+
+// The used flow package is made when missing and built; the other two existing ones are left
+// out of the build.
+void ZModflowData::useFlowPackage(PackageKind used)
+{
+    packageCreatedOnUse(used);
+    for (PackageKind kind : {PackageKind::LPF, PackageKind::BCF, PackageKind::UPW})
+        if (ZModflowPackage* package = typedPackage(kind))
+            package->excludedFromBuild = kind != used;
+}
+
+void ZModflowData::CreateRequiredPackages()
+{
+    switch (PrimaryFlowPackage) {
+    case 0:
+    case 1:
+        useFlowPackage(PrimaryFlowPackage == 0 ? PackageKind::LPF : PackageKind::BCF);
+        if (SelectedModflowSolver == XEnum::MDT_NWT)
+            SelectedModflowSolver = XEnum::MDT_PCG;
+        break;
+    case 2:
+        useFlowPackage(PackageKind::UPW);
+        SelectedModflowSolver = XEnum::MDT_NWT;
+        break;
+    default:
+        break;
+    }
+    if (!discretization)
+        new ZModflowDiscretization(this);
+    packageCreatedOnUse(PackageKind::OC);
+    packageCreatedOnUse(PackageKind::GAGE);
+    PackageKind solver;
+    if (solverKind(SelectedModflowSolver, solver))
+        packageCreatedOnUse(solver);
+    std::stable_sort(packages.begin(), packages.end(), [](const ZModflowPackage* a, const ZModflowPackage* b) {
+        return a->m_qsDisplayName < b->m_qsDisplayName;
+    });
 }
 
 bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill)
@@ -234,6 +374,25 @@ void ZModflowData::ApplyGeoreference()
 {
     if (discretization)
         discretization->UpdateGridGeometry();
+}
+
+bool ZModflowData::EditGeoreference()
+{
+    const GeoreferenceEditor& edit = georeferenceEditor();
+    if (!edit || !edit(*this))
+        return false;
+    ApplyGeoreference();
+    return true;
+}
+
+void ZModflowData::setGeoreferenceEditor(const GeoreferenceEditor& editor)
+{
+    georeferenceEditor() = editor;
+}
+
+bool ZModflowData::CheckBeforeRun(int)
+{
+    return true;
 }
 
 int ZModflowData::CountTreeItems()
@@ -276,12 +435,98 @@ void ZModflowData::LoadCurrentLayerICBOUND()
     currentLayerICBOUND = currentLayerBoundary(QStringLiteral("MDT_ICBOUND"));
 }
 
-ZModflowPackage* ZModflowData::GetIBSPackage() const
+int ZModflowData::GetCellIndex3D(int column, int row, int layer) const
 {
-    for (ZModflowPackage* package : packages)
-        if (package->m_Type == XEnum::MDT_IBS)
-            return package;
-    return nullptr;
+    return column + (row + layer * discretization->NROW) * discretization->NCOL;
+}
+
+int ZModflowData::GetCellIndex2D(int column, int row) const
+{
+    return column + row * discretization->NCOL;
+}
+
+int ZModflowData::GetCurrentCellIndex2D() const
+{
+    return currentRow * discretization->NCOL + currentColumn;
+}
+
+void ZModflowData::GetColumnRowLayer(int& column, int& row, int& layer, int index3D) const
+{
+    const int perLayer = discretization->NCOL * discretization->NROW;
+    layer = index3D / perLayer;
+    const int rest = index3D % perLayer;
+    column = rest % discretization->NCOL;
+    row = rest / discretization->NCOL;
+}
+
+void ZModflowData::GetColumnRow(int& column, int& row, int index2D) const
+{
+    column = index2D % discretization->NCOL;
+    row = index2D / discretization->NCOL;
+}
+
+bool ZModflowData::GetModelSize(int& ncol, int& nrow, int& nlay) const
+{
+    if (!discretization)
+        return false;
+    ncol = discretization->NCOL;
+    nrow = discretization->NROW;
+    nlay = discretization->NLAY;
+    return true;
+}
+
+bool ZModflowData::IsActiveCell(int index3D) const
+{
+    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) > 0;
+}
+
+bool ZModflowData::IsInactiveCell(int index3D) const
+{
+    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) == 0;
+}
+
+bool ZModflowData::IsFixedHeadCell(int index3D) const
+{
+    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) < 0;
+}
+
+bool ZModflowData::IsWettableCell(int index3D) const
+{
+    if (!discretization || discretization->IWDFLG == 0
+        || !ZModflowUtility::modelDataExists(this, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
+        return false;
+    const ZModflowPackage* wetting = GetWetting();
+    if (!wetting || !wetting->Active)
+        return false;
+    const int perLayer = discretization->NCOL * discretization->NROW;
+    const int layer = perLayer > 0 ? index3D / perLayer : -1;
+    if (layer < 0 || layer >= discretization->layers.size())
+        return false;
+    const int type = discretization->layers.at(layer).LAYTYP;
+    bool typeMayWet = false;
+    if (PrimaryFlowPackage == 0)
+        typeMayWet = type > 0 || (type < 0 && !lpfThicknessFromStartingHeads());
+    else if (PrimaryFlowPackage == 1)
+        typeMayWet = type == 1 || type == 3;
+    return typeMayWet && GetCellValue(index3D, QStringLiteral("MDT_WETDRY")) != 0;
+}
+
+// The LPF package keeps its options in a row of its own ("Details", attribute "THICKSTRT").
+bool ZModflowData::lpfThicknessFromStartingHeads() const
+{
+    QByteArray document;
+    if (!ZModflowUtility::readByteArrayGlobal(m_id, QStringLiteral("ModelData"),
+                                              QStringLiteral("ZModflowLPFPackage_SettingsXML"), document))
+        return false;
+    QXmlStreamReader reader(document);
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("ObjectData"))
+            continue;
+        if (reader.name() == QLatin1String("Details"))
+            return fromBase64Value(reader.attributes().value(QLatin1String("THICKSTRT")).toString(), 0) != 0;
+        reader.skipCurrentElement();
+    }
+    return false;
 }
 
 void ZModflowData::MarkPackagesModified(int dataType)
@@ -343,6 +588,16 @@ ModflowInputFile* ZModflowData::GetInputFileByUnit(const QString& unit) const
     return nullptr;
 }
 
+QString ZModflowData::GetInputFileNameByUnit(int unit) const
+{
+    for (const auto& entry : inputFiles) {
+        bool isNumber = false;
+        if (entry->unit.toInt(&isNumber) == unit && isNumber)
+            return entry->fileName;
+    }
+    return QString();
+}
+
 ModflowInputFile* ZModflowData::AddInputFile(const QString& fileType, const QString& fileName, const QString& unit)
 {
     auto entry = std::make_unique<ModflowInputFile>();
@@ -376,24 +631,6 @@ int ZModflowData::GetNumberOfLayers() const
 int ZModflowData::GetNumberOfStressPeriods() const
 {
     return discretization ? discretization->NPER : -1;
-}
-
-double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
-{
-    const int perLayer = discretization ? discretization->NCOL * discretization->NROW : 0;
-    if (perLayer <= 0 || index3D < 0)
-        return kNotAvailable;
-    const int layer = index3D / perLayer;
-    const int index = index3D % perLayer;
-    if (layer >= discretization->NLAY)
-        return kNotAvailable;
-    if (arrayName.compare(QLatin1String("MDT_IBOUND"), Qt::CaseInsensitive) == 0 && layer == currentLayer
-        && currentLayerIBOUND.size() == perLayer)
-        return currentLayerIBOUND[index];
-    QList<double> values;
-    if (!cellArrays.layerArray(m_id, arrayName, layer, perLayer, values))
-        return kNotAvailable;
-    return values[index];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -518,24 +755,13 @@ void ZModflowData::visitMiscSetting(const Visit& visit)
     visit("PrimaryFlowPackage", PrimaryFlowPackage);
 }
 
-// The package flags after "iDiscretization": the fixed five, then the other registered kinds.
-QStringList ZModflowData::ownedPackageFlags()
+QStringList ZModflowData::documentPackageFlags()
 {
-    QStringList flags;
-    for (const char* flag : kOwnedPackageFlags)
-        flags << QLatin1String(flag);
-    for (const OwnedPackageKind& kind : ownedKinds())
-        if (!flags.contains(kind.flag))
+    QStringList flags{QStringLiteral("iDiscretization")};
+    for (const PackageKindInfo& kind : packageKinds())
+        if (!kind.flag.isEmpty())
             flags << kind.flag;
     return flags;
-}
-
-ZModflowPackage* ZModflowData::ownedPackage(const QString& flag) const
-{
-    for (const OwnedPackageKind& kind : ownedKinds())
-        if (kind.flag == flag && kind.find)
-            return kind.find(*this);
-    return nullptr;
 }
 
 ZModflowData::ChildObjects ZModflowData::treeChildren() const
@@ -577,9 +803,9 @@ bool ZModflowData::writeOwnedPackages()
 {
     if (discretization && !discretization->writeXML())
         return false;
-    for (const OwnedPackageKind& kind : ownedKinds()) {
-        ZModflowPackage* package = kind.find ? kind.find(*this) : nullptr;
-        if (package && !package->writeXML())
+    for (int i = 0; i < kPackageKindCount; ++i) {
+        ZModflowPackage* package = typedPackage(PackageKind(i));
+        if (package && !packageKinds()[i].flag.isEmpty() && !package->writeXML())
             return false;
     }
     return true;
@@ -618,8 +844,9 @@ void ZModflowData::writeOwnElements(QXmlStreamWriter& writer, ChildObjects& chil
     writer.writeStartElement("MiscSetting");
     visitMiscSetting(visit);
     put(writer, "iDiscretization", discretization ? 1 : 0);
-    for (const QString& flag : ownedPackageFlags())
-        writer.writeAttribute(flag, toBase64Value(ownedPackage(flag) ? 1 : 0));
+    for (int i = 0; i < kPackageKindCount; ++i)
+        if (!packageKinds()[i].flag.isEmpty())
+            writer.writeAttribute(packageKinds()[i].flag, toBase64Value(typedPackage(PackageKind(i)) ? 1 : 0));
     writer.writeEndElement();
 
     for (const bool onOff : {true, false}) {
@@ -726,9 +953,7 @@ void ZModflowData::readMiscSetting(const QXmlStreamAttributes& attributes)
 {
     const AttributeReader visit{attributes};
     visitMiscSetting(visit);
-    QStringList flags = ownedPackageFlags();
-    flags.prepend(QStringLiteral("iDiscretization"));
-    for (const QString& flag : flags)
+    for (const QString& flag : documentPackageFlags())
         existenceFlags.insert(flag, fromBase64Value(attributes.value(flag).toString(), 0));
 }
 
@@ -746,16 +971,53 @@ void ZModflowData::readFolderStates(const QXmlStreamAttributes& attributes, bool
     }
 }
 
-// The discretization first, then the owned packages in their registration order; each loads
-// its own stored settings.
+// The discretization first, then the flagged kinds' packages in the document's order; each
+// loads its own stored settings.
 void ZModflowData::restoreOwnedPackages()
 {
     if (existenceFlags.value(QStringLiteral("iDiscretization")) != 0 && !discretization)
         new ZModflowDiscretization(this);
-    for (const OwnedPackageKind& kind : ownedKinds()) {
-        if (existenceFlags.value(kind.flag) == 0 || !kind.create)
-            continue;
-        if (!kind.find || !kind.find(*this))
-            kind.create(*this);
+    for (int i = 0; i < kPackageKindCount; ++i) {
+        const PackageKindInfo& kind = packageKinds()[i];
+        if (!kind.flag.isEmpty() && existenceFlags.value(kind.flag) != 0)
+            packageCreatedOnUse(PackageKind(i));
     }
+}
+
+// --- Result readers ------------------------------------------------------------------------------
+
+ZModflowHeadResult* ZModflowData::GetHeadResult()
+{
+    if (!headResult)
+        headResult = std::make_unique<ZModflowHeadResult>(this);
+    headResult->setFilePath(GetModelFolderPath(false) + headFileName);
+    return headResult.get();
+}
+
+ZModflowDrawdownResult* ZModflowData::GetDrawdownResult()
+{
+    if (!drawdownResult)
+        drawdownResult = std::make_unique<ZModflowDrawdownResult>(this);
+    drawdownResult->setFilePath(GetModelFolderPath(false) + drawdownFileName);
+    return drawdownResult.get();
+}
+
+ZModflowFlowResult* ZModflowData::GetFlowResult()
+{
+    if (!flowResult)
+        flowResult = std::make_unique<ZModflowFlowResult>(this);
+    flowResult->setFilePath(GetModelFolderPath(false) + budgetFileName);
+    return flowResult.get();
+}
+
+bool ZModflowData::CheckFlowResult(const QString& term, bool showMessage)
+{
+    ZModflowFlowResult* reader = GetFlowResult();
+    reader->ScanBudgetFile(term);
+    if (!reader->GetIndex(term).isEmpty())
+        return true;
+    if (showMessage)
+        UserInteraction::warning(QStringLiteral(
+            "Could not create contours.\nThe flow result file does not exist or does not contain valid data.\n\n"));
+    return false;
 }

@@ -3,7 +3,7 @@
 #include "app/ZFDModel.h"
 #include "model/ModflowInputFile.h"
 #include "model/ZCamera.h"
-#include "model/ZCellArrayCache.h"
+#include "model/ZLayerFileHandles.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -21,7 +22,10 @@ class QXmlStreamReader;
 class QXmlStreamWriter;
 class ZModelTreeLink;
 class ZModflowDiscretization;
+class ZModflowDrawdownResult;
+class ZModflowFlowResult;
 class ZModflowGridData;
+class ZModflowHeadResult;
 class ZModflowPackage;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
@@ -71,6 +75,13 @@ public:
     bool InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill);
     // After the georeference changed: the grid's corners, nodes and cell centres follow it.
     void ApplyGeoreference();
+    // Opens the georeference editor on the model (the interface installs it); when it is
+    // accepted the georeference is applied and the result is true.
+    bool EditGeoreference();
+    using GeoreferenceEditor = std::function<bool(ZModflowData&)>;
+    static void setGeoreferenceEditor(const GeoreferenceEditor& editor);
+    // Called before each engine run (the engine's number); every run is accepted.
+    bool CheckBeforeRun(int engine);
 
     // Schedules the model's folder for deletion at the next save of the project.
     void RegisterModelFolder() override;
@@ -78,24 +89,108 @@ public:
     void RemoveModel();
     void clearData() override { RemoveModel(); }
 
-    // Packages the model owns and recreates when it is read back, beside its discretization:
-    // the document records for each kind whether the model has one ("iBasicPackage",
-    // "iBCFPackage", "iLPFPackage", "iUPWPackage", "iOCPackage" or a kind's own flag), and
-    // reading a document with the flag set calls create, which makes the package for the model
-    // (the package registers itself and restores its own stored settings). find answers the
-    // model's package of that kind, or null. Kinds join as their classes are built.
-    struct OwnedPackageKind {
-        QString flag;
-        std::function<ZModflowPackage*(const ZModflowData&)> find;
-        std::function<void(ZModflowData&)> create;
+    // The package kinds that the model reaches through a typed pointer. Each kind has a factory
+    // that makes a package of it for the model; a kind's package registers itself in its own
+    // constructor (registerPackage). Kinds whose classes are not built yet have no factory: the
+    // model then neither creates nor restores them, and the typed getters answer null.
+    enum class PackageKind {
+        Basic, BCF, LPF, UPW, CHD, DRN, DRT, EVT, ETS, FHB, GHB, HFB, IBS, LAK, MNW1, MNW2, OC, RCH, RES,
+        RIV, SFR2, STR, SUB, SWI2, UZF, WEL, GAGE, Wetting, DE4, GMG, NWT, PCG, PCGN, SIP,
     };
-    static void registerOwnedPackageKind(const OwnedPackageKind& kind);
-    static const QList<OwnedPackageKind>& ownedPackageKinds();
+    static constexpr int kPackageKindCount = int(PackageKind::SIP) + 1;
+    using PackageFactory = std::function<ZModflowPackage*(ZModflowData&)>;
+    struct PackageKindInfo {
+        int dataType = 0;  // the XEnum::ModelDataType of the kind's packages
+        // The model document's existence flag ("iBasicPackage", "iBCFPackage", "iLPFPackage",
+        // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
+        // again, which restores its own stored settings. Empty for the other kinds.
+        QString flag;
+        PackageFactory create;
+    };
+    // Sets (or, with an empty factory, removes) the factory of a kind.
+    static void registerPackageFactory(PackageKind kind, const PackageFactory& create);
+    static const PackageKindInfo& packageKindInfo(PackageKind kind);
+    // The kind whose packages have the data type; false for a type without a typed pointer.
+    static bool packageKindOfType(int dataType, PackageKind& kind);
+
+    // A package of a kind joins the model: it becomes the kind's typed pointer and is appended
+    // to packages (once). forgetPackage undoes both and clears editingData when it was the package.
+    void registerPackage(PackageKind kind, ZModflowPackage* package);
+    void forgetPackage(ZModflowPackage* package);
+    // The kind's typed pointer when its type id is the kind's, else null; never creates one.
+    ZModflowPackage* typedPackage(PackageKind kind) const;
+    template <class T>
+    T* packageAs(PackageKind kind) const { return dynamic_cast<T*>(typedPackage(kind)); }
+    // The kind's package, made with the kind's factory when the model has none (null without a factory).
+    ZModflowPackage* packageCreatedOnUse(PackageKind kind);
+
+    // Typed package access; null when the model has no such package.
+    ZModflowPackage* GetBasicPackage() const { return typedPackage(PackageKind::Basic); }
+    ZModflowPackage* GetBCFPackage() const { return typedPackage(PackageKind::BCF); }
+    ZModflowPackage* GetLPFPackage() const { return typedPackage(PackageKind::LPF); }
+    ZModflowPackage* GetUPWPackage() const { return typedPackage(PackageKind::UPW); }
+    ZModflowPackage* GetCHDPackage() const { return typedPackage(PackageKind::CHD); }
+    ZModflowPackage* GetDRNPackage() const { return typedPackage(PackageKind::DRN); }
+    ZModflowPackage* GetDRTPackage() const { return typedPackage(PackageKind::DRT); }
+    ZModflowPackage* GetEVTPackage() const { return typedPackage(PackageKind::EVT); }
+    ZModflowPackage* GetETSPackage() const { return typedPackage(PackageKind::ETS); }
+    ZModflowPackage* GetFHBPackage() const { return typedPackage(PackageKind::FHB); }
+    ZModflowPackage* GetGHBPackage() const { return typedPackage(PackageKind::GHB); }
+    ZModflowPackage* GetHFBPackage() const { return typedPackage(PackageKind::HFB); }
+    ZModflowPackage* GetIBSPackage() const { return typedPackage(PackageKind::IBS); }
+    ZModflowPackage* GetLAKPackage() const { return typedPackage(PackageKind::LAK); }
+    ZModflowPackage* GetMNW1Package() const { return typedPackage(PackageKind::MNW1); }
+    ZModflowPackage* GetMNW2Package() const { return typedPackage(PackageKind::MNW2); }
+    ZModflowPackage* GetRCHPackage() const { return typedPackage(PackageKind::RCH); }
+    ZModflowPackage* GetRESPackage() const { return typedPackage(PackageKind::RES); }
+    ZModflowPackage* GetRIVPackage() const { return typedPackage(PackageKind::RIV); }
+    ZModflowPackage* GetSFR2Package() const { return typedPackage(PackageKind::SFR2); }
+    ZModflowPackage* GetSTRPackage() const { return typedPackage(PackageKind::STR); }
+    ZModflowPackage* GetSUBPackage() const { return typedPackage(PackageKind::SUB); }
+    ZModflowPackage* GetSWI2Package() const { return typedPackage(PackageKind::SWI2); }
+    ZModflowPackage* GetUZFPackage() const { return typedPackage(PackageKind::UZF); }
+    ZModflowPackage* GetWELPackage() const { return typedPackage(PackageKind::WEL); }
+    ZModflowPackage* GetGagePackage() const { return typedPackage(PackageKind::GAGE); }
+    ZModflowPackage* GetWetting() const { return typedPackage(PackageKind::Wetting); }
+    // Created on first use.
+    ZModflowPackage* GetOCPackage() { return packageCreatedOnUse(PackageKind::OC); }
+    ZModflowPackage* GetDE4Package() { return packageCreatedOnUse(PackageKind::DE4); }
+    ZModflowPackage* GetGMGPackage() { return packageCreatedOnUse(PackageKind::GMG); }
+    ZModflowPackage* GetNWTPackage() { return packageCreatedOnUse(PackageKind::NWT); }
+    ZModflowPackage* GetPCGNPackage() { return packageCreatedOnUse(PackageKind::PCGN); }
+    ZModflowPackage* GetPCGPackage() { return packageCreatedOnUse(PackageKind::PCG); }
+    ZModflowPackage* GetSIPPackage() { return packageCreatedOnUse(PackageKind::SIP); }
+    // The first package whose object id is exactly the key; null when none.
+    ZModflowPackage* GetPackageByKey(const QString& key) const;
+
+    // The packages every model has, by PrimaryFlowPackage (0 LPF, 1 BCF, 2 UPW: the other two
+    // flow packages are left out of the build, and NWT goes with UPW only) and
+    // SelectedModflowSolver: the flow package, the discretization, OC, GAGE and the solver are
+    // made when missing; then the packages are sorted by display name.
+    void CreateRequiredPackages();
 
     // The current layer's IBOUND and ICBOUND edit buffers as stored (all ones when not stored).
     void LoadCurrentLayerIBOUND();
     void LoadCurrentLayerICBOUND();
+    // Cell indices, 0-based: 3-D column + (row + layer * NROW) * NCOL, 2-D column + row * NCOL.
+    // They need the discretization.
     int GetCurrentCellIndex3D() const;
+    int GetCellIndex3D(int column, int row, int layer) const;
+    int GetCellIndex2D(int column, int row) const;
+    int GetCurrentCellIndex2D() const;
+    void GetColumnRowLayer(int& column, int& row, int& layer, int index3D) const;
+    void GetColumnRow(int& column, int& row, int index2D) const;
+    // NCOL, NROW and NLAY; false, the outputs untouched, without a discretization.
+    bool GetModelSize(int& ncol, int& nrow, int& nlay) const;
+
+    // IBOUND of a 3-D cell: > 0 active, 0 inactive, < 0 fixed head.
+    bool IsActiveCell(int index3D) const;
+    bool IsInactiveCell(int index3D) const;
+    bool IsFixedHeadCell(int index3D) const;
+    // Whether the cell may wet again: rewetting is in use (IWDFLG, the wetting settings stored,
+    // the wetting object active), the layer's type lets it wet under the flow package (never
+    // under UPW) and its WETDRY value is not 0.
+    bool IsWettableCell(int index3D) const;
 
     // Values per line of written arrays from wrapOption: 1 → 10, 2 → 20, 3 → 50, 4 → 100, else 0 (no wrapping).
     int GetValuesPerLine() const;
@@ -110,6 +205,8 @@ public:
     // Name-file entries of an imported model.
     ModflowInputFile* GetInputFileByType(const QString& type) const;
     ModflowInputFile* GetInputFileByUnit(const QString& unit) const;
+    // fileName of the first entry whose unit reads as the number; empty when none.
+    QString GetInputFileNameByUnit(int unit) const;
     ModflowInputFile* AddInputFile(const QString& fileType, const QString& fileName, const QString& unit);
     void ClearInputFiles();
 
@@ -122,23 +219,67 @@ public:
     int GetNumberOfLayers() const;
     int GetNumberOfStressPeriods() const;
 
-    // Value of one cell (3-D index column + NCOL * (row + NROW * layer)) of a per-layer cell
-    // array such as "MDT_CellTop", "MDT_CellBottom" or "MDT_IBOUND"; the largest finite double
-    // when the array or the cell is not available.
+    // Per-layer working files. Each layer of a stored array (key such as "MDT_CellTop",
+    // "MDT_IBOUND", "MDT_HK") has a working copy "<key>_Layer<n>.bin" (n = layer + 1) in the
+    // binary folder: NCOL x NROW doubles in the machine's byte order, row after row, no header.
+    // Single cells are read and written there; the tops and bottoms of models below the
+    // application's cell-cache limit are in addition kept in cellTopCache and cellBottomCache.
+    // Writing an array's rows through ZModflowUtility drops the files and caches made from
+    // them, so the next read takes the stored values.
+    //
+    // Value of one cell (3-D index column + NCOL * (row + NROW * layer)); the file is made from
+    // the stored rows when missing. The current layer's IBOUND comes from its edit buffer while
+    // that has a layer's size. The largest finite double when no value can be had.
     double GetCellValue(int index3D, const QString& arrayName) const;
     static constexpr double kNotAvailable = std::numeric_limits<double>::max();
+    // Writes one cell into the layer's file (made first when missing) and the caches; the stored
+    // rows stay as they are. True also when the cell lies beyond the end of an older file.
+    bool SetCellValue(int index2D, int layer, double value, const QString& typeKey);
+    // (Re)writes a layer's file from the stored row, the rest of the layer (or all of it without
+    // a row) at defaultValue. False for a layer outside the grid, an array that has no row at
+    // all, a read-only file the person does not let us change, or a file that cannot be written.
+    // The file is always rewritten; force is kept for the callers that ask for it.
+    bool CreateLayerBinaryFile(const QString& typeKey, bool force, int layer, double defaultValue);
+    // Every layer, each attempted; true when all were written.
+    bool CreateLayerBinaryFiles(const QString& typeKey, bool force, double defaultValue);
+    // Writes values (at most a layer's worth, the rest at 0) as the layer's file.
+    bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values);
+    // Deletes the files "<key>_Layer*.bin" (any letter case) of one array, or every "*.bin".
+    void DeleteLayerBinaryFiles(const QString& typeKey);
+    void DeleteAllLayerBinaryFiles();
+    QString GetBinaryFolderPath(bool create) const;  // the binary folder with a trailing "/"
+    // Stored tops and bottoms of every layer resampled for split columns and rows, or split
+    // into sub-layers of equal thickness, before the grid takes its new size. The working
+    // files are left to the caller.
+    void RefineCellTopsBottomsInPlane(const QList<int>& columnCounts, const QList<int>& rowCounts);
+    void RefineCellTopsBottomsLayers(const QList<int>& layerCounts);
+    // Called by the ModelData writers: rows of name (upper case) and layer (-1: any layer;
+    // prefix: every name beginning with it) of the model changed.
+    static void ArrayRowsChanged(const QString& modelId, const QString& name, int layer, bool prefix);
+    // Every layer's tops (bottoms) one after the other, as GetCellValue reads them for models
+    // below the cache limit; empty until the first read.
+    mutable QList<double> cellTopCache;
+    mutable QList<double> cellBottomCache;
 
-    // The interbed-storage package among the model's packages; null without one.
-    ZModflowPackage* GetIBSPackage() const;
     // Marks every package whose input depends on the given data (an XEnum::ModelDataType,
     // listed in the package's dependsOnDataTypes) as modified.
     void MarkPackagesModified(int dataType);
+
+    // Result readers, made on first use and kept; each call points the reader at its file in
+    // the model folder again. Never null.
+    ZModflowHeadResult* GetHeadResult();
+    ZModflowDrawdownResult* GetDrawdownResult();
+    ZModflowFlowResult* GetFlowResult();
+    bool HasHeadResult() const { return headResult != nullptr; }
+    // Whether the budget file holds records of the term; when not and showMessage is set, says
+    // so in a warning.
+    bool CheckFlowResult(const QString& term, bool showMessage);
 
     ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
     ZObjectData* editingData = nullptr;                // the data object in edit mode
     int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW
-    QList<ZModflowPackage*> packages;                  // name-file order
+    QList<ZModflowPackage*> packages;                  // the discretization and every package, owned
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
     int currentLayer = 0;
     int currentRow = 0;
@@ -224,6 +365,12 @@ public:
     const QString budgetFileName = QStringLiteral("modflow.flow");
     const QString headFileName = QStringLiteral("modflow.head");
     const QString drawdownFileName = QStringLiteral("modflow.drawdown");
+    const QString interbedFileName = QStringLiteral("modflow.interbed");
+    const QString zetaFileName = QStringLiteral("modflow.swi2zeta");
+    const QString subsidenceFileName = QStringLiteral("modflow.subsidence");
+    const QString compactionFileName = QStringLiteral("modflow.compaction");
+    const QString zDisplacementFileName = QStringLiteral("modflow.zdisplacement");
+    const QString sfrListFileName = QStringLiteral("modflow.sfr2.list");
     const QString reachprobeFileName = QStringLiteral("modflow.reachprobeoutput");
     const QString poolprobeFileName = QStringLiteral("modflow.poolprobeoutput");
 
@@ -244,8 +391,13 @@ private:
     void visitModelSetting(const Visit& visit, ChildObjects& children, bool& on, bool& open);
     template <typename Visit>
     void visitMiscSetting(const Visit& visit);
-    static QStringList ownedPackageFlags();
-    ZModflowPackage* ownedPackage(const QString& flag) const;
+    // The six existence flags of the document: "iDiscretization", then the flagged kinds'.
+    static QStringList documentPackageFlags();
+    // The solver kind of a SelectedModflowSolver number; false for another number.
+    static bool solverKind(int solver, PackageKind& kind);
+    void useFlowPackage(PackageKind used);
+    // Whether the LPF package computes layer thickness from the starting heads (its stored THICKSTRT).
+    bool lpfThicknessFromStartingHeads() const;
     void writeOwnElements(QXmlStreamWriter& writer, ChildObjects& children);
     void readModelSetting(const QXmlStreamAttributes& attributes);
     void readMiscSetting(const QXmlStreamAttributes& attributes);
@@ -256,5 +408,24 @@ private:
     QMap<QString, int> existenceFlags;  // "MiscSetting"'s package flags of the last document read
 
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;
-    mutable ZCellArrayCache cellArrays;
+    std::array<ZModflowPackage*, kPackageKindCount> typedPackages{};
+
+    // Per-layer working files.
+    QString layerFileName(const QString& typeKey, int layer) const;
+    int cellCacheLimit() const;
+    bool belowCacheLimit() const;
+    QList<double>* elevationCache(const QString& typeKey) const;
+    void fillElevationCache(const QString& typeKey, QList<double>& cache) const;
+    double readLayerFileValue(const QString& typeKey, int layer, int index2D) const;
+    bool storedLayerValues(const QString& typeKey, int layer, QList<double>& values) const;
+    bool makeWritable(const QString& path) const;
+    bool writeLayerFile(const QString& typeKey, int layer, const QByteArray& bytes);
+    void forgetLayerFiles(const QString& typeKey, int layer);
+    void rowsChanged(const QString& name, int layer, bool prefix);
+    static void registerLiveModel(ZModflowData* model, bool live);
+    mutable ZLayerFileHandles layerFiles;
+    QMap<QString, QStringList> layerFileKeys;  // the keys files were made under, by upper-case key
+    std::unique_ptr<ZModflowHeadResult> headResult;
+    std::unique_ptr<ZModflowDrawdownResult> drawdownResult;
+    std::unique_ptr<ZModflowFlowResult> flowResult;
 };

@@ -69,9 +69,9 @@ public:
     // Splits columns, rows and layers by the given counts (1 = unchanged) and saves the result.
     virtual void RefineGrid(QList<int> columnCounts, QList<int> rowCounts, QList<int> layerCounts,
         ProgressSteps* progress);
-    int RefineColumns(QList<int> counts);
-    int RefineRows(QList<int> counts);
-    int RefineLayers(QList<int> counts);
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    int RefineLayers(const QList<int>& counts) override;
     // Brings the model's four corners in line with the grid's extent after widths changed.
     void UpdateModelCorners();
 

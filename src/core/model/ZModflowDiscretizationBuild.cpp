@@ -177,8 +177,9 @@ void ZModflowDiscretization::RefineGrid(QList<int> columnCounts, QList<int> rowC
         progress->advance();
 }
 
-int ZModflowDiscretization::RefineColumns(QList<int> counts)
+int ZModflowDiscretization::RefineColumns(const QList<int>& requested)
 {
+    QList<int> counts = requested;  // counts below 1 are taken as 1
     if (DELR.size() != NCOL || !usableCounts(counts, NCOL))
         return NCOL;
     DELR = refinedWidths(DELR, counts);
@@ -187,8 +188,9 @@ int ZModflowDiscretization::RefineColumns(QList<int> counts)
     return NCOL;
 }
 
-int ZModflowDiscretization::RefineRows(QList<int> counts)
+int ZModflowDiscretization::RefineRows(const QList<int>& requested)
 {
+    QList<int> counts = requested;  // counts below 1 are taken as 1
     if (DELC.size() != NROW || !usableCounts(counts, NROW))
         return NROW;
     DELC = refinedWidths(DELC, counts);
@@ -197,8 +199,9 @@ int ZModflowDiscretization::RefineRows(QList<int> counts)
     return NROW;
 }
 
-int ZModflowDiscretization::RefineLayers(QList<int> counts)
+int ZModflowDiscretization::RefineLayers(const QList<int>& requested)
 {
+    QList<int> counts = requested;  // counts below 1 are taken as 1
     if (!usableCounts(counts, NLAY))
         return NLAY;
     QList<Layer> old = layers;

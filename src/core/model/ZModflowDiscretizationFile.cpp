@@ -178,7 +178,7 @@ QString ZModflowDiscretization::GetNameFileEntry()
 
 int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!buildFlag)
+    if (!rebuildInputFile)
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = kDefaultOutputFile;
@@ -261,7 +261,7 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
     if (log)
         *log << "...completed successfully.\r\n";
     Status = FileBuilt;
-    buildFlag = false;
+    rebuildInputFile = false;
     SetBasicSettingsXML();
     return 1;
 }

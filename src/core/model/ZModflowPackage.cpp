@@ -50,11 +50,8 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
 
 ZModflowPackage::~ZModflowPackage()
 {
-    if (model) {
-        model->packages.removeAll(this);
-        if (model->editingData == this)
-            model->editingData = nullptr;
-    }
+    if (model)
+        model->forgetPackage(this);
     m_display.reset();
 }
 
@@ -73,9 +70,79 @@ int ZModflowPackage::WriteInputFile(QTextStream*, const QString&)
     return -1;
 }
 
+int ZModflowPackage::WritePestTemplateFile(QTextStream*, const QString&)
+{
+    return -1;
+}
+
 bool ZModflowPackage::CheckModelData(QTextStream*)
 {
     return true;
+}
+
+double ZModflowPackage::GetCellValue(int index3D)
+{
+    const int ncol = model ? model->GetNumberOfColumns() : -1;
+    const int nrow = model ? model->GetNumberOfRows() : -1;
+    if (ncol <= 0 || nrow <= 0 || index3D < 0)
+        return 0.0;
+    int column, row, layer;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int index = column + row * ncol;
+    return index < currentValues.size() ? currentValues.at(index) : 0.0;
+}
+
+int ZModflowPackage::GetSinkSourceCount()
+{
+    return 0;
+}
+
+QList<ModflowCell> ZModflowPackage::GetSinkSourceCells(int)
+{
+    return {};
+}
+
+int ZModflowPackage::GetDataRecordCount(int a, int b)
+{
+    return a * b * GetDataArrayNames().size();
+}
+
+bool ZModflowPackage::ChangeSpecies(int, int)
+{
+    return false;
+}
+
+int ZModflowPackage::RefineColumns(const QList<int>&)
+{
+    return model ? model->GetNumberOfColumns() : -1;
+}
+
+int ZModflowPackage::RefineRows(const QList<int>&)
+{
+    return model ? model->GetNumberOfRows() : -1;
+}
+
+int ZModflowPackage::RefineLayers(const QList<int>&)
+{
+    return model ? model->GetNumberOfLayers() : -1;
+}
+
+void ZModflowPackage::ChangeRowSection(int period, int species, int oldRow, int newRow)
+{
+    const int nrow = model ? model->GetNumberOfRows() : 0;
+    if (oldRow >= 0 && oldRow < nrow)
+        SaveRowSection(period, species, oldRow, false);
+    if (newRow >= 0 && newRow < nrow)
+        LoadRowSection(period, species, newRow);
+}
+
+void ZModflowPackage::ChangeColumnSection(int period, int species, int oldColumn, int newColumn)
+{
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    if (oldColumn >= 0 && oldColumn < ncol)
+        SaveColumnSection(period, species, oldColumn, false);
+    if (newColumn >= 0 && newColumn < ncol)
+        LoadColumnSection(period, species, newColumn);
 }
 
 namespace {
@@ -90,6 +157,8 @@ bool stopRequestedAfterEvents(const ZModflowData* model)
 
 bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 {
+    if (model && model->modelItem)
+        model->modelItem->EmitWriteInputFileStart(this);
     if (!stopRequestedAfterEvents(model))
         return false;
     if (log)
@@ -100,6 +169,8 @@ bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 
 bool ZModflowPackage::StartCheckModelData(QTextStream* report)
 {
+    if (model && model->modelItem)
+        model->modelItem->EmitCheckModelDataStart(this);
     if (!stopRequestedAfterEvents(model))
         return false;
     if (report)

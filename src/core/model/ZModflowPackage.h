@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZObjectData.h"
+#include "common/ModflowCell.h"
 #include "common/StatusNote.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowShapeCells.h"
@@ -35,10 +36,65 @@ public:
         double minimumValue, double maximumValue, int realValued);
     ~ZModflowPackage() override;
 
-    // Input file and data check; the base builds nothing and its check passes.
+    // Input file and data check; the base builds nothing (-1: nothing written) and its check passes.
     virtual int WriteInputFile(QTextStream* log, const QString& folder);
+    virtual int WritePestTemplateFile(QTextStream* log, const QString& folder);
     virtual bool CheckModelData(QTextStream* report);
     virtual QString GetNameFileEntry();
+
+    // ---- Defaults that a package overrides where it has something to say ----
+    // The loaded layer's value at the column and row of a 3-D cell, whatever its layer; 0.0
+    // when that position lies outside the loaded values.
+    virtual double GetCellValue(int index3D);
+    // Sources and sinks of a stress period (none in the base).
+    virtual int GetSinkSourceCount();
+    virtual QList<ModflowCell> GetSinkSourceCells(int period);
+    // Record count of a data export: a * b * the number of interpolated data arrays.
+    virtual int GetDataRecordCount(int a, int b);
+    virtual bool ChangeSpecies(int from, int to);
+    // Stores the package's first data when it has none; nothing in the base.
+    virtual void InitializeData() {}
+    virtual void RefreshDisplayCells(int /*layer*/) {}
+    virtual bool ImportWells() { return false; }
+    virtual void ModifyFlowRates() {}
+    // The value of the model's current cell, and storing it back (false: nothing changed).
+    virtual double GetCurrentCellValue() { return 0.0; }
+    virtual bool SetCurrentCellValue() { return false; }
+    virtual void Reset() {}
+    // The loaded arrays by key, and the [minimum, maximum, zero allowed] range of each.
+    virtual QMap<QString, QList<double>> GetDataMap() const { return {}; }
+    virtual QMap<QString, QList<double>> GetValueRangeMap() const { return {}; }
+    virtual void SetDataMap(const QMap<QString, QList<double>>& /*map*/) {}
+    // Grid refinement of the loaded data: each old column (row, layer) becomes counts[i] new
+    // ones; the new count is returned. The base keeps its data and answers the present count.
+    virtual int RefineColumns(const QList<int>& counts);
+    virtual int RefineRows(const QList<int>& counts);
+    virtual int RefineLayers(const QList<int>& counts);
+
+    // ---- Row and column sections of every layer ----
+    // The loaded row section holds NLAY x NCOL values (index layer * NCOL + column), the column
+    // section NLAY x NROW (index layer * NROW + row). The base keeps no sections.
+    virtual void ResetSectionCache() { sectionRow = -1; }
+    virtual void LoadRowSection(int /*period*/, int /*species*/, int /*row*/) {}
+    virtual void LoadColumnSection(int /*period*/, int /*species*/, int /*column*/) {}
+    virtual void SaveRowSection(int /*period*/, int /*species*/, int /*row*/, bool /*allLayers*/) {}
+    virtual void SaveColumnSection(int /*period*/, int /*species*/, int /*column*/, bool /*allLayers*/) {}
+    virtual void GetRowSectionCellValue(int /*index3D*/) {}
+    virtual void GetColumnSectionCellValue(int /*index3D*/) {}
+    virtual bool SetRowSectionCellValue(int /*layer*/, int /*row*/, int /*column*/) { return false; }
+    virtual bool SetColumnSectionCellValue(int /*layer*/, int /*row*/, int /*column*/) { return false; }
+    // Moving the section: the old row (column) is stored when it lies in the grid, then the new
+    // one is loaded when it lies in the grid.
+    void ChangeRowSection(int period, int species, int oldRow, int newRow);
+    void ChangeColumnSection(int period, int species, int oldColumn, int newColumn);
+
+    QList<double> rowSectionValues;
+    QList<double> linkedRowSectionValues;     // the same row of a linked array
+    QList<int> sectionEditedLayers;           // layers edited in a section since it was loaded
+    QList<double> columnSectionValues;
+    QList<double> linkedColumnSectionValues;
+    int sectionRow = -1;                      // the loaded sections; -1 none
+    int sectionColumn = -1;
 
     virtual void ClearCurrentData() = 0;
     virtual bool SaveData(int period, int layer, int species) = 0;
@@ -88,6 +144,9 @@ public:
     void setModifiedFlags();
     // Tells the model's views that this package's cell data changed (and remembers it).
     void announceCellDataChanged();
+    // Drops the model's working files of a transient sandbox type (others: nothing) when period
+    // is the model's current stress period, after that period's rows changed.
+    void dropPeriodWorkingFiles(int type, int period);
 
     QList<double> currentValues;  // the loaded layer, NCOL*NROW values, index column + row*NCOL
     int loadedPeriod = -2;        // key of currentValues; -2 nothing loaded
@@ -158,7 +217,12 @@ public:
     QDateTime templateBuildDateTime;
     qint32 templateStatus = 0;
     QString progressText;
-    bool buildFlag = true;
+    // The package's input file is written only while this is set; its writer clears it.
+    bool rebuildInputFile = true;
+    // Not listed by the run dialogs, and the flow packages write nothing while it is set.
+    bool excludedFromBuild = false;
+    QList<ModflowCell> displayCells;  // cells that the package's visual draws
+    double CellDataVersion = 1.0;     // format version of the stored cell lists
     bool modified = false;
     QList<int> dependsOnDataTypes;  // data (XEnum::ModelDataType) whose change outdates the input file
 
@@ -284,6 +348,8 @@ private:
     std::unique_ptr<ZModflowPackageDisplay> m_display;
 
 signals:
+    // One more step of an interpolation between periods is done.
+    void AdvanceInterpolationStep(int step);
     void PolygonChanged();
     void PolylineChanged();
     void PolylineVertexRemoved(const QString& vertexId);

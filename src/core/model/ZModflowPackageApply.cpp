@@ -164,12 +164,6 @@ void ZModflowPackage::ApplyFeatureList(const QList<cell>& records, int valueInde
     ApplyPolygonIntersections(0, records, valueIndex);
 }
 
-void ZModflowPackage::UpdateBinaryFile(int layer)
-{
-    if (model)
-        SaveData(model->currentStressPeriod, layer, model->currentSpeciesIndex);
-}
-
 namespace {
 
 // Adds every other layer of the current period and species to the loaded current layer;

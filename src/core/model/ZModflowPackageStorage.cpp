@@ -5,6 +5,8 @@
 
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/ZModflowArrayRecords.h"
 #include "model/ZModflowUtility.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
@@ -26,15 +28,51 @@ const QString kColumns = QStringLiteral("ModelDataID, ModelID, DataType, Name, P
 
 // The rows of one package: the name is the key, or begins with the key and "_". Compared
 // literally: as a LIKE pattern the key's "_" would match any letter and "MDT_VK" would also take
-// the rows of "MDT_VKCB", "MDT_S" those of "MDT_SS" and "MDT_SY".
-const QString kPackageRows = QStringLiteral(
-    "ModelID = ? AND DataType = 'ByteArray' AND (Name = ? OR substr(Name, 1, ?) = ?)");
+// the rows of "MDT_VKCB", "MDT_S" those of "MDT_SS" and "MDT_SY". Rows of another stored array
+// whose key begins with the package's key and "_" are left out: the PEST parameter numbers of a
+// property array ("MDT_HK_PN" beside "MDT_HK") are an array object of their own.
+struct RowSelection {
+    QString condition;
+    QVariantList values;
+};
 
-QVariantList packageRowValues(const QString& modelId, const QString& key)
+QStringList separateArraysUnder(const QString& upperKey)
 {
+    QStringList keys;
+    for (int type = XEnum::MDT_HK_PN; type <= XEnum::MDT_VCONT_PN; ++type) {
+        const QString name = modelDataTypeName(type).toUpper();
+        if (!name.isEmpty() && name.startsWith(upperKey + QLatin1Char('_')))
+            keys << name;
+    }
+    return keys;
+}
+
+RowSelection packageRows(const QString& modelId, const QString& key)
+{
+    const QString nameIsKey = QStringLiteral("(Name = ? OR substr(Name, 1, ?) = ?)");
+    auto keyValues = [](const QString& upper) {
+        const QString withSeparator = upper + QLatin1Char('_');
+        return QVariantList{upper, withSeparator.size(), withSeparator};
+    };
     const QString upper = key.toUpper();
-    const QString withSeparator = upper + QLatin1Char('_');
-    return QVariantList{modelId, upper, withSeparator.size(), withSeparator};
+    RowSelection rows;
+    rows.condition = QStringLiteral("ModelID = ? AND DataType = 'ByteArray' AND ") + nameIsKey;
+    rows.values = QVariantList{modelId} + keyValues(upper);
+    for (const QString& other : separateArraysUnder(upper)) {
+        rows.condition += QStringLiteral(" AND NOT ") + nameIsKey;
+        rows.values += keyValues(other);
+    }
+    return rows;
+}
+
+// The transient sandbox type whose key is name in any letter case (rows carry it in upper case),
+// else -1.
+int transientTypeOf(const QString& name)
+{
+    for (int type = XEnum::MDT_TransientSandBox1; type <= XEnum::MDT_TransientSandBox3; ++type)
+        if (name.compare(modelDataTypeName(type), Qt::CaseInsensitive) == 0)
+            return type;
+    return -1;
 }
 
 // A copy of one row under a new key, moved to another period.
@@ -47,6 +85,26 @@ bool copyRowToPeriod(ZDatabase& db, const QString& rowKey, int period)
 }
 
 }  // namespace
+
+// The working files of the transient sandboxes hold the current stress period's rows.
+void ZModflowPackage::dropPeriodWorkingFiles(int type, int period)
+{
+    const bool transient = type >= XEnum::MDT_TransientSandBox1 && type <= XEnum::MDT_TransientSandBox3;
+    if (transient && model && period == model->currentStressPeriod)
+        model->DeleteLayerBinaryFiles(modelDataTypeName(type));
+}
+
+void ZModflowPackage::UpdateBinaryFile(int layer)
+{
+    if (!model)
+        return;
+    SaveData(model->currentStressPeriod, layer, model->currentSpeciesIndex);
+    ZModflowUtility::writeLayerBinaryFile(*model, layer, key, currentValues);
+    if (model->modelItem)
+        model->modelItem->ShowData(-1);
+    if (getType() == XEnum::MDT_IBOUND && model->discretization)
+        model->discretization->ResetCachedValues();
+}
 
 void ZModflowPackage::setModifiedFlags()
 {
@@ -110,15 +168,17 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
     bool result = !path.isEmpty();
     if (result) {
         ZDatabase db(path);
-        const QList<QStringList> rows = db.selectRows(
-            QStringLiteral("SELECT ModelDataID FROM ModelData WHERE ") + kPackageRows + QStringLiteral(" AND Period = ?"),
-            1, packageRowValues(modelId(), key) << from);
+        const RowSelection selection = packageRows(modelId(), key);
+        const QList<QStringList> rows =
+            db.selectRows(QStringLiteral("SELECT ModelDataID FROM ModelData WHERE ") + selection.condition
+                              + QStringLiteral(" AND Period = ?"),
+                          1, QVariantList(selection.values) << from);
         for (const QStringList& row : rows)
             result = copyRowToPeriod(db, row.value(0), to) && result;
     }
     if (appContext())
         appContext()->modified = appContext()->modified || modified;
-    // Working files of the transient sandboxes follow the rows once the model keeps them.
+    dropPeriodWorkingFiles(getType(), to);
     if (modified && notifyCellDataChanged)
         announceCellDataChanged();
     if (result)
@@ -149,6 +209,7 @@ bool ZModflowPackage::CopyPeriodDataItem(int from, int to, const QString& name, 
     }
     if (appContext())
         appContext()->modified = appContext()->modified || modified;
+    dropPeriodWorkingFiles(transientTypeOf(name), to);
     if (modified && notify)
         announceCellDataChanged();
     return result;
@@ -161,10 +222,12 @@ bool ZModflowPackage::DeletePeriodData(int period)
     if (path.isEmpty())
         return false;
     ZDatabase db(path);
-    if (!db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + kPackageRows + QStringLiteral(" AND Period = ?"),
-                    packageRowValues(modelId(), key) << period))
+    const RowSelection rows = packageRows(modelId(), key);
+    if (!db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + rows.condition + QStringLiteral(" AND Period = ?"),
+                    QVariantList(rows.values) << period))
         return false;
     SetPeriodStatus(period, 0, 0);
+    dropPeriodWorkingFiles(getType(), period);
     if (notifyCellDataChanged)
         announceCellDataChanged();
     return true;
@@ -184,10 +247,11 @@ bool ZModflowPackage::BackupData()
     if (!db.tableExists(kBackupTable) && !db.createModelDataTable(kBackupTable))
         return false;
     periodDataStatusBackup = PeriodDataStatus;
+    const RowSelection rows = packageRows(modelId(), key);
     return db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelDataBackup (%1) SELECT %1 FROM ModelData WHERE ")
                               .arg(kColumns)
-                          + kPackageRows,
-                      packageRowValues(modelId(), key));
+                          + rows.condition,
+                      rows.values);
 }
 
 bool ZModflowPackage::RestoreBackup()
@@ -200,15 +264,20 @@ bool ZModflowPackage::RestoreBackup()
         return true;
     ZDatabase::Batch batch(path);
     ZDatabase db(path);
-    const QVariantList values = packageRowValues(modelId(), key);
-    if (!db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + kPackageRows, values))
+    const RowSelection rows = packageRows(modelId(), key);
+    if (!db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + rows.condition, rows.values))
         return false;
     if (!db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (%1) SELECT %1 FROM ModelDataBackup WHERE ")
                             .arg(kColumns)
-                        + kPackageRows,
-                    values))
+                        + rows.condition,
+                    rows.values))
         return false;
-    return !batch.isOpen() || batch.commit();
+    if (batch.isOpen() && !batch.commit())
+        return false;
+    // The working files were made from the rows just replaced.
+    if (model)
+        model->DeleteLayerBinaryFiles(key);
+    return true;
 }
 
 namespace {
@@ -221,8 +290,8 @@ bool deleteBackupRows(const QString& modelId, const QString& key)
     ZDatabase db(path);
     if (!db.tableExists(kBackupTable))
         return true;
-    return db.execute(QStringLiteral("DELETE FROM ModelDataBackup WHERE ") + kPackageRows,
-                      packageRowValues(modelId, key));
+    const RowSelection rows = packageRows(modelId, key);
+    return db.execute(QStringLiteral("DELETE FROM ModelDataBackup WHERE ") + rows.condition, rows.values);
 }
 
 }  // namespace
@@ -246,9 +315,12 @@ void ZModflowPackage::clearData()
     for (int i = 0; i < periods; ++i)
         SetPeriodStatus(i, 0, 0);
     const QString path = ZModflowUtility::workingDatabasePath();
-    if (!path.isEmpty())
-        ZDatabase(path).execute(QStringLiteral("DELETE FROM ModelData WHERE ") + kPackageRows,
-                                packageRowValues(modelId(), key));
+    if (!path.isEmpty()) {
+        const RowSelection rows = packageRows(modelId(), key);
+        ZDatabase(path).execute(QStringLiteral("DELETE FROM ModelData WHERE ") + rows.condition, rows.values);
+    }
+    if (model)
+        model->DeleteLayerBinaryFiles(key);
     loadedPeriod = loadedLayer = loadedSpecies = -2;
     shapesLayer = shapesPeriod = -2;
 }

@@ -22,6 +22,16 @@ bool isArrayTable(const QString& table)
     return table == QLatin1String("ModelData") || table == QLatin1String("ModelDataBackup");
 }
 
+const QString kModelData = QStringLiteral("ModelData");
+
+// The model's working files and caches made from these rows are stale now.
+void announceRowsChanged(const QString& table, const QString& modelId, const QString& upperName, int layer,
+                         bool prefix)
+{
+    if (table == kModelData)
+        ZModflowData::ArrayRowsChanged(modelId, upperName, layer, prefix);
+}
+
 }  // namespace
 
 QString ZModflowUtility::workingDatabasePath()
@@ -112,7 +122,9 @@ bool writeByteArray(const QString& modelId, const QString& table, const QString&
     QString key = rowKey(db, modelId, table, upperName, layer, period, species);
     if (key.isEmpty())
         key = createGuidKey();
-    return db.replaceModelData(table, modelId, key, kByteArray, upperName, layer, period, species, data);
+    const bool written = db.replaceModelData(table, modelId, key, kByteArray, upperName, layer, period, species, data);
+    announceRowsChanged(table, modelId, upperName, layer, false);
+    return written;
 }
 
 bool writeByteArrayGlobal(const QString& modelId, const QString& table, const QString& name,
@@ -388,10 +400,12 @@ bool deleteModelData(const QString& modelId, const QString& table, const QString
     if (!isArrayTable(table) || path.isEmpty())
         return false;
     ZDatabase db(path);
-    return db.execute(QStringLiteral("DELETE FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? "
-                                     "AND Layer = ? AND Period = ? AND Species = ?")
-                          .arg(table),
+    const bool deleted = db.execute(QStringLiteral("DELETE FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? "
+                                                   "AND Layer = ? AND Period = ? AND Species = ?")
+                                        .arg(table),
         QVariantList{modelId, kByteArray, name.toUpper(), layer, period, species});
+    announceRowsChanged(table, modelId, name.toUpper(), layer, false);
+    return deleted;
 }
 
 bool deleteModelDataByPrefix(const QString& modelId, const QString& table, const QString& prefix)
@@ -403,8 +417,11 @@ bool deleteModelDataByPrefix(const QString& modelId, const QString& table, const
     if (!db.tableExists(table))
         return false;
     const QString upper = prefix.toUpper();
-    return db.execute(QStringLiteral("DELETE FROM %1 WHERE ModelID = ? AND DataType = ? AND substr(Name, 1, ?) = ?").arg(table),
+    const bool deleted = db.execute(
+        QStringLiteral("DELETE FROM %1 WHERE ModelID = ? AND DataType = ? AND substr(Name, 1, ?) = ?").arg(table),
         QVariantList{modelId, kByteArray, upper.size(), upper});
+    announceRowsChanged(table, modelId, upper, -1, true);
+    return deleted;
 }
 
 bool deleteAllModelData(const QString& modelId)
@@ -415,7 +432,9 @@ bool deleteAllModelData(const QString& modelId)
     if (path.isEmpty())
         return false;
     ZDatabase db(path);
-    return db.execute(QStringLiteral("DELETE FROM ModelData WHERE ModelID = ?"), QVariantList{modelId});
+    const bool deleted = db.execute(QStringLiteral("DELETE FROM ModelData WHERE ModelID = ?"), QVariantList{modelId});
+    announceRowsChanged(kModelData, modelId, QString(), -1, true);
+    return deleted;
 }
 
 QStringList getPestParameterNames(const ZModflowData* model)

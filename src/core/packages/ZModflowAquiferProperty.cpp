@@ -844,57 +844,6 @@ void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, con
     SetBasicSettingsXML();
 }
 
-void ZModflowAquiferProperty::RefineElevationColumnsRows(const QList<int>& columnCounts, const QList<int>& rowCounts)
-{
-    if (!model)
-        return;
-    const QString names[] = {modelDataTypeName(XEnum::MDT_CellTop), modelDataTypeName(XEnum::MDT_CellBottom)};
-    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
-        for (const QString& name : names) {
-            ZModflowUtility::readDoubleList(modelId(), kTable, name, layer, -1, -1, currentValues);
-            if (currentValues.isEmpty())
-                continue;
-            newRowCount = model->GetNumberOfRows();
-            newColumnCount = model->GetNumberOfColumns();
-            RefineColumns(columnCounts);
-            RefineRows(rowCounts);
-            ZModflowUtility::writeDoubleList(modelId(), kTable, name, layer, -1, -1, currentValues);
-        }
-    }
-}
-
-void ZModflowAquiferProperty::RefineElevationLayers(const QList<int>& layerCounts)
-{
-    if (!model || !isElevation())
-        return;
-    const QString topName = modelDataTypeName(XEnum::MDT_CellTop);
-    const QString bottomName = modelDataTypeName(XEnum::MDT_CellBottom);
-    const QString id = modelId();
-    int k = sumOf(layerCounts) - 1;
-    for (int n = qMin(model->GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
-        const int parts = layerCounts.at(n);
-        QList<double> top, bottom;
-        ZModflowUtility::readDoubleList(id, kTable, topName, n, -1, -1, top);
-        ZModflowUtility::readDoubleList(id, kTable, bottomName, n, -1, -1, bottom);
-        // A layer whose elevations are missing or unequal is left out, but its new layers keep
-        // their numbers, so that the layers below and above stay where they belong.
-        if (top.isEmpty() || top.size() != bottom.size()) {
-            k -= parts;
-            continue;
-        }
-        for (int s = 0; s < parts; ++s, --k) {
-            QList<double> subTop, subBottom;
-            for (int i = 0; i < top.size(); ++i) {
-                const double d = (top.at(i) - bottom.at(i)) / parts;
-                subTop.append(s == parts - 1 ? top.at(i) : bottom.at(i) + (s + 1) * d);
-                subBottom.append(bottom.at(i) + s * d);
-            }
-            ZModflowUtility::writeDoubleList(id, kTable, topName, k, -1, -1, subTop);
-            ZModflowUtility::writeDoubleList(id, kTable, bottomName, k, -1, -1, subBottom);
-        }
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Section cells
 

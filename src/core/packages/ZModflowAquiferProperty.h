@@ -40,7 +40,7 @@ public:
     bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
     bool LoadPeriodData(int) override { return false; }
     // Creates the stored array (default values, every layer) when the data type has none.
-    virtual void InitializeData();
+    void InitializeData() override;
     // Copies the stored array and its shapes from one layer to another; false when the source
     // layer has no array.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
@@ -54,37 +54,37 @@ public:
     bool StartEdit() override;
     bool FinishEdit(bool askToSave) override;
 
-    QMap<QString, QList<double>> GetDataMap() const;
+    QMap<QString, QList<double>> GetDataMap() const override;
     // key -> [minimum, maximum, 1 when zero is allowed else 0]
-    QMap<QString, QList<double>> GetValueRangeMap() const;
-    void SetDataMap(const QMap<QString, QList<double>>& map);
+    QMap<QString, QList<double>> GetValueRangeMap() const override;
+    void SetDataMap(const QMap<QString, QList<double>>& map) override;
     double GetMinimumValue() const { return minimumValue; }
     double GetMaximumValue() const { return maximumValue; }
 
     // Row and column sections of every layer, read from and written to the stored rows.
-    void LoadRowSection(int period, int species, int row);
-    void LoadColumnSection(int period, int species, int column);
-    void SaveRowSection(int period, int species, int row, bool allLayers);
-    void SaveColumnSection(int period, int species, int column, bool allLayers);
+    void LoadRowSection(int period, int species, int row) override;
+    void LoadColumnSection(int period, int species, int column) override;
+    void SaveRowSection(int period, int species, int row, bool allLayers) override;
+    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
     void CopyRowSection(int period, int species, int fromRow, int toRow);
     // The section value of a 3-D cell becomes the row (column) section cell value, the value
     // that the section's copy mode pastes.
-    void GetRowSectionCellValue(int index3D);
-    void GetColumnSectionCellValue(int index3D);
+    void GetRowSectionCellValue(int index3D) override;
+    void GetColumnSectionCellValue(int index3D) override;
     // Pastes that value into the section at (layer, row, column); the loaded layer follows when
     // it is that layer, and with "Auto Adjust" the neighbouring elevation's section too. False
     // when nothing changed.
-    bool SetRowSectionCellValue(int layer, int row, int column);
-    bool SetColumnSectionCellValue(int layer, int row, int column);
+    bool SetRowSectionCellValue(int layer, int row, int column) override;
+    bool SetColumnSectionCellValue(int layer, int row, int column) override;
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
 
     // Editing single values: the current cell of the map (the model's current column, row and
     // layer), one value for the layer or the whole array, the value of a polygon or of a
     // polyline vertex, and the statistics of the cells inside a polygon.
-    double GetCurrentCellValue();
-    bool SetCurrentCellValue();
+    double GetCurrentCellValue() override;
+    bool SetCurrentCellValue() override;
     void EditCurrentCellValue();
-    void Reset();
+    void Reset() override;
 
 public slots:
     void EditPolygonData() override;
@@ -97,16 +97,12 @@ public:
     // newColumnCount to NCOL, runs RefineColumns, then RefineRows) and return the new count;
     // extensive types (mass loading; transmissivity and storage coefficient across layers) are
     // divided among the new cells.
-    int RefineColumns(const QList<int>& counts);
-    int RefineRows(const QList<int>& counts);
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
     // Rewrites the stored layers of one period and species for the new grid, from the bottom
     // layer up; the elevation arrays are left to the two operations below.
     void RefineGridData(const QList<int>& columnCounts, const QList<int>& rowCounts,
         const QList<int>& layerCounts, ProgressSteps* progress, int period, int species);
-    // The stored top and bottom elevations of every layer, resampled in the plane, or split into
-    // sub-layers of equal thickness.
-    void RefineElevationColumnsRows(const QList<int>& columnCounts, const QList<int>& rowCounts);
-    void RefineElevationLayers(const QList<int>& layerCounts);
 
 
     int dataType = 0;
@@ -114,13 +110,7 @@ public:
     double currentCellValue = 0.0;
     double rowSectionCellValue = 0.0;
     double columnSectionCellValue = 0.0;
-    QList<double> rowSectionValues;         // NLAY x NCOL, index layer * NCOL + column
-    QList<double> linkedRowSectionValues;   // the same row of the linked elevation array
-    QList<double> columnSectionValues;      // NLAY x NROW, index layer * NROW + row
-    QList<double> linkedColumnSectionValues;
-    QList<int> sectionEditedLayers;
-    int sectionRow = -1;
-    int sectionColumn = -1;
+    // The sections (ZModflowPackage) link the neighbouring elevation array of a top or bottom.
     int newColumnCount = 0;
     int newRowCount = 0;
     // The model's copy of the current layer's IBOUND (ICBOUND) while this is that array.

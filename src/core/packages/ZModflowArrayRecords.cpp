@@ -755,22 +755,7 @@ bool checkArrayValues(const ZModflowData& model, int ncol, int nrow, int conditi
 
 bool writeLayerBinaryFile(ZModflowData& model, int layer, const QString& arrayName, const QList<double>& values)
 {
-    const QString path = model.GetBinaryFolder(true) + QStringLiteral("/%1_Layer%2.bin").arg(arrayName).arg(layer + 1);
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bytes(values.size() * int(sizeof(double)), Qt::Uninitialized);
-    for (int i = 0; i < values.size(); ++i) {
-        const double value = values.at(i);
-        std::memcpy(bytes.data() + i * sizeof(double), &value, sizeof(double));
-    }
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    if (!written)
-        return false;
-    model.binaryFileChecksum.insert(arrayName, QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
-    return true;
+    return model.WriteLayerBinaryFile(arrayName, layer, values);
 }
 
 void fillDoubleList(QList<double>& list, int count, double value)

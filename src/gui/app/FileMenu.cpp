@@ -21,6 +21,7 @@
 #include "common/MessageFunctions.h"
 #include "common/ShapefileExport.h"
 #include "dialogs/AnimationDialog.h"
+#include "dialogs/PrintPreviewDialog.h"
 #include "dialogs/SaveImageDialog.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
@@ -738,7 +739,10 @@ void FileMenu::Animation_slot()
 
 void FileMenu::filePrint()
 {
-    emit printRequested();
+    useMapViewByDefault();
+    const QImage picture = m_capture ? m_capture(1) : QImage();
+    PrintPreviewDialog dialog(picture, parentWidget(), Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
+    dialog.exec();
 }
 
 // ---- Image export ----

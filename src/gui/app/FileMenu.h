@@ -97,7 +97,6 @@ signals:
     // Dialogs that other parts of the program provide.
     void preferencesRequested();
     void animationRequested();
-    void printRequested();
     void saveImageRequested();
 
 private:

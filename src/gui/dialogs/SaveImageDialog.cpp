@@ -1,43 +1,67 @@
 #include "dialogs/SaveImageDialog.h"
 
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ProjectFileAccess.h"
+#include "common/MessageFunctions.h"
+
 #include <QComboBox>
-#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
-SaveImageDialog::SaveImageDialog(QWidget* parent) : QDialog(parent)
+SaveImageDialog::SaveImageDialog(QWidget* parent) : XDialog(parent)
 {
-    setWindowTitle(tr("Save Image"));
-    m_magnification = new QComboBox(this);
-    m_magnification->setObjectName("cbMagnification");
-    for (int i = 1; i <= 10; ++i)
-        m_magnification->addItem(QString::number(i));
-    m_file = new QLineEdit(this);
-    m_file->setObjectName("leImageFile");
-    m_filter = new QComboBox(this);
-    m_filter->setObjectName("cbFilter");
-    m_filter->addItems(filters());
-    auto* browse = new QPushButton(tr("Browse..."), this);
-    connect(browse, &QPushButton::clicked, this, &SaveImageDialog::browseClicked);
+    m_SettingsGroup = QStringLiteral("Dialogs/SaveImageDialog");
+    setupForm();
+    restoreState();
+    connect(pbCancel, &QPushButton::clicked, this, &SaveImageDialog::reject);
+    connect(pbOK, &QPushButton::clicked, this, &SaveImageDialog::accept);
+    connect(pbImageFile, &QPushButton::clicked, this, &SaveImageDialog::getFilename);
+}
 
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(m_file);
-    fileRow->addWidget(browse);
-    auto* form = new QFormLayout;
-    form->addRow(tr("Magnification"), m_magnification);
-    form->addRow(tr("File"), fileRow);
-    form->addRow(tr("Format"), m_filter);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &SaveImageDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &SaveImageDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+void SaveImageDialog::setupForm()
+{
+    setObjectName(QStringLiteral("SaveImageDialog"));
+    setWindowTitle(tr("Save Image"));
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    resize(489, 156);
+
+    leImageFile = new QLineEdit(this);
+    leImageFile->setObjectName(QStringLiteral("leImageFile"));
+    leImageFile->setReadOnly(true);
+    leImageFile->setPlaceholderText(tr("Click the [...] button to the right to select a file"));
+    pbImageFile = new QPushButton(tr("..."), this);
+    pbImageFile->setObjectName(QStringLiteral("pbImageFile"));
+    cbMagnification = new QComboBox(this);
+    cbMagnification->setObjectName(QStringLiteral("cbMagnification"));
+    for (int i = 1; i <= 10; ++i)
+        cbMagnification->addItem(QString::number(i));
+    cbMagnification->setToolTip(tr("Magnification of the current map window. Set a larger value for a higher "
+                                   "output resolution."));
+    pbOK = new QPushButton(tr("OK"), this);
+    pbOK->setObjectName(QStringLiteral("pbOK"));
+    pbOK->setToolTip(tr("Click to save the current map window to the image file."));
+    pbOK->setDefault(true);
+    pbCancel = new QPushButton(tr("Cancel"), this);
+    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(tr("Image File:"), this), 0, 0);
+    grid->addWidget(leImageFile, 0, 1);
+    grid->addWidget(pbImageFile, 0, 2);
+    grid->addWidget(new QLabel(tr("Magnification:"), this), 1, 0);
+    grid->addWidget(cbMagnification, 1, 1, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pbOK);
+    buttons->addWidget(pbCancel);
+    grid->addLayout(buttons, 2, 0, 1, 3);
 }
 
 QStringList SaveImageDialog::filters()
@@ -47,56 +71,60 @@ QStringList SaveImageDialog::filters()
 
 void SaveImageDialog::setMagnification(int magnification)
 {
-    m_magnification->setCurrentIndex(qBound(1, magnification, 10) - 1);
+    cbMagnification->setCurrentIndex(qBound(1, magnification, 10) - 1);
 }
 
 int SaveImageDialog::magnification() const
 {
-    return m_magnification->currentIndex() + 1;
+    return cbMagnification->currentIndex() + 1;
 }
 
 void SaveImageDialog::setFileName(const QString& fileName)
 {
-    m_file->setText(fileName);
+    leImageFile->setText(fileName);
 }
 
 QString SaveImageDialog::fileName() const
 {
-    return m_file->text().trimmed();
+    return leImageFile->text().trimmed();
 }
 
 void SaveImageDialog::setSelectedFilter(const QString& filter)
 {
-    const int index = m_filter->findText(filter);
-    if (index >= 0)
-        m_filter->setCurrentIndex(index);
+    m_SelectedFilter = filter;
 }
 
-QString SaveImageDialog::selectedFilter() const
+void SaveImageDialog::getFilename()
 {
-    return m_filter->currentText();
-}
-
-void SaveImageDialog::browseClicked()
-{
-    QString filter = selectedFilter();
-    const QString name = QFileDialog::getSaveFileName(this, tr("Save Image"), fileName(),
-                                                      filters().join(";;"), &filter);
-    if (name.isEmpty())
+    if (!lastImageFileName.isEmpty() && QFileInfo::exists(lastImageFileName))
+        QDir::setCurrent(QFileInfo(lastImageFileName).absolutePath());
+    // The filter belongs to the file in the field: it changes only when the file does.
+    const QString previousFilter = m_SelectedFilter;
+    m_SelectedFilter.clear();
+    const QString name = chooseFile(&m_SelectedFilter).simplified();
+    if (name.isEmpty()) {
+        m_SelectedFilter = previousFilter;
         return;
-    m_file->setText(name);
-    setSelectedFilter(filter);
+    }
+    if (QFileInfo::exists(name) && !ProjectFileAccess::isWritableFile(name)) {
+        m_SelectedFilter = previousFilter;
+        showMessageBox(tr("This selected file is not writable."), this);
+        return;
+    }
+    leImageFile->setText(name);
+}
+
+QString SaveImageDialog::chooseFile(QString* filter)
+{
+    return QFileDialog::getSaveFileName(gAppData ? gAppData->mainWidget() : nullptr, tr("Save Image"), QString(),
+                                        filters().join(";;"), filter);
 }
 
 void SaveImageDialog::accept()
 {
-    const QFileInfo file(fileName());
-    const QFileInfo folder(file.absolutePath());
-    const bool writable = !fileName().isEmpty() && folder.isDir() && folder.isWritable() &&
-                          (!file.exists() || file.isWritable());
-    if (!writable) {
-        QMessageBox::warning(this, windowTitle(), tr("The image file cannot be written."));
+    if (leImageFile->text().isEmpty()) {
+        showMessageBox(tr("Image File is not specified."));
         return;
     }
-    QDialog::accept();
+    XDialog::accept();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "common/XDialog.h"
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
-// The image export's choices: magnification (1 to 10), file and picture format. It is accepted
-// only for a file that can be written.
-class SaveImageDialog : public QDialog
+// Asks for the file into which the view is saved as a picture, and its magnification (1 to
+// 10). The callers preset it with the last file, filter and magnification, and after
+// acceptance read the three values and save the picture themselves.
+class SaveImageDialog : public XDialog
 {
     Q_OBJECT
 
@@ -21,16 +23,24 @@ public:
     void setFileName(const QString& fileName);
     QString fileName() const;
     void setSelectedFilter(const QString& filter);
-    QString selectedFilter() const;
+    QString selectedFilter() const { return m_SelectedFilter; }
+
+    QLineEdit* leImageFile = nullptr;
+    QPushButton* pbImageFile = nullptr;
+    QComboBox* cbMagnification = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
 
 public slots:
+    virtual void getFilename();
     void accept() override;
 
-private slots:
-    void browseClicked();
+protected:
+    // The save-file chooser; `filter` comes back as the filter chosen there.
+    virtual QString chooseFile(QString* filter);
 
 private:
-    QComboBox* m_magnification;
-    QLineEdit* m_file;
-    QComboBox* m_filter;
+    void setupForm();
+
+    QString m_SelectedFilter;
 };

@@ -69,6 +69,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     setExpanded(true);
     m_model->LoadCurrentLayerICBOUND();
     m_model->LoadCurrentLayerIBOUND();
+    m_model->CreateRequiredPackages();
     m_bCreated = true;
     ZoomTo();
 }
@@ -87,6 +88,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QSt
         m_model->MarkPackagesModified(XEnum::MDT_TIME);
         m_model->oldDataVersion = false;
     }
+    m_model->CreateRequiredPackages();
     m_bCreated = true;
 }
 

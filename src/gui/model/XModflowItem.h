@@ -80,6 +80,8 @@ public:
     void SetCurrentCell(int column, int row, bool restartTimer);
 
     void EmitCellDataChanged(const QString& name) override { emit CellDataChangedSignal(name); }
+    void EmitWriteInputFileStart(ZModflowPackage* package) override { emit WriteInputFileStart(package); }
+    void EmitCheckModelDataStart(ZModflowPackage* package) override { emit CheckModelDataStart(package); }
 
 public slots:
     void ZoomTo();

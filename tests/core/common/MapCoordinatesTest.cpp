@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cmath>
+
 namespace {
 
 const char* kWgs84 = "+proj=longlat +datum=WGS84";
@@ -182,4 +184,65 @@ TEST(MapCoordinates, StatusTextsAgreeWithCs2cs)
                                                 .arg(n, 0, 'f', 0))
             << p.name;
     }
+}
+
+// The North American datums against PROJ's own tools: the NAD 1927 figures come from the EPSG
+// transformation 1173 (the mean shift for the conterminous United States) applied with cct, then
+// cs2cs from EPSG:4267 to EPSG:26710; the NAD 1983 figures from cs2cs EPSG:4269 to EPSG:26910.
+TEST(MapCoordinates, NorthAmericanDatumsAgreeWithEpsgTransformations)
+{
+    struct Case
+    {
+        const char* datum;
+        double easting, northing;
+    };
+    const Case cases[] = {
+        {"NAS-C", 718855.773, 4236315.702},
+        {"NAR-C", 718762.458, 4236509.409},
+        {"WGE", 718762.458, 4236509.410},
+    };
+    for (const Case& c : cases) {
+        double easting, northing;
+        int zone;
+        QString hemisphere;
+        ASSERT_EQ(geodeticToUtm(38.25, -120.5, "WGE", &easting, &northing, &zone, &hemisphere, c.datum), 0)
+            << c.datum;
+        EXPECT_EQ(zone, 10) << c.datum;
+        EXPECT_EQ(hemisphere, "N") << c.datum;
+        EXPECT_NEAR(easting, c.easting, 2e-3) << c.datum;
+        EXPECT_NEAR(northing, c.northing, 2e-3) << c.datum;
+
+        // And back to WGS 1984 longitude and latitude.
+        double lat, lng;
+        ASSERT_EQ(utmToGeodetic(easting, northing, zone, 'N', c.datum, &lat, &lng, "WGE"), 0) << c.datum;
+        EXPECT_NEAR(lat, 38.25, 1e-8) << c.datum;
+        EXPECT_NEAR(lng, -120.5, 1e-8) << c.datum;
+    }
+}
+
+TEST(MapCoordinates, Nad1927ShiftAgreesWithCs2csAcrossTheUnitedStates)
+{
+    const QString nad27 = "+proj=longlat +ellps=clrk66 +towgs84=-8,160,176";
+    const struct
+    {
+        double lat, lng;
+    } places[] = {{45.5, -122.6}, {29.8, -95.4}, {40.7, -74.0}, {39.7, -105.0}};
+    for (const auto& p : places) {
+        double lat, lng, expectedLng, expectedLat;
+        double x, y;
+        ASSERT_EQ(geodeticToMercator(p.lat, p.lng, "WGE", &x, &y, "WGE"), 0);
+        ASSERT_EQ(mercatorToGeodetic(x, y, "WGE", &lat, &lng, "NAS-C"), 0);
+        if (!cs2cs(kWgs84, nad27, p.lng, p.lat, &expectedLng, &expectedLat))
+            GTEST_SKIP() << "cs2cs (proj-bin) is not installed";
+        EXPECT_NEAR(lat, expectedLat, 1e-8);
+        EXPECT_NEAR(lng, expectedLng, 1e-8);
+        EXPECT_GT(std::abs(lat - p.lat) + std::abs(lng - p.lng), 1e-5);  // the datums do differ
+    }
+}
+
+TEST(MapCoordinates, UnknownDatumCodesFail)
+{
+    double x = 1, y = 1;
+    for (const char* code : {"NAS", "NAR-X", "", "nas-c"})
+        EXPECT_NE(geodeticToMercator(38.25, -120.5, code, &x, &y, "WGE"), 0) << code;
 }

@@ -72,7 +72,7 @@ protected:
     {
         QString logText;
         QTextStream logStream(&logText);
-        dis->buildFlag = true;
+        dis->rebuildInputFile = true;
         const int result = dis->WriteInputFile(&logStream, folder.path() + "/");
         logStream.flush();
         if (status)
@@ -139,7 +139,7 @@ TEST_F(DisFileTest, NameFileLineAndWholeFile)
     const QString text = writeDis(&status, &log);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(dis->Status, 1);
-    EXPECT_FALSE(dis->buildFlag);
+    EXPECT_FALSE(dis->rebuildInputFile);
     EXPECT_EQ(log, "Build input file modflow.dis for Modflow Discretization File.\r\n...completed successfully.\r\n");
     const QString expected =
         "#Modflow Discretization File Input File; Built by Gravale 11.0.4\r\n"
@@ -167,7 +167,7 @@ TEST_F(DisFileTest, NameFileLineAndWholeFile)
 TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
 {
     shape({1}, {1}, {0, 0});
-    dis->buildFlag = false;
+    dis->rebuildInputFile = false;
     QString log;
     QTextStream logStream(&log);
     EXPECT_EQ(dis->WriteInputFile(&logStream, folder.path() + "/"), -1);
@@ -180,12 +180,12 @@ TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
     const QString partial = writeDis(&status, &log);
     EXPECT_EQ(status, 3);
     EXPECT_EQ(dis->Status, 3);
-    EXPECT_TRUE(dis->buildFlag);
+    EXPECT_TRUE(dis->rebuildInputFile);
     EXPECT_TRUE(log.endsWith("...Build Canceled by User.\r\n"));
     EXPECT_TRUE(partial.endsWith("DELC(NROW)\r\n")) << partial.toStdString();
     model->stopRequested = false;
 
-    dis->buildFlag = true;
+    dis->rebuildInputFile = true;
     QTextStream logStream2(&log);
     log.clear();
     EXPECT_EQ(dis->WriteInputFile(&logStream2, folder.filePath("missing-folder") + "/"), 5);

@@ -1,3 +1,4 @@
+#include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -224,24 +225,31 @@ TEST_F(ModelDocumentTest, ModelIdsSkipTakenNamesAndExistingFolders)
 
 TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
 {
+    using Kind = ZModflowData::PackageKind;
     int created = 0;
-    static bool present = false;
-    ZModflowData::registerOwnedPackageKind(
-        {"iTestOwnedKind", [](const ZModflowData& m) { return present ? m.discretization : nullptr; },
-         [&created](ZModflowData&) { ++created; }});
+    ZModflowData::registerPackageFactory(Kind::LPF, [&created](ZModflowData& m) {
+        ++created;
+        return new LeastPackage(&m, Kind::LPF, "Layer-Property Flow (LPF)");
+    });
+    LeastPackageKinds others{{{Kind::WEL, "Well (WEL)"}}};
 
     ZModflowData model(nullptr, QString());
     ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
     ASSERT_NE(model.discretization, nullptr);
+    new LeastPackage(&model, Kind::LPF, "Layer-Property Flow (LPF)");
+    new LeastPackage(&model, Kind::WEL, "Well (WEL)");  // a tree child, not recorded by the model
     model.Heading1 = "stored";
     model.m_qsStorageKey = "1_" + model.m_id + "_XML";
-    present = true;
     startSave();
     ASSERT_TRUE(model.writeXML());
-    present = false;
     EXPECT_TRUE(model.InstanceSaved);
     EXPECT_EQ(model.dataVersion, "1.01");
     finishSave();
+    const QByteArray document = model.composeXML();
+    for (const char* flag : {"iDiscretization", "iLPFPackage"})
+        EXPECT_TRUE(document.contains(QByteArray(flag) + "=\"" + toBase64Value(1).toUtf8())) << flag;
+    EXPECT_TRUE(document.contains("iBCFPackage=\"" + toBase64Value(0).toUtf8()));
+    EXPECT_FALSE(document.contains("iWEL")) << "only the five flow, basic and output-control flags";
 
     ZModflowData copy(nullptr, model.m_qsStorageKey);
     EXPECT_EQ(copy.m_id, model.m_id);
@@ -253,6 +261,9 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
     EXPECT_EQ(copy.discretization->NPER, 2);
     EXPECT_EQ(copy.currentLayerIBOUND.size(), 12);
     EXPECT_EQ(created, 1) << "the owned kind recorded as present is made again";
+    EXPECT_NE(copy.GetLPFPackage(), nullptr);
+    EXPECT_EQ(copy.GetBCFPackage(), nullptr);
+    EXPECT_EQ(copy.GetWELPackage(), nullptr);
 
     ZModflowData notStored(nullptr, "no key of a stored model");
     EXPECT_FALSE(notStored.readXML());
@@ -261,7 +272,7 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
     EXPECT_EQ(missing.discretization, nullptr);
     EXPECT_EQ(created, 1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    ZModflowData::registerOwnedPackageKind({"iTestOwnedKind", nullptr, nullptr});
+    ZModflowData::registerPackageFactory(Kind::LPF, {});
 }
 
 TEST_F(ModelDocumentTest, CancelledNewModelKeepsNoGrid)

@@ -375,11 +375,13 @@ TEST_F(DiscretizationTest, ElevationsLayersAndCellCounts)
     EXPECT_EQ(dis.GetLayerThickness(1), (QList<double>{10.0, 32.0}));
     EXPECT_EQ(dis.GetMaximumTop(), 10.0);    // the top of 12 lies in an inactive cell
     EXPECT_EQ(dis.GetMinimumBottom(), -30.0);
-    // Cell values are kept between look-ups only while the project file is unchanged.
+    // Cell values are kept between look-ups only until the array's rows are written or deleted;
+    // a layer without a row then reads as the default of its working file.
     storeLayerArray(model, "MDT_CellBottom", 1, {-10.0, -40.0});
     EXPECT_EQ(dis.GetCellBottom(1, 0, 1), -40.0);
-    ZDatabase(projectPath).execute("DELETE FROM ModelData WHERE Name = ? AND Layer = ?", {"MDT_CELLBOTTOM", 1});
-    EXPECT_EQ(dis.GetCellBottom(1, 0, 1), ZModflowData::kNotAvailable);
+    ASSERT_TRUE(ZModflowUtility::deleteModelData(model.m_id, "ModelData", "MDT_CellBottom", 1, -1, -1));
+    EXPECT_EQ(dis.GetCellBottom(1, 0, 1), 0.0);
+    EXPECT_EQ(dis.GetCellBottom(1, 0, 0), 2.0);
     storeLayerArray(model, "MDT_CellBottom", 1, {-10.0, -30.0});
     dis.maximumTop = 99.0;
     EXPECT_EQ(dis.GetMaximumTop(), 99.0);

@@ -3,8 +3,10 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 #include "app/ZDatabase.h"
+#include "app/ZItemLink.h"
 #include "app/ZObjectData.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <functional>
 
 namespace {
 
@@ -387,4 +391,170 @@ TEST_F(PackageStorage, ANewPackageTakesItsExtentAndPeriodsFromTheGrid)
     EXPECT_EQ(wel.radiusOfInfluence, 36.06);
     ASSERT_EQ(wel.PeriodDataStatus.keys(), QList<int>{0});
     EXPECT_EQ(status(wel, 0), qMakePair(0, 0));
+}
+
+// The parameter numbers of a property array ("MDT_HK_PN" beside "MDT_HK") are an array of their
+// own: no row operation of the property array takes them. A package's own sub-arrays
+// ("MDT_RCH_PN" of the recharge package) stay its rows.
+TEST_F(PackageStorage, RowOperationsLeaveTheParameterNumbersOfAnotherArray)
+{
+    struct Case {
+        const char* key;
+        const char* separate;  // another array's key that begins with the key and "_"
+    };
+    const Case cases[] = {{"MDT_HK", "MDT_HK_PN"}, {"MDT_S", "MDT_S_PN"}, {"MDT_VKCB", "MDT_VKCB_PN"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString separate = c.separate;
+        RowPackage array(&model, c.key);
+        store(c.key, 0, 1, {1});
+        store(separate, 0, 1, {2});
+        store(separate + "_polygonsXML", 0, 1, {3});
+        store(separate, 0, 0, {4});
+
+        ASSERT_TRUE(array.BackupData());
+        EXPECT_EQ(rows("ModelDataBackup"), 1);
+        store(separate, 0, 1, {20});
+        ASSERT_TRUE(array.RestoreBackup());
+        EXPECT_EQ(stored(separate, 0, 1), QList<double>{20});
+        store(separate, 0, 1, {2}, "m1");
+        ASSERT_TRUE(array.DeleteBackup());
+
+        ASSERT_TRUE(array.CopyPeriodData(0, 1));  // the key has no rows in period 0
+        EXPECT_TRUE(stored(c.key, 0, 1).isEmpty());
+        EXPECT_EQ(stored(separate, 0, 1), QList<double>{2});
+        EXPECT_EQ(stored(separate + "_polygonsXML", 0, 1), QList<double>{3});
+
+        store(c.key, 0, 2, {5});
+        ASSERT_TRUE(array.CopyPeriodData(2, 0));
+        EXPECT_EQ(stored(c.key, 0, 0), QList<double>{5});
+        EXPECT_EQ(stored(separate, 0, 0), QList<double>{4});
+
+        ASSERT_TRUE(array.DeletePeriodData(0));
+        EXPECT_EQ(stored(separate, 0, 0), QList<double>{4});
+        array.clearData();
+        EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(stored(separate, 0, 1), QList<double>{2});
+        ZModflowUtility::deleteModelDataByPrefix("m1", "ModelData", separate);
+        ZDatabase(path).execute("DELETE FROM ModelDataBackup");
+    }
+
+    RowPackage rch(&model, "MDT_RCH");
+    store("MDT_RCH_RECH", -1, 0, {1});
+    store("MDT_RCH_PN", -1, 0, {2});
+    rch.clearData();
+    EXPECT_EQ(rows(), 0);
+}
+
+namespace {
+
+// The tree item of a model, as far as the model's packages reach it: which cells it was asked to
+// show again.
+class ShownCells : public QuietModelTreeLink
+{
+public:
+    void ShowData(int cellIndex) override { shown << cellIndex; }
+    QList<int> shown;
+};
+
+double layerFileValue(ZModflowData& model, const QString& name, int index)
+{
+    QFile file(model.GetBinaryFolderPath(false) + name);
+    double value = 0;
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(index * 8) || file.read(reinterpret_cast<char*>(&value), 8) != 8)
+        return -1;
+    return value;
+}
+
+}  // namespace
+
+TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
+{
+    SmallGridProject project(2);
+    ZModflowData& grid = *project.model;
+    ShownCells item;
+    grid.modelItem = &item;
+    struct Case {
+        const char* key;
+        int type;
+        bool resetsCounts;
+    };
+    for (const Case& c : {Case{"MDT_HK", 1000, false}, Case{"MDT_IBOUND", 4, true}}) {
+        SCOPED_TRACE(c.key);
+        RowPackage array(&grid, c.key);
+        array.m_Type = c.type;
+        ZModflowUtility::writeDoubleList("m1", "ModelData", c.key, 1, -1, -1, {1, 1, 1, 1, 1, 1});
+        EXPECT_EQ(grid.GetCellValue(6 + 4, c.key), 1.0);  // the file is made from the row
+        project.dis->activeCellCount = 5;
+        item.shown.clear();
+        array.currentValues = {-1, 0, 1, 2, 3, 4};
+        array.UpdateBinaryFile(1);
+        EXPECT_EQ(layerFileValue(grid, QString(c.key) + "_Layer2.bin", 4), 3.0);
+        EXPECT_EQ(grid.GetCellValue(6 + 4, c.key), 3.0);
+        EXPECT_EQ(item.shown, QList<int>{-1});
+        EXPECT_EQ(project.dis->activeCellCount, c.resetsCounts ? -1 : 5);
+    }
+    grid.modelItem = nullptr;
+}
+
+// The working files of a transient sandbox hold the current stress period's rows: changing that
+// period's rows drops them, another period's rows leave them.
+TEST_F(PackageStorage, PeriodChangesOfATransientSandboxDropItsCurrentFiles)
+{
+    SmallGridProject project(1);
+    ZModflowData& grid = *project.model;
+    grid.currentStressPeriod = 1;
+    const QString file = grid.GetBinaryFolderPath(false) + "MDT_TransientSandBox2_Layer1.bin";
+    RowPackage sandbox(&grid, "MDT_TransientSandBox2");
+    sandbox.m_Type = 1025;
+    auto storePeriod = [](int period, double value) {
+        ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_TransientSandBox2", 0, period, -1,
+                                         QVector<double>(6, value).toList());
+    };
+    struct Step {
+        const char* what;
+        std::function<bool()> change;
+        bool dropped;
+    };
+    const Step steps[] = {
+        {"copy into the current period", [&] { return sandbox.CopyPeriodData(0, 1); }, true},
+        {"copy into another period", [&] { return sandbox.CopyPeriodData(0, 2); }, false},
+        {"copy the item into the current period",
+         [&] { return sandbox.CopyPeriodDataItem(0, 1, "MDT_TRANSIENTSANDBOX2", false); }, true},
+        {"delete the current period", [&] { return sandbox.DeletePeriodData(1); }, true},
+        {"delete another period", [&] { return sandbox.DeletePeriodData(0); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        storePeriod(0, 5);
+        storePeriod(1, 6);
+        EXPECT_EQ(grid.GetCellValue(3, "MDT_TransientSandBox2"), 6.0);
+        ASSERT_TRUE(QFileInfo::exists(file));
+        ASSERT_TRUE(step.change());
+        EXPECT_EQ(QFileInfo::exists(file), !step.dropped);
+        if (step.dropped && step.what[0] == 'c')
+            EXPECT_EQ(grid.GetCellValue(3, "MDT_TransientSandBox2"), 5.0);
+    }
+}
+
+// Rows replaced or thrown away by the package take the working files made from them along.
+TEST_F(PackageStorage, RestoringOrClearingDropsTheWorkingFiles)
+{
+    SmallGridProject project(1);
+    ZModflowData& grid = *project.model;
+    const QString file = grid.GetBinaryFolderPath(false) + "MDT_HK_Layer1.bin";
+    RowPackage hk(&grid, "MDT_HK");
+    ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, {1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(hk.BackupData());
+    for (const char* step : {"restore", "clear"}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(grid.SetCellValue(2, 0, 30.0, "MDT_HK"));
+        ASSERT_EQ(grid.GetCellValue(2, "MDT_HK"), 30.0);
+        if (QString(step) == "restore")
+            ASSERT_TRUE(hk.RestoreBackup());
+        else
+            hk.clearData();
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    EXPECT_EQ(grid.GetCellValue(2, "MDT_HK"), ZModflowData::kNotAvailable);  // no rows left
 }

@@ -8,9 +8,11 @@
 #include "app/ZProjectContents.h"
 #include "app/ZProjectFile.h"
 #include "app/ZProjectLock.h"
+#include "dialogs/PrintPreviewDialog.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -19,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTransform>
 #include <gtest/gtest.h>
 #include <deque>
@@ -359,6 +362,27 @@ TEST_F(FileMenuTest, ImageExportWritesPictureWorldFileAndProjection)
     EXPECT_FALSE(menu->saveImageFiles(picture, pathOf("no/such/folder.png"), "PNG Files (*.png)", 1));
     EXPECT_EQ(prompts->messages, QStringList{"Failed to save the image."});
     EXPECT_FALSE(QFile::exists(pathOf("no/such/folder.pgw")));
+}
+
+TEST_F(FileMenuTest, PrintOpensThePreviewOnTheViewsPicture)
+{
+    QImage view(60, 40, QImage::Format_RGB32);
+    view.fill(Qt::darkCyan);
+    int magnificationAsked = 0;
+    menu->setViewCapture([&](int magnification) { magnificationAsked = magnification; return view; },
+                         [](double x, double y) { return QPointF(x, y); }, [] { return QSize(60, 40); });
+    QImage shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<PrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            shown = dialog->image();
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    menu->filePrint();
+    EXPECT_EQ(magnificationAsked, 1);
+    EXPECT_EQ(shown, view);
 }
 
 TEST_F(FileMenuTest, ReducedSizeSaveCompactsTheFile)

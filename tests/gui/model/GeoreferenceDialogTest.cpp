@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -227,5 +228,32 @@ TEST_F(GeoreferenceDialogTest, EnterAcceptsAndNeverOpensTheFileMenu)
         EXPECT_EQ(dialog.fileDialogs, 0);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
         EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join("|").toStdString();
+    }
+}
+
+TEST_F(GeoreferenceDialogTest, ModelOpensItAsAToolWindowWithoutCloseButton)
+{
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "rejected");
+        Qt::WindowFlags flags;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<GeoreferenceDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            flags = dialog->windowFlags();
+            if (accept)
+                QTest::keyClick(dialog->leAzimuth, Qt::Key_Return);
+            else
+                dialog->reject();
+        });
+        answer.start(10);
+        EXPECT_EQ(model.EditGeoreference(), accept);
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+        for (const Qt::WindowType hint : {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
+                                          Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+            EXPECT_TRUE(flags.testFlag(hint)) << hint;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     }
 }

@@ -512,8 +512,7 @@ TEST_F(AquiferProperty, RefiningTheGridResamplesEveryStoredLayer)
 TEST_F(AquiferProperty, SplittingALayerGivesSubLayersOfEqualThickness)
 {
     storeTenMetreLayers();
-    auto top = array(XEnum::MDT_CellTop, 0.0);
-    top->RefineElevationLayers({4, 1, 1});
+    model.RefineCellTopsBottomsLayers({4, 1, 1});
     const double tops[] = {100, 97.5, 95, 92.5, 90, 80};
     const double bottoms[] = {97.5, 95, 92.5, 90, 80, 70};
     for (int layer = 0; layer < 6; ++layer) {
@@ -521,7 +520,7 @@ TEST_F(AquiferProperty, SplittingALayerGivesSubLayersOfEqualThickness)
         EXPECT_EQ(stored("MDT_CellBottom", layer), filled(6, bottoms[layer])) << layer;
     }
 
-    top->RefineElevationColumnsRows({1, 1, 2}, {1, 1});
+    model.RefineCellTopsBottomsInPlane({1, 1, 2}, {1, 1});
     EXPECT_EQ(stored("MDT_CellTop", 1).size(), 8);
     EXPECT_EQ(stored("MDT_CellBottom", 2).size(), 8);
     EXPECT_EQ(stored("MDT_CellTop", 5).size(), 6);  // beyond the grid's three layers

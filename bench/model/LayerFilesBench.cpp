@@ -1,0 +1,106 @@
+// Single-cell reads through the per-layer working files: 10^6 random IBOUND look-ups on a
+// 1000 x 1000 x 10 grid with GetCellValue, against bare pread calls on the same files.
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+#include "support/BenchProject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kColumns = 1000;
+constexpr int kRows = 1000;
+constexpr int kLayers = 10;
+constexpr int kCellsPerLayer = kColumns * kRows;
+constexpr int kReads = 1000000;
+
+// A model whose IBOUND working files hold -1, 0 or 1 per cell, and the cells to read.
+struct IboundFiles
+{
+    IboundFiles()
+    {
+        model = std::make_unique<ZModflowData>();
+        model->m_id = QStringLiteral("bench");
+        model->projectFolder = project.folder.path();
+        auto* dis = new ZModflowDiscretization(model.get());
+        dis->NCOL = kColumns;
+        dis->NROW = kRows;
+        dis->NLAY = kLayers;
+        std::mt19937 random(4321);
+        std::uniform_int_distribution<int> code(-1, 1);
+        for (int layer = 0; layer < kLayers; ++layer) {
+            QList<double> values;
+            values.reserve(kCellsPerLayer);
+            for (int i = 0; i < kCellsPerLayer; ++i)
+                values.append(code(random));
+            model->WriteLayerBinaryFile(QStringLiteral("MDT_IBOUND"), layer, values);
+        }
+        std::uniform_int_distribution<int> pick(0, kCellsPerLayer * kLayers - 1);
+        cells.reserve(kReads);
+        for (int i = 0; i < kReads; ++i)
+            cells.push_back(pick(random));
+    }
+
+    BenchProject project;
+    std::unique_ptr<ZModflowData> model;
+    std::vector<int> cells;
+};
+
+IboundFiles& files()
+{
+    static IboundFiles shared;
+    return shared;
+}
+
+void BM_GetCellValue(benchmark::State& state)
+{
+    IboundFiles& f = files();
+    const QString key = QStringLiteral("MDT_IBOUND");
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (int cell : f.cells)
+            sum += f.model->GetCellValue(cell, key);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kReads);
+}
+BENCHMARK(BM_GetCellValue)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same cells read with pread from the layer files, opened once.
+void BM_BarePread(benchmark::State& state)
+{
+    IboundFiles& f = files();
+    std::vector<int> descriptors;
+    for (int layer = 0; layer < kLayers; ++layer) {
+        const QString name = f.model->GetBinaryFolderPath(false) + QStringLiteral("MDT_IBOUND_Layer%1.bin").arg(layer + 1);
+        descriptors.push_back(::open(QFile::encodeName(name).constData(), O_RDONLY));
+    }
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (int cell : f.cells) {
+            double value = 0.0;
+            const off_t offset = off_t(cell % kCellsPerLayer) * off_t(sizeof(double));
+            if (::pread(descriptors[size_t(cell / kCellsPerLayer)], &value, sizeof value, offset) == sizeof value)
+                sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    for (int descriptor : descriptors)
+        ::close(descriptor);
+    state.SetItemsProcessed(state.iterations() * kReads);
+}
+BENCHMARK(BM_BarePread)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,417 @@
+// The model's per-layer working files: a flat copy of each layer of a stored array in the
+// model's binary folder, through which single cells are read and written without decoding the
+// stored blob, and the in-memory tops and bottoms of models of moderate size.
+#include "model/ZModflowData.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cstring>
+
+namespace {
+
+const QString kTable = QStringLiteral("ModelData");
+const QString kCellTop = QStringLiteral("MDT_CellTop");
+const QString kCellBottom = QStringLiteral("MDT_CellBottom");
+const QString kIbound = QStringLiteral("MDT_IBOUND");
+constexpr int kDefaultCellCacheLimit = 40000000;
+constexpr double kMissingLayerValue = 0.0;  // what a layer file without a stored row holds
+
+QSet<ZModflowData*>& liveModels()
+{
+    static QSet<ZModflowData*> models;
+    return models;
+}
+
+bool isKey(const QString& typeKey, int type)
+{
+    return typeKey.compare(modelDataTypeName(type), Qt::CaseInsensitive) == 0;
+}
+
+// The transient sandboxes keep a row per stress period.
+bool isPeriodArray(const QString& typeKey)
+{
+    return isKey(typeKey, XEnum::MDT_TransientSandBox1) || isKey(typeKey, XEnum::MDT_TransientSandBox2)
+           || isKey(typeKey, XEnum::MDT_TransientSandBox3);
+}
+
+// The GSFLOW grids are stored once, without a layer; every layer's file holds them.
+bool isLayerlessArray(const QString& typeKey)
+{
+    return isKey(typeKey, XEnum::MDT_GSFLOW_HRUIDXGRID) || isKey(typeKey, XEnum::MDT_GSFLOW_HRULAYERGRID)
+           || isKey(typeKey, XEnum::MDT_GSFLOW_SurfaceElevation);
+}
+
+QByteArray layerBytes(const QList<double>& values, int count, double fill)
+{
+    QByteArray bytes(count * int(sizeof(double)), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (int i = 0; i < count; ++i) {
+        const double value = i < values.size() ? values.at(i) : fill;
+        std::memcpy(out + i * sizeof(double), &value, sizeof(double));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void ZModflowData::registerLiveModel(ZModflowData* model, bool live)
+{
+    if (live)
+        liveModels().insert(model);
+    else
+        liveModels().remove(model);
+}
+
+QString ZModflowData::GetBinaryFolderPath(bool create) const
+{
+    return GetBinaryFolder(create) + QLatin1Char('/');
+}
+
+QString ZModflowData::layerFileName(const QString& typeKey, int layer) const
+{
+    return QStringLiteral("%1_Layer%2.bin").arg(typeKey).arg(layer + 1);
+}
+
+int ZModflowData::cellCacheLimit() const
+{
+    return appContext() ? appContext()->cellCacheThreshold : kDefaultCellCacheLimit;
+}
+
+bool ZModflowData::belowCacheLimit() const
+{
+    if (!discretization)
+        return false;
+    const qint64 cells = qint64(discretization->NCOL) * discretization->NROW * discretization->NLAY;
+    return cells < cellCacheLimit();
+}
+
+QList<double>* ZModflowData::elevationCache(const QString& typeKey) const
+{
+    if (typeKey == kCellTop)
+        return &cellTopCache;
+    if (typeKey == kCellBottom)
+        return &cellBottomCache;
+    return nullptr;
+}
+
+bool ZModflowData::storedLayerValues(const QString& typeKey, int layer, QList<double>& values) const
+{
+    if (isLayerlessArray(typeKey))
+        return ZModflowUtility::readDoubleList(m_id, kTable, typeKey, -1, -1, -1, values);
+    const int period = isPeriodArray(typeKey) ? currentStressPeriod : -1;
+    return ZModflowUtility::readDoubleList(m_id, kTable, typeKey, layer, period, -1, values);
+}
+
+// Every layer as its working file reads: the file where there is one, else the stored row; a
+// layer without a row, or the rest of a short one, reads as the file made from it would
+// (kMissingLayerValue), so that positions match the 3-D index in every layer. An array without
+// any row leaves the cache empty.
+void ZModflowData::fillElevationCache(const QString& typeKey, QList<double>& cache) const
+{
+    cache.clear();
+    if (!ZModflowUtility::modelDataExists(m_id, kTable, typeKey))
+        return;
+    const int perLayer = discretization->NCOL * discretization->NROW;
+    cache.reserve(perLayer * discretization->NLAY);
+    const QString folder = GetBinaryFolderPath(false);
+    for (int layer = 0; layer < discretization->NLAY; ++layer) {
+        QList<double> values;
+        QFile file(folder + layerFileName(typeKey, layer));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.read(qint64(perLayer) * qint64(sizeof(double)));
+            const int count = bytes.size() / int(sizeof(double));
+            for (int i = 0; i < count; ++i) {
+                double value;
+                std::memcpy(&value, bytes.constData() + i * sizeof(double), sizeof(double));
+                values.append(value);
+            }
+            values.reserve(perLayer);
+            while (values.size() < perLayer)  // beyond the end of an older, smaller file
+                values.append(kNotAvailable);
+        } else {
+            storedLayerValues(typeKey, layer, values);
+            while (values.size() < perLayer)
+                values.append(kMissingLayerValue);
+        }
+        cache.append(values.mid(0, perLayer));
+    }
+}
+
+double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
+{
+    const int perLayer = discretization ? discretization->NCOL * discretization->NROW : 0;
+    if (perLayer <= 0 || index3D < 0)
+        return kNotAvailable;
+    const int layer = index3D / perLayer;
+    const int index2D = index3D % perLayer;
+    if (layer >= discretization->NLAY)
+        return kNotAvailable;
+    if (QList<double>* cache = elevationCache(arrayName); cache && belowCacheLimit()) {
+        if (cache->size() != perLayer * discretization->NLAY)
+            fillElevationCache(arrayName, *cache);
+        if (index3D < cache->size())
+            return cache->at(index3D);
+    }
+    if (layer == currentLayer && currentLayerIBOUND.size() == perLayer
+        && arrayName.compare(kIbound, Qt::CaseInsensitive) == 0)
+        return currentLayerIBOUND[index2D];
+    return readLayerFileValue(arrayName, layer, index2D);
+}
+
+double ZModflowData::readLayerFileValue(const QString& typeKey, int layer, int index2D) const
+{
+    double value = kNotAvailable;
+    bool open = false;
+    if (layerFiles.read(typeKey, layer, index2D, value, open) || open)
+        return value;
+    const QString path = GetBinaryFolderPath(false) + layerFileName(typeKey, layer);
+    // Reading a cell may make its file from the stored rows; the model is never a const object.
+    auto* self = const_cast<ZModflowData*>(this);
+    if (!QFileInfo::exists(path) && !self->CreateLayerBinaryFile(typeKey, false, layer, kMissingLayerValue))
+        return kNotAvailable;
+    if (!layerFiles.open(typeKey, layer, path)) {
+        // Out of descriptors, most likely: start over with this file alone.
+        layerFiles.closeAll();
+        if (!layerFiles.open(typeKey, layer, path))
+            return kNotAvailable;
+    }
+    layerFiles.read(typeKey, layer, index2D, value, open);
+    return value;
+}
+
+bool ZModflowData::SetCellValue(int index2D, int layer, double value, const QString& typeKey)
+{
+    if (!discretization || index2D < 0 || layer < 0)
+        return false;
+    const int perLayer = discretization->NCOL * discretization->NROW;
+    const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
+    if (!QFileInfo::exists(path) && !CreateLayerBinaryFile(typeKey, false, layer, kMissingLayerValue))
+        return false;
+    const qint64 offset = qint64(index2D) * qint64(sizeof(double));
+    if (offset < QFileInfo(path).size()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || !file.seek(offset))
+            return false;
+        if (file.write(reinterpret_cast<const char*>(&value), sizeof value) != qint64(sizeof value))
+            return false;
+    }
+    // The cache is filled from the files, so one filled before or after this write both hold
+    // the new value.
+    if (QList<double>* cache = elevationCache(typeKey); cache && belowCacheLimit()) {
+        const int total = perLayer * discretization->NLAY;
+        if (cache->size() != total)
+            fillElevationCache(typeKey, *cache);
+        const qint64 i = qint64(perLayer) * layer + index2D;
+        if (i < cache->size())
+            (*cache)[int(i)] = value;
+    }
+    return true;
+}
+
+bool ZModflowData::CreateLayerBinaryFile(const QString& typeKey, bool /*force*/, int layer, double defaultValue)
+{
+    if (layer < 0 || layer >= GetNumberOfLayers())
+        return false;
+    // A data type that was never stored gets no file, whatever the default.
+    if (!ZModflowUtility::modelDataExists(m_id, kTable, typeKey))
+        return false;
+    QList<double> values;
+    storedLayerValues(typeKey, layer, values);  // none without a row: all defaults
+    const int perLayer = discretization->NCOL * discretization->NROW;
+    return writeLayerFile(typeKey, layer, layerBytes(values, perLayer, defaultValue));
+}
+
+bool ZModflowData::CreateLayerBinaryFiles(const QString& typeKey, bool force, double defaultValue)
+{
+    bool all = true;
+    for (int layer = 0; layer < GetNumberOfLayers(); ++layer)
+        all = CreateLayerBinaryFile(typeKey, force, layer, defaultValue) && all;
+    return all;
+}
+
+bool ZModflowData::WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values)
+{
+    if (layer < 0)
+        return false;
+    return writeLayerFile(typeKey, layer, layerBytes(values, values.size(), 0.0));
+}
+
+// Asks before an existing file that its owner may not write is changed. The owner's write
+// permission bit decides, not access(): the program may run with rights that ignore it.
+bool ZModflowData::makeWritable(const QString& path) const
+{
+    const QFile::Permissions permissions = QFile::permissions(path);
+    if (permissions & QFileDevice::WriteOwner)
+        return true;
+    const QString question =
+        QStringLiteral("The following temporary file is not writable. \n\n%2.\n\nDo you want to make it writable?")
+            .arg(QDir::toNativeSeparators(path));
+    if (!UserInteraction::askYesNo(question))
+        return false;
+    if (!QFile::setPermissions(path, permissions | QFileDevice::WriteOwner | QFileDevice::WriteUser)) {
+        UserInteraction::error(QStringLiteral("%1 does not have the permission to make \nthe file writable.")
+                                   .arg(ApplicationInfo::applicationName()));
+        return false;
+    }
+    return true;
+}
+
+bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByteArray& bytes)
+{
+    // Without a project folder the model folder would be a folder at the root.
+    if (m_id.isEmpty() || projectFolderPath().isEmpty())
+        return false;
+    const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
+    if (QFileInfo::exists(path) && !makeWritable(path))
+        return false;
+    layerFiles.close(typeKey, layer);
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    if (!written) {
+        QFile::remove(path);
+        return false;
+    }
+    binaryFileChecksum.insert(typeKey, QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
+    if (QList<double>* cache = elevationCache(typeKey))
+        cache->clear();
+    QStringList& keys = layerFileKeys[typeKey.toUpper()];
+    if (!keys.contains(typeKey))
+        keys.append(typeKey);
+    return true;
+}
+
+void ZModflowData::DeleteLayerBinaryFiles(const QString& typeKey)
+{
+    layerFiles.closeKey(typeKey);
+    if (typeKey.compare(kCellTop, Qt::CaseInsensitive) == 0)
+        cellTopCache.clear();
+    if (typeKey.compare(kCellBottom, Qt::CaseInsensitive) == 0)
+        cellBottomCache.clear();
+    layerFileKeys.remove(typeKey.toUpper());
+    if (m_id.isEmpty() || projectFolderPath().isEmpty())
+        return;
+    QDir folder(GetBinaryFolder(false));
+    if (!folder.exists())
+        return;
+    // The layer number follows the key's underscore, so the files of "MDT_S" are not those of
+    // "MDT_Ss", "MDT_Sy" or "MDT_S_PN".
+    const QString pattern = typeKey + QStringLiteral("_Layer*.bin");
+    for (const QString& name : folder.entryList(QStringList{pattern}, QDir::Files))
+        folder.remove(name);
+}
+
+void ZModflowData::DeleteAllLayerBinaryFiles()
+{
+    layerFiles.closeAll();
+    layerFileKeys.clear();
+    cellTopCache.clear();
+    cellBottomCache.clear();
+    if (m_id.isEmpty() || projectFolderPath().isEmpty())
+        return;
+    QDir folder(GetBinaryFolder(false));
+    if (!folder.exists())
+        return;
+    for (const QString& name : folder.entryList(QStringList{QStringLiteral("*.bin")}, QDir::Files))
+        folder.remove(name);
+}
+
+void ZModflowData::forgetLayerFiles(const QString& typeKey, int layer)
+{
+    if (layer < 0) {
+        DeleteLayerBinaryFiles(typeKey);
+        return;
+    }
+    layerFiles.close(typeKey, layer);
+    QFile::remove(GetBinaryFolderPath(false) + layerFileName(typeKey, layer));
+}
+
+void ZModflowData::ArrayRowsChanged(const QString& modelId, const QString& name, int layer, bool prefix)
+{
+    for (ZModflowData* model : liveModels())
+        if (model->m_id == modelId)
+            model->rowsChanged(name.toUpper(), layer, prefix);
+}
+
+// Files and caches made from rows that changed are dropped; the next read makes them again.
+void ZModflowData::rowsChanged(const QString& name, int layer, bool prefix)
+{
+    auto matches = [&](const QString& upperKey) { return prefix ? upperKey.startsWith(name) : upperKey == name; };
+    if (matches(kCellTop.toUpper()))
+        cellTopCache.clear();
+    if (matches(kCellBottom.toUpper()))
+        cellBottomCache.clear();
+    QList<QPair<QString, int>> dropped;
+    for (auto it = layerFileKeys.cbegin(); it != layerFileKeys.cend(); ++it) {
+        if (!matches(it.key()))
+            continue;
+        for (const QString& key : it.value())
+            dropped.append({key, prefix ? -1 : layer});
+    }
+    for (const auto& [key, droppedLayer] : dropped)
+        forgetLayerFiles(key, isLayerlessArray(key) ? -1 : droppedLayer);
+}
+
+void ZModflowData::RefineCellTopsBottomsInPlane(const QList<int>& columnCounts, const QList<int>& rowCounts)
+{
+    ZModflowAquiferProperty elevation(XEnum::MDT_CellTop, this, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
+                                      QString(), true);
+    for (int layer = 0; layer < GetNumberOfLayers(); ++layer) {
+        for (const QString& name : {kCellTop, kCellBottom}) {
+            ZModflowUtility::readDoubleList(m_id, kTable, name, layer, -1, -1, elevation.currentValues);
+            if (elevation.currentValues.isEmpty())
+                continue;
+            elevation.newRowCount = GetNumberOfRows();
+            elevation.newColumnCount = GetNumberOfColumns();
+            elevation.RefineColumns(columnCounts);
+            elevation.RefineRows(rowCounts);
+            ZModflowUtility::writeDoubleList(m_id, kTable, name, layer, -1, -1, elevation.currentValues);
+        }
+    }
+}
+
+void ZModflowData::RefineCellTopsBottomsLayers(const QList<int>& layerCounts)
+{
+    int k = 0;
+    for (int count : layerCounts)
+        k += count;
+    --k;
+    // From the bottom up, so that no layer is overwritten before it was split.
+    for (int n = qMin(GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
+        const int parts = layerCounts.at(n);
+        QList<double> top, bottom;
+        ZModflowUtility::readDoubleList(m_id, kTable, kCellTop, n, -1, -1, top);
+        ZModflowUtility::readDoubleList(m_id, kTable, kCellBottom, n, -1, -1, bottom);
+        // A layer whose elevations are missing or unequal is left out, but its new layers keep
+        // their numbers, so that the layers below and above stay where they belong.
+        if (top.isEmpty() || top.size() != bottom.size()) {
+            k -= parts;
+            continue;
+        }
+        for (int s = 0; s < parts; ++s, --k) {
+            QList<double> subTop, subBottom;
+            for (int i = 0; i < top.size(); ++i) {
+                const double d = (top.at(i) - bottom.at(i)) / parts;
+                subTop.append(s == parts - 1 ? top.at(i) : bottom.at(i) + (s + 1) * d);
+                subBottom.append(bottom.at(i) + s * d);
+            }
+            ZModflowUtility::writeDoubleList(m_id, kTable, kCellTop, k, -1, -1, subTop);
+            ZModflowUtility::writeDoubleList(m_id, kTable, kCellBottom, k, -1, -1, subBottom);
+        }
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "results/ZModflowHeadResult.h"
+
+// The model's binary drawdown file ("modflow.drawdown" in the model folder), read exactly like
+// the head file.
+class ZModflowDrawdownResult : public ZModflowHeadResult
+{
+public:
+    explicit ZModflowDrawdownResult(ZModflowData* model);
+
+    QString getClassName() const override { return QStringLiteral("ZModflowDrawdownResult"); }
+};

@@ -1,0 +1,345 @@
+#include "dialogs/LocationDialog.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/MessageFunctions.h"
+#include "common/ValueFunctions.h"
+#include "model/ZModflowData.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using LocationConversions::Location;
+using LocationConversions::System;
+
+namespace {
+
+const int kGeographicDecimals = 6;
+const int kMetreDecimals = 2;
+
+int decimalsOf(int system)
+{
+    return system == LocationConversions::Geographic ? kGeographicDecimals : kMetreDecimals;
+}
+
+QComboBox* comboWithItems(QWidget* parent, const QString& name, const QStringList& items)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->addItems(items);
+    return combo;
+}
+
+}  // namespace
+
+LocationDialog::LocationDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_Model(model)
+{
+    bool cursorSet = setWaitCursor();
+    m_SettingsGroup = QStringLiteral("Dialogs/LocationDialog");
+    setupForm();
+    restoreState();
+    labelX->setText(tr("Longitude (X): "));
+    labelY->setText(tr("Latitude (Y): "));
+    const int columns = m_Model ? m_Model->GetNumberOfColumns() : 1;
+    const int rows = m_Model ? m_Model->GetNumberOfRows() : 1;
+    sbColumn->setRange(1, std::max(1, columns));
+    sbRow->setRange(1, std::max(1, rows));
+    initLocation();
+    initCell();
+    connect(cbProjection, QOverload<int>::of(&QComboBox::activated), this, &LocationDialog::projectionChanged);
+    connect(cbDatum, QOverload<int>::of(&QComboBox::activated), this, &LocationDialog::datumChanged);
+    connect(pbOK, &QPushButton::clicked, this, &LocationDialog::accept);
+    connect(pbCancel, &QPushButton::clicked, this, &LocationDialog::reject);
+    restoreWaitCursor(cursorSet);
+}
+
+void LocationDialog::setupForm()
+{
+    setObjectName(QStringLiteral("LocationDialog"));
+    setWindowTitle(tr("Locator"));
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    tabWidget = new QTabWidget(this);
+    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    tabWidget->addTab(createCellTab(), tr("Model Cell"));
+    tabWidget->addTab(createLocationTab(), tr("Location"));
+    pbOK = new QPushButton(tr("&OK"), this);
+    pbOK->setObjectName(QStringLiteral("pbOK"));
+    pbOK->setDefault(true);
+    pbCancel = new QPushButton(tr("&Cancel"), this);
+    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pbOK);
+    buttons->addWidget(pbCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabWidget);
+    layout->addLayout(buttons);
+}
+
+QWidget* LocationDialog::createCellTab()
+{
+    auto* tab = new QWidget;
+    sbRow = new QSpinBox(tab);
+    sbRow->setObjectName(QStringLiteral("sbRow"));
+    sbColumn = new QSpinBox(tab);
+    sbColumn->setObjectName(QStringLiteral("sbColumn"));
+    auto* layout = new QHBoxLayout(tab);
+    layout->addWidget(new QLabel(tr("Row:"), tab));
+    layout->addWidget(sbRow);
+    layout->addWidget(new QLabel(tr("   Column:"), tab));
+    layout->addWidget(sbColumn);
+    layout->addStretch();
+    return tab;
+}
+
+QWidget* LocationDialog::createLocationTab()
+{
+    auto* tab = new QWidget;
+    projGroup = new QGroupBox(tr("Projection"), tab);
+    projGroup->setObjectName(QStringLiteral("projGroup"));
+    cbProjection = comboWithItems(projGroup, QStringLiteral("cbProjection"),
+                                  {tr("Geographic"), tr("Mercator"), tr("UTM")});
+    cbDatum = comboWithItems(projGroup, QStringLiteral("cbDatum"),
+                             {tr("World Geodetic System 1984"), tr("North American 1983"),
+                              tr("North American 1927")});
+    auto* projection = new QGridLayout(projGroup);
+    projection->addWidget(new QLabel(tr("Coordinate System:"), projGroup), 0, 0);
+    projection->addWidget(cbProjection, 0, 1);
+    projection->addWidget(new QLabel(tr("Datum:"), projGroup), 1, 0);
+    projection->addWidget(cbDatum, 1, 1);
+
+    UTMParametersGroup = new QGroupBox(tr("UTM Parameters"), tab);
+    UTMParametersGroup->setObjectName(QStringLiteral("UTMParametersGroup"));
+    QStringList zones;
+    for (int zone = 1; zone <= 60; ++zone)
+        zones << QString::number(zone);
+    cbUTMZone = comboWithItems(UTMParametersGroup, QStringLiteral("cbUTMZone"), zones);
+    cbHemisphere = comboWithItems(UTMParametersGroup, QStringLiteral("cbHemisphere"), {tr("North"), tr("South")});
+    auto* utm = new QGridLayout(UTMParametersGroup);
+    utm->addWidget(new QLabel(tr("Zone:"), UTMParametersGroup), 0, 0);
+    utm->addWidget(cbUTMZone, 0, 1);
+    utm->addWidget(new QLabel(tr("Hemisphere:"), UTMParametersGroup), 1, 0);
+    utm->addWidget(cbHemisphere, 1, 1);
+
+    auto* coordinates = new QGroupBox(tr("Coordinates"), tab);
+    labelX = new QLabel(coordinates);
+    labelX->setObjectName(QStringLiteral("labelX"));
+    labelY = new QLabel(coordinates);
+    labelY->setObjectName(QStringLiteral("labelY"));
+    leX = new QLineEdit(coordinates);
+    leX->setObjectName(QStringLiteral("leX"));
+    leY = new QLineEdit(coordinates);
+    leY->setObjectName(QStringLiteral("leY"));
+    auto* numbers = new QGridLayout(coordinates);
+    numbers->addWidget(labelX, 0, 0);
+    numbers->addWidget(leX, 0, 1);
+    numbers->addWidget(labelY, 1, 0);
+    numbers->addWidget(leY, 1, 1);
+
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(projGroup);
+    layout->addWidget(UTMParametersGroup);
+    layout->addWidget(coordinates);
+    return tab;
+}
+
+void LocationDialog::restoreState()
+{
+    XDialog::restoreState();
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_SettingsGroup);
+    tabWidget->setCurrentIndex(settings.value(QStringLiteral("tabWidget"), 0).toInt());
+    settings.endGroup();
+}
+
+bool LocationDialog::isGeographicProject() const
+{
+    return gAppData && gAppData->coordinateSystemId == 0;
+}
+
+void LocationDialog::enableUtmControls(bool on)
+{
+    cbDatum->setEnabled(on);
+    UTMParametersGroup->setEnabled(on);
+}
+
+void LocationDialog::showLocation(const Location& location, int decimals)
+{
+    leX->setText(QString::number(location.x, 'f', decimals));
+    leY->setText(QString::number(location.y, 'f', decimals));
+    cbUTMZone->setCurrentIndex(std::clamp(location.zone, 1, 60) - 1);
+    cbHemisphere->setCurrentIndex(location.hemisphere == 'N' ? 0 : 1);
+}
+
+void LocationDialog::initLocation()
+{
+    if (!gAppData)
+        return;
+    if (gAppData->lastFindLocationX != 0 || gAppData->lastFindLocationY != 0) {
+        cbProjection->setCurrentIndex(gAppData->lastFindLocationProjection);
+        cbDatum->setCurrentIndex(gAppData->lastDatum);
+        cbUTMZone->setCurrentIndex(gAppData->lastUtmZone);
+        cbHemisphere->setCurrentIndex(gAppData->lastUtmHemisphere);
+        leX->setText(QString::number(gAppData->lastFindLocationX, 'f', kGeographicDecimals));
+        leY->setText(QString::number(gAppData->lastFindLocationY, 'f', kGeographicDecimals));
+        enableUtmControls(gAppData->lastFindLocationProjection == LocationConversions::Utm);
+    } else {
+        double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+        gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
+        Location centre;
+        centre.x = (xmin + xmax) / 2;
+        centre.y = (ymin + ymax) / 2;
+        cbProjection->setCurrentIndex(LocationConversions::Geographic);
+        cbDatum->setCurrentIndex(0);
+        enableUtmControls(false);
+        if (isGeographicProject())
+            LocationConversions::convert(LocationConversions::Mercator, LocationConversions::Geographic, centre,
+                                         LocationConversions::datumCode(0), centre);
+        leX->setText(QString::number(centre.x, 'f', kGeographicDecimals));
+        leY->setText(QString::number(centre.y, 'f', kGeographicDecimals));
+        gAppData->lastFindLocationX = toDoubleOrZero(leX->text());
+        gAppData->lastFindLocationY = toDoubleOrZero(leY->text());
+        gAppData->lastFindLocationProjection = LocationConversions::Geographic;
+        gAppData->lastDatum = 0;
+    }
+    projGroup->setEnabled(isGeographicProject());
+}
+
+void LocationDialog::initCell()
+{
+    if (!m_Model)
+        return;
+    if (m_Model->lastFindColumn != 0 && m_Model->lastFindRow != 0) {
+        sbColumn->setValue(m_Model->lastFindColumn);
+        sbRow->setValue(m_Model->lastFindRow);
+    } else {
+        sbColumn->setValue(m_Model->currentColumn + 1);
+        sbRow->setValue(m_Model->currentRow + 1);
+    }
+}
+
+Location LocationDialog::fieldLocation() const
+{
+    Location location;
+    location.x = toDoubleOrZero(leX->text());
+    location.y = toDoubleOrZero(leY->text());
+    location.zone = cbUTMZone->currentIndex() + 1;
+    location.hemisphere = cbHemisphere->currentIndex() == 0 ? 'N' : 'S';
+    return location;
+}
+
+void LocationDialog::rememberLocation()
+{
+    if (!gAppData)
+        return;
+    gAppData->lastFindLocationProjection = cbProjection->currentIndex();
+    gAppData->lastFindLocationX = toDoubleOrZero(leX->text());
+    gAppData->lastFindLocationY = toDoubleOrZero(leY->text());
+    gAppData->lastDatum = cbDatum->currentIndex();
+    gAppData->lastUtmZone = cbUTMZone->currentIndex();
+    gAppData->lastUtmHemisphere = cbHemisphere->currentIndex();
+}
+
+void LocationDialog::projectionChanged(int index)
+{
+    if (!gAppData)
+        return;
+    const auto previous = System(gAppData->lastFindLocationProjection);
+    const auto chosen = System(index);
+    if (previous != chosen) {
+        const QString datum = LocationConversions::datumCode(cbDatum->currentIndex());
+        Location converted;
+        if (LocationConversions::convert(previous, chosen, fieldLocation(), datum, converted) != 0) {
+            // The numbers are still those of the previous system: keep that system with them.
+            cbProjection->setCurrentIndex(previous);
+            showMessageBox(tr("The coordinates cannot be converted to the selected coordinate system."), this);
+            return;
+        }
+        if (chosen == LocationConversions::Geographic) {
+            labelX->setText(tr("Longitude: "));
+            labelY->setText(tr("Latitude: "));
+        } else if (previous == LocationConversions::Geographic) {
+            labelX->setText(tr("X: "));
+            labelY->setText(tr("Y: "));
+        }
+        if (chosen == LocationConversions::Utm) {
+            enableUtmControls(true);
+        } else if (previous == LocationConversions::Utm) {
+            cbDatum->setCurrentIndex(0);
+            enableUtmControls(false);
+        }
+        showLocation(converted, decimalsOf(chosen));
+    }
+    rememberLocation();
+}
+
+void LocationDialog::datumChanged(int index)
+{
+    if (!gAppData)
+        return;
+    const QString from = LocationConversions::datumCode(gAppData->lastDatum);
+    const QString to = LocationConversions::datumCode(index);
+    Location converted;
+    if (LocationConversions::changeUtmDatum(fieldLocation(), from, to, converted) != 0) {
+        // The numbers are still on the previous datum: keep that datum with them.
+        cbDatum->setCurrentIndex(gAppData->lastDatum);
+        showMessageBox(tr("The coordinates cannot be converted to the selected datum."), this);
+        return;
+    }
+    showLocation(converted, kMetreDecimals);
+    rememberLocation();
+}
+
+ZPoint2D LocationDialog::getLocation(bool* ok) const
+{
+    const Location location = fieldLocation();
+    if (!isGeographicProject()) {
+        if (ok)
+            *ok = true;
+        return ZPoint2D(location.x, location.y);
+    }
+    double x = 0, y = 0;
+    const int status = LocationConversions::toMap(System(cbProjection->currentIndex()), location,
+                                                  LocationConversions::datumCode(cbDatum->currentIndex()), x, y);
+    if (ok)
+        *ok = status == 0;
+    return ZPoint2D(x, y);
+}
+
+void LocationDialog::accept()
+{
+    if (tabWidget->currentIndex() == LocationTab) {
+        bool converted = false;
+        getLocation(&converted);
+        if (!converted) {
+            showMessageBox(tr("The coordinates cannot be converted to a map location.\nCheck the numbers, "
+                              "the zone and the hemisphere."),
+                           this);
+            return;
+        }
+    }
+    rememberLocation();
+    if (m_Model) {
+        m_Model->lastFindColumn = sbColumn->value();
+        m_Model->lastFindRow = sbRow->value();
+    }
+    {
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        settings.beginGroup(m_SettingsGroup);
+        settings.setValue(QStringLiteral("StateVersion"), 1);
+        settings.setValue(QStringLiteral("tabWidget"), tabWidget->currentIndex());
+        settings.endGroup();
+    }
+    XDialog::accept();
+}

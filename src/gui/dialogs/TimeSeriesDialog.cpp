@@ -1,0 +1,254 @@
+#include "dialogs/TimeSeriesDialog.h"
+
+#include "app/ProjectFileAccess.h"
+#include "common/MessageFunctions.h"
+#include "common/XMenu.h"
+#include "common/XTableView.h"
+#include "dialogs/TimeSeriesModel.h"
+#include "dialogs/TimeSeriesProxyModel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TimeSeriesDialog::TimeSeriesDialog(QWidget* parent, const TimeSeries& series) : XDialog(parent), m_Series(series)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/TimeSeriesDialog");
+    setupForm();
+    buildMoreActionsMenu();
+    m_Proxy = new TimeSeriesProxyModel(this);
+    m_Proxy->setDynamicSortFilter(true);
+    UpdateTableModel();
+    connect(pbOK, &QPushButton::clicked, this, &TimeSeriesDialog::OKClicked);
+    connect(pbCancel, &QPushButton::clicked, this, &TimeSeriesDialog::CancelClicked);
+    connect(pbAdd, &QPushButton::clicked, this, &TimeSeriesDialog::AddClicked);
+    connect(pbDelete, &QPushButton::clicked, this, &TimeSeriesDialog::DeleteClicked);
+    connect(tableView, &XTableView::keyPressedSignal, this, &TimeSeriesDialog::keyPressed);
+    restoreState();
+}
+
+TimeSeriesDialog::~TimeSeriesDialog()
+{
+    delete m_Model;
+}
+
+void TimeSeriesDialog::setupForm()
+{
+    setObjectName(QStringLiteral("TimeSeriesDialog"));
+    setWindowTitle(tr("Time Series"));
+    const QFont font(QStringLiteral("Segoe UI"), 9);
+
+    tableView = new XTableView(this);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView->setAlternatingRowColors(true);
+    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tableView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                               | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tableView->verticalHeader()->setDefaultSectionSize(24);
+    tableView->horizontalHeader()->setStretchLastSection(true);
+    tableView->setSortingEnabled(true);
+
+    auto makeButton = [this](const QString& name, const QString& text) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(name);
+        return button;
+    };
+    pbMoreActions = makeButton(QStringLiteral("pbMoreActions"), tr("&More Actions"));
+    pbAdd = makeButton(QStringLiteral("pbAdd"), tr("&Add"));
+    pbDelete = makeButton(QStringLiteral("pbDelete"), tr("&Delete"));
+    pbOK = makeButton(QStringLiteral("pbOK"), tr("&OK"));
+    pbCancel = makeButton(QStringLiteral("pbCancel"), tr("&Cancel"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{tableView, pbMoreActions, pbAdd, pbDelete, pbOK, pbCancel})
+        widget->setFont(font);
+    pbOK->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pbMoreActions);
+    buttons->addStretch();
+    buttons->addWidget(pbAdd);
+    buttons->addWidget(pbDelete);
+    buttons->addWidget(pbOK);
+    buttons->addWidget(pbCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tableView);
+    layout->addLayout(buttons);
+    setTabOrder(tableView, pbAdd);
+    setTabOrder(pbAdd, pbDelete);
+    setTabOrder(pbDelete, pbOK);
+    setTabOrder(pbOK, pbCancel);
+    resize(320, 400);
+}
+
+void TimeSeriesDialog::buildMoreActionsMenu()
+{
+    moreActionsMenu = new XMenu(this);
+    auto addAction = [this](const QString& text, const QString& tip, void (TimeSeriesDialog::*slot)()) {
+        QAction* action = moreActionsMenu->addAction(text);
+        action->setToolTip(tip);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    addAction(tr("Load..."), tr("Import table from a time series file."), &TimeSeriesDialog::loadClicked);
+    addAction(tr("Save..."), tr("Save table to a time series file."), &TimeSeriesDialog::saveClicked);
+    moreActionsMenu->addSeparator();
+    addAction(tr("Clear Table"), tr("Delete all rows of the table."), &TimeSeriesDialog::clearClicked);
+    pbMoreActions->setMenu(moreActionsMenu);
+}
+
+void TimeSeriesDialog::UpdateTableModel()
+{
+    delete m_Model;
+    m_Model = new TimeSeriesModel(m_Series);
+    if (!m_Model->m_bReady)
+        return;
+    m_Proxy->setSourceModel(m_Model);
+    m_Proxy->m_SortTypes = m_Model->m_SortTypes;
+    tableView->setModel(m_Proxy);
+    for (int column = 0; column < m_Model->m_ColumnWidths.size(); ++column)
+        tableView->setColumnWidth(column, m_Model->m_ColumnWidths.at(column));
+    tableView->selectRow(0);
+}
+
+bool TimeSeriesDialog::updateDataOrShowIncompleteRow()
+{
+    const QList<int> incomplete = m_Model->UpdateData();
+    if (incomplete.isEmpty())
+        return true;
+    const int shownRow = m_Proxy->mapFromSource(m_Model->index(incomplete.first(), 0)).row();
+    tableView->selectRow(shownRow);
+    showMessageBox(tr("Row %1 of the table has no valid Time or Value.\nComplete it or delete it.")
+                       .arg(shownRow + 1),
+                   this);
+    return false;
+}
+
+void TimeSeriesDialog::OKClicked()
+{
+    if (!updateDataOrShowIncompleteRow())
+        return;
+    m_Series = m_Model->getData();
+    XDialog::accept();
+}
+
+void TimeSeriesDialog::CancelClicked()
+{
+    XDialog::reject();
+}
+
+void TimeSeriesDialog::AddClicked()
+{
+    m_Model->AppendRow();
+}
+
+void TimeSeriesDialog::DeleteClicked()
+{
+    const QModelIndexList selected = tableView->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const QString question = selected.size() == 1
+                                 ? tr("Delete the selected row?\n")
+                                 : tr("Delete the selected %1 rows?\n").arg(selected.size());
+    if (!askYesNo(question))
+        return;
+    QList<int> rows;
+    for (const QModelIndex& index : selected)
+        rows << m_Proxy->mapToSource(index).row();
+    if (rows.size() == 1)
+        m_Model->RemoveRow(rows.first(), QModelIndex());
+    else
+        m_Model->RemoveRows(rows, QModelIndex());
+}
+
+void TimeSeriesDialog::keyPressed(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete)
+        DeleteClicked();
+}
+
+void TimeSeriesDialog::clearClicked()
+{
+    m_Series.clear();
+    UpdateTableModel();
+}
+
+void TimeSeriesDialog::loadClicked()
+{
+    if (!m_Model)
+        return;
+    const QString name = openFileName();
+    if (name.isEmpty())
+        return;
+    const QFileInfo info(name);
+    if (info.exists() && !info.isReadable()) {
+        showMessageBox(tr("Cannot read the selected file!"), this);
+        return;
+    }
+    m_Series.clear();
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const TimeSeriesFile::ReadResult result = TimeSeriesFile::read(file);
+    if (result.status != TimeSeriesFile::Ok) {
+        showMessageBox(tr("The selected file does not contain valid series data!"), this);
+        return;
+    }
+    m_Series = result.series;
+    UpdateTableModel();
+    if (result.skippedLines > 0)
+        showMessageBox(tr("%n line(s) of the file were skipped: their time or value is not a number.", nullptr,
+                          result.skippedLines),
+                       this);
+}
+
+void TimeSeriesDialog::saveClicked()
+{
+    const QString name = saveFileName();
+    if (name.isEmpty())
+        return;
+    const QFileInfo info(name);
+    QDir::setCurrent(info.absolutePath());
+    if (info.exists() && !ProjectFileAccess::isWritableFile(name)) {
+        showMessageBox(tr("The selected file is not writable!"), this);
+        return;
+    }
+    if (!updateDataOrShowIncompleteRow())
+        return;
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const QByteArray text = TimeSeriesFile::compose(m_Model->getData());
+    if (file.write(text) != text.size() || !file.flush()) {
+        showMessageBox(tr("The series file could not be written completely."), this);
+        return;
+    }
+    file.close();
+    showInformation(tr("Series file saved successfully."));
+}
+
+QString TimeSeriesDialog::openFileName()
+{
+    return QFileDialog::getOpenFileName(this, tr("Open File"), QString(), tr("Series File (*.txt)"));
+}
+
+QString TimeSeriesDialog::saveFileName()
+{
+    return QFileDialog::getSaveFileName(this, tr("Save File"), QString(), tr("Series Files (*.txt)"));
+}
+
+bool TimeSeriesDialog::askYesNo(const QString& text)
+{
+    const QString title = QCoreApplication::applicationName();
+    return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}

@@ -1,0 +1,231 @@
+#include "core/model/LeastPackage.h"
+#include "core/model/ModelTestProject.h"
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+
+// Least packages for the flow packages, OC, GAGE and every solver.
+class ModelPackagesTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    LeastPackageKinds kinds{{
+        {Kind::LPF, "Layer-Property Flow (LPF)"},
+        {Kind::BCF, "Block-Centered Flow (BCF)"},
+        {Kind::UPW, "Upstream Weighting (UPW)"},
+        {Kind::OC, "Output Control (OC)"},
+        {Kind::GAGE, "Gage (GAGE)"},
+        {Kind::DE4, "Direct Solver (DE4)"},
+        {Kind::GMG, "Geometric Multigrid Solver (GMG)"},
+        {Kind::PCG, "Preconditioned Conjugate-Gradient (PCG)"},
+        {Kind::PCGN, "Preconditioned Conjugate Gradient Solver with Improved Nonlinear Control (PCGN)"},
+        {Kind::SIP, "Strongly Implicit Procedure (SIP)"},
+        {Kind::NWT, "Newton Solver (NWT)"},
+    }};
+};
+
+QStringList displayNames(const QList<ZModflowPackage*>& packages)
+{
+    QStringList names;
+    for (const ZModflowPackage* package : packages)
+        names << package->m_qsDisplayName;
+    return names;
+}
+
+}  // namespace
+
+TEST_F(ModelPackagesTest, FlowPackageDecidesTheSolverAndWhichFlowPackageIsBuilt)
+{
+    ZModflowData model;
+    model.PrimaryFlowPackage = 2;
+    model.SelectedModflowSolver = XEnum::MDT_PCG;
+    model.CreateRequiredPackages();
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
+    ZModflowPackage* nwt = model.typedPackage(Kind::NWT);
+    ASSERT_NE(nwt, nullptr);
+    ASSERT_NE(model.GetUPWPackage(), nullptr);
+    EXPECT_FALSE(model.GetUPWPackage()->excludedFromBuild);
+    EXPECT_EQ(model.GetLPFPackage(), nullptr) << "only the used flow package is made";
+    EXPECT_EQ(model.typedPackage(Kind::PCG), nullptr);
+
+    model.PrimaryFlowPackage = 0;
+    model.CreateRequiredPackages();
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_PCG);
+    EXPECT_EQ(model.typedPackage(Kind::NWT), nwt) << "the NWT package stays";
+    EXPECT_TRUE(model.packages.contains(nwt));
+    ASSERT_NE(model.typedPackage(Kind::PCG), nullptr);
+    ASSERT_NE(model.GetLPFPackage(), nullptr);
+    EXPECT_FALSE(model.GetLPFPackage()->excludedFromBuild);
+    EXPECT_TRUE(model.GetUPWPackage()->excludedFromBuild);
+
+    model.PrimaryFlowPackage = 1;
+    model.SelectedModflowSolver = XEnum::MDT_NWT;
+    model.CreateRequiredPackages();
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_PCG);
+    ASSERT_NE(model.GetBCFPackage(), nullptr);
+    EXPECT_FALSE(model.GetBCFPackage()->excludedFromBuild);
+    EXPECT_TRUE(model.GetLPFPackage()->excludedFromBuild);
+    EXPECT_TRUE(model.GetUPWPackage()->excludedFromBuild);
+
+    // Another value touches no flow package and leaves the solver alone.
+    model.PrimaryFlowPackage = 3;
+    model.SelectedModflowSolver = XEnum::MDT_NWT;
+    model.CreateRequiredPackages();
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
+    EXPECT_FALSE(model.GetBCFPackage()->excludedFromBuild);
+    EXPECT_TRUE(model.GetLPFPackage()->excludedFromBuild);
+}
+
+TEST_F(ModelPackagesTest, TheSelectedSolverIsMadeAndOtherSolversStay)
+{
+    const std::pair<int, Kind> solvers[] = {
+        {XEnum::MDT_DE4, Kind::DE4}, {XEnum::MDT_GMG, Kind::GMG}, {XEnum::MDT_PCG, Kind::PCG},
+        {XEnum::MDT_PCGN, Kind::PCGN}, {XEnum::MDT_SIP, Kind::SIP}, {XEnum::MDT_NWT, Kind::NWT},
+    };
+    ZModflowData model;
+    model.PrimaryFlowPackage = 3;  // the solver is taken as it is
+    for (const auto& [number, kind] : solvers) {
+        model.SelectedModflowSolver = number;
+        model.CreateRequiredPackages();
+        ASSERT_NE(model.typedPackage(kind), nullptr) << number;
+        EXPECT_EQ(model.typedPackage(kind)->m_Type, number);
+    }
+    for (const auto& solver : solvers)
+        EXPECT_NE(model.typedPackage(solver.second), nullptr) << "solver " << solver.first << " stays";
+    const int count = model.packages.size();
+    model.SelectedModflowSolver = 4010;
+    model.CreateRequiredPackages();
+    EXPECT_EQ(model.packages.size(), count) << "no package for an unknown solver";
+}
+
+TEST_F(ModelPackagesTest, PackagesAreSortedByDisplayName)
+{
+    ZModflowData model;
+    auto* well = new LeastPackage(&model, Kind::WEL, "aquifer wells");  // lower case: after upper case
+    auto* chd = new LeastPackage(&model, Kind::CHD, "Time-Variant Specified-Head (CHD)");
+    model.CreateRequiredPackages();
+    ASSERT_NE(model.discretization, nullptr);
+    EXPECT_EQ(displayNames(model.packages),
+              (QStringList{"Discretization (DIS)", "Gage (GAGE)", "Layer-Property Flow (LPF)", "Output Control (OC)",
+                           "Preconditioned Conjugate-Gradient (PCG)", "Time-Variant Specified-Head (CHD)",
+                           "aquifer wells"}));
+    EXPECT_EQ(model.GetWELPackage(), well);
+    EXPECT_EQ(model.GetCHDPackage(), chd);
+}
+
+TEST_F(ModelPackagesTest, AfterRemovalNoTypedPackageIsLeftAndTheRequiredOnesComeBack)
+{
+    ZModflowData model;
+    for (int i = 0; i < ZModflowData::kPackageKindCount; ++i)
+        new LeastPackage(&model, Kind(i), QStringLiteral("kind %1").arg(i));
+    new ZModflowDiscretization(&model);
+    model.editingData = model.GetWELPackage();
+    for (int i = 0; i < ZModflowData::kPackageKindCount; ++i)
+        ASSERT_NE(model.typedPackage(Kind(i)), nullptr) << i;
+
+    model.RemoveModel();
+    for (int i = 0; i < ZModflowData::kPackageKindCount; ++i)
+        EXPECT_EQ(model.typedPackage(Kind(i)), nullptr) << i;
+    EXPECT_EQ(model.discretization, nullptr);
+    EXPECT_EQ(model.editingData, nullptr);
+    EXPECT_TRUE(model.packages.isEmpty());
+
+    model.CreateRequiredPackages();
+    ZModflowPackage* gage = model.GetGagePackage();
+    ASSERT_NE(gage, nullptr);
+    EXPECT_EQ(gage->m_qsDisplayName, "Gage (GAGE)") << "a new GAGE package from the factory";
+    EXPECT_TRUE(model.packages.contains(gage));
+    EXPECT_NE(model.discretization, nullptr);
+}
+
+TEST_F(ModelPackagesTest, ADeletedPackageLeavesTheModel)
+{
+    ZModflowData model;
+    auto* lpf = new LeastPackage(&model, Kind::LPF, "LPF");
+    auto* other = new LeastPackage(&model, Kind::RIV, "RIV");
+    model.editingData = lpf;
+    delete lpf;
+    EXPECT_EQ(model.GetLPFPackage(), nullptr);
+    EXPECT_EQ(model.editingData, nullptr);
+    EXPECT_EQ(model.packages, QList<ZModflowPackage*>{other});
+}
+
+TEST_F(ModelPackagesTest, TypedGettersTestTheClassOfThePackage)
+{
+    ZModflowData model;
+    auto* lpf = new LeastPackage(&model, Kind::LPF, "LPF");
+    model.registerPackage(Kind::WEL, lpf);  // a pointer of the wrong kind
+    EXPECT_EQ(model.GetWELPackage(), nullptr);
+    EXPECT_EQ(model.GetLPFPackage(), lpf);
+    EXPECT_EQ(model.packageAs<LeastPackage>(Kind::LPF), lpf);
+    EXPECT_EQ(model.packages.count(lpf), 1) << "registered once";
+}
+
+TEST_F(ModelPackagesTest, SolversAndOutputControlAreMadeOnFirstUseOnly)
+{
+    ZModflowData model;
+    ZModflowPackage* oc = model.GetOCPackage();
+    ASSERT_NE(oc, nullptr);
+    EXPECT_EQ(model.GetOCPackage(), oc);
+    EXPECT_EQ(model.GetPCGPackage(), model.GetPCGPackage());
+    EXPECT_EQ(model.packages.size(), 2);
+    EXPECT_EQ(model.GetBasicPackage(), nullptr) << "typed getters never create";
+    EXPECT_EQ(model.GetWetting(), nullptr);
+
+    ZModflowData::registerPackageFactory(Kind::OC, {});
+    ZModflowData bare;
+    EXPECT_EQ(bare.GetOCPackage(), nullptr) << "a kind without a class";
+    EXPECT_TRUE(bare.packages.isEmpty());
+}
+
+TEST_F(ModelPackagesTest, PackagesAreFoundByTheirExactKey)
+{
+    ZModflowData model;
+    auto* first = new LeastPackage(&model, Kind::RIV, "first");
+    auto* second = new LeastPackage(&model, Kind::DRN, "second");
+    auto* third = new LeastPackage(&model, Kind::GHB, "third");
+    first->m_id = "{ab}";
+    second->m_id = "{abc}";
+    third->m_id = "{abc}";
+    EXPECT_EQ(model.GetPackageByKey("{abc}"), second);
+    EXPECT_EQ(model.GetPackageByKey("{ab}"), first);
+    EXPECT_EQ(model.GetPackageByKey("{a"), nullptr);
+    EXPECT_EQ(model.GetPackageByKey("{ABC}"), nullptr);
+}
+
+TEST_F(ModelPackagesTest, NameFileEntriesAreFoundByTheirUnitNumber)
+{
+    ZModflowData model;
+    model.AddInputFile("DIS", "/m/a.dis", "11");
+    model.AddInputFile("BAS6", "/m/a.bas", " 012 ");
+    model.AddInputFile("DATA", "/m/b.dat", "x12");
+    EXPECT_EQ(model.GetInputFileNameByUnit(11), "/m/a.dis");
+    EXPECT_EQ(model.GetInputFileNameByUnit(12), "/m/a.bas");
+    EXPECT_EQ(model.GetInputFileNameByUnit(0), "") << "a unit that is no number is no unit 0";
+    EXPECT_EQ(model.GetInputFileNameByUnit(13), "");
+}
+
+TEST_F(ModelPackagesTest, GeoreferenceIsAppliedOnlyWhenTheEditorAccepts)
+{
+    ZModflowData model;
+    EXPECT_FALSE(model.EditGeoreference()) << "no editor installed";
+    int opened = 0;
+    bool accept = false;
+    ZModflowData::setGeoreferenceEditor([&](ZModflowData& edited) {
+        ++opened;
+        EXPECT_EQ(&edited, &model);
+        return accept;
+    });
+    EXPECT_FALSE(model.EditGeoreference());
+    accept = true;
+    EXPECT_TRUE(model.EditGeoreference());
+    EXPECT_EQ(opened, 2);
+    ZModflowData::setGeoreferenceEditor({});
+}

@@ -1,0 +1,188 @@
+#include "core/model/LeastPackage.h"
+#include "core/model/QuietModelTreeLink.h"
+#include "core/model/SmallGridProject.h"
+#include "app/ZItemLink.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextStream>
+
+#include <functional>
+#include <tuple>
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+
+// The model's tree item as the build sees it: it records the packages whose steps start, and
+// may act like a person pressing Esc while the run dialog shows a step.
+class RecordingModelItem : public QuietModelTreeLink
+{
+public:
+    void EmitWriteInputFileStart(ZModflowPackage* package) override
+    {
+        buildSteps << package;
+        if (onBuildStep)
+            onBuildStep(buildSteps.size());
+    }
+    void EmitCheckModelDataStart(ZModflowPackage* package) override { checkSteps << package; }
+
+    QList<ZModflowPackage*> buildSteps;
+    QList<ZModflowPackage*> checkSteps;
+    std::function<void(int)> onBuildStep;
+};
+
+class PackageBuildStep : public ::testing::Test
+{
+protected:
+    PackageBuildStep() { model.modelItem = &item; }
+    ~PackageBuildStep() override { model.modelItem = nullptr; }
+
+    SmallGridProject project{2};
+    ZModflowData& model = *project.model;
+    RecordingModelItem item;
+    LeastPackage* package = new LeastPackage(&model, Kind::RIV, "River (RIV)");
+    QString log;
+    QTextStream logStream{&log};
+};
+
+}  // namespace
+
+TEST_F(PackageBuildStep, EveryStepIsAnnouncedAndTheBuildEnds)
+{
+    EXPECT_EQ(package->WriteInputFile(&logStream, project.folder.path()), 1);
+    EXPECT_EQ(item.buildSteps, (QList<ZModflowPackage*>{package, package}));
+    EXPECT_EQ(package->written, (QStringList{"step 1", "step 2"}));
+    EXPECT_EQ(package->Status, ZModflowPackage::FileBuilt);
+    logStream.flush();
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(PackageBuildStep, StopRequestCancelsTheBuildAtTheNextStep)
+{
+    struct Case {
+        const char* name;
+        int stopAtStep;  // 0: before the build
+        QStringList written;
+    };
+    const Case cases[] = {
+        {"before the build", 0, {}},
+        {"Esc during the first step", 1, {}},
+        {"Esc during the second step", 2, {"step 1"}},
+    };
+    for (const Case& c : cases) {
+        package->written.clear();
+        package->Status = ZModflowPackage::FileOutOfDate;
+        item.buildSteps.clear();
+        log.clear();
+        model.stopRequested = c.stopAtStep == 0;
+        item.onBuildStep = [&](int step) {
+            if (step == c.stopAtStep)
+                model.stopRequested = true;
+        };
+        EXPECT_EQ(package->WriteInputFile(&logStream, project.folder.path()), 0) << c.name;
+        logStream.flush();
+        EXPECT_EQ(log, "...Build Canceled by User.\r\n") << c.name;
+        EXPECT_EQ(package->Status, ZModflowPackage::BuildCancelled) << c.name;
+        EXPECT_EQ(package->written, c.written) << c.name;
+        EXPECT_EQ(item.buildSteps.size(), qMax(1, c.stopAtStep)) << c.name;
+    }
+}
+
+TEST_F(PackageBuildStep, StopRequestCancelsTheDataCheck)
+{
+    EXPECT_TRUE(package->CheckModelData(&logStream));
+    EXPECT_EQ(item.checkSteps, QList<ZModflowPackage*>{package});
+    EXPECT_TRUE(item.buildSteps.isEmpty());
+
+    model.stopRequested = true;
+    EXPECT_FALSE(package->CheckModelData(&logStream));
+    logStream.flush();
+    EXPECT_EQ(log, "...Data Check Canceled by User.\r\n");
+    EXPECT_EQ(package->Status, ZModflowPackage::CheckCancelled);
+}
+
+TEST_F(PackageBuildStep, HooksRunWithoutTreeItemOrModel)
+{
+    model.modelItem = nullptr;
+    model.stopRequested = true;
+    EXPECT_EQ(package->WriteInputFile(&logStream, project.folder.path()), 0);
+    EXPECT_EQ(package->Status, ZModflowPackage::BuildCancelled);
+    LeastPackage orphan(nullptr, Kind::RIV, "orphan");
+    EXPECT_EQ(orphan.WriteInputFile(nullptr, QString()), 1) << "nothing can stop a package without a model";
+}
+
+TEST_F(PackageBuildStep, TheBaseWritesNothing)
+{
+    EXPECT_EQ(package->ZModflowPackage::WriteInputFile(&logStream, project.folder.path()), -1);
+    EXPECT_EQ(package->ZModflowPackage::WritePestTemplateFile(&logStream, project.folder.path()), -1);
+    EXPECT_TRUE(package->ZModflowPackage::CheckModelData(&logStream));
+    EXPECT_TRUE(item.buildSteps.isEmpty());
+    EXPECT_EQ(package->Status, ZModflowPackage::FileMissing);
+    EXPECT_TRUE(package->rebuildInputFile);
+    EXPECT_FALSE(package->excludedFromBuild);
+    EXPECT_EQ(package->CellDataVersion, 1.0);
+}
+
+namespace {
+
+// Records the section moves that reach the package.
+class SectionPackage : public LeastPackage
+{
+public:
+    explicit SectionPackage(ZModflowData* model) : LeastPackage(model, Kind::HFB, "HFB") {}
+    void LoadRowSection(int, int, int row) override { calls << QStringLiteral("load row %1").arg(row); }
+    void SaveRowSection(int, int, int row, bool) override { calls << QStringLiteral("save row %1").arg(row); }
+    void LoadColumnSection(int, int, int column) override { calls << QStringLiteral("load column %1").arg(column); }
+    void SaveColumnSection(int, int, int column, bool) override
+    {
+        calls << QStringLiteral("save column %1").arg(column);
+    }
+    QStringList calls;
+};
+
+}  // namespace
+
+TEST_F(PackageBuildStep, SectionMovesStoreAndLoadOnlyRowsAndColumnsOfTheGrid)
+{
+    // The grid has 3 columns and 2 rows.
+    struct Case {
+        int from, to;
+        QStringList rows, columns;
+    };
+    const Case cases[] = {
+        {-1, 0, {"load row 0"}, {"load column 0"}},
+        {1, 2, {"save row 1"}, {"save column 1", "load column 2"}},
+        {0, -1, {"save row 0"}, {"save column 0"}},
+        {2, 3, {}, {"save column 2"}},
+    };
+    SectionPackage sections(&model);
+    for (const Case& c : cases) {
+        sections.calls.clear();
+        sections.ChangeRowSection(0, 0, c.from, c.to);
+        EXPECT_EQ(sections.calls, c.rows) << c.from << " -> " << c.to;
+        sections.calls.clear();
+        sections.ChangeColumnSection(0, 0, c.from, c.to);
+        EXPECT_EQ(sections.calls, c.columns) << c.from << " -> " << c.to;
+    }
+}
+
+TEST_F(PackageBuildStep, DefaultCellValueIsTheLoadedLayersAtTheSameColumnAndRow)
+{
+    EXPECT_EQ(package->GetCellValue(0), 0.0) << "nothing loaded";
+    package->currentValues = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(package->GetCellValue(model.GetCellIndex3D(2, 1, 0)), 6.0);
+    EXPECT_EQ(package->GetCellValue(model.GetCellIndex3D(1, 1, 1)), 5.0) << "another layer";
+    EXPECT_EQ(package->GetCellValue(-1), 0.0);
+    package->currentValues = {1, 2};
+    EXPECT_EQ(package->GetCellValue(model.GetCellIndex3D(0, 1, 0)), 0.0) << "outside the loaded values";
+
+    package->currentValues = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(package->RefineColumns({2, 2, 2}), 3);
+    EXPECT_EQ(package->RefineRows({3, 1}), 2);
+    EXPECT_EQ(package->RefineLayers({1, 4}), 2);
+    EXPECT_EQ(package->currentValues, (QList<double>{1, 2, 3, 4, 5, 6})) << "the base keeps its data";
+    EXPECT_TRUE(package->GetSinkSourceCells(0).isEmpty());
+}

@@ -1,0 +1,276 @@
+#include "support/RecordingInteraction.h"
+#include "app/ZAppContext.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "core/model/SmallGridProject.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kCells = 6;  // 3 columns x 2 rows
+constexpr double kLargest = 1.7976931348623157e308;
+
+class LayerFiles : public ::testing::Test, protected SmallGridProject
+{
+protected:
+    LayerFiles() : SmallGridProject(3) {}
+
+    void store(const QString& name, int layer, const QList<double>& values, int period = -1)
+    {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", name, layer, period, -1, values));
+    }
+    QList<double> stored(const QString& name, int layer)
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, -1, -1, values);
+        return values;
+    }
+    QString filePath(const QString& name) const { return model->GetBinaryFolderPath(false) + name; }
+    // The doubles of a layer file as they lie on disk.
+    QList<double> fileValues(const QString& name) const
+    {
+        QFile file(filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
+        QList<double> values;
+        for (int i = 0; i + 8 <= bytes.size(); i += 8) {
+            double v;
+            std::memcpy(&v, bytes.constData() + i, 8);
+            values.append(v);
+        }
+        return values;
+    }
+    static QList<double> filled(double value, int count = kCells) { return QVector<double>(count, value).toList(); }
+
+    testsupport::RecordingInteraction interaction;
+};
+
+}  // namespace
+
+TEST_F(LayerFiles, ALayerFileHoldsTheCellsRowByRowAtEightBytesEach)
+{
+    store("MDT_HK", 0, {1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(model->CreateLayerBinaryFile("MDT_HK", true, 0, 99));
+    QFile file(filePath("MDT_HK_Layer1.bin"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.size(), kCells * 8);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            double value;
+            std::memcpy(&value, bytes.constData() + (column + row * 3) * 8, 8);
+            EXPECT_EQ(value, 1 + column + row * 3) << column << "," << row;
+            EXPECT_EQ(model->GetCellValue(column + row * 3, "MDT_HK"), value);
+        }
+    }
+    EXPECT_EQ(model->binaryFileChecksum.value("MDT_HK").size(), 16);
+}
+
+// What the file of layer 1 holds for the stored row of that layer, the rest of the layer being
+// the default value.
+TEST_F(LayerFiles, AStoredRowOfAnyLengthGivesAFullLayer)
+{
+    struct Case {
+        const char* what;
+        QList<double> row;  // empty: layer 1 has no row (layers 0 and 2 have)
+        QList<double> expected;
+    };
+    const Case cases[] = {
+        {"full row", {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
+        {"short row", {1, 2}, {1, 2, 7.5, 7.5, 7.5, 7.5}},
+        {"long row", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6}},
+        {"missing row", {}, filled(7.5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZModflowUtility::deleteModelDataByPrefix("m1", "ModelData", "MDT_HK");
+        store("MDT_HK", 0, filled(10));
+        if (!c.row.isEmpty())
+            store("MDT_HK", 1, c.row);
+        store("MDT_HK", 2, filled(30));
+        ASSERT_TRUE(model->CreateLayerBinaryFiles("MDT_HK", false, 7.5));
+        EXPECT_EQ(fileValues("MDT_HK_Layer1.bin"), filled(10));
+        EXPECT_EQ(fileValues("MDT_HK_Layer2.bin"), c.expected);
+        EXPECT_EQ(fileValues("MDT_HK_Layer3.bin"), filled(30));
+    }
+}
+
+TEST_F(LayerFiles, AnArrayNeverStoredHasNoValueAndNoFile)
+{
+    store("MDT_HK", 0, filled(1));
+    EXPECT_EQ(model->GetCellValue(2, "MDT_VK"), kLargest);
+    EXPECT_EQ(model->GetCellValue(2, "MDT_CellTop"), kLargest);
+    EXPECT_FALSE(model->CreateLayerBinaryFile("MDT_VK", true, 0, 1.0));
+    EXPECT_FALSE(model->SetCellValue(2, 0, 4.0, "MDT_VK"));
+    EXPECT_FALSE(QFileInfo::exists(filePath("MDT_VK_Layer1.bin")));
+    EXPECT_FALSE(QFileInfo::exists(filePath("MDT_CellTop_Layer1.bin")));
+    // Layers outside the grid and cells beyond it have no value either.
+    EXPECT_FALSE(model->CreateLayerBinaryFile("MDT_HK", true, 3, 1.0));
+    EXPECT_FALSE(model->CreateLayerBinaryFile("MDT_HK", true, -1, 1.0));
+    EXPECT_EQ(model->GetCellValue(3 * kCells, "MDT_HK"), kLargest);
+}
+
+TEST_F(LayerFiles, DeletingTheFilesOfOneArrayLeavesArraysWhoseKeysBeginAlike)
+{
+    for (const char* name : {"MDT_S", "MDT_Ss", "MDT_Sy", "MDT_S_PN"}) {
+        store(name, 0, filled(1));
+        store(name, 1, filled(2));
+        ASSERT_TRUE(model->CreateLayerBinaryFiles(name, true, 0.0)) << name;
+    }
+    QFile other(filePath("notes.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    model->DeleteLayerBinaryFiles("MDT_S");
+    const QDir folder(model->GetBinaryFolder(false));
+    EXPECT_EQ(folder.entryList({"MDT_S_Layer*"}, QDir::Files), QStringList());
+    for (const char* kept : {"MDT_Ss_Layer1.bin", "MDT_Sy_Layer1.bin", "MDT_S_PN_Layer2.bin"})
+        EXPECT_TRUE(QFileInfo::exists(filePath(kept))) << kept;
+    // The deleted files come back from the stored rows on the next read.
+    EXPECT_EQ(model->GetCellValue(kCells + 1, "MDT_S"), 2.0);
+
+    model->DeleteAllLayerBinaryFiles();
+    EXPECT_EQ(folder.entryList({"*.bin"}, QDir::Files), QStringList());
+    EXPECT_TRUE(QFileInfo::exists(filePath("notes.txt")));
+}
+
+// A top written into the working files is read back, from the in-memory tops below the cache
+// limit and from the file at or above it; the stored row keeps the old value.
+TEST_F(LayerFiles, ASetTopIsReadBackWhileTheStoredRowKeepsTheOldOne)
+{
+    ZAppContext app;
+    for (int limit : {40000000, 1}) {
+        SCOPED_TRACE(limit);
+        app.cellCacheThreshold = limit;
+        model->DeleteAllLayerBinaryFiles();
+        for (int layer = 0; layer < 3; ++layer)
+            store("MDT_CellTop", layer, filled(10.0 * layer));
+        // Before any read, then after one.
+        ASSERT_TRUE(model->SetCellValue(4, 1, 42.0, "MDT_CellTop"));
+        EXPECT_EQ(model->GetCellValue(kCells + 4, "MDT_CellTop"), 42.0);
+        EXPECT_EQ(model->GetCellValue(kCells + 3, "MDT_CellTop"), 10.0);
+        ASSERT_TRUE(model->SetCellValue(0, 2, -5.0, "MDT_CellTop"));
+        EXPECT_EQ(model->GetCellValue(2 * kCells, "MDT_CellTop"), -5.0);
+        EXPECT_EQ(fileValues("MDT_CellTop_Layer2.bin").value(4), 42.0);
+        EXPECT_EQ(stored("MDT_CellTop", 1), filled(10));
+        EXPECT_EQ(stored("MDT_CellTop", 2), filled(20));
+        EXPECT_EQ(model->cellTopCache.isEmpty(), limit == 1);
+    }
+}
+
+TEST_F(LayerFiles, RewritingATopFileEmptiesTheTopsAndNewRowsAreReadAgain)
+{
+    for (int layer = 0; layer < 3; ++layer) {
+        store("MDT_CellTop", layer, filled(10.0 * layer));
+        store("MDT_CellBottom", layer, filled(10.0 * layer - 10));
+    }
+    EXPECT_EQ(model->GetCellValue(kCells, "MDT_CellTop"), 10.0);
+    EXPECT_EQ(model->GetCellValue(kCells, "MDT_CellBottom"), 0.0);
+    EXPECT_EQ(model->cellTopCache.size(), 3 * kCells);
+    ASSERT_TRUE(model->CreateLayerBinaryFile("MDT_CellTop", true, 2, 0.0));
+    EXPECT_TRUE(model->cellTopCache.isEmpty());
+    EXPECT_EQ(model->cellBottomCache.size(), 3 * kCells);
+
+    // Whoever stores a new row makes the old files and tops go.
+    store("MDT_CellTop", 1, filled(11));
+    store("MDT_IBOUND", 0, filled(1));
+    EXPECT_EQ(model->GetCellValue(1, "MDT_IBOUND"), 1.0);
+    store("MDT_IBOUND", 0, filled(-1));
+    EXPECT_EQ(model->GetCellValue(kCells + 2, "MDT_CellTop"), 11.0);
+    EXPECT_EQ(model->GetCellValue(1, "MDT_IBOUND"), -1.0);
+}
+
+// Tops of layers 0 and 2 only: the middle layer reads as its file would (0), and the third
+// layer's cells stay at their own places.
+TEST_F(LayerFiles, TopsWithAMissingLayerKeepTheirPlaces)
+{
+    ZAppContext app;
+    for (int limit : {40000000, 1}) {
+        SCOPED_TRACE(limit);
+        app.cellCacheThreshold = limit;
+        model->DeleteAllLayerBinaryFiles();
+        ZModflowUtility::deleteModelDataByPrefix("m1", "ModelData", "MDT_CellTop");
+        store("MDT_CellTop", 0, {1, 2, 3, 4, 5, 6});
+        store("MDT_CellTop", 2, {21, 22, 23, 24, 25, 26});
+        EXPECT_EQ(model->GetCellValue(5, "MDT_CellTop"), 6.0);
+        EXPECT_EQ(model->GetCellValue(kCells + 1, "MDT_CellTop"), 0.0);
+        EXPECT_EQ(model->GetCellValue(2 * kCells + 1, "MDT_CellTop"), 22.0);
+        EXPECT_EQ(model->GetCellValue(2 * kCells + 5, "MDT_CellTop"), 26.0);
+    }
+}
+
+TEST_F(LayerFiles, ACellBeyondAnOlderSmallerFileHasNoValue)
+{
+    store("MDT_HK", 0, filled(1));
+    ASSERT_TRUE(model->WriteLayerBinaryFile("MDT_HK", 0, {8, 9}));
+    EXPECT_EQ(model->GetCellValue(1, "MDT_HK"), 9.0);
+    EXPECT_EQ(model->GetCellValue(4, "MDT_HK"), kLargest);
+    EXPECT_TRUE(model->SetCellValue(4, 0, 3.0, "MDT_HK"));
+    EXPECT_EQ(fileValues("MDT_HK_Layer1.bin"), (QList<double>{8, 9}));
+}
+
+// A working file its owner may not write is changed only when the person agrees.
+TEST_F(LayerFiles, AReadOnlyFileIsRewrittenOnlyAfterYes)
+{
+    store("MDT_HK", 0, filled(3));
+    ASSERT_TRUE(model->WriteLayerBinaryFile("MDT_HK", 0, filled(2)));
+    const QString path = filePath("MDT_HK_Layer1.bin");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    const QString question = QStringLiteral("The following temporary file is not writable. \n\n%1.\n\n"
+                                            "Do you want to make it writable?")
+                                 .arg(path);
+
+    interaction.answers = {UserInteraction::No};
+    EXPECT_FALSE(model->CreateLayerBinaryFile("MDT_HK", true, 0, 0.0));
+    EXPECT_EQ(interaction.questions, QStringList{question});
+    EXPECT_EQ(fileValues("MDT_HK_Layer1.bin"), filled(2));
+    EXPECT_FALSE(QFile::permissions(path) & QFile::WriteOwner);
+
+    interaction.answers = {UserInteraction::Yes};
+    EXPECT_TRUE(model->CreateLayerBinaryFile("MDT_HK", true, 0, 0.0));
+    EXPECT_EQ(interaction.questions.size(), 2);
+    EXPECT_TRUE(QFile::permissions(path) & QFile::WriteOwner);
+    EXPECT_EQ(fileValues("MDT_HK_Layer1.bin"), filled(3));
+    EXPECT_TRUE(interaction.messages.isEmpty());
+}
+
+TEST_F(LayerFiles, PeriodAndLayerlessArraysReadTheirOwnRows)
+{
+    model->currentStressPeriod = 1;
+    store("MDT_TransientSandBox1", 2, filled(5), 0);
+    store("MDT_TransientSandBox1", 2, filled(6), 1);
+    store("MDT_GSFLOW_HRUIDXGRID", -1, {1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(model->GetCellValue(2 * kCells + 3, "MDT_TransientSandBox1"), 6.0);
+    EXPECT_EQ(model->GetCellValue(3, "MDT_GSFLOW_HRUIDXGRID"), 4.0);
+    EXPECT_EQ(model->GetCellValue(2 * kCells + 3, "MDT_GSFLOW_HRUIDXGRID"), 4.0);
+    // A new grid row of the layerless array replaces every layer's file.
+    store("MDT_GSFLOW_HRUIDXGRID", -1, filled(9));
+    EXPECT_EQ(model->GetCellValue(2 * kCells + 3, "MDT_GSFLOW_HRUIDXGRID"), 9.0);
+}
+
+TEST_F(LayerFiles, RefiningElevationsRewritesTheStoredTopsAndBottoms)
+{
+    for (int layer = 0; layer < 3; ++layer) {
+        store("MDT_CellTop", layer, filled(100 - 10.0 * layer));
+        store("MDT_CellBottom", layer, filled(90 - 10.0 * layer));
+    }
+    const QList<ZModflowPackage*> packages = model->packages;
+    model->RefineCellTopsBottomsLayers({1, 2, 1});
+    EXPECT_EQ(stored("MDT_CellTop", 1), filled(90));
+    EXPECT_EQ(stored("MDT_CellBottom", 1), filled(85));
+    EXPECT_EQ(stored("MDT_CellTop", 2), filled(85));
+    EXPECT_EQ(stored("MDT_CellBottom", 3), filled(70));
+    model->RefineCellTopsBottomsInPlane({2, 1, 1}, {1, 1});
+    EXPECT_EQ(stored("MDT_CellTop", 0), filled(100, 8));
+    EXPECT_EQ(stored("MDT_CellBottom", 2), filled(80, 8));
+    EXPECT_EQ(model->packages, packages);  // the array that resampled them is gone
+}

@@ -1,0 +1,220 @@
+#include "BudgetFileWriter.h"
+#include "ListingText.h"
+#include "ResultFixtureModel.h"
+
+#include "results/ZModflowDrawdownResult.h"
+#include "results/ZModflowHeadResult.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+class HeadResultTest : public ResultFixtureModel
+{
+};
+
+struct HeadFixture
+{
+    const char* model;
+    const char* headFile;
+    int expectedRecords;  // printed arrays that the file also holds
+};
+
+// Every head array the engine printed into the listing equals the reader's record of that layer,
+// period and step, to the printed digits.
+TEST_F(HeadResultTest, EveryPrintedHeadArrayEqualsTheRecordOfItsLayerPeriodAndStep)
+{
+    const HeadFixture fixtures[] = {
+        {"fhb", "fhb.hds", 1},
+        {"mnw1", "mnw1.ufh", 10},
+        {"tr2k_s3", "tr2k_s3.hed", 108},
+        {"swtex4", "swtex4.hed", 12},
+    };
+    const QRegularExpression heading("HEAD IN LAYER +(\\d+) AT END OF TIME STEP +(\\d+) IN STRESS PERIOD +(\\d+)");
+    for (const HeadFixture& f : fixtures) {
+        SCOPED_TRACE(f.model);
+        ASSERT_TRUE(importFixture(f.model));
+        ASSERT_TRUE(place(f.headFile, model->headFileName));
+        ZModflowHeadResult* reader = model->GetHeadResult();
+        ASSERT_TRUE(reader->ScanFile());
+        EXPECT_TRUE(reader->messages().isEmpty()) << reader->messages().join('\n').toStdString();
+        const QString text = listing(QString(f.model) + ".lst");
+        const int ncol = dis().NCOL, nrow = dis().NROW;
+        int compared = 0;
+        for (auto match = heading.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            const int layer = m.captured(1).toInt(), step = m.captured(2).toInt(), period = m.captured(3).toInt();
+            SCOPED_TRACE(m.captured(0).toStdString());
+            const QVector<listingtext::Printed> printed = listingtext::printedArray(text.mid(m.capturedStart()), m.captured(0), ncol, nrow);
+            ASSERT_EQ(printed.size(), ncol * nrow);
+            const std::unique_ptr<float[]> values = reader->GetRecord(layer - 1, period - 1, step - 1);
+            ASSERT_NE(values, nullptr);
+            for (int i = 0; i < ncol * nrow; ++i)
+                ASSERT_NEAR(values[i], printed[i].value, printed[i].tolerance) << "cell " << i;
+            ++compared;
+        }
+        EXPECT_EQ(compared, f.expectedRecords);
+    }
+}
+
+TEST_F(HeadResultTest, FhbLayerValuesAtOutputTimesBetweenThemAndOutsideTheSimulation)
+{
+    ASSERT_TRUE(importFixture("fhb"));
+    ASSERT_TRUE(place("fhb.hds", model->headFileName));
+    ZModflowHeadResult* reader = model->GetHeadResult();
+    const QVector<listingtext::Printed> printed = listingtext::printedArray(
+        listing("fhb.lst"), "HEAD IN LAYER   1 AT END OF TIME STEP   6 IN STRESS PERIOD    3", 10, 3);
+    ASSERT_EQ(printed.size(), 30);
+
+    const QDateTime end = dis().GetTimeStepEndDateTime(2, 5);
+    ASSERT_EQ(end, dis().GetEndDateTime());
+    const std::unique_ptr<float[]> atEnd = reader->GetLayerValues(end, 0);
+    ASSERT_NE(atEnd, nullptr);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_NEAR(atEnd[i], printed[i].value, printed[i].tolerance);
+    EXPECT_NEAR(reader->GetCellValue(end, 0, 9), 2.00, 0.005);
+
+    // Halfway between steps 1 and 2 of period 1 (40 and 80 days): the mean of both records.
+    const std::unique_ptr<float[]> first = reader->GetRecord(0, 0, 0);
+    const std::unique_ptr<float[]> second = reader->GetRecord(0, 0, 1);
+    ASSERT_TRUE(first && second);
+    const QDateTime between = model->m_startDateTime.addDays(60);
+    const std::unique_ptr<float[]> halfway = reader->GetLayerValues(between, 0);
+    ASSERT_NE(halfway, nullptr);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_NEAR(halfway[i], 0.5 * (first[i] + second[i]), 1e-4);
+        EXPECT_NEAR(reader->GetCellValue(between, 0, i), 0.5 * (first[i] + second[i]), 1e-4);
+    }
+    // Before the first output time the first output, no extrapolation.
+    const std::unique_ptr<float[]> early = reader->GetLayerValues(model->m_startDateTime.addDays(1), 0);
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early[5], first[5]);
+
+    EXPECT_EQ(reader->GetLayerValues(model->m_startDateTime.addSecs(-1), 0), nullptr);
+    EXPECT_EQ(reader->GetLayerValues(end.addSecs(1), 0), nullptr);
+    EXPECT_EQ(reader->GetCellValue(end.addSecs(1), 0, 0), ZModflowHeadResult::kNoValue);
+    EXPECT_EQ(reader->GetLayerValues(end, 1), nullptr) << "fhb has one layer";
+}
+
+TEST_F(HeadResultTest, SectionsAndAllLayersOfTheTwoLayerMnw1Model)
+{
+    ASSERT_TRUE(importFixture("mnw1"));
+    ASSERT_TRUE(place("mnw1.ufh", model->headFileName));
+    ZModflowHeadResult* reader = model->GetHeadResult();
+    const int ncol = dis().NCOL, nrow = dis().NROW;
+    ASSERT_EQ(dis().NLAY, 2);
+    const QDateTime end = dis().GetPeriodEndDateTime(0);
+    const std::unique_ptr<float[]> layer1 = reader->GetRecord(0, 0, 14);
+    const std::unique_ptr<float[]> layer2 = reader->GetRecord(1, 0, 14);
+    ASSERT_TRUE(layer1 && layer2);
+
+    const std::unique_ptr<float[]> row = reader->GetRowSection(end, 3);
+    const std::unique_ptr<float[]> column = reader->GetColumnSection(end, 5);
+    const float* all = reader->GetAllLayers(end);
+    ASSERT_TRUE(row && column && all);
+    for (int c = 0; c < ncol; ++c) {
+        EXPECT_EQ(row[c], layer1[c + 3 * ncol]);
+        EXPECT_EQ(row[ncol + c], layer2[c + 3 * ncol]);
+    }
+    for (int r = 0; r < nrow; ++r) {
+        EXPECT_EQ(column[r], layer1[5 + r * ncol]);
+        EXPECT_EQ(column[nrow + r], layer2[5 + r * ncol]);
+    }
+    float low = layer1[0], high = layer1[0];
+    for (int i = 0; i < ncol * nrow; ++i) {
+        EXPECT_EQ(all[i], layer1[i]);
+        EXPECT_EQ(all[ncol * nrow + i], layer2[i]);
+        low = std::min({low, layer1[i], layer2[i]});
+        high = std::max({high, layer1[i], layer2[i]});
+    }
+    EXPECT_EQ(reader->minimum, low);
+    EXPECT_EQ(reader->maximum, high);
+    EXPECT_EQ(reader->GetRowSection(end, nrow), nullptr);
+    EXPECT_EQ(reader->GetColumnSection(end, -1), nullptr);
+}
+
+TEST_F(HeadResultTest, DrawdownOfTr2kIsTheStartingHeadZeroMinusTheHead)
+{
+    ASSERT_TRUE(importFixture("tr2k_s3"));
+    ASSERT_TRUE(place("tr2k_s3.hed", model->headFileName));
+    ASSERT_TRUE(place("tr2k_s3.ddn", model->drawdownFileName));
+    ZModflowHeadResult* heads = model->GetHeadResult();
+    ZModflowDrawdownResult* drawdowns = model->GetDrawdownResult();
+    ASSERT_TRUE(heads->ScanFile());
+    ASSERT_TRUE(drawdowns->ScanFile());
+    ASSERT_EQ(drawdowns->index().size(), 93);
+    const int cells = dis().NCOL * dis().NROW;
+    for (const ModflowResultTime& entry : drawdowns->index()) {
+        SCOPED_TRACE(QString("period %1 step %2 layer %3").arg(entry.period).arg(entry.step).arg(entry.layer).toStdString());
+        const std::unique_ptr<float[]> drawdown = drawdowns->GetRecord(entry.layer - 1, entry.period - 1, entry.step - 1);
+        const std::unique_ptr<float[]> head = heads->GetRecord(entry.layer - 1, entry.period - 1, entry.step - 1);
+        ASSERT_TRUE(drawdown && head);
+        for (int i = 0; i < cells; ++i)
+            ASSERT_FLOAT_EQ(drawdown[i], 0.0f - head[i]) << "cell " << i;
+    }
+}
+
+TEST_F(HeadResultTest, RewrittenFileIsScannedAgainAndAMissingFileEmptiesTheIndex)
+{
+    ASSERT_TRUE(importFixture("fhb"));
+    ASSERT_TRUE(place("fhb.hds", model->headFileName));
+    ZModflowHeadResult* reader = model->GetHeadResult();
+    ASSERT_TRUE(reader->ScanFile());
+    ASSERT_EQ(reader->index().size(), 20);
+
+    const QString path = reader->filePath();
+    ASSERT_TRUE(placeBytes(fixtureBytes("fhb.hds").left(164 * 3), model->headFileName));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(reader->ScanFile());
+    EXPECT_EQ(reader->index().size(), 3);
+
+    QFile::remove(path);
+    EXPECT_FALSE(reader->ScanFile());
+    EXPECT_TRUE(reader->index().isEmpty());
+    EXPECT_EQ(reader->GetRecord(0, 0, 0), nullptr);
+}
+
+// Layers without records hold HNOFLO in sections; cells without data at one time take the other
+// time's value, and HDRY where neither has one.
+TEST_F(HeadResultTest, LayersWithoutRecordsAndCellsWithoutData)
+{
+    ASSERT_TRUE(importFixture("tr2k_s3"));  // 10 x 10 cells, 3 layers
+    model->HNOFLOW = 999.0;
+    model->HDRY = -888.0;
+    const float endOfStep1 = static_cast<float>(dis().GetElapsedTime(0, 0, 1.0));
+    const float endOfStep2 = static_cast<float>(dis().GetElapsedTime(1, 0, 1.0));
+    QVector<float> early(100, 10.0f), late(100, 20.0f);
+    early[1] = 999.0f;
+    late[2] = -888.0f;
+    early[3] = late[3] = 999.0f;
+    BudgetFileWriter writer;
+    writer.layerRecord(1, 1, endOfStep1, "HEAD", 10, 10, 1, early);
+    writer.layerRecord(1, 1, endOfStep1, "HEAD", 10, 10, 3, early);
+    writer.layerRecord(1, 2, endOfStep2, "HEAD", 10, 10, 1, late);
+    writer.layerRecord(1, 2, endOfStep2, "HEAD", 10, 10, 3, late);
+    ASSERT_TRUE(placeBytes(writer.bytes(), model->headFileName));
+    ZModflowHeadResult* reader = model->GetHeadResult();
+
+    const QDateTime between = dis().GetDateTime(0.5 * (endOfStep1 + endOfStep2));
+    EXPECT_EQ(reader->GetLayerValues(between, 1), nullptr);
+    const std::unique_ptr<float[]> values = reader->GetLayerValues(between, 2);
+    ASSERT_NE(values, nullptr);
+    EXPECT_FLOAT_EQ(values[0], 15.0f);
+    EXPECT_EQ(values[1], 20.0f) << "no flow early: the later value";
+    EXPECT_EQ(values[2], 10.0f) << "dry late: the earlier value";
+    EXPECT_EQ(values[3], -888.0f) << "no data at both times: HDRY";
+    EXPECT_DOUBLE_EQ(reader->GetCellValue(between, 0, 3), -888.0);
+
+    const std::unique_ptr<float[]> row = reader->GetRowSection(between, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row[0], 15.0f);
+    EXPECT_EQ(row[10], 999.0f) << "layer 2 has no records";
+    EXPECT_FLOAT_EQ(row[20], 15.0f);
+}
+
+}  // namespace
