@@ -10,7 +10,7 @@ namespace {
 
 constexpr quint32 kHasIndex = 0x10;
 constexpr quint32 kKeyFrame = 0x10;
-constexpr int kHeaderSize = 224;  // up to and including the "movi" list's type field
+constexpr int kAviHeaderSize = 224;  // up to and including the "movi" list's type field
 constexpr qint64 kRiffLimit = 0xFFFFFFF0LL;
 
 class LittleEndianBytes
@@ -131,8 +131,8 @@ bool AviWriter::open(const QString& path, int width, int height, double framesPe
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(m_file.errorString());
-    m_moviTypePosition = kHeaderSize - 4;
-    if (!writeHeaders(kHeaderSize, kHeaderSize)) {
+    m_moviTypePosition = kAviHeaderSize - 4;
+    if (!writeHeaders(kAviHeaderSize, kAviHeaderSize)) {
         m_file.close();
         return false;
     }
@@ -149,10 +149,10 @@ bool AviWriter::writeHeaders(qint64 moviEnd, qint64 end)
     counts.microsecondsPerFrame = quint32(std::lround(1e6 / m_framesPerSecond));
     counts.frames = quint32(m_index.size());
     counts.largestFrame = m_largestFrame;
-    counts.moviSize = quint32(moviEnd - (kHeaderSize - 4));
+    counts.moviSize = quint32(moviEnd - (kAviHeaderSize - 4));
     counts.riffSize = quint32(end - 8);
     const QByteArray header = headerBytes(counts, m_codec == Codec::Mjpeg);
-    Q_ASSERT(header.size() == kHeaderSize);
+    Q_ASSERT(header.size() == kAviHeaderSize);
     if (!m_file.seek(0) || m_file.write(header) != header.size())
         return fail(m_file.errorString());
     return m_file.seek(end) || fail(m_file.errorString());

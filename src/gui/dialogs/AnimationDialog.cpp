@@ -51,7 +51,7 @@ const RecordingFormat kFormats[] = {
 
 bool isVideo(int format) { return kFormats[format].splitting > 0; }
 
-QSpinBox* spinBox(QWidget* parent, const char* name, int minimum, int maximum, int step, int value)
+QSpinBox* animationSpinBox(QWidget* parent, const char* name, int minimum, int maximum, int step, int value)
 {
     auto* box = new QSpinBox(parent);
     box->setObjectName(name);
@@ -124,8 +124,8 @@ void AnimationDialog::buildForm()
     dtStart->setObjectName("dtStart");
     dtEnd = new QDateTimeEdit(gbTime);
     dtEnd->setObjectName("dtEnd");
-    sbSteps = spinBox(gbTime, "sbSteps", 1, 200000, 10, 10);
-    sbInterval = spinBox(gbTime, "sbInterval", 1, 200000, 10, 1);
+    sbSteps = animationSpinBox(gbTime, "sbSteps", 1, 200000, 10, 10);
+    sbInterval = animationSpinBox(gbTime, "sbInterval", 1, 200000, 10, 1);
     auto* time = new QGridLayout(gbTime);
     time->addWidget(new QLabel(tr("Start:"), gbTime), 0, 0);
     time->addWidget(dtStart, 0, 1);
@@ -144,7 +144,7 @@ void AnimationDialog::buildForm()
     cbFormat->setObjectName("cbFormat");
     for (const RecordingFormat& format : kFormats)
         cbFormat->addItem(tr(format.item));
-    sbFrameRate = spinBox(gbOption, "sbFrameRate", 1, 30, 1, 5);
+    sbFrameRate = animationSpinBox(gbOption, "sbFrameRate", 1, 30, 1, 5);
     leFolder = new QLineEdit(gbOption);
     leFolder->setObjectName("leFolder");
     leFolder->setReadOnly(true);

@@ -25,7 +25,7 @@
 
 namespace {
 
-void markModified()
+void markCaptionsChanged()
 {
     if (gAppData)
         gAppData->modified = true;
@@ -56,7 +56,7 @@ XCaptionItem::XCaptionItem(XCaptionFolder* folder, const QString& text)
 XCaptionItem::XCaptionItem(XCaptionFolder* folder, const QString& key, const QString& text)
     : XItem(folder, text), m_pFolder(folder), m_pCaptionData(new ZCaptionData(this))
 {
-    markModified();
+    markCaptionsChanged();
     m_pData = m_pCaptionData;
     m_pCaptionData->m_qsStorageKey = key;
     // A caption whose row is missing keeps the defaults.
@@ -148,7 +148,7 @@ void XCaptionItem::applyInteraction()
 
 void XCaptionItem::updateObject(bool)
 {
-    markModified();
+    markCaptionsChanged();
     ZCaptionData& c = *m_pCaptionData;
     const bool changed = c.m_qsDescription != m_lastText;
     bool placeholders = false;

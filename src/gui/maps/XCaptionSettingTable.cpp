@@ -15,13 +15,13 @@
 
 namespace {
 
-const char* const kInteractionTip = "If this option is checked, you can use the mouse\nto drag and resize the caption.";
+const char* const kCaptionInteractionTip = "If this option is checked, you can use the mouse\nto drag and resize the caption.";
 const char* const kTextTip =
     "The following codes will be replaced by the data of the active model:\n\\n = line separator.\n"
     "{yyyy} = year. {m} = month. {d} = day.\n{hh} = hour. {mm} = minute. {ss} = second.\n"
     "{sm} = short month. {lm} = long month.\n{p} = stress period. {t} = time step. {l} = layer";
 
-QInt32Item* checkItem(bool checked, const QString& toolTip = QString())
+QInt32Item* captionCheckItem(bool checked, const QString& toolTip = QString())
 {
     auto* check = new QInt32Item(checked ? 1 : 0);
     check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
@@ -43,8 +43,8 @@ XCaptionSettingTable::XCaptionSettingTable(XCaptionItem* item, QWidget* parent)
     setLabelRow(TextRow, tr("Caption Text"));
     setEditableItem(TextRow, 1, c.m_qsDescription);
     this->item(TextRow, 1)->setToolTip(tr(kTextTip));
-    setLabelRow(InteractionRow, tr("Enable Interaction"), tr(kInteractionTip));
-    setItem(InteractionRow, 1, checkItem(c.isEnabled, tr(kInteractionTip)));
+    setLabelRow(InteractionRow, tr("Enable Interaction"), tr(kCaptionInteractionTip));
+    setItem(InteractionRow, 1, captionCheckItem(c.isEnabled, tr(kCaptionInteractionTip)));
     setLabelRow(OpacityRow, tr("Opacity"));
     m_pSlider = new XSliderControl(this, OpacityRow, 1, 0, 100, int(c.m_fOpacity));
     setCellWidget(OpacityRow, 1, m_pSlider);
@@ -56,7 +56,7 @@ XCaptionSettingTable::XCaptionSettingTable(XCaptionItem* item, QWidget* parent)
     addCombo(StyleRow, tr("Font Style"), {tr("Normal"), tr("Italic")}, c.FontStyle);
     addCombo(AlignmentRow, tr("Text Alignment"), {tr("Left"), tr("Centered"), tr("Right")}, c.TextAlignment);
     setLabelRow(ShadowRow, tr("Text Shadow"));
-    setItem(ShadowRow, 1, checkItem(c.TextShadow));
+    setItem(ShadowRow, 1, captionCheckItem(c.TextShadow));
     connect(this, &QTableWidget::cellChanged, this, &XCaptionSettingTable::ValueChanged);
     m_bBuilt = true;
     m_bInitialized = true;

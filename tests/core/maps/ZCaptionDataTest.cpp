@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 class ZCaptionDataTest : public ::testing::Test, public ModelTestProject
 {
 protected:
@@ -38,8 +36,6 @@ protected:
     QDateTime start;
     QDateTime end;
 };
-
-}  // namespace
 
 TEST_F(ZCaptionDataTest, PlaceholdersAreReplacedWithoutRegardToCase)
 {

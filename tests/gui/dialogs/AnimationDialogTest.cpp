@@ -28,13 +28,11 @@
 #include <optional>
 #include <QStandardPaths>
 
-namespace {
-
-struct ModelTime {
+struct AnimatedModelTime {
     QDateTime when;
     int period;
     int step;
-    bool operator==(const ModelTime& o) const { return when == o.when && period == o.period && step == o.step; }
+    bool operator==(const AnimatedModelTime& o) const { return when == o.when && period == o.period && step == o.step; }
 };
 
 class AnimationDialogTest : public MainWindowProject
@@ -54,11 +52,11 @@ protected:
         out = dir.filePath("frames");
     }
 
-    QList<ModelTime> modelTimes() const
+    QList<AnimatedModelTime> modelTimes() const
     {
-        QList<ModelTime> times;
+        QList<AnimatedModelTime> times;
         for (XModflowItem* item : models()->GetModelItems())
-            times << ModelTime{item->model()->m_currentDateTime, item->model()->currentStressPeriod,
+            times << AnimatedModelTime{item->model()->m_currentDateTime, item->model()->currentStressPeriod,
                                item->model()->currentTimeStep};
         return times;
     }
@@ -94,16 +92,14 @@ protected:
     QList<QImage> frames;
 };
 
-QStringList filesIn(const QString& folder)
+static QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
-}  // namespace
-
 TEST_F(AnimationDialogTest, PicturesAreWrittenAtMultiplesOfTheInterval)
 {
-    const QList<ModelTime> before = modelTimes();
+    const QList<AnimatedModelTime> before = modelTimes();
     struct Case {
         QPushButton* AnimationDialog::*button;
         QList<int> order;
@@ -167,9 +163,9 @@ TEST_F(AnimationDialogTest, AviOpensInFfprobe)
 
 TEST_F(AnimationDialogTest, StopClosesTheVideoAndRestoresTheModels)
 {
-    const QList<ModelTime> before = modelTimes();
+    const QList<AnimatedModelTime> before = modelTimes();
     auto d = dialog(10, 1, AnimationDialog::KvfFormat);
-    QList<ModelTime> during;
+    QList<AnimatedModelTime> during;
     QObject::connect(d.get(), &AnimationDialog::frameRecorded, [&](int step, const QImage&) {
         during = modelTimes();
         if (step == 1)
@@ -192,7 +188,7 @@ TEST_F(AnimationDialogTest, StopClosesTheVideoAndRestoresTheModels)
 
 TEST_F(AnimationDialogTest, UnwritableOutputStopsWithTheFileNamedAndRestoresTheModels)
 {
-    const QList<ModelTime> before = modelTimes();
+    const QList<AnimatedModelTime> before = modelTimes();
     ASSERT_TRUE(QDir().mkpath(out));
     ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("plain"), "x"));
     // Paths nobody can write, not even the super-user: below a plain file, or a folder in the way.

@@ -19,8 +19,6 @@
 
 #include <cmath>
 
-namespace {
-
 class CaptionTest : public MainWindowProject
 {
 protected:
@@ -78,8 +76,6 @@ protected:
         mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
 };
-
-}  // namespace
 
 TEST_F(CaptionTest, NewCaptionsAreNumberedPastTakenNames)
 {
