@@ -20,6 +20,7 @@
 #include "common/GuidKey.h"
 #include "common/MessageFunctions.h"
 #include "common/ShapefileExport.h"
+#include "dialogs/AnimationDialog.h"
 #include "dialogs/PrintPreviewDialog.h"
 #include "dialogs/SaveImageDialog.h"
 #include "tree/XFolder.h"
@@ -731,7 +732,9 @@ void FileMenu::filePreferences()
 
 void FileMenu::Animation_slot()
 {
-    emit animationRequested();
+    AnimationDialog dialog(parentWidget());
+    dialog.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
+    dialog.exec();
 }
 
 void FileMenu::filePrint()

@@ -40,6 +40,15 @@ public:
     QStringList GetModelIds() const;
     QList<XModflowItem*> GetModelItems() const;
 
+    // Model time of a played animation (XModflowFolderTimes.cpp): every model's date/time,
+    // stress period and time step are remembered, moved together, and given back.
+    void SaveModelTimes();
+    void SetAllModelsDateTime(const QDateTime& when);
+    void RestoreModelTimes();
+    // Moves the model to the stress period and time step holding the date/time; a date/time
+    // outside its simulation changes nothing and gives false.
+    static bool SetModelDateTime(XModflowItem* item, const QDateTime& when);
+
     // Creating models (XModflowFolderCommands.cpp).
 public slots:
     // The new-model dialog, then the model it defines, made current and active. An untitled
@@ -47,6 +56,14 @@ public slots:
     void CreateModel();
 
 private:
+    struct SavedModelTime {
+        QString modelId;
+        QDateTime when;
+        int period;
+        int step;
+    };
+    QList<SavedModelTime> m_savedModelTimes;
+
     // True when the project has a file name, after asking the user to save it when it has none.
     bool ensureProjectSaved(const QString& request);
     void addCreateActions(QMenu& menu);
