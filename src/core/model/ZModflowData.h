@@ -6,10 +6,12 @@
 #include "model/ZLayerFileHandles.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include <array>
 #include <functional>
@@ -209,6 +211,34 @@ public:
     QString GetInputFileNameByUnit(int unit) const;
     ModflowInputFile* AddInputFile(const QString& fileType, const QString& fileName, const QString& unit);
     void ClearInputFiles();
+
+    // ---- Import of a MODFLOW model from its name file (ZModflowImport.cpp) ----
+    // Checks every entry of a name file before anything is imported: false with a message at the
+    // first entry of fewer than three fields or whose file is missing; false without a message
+    // when the file does not open.
+    bool ValidateNameFile(const QString& nameFile);
+    // Fills the entries from a name file (types lower case, files as absolute paths found without
+    // regard to letter case); entries whose file is missing are logged and left out. False only
+    // when the file does not open. The log may be null.
+    bool ReadNameFile(const QString& nameFile, QTextStream* log);
+    // For the package readers: a non-empty fileName is kept (unit -4999); otherwise the entry of
+    // the file type gives the file and its unit.
+    virtual bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType);
+    // Opens "modflow_import_log.txt" in the folder afresh as importLog.
+    void OpenImportLog(const QString& folder);
+    void CloseImportLog();
+    // First phase: grid, zone and multiplier arrays, basic, flow and output-control packages.
+    bool ImportBasicFiles(const QString& nameFile, QTextStream* log);
+    // Second phase: every further package and solver in name-file order.
+    bool ImportPackageFiles(QTextStream* log);
+    // The whole import. setup stands where the model set-up dialog stands: it lets the person
+    // pick the name file (running the first phase) and returns whether the dialog was accepted.
+    using ModelSetupDialog = std::function<bool(ZModflowData&)>;
+    bool ImportModelFromNameFile(const ModelSetupDialog& setup);
+    std::unique_ptr<QFile> importLogFile;
+    std::unique_ptr<QTextStream> importLog;
+    QMap<QString, double> pvalValues;  // PVAL values by lower-case parameter name
+    // ---- end of import ----
 
     // Whether written arrays carry the engine's print flag (output control's PrintInputValues).
     bool PrintInputValues() const { return printInputValues; }

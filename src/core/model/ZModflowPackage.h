@@ -128,6 +128,12 @@ public:
     virtual bool DeleteBackup();
     // Reads an engine file: version 0 MODFLOW-96, 1 MODFLOW-2000, negative the model's own form.
     virtual bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData);
+    // PEST parameters of one layer's array (ZModflowPackagePest.cpp): the cells of the value array
+    // valueKey carry a parameter number in the array parameterKey (0: none); the result lists
+    // "<prefix>_<number>@<mean value of its cells>" by ascending number. Empty when either array
+    // is missing or does not hold count values.
+    virtual QStringList GetArrayPestParameters(const QString& valueKey, const QString& parameterKey,
+                                               const QString& prefix, int layer, int period, int count);
     // Moving the edit to another layer or period: stores what is left while the package is
     // edited, then loads the new one with its shapes.
     virtual void ChangeLayer(int period, int species, int oldLayer, int newLayer);

@@ -59,7 +59,44 @@ struct ValueLayout
 {
     bool free = true;
     int width = 0;  // fixed width of each field when not free
+    // The fields of one line when the format lists them, e.g. (I1,17I2): widths in order, a
+    // negative entry columns to pass over (nX). After the last, the next line starts, as a
+    // Fortran format reverts; what else the line holds is not read.
+    QList<int> lineFields;
 };
+
+// The field widths of a format of simple edit descriptors such as (I1,17I2), (1P10E12.4) or
+// (2X,8F10.3); empty for any other format.
+QList<int> lineFieldsOf(const QString& format)
+{
+    QString body = format.trimmed();
+    if (!body.startsWith(QLatin1Char('(')) || !body.endsWith(QLatin1Char(')')))
+        return {};
+    body = body.mid(1, body.size() - 2);
+    static const QRegularExpression descriptor(
+        QStringLiteral("^(?:[+-]?\\d+P)?(\\d*)(I|F|E|ES|EN|G|D)(\\d+)(?:\\.\\d+)?(?:E\\d+)?$"));
+    static const QRegularExpression skip(QStringLiteral("^(\\d*)X$"));
+    static const QRegularExpression scale(QStringLiteral("^[+-]?\\d+P$"));
+    QList<int> widths;
+    for (const QString& rawPiece : body.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString piece = rawPiece.trimmed();
+        if (const auto m = descriptor.match(piece); m.hasMatch()) {
+            const int repeats = m.captured(1).isEmpty() ? 1 : m.captured(1).toInt();
+            for (int r = 0; r < repeats && widths.size() < 100000; ++r)
+                widths.append(m.captured(3).toInt());
+        } else if (scale.match(piece).hasMatch()) {
+            continue;
+        } else if (const auto x = skip.match(piece); x.hasMatch()) {
+            widths.append(-(x.captured(1).isEmpty() ? 1 : x.captured(1).toInt()));
+        } else {
+            return {};
+        }
+    }
+    for (int width : widths)
+        if (width > 0)
+            return widths;
+    return {};
+}
 
 // Reads the width of the first edit descriptor after letter, e.g. 12 in (1P10E12.4).
 int widthAfter(const QString& format, QChar letter, bool needsDecimals)
@@ -89,6 +126,7 @@ ValueLayout layoutOf(const QString& formatText)
         if (format.contains(QLatin1Char(letter))) {
             layout.free = false;
             layout.width = widthAfter(format, QLatin1Char(letter), true);
+            layout.lineFields = lineFieldsOf(format);
             return layout;
         }
     }
@@ -99,6 +137,7 @@ ValueLayout layoutOf(const QString& formatText)
     if (match.hasMatch() && match.captured(1).toInt() > 0) {
         layout.free = false;
         layout.width = match.captured(1).toInt();
+        layout.lineFields = lineFieldsOf(format);
     }
     return layout;
 }
@@ -207,6 +246,30 @@ void takeFixedFields(QString line, int width, ValueSink& sink)
     }
 }
 
+void takeListedFields(QString line, const QList<int>& widths, ValueSink& sink)
+{
+    while (!line.isEmpty() && line.back().isSpace())
+        line.chop(1);
+    const QByteArray bytes = line.toLatin1();
+    int start = 0;
+    for (int width : widths) {
+        if (sink.full() || start >= bytes.size())
+            return;
+        if (width < 0) {
+            start -= width;
+            continue;
+        }
+        const char* begin = bytes.constData() + start;
+        const char* end = bytes.constData() + std::min<int>(start + width, bytes.size());
+        while (begin != end && (*begin == ' ' || *begin == '\t'))
+            ++begin;
+        while (end != begin && (end[-1] == ' ' || end[-1] == '\t'))
+            --end;
+        sink.put(parseValue(begin, end));
+        start += width;
+    }
+}
+
 bool readValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store,
                 bool forceFree)
 {
@@ -224,6 +287,8 @@ bool readValues(QTextStream& in, double* values, const QString& format, int coun
     while (!sink.full() && in.readLineInto(&line)) {
         if (layout.free) {
             takeFreeFields(line, sink);
+        } else if (!layout.lineFields.isEmpty()) {
+            takeListedFields(line, layout.lineFields, sink);
         } else {
             takeFixedFields(line, layout.width, sink);
         }
@@ -553,6 +618,11 @@ bool readIntegerArray(ZModflowData& model, int unit, QTextStream& in, QList<int>
     for (int value : values)
         out.append(value);
     return ok;
+}
+
+QString findFileIgnoringCase(const QString& folder, const QString& relativePath)
+{
+    return findIgnoringCase(folder, relativePath);
 }
 
 QString resolveArrayFileName(const ZModflowData& model, const QString& writtenName)

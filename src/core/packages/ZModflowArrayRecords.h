@@ -38,6 +38,10 @@ bool readIntegerArray(ZModflowData& model, int unit, QTextStream& in, QList<int>
 // folder), else relative to the model's imported name file; letter case is ignored when the
 // exact name does not exist. Empty when there is no such file.
 QString resolveArrayFileName(const ZModflowData& model, const QString& writtenName);
+// The file at relativePath below folder, each path component matched to the folder's entries
+// without regard to letter case (name files and OPEN/CLOSE records are written for a file
+// system that ignores case). The absolute path of the file found, or empty.
+QString findFileIgnoringCase(const QString& folder, const QString& relativePath);
 
 // --- Writing -----------------------------------------------------------------------------------
 

@@ -302,26 +302,6 @@ TEST_F(DisFileTest, ExternalAndOpenCloseArraysResolveInTheModelFolderIgnoringCas
     EXPECT_EQ(stored("MDT_CellBottom", 1), (QList<double>{30, 40}));
 }
 
-// The name-file entries of a fixture model, file names matched without regard to case.
-void addNameFileEntries(ZModflowData& model, const QString& nameFile)
-{
-    model.ClearInputFiles();
-    model.importNameFile = nameFile;
-    model.importFolder = QFileInfo(nameFile).absolutePath();
-    QFile file(nameFile);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
-    QString line;
-    while (in.readLineInto(&line)) {
-        const QStringList fields = line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-        if (fields.size() < 3 || fields.at(0).startsWith('#'))
-            continue;
-        const QString resolved = ZModflowUtility::resolveArrayFileName(model, fields.at(2));
-        model.AddInputFile(fields.at(0), resolved.isEmpty() ? model.importFolder + "/" + fields.at(2) : resolved,
-                           fields.at(1));
-    }
-}
-
 // Dimensions as the engine's own listing file reports them.
 struct ListedSize
 {
@@ -355,7 +335,8 @@ TEST_F(DisFileTest, EveryEngineDisFileImportsWritesBackAndReimportsTheSameNumber
         ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/" + name, copy));
         const QStringList nameFiles = QDir(copy).entryList({"*.nam"});
         ASSERT_EQ(nameFiles.size(), 1);
-        addNameFileEntries(*model, copy + "/" + nameFiles.first());
+        model->importNameFile = copy + "/" + nameFiles.first();
+        ASSERT_TRUE(model->ReadNameFile(model->importNameFile, nullptr));
         QString log;
         QTextStream logStream(&log);
         ASSERT_TRUE(dis->ImportFromModflowFile(&logStream)) << log.toStdString();
@@ -622,7 +603,8 @@ TEST_F(DisFileTest, EveryGridChangeLeavesTheCellsReadyForLookups)
 
     const QString copy = folder.filePath("bcf2ss");
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", copy));
-    addNameFileEntries(*model, copy + "/" + QDir(copy).entryList({"*.nam"}).value(0));
+    model->importNameFile = copy + "/" + QDir(copy).entryList({"*.nam"}).value(0);
+    ASSERT_TRUE(model->ReadNameFile(model->importNameFile, nullptr));
     QString log;
     QTextStream logStream(&log);
     ASSERT_TRUE(dis->ImportFromModflowFile(&logStream)) << log.toStdString();

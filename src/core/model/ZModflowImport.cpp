@@ -1,0 +1,429 @@
+// Import of an existing MODFLOW model from its name file.
+
+#include "model/ZModflowData.h"
+
+#include "common/UserInteraction.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowArrayRecords.h"
+#include "packages/ZModflowParameterFiles.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+// One entry line of a name file: type, unit and file name, each simplified and lower-cased.
+struct NameFileFields
+{
+    QString line;  // the simplified line
+    QString type;
+    QString unit;
+    QString fileName;
+    bool complete = false;  // the line has the three fields
+};
+
+// False for the lines a name file reader passes over (empty, "#").
+bool parseNameFileLine(const QString& raw, NameFileFields& fields)
+{
+    fields = NameFileFields();
+    fields.line = raw.simplified();
+    if (fields.line.isEmpty() || fields.line.startsWith(QLatin1Char('#')))
+        return false;
+    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+    const QStringList parts = fields.line.split(separators, Qt::SkipEmptyParts);
+    fields.complete = parts.size() >= 3;
+    if (fields.complete) {
+        fields.type = parts.at(0).simplified().toLower();
+        fields.unit = parts.at(1).simplified().toLower();
+        fields.fileName = parts.at(2).simplified().toLower().remove(QLatin1Char('"'));
+    }
+    return true;
+}
+
+// The listed file below the folder: the name as written, else matched without regard to case.
+QString locateListedFile(const QString& folder, const QString& fileName)
+{
+    const QString written = QDir::cleanPath(QDir(folder).absoluteFilePath(fileName));
+    if (QFileInfo(written).isFile())
+        return written;
+    if (QDir::isAbsolutePath(fileName))
+        return ZModflowUtility::findFileIgnoringCase(QStringLiteral("/"), fileName);
+    return ZModflowUtility::findFileIgnoringCase(folder, fileName);
+}
+
+// Output files of the engine, which need not exist before a run.
+bool isOutputFileType(const QString& type)
+{
+    return type == QLatin1String("list") || type == QLatin1String("global") || type == QLatin1String("lmt6") ||
+           type.startsWith(QLatin1String("data"));
+}
+
+bool isValidationOutputType(const QString& type)
+{
+    return type == QLatin1String("list") || type == QLatin1String("global") || type == QLatin1String("data") ||
+           type == QLatin1String("data(binary)") || type == QLatin1String("lmt6");
+}
+
+// Types kept for the package readers that start no import of their own.
+bool isPassiveFileType(const QString& type)
+{
+    static const QStringList passive = {"list", "global", "lmt6", "gage", "mnwi", "dis", "zone", "mult", "pval",
+                                        "bas", "bas6", "bcf", "bcf6", "lpf", "upw", "oc"};
+    return passive.contains(type) || type.startsWith(QLatin1String("data")) ||
+           type.contains(QLatin1String("btn"), Qt::CaseInsensitive);
+}
+
+struct FurtherPackageType
+{
+    const char* type;
+    ZModflowData::PackageKind kind;
+    int solver;  // SelectedModflowSolver of a solver, 0 for a boundary package
+};
+
+const QList<FurtherPackageType>& furtherPackageTypes()
+{
+    using K = ZModflowData::PackageKind;
+    static const QList<FurtherPackageType> types = {
+        {"wel", K::WEL, 0},     {"riv", K::RIV, 0},     {"res", K::RES, 0},     {"drn", K::DRN, 0},
+        {"drt", K::DRT, 0},     {"ghb", K::GHB, 0},     {"hfb", K::HFB, 0},     {"hfb6", K::HFB, 0},
+        {"ibs", K::IBS, 0},     {"chd", K::CHD, 0},     {"fhb", K::FHB, 0},     {"str", K::STR, 0},
+        {"sfr", K::SFR2, 0},    {"swi2", K::SWI2, 0},   {"sub", K::SUB, 0},     {"lak", K::LAK, 0},
+        {"mnw1", K::MNW1, 0},   {"mnw2", K::MNW2, 0},   {"rch", K::RCH, 0},     {"evt", K::EVT, 0},
+        {"ets", K::ETS, 0},     {"uzf", K::UZF, 0},     {"de4", K::DE4, 4000},  {"gmg", K::GMG, 4001},
+        {"pcg", K::PCG, 4002},  {"pcgn", K::PCGN, 4003}, {"sip", K::SIP, 4004}, {"nwt", K::NWT, 4005},
+    };
+    return types;
+}
+
+const FurtherPackageType* furtherPackageType(const QString& type)
+{
+    for (const FurtherPackageType& entry : furtherPackageTypes())
+        if (type == QLatin1String(entry.type))
+            return &entry;
+    return nullptr;
+}
+
+void writeImportLog(QTextStream* log, const QString& text)
+{
+    if (log)
+        *log << text;
+}
+
+void logNoReader(QTextStream* log, const ModflowInputFile& entry)
+{
+    writeImportLog(log, QStringLiteral("....The file type '%1' (%2) is not imported: no reader for it yet.\r\n")
+                            .arg(entry.fileType, entry.fileName));
+}
+
+// Runs one reader; an exception inside it is logged and counts as a failure.
+template <typename Read>
+bool runImportStep(QTextStream* log, Read read)
+{
+    try {
+        return read();
+    } catch (const std::runtime_error& error) {
+        writeImportLog(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
+    } catch (const std::exception& error) {
+        writeImportLog(log, QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        writeImportLog(log, QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n"));
+    }
+    return false;
+}
+
+// Restores the current folder when it goes.
+class CurrentFolderScope
+{
+public:
+    explicit CurrentFolderScope(const QString& folder) : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentFolderScope() { QDir::setCurrent(m_previous); }
+    CurrentFolderScope(const CurrentFolderScope&) = delete;
+    CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
+
+private:
+    QString m_previous;
+};
+
+}  // namespace
+
+bool ZModflowData::ValidateNameFile(const QString& nameFile)
+{
+    importFolder = QFileInfo(nameFile).absolutePath();
+    CurrentFolderScope inImportFolder(importFolder);
+    QFile file(nameFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    QString raw;
+    NameFileFields fields;
+    while (in.readLineInto(&raw)) {
+        if (!parseNameFileLine(raw, fields))
+            continue;
+        if (!fields.complete) {
+            UserInteraction::error(QStringLiteral("An invalid entry was found in the Name File: \n") + fields.line);
+            return false;
+        }
+        QString path = locateListedFile(QDir::currentPath(), fields.fileName);
+        if (path.isEmpty())
+            path = locateListedFile(importFolder, QFileInfo(fields.fileName).fileName());
+        if (!isValidationOutputType(fields.type) && path.isEmpty()) {
+            UserInteraction::error(QStringLiteral("Could not find the input file ") + fields.fileName +
+                                   QStringLiteral(" for the file type '") + fields.type);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log)
+{
+    importFolder = QFileInfo(nameFile).absolutePath();
+    QFile file(nameFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    ClearInputFiles();
+    QTextStream in(&file);
+    QString raw;
+    NameFileFields fields;
+    while (in.readLineInto(&raw)) {
+        if (!parseNameFileLine(raw, fields))
+            continue;
+        // The package menu and the transport packages read name files that were not validated.
+        if (!fields.complete) {
+            writeImportLog(log, QStringLiteral("An invalid entry was found in the Name File: %1\r\n").arg(fields.line));
+            continue;
+        }
+        const QString path = locateListedFile(importFolder, fields.fileName);
+        if (!path.isEmpty())
+            AddInputFile(fields.type, path, fields.unit);
+        else if (!isOutputFileType(fields.type))
+            writeImportLog(log, QStringLiteral("Could not find the input file '%1' for the file type %2\r\n")
+                                    .arg(QDir::cleanPath(importFolder + QLatin1Char('/') + fields.fileName), fields.type));
+    }
+    return true;
+}
+
+bool ZModflowData::LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType)
+{
+    unit = ZModflowUtility::unknownUnit;
+    if (!fileName.simplified().isEmpty())
+        return true;
+    const ModflowInputFile* entry = GetInputFileByType(fileType);
+    if (!entry) {
+        writeImportLog(log, QStringLiteral("Failed: could not locate the input file\r\n"));
+        return false;
+    }
+    fileName = entry->fileName;
+    unit = entry->unit.toInt();
+    return true;
+}
+
+void ZModflowData::OpenImportLog(const QString& folder)
+{
+    CloseImportLog();
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/modflow_import_log.txt");
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the following log file for writing.\n") + path);
+        return;
+    }
+    importLogFile = std::move(file);
+    importLog = std::make_unique<QTextStream>(importLogFile.get());
+    *importLog << QStringLiteral("DateTime: ") << QDateTime::currentDateTime().toString(Qt::TextDate)
+               << QStringLiteral("\r\n");
+}
+
+void ZModflowData::CloseImportLog()
+{
+    if (importLog)
+        importLog->flush();
+    importLog.reset();
+    importLogFile.reset();
+}
+
+namespace {
+
+// The package of a kind reads its file from the name file's entry. A kind whose class is not
+// built yet has no factory: its entry is logged and passed over, and the import goes on.
+bool importPackageOfKind(ZModflowData& model, ZModflowData::PackageKind kind, const ModflowInputFile& entry,
+                         QTextStream* log, bool replace)
+{
+    if (!ZModflowData::packageKindInfo(kind).create) {
+        logNoReader(log, entry);
+        return true;
+    }
+    if (replace)
+        delete model.typedPackage(kind);
+    ZModflowPackage* package = model.packageCreatedOnUse(kind);
+    if (!package) {
+        logNoReader(log, entry);
+        return true;
+    }
+    QString discarded;
+    QTextStream noLog(&discarded);
+    QTextStream& out = log ? *log : noLog;
+    return runImportStep(log, [&] { return package->ImportModflowFile(out, QString(), -1, false); });
+}
+
+}  // namespace
+
+bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
+{
+    if (!ValidateNameFile(nameFile))
+        return false;
+    importNameFile = nameFile;
+    importFolder = QFileInfo(nameFile).absolutePath();
+    const QString defaultDis = importFolder + QStringLiteral("/discret.dat");
+    {
+        CurrentFolderScope inImportFolder(importFolder);
+        if (!ReadNameFile(nameFile, log))
+            return false;
+    }
+    WaitScope wait;
+
+    if (GetInputFileByType(QStringLiteral("bas6")))
+        ModflowVersion = 1;
+    else if (GetInputFileByType(QStringLiteral("bas")))
+        ModflowVersion = 0;
+    else {
+        UserInteraction::error(QStringLiteral("The required input file to the Basic Package is not given in the selected Name file."));
+        return false;
+    }
+    if (const ModflowInputFile* pval = GetInputFileByType(QStringLiteral("pval")))
+        pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log);
+    if (!GetInputFileByType(QStringLiteral("dis")))
+        AddInputFile(QStringLiteral("dis"), defaultDis, QString::number(ZModflowUtility::unknownUnit));
+
+    const QString disFailed = QStringLiteral("Could not find or read the required Discretization file.");
+    const ModflowInputFile* disEntry = GetInputFileByType(QStringLiteral("dis"));
+    if (!QFileInfo(disEntry->fileName).isFile()) {
+        UserInteraction::error(disFailed);
+        return false;
+    }
+    if (!discretization)
+        new ZModflowDiscretization(this);
+    if (!runImportStep(log, [&] { return discretization->ImportFromModflowFile(log); })) {
+        UserInteraction::error(disFailed);
+        return false;
+    }
+    m_bTemporalDataAvailable = discretization->NPER > 1 ||
+                               (!discretization->periods.isEmpty() && discretization->periods.first().nTimeSteps > 1);
+
+    if (const ModflowInputFile* zone = GetInputFileByType(QStringLiteral("zone")); zone && QFileInfo(zone->fileName).isFile())
+        ZModflowUtility::importZoneFile(*this, zone->fileName, zone->unit.toInt(), log);
+    if (const ModflowInputFile* mult = GetInputFileByType(QStringLiteral("mult")); mult && QFileInfo(mult->fileName).isFile())
+        ZModflowUtility::importMultFile(*this, mult->fileName, mult->unit.toInt(), log);
+
+    const ModflowInputFile* basic = GetInputFileByType(ModflowVersion == 1 ? QStringLiteral("bas6") : QStringLiteral("bas"));
+    if (!importPackageOfKind(*this, PackageKind::Basic, *basic, log, false)) {
+        UserInteraction::error(QStringLiteral("Failed to read the required input file to the Basic Package."));
+        return false;
+    }
+
+    struct FlowType { const char* type; PackageKind kind; int primary; const char* failure; };
+    static const FlowType flowTypes[] = {
+        {"bcf", PackageKind::BCF, 1, "Failed to read the input file to the Block-Centered Flow Package."},
+        {"bcf6", PackageKind::BCF, 1, "Failed to read the input file to the Block-Centered Flow Package."},
+        {"lpf", PackageKind::LPF, 0, "Failed to read the input file to the Layer-Property Flow Package."},
+        {"upw", PackageKind::UPW, 2, "Failed to read the input file to the Upstream Weighting Package."},
+    };
+    for (const FlowType& flow : flowTypes) {
+        const ModflowInputFile* entry = GetInputFileByType(QLatin1String(flow.type));
+        // One BCF package reads either form.
+        if (!entry || (flow.kind == PackageKind::BCF && QLatin1String(flow.type) == QLatin1String("bcf6") &&
+                       GetInputFileByType(QStringLiteral("bcf"))))
+            continue;
+        PrimaryFlowPackage = flow.primary;
+        if (!importPackageOfKind(*this, flow.kind, *entry, log, false)) {
+            UserInteraction::error(QLatin1String(flow.failure));
+            return false;
+        }
+    }
+    if (const ModflowInputFile* oc = GetInputFileByType(QStringLiteral("oc")))
+        importPackageOfKind(*this, PackageKind::OC, *oc, log, false);
+
+    if (timeUnit > 4) {
+        UserInteraction::information(QStringLiteral("The time unit of the model is undefined and is assumed to be Second."));
+        timeUnit = 0;
+    }
+    return true;
+}
+
+bool ZModflowData::ImportPackageFiles(QTextStream* log)
+{
+    WaitScope wait;
+    GetModelFolder(true);
+    bool result = true;
+    for (const auto& entry : inputFiles) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const FurtherPackageType* further = furtherPackageType(entry->fileType);
+        if (!further) {
+            if (!isPassiveFileType(entry->fileType))
+                logNoReader(log, *entry);
+            continue;
+        }
+        if (further->solver != 0)
+            SelectedModflowSolver = further->solver;
+        if (!importPackageOfKind(*this, further->kind, *entry, log, further->solver == 0)) {
+            result = false;
+            break;
+        }
+    }
+    for (const auto& entry : inputFiles)
+        entry->readPosition = 0;
+    return result;
+}
+
+bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
+{
+    headResult.reset();
+    flowResult.reset();
+    if (!setup || !setup(*this))
+        return false;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    {
+        WaitScope wait;
+        // The set-up dialog made the name file's folder the current folder.
+        if (QFileInfo(headFileName).isFile())
+            GetHeadResult();
+        if (QFileInfo(drawdownFileName).isFile())
+            GetDrawdownResult();
+        if (QFileInfo(budgetFileName).isFile())
+            GetFlowResult();
+        if (discretization) {
+            m_endDateTime = discretization->GetEndDateTime();
+            m_currentDateTime = discretization->GetTimeStepEndDateTime(0, 0);
+        }
+        if (!m_currentDateTime.isValid())
+            m_currentDateTime = m_startDateTime;
+        m_bAnimated = false;
+        currentStressPeriod = 0;
+        currentTimeStep = 0;
+    }
+
+    const bool imported = ImportPackageFiles(importLog.get());
+    CloseImportLog();
+    if (!imported) {
+        const QString logPath = projectFolderPath() + QLatin1Char('/') + m_id + QStringLiteral("/modflow_import_log.txt");
+        UserInteraction::askYesNo(
+            QStringLiteral("Failed to read the input files of the flow model.\nDo you want to review the following log file?\n%1")
+                .arg(logPath),
+            UserInteraction::No);
+    }
+    // The zone and multiplier arrays served the import only.
+    ZModflowUtility::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_MultiplierArray"));
+    ZModflowUtility::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_ZoneArray"));
+    return imported;
+}

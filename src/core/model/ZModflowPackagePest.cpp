@@ -1,0 +1,51 @@
+// PEST parameters of a package's layer arrays.
+
+#include "model/ZModflowPackage.h"
+
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowArrayRecords.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+struct PestParameterCells
+{
+    int count = 0;
+    double sum = 0.0;
+};
+
+}  // namespace
+
+QStringList ZModflowPackage::GetArrayPestParameters(const QString& valueKey, const QString& parameterKey,
+                                                    const QString& prefix, int layer, int period, int count)
+{
+    if (!model)
+        return {};
+    const QString table = QStringLiteral("ModelData");
+    QList<double> numbers;
+    QList<double> values;
+    if (!ZModflowUtility::readDoubleList(model->m_id, table, parameterKey, layer, period, -1, numbers) ||
+        !ZModflowUtility::readDoubleList(model->m_id, table, valueKey, layer, period, -1, values) ||
+        numbers.size() != count || values.size() != count)
+        return {};
+
+    // Numbers outside 1 .. limit - 1 name no parameter and are left out.
+    std::map<int, PestParameterCells> parameters;
+    for (int cell = 0; cell < count; ++cell) {
+        const double number = std::trunc(numbers.at(cell));
+        if (!(number > 0 && number < ZModflowUtility::parameterNumberLimit))
+            continue;
+        PestParameterCells& cells = parameters[int(number)];
+        ++cells.count;
+        cells.sum += values.at(cell);
+    }
+    QStringList result;
+    for (const auto& [number, cells] : parameters) {
+        const double mean = cells.count < 1 ? 0.0 : cells.sum / cells.count;
+        result << QStringLiteral("%1_%2@%3").arg(prefix).arg(number).arg(ZModflowUtility::formatReal(mean));
+    }
+    return result;
+}

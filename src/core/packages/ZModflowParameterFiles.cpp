@@ -1,0 +1,314 @@
+#include "packages/ZModflowParameterFiles.h"
+
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowArrayRecords.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace ZModflowUtility {
+
+namespace {
+
+const QString kModelDataTable = QStringLiteral("ModelData");
+
+void logParameterFile(QTextStream* log, const QString& text)
+{
+    if (log)
+        *log << text;
+}
+
+void logParameterFileException(QTextStream* log)
+{
+    try {
+        throw;
+    } catch (const std::runtime_error& error) {
+        logParameterFile(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
+    } catch (const std::exception& error) {
+        logParameterFile(log, QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        logParameterFile(log, QStringLiteral("Unknown failure occurred. Possible memory corruption\r\n"));
+    }
+}
+
+// The first line that is neither blank nor a "#" comment; false at the end of the file.
+bool firstParameterDataLine(QTextStream& in, QString& line)
+{
+    while (in.readLineInto(&line)) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
+            return true;
+    }
+    return false;
+}
+
+int firstFieldAsCount(const QString& line)
+{
+    const QStringList fields = ParameterCluster::splitFields(line);
+    return fields.isEmpty() ? 0 : fields.first().toInt();
+}
+
+int gridCellCount(const ZModflowData& model)
+{
+    const int ncol = model.GetNumberOfColumns();
+    const int nrow = model.GetNumberOfRows();
+    return ncol > 0 && nrow > 0 ? ncol * nrow : 0;
+}
+
+bool storedMultiplierExists(const ZModflowData& model, const QString& storedName)
+{
+    QByteArray bytes;
+    return readByteArray(model.m_id, kModelDataTable, storedName, -1, -1, -1, bytes);
+}
+
+QList<double> storedMultiplier(const ZModflowData& model, const QString& name)
+{
+    QList<double> values;
+    readDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, values);
+    return values;
+}
+
+double combineMultipliers(double accumulated, const QString& op, double operand)
+{
+    if (op == QLatin1String("+"))
+        return accumulated + operand;
+    if (op == QLatin1String("-"))
+        return accumulated - operand;
+    if (op == QLatin1String("*"))
+        return accumulated * operand;
+    if (op == QLatin1String("^"))
+        return std::pow(accumulated, operand);
+    if (op == QLatin1String("/"))
+        return operand == 0.0 ? accumulated : accumulated / operand;
+    return accumulated;
+}
+
+// Builds a FUNCTION multiplier array from the expression; false (logged) when an operand is not stored.
+bool multiplierFromFunction(ZModflowData& model, const QString& name, const QString& expression, int arrayNumber,
+                            QTextStream* log)
+{
+    const QStringList fields = ParameterCluster::splitFields(expression);
+    logParameterFile(log, QStringLiteral("....Read 4. [MLTNAM1 [op1 MLTNAM2] [op2 MLTNAM3] [op3 MLTNAM4] for array "
+                                         "#%1\r\n      %2\r\n")
+                              .arg(arrayNumber)
+                              .arg(expression));
+    for (int i = 0; i < fields.size(); i += 2) {
+        const QString stored = multiplierArrayName(fields.at(i));
+        logParameterFile(log, QStringLiteral("      Find the array %1..").arg(stored));
+        if (!storedMultiplierExists(model, stored)) {
+            logParameterFile(log, QStringLiteral("[Failed] the array does not exist.\r\n"));
+            return false;
+        }
+        logParameterFile(log, QStringLiteral("[OK]\r\n"));
+    }
+    logParameterFile(log, QStringLiteral("      Read and aggregate the array(s).."));
+    QList<double> result = fields.isEmpty() ? QList<double>() : storedMultiplier(model, fields.first());
+    for (int i = 1; i + 1 < fields.size(); i += 2) {
+        const QList<double> operand = storedMultiplier(model, fields.at(i + 1));
+        for (int cell = 0; cell < result.size() && cell < operand.size(); ++cell)
+            result[cell] = combineMultipliers(result.at(cell), fields.at(i), operand.at(cell));
+    }
+    const bool stored = writeDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, result);
+    logParameterFile(log, stored ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
+    return stored;
+}
+
+bool readZoneArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream* log)
+{
+    QString line;
+    if (!firstParameterDataLine(in, line))
+        return false;
+    logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
+    const int nml = firstFieldAsCount(line);
+    const int count = gridCellCount(model);
+    for (int i = 1; i <= nml; ++i) {
+        logParameterFile(log, QStringLiteral("....Read 2. ZONNAM for array %1..").arg(i));
+        const QStringList fields = ParameterCluster::splitFields(in.readLine());
+        if (fields.isEmpty()) {
+            logParameterFile(log, QStringLiteral("[Failed]\r\n"));
+            return false;
+        }
+        logParameterFile(log, QStringLiteral("[OK]\r\n"));
+        logParameterFile(log, QStringLiteral("....Read 3. IZON(NCOL,NROW) for array %1..").arg(i));
+        QList<int> zones;
+        const bool ok = count > 0 && readIntegerArray(model, unit, in, zones, count, true) &&
+                        writeIntegerList(model.m_id, kModelDataTable, zoneArrayName(fields.first()), -1, -1, -1, zones);
+        logParameterFile(log, ok ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool readMultiplierArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream* log)
+{
+    QString line;
+    if (!firstParameterDataLine(in, line))
+        return false;
+    logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
+    const int nml = firstFieldAsCount(line);
+    const int count = gridCellCount(model);
+    bool result = true;
+    for (int i = 1; i <= nml; ++i) {
+        const QStringList fields = ParameterCluster::splitFields(in.readLine());
+        logParameterFile(log, QStringLiteral("....Read 2. MLTNAM [FUNCTION] [FUNCTION] for array %1..").arg(i));
+        if (fields.isEmpty()) {
+            logParameterFile(log, QStringLiteral("[Failed]\r\n"));
+            return false;
+        }
+        const QString name = fields.first().toUpper();
+        const QStringList options = fields.mid(1);
+        if (options.contains(QStringLiteral("EXPRESSION"), Qt::CaseInsensitive)) {
+            logParameterFile(log, QStringLiteral("....[Failed] The key word EXPRESSION is not supported\r\n"));
+            result = false;
+        }
+        logParameterFile(log, QStringLiteral("[OK]\r\n"));
+        if (options.contains(QStringLiteral("FUNCTION"), Qt::CaseInsensitive)) {
+            if (!multiplierFromFunction(model, name, in.readLine(), i, log))
+                return false;
+            continue;
+        }
+        logParameterFile(log, QStringLiteral("....Read 3. [RMLT(NCOL,NROW)] for array %1..").arg(i));
+        QList<double> values;
+        const bool ok = count > 0 && readRealArray(model, unit, in, values, count, true) &&
+                        writeDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, values);
+        logParameterFile(log, ok ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
+        if (!ok)
+            return false;
+    }
+    return result;
+}
+
+void readPvalLines(QTextStream& in, QMap<QString, double>& values, QTextStream* log)
+{
+    QString line;
+    if (!firstParameterDataLine(in, line))
+        return;
+    const int np = firstFieldAsCount(line);
+    logParameterFile(log, QStringLiteral("....Read 1. NP = %1\r\n").arg(np));
+    logParameterFile(log, QStringLiteral("....Read 2. PARNAM Parval\r\n"));
+    for (int i = 0; i < np && in.readLineInto(&line); ++i) {
+        const QStringList fields = ParameterCluster::splitFields(line);
+        if (fields.size() < 2)
+            continue;
+        QString number = fields.at(1);
+        number.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
+        values.insert(fields.at(0).toLower(), number.toDouble());
+    }
+    logParameterFile(log, QStringLiteral("    [OK]\r\n"));
+}
+
+// Every cell of the cluster's zones (all cells for "ALL") gets value x multiplier added.
+void addClusterContribution(const ZModflowData& model, const ParameterCluster& cluster, double value,
+                            QList<double>& array)
+{
+    const QString multiplier = cluster.Mltarr.toLower();
+    const QString zone = cluster.Zonarr.toLower();
+    QList<double> factors;
+    if (multiplier != QLatin1String("none")) {
+        if (!readDoubleList(model.m_id, kModelDataTable, multiplierArrayName(cluster.Mltarr), -1, -1, -1, factors))
+            return;
+    }
+    QList<int> zones;
+    const bool allCells = zone == QLatin1String("all");
+    if (!allCells && !readIntegerList(model.m_id, kModelDataTable, zoneArrayName(cluster.Zonarr), -1, -1, -1, zones))
+        return;
+    for (int cell = 0; cell < array.size(); ++cell) {
+        if (!allCells && (cell >= zones.size() || !cluster.IZ.contains(zones.at(cell))))
+            continue;
+        if (!factors.isEmpty() && cell >= factors.size())
+            continue;
+        array[cell] += factors.isEmpty() ? value : value * factors.at(cell);
+    }
+}
+
+}  // namespace
+
+QString zoneArrayName(const QString& name)
+{
+    return QStringLiteral("MDT_ZoneArray_") + name;
+}
+
+QString multiplierArrayName(const QString& name)
+{
+    return (QStringLiteral("MDT_MultiplierArray_") + name).toUpper();
+}
+
+QMap<QString, double> importPvalFile(ZModflowData&, const QString& fileName, QTextStream* log)
+{
+    QMap<QString, double> values;
+    logParameterFile(log, QStringLiteral("Import PVAL File ") + fileName + QStringLiteral("\r\n"));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return values;
+    try {
+        QTextStream in(&file);
+        readPvalLines(in, values, log);
+        file.close();
+        logParameterFile(log, QStringLiteral("....imported successfully.\r\n"));
+    } catch (...) {
+        logParameterFileException(log);
+    }
+    return values;
+}
+
+bool importZoneFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log)
+{
+    logParameterFile(log, QStringLiteral("Import Zone File ") + fileName + QStringLiteral("\r\n"));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    try {
+        QTextStream in(&file);
+        if (!readZoneArrays(model, in, unit, log))
+            return false;
+        file.close();
+        logParameterFile(log, QStringLiteral("....imported successfully.\r\n"));
+        return true;
+    } catch (...) {
+        logParameterFileException(log);
+    }
+    return false;
+}
+
+bool importMultFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log)
+{
+    logParameterFile(log, QStringLiteral("Import Multiplier File ") + fileName + QStringLiteral("\r\n"));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    try {
+        QTextStream in(&file);
+        const bool result = readMultiplierArrays(model, in, unit, log);
+        file.close();
+        if (result)
+            logParameterFile(log, QStringLiteral("....imported successfully.\r\n"));
+        return result;
+    } catch (...) {
+        logParameterFileException(log);
+    }
+    return false;
+}
+
+QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, const QString& type,
+                                      const QStringList& namesInUse, const QList<MF2KParameter>& parameters)
+{
+    QList<double> array;
+    fillDoubleList(array, gridCellCount(model), 0.0);
+    for (const MF2KParameter& parameter : parameters) {
+        if (parameter.PARTYP != type || !namesInUse.contains(parameter.PARNAM))
+            continue;
+        const double value = model.pvalValues.value(parameter.PARNAM.toLower(), parameter.Parval);
+        for (const ParameterCluster& cluster : parameter.clusters)
+            if (cluster.Layer == layer)
+                addClusterContribution(model, cluster, value, array);
+    }
+    return array;
+}
+
+}  // namespace ZModflowUtility

@@ -1,0 +1,37 @@
+#pragma once
+
+// MODFLOW-2000 parameter input on import: the PVAL, ZONE and MULT files of a name file, and the
+// evaluation of array parameters (RCH, EVT, ETS) into plain arrays. Zone and multiplier arrays
+// are kept in the model's ModelData rows "MDT_ZoneArray_<name>" and "MDT_MultiplierArray_<name>"
+// (layer, period and species -1) while the import needs them. Every log write is skipped when
+// no log is given.
+
+#include "packages/MF2KParameter.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+class ZModflowData;
+
+namespace ZModflowUtility {
+
+// Parameter values by lower-case name; empty when the file does not open.
+QMap<QString, double> importPvalFile(ZModflowData& model, const QString& fileName, QTextStream* log);
+bool importZoneFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log);
+bool importMultFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log);
+
+// The array (NCOL x NROW values, row by row) of the parameters of the type that are in use, for
+// one layer (-1 for packages whose clusters carry no layer). As MODFLOW builds it, the
+// contributions of all clusters and parameters covering a cell are added up; a cluster whose
+// zone or multiplier array is not stored contributes nothing.
+QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, const QString& type,
+                                      const QStringList& namesInUse, const QList<MF2KParameter>& parameters);
+
+// Stored names of the arrays.
+QString zoneArrayName(const QString& name);
+QString multiplierArrayName(const QString& name);
+
+}  // namespace ZModflowUtility

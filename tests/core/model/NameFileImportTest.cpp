@@ -1,0 +1,404 @@
+#include "core/model/LeastPackage.h"
+#include "core/model/ModelTestProject.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+class NameFileImportTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    void SetUp() override
+    {
+        model = std::make_unique<ZModflowData>();
+        model->m_id = "project_1";
+        model->projectFolder = folder.path();
+    }
+
+    void TearDown() override { model.reset(); }
+
+    QString copyFixture(const QString& name)
+    {
+        const QString copy = folder.filePath("fixture_" + name);
+        EXPECT_TRUE(testsupport::copyFixtureFolder("mf2005/" + name, copy));
+        return copy;
+    }
+
+    QString writeFile(const QString& relative, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(testsupport::writeWholeFile(path, bytes));
+        return path;
+    }
+
+    QString importLogText()
+    {
+        model->CloseImportLog();
+        return QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolder(false) + "/modflow_import_log.txt"));
+    }
+
+    std::unique_ptr<ZModflowData> model;
+};
+
+// The entry lines of a name file as the engine reads them: type (upper case) and file name.
+struct ListedEntry
+{
+    QString type;
+    QString fileName;
+};
+
+QList<ListedEntry> listedEntries(const QString& nameFile)
+{
+    QList<ListedEntry> entries;
+    QFile file(nameFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entries;
+    QTextStream in(&file);
+    QString line;
+    while (in.readLineInto(&line)) {
+        const QStringList fields = line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        if (fields.size() >= 3 && !fields.first().startsWith('#'))
+            entries.append({fields.at(0).toUpper(), fields.at(2)});
+    }
+    return entries;
+}
+
+bool isEngineOutput(const QString& type)
+{
+    return type == "LIST" || type.startsWith("DATA") || type == "GLOBAL" || type == "LMT6";
+}
+
+struct ListingGrid
+{
+    int nlay = -1, nrow = -1, ncol = -1;
+};
+
+ListingGrid gridOfListing(const QString& folder)
+{
+    ListingGrid grid;
+    const QStringList listings = QDir(folder).entryList({"*.lst", "*.list", "*.out"});
+    if (listings.isEmpty())
+        return grid;
+    const QString text = QString::fromLatin1(testsupport::readWholeFile(folder + "/" + listings.first()));
+    const auto match = QRegularExpression("(\\d+) LAYERS\\s+(\\d+) ROWS\\s+(\\d+) COLUMNS").match(text);
+    if (match.hasMatch()) {
+        grid.nlay = match.captured(1).toInt();
+        grid.nrow = match.captured(2).toInt();
+        grid.ncol = match.captured(3).toInt();
+    }
+    return grid;
+}
+
+TEST_F(NameFileImportTest, EveryEngineModelValidatesReadsAndImportsWithItsListingsGrid)
+{
+    const QDir fixtures(testsupport::fixturesDir() + "/mf2005");
+    const QStringList names = fixtures.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_GE(names.size(), 10);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString copy = copyFixture(name);
+        const QStringList nameFiles = QDir(copy).entryList({"*.nam"});
+        ASSERT_EQ(nameFiles.size(), 1);
+        const QString nameFile = copy + "/" + nameFiles.first();
+
+        model = std::make_unique<ZModflowData>();
+        model->m_id = "import_" + name;
+        model->projectFolder = folder.path();
+        model->OpenImportLog(model->GetModelFolder(true));
+        ASSERT_TRUE(model->ImportBasicFiles(nameFile, model->importLog.get())) << messages.join('\n').toStdString();
+        ASSERT_TRUE(model->ImportPackageFiles(model->importLog.get()));
+        const QString log = importLogText();
+        EXPECT_TRUE(log.startsWith("DateTime: "));
+        EXPECT_FALSE(log.contains("Could not find the input file")) << log.toStdString();
+
+        // Every listed input file is found, in its own letter case.
+        for (const ListedEntry& listed : listedEntries(nameFile)) {
+            if (isEngineOutput(listed.type))
+                continue;
+            SCOPED_TRACE(listed.fileName.toStdString());
+            ModflowInputFile* entry = model->GetInputFileByType(listed.type);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_TRUE(QFileInfo(entry->fileName).isFile());
+            EXPECT_EQ(QFileInfo(entry->fileName).fileName(), QFileInfo(listed.fileName).fileName());
+            // No reader is registered for any package kind here: each is logged and passed over.
+            if (listed.type != "DIS" && listed.type != "ZONE" && listed.type != "MULT" && listed.type != "PVAL" &&
+                listed.type != "GAGE") {
+                EXPECT_TRUE(log.contains(QString("'%1'").arg(listed.type.toLower()))) << log.toStdString();
+            }
+        }
+
+        ASSERT_NE(model->discretization, nullptr);
+        const ListingGrid listed = gridOfListing(copy);
+        if (listed.nlay > 0) {
+            EXPECT_EQ(model->discretization->NLAY, listed.nlay);
+            EXPECT_EQ(model->discretization->NROW, listed.nrow);
+            EXPECT_EQ(model->discretization->NCOL, listed.ncol);
+        }
+        // Only the notes on units the engine files leave undefined.
+        for (const QString& message : messages)
+            EXPECT_TRUE(message.contains("unit of the model is undefined")) << message.toStdString();
+        messages.clear();
+    }
+}
+
+TEST_F(NameFileImportTest, MixedCaseNamesAreFoundInTheirOwnCase)
+{
+    const QString copy = copyFixture("UZFtest2");
+    ASSERT_TRUE(model->ReadNameFile(copy + "/UZFtest2.nam", nullptr));
+    ModflowInputFile* basic = model->GetInputFileByType("BAS6");
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(basic->fileName, QDir(copy).absoluteFilePath("UZFtest2.ba6"));
+    EXPECT_EQ(basic->unit, "75");
+    // An output file that exists already is kept with its mixed-case name.
+    ModflowInputFile* uzfOutput = model->GetInputFileByUnit("61");
+    ASSERT_NE(uzfOutput, nullptr);
+    EXPECT_EQ(uzfOutput->fileType, "data(binary)");
+    EXPECT_EQ(QFileInfo(uzfOutput->fileName).fileName(), "UZFtest2.uzfot");
+}
+
+TEST_F(NameFileImportTest, EntryLinesInAnyCaseWithCommasQuotesAndSubFolders)
+{
+    writeFile("case/model.ba6", "x\n");
+    writeFile("case/Arrays/Well File.WEL", "x\n");
+    writeFile("case/sub/pump.wel", "x\n");
+    const QString nameFile = writeFile("case/model.nam",
+                                       "# comment\n"
+                                       "\n"
+                                       "Bas6   3   MODEL.BA6\n"
+                                       "wel,12,\"SUB/Pump.WEL\"\n"
+                                       "  LIST ,  2 , out.lst  extra\n"
+                                       "DATA(BINARY) 50 heads.bin\n"
+                                       "drn 13 missing.drn\n");
+    QString logText;
+    QTextStream log(&logText);
+    ASSERT_TRUE(model->ReadNameFile(nameFile, &log));
+    log.flush();
+
+    ModflowInputFile* basic = model->GetInputFileByType("bas6");
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(basic->fileName, folder.filePath("case/model.ba6"));
+    EXPECT_EQ(basic->unit, "3");
+    ModflowInputFile* well = model->GetInputFileByType("WEL");
+    ASSERT_NE(well, nullptr);
+    EXPECT_EQ(well->fileName, folder.filePath("case/sub/pump.wel"));
+    EXPECT_EQ(model->GetInputFileByUnit("12"), well);
+    // Output files not written yet and missing inputs are left out; only the input is logged.
+    EXPECT_EQ(model->GetInputFileByType("list"), nullptr);
+    EXPECT_EQ(model->GetInputFileByType("data(binary)"), nullptr);
+    EXPECT_EQ(model->GetInputFileByType("drn"), nullptr);
+    EXPECT_EQ(logText, QString("Could not find the input file '%1' for the file type drn\r\n")
+                           .arg(folder.filePath("case/missing.drn")));
+}
+
+TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
+{
+    writeFile("bad/model.ba6", "x\n");
+    struct Case
+    {
+        const char* nameFile;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"BAS6 3 model.ba6\nWEL   12\nDRN 13 none.drn\n", "An invalid entry was found in the Name File: \nWEL 12"},
+        {"BAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn"},
+        {"BAS6 3 model.ba6\nDATA(BINARY) 50 heads.bin\nLIST 2 out.lst\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nameFile);
+        messages.clear();
+        const QString nameFile = writeFile("bad/model.nam", c.nameFile);
+        EXPECT_EQ(model->ValidateNameFile(nameFile), c.message == nullptr);
+        if (c.message) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages.first(), QString(c.message));
+        } else {
+            EXPECT_TRUE(messages.isEmpty());
+        }
+    }
+    EXPECT_FALSE(model->ValidateNameFile(folder.filePath("bad/absent.nam")));
+}
+
+// The single-package imports read name files that were not validated.
+TEST_F(NameFileImportTest, ReaderSkipsAShortLineWithALogLineAndReadsTheRest)
+{
+    writeFile("short/model.ba6", "x\n");
+    writeFile("short/model.wel", "x\n");
+    const QString nameFile = writeFile("short/model.nam", "BAS6 3 model.ba6\nRCH 18\nWEL 12 model.wel\n");
+    QString logText;
+    QTextStream log(&logText);
+    ASSERT_TRUE(model->ReadNameFile(nameFile, &log));
+    log.flush();
+    EXPECT_NE(model->GetInputFileByType("bas6"), nullptr);
+    EXPECT_NE(model->GetInputFileByType("wel"), nullptr);
+    EXPECT_EQ(model->GetInputFileByType("rch"), nullptr);
+    EXPECT_EQ(logText, QString("An invalid entry was found in the Name File: RCH 18\r\n"));
+}
+
+TEST_F(NameFileImportTest, WithoutADisEntryTheNameFilesFolderGivesDiscretDat)
+{
+    const QString copy = copyFixture("twrip");
+    const QString target = folder.filePath("nodis");
+    QDir().mkpath(target);
+    ASSERT_TRUE(QFile::copy(copy + "/twrip.ba6", target + "/model.ba6"));
+    const QString nameFile = writeFile("nodis/model.nam", "LIST 2 model.lst\nBas6 3 MODEL.BA6\n");
+
+    EXPECT_FALSE(model->ImportBasicFiles(nameFile, nullptr));
+    EXPECT_EQ(messages, QStringList{"Could not find or read the required Discretization file."});
+
+    ASSERT_TRUE(QFile::copy(copy + "/twrip.dis", target + "/discret.dat"));
+    messages.clear();
+    ASSERT_TRUE(model->ImportBasicFiles(nameFile, nullptr)) << messages.join('\n').toStdString();
+    ModflowInputFile* dis = model->GetInputFileByType("dis");
+    ASSERT_NE(dis, nullptr);
+    EXPECT_EQ(dis->fileName, target + "/discret.dat");
+    EXPECT_EQ(dis->unit, "-4999");
+    EXPECT_EQ(model->GetInputFileByType("bas6")->fileName, target + "/model.ba6");
+    EXPECT_EQ(model->ModflowVersion, 1);
+    ASSERT_NE(model->discretization, nullptr);
+    EXPECT_EQ(model->discretization->NCOL, 15);
+    EXPECT_EQ(model->discretization->NLAY, 3);
+}
+
+TEST_F(NameFileImportTest, ABasicPackageEntryIsRequired)
+{
+    writeFile("nobas/model.dis", "x\n");
+    const QString nameFile = writeFile("nobas/model.nam", "DIS 10 model.dis\n");
+    EXPECT_FALSE(model->ImportBasicFiles(nameFile, nullptr));
+    EXPECT_EQ(messages,
+              QStringList{"The required input file to the Basic Package is not given in the selected Name file."});
+}
+
+TEST_F(NameFileImportTest, LocateInputFileKeepsAGivenNameOrTakesTheEntry)
+{
+    model->AddInputFile("wel", folder.filePath("a.wel"), "12");
+    model->AddInputFile("rch", folder.filePath("a.rch"), "x1");
+    struct Case
+    {
+        QString given;
+        QString type;
+        bool found;
+        QString fileName;
+        int unit;
+    };
+    const QList<Case> cases = {
+        {"given.wel", "wel", true, "given.wel", -4999},
+        {"", "WEL", true, folder.filePath("a.wel"), 12},
+        {"  ", "rch", true, folder.filePath("a.rch"), 0},
+        {"", "drn", false, "", -4999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        QString logText;
+        QTextStream log(&logText);
+        QString fileName = c.given;
+        int unit = 7;
+        EXPECT_EQ(model->LocateInputFile(&log, fileName, unit, c.type), c.found);
+        log.flush();
+        EXPECT_EQ(unit, c.unit);
+        if (c.found) {
+            EXPECT_EQ(fileName, c.fileName);
+        }
+        EXPECT_EQ(logText, c.found ? QString() : QString("Failed: could not locate the input file\r\n"));
+    }
+}
+
+// A reader that names the file it was handed through the model's entry look-up.
+class RecordingReaderPackage : public LeastPackage
+{
+public:
+    RecordingReaderPackage(ZModflowData* model, ZModflowData::PackageKind kind, QString type, bool succeed)
+        : LeastPackage(model, kind, type.toUpper()), m_type(std::move(type)), m_succeed(succeed)
+    {
+    }
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override
+    {
+        QString name = fileName;
+        int unit = 0;
+        if (!model->LocateInputFile(&log, name, unit, m_type))
+            return false;
+        log << "read " << QFileInfo(name).fileName() << " unit " << unit << "\r\n";
+        return m_succeed;
+    }
+
+private:
+    QString m_type;
+    bool m_succeed;
+};
+
+TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsThePhase)
+{
+    using K = ZModflowData::PackageKind;
+    int welMade = 0;
+    ZModflowData::registerPackageFactory(K::WEL, [&welMade](ZModflowData& m) {
+        ++welMade;
+        return new RecordingReaderPackage(&m, K::WEL, "wel", true);
+    });
+    ZModflowData::registerPackageFactory(
+        K::DRN, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::DRN, "drn", false); });
+    ZModflowData::registerPackageFactory(
+        K::PCG, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::PCG, "pcg", true); });
+    for (const char* file : {"m.wel", "m.pcg", "m.drn", "m.riv"})
+        writeFile(QString("reg/") + file, "x\n");
+    const QString nameFile =
+        writeFile("reg/m.nam", "WEL 12 m.wel\nPCG 19 m.pcg\nWEL 12 m.wel\nDRN 13 m.drn\nRIV 14 m.riv\n");
+    ASSERT_TRUE(model->ReadNameFile(nameFile, nullptr));
+    model->GetInputFileByType("wel")->readPosition = 40;
+
+    QString logText;
+    QTextStream log(&logText);
+    const bool imported = model->ImportPackageFiles(&log);
+    log.flush();
+    ZModflowData::registerPackageFactory(K::WEL, {});
+    ZModflowData::registerPackageFactory(K::DRN, {});
+    ZModflowData::registerPackageFactory(K::PCG, {});
+
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(welMade, 2);  // the second "wel" entry replaces the first package
+    EXPECT_NE(model->GetWELPackage(), nullptr);
+    EXPECT_EQ(model->SelectedModflowSolver, 4002);
+    EXPECT_TRUE(logText.contains("read m.wel unit 12\r\n"));
+    EXPECT_TRUE(logText.contains("read m.pcg unit 19\r\n"));
+    EXPECT_TRUE(logText.contains("read m.drn unit 13\r\n"));
+    EXPECT_FALSE(logText.contains("'riv'")) << "the phase stops at the failing package";
+    EXPECT_EQ(model->GetInputFileByType("wel")->readPosition, 0);
+}
+
+TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImportArrays)
+{
+    const QString copy = copyFixture("twrip");
+    QString nameFileSeen;
+    const bool imported = model->ImportModelFromNameFile([&](ZModflowData& m) {
+        m.OpenImportLog(m.GetModelFolder(true));
+        if (!m.ImportBasicFiles(copy + "/twrip.nam", m.importLog.get()))
+            return false;
+        nameFileSeen = m.importNameFile;
+        return ZModflowUtility::modelDataExistsById(m.m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1);
+    });
+    EXPECT_TRUE(imported) << messages.join('\n').toStdString();
+    EXPECT_EQ(nameFileSeen, copy + "/twrip.nam");
+    EXPECT_EQ(model->importLog, nullptr);
+    EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1));
+    EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, "MDT_MULTIPLIERARRAY_MULT1", -1, -1, -1));
+    const QString log = QString::fromLatin1(
+        testsupport::readWholeFile(model->GetModelFolder(false) + "/modflow_import_log.txt"));
+    EXPECT_TRUE(log.contains("Import Zone File "));
+    EXPECT_TRUE(log.contains("'wel'"));
+    EXPECT_TRUE(log.contains("'sip'"));
+
+    EXPECT_FALSE(model->ImportModelFromNameFile([](ZModflowData&) { return false; }));
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+#include "core/model/ModelTestProject.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/MF2KParameter.h"
+#include "packages/ParameterCluster.h"
+#include "packages/ZModflowParameterFiles.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+using namespace ZModflowUtility;
+
+TEST(MF2KParameterTest, ParameterLinesFreeAndFixed)
+{
+    struct Case
+    {
+        const char* line;
+        bool freeFormat;
+        bool valid;
+        const char* name;
+        const char* type;
+        double value;
+        int clusters;
+        bool instances;
+        int instanceCount;
+    };
+    const Case cases[] = {
+        {"RCH_1 RCH 0.001 2", true, true, "RCH_1", "RCH", 0.001, 2, false, 1},
+        {"rch_1,rch, 1.5d0 ,2 INSTANCES 3", true, true, "RCH_1", "RCH", 1.5, 2, true, 3},
+        {"hk1 hk x 1", true, false, "HK1", "HK", 0.0, 0, false, 1},
+        {"RCH1 RCH", true, false, "", "", 0.0, 0, false, 1},
+        {"ET_1      EVT       2.5D-3    1", false, true, "ET_1", "EVT", 0.0025, 1, false, 1},
+        {"ET_2      EVT       1.0       2         INSTANCES          4", false, true, "ET_2", "EVT", 1.0, 2, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const MF2KParameter parameter(c.line, c.freeFormat);
+        EXPECT_EQ(parameter.valid, c.valid);
+        EXPECT_EQ(parameter.PARNAM, QString(c.name));
+        EXPECT_EQ(parameter.PARTYP, QString(c.type));
+        EXPECT_DOUBLE_EQ(parameter.Parval, c.value);
+        EXPECT_EQ(parameter.NCLU, c.clusters);
+        EXPECT_EQ(parameter.hasInstances, c.instances);
+        EXPECT_EQ(parameter.NUMINST, c.instanceCount);
+    }
+}
+
+TEST(MF2KParameterTest, ClusterLinesTakeZonesUpToTheFirstZeroOrText)
+{
+    struct Case
+    {
+        const char* line;
+        bool freeFormat;
+        bool valid;
+        int layer;
+        const char* multiplier;
+        const char* zone;
+        QList<int> zones;
+    };
+    const Case cases[] = {
+        {"       -1 NONE ZONE1 2 5 0 7", true, true, -1, "NONE", "ZONE1", {2, 5}},
+        {"2 m1 all 1 2 3", true, true, 2, "M1", "ALL", {}},
+        {"1,NONE,Z 4 x 5", true, true, 1, "NONE", "Z", {4}},
+        {"x NONE", true, false, 0, "", "", {}},
+        {"         3MULT1     RCHZONES   1 2 0", false, true, 3, "MULT1", "RCHZONES", {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ParameterCluster cluster(c.line, c.freeFormat);
+        EXPECT_EQ(cluster.valid, c.valid);
+        EXPECT_EQ(cluster.Layer, c.layer);
+        EXPECT_EQ(cluster.Mltarr, QString(c.multiplier));
+        EXPECT_EQ(cluster.Zonarr, QString(c.zone));
+        EXPECT_EQ(cluster.IZ, c.zones);
+    }
+}
+
+// A model of the twrip engine fixture (15 x 15 cells, 3 layers) after its basic import.
+class ParameterFilesTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    void SetUp() override
+    {
+        model = std::make_unique<ZModflowData>();
+        model->m_id = "project_1";
+        model->projectFolder = folder.path();
+    }
+
+    QString importFixture(const QString& name)
+    {
+        const QString copy = folder.filePath("fixture_" + name);
+        EXPECT_TRUE(testsupport::copyFixtureFolder("mf2005/" + name, copy));
+        QString logText;
+        QTextStream log(&logText);
+        EXPECT_TRUE(model->ImportBasicFiles(copy + "/" + name + ".nam", &log)) << messages.join('\n').toStdString();
+        log.flush();
+        importLog = logText;
+        return copy;
+    }
+
+    // A new 3 x 2 model with no arrays.
+    void smallModel()
+    {
+        ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 1, 1)));
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(testsupport::writeWholeFile(path, bytes));
+        return path;
+    }
+
+    QList<int> zoneArray(const QString& name)
+    {
+        QList<int> values;
+        readIntegerList(model->m_id, "ModelData", zoneArrayName(name), -1, -1, -1, values);
+        return values;
+    }
+
+    QList<double> multiplierArray(const QString& name)
+    {
+        QList<double> values;
+        readDoubleList(model->m_id, "ModelData", multiplierArrayName(name), -1, -1, -1, values);
+        return values;
+    }
+
+    std::unique_ptr<ZModflowData> model;
+    QString importLog;
+};
+
+TEST_F(ParameterFilesTest, PvalValuesByLowerCaseNameLaterLinesReplacing)
+{
+    const QString path = writeFile("model.pval", "# values\n\n 3\nhk_1 1.5d0\nHK_2 3\nhk_1,2.5\nrch_1 9\n");
+    QString logText;
+    QTextStream log(&logText);
+    const QMap<QString, double> values = importPvalFile(*model, path, &log);
+    log.flush();
+    const QMap<QString, double> expected{{"hk_1", 2.5}, {"hk_2", 3.0}};
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(logText, "Import PVAL File " + path + "\r\n....Read 1. NP = 3\r\n....Read 2. PARNAM Parval\r\n"
+                                                     "    [OK]\r\n....imported successfully.\r\n");
+
+    const QString first = writeFile("first.pval", "2\nhk_1 1.5d0\nHK_2 3\n");
+    EXPECT_EQ(importPvalFile(*model, first, nullptr), (QMap<QString, double>{{"hk_1", 1.5}, {"hk_2", 3.0}}));
+    EXPECT_TRUE(importPvalFile(*model, folder.filePath("absent.pval"), nullptr).isEmpty());
+}
+
+TEST_F(ParameterFilesTest, TwripZoneAndMultiplierArraysAsTheListingPrintsThem)
+{
+    const QString copy = importFixture("twrip");
+    const QList<int> zones = zoneArray("RCHZONES");
+    ASSERT_EQ(zones.size(), 15 * 15);
+    for (int row = 0; row < 15; ++row)
+        for (int column = 0; column < 15; ++column)
+            ASSERT_EQ(zones.at(row * 15 + column), column < 7 ? 1 : 2) << row << "," << column;
+
+    const QString listing = QString::fromLatin1(testsupport::readWholeFile(copy + "/twrip.lst"));
+    const auto printed = QRegularExpression("MULT\\. ARRAY: MULT1\\s+=\\s+(\\S+)").match(listing);
+    ASSERT_TRUE(printed.hasMatch());
+    const double listed = printed.captured(1).toDouble();
+    const QList<double> mult = multiplierArray("MULT1");
+    ASSERT_EQ(mult.size(), 15 * 15);
+    for (double value : mult)
+        ASSERT_DOUBLE_EQ(value, listed);
+    EXPECT_DOUBLE_EQ(listed, 1.0E-06);
+    EXPECT_TRUE(importLog.contains("Import Zone File "));
+    EXPECT_TRUE(importLog.contains("Import Multiplier File "));
+}
+
+// The parameter and cluster lines of the twrip recharge file, parsed as the recharge importer does.
+QList<MF2KParameter> twripRechargeParameters(const QString& rchFile)
+{
+    QFile file(rchFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream in(&file);
+    const int count = in.readLine().split(' ', Qt::SkipEmptyParts).at(1).toInt();
+    in.readLine();  // NRCHOP, IRCHBD
+    QList<MF2KParameter> parameters;
+    for (int i = 0; i < count; ++i) {
+        MF2KParameter parameter(in.readLine(), true);
+        for (int c = 0; c < parameter.NCLU; ++c)
+            parameter.clusters.append(ParameterCluster("       -1 " + in.readLine(), true));
+        parameters.append(parameter);
+    }
+    return parameters;
+}
+
+TEST_F(ParameterFilesTest, TwripRechargeParametersGiveTheListedRechargeInEveryCell)
+{
+    const QString copy = importFixture("twrip");
+    const QList<MF2KParameter> parameters = twripRechargeParameters(copy + "/twrip.rch");
+    ASSERT_EQ(parameters.size(), 2);
+    const QString listing = QString::fromLatin1(testsupport::readWholeFile(copy + "/twrip.lst"));
+    const auto printed = QRegularExpression("\\bRECHARGE =\\s+(\\S+E[-+]\\d+)").match(listing);
+    ASSERT_TRUE(printed.hasMatch());
+    const double listed = printed.captured(1).toDouble();
+    EXPECT_DOUBLE_EQ(listed, 3.0E-08);
+
+    const QList<double> recharge = evaluateArrayParameters(*model, -1, "RCH", {"RCH1", "RCH2"}, parameters);
+    ASSERT_EQ(recharge.size(), 15 * 15);
+    for (double value : recharge)
+        ASSERT_DOUBLE_EQ(value, listed);
+
+    // Only the parameters in use count; another type or layer gives nothing.
+    const QList<double> first = evaluateArrayParameters(*model, -1, "RCH", {"RCH1"}, parameters);
+    EXPECT_DOUBLE_EQ(first.at(0), listed);
+    EXPECT_DOUBLE_EQ(first.at(7), 0.0);
+    for (double value : evaluateArrayParameters(*model, -1, "EVT", {"RCH1", "RCH2"}, parameters))
+        ASSERT_EQ(value, 0.0);
+    for (double value : evaluateArrayParameters(*model, 1, "RCH", {"RCH1", "RCH2"}, parameters))
+        ASSERT_EQ(value, 0.0);
+}
+
+TEST_F(ParameterFilesTest, OverlappingContributionsAreSummedAsTheEngineDoes)
+{
+    smallModel();
+    ASSERT_TRUE(writeIntegerList(model->m_id, "ModelData", zoneArrayName("Z"), -1, -1, -1, {1, 1, 2, 2, 3, 3}));
+    ASSERT_TRUE(writeDoubleList(model->m_id, "ModelData", multiplierArrayName("M"), -1, -1, -1, {1, 2, 3, 4, 5, 6}));
+    MF2KParameter first("R1 RCH 1.0 1", true);
+    first.clusters << ParameterCluster("       -1 NONE Z 1 2", true);
+    MF2KParameter second("R2 RCH 10.0 2", true);
+    second.clusters << ParameterCluster("       -1 M Z 2 3", true) << ParameterCluster("       -1 NONE ALL", true);
+    MF2KParameter missing("R3 RCH 100.0 1", true);
+    missing.clusters << ParameterCluster("       -1 NONE NOSUCHZONE 1", true);
+    model->pvalValues.insert("r2", 20.0);  // the PVAL value wins over the line's
+
+    const QList<double> values =
+        evaluateArrayParameters(*model, -1, "RCH", {"R1", "R2", "R3"}, {first, second, missing});
+    const QList<double> expected{1 + 20, 1 + 20, 1 + 20 * 3 + 20, 1 + 20 * 4 + 20, 20 * 5 + 20, 20 * 6 + 20};
+    EXPECT_EQ(values, expected);
+}
+
+TEST_F(ParameterFilesTest, Tc2hufv4ZoneArraysOnTheirOwnUnitEqualTheFile)
+{
+    const QString copy = importFixture("tc2hufv4");
+    QFile file(copy + "/tc2hufv4.zon");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&file);
+    const int arrays = in.readLine().trimmed().toInt();
+    ASSERT_EQ(arrays, 4);
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    ASSERT_EQ(ncol, 18);
+    for (int a = 0; a < arrays; ++a) {
+        const QString name = in.readLine().trimmed();
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(in.readLine().contains("(I1,17I2)"));
+        QList<int> expected;
+        for (int row = 0; row < nrow; ++row) {
+            const QString line = in.readLine();
+            expected << line.mid(0, 1).trimmed().toInt();
+            for (int column = 1; column < ncol; ++column)
+                expected << line.mid(1 + 2 * (column - 1), 2).trimmed().toInt();
+        }
+        EXPECT_EQ(zoneArray(name), expected);
+    }
+}
+
+TEST_F(ParameterFilesTest, MultiplierFunctionsDivideSkippingZerosAndNeedDefinedOperands)
+{
+    smallModel();
+    const QString good = writeFile("good.mlt",
+                                   "# multipliers\n3\nM1\nINTERNAL 1.0 (FREE) 0\n2 4 6\n8 10 12\n"
+                                   "M2\nINTERNAL 1.0 (FREE) 0\n2 0 3\n0 5 4\n"
+                                   "M3 FUNCTION\nM1 / M2\n");
+    QString logText;
+    QTextStream log(&logText);
+    ASSERT_TRUE(importMultFile(*model, good, -4999, &log)) << logText.toStdString();
+    log.flush();
+    EXPECT_EQ(multiplierArray("M3"), (QList<double>{1, 4, 2, 8, 2, 3}));
+    EXPECT_TRUE(logText.contains("....Read 4. [MLTNAM1 [op1 MLTNAM2] [op2 MLTNAM3] [op3 MLTNAM4] for array #3\r\n"
+                                 "      M1 / M2\r\n"));
+
+    const QString undefined = writeFile("undefined.mlt", "2\nA FUNCTION\nA + B\nB\nCONSTANT 2.0\n");
+    logText.clear();
+    EXPECT_FALSE(importMultFile(*model, undefined, -4999, &log));
+    log.flush();
+    EXPECT_TRUE(logText.contains("      Find the array MDT_MULTIPLIERARRAY_A..[Failed] the array does not exist.\r\n"))
+        << logText.toStdString();
+    EXPECT_FALSE(logText.contains("imported successfully"));
+
+    // EXPRESSION fails the import but the arrays are still read.
+    const QString expression = writeFile("expression.mlt", "2\nE EXPRESSION\nCONSTANT 3.0\nF\nCONSTANT 4.0\n");
+    EXPECT_FALSE(importMultFile(*model, expression, -4999, nullptr));
+    EXPECT_EQ(multiplierArray("F"), (QList<double>{4, 4, 4, 4, 4, 4}));
+}
+
+}  // namespace
