@@ -43,7 +43,19 @@ protected:
         item->captionData()->p2 = ZPoint2D(w, h);
         item->representation()->SetPosition(x, y);
         item->representation()->SetPosition2(w, h);
-        appData.render();
+        settleMapSize();
+    }
+
+    // On a busy machine the window's layout may still be resizing the map when a test begins:
+    // pixel positions are only right once the render window has the widget's size.
+    void settleMapSize()
+    {
+        QTest::qWaitFor([this] {
+            QApplication::processEvents();
+            appData.render();
+            const int* size = appData.mainRenderer->GetRenderWindow()->GetSize();
+            return size[0] == mapWidget()->width() && size[1] == mapWidget()->height();
+        }, 5000);
     }
 
     QWidget* mapWidget() const { return appData.canvas->vtkWidget(); }
