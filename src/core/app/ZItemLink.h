@@ -46,6 +46,8 @@ public:
     // A package's build step or data check is about to start (the run dialog shows it).
     virtual void EmitWriteInputFileStart(ZModflowPackage* package) = 0;
     virtual void EmitCheckModelDataStart(ZModflowPackage* package) = 0;
+    // A package's input file was written by the model's build.
+    virtual void EmitWriteInputFileEnd(ZModflowPackage* /*package*/) {}
     // Shows the model's data of a cell (a 3-D index; -1 the current cell) again, after values
     // changed.
     virtual void ShowData(int /*cellIndex*/) {}

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QTextStream;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -261,9 +262,23 @@ public:
     mutable QList<double> cellTopCache;
     mutable QList<double> cellBottomCache;
 
-    // Marks every package whose input depends on the given data (an XEnum::ModelDataType,
-    // listed in the package's dependsOnDataTypes) as modified.
+    // After a change of one kind of data (an XEnum::ModelDataType): every package whose input
+    // file holds such data gets status 6 (data changed), and the packages that list the type in
+    // dependsOnDataTypes are marked modified.
     void MarkPackagesModified(int dataType);
+    QList<ZModflowPackage*> packagesOutdatedBy(int dataType) const;
+
+    // ---- Engine input build (ZModflowInputBuild.cpp) ----
+    // Writes into the model folder "modflow.nam", "modflow.lmt" (when output control saves the
+    // transport link) and the input file of every active package marked for rebuilding, in
+    // package order, with the log "modflow_build_log.txt". False when a file cannot be opened,
+    // when the person stopped the build (no later package is built), or when a package's writer
+    // failed (status 2 or 5; the log says which, and the other packages are still built).
+    bool BuildInputFiles();
+    // One name-file line: the type left-justified in 15 characters, the unit right-justified in
+    // unitWidth, a blank and the file name, ending with CR LF.
+    static QString NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth = 5);
+    bool building = false;  // set while BuildInputFiles writes the package files
 
     // Result readers, made on first use and kept; each call points the reader at its file in
     // the model folder again. Never null.
@@ -396,6 +411,7 @@ private:
     // The solver kind of a SelectedModflowSolver number; false for another number.
     static bool solverKind(int solver, PackageKind& kind);
     void useFlowPackage(PackageKind used);
+    bool bcfUsesLayerElevations() const;
     // Whether the LPF package computes layer thickness from the starting heads (its stored THICKSTRT).
     bool lpfThicknessFromStartingHeads() const;
     void writeOwnElements(QXmlStreamWriter& writer, ChildObjects& children);
@@ -406,6 +422,13 @@ private:
     void restoreOwnedPackages();
     ChildObjects storedChildren;        // "ObjectTypes" and "Guids" of the last document read
     QMap<QString, int> existenceFlags;  // "MiscSetting"'s package flags of the last document read
+
+    // Engine input build.
+    struct BuildConditions;
+    BuildConditions buildConditions() const;
+    QString nameFileText(const BuildConditions& conditions);
+    QString linkFileText() const;
+    bool buildPackageFiles(QTextStream& log, const QString& folder);
 
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;
     std::array<ZModflowPackage*, kPackageKindCount> typedPackages{};
