@@ -24,6 +24,8 @@ public:
     virtual QString caption() const = 0;
     virtual void setCaption(const QString& text) = 0;
     virtual ZObjectData* getData() const = 0;
+    // Whether the entry can be used (a switched-off package's entry cannot).
+    virtual void setEnabled(bool /*enabled*/) {}
 };
 
 // What a model object asks of the tree item of its model: the entries below it with their data,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZFDModel.h"
+#include "model/CellValueMask.h"
 #include "model/ModflowInputFile.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
@@ -279,6 +280,7 @@ public:
     // unitWidth, a blank and the file name, ending with CR LF.
     static QString NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth = 5);
     bool building = false;  // set while BuildInputFiles writes the package files
+    CellValueMask cellMask;  // the cells marked for holding one value (the grid view draws them)
 
     // Result readers, made on first use and kept; each call points the reader at its file in
     // the model folder again. Never null.
