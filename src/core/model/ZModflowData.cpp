@@ -10,6 +10,7 @@
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
+#include "common/MapCoordinates.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
@@ -373,8 +374,48 @@ bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretiz
 
 void ZModflowData::ApplyGeoreference()
 {
+    WaitScope wait;
+    if (ZAppContext* app = appContext()) {
+        if (const ZModflowData* active = liveModelWithId(app->activeModelId))
+            active->turnMapWithGrid(*app);
+    }
     if (discretization)
         discretization->UpdateGridGeometry();
+}
+
+ZPoint2D ZModflowData::lowerLeftCorner() const
+{
+    if (GeoreferencingMethod != 0 && Corners.size() > 3)
+        return Corners[3];
+    return ZPoint2D(GridLongitude, GridLatitude);
+}
+
+// With the Rotation Tool down the map turns so that the grid's rows lie level, about the grid's
+// lower-left corner; else the map is not turned. Only a geographic project's corner is a
+// longitude and latitude; a Cartesian project's is in map coordinates already.
+void ZModflowData::turnMapWithGrid(ZAppContext& app) const
+{
+    if (!app.rotationToolChecked) {
+        app.setMapRotation(0.0, ZPoint2D(0.0, 0.0));
+        return;
+    }
+    ZPoint2D centre = lowerLeftCorner();
+    if (isGeographicProject()) {
+        const QString wgs84 = QStringLiteral("WGE");
+        double x = 0.0;
+        double y = 0.0;
+        geodeticToMercator(centre.y, centre.x, wgs84, &x, &y, wgs84);
+        centre = ZPoint2D(x, y);
+    }
+    app.setMapRotation(ActualGridAzimuth - 90.0, centre);
+}
+
+bool ZModflowData::isGeographicProject()
+{
+    const Environment& env = environment();
+    if (env.coordinateSystemId)
+        return env.coordinateSystemId() == 0;
+    return appContext() && appContext()->coordinateSystemId == 0;
 }
 
 bool ZModflowData::EditGeoreference()

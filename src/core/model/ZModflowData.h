@@ -19,6 +19,7 @@
 #include <vector>
 
 class QTextStream;
+class ZAppContext;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -75,8 +76,12 @@ public:
     // false when that was cancelled, which removes the discretization again), the grid, layers
     // and periods are built and stored, and the model's times follow the discretization.
     bool InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill);
-    // After the georeference changed: the grid's corners, nodes and cell centres follow it.
+    // After the georeference changed: the grid's corners, nodes and cell centres follow it, and
+    // the map turns with the active model's grid while the Rotation Tool is down (it is level
+    // again when the tool is up).
     void ApplyGeoreference();
+    // The open model of that id (null when none is open).
+    static ZModflowData* liveModelWithId(const QString& modelId);
     // Opens the georeference editor on the model (the interface installs it); when it is
     // accepted the georeference is applied and the result is true.
     bool EditGeoreference();
@@ -413,6 +418,9 @@ private:
     // The solver kind of a SelectedModflowSolver number; false for another number.
     static bool solverKind(int solver, PackageKind& kind);
     void useFlowPackage(PackageKind used);
+    ZPoint2D lowerLeftCorner() const;
+    void turnMapWithGrid(ZAppContext& app) const;
+    static bool isGeographicProject();
     bool bcfUsesLayerElevations() const;
     // Whether the LPF package computes layer thickness from the starting heads (its stored THICKSTRT).
     bool lpfThicknessFromStartingHeads() const;

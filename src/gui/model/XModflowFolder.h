@@ -39,6 +39,8 @@ public:
 
     QStringList GetModelIds() const;
     QList<XModflowItem*> GetModelItems() const;
+    // Applies every model's georeference again; the map turns with the active model's grid.
+    void reapplyGeoreferences();
 
     // Creating models (XModflowFolderCommands.cpp).
 public slots:

@@ -2,6 +2,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/model/SmallGridProject.h"
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
 #include "app/ZDatabase.h"
 #include "app/ZItemLink.h"
 #include "model/Layer.h"
@@ -197,4 +198,64 @@ TEST_F(ModelSave, AChildThatCannotBeStoredFailsTheModelsSave)
     EXPECT_EQ(second.writes, 2) << "the children after the failing one are still written";
     EXPECT_EQ(model.nXItems, 2);
     model.modelItem = nullptr;
+}
+
+namespace {
+
+// The map view's rotation after the georeference of the active model "m1" is applied.
+class MapRotation : public ::testing::Test
+{
+protected:
+    MapRotation()
+    {
+        app.activeModelId = "m1";
+        model.GridLongitude = 10.0;
+        model.GridLatitude = 50.0;
+    }
+
+    void useCoordinateSystem(int id)
+    {
+        ZObjectData::Environment env = ZObjectData::environment();
+        env.coordinateSystemId = [id] { return id; };
+        ZObjectData::setEnvironment(env);
+    }
+
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    ZAppContext app;
+};
+
+}  // namespace
+
+TEST_F(MapRotation, FollowsTheActiveModelWhileTheRotationToolIsDown)
+{
+    struct Case {
+        const char* name;
+        bool toolDown;
+        int coordinateSystem;  // 0 geographic, 1 Cartesian
+        double azimuth;
+        double angle;
+        ZPoint2D centre;
+    };
+    const Case cases[] = {
+        {"tool up", false, 1, 120.0, 0.0, {0.0, 0.0}},
+        {"level grid", true, 1, 90.0, 0.0, {10.0, 50.0}},
+        {"Cartesian corner taken as it is", true, 1, 120.0, 30.0, {10.0, 50.0}},
+        {"geographic corner in World Mercator metres", true, 0, 60.0, -30.0, {1113194.9, 6413524.6}},
+    };
+    for (const Case& c : cases) {
+        app.rotationToolChecked = c.toolDown;
+        app.setMapRotation(45.0, ZPoint2D(1.0, 1.0));
+        useCoordinateSystem(c.coordinateSystem);
+        model.ActualGridAzimuth = c.azimuth;
+        model.ApplyGeoreference();
+        EXPECT_DOUBLE_EQ(app.rotationAngle, c.angle) << c.name;
+        EXPECT_NEAR(app.rotationCentre.x, c.centre.x, 0.1) << c.name;
+        EXPECT_NEAR(app.rotationCentre.y, c.centre.y, 0.1) << c.name;
+    }
+
+    app.activeModelId = "another model";
+    app.setMapRotation(45.0, ZPoint2D(1.0, 1.0));
+    model.ApplyGeoreference();
+    EXPECT_EQ(app.rotationAngle, 45.0) << "only the active model turns the map";
 }
