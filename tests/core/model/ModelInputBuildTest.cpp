@@ -38,12 +38,18 @@ public:
     }
     int getNumberOfGages() const override { return gages; }
     QMap<QString, int> tabularSeriesSizes() const override { return series; }
+    QString mnwiOutputFileName(int option) const override { return mnwiFiles.value(option); }
+    bool saveSubsidence() const override { return subOutputs.contains(1); }
+    bool saveCompaction() const override { return subOutputs.contains(2); }
+    bool saveVerticalDisplacement() const override { return subOutputs.contains(3); }
 
     QString type;
     int unit;
     int failStatus = 0;
     int gages = 0;
     QMap<QString, int> series;
+    QMap<int, QString> mnwiFiles;
+    QList<int> subOutputs;
 };
 
 struct KindLine {
@@ -64,6 +70,9 @@ const KindLine kKinds[] = {
     {Kind::SFR2, "Streamflow-Routing (SFR2)", "SFR", 122},
     {Kind::LAK, "Lake (LAK)", "LAK", 114},
     {Kind::SWI2, "Seawater Intrusion (SWI2)", "SWI2", 123},
+    {Kind::MNW2, "Multi-Node Well 2 (MNW2)", "MNW2", 117},
+    {Kind::SUB, "Subsidence (SUB)", "SUB", 127},
+    {Kind::IBS, "Interbed Storage (IBS)", "IBS", 113},
 };
 
 // The tree item of the model: it sees the build's steps and may press Esc while one is shown.
@@ -309,4 +318,30 @@ TEST_F(ModelInputBuild, AnActivePackageNotMarkedForRebuildingKeepsItsLineAndItsF
     EXPECT_TRUE(named(Kind::RIV).written.isEmpty());
     EXPECT_TRUE(nameFileLines().contains(line("RIV", 121, "modflow.riv")));
     EXPECT_FALSE(watcher.started.contains(&named(Kind::RIV)));
+}
+
+TEST_F(ModelInputBuild, WellSubsidenceAndInterbedOutputLinesFollowTheEnginesOrder)
+{
+    project.dis->rebuildInputFile = false;
+    oc().SaveHead = oc().SaveFlow = false;
+    NamedPackage& mnw2 = named(Kind::MNW2);
+    NamedPackage& sub = named(Kind::SUB);
+    named(Kind::IBS);
+    mnw2.mnwiFiles = {{1, "modflow_mnwi_wel1.txt"}, {2, "modflow_mnwi_bynode.txt"}, {3, "modflow_mnwi_qsum.txt"}};
+    sub.subOutputs = {2, 3};
+    ASSERT_TRUE(model.BuildInputFiles());
+    const QStringList lines = nameFileLines();
+    EXPECT_EQ(lines.mid(lines.indexOf(line("WEL", 126, "modflow.wel")) + 1),
+              (QStringList{line("DATA(BINARY)", 311, "modflow.interbed"),
+                           line("DATA", 320, "modflow_mnwi_wel1.txt"),
+                           line("DATA", 322, "modflow_mnwi_qsum.txt"),
+                           line("DATA", 321, "modflow_mnwi_bynode.txt"),
+                           line("DATA(BINARY)", 314, "modflow.compaction"),
+                           line("DATA(BINARY)", 315, "modflow.zdisplacement")}));
+
+    sub.Active = false;
+    mnw2.Active = false;
+    named(Kind::IBS).Active = false;
+    ASSERT_TRUE(model.BuildInputFiles());
+    EXPECT_EQ(nameFileLines().last(), line("WEL", 126, "modflow.wel")) << "only packages in use add output";
 }
