@@ -20,6 +20,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretization.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretizationBuild.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretizationFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowInputBuild.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowLayerFiles.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageApply.cpp
@@ -51,8 +52,11 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/tools/common/GageProbeTask.cpp
   ${CMAKE_SOURCE_DIR}/src/tools/tierblend/TierBlendTask.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelCellsTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/model/ModelChangeMarksTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelDataAccessTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/model/ModelInputBuildTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelPackagesTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/model/PackageActivationTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/PackageBuildStepTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ShapeValueApplicationTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ZModflowShapeCellsTest.cpp

@@ -168,6 +168,8 @@ public:
     QMap<QString, OSMData> baseMaps;
 
     // Map rotation.
+    // Checked state of the Tools menu's Rotation Tool: the map turns with the active model's grid.
+    bool rotationToolChecked = false;
     double rotationAngle = 0;
     double rotationRadians = 0;
     double rotationSin = 0;

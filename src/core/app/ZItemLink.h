@@ -24,6 +24,8 @@ public:
     virtual QString caption() const = 0;
     virtual void setCaption(const QString& text) = 0;
     virtual ZObjectData* getData() const = 0;
+    // Whether the entry can be used (a switched-off package's entry cannot).
+    virtual void setEnabled(bool /*enabled*/) {}
 };
 
 // What a model object asks of the tree item of its model: the entries below it with their data,
@@ -46,6 +48,8 @@ public:
     // A package's build step or data check is about to start (the run dialog shows it).
     virtual void EmitWriteInputFileStart(ZModflowPackage* package) = 0;
     virtual void EmitCheckModelDataStart(ZModflowPackage* package) = 0;
+    // A package's input file was written by the model's build.
+    virtual void EmitWriteInputFileEnd(ZModflowPackage* /*package*/) {}
     // Shows the model's data of a cell (a 3-D index; -1 the current cell) again, after values
     // changed.
     virtual void ShowData(int /*cellIndex*/) {}

@@ -28,6 +28,17 @@ UserInteraction::Answer UserInteraction::question(const QString& text, int, Answ
     return defaultAnswer;
 }
 
+UserInteraction::Answer UserInteraction::questionWithCaptions(const QString& text, const QString&, int answers,
+                                                              Answer defaultAnswer, const QMap<int, QString>&)
+{
+    return question(text, answers, defaultAnswer);
+}
+
+void UserInteraction::statusNote(const QString& text)
+{
+    qInfo().noquote() << text;
+}
+
 QString UserInteraction::openFileName(const QString&, const QString&) { return QString(); }
 
 QString UserInteraction::saveFileName(const QString&, const QString&) { return QString(); }

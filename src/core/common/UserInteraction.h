@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 // How model code reaches the person at the keyboard: messages, questions, file choices and the
@@ -10,7 +11,7 @@ class UserInteraction
 {
 public:
     enum class Kind { Information, Warning, Error };
-    enum Answer { Yes = 0x1, No = 0x2, Cancel = 0x4, Ok = 0x8 };
+    enum Answer { Yes = 0x1, No = 0x2, Cancel = 0x4, Ok = 0x8, Save = 0x10, Discard = 0x20 };
 
     UserInteraction() = default;
     UserInteraction(const UserInteraction&) = delete;
@@ -21,6 +22,13 @@ public:
     virtual void message(const QString& text, Kind kind, const QString& title = QString());
     // `answers` is a combination of Answer values offered as buttons.
     virtual Answer question(const QString& text, int answers, Answer defaultAnswer, const QString& title = QString());
+    // A question with an informative text below it, whose buttons may carry captions of their
+    // own (by Answer; the others keep the standard ones), in a box without parent. Without an
+    // interface of its own it is asked as question().
+    virtual Answer questionWithCaptions(const QString& text, const QString& informativeText, int answers,
+                                        Answer defaultAnswer, const QMap<int, QString>& captions);
+    // A short note in the main window's status bar; logged without an interface.
+    virtual void statusNote(const QString& text);
     // An existing file to read, or a file to write; empty when the person cancels.
     virtual QString openFileName(const QString& caption, const QString& filter);
     virtual QString saveFileName(const QString& caption, const QString& filter);

@@ -2,6 +2,7 @@
 
 #include "common/UserInteraction.h"
 #include "app/ZItemLink.h"
+#include "model/Layer.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
@@ -9,6 +10,7 @@
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
+#include "common/MapCoordinates.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
@@ -372,8 +374,48 @@ bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretiz
 
 void ZModflowData::ApplyGeoreference()
 {
+    WaitScope wait;
+    if (ZAppContext* app = appContext()) {
+        if (const ZModflowData* active = liveModelWithId(app->activeModelId))
+            active->turnMapWithGrid(*app);
+    }
     if (discretization)
         discretization->UpdateGridGeometry();
+}
+
+ZPoint2D ZModflowData::lowerLeftCorner() const
+{
+    if (GeoreferencingMethod != 0 && Corners.size() > 3)
+        return Corners[3];
+    return ZPoint2D(GridLongitude, GridLatitude);
+}
+
+// With the Rotation Tool down the map turns so that the grid's rows lie level, about the grid's
+// lower-left corner; else the map is not turned. Only a geographic project's corner is a
+// longitude and latitude; a Cartesian project's is in map coordinates already.
+void ZModflowData::turnMapWithGrid(ZAppContext& app) const
+{
+    if (!app.rotationToolChecked) {
+        app.setMapRotation(0.0, ZPoint2D(0.0, 0.0));
+        return;
+    }
+    ZPoint2D centre = lowerLeftCorner();
+    if (isGeographicProject()) {
+        const QString wgs84 = QStringLiteral("WGE");
+        double x = 0.0;
+        double y = 0.0;
+        geodeticToMercator(centre.y, centre.x, wgs84, &x, &y, wgs84);
+        centre = ZPoint2D(x, y);
+    }
+    app.setMapRotation(ActualGridAzimuth - 90.0, centre);
+}
+
+bool ZModflowData::isGeographicProject()
+{
+    const Environment& env = environment();
+    if (env.coordinateSystemId)
+        return env.coordinateSystemId() == 0;
+    return appContext() && appContext()->coordinateSystemId == 0;
 }
 
 bool ZModflowData::EditGeoreference()
@@ -531,12 +573,88 @@ bool ZModflowData::lpfThicknessFromStartingHeads() const
 
 void ZModflowData::MarkPackagesModified(int dataType)
 {
+    for (ZModflowPackage* package : packagesOutdatedBy(dataType))
+        package->Status = ZModflowPackage::DataChanged;
     for (ZModflowPackage* package : packages) {
         if (package->dependsOnDataTypes.contains(dataType)) {
             package->modified = true;
             package->ModifiedDateTime = QDateTime::currentDateTime();
         }
     }
+}
+
+// The BCF input carries layer elevations when a layer computes its transmissivity, storage or
+// vertical conductance from them.
+bool ZModflowData::bcfUsesLayerElevations() const
+{
+    if (!discretization)
+        return false;
+    const int layerCount = std::min(discretization->NLAY, int(discretization->layers.size()));
+    for (int i = 0; i < layerCount; ++i) {
+        const Layer& layer = discretization->layers[i];
+        if (layer.LAY_T == 1 || layer.LAY_S == 1 || layer.LAY_VCONT == 1)
+            return true;
+    }
+    return false;
+}
+
+QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
+{
+    QList<ZModflowPackage*> outdated;
+    const auto add = [&](std::initializer_list<PackageKind> kinds) {
+        for (PackageKind kind : kinds)
+            if (ZModflowPackage* package = typedPackage(kind))
+                outdated << package;
+    };
+    const auto addDiscretization = [&] {
+        if (discretization)
+            outdated << discretization;
+    };
+    PackageKind kind;
+    switch (dataType) {
+    case XEnum::MDT_Grid:
+        addDiscretization();
+        break;
+    case XEnum::MDT_TIME:
+        return packages;
+    case XEnum::MDT_StartingHead:
+    case XEnum::MDT_IBOUND:
+        add({PackageKind::Basic});
+        break;
+    case XEnum::MDT_CellTop:
+    case XEnum::MDT_CellBottom:
+        addDiscretization();
+        if (bcfUsesLayerElevations())
+            add({PackageKind::BCF});
+        break;
+    case XEnum::MDT_LAYER_PROPERTIES:
+        addDiscretization();
+        add({PackageKind::IBS, PackageKind::BCF, PackageKind::LPF, PackageKind::UPW});
+        break;
+    // Anisotropy and the quasi-3D confining-bed flag are flow-package input like the other
+    // aquifer properties.
+    case XEnum::MDT_HK: case XEnum::MDT_VK: case XEnum::MDT_Ss: case XEnum::MDT_Sy:
+    case XEnum::MDT_WETDRY: case XEnum::MDT_T: case XEnum::MDT_S: case XEnum::MDT_VCONT:
+    case XEnum::MDT_HANI: case XEnum::MDT_VANI: case XEnum::MDT_VKCB:
+        add({PackageKind::BCF, PackageKind::LPF, PackageKind::UPW});
+        break;
+    case XEnum::MDT_WEL: case XEnum::MDT_RIV: case XEnum::MDT_DRN: case XEnum::MDT_GHB:
+    case XEnum::MDT_CHD: case XEnum::MDT_FHB: case XEnum::MDT_RES: case XEnum::MDT_STR:
+    case XEnum::MDT_RCH: case XEnum::MDT_EVT: case XEnum::MDT_ETS: case XEnum::MDT_DRT:
+    case XEnum::MDT_MNW1: case XEnum::MDT_MNW2: case XEnum::MDT_SWI2: case XEnum::MDT_SUB:
+        if (packageKindOfType(dataType, kind))
+            add({kind});
+        break;
+    case XEnum::MDT_SFR2:
+        add({PackageKind::SFR2, PackageKind::GAGE});
+        break;
+    case XEnum::MDT_LAK:
+        add({PackageKind::LAK, PackageKind::GAGE});
+        break;
+    default:
+        break;
+    }
+    return outdated;
 }
 
 int ZModflowData::GetValuesPerLine() const
@@ -791,12 +909,15 @@ bool ZModflowData::writeXML()
     if (editingData)
         editingData->FinishEdit(false);
     const ChildObjects children = treeChildren();
+    // Every child is written, but one that could not be stored makes the save fail: the
+    // project would otherwise be saved without it and nobody told.
+    bool childrenStored = true;
     for (ZObjectData* child : children.objects)
-        child->writeXML();  // a child reports its own failure
+        childrenStored = child->writeXML() && childrenStored;
     InstanceSaved = true;
     dataVersion = QLatin1String(kDataVersion);
     nXItems = children.objects.size();
-    return storeDocument(composeXML()) && writeOwnedPackages();
+    return storeDocument(composeXML()) && writeOwnedPackages() && childrenStored;
 }
 
 bool ZModflowData::writeOwnedPackages()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZFDModel.h"
+#include "model/CellValueMask.h"
 #include "model/ModflowInputFile.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
@@ -19,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+class QTextStream;
+class ZAppContext;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -75,8 +78,12 @@ public:
     // false when that was cancelled, which removes the discretization again), the grid, layers
     // and periods are built and stored, and the model's times follow the discretization.
     bool InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill);
-    // After the georeference changed: the grid's corners, nodes and cell centres follow it.
+    // After the georeference changed: the grid's corners, nodes and cell centres follow it, and
+    // the map turns with the active model's grid while the Rotation Tool is down (it is level
+    // again when the tool is up).
     void ApplyGeoreference();
+    // The open model of that id (null when none is open).
+    static ZModflowData* liveModelWithId(const QString& modelId);
     // Opens the georeference editor on the model (the interface installs it); when it is
     // accepted the georeference is applied and the result is true.
     bool EditGeoreference();
@@ -291,9 +298,24 @@ public:
     mutable QList<double> cellTopCache;
     mutable QList<double> cellBottomCache;
 
-    // Marks every package whose input depends on the given data (an XEnum::ModelDataType,
-    // listed in the package's dependsOnDataTypes) as modified.
+    // After a change of one kind of data (an XEnum::ModelDataType): every package whose input
+    // file holds such data gets status 6 (data changed), and the packages that list the type in
+    // dependsOnDataTypes are marked modified.
     void MarkPackagesModified(int dataType);
+    QList<ZModflowPackage*> packagesOutdatedBy(int dataType) const;
+
+    // ---- Engine input build (ZModflowInputBuild.cpp) ----
+    // Writes into the model folder "modflow.nam", "modflow.lmt" (when output control saves the
+    // transport link) and the input file of every active package marked for rebuilding, in
+    // package order, with the log "modflow_build_log.txt". False when a file cannot be opened,
+    // when the person stopped the build (no later package is built), or when a package's writer
+    // failed (status 2 or 5; the log says which, and the other packages are still built).
+    bool BuildInputFiles();
+    // One name-file line: the type left-justified in 15 characters, the unit right-justified in
+    // unitWidth, a blank and the file name, ending with CR LF.
+    static QString NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth = 5);
+    bool building = false;  // set while BuildInputFiles writes the package files
+    CellValueMask cellMask;  // the cells marked for holding one value (the grid view draws them)
 
     // Result readers, made on first use and kept; each call points the reader at its file in
     // the model folder again. Never null.
@@ -426,6 +448,10 @@ private:
     // The solver kind of a SelectedModflowSolver number; false for another number.
     static bool solverKind(int solver, PackageKind& kind);
     void useFlowPackage(PackageKind used);
+    ZPoint2D lowerLeftCorner() const;
+    void turnMapWithGrid(ZAppContext& app) const;
+    static bool isGeographicProject();
+    bool bcfUsesLayerElevations() const;
     // Whether the LPF package computes layer thickness from the starting heads (its stored THICKSTRT).
     bool lpfThicknessFromStartingHeads() const;
     void writeOwnElements(QXmlStreamWriter& writer, ChildObjects& children);
@@ -436,6 +462,13 @@ private:
     void restoreOwnedPackages();
     ChildObjects storedChildren;        // "ObjectTypes" and "Guids" of the last document read
     QMap<QString, int> existenceFlags;  // "MiscSetting"'s package flags of the last document read
+
+    // Engine input build.
+    struct BuildConditions;
+    BuildConditions buildConditions() const;
+    QString nameFileText(const BuildConditions& conditions);
+    QString linkFileText() const;
+    bool buildPackageFiles(QTextStream& log, const QString& folder);
 
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;
     std::array<ZModflowPackage*, kPackageKindCount> typedPackages{};

@@ -74,6 +74,14 @@ void ZModflowData::registerLiveModel(ZModflowData* model, bool live)
         liveModels().remove(model);
 }
 
+ZModflowData* ZModflowData::liveModelWithId(const QString& modelId)
+{
+    for (ZModflowData* model : liveModels())
+        if (!modelId.isEmpty() && model->m_id == modelId)
+            return model;
+    return nullptr;
+}
+
 QString ZModflowData::GetBinaryFolderPath(bool create) const
 {
     return GetBinaryFolder(create) + QLatin1Char('/');

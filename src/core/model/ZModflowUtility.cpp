@@ -6,8 +6,15 @@
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
 #include "common/XDataStream.h"
+#include "common/ZModflowSFR2Cell.h"
+#include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowPackageOutputs.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <QVariantList>
@@ -456,6 +463,150 @@ QStringList filterPestParameters(const ZModflowData* model, const QStringList& e
         if (names.contains(entry.section(QLatin1Char('@'), 0, 0)))
             kept.append(entry);
     return kept;
+}
+
+namespace {
+
+QString activationText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowUtility", text);
+}
+
+UserInteraction::Answer askActivationQuestion(bool active)
+{
+    if (active)
+        return UserInteraction::current().questionWithCaptions(
+            activationText("You may deactivate the package or edit its data."),
+            activationText("A package can be activated by selecting the same menu item."),
+            UserInteraction::Discard | UserInteraction::Cancel | UserInteraction::Save, UserInteraction::Save,
+            {{UserInteraction::Discard, activationText("Deactivate")}, {UserInteraction::Save, activationText("Edit")}});
+    return UserInteraction::current().questionWithCaptions(
+        activationText("Do you want to activate the package and edit its data?"), QString(),
+        UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes, {});
+}
+
+// Switches the package (and the MNWI companion of MNW2, once it exists) on or off, with its
+// tree entry and the menu's check marks.
+void switchPackage(ZModflowPackage* package, bool on, const std::function<void()>& updateMenuChecks)
+{
+    package->Active = on;
+    if (updateMenuChecks)
+        updateMenuChecks();
+    if (package->item) {
+        package->item->setOn(on);
+        package->item->setEnabled(on);
+        package->item->updateObject(true);
+    }
+}
+
+void startPackageEdit(ZModflowPackage* package, const std::function<void()>& updateMenuChecks)
+{
+    switchPackage(package, true, updateMenuChecks);
+    if (package->model)
+        package->model->editingData = package;
+}
+
+void markDependentPackages(ZModflowPackage* package)
+{
+    if (package->model)
+        package->model->MarkPackagesModified(package->m_Type);
+}
+
+bool displayPackageOption()
+{
+    return !appContext() || appContext()->displayPackageOption;
+}
+
+QColor colorOfThisSecond()
+{
+    QRandomGenerator generator(quint32(QDateTime::currentSecsSinceEpoch()));
+    const int red = int(generator.generate() % 256);
+    const int green = int(generator.generate() % 256);
+    const int blue = int(generator.generate() % 256);
+    return QColor(red, green, blue, 255);
+}
+
+const ZModflowPackageOutputs* observedOutputsOf(const ZModflowPackage* package)
+{
+    return dynamic_cast<const ZModflowPackageOutputs*>(package);
+}
+
+}  // namespace
+
+UserInteraction::Answer askToActivatePackage(ZModflowPackage* package, const std::function<void()>& updateMenuChecks)
+{
+    if (!package)
+        return UserInteraction::Cancel;
+    const bool active = package->Active;
+    UserInteraction::Answer answer = active ? UserInteraction::Save : UserInteraction::Yes;
+    if (displayPackageOption())
+        answer = askActivationQuestion(active);
+    switch (answer) {
+    case UserInteraction::Yes:
+        markDependentPackages(package);
+        startPackageEdit(package, updateMenuChecks);
+        break;
+    case UserInteraction::Save:
+        startPackageEdit(package, updateMenuChecks);
+        break;
+    case UserInteraction::Discard:
+        switchPackage(package, false, updateMenuChecks);
+        markDependentPackages(package);
+        break;
+    default:
+        break;
+    }
+    return answer;
+}
+
+UserInteraction::Answer askToActivateTransportPackage(bool active)
+{
+    return askActivationQuestion(active);
+}
+
+CellValueMask::Summary showEqualValueCells(ZModflowData* model, const QList<double>& values)
+{
+    if (!model || !model->discretization)
+        return {};
+    const int index = model->GetCurrentCellIndex2D();
+    if (index < 0 || index >= values.size())
+        return {};
+    const int opacity = appContext() ? int(appContext()->maskOpacity) : 70;
+    const CellValueMask::Summary summary =
+        model->cellMask.mark(*model, values, values[index], colorOfThisSecond(), opacity);
+    UserInteraction::current().statusNote(QCoreApplication::translate("ZModflowUtility", "Number of cells = %1; Area of cells = %2")
+                                              .arg(summary.count)
+                                              .arg(summary.area, 0, 'G', 12));
+    return summary;
+}
+
+void showCellsWithValue(ZModflowData* model, const QList<double>& values, double value)
+{
+    if (model)
+        model->cellMask.mark(*model, values, value, colorOfThisSecond(), 60);
+}
+
+int getLakeNumberOfObservation(const ZModflowData* model, const QString& pointName)
+{
+    const ZModflowPackageOutputs* lak = model ? observedOutputsOf(model->GetLAKPackage()) : nullptr;
+    if (!lak)
+        return 0;
+    const QStringList names = lak->lakeGageNames();
+    for (int lake = 0; lake < names.size(); ++lake)
+        if (!names[lake].isEmpty() && names[lake] == pointName)
+            return lake + 1;
+    return 0;
+}
+
+const ZModflowSFR2Cell* getStreamReachOfObservation(const ZModflowData* model, const QString& pointName)
+{
+    const ZModflowPackageOutputs* sfr2 = model ? observedOutputsOf(model->GetSFR2Package()) : nullptr;
+    if (!sfr2)
+        return nullptr;
+    for (const ZModflowSFR2Cell* reach : sfr2->streamReaches())
+        if (reach && reach->isObservationPoint && reach->observationPointName == pointName)
+            return reach;
+    return nullptr;
 }
 
 }  // namespace ZModflowUtility

@@ -157,8 +157,6 @@ public:
     QObject* highlightOwner = nullptr;  // the tree item whose visual draws the highlight
     QString highlightId;
     int baseMapStop = 0;
-    // Checked state of the Tools menu's rotation action, kept here for the global data.
-    bool rotationToolChecked = false;
 
     // Map interaction. The element the map styles last selected or dragged (its visual and its
     // index as text), the probe flag (while set a pick only shows the picked object's pop-up

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QMessageBox>
 
 namespace {
@@ -20,6 +22,8 @@ const std::pair<UserInteraction::Answer, QMessageBox::StandardButton> kButtons[]
     {UserInteraction::No, QMessageBox::No},
     {UserInteraction::Cancel, QMessageBox::Cancel},
     {UserInteraction::Ok, QMessageBox::Ok},
+    {UserInteraction::Save, QMessageBox::Save},
+    {UserInteraction::Discard, QMessageBox::Discard},
 };
 
 QMessageBox::StandardButton buttonOf(UserInteraction::Answer answer)
@@ -55,6 +59,33 @@ UserInteraction::Answer MessageBoxInteraction::question(const QString& text, int
             return a;
     // Closing the box counts as Cancel where Cancel is offered, else as No.
     return (answers & Cancel) ? Cancel : No;
+}
+
+UserInteraction::Answer MessageBoxInteraction::questionWithCaptions(const QString& text, const QString& informativeText,
+                                                                    int answers, Answer defaultAnswer,
+                                                                    const QMap<int, QString>& captions)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text);
+    box.setInformativeText(informativeText);
+    for (const auto& [a, b] : kButtons) {
+        if (!(answers & a))
+            continue;
+        QAbstractButton* button = box.addButton(b);
+        if (captions.contains(a))
+            button->setText(captions.value(a));
+    }
+    box.setDefaultButton(buttonOf(defaultAnswer));
+    const auto chosen = QMessageBox::StandardButton(box.exec());
+    for (const auto& [a, b] : kButtons)
+        if (b == chosen && (answers & a))
+            return a;
+    return (answers & Cancel) ? Cancel : No;
+}
+
+void MessageBoxInteraction::statusNote(const QString& text)
+{
+    if (auto* window = qobject_cast<QMainWindow*>(mainWindow()))
+        window->statusBar()->showMessage(text);
 }
 
 QString MessageBoxInteraction::openFileName(const QString& caption, const QString& filter)

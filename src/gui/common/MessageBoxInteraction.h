@@ -11,6 +11,9 @@ class MessageBoxInteraction : public UserInteraction
 public:
     void message(const QString& text, Kind kind, const QString& title = QString()) override;
     Answer question(const QString& text, int answers, Answer defaultAnswer, const QString& title = QString()) override;
+    Answer questionWithCaptions(const QString& text, const QString& informativeText, int answers,
+                                Answer defaultAnswer, const QMap<int, QString>& captions) override;
+    void statusNote(const QString& text) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& filter) override;
     void beginWait() override;

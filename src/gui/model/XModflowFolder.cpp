@@ -46,6 +46,13 @@ QList<XModflowItem*> XModflowFolder::GetModelItems() const
     return items;
 }
 
+void XModflowFolder::reapplyGeoreferences()
+{
+    for (XModflowItem* item : GetModelItems())
+        if (ZModflowData* model = item->model())
+            model->ApplyGeoreference();
+}
+
 QStringList XModflowFolder::GetModelIds() const
 {
     QStringList ids;

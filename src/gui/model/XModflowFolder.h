@@ -39,6 +39,8 @@ public:
 
     QStringList GetModelIds() const;
     QList<XModflowItem*> GetModelItems() const;
+    // Applies every model's georeference again; the map turns with the active model's grid.
+    void reapplyGeoreferences();
 
     // Model time of a played animation (XModflowFolderTimes.cpp): every model's date/time,
     // stress period and time step are remembered, moved together, and given back.

@@ -82,6 +82,7 @@ public:
     void EmitCellDataChanged(const QString& name) override { emit CellDataChangedSignal(name); }
     void EmitWriteInputFileStart(ZModflowPackage* package) override { emit WriteInputFileStart(package); }
     void EmitCheckModelDataStart(ZModflowPackage* package) override { emit CheckModelDataStart(package); }
+    void EmitWriteInputFileEnd(ZModflowPackage* package) override { emit WriteInputFileEnd(package); }
 
 public slots:
     void ZoomTo();

@@ -55,6 +55,7 @@ public:
     void updateObject(bool) override;
     QString caption() const override { return text(0); }
     void setCaption(const QString& caption) override { setText(0, caption); }
+    void setEnabled(bool enabled) override { setDisabled(!enabled); }
     virtual void setOpacity(double percent);
     virtual void UpdateRowSectionView(int row, RXSDialog* view);
     virtual void UpdateColumnSectionView(int column, CXSDialog* view);

@@ -1,0 +1,37 @@
+#include "model/CellValueMask.h"
+
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool CellValueMask::sameValue(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+void CellValueMask::clear()
+{
+    cells.clear();
+}
+
+CellValueMask::Summary CellValueMask::mark(const ZModflowData& model, const QList<double>& values, double value,
+                                           const QColor& markColor, int markOpacity)
+{
+    clear();
+    color = markColor;
+    opacity = markOpacity;
+    Summary summary;
+    const ZModflowDiscretization* dis = model.discretization;
+    if (!dis || dis->DELR.size() < dis->NCOL || dis->DELC.size() < dis->NROW || values.size() != dis->NCOL * dis->NROW)
+        return summary;
+    for (int index = 0; index < values.size(); ++index) {
+        if (!sameValue(values[index], value))
+            continue;
+        cells << index;
+        ++summary.count;
+        summary.area += dis->DELR[index % dis->NCOL] * dis->DELC[index / dis->NCOL];
+    }
+    return summary;
+}

@@ -1,0 +1,238 @@
+#include "model/ZModflowData.h"
+
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/FileFunctions.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowPackageOutputs.h"
+#include "packages/ZModflowOCPackage.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+const char* const kBuildLogName = "modflow_build_log.txt";
+const char* const kNameFileName = "modflow.nam";
+const char* const kLinkFileName = "modflow.lmt";
+const int kFirstTabFileUnit = 3001;
+
+bool isActive(const ZModflowPackage* package)
+{
+    return package && package->Active;
+}
+
+const ZModflowPackageOutputs* buildOutputsOf(const ZModflowPackage* package)
+{
+    return dynamic_cast<const ZModflowPackageOutputs*>(package);
+}
+
+int gageCountOf(const ZModflowPackage* package)
+{
+    const ZModflowPackageOutputs* outputs = buildOutputsOf(package);
+    return outputs ? outputs->getNumberOfGages() : 0;
+}
+
+bool openForWriting(QFile& file, const QString& message)
+{
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    UserInteraction::error(message + file.fileName());
+    return false;
+}
+
+bool writerFailed(const ZModflowPackage* package)
+{
+    return package->Status == ZModflowPackage::BuildFailed || package->Status == ZModflowPackage::FileNotWritable;
+}
+
+}  // namespace
+
+// Which packages are in use, worked out once per build.
+struct ZModflowData::BuildConditions {
+    bool ibs = false;
+    bool swi2 = false;
+    bool sfr2 = false;
+    bool mnw2 = false;
+    bool lak = false;
+    bool subOutput = false;
+};
+
+QString ZModflowData::NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth)
+{
+    return QStringLiteral("%1%2 %3\r\n").arg(type, -15).arg(unit, unitWidth, 10, QLatin1Char(' ')).arg(fileName);
+}
+
+ZModflowData::BuildConditions ZModflowData::buildConditions() const
+{
+    BuildConditions conditions;
+    conditions.ibs = isActive(GetIBSPackage());
+    conditions.swi2 = isActive(GetSWI2Package());
+    conditions.sfr2 = isActive(GetSFR2Package());
+    conditions.mnw2 = isActive(GetMNW2Package());
+    conditions.lak = isActive(GetLAKPackage());
+    if (isActive(GetSUBPackage())) {
+        const ZModflowPackageOutputs* sub = buildOutputsOf(GetSUBPackage());
+        conditions.subOutput = sub && (sub->saveSubsidence() || sub->saveCompaction() || sub->saveVerticalDisplacement());
+    }
+    return conditions;
+}
+
+QString ZModflowData::nameFileText(const BuildConditions& conditions)
+{
+    const auto* oc = packageAs<ZModflowOCPackage>(PackageKind::OC);
+    QString text = NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"));
+    for (ZModflowPackage* package : packages)
+        if (package->Active)
+            text += package->GetNameFileEntry();
+    const QString data = QStringLiteral("DATA");
+    const QString binary = QStringLiteral("DATA(BINARY)");
+    if (conditions.sfr2 && gageCountOf(GetSFR2Package()) > 0)
+        text += NameFileLine(data, 323, reachprobeFileName);
+    if (conditions.lak && gageCountOf(GetLAKPackage()) > 0)
+        text += NameFileLine(data, 324, poolprobeFileName);
+    if (oc && oc->SaveLinkMT3D && !conditions.swi2)
+        text += NameFileLine(QStringLiteral("LMT6"), 307, QLatin1String(kLinkFileName));
+    if (oc && oc->SaveHead)
+        text += NameFileLine(binary, 309, headFileName);
+    if (oc && oc->SaveFlow)
+        text += NameFileLine(binary, 308, budgetFileName);
+    if (oc && oc->SaveDrawdown)
+        text += NameFileLine(binary, 310, drawdownFileName);
+    if (conditions.ibs)
+        text += NameFileLine(binary, 311, interbedFileName);
+    if (conditions.swi2)
+        text += NameFileLine(binary, 312, zetaFileName);
+    if (conditions.mnw2) {
+        const ZModflowPackageOutputs* mnw2 = buildOutputsOf(GetMNW2Package());
+        // The engine's own order of the three outputs, not that of their units.
+        for (const auto& [option, unit] : {std::pair{1, 320}, std::pair{3, 322}, std::pair{2, 321}}) {
+            const QString file = mnw2 ? mnw2->mnwiOutputFileName(option) : QString();
+            if (!file.isEmpty())
+                text += NameFileLine(data, unit, file);
+        }
+    }
+    if (conditions.subOutput) {
+        const ZModflowPackageOutputs* sub = buildOutputsOf(GetSUBPackage());
+        if (sub->saveSubsidence())
+            text += NameFileLine(binary, 313, subsidenceFileName);
+        if (sub->saveCompaction())
+            text += NameFileLine(binary, 314, compactionFileName);
+        if (sub->saveVerticalDisplacement())
+            text += NameFileLine(binary, 315, zDisplacementFileName);
+    }
+    if (conditions.sfr2 && oc && oc->SFR2OutputOption == 1)
+        text += NameFileLine(data, 316, sfrListFileName);
+    if (conditions.sfr2) {
+        const ZModflowPackageOutputs* sfr2 = buildOutputsOf(GetSFR2Package());
+        const QMap<QString, int> series = sfr2 ? sfr2->tabularSeriesSizes() : QMap<QString, int>();
+        int unit = kFirstTabFileUnit;
+        for (auto it = series.cbegin(); it != series.cend(); ++it) {
+            if (it.value() <= 0)
+                continue;
+            const QString file = QStringLiteral("tabfiles/modflow.sfr2.tabfile_%1").arg(it.key().simplified());
+            text += NameFileLine(data, unit++, file, 10);
+        }
+    }
+    return text;
+}
+
+// The link file tells MODFLOW where to write the flow data for the transport engines; the
+// stream and lake flows go with it when output control saves them and the packages exist.
+QString ZModflowData::linkFileText() const
+{
+    const auto* oc = packageAs<ZModflowOCPackage>(PackageKind::OC);
+    QString text = QStringLiteral("OUTPUT_FILE_NAME   modflow.linkmt3d\r\n"
+                                  "OUTPUT_FILE_UNIT   %1\r\n"
+                                  "OUTPUT_FILE_HEADER EXTENDED\r\n"
+                                  "OUTPUT_FILE_FORMAT UNFORMATTED\r\n")
+                       .arg(333);
+    const bool sfrFlows = oc && oc->SaveSFR && GetSFR2Package();
+    const bool lakFlows = oc && oc->SaveLAK && GetLAKPackage();
+    if (sfrFlows || lakFlows) {
+        text += QStringLiteral("PACKAGE_FLOWS      ");
+        if (sfrFlows)
+            text += QStringLiteral("SFR ");
+        if (lakFlows)
+            text += QStringLiteral("LAK ");
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+bool ZModflowData::BuildInputFiles()
+{
+    const QString folder = GetModelFolderPath(true);
+    makePath(folder);
+    QFile logFile(folder + QLatin1String(kBuildLogName));
+    if (!openForWriting(logFile, QStringLiteral("Could not open the following log file for writing.\n")))
+        return false;
+    CreateRequiredPackages();
+
+    const QString cannotWrite = QStringLiteral("Could not open the following file for writing.\n");
+    QFile nameFile(folder + QLatin1String(kNameFileName));
+    if (!openForWriting(nameFile, cannotWrite))
+        return false;
+    const BuildConditions conditions = buildConditions();
+    // GAGE is written exactly when a package that defines gages is in use.
+    if (ZModflowPackage* gage = GetGagePackage())
+        gage->Active = conditions.sfr2 || conditions.lak;
+    nameFile.write(nameFileText(conditions).toUtf8());
+    nameFile.close();
+
+    GetOCPackage();
+    const auto* oc = packageAs<ZModflowOCPackage>(PackageKind::OC);
+    if (oc && oc->SaveLinkMT3D) {
+        QFile linkFile(folder + QLatin1String(kLinkFileName));
+        if (!openForWriting(linkFile, cannotWrite))
+            return false;
+        linkFile.write(linkFileText().toUtf8());
+    }
+
+    QTextStream log(&logFile);
+    log << QString(108, QLatin1Char('-')) << "\r\n"
+        << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+    building = true;
+    bool result = false;
+    {
+        WaitScope wait;
+        result = buildPackageFiles(log, folder);
+    }
+    log.flush();
+    building = false;
+    return result;
+}
+
+// Every active package marked for rebuilding, in list order. A package whose writer fails is
+// reported in the log and the others are still built, but the build does not count as done:
+// a run must not start on a missing or stale file.
+bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
+{
+    bool allWritten = true;
+    for (int i = 0; i < packages.size(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        ZModflowPackage* package = packages[i];
+        if (package->Active && package->rebuildInputFile) {
+            package->progressText = QCoreApplication::translate("ZModflowData", "Building input file for %1")
+                                        .arg(package->m_qsDisplayName);
+            if (modelItem)
+                modelItem->EmitWriteInputFileStart(package);
+            package->WriteInputFile(&log, folder);
+            log << "\r\n";
+            if (writerFailed(package))
+                allWritten = false;
+            package->UnloadData();
+            m_bChanged = true;
+            if (appContext())
+                appContext()->modified = true;
+            if (modelItem)
+                modelItem->EmitWriteInputFileEnd(package);
+        }
+        if (stopRequested)
+            return false;
+    }
+    return allWritten;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class ZModflowSFR2Cell;
+
+// What a package adds to the model's name file beyond its own line: gage output (SFR2, LAK), the
+// stream package's tabular inflow files (SFR2), the multi-node well output files (MNW2) and the
+// subsidence output (SUB), and the gages that observation points stand for (SFR2, LAK). The
+// packages that have such output implement it beside ZModflowPackage; the model asks for it
+// through a cast.
+class ZModflowPackageOutputs
+{
+public:
+    virtual ~ZModflowPackageOutputs() = default;
+
+    // Reaches or lakes whose gage flag is set.
+    virtual int getNumberOfGages() const { return 0; }
+    // Number of entries of each tabular inflow series, by series key (text order).
+    virtual QMap<QString, int> tabularSeriesSizes() const { return {}; }
+    // The file of one of the three MNWI output options (1 well output, 2 output by node, 3 total
+    // flows); empty when that option is off.
+    virtual QString mnwiOutputFileName(int /*option*/) const { return QString(); }
+    // The gage name of each lake by lake index; empty for a lake without a gage.
+    virtual QStringList lakeGageNames() const { return {}; }
+    // The stream reaches in the package's order.
+    virtual QList<const ZModflowSFR2Cell*> streamReaches() const { return {}; }
+    // Subsidence output switches: saved subsidence, compaction and vertical displacement.
+    virtual bool saveSubsidence() const { return false; }
+    virtual bool saveCompaction() const { return false; }
+    virtual bool saveVerticalDisplacement() const { return false; }
+};

@@ -1,0 +1,347 @@
+#include "core/model/LeastPackage.h"
+#include "core/model/SmallGridProject.h"
+#include "support/RecordingInteraction.h"
+#include "app/ZItemLink.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackageOutputs.h"
+#include "packages/ZModflowOCPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+
+// A package that gives its name-file line and, where the build asks, its extra output; its
+// writer may fail with a status of its own.
+class NamedPackage : public LeastPackage, public ZModflowPackageOutputs
+{
+public:
+    NamedPackage(ZModflowData* model, Kind kind, const QString& displayName, const QString& type, int unit)
+        : LeastPackage(model, kind, displayName), type(type), unit(unit)
+    {
+        m_qsOutputFileName = "modflow." + type.toLower();
+    }
+    QString GetNameFileEntry() override { return ZModflowData::NameFileLine(type, unit, m_qsOutputFileName); }
+    int WriteInputFile(QTextStream* log, const QString& folder) override
+    {
+        if (failStatus == 0)
+            return LeastPackage::WriteInputFile(log, folder);
+        *log << "...Could not open the following file for writing.\r\n";
+        Status = failStatus;
+        return failStatus;
+    }
+    int getNumberOfGages() const override { return gages; }
+    QMap<QString, int> tabularSeriesSizes() const override { return series; }
+    QString mnwiOutputFileName(int option) const override { return mnwiFiles.value(option); }
+    bool saveSubsidence() const override { return subOutputs.contains(1); }
+    bool saveCompaction() const override { return subOutputs.contains(2); }
+    bool saveVerticalDisplacement() const override { return subOutputs.contains(3); }
+
+    QString type;
+    int unit;
+    int failStatus = 0;
+    int gages = 0;
+    QMap<QString, int> series;
+    QMap<int, QString> mnwiFiles;
+    QList<int> subOutputs;
+};
+
+struct KindLine {
+    Kind kind;
+    const char* displayName;
+    const char* type;
+    int unit;
+};
+
+const KindLine kKinds[] = {
+    {Kind::Basic, "Basic (BAS6)", "BAS6", 103},
+    {Kind::LPF, "Layer-Property Flow (LPF)", "LPF", 115},
+    {Kind::GAGE, "Gage (GAGE)", "GAGE", 129},
+    {Kind::PCG, "Preconditioned Conjugate Gradient (PCG)", "PCG", 301},
+    {Kind::RCH, "Recharge (RCH)", "RCH", 119},
+    {Kind::RIV, "River (RIV)", "RIV", 121},
+    {Kind::WEL, "Well (WEL)", "WEL", 126},
+    {Kind::SFR2, "Streamflow-Routing (SFR2)", "SFR", 122},
+    {Kind::LAK, "Lake (LAK)", "LAK", 114},
+    {Kind::SWI2, "Seawater Intrusion (SWI2)", "SWI2", 123},
+    {Kind::MNW2, "Multi-Node Well 2 (MNW2)", "MNW2", 117},
+    {Kind::SUB, "Subsidence (SUB)", "SUB", 127},
+    {Kind::IBS, "Interbed Storage (IBS)", "IBS", 113},
+};
+
+// The tree item of the model: it sees the build's steps and may press Esc while one is shown.
+class BuildWatcher : public ZModelTreeLink
+{
+public:
+    ZItemLink* itemLink() override { return nullptr; }
+    QStringList siblingModelIds() const override { return {}; }
+    void adoptModel(ZModflowData*) override {}
+    QList<ZItemLink*> subtreeLinks() const override { return {}; }
+    ZItemLink* childFolderLink(const QString&) const override { return nullptr; }
+    void RestoreChildItem(const QString&, const QString&) override {}
+    void EmitCellDataChanged(const QString&) override {}
+    void EmitWriteInputFileStart(ZModflowPackage* package) override
+    {
+        if (!started.contains(package))
+            started << package;
+        if (onStart)
+            onStart(started.size());
+    }
+    void EmitCheckModelDataStart(ZModflowPackage*) override {}
+    void EmitWriteInputFileEnd(ZModflowPackage* package) override { ended << package; }
+
+    QList<ZModflowPackage*> started;
+    QList<ZModflowPackage*> ended;
+    std::function<void(int)> onStart;
+};
+
+class ModelInputBuild : public ::testing::Test
+{
+protected:
+    ModelInputBuild()
+    {
+        for (const KindLine& k : kKinds) {
+            const KindLine line = k;
+            ZModflowData::registerPackageFactory(line.kind, [line](ZModflowData& m) {
+                return new NamedPackage(&m, line.kind, line.displayName, line.type, line.unit);
+            });
+        }
+        ZModflowData::registerPackageFactory(Kind::OC, [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
+        model.modelItem = &watcher;
+        // The example model: BAS6, DIS, LPF, OC, PCG, RCH, RIV and WEL in use, heads and flows saved.
+        for (Kind kind : {Kind::WEL, Kind::RIV, Kind::RCH, Kind::Basic})
+            model.packageCreatedOnUse(kind);
+        oc().SaveHead = true;
+        oc().SaveFlow = true;
+    }
+    ~ModelInputBuild() override
+    {
+        model.modelItem = nullptr;
+        for (const KindLine& k : kKinds)
+            ZModflowData::registerPackageFactory(k.kind, {});
+        ZModflowData::registerPackageFactory(Kind::OC, {});
+    }
+
+    ZModflowOCPackage& oc() { return *dynamic_cast<ZModflowOCPackage*>(model.GetOCPackage()); }
+    NamedPackage& named(Kind kind) { return *dynamic_cast<NamedPackage*>(model.packageCreatedOnUse(kind)); }
+    QString folder() const { return project.folder.filePath("m1") + "/"; }
+    QByteArray fileText(const QString& name) const
+    {
+        QFile file(folder() + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    QStringList nameFileLines() const
+    {
+        return QString::fromUtf8(fileText("modflow.nam")).split("\r\n", Qt::SkipEmptyParts);
+    }
+    static QString line(const QString& type, int unit, const QString& file, int width = 5)
+    {
+        return ZModflowData::NameFileLine(type, unit, file, width).chopped(2);
+    }
+
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    BuildWatcher watcher;
+    testsupport::RecordingInteraction interaction;
+};
+
+}  // namespace
+
+TEST_F(ModelInputBuild, NameFileListsTheActivePackagesInDisplayNameOrderWithCrLf)
+{
+    named(Kind::GAGE).Active = true;  // neither SFR2 nor LAK is in use: the build switches it off
+    project.dis->rebuildInputFile = false;
+    EXPECT_TRUE(model.BuildInputFiles());
+    EXPECT_EQ(fileText("modflow.nam"),
+              "LIST             101 modflow.list\r\n"
+              "BAS6             103 modflow.bas6\r\n"
+              "DIS              102 modflow.dis\r\n"
+              "LPF              115 modflow.lpf\r\n"
+              "OC               118 modflow.oc\r\n"
+              "PCG              301 modflow.pcg\r\n"
+              "RCH              119 modflow.rch\r\n"
+              "RIV              121 modflow.riv\r\n"
+              "WEL              126 modflow.wel\r\n"
+              "DATA(BINARY)     309 modflow.head\r\n"
+              "DATA(BINARY)     308 modflow.flow\r\n");
+    EXPECT_FALSE(named(Kind::GAGE).Active);
+    EXPECT_FALSE(QFile::exists(folder() + "modflow.lmt"));
+    const QString log = QString::fromUtf8(fileText("modflow_build_log.txt"));
+    EXPECT_TRUE(log.startsWith(QString(108, '-') + "\r\nDateTime: ")) << log.toStdString();
+}
+
+TEST_F(ModelInputBuild, GageProbeAndTabFileLinesFollowTheStreamAndLakePackages)
+{
+    NamedPackage& sfr = named(Kind::SFR2);
+    sfr.series = {{"10", 4}, {"2", 0}, {"B  b", 1}};
+    NamedPackage& lak = named(Kind::LAK);
+    struct Case {
+        const char* name;
+        int sfrGages, lakGages;
+        bool sfrActive, lakActive;
+        QStringList expectedExtra;
+        bool gageActive;
+    };
+    const QString tab10 = line("DATA", 3001, "tabfiles/modflow.sfr2.tabfile_10", 10);
+    const QString tabB = line("DATA", 3002, "tabfiles/modflow.sfr2.tabfile_B b", 10);
+    const Case cases[] = {
+        {"lake in use without gages", 0, 0, false, true, {}, true},
+        {"lake gages", 0, 2, false, true, {line("DATA", 324, "modflow.poolprobeoutput")}, true},
+        {"stream gages and series", 1, 0, true, false,
+         {line("DATA", 323, "modflow.reachprobeoutput"), tab10, tabB}, true},
+        {"neither in use", 3, 3, false, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        sfr.gages = c.sfrGages;
+        lak.gages = c.lakGages;
+        sfr.Active = c.sfrActive;
+        lak.Active = c.lakActive;
+        oc().SaveHead = oc().SaveFlow = false;
+        ASSERT_TRUE(model.BuildInputFiles()) << c.name;
+        const QStringList lines = nameFileLines();
+        EXPECT_EQ(named(Kind::GAGE).Active, c.gageActive) << c.name;
+        EXPECT_EQ(lines.contains(line("GAGE", 129, "modflow.gage")), c.gageActive) << c.name;
+        const int lastPackageLine = lines.indexOf(line("WEL", 126, "modflow.wel"));
+        EXPECT_EQ(lines.mid(lastPackageLine + 1), c.expectedExtra) << c.name;
+    }
+    EXPECT_EQ(tab10, "DATA                 3001 tabfiles/modflow.sfr2.tabfile_10");
+}
+
+TEST_F(ModelInputBuild, LinkFileAndItsNameFileLine)
+{
+    named(Kind::SFR2).Active = false;  // existence is enough for the link file
+    oc().SaveLinkMT3D = true;
+    struct Case {
+        const char* name;
+        bool saveSfr, saveLak, swi2;
+        const char* flowsLine;
+    };
+    const Case cases[] = {
+        {"no package flows", false, false, false, nullptr},
+        {"stream flows of an inactive package", true, false, false, "PACKAGE_FLOWS      SFR \r\n"},
+        {"both", true, true, false, "PACKAGE_FLOWS      SFR LAK \r\n"},
+        {"seawater intrusion in use", true, true, true, "PACKAGE_FLOWS      SFR LAK \r\n"},
+    };
+    for (const Case& c : cases) {
+        oc().SaveSFR = c.saveSfr;
+        oc().SaveLAK = c.saveLak;
+        if (c.saveLak)
+            named(Kind::LAK).Active = false;
+        if (c.swi2)
+            named(Kind::SWI2);
+        QFile::remove(folder() + "modflow.lmt");
+        ASSERT_TRUE(model.BuildInputFiles()) << c.name;
+        QByteArray expected = "OUTPUT_FILE_NAME   modflow.linkmt3d\r\n"
+                              "OUTPUT_FILE_UNIT   333\r\n"
+                              "OUTPUT_FILE_HEADER EXTENDED\r\n"
+                              "OUTPUT_FILE_FORMAT UNFORMATTED\r\n";
+        if (c.flowsLine)
+            expected += c.flowsLine;
+        EXPECT_EQ(fileText("modflow.lmt"), expected) << c.name;
+        const QStringList lines = nameFileLines();
+        EXPECT_EQ(lines.contains(line("LMT6", 307, "modflow.lmt")), !c.swi2) << c.name;
+        EXPECT_EQ(lines.contains(line("DATA(BINARY)", 312, "modflow.swi2zeta")), c.swi2) << c.name;
+    }
+}
+
+TEST_F(ModelInputBuild, EscDuringTheThirdPackageEndsTheBuildAfterIt)
+{
+    project.dis->rebuildInputFile = false;
+    oc().rebuildInputFile = false;
+    // Built in order: BAS6, LPF, PCG, RCH, RIV, WEL.
+    watcher.onStart = [&](int started) {
+        if (started == 3)
+            model.stopRequested = true;
+    };
+    EXPECT_FALSE(model.BuildInputFiles());
+    EXPECT_FALSE(model.building);
+    EXPECT_EQ(named(Kind::Basic).written, (QStringList{"step 1", "step 2"}));
+    EXPECT_EQ(named(Kind::LPF).written, (QStringList{"step 1", "step 2"}));
+    EXPECT_EQ(named(Kind::PCG).Status, ZModflowPackage::BuildCancelled);
+    for (Kind later : {Kind::RCH, Kind::RIV, Kind::WEL})
+        EXPECT_TRUE(named(later).written.isEmpty());
+    EXPECT_EQ(watcher.ended.size(), 3);
+    EXPECT_TRUE(QString::fromUtf8(fileText("modflow_build_log.txt")).endsWith("...Build Canceled by User.\r\n\r\n"));
+}
+
+// A package whose file could not be written must not let a run start on a stale file.
+TEST_F(ModelInputBuild, FailingWriterFailsTheBuildButTheOthersAreBuilt)
+{
+    project.dis->rebuildInputFile = false;
+    for (int status : {int(ZModflowPackage::BuildFailed), int(ZModflowPackage::FileNotWritable)}) {
+        named(Kind::RCH).failStatus = status;
+        named(Kind::WEL).written.clear();
+        EXPECT_FALSE(model.BuildInputFiles()) << status;
+        EXPECT_EQ(named(Kind::WEL).written, (QStringList{"step 1", "step 2"})) << status;
+        EXPECT_TRUE(QString::fromUtf8(fileText("modflow_build_log.txt"))
+                        .contains("...Could not open the following file for writing.\r\n"));
+    }
+    named(Kind::RCH).failStatus = 0;
+    EXPECT_TRUE(model.BuildInputFiles());
+}
+
+TEST_F(ModelInputBuild, FilesThatCannotBeOpenedStopTheBuild)
+{
+    project.dis->rebuildInputFile = false;
+    oc().SaveLinkMT3D = true;
+    struct Case {
+        const char* blocked;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"modflow_build_log.txt", "Could not open the following log file for writing.\n"},
+        {"modflow.nam", "Could not open the following file for writing.\n"},
+        {"modflow.lmt", "Could not open the following file for writing.\n"},
+    };
+    for (const Case& c : cases) {
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder() + c.blocked));  // a folder where the file should go
+        named(Kind::WEL).written.clear();
+        interaction.messages.clear();
+        EXPECT_FALSE(model.BuildInputFiles()) << c.blocked;
+        EXPECT_EQ(interaction.messages, QStringList{QString(c.message) + folder() + c.blocked}) << c.blocked;
+        EXPECT_TRUE(named(Kind::WEL).written.isEmpty()) << c.blocked;
+    }
+}
+
+TEST_F(ModelInputBuild, AnActivePackageNotMarkedForRebuildingKeepsItsLineAndItsFile)
+{
+    project.dis->rebuildInputFile = false;
+    named(Kind::RIV).rebuildInputFile = false;
+    EXPECT_TRUE(model.BuildInputFiles());
+    EXPECT_TRUE(named(Kind::RIV).written.isEmpty());
+    EXPECT_TRUE(nameFileLines().contains(line("RIV", 121, "modflow.riv")));
+    EXPECT_FALSE(watcher.started.contains(&named(Kind::RIV)));
+}
+
+TEST_F(ModelInputBuild, WellSubsidenceAndInterbedOutputLinesFollowTheEnginesOrder)
+{
+    project.dis->rebuildInputFile = false;
+    oc().SaveHead = oc().SaveFlow = false;
+    NamedPackage& mnw2 = named(Kind::MNW2);
+    NamedPackage& sub = named(Kind::SUB);
+    named(Kind::IBS);
+    mnw2.mnwiFiles = {{1, "modflow_mnwi_wel1.txt"}, {2, "modflow_mnwi_bynode.txt"}, {3, "modflow_mnwi_qsum.txt"}};
+    sub.subOutputs = {2, 3};
+    ASSERT_TRUE(model.BuildInputFiles());
+    const QStringList lines = nameFileLines();
+    EXPECT_EQ(lines.mid(lines.indexOf(line("WEL", 126, "modflow.wel")) + 1),
+              (QStringList{line("DATA(BINARY)", 311, "modflow.interbed"),
+                           line("DATA", 320, "modflow_mnwi_wel1.txt"),
+                           line("DATA", 322, "modflow_mnwi_qsum.txt"),
+                           line("DATA", 321, "modflow_mnwi_bynode.txt"),
+                           line("DATA(BINARY)", 314, "modflow.compaction"),
+                           line("DATA(BINARY)", 315, "modflow.zdisplacement")}));
+
+    sub.Active = false;
+    mnw2.Active = false;
+    named(Kind::IBS).Active = false;
+    ASSERT_TRUE(model.BuildInputFiles());
+    EXPECT_EQ(nameFileLines().last(), line("WEL", 126, "modflow.wel")) << "only packages in use add output";
+}

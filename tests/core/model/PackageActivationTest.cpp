@@ -1,0 +1,177 @@
+#include "core/model/LeastPackage.h"
+#include "core/model/SmallGridProject.h"
+#include "support/RecordingInteraction.h"
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/ZModflowSFR2Cell.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackageOutputs.h"
+#include "model/ZModflowUtility.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+using Answer = UserInteraction::Answer;
+
+// The package's entry in the tree: its check and enabled states and how often it was refreshed.
+class PackageEntry : public ZItemLink
+{
+public:
+    bool isOn() const override { return on; }
+    void setOn(bool value) override { on = value; }
+    bool isExpanded() const override { return false; }
+    void setExpanded(bool) override {}
+    void updateObject(bool) override { ++refreshes; }
+    QString caption() const override { return "RIV"; }
+    void setCaption(const QString&) override {}
+    ZObjectData* getData() const override { return nullptr; }
+    void setEnabled(bool value) override { enabled = value; }
+    bool on = false;
+    bool enabled = false;
+    int refreshes = 0;
+};
+
+class PackageActivation : public ::testing::Test
+{
+protected:
+    PackageActivation()
+    {
+        river->item = &entry;
+        river->Status = ZModflowPackage::FileBuilt;
+    }
+    ~PackageActivation() override { river->item = nullptr; }
+
+    Answer ask() { return ZModflowUtility::askToActivatePackage(river, [this] { ++menuUpdates; }); }
+
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    LeastPackage* river = new LeastPackage(&model, Kind::RIV, "River (RIV)");
+    PackageEntry entry;
+    ZAppContext app;
+    testsupport::RecordingInteraction interaction;
+    int menuUpdates = 0;
+};
+
+}  // namespace
+
+TEST_F(PackageActivation, TheQuestionDecidesWhatHappensToThePackage)
+{
+    struct Case {
+        const char* name;
+        bool askFirst;      // DisplayPackageOption
+        bool activeBefore;
+        QList<Answer> script;
+        Answer expected;
+        bool activeAfter;
+        bool editing;
+        bool markedChanged;  // status 6 through the change marks
+    };
+    const Case cases[] = {
+        {"Deactivate", true, true, {UserInteraction::Discard}, UserInteraction::Discard, false, false, true},
+        {"Edit", true, true, {UserInteraction::Save}, UserInteraction::Save, true, true, false},
+        {"Cancel", true, true, {UserInteraction::Cancel}, UserInteraction::Cancel, true, false, false},
+        {"Yes to activate", true, false, {UserInteraction::Yes}, UserInteraction::Yes, true, true, true},
+        {"No to activate", true, false, {UserInteraction::No}, UserInteraction::No, false, false, false},
+        {"not asked, inactive", false, false, {}, UserInteraction::Yes, true, true, true},
+        {"not asked, active", false, true, {}, UserInteraction::Save, true, true, false},
+    };
+    for (const Case& c : cases) {
+        app.displayPackageOption = c.askFirst;
+        river->Active = c.activeBefore;
+        river->Status = ZModflowPackage::FileBuilt;
+        entry.on = entry.enabled = c.activeBefore;
+        entry.refreshes = 0;
+        model.editingData = nullptr;
+        menuUpdates = 0;
+        interaction.questions.clear();
+        interaction.answers = c.script;
+
+        EXPECT_EQ(ask(), c.expected) << c.name;
+        EXPECT_EQ(river->Active, c.activeAfter) << c.name;
+        EXPECT_EQ(model.editingData == river, c.editing) << c.name;
+        EXPECT_EQ(river->Status == ZModflowPackage::DataChanged, c.markedChanged) << c.name;
+        EXPECT_EQ(interaction.questions.size(), c.askFirst ? 1 : 0) << c.name;
+        const bool changed = c.activeAfter != c.activeBefore || c.editing;
+        EXPECT_EQ(menuUpdates, changed ? 1 : 0) << c.name;
+        EXPECT_EQ(entry.refreshes, changed ? 1 : 0) << c.name;
+        EXPECT_EQ(entry.on, c.activeAfter) << c.name;
+        EXPECT_EQ(entry.enabled, c.activeAfter) << c.name;
+    }
+}
+
+TEST_F(PackageActivation, ActiveAndInactivePackagesAreAskedDifferentQuestions)
+{
+    river->Active = true;
+    interaction.answers = {UserInteraction::Cancel};
+    ask();
+    river->Active = false;
+    interaction.answers = {UserInteraction::No};
+    ask();
+    EXPECT_EQ(ZModflowUtility::askToActivateTransportPackage(true), UserInteraction::Save) << "the default answer";
+    EXPECT_EQ(interaction.questions, (QStringList{"You may deactivate the package or edit its data.",
+                                                  "Do you want to activate the package and edit its data?",
+                                                  "You may deactivate the package or edit its data."}));
+}
+
+TEST_F(PackageActivation, EqualValueCellsAreCountedWithTheirArea)
+{
+    // 3 x 2 cells of 10 m; the current cell (column 1, row 0) holds 2.
+    model.currentColumn = 1;
+    model.currentRow = 0;
+    const QList<double> values{1, 2, 2, 3, 2.0 + 1e-12, 4};
+    const CellValueMask::Summary summary = ZModflowUtility::showEqualValueCells(&model, values);
+    EXPECT_EQ(summary.count, 3);
+    EXPECT_DOUBLE_EQ(summary.area, 300.0);
+    EXPECT_EQ(model.cellMask.cells, (QList<int>{1, 2, 4}));
+    EXPECT_EQ(model.cellMask.opacity, 70);
+
+    ZModflowUtility::showCellsWithValue(&model, values, 3);
+    EXPECT_EQ(model.cellMask.cells, QList<int>{3});
+    EXPECT_EQ(model.cellMask.opacity, 60);
+    EXPECT_EQ(ZModflowUtility::showEqualValueCells(&model, {1, 2, 2}).count, 0) << "values of another grid";
+}
+
+namespace {
+
+class GagedPackage : public LeastPackage, public ZModflowPackageOutputs
+{
+public:
+    GagedPackage(ZModflowData* model, Kind kind) : LeastPackage(model, kind, "gaged") {}
+    QStringList lakeGageNames() const override { return lakes; }
+    QList<const ZModflowSFR2Cell*> streamReaches() const override
+    {
+        QList<const ZModflowSFR2Cell*> list;
+        for (const ZModflowSFR2Cell& reach : reaches)
+            list << &reach;
+        return list;
+    }
+    QStringList lakes;
+    QList<ZModflowSFR2Cell> reaches;
+};
+
+}  // namespace
+
+TEST_F(PackageActivation, ObservationPointsFindTheirGagedLakeAndReach)
+{
+    EXPECT_EQ(ZModflowUtility::getLakeNumberOfObservation(&model, "L1"), 0) << "no lake package";
+    EXPECT_EQ(ZModflowUtility::getStreamReachOfObservation(&model, "S1"), nullptr) << "no stream package";
+
+    auto* lak = new GagedPackage(&model, Kind::LAK);
+    lak->lakes = QStringList{"L1", "", "L3", "L3"};
+    EXPECT_EQ(ZModflowUtility::getLakeNumberOfObservation(&model, "L1"), 1);
+    EXPECT_EQ(ZModflowUtility::getLakeNumberOfObservation(&model, "L3"), 3);
+    EXPECT_EQ(ZModflowUtility::getLakeNumberOfObservation(&model, ""), 0) << "a lake without gage";
+    EXPECT_EQ(ZModflowUtility::getLakeNumberOfObservation(&model, "l1"), 0);
+
+    auto* sfr = new GagedPackage(&model, Kind::SFR2);
+    sfr->reaches = {ZModflowSFR2Cell(), ZModflowSFR2Cell(), ZModflowSFR2Cell()};
+    sfr->reaches[0].observationPointName = "S1";  // named, but no gage at this reach
+    sfr->reaches[1].observationPointName = "S1";
+    sfr->reaches[1].isObservationPoint = true;
+    sfr->reaches[2] = sfr->reaches[1];
+    EXPECT_EQ(ZModflowUtility::getStreamReachOfObservation(&model, "S1"), &sfr->reaches[1]);
+    EXPECT_EQ(ZModflowUtility::getStreamReachOfObservation(&model, "S2"), nullptr);
+}
