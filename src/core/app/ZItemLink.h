@@ -46,6 +46,10 @@ public:
     // A package's build step or data check is about to start (the run dialog shows it).
     virtual void EmitWriteInputFileStart(ZModflowPackage* package) = 0;
     virtual void EmitCheckModelDataStart(ZModflowPackage* package) = 0;
+    // The model's data check has ended, completed or cancelled.
+    virtual void EmitCheckModelDataEnd() {}
+    // Opens the log of a data check for the person to review.
+    virtual void ShowCheckLogFile(const QString& /*logPath*/) {}
     // Shows the model's data of a cell (a 3-D index; -1 the current cell) again, after values
     // changed.
     virtual void ShowData(int /*cellIndex*/) {}
