@@ -82,6 +82,9 @@ public:
     void EmitCellDataChanged(const QString& name) override { emit CellDataChangedSignal(name); }
     void EmitWriteInputFileStart(ZModflowPackage* package) override { emit WriteInputFileStart(package); }
     void EmitCheckModelDataStart(ZModflowPackage* package) override { emit CheckModelDataStart(package); }
+    void EmitCheckModelDataEnd() override { emit CheckModelDataEnd(); }
+    // Opens the log in the text editor of the preferences.
+    void ShowCheckLogFile(const QString& logPath) override;
 
 public slots:
     void ZoomTo();
