@@ -50,6 +50,10 @@ public:
     virtual void EmitCheckModelDataStart(ZModflowPackage* package) = 0;
     // A package's input file was written by the model's build.
     virtual void EmitWriteInputFileEnd(ZModflowPackage* /*package*/) {}
+    // The model's data check has ended, completed or cancelled.
+    virtual void EmitCheckModelDataEnd() {}
+    // Opens the log of a data check for the person to review.
+    virtual void ShowCheckLogFile(const QString& /*logPath*/) {}
     // Shows the model's data of a cell (a 3-D index; -1 the current cell) again, after values
     // changed.
     virtual void ShowData(int /*cellIndex*/) {}

@@ -317,6 +317,19 @@ public:
     bool building = false;  // set while BuildInputFiles writes the package files
     CellValueMask cellMask;  // the cells marked for holding one value (the grid view draws them)
 
+    // ---- Model data inspection (ZModflowDataInspection.cpp) ----
+    // Checks the model's data into the inspection log of the model folder, each package writing
+    // its findings: the basic package, then (when that passed) the discretization, then (when
+    // that passed) the flow package chosen by PrimaryFlowPackage, then every active boundary
+    // package of inspectedBoundaryKinds in that order, whatever the earlier results. Afterwards
+    // the person is told whether errors were found and may open the log (the model item's
+    // ShowCheckLogFile). True only when every check that ran passed and the inspection was not
+    // stopped; stopRequested (cleared by the caller) stops it between two checks.
+    bool InspectModelData();
+    // "modflow_inspection_log.txt" in the model folder (made with create).
+    QString GetInspectionLogFilePath(bool create) const;
+    static const QList<PackageKind>& inspectedBoundaryKinds();
+
     // Result readers, made on first use and kept; each call points the reader at its file in
     // the model folder again. Never null.
     ZModflowHeadResult* GetHeadResult();

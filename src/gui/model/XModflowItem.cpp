@@ -21,6 +21,7 @@
 #include "tree/TreeScopes.h"
 #include "common/UserInteraction.h"
 #include "tree/XObjectList.h"
+#include "platform/TextEditorLauncher.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -463,6 +464,13 @@ void XModflowItem::setPolylineMode()
 
 // ---------------------------------------------------------------------------------------------
 // Current cell
+
+void XModflowItem::ShowCheckLogFile(const QString& logPath)
+{
+    const QString editor = gAppData ? gAppData->textEditorPath : QString();
+    if (!TextEditorLauncher::openInTextEditor(logPath, editor))
+        UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + logPath);
+}
 
 void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
 {

@@ -83,6 +83,9 @@ public:
     void EmitWriteInputFileStart(ZModflowPackage* package) override { emit WriteInputFileStart(package); }
     void EmitCheckModelDataStart(ZModflowPackage* package) override { emit CheckModelDataStart(package); }
     void EmitWriteInputFileEnd(ZModflowPackage* package) override { emit WriteInputFileEnd(package); }
+    void EmitCheckModelDataEnd() override { emit CheckModelDataEnd(); }
+    // Opens the log in the text editor of the preferences.
+    void ShowCheckLogFile(const QString& logPath) override;
 
 public slots:
     void ZoomTo();

@@ -1,0 +1,112 @@
+#include "model/ZModflowData.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+const char* const kNoErrorQuestion =
+    "No error was found!\nDetails are stored in the following log file\n%1\nDo you want to review the log file?";
+const char* const kErrorsQuestion =
+    "One or more errors were found.\nDetails are stored in the following log file\n%1\nDo you want to review the log file?";
+const char* const kCancelledQuestion =
+    "Model inspection has been canceled by the user.\nDetails are stored in the following log file\n%1\n"
+    "Do you want to review the log file?";
+
+void writeInspectionLogHeader(QTextStream& log)
+{
+    log << "Model Data Inspection log. Created by: " << ApplicationInfo::applicationName() << "\r\n";
+    log << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+    log << "Cell notations in this file are given in [Layer, Row, Column]\r\n";
+}
+
+// The flow package that PrimaryFlowPackage chooses; null for another value or a missing package.
+ZModflowPackage* inspectedFlowPackage(const ZModflowData& model)
+{
+    switch (model.PrimaryFlowPackage) {
+    case 0:
+        return model.GetLPFPackage();
+    case 1:
+        return model.GetBCFPackage();
+    case 2:
+        return model.GetUPWPackage();
+    default:
+        return nullptr;
+    }
+}
+
+// Runs the checks into the log; `passed` tells whether every check that ran passed. False when
+// the stop flag ended the checks early.
+bool runInspectionChecks(ZModflowData& model, QTextStream& log, bool& passed)
+{
+    ZModflowPackage* basic = model.GetBasicPackage();
+    const bool basicPassed = basic && basic->CheckModelData(&log);
+    if (model.stopRequested)
+        return false;
+    const bool discretizationPassed = basicPassed && model.discretization && model.discretization->CheckModelData(&log);
+    if (model.stopRequested)
+        return false;
+    ZModflowPackage* flow = inspectedFlowPackage(model);
+    passed = discretizationPassed && flow && flow->CheckModelData(&log);
+    for (ZModflowData::PackageKind kind : ZModflowData::inspectedBoundaryKinds()) {
+        if (model.stopRequested)
+            return false;
+        ZModflowPackage* package = model.typedPackage(kind);
+        if (package && package->Active)
+            passed = package->CheckModelData(&log) && passed;
+    }
+    // Esc during the last check leaves no later step to see it; it still ends as a cancellation.
+    return !model.stopRequested;
+}
+
+}  // namespace
+
+const QList<ZModflowData::PackageKind>& ZModflowData::inspectedBoundaryKinds()
+{
+    static const QList<PackageKind> kinds{
+        PackageKind::DRN, PackageKind::DRT, PackageKind::FHB,  PackageKind::GHB,  PackageKind::RIV,
+        PackageKind::CHD, PackageKind::WEL, PackageKind::RES,  PackageKind::STR,  PackageKind::SWI2,
+        PackageKind::SFR2, PackageKind::SUB, PackageKind::LAK, PackageKind::IBS,
+    };
+    return kinds;
+}
+
+QString ZModflowData::GetInspectionLogFilePath(bool create) const
+{
+    return GetModelFolderPath(create) + QStringLiteral("modflow_inspection_log.txt");
+}
+
+bool ZModflowData::InspectModelData()
+{
+    const QString logPath = GetInspectionLogFilePath(true);
+    QFile logFile(logPath);
+    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::error(QStringLiteral("Could not open the following log file for writing.\n") + logPath);
+        return false;
+    }
+
+    WaitScope wait;
+    QTextStream log(&logFile);
+    writeInspectionLogHeader(log);
+    bool passed = false;
+    const bool completed = runInspectionChecks(*this, log, passed);
+    wait.end();
+    log.flush();
+    logFile.close();
+    if (modelItem)
+        modelItem->EmitCheckModelDataEnd();
+
+    const char* question = !completed ? kCancelledQuestion : passed ? kNoErrorQuestion : kErrorsQuestion;
+    const UserInteraction::Answer answer = UserInteraction::current().question(
+        QString::fromLatin1(question).arg(logPath), UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes);
+    if (answer == UserInteraction::Yes && modelItem)
+        modelItem->ShowCheckLogFile(logPath);
+    return completed && passed;
+}

@@ -1,0 +1,79 @@
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ModelInspectionTest = MainWindowProject;
+
+// A stand-in text editor that writes the file name it was given beside itself.
+QString writeRecordingEditor(const QString& folder)
+{
+    const QString path = folder + "/editor.sh";
+    const QByteArray script = "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened.tmp\"\n"
+                              "mv \"$(dirname \"$0\")/opened.tmp\" \"$(dirname \"$0\")/opened.txt\"\n";
+    if (!testsupport::writeWholeFile(path, script))
+        return QString();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QString openedFile(const QString& folder)
+{
+    QDeadlineTimer deadline(10000);
+    while (!QFile::exists(folder + "/opened.txt") && !deadline.hasExpired())
+        QThread::msleep(20);
+    return QString::fromUtf8(testsupport::readWholeFile(folder + "/opened.txt"));
+}
+
+}  // namespace
+
+TEST_F(ModelInspectionTest, TheModelItemAnnouncesTheEndAndOpensTheLogInTheTextEditor)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
+    ASSERT_NE(item, nullptr);
+    QTemporaryDir editorFolder;
+    appData.textEditorPath = writeRecordingEditor(editorFolder.path());
+    ASSERT_FALSE(appData.textEditorPath.isEmpty());
+    QSignalSpy ends(item, &XModflowItem::CheckModelDataEnd);
+    testsupport::RecordingInteraction interaction;
+
+    interaction.answers = {UserInteraction::No};
+    item->model()->InspectModelData();
+    EXPECT_EQ(ends.count(), 1);
+    QThread::msleep(200);
+    EXPECT_FALSE(QFile::exists(editorFolder.filePath("opened.txt"))) << "No leaves the log closed";
+
+    interaction.answers = {UserInteraction::Yes};
+    item->model()->InspectModelData();
+    EXPECT_EQ(ends.count(), 2);
+    const QString logPath = item->model()->GetInspectionLogFilePath(false);
+    ASSERT_EQ(interaction.questions.size(), 2);
+    EXPECT_TRUE(interaction.questions[1].contains("\n" + logPath + "\n"));
+    EXPECT_EQ(openedFile(editorFolder.path()), logPath);
+    EXPECT_TRUE(interaction.messages.isEmpty());
+}
+
+TEST_F(ModelInspectionTest, AnEditorThatCannotStartIsReported)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
+    ASSERT_NE(item, nullptr);
+    appData.textEditorPath = dir.filePath("no-such-editor");
+    testsupport::RecordingInteraction interaction;
+    interaction.answers = {UserInteraction::Yes};
+
+    item->model()->InspectModelData();
+    EXPECT_EQ(interaction.messages,
+              QStringList{"Could not open the selected file for reading.\n" + item->model()->GetInspectionLogFilePath(false)});
+}
