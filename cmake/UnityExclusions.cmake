@@ -54,6 +54,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelCellsTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelChangeMarksTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelDataAccessTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/model/ModelDataInspectionTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelInputBuildTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelPackagesTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/PackageActivationTest.cpp
