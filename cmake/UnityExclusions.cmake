@@ -13,6 +13,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/app/ZProjectLock.cpp
   ${CMAKE_SOURCE_DIR}/src/core/common/LocationConversions.cpp
   ${CMAKE_SOURCE_DIR}/src/core/common/MapCoordinates.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/common/ShapefileExport.cpp
   ${CMAKE_SOURCE_DIR}/src/core/common/TimeSeriesFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/maps/ClassificationParameters.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/TimeFile.cpp
@@ -31,14 +32,14 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/results/ModflowLayerRecordFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ZModflowFlowResult.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ZModflowIBSResult.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/shapes/DbaseTable.cpp
   ${CMAKE_SOURCE_DIR}/src/core/shapes/ShapeEditing.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/shapes/ShapeMainFile.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/app/Mainform.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/MessageBoxInteraction.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/common/RulerDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/XCanvas3D.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/XProgressBar.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/XStatusBarLabels.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/dialogs/ClassesDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/GeoreferenceDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/LayerPropertyDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/NewModelDialog.cpp
@@ -58,6 +59,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/PolylineGeometryTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ShapeTextBlockTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ShapeXmlTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/shapes/ZSymbolDataTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/dialogs/ClassesDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/dialogs/LocationDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/dialogs/PrintPreviewDialogTest.cpp

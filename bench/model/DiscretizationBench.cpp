@@ -3,6 +3,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "app/ZDatabase.h"
+#include "support/BenchProject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,21 +18,6 @@ namespace {
 constexpr int kColumns = 1000;
 constexpr int kRows = 1000;
 constexpr int kLayers = 10;
-
-struct Project
-{
-    Project()
-    {
-        path = folder.filePath("bench.gvproj");
-        { ZDatabase create(path); }
-        ZObjectData::Environment env;
-        env.projectPath = [p = path] { return p; };
-        env.coordinateSystemId = [] { return 1; };
-        ZObjectData::setEnvironment(env);
-    }
-    QTemporaryDir folder;
-    QString path;
-};
 
 void shape(ZModflowDiscretization& dis)
 {
@@ -57,7 +43,7 @@ void shape(ZModflowDiscretization& dis)
 
 void BM_BuildStoreReload(benchmark::State& state)
 {
-    Project project;
+    BenchProject project;
     for (auto _ : state) {
         ZModflowData model;
         model.GridAzimuth = 60.0;
@@ -78,7 +64,7 @@ BENCHMARK(BM_BuildStoreReload)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PointToCell(benchmark::State& state)
 {
-    Project project;
+    BenchProject project;
     ZModflowData model;
     model.GridLongitude = 500000.0;
     model.GridLatitude = 4000000.0;

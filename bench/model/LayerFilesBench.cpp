@@ -4,6 +4,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
+#include "support/BenchProject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,15 +31,9 @@ struct IboundFiles
 {
     IboundFiles()
     {
-        path = folder.filePath("bench.gvproj");
-        { ZDatabase create(path); }
-        ZObjectData::Environment env;
-        env.projectPath = [p = path] { return p; };
-        env.coordinateSystemId = [] { return 1; };
-        ZObjectData::setEnvironment(env);
         model = std::make_unique<ZModflowData>();
         model->m_id = QStringLiteral("bench");
-        model->projectFolder = folder.path();
+        model->projectFolder = project.folder.path();
         auto* dis = new ZModflowDiscretization(model.get());
         dis->NCOL = kColumns;
         dis->NROW = kRows;
@@ -58,8 +53,7 @@ struct IboundFiles
             cells.push_back(pick(random));
     }
 
-    QTemporaryDir folder;
-    QString path;
+    BenchProject project;
     std::unique_ptr<ZModflowData> model;
     std::vector<int> cells;
 };

@@ -55,6 +55,9 @@ result_file_fuzz)
     seed_result UZFtest2/UZFtest2.uzfot '\001\012\017\000'
     seed_result tr2k_s3/tr2k_s3.ddn '\000\012\012\002'
     ;;
+shapefile_fuzz)
+    "$dir/shapefile_seed" "$seeds"
+    ;;
 esac
 
 log="$dir/$target.log"

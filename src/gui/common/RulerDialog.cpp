@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/RulerMeasureDisplay.h"
+#include "common/StoredDialogGeometry.h"
 #include "common/ValueFunctions.h"
 
 #include <QComboBox>
@@ -20,11 +21,6 @@ const QColor kHighlighted(255, 255, 0);
 const QColor kPlain(255, 255, 255);
 
 bool isGeographicProject() { return !gAppData || gAppData->coordinateSystemId == 0; }
-
-QString geometryGroup()
-{
-    return QCoreApplication::applicationVersion() + QStringLiteral("/RulerDialogGeometry");
-}
 
 QLabel* makeValueLabel(QWidget* parent, const char* name)
 {
@@ -211,31 +207,13 @@ void RulerDialog::tabSelected()
 
 void RulerDialog::initialize()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(geometryGroup());
-    const QStringList keys = {"x", "y", "width", "height"};
-    bool complete = true;
-    for (const QString& key : keys)
-        complete = complete && settings.contains(key);
-    if (complete) {
-        move(settings.value("x", x()).toInt(), settings.value("y", y()).toInt());
-        resize(settings.value("width", width()).toInt(), settings.value("height", height()).toInt());
-    }
-    settings.endGroup();
+    StoredDialogGeometry("RulerDialog").restore(this);
     SetUnit();
 }
 
 void RulerDialog::saveSettings()
 {
-    {
-        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        settings.beginGroup(geometryGroup());
-        settings.setValue("x", x());
-        settings.setValue("y", y());
-        settings.setValue("width", width());
-        settings.setValue("height", height());
-        settings.endGroup();
-    }
+    StoredDialogGeometry("RulerDialog").store(this);
     if (gAppData && gAppData->coordinateSystemId == 0) {
         gAppData->lineUnit = cbUnit1->currentIndex();
         gAppData->pathUnit = cbUnit2->currentIndex();

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "common/ColorRamps.h"
 #include "common/QInt32Item.h"
+#include "common/StoredDialogGeometry.h"
 #include "common/UserInteraction.h"
 #include "dialogs/BackgroundDelegate.h"
 #include "dialogs/ClassificationDialog.h"
@@ -30,11 +31,6 @@ namespace {
 const QString kFileFilter = QStringLiteral("XML files (*.xml)");
 const QString kHeaderIconFile = QStringLiteral("../../IMAGES/GV/power32.png");
 const QColor kFirstClassColor(200, 200, 0);
-
-QString geometryGroup()
-{
-    return QCoreApplication::applicationVersion() + QStringLiteral("/ClassesDialogGeometry");
-}
 
 QString valueText(double value)
 {
@@ -339,29 +335,13 @@ void ClassesDialog::CellDoubleClicked(int row, int column)
 
 void ClassesDialog::initialize()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(geometryGroup());
-    const QStringList keys = {"x", "y", "width", "height"};
-    bool stored = true;
-    for (const QString& key : keys)
-        stored = stored && settings.contains(key);
-    if (stored) {
-        move(settings.value("x").toInt(), settings.value("y").toInt());
-        resize(settings.value("width").toInt(), settings.value("height").toInt());
-    }
-    settings.endGroup();
+    StoredDialogGeometry("ClassesDialog").restore(this);
     ensureOnScreen(this);
 }
 
 void ClassesDialog::accept()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(geometryGroup());
-    settings.setValue("x", x());
-    settings.setValue("y", y());
-    settings.setValue("width", width());
-    settings.setValue("height", height());
-    settings.endGroup();
+    StoredDialogGeometry("ClassesDialog").store(this);
     QDialog::accept();
     emit closed(this);
 }

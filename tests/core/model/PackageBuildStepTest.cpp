@@ -1,4 +1,5 @@
 #include "core/model/LeastPackage.h"
+#include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
@@ -17,16 +18,9 @@ using Kind = ZModflowData::PackageKind;
 
 // The model's tree item as the build sees it: it records the packages whose steps start, and
 // may act like a person pressing Esc while the run dialog shows a step.
-class RecordingModelItem : public ZModelTreeLink
+class RecordingModelItem : public QuietModelTreeLink
 {
 public:
-    ZItemLink* itemLink() override { return nullptr; }
-    QStringList siblingModelIds() const override { return {}; }
-    void adoptModel(ZModflowData*) override {}
-    QList<ZItemLink*> subtreeLinks() const override { return {}; }
-    ZItemLink* childFolderLink(const QString&) const override { return nullptr; }
-    void RestoreChildItem(const QString&, const QString&) override {}
-    void EmitCellDataChanged(const QString&) override {}
     void EmitWriteInputFileStart(ZModflowPackage* package) override
     {
         buildSteps << package;

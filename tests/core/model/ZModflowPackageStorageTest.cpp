@@ -3,6 +3,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 #include "app/ZDatabase.h"
 #include "app/ZItemLink.h"
@@ -449,18 +450,9 @@ namespace {
 
 // The tree item of a model, as far as the model's packages reach it: which cells it was asked to
 // show again.
-class ShownCells : public ZModelTreeLink
+class ShownCells : public QuietModelTreeLink
 {
 public:
-    ZItemLink* itemLink() override { return nullptr; }
-    QStringList siblingModelIds() const override { return {}; }
-    void adoptModel(ZModflowData*) override {}
-    QList<ZItemLink*> subtreeLinks() const override { return {}; }
-    ZItemLink* childFolderLink(const QString&) const override { return nullptr; }
-    void RestoreChildItem(const QString&, const QString&) override {}
-    void EmitCellDataChanged(const QString&) override {}
-    void EmitWriteInputFileStart(ZModflowPackage*) override {}
-    void EmitCheckModelDataStart(ZModflowPackage*) override {}
     void ShowData(int cellIndex) override { shown << cellIndex; }
     QList<int> shown;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// An empty project database in a temporary folder, made the current project of the data
+// objects (Cartesian coordinates) for as long as it lives.
+struct BenchProject
+{
+    BenchProject()
+    {
+        path = folder.filePath("bench.gvproj");
+        { ZDatabase create(path); }
+        ZObjectData::Environment env;
+        env.projectPath = [p = path] { return p; };
+        env.coordinateSystemId = [] { return 1; };
+        ZObjectData::setEnvironment(env);
+    }
+    ~BenchProject() { ZObjectData::setEnvironment({}); }
+
+    QTemporaryDir folder;
+    QString path;
+};
