@@ -1,8 +1,16 @@
 #include "model/XModflowItem.h"
 #include "packages/VModflowPackage.h"
 
+#include "model/ModelChildItemKinds.h"
 #include "model/XModflowFolder.h"
-#include "model/XModflowModelChildItem.h"
+#include "model/XModflowPackageItem.h"
+#include "model/XContourFolder.h"
+#include "model/XFlowPathFolder.h"
+#include "model/XFlowVectorFolder.h"
+#include "model/XInputDataFolder.h"
+#include "model/XPackageFolder.h"
+#include "model/XParameterContourFolder.h"
+#include "model/XVisualizationFolder.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -104,14 +112,16 @@ void XModflowItem::initialize()
 // The fixed sub-tree: "Input Data" with "Packages", and "Visualization" with its four folders.
 void XModflowItem::createFolders(bool switchOn)
 {
-    m_inputFolder = new XModflowModelChildItem(this, this, QStringLiteral("Input Data"));
-    m_packageFolder = new XModflowModelChildItem(this, m_inputFolder, QStringLiteral("Packages"));
-    m_visualizationFolder = new XModflowModelChildItem(this, this, QStringLiteral("Visualization"));
+    m_inputFolder = new XInputDataFolder(this, this, QStringLiteral("Input Data"));
+    m_packageFolder = new XPackageFolder(this, m_inputFolder, QStringLiteral("Packages"));
+    m_visualizationFolder = new XVisualizationFolder(this, this, QStringLiteral("Visualization"));
     m_parameterContourFolder =
-        new XModflowModelChildItem(this, m_visualizationFolder, QStringLiteral("Input Parameter Contours"));
-    m_contourFolder = new XModflowModelChildItem(this, m_visualizationFolder, QStringLiteral("Result Contours"));
-    m_flowVectorFolder = new XModflowModelChildItem(this, m_visualizationFolder, QStringLiteral("Flow Vectors"));
-    m_flowPathFolder = new XModflowModelChildItem(this, m_visualizationFolder, QStringLiteral("MODPATH"));
+        new XParameterContourFolder(this, m_visualizationFolder, QStringLiteral("Input Parameter Contours"));
+    m_contourFolder = new XContourFolder(this, m_visualizationFolder, QStringLiteral("Result Contours"));
+    m_flowVectorFolder = new XFlowVectorFolder(this, m_visualizationFolder, QStringLiteral("Flow Vectors"));
+    m_flowPathFolder = new XFlowPathFolder(this, m_visualizationFolder, QStringLiteral("MODPATH"));
+    for (XItem* folder : childFolders())
+        folder->m_bIsFolder = true;
     if (!switchOn)
         return;
     for (XItem* folder : {static_cast<XItem*>(m_inputFolder), static_cast<XItem*>(m_packageFolder),
@@ -125,8 +135,14 @@ XModflowItem::~XModflowItem()
 {
     m_bDestroying = true;
     m_editRefreshTimer.stop();
+    if (m_showDataTimerId != 0)
+        killTimer(m_showDataTimerId);
     if (m_model && m_temporaryEditObject && m_model->editingData != m_temporaryEditObject)
         m_temporaryEditObject = nullptr;
+    // The model deletes its packages: their items must not delete them a second time.
+    for (const QPointer<XItem>& item : qAsConst(m_packageItems))
+        if (auto* packageItem = qobject_cast<XModflowPackageItem*>(item.data()))
+            packageItem->releasePackage();
     delete m_model;
     m_model = nullptr;
     m_pData = nullptr;
@@ -150,13 +166,16 @@ QList<ZItemLink*> XModflowItem::subtreeLinks() const
     return links;
 }
 
+QList<XItem*> XModflowItem::childFolders() const
+{
+    return {m_inputFolder,          m_packageFolder,  m_visualizationFolder, m_parameterContourFolder,
+            m_flowPathFolder, m_contourFolder, m_flowVectorFolder};
+}
+
 XItem* XModflowItem::childFolder(const QString& key) const
 {
-    const QList<XItem*> folders = {m_inputFolder,          m_packageFolder, m_visualizationFolder,
-                                   m_parameterContourFolder, m_flowPathFolder, m_contourFolder,
-                                   m_flowVectorFolder};
     const int index = folderKeys().indexOf(key);
-    return index < 0 ? nullptr : folders[index];
+    return index < 0 ? nullptr : childFolders()[index];
 }
 
 QList<XItem*> XModflowItem::subtreeItems() const
@@ -184,11 +203,32 @@ QStringList XModflowItem::siblingModelIds() const
     return ids;
 }
 
-void XModflowItem::RestoreChildItem(const QString&, const QString&)
+void XModflowItem::LoadChildItem(const QString& typeKey, const QString& key)
 {
-    // The grid, observation, package and map items join here with their own subsystems; until
-    // then a stored child object has no item to show it and stays in the project file only
-    // until the next save.
+    const std::optional<ModelChildItemRow> row = modelChildItemRow(typeKey);
+    if (!row)
+        return;
+    const ModelChildItemFactory& create = modelChildItemFactory(row->kind);
+    XItem* parent = childFolder(row->folderKey);
+    if (!create || !parent)
+        return;
+    ModelChildItemRequest request;
+    request.modelItem = this;
+    request.parent = parent;
+    request.key = key;
+    request.typeKey = typeKey;
+    request.caption = row->caption;
+    request.dataType = XEnum::modelDataTypeFromKey(typeKey);
+    request.ownerType = row->ownerType;
+    XItem* item = create(request);
+    if (!item)
+        return;
+    if (row->dropWithoutData && !item->getData()) {
+        delete item;
+        return;
+    }
+    if (row->kind == ModelChildItemKind::Package)
+        SetPackageItem(request.dataType, item);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -359,8 +399,11 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
 {
     if (!object)
         return true;
+    const bool announceFinish = m_editFinishedIds.contains(object);
+    const int finishedId = m_editFinishedIds.value(object);
     if (!object->FinishEdit(askToSave))
         return false;
+    m_editFinishedIds.remove(object);
     if (object->m_qsObjectType == modelDataTypeName(XEnum::MDT_Grid)) {
         if (ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr) {
             dis->UpdateEdgeCoordinates();
@@ -386,7 +429,25 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
     processEventsWithoutInput();
     if (gAppData)
         gAppData->render();
+    if (announceFinish)
+        emit EditFinished(finishedId);
     return true;
+}
+
+void XModflowItem::RequestShowData()
+{
+    if (m_showDataTimerId != 0)
+        killTimer(m_showDataTimerId);
+    m_showDataTimerId = startTimer(120);
+}
+
+void XModflowItem::timerEvent(QTimerEvent* event)
+{
+    if (!event || event->timerId() != m_showDataTimerId || m_showDataTimerId == 0)
+        return;
+    killTimer(m_showDataTimerId);
+    m_showDataTimerId = 0;
+    ShowData(-1);
 }
 
 void XModflowItem::updateTimer_slot()

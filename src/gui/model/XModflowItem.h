@@ -2,6 +2,7 @@
 
 #include "tree/XItem.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -49,19 +50,35 @@ public:
     // Keys of the seven child folders in the model's document, in written order, and the folder
     // of a key (null when the item has none).
     XItem* childFolder(const QString& key) const;
+    // The seven child folders in the order of the keys.
+    QList<XItem*> childFolders() const;
     // Every tree item below this one, in tree order (pre-order).
     QList<XItem*> subtreeItems() const;
     // The ids of the other models of the folder.
     QStringList siblingModelIds() const override;
     // Called by the model object's constructor: the item's data object becomes the model.
     void adoptModel(ZModflowData* model) override;
-    // Creates the tree item of a stored child object of the model (type key and object key);
-    // kinds of child items not built yet are passed over.
-    void RestoreChildItem(const QString& typeKey, const QString& key) override;
+    void RestoreChildItem(const QString& typeKey, const QString& key) override { LoadChildItem(typeKey, key); }
     ZItemLink* itemLink() override { return this; }
     QList<ZItemLink*> subtreeLinks() const override;
     ZItemLink* childFolderLink(const QString& key) const override { return childFolder(key); }
-    void LoadChildItem(const QString& typeKey, const QString& key) { RestoreChildItem(typeKey, key); }
+    // Creates the tree item of a stored child object of the model (type key and object key) in
+    // its folder, through the factory registered for its kind; a kind without a factory, or a
+    // type key that names no child item, creates nothing.
+    void LoadChildItem(const QString& typeKey, const QString& key);
+
+    // Asks that the end of the object's editing be announced with EditFinished and the id (the
+    // maps of the edited data redraw then); kept until that editing ends.
+    void AnnounceEditFinish(const ZObjectData* object, int id) { m_editFinishedIds.insert(object, id); }
+
+    // The tree item of the model's package of a data type (null when there is none).
+    XItem* GetPackageItem(int dataType) const { return m_packageItems.value(dataType); }
+    void SetPackageItem(int dataType, XItem* item) { m_packageItems.insert(dataType, item); }
+
+    // Shows the current cell's data once the grid cursor has rested for 120 ms: every call
+    // restarts the wait.
+    void RequestShowData();
+    bool isShowDataPending() const { return m_showDataTimerId != 0; }
 
     // Puts a package (or a cell array) of the model into data editing: it becomes the model's
     // edited object, the main window enters the data-edit mode, the package starts its edit and
@@ -95,6 +112,9 @@ public slots:
     void setPolygonMode();
     void updateTimer_slot();
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 signals:
     void WriteInputFileStart(ZModflowPackage* package);
     void WriteInputFileEnd(ZModflowPackage* package);
@@ -122,5 +142,8 @@ private:
     XModflowModelChildItem* m_flowVectorFolder = nullptr;
     XModflowModelChildItem* m_flowPathFolder = nullptr;
     QTimer m_editRefreshTimer;
+    int m_showDataTimerId = 0;
     ZObjectData* m_temporaryEditObject = nullptr;
+    QHash<int, QPointer<XItem>> m_packageItems;
+    QHash<const ZObjectData*, int> m_editFinishedIds;
 };

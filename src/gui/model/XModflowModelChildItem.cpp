@@ -1,6 +1,14 @@
 #include "model/XModflowModelChildItem.h"
 
 #include "model/XModflowItem.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/UserInteraction.h"
+#include "menus/ToolMenu.h"
+#include "tree/XObjectList.h"
+
+#include <QIcon>
+#include <QMenu>
 
 XModflowModelChildItem::XModflowModelChildItem(XModflowItem* modelItem, XItem* parent, const QString& caption)
     : XItem(parent, caption), m_modelItem(modelItem)
@@ -16,6 +24,70 @@ ZModflowData* XModflowModelChildItem::model() const
 
 void XModflowModelChildItem::showSettings()
 {
-    if (m_modelItem)
-        m_modelItem->showSettings();
+    dropHighlight(true);
+    if (isVisibleInTree() && m_modelItem) {
+        m_modelItem->showOwnTables();
+    } else {
+        showDefaultTables();
+    }
+    if (ToolMenu* tools = ToolMenu::instance())
+        tools->disableModpathTool();
+}
+
+// Sub-folders are emptied and kept; every other child goes with its stored record.
+void XModflowModelChildItem::removeAllChildren()
+{
+    if (childCount() == 0)
+        return;
+    WaitScope wait;
+    if (gAppData)
+        gAppData->modified = true;
+    for (XItem* child = XItem::fromTreeItem(QTreeWidgetItem::child(0)); child;) {
+        XItem* next = nextSibling(child);
+        if (child->m_bIsFolder) {
+            child->removeAllChildren();
+        } else {
+            child->hideObject(true);
+            child->removeDataFromDatabase();
+            delete child;
+        }
+        child = next;
+    }
+    UpdateOnMapLegend();
+}
+
+void XModflowModelChildItem::showContextMenu()
+{
+    QMenu menu(treeWidget());
+    menu.addAction(QIcon(":/images/add.png"), "Add...", this, &XItem::AddXItem);
+    if (childCount() > 0) {
+        menu.addSeparator();
+        menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
+        menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
+        if (!gAppData || !gAppData->busy) {
+            menu.addSeparator();
+            menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
+        }
+    }
+    XObjectList::execMenu(menu);
+}
+
+bool XModflowModelChildItem::acceptNewItem(XItem* item)
+{
+    if (!item)
+        return false;
+    if (!item->m_bCreated) {
+        delete item;
+        return false;
+    }
+    setOnUpwards(true);
+    setOn(true);
+    setExpanded(true);
+    if (auto* tree = qobject_cast<XObjectList*>(treeWidget())) {
+        tree->setCurrentItem(item);
+        tree->ClickedItem(item, 0);
+    }
+    if (item->getData())
+        item->m_objectId = item->getData()->m_id;
+    return true;
 }

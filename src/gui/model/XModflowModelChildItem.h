@@ -6,8 +6,9 @@ class XModflowItem;
 class ZModflowData;
 
 // One of the fixed folders under a model item ("Input Data", "Packages", "Visualization" and
-// the four visualization folders). It knows its model item and model, and shows the model's
-// tables while it is current.
+// the four visualization folders). It knows its model item and model, shows the model's tables
+// while it is current, empties itself without touching its sub-folders and offers the menu of
+// the folders that add items.
 class XModflowModelChildItem : public XItem
 {
     Q_OBJECT
@@ -16,10 +17,17 @@ public:
     XModflowModelChildItem(XModflowItem* modelItem, XItem* parent, const QString& caption);
 
     QString getClassName() const override { return QStringLiteral("XModflowModelChildItem"); }
+    void removeAllChildren() override;
+    void showContextMenu() override;
     void showSettings() override;
 
     XModflowItem* modelItem() const { return m_modelItem; }
     ZModflowData* model() const;
+
+protected:
+    // A newly added last child: when complete, the folder opens on it and shows its tables;
+    // an incomplete one is deleted at once. False when it was deleted.
+    bool acceptNewItem(XItem* item);
 
 private:
     XModflowItem* m_modelItem;

@@ -1,0 +1,149 @@
+#include "model/XModflowPackageItem.h"
+
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "common/UserInteraction.h"
+#include "tree/XObjectList.h"
+
+#include <QIcon>
+#include <QMenu>
+
+XModflowPackageItem::XModflowPackageItem(XModflowItem* modelItem, XItem* parent, const QString& caption)
+    : XItem(parent, caption), m_modelItem(modelItem), m_model(modelItem ? modelItem->model() : nullptr)
+{
+}
+
+XModflowPackageItem::~XModflowPackageItem()
+{
+    m_bDestroying = true;
+    if (ZModflowPackage* owned = package()) {
+        owned->m_pItem = nullptr;
+        m_pData = nullptr;
+        delete owned;
+    }
+    deleteTables();
+}
+
+ZModflowPackage* XModflowPackageItem::package() const
+{
+    return dynamic_cast<ZModflowPackage*>(m_pData);
+}
+
+void XModflowPackageItem::adoptPackage(ZModflowPackage* package)
+{
+    m_pData = package;
+    if (!package)
+        return;
+    package->m_pItem = this;
+    setFlags(flags() | Qt::ItemIsUserCheckable);
+    setCheckState(0, package->Active ? Qt::Checked : Qt::Unchecked);
+    setDisabled(!package->Active);
+    if (m_modelItem)
+        m_modelItem->SetPackageItem(package->m_Type, this);
+    m_bCreated = true;
+}
+
+void XModflowPackageItem::releasePackage()
+{
+    m_pData = nullptr;
+}
+
+bool XModflowPackageItem::isInEdit() const
+{
+    return m_model && m_pData && m_model->editingData == m_pData;
+}
+
+bool XModflowPackageItem::isRemovable() const
+{
+    return m_pData && m_pData->m_bRemovable;
+}
+
+void XModflowPackageItem::updateGageActivity()
+{
+    ZModflowPackage* gage = m_model ? m_model->GetGagePackage() : nullptr;
+    if (!gage)
+        return;
+    const ZModflowPackage* sfr = m_model->GetSFR2Package();
+    const ZModflowPackage* lak = m_model->GetLAKPackage();
+    gage->Active = (sfr && sfr->Active) || (lak && lak->Active);
+}
+
+void XModflowPackageItem::applyActive(bool active)
+{
+    ZModflowPackage* own = package();
+    own->Active = active;
+    if (own->m_Type == XEnum::MDT_MNW2 && m_model)
+        if (ZModflowPackage* companion = m_model->GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
+            companion->Active = active;
+    if (gAppData && gAppData->mainWindow)
+        gAppData->mainWindow->updateModelMenus(m_modelItem);
+    if (m_model)
+        m_model->MarkPackagesModified(own->m_Type);
+    setCheckState(0, active ? Qt::Checked : Qt::Unchecked);
+    setDisabled(!active);
+    updateObject(false);
+    updateGageActivity();
+}
+
+void XModflowPackageItem::activatePackage()
+{
+    if (!package() || isInEdit())
+        return;
+    if (!UserInteraction::askYesNo(QStringLiteral("Activate the selected package?")))
+        return;
+    applyActive(true);
+}
+
+void XModflowPackageItem::deactivatePackage()
+{
+    if (!package() || isInEdit() || !isRemovable())
+        return;
+    if (!UserInteraction::askYesNo(QStringLiteral("Deactivate the selected package?")))
+        return;
+    applyActive(false);
+}
+
+void XModflowPackageItem::removePackage()
+{
+    ZModflowPackage* own = package();
+    if (!own || isInEdit() || !isRemovable())
+        return;
+    if (!UserInteraction::askYesNo(QStringLiteral("Proceed to remove the selected package and delete its data?")))
+        return;
+    if (m_model)
+        m_model->MarkPackagesModified(own->m_Type);
+    own->clearData();
+    if (gAppData && gAppData->mainWindow)
+        gAppData->mainWindow->updateModelMenus(m_modelItem);
+    hideObject(true);
+    if (gAppData && gAppData->highlightOwner == static_cast<QObject*>(this))
+        dropHighlight(true);
+    removeDataFromDatabase();
+    delete this;
+}
+
+void XModflowPackageItem::showContextMenu()
+{
+    QMenu menu(treeWidget());
+    if (isRemovable() && !isInEdit()) {
+        if (isDisabled()) {
+            menu.addAction(QIcon(":/images/activate.png"), "Activate Package", this,
+                           &XModflowPackageItem::activatePackage)
+                ->setToolTip("Activate this package.");
+        } else {
+            menu.addAction(QIcon(":/images/deactivate.png"), "Deactivate Package", this,
+                           &XModflowPackageItem::deactivatePackage)
+                ->setToolTip("Deactivate this package.");
+        }
+        menu.addAction(QIcon(":/images/remove.png"), "Remove Package", this, &XModflowPackageItem::removePackage)
+            ->setToolTip("Remove this package and erase its data.");
+        menu.addSeparator();
+    }
+    menu.setToolTipsVisible(true);
+    XObjectList::execMenu(menu);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tree/XItem.h"
+
+class XModflowItem;
+class ZModflowData;
+class ZModflowPackage;
+
+// The tree item of one package of a model, under the model's "Packages" folder. It owns the
+// package (and through it the package's display) and its setting table, and offers the package
+// commands of the tree: activate, deactivate and remove. The item of each package type derives
+// from it and sets up its package, caption and table.
+class XModflowPackageItem : public XItem
+{
+    Q_OBJECT
+
+public:
+    XModflowPackageItem(XModflowItem* modelItem, XItem* parent, const QString& caption);
+    ~XModflowPackageItem() override;
+
+    QString getClassName() const override { return QStringLiteral("XModflowPackageItem"); }
+    void showContextMenu() override;
+
+    // Links the package and the item both ways, makes the row follow the package's active flag
+    // and registers the item with its model item.
+    void adoptPackage(ZModflowPackage* package);
+    // The package goes with its model: the item no longer owns it.
+    void releasePackage();
+    ZModflowPackage* package() const;
+    XModflowItem* modelItem() const { return m_modelItem; }
+
+protected slots:
+    void activatePackage();
+    void deactivatePackage();
+    void removePackage();
+
+private:
+    bool isInEdit() const;
+    bool isRemovable() const;
+    // Switches the package (and MNW2's companion MNWI) on or off and refreshes what follows it.
+    void applyActive(bool active);
+    void updateGageActivity();
+
+    XModflowItem* m_modelItem;
+    ZModflowData* m_model;
+};

@@ -1,0 +1,16 @@
+#include "model/XPackageFolder.h"
+
+#include "tree/XObjectList.h"
+
+#include <QIcon>
+#include <QMenu>
+
+void XPackageFolder::showContextMenu()
+{
+    QMenu menu(treeWidget());
+    if (childCount() > 0) {
+        menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
+        menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
+    }
+    XObjectList::execMenu(menu);
+}

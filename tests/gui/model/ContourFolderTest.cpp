@@ -1,0 +1,207 @@
+#include "MainWindowProject.h"
+#include "StandInChildItems.h"
+#include "core/model/LeastPackage.h"
+#include "core/model/ModelTestProject.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "common/SelectItemDialog.h"
+#include "model/XContourFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ContourPackageKind = ZModflowData::PackageKind;
+
+// Answers the "Select Data" choice: records its entries ("-" for a separator line) and takes
+// the entry of the given text, or cancels when there is none.
+class ChoiceAnswer
+{
+public:
+    explicit ChoiceAnswer(QString choose) : m_choose(std::move(choose))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<SelectItemDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            entries.clear();
+            QComboBox* box = dialog->cbDataType;
+            for (int i = 0; i < box->count(); ++i)
+                entries << (box->itemData(i, Qt::AccessibleDescriptionRole).toString() == "separator"
+                                ? QStringLiteral("-")
+                                : box->itemText(i));
+            const int index = box->findText(m_choose);
+            if (index < 0) {
+                dialog->reject();
+                return;
+            }
+            box->setCurrentIndex(index);
+            dialog->pbOK->click();
+        });
+        m_timer.start(20);
+    }
+    QString title;
+    QStringList entries;
+
+private:
+    QString m_choose;
+    QTimer m_timer;
+};
+
+class ContourFolderTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        modelItem = models()->AddNewModel(uniformGrid(10, 3, 1, 2));
+        ASSERT_NE(modelItem, nullptr);
+        model = modelItem->model();
+        folder = dynamic_cast<XContourFolder*>(modelItem->childFolder("ContourFolder"));
+        ASSERT_NE(folder, nullptr);
+        for (auto& period : model->discretization->periods)
+            period.isSteady = true;
+    }
+    void TearDown() override
+    {
+        XContourFolder::setResultOutputSource({});
+        MainWindowProject::TearDown();
+    }
+    QStringList captions()
+    {
+        folder->buildResultKindList();
+        QStringList texts;
+        for (const auto& kind : folder->resultKinds())
+            texts << kind.caption;
+        return texts;
+    }
+
+    XModflowItem* modelItem = nullptr;
+    ZModflowData* model = nullptr;
+    XContourFolder* folder = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ContourFolderTest, OfferedKindsFollowPackagesAndPeriods)
+{
+    ChoiceAnswer cancel("");
+    folder->AddXItem();
+    EXPECT_EQ(cancel.title, "Select Data");
+    const QStringList plain{"Hydraulic Head", "Drawdown", "Concentration", "-",
+                            "Constant Head (Cell-by-Cell Flow)", "Flow Right Face (Cell-by-Cell Flow)",
+                            "Flow Front Face (Cell-by-Cell Flow)", "Flow Lower Face (Cell-by-Cell Flow)",
+                            "Horizontal Flux (Based on Cell-by-Cell Flow)", "Verical Flux (Based on Cell-by-Cell Flow)",
+                            "Flux (Based on Cell-by-Cell Flow)"};
+    EXPECT_EQ(cancel.entries, plain) << "all steady: no storage; one separator after Concentration";
+    EXPECT_EQ(folder->childCount(), 0);
+
+    model->discretization->periods[1].isSteady = false;
+    auto* drains = new LeastPackage(model, ContourPackageKind::DRN, "Drain");
+    auto* sub = new LeastPackage(model, ContourPackageKind::SUB, "Subsidence");
+    auto* swi = new LeastPackage(model, ContourPackageKind::SWI2, "Seawater");
+    new LeastPackage(model, ContourPackageKind::IBS, "Interbed");
+    XContourFolder::setResultOutputSource([](const ZModflowData&) {
+        XContourFolder::ResultOutputOptions options;
+        options.ibsCompaction = true;
+        options.zetaSurfaces = 12;
+        return options;
+    });
+    QStringList texts = captions();
+    EXPECT_EQ(texts.mid(3, 3), (QStringList{"Storage (Cell-by-Cell Flow)", "Constant Head (Cell-by-Cell Flow)",
+                                            "Drain (Cell-by-Cell Flow)"}));
+    const int subSeparator = texts.indexOf("Flux (Based on Cell-by-Cell Flow)") + 1;
+    EXPECT_EQ(folder->separatorPositions(), (QList<int>{3, subSeparator, subSeparator, subSeparator + 1}))
+        << "SUB without outputs keeps its separator, directly followed by the IBS one";
+    EXPECT_EQ(texts.at(subSeparator), "Compaction (IBS)");
+    EXPECT_EQ(texts.mid(subSeparator + 1, 4),
+              (QStringList{"Constant Head Flow Correction (Seawater Intrusion)",
+                           "Flow Right Face Correction (Seawater Intrusion)",
+                           "Flow Front Face Correction (Seawater Intrusion)",
+                           "Flow Lower Face Correction (Seawater Intrusion)"}));
+    EXPECT_EQ(texts.last(), "Zeta Surface 12 (Seawater Intrusion)");
+    EXPECT_EQ(folder->resultKinds().last().id, 112);
+
+    drains->Active = false;
+    sub->Active = false;
+    swi->Active = false;
+    texts = captions();
+    EXPECT_FALSE(texts.contains("Drain (Cell-by-Cell Flow)"));
+    EXPECT_EQ(folder->separatorPositions(), (QList<int>{3, texts.indexOf("Compaction (IBS)")}));
+}
+
+TEST_F(ContourFolderTest, FlowMapsNeedTheirTermInTheBudgetFile)
+{
+    StandInChildKinds standIns;
+    testsupport::RecordingInteraction interaction;
+    {
+        ChoiceAnswer answer("Constant Head (Cell-by-Cell Flow)");
+        folder->AddXItem();  // no budget file at all
+    }
+    const QString message =
+        "Could not create contours.\nThe flow result file does not exist or does not contain valid data.\n\n";
+    EXPECT_EQ(interaction.messages, QStringList{message});
+
+    const QString flowFile = model->GetModelFolder(true) + "/modflow.flow";
+    ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/fhb/fhb.cbc", flowFile));
+    interaction.messages.clear();
+    {
+        ChoiceAnswer answer("Constant Head (Cell-by-Cell Flow)");
+        folder->AddXItem();
+    }
+    EXPECT_EQ(interaction.messages, QStringList{message}) << "fhb.cbc has no constant-head records";
+    EXPECT_EQ(folder->childCount(), 0);
+    EXPECT_TRUE(standIns.requests.isEmpty());
+
+    // A model of the grid of mnw1, whose budget file holds drain records.
+    XModflowItem* wells = models()->AddNewModel(uniformGrid(14, 21, 2, 5));
+    ASSERT_NE(wells, nullptr);
+    new LeastPackage(wells->model(), ContourPackageKind::DRN, "Drain");
+    ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/mnw1/mnw1.cbc",
+                            wells->model()->GetModelFolder(true) + "/modflow.flow"));
+    auto* drainFolder = dynamic_cast<XContourFolder*>(wells->childFolder("ContourFolder"));
+    ASSERT_NE(drainFolder, nullptr);
+    interaction.messages.clear();
+    {
+        ChoiceAnswer answer("Drain (Cell-by-Cell Flow)");
+        drainFolder->AddXItem();
+    }
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join("|").toStdString();
+    ASSERT_EQ(standIns.requests.size(), 1);
+    EXPECT_EQ(standIns.requests[0].caption, "Drain [L/T]");
+    EXPECT_EQ(standIns.requests[0].resultLabel, "          DRAINS");
+    EXPECT_EQ(standIns.requests[0].title, "Drain [L/T] (Cell-by-Cell Flow)");
+    EXPECT_EQ(standIns.requests[0].typeKey, "MDT_DrainFlowContour");
+    ASSERT_EQ(drainFolder->childCount(), 1);
+    EXPECT_TRUE(drainFolder->isOn());
+    EXPECT_TRUE(drainFolder->isExpanded());
+}
+
+TEST_F(ContourFolderTest, ZetaSurfacesAreLabelledWithTwoDigitFields)
+{
+    StandInChildKinds standIns;
+    new LeastPackage(model, ContourPackageKind::SWI2, "Seawater");
+    XContourFolder::setResultOutputSource([](const ZModflowData&) {
+        XContourFolder::ResultOutputOptions options;
+        options.zetaSurfaces = 12;
+        return options;
+    });
+    for (const char* choice : {"Zeta Surface 1 (Seawater Intrusion)", "Zeta Surface 12 (Seawater Intrusion)"}) {
+        ChoiceAnswer answer(choice);
+        folder->AddXItem();
+    }
+    ASSERT_EQ(standIns.requests.size(), 2);
+    EXPECT_EQ(standIns.requests[0].resultLabel, "      ZETASRF  1");
+    EXPECT_EQ(standIns.requests[1].resultLabel, "      ZETASRF 12");
+    EXPECT_EQ(standIns.requests[1].caption, "ZETASRF 12 [L]");
+    EXPECT_EQ(standIns.kinds[0], ModelChildItemKind::SWI2Map);
+}
