@@ -8,6 +8,14 @@
 #include <QList>
 #include <QString>
 
+// The data object of a stand-in item: it has nothing of its own to store, and says so.
+class StandInChildData : public ZObjectData
+{
+public:
+    using ZObjectData::ZObjectData;
+    bool writeXML() override { return true; }
+};
+
 // A child item of a model of a kind whose class is not at hand: it shows one data object of the
 // type key (with the key as its id), or none.
 class StandInChildItem : public XItem
@@ -17,7 +25,7 @@ public:
         : XItem(parent, typeKey)
     {
         if (withData) {
-            auto* data = new ZObjectData(this);
+            auto* data = new StandInChildData(this);
             data->m_qsObjectType = typeKey;
             if (!key.isEmpty())
                 data->m_id = key;
