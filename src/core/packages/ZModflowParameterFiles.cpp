@@ -257,17 +257,22 @@ QMap<QString, double> importPvalFile(ZModflowData&, const QString& fileName, QTe
     return values;
 }
 
-bool importZoneFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log)
+namespace {
+
+using ArrayFileReader = bool (*)(ZModflowData&, QTextStream&, int, QTextStream*);
+
+// Reads a zone or multiplier file with its reader, logging the file and the outcome.
+bool importArrayFile(ZModflowData& model, const QString& title, const QString& fileName, int unit,
+                     QTextStream* log, ArrayFileReader readArrays)
 {
-    logParameterFile(log, QStringLiteral("Import Zone File ") + fileName + QStringLiteral("\r\n"));
+    logParameterFile(log, title + fileName + QStringLiteral("\r\n"));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     try {
         QTextStream in(&file);
-        if (!readZoneArrays(model, in, unit, log))
+        if (!readArrays(model, in, unit, log))
             return false;
-        file.close();
         logParameterFile(log, QStringLiteral("....imported successfully.\r\n"));
         return true;
     } catch (...) {
@@ -276,23 +281,17 @@ bool importZoneFile(ZModflowData& model, const QString& fileName, int unit, QTex
     return false;
 }
 
+}  // namespace
+
+bool importZoneFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log)
+{
+    return importArrayFile(model, QStringLiteral("Import Zone File "), fileName, unit, log, readZoneArrays);
+}
+
 bool importMultFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log)
 {
-    logParameterFile(log, QStringLiteral("Import Multiplier File ") + fileName + QStringLiteral("\r\n"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    try {
-        QTextStream in(&file);
-        const bool result = readMultiplierArrays(model, in, unit, log);
-        file.close();
-        if (result)
-            logParameterFile(log, QStringLiteral("....imported successfully.\r\n"));
-        return result;
-    } catch (...) {
-        logParameterFileException(log);
-    }
-    return false;
+    return importArrayFile(model, QStringLiteral("Import Multiplier File "), fileName, unit, log,
+                           readMultiplierArrays);
 }
 
 QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, const QString& type,

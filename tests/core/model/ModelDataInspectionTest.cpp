@@ -1,3 +1,4 @@
+#include "core/model/QuietModelTreeLink.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
@@ -50,18 +51,10 @@ public:
 // The model's tree item as the inspection sees it: it records the packages whose checks start
 // (by display name, the discretization as "DIS", once per package), the end notices and the logs
 // it is asked to show, and it may act like a person pressing Esc while a package is checked.
-class InspectionModelItem : public ZModelTreeLink
+class InspectionModelItem : public QuietModelTreeLink
 {
 public:
     explicit InspectionModelItem(const ZModflowPackage* dis) : m_dis(dis) {}
-    ZItemLink* itemLink() override { return nullptr; }
-    QStringList siblingModelIds() const override { return {}; }
-    void adoptModel(ZModflowData*) override {}
-    QList<ZItemLink*> subtreeLinks() const override { return {}; }
-    ZItemLink* childFolderLink(const QString&) const override { return nullptr; }
-    void RestoreChildItem(const QString&, const QString&) override {}
-    void EmitCellDataChanged(const QString&) override {}
-    void EmitWriteInputFileStart(ZModflowPackage*) override {}
     void EmitCheckModelDataStart(ZModflowPackage* package) override
     {
         const QString name = package == m_dis ? QStringLiteral("DIS") : package->m_qsDisplayName;

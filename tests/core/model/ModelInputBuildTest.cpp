@@ -1,3 +1,4 @@
+#include "core/model/QuietModelTreeLink.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
@@ -76,16 +77,9 @@ const KindLine kKinds[] = {
 };
 
 // The tree item of the model: it sees the build's steps and may press Esc while one is shown.
-class BuildWatcher : public ZModelTreeLink
+class BuildWatcher : public QuietModelTreeLink
 {
 public:
-    ZItemLink* itemLink() override { return nullptr; }
-    QStringList siblingModelIds() const override { return {}; }
-    void adoptModel(ZModflowData*) override {}
-    QList<ZItemLink*> subtreeLinks() const override { return {}; }
-    ZItemLink* childFolderLink(const QString&) const override { return nullptr; }
-    void RestoreChildItem(const QString&, const QString&) override {}
-    void EmitCellDataChanged(const QString&) override {}
     void EmitWriteInputFileStart(ZModflowPackage* package) override
     {
         if (!started.contains(package))
@@ -93,7 +87,6 @@ public:
         if (onStart)
             onStart(started.size());
     }
-    void EmitCheckModelDataStart(ZModflowPackage*) override {}
     void EmitWriteInputFileEnd(ZModflowPackage* package) override { ended << package; }
 
     QList<ZModflowPackage*> started;
