@@ -139,28 +139,11 @@ bool runImportStep(QTextStream* log, Read read)
     return false;
 }
 
-// Restores the current folder when it goes.
-class CurrentFolderScope
-{
-public:
-    explicit CurrentFolderScope(const QString& folder) : m_previous(QDir::currentPath())
-    {
-        QDir::setCurrent(folder);
-    }
-    ~CurrentFolderScope() { QDir::setCurrent(m_previous); }
-    CurrentFolderScope(const CurrentFolderScope&) = delete;
-    CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
-
-private:
-    QString m_previous;
-};
-
 }  // namespace
 
 bool ZModflowData::ValidateNameFile(const QString& nameFile)
 {
     importFolder = QFileInfo(nameFile).absolutePath();
-    CurrentFolderScope inImportFolder(importFolder);
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
@@ -174,7 +157,7 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
             UserInteraction::error(QStringLiteral("An invalid entry was found in the Name File: \n") + fields.line);
             return false;
         }
-        QString path = locateListedFile(QDir::currentPath(), fields.fileName);
+        QString path = locateListedFile(importFolder, fields.fileName);
         if (path.isEmpty())
             path = locateListedFile(importFolder, QFileInfo(fields.fileName).fileName());
         if (!isValidationOutputType(fields.type) && path.isEmpty()) {
@@ -286,11 +269,8 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
     importNameFile = nameFile;
     importFolder = QFileInfo(nameFile).absolutePath();
     const QString defaultDis = importFolder + QStringLiteral("/discret.dat");
-    {
-        CurrentFolderScope inImportFolder(importFolder);
-        if (!ReadNameFile(nameFile, log))
-            return false;
-    }
+    if (!ReadNameFile(nameFile, log))
+        return false;
     WaitScope wait;
 
     if (GetInputFileByType(QStringLiteral("bas6")))
