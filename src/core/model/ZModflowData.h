@@ -201,6 +201,11 @@ public:
     // under UPW) and its WETDRY value is not 0.
     bool IsWettableCell(int index3D) const;
 
+    // The flows out of the stream locations of a file the person picks, per time step of the
+    // SFR listing "modflow.sfr2.list" in the model folder, into a CSV file the person names.
+    // cancelled(line, lines) is asked before each listing line; true stops (and gives false).
+    bool ExtractFlowData(const std::function<bool(int, int)>& cancelled = {});
+
     // Values per line of written arrays from wrapOption: 1 → 10, 2 → 20, 3 → 50, 4 → 100, else 0 (no wrapping).
     int GetValuesPerLine() const;
 
