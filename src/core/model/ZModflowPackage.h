@@ -325,6 +325,11 @@ public:
     virtual void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value,
                             double minimum, double maximum, int layer, int period, int species, bool allLayers,
                             bool allPeriods);
+    // The display cells of the current layer as polygons with "ID", "Layer", "Row" and "Column"
+    // into a shapefile the person names.
+    virtual void ExportToShapefile();
+    // The same into the named file; false when it cannot be written.
+    bool ExportCellsToShapefile(const QString& fileName);
     // Cells ModifyData selected in its last call (1) and left alone (0).
     QList<int> lastModifiedMarks;
     // The loaded array (mode 0) or every layer (mode 1) combined with a stored source array.

@@ -4,6 +4,7 @@
 #include <QByteArrayList>
 
 #include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,6 +220,70 @@ TEST(ArrayExport, UnwritableFileIsReportedAndUnknownFormatFails)
     ASSERT_EQ(project.messages.size(), 1);
     EXPECT_EQ(project.messages.first(), "Could not open the selected file for writing.\n");
     EXPECT_FALSE(project.package->ExportData(project.path("x.txt"), 42, "k", {}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CellShapefile, CellsOfTheCurrentLayerReadBackInOgr)
+{
+    ExchangeProject project(3, 2, 2);
+    project.model->currentLayer = 1;
+    auto cellAt = [](int layer, int row, int column) {
+        ModflowCell cell;
+        cell.Layer = layer;
+        cell.Row = row;
+        cell.Column = column;
+        return cell;
+    };
+    project.package->displayCells = {cellAt(0, 0, 0), cellAt(1, 1, 2), cellAt(1, 0, 1)};
+    const QString file = project.path("cells.shp");
+    ASSERT_TRUE(project.package->ExportCellsToShapefile(file));
+    EXPECT_FALSE(QFile::exists(project.path("cells.prj")));  // a Cartesian project has no projection
+
+    GDALAllRegister();
+    GDALDataset* dataset =
+        static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    ASSERT_NE(dataset, nullptr);
+    OGRLayer* layer = dataset->GetLayer(0);
+    ASSERT_NE(layer, nullptr);
+    OGRFeatureDefn* definition = layer->GetLayerDefn();
+    ASSERT_EQ(definition->GetFieldCount(), 4);
+    const char* names[] = {"ID", "Layer", "Row", "Column"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_STREQ(definition->GetFieldDefn(i)->GetNameRef(), names[i]);
+    ASSERT_EQ(layer->GetFeatureCount(), 2);
+    layer->ResetReading();
+    OGRFeature* first = layer->GetNextFeature();
+    EXPECT_EQ(first->GetFieldAsInteger("ID"), 2);
+    EXPECT_EQ(first->GetFieldAsInteger("Layer"), 2);
+    EXPECT_EQ(first->GetFieldAsInteger("Row"), 2);
+    EXPECT_EQ(first->GetFieldAsInteger("Column"), 3);
+    OGREnvelope envelope;
+    first->GetGeometryRef()->getEnvelope(&envelope);
+    EXPECT_DOUBLE_EQ(envelope.MinX, 20.0);
+    EXPECT_DOUBLE_EQ(envelope.MaxX, 30.0);
+    EXPECT_DOUBLE_EQ(envelope.MinY, 0.0);
+    EXPECT_DOUBLE_EQ(envelope.MaxY, 10.0);
+    OGRFeature::DestroyFeature(first);
+    GDALClose(dataset);
+}
+
+TEST(ArrayExportProjection, GeographicRasterGetsAWorldMercatorProjectionUnlessOneIsThere)
+{
+    ExchangeProject project(3, 2, 1);
+    project.coordinateSystem = 0;
+    project.package->currentValues = sequence(6);
+    const QList<double> options = {3, 2, 1, 0, 30, 0, 20, 0, 0};
+    ASSERT_TRUE(project.package->ExportData(project.path("map.asc"), ArrayExchange::AsciiRaster, "MDT_HK", options));
+    const QByteArray prj = testsupport::readWholeFile(project.path("map.prj"));
+    OGRSpatialReference reference;
+    ASSERT_EQ(reference.importFromWkt(prj.constData()), OGRERR_NONE);
+    EXPECT_TRUE(reference.IsProjected());
+    testsupport::writeWholeFile(project.path("kept.prj"), "mine");
+    ASSERT_TRUE(project.package->ExportData(project.path("kept.asc"), ArrayExchange::AsciiRaster, "MDT_HK", options));
+    EXPECT_EQ(testsupport::readWholeFile(project.path("kept.prj")), QByteArray("mine"));
 }
 
 }  // namespace
