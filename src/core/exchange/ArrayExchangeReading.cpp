@@ -273,7 +273,7 @@ struct RasterHeader
 
 }  // namespace
 
-bool readAsciiRaster(QTextStream& in, NoDataMatch match, DataPoints& points)
+bool readAsciiRaster(QTextStream& in, NoDataMatch match, DataPoints& points, double* cellWidth, double* cellHeight)
 {
     RasterHeader header;
     QStringList firstValues;
@@ -289,6 +289,10 @@ bool readAsciiRaster(QTextStream& in, NoDataMatch match, DataPoints& points)
     }
     if (!header.usable())
         return false;
+    if (cellWidth)
+        *cellWidth = header.dx;
+    if (cellHeight)
+        *cellHeight = header.dy;
     if (header.xllcorner != notGiven && header.yllcorner != notGiven) {
         header.xllcenter = header.xllcorner + header.dx / 2;
         header.yllcenter = header.yllcorner + header.dy / 2;

@@ -71,7 +71,9 @@ enum class NoDataMatch { Exact, Almost };
 // The header of an ASCII raster and its values as points at the raster cells' centres; false
 // when the header lacks its size, its corner or centre, its cell size or "nodata_value". Values
 // equal to the no-data value are left out (Almost: within a relative 1e-5).
-bool readAsciiRaster(QTextStream& in, NoDataMatch match, DataPoints& points);
+// cellWidth and cellHeight, when given, receive the raster's cell size.
+bool readAsciiRaster(QTextStream& in, NoDataMatch match, DataPoints& points, double* cellWidth = nullptr,
+                     double* cellHeight = nullptr);
 QString invalidRasterMessage();
 
 // Every line of at least three numbers "x, y, value"; other lines are passed over.

@@ -31,7 +31,7 @@ using Transformation = std::unique_ptr<OGRCoordinateTransformation, TransformDel
 Transformation transformationFrom(const QString& prjFileName)
 {
     QFile file(prjFileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || !mapSpatialReferenceValid)
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return nullptr;
     QList<QByteArray> lines = file.readAll().split('\n');
     QVector<char*> lineList;
@@ -43,7 +43,12 @@ Transformation transformationFrom(const QString& prjFileName)
     if (source.importFromESRI(lineList.data()) != OGRERR_NONE)
         return nullptr;
     source.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    OGRSpatialReference target(mapSpatialReference());
+    // The map's World Mercator, also before the application has set up its own reference.
+    OGRSpatialReference target;
+    if (mapSpatialReferenceValid)
+        target = mapSpatialReference();
+    else if (target.SetFromUserInput("ESRI:54004") != OGRERR_NONE)
+        return nullptr;
     target.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     return Transformation(OGRCreateCoordinateTransformation(&source, &target));
 }
@@ -87,14 +92,14 @@ QString projectionFileOf(const QString& fileName)
 }
 
 Status read(const QString& fileName, int format, bool geographic, ArrayExchange::NoDataMatch match,
-            ArrayExchange::DataPoints& points)
+            ArrayExchange::DataPoints& points, double* cellWidth, double* cellHeight)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return Status::CannotOpen;
     QTextStream in(&file);
     if (format == ArrayExchange::AsciiRaster) {
-        if (!ArrayExchange::readAsciiRaster(in, match, points))
+        if (!ArrayExchange::readAsciiRaster(in, match, points, cellWidth, cellHeight))
             return Status::InvalidRaster;
     } else if (format == ArrayExchange::PointCsv) {
         ArrayExchange::readPointFile(in, points);

@@ -13,8 +13,9 @@ namespace ScatteredDataImport {
 enum class Status { Read, CannotOpen, InvalidRaster };
 
 // format: ArrayExchange::AsciiRaster or ArrayExchange::PointCsv (any other reads nothing).
+// cellWidth and cellHeight, when given, receive a raster's cell size.
 Status read(const QString& fileName, int format, bool geographic, ArrayExchange::NoDataMatch match,
-            ArrayExchange::DataPoints& points);
+            ArrayExchange::DataPoints& points, double* cellWidth = nullptr, double* cellHeight = nullptr);
 
 // The projection file beside a data file: its folder, its complete base name and ".prj".
 QString projectionFileOf(const QString& fileName);

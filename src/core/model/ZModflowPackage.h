@@ -330,6 +330,20 @@ public:
     virtual void ExportToShapefile();
     // The same into the named file; false when it cannot be written.
     bool ExportCellsToShapefile(const QString& fileName);
+    // ---- Point data along polylines and point-file cropping (ZModflowPackagePointData.cpp) ----
+    // Settings of the extraction along polylines: neighbours of the raster interpolation and the
+    // spacing of the points in metres.
+    int extractionNeighbours = 5;
+    int extractionResolution = 1;
+    // Inverse-distance estimates of an ASCII raster at the points (entries 1 and 2 of each are x
+    // and y); empty after a message when the raster cannot be used.
+    static QList<double> readESRIAsciiRasterAtPoints(const QString& fileName, const QList<QList<double>>& points,
+                                                     int neighbours);
+    // One line per point along the polylines (by position in `polylines`): number, name,
+    // position, chainage and the raster's value there.
+    bool WriteDataAlongPolylines(const QString& rasterFile, const QString& outputFile, const QList<int>& lines);
+    // The points of a point file that lie outside the polygon, into outputFile.
+    static bool CropPointFile(const QString& inputFile, const QString& outputFile, const ZPolygon2D& polygon);
     // Cells ModifyData selected in its last call (1) and left alone (0).
     QList<int> lastModifiedMarks;
     // The loaded array (mode 0) or every layer (mode 1) combined with a stored source array.
@@ -378,6 +392,8 @@ public slots:
     virtual void SavePolylines();
     virtual void exportPolygonsToShapefile();
     virtual void exportPolylinesToShapefile();
+    // Asks for a point file and writes its points outside the polygon of pickedVertex.
+    void CropData();
 
     // Stores the loaded layer's array (the layer's row of the current period and species).
     virtual void UpdateBinaryFile(int layer);
