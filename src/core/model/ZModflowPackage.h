@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QTextStream;
@@ -317,6 +318,20 @@ public:
     bool ImportEsriAsciiGrid(const QString& fileName, int format, const QString& arrayName, int manipulation,
                              int startRow, int startColumn, int endRow, int endColumn, int neighbours,
                              double radius, bool logValues, double replacement, const QString& area);
+    // One attribute column of a shapefile: polygons give their cells the value, points,
+    // multipoints and polyline vertices are interpolated onto the subgrid.
+    virtual bool ImportShapefile(const QString& fileName, int parameterIndex, const QString& arrayKey,
+                                 int manipulation, int startRow, int startColumn, int endRow, int endColumn,
+                                 int neighbours, double radius, bool logValues, double replacement,
+                                 const QString& area, const ZModflowShapeCells::Progress& progress = {});
+    // Picks the attribute column of a shapefile import from the field names; an empty answer
+    // cancels. Without one installed the first column is taken.
+    static std::function<QString(const QStringList&)> shapefileColumnChoice;
+    // The import dialog's entry: formats 0 to 3 and 6, then the follow-up steps.
+    virtual bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
+                            int startRow, int startColumn, int endRow, int endColumn, int neighbours, double radius,
+                            bool logValues, double replacement, const QString& area,
+                            const ZModflowShapeCells::Progress& progress = {});
     // After an import of `format` changed the array: working files, the IBOUND and ICBOUND edit
     // buffers and, with "Auto Adjust", the neighbouring layer elevations.
     void FollowUpImport(int format);
