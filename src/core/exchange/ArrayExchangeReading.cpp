@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -276,14 +277,14 @@ struct RasterHeader
 bool readAsciiRaster(QTextStream& in, NoDataMatch match, DataPoints& points, double* cellWidth, double* cellHeight)
 {
     RasterHeader header;
-    QStringList firstValues;
+    QString firstValues;
     while (!in.atEnd()) {
         const QString line = in.readLine();
         const QStringList parts = splitFields(line);
         if (isSkipped(line.simplified()) || parts.isEmpty())
             continue;
         if (!header.take(parts)) {
-            firstValues = parts;
+            firstValues = line;
             break;
         }
     }
@@ -298,12 +299,31 @@ bool readAsciiRaster(QTextStream& in, NoDataMatch match, DataPoints& points, dou
         header.yllcenter = header.yllcorner + header.dy / 2;
     }
     const qint64 count = qint64(header.ncols) * header.nrows;
+    points.x.reserve(points.size() + int(count));
+    points.y.reserve(points.size() + int(count));
+    points.values.reserve(points.size() + int(count));
     qint64 k = 0;
-    auto takeValues = [&](const QStringList& parts) {
-        for (const QString& part : parts) {
-            if (k >= count)
+    // Values are parsed from the line's bytes without the locale: a token that is no number
+    // counts as 0, as elsewhere in the readers.
+    auto takeValues = [&](const QString& line) {
+        const QByteArray bytes = line.toLatin1();
+        const char* p = bytes.constData();
+        const char* const end = p + bytes.size();
+        while (k < count) {
+            while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ','))
+                ++p;
+            if (p >= end)
                 return;
-            const double value = part.toDouble();
+            const char* tokenEnd = p;
+            while (tokenEnd < end && *tokenEnd != ' ' && *tokenEnd != '\t' && *tokenEnd != '\r' && *tokenEnd != '\n'
+                   && *tokenEnd != ',')
+                ++tokenEnd;
+            double value = 0.0;
+            const char* first = *p == '+' ? p + 1 : p;
+            const auto result = std::from_chars(first, tokenEnd, value);
+            if (result.ec != std::errc() || result.ptr != tokenEnd)
+                value = 0.0;
+            p = tokenEnd;
             const int row = int(k / header.ncols);
             const int column = int(k % header.ncols);
             ++k;
@@ -317,9 +337,8 @@ bool readAsciiRaster(QTextStream& in, NoDataMatch match, DataPoints& points, dou
         }
     };
     takeValues(firstValues);
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     while (k < count && !in.atEnd())
-        takeValues(in.readLine().split(blanks, Qt::SkipEmptyParts));
+        takeValues(in.readLine());
     return true;
 }
 

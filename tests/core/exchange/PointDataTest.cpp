@@ -4,6 +4,8 @@
 
 #include <QRectF>
 
+#include <cmath>
+
 #include <ogr_spatialref.h>
 
 #include <gtest/gtest.h>
@@ -27,11 +29,12 @@ TEST(DataAlongPolylines, PointsAtTheResolutionThenTheEndWithPlaneChainagesInACar
 {
     ExchangeProject project(3, 2, 1);
     const QString raster = project.writeText(
-        "field.asc", "ncols 2\nnrows 1\nxllcorner 0\nyllcorner -5\ncellsize 10\nnodata_value -9999\n3 3\n");
+        "field.asc", "ncols 2\nnrows 1\nxllcorner 100\nyllcorner 4999995\ncellsize 10\nnodata_value -9999\n3 3\n");
     ZBaseline2D line(1);
     line.Name = "bank, left";
-    line.AppendVertex(100.0, 0.0);
-    line.AppendVertex(110.5, 0.0);
+    // Far from the equator, where map and ground lengths of World Mercator differ by a third.
+    line.AppendVertex(100.0, 5e6);
+    line.AppendVertex(110.5, 5e6);
     project.package->polylines << line;
     project.package->extractionResolution = 2;
     const QString output = project.path("along.csv");
@@ -42,8 +45,28 @@ TEST(DataAlongPolylines, PointsAtTheResolutionThenTheEndWithPlaneChainagesInACar
     const QStringList chainages = {"0", "2", "4", "6", "8", "10.5"};
     for (int i = 0; i < chainages.size(); ++i)
         EXPECT_EQ(lines.at(1 + i).section(',', 5, 5), chainages.at(i)) << lines.at(1 + i).toStdString();
-    EXPECT_EQ(lines.at(1), "1,\"bank, left\",0,100,0,3");
-    EXPECT_EQ(lines.at(6), "1,\"bank, left\",0,110.5,10.5,3");
+    EXPECT_EQ(lines.at(1), "1,\"bank, left\",5000000,100,0,3");
+    EXPECT_EQ(lines.at(6), "1,\"bank, left\",5000000,110.5,10.5,3");
+}
+
+TEST(DataAlongPolylines, GroundChainagesAndGeographicPositionsInAGeographicProject)
+{
+    ExchangeProject project(3, 2, 1);
+    project.coordinateSystem = 0;
+    const QString raster = project.writeText(
+        "field.asc", "ncols 2\nnrows 1\nxllcorner -1\nyllcorner -1\ncellsize 1\nnodata_value -9999\n7 7\n");
+    ZBaseline2D line(1);
+    line.AppendVertex(0.0, 0.0);
+    line.AppendVertex(10.5, 0.0);  // at the equator map and ground metres agree
+    project.package->polylines << line;
+    project.package->extractionResolution = 2;
+    const QString output = project.path("along.csv");
+    ASSERT_TRUE(project.package->WriteDataAlongPolylines(raster, output, {0}));
+    const QStringList lines = linesOf(output);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.at(6).section(',', 5, 5), "10.5");
+    EXPECT_EQ(lines.at(1).section(',', 2, 3), "0,0");
+    EXPECT_NEAR(lines.at(6).section(',', 4, 4).toDouble(), 10.5 * 180.0 / (M_PI * 6378137.0), 1e-6);
 }
 
 TEST(CropPointFile, PointsOutsideThePolygonAreWritten)
