@@ -109,7 +109,7 @@ void BM_RasterImportThroughPackage(benchmark::State& state)
                                                      gridSide, gridSide, neighbours, s.radius, false, 0.01, "all");
         if (!ok)
             state.SkipWithError("import failed");
-        benchmark::DoNotOptimize(s.array->currentValues.constData());
+        benchmark::DoNotOptimize(s.array->currentValues.constFirst());
     }
 }
 BENCHMARK(BM_RasterImportThroughPackage)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -64,9 +64,10 @@ TEST(DataAlongPolylines, GroundChainagesAndGeographicPositionsInAGeographicProje
     ASSERT_TRUE(project.package->WriteDataAlongPolylines(raster, output, {0}));
     const QStringList lines = linesOf(output);
     ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines.at(6).section(',', 5, 5), "10.5");
-    EXPECT_EQ(lines.at(1).section(',', 2, 3), "0,0");
-    EXPECT_NEAR(lines.at(6).section(',', 4, 4).toDouble(), 10.5 * 180.0 / (M_PI * 6378137.0), 1e-6);
+    // Fields: number, name, latitude, longitude, chainage, value.
+    EXPECT_EQ(lines.at(6).section(',', 4, 5), "10.5,7");
+    EXPECT_EQ(lines.at(1).section(',', 2, 4), "0,0,0");
+    EXPECT_NEAR(lines.at(6).section(',', 3, 3).toDouble(), 10.5 * 180.0 / (M_PI * 6378137.0), 1e-6);
 }
 
 TEST(CropPointFile, PointsOutsideThePolygonAreWritten)
