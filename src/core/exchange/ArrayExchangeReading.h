@@ -5,6 +5,7 @@
 // part of the model grid. Nothing here touches a package; the package base combines and stores.
 
 #include <QList>
+#include <QVector>
 #include <QString>
 
 #include <functional>
@@ -56,7 +57,7 @@ void placeMatrix(const ReadMatrix& matrix, const Subgrid& subgrid, int modelColu
 // Scattered values: three lists of equal length.
 struct DataPoints
 {
-    QList<double> x, y, values;
+    QVector<double> x, y, values;
     int size() const { return values.size(); }
     void append(double px, double py, double value)
     {

@@ -36,9 +36,19 @@ bool ImportTargetArea::containsCell(int index2D) const
     if (!m_contains)
         return true;
     double x = 0.0, y = 0.0;
-    if (!m_grid || !m_grid->GetCellCenter(index2D, x, y))
+    if (!m_grid || !cellCentre(*m_grid, index2D, x, y))
         return false;
     return m_contains(ZPoint2D(x, y));
+}
+
+bool ImportTargetArea::cellCentre(const ZModflowDiscretization& grid, int index2D, double& x, double& y)
+{
+    if (index2D >= 0 && grid.cellCenters.size() == grid.NCOL * grid.NROW && index2D < grid.cellCenters.size()) {
+        x = grid.cellCenters.at(index2D).x;
+        y = grid.cellCenters.at(index2D).y;
+        return true;
+    }
+    return grid.GetCellCenter(index2D, x, y);
 }
 
 ImportTargetArea::ViewFinder ImportTargetArea::setViewFinder(ViewFinder finder)

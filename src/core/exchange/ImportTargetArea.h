@@ -25,6 +25,9 @@ public:
     bool isWholeModel() const { return !m_contains; }
     bool containsCell(int index2D) const;
 
+    // The centre of a cell from the grid's cache of centres (computed when the cache is stale).
+    static bool cellCentre(const ZModflowDiscretization& grid, int index2D, double& x, double& y);
+
     // Installs the interface's lookup of saved views (null: none) and returns the previous one.
     static ViewFinder setViewFinder(ViewFinder finder);
 

@@ -154,7 +154,7 @@ void writeRaster(ZModflowPackage& package, QTextStream& out, const ArrayExchange
         if (data.at(i) == noData || (options.excludeInactive && ibound.at(i) == 0.0))
             continue;
         double cx = 0.0, cy = 0.0;
-        if (!grid->GetCellCenter(i, cx, cy))
+        if (!ImportTargetArea::cellCentre(*grid, i, cx, cy))
             continue;
         x << cx;
         y << cy;
@@ -190,7 +190,7 @@ void writePointList(ZModflowPackage& package, QTextStream& out, const QString& n
     QList<double> x, y, values;
     for (int i = 0; i < count && i < package.currentValues.size(); ++i) {
         double cx = 0.0, cy = 0.0;
-        grid->GetCellCenter(i, cx, cy);
+        ImportTargetArea::cellCentre(*grid, i, cx, cy);
         if (geographic) {
             double lat = 0.0, lng = 0.0;
             mercatorToGeodetic(cx, cy, QStringLiteral("WGE"), &lat, &lng, QStringLiteral("WGE"));
@@ -494,8 +494,9 @@ bool ZModflowPackage::ImportEsriAsciiGrid(const QString& fileName, int format, c
         return false;
     }
     WaitScope wait;
-    QVector<double> px(points.x.begin(), points.x.end()), py(points.y.begin(), points.y.end());
-    QVector<double> pv(points.values.begin(), points.values.end());
+    const QVector<double>& px = points.x;
+    const QVector<double>& py = points.y;
+    QVector<double>& pv = points.values;
     if (logValues)
         for (double& value : pv)
             value = std::log(value > 0 ? value : replacement);
@@ -506,7 +507,7 @@ bool ZModflowPackage::ImportEsriAsciiGrid(const QString& fileName, int format, c
     for (int row = std::max(firstRow, 1); row <= std::min(lastRow, grid->NROW); ++row)
         for (int column = std::max(firstColumn, 1); column <= std::min(lastColumn, grid->NCOL); ++column) {
             double x = 0.0, y = 0.0;
-            if (!grid->GetCellCenter(column - 1, row - 1, x, y))
+            if (!ImportTargetArea::cellCentre(*grid, (column - 1) + (row - 1) * grid->NCOL, x, y))
                 continue;
             cells << (column - 1) + (row - 1) * grid->NCOL;
             qx << x;

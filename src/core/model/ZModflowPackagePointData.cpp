@@ -49,8 +49,9 @@ QList<double> ZModflowPackage::readESRIAsciiRasterAtPoints(const QString& fileNa
         UserInteraction::error(tr("The selected file does not contain valid data.\n"));
         return {};
     }
-    const QVector<double> px(data.x.begin(), data.x.end()), py(data.y.begin(), data.y.end());
-    const QVector<double> pv(data.values.begin(), data.values.end());
+    const QVector<double>& px = data.x;
+    const QVector<double>& py = data.y;
+    const QVector<double>& pv = data.values;
     QVector<double> qx, qy;
     for (const QList<double>& point : points) {
         qx << point.value(1);

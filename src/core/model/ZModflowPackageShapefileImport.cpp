@@ -170,7 +170,7 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
         for (int row = std::max(firstRow, 1); row <= std::min(lastRow, nrow); ++row)
             for (int column = std::max(firstColumn, 1); column <= std::min(lastColumn, ncol); ++column) {
                 double x = 0.0, y = 0.0;
-                if (!grid->GetCellCenter(column - 1, row - 1, x, y))
+                if (!ImportTargetArea::cellCentre(*grid, (column - 1) + (row - 1) * grid->NCOL, x, y))
                     continue;
                 cells << (column - 1) + (row - 1) * ncol;
                 qx << x;

@@ -153,9 +153,9 @@ TEST(ScatteredData, RasterValuesStandAtTheCellCentresFromTheNorth)
         "ncols 2\nnrows 2\nxllcorner 100\nyllcorner 200\ncellsize 10\nNODATA_value -9999\n1 2\n3 4\n",
         NoDataMatch::Almost, &ok);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(points.x, (QList<double>{105, 115, 105, 115}));
-    EXPECT_EQ(points.y, (QList<double>{215, 215, 205, 205}));
-    EXPECT_EQ(points.values, (QList<double>{1, 2, 3, 4}));
+    EXPECT_EQ(points.x, (QVector<double>{105, 115, 105, 115}));
+    EXPECT_EQ(points.y, (QVector<double>{215, 215, 205, 205}));
+    EXPECT_EQ(points.values, (QVector<double>{1, 2, 3, 4}));
 }
 
 TEST(ScatteredData, RasterWithoutNoDataValueIsRefused)
@@ -170,8 +170,8 @@ TEST(ScatteredData, NoDataIsMatchedWithinATolerenceByTheImportOnly)
 {
     const QByteArray text =
         "NCOLS 3\nNROWS 1\nXLLCENTER 0\nYLLCENTER 0\nDX 1\nDY 1\nNODATA_VALUE -9999\n-9999.00001 -9999 5\n";
-    EXPECT_EQ(readRaster(text, NoDataMatch::Almost).values, QList<double>{5});
-    EXPECT_EQ(readRaster(text, NoDataMatch::Exact).values, (QList<double>{-9999.00001, 5}));
+    EXPECT_EQ(readRaster(text, NoDataMatch::Almost).values, QVector<double>{5});
+    EXPECT_EQ(readRaster(text, NoDataMatch::Exact).values, (QVector<double>{-9999.00001, 5}));
 }
 
 TEST(ScatteredData, PointFilePassesOverLinesWithoutThreeNumbers)
@@ -180,8 +180,8 @@ TEST(ScatteredData, PointFilePassesOverLinesWithoutThreeNumbers)
     QTextStream in(&text);
     DataPoints points;
     readPointFile(in, points);
-    EXPECT_EQ(points.x, (QList<double>{1, 4, 8}));
-    EXPECT_EQ(points.values, (QList<double>{3, 6, 10}));
+    EXPECT_EQ(points.x, (QVector<double>{1, 4, 8}));
+    EXPECT_EQ(points.values, (QVector<double>{3, 6, 10}));
 }
 
 TEST_F(ArrayImport, RasterImportInterpolatesOntoTheCellsAndStoresByTheArraysDimensions)
