@@ -487,6 +487,36 @@ void ZModflowAquiferPropertyEditWraper::ApplyAllPolylineData(bool, const ZModflo
     applyToMembers(ZModflowShapeCells(*model->discretization).GetCellsAlongPolylines(polylines), true, 0);
 }
 
+void ZModflowAquiferPropertyEditWraper::calculateOnFirst(void (ZModflowPackage::*operation)())
+{
+    if (members.isEmpty())
+        return;
+    ZModflowAquiferProperty& first = *members.first();
+    // The member stores its shapes with its layer; they must be the wrapper's, not its own.
+    const QList<ZPolygon2D> ownPolygons = first.polygons;
+    const QList<ZBaseline2D> ownPolylines = first.polylines;
+    first.polygons = polygons;
+    first.polylines = polylines;
+    (first.*operation)();
+    first.polygons = ownPolygons;
+    first.polylines = ownPolylines;
+    currentValues = first.currentValues;
+    first.modified = true;
+    setModifiedFlags();
+    if (notifyCellDataChanged)
+        announceCellDataChanged();
+}
+
+void ZModflowAquiferPropertyEditWraper::CalculateSum()
+{
+    calculateOnFirst(&ZModflowPackage::CalculateSum);
+}
+
+void ZModflowAquiferPropertyEditWraper::CalculateAverage()
+{
+    calculateOnFirst(&ZModflowPackage::CalculateAverage);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Editing
 

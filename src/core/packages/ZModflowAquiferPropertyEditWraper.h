@@ -77,6 +77,11 @@ public:
     void ApplyPolylineData(bool replace) override;
     void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
 
+    // The Data menu's Sum and Average work on the first member (with the wrapper's shapes, which
+    // are stored under the same key) and mark the wrapper changed.
+    void CalculateSum() override;
+    void CalculateAverage() override;
+
     bool StartEdit() override;
     // Yes stores the loaded layer and the settings, No brings the backups back, Cancel keeps
     // editing (false); a failed store or restore also keeps editing and the backups.
@@ -105,6 +110,7 @@ private:
     bool isChange(const double* shown, const double* typed) const;
     void setWrapperModified(bool value);
     void showCurrentCell();
+    void calculateOnFirst(void (ZModflowPackage::*operation)());
 
     QList<ZModflowAquiferProperty*> members;
 };

@@ -245,7 +245,9 @@ TEST_F(ParameterMenuTest, NinePropertiesOpenWithParameterNumbersAndTheOthersAlon
     }
     for (QAction* entry : {menu->initialHeadAction, menu->porosityAction, menu->sandbox1Action}) {
         entry->trigger();
-        EXPECT_EQ(QByteArray(model->editingData->metaObject()->className()), QByteArray("ZModflowAquiferProperty"))
+        auto* edited = dynamic_cast<QObject*>(model->editingData);
+        ASSERT_NE(edited, nullptr);
+        EXPECT_EQ(QByteArray(edited->metaObject()->className()), QByteArray("ZModflowAquiferProperty"))
             << entry->text().toStdString();
         finishEdit();
     }

@@ -9,15 +9,24 @@ using namespace aquifertest;
 
 namespace {
 
-// The project's ModelData table moved aside while it lives, so every store and restore fails.
-class ModelDataAside
+// Every change of the project's ModelData rows refused while it lives.
+class ModelDataRefused
 {
 public:
-    explicit ModelDataAside(const QString& path) : path(path)
+    explicit ModelDataRefused(const QString& path) : path(path)
     {
-        ZDatabase(path).execute("ALTER TABLE ModelData RENAME TO ModelDataAside");
+        ZDatabase db(path);
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            db.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON ModelData BEGIN SELECT RAISE(ABORT, "
+                                      "'refused'); END")
+                           .arg(change));
     }
-    ~ModelDataAside() { ZDatabase(path).execute("ALTER TABLE ModelDataAside RENAME TO ModelData"); }
+    ~ModelDataRefused()
+    {
+        ZDatabase db(path);
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            db.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(change));
+    }
 
 private:
     QString path;
@@ -169,10 +178,15 @@ TEST_F(CellArray, AFailedSaveOrRestoreKeepsTheBackupAndTheEdit)
         answer = choice;
         messages.clear();
         {
-            ModelDataAside aside(path);
+            ModelDataRefused refused(path);
             EXPECT_FALSE(hk->FinishEdit(true)) << choice;
         }
-        EXPECT_EQ(messages.size(), 1) << choice;
+        ASSERT_FALSE(messages.isEmpty()) << choice;
+        EXPECT_EQ(messages.last(), choice == UserInteraction::Yes
+                                       ? "The changes to Horizontal Hydraulic Conductivity of the model 'Valley' "
+                                         "could not be saved."
+                                       : "The stored data of Horizontal Hydraulic Conductivity of the model "
+                                         "'Valley' could not be restored.");
         EXPECT_TRUE(hk->modified);
         EXPECT_EQ(hk->currentValues.value(0), 77.0);
         EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 3) << choice;

@@ -1,3 +1,4 @@
+#include "gui/packages/AquiferPropertyFixture.h"
 #include "support/RecordingInteraction.h"
 #include "core/model/SmallGridProject.h"
 #include "app/XEnum.h"
@@ -22,15 +23,9 @@
 #include <functional>
 #include <memory>
 
-namespace {
+using aquifertest::filled;
 
-QList<double> filled(int count, double value)
-{
-    QList<double> values;
-    for (int i = 0; i < count; ++i)
-        values << value;
-    return values;
-}
+namespace {
 
 // Acts on each two-value dialog that opens while it lives, after recording its title, its two
 // shown numbers and whether the layer choice and the apply buttons are shown.
@@ -330,5 +325,24 @@ TEST_F(EditWrapper, APolygonWithOneValueGetsASecondAndTakesTheTypedPair)
     EXPECT_EQ(w->polygons[0].values, (QList<double>{0.75, 4}));
     EXPECT_TRUE(w->modified);
     EXPECT_EQ(redraws, 1);
+    ASSERT_TRUE(w->FinishEdit(false));
+}
+
+TEST_F(EditWrapper, SumOverLayersWorksOnTheValueArrayAndKeepsTheShapes)
+{
+    storeBoth(1.0, 2.0);
+    ZModflowUtility::savePolygonsToDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1,
+                                         {firstTwoCells({0.5, 3})});
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    ASSERT_EQ(w->polygons.size(), 1);
+    w->CalculateSum();
+    EXPECT_EQ(w->properties()[0]->currentValues, filled(10, 1.0 + 2 + 3 + 4));
+    EXPECT_EQ(stored("MDT_HK", 0), filled(10, 10.0));
+    EXPECT_EQ(stored("MDT_HK_PN", 0), filled(10, 2.0));
+    EXPECT_TRUE(w->modified);
+    QList<ZPolygon2D> polygons;
+    ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1, polygons);
+    EXPECT_EQ(polygons.size(), 1) << "the member stored the wrapper's shapes, not its own empty list";
     ASSERT_TRUE(w->FinishEdit(false));
 }
