@@ -23,6 +23,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -223,42 +224,55 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
     }
     const int ncol = grid->NCOL, nrow = grid->NROW, nlay = grid->NLAY;
     QTextStream out(&file);
-    switch (format) {
-    case Matrix2D:
-    case WeightedMatrix2D:
-        writeMatrix(out, name, ncol, nrow, currentValues, format == WeightedMatrix2D);
-        break;
-    case ModflowArray2D:
-        writeModflowArray2DHead(out, name, ncol, nrow);
-        ZModflowUtility::writeRealArray(*model, out, ncol, nrow, currentValues, false, QString());
-        break;
-    case ModflowArray3D: {
-        writeModflowArray3DHead(out, name, ncol, nrow, nlay);
-        const int period = periodDependent ? model->currentStressPeriod : -1;
-        const int species = speciesDependent ? model->currentSpeciesIndex : -1;
-        for (int layer = 0; layer < nlay; ++layer) {
-            if (layer == model->currentLayer)
-                ZModflowUtility::writeRealArray(*model, out, ncol, nrow, currentValues, false, QString());
-            else
-                ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, period, species, ncol, nrow, 0.0,
-                                                      false, QString());
+    // What was written before a failure stays in the file; the reason goes to progressText.
+    auto writeLayout = [&]() -> bool {
+        switch (format) {
+        case Matrix2D:
+        case WeightedMatrix2D:
+            writeMatrix(out, name, ncol, nrow, currentValues, format == WeightedMatrix2D);
+            break;
+        case ModflowArray2D:
+            writeModflowArray2DHead(out, name, ncol, nrow);
+            ZModflowUtility::writeRealArray(*model, out, ncol, nrow, currentValues, false, QString());
+            break;
+        case ModflowArray3D: {
+            writeModflowArray3DHead(out, name, ncol, nrow, nlay);
+            const int period = periodDependent ? model->currentStressPeriod : -1;
+            const int species = speciesDependent ? model->currentSpeciesIndex : -1;
+            for (int layer = 0; layer < nlay; ++layer) {
+                if (layer == model->currentLayer)
+                    ZModflowUtility::writeRealArray(*model, out, ncol, nrow, currentValues, false, QString());
+                else
+                    ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, period, species, ncol, nrow, 0.0,
+                                                          false, QString());
+            }
+            break;
         }
-        break;
+        case SurferGrid:
+            writeSurferGrid(out, grid->DELR, grid->DELC, currentValues);
+            break;
+        case AsciiRaster:
+            writeRaster(*this, out, rasterOptions, fileName);
+            break;
+        case PointCsv:
+            writePointList(*this, out, name);
+            break;
+        default:
+            return false;
+        }
+        out.flush();
+        return out.status() == QTextStream::Ok;
+    };
+    try {
+        return writeLayout();
+    } catch (const std::runtime_error& error) {
+        progressText = QStringLiteral("Runtime error: ") + QString::fromStdString(error.what());
+    } catch (const std::exception& error) {
+        progressText = QStringLiteral("Error occurred: ") + QString::fromStdString(error.what());
+    } catch (...) {
+        progressText = QStringLiteral("Unknown failure occurred. Possible memory corruption");
     }
-    case SurferGrid:
-        writeSurferGrid(out, grid->DELR, grid->DELC, currentValues);
-        break;
-    case AsciiRaster:
-        writeRaster(*this, out, rasterOptions, fileName);
-        break;
-    case PointCsv:
-        writePointList(*this, out, name);
-        break;
-    default:
-        return false;
-    }
-    out.flush();
-    return out.status() == QTextStream::Ok;
+    return false;
 }
 
 // ---- Import of text arrays ----------------------------------------------------------------------
