@@ -3,6 +3,7 @@
 #include "common/MessageBoxInteraction.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/ZModflowData.h"
+#include "packages/BasicPackageFactories.h"
 #include "packages/VModflowPackage.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ void install()
     ZModflowPackageDisplay::setFactory(
         [](ZModflowPackage& package) { return std::make_unique<VModflowPackage>(package); });
     ZModflowData::setGeoreferenceEditor(editGeoreference);
+    registerBasicPackageFactories();
 }
 
 }  // namespace InterfaceServices
