@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace testsupport;
 
@@ -49,16 +50,33 @@ SaveUnits saveUnitsOf(const QString& ocPath)
     return units;
 }
 
+// The unit on which the HUF package writes heads of its hydrogeologic units (IOHUFHEADS); 0 when
+// the model has none. It writes them in output control's head format, so with ours unformatted.
+int hufHeadUnit(const ZModflowData& model)
+{
+    const ModflowInputFile* huf = model.GetInputFileByType("huf2");
+    if (!huf)
+        return 0;
+    for (const QString& raw : QString::fromLatin1(readWholeFile(huf->fileName)).split('\n')) {
+        const QString line = raw.simplified();
+        if (!line.isEmpty() && !line.startsWith('#'))
+            return line.split(' ').value(4).toInt();
+    }
+    return 0;
+}
+
 // Rebinds the binary output files of the original save units to the units our output control
 // saves on; without such a file the output goes to a new one. Returns the binary head and
 // drawdown files to compare (file names).
-QStringList rebindOutputUnits(const QString& nameFile, const SaveUnits& units)
+QStringList rebindOutputUnits(const QString& nameFile, const SaveUnits& units, int hufUnit)
 {
     QStringList compared;
     QStringList lines = QString::fromLatin1(readWholeFile(nameFile)).split('\n');
     bool headBound = false, drawdownBound = false;
     for (QString& line : lines) {
         const QStringList fields = line.simplified().split(' ');
+        if (fields.size() >= 3 && fields.at(0).toUpper() == "DATA" && hufUnit > 0 && fields.at(1).toInt() == hufUnit)
+            line = "DATA(BINARY) " + fields.mid(1).join(' ');
         if (fields.size() < 3 || fields.at(0).toUpper() != "DATA(BINARY)")
             continue;
         const int unit = fields.at(1).toInt();
@@ -181,12 +199,13 @@ TEST_F(BasicFilesSubstitutionTest, EngineRunsEveryModelOnOurBasicOutputControlAn
         const auto entries = nameFileEntries(nameFile);
         for (const QString& file : entries.value("LIST") + entries.value("DATA(BINARY)"))
             QFile::remove(run + "/" + file);
-        comparedOutputs.append(rebindOutputUnits(nameFile, units));
+        comparedOutputs.append(rebindOutputUnits(nameFile, units, hufHeadUnit(*model)));
         runs.append({run, QFileInfo(nameFile).fileName()});
     }
     EXPECT_EQ(substitutedPCG, 6);
 
     const QVector<EngineRun> results = runMf2005(runs);
+    int comparedArrayFiles = 0;
     for (int i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i].toStdString());
         ASSERT_TRUE(results[i].normalTermination()) << results[i].output.right(2000).toStdString();
@@ -199,9 +218,12 @@ TEST_F(BasicFilesSubstitutionTest, EngineRunsEveryModelOnOurBasicOutputControlAn
             const auto expectedRecords = arrayRecords(reference + "/" + output);
             if (expectedRecords.isEmpty())
                 continue;  // left out of the fixtures for its size
+            ++comparedArrayFiles;
             EXPECT_EQ(compareRecords(expectedRecords, arrayRecords(runs[i].first + "/" + output)), "") << output.toStdString();
         }
     }
+    // fhb, mnw1, swi2ex4sww, swtex4 and tr2k_s3 save binary heads, tr2k_s3 also drawdowns.
+    EXPECT_GE(comparedArrayFiles, 6);
 }
 
 }  // namespace
