@@ -5,6 +5,7 @@
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowPCGPackage.h"
+#include "packages/ZModflowWetting.h"
 
 void registerBasicPackageFactories()
 {
@@ -13,4 +14,5 @@ void registerBasicPackageFactories()
     ZModflowData::registerPackageFactory(Kind::OC, [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
     ZModflowData::registerPackageFactory(Kind::GAGE, [](ZModflowData& m) { return new ZModflowGagePackage(&m); });
     ZModflowData::registerPackageFactory(Kind::PCG, [](ZModflowData& m) { return new ZModflowPCGPackage(&m); });
+    ZModflowData::registerPackageFactory(Kind::Wetting, [](ZModflowData& m) { return new ZModflowWetting(&m, nullptr); });
 }

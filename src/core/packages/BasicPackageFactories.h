@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the model create its basic, output-control, gage and PCG packages with their own
+// Makes the model create its basic, output-control, gage, PCG and wetting packages with their own
 // classes (ZModflowData::registerPackageFactory).
 void registerBasicPackageFactories();

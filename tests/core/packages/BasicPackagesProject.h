@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-// The basic, output-control, gage and PCG classes made by the model for as long as it lives.
+// The basic, output-control, gage, PCG and wetting classes made by the model for as long as it lives.
 class BasicPackageClasses
 {
 public:
@@ -19,7 +19,7 @@ public:
     ~BasicPackageClasses()
     {
         using Kind = ZModflowData::PackageKind;
-        for (Kind kind : {Kind::Basic, Kind::OC, Kind::GAGE, Kind::PCG})
+        for (Kind kind : {Kind::Basic, Kind::OC, Kind::GAGE, Kind::PCG, Kind::Wetting})
             ZModflowData::registerPackageFactory(kind, {});
     }
     BasicPackageClasses(const BasicPackageClasses&) = delete;
