@@ -6,6 +6,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
+#include "model/ShapeValueApplication.h"
 #include "shapes/ShapeValues.h"
 
 #include <QCoreApplication>
@@ -163,8 +164,19 @@ void ZModflowWetting::EditPolygonData()
     EditRequest request;
     request.withApply = true;
     request.thresholdFocus = false;
+    const int index = currentPolygon;
+    request.apply = [this, index](double value) {
+        if (index < 0 || index >= polygons.size())
+            return;
+        // The cells take the value; the polygon keeps its own.
+        const double own = polygons[index].values.first();
+        polygons[index].values[0] = value;
+        ApplyPolygonData(ShapeValueApplication::Replace);
+        polygons[index].values[0] = own;
+    };
     double threshold = 0.0;
-    if (edit(request, polygon->values.first(), threshold)) {
+    if (edit(request, polygon->values.first(), threshold) && index >= 0 && index < polygons.size()) {
+        polygon = &polygons[index];
         polygon->values[0] = threshold;
         showModelData(model, model->GetCurrentCellIndex3D());
     }
@@ -185,9 +197,25 @@ void ZModflowWetting::EditPolylineVertexData()
     EditRequest request;
     request.withApply = true;
     request.thresholdFocus = false;
+    const int index = currentPolyline;
+    auto vertexValues = [this, index, local]() -> QList<double>* {
+        if (index < 0 || index >= polylines.size() || local >= polylines[index].vertices.size())
+            return nullptr;
+        return &polylines[index].vertices[local].values;
+    };
+    request.apply = [this, vertexValues](double value) {
+        QList<double>* bound = vertexValues();
+        if (!bound)
+            return;
+        const double own = bound->first();
+        (*bound)[0] = value;
+        ApplyPolylineData(true);
+        if ((bound = vertexValues()))
+            (*bound)[0] = own;
+    };
     double threshold = 0.0;
-    if (edit(request, values.first(), threshold)) {
-        values[0] = threshold;
+    if (edit(request, values.first(), threshold) && vertexValues()) {
+        (*vertexValues())[0] = threshold;
         showModelData(model, model->GetCurrentCellIndex3D());
     }
     emit PolylineChanged();

@@ -4,9 +4,13 @@
 #include "model/GeoreferenceDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
+#include "packages/ModflowWettingDialog.h"
+#include "packages/ZModflowWetting.h"
 #include "packages/VModflowPackage.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
 
 #include <memory>
 
@@ -21,6 +25,29 @@ bool editGeoreference(ZModflowData& model)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// The wetting dialog over the main window; it offers the layer choice or the Apply button as
+// the edit asks.
+bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request)
+{
+    ModflowWettingDialog dialog(wetting.model, request.values, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Wetting Capability"));
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowContextHelpButtonHint);
+    dialog.setModal(true);
+    if (dialog.comboBox) {
+        dialog.comboBox->setVisible(request.withScope);
+        if (request.withApply)
+            dialog.bindApply(request.apply);
+        if (!request.thresholdFocus)
+            dialog.sbIWETIT->setFocus();
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.values = dialog.GetValues();
+    request.scope = dialog.comboBox ? dialog.comboBox->currentIndex() : 0;
+    return true;
+}
+
 }  // namespace
 
 namespace InterfaceServices {
@@ -33,6 +60,7 @@ void install()
         [](ZModflowPackage& package) { return std::make_unique<VModflowPackage>(package); });
     ZModflowData::setGeoreferenceEditor(editGeoreference);
     registerBasicPackageFactories();
+    ZModflowWetting::setEditor(editWetting);
 }
 
 }  // namespace InterfaceServices
