@@ -14,7 +14,24 @@ namespace {
 
 const char* const kOCClassName = "ZModflowOCPackage";
 
+ZModflowOCPackage::Editor& outputControlEditor()
+{
+    static ZModflowOCPackage::Editor editor;
+    return editor;
+}
+
 }  // namespace
+
+void ZModflowOCPackage::setEditor(const Editor& editor)
+{
+    outputControlEditor() = editor;
+}
+
+void ZModflowOCPackage::EditCurrentCellValue()
+{
+    if (outputControlEditor())
+        outputControlEditor()(*this);
+}
 
 ZModflowOCPackage::ZModflowOCPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
+
 // Output control: which results the engine prints and saves, at which time steps, and the
 // model-wide output switches the other packages and the name file read while they are written.
 class ZModflowOCPackage : public ZModflowPackage, public ZModflowFileImport
@@ -14,6 +16,11 @@ class ZModflowOCPackage : public ZModflowPackage, public ZModflowFileImport
 
 public:
     explicit ZModflowOCPackage(ZModflowData* model);
+
+    // The output-control dialog of the interface, shown modally by EditCurrentCellValue.
+    using Editor = std::function<void(ZModflowOCPackage&)>;
+    static void setEditor(const Editor& editor);
+    void EditCurrentCellValue();
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     bool SetBasicSettingsXML() override;

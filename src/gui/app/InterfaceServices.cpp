@@ -4,7 +4,9 @@
 #include "model/GeoreferenceDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
+#include "packages/ModflowOCDialog.h"
 #include "packages/ModflowWettingDialog.h"
+#include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowWetting.h"
 #include "packages/VModflowPackage.h"
 
@@ -48,6 +50,15 @@ bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request
     return true;
 }
 
+void editOutputControl(ZModflowOCPackage& oc)
+{
+    ModflowOCDialog dialog(QApplication::activeWindow(), oc.model);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowContextHelpButtonHint);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
 }  // namespace
 
 namespace InterfaceServices {
@@ -61,6 +72,7 @@ void install()
     ZModflowData::setGeoreferenceEditor(editGeoreference);
     registerBasicPackageFactories();
     ZModflowWetting::setEditor(editWetting);
+    ZModflowOCPackage::setEditor(editOutputControl);
 }
 
 }  // namespace InterfaceServices
