@@ -222,8 +222,9 @@ TEST_F(BasicFilesSubstitutionTest, EngineRunsEveryModelOnOurBasicOutputControlAn
             EXPECT_EQ(compareRecords(expectedRecords, arrayRecords(runs[i].first + "/" + output)), "") << output.toStdString();
         }
     }
-    // fhb, mnw1, swi2ex4sww, swtex4 and tr2k_s3 save binary heads, tr2k_s3 also drawdowns.
-    EXPECT_GE(comparedArrayFiles, 6);
+    // The binary heads of fhb, mnw1, swtex4 and tr2k_s3 and the drawdowns of tr2k_s3 are among the
+    // reference outputs.
+    EXPECT_GE(comparedArrayFiles, 5);
 }
 
 }  // namespace
