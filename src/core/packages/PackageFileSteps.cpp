@@ -17,10 +17,10 @@ namespace PackageFileSteps {
 
 namespace {
 
-const QString kTable = QStringLiteral("ModelData");
-const QString kSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+const QString kPackageSettingsTable = QStringLiteral("ModelData");
+const QString kPackageSettingsSuffix = QStringLiteral("_BasicSettingsXML");
 
-QString translated(const char* text)
+QString packageText(const char* text)
 {
     return QCoreApplication::translate("ZModflowPackage", text);
 }
@@ -134,18 +134,18 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
     try {
         const ModflowInputFile* entry = package.model ? package.model->GetInputFileByType(fileType) : nullptr;
         if (!entry) {
-            logText(log, translated("Failed: could not locate the input file") + QStringLiteral("\r\n"));
+            logText(log, packageText("Failed: could not locate the input file") + QStringLiteral("\r\n"));
             return false;
         }
         QFile file(entry->fileName);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            logText(log, translated("Failed: could not open the file") + QStringLiteral("\r\n"));
+            logText(log, packageText("Failed: could not open the file") + QStringLiteral("\r\n"));
             return false;
         }
         QTextStream in(&file);
         if (!read(in, entry->fileName))
             return false;
-        logText(log, QStringLiteral("....") + translated("imported successfully") + QStringLiteral(".\r\n"));
+        logText(log, QStringLiteral("....") + packageText("imported successfully") + QStringLiteral(".\r\n"));
         return true;
     } catch (const std::runtime_error& error) {
         logText(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
@@ -177,14 +177,14 @@ bool storeSettings(ZModflowPackage& package, const QString& className,
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(package.modelId(), kTable, package.key + kSettingsSuffix, bytes);
+    return ZModflowUtility::writeByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes);
 }
 
 bool loadSettings(ZModflowPackage& package, const QString& owner,
                   const std::function<void(const QXmlStreamAttributes&)>& ownAttributes)
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(package.modelId(), kTable, package.key + kSettingsSuffix, bytes) ||
+    if (!ZModflowUtility::readByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes) ||
         bytes.isEmpty())
         return false;
     QXmlStreamReader r(bytes);

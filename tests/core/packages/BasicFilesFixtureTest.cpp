@@ -17,7 +17,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using FixtureKind = ZModflowData::PackageKind;
 
 // What the basic files of a model give: arrays, settings and stations.
 struct BasicFilesContent {
@@ -43,9 +43,9 @@ BasicFilesContent contentOf(ZModflowData& model)
         c.heads.append(heads);
     }
     c.hnoflow = model.HNOFLOW;
-    if (auto* oc = model.packageAs<ZModflowOCPackage>(Kind::OC))
+    if (auto* oc = model.packageAs<ZModflowOCPackage>(FixtureKind::OC))
         c.compactBudget = oc->CompactBudget;
-    if (auto* pcg = model.packageAs<ZModflowPCGPackage>(Kind::PCG)) {
+    if (auto* pcg = model.packageAs<ZModflowPCGPackage>(FixtureKind::PCG)) {
         c.hasPCG = true;
         c.mxiter = pcg->MXITER, c.iter1 = pcg->ITER1, c.npcond = pcg->NPCOND;
         c.iprpcg = pcg->IPRPCG, c.mutpcg = pcg->MUTPCG;
@@ -127,8 +127,8 @@ TEST_F(BasicFilesFixtureTest, EveryModelImportsWritesAndReimportsItsBasicFiles)
 
         // Our files in place of the model's own, under the same names.
         const QString built = first->GetModelFolderPath(true);
-        const struct { Kind kind; const char* type; } written[] = {
-            {Kind::Basic, "bas6"}, {Kind::OC, "oc"}, {Kind::PCG, "pcg"}, {Kind::GAGE, "gage"}};
+        const struct { FixtureKind kind; const char* type; } written[] = {
+            {FixtureKind::Basic, "bas6"}, {FixtureKind::OC, "oc"}, {FixtureKind::PCG, "pcg"}, {FixtureKind::GAGE, "gage"}};
         for (const auto& w : written) {
             const ModflowInputFile* entry = first->GetInputFileByType(w.type);
             if (!entry)

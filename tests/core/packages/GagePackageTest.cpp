@@ -6,7 +6,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using GageKind = ZModflowData::PackageKind;
 
 class GagePackageTest : public ::testing::Test
 {
@@ -14,8 +14,8 @@ protected:
     GagePackageTest() : project(1)
     {
         gage = new ZModflowGagePackage(project.model.get());
-        lakes = new StandInGageSites(project.model.get(), Kind::LAK);
-        streams = new StandInGageSites(project.model.get(), Kind::SFR2);
+        lakes = new StandInGageSites(project.model.get(), GageKind::LAK);
+        streams = new StandInGageSites(project.model.get(), GageKind::SFR2);
     }
 
     QStringList writeFile()
