@@ -252,8 +252,9 @@ public:
     QMap<QString, double> pvalValues;  // PVAL values by lower-case parameter name
     // ---- end of import ----
 
-    // Whether written arrays carry the engine's print flag (output control's PrintInputValues).
-    bool PrintInputValues() const { return printInputValues; }
+    // Whether written arrays carry the engine's print flag: output control's PrintInputValues
+    // (off while the model has no output control).
+    bool PrintInputValues() const;
 
     // NCOL, NROW, NLAY and NPER of the discretization; -1 without one.
     int GetNumberOfColumns() const;
@@ -360,7 +361,6 @@ public:
 
     QString projectFolder;     // the project folder, when it is not the open project file's
     int wrapOption = 2;
-    bool printInputValues = false;
     QString importNameFile;    // path of the imported name file
     QString importFolder;      // its absolute folder
     QStringList activePestParameterNames;  // names of the model's active PEST parameters
