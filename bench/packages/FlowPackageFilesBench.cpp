@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QVector>
+
 #include <cstdio>
 #include <vector>
 
@@ -46,7 +48,7 @@ struct FlowModel
             dis->layers << layer;
             hk << values(1.0 + k);
             vk << values(0.1 + k);
-            thickness << QList<double>(kCells, 10.0 + k);
+            thickness << QVector<double>(kCells, 10.0 + k).toList();
             store("MDT_HK", k, hk.back());
             store("MDT_VK", k, vk.back());
             ZModflowUtility::writeConstantList("bench", "ModelData", "MDT_CellTop", k, -1, -1, kCells, -10.0 * k);

@@ -38,7 +38,7 @@ QString firstDataLine(QTextStream& in)
     while (in.readLineInto(&line)) {
         const QString simplified = line.simplified();
         if (!simplified.isEmpty() && !simplified.startsWith(QLatin1Char('#')))
-            return simplified.toUpper();
+            return line.toUpper();
     }
     return QString();
 }

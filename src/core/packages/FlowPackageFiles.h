@@ -24,8 +24,8 @@ bool rewettingInUse(const ZModflowData& model);
 // one) becomes active and stores its settings. False when the model cannot have one.
 bool activateWetting(ZModflowData& model);
 
-// The first line that is neither blank nor a comment ("#"), simplified and upper-cased; empty
-// at the end of the file.
+// The first line that is neither blank nor a comment ("#"), upper-cased with its columns kept
+// (fixed-format fields); empty at the end of the file.
 QString firstDataLine(QTextStream& in);
 
 // Fields of a free-format line: split at commas and white space, empty parts dropped.

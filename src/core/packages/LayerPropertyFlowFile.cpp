@@ -20,16 +20,16 @@
 
 namespace {
 
-const QString kModelData = QStringLiteral("ModelData");
+const QString kLpfModelData = QStringLiteral("ModelData");
 
 // Parameter types in the order the engine applies them.
-const QStringList& parameterTypeOrder()
+const QStringList& lpfParameterTypeOrder()
 {
     static const QStringList types = {"HK", "HANI", "VK", "VANI", "SS", "SY", "VKCB"};
     return types;
 }
 
-QList<int> toIntegers(const QStringList& tokens, int count)
+QList<int> lpfIntegers(const QStringList& tokens, int count)
 {
     QList<int> values;
     for (int i = 0; i < count; ++i)
@@ -114,7 +114,8 @@ QList<LayerPropertyFlowFile::LayerArray> LayerPropertyFlowFile::layerArrays(int 
             arrays << item("MDT_Sy", XEnum::MDT_Sy, "SY", defaults.Sy, "Sy", first + 4,
                            "[Sy(NCOL,NROW)]. Check for the presence of the Specific Yield array: ", MustBeNonNegative);
     }
-    if (record.LAYCBD != 0) {
+    // The engine allows no confining bed below the bottom layer, whatever LAYCBD says there.
+    if (record.LAYCBD != 0 && layer < dis->NLAY - 1) {
         LayerArray vkcb = item("MDT_VKCB", XEnum::MDT_VKCB, "VKCB", defaults.VCONT, "VKCB", first + 5,
                                "[VKCB(NCOL,NROW)]. Check for the presence of the Vertical Hydraulic Conductivity "
                                "array for the Quasi-3d confining bed: ",
@@ -209,9 +210,9 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
         throw std::runtime_error("the model has no discretization");
     const QString fileName = asTemplate ? p.templateFilename : p.m_qsOutputFileName;
     if (log)
-        *log << QStringLiteral(asTemplate && isUPW()    ? "Build template file %1 for %2.\r\n"
-                               : asTemplate             ? "Build Template file %1 for %2.\r\n"
-                                                        : "Build input file %1 for %2.\r\n")
+        *log << QString::fromLatin1(asTemplate && isUPW() ? "Build template file %1 for %2.\r\n"
+                                    : asTemplate          ? "Build Template file %1 for %2.\r\n"
+                                                          : "Build input file %1 for %2.\r\n")
                     .arg(fileName, p.m_qsDescription);
     const QString path = folder + fileName;
     QFile file(path);
@@ -288,7 +289,7 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
         if (m_package.StartCheckModelData(log))
             return false;
         QList<double> mask;
-        ZModflowUtility::readDoubleList(id, kModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
+        ZModflowUtility::readDoubleList(id, kLpfModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
         const int type = k < dis->layers.size() ? dis->layers.at(k).LAYTYP : 0;
         const bool wet = !isUPW() && dis->IWDFLG != 0 && effectiveLayerType(type, m_options.thickStrt != 0) != 0 &&
                          (k >= m_layerWet.size() || m_layerWet.at(k) != 0);
@@ -304,7 +305,7 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
             *log << (a.condition == ZModflowUtility::MustBePositive ? "  Validate cell data (must be > 0): "
                                                                      : "  Validate cell data (must be >= 0): ");
             QList<double> values;
-            ZModflowUtility::readDoubleList(id, kModelData, a.valueKey, k, -1, -1, values);
+            ZModflowUtility::readDoubleList(id, kLpfModelData, a.valueKey, k, -1, -1, values);
             if (!ZModflowUtility::checkArrayValues(m_model, dis->NCOL, dis->NROW, a.condition, values, mask, log, k))
                 result = false;
         }
@@ -380,7 +381,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
             parameters << parameter;
         }
         QStringList types;
-        for (const QString& type : parameterTypeOrder())
+        for (const QString& type : lpfParameterTypeOrder())
             for (const MF2KParameter& parameter : parameters)
                 if (parameter.PARTYP == type && !types.contains(type))
                     types << type;
@@ -412,7 +413,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
     const bool thickStrt = m_options.thickStrt != 0;
 
     log << "....Read 2. LAYTYP(NLAY)\r\n";
-    const QList<int> laytyp = toIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
+    const QList<int> laytyp = lpfIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
     for (int k = 0; k < nlay; ++k) {
         const int read = laytyp.at(k);
         int stored = read > 0 ? 3 : 0;
@@ -423,7 +424,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
         dis->layers[k].LAYTYP = stored;
     }
     log << "....Read 3. LAYAVG(NLAY)\r\n";
-    const QList<int> layavg = toIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
+    const QList<int> layavg = lpfIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
     for (int k = 0; k < nlay; ++k)
         dis->layers[k].LAYAVG = layavg.at(k) < 0 || layavg.at(k) > 2 ? 0 : layavg.at(k);
     log << "....Read 4. CHANI(NLAY) horizontal anisotropy\r\n";
@@ -431,7 +432,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
     for (int k = 0; k < nlay; ++k)
         dis->layers[k].CHANI = k < chani.size() ? FlowPackageFiles::toReal(chani.at(k)) : 0.0;
     log << "....Read 5. LAYVKA(NLAY)\r\n";
-    const QList<int> layvka = toIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
+    const QList<int> layvka = lpfIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
     for (int k = 0; k < nlay; ++k)
         dis->layers[k].LAYVKA = layvka.at(k);
     log << "....Read 6. LAYWET(NLAY)\r\n";
@@ -442,7 +443,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
         return true;
 
     m_layerWet.clear();
-    for (int value : toIntegers(laywetTokens, nlay))
+    for (int value : lpfIntegers(laywetTokens, nlay))
         m_layerWet << (value != 0 ? 1 : 0);
     dis->IWDFLG = m_layerWet.contains(1) ? 1 : 0;
     if (dis->IWDFLG != 0) {
@@ -472,7 +473,7 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
             log << "[Failed]\r\n";
             return false;
         }
-        if (!ZModflowUtility::writeDoubleList(m_model.m_id, kModelData, key, layer, -1, -1, values)) {
+        if (!ZModflowUtility::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, values)) {
             log << "[Failed]: the array could not be stored.\r\n";
             return false;
         }
@@ -514,7 +515,7 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
                             QStringLiteral("MDT_Sy"), k))
                 return false;
         }
-        if (layer.LAYCBD != 0 &&
+        if (layer.LAYCBD != 0 && k < dis->NLAY - 1 &&
             !skipOrRead(types.contains("VKCB"),
                         QStringLiteral("....Read %1. [VKCB(NCOL,NROW)]  for Layer %2..").arg(first + 5).arg(n),
                         QStringLiteral("MDT_VKCB"), k))
@@ -532,7 +533,7 @@ QString LayerPropertyFlowFile::storedKeyOfType(const QString& type) const
         return !isUPW() && m_options.storageCoefficient != 0 ? QStringLiteral("MDT_S") : QStringLiteral("MDT_Ss");
     if (type == QLatin1String("SY"))
         return QStringLiteral("MDT_Sy");
-    if (parameterTypeOrder().contains(type))
+    if (lpfParameterTypeOrder().contains(type))
         return QStringLiteral("MDT_") + type;
     return QString();
 }
@@ -574,9 +575,9 @@ bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, 
             QList<double> factors;
             QList<int> zones;
             const bool haveFactors = noMultiplier ||
-                ZModflowUtility::readDoubleList(m_model.m_id, kModelData, multiplierName, -1, -1, -1, factors);
+                ZModflowUtility::readDoubleList(m_model.m_id, kLpfModelData, multiplierName, -1, -1, -1, factors);
             const bool haveZones = allZones ||
-                ZModflowUtility::readIntegerList(m_model.m_id, kModelData, zoneName, -1, -1, -1, zones);
+                ZModflowUtility::readIntegerList(m_model.m_id, kLpfModelData, zoneName, -1, -1, -1, zones);
             if (!haveFactors || !haveZones) {
                 const QString shownZone = QStringLiteral("MDT_ZoneArray_") + cluster.Zonarr;
                 if (isUPW() && noMultiplier)
@@ -603,5 +604,5 @@ bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, 
     }
     write(QStringLiteral("[OK]\r\n"));
     const QString key = storedKeyOfType(type);
-    return key.isEmpty() || ZModflowUtility::writeDoubleList(m_model.m_id, kModelData, key, layer, -1, -1, array);
+    return key.isEmpty() || ZModflowUtility::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, array);
 }

@@ -37,7 +37,7 @@ struct BcfBlock {
     bool wetdry = false;
 };
 
-BcfBlock stored(const char* key, int type, const char* prefix, double fallback, const QString& comment,
+BcfBlock bcfStoredBlock(const char* key, int type, const char* prefix, double fallback, const QString& comment,
                 const QString& check, int condition)
 {
     BcfBlock b;
@@ -53,10 +53,10 @@ BcfBlock stored(const char* key, int type, const char* prefix, double fallback, 
     return b;
 }
 
-BcfBlock calculated(Calculation calculation, const char* source, int type, const QString& comment, const QString& check,
+BcfBlock bcfCalculatedBlock(Calculation calculation, const char* source, int type, const QString& comment, const QString& check,
                     int condition)
 {
-    BcfBlock b = stored(source, type, "", 0.0, comment, check, condition);
+    BcfBlock b = bcfStoredBlock(source, type, "", 0.0, comment, check, condition);
     b.parameterKey.clear();
     b.calculation = calculation;
     return b;
@@ -75,30 +75,30 @@ QList<BcfBlock> bcfBlocks(const ZModflowData& model, int k, bool wetting)
     QList<BcfBlock> blocks;
     if (transient) {
         if (type == 1)
-            blocks << stored("MDT_Sy", XEnum::MDT_Sy, "SY", d.Sy, QStringLiteral(" # -- 4. Sf1(NCOL,NROW)] = Sy of Layer %1").arg(n),
+            blocks << bcfStoredBlock("MDT_Sy", XEnum::MDT_Sy, "SY", d.Sy, QStringLiteral(" # -- 4. Sf1(NCOL,NROW)] = Sy of Layer %1").arg(n),
                              "  4. [Sf1(NCOL,NROW)]. Layer is unconfied. Check for the presence of the Specific Yield array: ",
                              MustBeNonNegative);
         else if (layer.LAY_S == 1)
-            blocks << calculated(Calculation::Storage, "MDT_Ss", XEnum::MDT_Ss,
+            blocks << bcfCalculatedBlock(Calculation::Storage, "MDT_Ss", XEnum::MDT_Ss,
                                  QStringLiteral(" # -- 4. Sf1(NCOL,NROW)] = Calculated S of Layer %1").arg(n),
                                  "  4. [Sf1(NCOL,NROW)]. Confined Storage is calculated. Check for the presence of the "
                                  "Specific Storage array: ",
                                  MustBeNonNegative);
         else
-            blocks << stored("MDT_S", XEnum::MDT_S, "S", d.S, QStringLiteral(" # -- 4. Sf1(NCOL,NROW)] = Specified S of Layer %1").arg(n),
+            blocks << bcfStoredBlock("MDT_S", XEnum::MDT_S, "S", d.S, QStringLiteral(" # -- 4. Sf1(NCOL,NROW)] = Specified S of Layer %1").arg(n),
                              "  4. [Sf1(NCOL,NROW)]. Confined Storage is user-specified. Check for the presence of the "
                              "Confined Storage array: ",
                              MustBeNonNegative);
     }
     if (type == 0 || type == 2) {
         if (layer.LAY_T == 1) {
-            blocks << calculated(Calculation::Transmissivity, "MDT_HK", XEnum::MDT_HK,
+            blocks << bcfCalculatedBlock(Calculation::Transmissivity, "MDT_HK", XEnum::MDT_HK,
                                  QStringLiteral(" # -- 5. [Tran(NCOL,NROW)] = Calculated T of Layer %1").arg(n),
                                  "  5. [Tran(NCOL,NROW)]. Transmissivity is calculated. Check for the presence of the "
                                  "Horizontal Hydraulic Conductivity array: ",
                                  MustBePositive);
         } else {
-            BcfBlock t = stored("MDT_T", XEnum::MDT_T, "T", d.T,
+            BcfBlock t = bcfStoredBlock("MDT_T", XEnum::MDT_T, "T", d.T,
                                 QStringLiteral(" # -- 5. [Tran(NCOL,NROW)] = Specified T of Layer %1").arg(n),
                                 "  5. [Tran(NCOL,NROW)]. Transmissivity is user-specified. Check for the presence of "
                                 "the Transmissivity array: ",
@@ -108,32 +108,32 @@ QList<BcfBlock> bcfBlocks(const ZModflowData& model, int k, bool wetting)
         }
     }
     if (type == 1 || type == 3)
-        blocks << stored("MDT_HK", XEnum::MDT_HK, "HK", d.HK, QStringLiteral(" # -- 6. HY(NCOL,NROW) = HK of Layer %1").arg(n),
+        blocks << bcfStoredBlock("MDT_HK", XEnum::MDT_HK, "HK", d.HK, QStringLiteral(" # -- 6. HY(NCOL,NROW) = HK of Layer %1").arg(n),
                          "  6. [HY(NCOL,NROW)]. Check for the presence of the Horizontal Hydraulic Conductivity array: ",
                          MustBePositive);
     if (k < dis->NLAY - 1) {
         const QString between = QString::number(k + 2);
         if (layer.LAY_VCONT == 1)
-            blocks << calculated(Calculation::Leakance, "MDT_VK", XEnum::MDT_VK,
+            blocks << bcfCalculatedBlock(Calculation::Leakance, "MDT_VK", XEnum::MDT_VK,
                                  QStringLiteral(" # -- 7. Vcont(NCOL,NROW) = Calculated VCONT between Layer %1 and %2").arg(n, between),
                                  "  7. [Vcont(NCOL,NROW)]. Vertical Conductance is calculated. Check for the presence of "
                                  "the Vertical Hydraulic Conductivity array: ",
                                  MustBePositive);
         else
-            blocks << stored("MDT_VCONT", XEnum::MDT_VCONT, "VCONT", d.VCONT,
+            blocks << bcfStoredBlock("MDT_VCONT", XEnum::MDT_VCONT, "VCONT", d.VCONT,
                              QStringLiteral(" # -- 7. Vcont(NCOL,NROW) = Specified VCONT between Layer %1 and %2").arg(n, between),
                              "  7. [Vcont(NCOL,NROW)]. Vertical Conductance is user-specified. Check for the presence of "
                              "the Vertical Conductance array: ",
                              MustBePositive);
     }
     if (transient && (type == 2 || type == 3)) {
-        BcfBlock sf2 = stored("MDT_Sy", XEnum::MDT_Sy, "SY", d.Sy, QStringLiteral(" # -- 8. Sf2(NCOL,NROW) = Sy of Layer %1").arg(n),
+        BcfBlock sf2 = bcfStoredBlock("MDT_Sy", XEnum::MDT_Sy, "SY", d.Sy, QStringLiteral(" # -- 8. Sf2(NCOL,NROW) = Sy of Layer %1").arg(n),
                               "  8. [Sf2(NCOL,NROW)]. Check for the presence of the Specific Yield array: ", MustBeNonNegative);
         sf2.templateComment = QStringLiteral(" # -- 8. Sf2(NCOL,NROW)] = Sy of Layer %1").arg(n);
         blocks << sf2;
     }
     if (wetting && (type == 1 || type == 3)) {
-        BcfBlock wetdry = stored("MDT_WETDRY", XEnum::MDT_WETDRY, "", 1.0,
+        BcfBlock wetdry = bcfStoredBlock("MDT_WETDRY", XEnum::MDT_WETDRY, "", 1.0,
                                  QStringLiteral(" # -- 9. WETDRY(NCOL,NROW) of Layer %1").arg(n),
                                  "  9. [WETDRY(NCOL,NROW)]. Check for the presence of the WETDRY array: ", MustBePositive);
         wetdry.parameterKey.clear();
@@ -292,7 +292,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QString fileName = asTemplate ? templateFilename : m_qsOutputFileName;
     if (log)
-        *log << QStringLiteral(asTemplate ? "Build template file %1 for %2.\r\n" : "Build input file %1 for %2.\r\n")
+        *log << QString::fromLatin1(asTemplate ? "Build template file %1 for %2.\r\n" : "Build input file %1 for %2.\r\n")
                     .arg(fileName, m_qsDescription);
     const QString path = folder + fileName;
     QFile file(path);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kSettingsName = QStringLiteral("ZModflowLPFPackage_SettingsXML");
+const QString kLpfSettingsName = QStringLiteral("ZModflowLPFPackage_SettingsXML");
 
 QString joinLayerWet(const QList<int>& values)
 {
@@ -126,7 +126,7 @@ bool ZModflowLPFPackage::writeXML()
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kSettingsName, document);
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName, document);
 }
 
 bool ZModflowLPFPackage::readXML()
@@ -134,7 +134,7 @@ bool ZModflowLPFPackage::readXML()
     if (!GetBasicSettingsXML())
         return false;
     QByteArray document;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kSettingsName, document))
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName, document))
         return false;
     QXmlStreamReader reader(document);
     while (reader.readNextStartElement()) {

@@ -11,6 +11,7 @@ class BCFPackageTest : public ::testing::Test
 protected:
     ZModflowBCFPackage* makePackage(int layers, bool transient = false)
     {
+        project.reset();  // one test project at a time
         project = std::make_unique<FlowPackageTestModel>(layers, transient);
         project->model->PrimaryFlowPackage = 1;
         return new ZModflowBCFPackage(project->model.get());
@@ -74,8 +75,8 @@ TEST_F(BCFPackageTest, CalculatesLeakanceTransmissivityAndStorage)
     project->store("MDT_VK", 1, 2.0);
     project->store("MDT_HK", 1, 3.0);
     project->store("MDT_Ss", 1, 1e-4);
-    EXPECT_EQ(bcf->calculatedLeakance(0), QList<double>(6, 0.1));
-    EXPECT_EQ(bcf->calculatedTransmissivity(1), QList<double>(6, 60.0));
+    EXPECT_EQ(bcf->calculatedLeakance(0), uniform(0.1));
+    EXPECT_EQ(bcf->calculatedTransmissivity(1), uniform(60.0));
     EXPECT_DOUBLE_EQ(bcf->calculatedStorage(1).value(0), 2e-3);
     project->dis->layers[0].LAYTYP = 1;
     project->dis->layers[1].LAYTYP = 0;
@@ -159,11 +160,11 @@ TEST_F(BCFPackageTest, ImportsBcf6LayerTypesAndArrays)
         EXPECT_EQ(project->dis->WETFCT, 0.5);
         EXPECT_EQ(project->dis->IWETIT, 2);
         EXPECT_EQ(project->dis->IHDWET, 1);
-        EXPECT_EQ(project->stored("MDT_Sy", 0), QList<double>(6, 0.1));
-        EXPECT_EQ(project->stored("MDT_S", 1), QList<double>(6, 1e-4));
-        EXPECT_EQ(project->stored("MDT_Sy", 1), QList<double>(6, 0.3));
-        EXPECT_EQ(project->stored("MDT_WETDRY", 1), QList<double>(6, 8));
-        EXPECT_EQ(project->stored("MDT_T", 2), QList<double>(6, 500));
+        EXPECT_EQ(project->stored("MDT_Sy", 0), uniform(0.1));
+        EXPECT_EQ(project->stored("MDT_S", 1), uniform(1e-4));
+        EXPECT_EQ(project->stored("MDT_Sy", 1), uniform(0.3));
+        EXPECT_EQ(project->stored("MDT_WETDRY", 1), uniform(8));
+        EXPECT_EQ(project->stored("MDT_T", 2), uniform(500));
     }
     int wettingObjects = 0;
     for (ZModflowPackage* package : project->model->packages)
@@ -190,9 +191,9 @@ TEST_F(BCFPackageTest, ImportsFixedFormatModflow96File)
     EXPECT_EQ(project->model->HDRY, -1.0);
     EXPECT_EQ(project->dis->layers[0].LAYTYP, 1);
     EXPECT_EQ(project->dis->layers[1].LAYTYP, 2);
-    EXPECT_EQ(project->stored("MDT_HK", 0), QList<double>(6, 7.0));
-    EXPECT_EQ(project->stored("MDT_VCONT", 0), QList<double>(6, 1e-3));
-    EXPECT_EQ(project->stored("MDT_T", 1), QList<double>(6, 70.0));
+    EXPECT_EQ(project->stored("MDT_HK", 0), uniform(7.0));
+    EXPECT_EQ(project->stored("MDT_VCONT", 0), uniform(1e-3));
+    EXPECT_EQ(project->stored("MDT_T", 1), uniform(70.0));
     EXPECT_TRUE(log.contains("....Read 9. BOT(NCOL,NROW)  for Layer 1..[OK]\r\n"));
     EXPECT_TRUE(log.endsWith("....imported successfully.\r\n"));
 }

@@ -6,6 +6,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowLPFPackage.h"
+#include "packages/ZModflowParameterFiles.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "support/TestSupport.h"
 
@@ -13,6 +14,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+// The six values of a layer of the 3 x 2 grid, all equal.
+inline QList<double> uniform(double value)
+{
+    return QList<double>({value, value, value, value, value, value});
+}
 
 // A 3 x 2 grid of `layers` layers with one stress period, the flow packages' factories and a
 // stand-in wetting object, for the flow-package tests.

@@ -17,6 +17,7 @@ protected:
     // The package of a fresh model with the given layer count.
     ZModflowLPFPackage* makePackage(int layers, bool transient = false)
     {
+        project.reset();  // one test project at a time
         project = std::make_unique<FlowPackageTestModel>(layers, transient);
         return new ZModflowLPFPackage(project->model.get());
     }
@@ -149,7 +150,7 @@ TEST_F(LPFPackageTest, ImportMapsLayerTypesAndAveraging)
         EXPECT_EQ(lpf->options.thickStrt, QString(c.options).isEmpty() ? 0 : 1);
         EXPECT_EQ(lpf->options.storageCoefficient, 0);
         EXPECT_EQ(project->dis->IWDFLG, 0);
-        EXPECT_EQ(project->stored("MDT_VK", 3), QList<double>(6, 0.5));
+        EXPECT_EQ(project->stored("MDT_VK", 3), uniform(0.5));
         EXPECT_TRUE(log.endsWith("....imported successfully.\r\n"));
     }
 }
@@ -165,8 +166,8 @@ TEST_F(LPFPackageTest, ThickStrtOptionAndNegativeTypeAreWrittenBack)
     EXPECT_EQ(lpf->layerWet, QList<int>({0, 1}));
     EXPECT_EQ(project->dis->IWDFLG, 1);
     EXPECT_EQ(project->dis->WETFCT, 1.5);
-    EXPECT_EQ(project->stored("MDT_WETDRY", 1), QList<double>(6, -0.5));
-    EXPECT_EQ(project->stored("MDT_Sy", 1), QList<double>(6, 0.2));
+    EXPECT_EQ(project->stored("MDT_WETDRY", 1), uniform(-0.5));
+    EXPECT_EQ(project->stored("MDT_Sy", 1), uniform(0.2));
     ASSERT_NE(project->model->GetWetting(), nullptr);
     EXPECT_TRUE(project->model->GetWetting()->Active);
 
@@ -195,7 +196,7 @@ TEST_F(LPFPackageTest, StorageCoefficientArraysGoToTheSsPlaces)
                          "CONSTANT 3\nCONSTANT 0.3\n 0\n";
     QString log;
     ASSERT_TRUE(importText(*project, *lpf, text, &log)) << log.toStdString();
-    EXPECT_EQ(project->stored("MDT_S", 0), QList<double>(6, 0.001));
+    EXPECT_EQ(project->stored("MDT_S", 0), uniform(0.001));
     EXPECT_TRUE(project->stored("MDT_Ss", 0).isEmpty());
     ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
     const QStringList file = lines(project->read("modflow.lpf"));
@@ -242,7 +243,7 @@ TEST_F(LPFPackageTest, TemplateMarksDefinedParameters)
     const QString text = project->read("pest.lpf");
     EXPECT_TRUE(text.startsWith("ptf !\r\n#Modflow Layer-Property Flow Package Template File; Built by "));
     EXPECT_TRUE(text.contains("-- 10. HK of Layer 1"));
-    EXPECT_TRUE(text.contains("! HK_1       ! ! HK_1       ! 3 4 5 6 ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("! HK_1       ! ! HK_1       ! 3 \r\n4 5 6 \r\n")) << text.toStdString();
     EXPECT_TRUE(log.contains("Build Template file pest.lpf for Modflow Layer-Property Flow Package.\r\n"));
 }
 

@@ -9,6 +9,7 @@ class UPWPackageTest : public ::testing::Test
 protected:
     ZModflowUPWPackage* makePackage(int layers, bool transient = false)
     {
+        project.reset();  // one test project at a time
         project = std::make_unique<FlowPackageTestModel>(layers, transient);
         project->model->PrimaryFlowPackage = 2;
         return new ZModflowUPWPackage(project->model.get());
@@ -93,9 +94,9 @@ TEST_F(UPWPackageTest, HandMadeFileImportsWritesAndReimportsEqual)
     EXPECT_EQ(project->dis->layers[1].LAYTYP, 0);
     EXPECT_EQ(project->dis->IWDFLG, 0) << "LAYWET does not switch rewetting on";
     EXPECT_EQ(project->stored("MDT_HK", 0), QList<double>({2.5, 0, 2.5, 2.5, 0, 2.5}));
-    EXPECT_EQ(project->stored("MDT_HK", 1), QList<double>(6, 2.5));
-    EXPECT_EQ(project->stored("MDT_HANI", 1), QList<double>(6, 2.0));
-    EXPECT_EQ(project->stored("MDT_VANI", 1), QList<double>(6, 4.0));
+    EXPECT_EQ(project->stored("MDT_HK", 1), uniform(2.5));
+    EXPECT_EQ(project->stored("MDT_HANI", 1), uniform(2.0));
+    EXPECT_EQ(project->stored("MDT_VANI", 1), uniform(4.0));
     EXPECT_EQ(project->stored("MDT_VKCB", 0), QList<double>({1e-6, 2e-6, 3e-6, 4e-6, 5e-6, 6e-6}));
     EXPECT_TRUE(project->stored("MDT_WETDRY", 0).isEmpty());
 
