@@ -1,4 +1,5 @@
 #include "core/packages/FlowPackageTestModel.h"
+#include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,30 @@ TEST_F(BCFPackageTest, PestParametersPerLayerAndTemplate)
     EXPECT_TRUE(file.join("|").contains(" # -- 8. Sf2(NCOL,NROW)] = Sy of Layer 2")) << file.join("|").toStdString();
     EXPECT_TRUE(file.join("\n").contains("! SY_2       ! ! SY_2       ! 0.1 "));
     EXPECT_EQ(bcf->templateStatus, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Stores that fail (the project file cannot be opened) fail the import instead of passing unseen.
+TEST_F(BCFPackageTest, FailedStoreFailsTheImport)
+{
+    ZModflowBCFPackage* bcf = makePackage(1);
+    project->model->freeFormatInput = true;
+    const QString path = project->writeFile("in.bc6", "0 -1 0 1 1 0\n0\nCONSTANT 1\nCONSTANT 100\n");
+    testsupport::RecordingInteraction recorder;
+    ZObjectData::Environment unreachable = ZObjectData::environment();
+    unreachable.projectPath = [] { return QStringLiteral("/nonexistent-folder/project.gvproj"); };
+    const ZObjectData::Environment previous = ZObjectData::environment();
+    ZObjectData::setEnvironment(unreachable);
+    QString log;
+    QTextStream out(&log);
+    const bool imported = bcf->ImportModflow2000File(out, path);
+    ZObjectData::setEnvironment(previous);
+    EXPECT_FALSE(imported);
+    EXPECT_TRUE(log.contains("could not be stored")) << log.toStdString();
+    EXPECT_FALSE(log.contains("imported successfully"));
 }
 
 }  // namespace

@@ -248,3 +248,24 @@ TEST_F(LPFPackageTest, TemplateMarksDefinedParameters)
 }
 
 }  // namespace
+
+namespace {
+
+// A convertible layer whose LAYWET is 0 has no WETDRY array: the next layer's arrays follow.
+TEST_F(LPFPackageTest, ConvertibleLayerWithoutRewettingReadsNoWetdry)
+{
+    ZModflowLPFPackage* lpf = makePackage(2);
+    const QString text = "0 -1 0\n1 1\n0 0\n1 1\n0 0\n0 1\n0.5 1 0\n"
+                         "CONSTANT 1\nCONSTANT 0.1\n"               // layer 1: HK VK, no WETDRY
+                         "CONSTANT 2\nCONSTANT 0.2\nCONSTANT 3\n";  // layer 2: HK VK WETDRY
+    QString log;
+    ASSERT_TRUE(importText(*project, *lpf, text, &log)) << log.toStdString();
+    EXPECT_EQ(project->stored("MDT_HK", 1), uniform(2));
+    EXPECT_EQ(project->stored("MDT_WETDRY", 1), uniform(3));
+    EXPECT_TRUE(project->stored("MDT_WETDRY", 0).isEmpty());
+    EXPECT_EQ(lpf->layerWet, QList<int>({0, 1}));
+    ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
+    EXPECT_EQ(project->read("modflow.lpf").split("\r\n").at(6), "0 1 ");
+}
+
+}  // namespace
