@@ -352,6 +352,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
         log << (isUPW() ? "....Read 1. IUPWCB HDRY NPUPW IPHDRY [Options]\r\n"
                         : "....Read 1. ILPFCB HDRY NPLPF [Options]\r\n");
         const QStringList fields = FlowPackageFiles::freeFields(item1);
+        budgetUnitRead = FlowPackageFiles::toInteger(fields.value(0));
         if (fields.size() > 1)
             m_model.HDRY = FlowPackageFiles::toReal(fields.at(1));
         const int parameterCount = fields.size() > 2 ? FlowPackageFiles::toInteger(fields.at(2)) : 0;

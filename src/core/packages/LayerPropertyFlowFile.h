@@ -57,6 +57,7 @@ public:
     bool checkModelData(QTextStream* log);
     QStringList searchPestParameters(bool filter);
     bool importFile(QTextStream& log, const QString& fileName);
+    int budgetUnitRead = 0;  // the first field of item 1 of the last import (ILPFCB, IUPWCB)
     // The layer's array of one parameter type from the clusters that cover it: each applied
     // cluster adds value x multiplier in its zones, as the engine builds it. False only when the
     // array could not be stored.

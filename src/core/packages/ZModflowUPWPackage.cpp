@@ -71,7 +71,12 @@ QString ZModflowUPWPackage::GetNameFileEntry()
 
 bool ZModflowUPWPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
-    return model && file().importFile(log, fileName);
+    if (!model)
+        return false;
+    LayerPropertyFlowFile reader = file();
+    const bool read = reader.importFile(log, fileName);
+    IUPWCB = reader.budgetUnitRead;
+    return read;
 }
 
 void ZModflowUPWPackage::DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,

@@ -90,6 +90,7 @@ TEST_F(UPWPackageTest, HandMadeFileImportsWritesAndReimportsEqual)
     EXPECT_TRUE(log.contains("....Read 7. [PARNAM PARTYP Parval NCLU] for Parameter 1\r\n"));
     EXPECT_TRUE(project->model->IPHDRY);
     EXPECT_EQ(project->model->HDRY, -888.0);
+    EXPECT_EQ(upw->IUPWCB, 53);
     EXPECT_EQ(project->dis->layers[0].LAYTYP, 3);
     EXPECT_EQ(project->dis->layers[1].LAYTYP, 0);
     EXPECT_EQ(project->dis->IWDFLG, 0) << "LAYWET does not switch rewetting on";
