@@ -15,6 +15,7 @@
 #include <vtkFloatArray.h>
 #include <vtkGeometryFilter.h>
 #include <vtkLookupTable.h>
+#include <vtkNonMergingPointLocator.h>
 #include <vtkOpenGLPolyDataMapper.h>
 #include <vtkPointData.h>
 #include <vtkPoints.h>
@@ -203,6 +204,9 @@ vtkSmartPointer<vtkPolyData> VModflowContour::BuildColorBands(vtkPolyData* polyg
             // Nodes exactly on the first level stay in the first band.
             lowest->SetValue(a - (b - a) * 1e-6);
             lowest->InsideOutOff();
+            // Each band is cleaned on its own; merging the cut points of the whole remainder
+            // at every level costs more than it saves.
+            lowest->SetLocator(vtkSmartPointer<vtkNonMergingPointLocator>::New());
             lowest->Update();
             remainder = lowest->GetOutput();
         }
@@ -211,6 +215,7 @@ vtkSmartPointer<vtkPolyData> VModflowContour::BuildColorBands(vtkPolyData* polyg
         clip->SetValue(b);
         clip->InsideOutOn();
         clip->GenerateClippedOutputOn();
+        clip->SetLocator(vtkSmartPointer<vtkNonMergingPointLocator>::New());
         clip->Update();
         vtkPolyData* band = clip->GetOutput();
         if (band->GetNumberOfCells() > 0 && flagSet(flags, i)) {
