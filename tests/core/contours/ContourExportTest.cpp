@@ -133,6 +133,20 @@ TEST_F(ContourExportTest, RasterInterpolatesAndMasksOutsideTheModel)
     EXPECT_TRUE(text.isEmpty());
 }
 
+TEST_F(ContourExportTest, ExportDialogOptionsReachTheRaster)
+{
+    makeGrid(3, 2, 1, 10);
+    contour->layers[0] = countingValues(6);
+    const QString file = folder.filePath("dialog.asc");
+    ASSERT_TRUE(contour->exportToFile(file, 4, 0, {"2", "1", "3", "0", "30", "0", "20", "0", "1"}));
+    const QStringList text = lines(QString::fromLatin1(testsupport::readWholeFile(file)));
+    ASSERT_EQ(text.size(), 8);
+    EXPECT_EQ(text[0], "NCOLS 2");
+    EXPECT_EQ(text[1], "NROWS 1");
+    EXPECT_EQ(text[7].count(' '), 2);
+    EXPECT_FALSE(text[7].contains("-1E20"));
+}
+
 TEST_F(ContourExportTest, CsvListsCellCentres)
 {
     makeGrid(3, 2, 1, 10);
