@@ -8,14 +8,13 @@
 #include "contours/ZModflowContour.h"
 
 #include <vtkActor.h>
-#include <vtkAppendPolyData.h>
+#include <vtkCellArray.h>
 #include <vtkCellData.h>
-#include <vtkCleanPolyData.h>
-#include <vtkClipPolyData.h>
+#include <vtkDoubleArray.h>
 #include <vtkFloatArray.h>
+#include <vtkIdTypeArray.h>
 #include <vtkGeometryFilter.h>
 #include <vtkLookupTable.h>
-#include <vtkNonMergingPointLocator.h>
 #include <vtkOpenGLPolyDataMapper.h>
 #include <vtkPointData.h>
 #include <vtkPoints.h>
@@ -31,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -38,6 +38,32 @@ bool flagSet(const QList<bool>& flags, int index)
 {
     // A flag list shorter than the levels (an old or damaged document) hides nothing.
     return index >= flags.size() || flags[index];
+}
+
+// A corner of a band piece: position and value.
+struct BandVertex
+{
+    double x, y, z, v;
+    vtkIdType id;  // the mesh point it is, or -1 for a point on a cut
+};
+
+// Cuts a convex polygon at a value, keeping the part above it (keepAbove) or below it.
+void clipBand(const std::vector<BandVertex>& in, std::vector<BandVertex>& out, double value, bool keepAbove)
+{
+    out.clear();
+    const size_t n = in.size();
+    auto inside = [&](const BandVertex& p) { return keepAbove ? p.v >= value : p.v <= value; };
+    for (size_t k = 0; k < n; ++k) {
+        const BandVertex& p = in[k];
+        const BandVertex& q = in[(k + 1) % n];
+        const bool pIn = inside(p), qIn = inside(q);
+        if (pIn != qIn) {
+            const double t = (value - p.v) / (q.v - p.v);
+            out.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z), value, -1});
+        }
+        if (qIn)
+            out.push_back(q);
+    }
 }
 
 vtkSmartPointer<vtkPolyData> polyLinesToPolyData(vtkPoints* points, const QVector<QVector<vtkIdType>>& cells)
@@ -186,62 +212,109 @@ vtkSmartPointer<vtkPolyData> VModflowContour::BuildColorBands(vtkPolyData* polyg
                                                               const QList<bool>& flags)
 {
     auto output = vtkSmartPointer<vtkPolyData>::New();
-    if (!polygons || levels.size() < 2)
+    if (!polygons || levels.size() < 2 || polygons->GetNumberOfCells() == 0)
         return output;
-    auto append = vtkSmartPointer<vtkAppendPolyData>::New();
-    append->ReleaseDataFlagOn();
-    int appended = 0;
-    vtkSmartPointer<vtkPolyData> remainder;
-    for (int i = 0; i + 1 < levels.size(); ++i) {
-        const double a = levels[i];
-        const double b = levels[i + 1];
-        if (i == 0) {
-            auto triangles = vtkSmartPointer<vtkTriangleFilter>::New();
-            triangles->SetInputData(polygons);
-            triangles->ReleaseDataFlagOn();
-            auto lowest = vtkSmartPointer<vtkClipPolyData>::New();
-            lowest->SetInputConnection(triangles->GetOutputPort());
-            // Nodes exactly on the first level stay in the first band.
-            lowest->SetValue(a - (b - a) * 1e-6);
-            lowest->InsideOutOff();
-            // Each band is cleaned on its own; merging the cut points of the whole remainder
-            // at every level costs more than it saves.
-            lowest->SetLocator(vtkSmartPointer<vtkNonMergingPointLocator>::New());
-            lowest->Update();
-            remainder = lowest->GetOutput();
-        }
-        auto clip = vtkSmartPointer<vtkClipPolyData>::New();
-        clip->SetInputData(remainder);
-        clip->SetValue(b);
-        clip->InsideOutOn();
-        clip->GenerateClippedOutputOn();
-        clip->SetLocator(vtkSmartPointer<vtkNonMergingPointLocator>::New());
-        clip->Update();
-        vtkPolyData* band = clip->GetOutput();
-        if (band->GetNumberOfCells() > 0 && flagSet(flags, i)) {
-            auto clean = vtkSmartPointer<vtkCleanPolyData>::New();
-            clean->SetInputData(band);
-            auto triangles = vtkSmartPointer<vtkTriangleFilter>::New();
-            triangles->SetInputConnection(clean->GetOutputPort());
-            triangles->Update();
-            auto piece = vtkSmartPointer<vtkPolyData>::New();
-            piece->DeepCopy(triangles->GetOutput());
-            auto index = vtkSmartPointer<vtkFloatArray>::New();
-            index->SetNumberOfComponents(1);
-            index->SetNumberOfTuples(piece->GetNumberOfCells());
-            index->FillValue(float(i));
-            piece->GetCellData()->SetScalars(index);
-            append->AddInputData(piece);
-            ++appended;
-        }
-        remainder = clip->GetClippedOutput();
-        if (remainder->GetNumberOfCells() == 0)
-            break;
+    auto triangles = vtkSmartPointer<vtkTriangleFilter>::New();
+    triangles->SetInputData(polygons);
+    triangles->ReleaseDataFlagOn();
+    triangles->Update();
+    vtkPolyData* mesh = triangles->GetOutput();
+    vtkDataArray* values = mesh->GetPointData()->GetScalars();
+    if (!values)
+        return output;
+
+    // Each triangle is cut once into the pieces that lie in each band: band i keeps the values
+    // from level i up to level i + 1, band 0 from a millionth of its interval below level 0 (so
+    // that nodes on the first level are kept). Values above the last level are not filled.
+    const std::vector<double> bounds(levels.begin(), levels.end());
+    const double lowest = bounds[0] - (bounds[1] - bounds[0]) * 1e-6;
+    const double highest = bounds.back();
+    // The pieces are gathered in plain arrays and handed to VTK whole at the end.
+    std::vector<double> xyz;
+    std::vector<float> pieceValues, pieceBands;
+    std::vector<vtkIdType> connectivity;
+    const size_t expected = size_t(mesh->GetNumberOfCells());
+    xyz.reserve(3 * size_t(mesh->GetNumberOfPoints()) + 6 * expected);
+    pieceValues.reserve(size_t(mesh->GetNumberOfPoints()) + 2 * expected);
+    // Corners that no cut moved keep their mesh point.
+    for (vtkIdType k = 0; k < mesh->GetNumberOfPoints(); ++k) {
+        const double* p = mesh->GetPoint(k);
+        xyz.insert(xyz.end(), {p[0], p[1], p[2]});
+        pieceValues.push_back(float(values->GetTuple1(k)));
     }
-    if (appended == 0)
+    connectivity.reserve(6 * expected);
+    pieceBands.reserve(2 * expected);
+
+    BandVertex corners[3];
+    std::vector<BandVertex> piece, clipped;
+    std::vector<vtkIdType> pieceIds;
+    vtkIdType count = 0;
+    const vtkIdType* ids = nullptr;
+    vtkCellArray* polys = mesh->GetPolys();
+    for (polys->InitTraversal(); polys->GetNextCell(count, ids);) {
+        if (count != 3)
+            continue;
+        double lo = 0, hi = 0;
+        for (int k = 0; k < 3; ++k) {
+            const double* p = mesh->GetPoint(ids[k]);
+            corners[k] = {p[0], p[1], p[2], values->GetTuple1(ids[k]), ids[k]};
+            lo = k ? std::min(lo, corners[k].v) : corners[k].v;
+            hi = k ? std::max(hi, corners[k].v) : corners[k].v;
+        }
+        if (hi < lowest || lo > highest)
+            continue;
+        // The first band whose upper level reaches the triangle's lowest value.
+        int band = int(std::lower_bound(bounds.begin() + 1, bounds.end(), lo) - bounds.begin()) - 1;
+        for (band = std::max(band, 0); band + 1 < int(bounds.size()); ++band) {
+            const double a = band == 0 ? lowest : bounds[band];
+            if (a > hi)
+                break;
+            if (!flagSet(flags, band))
+                continue;
+            piece.assign(corners, corners + 3);
+            clipBand(piece, clipped, a, true);
+            clipBand(clipped, piece, bounds[band + 1], false);
+            if (piece.size() < 3)
+                continue;
+            pieceIds.clear();
+            for (const BandVertex& vertex : piece) {
+                if (vertex.id >= 0) {
+                    pieceIds.push_back(vertex.id);
+                    continue;
+                }
+                pieceIds.push_back(vtkIdType(pieceValues.size()));
+                xyz.insert(xyz.end(), {vertex.x, vertex.y, vertex.z});
+                pieceValues.push_back(float(vertex.v));
+            }
+            for (size_t k = 1; k + 1 < pieceIds.size(); ++k) {
+                connectivity.insert(connectivity.end(), {pieceIds[0], pieceIds[k], pieceIds[k + 1]});
+                pieceBands.push_back(float(band));
+            }
+        }
+    }
+    if (connectivity.empty())
         return output;
-    append->Update();
-    output->DeepCopy(append->GetOutput());
+    auto coordinates = vtkSmartPointer<vtkDoubleArray>::New();
+    coordinates->SetNumberOfComponents(3);
+    coordinates->SetNumberOfTuples(vtkIdType(pieceValues.size()));
+    std::copy(xyz.begin(), xyz.end(), coordinates->GetPointer(0));
+    auto outPoints = vtkSmartPointer<vtkPoints>::New();
+    outPoints->SetData(coordinates);
+    auto cellPoints = vtkSmartPointer<vtkIdTypeArray>::New();
+    cellPoints->SetNumberOfTuples(vtkIdType(connectivity.size()));
+    std::copy(connectivity.begin(), connectivity.end(), cellPoints->GetPointer(0));
+    auto outPolys = vtkSmartPointer<vtkCellArray>::New();
+    outPolys->SetData(3, cellPoints);
+    auto bandIndex = vtkSmartPointer<vtkFloatArray>::New();
+    bandIndex->SetNumberOfTuples(vtkIdType(pieceBands.size()));
+    std::copy(pieceBands.begin(), pieceBands.end(), bandIndex->GetPointer(0));
+    auto pointValues = vtkSmartPointer<vtkFloatArray>::New();
+    pointValues->SetNumberOfTuples(vtkIdType(pieceValues.size()));
+    std::copy(pieceValues.begin(), pieceValues.end(), pointValues->GetPointer(0));
+    output->SetPoints(outPoints);
+    output->SetPolys(outPolys);
+    output->GetCellData()->SetScalars(bandIndex);
+    output->GetPointData()->SetScalars(pointValues);
     return output;
 }
 

@@ -80,10 +80,20 @@ TEST(ContourBands, ValuesOutsideClosedLevelsStayUnfilled)
 {
     const auto bands = VModflowContour::BuildColorBands(ramp(5, 35), {10, 20, 30}, {true, true, true});
     EXPECT_EQ(bandIndexes(bands), QList<int>({0, 1}));
-    double range[2];
-    bands->GetPointData()->GetScalars()->GetRange(range);
-    EXPECT_NEAR(range[0], 10, 1e-3);
-    EXPECT_NEAR(range[1], 30, 1e-3);
+    // The filled area spans the values from 10 to 30.
+    double lo = 1e300, hi = -1e300;
+    vtkDataArray* values = bands->GetPointData()->GetScalars();
+    for (vtkIdType c = 0; c < bands->GetNumberOfCells(); ++c) {
+        vtkIdType count = 0;
+        const vtkIdType* ids = nullptr;
+        bands->GetCellPoints(c, count, ids);
+        for (vtkIdType k = 0; k < count; ++k) {
+            lo = std::min(lo, values->GetTuple1(ids[k]));
+            hi = std::max(hi, values->GetTuple1(ids[k]));
+        }
+    }
+    EXPECT_NEAR(lo, 10, 1e-3);
+    EXPECT_NEAR(hi, 30, 1e-3);
 }
 
 TEST(ContourBands, UnsetFlagLeavesAHoleAndMissingFlagsCountAsSet)
