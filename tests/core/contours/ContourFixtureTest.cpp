@@ -123,6 +123,28 @@ TEST_F(SectionGridTest, NativeNodesSitInTheSaturatedPartOfTheCells)
     EXPECT_DOUBLE_EQ(contour->rowSectionX[1], (dis().columnEdges[1] + dis().columnEdges[2]) / 2);
 }
 
+TEST_F(SectionGridTest, ColumnSectionRunsAlongTheRows)
+{
+    writeHeads(12, 25);
+    QList<double> values;
+    for (int i = 0; i < 20; ++i)
+        values.append(1000 + i);
+    contour->columnSections[3] = values;
+    contour->m_ResolutionLevel = ZModflowContour::Native;
+    ASSERT_TRUE(contour->UpdateColumnSection(3, 2.0));
+    ASSERT_EQ(contour->columnSectionNodeColumns, 10);
+    ASSERT_EQ(contour->columnSectionNodeRows, 2);
+    ASSERT_EQ(contour->columnSectionValues.size(), 20);
+    for (int r = 0; r < 10; ++r) {
+        // Column 3 of the first layer is dry all along; the second layer holds its values.
+        EXPECT_EQ(contour->columnSectionValues[r], ZModflowContour::kNoNodeValue);
+        EXPECT_DOUBLE_EQ(contour->columnSectionValues[10 + r], 1010 + r);
+        EXPECT_DOUBLE_EQ(contour->columnSectionZ[10 + r], 20);
+        EXPECT_DOUBLE_EQ(contour->columnSectionX[r], (dis().rowEdges[r] + dis().rowEdges[r + 1]) / 2);
+    }
+    EXPECT_TRUE(contour->rowSectionX.isEmpty());
+}
+
 TEST_F(SectionGridTest, WithoutHeadsNoNativeNodeHasAValue)
 {
     contour->m_ResolutionLevel = ZModflowContour::Native;
