@@ -25,7 +25,7 @@ namespace {
 const QString kStorageTable = QStringLiteral("ModelData");
 
 // The layer's stored array when it has the layer's size; otherwise empty.
-QList<double> storedLayer(const ZModflowData& model, const char* name, int layer, int size)
+QList<double> storedStorageLayer(const ZModflowData& model, const char* name, int layer, int size)
 {
     QList<double> values;
     if (!ZModflowUtility::readDoubleList(model.m_id, kStorageTable, name, layer, -1, -1, values) || values.size() != size)
@@ -33,9 +33,9 @@ QList<double> storedLayer(const ZModflowData& model, const char* name, int layer
     return values;
 }
 
-QList<double> storedLayerOr(const ZModflowData& model, const char* name, int layer, int size, double fallback)
+QList<double> storedStorageLayerOr(const ZModflowData& model, const char* name, int layer, int size, double fallback)
 {
-    QList<double> values = storedLayer(model, name, layer, size);
+    QList<double> values = storedStorageLayer(model, name, layer, size);
     return values.isEmpty() ? QVector<double>(size, fallback).toList() : values;
 }
 
@@ -80,28 +80,28 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
                 const bool last = layer == dis->NLAY - 1;
                 QList<double> heads;
                 if (period < 0) {
-                    heads = storedLayer(*this, "MDT_StartingHead", layer, cells);
+                    heads = storedStorageLayer(*this, "MDT_StartingHead", layer, cells);
                 } else if (time != -1 && hasHeadRecord(*reader, period, step, layer)) {
                     if (const std::unique_ptr<float[]> record = reader->GetRecord(layer, period, step))
                         for (int i = 0; i < cells; ++i)
                             heads.append(record[i]);
                 }
-                const QList<double> ibound = storedLayer(*this, "MDT_IBOUND", layer, cells);
-                const QList<double> tops = storedLayer(*this, "MDT_CellTop", layer, cells);
-                const QList<double> bottoms = storedLayer(*this, "MDT_CellBottom", layer, cells);
+                const QList<double> ibound = storedStorageLayer(*this, "MDT_IBOUND", layer, cells);
+                const QList<double> tops = storedStorageLayer(*this, "MDT_CellTop", layer, cells);
+                const QList<double> bottoms = storedStorageLayer(*this, "MDT_CellBottom", layer, cells);
                 // A layer without heads, or without its boundary or elevation arrays, has no volume.
                 if (heads.size() != cells || ibound.isEmpty() || tops.isEmpty() || bottoms.isEmpty()) {
                     out << line.arg(timeText).arg(periodNumber).arg(step + 1).arg(dateText).arg(layer + 1)
                                .arg("NA", "NA", "head values not available");
                     continue;
                 }
-                const QList<double> sy = storedLayerOr(*this, "MDT_Sy", layer, cells, defaultValues.Sy);
+                const QList<double> sy = storedStorageLayerOr(*this, "MDT_Sy", layer, cells, defaultValues.Sy);
                 const Layer& layerRecord = dis->layers.value(layer);
                 QList<double> ss;
                 if (layerRecord.LAY_S == 1) {
-                    ss = storedLayerOr(*this, "MDT_Ss", layer, cells, defaultValues.Ss);
+                    ss = storedStorageLayerOr(*this, "MDT_Ss", layer, cells, defaultValues.Ss);
                 } else {
-                    ss = storedLayerOr(*this, "MDT_S", layer, cells, defaultValues.S);
+                    ss = storedStorageLayerOr(*this, "MDT_S", layer, cells, defaultValues.S);
                     for (int i = 0; i < cells; ++i) {
                         const double thickness = tops[i] - bottoms[i];
                         ss[i] = thickness > 0 && ibound[i] != 0 ? ss[i] / thickness : 0.0;
