@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 class ContourExportTest : public ContourGridModel
@@ -156,6 +158,23 @@ TEST_F(ContourExportTest, CsvListsCellCentres)
     EXPECT_EQ(text[0], "#CSV");
     EXPECT_EQ(text[1], "5, 15, 1");
     EXPECT_EQ(text[6], "25, 5, 6");
+}
+
+TEST_F(ContourExportTest, CsvOfAGeographicProjectListsLongitudeAndLatitude)
+{
+    makeGrid(3, 2, 1, 10);
+    contour->layers[0] = countingValues(6);
+    coordinateSystem = 0;
+    const QStringList text = lines(exported(5));
+    ASSERT_EQ(text.size(), 7);
+    const QStringList first = text[1].split(", ");
+    ASSERT_EQ(first.size(), 3);
+    // On the WGS 84 ellipsoid near the origin of the map's Mercator, 5 m east is 5 / a radians
+    // of longitude and 15 m north 15 / (a (1 - e^2)) radians of latitude.
+    const double a = 6378137.0, e2 = 0.00669437999014, degrees = 180.0 / M_PI;
+    EXPECT_NEAR(first[0].toDouble(), 5 / a * degrees, 1e-12);
+    EXPECT_NEAR(first[1].toDouble(), 15 / (a * (1 - e2)) * degrees, 1e-11);
+    EXPECT_EQ(first[2], "1");
 }
 
 TEST_F(ContourExportTest, UnknownFormatWritesAnEmptyFileAndFails)
