@@ -336,6 +336,15 @@ public:
     QString GetInspectionLogFilePath(bool create) const;
     static const QList<PackageKind>& inspectedBoundaryKinds();
 
+    // ---- Volume summary (ZModflowStorageReport.cpp) ----
+    // Asks for a CSV file and writes the water held in storage per layer and time step (the
+    // starting heads first), then offers to open it. False when no file was chosen or it could
+    // not be opened.
+    bool CreateStorageReport();
+    // The report's lines: a header, then per time step one line per layer with the volume of
+    // the step on its last layer's line.
+    void WriteStorageReport(QTextStream& out);
+
     // Result readers, made on first use and kept; each call points the reader at its file in
     // the model folder again. Never null.
     ZModflowHeadResult* GetHeadResult();
