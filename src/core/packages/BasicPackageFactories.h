@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the model create its basic, output-control, gage, PCG and wetting packages with their own
-// classes (ZModflowData::registerPackageFactory).
+// Makes the model create its basic, output-control, gage, PCG, wetting and flow (BCF6, LPF, UPW)
+// packages with their own classes (ZModflowData::registerPackageFactory).
 void registerBasicPackageFactories();
