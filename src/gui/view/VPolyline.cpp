@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double kDepth = -2000;
+constexpr double kMeasureDepth = -2000;
 
 vtkSmartPointer<vtkPolyData> filtered(vtkPolyData* data)
 {
@@ -102,19 +102,19 @@ bool VPolyline::Update(bool render)
     auto lines = vtkSmartPointer<vtkCellArray>::New();
     auto squarePoints = vtkSmartPointer<vtkPoints>::New();
     auto squares = vtkSmartPointer<vtkCellArray>::New();
-    const double h = 3 * gAppData->canvas->GetPixelSize(kDepth);
+    const double h = 3 * gAppData->canvas->GetPixelSize(kMeasureDepth);
     for (int i = 0; i < MapPoints.size(); ++i) {
         const ZPoint2D p = gAppData->mapToView(MapPoints[i]);
-        linePoints->InsertNextPoint(p.x, p.y, kDepth);
+        linePoints->InsertNextPoint(p.x, p.y, kMeasureDepth);
         if (i > 0) {
             const vtkIdType ids[2] = {i - 1, i};
             lines->InsertNextCell(2, ids);
         }
         const vtkIdType first = squarePoints->GetNumberOfPoints();
-        squarePoints->InsertNextPoint(p.x - h, p.y + h, kDepth);
-        squarePoints->InsertNextPoint(p.x + h, p.y + h, kDepth);
-        squarePoints->InsertNextPoint(p.x + h, p.y - h, kDepth);
-        squarePoints->InsertNextPoint(p.x - h, p.y - h, kDepth);
+        squarePoints->InsertNextPoint(p.x - h, p.y + h, kMeasureDepth);
+        squarePoints->InsertNextPoint(p.x + h, p.y + h, kMeasureDepth);
+        squarePoints->InsertNextPoint(p.x + h, p.y - h, kMeasureDepth);
+        squarePoints->InsertNextPoint(p.x - h, p.y - h, kMeasureDepth);
         const vtkIdType quad[4] = {first, first + 1, first + 2, first + 3};
         squares->InsertNextCell(4, quad);
     }

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double kDepth = -3995;
+constexpr double kPinDepth = -3995;
 
 void renderMain()
 {
@@ -74,12 +74,12 @@ void VPushPin::Show()
         return;
     // The main renderer shows the map turned by the rotation angle.
     const ZPoint2D p = gAppData->mapToView(Point);
-    const double s = 12 * gAppData->canvas->GetPixelSize(kDepth);
+    const double s = 12 * gAppData->canvas->GetPixelSize(kPinDepth);
     auto points = vtkSmartPointer<vtkPoints>::New();
-    points->InsertNextPoint(p.x - s, p.y + s, kDepth);
-    points->InsertNextPoint(p.x + s, p.y + s, kDepth);
-    points->InsertNextPoint(p.x + s, p.y - s, kDepth);
-    points->InsertNextPoint(p.x - s, p.y - s, kDepth);
+    points->InsertNextPoint(p.x - s, p.y + s, kPinDepth);
+    points->InsertNextPoint(p.x + s, p.y + s, kPinDepth);
+    points->InsertNextPoint(p.x + s, p.y - s, kPinDepth);
+    points->InsertNextPoint(p.x - s, p.y - s, kPinDepth);
     auto coordinates = vtkSmartPointer<vtkFloatArray>::New();
     coordinates->SetNumberOfComponents(2);
     const float corners[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};

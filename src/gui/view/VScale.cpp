@@ -33,7 +33,7 @@ const QString kWgs84 = QStringLiteral("WGE");
 constexpr double kLeft = 6;
 constexpr double kRight = 126;
 
-void displayToWorld(vtkRenderer* renderer, double x, double y, double world[4])
+void barWorldPoint(vtkRenderer* renderer, double x, double y, double world[4])
 {
     double focal[3], display[3];
     renderer->GetActiveCamera()->GetFocalPoint(focal);
@@ -76,7 +76,7 @@ vtkSmartPointer<vtkActor2D> lineActor(const std::vector<std::pair<double, double
 }
 
 // Map point of a world point of the view (the view is the map turned about its centre).
-bool toGeodetic(double worldX, double worldY, double& lat, double& lng)
+bool viewPointToGeodetic(double worldX, double worldY, double& lat, double& lng)
 {
     gAppData->viewToMap(worldX, worldY);
     return mercatorToGeodetic(worldX, worldY, kWgs84, &lat, &lng, kWgs84) == 0;
@@ -147,8 +147,8 @@ void VScale::drawCartesianBar(vtkRenderer* renderer, vtkRenderer* overlay, int m
     // World lengths equal map lengths whatever the turn of the view, and the bar lies along the
     // view's horizontal, so the world points serve directly.
     double a[4], b[4];
-    displayToWorld(renderer, kLeft, kLeft, a);
-    displayToWorld(renderer, kRight, kLeft, b);
+    barWorldPoint(renderer, kLeft, kLeft, a);
+    barWorldPoint(renderer, kRight, kLeft, b);
     const ScaleBarLength nice = metricScaleLength(b[0] - a[0]);
     const int g = int(displayX(renderer, a[0] + nice.length, b[1]));
     BarActor = lineActor({{6.0 * m, 6.0 * m}, {6.0 * m, 20.0 * m}, {double(g) * m, 20.0 * m}, {double(g) * m, 6.0 * m}},
@@ -160,10 +160,10 @@ void VScale::drawCartesianBar(vtkRenderer* renderer, vtkRenderer* overlay, int m
 void VScale::drawGeographicBar(vtkRenderer* renderer, vtkRenderer* overlay, int m)
 {
     double a[4], b[4];
-    displayToWorld(renderer, kLeft, kLeft, a);
-    displayToWorld(renderer, kRight, kLeft, b);
+    barWorldPoint(renderer, kLeft, kLeft, a);
+    barWorldPoint(renderer, kRight, kLeft, b);
     double latA = 0, lngA = 0, latB = 0, lngB = 0;
-    if (!toGeodetic(a[0], a[1], latA, lngA) || !toGeodetic(b[0], b[1], latB, lngB))
+    if (!viewPointToGeodetic(a[0], a[1], latA, lngA) || !viewPointToGeodetic(b[0], b[1], latB, lngB))
         return;
     const double metres = greatCircleDistance(latA, lngA, latB, lngB);
     const ScaleBarLength metric = metricScaleLength(metres);
