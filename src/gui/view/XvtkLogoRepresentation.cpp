@@ -63,16 +63,19 @@ void XvtkLogoRepresentation::BuildRepresentation()
         // An image that is not two-dimensional has no aspect ratio: the box stays as it was.
         if (dims[0] > 0 && dims[1] > 0 && w > 0 && h > 0) {
             const double aspect = double(dims[1]) / dims[0];
-            const double width = Logo->p2.x, height = Logo->p2.x * aspect;
             PositionCoordinate->SetValue(Logo->p1.x / w, Logo->p1.y / h);
-            Position2Coordinate->SetValue(width / w, height / h);
-            const int* corner = PositionCoordinate->GetComputedDisplayValue(Renderer);
-            const double x = corner[0], y = corner[1];
+            Position2Coordinate->SetValue(Logo->p2.x / w, Logo->p2.x * aspect / h);
+            // The image fills the box; both corners come from the box's coordinates, so that a
+            // magnified capture scales the image with the box.
+            const int* lower = PositionCoordinate->GetComputedDisplayValue(Renderer);
+            const double x0 = lower[0], y0 = lower[1];
+            const int* upper = Position2Coordinate->GetComputedDisplayValue(Renderer);
+            const double x1 = upper[0], y1 = upper[1];
             Texture->SetInputData(Image);
-            TexturePoints->SetPoint(0, x, y, 0);
-            TexturePoints->SetPoint(1, x + width, y, 0);
-            TexturePoints->SetPoint(2, x + width, y + height, 0);
-            TexturePoints->SetPoint(3, x, y + height, 0);
+            TexturePoints->SetPoint(0, x0, y0, 0);
+            TexturePoints->SetPoint(1, x1, y0, 0);
+            TexturePoints->SetPoint(2, x1, y1, 0);
+            TexturePoints->SetPoint(3, x0, y1, 0);
             TexturePoints->Modified();
         }
     }
