@@ -5,6 +5,7 @@
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
+#include "view/VLogo.h"
 #include "view/VPolyline.h"
 #include "view/VPushPin.h"
 #include "view/VScale.h"
@@ -28,6 +29,10 @@
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 #include <vtkTextActor.h>
+#include <vtkTextMapper.h>
+#include <vtkTextProperty.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkRenderWindow.h>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +215,34 @@ TEST_F(MapFurnitureTest, WheelHidesTheBarAndTheReleaseRedrawsIt)
     send(vtkCommand::LeftButtonPressEvent, 250, 200);
     send(vtkCommand::LeftButtonReleaseEvent, 250, 200);
     EXPECT_TRUE(inRenderer(canvas->m_overlayRenderer, canvas->m_scale->BarActor));
+}
+
+// ---- Notice line ----------------------------------------------------------------------------
+
+TEST_F(MapFurnitureTest, NoticeLineIsCentredGreyAndReplacedOnRefresh)
+{
+    VLogo* logo = canvas->m_logo;
+    logo->Refresh();
+    vtkActor2D* first = logo->TextActor;
+    ASSERT_TRUE(first);
+    first->Register(nullptr);
+    auto* mapper = vtkTextMapper::SafeDownCast(first->GetMapper());
+    ASSERT_TRUE(mapper);
+    EXPECT_STREQ(mapper->GetInput(), "Gravale");
+    double colour[3];
+    mapper->GetTextProperty()->GetColor(colour);
+    for (double c : colour)
+        EXPECT_NEAR(c, 100 / 255.0, 1e-9);
+    const int windowWidth = canvas->m_renderWindow->GetSize()[0];
+    const int textWidth = mapper->GetWidth(canvas->m_overlayRenderer);
+    EXPECT_GT(textWidth, 0);
+    EXPECT_NEAR(first->GetPosition()[0], (windowWidth - textWidth) / 2, 0.5);
+    EXPECT_DOUBLE_EQ(first->GetPosition()[1], 6);
+
+    logo->Refresh();
+    EXPECT_FALSE(canvas->m_overlayRenderer->HasViewProp(first));
+    EXPECT_TRUE(canvas->m_overlayRenderer->HasViewProp(logo->TextActor));
+    first->UnRegister(nullptr);
 }
 
 // ---- Push-pin --------------------------------------------------------------------------------
