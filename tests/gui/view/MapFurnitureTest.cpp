@@ -339,6 +339,31 @@ TEST_F(MapFurnitureTest, PathTabSumsClicksAndARightClickOnAVertexRemovesTheLast)
     EXPECT_EQ(ruler()->label2->text(), RulerDialog::formatLength(vincentyBetween(p0, p1)));
 }
 
+TEST_F(MapFurnitureTest, DraggingAPathVertexMeasuresWithTheSameMethodAsClicks)
+{
+    showMap(1.0e6, 5.6e6, 20);
+    menu->measureAction->trigger();
+    ruler()->tabWidget->setCurrentIndex(1);
+    click(100, 100);
+    click(300, 120);
+    click(250, 300);
+    const QString clicked = ruler()->label2->text();
+    const ZPoint2D p0 = lonLatAt(100, 100), p2 = lonLatAt(250, 300);
+
+    // Drag the middle vertex away: the length follows on every move.
+    send(vtkCommand::MouseMoveEvent, 300, 120);
+    ASSERT_EQ(canvas->m_measureStyle->State, 11);
+    send(vtkCommand::LeftButtonPressEvent, 300, 120);
+    send(vtkCommand::MouseMoveEvent, 330, 160);
+    const ZPoint2D moved = lonLatAt(330, 160);
+    EXPECT_EQ(ruler()->label2->text(), RulerDialog::formatLength(vincentyBetween(p0, moved) + vincentyBetween(moved, p2)));
+    // Back to where it was: the length is the one the clicks gave.
+    send(vtkCommand::MouseMoveEvent, 300, 120);
+    send(vtkCommand::LeftButtonReleaseEvent, 300, 120);
+    EXPECT_EQ(ruler()->label2->text(), clicked);
+    EXPECT_EQ(canvas->m_measurePath->MapPoints.size(), 3);
+}
+
 TEST_F(MapFurnitureTest, LeftDragOnEmptyMapPansAndAddsNoPoint)
 {
     showMap(1.0e6, 5.6e6, 20);
