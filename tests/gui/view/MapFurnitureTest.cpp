@@ -1,5 +1,6 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/MapViewGeoreference.h"
 #include "common/Geodesy.h"
 #include "common/MapCoordinates.h"
 #include "common/RulerDialog.h"
@@ -159,6 +160,39 @@ TEST_F(MapFurnitureTest, CartesianBarShowsARoundNumberOfModelUnits)
     };
     EXPECT_TRUE(isScaleColour(60));
     EXPECT_FALSE(isScaleColour(140));
+}
+
+TEST_F(MapFurnitureTest, MagnifiedPictureShowsTheBarInProportion)
+{
+    appData.coordinateSystemId = 1;
+    showMap(0, 0, 10);
+    // Columns of the picture where the bar's top line shows the scale colour.
+    const auto barColumns = [this](const QImage& picture, int m) {
+        const int row = picture.height() - 1 - 20 * m;
+        int first = -1, last = -1;
+        const QColor expected = appData.scaleColor;
+        for (int x = 0; x < picture.width() / 2; ++x) {
+            const QColor c = picture.pixelColor(x, row);
+            if (std::abs(c.red() - expected.red()) < 40 && std::abs(c.green() - expected.green()) < 40
+                && std::abs(c.blue() - expected.blue()) < 40) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        return std::make_pair(first, last);
+    };
+    canvas->m_scale->Refresh();
+    const QImage plain = MapViewGeoreference::capture(canvas->m_renderWindow, 1);
+    imageMagnification = 2;
+    canvas->m_scale->Refresh();
+    const QImage magnified = MapViewGeoreference::capture(canvas->m_renderWindow, 2);
+    imageMagnification = 1;
+    ASSERT_EQ(magnified.width(), 2 * plain.width());
+    const auto a = barColumns(plain, 1), b = barColumns(magnified, 2);
+    ASSERT_GE(a.first, 0);
+    ASSERT_GE(b.first, 0);
+    EXPECT_NEAR(b.second - b.first, 2 * (a.second - a.first), 4);
+    EXPECT_NEAR(b.first, 2 * a.first, 3);
 }
 
 TEST_F(MapFurnitureTest, HiddenScaleOnlyRemovesTheBar)
