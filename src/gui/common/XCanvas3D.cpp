@@ -350,6 +350,12 @@ void XCanvas3D::UpdateView()
     gAppData->busy = wasBusy;
     m_updatingView = false;
     gAppData->updateViewScaleFactors();
+    // The measuring lines' vertex squares keep their size in pixels.
+    for (VPolyline* measure : {m_measureLine, m_measurePath})
+        if (!measure->MapPoints.isEmpty()) {
+            measure->Clear(false);
+            measure->Update(false);
+        }
     m_scale->Refresh();
 }
 

@@ -23,6 +23,4 @@ public:
 
 private:
     void clearLogo();
-
-    int m_state = 1;
 };

@@ -30,6 +30,4 @@ private:
     void drawCartesianBar(vtkRenderer* renderer, vtkRenderer* overlay, int m);
     void drawGeographicBar(vtkRenderer* renderer, vtkRenderer* overlay, int m);
     vtkSmartPointer<vtkTextActor> addLabel(vtkRenderer* overlay, const QString& text, double x, double y, int m);
-
-    bool m_created = true;
 };
