@@ -36,7 +36,7 @@ public:
     KeyLabelList getVariables(int a, int b, int c) override;
     FilterFormatList getExportFormats() override;
     // The strings of list are the raster options as numbers (see ExportData).
-    bool exportToFile(const QString& fileName, int format, int option, const QStringList& list) override;
+    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& options) override;
     bool writeXML() override;
     bool readXML() override;
     virtual bool DeleteFromDB();

@@ -54,11 +54,8 @@ ZObjectData::FilterFormatList ZModflowContour::getExportFormats()
     return formats;
 }
 
-bool ZModflowContour::exportToFile(const QString& fileName, int format, int, const QStringList& list)
+bool ZModflowContour::exportToFile(const QString& fileName, int format, int, const QList<double>& options)
 {
-    QList<double> options;
-    for (const QString& text : list)
-        options.append(text.toDouble());
     return ExportData(fileName, format, QString(), options);
 }
 

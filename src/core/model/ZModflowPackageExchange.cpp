@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
 #include "common/PlaneGeometry.h"
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"

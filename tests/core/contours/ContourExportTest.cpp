@@ -140,7 +140,7 @@ TEST_F(ContourExportTest, ExportDialogOptionsReachTheRaster)
     makeGrid(3, 2, 1, 10);
     contour->layers[0] = countingValues(6);
     const QString file = folder.filePath("dialog.asc");
-    ASSERT_TRUE(contour->exportToFile(file, 4, 0, {"2", "1", "3", "0", "30", "0", "20", "0", "1"}));
+    ASSERT_TRUE(contour->exportToFile(file, 4, 0, {2, 1, 3, 0, 30, 0, 20, 0, 1}));
     const QStringList text = lines(QString::fromLatin1(testsupport::readWholeFile(file)));
     ASSERT_EQ(text.size(), 8);
     EXPECT_EQ(text[0], "NCOLS 2");
