@@ -446,6 +446,18 @@ bool ZModflowAquiferProperty::CopyLayerData(int period, int species, int fromLay
     return arrayCopied;
 }
 
+void ZModflowAquiferProperty::ModifyArray(const QString& arrayKey, int field, int code, const QString& area,
+    double value, double minimum, double maximum, int layer, int period, int species, bool, bool)
+{
+    ZModflowPackage::ModifyData(arrayKey, field, code, area, value, minimum, maximum, storedLayer(layer),
+        storedPeriod(period), storedSpecies(species), false, false);
+    // Active-cell counts of the grid are cached from IBOUND.
+    if (dataType == XEnum::MDT_IBOUND && model && model->discretization && lastModifiedMarks.contains(1))
+        model->discretization->ResetCachedValues();
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+}
+
 void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
 {
     if (row == sectionRow || !model)

@@ -45,6 +45,12 @@ public:
     // Copies the stored array and its shapes from one layer to another; false when the source
     // layer has no array.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    // The package's modification of the loaded array (not an override, so the data tools still
+    // reach the package's own), stored where this array's layout keeps it: layer -1 for a
+    // two-dimensional array, period and species -1 where the array has none. The neighbouring
+    // elevation, the IBOUND/ICBOUND edit buffers and the working file follow.
+    void ModifyArray(const QString& arrayKey, int field, int code, const QString& area, double value,
+        double minimum, double maximum, int layer, int period, int species, bool allLayers, bool allPeriods);
     bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
     bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
 

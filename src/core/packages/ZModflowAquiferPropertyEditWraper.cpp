@@ -851,3 +851,94 @@ void ZModflowAquiferPropertyEditWraper::DisplayPolygonStatistics()
             .arg(QString::number(average, 'g')),
         UserInteraction::Kind::Information, QStringLiteral("Polygon Statistics"));
 }
+
+// ---------------------------------------------------------------------------------------------
+// Data tools on one member
+
+ZModflowAquiferProperty* ZModflowAquiferPropertyEditWraper::memberAt(int index) const
+{
+    return index >= 0 && index < members.size() ? members.at(index) : nullptr;
+}
+
+template <typename Work>
+auto ZModflowAquiferPropertyEditWraper::withWrapperPolygons(ZModflowAquiferProperty& target, Work work)
+    -> decltype(work())
+{
+    struct Swap
+    {
+        ZModflowAquiferProperty& target;
+        QList<ZPolygon2D> own;
+        ~Swap() { target.polygons = own; }
+    } swap{target, target.polygons};
+    target.polygons = polygons;
+    return work();
+}
+
+void ZModflowAquiferPropertyEditWraper::ModifyData(const QString&, int memberIndex, int code, const QString& area,
+    double value, double minimum, double maximum, int layer, int period, int species, bool allLayers,
+    bool allPeriods)
+{
+    ZModflowAquiferProperty* target = memberAt(memberIndex);
+    if (!target)
+        return;
+    // The member's array is stored under its own key, whichever key the tool shows.
+    withWrapperPolygons(*target, [&] {
+        target->ModifyArray(target->key, memberIndex, code, area, value, minimum, maximum, layer, period, species,
+            allLayers, allPeriods);
+    });
+    modified = modified || target->modified;
+}
+
+bool ZModflowAquiferPropertyEditWraper::ImportData(const QString& fileName, int format, int memberIndex,
+    int manipulation, int startRow, int startColumn, int endRow, int endColumn, int neighbours, double radius,
+    bool logValues, double replacement, const QString& area, const ZModflowShapeCells::Progress& progress)
+{
+    ZModflowAquiferProperty* target = memberAt(memberIndex);
+    if (!target)
+        return false;
+    const bool imported = withWrapperPolygons(*target, [&] {
+        return target->ImportData(fileName, format, 0, manipulation, startRow, startColumn, endRow, endColumn,
+            neighbours, radius, logValues, replacement, area, progress);
+    });
+    modified = modified || imported;
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+    return imported;
+}
+
+bool ZModflowAquiferPropertyEditWraper::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
+    int sourceSpecies, int code, int destinationMode, int memberIndex, const QString& area, int destinationPeriod)
+{
+    ZModflowAquiferProperty* target = memberAt(memberIndex);
+    if (!target)
+        return false;
+    const bool applied = withWrapperPolygons(*target, [&] {
+        return target->ApplySourceData(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, destinationMode,
+            memberIndex, area, destinationPeriod);
+    });
+    modified = modified || applied;
+    return applied;
+}
+
+bool ZModflowAquiferPropertyEditWraper::ImportEsriAsciiGrid(const QString& fileName, int format, int memberIndex,
+    int manipulation, int startRow, int startColumn, int endRow, int endColumn, int neighbours, double radius,
+    bool logValues, double replacement, const QString& area)
+{
+    ZModflowAquiferProperty* target = memberAt(memberIndex);
+    if (!target)
+        return false;
+    const bool imported = withWrapperPolygons(*target, [&] {
+        return target->ZModflowPackage::ImportEsriAsciiGrid(fileName, format, target->key, manipulation, startRow,
+            startColumn, endRow, endColumn, neighbours, radius, logValues, replacement, area);
+    });
+    modified = modified || imported;
+    showCurrentCell();
+    return imported;
+}
+
+bool ZModflowAquiferPropertyEditWraper::exportToFile(const QString& fileName, int format, int memberIndex,
+    const QList<double>& parameters)
+{
+    ZModflowAquiferProperty* target = memberAt(memberIndex);
+    return target && target->exportToFile(fileName, format, 0, parameters);
+}

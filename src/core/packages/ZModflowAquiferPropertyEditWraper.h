@@ -68,6 +68,22 @@ public:
     // The shapes and every member's array of one layer copied to another.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
     void Reset() override;
+    // The data tools on one member, chosen by the value (member) index; out of range: false (the
+    // modification: nothing). The member works with the wrapper's polygons, which are the ones
+    // the person sees and names as the area, and gets its own back afterwards.
+    void ModifyData(const QString& arrayKey, int memberIndex, int code, const QString& area, double value,
+        double minimum, double maximum, int layer, int period, int species, bool allLayers,
+        bool allPeriods) override;
+    bool ImportData(const QString& fileName, int format, int memberIndex, int manipulation, int startRow,
+        int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+        double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+        int destinationMode, int memberIndex, const QString& area, int destinationPeriod) override;
+    bool ImportEsriAsciiGrid(const QString& fileName, int format, int memberIndex, int manipulation, int startRow,
+        int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+        double replacement, const QString& area) override;
+    bool exportToFile(const QString& fileName, int format, int memberIndex, const QList<double>& parameters) override;
+
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 
@@ -111,6 +127,10 @@ private:
     void setWrapperModified(bool value);
     void showCurrentCell();
     void calculateOnFirst(void (ZModflowPackage::*operation)());
+    ZModflowAquiferProperty* memberAt(int index) const;
+    // Runs work on a member that holds the wrapper's polygons meanwhile.
+    template <typename Work>
+    auto withWrapperPolygons(ZModflowAquiferProperty& member, Work work) -> decltype(work());
 
     QList<ZModflowAquiferProperty*> members;
 };

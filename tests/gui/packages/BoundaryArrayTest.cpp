@@ -1,5 +1,7 @@
 #include "gui/packages/AquiferPropertyFixture.h"
 
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowIBOUND.h"
 #include "packages/ZModflowICBOUND.h"
 #include "shapes/ShapeValues.h"
@@ -90,4 +92,30 @@ TEST_F(AquiferProperty, RestoringIboundMakesTheModelBufferTheEditedLayer)
     ibound.RestoreIBOUND();
     EXPECT_EQ(model.currentLayerIBOUND, ibound.currentValues);
     EXPECT_EQ(model.GetCellValue(1, "MDT_IBOUND"), -1.0);
+}
+
+TEST_F(AquiferProperty, ModifyingIboundInAPolygonUpdatesRowBufferWorkingFileAndActiveCount)
+{
+    for (int layer = 0; layer < 3; ++layer)
+        ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", layer, -1, -1, filled(6, 1.0));
+    ASSERT_EQ(project.dis->GetNumberOfActiveCells(), 18);
+    model.currentLayer = 1;
+    ZModflowIBOUND ibound(&model, nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
+    ibound.currentValues = filled(6, 1.0);
+    model.currentLayerIBOUND = filled(6, 1.0);
+    ZPolygon2D column0 = rectangle(0, 0, 10, 20, 0, 0.0);
+    column0.m_id = "column 0";
+    ibound.polygons = {column0};
+
+    // Period and species 0 are asked for; the array has neither, so its row is the layer's own.
+    ibound.ModifyArray("MDT_IBOUND", 0, ShapeValueApplication::Replace, "column 0", 0.0, -1e9, 1e9, 1, 0, 0, true,
+                       true);
+    const QList<double> expected{0, 1, 1, 0, 1, 1};
+    EXPECT_EQ(ibound.currentValues, expected);
+    EXPECT_EQ(stored("MDT_IBOUND", 1), expected);
+    EXPECT_EQ(stored("MDT_IBOUND", 0), filled(6, 1.0));
+    EXPECT_EQ(model.currentLayerIBOUND, expected);
+    EXPECT_EQ(model.GetCellValue(3 + 6 * 1, "MDT_IBOUND"), 0.0);
+    EXPECT_EQ(project.dis->GetNumberOfActiveCells(), 16);
+    EXPECT_TRUE(ibound.modified);
 }

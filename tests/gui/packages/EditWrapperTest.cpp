@@ -4,6 +4,8 @@
 #include "app/XEnum.h"
 #include "app/ZDatabase.h"
 #include "common/TwoValuesInputDialog.h"
+#include "exchange/ArrayExchangeWriting.h"
+#include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
@@ -16,6 +18,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -344,5 +348,123 @@ TEST_F(EditWrapper, SumOverLayersWorksOnTheValueArrayAndKeepsTheShapes)
     QList<ZPolygon2D> polygons;
     ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1, polygons);
     EXPECT_EQ(polygons.size(), 1) << "the member stored the wrapper's shapes, not its own empty list";
+    ASSERT_TRUE(w->FinishEdit(false));
+}
+
+namespace {
+
+// The wrapper's polygon over cells 0 and 1, named so that it can be the area of a data tool.
+ZPolygon2D namedArea()
+{
+    ZPolygon2D polygon(QRectF(0, 20, 20, 10), 0.5, 2);
+    polygon.values = {0.5, 3};
+    polygon.m_id = "area";
+    return polygon;
+}
+
+QList<double> withFirstTwo(QList<double> values, double first, double second)
+{
+    values[0] = first;
+    values[1] = second;
+    return values;
+}
+
+}  // namespace
+
+TEST_F(EditWrapper, ModifyingThroughTheWrapperChangesTheNamedMemberInsideTheWrappersPolygon)
+{
+    storeBoth(1.0, 2.0);
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    const ZModflowAquiferProperty& numbers = *w->properties()[1];
+    w->polygons = {namedArea()};
+
+    w->ModifyData("MDT_HK", 2, ShapeValueApplication::Add, "area", 7, -1e30, 1e30, 0, -1, -1, false, false);
+    EXPECT_FALSE(w->modified) << "there is no third member";
+
+    // The tool's key is the wrapper's; the member's array is stored under its own.
+    w->ModifyData("MDT_HK", 1, ShapeValueApplication::Add, "area", 7, -1e30, 1e30, 0, -1, -1, false, false);
+    const QList<double> expected = withFirstTwo(filled(10, 2.0), 9, 9);
+    EXPECT_EQ(numbers.currentValues, expected);
+    EXPECT_EQ(stored("MDT_HK_PN", 0), expected);
+    EXPECT_EQ(model.GetCellValue(1, "MDT_HK_PN"), 9.0);
+    EXPECT_EQ(model.GetCellValue(2, "MDT_HK_PN"), 2.0);
+    EXPECT_EQ(stored("MDT_HK", 0), filled(10, 1.0));
+    EXPECT_TRUE(numbers.polygons.isEmpty()) << "the member's own polygons are back";
+    EXPECT_TRUE(w->modified);
+
+    ASSERT_TRUE(w->FinishEdit(false));
+    QList<ZPolygon2D> polygons;
+    ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1, polygons);
+    ASSERT_EQ(polygons.size(), 1);
+    EXPECT_EQ(polygons[0].values, (QList<double>{0.5, 3}));
+}
+
+TEST_F(EditWrapper, SourceDataAndImportsLandInTheNamedMemberAndExportsReadIt)
+{
+    storeBoth(1.0, 2.0);
+    QList<double> source;
+    for (int i = 0; i < 10; ++i)
+        source << 11 + i;
+    store("MDT_Ss", 0, source);
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    w->polygons = {namedArea()};
+
+    EXPECT_FALSE(w->ApplySourceData("MDT_Ss", 0, -1, -1, ShapeValueApplication::Replace, 0, 2, "area", -1));
+    EXPECT_FALSE(w->modified);
+    ASSERT_TRUE(w->ApplySourceData("MDT_Ss", 0, -1, -1, ShapeValueApplication::Replace, 0, 1, "area", -1));
+    const QList<double> numbers = withFirstTwo(filled(10, 2.0), 11, 12);
+    EXPECT_EQ(stored("MDT_HK_PN", 0), numbers) << "only the cells of the wrapper's polygon";
+    EXPECT_EQ(model.GetCellValue(1, "MDT_HK_PN"), 12.0);
+    EXPECT_EQ(stored("MDT_HK", 0), filled(10, 1.0));
+    EXPECT_TRUE(w->modified);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("numbers.txt");
+    EXPECT_FALSE(w->exportToFile(file, ArrayExchange::Matrix2D, 2, {}));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_TRUE(w->exportToFile(file, ArrayExchange::Matrix2D, 1, {}));
+
+    EXPECT_FALSE(w->ImportData(file, ArrayExchange::Matrix2D, 2, ShapeValueApplication::Replace, 1, 1, 2, 5, 0, 0,
+                               false, 0, "all"));
+    ASSERT_TRUE(w->ImportData(file, ArrayExchange::Matrix2D, 0, ShapeValueApplication::Replace, 1, 1, 2, 5, 0, 0,
+                              false, 0, "all"));
+    EXPECT_EQ(stored("MDT_HK", 0), numbers);
+    EXPECT_EQ(w->properties()[0]->currentValues, numbers);
+    EXPECT_EQ(model.GetCellValue(0, "MDT_HK"), 11.0);
+    EXPECT_EQ(stored("MDT_HK_PN", 0), numbers);
+    ASSERT_TRUE(w->FinishEdit(false));
+}
+
+TEST_F(EditWrapper, ARasterImportThroughTheWrapperFillsTheNamedMemberInsideThePolygon)
+{
+    storeBoth(1.0, 2.0);
+    QTemporaryDir dir;
+    const QString raster = dir.filePath("value.asc");
+    {
+        QFile file(raster);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream out(&file);
+        // One value over a square well beyond the grid.
+        out << "ncols 4\nnrows 4\nxllcorner -100\nyllcorner -100\ncellsize 100\nNODATA_value -9999\n";
+        for (int row = 0; row < 4; ++row)
+            out << "4.5 4.5 4.5 4.5\n";
+    }
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    w->polygons = {namedArea()};
+
+    const auto import = [&](int memberIndex) {
+        return w->ImportEsriAsciiGrid(raster, ArrayExchange::AsciiRaster, memberIndex, ShapeValueApplication::Replace,
+                                      1, 1, 2, 5, 1, 1e9, false, 0, "area");
+    };
+    EXPECT_FALSE(import(2));
+    ASSERT_TRUE(import(0));
+    const QList<double> expected = withFirstTwo(filled(10, 1.0), 4.5, 4.5);
+    EXPECT_EQ(stored("MDT_HK", 0), expected);
+    EXPECT_EQ(model.GetCellValue(1, "MDT_HK"), 4.5);
+    EXPECT_EQ(stored("MDT_HK_PN", 0), filled(10, 2.0));
+    EXPECT_TRUE(w->modified);
     ASSERT_TRUE(w->FinishEdit(false));
 }
