@@ -161,6 +161,50 @@ bool writeNamedShapesToShapefile(const QString& fileName, const QList<NamedShape
     return true;
 }
 
+bool writeCellShapesToShapefile(const QString& fileName, const QList<CellShape>& cells, bool worldMercator)
+{
+    DatasetHandle dataset(createShapefile("cells", wkbPolygon, fileName));
+    if (!dataset)
+        return false;
+    OGRLayer* layer = dataset->GetLayer(dataset->GetLayerCount() - 1);
+    for (const char* name : {"ID", "Layer", "Row", "Column"}) {
+        OGRFieldDefn field(name, OFTInteger);
+        if (layer->CreateField(&field, TRUE) != OGRERR_NONE)
+            return false;
+    }
+    for (const CellShape& cell : cells) {
+        OGRFeature feature(layer->GetLayerDefn());
+        auto ring = std::make_unique<OGRLinearRing>();
+        for (const ZPoint2D& p : cell.corners)
+            ring->addPoint(p.x, p.y, 0.0);
+        if (!cell.corners.isEmpty())
+            ring->addPoint(cell.corners.first().x, cell.corners.first().y, 0.0);
+        auto polygon = std::make_unique<OGRPolygon>();
+        polygon->addRingDirectly(ring.release());
+        feature.SetGeometryDirectly(polygon.release());
+        feature.SetField("ID", cell.id);
+        feature.SetField("Layer", cell.layer);
+        feature.SetField("Row", cell.row);
+        feature.SetField("Column", cell.column);
+        if (layer->CreateFeature(&feature) != OGRERR_NONE) {
+            UserInteraction::warning("Failed to create feature in shapefile.\n");
+            return false;
+        }
+    }
+    dataset.reset();
+    if (worldMercator) {
+        QFile projection(QFileInfo(fileName).absolutePath() + "/" + QFileInfo(fileName).completeBaseName() + ".prj");
+        if (projection.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            projection.write(worldMercatorProjectionText().toUtf8());
+    }
+    return true;
+}
+
+bool exportsWorldMercator()
+{
+    return appContext() && appContext()->coordinateSystemId == 0;
+}
+
 QList<NamedShape> namedShapesOf(const QList<ZBaseline2D*>& polylines)
 {
     QList<NamedShape> shapes;

@@ -37,6 +37,22 @@ struct NamedShape
 bool writeNamedShapesToShapefile(const QString& fileName, const QList<NamedShape>& shapes,
                                  bool asPolygons, bool worldMercator);
 
+// One grid cell as a polygon with its 1-based id, layer, row and column.
+struct CellShape
+{
+    int id = 0;
+    int layer = 0;
+    int row = 0;
+    int column = 0;
+    QList<ZPoint2D> corners;  // the ring, not closed
+};
+
+// Writes the cells as polygons with the integer fields "ID", "Layer", "Row" and "Column"; with
+// worldMercator a projection file of the map's World Mercator system is written beside them.
+bool writeCellShapesToShapefile(const QString& fileName, const QList<CellShape>& cells, bool worldMercator);
+// Whether exported shapes carry the World Mercator projection file (geographic projects).
+bool exportsWorldMercator();
+
 // The projection-file text of the map's World Mercator (WGS 84) system.
 QString worldMercatorProjectionText();
 

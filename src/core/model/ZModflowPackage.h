@@ -326,6 +326,10 @@ public slots:
     virtual void SavePolylines();
     virtual void exportPolygonsToShapefile();
     virtual void exportPolylinesToShapefile();
+    // Asks for a file name and writes the display cells of the model's current layer as cell
+    // polygons (fields "ID", "Layer", "Row", "Column"; IDs count the cells of all layers).
+    virtual void ExportToShapefile();
+    bool writeDisplayCellsToShapefile(const QString& fileName);
 
     // Stores the loaded layer's array (the layer's row of the current period and species).
     virtual void UpdateBinaryFile(int layer);

@@ -3,6 +3,8 @@
 #include "app/ZAppContext.h"
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "shapes/ShapeFiles.h"
 #include "shapes/ShapeValues.h"
@@ -429,6 +431,29 @@ void ZModflowPackage::exportPolylinesToShapefile()
     for (ZBaseline2D& polyline : polylines)
         list.append(&polyline);
     writePolylinesToShapefile(list);
+}
+
+void ZModflowPackage::ExportToShapefile()
+{
+    const QString fileName = getSaveShapefileName();
+    if (!fileName.isEmpty())
+        writeDisplayCellsToShapefile(fileName);
+}
+
+bool ZModflowPackage::writeDisplayCellsToShapefile(const QString& fileName)
+{
+    if (!model || !model->discretization)
+        return false;
+    QList<CellShape> cells;
+    int id = 0;
+    for (const ModflowCell& cell : qAsConst(displayCells)) {
+        ++id;
+        if (cell.Layer != model->currentLayer)
+            continue;
+        cells << CellShape{id, cell.Layer + 1, cell.Row + 1, cell.Column + 1,
+                           model->discretization->GetCellCornersWorld(cell.Column, cell.Row)};
+    }
+    return writeCellShapesToShapefile(fileName, cells, exportsWorldMercator());
 }
 
 void ZModflowPackage::showContextMenu()

@@ -307,3 +307,36 @@ TEST_F(ModelTreeTest, RemovingAllModelsAsksAndTakesTheirDataAlong)
     EXPECT_EQ(appData.pendingFolderDeletions, QStringList{dir.filePath(id) + "/"});
     EXPECT_FALSE(ZModflowUtility::modelDataExists(id, "ModelData", "MDT_IBOUND")) << "the stored rows went along";
 }
+
+TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
+{
+    XModflowFolder* folder = models();
+    folder->UpdateRotation();  // no models: nothing to do and nothing changes
+    EXPECT_FALSE(appData.modified);
+
+    XModflowItem* first = folder->AddNewModel(uniformGrid(5, 4, 1, 1));
+    XModflowItem* second = folder->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_TRUE(first && second);
+    const auto cellCentre = [](XModflowItem* item) {
+        ZPoint2D centre;
+        EXPECT_TRUE(item->model()->discretization->GetLocalPoint(0, 0, 0.5, 0.5, centre));
+        return centre;
+    };
+    const ZPoint2D before1 = cellCentre(first);
+    const ZPoint2D before2 = cellCentre(second);
+    first->model()->GridLongitude += 250.0;
+    second->model()->GridLatitude -= 40.0;
+    XItem* grandChild = XItem::fromTreeItem(first->child(0));
+    ASSERT_NE(grandChild, nullptr);
+    std::fill(std::begin(grandChild->m_updateFlags), std::end(grandChild->m_updateFlags), false);
+    appData.modified = false;
+
+    folder->UpdateRotation();
+
+    EXPECT_NEAR(cellCentre(first).x - before1.x, 250.0, 1e-6);
+    EXPECT_NEAR(cellCentre(first).y, before1.y, 1e-6);
+    EXPECT_NEAR(cellCentre(second).y - before2.y, -40.0, 1e-6);
+    EXPECT_TRUE(appData.modified);
+    for (bool flag : grandChild->m_updateFlags)
+        EXPECT_TRUE(flag);
+}
