@@ -52,7 +52,7 @@ void XModflowFolder::UpdateRotation()
     const QList<XModflowItem*> items = GetModelItems();
     if (items.isEmpty())
         return;
-    const bool waitSet = setWaitCursor();
+    bool waitSet = setWaitCursor();
     if (gAppData)
         gAppData->modified = true;
     for (XModflowItem* item : items) {

@@ -54,7 +54,7 @@ bool XParameterContourFolder::arrayExists(int type) const
     const QString key = modelDataTypeName(type);
     if (!model() || !key.endsWith(QLatin1String("Contour")))
         return false;
-    return modelDataExists(model(), key.chopped(kContourSuffixLength), -1, -1, -1);
+    return ZModflowUtility::modelDataExists(model(), key.chopped(kContourSuffixLength), -1, -1, -1);
 }
 
 void XParameterContourFolder::appendIfStored(const char* label, int contourType, bool areal, bool perSpecies,

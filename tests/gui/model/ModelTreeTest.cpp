@@ -318,9 +318,9 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
     XModflowItem* second = folder->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_TRUE(first && second);
     const auto cellCentre = [](XModflowItem* item) {
-        ZPoint2D centre;
-        EXPECT_TRUE(item->model()->discretization->GetLocalPoint(0, 0, 0.5, 0.5, centre));
-        return centre;
+        const QList<ZPoint2D> corners = item->model()->discretization->GetCellCornersWorld(0, 0);
+        EXPECT_EQ(corners.size(), 4);
+        return corners.value(0);
     };
     const ZPoint2D before1 = cellCentre(first);
     const ZPoint2D before2 = cellCentre(second);
