@@ -324,18 +324,20 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
     };
     const ZPoint2D before1 = cellCentre(first);
     const ZPoint2D before2 = cellCentre(second);
-    first->model()->GridLongitude += 250.0;
-    second->model()->GridLatitude -= 40.0;
+    first->model()->GridLongitude += 2.5;  // degrees: the first grid moves east
+    second->model()->GridLatitude -= 0.4;  // and the second south
     XItem* grandChild = XItem::fromTreeItem(first->child(0));
     ASSERT_NE(grandChild, nullptr);
     std::fill(std::begin(grandChild->m_updateFlags), std::end(grandChild->m_updateFlags), false);
     appData.modified = false;
+    EXPECT_NEAR(cellCentre(first).x, before1.x, 1e-6) << "the grid follows only when asked";
 
     folder->UpdateRotation();
 
-    EXPECT_NEAR(cellCentre(first).x - before1.x, 250.0, 1e-6);
+    EXPECT_GT(cellCentre(first).x - before1.x, 1000.0);
     EXPECT_NEAR(cellCentre(first).y, before1.y, 1e-6);
-    EXPECT_NEAR(cellCentre(second).y - before2.y, -40.0, 1e-6);
+    EXPECT_LT(cellCentre(second).y - before2.y, -1000.0);
+    EXPECT_NEAR(cellCentre(second).x, before2.x, 1e-6);
     EXPECT_TRUE(appData.modified);
     for (bool flag : grandChild->m_updateFlags)
         EXPECT_TRUE(flag);
