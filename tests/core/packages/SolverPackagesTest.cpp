@@ -424,3 +424,24 @@ TEST_F(SolverPackagesTest, EverySipFixtureImportsAsTheEngineReadIt)
     }
     EXPECT_EQ(fixtures, 11);
 }
+
+// The name-file import selects the solver it meets and reads its file through the registered
+// package.
+TEST_F(SolverPackagesTest, NameFileImportSelectsAndReadsTheSolver)
+{
+    const QString path = folder.filePath("model.gmg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0.001 100 0.001 20\n0.5 1 1 0\n1 4\n0.9\n");
+    file.close();
+    model.AddInputFile("GMG", path, "23");
+    QString log;
+    QTextStream logStream(&log);
+    ASSERT_TRUE(model.ImportPackageFiles(&logStream)) << log.toStdString();
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_GMG);
+    auto* gmg = dynamic_cast<ZModflowGMGPackage*>(model.typedPackage(ZModflowData::PackageKind::GMG));
+    ASSERT_NE(gmg, nullptr);
+    EXPECT_EQ(gmg->MXITER, 20);
+    EXPECT_EQ(gmg->ISC, 4);
+    EXPECT_DOUBLE_EQ(gmg->RELAX, 0.9);
+}
