@@ -177,6 +177,9 @@ public:
     // SelectedModflowSolver: the flow package, the discretization, OC, GAGE and the solver are
     // made when missing; then the packages are sorted by display name.
     void CreateRequiredPackages();
+    // The flow package UPW runs with the Newton solver only: NWT becomes the selected solver and
+    // is made when missing.
+    void UseNWTSolver();
 
     // The current layer's IBOUND and ICBOUND edit buffers as stored (all ones when not stored).
     void LoadCurrentLayerIBOUND();
