@@ -8,6 +8,8 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowArrayRecords.h"
 #include "packages/ZModflowParameterFiles.h"
+#include "results/ZModflowFlowResult.h"
+#include "results/ZModflowHeadResult.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,7 @@
 #include "app/InterfaceServices.h"
 
 #include "common/MessageBoxInteraction.h"
+#include "common/ProgressStepsDialog.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/VModflowPackage.h"
@@ -31,6 +32,9 @@ void install()
     ZModflowPackageDisplay::setFactory(
         [](ZModflowPackage& package) { return std::make_unique<VModflowPackage>(package); });
     ZModflowData::setGeoreferenceEditor(editGeoreference);
+    ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {
+        return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), label, steps);
+    });
 }
 
 }  // namespace InterfaceServices

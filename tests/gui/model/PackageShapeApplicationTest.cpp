@@ -15,6 +15,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowDummyPackage.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
@@ -163,8 +164,13 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     EXPECT_EQ(model.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1}));
     ibound->pickedVertex = 0;
     ibound->AveragePolygonData();
-    EXPECT_EQ(ibound->currentValues, QList<double>({1.5, 1, 1, 1.5, 1, 1}));
-    EXPECT_EQ(model.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1})) << "the buffer truncates";
+    EXPECT_EQ(ibound->currentValues, QList<double>({1, 1, 1, 1, 1, 1})) << "the mean 1.5 truncated";
+    EXPECT_EQ(stored("MDT_IBOUND", 1), ibound->currentValues) << "an integer array stores integers";
+    EXPECT_EQ(model.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1}));
+    ibound->polygons[0].values = {-2.0};
+    ibound->AveragePolygonData();
+    EXPECT_EQ(ibound->currentValues, QList<double>({0, 1, 1, 0, 1, 1})) << "-0.5 truncated toward zero";
+    ibound->polygons[0].values = {2.0};
     ibound->ReplaceWithAllPolygonData();
     EXPECT_EQ(model.currentLayerIBOUND, QList<double>({2, 1, 1, 2, 1, 1}));
 
@@ -254,4 +260,46 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     hk->currentValues.clear();
     EXPECT_EQ(entry(*PackageShapeMenus::generalMenu(*hk), "Apply all Polylines"), nullptr);
     EXPECT_EQ(entry(*PackageShapeMenus::pickMenu(*hk), "Apply Polyline"), nullptr);
+}
+
+namespace {
+
+// A boundary package that records what the flow base passes to its intersection operation.
+class RecordingFlowPackage : public ZModflowDummyPackage
+{
+public:
+    explicit RecordingFlowPackage(ZModflowData* model) : ZModflowDummyPackage(model, XEnum::MDT_RIV) {}
+    void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override
+    {
+        calls << QList<int>{code, records.size(), valueIndex};
+    }
+    QList<QList<int>> calls;
+};
+
+}  // namespace
+
+TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithEveryValue)
+{
+    QMainWindow window;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+    toolMenuPointer = tools;
+    tools->polygonAction->setChecked(true);
+    RecordingFlowPackage river(&model);
+    river.currentValues = QList<double>({0, 0, 0, 0, 0, 0});
+    river.polygons = {rectangle(0, 0, 20, 20, 1, 2.0)};
+
+    const auto menu = PackageShapeMenus::generalMenu(river);
+    EXPECT_EQ(entry(*menu, "Apply All Polygons"), nullptr);
+    QAction* apply = entry(*menu, "Apply all Polygons");
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(apply->menu(), nullptr) << "one entry, no submenu";
+    EXPECT_EQ(apply->toolTip(), "Replace the cell data with the data of all polygons.");
+    apply->trigger();
+    ASSERT_EQ(river.calls.size(), 1);
+    EXPECT_EQ(river.calls[0], QList<int>({0, 4, -1})) << "Replace, the four covered cells, all values";
+
+    river.pickedVertex = 0;
+    river.MultiplyPolygonData();
+    ASSERT_EQ(river.calls.size(), 2);
+    EXPECT_EQ(river.calls[1], QList<int>({3, 4, -1}));
 }
