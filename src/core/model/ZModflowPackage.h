@@ -242,6 +242,10 @@ public:
     // Not listed by the run dialogs, and the flow packages write nothing while it is set.
     bool excludedFromBuild = false;
     QList<ModflowCell> displayCells;  // cells that the package's visual draws
+    // The visual loads the current data itself when no cells are loaded, and releases them after
+    // drawing while the package is not edited.
+    bool loadForDrawing = false;
+    bool unloadAfterDrawing = false;
     double CellDataVersion = 1.0;     // format version of the stored cell lists
     bool modified = false;
     QList<int> dependsOnDataTypes;  // data (XEnum::ModelDataType) whose change outdates the input file
