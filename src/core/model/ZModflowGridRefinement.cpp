@@ -17,18 +17,18 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using RefinedKind = ZModflowData::PackageKind;
+using K = RefinedKind;
 
 // Packages whose data do not depend on the period (MNW2: refined at the current period).
-const QList<Kind> kSteadyKinds{Kind::IBS, Kind::HFB, Kind::SWI2, Kind::FHB, Kind::RES,
-                               Kind::UZF, Kind::SFR2, Kind::MNW2, Kind::SUB};
+const QList<RefinedKind> kSteadyKinds{K::IBS, K::HFB, K::SWI2, K::FHB, K::RES, K::UZF, K::SFR2, K::MNW2, K::SUB};
 // Packages refined period by period.
-const QList<Kind> kPeriodKinds{Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::LAK, Kind::RIV, Kind::STR, Kind::FHB,
-                               Kind::SFR2, Kind::WEL, Kind::RCH, Kind::EVT, Kind::ETS, Kind::UZF, Kind::MNW1};
+const QList<RefinedKind> kPeriodKinds{K::CHD, K::DRN, K::DRT, K::GHB, K::LAK, K::RIV, K::STR, K::FHB,
+                                      K::SFR2, K::WEL, K::RCH, K::EVT, K::ETS, K::UZF, K::MNW1};
 // Packages whose current data are loaded again afterwards (MNW2 follows on its own).
-const QList<Kind> kReloadedKinds{Kind::CHD, Kind::DRN, Kind::DRT, Kind::FHB, Kind::GHB, Kind::HFB, Kind::IBS,
-                                 Kind::LAK, Kind::RES, Kind::RIV, Kind::STR, Kind::SWI2, Kind::SFR2, Kind::SUB,
-                                 Kind::WEL, Kind::RCH, Kind::EVT, Kind::ETS, Kind::UZF, Kind::MNW1};
+const QList<RefinedKind> kReloadedKinds{K::CHD, K::DRN, K::DRT, K::FHB, K::GHB, K::HFB, K::IBS,
+                                        K::LAK, K::RES, K::RIV, K::STR, K::SWI2, K::SFR2, K::SUB,
+                                        K::WEL, K::RCH, K::EVT, K::ETS, K::UZF, K::MNW1};
 // Steps besides the arrays and packages: the two elevation steps and the discretization.
 constexpr int kFixedSteps = 3;
 
@@ -57,10 +57,10 @@ std::unique_ptr<ProgressSteps> showProgress(const QString& label, int steps)
     return std::make_unique<NoProgress>();
 }
 
-QList<ZModflowPackage*> heldPackages(const ZModflowData& model, const QList<Kind>& kinds)
+QList<ZModflowPackage*> heldPackages(const ZModflowData& model, const QList<RefinedKind>& kinds)
 {
     QList<ZModflowPackage*> held;
-    for (Kind kind : kinds)
+    for (RefinedKind kind : kinds)
         if (ZModflowPackage* package = model.typedPackage(kind))
             held << package;
     return held;
@@ -79,7 +79,7 @@ int largestStoredPeriod(const QString& modelId)
 }
 
 // An array object of the type for the model, without tree item, over the value range of stored arrays.
-std::unique_ptr<ZModflowAquiferProperty> temporaryArray(ZModflowData* model, int type)
+std::unique_ptr<ZModflowAquiferProperty> refinementArray(ZModflowData* model, int type)
 {
     return std::make_unique<ZModflowAquiferProperty>(type, model, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
                                                      QString(), true);
@@ -120,7 +120,7 @@ void ZModflowData::RefineStoredArray(int type, const QList<int>& columnCounts, c
     const bool twoDimensional = type == XEnum::MDT_GSFLOW_HRUIDXGRID || type == XEnum::MDT_GSFLOW_SurfaceElevation
                                 || type == XEnum::MDT_GSFLOW_HRUTYPEGRID;
     if (ZModflowUtility::modelDataExists(this, modelDataTypeName(type), -1, period, species)) {
-        auto array = temporaryArray(this, type);
+        auto array = refinementArray(this, type);
         array->twoDimensional = twoDimensional;
         array->periodDependent = period != -1;
         array->RefineGridData(columnCounts, rowCounts, layerCounts, nullptr, period, species);
@@ -176,7 +176,7 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
 
     // The elevations' import subgrid is the whole refined grid.
     for (int type : {int(XEnum::MDT_CellTop), int(XEnum::MDT_CellBottom)}) {
-        auto elevations = temporaryArray(this, type);
+        auto elevations = refinementArray(this, type);
         elevations->startColumn = 1;
         elevations->endColumn = GetNumberOfColumns();
         elevations->startRow = 1;

@@ -265,6 +265,14 @@ TEST_F(FlowPackage, FinishEditAsksAndSavesDiscardsOrGoesOn)
         QList<RateCell> storedAfter;
         int status;
     };
+    // A package whose input depends on the wells.
+    RatePackage* dependent = new RatePackage(&model);
+    model.forgetPackage(dependent);
+    dependent->key = dependent->m_qsObjectType = QStringLiteral("MDT_OTHER");
+    dependent->dependsOnDataTypes = {XEnum::MDT_WEL};
+    dependent->modified = false;
+    model.packages << dependent;
+    model.registerPackage(ZModflowData::PackageKind::WEL, package);
     const QList<RateCell> edited = rateCells(5);
     const QList<Case> cases{
         {UserInteraction::Cancel, false, rateCells(5), ZModflowPackage::FileMissing},
@@ -288,6 +296,8 @@ TEST_F(FlowPackage, FinishEditAsksAndSavesDiscardsOrGoesOn)
         ASSERT_TRUE(package->readCells(0, stored));
         EXPECT_TRUE(stored == c.storedAfter) << c.answer;
         EXPECT_EQ(package->Status, c.status);
+        EXPECT_EQ(dependent->modified, c.answer == UserInteraction::Yes) << "dependent packages are marked";
+        dependent->modified = false;
         const bool backedUp = ZModflowUtility::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML");
         EXPECT_EQ(backedUp, c.answer == UserInteraction::Cancel) << "Cancel keeps the backup";
         if (c.answer == UserInteraction::Cancel) {
@@ -296,8 +306,9 @@ TEST_F(FlowPackage, FinishEditAsksAndSavesDiscardsOrGoesOn)
             ASSERT_TRUE(package->RestoreBackup());
             ASSERT_TRUE(package->FinishEdit(true));
         }
-        if (c.answer == UserInteraction::No)
+        if (c.answer == UserInteraction::No) {
             EXPECT_TRUE(package->cells == rateCells(2)) << "the rows are loaded back";
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "packages/VModflowPackage.h"
 #include "support/RecordingInteraction.h"
+#include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 
 #include "app/GAppData.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -184,6 +186,13 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     EXPECT_EQ(model.currentLayerICBOUND, QList<double>({1, -1, -1, 1, -1, -1}));
 
     // A new top is the bottom of the layer above while "Auto Adjust" is on.
+    struct ViewsLink : QuietModelTreeLink {
+        void RefreshGridView() override { ++redraws; }
+        void ShowData(int cell) override { shown << cell; }
+        int redraws = 0;
+        QList<int> shown;
+    } views;
+    model.modelItem = &views;
     auto top = array(XEnum::MDT_CellTop);
     top->polygons = {rectangle(0, 0, 30, 20, 1, 50.0)};
     appData.autoAdjustLayerElevation = false;
@@ -196,6 +205,11 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     bottom->polygons = {rectangle(0, 0, 30, 20, 1, 20.0)};
     bottom->ReplaceWithAllPolygonData();
     EXPECT_EQ(stored("MDT_CellTop", 2), QList<double>({20, 20, 20, 20, 20, 20}));
+    EXPECT_TRUE(QFile::exists(model.GetBinaryFolderPath(false) + "MDT_CellTop_Layer3.bin"))
+        << "the neighbour layer's working file is made again";
+    EXPECT_EQ(views.redraws, 3) << "after each elevation application";
+    EXPECT_TRUE(views.shown.size() >= 3 && views.shown.endsWith(-1));
+    model.modelItem = nullptr;
 }
 
 TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
