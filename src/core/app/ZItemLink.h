@@ -61,6 +61,8 @@ public:
     // cursor to the current cell.
     virtual void RefreshGridView() {}
     virtual void UpdateGridCursor() {}
+    // Deletes every item below one of the model's child folders (a key of folderKeys()).
+    virtual void DeleteFolderChildren(const QString& /*folderKey*/) {}
 
     // Keys of the model's child folders, in the order of the model document.
     static QStringList folderKeys();

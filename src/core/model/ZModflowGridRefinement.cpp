@@ -5,6 +5,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZDatabase.h"
+#include "app/ZItemLink.h"
 #include "common/ProgressSteps.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
@@ -192,6 +193,10 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     m_bChanged = true;
     if (appContext())
         appContext()->modified = true;
+    // Results of the old grid no longer fit.
+    if (modelItem)
+        for (const char* folder : {"FlowVectorFolder", "FlowPathFolder", "ContourFolder", "ParameterContourFolder"})
+            modelItem->DeleteFolderChildren(QString::fromLatin1(folder));
     LoadCurrentLayerIBOUND();
     LoadCurrentLayerICBOUND();
 }

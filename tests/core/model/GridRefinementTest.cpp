@@ -1,5 +1,6 @@
 #include "common/ProgressSteps.h"
 #include "core/model/LeastPackage.h"
+#include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowUtility.h"
@@ -91,8 +92,16 @@ TEST_F(GridRefinement, EveryArrayPackageAndPeriodFollowsTheRefinedGrid)
     model.currentStressPeriod = 1;
     model.currentLayer = 1;
     gridData.columnRefinements = {2, 1, 1};
+    struct FoldersLink : QuietModelTreeLink {
+        void DeleteFolderChildren(const QString& key) override { emptied << key; }
+        QStringList emptied;
+    } link;
+    model.modelItem = &link;
 
     model.RefineModelGrid({2, 1, 1}, {1, 1}, {1, 1});
+    model.modelItem = nullptr;
+    EXPECT_EQ(link.emptied, QStringList({"FlowVectorFolder", "FlowPathFolder", "ContourFolder", "ParameterContourFolder"}))
+        << "the result views of the old grid go";
 
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].label, "Refine Model Grid");
