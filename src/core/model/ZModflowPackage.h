@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ProgressSteps;
@@ -84,6 +85,12 @@ public:
     virtual void GetColumnSectionCellValue(int /*index3D*/) {}
     virtual bool SetRowSectionCellValue(int /*layer*/, int /*row*/, int /*column*/) { return false; }
     virtual bool SetColumnSectionCellValue(int /*layer*/, int /*row*/, int /*column*/) { return false; }
+    // Asks for the value of one cell of a section and stores it at once; redrawView, when set,
+    // redraws the section view afterwards. Nothing in the base.
+    virtual void EditRowSectionCell(const std::function<void()>& /*redrawView*/, int /*layer*/, int /*row*/,
+                                    int /*column*/) {}
+    virtual void EditColumnSectionCell(const std::function<void()>& /*redrawView*/, int /*layer*/, int /*row*/,
+                                       int /*column*/) {}
     // Moving the section: the old row (column) is stored when it lies in the grid, then the new
     // one is loaded when it lies in the grid.
     void ChangeRowSection(int period, int species, int oldRow, int newRow);

@@ -22,6 +22,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -89,6 +90,7 @@ bool ZModflowAquiferProperty::SetBasicSettingsXML()
 {
     const QByteArray bytes = composeDocument(true, [this](QXmlStreamWriter& w) {
         m_LogoData.writeXML(w);
+        m_Classification.writeXML(w);
         w.writeStartElement("Details");
         RecordXml::write(w, "PeriodDataStatus", PeriodDataStatus);
         w.writeEndElement();
@@ -105,6 +107,10 @@ bool ZModflowAquiferProperty::GetBasicSettingsXML()
     const bool read = parseDocument(bytes, [this](QXmlStreamReader& r) {
         if (r.name() == QLatin1String("LogoData")) {
             m_LogoData.readXML(r, false);
+            return;
+        }
+        if (r.name() == QLatin1String("ClassificationParameters")) {
+            m_Classification.readXML(r, false);
             return;
         }
         if (r.name() == QLatin1String("Details"))
@@ -197,7 +203,8 @@ bool ZModflowAquiferProperty::LoadData(int period, int layer, int species, bool 
     const int l = storedLayer(layer);
     const QString id = modelId();
 
-    if (effectivePeriod != loadedPeriod || l != loadedLayer || force) {
+    // The species counts too: another species' layer must never be stored under this one.
+    if (effectivePeriod != loadedPeriod || l != loadedLayer || s != loadedSpecies || force) {
         currentValues.clear();
         const int count = cellCount();
         if (!ZModflowUtility::readDoubleList(id, kTable, key, l, effectivePeriod, s, currentValues)
@@ -283,10 +290,17 @@ bool ZModflowAquiferProperty::StartEdit()
             SetBasicSettingsXML();
         BackupData();
     }
+    if (model && !twoDimensional)
+        model->CreateLayerBinaryFiles(key, false, defaultValue);
     const int linked = linkedElevationType();
-    if (linked >= 0 && ZModflowUtility::modelDataExists(model, modelDataTypeName(linked), -1, -1, -1))
+    if (linked >= 0 && ZModflowUtility::modelDataExists(model, modelDataTypeName(linked), -1, -1, -1)) {
+        model->CreateLayerBinaryFiles(modelDataTypeName(linked), false, 0.0);
         temporaryArray(linked, model)->BackupData();
+    }
     LoadData(currentPeriod(), currentLayer(), currentSpecies(), true, true);
+    // A two-dimensional array is stored without a layer; its one working file is layer 0's.
+    if (model && twoDimensional)
+        model->WriteLayerBinaryFile(key, 0, currentValues);
     DrawPolylines();
     DrawPolygons();
     const bool wasModified = modified;
@@ -295,48 +309,91 @@ bool ZModflowAquiferProperty::StartEdit()
     return true;
 }
 
+void ZModflowAquiferProperty::reloadMnw2()
+{
+    ZModflowPackage* mnw2 = model ? model->GetMNW2Package() : nullptr;
+    if (!mnw2)
+        return;
+    mnw2->LoadData(currentPeriod(), -1, -1, true, true);
+    if (mnw2->item)
+        mnw2->item->updateObject(false);
+}
+
+void ZModflowAquiferProperty::rebuildWorkingFiles()
+{
+    if (!model)
+        return;
+    if (!settingsStored()) {
+        model->DeleteLayerBinaryFiles(key);
+        return;
+    }
+    if (twoDimensional) {
+        QList<double> values;
+        ZModflowUtility::readDoubleList(modelId(), kTable, key, -1, -1, -1, values);
+        if (values.size() != cellCount())
+            values = QVector<double>(cellCount(), defaultValue).toList();
+        model->WriteLayerBinaryFile(key, 0, values);
+    } else {
+        model->CreateLayerBinaryFiles(key, true, defaultValue);
+    }
+    const int linked = linkedElevationType();
+    if (linked >= 0
+        && ZModflowUtility::modelDataExists(model, modelDataTypeName(linked) + kSettingsSuffix, -1, -1, -1))
+        model->CreateLayerBinaryFiles(modelDataTypeName(linked), true, 0.0);
+    model->LoadCurrentLayerICBOUND();
+    model->LoadCurrentLayerIBOUND();
+}
+
 bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
 {
     const bool wasModified = modified || m_bChanged;
+    const QString modelName = model ? model->m_qsDisplayName : QString();
     if (wasModified) {
         UserInteraction::Answer answer = UserInteraction::Yes;
-        if (askToSave) {
-            const QString modelName = model ? model->m_qsDisplayName : QString();
+        if (askToSave)
             answer = UserInteraction::current().question(
                 QStringLiteral("Save the changes to %1 of the model '%2'?").arg(m_qsDisplayName, modelName),
                 UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
-        }
         if (answer == UserInteraction::Cancel)
             return false;
         WaitScope wait;
         if (answer == UserInteraction::Yes) {
+            // A failed store keeps the backup and the editing: nothing of the edit may be lost.
+            if (!SaveData(currentPeriod(), currentLayer(), currentSpecies())) {
+                UserInteraction::error(QStringLiteral("The changes to %1 of the model '%2' could not be saved.")
+                                           .arg(m_qsDisplayName, modelName));
+                return false;
+            }
             ModifiedDateTime = QDateTime::currentDateTimeUtc();
             Status = DataChanged;
-            SaveData(currentPeriod(), currentLayer(), currentSpecies());
             SetBasicSettingsXML();
             if (model)
                 model->MarkPackagesModified(dataType);
         } else {
-            RestoreBackup();
             const int linked = linkedElevationType();
-            if (linked >= 0)
-                temporaryArray(linked, model)->RestoreBackup();
+            if (!RestoreBackup() || (linked >= 0 && !temporaryArray(linked, model)->RestoreBackup())) {
+                UserInteraction::error(QStringLiteral("The stored data of %1 of the model '%2' could not be restored.")
+                                           .arg(m_qsDisplayName, modelName));
+                return false;
+            }
+            reloadMnw2();
             // What is in memory is the discarded edit: the next load reads the restored rows.
             UnloadData();
             if (cellDataChangedMark)
                 announceCellDataChanged();
         }
         modified = false;
-    }
-    if (wasModified && model) {
-        model->LoadCurrentLayerICBOUND();
-        model->LoadCurrentLayerIBOUND();
+        m_bChanged = false;
     }
     cellDataChangedMark = false;
     DeleteBackup();
     const int linked = linkedElevationType();
     if (linked >= 0)
         deleteBackupByType(modelId(), linked);
+    if (!settingsStored() && model)
+        model->DeleteLayerBinaryFiles(key);
+    else if (wasModified)
+        rebuildWorkingFiles();
     display().hideShapes();
     return ZObjectData::FinishEdit(askToSave);
 }
@@ -378,7 +435,12 @@ bool ZModflowAquiferProperty::CopyLayerData(int period, int species, int fromLay
     }
     if (!arrayFound)
         return false;
+    // The target's working file is made from the row just copied, whatever layer is loaded.
+    if (arrayCopied && !periodDependent && model)
+        model->CreateLayerBinaryFile(key, true, toLayer, defaultValue);
     setModifiedFlags();
+    if (dataType == XEnum::MDT_IBOUND && model && model->discretization)
+        model->discretization->ResetCachedValues();
     if (notifyCellDataChanged)
         announceCellDataChanged();
     return arrayCopied;
@@ -483,6 +545,8 @@ void ZModflowAquiferProperty::CopyRowSection(int period, int species, int fromRo
 {
     SaveRowSection(period, species, fromRow, false);
     SaveRowSection(period, species, toRow, true);
+    if (model)
+        model->DeleteLayerBinaryFiles(key);  // made again from the stored rows when next read
     reloadBoundCache();
 }
 
@@ -490,6 +554,8 @@ void ZModflowAquiferProperty::CopyColumnSection(int period, int species, int fro
 {
     SaveColumnSection(period, species, fromColumn, false);
     SaveColumnSection(period, species, toColumn, true);
+    if (model)
+        model->DeleteLayerBinaryFiles(key);  // made again from the stored rows when next read
     reloadBoundCache();
 }
 
@@ -587,6 +653,9 @@ bool ZModflowAquiferProperty::SetCurrentCellValue()
         return false;
     currentValues[i] = currentCellValue;
     updateBoundCache(i, currentCellValue);
+    writeCell(i, currentCellValue, false);
+    if (autoAdjust())
+        reloadMnw2();
     setModifiedFlags();
     return true;
 }
@@ -604,10 +673,25 @@ void ZModflowAquiferProperty::EditCurrentCellValue()
     currentValues[i] = value;
     currentCellValue = value;
     updateBoundCache(i, value);
+    writeCell(i, value, true);
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (isElevation())
+        reloadMnw2();
+}
+
+void ZModflowAquiferProperty::writeCell(int index2D, double value, bool storeNeighbour)
+{
+    if (!model)
+        return;
+    model->SetCellValue(index2D, twoDimensional ? 0 : currentLayer(), value, key);
     int neighbour = -1;
     const QString neighbourName = neighbourOf(currentLayer(), neighbour);
-    if (!neighbourName.isEmpty())
-        ZModflowUtility::updateDoubleValue(modelId(), kTable, neighbourName, i, neighbour, -1, -1, value);
+    if (neighbourName.isEmpty())
+        return;
+    if (storeNeighbour)
+        ZModflowUtility::updateDoubleValue(modelId(), kTable, neighbourName, index2D, neighbour, -1, -1, value);
+    model->SetCellValue(index2D, neighbour, value, neighbourName);
 }
 
 void ZModflowAquiferProperty::Reset()
@@ -638,10 +722,15 @@ void ZModflowAquiferProperty::Reset()
     WaitScope wait;
     for (int layer : layers) {
         ZModflowUtility::writeDoubleList(id, kTable, key, layer, period, species, currentValues);
+        if (model)
+            model->WriteLayerBinaryFile(key, qMax(layer, 0), currentValues);
         int neighbour = -1;
         const QString neighbourName = boundArray ? QString() : neighbourOf(layer, neighbour);
-        if (!neighbourName.isEmpty())
+        if (!neighbourName.isEmpty()) {
             ZModflowUtility::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, currentValues);
+            if (model)
+                model->WriteLayerBinaryFile(neighbourName, neighbour, currentValues);
+        }
     }
     if (QList<double>* cache = boundCache()) {
         cache->clear();
@@ -650,6 +739,8 @@ void ZModflowAquiferProperty::Reset()
     }
     if (notifyCellDataChanged)
         announceCellDataChanged();
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -947,4 +1038,75 @@ bool ZModflowAquiferProperty::SetColumnSectionCellValue(int layer, int row, int 
     return pasteIntoSection(*this,
                             {columnSectionValues, linkedColumnSectionValues, columnSectionCellValue, row + layer * nrow, nrow},
                             layer, row, column);
+}
+
+void ZModflowAquiferProperty::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row,
+                                                 int column)
+{
+    editSectionCell(true, redrawView, layer, row, column);
+}
+
+void ZModflowAquiferProperty::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
+                                                    int column)
+{
+    editSectionCell(false, redrawView, layer, row, column);
+}
+
+void ZModflowAquiferProperty::editSectionCell(bool rowSection, const std::function<void()>& redrawView, int layer,
+                                              int row, int column)
+{
+    if (!model || !model->discretization)
+        return;
+    const int i = model->GetCellIndex2D(column, row);
+    const int index3D = model->GetCellIndex3D(column, row, layer);
+    const double old = model->GetCellValue(index3D, key);
+    double value = old;
+    if (!askValue(m_qsDisplayName, old, value))
+        return;
+    acceptValue(old, value);
+    if (!modified)
+        return;
+    (rowSection ? rowSectionCellValue : columnSectionCellValue) = value;
+    if (layer == currentLayer() && i >= 0 && i < currentValues.size())
+        currentValues[i] = value;
+    addOnce(sectionEditedLayers, layer);
+    const int period = periodDependent ? currentPeriod() : -1;
+    const int species = speciesDependent ? currentSpecies() : -1;
+    ZModflowUtility::updateDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period, species, value);
+    model->SetCellValue(i, layer, value, key);
+    QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
+    QList<double>& linked = rowSection ? linkedRowSectionValues : linkedColumnSectionValues;
+    const int stride = rowSection ? model->GetNumberOfColumns() : model->GetNumberOfRows();
+    const int position = (rowSection ? column : row) + layer * stride;
+    if (position >= 0 && position < section.size())
+        section[position] = value;
+    if (layer == currentLayer())
+        updateBoundCache(i, value);
+    int neighbour = -1;
+    const QString neighbourName = neighbourOf(layer, neighbour);
+    if (!neighbourName.isEmpty()) {
+        ZModflowUtility::updateDoubleValue(modelId(), kTable, neighbourName, i, neighbour, -1, -1, value);
+        model->SetCellValue(i, neighbour, value, neighbourName);
+        const int linkedPosition = position + (neighbour < layer ? -stride : stride);
+        if (linkedPosition >= 0 && linkedPosition < linked.size())
+            linked[linkedPosition] = value;
+        addOnce(sectionEditedLayers, neighbour);
+    }
+    if (redrawView)
+        redrawView();
+    if (model->modelItem && layer == currentLayer() && row == model->currentRow && column == model->currentColumn)
+        model->modelItem->ShowData(index3D);
+}
+
+bool ZModflowAquiferProperty::roundReplacedBoundary()
+{
+    if (!model || currentValues.isEmpty())
+        return false;
+    for (double& value : currentValues)
+        if (value != ShapeValues::noValue)
+            value = std::floor(value + 0.5);
+    if (QList<double>* cache = boundCache(); cache && *cache != currentValues)
+        *cache = currentValues;
+    UpdateBinaryFile(currentLayer());
+    return true;
 }

@@ -31,7 +31,8 @@ public:
     KeyLabelList getVariables(int a, int b, int c) override;
 
     void ClearCurrentData() override;
-    // Settings document: "Header", "CommonData", "LogoData" and "Details" with the period status.
+    // Settings document: "Header", "CommonData", "LogoData", "ClassificationParameters" and
+    // "Details" with the period status.
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;
     // Stores currentValues with the loaded polygons and polylines under the layer, period and
@@ -77,6 +78,10 @@ public:
     bool SetRowSectionCellValue(int layer, int row, int column) override;
     bool SetColumnSectionCellValue(int layer, int row, int column) override;
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
+    // One cell of a section in the value editor: stored at once in the row and the working file
+    // of its layer (and of the neighbouring elevation with "Auto Adjust").
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
 
     // Editing single values: the current cell of the map (the model's current column, row and
     // layer), one value for the layer or the whole array, the value of a polygon or of a
@@ -118,6 +123,11 @@ public:
     void updateBoundCache(int index, double value);
     void reloadBoundCache();
 
+    // After a replace by shapes on a boundary array: the loaded layer rounded to whole values
+    // (halves up; "no value" kept), the model's buffer of the current layer set to it and the
+    // layer stored with its working file. False when no layer is loaded.
+    bool roundReplacedBoundary();
+
     bool unloadAfterDrawing = true;  // the visual releases the data after drawing while not edited
     bool calculateEnabled = true;    // the Data menu's Sum and Average apply
 
@@ -143,6 +153,15 @@ private:
     // The layer's neighbour across the shared surface (top of L is the bottom of L-1), when
     // "Auto Adjust" is on and there is one: its data type name and layer, else an empty name.
     QString neighbourOf(int layer, int& neighbourLayer) const;
+    // Writes one cell of the loaded layer into its working file and, with "Auto Adjust", into
+    // the neighbouring elevation's (storeNeighbour: its stored row too).
+    void writeCell(int index2D, double value, bool storeNeighbour);
+    void editSectionCell(bool rowSection, const std::function<void()>& redrawView, int layer, int row, int column);
+    // Well screens follow the elevations: a model's MNW2 package loads its data again.
+    void reloadMnw2();
+    // After a saved or discarded edit: the working files made again from the stored rows (or
+    // deleted when the array has no settings row), and the model's boundary buffers reloaded.
+    void rebuildWorkingFiles();
     // The values the polygon applies to the loaded layer (Replace) with this value.
     void applyToPolygonCells(const ZPolygon2D& polygon, double value);
 };

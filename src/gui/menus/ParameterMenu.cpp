@@ -9,7 +9,9 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "app/ZAppContext.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowAquiferPropertyEditWraper.h"
 
 #include <QAction>
 #include <QIcon>
@@ -183,12 +185,38 @@ QList<QAction*> ParameterMenu::arrayActions() const
             transientSandbox3Action};
 }
 
+namespace {
+
+// The PEST parameter-number array edited together with a flow property; -1 for the others.
+int parameterNumberType(int dataType)
+{
+    static const QMap<int, int> companions{
+        {XEnum::MDT_HK, XEnum::MDT_HK_PN},       {XEnum::MDT_VK, XEnum::MDT_VK_PN},
+        {XEnum::MDT_HANI, XEnum::MDT_HANI_PN},   {XEnum::MDT_VANI, XEnum::MDT_VANI_PN},
+        {XEnum::MDT_Ss, XEnum::MDT_Ss_PN},       {XEnum::MDT_Sy, XEnum::MDT_Sy_PN},
+        {XEnum::MDT_T, XEnum::MDT_T_PN},         {XEnum::MDT_S, XEnum::MDT_S_PN},
+        {XEnum::MDT_VCONT, XEnum::MDT_VCONT_PN},
+    };
+    return companions.value(dataType, -1);
+}
+
+int parameterNumberLimit()
+{
+    return appContext() ? appContext()->parameterSlotCount : 10000;
+}
+
+}  // namespace
+
 void ParameterMenu::openArray(const ArrayEntry& entry)
 {
     XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
+    if (const int numbers = parameterNumberType(entry.dataType); numbers >= 0) {
+        openWithParameterNumbers(entry, numbers);
+        return;
+    }
     auto* array = new ZModflowAquiferProperty(entry.dataType, model, nullptr, QString::fromLatin1(entry.displayName),
         QString::fromLatin1(entry.description), entry.defaultValue(*model), entry.realValued ? 1 : 0, entry.minimum,
         entry.maximum, QString(), entry.zeroAllowed);
@@ -256,3 +284,20 @@ void ParameterMenu::Sandbox3Slot() { openArray(entry(XEnum::MDT_SandBox3)); }
 void ParameterMenu::TransientSandbox1Slot() { openArray(entry(XEnum::MDT_TransientSandBox1)); }
 void ParameterMenu::TransientSandbox2Slot() { openArray(entry(XEnum::MDT_TransientSandBox2)); }
 void ParameterMenu::TransientSandbox3Slot() { openArray(entry(XEnum::MDT_TransientSandBox3)); }
+
+void ParameterMenu::openWithParameterNumbers(const ArrayEntry& entry, int numberType)
+{
+    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    ZModflowData* model = item ? item->model() : nullptr;
+    if (!model)
+        return;
+    const QString name = QString::fromLatin1(entry.displayName);
+    auto* wrapper = new ZModflowAquiferPropertyEditWraper(model, entry.dataType, name, 2);
+    wrapper->AddProperty(new ZModflowAquiferProperty(entry.dataType, model, nullptr, name,
+        QString::fromLatin1(entry.description), entry.defaultValue(*model), 1, entry.minimum, entry.maximum, QString(),
+        false));
+    wrapper->AddProperty(new ZModflowAquiferProperty(numberType, model, nullptr, QStringLiteral("Parameter Number"),
+        QStringLiteral("Parameter Number [-]"), 0.0, 0, 0.0, parameterNumberLimit(), QString(), true));
+    if (!item->StartPackageEditing(wrapper, true))
+        delete wrapper;
+}

@@ -75,6 +75,8 @@ private:
     struct ArrayEntry;
     // Opens the array of the entry for editing on the active model; nothing without one.
     static void openArray(const ArrayEntry& entry);
+    // The nine flow properties open with their PEST parameter-number array as one edit.
+    static void openWithParameterNumbers(const ArrayEntry& entry, int numberType);
     static const ArrayEntry& entry(int dataType);
     // An entry named after the array's display name.
     QAction* addArrayAction(QMenu* menu, int dataType, void (ParameterMenu::*slot)(), const QString& tip = QString());

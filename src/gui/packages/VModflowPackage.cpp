@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "common/TwoValuesInputDialog.h"
 #include "common/ValueInputDialog.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
@@ -14,6 +15,7 @@
 #include "shapes/VPolygon2D.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
@@ -431,6 +433,38 @@ bool VModflowPackage::askValue(const ValueRequest& request, double& value, int* 
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.le0->text().toDouble();
+    if (scope)
+        *scope = dialog.comboBox->currentIndex();
+    return true;
+}
+
+bool VModflowPackage::askTwoValues(const TwoValueRequest& request, double* values, int* scope)
+{
+    TwoValuesInputDialog dialog(mainWindow(), {});
+    // The layer choice goes with the context-help button (the reset form).
+    dialog.setWindowFlags(Qt::WindowFlags(request.withScope ? 77827 : 12291));
+    dialog.setWindowTitle(request.title);
+    QLabel* labels[2] = {dialog.label0, dialog.label1};
+    QLineEdit* edits[2] = {dialog.le0, dialog.le1};
+    for (int i = 0; i < 2; ++i) {
+        labels[i]->setText(request.labels[i]);
+        labels[i]->setToolTip(request.toolTips[i]);
+        edits[i]->setToolTip(request.toolTips[i]);
+        edits[i]->setText(QString::number(values[i], 'G', 12));
+        dialog.SetRange(i, request.minimum[i], request.maximum[i], request.realValued[i] ? 1000 : 0);
+    }
+    dialog.le0->selectAll();
+    dialog.ShowApplyButtons(bool(request.apply));
+    if (request.apply)
+        QObject::connect(&dialog, &TwoValuesInputDialog::applyToCells, &dialog,
+                         [&request](int which, double v) { request.apply(which, v); });
+    dialog.comboBox->setVisible(request.withScope);
+    if (request.withScope)
+        dialog.comboBox->setCurrentIndex(0);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    values[0] = dialog.le0->text().toDouble();
+    values[1] = dialog.le1->text().toDouble();
     if (scope)
         *scope = dialog.comboBox->currentIndex();
     return true;

@@ -60,6 +60,7 @@ public:
     int pickedPolylineVertex() const override;
     void clearPickedElement() override;
     bool askValue(const ValueRequest& request, double& value, int* scope) override;
+    bool askTwoValues(const TwoValueRequest& request, double* values, int* scope) override;
 
     // The display of a package, when it is one of these.
     static VModflowPackage* of(const ZModflowPackage& package);

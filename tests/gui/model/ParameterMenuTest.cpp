@@ -13,7 +13,10 @@
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowAquiferPropertyEditWraper.h"
+#include "shapes/ZPolygon2D.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
 
@@ -157,7 +160,7 @@ TEST_F(ParameterMenuTest, WithoutActiveModelTheEntriesAndTheUpdateDoNothing)
     }
 }
 
-TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedAsATemporaryArrayUntilFinishEdit)
+TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersUntilFinishEdit)
 {
     XModflowItem* item = addModel(2, 1);
     ASSERT_NE(item, nullptr);
@@ -168,35 +171,86 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedAsATemporaryArrayUntilFi
     EXPECT_TRUE(menu->hkAction->icon().isNull());
 
     menu->hkAction->trigger();
-    auto* array = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
-    ASSERT_NE(array, nullptr);
-    QPointer<ZModflowAquiferProperty> watched(array);
-    EXPECT_EQ(array->m_Type, int(XEnum::MDT_HK));
-    EXPECT_EQ(array->m_qsDisplayName, "Horizontal Hydraulic Conductivity");
-    EXPECT_EQ(array->m_qsDescription, "Horizontal Hydraulic Conductivity [L/T]");
-    EXPECT_EQ(array->defaultValue, 7.5);
-    EXPECT_TRUE(array->realValued);
-    EXPECT_FALSE(array->zeroAllowed);
-    EXPECT_EQ(array->minimumValue, 1e-30);
-    EXPECT_EQ(array->maximumValue, 1e30);
-    EXPECT_FALSE(array->periodDependent);
-    ASSERT_FALSE(array->currentValues.isEmpty()) << "the current layer is loaded";
-    EXPECT_EQ(array->currentValues.first(), 7.5);
+    auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(model->editingData);
+    ASSERT_NE(wrapper, nullptr);
+    QPointer<ZModflowAquiferPropertyEditWraper> watched(wrapper);
+    EXPECT_EQ(wrapper->metaObject()->className(), QByteArray("ZModflowAquiferPropertyEditWraper"));
+    EXPECT_EQ(wrapper->key, "MDT_HK");
+    EXPECT_EQ(wrapper->shapeValueCount, 2);
+    ASSERT_EQ(wrapper->properties().size(), 2);
+    const ZModflowAquiferProperty* hk = wrapper->properties()[0];
+    const ZModflowAquiferProperty* numbers = wrapper->properties()[1];
+    EXPECT_EQ(hk->m_Type, int(XEnum::MDT_HK));
+    EXPECT_EQ(hk->m_qsDescription, "Horizontal Hydraulic Conductivity [L/T]");
+    EXPECT_EQ(hk->defaultValue, 7.5);
+    EXPECT_TRUE(hk->realValued);
+    EXPECT_FALSE(hk->zeroAllowed);
+    EXPECT_EQ(hk->minimumValue, 1e-30);
+    EXPECT_EQ(hk->maximumValue, 1e30);
+    EXPECT_EQ(numbers->m_Type, int(XEnum::MDT_HK_PN));
+    EXPECT_EQ(numbers->m_qsDescription, "Parameter Number [-]");
+    EXPECT_FALSE(numbers->realValued);
+    EXPECT_TRUE(numbers->zeroAllowed);
+    EXPECT_EQ(numbers->maximumValue, 10000.0);
+    ASSERT_FALSE(hk->currentValues.isEmpty()) << "the current layer is loaded";
+    EXPECT_EQ(hk->currentValues.first(), 7.5);
+    EXPECT_EQ(numbers->currentValues.first(), 0.0);
+    EXPECT_TRUE(wrapper->modified) << "both arrays were made by this edit";
     EXPECT_EQ(appData.interactionMode, 1);
-    EXPECT_TRUE(ToolMenu::instance()->polygonAction->isEnabled());
-    EXPECT_TRUE(ToolMenu::instance()->cellByCellAction->isEnabled());
     EXPECT_TRUE(ToolMenu::instance()->finishEditAction->isEnabled());
     EXPECT_FALSE(menu->isEnabled()) << "a second array waits for the end of this edit";
     EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Horizontal Hydraulic Conductivity");
     EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
 
+    // A polygon over the first two columns of row 0 carries a conductivity and a parameter number.
+    ZPolygon2D polygon(QRectF(0, model->GetNumberOfRows() * 100.0, 200, 100), 0.5, 1);
+    polygon.values = {0.5, 3};
+    wrapper->polygons = {polygon};
+    wrapper->pickedVertex = 0;
+    wrapper->ReplaceWithPolygonData();
+    EXPECT_EQ(hk->currentValues.mid(0, 3), (QList<double>{0.5, 0.5, 7.5}));
+    EXPECT_EQ(numbers->currentValues.mid(0, 3), (QList<double>{3, 3, 0}));
+
     finishEdit();
     EXPECT_EQ(model->editingData, nullptr);
-    EXPECT_TRUE(watched.isNull()) << "the temporary array goes with its edit";
+    EXPECT_TRUE(watched.isNull()) << "the temporary wrapper goes with its edit";
     EXPECT_EQ(appData.interactionMode, 0);
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(shows(menu->hkAction, ":/images/check2.png")) << "the saved array is marked";
-    EXPECT_TRUE(menu->vkAction->icon().isNull());
+    QList<double> stored;
+    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_HK_PN", 0, -1, -1, stored));
+    EXPECT_EQ(stored.mid(0, 3), (QList<double>{3, 3, 0}));
+}
+
+TEST_F(ParameterMenuTest, NinePropertiesOpenWithParameterNumbersAndTheOthersAlone)
+{
+    XModflowItem* item = addModel(1, 1);
+    ASSERT_NE(item, nullptr);
+    ZModflowData* model = item->model();
+    const QList<QPair<QAction*, int>> paired{
+        {menu->hkAction, XEnum::MDT_HK_PN},     {menu->vkAction, XEnum::MDT_VK_PN},
+        {menu->haniAction, XEnum::MDT_HANI_PN}, {menu->vaniAction, XEnum::MDT_VANI_PN},
+        {menu->ssAction, XEnum::MDT_Ss_PN},     {menu->syAction, XEnum::MDT_Sy_PN},
+        {menu->tAction, XEnum::MDT_T_PN},       {menu->sAction, XEnum::MDT_S_PN},
+        {menu->leakanceAction, XEnum::MDT_VCONT_PN}};
+    for (const auto& [entry, numberType] : paired) {
+        entry->setEnabled(true);
+        entry->trigger();
+        auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(model->editingData);
+        ASSERT_NE(wrapper, nullptr) << entry->text().toStdString();
+        ASSERT_EQ(wrapper->properties().size(), 2);
+        EXPECT_EQ(wrapper->properties()[1]->m_Type, numberType) << entry->text().toStdString();
+        EXPECT_EQ(wrapper->m_qsDisplayName, entry->text());
+        finishEdit();
+    }
+    for (QAction* entry : {menu->initialHeadAction, menu->porosityAction, menu->sandbox1Action}) {
+        entry->trigger();
+        auto* edited = dynamic_cast<QObject*>(model->editingData);
+        ASSERT_NE(edited, nullptr);
+        EXPECT_EQ(QByteArray(edited->metaObject()->className()), QByteArray("ZModflowAquiferProperty"))
+            << entry->text().toStdString();
+        finishEdit();
+    }
 }
 
 TEST_F(ParameterMenuTest, EntriesFollowTheFlowPackageAndMarkStoredArraysItDoesNotRead)

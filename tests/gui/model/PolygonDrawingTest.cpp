@@ -46,7 +46,7 @@ namespace {
 
 using testsupport::PopupChooser;
 
-// The main window over a saved project with one model, whose hydraulic conductivity is edited
+// The main window over a saved project with one model, whose hydraulic heads is edited
 // on the map with the mouse.
 class PolygonDrawingTest : public MainWindowProject
 {
@@ -61,15 +61,15 @@ protected:
         MainWindowProject::TearDown();
     }
 
-    // The active model's horizontal hydraulic conductivity, opened for editing from the
-    // Parameters menu.
-    ZModflowAquiferProperty* editConductivity(XModflowItem* item)
+    // The active model's starting heads, opened for editing from the Parameters menu (a single
+    // array; the flow properties open with their parameter numbers).
+    ZModflowAquiferProperty* editArray(XModflowItem* item)
     {
         EXPECT_EQ(appData.activeModel, item);
         auto* menu = window->findChild<ParameterMenu*>();
         if (!menu)
             return nullptr;
-        menu->hkAction->trigger();
+        menu->initialHeadAction->trigger();
         return dynamic_cast<ZModflowAquiferProperty*>(item->model()->editingData);
     }
 
@@ -153,26 +153,26 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
     XModflowItem* item = models()->AddNewModel(uniformGrid(10, 8, 2, 1));
     ASSERT_NE(item, nullptr);
     item->ZoomTo();
-    ZModflowAquiferProperty* conductivity = editConductivity(item);
-    ASSERT_NE(conductivity, nullptr);
-    EXPECT_EQ(conductivity->dataType, XEnum::MDT_HK);
+    ZModflowAquiferProperty* heads = editArray(item);
+    ASSERT_NE(heads, nullptr);
+    EXPECT_EQ(heads->dataType, XEnum::MDT_StartingHead);
 
     ToolMenu* tools = ToolMenu::instance();
     ASSERT_TRUE(tools->polygonAction->isEnabled()) << "the editing tools are on while an array is edited";
     // A right click on the empty map offers the edited array's polygon menu.
     const QStringList offered = addPolygonWithTheMouse();
     EXPECT_TRUE(offered.contains("Add Polygon")) << offered.join("|").toStdString();
-    ASSERT_EQ(conductivity->polygons.size(), 1);
-    const QString id = conductivity->polygons[0].m_id;
+    ASSERT_EQ(heads->polygons.size(), 1);
+    const QString id = heads->polygons[0].m_id;
 
     // Drag the first corner (top left) inwards with the left button.
-    const QPoint corner = widgetPoint(conductivity->polygons[0].points.at(0));
+    const QPoint corner = widgetPoint(heads->polygons[0].points.at(0));
     const QPoint target = corner + QPoint(60, 45);
     ASSERT_TRUE(mapWidget()->rect().contains(target));
     const ZPoint2D camera(appData.canvas->m_renderer->GetActiveCamera()->GetFocalPoint()[0],
                           appData.canvas->m_renderer->GetActiveCamera()->GetFocalPoint()[1]);
     leftDrag(corner, target);
-    const ZPoint2D moved = conductivity->polygons[0].points.at(0);
+    const ZPoint2D moved = heads->polygons[0].points.at(0);
     const ZPoint2D expected = mapPoint(target);
     const double pixel = appData.canvas->GetPixelSize(0);
     EXPECT_NEAR(moved.x, expected.x, 2 * pixel);
@@ -189,7 +189,7 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
 
     const QList<XModflowItem*> items = models()->GetModelItems();
     ASSERT_EQ(items.size(), 1);
-    ZModflowAquiferProperty* reopened = editConductivity(items[0]);
+    ZModflowAquiferProperty* reopened = editArray(items[0]);
     ASSERT_NE(reopened, nullptr);
     ASSERT_EQ(reopened->polygons.size(), 1);
     EXPECT_EQ(reopened->polygons[0].m_id, id);
@@ -198,7 +198,7 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
     EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
 }
 
-// The first edit of a new user: File > Create Model, Parameters > HK, a polygon with the value
+// The first edit of a new user: File > Create Model, Parameters > Starting Hydraulic Head, a polygon with the value
 // 5 applied with Replace. The cells inside hold 5 at once, after Finish Edit and after the
 // project is saved and opened again; the others keep the default.
 TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
@@ -211,24 +211,24 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     ASSERT_NE(dis, nullptr);
     ASSERT_EQ(dis->NCOL, 20);
     ASSERT_EQ(dis->NROW, 15);
-    ZModflowAquiferProperty* conductivity = editConductivity(item);
-    ASSERT_NE(conductivity, nullptr);
-    const double defaultValue = conductivity->currentValues.value(0);
-    ASSERT_EQ(conductivity->currentValues.size(), 300);
+    ZModflowAquiferProperty* heads = editArray(item);
+    ASSERT_NE(heads, nullptr);
+    const double defaultValue = heads->currentValues.value(0);
+    ASSERT_EQ(heads->currentValues.size(), 300);
 
     addPolygonWithTheMouse();
-    ASSERT_EQ(conductivity->polygons.size(), 1);
+    ASSERT_EQ(heads->polygons.size(), 1);
     // The upper-left corner dragged to the middle of the grid: the polygon covers part of it.
     double cx = 0, cy = 0;
     ASSERT_TRUE(dis->GetCellCenter(10, 7, cx, cy)) << "the grid's nodes are there at once";
-    leftDrag(widgetPoint(conductivity->polygons[0].points.at(0)), widgetPoint(ZPoint2D(cx, cy)));
-    const QPoint vertex = widgetPoint(conductivity->polygons[0].points.at(0));
+    leftDrag(widgetPoint(heads->polygons[0].points.at(0)), widgetPoint(ZPoint2D(cx, cy)));
+    const QPoint vertex = widgetPoint(heads->polygons[0].points.at(0));
     {
         PopupChooser chooser("Edit Polygon Data");
         rightClick(vertex);
         ASSERT_TRUE(chooser.chosen());
     }
-    ASSERT_EQ(conductivity->polygons[0].values.value(0), 5.0);
+    ASSERT_EQ(heads->polygons[0].values.value(0), 5.0);
     {
         PopupChooser chooser("Apply Polygon/Replace");
         rightClick(vertex);
@@ -236,7 +236,7 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     }
 
     // The cells whose centres the polygon holds, from a freshly built list of centres.
-    const ZPolygon2D polygon = conductivity->polygons[0];
+    const ZPolygon2D polygon = heads->polygons[0];
     dis->UpdateGridPoints();
     QList<int> inside;
     for (int i = 0; i < dis->cellCenters.size(); ++i)
@@ -253,7 +253,7 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
         }
         EXPECT_EQ(fives, inside.size()) << when;
     };
-    expectFiveInside(conductivity->currentValues, "at once");
+    expectFiveInside(heads->currentValues, "at once");
 
     keepChanges.messages.clear();  // the statistics come as a message to the person
     {
@@ -268,12 +268,12 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     ToolMenu::instance()->finishEditAction->trigger();
     ASSERT_EQ(item->model()->editingData, nullptr);
     QList<double> stored;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList(item->model()->m_id, "ModelData", "MDT_HK", 0, -1, -1, stored));
+    ASSERT_TRUE(ZModflowUtility::readDoubleList(item->model()->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, stored));
     expectFiveInside(stored, "after Finish Edit");
 
     reopen();
     ASSERT_EQ(models()->GetModelItems().size(), 1);
-    ZModflowAquiferProperty* reopened = editConductivity(models()->GetModelItems().first());
+    ZModflowAquiferProperty* reopened = editArray(models()->GetModelItems().first());
     ASSERT_NE(reopened, nullptr);
     expectFiveInside(reopened->currentValues, "after saving and opening the project");
 }

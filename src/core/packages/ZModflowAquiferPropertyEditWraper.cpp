@@ -1,0 +1,853 @@
+#include "packages/ZModflowAquiferPropertyEditWraper.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackageDisplay.h"
+#include "model/ZModflowShapeCells.h"
+#include "model/ZModflowShapeRows.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "shapes/ShapeValues.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kTable = QStringLiteral("ModelData");
+const QString kSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+const QString kPolygonsSuffix = QStringLiteral("_polygonsXML");
+const QString kPolylinesSuffix = QStringLiteral("_polylinesXML");
+
+QList<double> filled(int count, double value)
+{
+    QList<double> values;
+    values.reserve(count);
+    for (int i = 0; i < count; ++i)
+        values.append(value);
+    return values;
+}
+
+void markProjectModified()
+{
+    if (appContext())
+        appContext()->modified = true;
+}
+
+bool differs(double a, double b)
+{
+    return std::isnan(a) || std::isnan(b) || a != b;
+}
+
+}  // namespace
+
+ZModflowAquiferPropertyEditWraper::ZModflowAquiferPropertyEditWraper(ZModflowData* owner, int type,
+    const QString& displayName, int valuesPerShape)
+    : ZModflowPackage(owner, nullptr, 0.0, true, -std::numeric_limits<double>::max(),
+                      std::numeric_limits<double>::max(), 1)
+{
+    m_Type = type;
+    key = modelDataTypeName(type);
+    m_qsObjectType = key;
+    m_qsDisplayName = displayName;
+    shapeValueCount = valuesPerShape;
+}
+
+ZModflowAquiferPropertyEditWraper::~ZModflowAquiferPropertyEditWraper()
+{
+    qDeleteAll(members);
+}
+
+QList<int> ZModflowAquiferPropertyEditWraper::getDataTypes()
+{
+    QList<int> types;
+    for (const ZModflowAquiferProperty* m : members)
+        types << m->dataType;
+    return types;
+}
+
+ZObjectData::KeyLabelList ZModflowAquiferPropertyEditWraper::getVariables(int a, int b, int c)
+{
+    KeyLabelList all;
+    for (ZModflowAquiferProperty* m : members)
+        all += m->getVariables(a, b, c);
+    return all;
+}
+
+void ZModflowAquiferPropertyEditWraper::AddProperty(ZModflowAquiferProperty* member)
+{
+    if (member)
+        members.append(member);
+}
+
+int ZModflowAquiferPropertyEditWraper::currentLayer() const
+{
+    return model ? model->currentLayer : 0;
+}
+
+int ZModflowAquiferPropertyEditWraper::cellCount() const
+{
+    return model ? qMax(0, model->GetNumberOfColumns() * model->GetNumberOfRows()) : 0;
+}
+
+void ZModflowAquiferPropertyEditWraper::ResetSectionCache()
+{
+    ZModflowPackage::ResetSectionCache();
+    for (ZModflowAquiferProperty* m : members)
+        m->ResetSectionCache();
+}
+
+void ZModflowAquiferPropertyEditWraper::ClearCurrentData()
+{
+    currentValues.clear();
+    for (ZModflowAquiferProperty* m : members)
+        m->ClearCurrentData();
+}
+
+bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
+{
+    const QString id = modelId();
+    bool saved = ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, layer, -1, -1, polygons);
+    saved = ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, layer, -1, -1, polylines)
+            && saved;
+    for (ZModflowAquiferProperty* m : members) {
+        saved = ZModflowUtility::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues) && saved;
+        if (modified && notifyCellDataChanged && model && model->modelItem) {
+            model->modelItem->EmitCellDataChanged(m->key);
+            m->cellDataChangedMark = true;
+            cellDataChangedMark = true;
+        }
+    }
+    return saved;
+}
+
+bool ZModflowAquiferPropertyEditWraper::LoadData(int, int layer, int, bool, bool withShapes)
+{
+    const QString id = modelId();
+    if (withShapes) {
+        ZModflowUtility::getPolygonsFromDBXML(id, kTable, key + kPolygonsSuffix, layer, -1, -1, polygons);
+        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key + kPolylinesSuffix, layer, -1, -1, polylines,
+                                               shapeValueCount);
+        currentPolygon = polygons.isEmpty() ? -1 : qBound(-1, currentPolygon, polygons.size() - 1);
+        currentPolyline = polylines.isEmpty() ? -1 : qBound(-1, currentPolyline, polylines.size() - 1);
+        shapesLayer = layer;
+        shapesPeriod = -1;
+    }
+    const int count = cellCount();
+    for (ZModflowAquiferProperty* m : members) {
+        m->currentValues.clear();
+        if (!ZModflowUtility::readDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues)
+            || m->currentValues.size() != count)
+            m->currentValues = filled(count, m->defaultValue);
+        m->loadedLayer = layer;
+        m->loadedPeriod = m->loadedSpecies = -1;
+    }
+    // The menus and the map read the loaded layer of the first member through the wrapper.
+    currentValues = members.isEmpty() ? QList<double>() : members.first()->currentValues;
+    loadedLayer = layer;
+    loadedPeriod = loadedSpecies = -1;
+    dataLoaded = true;
+    return true;
+}
+
+void ZModflowAquiferPropertyEditWraper::InitializeData()
+{
+    if (!model || ZModflowUtility::modelDataExists(model, key, -1, -1, -1))
+        return;
+    ClearPolygonsAndPolylines();
+    const QString id = modelId();
+    const int layers = model->GetNumberOfLayers();
+    for (int layer = 0; layer < layers; ++layer) {
+        ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, layer, -1, -1, polygons);
+        ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, layer, -1, -1, polylines);
+    }
+    for (ZModflowAquiferProperty* m : members) {
+        m->currentValues = filled(cellCount(), m->defaultValue);
+        for (int layer = 0; layer < layers; ++layer)
+            ZModflowUtility::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues);
+    }
+}
+
+double ZModflowAquiferPropertyEditWraper::GetCurrentCellValue()
+{
+    for (ZModflowAquiferProperty* m : members)
+        m->GetCurrentCellValue();
+    return members.isEmpty() ? 0.0 : members.first()->currentCellValue;
+}
+
+bool ZModflowAquiferPropertyEditWraper::SetCurrentCellValue()
+{
+    if (!model)
+        return false;
+    const int i = model->GetCurrentCellIndex2D();
+    bool changed = false;
+    for (ZModflowAquiferProperty* m : members) {
+        if (i < 0 || i >= m->currentValues.size() || !differs(m->currentValues.at(i), m->currentCellValue))
+            continue;
+        m->currentValues[i] = m->currentCellValue;
+        model->SetCellValue(i, currentLayer(), m->currentCellValue, m->key);
+        modified = true;
+        m->modified = true;
+        markProjectModified();
+        changed = true;
+    }
+    return changed;
+}
+
+bool ZModflowAquiferPropertyEditWraper::BackupData()
+{
+    for (ZModflowAquiferProperty* m : members)
+        if (!m->BackupData())
+            return false;
+    return true;
+}
+
+bool ZModflowAquiferPropertyEditWraper::RestoreBackup()
+{
+    bool all = true;
+    for (ZModflowAquiferProperty* m : members) {
+        if (all && !m->RestoreBackup())
+            all = false;
+        m->modified = false;
+    }
+    return all;
+}
+
+bool ZModflowAquiferPropertyEditWraper::DeleteBackup()
+{
+    for (ZModflowAquiferProperty* m : members)
+        if (!m->DeleteBackup())
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sections
+
+void ZModflowAquiferPropertyEditWraper::LoadRowSection(int period, int species, int row)
+{
+    for (ZModflowAquiferProperty* m : members)
+        m->LoadRowSection(period, species, row);
+    sectionRow = row;
+}
+
+void ZModflowAquiferPropertyEditWraper::LoadColumnSection(int period, int species, int column)
+{
+    for (ZModflowAquiferProperty* m : members)
+        m->LoadColumnSection(period, species, column);
+    sectionColumn = column;
+}
+
+namespace {
+
+QList<int> layerList(int count)
+{
+    QList<int> layers;
+    for (int i = 0; i < count; ++i)
+        layers << i;
+    return layers;
+}
+
+}  // namespace
+
+void ZModflowAquiferPropertyEditWraper::SaveRowSection(int, int, int row, bool allLayers)
+{
+    if (!model || model->editingData != this)
+        return;
+    WaitScope wait;
+    const int nlay = model->GetNumberOfLayers();
+    const int ncol = model->GetNumberOfColumns();
+    for (ZModflowAquiferProperty* m : members) {
+        if (allLayers)
+            m->sectionEditedLayers = layerList(nlay);
+        if (m->rowSectionValues.size() == ncol * nlay)
+            ZModflowUtility::writeRowSection(modelId(), kTable, m->key, nlay, ncol, row, -1, -1, m->rowSectionValues,
+                                             m->sectionEditedLayers);
+    }
+}
+
+void ZModflowAquiferPropertyEditWraper::SaveColumnSection(int, int, int column, bool allLayers)
+{
+    if (!model || model->editingData != this)
+        return;
+    WaitScope wait;
+    const int nlay = model->GetNumberOfLayers();
+    const int nrow = model->GetNumberOfRows();
+    const int ncol = model->GetNumberOfColumns();
+    for (ZModflowAquiferProperty* m : members) {
+        if (allLayers)
+            m->sectionEditedLayers = layerList(nlay);
+        if (m->columnSectionValues.size() == nrow * nlay)
+            ZModflowUtility::writeColumnSection(modelId(), kTable, m->key, nlay, nrow, ncol, column, -1, -1,
+                                                m->columnSectionValues, m->sectionEditedLayers);
+    }
+}
+
+void ZModflowAquiferPropertyEditWraper::GetRowSectionCellValue(int index3D)
+{
+    for (ZModflowAquiferProperty* m : members)
+        m->GetRowSectionCellValue(index3D);
+}
+
+void ZModflowAquiferPropertyEditWraper::GetColumnSectionCellValue(int index3D)
+{
+    for (ZModflowAquiferProperty* m : members)
+        m->GetColumnSectionCellValue(index3D);
+}
+
+bool ZModflowAquiferPropertyEditWraper::SetRowSectionCellValue(int layer, int row, int column)
+{
+    bool any = false;
+    for (ZModflowAquiferProperty* m : members)
+        any = m->SetRowSectionCellValue(layer, row, column) || any;
+    return any;
+}
+
+bool ZModflowAquiferPropertyEditWraper::SetColumnSectionCellValue(int layer, int row, int column)
+{
+    bool any = false;
+    for (ZModflowAquiferProperty* m : members)
+        any = m->SetColumnSectionCellValue(layer, row, column) || any;
+    return any;
+}
+
+void ZModflowAquiferPropertyEditWraper::CopyRowSection(int period, int species, int fromRow, int toRow)
+{
+    SaveRowSection(period, species, fromRow, false);
+    SaveRowSection(period, species, toRow, true);
+    if (model)
+        for (ZModflowAquiferProperty* m : members)
+            model->DeleteLayerBinaryFiles(m->key);
+}
+
+void ZModflowAquiferPropertyEditWraper::CopyColumnSection(int period, int species, int fromColumn, int toColumn)
+{
+    SaveColumnSection(period, species, fromColumn, false);
+    SaveColumnSection(period, species, toColumn, true);
+    if (model)
+        for (ZModflowAquiferProperty* m : members)
+            model->DeleteLayerBinaryFiles(m->key);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Maps of the loaded layer
+
+double ZModflowAquiferPropertyEditWraper::GetCellValue(int index3D, int memberIndex) const
+{
+    if (!model || memberIndex < 0 || memberIndex >= members.size())
+        return 0.0;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int i = model->GetCellIndex2D(column, row);
+    const QList<double>& values = members.at(memberIndex)->currentValues;
+    return i >= 0 && i < values.size() ? values.at(i) : 0.0;
+}
+
+QMap<QString, QList<double>> ZModflowAquiferPropertyEditWraper::GetDataMap() const
+{
+    QMap<QString, QList<double>> map;
+    for (const ZModflowAquiferProperty* m : members)
+        map.insert(m->key, m->currentValues);
+    return map;
+}
+
+QMap<QString, QList<double>> ZModflowAquiferPropertyEditWraper::GetValueRangeMap() const
+{
+    QMap<QString, QList<double>> map;
+    for (const ZModflowAquiferProperty* m : members)
+        map.insert(m->key, {m->GetMinimumValue(), m->GetMaximumValue(), m->zeroAllowed ? 1.0 : 0.0});
+    return map;
+}
+
+void ZModflowAquiferPropertyEditWraper::SetDataMap(const QMap<QString, QList<double>>& map)
+{
+    for (ZModflowAquiferProperty* m : members) {
+        const auto it = map.constFind(m->key);
+        if (it == map.constEnd())
+            continue;
+        m->currentValues = *it;
+        storeMemberLayer(*m, currentLayer());
+    }
+    if (!members.isEmpty())
+        currentValues = members.first()->currentValues;
+}
+
+void ZModflowAquiferPropertyEditWraper::storeMemberLayer(ZModflowAquiferProperty& member, int layer)
+{
+    if (!model)
+        return;
+    ZModflowUtility::writeDoubleList(modelId(), kTable, member.key, layer, -1, -1, member.currentValues);
+    model->WriteLayerBinaryFile(member.key, layer, member.currentValues);
+}
+
+void ZModflowAquiferPropertyEditWraper::UpdateBinaryFile(int layer)
+{
+    for (ZModflowAquiferProperty* m : members)
+        storeMemberLayer(*m, layer);
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+}
+
+void ZModflowAquiferPropertyEditWraper::CreateLayerBinaryFiles(bool force)
+{
+    if (!model)
+        return;
+    WaitScope wait;
+    for (ZModflowAquiferProperty* m : members)
+        model->CreateLayerBinaryFiles(m->key, force, m->defaultValue);
+}
+
+bool ZModflowAquiferPropertyEditWraper::CopyLayerData(int, int, int fromLayer, int toLayer)
+{
+    const QString id = modelId();
+    for (const QString& name : {key + kPolygonsSuffix, key + kPolylinesSuffix}) {
+        QByteArray bytes;
+        if (ZModflowUtility::readByteArray(id, kTable, name, fromLayer, -1, -1, bytes))
+            ZModflowUtility::writeByteArray(id, kTable, name, toLayer, -1, -1, bytes);
+    }
+    bool all = true;
+    for (ZModflowAquiferProperty* m : members) {
+        QByteArray bytes;
+        if (!ZModflowUtility::readByteArray(id, kTable, m->key, fromLayer, -1, -1, bytes))
+            continue;
+        const bool stored = ZModflowUtility::writeByteArray(id, kTable, m->key, toLayer, -1, -1, bytes);
+        // The target's working file is made from the row just copied, not from the loaded layer.
+        if (stored && model)
+            model->CreateLayerBinaryFile(m->key, true, toLayer, m->defaultValue);
+        all = all && stored;
+        modified = true;
+        m->modified = true;
+        markProjectModified();
+    }
+    return all;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shapes
+
+void ZModflowAquiferPropertyEditWraper::applyToMember(int which, const QList<cell>& records, int code)
+{
+    ZModflowAquiferProperty& m = *members.at(which);
+    if (m.currentValues.isEmpty())
+        return;
+    if (code < 0)
+        ShapeValueApplication::applyPolylineRecords(records, which, m.realValued, m.currentValues);
+    else
+        ShapeValueApplication::applyPolygonRecords(code, records, which, m.currentValues);
+    storeMemberLayer(m, currentLayer());
+    m.modified = true;
+}
+
+void ZModflowAquiferPropertyEditWraper::applyToMembers(const QList<cell>& records, bool polylines, int code)
+{
+    for (int i = 0; i < members.size(); ++i)
+        applyToMember(i, records, polylines ? -1 : code);
+    if (!members.isEmpty())
+        currentValues = members.first()->currentValues;
+    modified = true;
+    markProjectModified();
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+}
+
+void ZModflowAquiferPropertyEditWraper::ApplyPolygonData(int code)
+{
+    int local = -1;
+    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || !model || !model->discretization)
+        return;
+    applyToMembers(ZModflowShapeCells(*model->discretization).GetCellsInPolygon(*polygon), false, code);
+}
+
+void ZModflowAquiferPropertyEditWraper::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
+{
+    if (!model || !model->discretization)
+        return;
+    applyToMembers(ZModflowShapeCells(*model->discretization).GetCellsInPolygons(polygons, progress), false, code);
+}
+
+void ZModflowAquiferPropertyEditWraper::ApplyPolylineData(bool)
+{
+    const int picked = display().pickedPolylineVertex();
+    int local = -1;
+    const ZBaseline2D* polyline = picked < 0 ? nullptr : GetPolylineByVertex(picked, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size() || !model || !model->discretization)
+        return;
+    applyToMembers(ZModflowShapeCells(*model->discretization).GetCellsAlongPolyline(*polyline), true, 0);
+}
+
+void ZModflowAquiferPropertyEditWraper::ApplyAllPolylineData(bool, const ZModflowShapeCells::Progress&)
+{
+    if (!model || !model->discretization)
+        return;
+    applyToMembers(ZModflowShapeCells(*model->discretization).GetCellsAlongPolylines(polylines), true, 0);
+}
+
+void ZModflowAquiferPropertyEditWraper::calculateOnFirst(void (ZModflowPackage::*operation)())
+{
+    if (members.isEmpty())
+        return;
+    ZModflowAquiferProperty& first = *members.first();
+    // The member stores its shapes with its layer; they must be the wrapper's, not its own.
+    const QList<ZPolygon2D> ownPolygons = first.polygons;
+    const QList<ZBaseline2D> ownPolylines = first.polylines;
+    first.polygons = polygons;
+    first.polylines = polylines;
+    (first.*operation)();
+    first.polygons = ownPolygons;
+    first.polylines = ownPolylines;
+    currentValues = first.currentValues;
+    first.modified = true;
+    setModifiedFlags();
+    if (notifyCellDataChanged)
+        announceCellDataChanged();
+}
+
+void ZModflowAquiferPropertyEditWraper::CalculateSum()
+{
+    calculateOnFirst(&ZModflowPackage::CalculateSum);
+}
+
+void ZModflowAquiferPropertyEditWraper::CalculateAverage()
+{
+    calculateOnFirst(&ZModflowPackage::CalculateAverage);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing
+
+bool ZModflowAquiferPropertyEditWraper::StartEdit()
+{
+    WaitScope wait;
+    modified = false;
+    is2D = false;
+    isTimeDependent = false;
+    for (ZModflowAquiferProperty* m : members) {
+        if (!ZModflowUtility::modelDataExists(model, m->key, -1, -1, -1)) {
+            m->InitializeData();
+            setModifiedFlags();
+        } else {
+            if (!ZModflowUtility::modelDataExists(model, m->key + kSettingsSuffix, -1, -1, -1))
+                m->SetBasicSettingsXML();
+            m->BackupData();
+        }
+    }
+    for (ZModflowAquiferProperty* m : members) {
+        m->cellDataChangedMark = false;
+        if (model)
+            model->CreateLayerBinaryFile(m->key, false, currentLayer(), m->defaultValue);
+    }
+    LoadData(-1, currentLayer(), -1, true, true);
+    DrawPolylines();
+    DrawPolygons();
+    const bool wasModified = modified;
+    ZObjectData::StartEdit();
+    modified = wasModified;
+    return true;
+}
+
+bool ZModflowAquiferPropertyEditWraper::FinishEdit(bool askToSave)
+{
+    const QString modelName = model ? model->m_qsDisplayName : QString();
+    if (modified) {
+        UserInteraction::Answer answer = UserInteraction::Yes;
+        if (askToSave)
+            answer = UserInteraction::current().question(
+                QStringLiteral("Save the changes to %1 of the model '%2'?").arg(m_qsDisplayName, modelName),
+                UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
+        if (answer == UserInteraction::Cancel)
+            return false;
+        WaitScope wait;
+        if (answer == UserInteraction::No) {
+            // A failed restore keeps the backups and the editing: they are all that is left.
+            if (!RestoreBackup()) {
+                UserInteraction::error(QStringLiteral("The stored data of %1 of the model '%2' could not be restored.")
+                                           .arg(m_qsDisplayName, modelName));
+                return false;
+            }
+            modified = false;
+            for (ZModflowAquiferProperty* m : members) {
+                if (m->cellDataChangedMark && model && model->modelItem)
+                    model->modelItem->EmitCellDataChanged(m->key);
+                m->cellDataChangedMark = false;
+            }
+        } else {
+            if (!SaveData(-1, currentLayer(), -1)) {
+                UserInteraction::error(QStringLiteral("The changes to %1 of the model '%2' could not be saved.")
+                                           .arg(m_qsDisplayName, modelName));
+                return false;
+            }
+            ModifiedDateTime = QDateTime::currentDateTimeUtc();
+            SetBasicSettingsXML();
+            Status = DataChanged;
+            for (ZModflowAquiferProperty* m : members) {
+                m->Status = DataChanged;
+                m->ModifiedDateTime = QDateTime::currentDateTimeUtc();
+                m->SetBasicSettingsXML();
+                if (model)
+                    model->MarkPackagesModified(m->dataType);
+                m->cellDataChangedMark = false;
+            }
+            modified = false;
+        }
+    }
+    DeleteBackup();
+    if (model)
+        for (ZModflowAquiferProperty* m : members)
+            model->DeleteLayerBinaryFiles(m->key);
+    display().hideShapes();
+    return ZObjectData::FinishEdit(askToSave);
+}
+
+bool ZModflowAquiferPropertyEditWraper::askTwoValues(const QString& title, double* values, int* scope,
+    const std::function<void(int, double)>& apply, bool withToolTips)
+{
+    if (members.size() != 2)
+        return false;
+    ZModflowPackageDisplay::TwoValueRequest request;
+    request.title = title;
+    for (int i = 0; i < 2; ++i) {
+        const ZModflowAquiferProperty* m = members.at(i);
+        request.labels[i] = m->m_qsDescription;
+        request.toolTips[i] = withToolTips ? m->toolTipText : QString();
+        request.minimum[i] = m->GetMinimumValue();
+        request.maximum[i] = m->GetMaximumValue();
+        request.realValued[i] = m->realValued;
+    }
+    request.withScope = scope != nullptr;
+    request.apply = apply;
+    return display().askTwoValues(request, values, scope);
+}
+
+bool ZModflowAquiferPropertyEditWraper::isChange(const double* shown, const double* typed) const
+{
+    return modified || typed[0] != shown[0] || typed[1] != shown[1];
+}
+
+void ZModflowAquiferPropertyEditWraper::setWrapperModified(bool value)
+{
+    modified = value;
+    if (value)
+        markProjectModified();
+}
+
+void ZModflowAquiferPropertyEditWraper::showCurrentCell()
+{
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+void ZModflowAquiferPropertyEditWraper::EditPolygonData()
+{
+    int local = -1;
+    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || local < 0 || local >= polygon->points.size() || members.size() != 2) {
+        emit PolygonChanged();
+        return;
+    }
+    while (polygon->values.size() < 2)
+        polygon->values.append(ShapeValues::noValue);
+    const int index = currentPolygon;
+    double shown[2];
+    for (int i = 0; i < 2; ++i)
+        shown[i] = polygon->values.at(i) == ShapeValues::noValue ? 0.0 : polygon->values.at(i);
+    double typed[2] = {shown[0], shown[1]};
+    const auto apply = [this, index](int which, double v) {
+        if (index < 0 || index >= polygons.size() || !model || !model->discretization)
+            return;
+        ZPolygon2D withValue = polygons.at(index);
+        withValue.values = QList<double>{ShapeValues::noValue, ShapeValues::noValue};
+        withValue.values[which] = v;
+        applyToMember(which, ZModflowShapeCells(*model->discretization).GetCellsInPolygon(withValue),
+                      ShapeValueApplication::Replace);
+        if (which == 0)
+            currentValues = members.first()->currentValues;
+    };
+    if (askTwoValues(QStringLiteral("Aquifer Property"), typed, nullptr, apply)
+        && index >= 0 && index < polygons.size()) {
+        const bool changed = isChange(shown, typed) || members.at(0)->modified || members.at(1)->modified;
+        setWrapperModified(changed);
+        members.at(0)->modified = members.at(1)->modified = false;
+        polygons[index].values[0] = typed[0];
+        polygons[index].values[1] = typed[1];
+    }
+    emit PolygonChanged();
+}
+
+void ZModflowAquiferPropertyEditWraper::EditPolylineVertexData()
+{
+    const int picked = pickedVertex;
+    int local = -1;
+    ZBaseline2D* polyline = GetPolylineByVertex(picked, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size())
+        return;
+    for (ZVertex2D& vertex : polyline->vertices)
+        while (vertex.values.size() < shapeValueCount)
+            vertex.values.append(ShapeValues::noValue);
+    if (polyline->vertices.at(local).values.size() != 2) {
+        UserInteraction::current().message(
+            QStringLiteral("ZModflowAquiferPropertyEditWraper accepts only two parameters"),
+            UserInteraction::Kind::Error, QStringLiteral("ERROR"));
+        return;
+    }
+    const int index = currentPolyline;
+    const QList<double>& old = polyline->vertices.at(local).values;
+    double shown[2];
+    for (int i = 0; i < 2; ++i)
+        shown[i] = old.at(i) == ShapeValues::noValue ? 0.0 : old.at(i);
+    double typed[2] = {shown[0], shown[1]};
+    if (askTwoValues(QStringLiteral("Aquifer Property"), typed) && index >= 0 && index < polylines.size()
+        && local < polylines[index].vertices.size()) {
+        const bool changed = isChange(shown, typed) || members.at(0)->modified || members.at(1)->modified;
+        setWrapperModified(changed);
+        members.at(0)->modified = members.at(1)->modified = false;
+        polylines[index].vertices[local].values[0] = typed[0];
+        polylines[index].vertices[local].values[1] = typed[1];
+    }
+    emit PolylineChanged();
+}
+
+void ZModflowAquiferPropertyEditWraper::EditRowSectionCell(const std::function<void()>& redrawView, int layer,
+                                                           int row, int column)
+{
+    if (!model || !model->discretization || members.size() != 2)
+        return;
+    const int i = model->GetCellIndex2D(column, row);
+    const int index3D = model->GetCellIndex3D(column, row, layer);
+    double shown[2];
+    for (int m = 0; m < 2; ++m)
+        shown[m] = model->GetCellValue(index3D, members.at(m)->key);
+    double typed[2] = {shown[0], shown[1]};
+    if (!askTwoValues(QStringLiteral("Aquifer Property"), typed, nullptr, {}, true))
+        return;
+    setWrapperModified(isChange(shown, typed));
+    for (ZModflowAquiferProperty* m : members)
+        m->modified = modified;
+    if (!modified)
+        return;
+    const int ncol = model->GetNumberOfColumns();
+    for (int n = 0; n < 2; ++n) {
+        ZModflowAquiferProperty& m = *members.at(n);
+        const double v = typed[n];
+        m.rowSectionCellValue = v;
+        if (layer == currentLayer() && i >= 0 && i < m.currentValues.size())
+            m.currentValues[i] = v;
+        ZModflowUtility::updateDoubleValue(modelId(), kTable, m.key, i, layer, -1, -1, v);
+        model->SetCellValue(i, layer, v, m.key);
+        const int position = column + layer * ncol;
+        if (row == sectionRow && position >= 0 && position < m.rowSectionValues.size())
+            m.rowSectionValues[position] = v;
+    }
+    currentValues = members.first()->currentValues;
+    if (redrawView)
+        redrawView();
+    if (model->modelItem && layer == currentLayer() && row == model->currentRow && column == model->currentColumn)
+        model->modelItem->ShowData(index3D);
+}
+
+void ZModflowAquiferPropertyEditWraper::EditCurrentCellValue()
+{
+    if (!model || members.size() != 2)
+        return;
+    const int i = model->GetCurrentCellIndex2D();
+    double shown[2];
+    for (int n = 0; n < 2; ++n) {
+        const QList<double>& values = members.at(n)->currentValues;
+        if (i < 0 || i >= values.size())
+            return;
+        shown[n] = values.at(i);
+    }
+    double typed[2] = {shown[0], shown[1]};
+    if (!askTwoValues(QStringLiteral("Aquifer Property"), typed))
+        return;
+    setWrapperModified(isChange(shown, typed));
+    for (int n = 0; n < 2; ++n) {
+        ZModflowAquiferProperty& m = *members.at(n);
+        m.modified = modified;
+        m.currentValues[i] = typed[n];
+        m.currentCellValue = typed[n];
+        model->SetCellValue(i, currentLayer(), typed[n], m.key);
+    }
+    currentValues = members.first()->currentValues;
+    showCurrentCell();
+}
+
+void ZModflowAquiferPropertyEditWraper::Reset()
+{
+    if (members.size() == 2)
+        ResetProperties();
+}
+
+void ZModflowAquiferPropertyEditWraper::ResetProperties()
+{
+    if (!model || members.size() != 2)
+        return;
+    const int i = model->GetCurrentCellIndex2D();
+    double typed[2];
+    for (int n = 0; n < 2; ++n) {
+        const ZModflowAquiferProperty& m = *members.at(n);
+        typed[n] = i >= 0 && i < m.currentValues.size() ? m.currentValues.at(i) : m.defaultValue;
+    }
+    int scope = 0;
+    if (!askTwoValues(QStringLiteral("Reset - Aquifer Property"), typed, &scope))
+        return;
+    setWrapperModified(true);
+    const QList<int> layers = scope == 1 ? layerList(model->GetNumberOfLayers()) : QList<int>{currentLayer()};
+    WaitScope wait;
+    for (int n = 0; n < 2; ++n) {
+        ZModflowAquiferProperty& m = *members.at(n);
+        m.currentCellValue = typed[n];
+        m.currentValues = filled(cellCount(), typed[n]);
+        for (int layer : layers)
+            storeMemberLayer(m, layer);
+        m.modified = true;
+        if (model->modelItem && notifyCellDataChanged) {
+            model->modelItem->EmitCellDataChanged(m.key);
+            cellDataChangedMark = true;
+        }
+    }
+    currentValues = members.first()->currentValues;
+    showCurrentCell();
+}
+
+void ZModflowAquiferPropertyEditWraper::DisplayPolygonStatistics()
+{
+    int local = -1;
+    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || local < 0 || local >= polygon->points.size() || !model || !model->discretization
+        || members.isEmpty())
+        return;
+    WaitScope wait;
+    QList<double> ibound;
+    ZModflowUtility::readDoubleList(modelId(), kTable, modelDataTypeName(XEnum::MDT_IBOUND), currentLayer(), -1, -1,
+                                    ibound);
+    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(*polygon);
+    const QList<double>& values = members.first()->currentValues;
+    int active = 0;
+    double sum = 0.0;
+    if (values.size() >= cells.size()) {
+        for (const cell& c : cells) {
+            if (c.index < 0 || c.index >= values.size())
+                continue;
+            // A cell without a stored IBOUND value counts as active, as the array itself counts it.
+            if (c.index < ibound.size() && ibound.at(c.index) == 0.0)
+                continue;
+            ++active;
+            sum += values.at(c.index);
+        }
+    }
+    const double average = active > 0 ? sum / active : 0.0;
+    wait.end();
+    UserInteraction::current().message(
+        QStringLiteral("Number of cells = %1\nNumber of active cells = %2\nSum of active cell values = %3\nAverge "
+                       "active cell value = %4")
+            .arg(cells.size())
+            .arg(active)
+            .arg(QString::number(sum, 'g', 15))
+            .arg(QString::number(average, 'g')),
+        UserInteraction::Kind::Information, QStringLiteral("Polygon Statistics"));
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "model/ZModflowPackage.h"
+
+class ZModflowAquiferProperty;
+
+// Several cell arrays of one model edited as one object (an aquifer property with its PEST
+// parameter numbers): one set of polygons and polylines whose shapes carry one value per member
+// (value i goes to member i), one cell editor showing every member's value, and one
+// save-or-discard decision at the end. The shapes are stored under the wrapper's key, so a
+// wrapper that takes the type of its first member draws that array's own shapes. Every stored
+// item uses period -1 and species -1. The wrapper owns its members.
+class ZModflowAquiferPropertyEditWraper : public ZModflowPackage
+{
+    Q_OBJECT
+
+public:
+    ZModflowAquiferPropertyEditWraper(ZModflowData* model, int dataType, const QString& displayName,
+        int valuesPerShape);
+    ~ZModflowAquiferPropertyEditWraper() override;
+
+    QString getClassName() const override { return QStringLiteral("ZModflowAquiferPropertyEditWraper"); }
+    QList<int> getDataTypes() override;
+    KeyLabelList getVariables(int a, int b, int c) override;
+
+    // Appends a member; the wrapper takes ownership.
+    virtual void AddProperty(ZModflowAquiferProperty* member);
+    // One value per member for the current layer or every layer (the reset editor).
+    virtual void ResetProperties();
+    const QList<ZModflowAquiferProperty*>& properties() const { return members; }
+
+    int WriteInputFile(QTextStream*, const QString&) override { return -1; }
+    int WritePestTemplateFile(QTextStream*, const QString&) override { return -1; }
+    bool CheckModelData(QTextStream*) override { return true; }
+    QString GetNameFileEntry() override { return QString(); }
+
+    void ResetSectionCache() override;
+    void ClearCurrentData() override;
+    // The wrapper's shapes and every member's layer of (layer, period -1, species -1).
+    bool SaveData(int period, int layer, int species) override;
+    bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
+    bool LoadPeriodData(int) override { return false; }
+    void InitializeData() override;
+    double GetCurrentCellValue() override;
+    bool SetCurrentCellValue() override;
+    // Forwarded to the members while they succeed.
+    bool BackupData() override;
+    bool RestoreBackup() override;
+    bool DeleteBackup() override;
+
+    void LoadRowSection(int period, int species, int row) override;
+    void LoadColumnSection(int period, int species, int column) override;
+    void SaveRowSection(int period, int species, int row, bool allLayers) override;
+    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
+    void GetRowSectionCellValue(int index3D) override;
+    void GetColumnSectionCellValue(int index3D) override;
+    bool SetRowSectionCellValue(int layer, int row, int column) override;
+    bool SetColumnSectionCellValue(int layer, int row, int column) override;
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void CopyRowSection(int period, int species, int fromRow, int toRow);
+    void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
+
+    // Member memberIndex's loaded value at the column and row of a 3-D cell; 0 out of range.
+    double GetCellValue(int index3D, int memberIndex) const;
+    QMap<QString, QList<double>> GetDataMap() const override;
+    QMap<QString, QList<double>> GetValueRangeMap() const override;
+    void SetDataMap(const QMap<QString, QList<double>>& map) override;
+    // The shapes and every member's array of one layer copied to another.
+    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    void Reset() override;
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
+
+    // Shape values into the members' loaded layers: member i takes value i of each shape.
+    void ApplyPolygonData(int code) override;
+    void ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress = {}) override;
+    void ApplyPolylineData(bool replace) override;
+    void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
+
+    // The Data menu's Sum and Average work on the first member (with the wrapper's shapes, which
+    // are stored under the same key) and mark the wrapper changed.
+    void CalculateSum() override;
+    void CalculateAverage() override;
+
+    bool StartEdit() override;
+    // Yes stores the loaded layer and the settings, No brings the backups back, Cancel keeps
+    // editing (false); a failed store or restore also keeps editing and the backups.
+    bool FinishEdit(bool askToSave) override;
+    // The current cell's values of both members in the two-value editor.
+    void EditCurrentCellValue();
+    void CreateLayerBinaryFiles(bool force);
+
+public slots:
+    void UpdateBinaryFile(int layer) override;
+    void EditPolygonData() override;
+    void EditPolylineVertexData() override;
+    void DisplayPolygonStatistics() override;
+
+private:
+    int currentLayer() const;
+    int cellCount() const;
+    // Stores a member's loaded layer (without shapes) and writes its working file.
+    void storeMemberLayer(ZModflowAquiferProperty& member, int layer);
+    void applyToMembers(const QList<cell>& records, bool polylines, int code);
+    void applyToMember(int which, const QList<cell>& records, int code);
+    // The two-value editor; values holds the shown numbers and receives the typed ones.
+    bool askTwoValues(const QString& title, double* values, int* scope = nullptr,
+        const std::function<void(int, double)>& apply = {}, bool withToolTips = false);
+    // Whether an accepted pair counts as a change (already modified, or a number differs).
+    bool isChange(const double* shown, const double* typed) const;
+    void setWrapperModified(bool value);
+    void showCurrentCell();
+    void calculateOnFirst(void (ZModflowPackage::*operation)());
+
+    QList<ZModflowAquiferProperty*> members;
+};

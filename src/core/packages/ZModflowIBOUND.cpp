@@ -1,0 +1,63 @@
+#include "packages/ZModflowIBOUND.h"
+
+#include "app/XEnum.h"
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
+ZModflowIBOUND::ZModflowIBOUND(ZModflowData* owner, ZItemLink* ownerItem, const QString& displayName, const QString& description,
+    double minimum, double maximum)
+    : ZModflowAquiferProperty(XEnum::MDT_IBOUND, owner, ownerItem, displayName, description, 1.0, 0, minimum, maximum,
+                              QString(), true)
+{
+}
+
+void ZModflowIBOUND::ApplyPolygonData(int code)
+{
+    WaitScope wait;
+    ZModflowAquiferProperty::ApplyPolygonData(code);
+    if (code == ShapeValueApplication::Replace && roundReplacedBoundary())
+        RefreshBoundaryDisplay();
+}
+
+void ZModflowIBOUND::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
+{
+    WaitScope wait;
+    ZModflowAquiferProperty::ApplyAllPolygonData(code, progress);
+    if (code == ShapeValueApplication::Replace && roundReplacedBoundary())
+        RefreshBoundaryDisplay();
+}
+
+void ZModflowIBOUND::ApplyPolylineData(bool replace)
+{
+    WaitScope wait;
+    ZModflowAquiferProperty::ApplyPolylineData(replace);
+    if (replace && roundReplacedBoundary())
+        RefreshBoundaryDisplay();
+}
+
+void ZModflowIBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress)
+{
+    WaitScope wait;
+    ZModflowAquiferProperty::ApplyAllPolylineData(replace, progress);
+    if (replace && roundReplacedBoundary())
+        RefreshBoundaryDisplay();
+}
+
+void ZModflowIBOUND::RefreshBoundaryDisplay()
+{
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+}
+
+void ZModflowIBOUND::RestoreIBOUND()
+{
+    if (!model)
+        return;
+    if (dataType == XEnum::MDT_IBOUND)
+        model->currentLayerIBOUND = currentValues;
+    if (model->discretization)
+        model->discretization->ResetCachedValues();
+}

@@ -1,0 +1,53 @@
+#include "packages/ZModflowICBOUND.h"
+
+#include "app/XEnum.h"
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
+ZModflowICBOUND::ZModflowICBOUND(ZModflowData* owner, ZItemLink* ownerItem, const QString& displayName, const QString& description,
+    double minimum, double maximum)
+    : ZModflowAquiferProperty(XEnum::MDT_ICBOUND, owner, ownerItem, displayName, description, 1.0, 0, minimum, maximum,
+                              QString(), true)
+{
+}
+
+void ZModflowICBOUND::ApplyPolygonData(int code)
+{
+    WaitScope wait;
+    ZModflowAquiferProperty::ApplyPolygonData(code);
+    if (code == ShapeValueApplication::Replace && roundReplacedBoundary())
+        RefreshBoundaryDisplay();
+}
+
+void ZModflowICBOUND::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
+{
+    WaitScope wait;
+    ZModflowAquiferProperty::ApplyAllPolygonData(code, progress);
+    if (code == ShapeValueApplication::Replace && roundReplacedBoundary())
+        RefreshBoundaryDisplay();
+}
+
+void ZModflowICBOUND::ApplyPolylineData(bool replace)
+{
+    WaitScope wait;
+    ZModflowAquiferProperty::ApplyPolylineData(replace);
+    if (replace && roundReplacedBoundary())
+        RefreshBoundaryDisplay();
+}
+
+void ZModflowICBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress)
+{
+    WaitScope wait;
+    ZModflowAquiferProperty::ApplyAllPolylineData(replace, progress);
+    if (replace && roundReplacedBoundary())
+        RefreshBoundaryDisplay();
+}
+
+void ZModflowICBOUND::RefreshBoundaryDisplay()
+{
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+}

@@ -1,0 +1,93 @@
+#include "gui/packages/AquiferPropertyFixture.h"
+
+#include "packages/ZModflowIBOUND.h"
+#include "packages/ZModflowICBOUND.h"
+#include "shapes/ShapeValues.h"
+
+#include <gtest/gtest.h>
+
+using namespace aquifertest;
+
+namespace {
+
+struct Rounding
+{
+    double polygonValue;
+    double cellValue;
+};
+
+// Each case runs for IBOUND and for ICBOUND: the array, and the model buffer it keeps.
+class BoundaryArray : public AquiferProperty, public ::testing::WithParamInterface<Rounding>
+{
+protected:
+    void SetUp() override
+    {
+        AquiferProperty::SetUp();
+        model.currentLayer = 1;
+    }
+    // The array loaded with layer 1 = {1, 1, 1, 1, 1, no value} and a polygon over column 0.
+    template <class Boundary>
+    std::unique_ptr<Boundary> boundary(double polygonValue)
+    {
+        auto array = std::make_unique<Boundary>(&model, nullptr, "Boundary", "Boundary [-]", -1e9, 1e9);
+        array->currentValues = {1, 1, 1, 1, 1, ShapeValues::noValue};
+        array->loadedLayer = 1;
+        array->polygons = {rectangle(0, 0, 10, 20, 0, polygonValue)};
+        array->pickedVertex = 0;
+        return array;
+    }
+    QList<double> expected(double cellValue) const
+    {
+        return {cellValue, 1, 1, cellValue, 1, ShapeValues::noValue};
+    }
+};
+
+}  // namespace
+
+TEST_P(BoundaryArray, AReplaceKeepsWholeValuesAndTheModelBuffer)
+{
+    const Rounding c = GetParam();
+    auto ibound = boundary<ZModflowIBOUND>(c.polygonValue);
+    model.currentLayerIBOUND = ibound->currentValues;
+    ibound->ReplaceWithPolygonData();
+    EXPECT_EQ(ibound->currentValues, expected(c.cellValue));
+    EXPECT_EQ(model.currentLayerIBOUND, expected(c.cellValue));
+    EXPECT_EQ(model.GetCellValue(3 + 6 * 1, "MDT_IBOUND"), c.cellValue) << "read without a reload";
+    EXPECT_EQ(stored("MDT_IBOUND", 1), expected(c.cellValue));
+
+    auto icbound = boundary<ZModflowICBOUND>(c.polygonValue);
+    model.currentLayerICBOUND = icbound->currentValues;
+    icbound->ReplaceWithAllPolygonData();
+    EXPECT_EQ(icbound->currentValues, expected(c.cellValue));
+    EXPECT_EQ(model.currentLayerICBOUND, expected(c.cellValue));
+    EXPECT_EQ(stored("MDT_ICBOUND", 1), expected(c.cellValue));
+}
+
+INSTANTIATE_TEST_SUITE_P(HalvesGoUp, BoundaryArray,
+                         ::testing::Values(Rounding{2.4, 2}, Rounding{-0.5, 0}, Rounding{2.5, 3}, Rounding{-1.5, -1}));
+
+TEST_F(AquiferProperty, AddingAPolygonToABoundaryLeavesFractionsAndTheBufferAlone)
+{
+    model.currentLayer = 0;
+    ZModflowIBOUND ibound(&model, nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
+    EXPECT_EQ(ibound.defaultValue, 1.0);
+    EXPECT_FALSE(ibound.realValued);
+    ibound.currentValues = filled(6, 1.0);
+    model.currentLayerIBOUND = filled(6, 1.0);
+    ibound.polygons = {rectangle(0, 0, 10, 20, 0, 0.25)};
+    ibound.pickedVertex = 0;
+    ibound.AddPolygonData();
+    EXPECT_EQ(ibound.currentValues.value(0), 1.25);
+    EXPECT_EQ(model.currentLayerIBOUND, filled(6, 1.0));
+}
+
+TEST_F(AquiferProperty, RestoringIboundMakesTheModelBufferTheEditedLayer)
+{
+    model.currentLayer = 0;
+    ZModflowIBOUND ibound(&model, nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
+    ibound.currentValues = {1, -1, 0, 1, 1, 1};
+    model.currentLayerIBOUND = filled(6, 1.0);
+    ibound.RestoreIBOUND();
+    EXPECT_EQ(model.currentLayerIBOUND, ibound.currentValues);
+    EXPECT_EQ(model.GetCellValue(1, "MDT_IBOUND"), -1.0);
+}

@@ -1,0 +1,348 @@
+#include "gui/packages/AquiferPropertyFixture.h"
+#include "support/RecordingInteraction.h"
+#include "core/model/SmallGridProject.h"
+#include "app/XEnum.h"
+#include "app/ZDatabase.h"
+#include "common/TwoValuesInputDialog.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowShapeRows.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowAquiferPropertyEditWraper.h"
+#include "shapes/ShapeValues.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using aquifertest::filled;
+
+namespace {
+
+// Acts on each two-value dialog that opens while it lives, after recording its title, its two
+// shown numbers and whether the layer choice and the apply buttons are shown.
+class TwoValueDialogs
+{
+public:
+    explicit TwoValueDialogs(std::function<void(TwoValuesInputDialog&)> act)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, act] {
+            auto* dialog = qobject_cast<TwoValuesInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen << dialog->windowTitle() + ": " + dialog->le0->text() + ", " + dialog->le1->text();
+            scopeShown << dialog->comboBox->isVisibleTo(dialog);
+            applyShown << dialog->pbApply0->isVisibleTo(dialog);
+            act(*dialog);
+        });
+        timer.start(10);
+    }
+    QStringList seen;
+    QList<bool> scopeShown;
+    QList<bool> applyShown;
+
+private:
+    QTimer timer;
+};
+
+std::function<void(TwoValuesInputDialog&)> typeIn(const QString& value, const QString& number, int scope = 0)
+{
+    return [=](TwoValuesInputDialog& dialog) {
+        dialog.le0->setText(value);
+        dialog.le1->setText(number);
+        dialog.comboBox->setCurrentIndex(scope);
+        dialog.accept();
+    };
+}
+
+// A model of 5 columns, 2 rows and 4 layers (10 m cells from the origin), edited through a
+// wrapper of HK (default 0.0001) and its parameter numbers, as the Parameters menu builds it.
+class EditWrapper : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        project.dis->NCOL = 5;
+        project.dis->DELR = {10, 10, 10, 10, 10};
+        project.dis->UpdateEdgeCoordinates();
+        project.dis->UpdateGridPoints();
+        model.m_qsDisplayName = "Valley";
+        ZDatabase(project.path).createModelDataTable("ModelDataBackup");
+    }
+    void TearDown() override { model.editingData = nullptr; }
+
+    std::unique_ptr<ZModflowAquiferPropertyEditWraper> wrapper()
+    {
+        auto w = std::make_unique<ZModflowAquiferPropertyEditWraper>(&model, XEnum::MDT_HK,
+                                                                     "Horizontal Hydraulic Conductivity", 2);
+        w->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK, &model, nullptr, "Horizontal Hydraulic Conductivity",
+            "Horizontal Hydraulic Conductivity [L/T]", 0.0001, 1, 1e-30, 1e30, QString(), false));
+        w->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK_PN, &model, nullptr, "Parameter Number",
+            "Parameter Number [-]", 0.0, 0, 0.0, 10000, QString(), true));
+        return w;
+    }
+    void store(const QString& key, int layer, const QList<double>& values)
+    {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", key, layer, -1, -1, values));
+    }
+    void storeBoth(double value, double number)
+    {
+        for (int layer = 0; layer < 4; ++layer) {
+            store("MDT_HK", layer, filled(10, value + layer));
+            store("MDT_HK_PN", layer, filled(10, number));
+        }
+    }
+    QList<double> stored(const QString& key, int layer)
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList("m1", "ModelData", key, layer, -1, -1, values);
+        return values;
+    }
+    int backupRows()
+    {
+        return ZDatabase(project.path).selectString("SELECT COUNT(*) FROM ModelDataBackup").toInt();
+    }
+    bool workingFile(const QString& key, int layer) const
+    {
+        return QFileInfo::exists(model.GetBinaryFolderPath(false) + QStringLiteral("%1_Layer%2.bin").arg(key).arg(layer + 1));
+    }
+    // A polygon over columns 0 and 1 of row 0 (cells 0 and 1).
+    static ZPolygon2D firstTwoCells(const QList<double>& values)
+    {
+        ZPolygon2D polygon(QRectF(0, 20, 20, 10), values.value(0), 1);
+        polygon.values = values;
+        return polygon;
+    }
+
+    SmallGridProject project{4};
+    ZModflowData& model = *project.model;
+    struct Interaction : testsupport::RecordingInteraction
+    {
+        Answer question(const QString& text, int, Answer, const QString& = QString()) override
+        {
+            questions << text;
+            return answer;
+        }
+        Answer answer = Yes;
+    } interaction;
+};
+
+}  // namespace
+
+TEST_F(EditWrapper, APolygonReplaceGivesEachArrayItsValueAndNoValueLeavesOneAlone)
+{
+    storeBoth(1.0, 0.0);
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    const ZModflowAquiferProperty& hk = *w->properties()[0];
+    const ZModflowAquiferProperty& numbers = *w->properties()[1];
+    w->polygons = {firstTwoCells({0.5, 3})};
+    w->pickedVertex = 0;
+    w->ReplaceWithPolygonData();
+    EXPECT_EQ(hk.currentValues.mid(0, 3), (QList<double>{0.5, 0.5, 1}));
+    EXPECT_EQ(numbers.currentValues.mid(0, 3), (QList<double>{3, 3, 0}));
+    EXPECT_TRUE(w->modified);
+
+    w->polygons = {firstTwoCells({2, ShapeValues::noValue})};
+    w->ReplaceWithAllPolygonData();
+    EXPECT_EQ(hk.currentValues.mid(0, 3), (QList<double>{2, 2, 1}));
+    EXPECT_EQ(numbers.currentValues.mid(0, 3), (QList<double>{3, 3, 0}));
+    EXPECT_EQ(model.GetCellValue(1, "MDT_HK_PN"), 3.0);
+    EXPECT_EQ(w->GetCellValue(1, 0), 2.0);
+    EXPECT_EQ(w->GetCellValue(1, 2), 0.0);
+    ASSERT_TRUE(w->FinishEdit(false));
+}
+
+TEST_F(EditWrapper, NoRestoresBothArraysAndCancelKeepsEditing)
+{
+    storeBoth(1.0, 0.0);
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    EXPECT_FALSE(w->modified);
+    EXPECT_GT(backupRows(), 0);
+    w->polygons = {firstTwoCells({0.5, 3})};
+    w->pickedVertex = 0;
+    w->ReplaceWithPolygonData();
+    ASSERT_EQ(stored("MDT_HK_PN", 0).value(0), 3.0) << "applied shapes reach the rows at once";
+
+    interaction.answer = UserInteraction::Cancel;
+    EXPECT_FALSE(w->FinishEdit(true));
+    EXPECT_TRUE(w->modified);
+    EXPECT_EQ(w->properties()[1]->currentValues.value(0), 3.0);
+
+    interaction.answer = UserInteraction::No;
+    ASSERT_TRUE(w->FinishEdit(true));
+    ASSERT_EQ(interaction.questions.size(), 2);
+    EXPECT_EQ(interaction.questions[0], "Save the changes to Horizontal Hydraulic Conductivity of the model 'Valley'?");
+    EXPECT_EQ(stored("MDT_HK", 0), filled(10, 1.0));
+    EXPECT_EQ(stored("MDT_HK_PN", 0), filled(10, 0.0));
+    EXPECT_EQ(backupRows(), 0);
+    EXPECT_FALSE(workingFile("MDT_HK", 0));
+}
+
+TEST_F(EditWrapper, AMemberWithoutDataMakesTheEndAskEvenWithoutEdits)
+{
+    for (int layer = 0; layer < 4; ++layer)
+        store("MDT_HK", layer, filled(10, 1.0));
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    EXPECT_TRUE(w->modified);
+    for (int layer = 0; layer < 4; ++layer)
+        EXPECT_EQ(stored("MDT_HK_PN", layer), filled(10, 0.0)) << layer;
+    ASSERT_TRUE(w->FinishEdit(true));
+    EXPECT_EQ(interaction.questions.size(), 1);
+    EXPECT_EQ(w->properties()[1]->Status, 6);
+}
+
+TEST_F(EditWrapper, CopyingALayerCopiesShapesBothArraysAndTheirWorkingFiles)
+{
+    storeBoth(1.0, 0.0);
+    store("MDT_HK", 1, filled(10, 8.0));
+    store("MDT_HK_PN", 1, filled(10, 5.0));
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());  // layer 0 is loaded
+    ZModflowUtility::savePolygonsToDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 1, -1, -1,
+                                         {firstTwoCells({0.5, 3})});
+    ASSERT_TRUE(w->CopyLayerData(-1, -1, 1, 3));
+    EXPECT_TRUE(w->modified);
+    EXPECT_EQ(stored("MDT_HK", 3), filled(10, 8.0));
+    EXPECT_EQ(stored("MDT_HK_PN", 3), filled(10, 5.0));
+    QList<ZPolygon2D> polygons;
+    ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 3, -1, -1, polygons);
+    EXPECT_EQ(polygons.size(), 1);
+    EXPECT_EQ(model.GetCellValue(9 + 10 * 3, "MDT_HK"), 8.0);
+    EXPECT_EQ(model.GetCellValue(9 + 10 * 3, "MDT_HK_PN"), 5.0);
+    EXPECT_TRUE(workingFile("MDT_HK_PN", 3));
+    interaction.answer = UserInteraction::No;
+    ASSERT_TRUE(w->FinishEdit(true));
+}
+
+TEST_F(EditWrapper, PolygonStatisticsCountActiveCellsAndAMissingBoundaryAsActive)
+{
+    model.currentLayer = 2;
+    store("MDT_IBOUND", 2, {1, 0, 1, 0, 1, 0, 1, 0, -1, 1});
+    auto w = wrapper();
+    w->LoadData(-1, 2, -1, true, false);
+    w->properties()[0]->currentValues = {1, 100, 2, 100, 3, 100, 4, 100, 5, 6};
+    w->polygons = {ZPolygon2D(QRectF(0, 20, 50, 20), 1.0, 1)};
+    w->pickedVertex = 0;
+    w->DisplayPolygonStatistics();
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_EQ(interaction.messages[0], "Number of cells = 10\nNumber of active cells = 6\nSum of active cell values = "
+                                       "21\nAverge active cell value = 3.5");
+
+    ASSERT_TRUE(ZDatabase(project.path).execute("DELETE FROM ModelData WHERE Name = 'MDT_IBOUND'"));
+    w->DisplayPolygonStatistics();
+    ASSERT_EQ(interaction.messages.size(), 2);
+    EXPECT_EQ(interaction.messages[1], "Number of cells = 10\nNumber of active cells = 10\nSum of active cell values = "
+                                       "421\nAverge active cell value = 42.1");
+}
+
+TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
+{
+    storeBoth(1.0, 2.0);
+    model.currentColumn = 3;
+    model.currentRow = 1;
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    {
+        TwoValueDialogs same(typeIn("1", "2"));
+        w->EditCurrentCellValue();
+        EXPECT_EQ(same.seen, QStringList{"Aquifer Property: 1, 2"});
+        EXPECT_EQ(same.applyShown, QList<bool>{false});
+    }
+    EXPECT_FALSE(w->modified);
+    {
+        TwoValueDialogs refused([](TwoValuesInputDialog& dialog) {
+            QString text = "10001";
+            int position = 0;
+            EXPECT_NE(dialog.le1->validator()->validate(text, position), QValidator::Acceptable);
+            text = "10000";
+            EXPECT_EQ(dialog.le1->validator()->validate(text, position), QValidator::Acceptable);
+            dialog.reject();
+        });
+        w->EditCurrentCellValue();
+        EXPECT_EQ(refused.seen.size(), 1);
+    }
+    {
+        TwoValueDialogs typed(typeIn("4.5", "7"));
+        w->EditCurrentCellValue();
+    }
+    EXPECT_TRUE(w->modified);
+    EXPECT_EQ(w->properties()[0]->currentValues.value(8), 4.5);
+    EXPECT_EQ(model.GetCellValue(8, "MDT_HK_PN"), 7.0);
+    EXPECT_EQ(stored("MDT_HK_PN", 0).value(8), 2.0) << "stored when the edit is saved";
+    ASSERT_TRUE(w->FinishEdit(false));
+    EXPECT_EQ(stored("MDT_HK_PN", 0).value(8), 7.0);
+}
+
+TEST_F(EditWrapper, ResetForTheEntireModelWritesThePairIntoEveryLayer)
+{
+    storeBoth(1.0, 2.0);
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    {
+        TwoValueDialogs all(typeIn("1", "2", 1));
+        w->Reset();
+        EXPECT_EQ(all.scopeShown, QList<bool>{true});
+        EXPECT_EQ(all.seen, QStringList{"Reset - Aquifer Property: 1, 2"});
+    }
+    EXPECT_TRUE(w->modified) << "even with the numbers shown";
+    for (int layer = 0; layer < 4; ++layer) {
+        EXPECT_EQ(stored("MDT_HK", layer), filled(10, 1.0)) << layer;
+        EXPECT_EQ(stored("MDT_HK_PN", layer), filled(10, 2.0)) << layer;
+        EXPECT_EQ(model.GetCellValue(4 + 10 * layer, "MDT_HK"), 1.0) << layer;
+    }
+    interaction.answer = UserInteraction::No;
+    ASSERT_TRUE(w->FinishEdit(true));
+    EXPECT_EQ(stored("MDT_HK", 3), filled(10, 4.0)) << "No undoes what the reset stored";
+}
+
+TEST_F(EditWrapper, APolygonWithOneValueGetsASecondAndTakesTheTypedPair)
+{
+    storeBoth(1.0, 0.0);
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    ZPolygon2D polygon = firstTwoCells({0.25});
+    w->polygons = {polygon};
+    w->pickedVertex = 0;
+    int redraws = 0;
+    QObject::connect(w.get(), &ZModflowPackage::PolygonChanged, [&redraws] { ++redraws; });
+    {
+        TwoValueDialogs typed(typeIn("0.75", "4"));
+        w->EditPolygonData();
+        EXPECT_EQ(typed.seen, QStringList{"Aquifer Property: 0.25, 0"});
+        EXPECT_EQ(typed.applyShown, QList<bool>{true});
+    }
+    EXPECT_EQ(w->polygons[0].values, (QList<double>{0.75, 4}));
+    EXPECT_TRUE(w->modified);
+    EXPECT_EQ(redraws, 1);
+    ASSERT_TRUE(w->FinishEdit(false));
+}
+
+TEST_F(EditWrapper, SumOverLayersWorksOnTheValueArrayAndKeepsTheShapes)
+{
+    storeBoth(1.0, 2.0);
+    ZModflowUtility::savePolygonsToDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1,
+                                         {firstTwoCells({0.5, 3})});
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    ASSERT_EQ(w->polygons.size(), 1);
+    w->CalculateSum();
+    EXPECT_EQ(w->properties()[0]->currentValues, filled(10, 1.0 + 2 + 3 + 4));
+    EXPECT_EQ(stored("MDT_HK", 0), filled(10, 10.0));
+    EXPECT_EQ(stored("MDT_HK_PN", 0), filled(10, 2.0));
+    EXPECT_TRUE(w->modified);
+    QList<ZPolygon2D> polygons;
+    ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1, polygons);
+    EXPECT_EQ(polygons.size(), 1) << "the member stored the wrapper's shapes, not its own empty list";
+    ASSERT_TRUE(w->FinishEdit(false));
+}
