@@ -102,8 +102,10 @@ void adjustNeighbourElevation(ZModflowPackage& package, int type)
 void storeAppliedValues(ZModflowPackage& package)
 {
     ZModflowData* model = package.model;
-    // An integer array keeps integers: a mean of 1 and 2 is stored as 1.
-    if (!package.realValued)
+    // An integer array keeps integers: a mean of 1 and 2 is stored as 1. IBOUND and ICBOUND
+    // round their own arrays after a replacement; their edit buffers truncate below.
+    const int type = package.getType();
+    if (!package.realValued && type != 4 && type != 5)
         for (double& value : package.currentValues)
             value = std::trunc(value);
     const int layer = package.twoDimensional ? 0 : model->currentLayer;
@@ -112,7 +114,6 @@ void storeAppliedValues(ZModflowPackage& package)
                                          model->currentStressPeriod, -1, package.currentValues);
     else
         package.UpdateBinaryFile(layer);
-    const int type = package.getType();
     if (type == 4) {  // IBOUND and ICBOUND: the edit buffers of the current layer follow
         if (copyTruncated(package.currentValues, model->currentLayerIBOUND))
             redrawGrid(model, false);

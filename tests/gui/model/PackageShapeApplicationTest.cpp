@@ -166,15 +166,21 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     EXPECT_EQ(model.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1}));
     ibound->pickedVertex = 0;
     ibound->AveragePolygonData();
-    EXPECT_EQ(ibound->currentValues, QList<double>({1, 1, 1, 1, 1, 1})) << "the mean 1.5 truncated";
-    EXPECT_EQ(stored("MDT_IBOUND", 1), ibound->currentValues) << "an integer array stores integers";
-    EXPECT_EQ(model.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1}));
-    ibound->polygons[0].values = {-2.0};
-    ibound->AveragePolygonData();
-    EXPECT_EQ(ibound->currentValues, QList<double>({0, 1, 1, 0, 1, 1})) << "-0.5 truncated toward zero";
-    ibound->polygons[0].values = {2.0};
+    EXPECT_EQ(ibound->currentValues, QList<double>({1.5, 1, 1, 1.5, 1, 1}));
+    EXPECT_EQ(model.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1})) << "the buffer truncates";
     ibound->ReplaceWithAllPolygonData();
     EXPECT_EQ(model.currentLayerIBOUND, QList<double>({2, 1, 1, 2, 1, 1}));
+
+    // Any other integer array stores integers: means truncated toward zero.
+    auto zones = array(XEnum::MDT_ZoneArray, 0);
+    zones->polygons = {rectangle(0, 0, 10, 20, 1, 2.0)};
+    zones->pickedVertex = 0;
+    zones->AveragePolygonData();
+    EXPECT_EQ(zones->currentValues, QList<double>({1, 1, 1, 1, 1, 1})) << "the mean 1.5 truncated";
+    EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues);
+    zones->polygons[0].values = {-2.0};
+    zones->AveragePolygonData();
+    EXPECT_EQ(zones->currentValues, QList<double>({0, 1, 1, 0, 1, 1})) << "-0.5 truncated toward zero";
 
     auto icbound = array(XEnum::MDT_ICBOUND, 0);
     icbound->polygons = {rectangle(10, 0, 30, 20, 1, -1.0)};
