@@ -182,7 +182,7 @@ ZObjectData::FilterFormatList ZObjectData::getExportFormats()
     return {};
 }
 
-bool ZObjectData::exportToFile(const QString&, int, int, const QStringList&)
+bool ZObjectData::exportToFile(const QString&, int, int, const QList<double>&)
 {
     return false;
 }

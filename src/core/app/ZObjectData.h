@@ -46,7 +46,9 @@ public:
     virtual KeyLabelList getGroups(int a, int b);
     virtual FilterFormatList getImportFormats();
     virtual FilterFormatList getExportFormats();
-    virtual bool exportToFile(const QString& fileName, int format, int option, const QStringList& list);
+    // Writes the object's data in an exchange format (codes of getExportFormats); option picks
+    // one of several arrays, parameters carry the settings of the formats that need them.
+    virtual bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters);
     virtual void writeCommonDataXML(QXmlStreamWriter& writer);
     virtual bool writeXML();
     virtual void readCommonDataXML(QXmlStreamReader& reader, bool readNext);

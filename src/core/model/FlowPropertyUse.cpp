@@ -23,8 +23,9 @@ FlowPropertyUse layerPropertyFlow(const QList<Layer>& layers, bool transient)
     FlowPropertyUse use;
     use.HK = true;
     use.HANI = anyLayer(layers, n, [](const Layer& l) { return l.CHANI <= 0.0; });
-    use.VANI = n > 1 && anyLayer(layers, n, [](const Layer& l) { return l.LAYVKA == 1; });
-    use.VK = n > 1 && anyLayer(layers, n, [](const Layer& l) { return l.LAYVKA == 0; });
+    // The file carries VK or VANI for every layer, the bottom one and a lone one included.
+    use.VANI = anyLayer(layers, n, [](const Layer& l) { return l.LAYVKA != 0; });
+    use.VK = anyLayer(layers, n, [](const Layer& l) { return l.LAYVKA == 0; });
     use.Ss = transient;
     use.Sy = transient && anyLayer(layers, n, [](const Layer& l) { return l.LAYTYP != 0; });
     return use;

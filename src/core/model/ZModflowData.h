@@ -202,6 +202,11 @@ public:
     // under UPW) and its WETDRY value is not 0.
     bool IsWettableCell(int index3D) const;
 
+    // The flows out of the stream locations of a file the person picks, per time step of the
+    // SFR listing "modflow.sfr2.list" in the model folder, into a CSV file the person names.
+    // cancelled(line, lines) is asked before each listing line; true stops (and gives false).
+    bool ExtractFlowData(const std::function<bool(int, int)>& cancelled = {});
+
     // Values per line of written arrays from wrapOption: 1 → 10, 2 → 20, 3 → 50, 4 → 100, else 0 (no wrapping).
     int GetValuesPerLine() const;
 
@@ -248,8 +253,9 @@ public:
     QMap<QString, double> pvalValues;  // PVAL values by lower-case parameter name
     // ---- end of import ----
 
-    // Whether written arrays carry the engine's print flag (output control's PrintInputValues).
-    bool PrintInputValues() const { return printInputValues; }
+    // Whether written arrays carry the engine's print flag: output control's PrintInputValues
+    // (off while the model has no output control).
+    bool PrintInputValues() const;
 
     // NCOL, NROW, NLAY and NPER of the discretization; -1 without one.
     int GetNumberOfColumns() const;
@@ -350,6 +356,15 @@ public:
     QString GetInspectionLogFilePath(bool create) const;
     static const QList<PackageKind>& inspectedBoundaryKinds();
 
+    // ---- Volume summary (ZModflowStorageReport.cpp) ----
+    // Asks for a CSV file and writes the water held in storage per layer and time step (the
+    // starting heads first), then offers to open it. False when no file was chosen or it could
+    // not be opened.
+    bool CreateStorageReport();
+    // The report's lines: a header, then per time step one line per layer with the volume of
+    // the step on its last layer's line.
+    void WriteStorageReport(QTextStream& out);
+
     // Result readers, made on first use and kept; each call points the reader at its file in
     // the model folder again. Never null.
     ZModflowHeadResult* GetHeadResult();
@@ -375,7 +390,6 @@ public:
 
     QString projectFolder;     // the project folder, when it is not the open project file's
     int wrapOption = 2;
-    bool printInputValues = false;
     QString importNameFile;    // path of the imported name file
     QString importFolder;      // its absolute folder
     QStringList activePestParameterNames;  // names of the model's active PEST parameters

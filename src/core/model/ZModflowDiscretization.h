@@ -127,6 +127,20 @@ public:
     bool GetCellCenter(int index2D, double& x, double& y) const;
     bool GetCellCenterWorld(int column, int row, double& x, double& y) const;
     bool GetCellCenterOffset(int column, int row, double& x, double& y) const;
+    // The cell centre and the cell of a point in the unrotated grid frame (x along the rows from
+    // the first column edge, y down the columns from the first row edge); false (-1 for a cell)
+    // outside the grid.
+    bool GetCellCenterInGrid(int column, int row, double& x, double& y) const
+    {
+        return GetCellCenterOffset(column, row, x, y);
+    }
+    bool FindCellInGrid(double x, double y, int& column, int& row) const
+    {
+        if (GetColumnRowAtOffset(x, y, column, row))
+            return true;
+        column = row = -1;
+        return false;
+    }
     bool GetCellGeometry(int column, int row, int layer, double& top, double& bottom,
         double& x0, double& x1, double& y0, double& y1) const;
     double GetCellArea(int column, int row) const;

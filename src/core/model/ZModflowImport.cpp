@@ -4,6 +4,7 @@
 
 #include "common/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowArrayRecords.h"
@@ -256,6 +257,8 @@ bool importPackageOfKind(ZModflowData& model, ZModflowData::PackageKind kind, co
         logNoReader(log, entry);
         return true;
     }
+    if (auto* ownEntry = dynamic_cast<ZModflowFileImport*>(package))
+        return runImportStep(log, [&] { return ownEntry->ImportFromModflowFile(log); });
     QString discarded;
     QTextStream noLog(&discarded);
     QTextStream& out = log ? *log : noLog;
@@ -363,6 +366,9 @@ bool ZModflowData::ImportPackageFiles(QTextStream* log)
             break;
         }
     }
+    // Gage stations are flags of lakes and reaches: read them once those packages are in.
+    if (const ModflowInputFile* gage = GetInputFileByType(QStringLiteral("gage")); result && gage)
+        importPackageOfKind(*this, PackageKind::GAGE, *gage, log, false);
     for (const auto& entry : inputFiles)
         entry->readPosition = 0;
     return result;

@@ -61,6 +61,12 @@ struct ZModflowData::BuildConditions {
     bool subOutput = false;
 };
 
+bool ZModflowData::PrintInputValues() const
+{
+    const auto* oc = packageAs<ZModflowOCPackage>(PackageKind::OC);
+    return oc && oc->PrintInputValues;
+}
+
 QString ZModflowData::NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth)
 {
     return QStringLiteral("%1%2 %3\r\n").arg(type, -15).arg(unit, unitWidth, 10, QLatin1Char(' ')).arg(fileName);

@@ -315,6 +315,86 @@ public:
     // The cell menu of the Cell-By-Cell Tool; the packages with cell editing fill it.
     virtual void showCellContextMenu(const QString& /*text*/, int /*vertex*/) {}
 
+    // ---- Array exchange: import, export and modification of the loaded array ----
+    // ---- (ZModflowPackageExchange.cpp, ZModflowPackageModify.cpp) ----
+public:
+    FilterFormatList getImportFormats() override;
+    FilterFormatList getExportFormats() override;
+    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
+    // Writes the loaded array (other layers of the 3-D layout from the stored rows of `name`);
+    // false after a message when the file cannot be opened, and for an unknown format.
+    virtual bool ExportData(const QString& fileName, int format, const QString& name,
+                            const QList<double>& parameters);
+    // The text-array imports (formats 0 to 3), combined into the array by the manipulation code
+    // within the subgrid and the area; false when the file cannot be read, stored otherwise.
+    virtual bool ImportArrayFile(const QString& fileName, int format, const QString& arrayKey, int manipulation,
+                                 int startRow, int startColumn, int endRow, int endColumn, const QString& area);
+    virtual bool Import2DMatrix(QTextStream& in, int manipulation, const QString& area);
+    virtual bool Import2DModflowArray(QTextStream& in, int manipulation, const QString& area);
+    virtual bool Import3DModflowArray(QTextStream& in, const QString& arrayKey, int manipulation,
+                                      const QString& area, bool allLayersFromDatabase);
+    virtual bool ImportSurferGrid(QTextStream& in, int manipulation, const QString& area);
+    // The raster (4) and point-file (5) imports, interpolated onto the subgrid's cell centres.
+    virtual bool ImportEsriAsciiGrid(const QString& fileName, int format, int parameterIndex, int manipulation,
+                                     int startRow, int startColumn, int endRow, int endColumn,
+                                     int neighbours, double radius, bool logValues, double replacement,
+                                     const QString& area);
+    bool ImportEsriAsciiGrid(const QString& fileName, int format, const QString& arrayName, int manipulation,
+                             int startRow, int startColumn, int endRow, int endColumn, int neighbours,
+                             double radius, bool logValues, double replacement, const QString& area);
+    // One attribute column of a shapefile: polygons give their cells the value, points,
+    // multipoints and polyline vertices are interpolated onto the subgrid.
+    virtual bool ImportShapefile(const QString& fileName, int parameterIndex, const QString& arrayKey,
+                                 int manipulation, int startRow, int startColumn, int endRow, int endColumn,
+                                 int neighbours, double radius, bool logValues, double replacement,
+                                 const QString& area, const ZModflowShapeCells::Progress& progress = {});
+    // Picks the attribute column of a shapefile import from the field names; an empty answer
+    // cancels. Without one installed the first column is taken.
+    static std::function<QString(const QStringList&)> shapefileColumnChoice;
+    // The import dialog's entry: formats 0 to 3 and 6, then the follow-up steps.
+    virtual bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
+                            int startRow, int startColumn, int endRow, int endColumn, int neighbours, double radius,
+                            bool logValues, double replacement, const QString& area,
+                            const ZModflowShapeCells::Progress& progress = {});
+    // After an import of `format` changed the array: working files, the IBOUND and ICBOUND edit
+    // buffers and, with "Auto Adjust", the neighbouring layer elevations.
+    void FollowUpImport(int format);
+    // The loaded array combined with one value by an operation code, within [minimum, maximum]
+    // and the area; stored for the layer, period and species.
+    virtual void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value,
+                            double minimum, double maximum, int layer, int period, int species, bool allLayers,
+                            bool allPeriods);
+    // The display cells of the current layer as polygons with "ID", "Layer", "Row" and "Column"
+    // into a shapefile the person names.
+    virtual void ExportToShapefile();
+    // The same into the named file; false when it cannot be written.
+    bool ExportCellsToShapefile(const QString& fileName);
+    // ---- Point data along polylines and point-file cropping (ZModflowPackagePointData.cpp) ----
+    // Settings of the extraction along polylines: neighbours of the raster interpolation and the
+    // spacing of the points in metres.
+    int extractionNeighbours = 5;
+    int extractionResolution = 1;
+    // Inverse-distance estimates of an ASCII raster at the points (entries 1 and 2 of each are x
+    // and y); empty after a message when the raster cannot be used.
+    static QList<double> readESRIAsciiRasterAtPoints(const QString& fileName, const QList<QList<double>>& points,
+                                                     int neighbours);
+    // One line per point along the polylines (by position in `polylines`): number, name,
+    // position, chainage and the raster's value there.
+    bool WriteDataAlongPolylines(const QString& rasterFile, const QString& outputFile, const QList<int>& lines);
+    // The points of a point file that lie outside the polygon, into outputFile.
+    static bool CropPointFile(const QString& inputFile, const QString& outputFile, const ZPolygon2D& polygon);
+    // Cells ModifyData selected in its last call (1) and left alone (0).
+    QList<int> lastModifiedMarks;
+    // The loaded array (mode 0) or every layer (mode 1) combined with a stored source array.
+    virtual bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies,
+                                 int code, int destinationMode, int field, const QString& area,
+                                 int destinationPeriod);
+    bool ApplySourceDataCurrentLayer(const QString& sourceKey, int sourceLayer, int sourcePeriod,
+                                     int sourceSpecies, int code, const QString& area);
+    bool ApplySourceDataAllLayers(const QString& sourceKey, const QString& destinationKey, int sourceLayer,
+                                  int sourcePeriod, int sourceSpecies, int code, const QString& area,
+                                  int destinationPeriod);
+
 public slots:
     // Redraw the package's polygons (polylines) in the main view; only while the Tools menu's
     // Polygon Tool (Polyline Tool) is checked.
@@ -351,6 +431,8 @@ public slots:
     virtual void SavePolylines();
     virtual void exportPolygonsToShapefile();
     virtual void exportPolylinesToShapefile();
+    // Asks for a point file and writes its points outside the polygon of pickedVertex.
+    void CropData();
 
     // Stores the loaded layer's array (the layer's row of the current period and species).
     virtual void UpdateBinaryFile(int layer);

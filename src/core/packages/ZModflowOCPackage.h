@@ -1,31 +1,69 @@
 #pragma once
 
+#include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
 
-// Output control: which results the engine saves. This holds the switches that the model's build
-// needs for the name and link files; the period settings and the input file join it later.
-class ZModflowOCPackage : public ZModflowPackage
+#include <QList>
+#include <QPair>
+
+#include <functional>
+
+// Output control: which results the engine prints and saves, at which time steps, and the
+// model-wide output switches the other packages and the name file read while they are written.
+class ZModflowOCPackage : public ZModflowPackage, public ZModflowFileImport
 {
     Q_OBJECT
 
 public:
     explicit ZModflowOCPackage(ZModflowData* model);
 
+    // The output-control dialog of the interface, shown modally by EditCurrentCellValue.
+    using Editor = std::function<void(ZModflowOCPackage&)>;
+    static void setEditor(const Editor& editor);
+    void EditCurrentCellValue();
+
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    bool SetBasicSettingsXML() override;
+    bool GetBasicSettingsXML() override;
     QString GetNameFileEntry() override;
+    // Takes the compact-budget choice over from the imported OC file.
+    bool ImportFromModflowFile(QTextStream* log) override;
 
     void ClearCurrentData() override { currentValues.clear(); }
     bool SaveData(int, int, int) override { return false; }
     bool LoadData(int, int, int, bool, bool) override { return false; }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
 
-    bool SaveLinkMT3D = false;  // MODFLOW writes the flow data of the transport engines
+    // The (period, step) pairs, 1-based, at which results are written, in time order.
+    QList<QPair<int, int>> OutputSteps() const;
+    // Model times at the ends of the output steps; empty when heads (drawdowns) are not saved.
+    QList<double> GetHeadOutputTimes() const;
+    QList<double> GetDrawdownOutputTimes() const;
+
+    int CompactBudget = 0;
     bool SaveHead = true;
-    bool SaveDrawdown = false;
+    bool SaveDrawdown = true;
     bool SaveFlow = true;
-    bool SaveSFR = false;        // the link file carries the stream package's flows
-    bool SaveLAK = false;        // and the lake package's
-    int SFR2OutputOption = 0;    // 1: the stream package writes its own list file
+    bool SaveUnsatZoneETAndInfiltration = false;
+    bool SaveLinkMT3D = true;    // MODFLOW writes the flow data of the transport engines
+    int SFR2OutputOption = 2;    // 0 save streamflow out, 1 print streamflow terms, 2 none
+    int STROutputOption = 1;     // 0 save streamflow out, 1 none
+    bool SaveSFR = true;         // the link file carries the stream package's flows
+    bool SaveLAK = true;         // and the lake package's
+    bool SaveUZF = true;
+    bool PrintHead = false;
+    bool PrintDrawdown = false;
+    bool PrintInputValues = false;
+    bool IncludeFirstTimeStep = true;
+    bool IncludeLastTimeStep = true;
+    int OutputFrequencyPeriod = 1;    // 0: the last stress period
+    int OutputFrequencyTimeStep = 1;  // 0: the last time step
+
+private:
+    bool isOutputStep(int period, int step, int periodCount, int stepCount) const;
+    bool writesPeriodBlocks() const;
+    QList<double> outputTimes() const;
 };

@@ -25,6 +25,7 @@
 #include "dialogs/SaveImageDialog.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
+#include "view/MapStyleMechanics.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -762,8 +763,10 @@ void FileMenu::fileSaveImage()
     const int magnification = dialog.magnification();
     gAppData->magnification = magnification;
     imageMagnification = magnification;
+    MapStyleMechanics::refreshScaleBar();  // drawn in proportion to the magnified picture
     const QImage picture = m_capture(magnification);
     imageMagnification = 1;
+    MapStyleMechanics::refreshScaleBar();
     if (!dialog.fileName().isEmpty())
         saveImageFiles(picture, dialog.fileName(), dialog.selectedFilter(), magnification);
     restoreWaitCursor(cursorSet);

@@ -13,6 +13,7 @@
 #include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
+#include "view/VPushPin.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/ProtectedData.h"
 #include "platform/SystemInfo.h"
@@ -63,6 +64,7 @@ GAppData::GAppData()
     gAppData = this;
 
     updateTimer = new XUpdateTimer(this);
+    pushPin = new VPushPin(ZPoint2D(0, 0), this);
     animationOutputFolder = getWorkingFolder() + "/" + "animation";
     createCursors();
     adoptEarlierSettings(QDir::homePath() + "/AppData/" + QCoreApplication::organizationName() + "/"
@@ -102,6 +104,8 @@ GAppData::~GAppData()
 {
     destroying = true;
     m_onlineCheck->cancel();
+    delete pushPin;
+    pushPin = nullptr;
     if (highlightActor1)
         highlightActor1->Delete();
     if (highlightActor2)

@@ -27,6 +27,7 @@ class XObjectList;
 class XModflowItem;
 class ZModflowPackage;
 class VObject;
+class VPushPin;
 class vtkActor;
 class vtkCamera;
 class vtkRenderer;
@@ -143,6 +144,8 @@ public:
 
     // Owned objects.
     XUpdateTimer* updateTimer = nullptr;
+    // Marks the place the view zoomed to for ten seconds.
+    VPushPin* pushPin = nullptr;
     enum CursorId {
         GrabOnCursor, GrabOffCursor, HandCursor, ZoomCursor, SelectionCursor, SouthCursor, NorthCursor,
         EastCursor, WestCursor, SouthEastCursor, SouthWestCursor, NorthEastCursor, NorthWestCursor,

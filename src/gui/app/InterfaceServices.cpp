@@ -4,9 +4,16 @@
 #include "common/ProgressStepsDialog.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/ZModflowData.h"
+#include "packages/BasicPackageFactories.h"
+#include "packages/ModflowOCDialog.h"
+#include "packages/ModflowWettingDialog.h"
+#include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowWetting.h"
 #include "packages/VModflowPackage.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
 
 #include <memory>
 
@@ -19,6 +26,38 @@ bool editGeoreference(ZModflowData& model)
     dialog.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     return dialog.exec() == QDialog::Accepted;
+}
+
+// The wetting dialog over the main window; it offers the layer choice or the Apply button as
+// the edit asks.
+bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request)
+{
+    ModflowWettingDialog dialog(wetting.model, request.values, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Wetting Capability"));
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowContextHelpButtonHint);
+    dialog.setModal(true);
+    if (dialog.comboBox) {
+        dialog.comboBox->setVisible(request.withScope);
+        if (request.withApply)
+            dialog.bindApply(request.apply);
+        if (!request.thresholdFocus)
+            dialog.sbIWETIT->setFocus();
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.values = dialog.GetValues();
+    request.scope = dialog.comboBox ? dialog.comboBox->currentIndex() : 0;
+    return true;
+}
+
+void editOutputControl(ZModflowOCPackage& oc)
+{
+    ModflowOCDialog dialog(QApplication::activeWindow(), oc.model);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowContextHelpButtonHint);
+    dialog.setModal(true);
+    dialog.exec();
 }
 
 }  // namespace
@@ -35,6 +74,9 @@ void install()
     ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), label, steps);
     });
+    registerBasicPackageFactories();
+    ZModflowWetting::setEditor(editWetting);
+    ZModflowOCPackage::setEditor(editOutputControl);
 }
 
 }  // namespace InterfaceServices

@@ -10,6 +10,10 @@
 #include "view/ActiveModelAccess.h"
 #include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
+#include "view/XInteractorStyle_MeasureTool.h"
+#include "view/VLogo.h"
+#include "view/VPolyline.h"
+#include "view/VScale.h"
 #include "app/ZObjectData.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
@@ -76,6 +80,8 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
     m_trackballStyle->SetCurrentRenderer(m_renderer);
     m_zoomStyle = XInteractorStyleRubberBandZoom::New();
     m_zoomStyle->SetCurrentRenderer(m_renderer);
+    m_measureStyle = XInteractorStyle_MeasureTool::New();
+    m_measureStyle->SetCurrentRenderer(m_renderer);
     m_interactor->SetInteractorStyle(m_trackballStyle);
 
     m_lightKit = vtkLightKit::New();
@@ -106,6 +112,13 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
         gAppData->renderWindow = m_renderWindow;
         gAppData->interactor = m_interactor;
     }
+
+    m_scale = new VScale;
+    m_logo = new VLogo;
+    m_measureLine = new VPolyline;
+    m_measureLine->Name = QStringLiteral("VLINE");
+    m_measurePath = new VPolyline;
+    m_measurePath->Name = QStringLiteral("VPOLYLINE");
 }
 
 XCanvas3D::~XCanvas3D()
@@ -120,12 +133,17 @@ XCanvas3D::~XCanvas3D()
         gAppData->interactor = nullptr;
     }
     m_interactor->RemoveObserver(m_command);
+    delete m_measureLine;
+    delete m_measurePath;
+    delete m_scale;
+    delete m_logo;
     m_lightKit->Delete();
     m_renderer->Delete();
     m_overlayRenderer->Delete();
     m_interactor->SetInteractorStyle(nullptr);
     m_trackballStyle->Delete();
     m_zoomStyle->Delete();
+    m_measureStyle->Delete();
     m_interactor->SetPicker(nullptr);
     m_picker->Delete();
     m_camera->Delete();
@@ -332,6 +350,41 @@ void XCanvas3D::UpdateView()
     gAppData->busy = wasBusy;
     m_updatingView = false;
     gAppData->updateViewScaleFactors();
+    // The measuring lines' vertex squares keep their size in pixels.
+    for (VPolyline* measure : {m_measureLine, m_measurePath})
+        if (!measure->MapPoints.isEmpty()) {
+            measure->Clear(false);
+            measure->Update(false);
+        }
+    m_scale->Refresh();
+}
+
+void XCanvas3D::refreshFurniture()
+{
+    m_scale->Refresh();
+    m_logo->Refresh();
+}
+
+void XCanvas3D::clearMeasurements()
+{
+    for (VPolyline* measure : {m_measurePath, m_measureLine}) {
+        measure->ClearPoints();
+        measure->Clear(false);
+    }
+    m_measureLine->Finished = false;
+    render();
+}
+
+void XCanvas3D::setMeasureColors(const QColor& lineColor, const QColor& pathColor)
+{
+    const QPair<VPolyline*, QColor> measures[] = {{m_measureLine, lineColor}, {m_measurePath, pathColor}};
+    for (const auto& measure : measures) {
+        measure.first->Color[0] = measure.second.redF();
+        measure.first->Color[1] = measure.second.greenF();
+        measure.first->Color[2] = measure.second.blueF();
+        if (!measure.first->MapPoints.isEmpty())
+            measure.first->Create();
+    }
 }
 
 XFolder* XCanvas3D::topFolder(const QString& name)
@@ -370,12 +423,14 @@ void XCanvas3D::ResetInteractionState()
 {
     m_trackballStyle->State = 99;
     m_zoomStyle->State = 99;
+    m_measureStyle->State = 99;
 }
 
 void XCanvas3D::forgetVisual(VObject* visual)
 {
     m_trackballStyle->forgetVisual(visual);
     m_zoomStyle->forgetVisual(visual);
+    m_measureStyle->forgetVisual(visual);
     if (gAppData && gAppData->lastPickedVisual == visual) {
         gAppData->lastPickedVisual = nullptr;
         gAppData->lastPickedId.clear();
@@ -416,5 +471,6 @@ void XCanvas3D::leaveEvent(QEvent* event)
 void XCanvas3D::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    refreshFurniture();
     emit resized();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RulerMeasureDisplay.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -17,12 +19,17 @@ class vtkRenderer;
 class XVtkCommand;
 class XInteractorStyleTrackball;
 class XInteractorStyleRubberBandZoom;
+class XInteractorStyle_MeasureTool;
+class VLogo;
+class VPolyline;
+class VScale;
 
 // The central map and 3-D view: a parallel projection of map coordinates in which every visual
 // object draws. It owns the VTK rendering chain, publishes its camera, renderers, render window
 // and interactor in the application data, and moves the camera (centre and scale, animated zoom
-// to a rectangle, zoom to the saved location, reset).
-class XCanvas3D : public QWidget
+// to a rectangle, zoom to the saved location, reset). It owns the map furniture (scale bar,
+// notice line) and the measure tool's two lines, which the ruler window clears.
+class XCanvas3D : public QWidget, public RulerMeasureDisplay
 {
     Q_OBJECT
 
@@ -46,12 +53,23 @@ public:
     void render();
     QVTKOpenGLNativeWidget* vtkWidget() const { return m_vtkWidget; }
 
+    void clearMeasurements() override;
+    void setMeasureColors(const QColor& lineColor, const QColor& pathColor) override;
+    // Redraws the scale bar and the notice line (after a resize or a new project).
+    void refreshFurniture();
+
     vtkRenderer* m_renderer;
     vtkRenderer* m_overlayRenderer;
     vtkGenericOpenGLRenderWindow* m_renderWindow;
     vtkRenderWindowInteractor* m_interactor;
     XInteractorStyleTrackball* m_trackballStyle;
     XInteractorStyleRubberBandZoom* m_zoomStyle;
+    XInteractorStyle_MeasureTool* m_measureStyle;
+    VScale* m_scale = nullptr;
+    VLogo* m_logo = nullptr;
+    // The measure tool's line ("VLINE") and path ("VPOLYLINE").
+    VPolyline* m_measureLine = nullptr;
+    VPolyline* m_measurePath = nullptr;
     vtkLightKit* m_lightKit;
     vtkCellPicker* m_picker;
     vtkCamera* m_camera;

@@ -7,6 +7,8 @@
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 #include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "tree/XItem.h"
 #include "tree/XObjectList.h"
 #include "view/ActiveModelAccess.h"
@@ -16,6 +18,7 @@
 
 #include <vtkCellPicker.h>
 #include <vtkCommand.h>
+#include <vtkInteractorObserver.h>
 #include <vtkObjectFactory.h>
 #include <vtkPropCollection.h>
 #include <vtkRenderWindow.h>
@@ -47,8 +50,10 @@ void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void* callData)
             if (callData)
                 model->MapKeyPressed(static_cast<QKeyEvent*>(callData));
         break;
+    case vtkCommand::UserEvent + 1:
+        doubleClicked();
+        break;
     default:
-        // Double clicks move the grid cursor, which belongs to the grid view.
         break;
     }
 }
@@ -96,4 +101,22 @@ void XVtkCommand::rightClicked()
     if (gAppData->objectTree)
         if (XItem* item = XItem::fromTreeItem(gAppData->objectTree->currentItem()))
             item->showMapContextMenu();
+}
+
+void XVtkCommand::doubleClicked()
+{
+    XModflowItem* item = ActiveModelAccess::item();
+    if (!item || !canvas->m_interactor)
+        return;
+    const int* position = canvas->m_interactor->GetEventPosition();
+    double world[4];
+    vtkInteractorObserver::ComputeDisplayToWorld(canvas->m_renderer, position[0], position[1], 1, world);
+    double x = world[0], y = world[1];
+    gAppData->viewToMap(x, y);
+    // The current cell is what the grid cursor marks.
+    ZModflowData* model = item->model();
+    int column = -1, row = -1;
+    if (model && model->discretization && model->discretization->GetColumnRow(x, y, column, row))
+        item->SetCurrentCell(column, row, true);
+    item->CellPicked(x, y);
 }

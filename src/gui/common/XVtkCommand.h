@@ -5,7 +5,8 @@
 class XCanvas3D;
 
 // Turns the canvas interactor's events into calls on the picked visual's tree item or data object:
-// a pick, and the context menu of a right click without drag (the user event).
+// a pick, the context menu of a right click without drag (the user event) and a double click
+// (the user event + 1).
 class XVtkCommand : public vtkCallbackCommand
 {
 public:
@@ -22,4 +23,7 @@ private:
     void startPick();
     // The menu of the feature under the mouse, else of the object in edit, else of the current item.
     void rightClicked();
+    // A double click: the active model's current cell moves under the pointer and the model
+    // item receives the map point.
+    void doubleClicked();
 };

@@ -10,12 +10,14 @@
 #include "view/ActiveModelAccess.h"
 #include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
+#include "view/XInteractorStyle_MeasureTool.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QSignalBlocker>
 
 #include <vtkRenderWindowInteractor.h>
 #include <QToolBar>
@@ -48,6 +50,8 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : QMenu(title,
     mainWindow->menuBar()->addMenu(this);
     m_ruler = new RulerDialog(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     m_ruler->initialize();
+    if (gAppData && gAppData->canvas)
+        m_ruler->setMeasureDisplay(gAppData->canvas);
     createActions(mainWindow);
     fillMenu(mainWindow);
     fillToolBars(mainWindow);
@@ -59,6 +63,7 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : QMenu(title,
     connect(cellByCellAction, &QAction::triggered, this, &ToolMenu::CBC_slot);
     connect(polylineAction, &QAction::triggered, this, &ToolMenu::Polyline_slot);
     connect(polygonAction, &QAction::triggered, this, &ToolMenu::Polygon_slot);
+    connect(measureAction, &QAction::toggled, this, &ToolMenu::Measure_slot);
 }
 
 ToolMenu* ToolMenu::instance() { return qobject_cast<ToolMenu*>(toolMenuPointer); }
@@ -77,8 +82,6 @@ void ToolMenu::createActions(QMainWindow* mainWindow)
     modpathAction = newAction(mainWindow, tr("Modpath Tool"));
     modpathAction->setEnabled(false);
     measureAction = newAction(mainWindow, tr("Measure Tool"));
-    // The measuring style is not part of the map view yet.
-    measureAction->setEnabled(false);
     rowSliceAction = newAction(mainWindow, tr("Row Cross-Section Tool"));
     rowSliceAction->setEnabled(false);
     columnSliceAction = newAction(mainWindow, tr("Column Cross-Section Tool"));
@@ -186,6 +189,21 @@ void ToolMenu::Zoom_slot()
 {
     XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
     activateStyle(canvas ? canvas->m_zoomStyle : nullptr, ZoomMode);
+}
+
+void ToolMenu::Measure_slot(bool on)
+{
+    if (!on) {
+        // Another tool took over: the window closes without handing the map back to the Pan Tool.
+        const QSignalBlocker blocker(m_ruler);
+        m_ruler->close();
+        return;
+    }
+    m_ruler->setWindowTitle(tr("Measure"));
+    m_ruler->SetUnit();
+    m_ruler->show();
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    activateStyle(canvas ? canvas->m_measureStyle : nullptr, MeasureMode);
 }
 
 void ToolMenu::rulerClosed()

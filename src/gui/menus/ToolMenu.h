@@ -76,6 +76,9 @@ public slots:
     virtual void CBC_slot();
     virtual void Polyline_slot();
     virtual void Polygon_slot();
+    // Switching the Measure Tool on shows the ruler window and installs the measuring style;
+    // switching it off closes the window.
+    virtual void Measure_slot(bool on);
 
     // The user closed the ruler window: back to the Pan Tool.
     void rulerClosed();

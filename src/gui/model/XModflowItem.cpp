@@ -533,6 +533,16 @@ void XModflowItem::ShowCheckLogFile(const QString& logPath)
         UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + logPath);
 }
 
+void XModflowItem::CellPicked(double x, double y)
+{
+    if (!m_model || !m_model->editingData || !m_model->discretization)
+        return;
+    int column = -1, row = -1;
+    if (!m_model->discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
+        return;
+    SetCurrentCell(column, row, false);
+}
+
 void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
 {
     if (!m_model || !m_model->discretization || !m_model->discretization->isInGrid(column, row))

@@ -96,6 +96,9 @@ public:
     // Ctrl for the grid's edges); Escape stops a running highlight. True when the key was used.
     bool MapKeyPressed(QKeyEvent* event);
     void SetCurrentCell(int column, int row, bool restartTimer);
+    // A map point picked by a double click: while an object is in edit, the cell under it
+    // becomes current.
+    void CellPicked(double x, double y);
 
     void EmitCellDataChanged(const QString& name) override { emit CellDataChangedSignal(name); }
     void EmitWriteInputFileStart(ZModflowPackage* package) override { emit WriteInputFileStart(package); }

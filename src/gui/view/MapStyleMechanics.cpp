@@ -14,6 +14,7 @@
 #include "tree/XFolder.h"
 #include "tree/XItem.h"
 #include "view/ActiveModelAccess.h"
+#include "view/VScale.h"
 #include "tree/XObjectList.h"
 
 #include <QAction>
@@ -110,6 +111,7 @@ GAppData::CursorId cursorOfState(int state)
     switch (state) {
     case 10: return GAppData::ZoomCursor;
     case 11: return GAppData::HandCursor;
+    case 12: return GAppData::TargetCursor;
     case 13: return GAppData::GrabOnCursor;
     default: return zoneCursor(state);
     }
@@ -432,6 +434,20 @@ void removeOverlayHighlight()
     if (canvas)
         removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
     clearHighlight();
+}
+
+void hideScaleBar()
+{
+    XCanvas3D* canvas = mapCanvas();
+    if (canvas && canvas->m_scale)
+        canvas->m_scale->Hide(false);
+}
+
+void refreshScaleBar()
+{
+    XCanvas3D* canvas = mapCanvas();
+    if (canvas && canvas->m_scale)
+        canvas->m_scale->Refresh();
 }
 
 }  // namespace MapStyleMechanics

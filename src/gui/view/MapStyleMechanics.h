@@ -23,7 +23,7 @@ namespace MapStyleMechanics {
 int borderZone(double x, double y, double w, double h);
 // The arrow cursor of a zone 1-8.
 GAppData::CursorId zoneCursor(int zone);
-// The cursor of a style state: 1-8 the arrows, 10 zoom, 11 hand, 13 grab on, 14 grab off.
+// The cursor of a style state: 1-8 the arrows, 10 zoom, 11 hand, 12 target, 13 grab on, 14 grab off.
 GAppData::CursorId cursorOfState(int state);
 // The state the cursor should show at the interactor's event position: a border zone 1-8, else
 // 11 when an element is hovered or an object was picked, else overMap; -1 while an on-map
@@ -89,5 +89,8 @@ void refreshView();
 void refreshBaseMaps();
 // The overlay's auxiliary props and the highlight off, with a render.
 void removeOverlayHighlight();
+// The scale bar comes off while the view moves (no render) and is drawn again when it rests.
+void hideScaleBar();
+void refreshScaleBar();
 
 }  // namespace MapStyleMechanics

@@ -209,6 +209,7 @@ void XInteractorStyleRubberBandZoom::OnLeftButtonUp()
             bandZoomed = true;
         }
     }
+    refreshScaleBar();
     if (m_dragElement && HoverIndex != -1 && HoverVisual) {
         switch (releaseElement(HoverVisual, HoverIndex, ViewChanged, ShiftHeld)) {
         case ReleaseFollowUp::Pick: StartPick(); break;
@@ -257,6 +258,7 @@ void XInteractorStyleRubberBandZoom::OnRightButtonUp()
     vtkInteractorStyleRubberBandZoom::OnRightButtonUp();
     if (!Interactor || !mapCanvas())
         return;
+    refreshScaleBar();
     if (Zoomed)
         Update();
     if (!ViewChanged) {
@@ -282,6 +284,7 @@ void XInteractorStyleRubberBandZoom::wheelStep(double exponent)
     DollyAtCursor(std::pow(1.1, exponent * MotionFactor * MouseWheelMotionFactor));
     Zoomed = true;
     gAppData->modified = true;
+    hideScaleBar();
     UpdateTimer->start(WheelUpdateDelay);
     if (shownBaseMapLayers() > 0)
         BasemapTimer->start(BasemapDelay);

@@ -207,6 +207,7 @@ void XInteractorStyleTrackball::OnMouseMove()
             HoverIndex = -1;
             HoverVisual = nullptr;
             Zoomed = true;
+            hideScaleBar();
         }
     } else {
         HoverPick(hoverClasses());
@@ -267,8 +268,8 @@ void XInteractorStyleTrackball::OnLeftButtonUp()
     flushNonUserEvents();
     if (!gAppData->lastPickedVisual)
         OnMouseMove();
-    // The grid's georeference drags and the scale bar belong to the grid view and the map
-    // furniture.
+    refreshScaleBar();
+    // The grid's georeference drags belong to the grid view.
     if (m_dragElement && HoverIndex != -1 && HoverVisual) {
         finishDraggedElement();
     } else {
@@ -331,6 +332,7 @@ void XInteractorStyleTrackball::OnRightButtonUp()
     if (!Interactor || !mapCanvas())
         return;
     flushNonUserEvents();
+    refreshScaleBar();
     if (Zoomed)
         Update();
     if (ViewChanged) {
@@ -356,6 +358,7 @@ bool XInteractorStyleTrackball::startWheelStep()
         gAppData->modified = true;
     Zoomed = true;
     removeOverlayHighlight();
+    hideScaleBar();
     UpdateTimer->start(WheelUpdateDelay);
     if (shownBaseMapLayers() > 0)
         BasemapTimer->start(BasemapDelay);

@@ -2,6 +2,9 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "tree/XItem.h"
+
+#include <QTreeWidget>
 
 #include <vtkLogoRepresentation.h>
 #include <vtkObjectFactory.h>
@@ -15,4 +18,22 @@ void XvtkLogoWidget::setImageOpacity(double opacity)
         representation->GetImageProperty()->SetOpacity(opacity);
     if (gAppData)
         gAppData->modified = true;
+}
+
+void XvtkLogoWidget::StartInteraction()
+{
+    if (Item) {
+        QTreeWidget* tree = Item->treeWidget();
+        if (tree && tree->currentItem() != Item) {
+            tree->setCurrentItem(Item);
+            Item->showSettings();
+        }
+    }
+    vtkLogoWidget::StartInteraction();
+}
+
+void XvtkLogoWidget::SetCursor(int state)
+{
+    CursorState = state;
+    vtkLogoWidget::SetCursor(state);
 }

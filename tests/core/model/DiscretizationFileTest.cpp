@@ -7,6 +7,7 @@
 #include "model/ZModflowShapeCells.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowArrayRecords.h"
+#include "packages/ZModflowOCPackage.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -160,7 +161,7 @@ TEST_F(DisFileTest, NameFileLineAndWholeFile)
         "30.5 10 1.2 tr -- Period 3\r\n";
     EXPECT_EQ(text, expected);
 
-    model->printInputValues = true;
+    (new ZModflowOCPackage(model.get()))->PrintInputValues = true;
     EXPECT_TRUE(writeDis().contains("INTERNAL 1 (FREE) 0  -- 4. DELC(NROW)\r\n"));
 }
 

@@ -46,9 +46,9 @@ TEST(FlowPropertyUseTest, FlowPackageAndLayerSettingsDecideWhichArraysAreRead)
         {"steady LPF", LPF, {layer(1), layer(3)}, false, "110000000"},
         {"transient LPF, confined only", LPF, {layer(0), layer(0)}, true, "111000000"},
         {"transient LPF, a convertible layer", LPF, {layer(0), layer(1)}, true, "111000001"},
-        // One layer: no vertical property at all.
-        {"one-layer LPF, LAYVKA 0", LPF, {layer(0, 0)}, false, "100000000"},
-        {"one-layer UPW, LAYVKA 1", UPW, {layer(0, 1)}, false, "100000000"},
+        // One layer still carries its vertical property.
+        {"one-layer LPF, LAYVKA 0", LPF, {layer(0, 0)}, false, "110000000"},
+        {"one-layer UPW, LAYVKA 1", UPW, {layer(0, 1)}, false, "100010000"},
         {"LPF, one layer reads HANI", LPF, {layer(0, 0, 1.0), layer(0, 0, 0.0), layer(0, 0, 1.0)}, false,
          "110100000"},
         {"LPF, negative CHANI reads HANI", LPF, {layer(0, 0, -1.0), layer(0, 0, 2.0)}, false, "110100000"},

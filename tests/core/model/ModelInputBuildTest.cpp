@@ -112,6 +112,8 @@ protected:
             model.packageCreatedOnUse(kind);
         oc().SaveHead = true;
         oc().SaveFlow = true;
+        oc().SaveDrawdown = false;
+        oc().SaveLinkMT3D = false;
     }
     ~ModelInputBuild() override
     {

@@ -50,12 +50,13 @@ protected:
     // pixel positions are only right once the render window has the widget's size.
     void settleMapSize()
     {
-        QTest::qWaitFor([this] {
+        const bool settled = QTest::qWaitFor([this] {
             QApplication::processEvents();
             appData.render();
             const int* size = appData.mainRenderer->GetRenderWindow()->GetSize();
             return size[0] == mapWidget()->width() && size[1] == mapWidget()->height();
-        }, 5000);
+        }, 30000);
+        EXPECT_TRUE(settled) << "the render window never took the map widget's size";
     }
 
     QWidget* mapWidget() const { return appData.canvas->vtkWidget(); }

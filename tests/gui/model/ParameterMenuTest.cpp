@@ -274,7 +274,8 @@ TEST_F(ParameterMenuTest, EntriesFollowTheFlowPackageAndMarkStoredArraysItDoesNo
     const State states[] = {
         {menu->tAction, true, false},          {menu->sAction, true, false},
         {menu->hkAction, false, true},         {menu->ssAction, false, true},
-        {menu->syAction, false, false},        {menu->vkAction, false, false},
+        // The LPF file carries the vertical conductivity of every layer, a lone one included.
+        {menu->syAction, false, false},        {menu->vkAction, false, true},
         {menu->leakanceAction, false, false},  {menu->haniAction, false, false},
         {menu->vaniAction, false, false},      {menu->initialHeadAction, true, true},
         {menu->stopZoneAction, true, true},    {menu->porosityAction, true, true},

@@ -193,3 +193,37 @@ TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedBy
     EXPECT_EQ(item->model()->currentColumn, 0);
     EXPECT_EQ(item->model()->currentRow, 0);
 }
+
+TEST_F(MapEditingTest, ADoubleClickMovesTheCurrentCellEvenWhileShapesAreEdited)
+{
+    canvas->SetCameraView(250, 200, 300);
+    auto* array = new EditedArray(item->model());
+    ASSERT_TRUE(item->StartPackageEditing(array, true));
+    tools->polygonAction->trigger();
+    const auto doubleClick = [this](const ZPoint2D& p) {
+        double x, y;
+        toDisplay(p, x, y);
+        canvas->m_trackballStyle->ResetClicks();
+        for (int i = 0; i < 2; ++i) {
+            send(vtkCommand::LeftButtonPressEvent, x, y);
+            send(vtkCommand::LeftButtonReleaseEvent, x, y);
+        }
+        canvas->m_trackballStyle->ResetClicks();
+    };
+    const int column = item->model()->currentColumn, row = item->model()->currentRow;
+    // Without an active model the double click does nothing.
+    appData.activeModel = nullptr;
+    doubleClick(ZPoint2D(350, 50));
+    appData.activeModel = item;
+    EXPECT_EQ(item->model()->currentColumn, column);
+    EXPECT_EQ(item->model()->currentRow, row);
+
+    doubleClick(ZPoint2D(350, 50));  // column 4, row 4 (counted from 1)
+    EXPECT_EQ(item->model()->currentColumn, 3);
+    EXPECT_EQ(item->model()->currentRow, 3);
+    // Outside the grid the cell stays.
+    doubleClick(ZPoint2D(700, 50));
+    EXPECT_EQ(item->model()->currentColumn, 3);
+    EXPECT_EQ(item->model()->currentRow, 3);
+    tools->finishEditAction->trigger();
+}

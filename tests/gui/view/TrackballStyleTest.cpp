@@ -186,12 +186,13 @@ TEST_F(TrackballStyleTest, BorderStripPansWhileTheButtonIsHeld)
     style->ResetClicks();
     send(vtkCommand::LeftButtonPressEvent, size[0] - 5, size[1] / 2.0);
     EXPECT_TRUE(style->PanTimer->isActive());
-    QTest::qWait(200);
+    // A loaded machine may fire the timer late: wait for two steps rather than a fixed time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focalX() / (20 * pixel()) > 1.5; }, 20000));
     send(vtkCommand::LeftButtonReleaseEvent, size[0] - 5, size[1] / 2.0);
     EXPECT_FALSE(style->PanTimer->isActive());
     // Steps of 20 pixels to the east.
     const double moved = focalX() / (20 * pixel());
-    EXPECT_GE(moved, 2.0);
+    EXPECT_GE(std::round(moved), 2.0);
     EXPECT_NEAR(moved, std::round(moved), 1e-6);
     EXPECT_DOUBLE_EQ(focalY(), 0);
 }

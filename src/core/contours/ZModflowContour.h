@@ -1,0 +1,166 @@
+#pragma once
+
+#include "app/ZObjectData.h"
+#include "common/ZPoint2D.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class QTextStream;
+class QXmlStreamAttributes;
+class QXmlStreamWriter;
+class ZModflowData;
+
+// The data behind one contour map of a model: which layer, period, step and species it shows,
+// how it follows the model, the look of its bands, lines and labels, the current layer's values
+// (Result2D) and the node grids traced in plan and in the two cross sections. Where the values
+// come from is the subclasses' business (GetLayerValues and the section forms); the settings
+// live as one document in the model's ModelData rows.
+//
+// Markers: -1e20 a cell without value, 1e30 a node without value, -999999999 no value at all.
+class ZModflowContour : public ZObjectData
+{
+public:
+    static constexpr double kNoCellValue = -1e20;
+    static constexpr double kNoNodeValue = 1e30;
+    static constexpr double kNoValue = -999999999;
+    // The six node resolutions.
+    enum Resolution { Native = 0, Highest, High, Medium, Low, Lowest };
+
+    ZModflowContour(ZModflowData* model, ZItemLink* item);
+    ~ZModflowContour() override;
+
+    // ZObjectData
+    KeyLabelList getVariables(int a, int b, int c) override;
+    FilterFormatList getExportFormats() override;
+    // The strings of list are the raster options as numbers (see ExportData).
+    bool exportToFile(const QString& fileName, int format, int option, const QStringList& list) override;
+    bool writeXML() override;
+    bool readXML() override;
+    virtual bool DeleteFromDB();
+
+    // Own operations. The section builders take the exaggeration of the section window asking.
+    virtual void UpdateValueRange(const QDateTime& date) = 0;
+    virtual bool UpdateContours(bool modelCoordinates);
+    virtual void GetLayerValues(QList<double>& displayValues) = 0;
+    virtual bool LoadLayerValues(QList<double>& list, int layer, int period, int species);
+    virtual bool BuildRowSectionSingleLayer(int row, double exaggeration);
+    virtual bool UpdateRowSection(int row, double exaggeration);
+    virtual bool BuildRowSection(int row, double exaggeration);
+    virtual bool BuildRowSectionRefined(int row, double exaggeration);
+    virtual void GetRowSectionValues(QList<double>& list, int row) = 0;
+    virtual bool LoadRowSectionValues(QList<double>& list, int row, int period, int species);
+    virtual bool BuildColumnSectionSingleLayer(int column, double exaggeration);
+    virtual bool UpdateColumnSection(int column, double exaggeration);
+    virtual bool BuildColumnSection(int column, double exaggeration);
+    virtual bool BuildColumnSectionRefined(int column, double exaggeration);
+    virtual void GetColumnSectionValues(QList<double>& list, int column) = 0;
+    virtual bool LoadColumnSectionValues(QList<double>& list, int column, int period, int species);
+    virtual QString getResultFileName();
+    virtual void setResultFileName(const QString& name);
+    virtual double GetCellValue(int cellIndex3D);
+    // Writes the current layer's values: 0 matrix, 1 layer array, 2 all layers, 3 SURFER grid,
+    // 4 ASCII raster (options: columns, rows, neighbours, x min, x max, y min, y max, area mode),
+    // 5 CSV, 7 weighted matrix. False when the file cannot be opened or the format is unknown.
+    virtual bool ExportData(const QString& fileName, int format, const QString& text, const QList<double>& options);
+
+    // The node budget of the current resolution: -1 for Native (one node per cell).
+    int GetResolutionNodeCount() const;
+    // The ModelData row of the document: type key, id and "_XML".
+    QString documentRowName() const;
+    ZModflowData* modelData() const { return model; }
+
+    QList<double> rowSectionX, rowSectionZ, rowSectionValues;
+    QList<double> columnSectionX, columnSectionZ, columnSectionValues;
+    ZModflowData* model;
+    int serialDataVersion = 1;
+    QList<double> Result2D;
+    QList<double> m_x, m_y, m_z;
+    int nodeBudgets[5] = {150000, 112500, 75000, 37500, 5000};
+    int Sync = 2;
+    int SkipDryArea = 1;
+    int m_ResolutionLevel = Medium;
+    int m_Reference = 0;
+    bool InvertReference = false;
+    int stressPeriod = 0;
+    int timeStep = 0;
+    int layer = 0;
+    int speciesIndex = 0;
+    int nnrow = 0;
+    int nncol = 0;
+    int rowSectionNodeColumns = 0;
+    int rowSectionNodeRows = 0;
+    int columnSectionNodeColumns = 0;
+    int columnSectionNodeRows = 0;
+    QString SpeciesID;
+    int phase = 0;
+    QString resultFilename;
+    bool IgnoreInactiveCells = false;
+    bool ContourColorFill = false;
+    bool m_contourLineVisible = true;
+    QColor m_contourLineColor = Qt::black;
+    int m_contourLineWidth = 1;
+    float m_contourLineOpacity = 100;
+    bool m_zetaMarkerVisible = true;
+    float m_zetaMarkerOpacity = 100;
+    int m_zetaMarkerLineWidth = 1;
+    int m_zetaMarkerSize = 30;
+    QColor m_zetaMarkerColor = Qt::black;
+    bool m_GWLVisible = true;
+    float m_GWLOpacity = 100;
+    int m_GWLLineWidth = 2;
+    QColor m_GWLColor = Qt::darkBlue;
+    int m_contourLabelLineWidth = 1;
+    float m_contourLabelFontSize = 0;
+    float m_contourLabelDistance = 0;
+    bool m_contourLabelVisible = true;
+    int m_contourLabelFontSizeFactor = 1;
+    int m_contourLabelDistanceFactor = 1;
+    int m_contourLabelNumberOfDigits = 4;
+    int m_ContourLabelFormat = 2;
+    float m_contourLabelOpacity = 100;
+    int m_contourLableOrientation = 1;
+    bool m_centered = false;
+    QColor m_contourLabelColor = Qt::black;
+
+    // The row and column whose section grids are held (-1: none), so that a locked map
+    // rebuilds when another one is asked for.
+    int rowSectionIndex = -1;
+    int columnSectionIndex = -1;
+
+protected:
+    // NCOL, NROW and NLAY of the model; false without a discretization.
+    bool gridSize(int& ncol, int& nrow, int& nlay) const;
+    // Whether a value marks a cell without value (relative tolerance 1e-5).
+    static bool isNoCellValue(double value);
+
+private:
+    struct SectionAxis;
+    void writeDetails(QXmlStreamWriter& writer) const;
+    void readDetails(const QXmlStreamAttributes& attributes);
+    bool buildNativeOrThinned(const QList<double>& display, bool modelCoordinates, int step, bool native);
+    bool buildRefined(const QList<double>& display, bool modelCoordinates, int m);
+    bool buildSingleColumnOrRow(const QList<double>& display, bool modelCoordinates);
+    bool cellCentre(int column, int row, bool modelCoordinates, double& x, double& y) const;
+    QList<ZPoint2D> cellCorners(int column, int row, bool modelCoordinates) const;
+
+    // Sections, shared by rows and columns through the axis description.
+    SectionAxis rowAxis(int row) const;
+    SectionAxis columnAxis(int column) const;
+    bool sectionLocked(const SectionAxis& axis) const;
+    bool buildSection(const SectionAxis& axis, double exaggeration, bool singleLayer);
+    bool buildSectionRefined(const SectionAxis& axis, double exaggeration);
+    bool updateSection(const SectionAxis& axis, double exaggeration);
+
+    // Exports.
+    bool writeExport(QTextStream& out, int format, const QString& fileName, const QList<double>& options,
+                     const QList<double>& display);
+    void writeMatrix(QTextStream& out, const QList<double>& values, bool weighted) const;
+    void writeSurferGrid(QTextStream& out, const QList<double>& values) const;
+    void writeRaster(QTextStream& out, const QString& fileName, const QList<double>& values,
+                     const QList<double>& options);
+    void writeCsv(QTextStream& out, const QList<double>& values);
+    QList<double> currentDisplayValues();
+};

@@ -1,0 +1,78 @@
+#include "model/ZModflowData.h"
+
+#include "common/UserInteraction.h"
+#include "exchange/SfrFlowExtraction.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+QString translatedText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowData", text);
+}
+
+int countLines(QFile& file)
+{
+    int lines = 0;
+    while (!file.atEnd()) {
+        file.readLine();
+        ++lines;
+    }
+    file.seek(0);
+    return lines;
+}
+
+}  // namespace
+
+bool ZModflowData::ExtractFlowData(const std::function<bool(int, int)>& cancelled)
+{
+    QFile listing(GetModelFolderPath(true) + QStringLiteral("modflow.sfr2.list"));
+    if (!listing.exists()) {
+        UserInteraction::error(translatedText("The modflow.sfr2.list file does not exist.\n"));
+        return false;
+    }
+    if (!listing.open(QIODevice::ReadOnly)) {
+        UserInteraction::error(translatedText("Could not open the modflow.sfr2.list file for reading.\n"));
+        return false;
+    }
+    const QString locationName = UserInteraction::current()
+                                     .openFileName(translatedText("Open File"),
+                                                   translatedText("Stream Location Files (*.csv)"))
+                                     .trimmed();
+    if (locationName.isEmpty())
+        return false;
+    QFile locationFile(locationName);
+    if (!locationFile.open(QIODevice::ReadOnly)) {
+        UserInteraction::error(translatedText("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    const QString outputName =
+        UserInteraction::current().saveFileName(translatedText("Save File"), translatedText("Output Files (*.csv)"));
+    if (outputName.trimmed().isEmpty())
+        return false;
+    QFile output(outputName);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::error(translatedText("Could not open the selected file for writing.\n"));
+        return false;
+    }
+    QTextStream locationStream(&locationFile);
+    const QList<SfrFlowExtraction::Location> locations = SfrFlowExtraction::readLocations(locationStream);
+    locationFile.close();
+
+    const int lines = countLines(listing);
+    WaitScope wait;
+    SfrFlowExtraction extraction;
+    const ZModflowDiscretization* grid = discretization;
+    extraction.stepLength = [grid](int period, int step) {
+        return grid ? grid->GetTimeStepLength(period - 1, step - 1) : -1.0;
+    };
+    extraction.periodEnd = [grid](int period) { return grid ? grid->GetPeriodEndDateTime(period - 1) : QDateTime(); };
+    if (cancelled)
+        extraction.cancelled = [&](int line) { return cancelled(line, lines); };
+    QTextStream in(&listing);
+    QTextStream out(&output);
+    return extraction.extract(in, locations, out);
+}

@@ -1,0 +1,88 @@
+#include "model/ZModflowPackage.h"
+
+#include "common/ShapefileExport.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+namespace {
+
+bool geographicProject()
+{
+    const auto& env = ZObjectData::environment();
+    return env.coordinateSystemId && env.coordinateSystemId() == 0;
+}
+
+OGRPolygon cellPolygon(ZModflowDiscretization& grid, int column, int row)
+{
+    OGRLinearRing ring;
+    const QList<ZPoint2D> corners = grid.GetCellCorners(column, row);
+    for (const ZPoint2D& corner : corners)
+        ring.addPoint(corner.x, corner.y, 0.0);
+    if (!corners.isEmpty())
+        ring.addPoint(corners.first().x, corners.first().y, 0.0);
+    OGRPolygon polygon;
+    polygon.addRing(&ring);
+    return polygon;
+}
+
+}  // namespace
+
+void ZModflowPackage::ExportToShapefile()
+{
+    const QString fileName = getSaveShapefileName();
+    if (!fileName.isEmpty())
+        ExportCellsToShapefile(fileName);
+}
+
+bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    GDALDataset* dataset = createShapefile(QStringLiteral("cells"), wkbPolygon, fileName);
+    if (!dataset)
+        return false;
+    OGRLayer* layer = dataset->GetLayer(dataset->GetLayerCount() - 1);
+    for (const char* name : {"ID", "Layer", "Row", "Column"}) {
+        OGRFieldDefn field(name, OFTInteger);
+        if (!layer || layer->CreateField(&field) != OGRERR_NONE) {
+            GDALClose(dataset);
+            return false;
+        }
+    }
+    int id = 0;
+    for (const ModflowCell& cell : displayCells) {
+        ++id;
+        if (cell.Layer != model->currentLayer)
+            continue;
+        OGRFeature* feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
+        OGRPolygon polygon = cellPolygon(*grid, cell.Column, cell.Row);
+        feature->SetGeometry(&polygon);
+        feature->SetField("ID", id);
+        feature->SetField("Layer", cell.Layer + 1);
+        feature->SetField("Row", cell.Row + 1);
+        feature->SetField("Column", cell.Column + 1);
+        const bool added = layer->CreateFeature(feature) == OGRERR_NONE;
+        OGRFeature::DestroyFeature(feature);
+        if (!added) {
+            UserInteraction::error(tr("Failed to create feature in shapefile.\n"));
+            GDALClose(dataset);
+            return false;
+        }
+    }
+    GDALClose(dataset);
+    if (geographicProject()) {
+        const QFileInfo info(fileName);
+        QFile prj(info.absolutePath() + QLatin1Char('/') + info.baseName() + QStringLiteral(".prj"));
+        if (!prj.exists() && prj.open(QIODevice::WriteOnly))
+            prj.write(worldMercatorProjectionText().toLatin1());
+    }
+    return true;
+}

@@ -1,0 +1,241 @@
+#include "model/ZModflowPackage.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
+#include "exchange/ImportTargetArea.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kModifyTable = QStringLiteral("ModelData");
+const QString kTopName = QStringLiteral("MDT_CellTop");
+const QString kBottomName = QStringLiteral("MDT_CellBottom");
+
+bool autoAdjust()
+{
+    return appContext() && appContext()->autoAdjustLayerElevation;
+}
+
+void copyToEditBuffer(const QList<double>& from, QList<double>& to)
+{
+    if (to.size() != from.size())
+        return;
+    for (int i = 0; i < from.size(); ++i)
+        to[i] = std::trunc(from.at(i));
+}
+
+// Layer indicators name a layer from 1 to NLAY.
+void clampToLayers(QList<double>& values, int nlay)
+{
+    for (double& value : values) {
+        if (value > nlay)
+            value = nlay;
+        if (value < 1)
+            value = 1;
+    }
+}
+
+bool isLayerIndicator(int type)
+{
+    return type == XEnum::MDT_RCH_IRCH || type == XEnum::MDT_EVT_IEVT || type == XEnum::MDT_ETS_IETS;
+}
+
+void announce(ZModflowPackage& package, const QString& arrayKey)
+{
+    if (package.model->modelItem && package.notifyCellDataChanged) {
+        package.model->modelItem->EmitCellDataChanged(arrayKey);
+        package.cellDataChangedMark = true;
+    }
+}
+
+void showCurrentCell(const ZModflowPackage& package)
+{
+    if (package.model && package.model->modelItem)
+        package.model->modelItem->ShowData(-1);
+}
+
+// Copies each stored layer array of `from` to the neighbouring layer of `to` (step -1: the layer
+// above, +1: the layer below) and rebuilds the working files of `to`.
+void copyElevations(ZModflowPackage& package, const QString& from, const QString& to, int step)
+{
+    const int nlay = package.model->GetNumberOfLayers();
+    for (int layer = 0; layer < nlay; ++layer) {
+        const int target = layer + step;
+        if (target < 0 || target >= nlay)
+            continue;
+        QList<double> values;
+        if (ZModflowUtility::readDoubleList(package.modelId(), kModifyTable, from, layer, -1, -1, values))
+            ZModflowUtility::writeDoubleList(package.modelId(), kModifyTable, to, target, -1, -1, values);
+    }
+    package.model->CreateLayerBinaryFiles(to, true, 0.0);
+}
+
+// The loaded array of `layer` as the neighbouring elevation (top: the bottom above; bottom:
+// the top below), with its working file.
+void adjustNeighbour(ZModflowPackage& package, int type, int layer)
+{
+    const int nlay = package.model->GetNumberOfLayers();
+    const bool top = type == XEnum::MDT_CellTop;
+    const int target = top ? layer - 1 : layer + 1;
+    if (target < 0 || target >= nlay)
+        return;
+    const QString name = top ? kBottomName : kTopName;
+    ZModflowUtility::writeDoubleList(package.modelId(), kModifyTable, name, target, -1, -1, package.currentValues);
+    package.model->CreateLayerBinaryFile(name, true, target, 0.0);
+}
+
+}  // namespace
+
+void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const QString& area, double value,
+                                 double minimum, double maximum, int layer, int period, int species, bool, bool)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    lastModifiedMarks = QList<int>();
+    for (int i = 0; i < currentValues.size(); ++i)
+        lastModifiedMarks.append(0);
+    if (!grid)
+        return;
+    const ImportTargetArea target(area, polygons, grid);
+    bool changed = false;
+    for (int i = 0; i < currentValues.size(); ++i) {
+        const double old = currentValues.at(i);
+        if (minimum > old || old > maximum || !target.containsCell(i))
+            continue;
+        if (code == ShapeValueApplication::Divide && value == 0.0)
+            continue;
+        lastModifiedMarks[i] = 1;
+        if (code < ShapeValueApplication::Replace || code > ShapeValueApplication::Power)
+            continue;
+        currentValues[i] = ShapeValueApplication::combine(code, old, value);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    const int type = getType();
+    const int nlay = model->GetNumberOfLayers();
+    if (isLayerIndicator(type))
+        clampToLayers(currentValues, nlay);
+    else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust())
+        adjustNeighbour(*this, type, layer);
+    else if (type == XEnum::MDT_IBOUND)
+        copyToEditBuffer(currentValues, model->currentLayerIBOUND);
+    else if (type == XEnum::MDT_ICBOUND)
+        copyToEditBuffer(currentValues, model->currentLayerICBOUND);
+    ZModflowUtility::writeDoubleList(modelId(), kModifyTable, arrayKey, layer, periodDependent ? period : -1,
+                                     speciesDependent ? species : -1, currentValues);
+    model->CreateLayerBinaryFile(arrayKey, true, layer, defaultValue);
+    announce(*this, arrayKey);
+    setModifiedFlags();
+    showCurrentCell(*this);
+}
+
+bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies,
+                                      int code, int destinationMode, int, const QString& area, int destinationPeriod)
+{
+    if (!model || !model->discretization || (destinationMode != 0 && destinationMode != 1))
+        return false;
+    WaitScope wait;
+    bool applied = false;
+    if (destinationMode == 0) {
+        applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
+        if (applied)
+            ZModflowUtility::writeDoubleList(modelId(), kModifyTable, m_qsObjectType,
+                                             twoDimensional ? -1 : model->currentLayer,
+                                             periodDependent ? destinationPeriod : -1,
+                                             speciesDependent ? model->currentSpeciesIndex : -1, currentValues);
+    } else {
+        applied = ApplySourceDataAllLayers(sourceKey, m_qsObjectType, sourceLayer, sourcePeriod, sourceSpecies, code,
+                                           area, destinationPeriod);
+    }
+    if (!applied) {
+        showCurrentCell(*this);
+        return false;
+    }
+    announce(*this, m_qsObjectType);
+    setModifiedFlags();
+    if (destinationMode == 0)
+        model->CreateLayerBinaryFile(m_qsObjectType, true, model->currentLayer, defaultValue);
+    else
+        model->CreateLayerBinaryFiles(m_qsObjectType, true, defaultValue);
+    const int type = getType();
+    if (type == XEnum::MDT_IBOUND)
+        copyToEditBuffer(currentValues, model->currentLayerIBOUND);
+    else if (type == XEnum::MDT_ICBOUND)
+        copyToEditBuffer(currentValues, model->currentLayerICBOUND);
+    else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust()) {
+        const bool top = type == XEnum::MDT_CellTop;
+        if (destinationMode == 1)
+            copyElevations(*this, top ? kTopName : kBottomName, top ? kBottomName : kTopName, top ? -1 : 1);
+        else
+            adjustNeighbour(*this, type, model->currentLayer);
+    }
+    showCurrentCell(*this);
+    return true;
+}
+
+bool ZModflowPackage::ApplySourceDataCurrentLayer(const QString& sourceKey, int sourceLayer, int sourcePeriod,
+                                                  int sourceSpecies, int code, const QString& area)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    const ImportTargetArea target(area, polygons, grid);
+    const int count = grid->NCOL * grid->NROW;
+    QList<double> source;
+    if (!ZModflowUtility::readDoubleList(modelId(), kModifyTable, sourceKey, sourceLayer, sourcePeriod, sourceSpecies,
+                                         source)
+        || source.size() != count) {
+        UserInteraction::error(tr("Failed to read the source data from the database"));
+        return false;
+    }
+    for (int i = 0; i < count && i < currentValues.size(); ++i)
+        if (target.containsCell(i))
+            currentValues[i] = ShapeValueApplication::combine(code, currentValues.at(i), source.at(i));
+    return true;
+}
+
+bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const QString& destinationKey,
+                                               int sourceLayer, int, int, int code, const QString& area,
+                                               int destinationPeriod)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    const ImportTargetArea target(area, polygons, grid);
+    const int count = grid->NCOL * grid->NROW;
+    const int period = periodDependent ? destinationPeriod : -1;
+    const int species = speciesDependent ? model->currentSpeciesIndex : -1;
+    QList<double> source;
+    for (int layer = 0; layer < grid->NLAY; ++layer) {
+        if (sourceLayer == -1 || layer == 0) {
+            source.clear();
+            if (!ZModflowUtility::readDoubleList(modelId(), kModifyTable, sourceKey,
+                                                 sourceLayer == -1 ? layer : sourceLayer, -1, -1, source)
+                || source.size() != count) {
+                UserInteraction::error(tr("Failed to read the source data from the database"));
+                return false;
+            }
+        }
+        QList<double> values;
+        if (layer == model->currentLayer)
+            values = currentValues;
+        else
+            ZModflowUtility::readDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
+        if (values.size() != count)
+            ZModflowUtility::fillDoubleList(values, count, 0.0);
+        for (int i = 0; i < count; ++i)
+            if (target.containsCell(i))
+                values[i] = ShapeValueApplication::combine(code, values.at(i), source.at(i));
+        if (layer == model->currentLayer)
+            currentValues = values;
+        ZModflowUtility::writeDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
+    }
+    return true;
+}

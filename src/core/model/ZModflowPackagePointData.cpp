@@ -1,0 +1,149 @@
+#include "model/ZModflowPackage.h"
+
+#include "common/MapCoordinates.h"
+#include "common/PlaneGeometry.h"
+#include "common/UserInteraction.h"
+#include "common/ValueFunctions.h"
+#include "common/inverseDistance.h"
+#include "exchange/ArrayExchangeWriting.h"
+#include "exchange/ScatteredDataImport.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <QVector>
+
+#include <cmath>
+
+namespace {
+
+bool mapIsGeographic()
+{
+    const auto& env = ZObjectData::environment();
+    return env.coordinateSystemId && env.coordinateSystemId() == 0;
+}
+
+QString rounded(double value)
+{
+    return ArrayExchange::formatLowerG15(roundTo(value, 6));
+}
+
+}  // namespace
+
+QList<double> ZModflowPackage::readESRIAsciiRasterAtPoints(const QString& fileName,
+                                                           const QList<QList<double>>& points, int neighbours)
+{
+    ArrayExchange::DataPoints data;
+    double dx = 0.0, dy = 0.0;
+    switch (ScatteredDataImport::read(fileName, ArrayExchange::AsciiRaster, mapIsGeographic(),
+                                      ArrayExchange::NoDataMatch::Exact, data, &dx, &dy)) {
+    case ScatteredDataImport::Status::CannotOpen:
+        UserInteraction::error(tr("Could not open the selected file for reading.\n"));
+        return {};
+    case ScatteredDataImport::Status::InvalidRaster:
+        UserInteraction::error(ArrayExchange::invalidRasterMessage());
+        return {};
+    case ScatteredDataImport::Status::Read:
+        break;
+    }
+    if (data.size() == 0) {
+        UserInteraction::error(tr("The selected file does not contain valid data.\n"));
+        return {};
+    }
+    const QVector<double>& px = data.x;
+    const QVector<double>& py = data.y;
+    const QVector<double>& pv = data.values;
+    QVector<double> qx, qy;
+    for (const QList<double>& point : points) {
+        qx << point.value(1);
+        qy << point.value(2);
+    }
+    QVector<double> estimates(qx.size(), 0.0);
+    const inverseDistance interpolator(pv.size(), px.constData(), py.constData(), pv.constData());
+    interpolator.interpolate(qx.size(), qx.constData(), qy.constData(), estimates.data(),
+                             2.0 * std::sqrt(dx * dx + dy * dy), neighbours);
+    return QList<double>(estimates.begin(), estimates.end());
+}
+
+bool ZModflowPackage::WriteDataAlongPolylines(const QString& rasterFile, const QString& outputFile,
+                                              const QList<int>& lines)
+{
+    QList<QList<ZPoint3D>> samples;
+    QList<QList<double>> points;
+    for (int index : lines) {
+        ZBaseline2D& line = polylines[index];
+        line.UpdateSegmentLengths();
+        samples << line.GetPointsAlongLine(extractionResolution);
+        for (const ZPoint3D& sample : samples.last())
+            points << QList<double>{0.0, sample.x, sample.y};
+    }
+    const QList<double> values = readESRIAsciiRasterAtPoints(rasterFile, points, extractionNeighbours);
+    if (values.size() != points.size())
+        return false;
+    QFile file(outputFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::error(tr("Could not open the selected file for writing.\n"));
+        return false;
+    }
+    QTextStream out(&file);
+    out << tr("line#, name, latitude, longitude, distance, data\r\n");
+    const bool geographic = mapIsGeographic();
+    int k = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        for (const ZPoint3D& sample : samples.at(i)) {
+            // A Cartesian map has no geographic position: its y and x stand in their places.
+            double latitude = sample.y, longitude = sample.x;
+            if (geographic)
+                mercatorToGeodetic(sample.x, sample.y, QStringLiteral("WGE"), &latitude, &longitude,
+                                   QStringLiteral("WGE"));
+            out << QStringLiteral("%1,\"%2\",%3,%4,%5,%6\r\n")
+                       .arg(lines.at(i) + 1)
+                       .arg(polylines.at(lines.at(i)).Name, rounded(latitude), rounded(longitude),
+                            rounded(sample.z), rounded(values.at(k)));
+            ++k;
+        }
+    }
+    return true;
+}
+
+bool ZModflowPackage::CropPointFile(const QString& inputFile, const QString& outputFile, const ZPolygon2D& polygon)
+{
+    const bool geographic = mapIsGeographic();
+    ArrayExchange::DataPoints points;
+    ScatteredDataImport::read(inputFile, ArrayExchange::PointCsv, geographic, ArrayExchange::NoDataMatch::Exact,
+                              points);
+    QFile file(outputFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream out(&file);
+    for (int i = 0; i < points.size(); ++i) {
+        double x = points.x.at(i), y = points.y.at(i);
+        if (isPointInPolygon(polygon, ZPoint2D(x, y)))
+            continue;
+        if (geographic) {
+            double latitude = 0.0, longitude = 0.0;
+            if (mercatorToGeodetic(x, y, QStringLiteral("WGE"), &latitude, &longitude, QStringLiteral("WGE")) != 0)
+                continue;
+            x = longitude;
+            y = latitude;
+        }
+        out << ArrayExchange::formatLowerG15(x) << ", " << ArrayExchange::formatLowerG15(y) << ", "
+            << QString::number(points.values.at(i)) << "\r\n";
+    }
+    return true;
+}
+
+void ZModflowPackage::CropData()
+{
+    const QString input = UserInteraction::current().openFileName(QString(), QStringLiteral("CSV files (*.csv)"));
+    if (input.isEmpty())
+        return;
+    int local = -1;
+    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon)
+        return;
+    const ZPolygon2D crop = *polygon;
+    const QString output = UserInteraction::current().saveFileName(QString(), tr("CSV files (*.csv)"));
+    if (output.isEmpty())
+        return;
+    CropPointFile(input, output, crop);
+}

@@ -1,0 +1,230 @@
+#include "model/ZModflowPackage.h"
+
+#include "common/Douglas_Peucker.h"
+#include "common/UserInteraction.h"
+#include "common/ValueFunctions.h"
+#include "common/inverseDistance.h"
+#include "exchange/ArrayExchangeWriting.h"
+#include "exchange/ImportTargetArea.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "shapes/ShapeValues.h"
+#include "shapes/ZShapeData.h"
+
+#include <QVector>
+
+#include <cmath>
+
+std::function<QString(const QStringList&)> ZModflowPackage::shapefileColumnChoice;
+
+namespace {
+
+bool isKnownShapeType(int type)
+{
+    switch (type) {
+    case kShapePoint: case kShapePolyLine: case kShapePolygon: case kShapeMultiPoint:
+    case kShapePointZ: case kShapePolyLineZ: case kShapePolygonZ: case kShapeMultiPointZ:
+    case kShapePointM: case kShapePolyLineM: case kShapePolygonM: case kShapeMultiPointM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Counter-clockwise by the shoelace sum over the ring closed on its first point.
+bool runsCounterClockwise(const QList<ZPoint2D>& ring)
+{
+    double sum = 0.0;
+    for (int i = 0; i < ring.size(); ++i) {
+        const ZPoint2D& a = ring.at(i);
+        const ZPoint2D& b = ring.at((i + 1) % ring.size());
+        sum += (b.x - a.x) * (b.y + a.y);
+    }
+    return sum < 0.0;
+}
+
+QList<ZPoint2D> ringPoints(const ShapePoly& poly, int part, double tolerance)
+{
+    const int first = poly.parts[part];
+    const int end = part + 1 < poly.numParts ? poly.parts[part + 1] : poly.numPoints;
+    const int count = std::max(0, std::min(end, poly.numPoints) - first);
+    std::vector<int> keep(static_cast<size_t>(count), 1);
+    if (count > 499) {
+        std::vector<double> x(static_cast<size_t>(count)), y(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            x[size_t(i)] = poly.points[first + i].x;
+            y[size_t(i)] = poly.points[first + i].y;
+        }
+        std::fill(keep.begin(), keep.end(), 0);
+        Douglas_Peucker().simplify(x.data(), y.data(), count, keep.data(), tolerance);
+    }
+    QList<ZPoint2D> ring;
+    for (int i = 0; i < count; ++i)
+        if (keep[size_t(i)])
+            ring.append(ZPoint2D(poly.points[first + i].x, poly.points[first + i].y));
+    return ring;
+}
+
+}  // namespace
+
+bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterIndex, const QString& arrayKey,
+                                      int manipulation, int firstRow, int firstColumn, int lastRow, int lastColumn,
+                                      int neighbours, double radius, bool logValues, double replacement,
+                                      const QString& area, const ZModflowShapeCells::Progress& progress)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid || parameterIndex < 0 || parameterIndex >= shapeValueCount)
+        return false;
+    ZShapeData data;
+    if (!data.loadShapefile(fileName))
+        return false;
+    if (!isKnownShapeType(data.shapeType)) {
+        UserInteraction::error(tr("The shapefile does not contain points, polygons, or polylines."));
+        return false;
+    }
+    QStringList fields;
+    for (int f = 0; f < data.NumberOfFields; ++f)
+        fields << QString::fromLatin1(data.m_fieldDescriptors.at(f).name,
+                                      int(qstrnlen(data.m_fieldDescriptors.at(f).name, 11)));
+    const QString chosen = shapefileColumnChoice ? shapefileColumnChoice(fields) : fields.value(0);
+    const int field = fields.indexOf(chosen);
+    if (chosen.isEmpty() || field < 0)
+        return false;
+    auto attribute = [&](int record, double& value) {
+        const QString text = data.GetAttributeText(field, record).simplified();
+        if (!isValidDouble(text, -1e30, 1e30))
+            return false;
+        value = text.toDouble();
+        return true;
+    };
+
+    WaitScope wait;
+    const int ncol = grid->NCOL, nrow = grid->NROW, count = ncol * nrow;
+    const QList<double> old = currentValues;
+    ZModflowUtility::fillDoubleList(currentValues, count, ShapeValues::noValue);
+    const ShapeFamily family = shapeFamily(data.shapeType);
+    const QList<ShapeRecord*>& shapes = data.m_shapes;
+
+    if (family == ShapeFamily::Poly && data.shapeType % 10 == 5) {
+        const QList<ZPolygon2D> own = polygons;
+        polygons.clear();
+        const double tolerance = grid->GetReferenceLength(false) / 100.0;
+        for (int record = 0; record < shapes.size(); ++record) {
+            const ShapeRecord* shape = shapes.at(record);
+            if (!shape || !shape->geometry || shapeFamily(shape->shapeType) != ShapeFamily::Poly)
+                continue;
+            const auto& poly = *static_cast<const ShapePoly*>(shape->geometry);
+            double value = ShapeValues::noValue;
+            const bool hasValue = attribute(record, value);
+            for (int part = 0; part < poly.numParts; ++part) {
+                const QList<ZPoint2D> ring = ringPoints(poly, part, tolerance);
+                if (ring.size() < 3)
+                    continue;
+                ZPolygon2D polygon;
+                polygon.points = ring;
+                polygon.isHole = runsCounterClockwise(ring);
+                polygon.priority = polygon.isHole ? 1 : 2;
+                ZModflowUtility::fillDoubleList(polygon.values, shapeValueCount, ShapeValues::noValue);
+                if (hasValue)
+                    polygon.values[parameterIndex] = value;
+                polygon.UpdateBoundingBox();
+                polygons << polygon;
+            }
+        }
+        ApplyFeatureList(ZModflowShapeCells(*grid).GetCellsInPolygons(polygons, progress), parameterIndex);
+        polygons = own;
+    } else {
+        QVector<double> px, py, pv;
+        for (int record = 0; record < shapes.size(); ++record) {
+            const ShapeRecord* shape = shapes.at(record);
+            double value = 0.0;
+            if (!shape || !shape->geometry || !attribute(record, value))
+                continue;
+            if (shapeFamily(shape->shapeType) == ShapeFamily::Point) {
+                const auto& point = *static_cast<const ShapePoint*>(shape->geometry);
+                px << point.x;
+                py << point.y;
+                pv << value;
+            } else if (const ShapeXY* points = shapePoints(*shape)) {
+                for (int i = 0; i < shapePointCount(*shape); ++i) {
+                    px << points[i].x;
+                    py << points[i].y;
+                    pv << value;
+                }
+            }
+        }
+        if (pv.isEmpty()) {
+            currentValues = old;
+            wait.end();
+            UserInteraction::error(tr("The selected file does not contain valid data.\n"));
+            return false;
+        }
+        if (logValues)
+            for (double& v : pv)
+                v = std::log(v > 0 ? v : replacement);
+        const inverseDistance interpolator(pv.size(), px.constData(), py.constData(), pv.constData());
+        QVector<int> cells;
+        QVector<double> qx, qy;
+        for (int row = std::max(firstRow, 1); row <= std::min(lastRow, nrow); ++row)
+            for (int column = std::max(firstColumn, 1); column <= std::min(lastColumn, ncol); ++column) {
+                double x = 0.0, y = 0.0;
+                if (!ImportTargetArea::cellCentre(*grid, (column - 1) + (row - 1) * grid->NCOL, x, y))
+                    continue;
+                cells << (column - 1) + (row - 1) * ncol;
+                qx << x;
+                qy << y;
+            }
+        QVector<double> estimates(cells.size(), 0.0);
+        interpolator.interpolate(cells.size(), qx.constData(), qy.constData(), estimates.data(), radius, neighbours);
+        for (int i = 0; i < cells.size(); ++i)
+            currentValues[cells.at(i)] = logValues ? std::exp(estimates.at(i)) : estimates.at(i);
+    }
+
+    const ImportTargetArea target(area, polygons, grid);
+    QList<double> combined = old;
+    if (combined.size() != count)
+        ZModflowUtility::fillDoubleList(combined, count, 0.0);
+    for (int i = 0; i < count && i < currentValues.size(); ++i) {
+        const int row = i / ncol, column = i % ncol;
+        const double value = currentValues.at(i);
+        const bool inSubgrid = row >= firstRow - 1 && row <= lastRow - 1 && column >= firstColumn - 1
+                               && column <= lastColumn - 1;
+        if (inSubgrid && !isAlmostEqual(value, ShapeValues::noValue, 1e-5, 0.0, 2) && target.containsCell(i)
+            && manipulation >= ShapeValueApplication::Replace && manipulation <= ShapeValueApplication::Power)
+            combined[i] = ShapeValueApplication::combine(manipulation, combined.at(i), value);
+    }
+    currentValues = combined;
+    modified = true;
+    const int layer = twoDimensional ? -1 : model->currentLayer;
+    const int period = periodDependent ? model->currentStressPeriod : -1;
+    const int species = speciesDependent ? model->currentSpeciesIndex : -1;
+    if (!realValued)
+        for (double& value : currentValues)
+            value = std::trunc(value);
+    return ZModflowUtility::writeDoubleList(modelId(), QStringLiteral("ModelData"), arrayKey, layer, period, species,
+                                            currentValues);
+}
+
+bool ZModflowPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
+                                 int firstRow, int firstColumn, int lastRow, int lastColumn, int neighbours,
+                                 double radius, bool logValues, double replacement, const QString& area,
+                                 const ZModflowShapeCells::Progress& progress)
+{
+    bool imported = false;
+    if (format >= ArrayExchange::Matrix2D && format <= ArrayExchange::SurferGrid)
+        imported = ImportArrayFile(fileName, format, key, manipulation, firstRow, firstColumn, lastRow, lastColumn,
+                                   area);
+    else if (format == ArrayExchange::Shapefile)
+        imported = ImportShapefile(fileName, parameterIndex, key, manipulation, firstRow, firstColumn, lastRow,
+                                   lastColumn, neighbours, radius, logValues, replacement, area, progress);
+    if (imported) {
+        SetBasicSettingsXML();
+        if (modified)
+            FollowUpImport(format);
+    }
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+    return imported;
+}

@@ -1,0 +1,134 @@
+#include "packages/FlowPackageFiles.h"
+
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <exception>
+#include <stdexcept>
+
+namespace FlowPackageFiles {
+
+bool rewettingInUse(const ZModflowData& model)
+{
+    if (!model.discretization || model.discretization->IWDFLG == 0)
+        return false;
+    if (!ZModflowUtility::modelDataExists(&model, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
+        return false;
+    const ZModflowPackage* wetting = model.GetWetting();
+    return wetting && wetting->Active;
+}
+
+bool activateWetting(ZModflowData& model)
+{
+    ZModflowPackage* wetting = model.packageCreatedOnUse(ZModflowData::PackageKind::Wetting);
+    if (!wetting)
+        return false;
+    wetting->Active = true;
+    return wetting->SetBasicSettingsXML();
+}
+
+QString firstDataLine(QTextStream& in)
+{
+    QString line;
+    while (in.readLineInto(&line)) {
+        const QString simplified = line.simplified();
+        if (!simplified.isEmpty() && !simplified.startsWith(QLatin1Char('#')))
+            return line.toUpper();
+    }
+    return QString();
+}
+
+QStringList freeFields(const QString& line)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+    return line.split(separators, Qt::SkipEmptyParts);
+}
+
+QStringList readValueTokens(QTextStream& in, int count)
+{
+    QStringList tokens;
+    QString line;
+    while (tokens.size() < count && in.readLineInto(&line)) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& field : fields) {
+            if (tokens.size() == count)
+                break;
+            tokens << field;
+        }
+    }
+    return tokens;
+}
+
+double toReal(const QString& text)
+{
+    QString number = text.trimmed().toUpper();
+    number.replace(QLatin1Char('D'), QLatin1Char('E'));
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+int toInteger(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok)
+        return value;
+    // Fortran integers may be written as reals ("1.", "3.0").
+    const double real = text.trimmed().toDouble(&ok);
+    return ok ? int(real) : 0;
+}
+
+QString descriptionLine(const ZModflowData& model)
+{
+    for (const QString& line : model.m_qsDescription.split(QRegularExpression(QStringLiteral("[\r\n]"))))
+        if (!line.trimmed().isEmpty())
+            return line.left(80);
+    return QString();
+}
+
+void logNotWritable(QTextStream* log, const QString& description, const QString& path)
+{
+    if (log)
+        *log << description << "\r\n"
+             << "...Could not open the following file for writing.\r\n"
+             << "   " << path << "\r\n";
+}
+
+int runBuildStep(QTextStream* log, const std::function<int()>& step)
+{
+    try {
+        return step();
+    } catch (const std::runtime_error& error) {
+        if (log)
+            *log << "...Runtime error: " << error.what() << "\r\n";
+    } catch (const std::exception& error) {
+        if (log)
+            *log << "...Error occurred: " << error.what() << "\r\n";
+    } catch (...) {
+        if (log)
+            *log << "...Unknown failure occurred. Possible memory corruption\r\n";
+    }
+    return 2;
+}
+
+bool runImportStep(QTextStream& log, const std::function<bool()>& step)
+{
+    try {
+        return step();
+    } catch (const std::runtime_error& error) {
+        log << "Runtime error: " << error.what() << "\r\n";
+    } catch (const std::exception& error) {
+        log << "Error occurred: " << error.what() << "\r\n";
+    } catch (...) {
+        log << "Unknown failure occurred. Possible memory corruption or incorrect file.\r\n";
+    }
+    return false;
+}
+
+}  // namespace FlowPackageFiles

@@ -1,0 +1,53 @@
+#pragma once
+
+// Helpers shared by the writers and importers of the internal flow packages (BCF6, LPF, UPW):
+// the rewetting rule, the wetting object an import switches on, reading engine files value by
+// value, and the build step's failure lines.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QTextStream;
+class ZModflowData;
+class ZModflowPackage;
+
+namespace FlowPackageFiles {
+
+// Rewetting is in use when the discretization's IWDFLG is on, the wetting object has stored its
+// settings and the model's wetting object exists and is active.
+bool rewettingInUse(const ZModflowData& model);
+
+// After an import turned rewetting on: the model's wetting object (made when missing, at most
+// one) becomes active and stores its settings. False when the model cannot have one.
+bool activateWetting(ZModflowData& model);
+
+// The first line that is neither blank nor a comment ("#"), upper-cased with its columns kept
+// (fixed-format fields); empty at the end of the file.
+QString firstDataLine(QTextStream& in);
+
+// Fields of a free-format line: split at commas and white space, empty parts dropped.
+QStringList freeFields(const QString& line);
+
+// count values separated by white space, read across line ends; the rest of the last value's
+// line is dropped. Missing values (end of file) are left out, so the list may be shorter.
+QStringList readValueTokens(QTextStream& in, int count);
+
+// A number written in Fortran style ("1.0D-3" reads as 1.0E-3); 0 when it does not convert.
+double toReal(const QString& text);
+int toInteger(const QString& text);
+
+// The first non-empty line of the model's description, cut to 80 characters.
+QString descriptionLine(const ZModflowData& model);
+
+// The build's failure lines for a file that does not open.
+void logNotWritable(QTextStream* log, const QString& description, const QString& path);
+
+// Runs a build step and turns what it throws into the log lines and status 2 of a failed build.
+int runBuildStep(QTextStream* log, const std::function<int()>& step);
+// The same for an import step: logs the exception and answers false.
+bool runImportStep(QTextStream& log, const std::function<bool()>& step);
+
+}  // namespace FlowPackageFiles

@@ -1,0 +1,609 @@
+#include "packages/LayerPropertyFlowFile.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+#include "packages/FlowPackageFiles.h"
+#include "packages/MF2KParameter.h"
+#include "packages/ZModflowArrayRecords.h"
+#include "packages/ZModflowParameterFiles.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kLpfModelData = QStringLiteral("ModelData");
+
+// Parameter types in the order the engine applies them.
+const QStringList& lpfParameterTypeOrder()
+{
+    static const QStringList types = {"HK", "HANI", "VK", "VANI", "SS", "SY", "VKCB"};
+    return types;
+}
+
+QList<int> lpfIntegers(const QStringList& tokens, int count)
+{
+    QList<int> values;
+    for (int i = 0; i < count; ++i)
+        values << (i < tokens.size() ? FlowPackageFiles::toInteger(tokens.at(i)) : 0);
+    return values;
+}
+
+}  // namespace
+
+LayerPropertyFlowFile::LayerPropertyFlowFile(ZModflowPackage& package, Form form, Options& options,
+                                             QList<int>& layerWet)
+    : m_package(package), m_model(*package.model), m_form(form), m_options(options), m_layerWet(layerWet)
+{
+}
+
+int LayerPropertyFlowFile::effectiveLayerType(int laytyp, bool thickStrt)
+{
+    return laytyp < 0 && thickStrt ? 0 : laytyp;
+}
+
+QList<int> LayerPropertyFlowFile::layerWetFlags() const
+{
+    const ZModflowDiscretization* dis = m_model.discretization;
+    QList<int> wet;
+    const bool inUse = !isUPW() && FlowPackageFiles::rewettingInUse(m_model);
+    for (int k = 0; dis && k < dis->NLAY; ++k) {
+        const int type = k < dis->layers.size() ? dis->layers.at(k).LAYTYP : 0;
+        const bool mayWet = effectiveLayerType(type, m_options.thickStrt != 0) != 0;
+        const bool kept = k >= m_layerWet.size() || m_layerWet.at(k) != 0;
+        wet << (inUse && mayWet && kept ? 1 : 0);
+    }
+    return wet;
+}
+
+QList<LayerPropertyFlowFile::LayerArray> LayerPropertyFlowFile::layerArrays(int layer, bool wet) const
+{
+    const ZModflowDiscretization* dis = m_model.discretization;
+    const Layer record = layer < dis->layers.size() ? dis->layers.at(layer) : Layer();
+    const auto& defaults = m_model.defaultValues;
+    const int first = isUPW() ? 9 : 10;  // item number of HK
+    const QString k = QString::number(layer + 1);
+    const QString checkPrefix = QStringLiteral("  %1. ");
+    auto item = [&](const char* key, int type, const char* prefix, double fallback, const QString& name,
+                    int number, const QString& check, int condition) {
+        LayerArray a;
+        a.valueKey = QLatin1String(key);
+        a.parameterKey = a.valueKey + QStringLiteral("_PN");
+        a.prefix = QLatin1String(prefix);
+        a.dataType = type;
+        a.fallback = fallback;
+        a.comment = QStringLiteral("-- %1 of Layer %2").arg(name, k);
+        a.templateComment = QStringLiteral("-- %1. %2 of Layer %3").arg(number).arg(name, k);
+        a.checkText = checkPrefix.arg(number) + check;
+        a.condition = condition;
+        return a;
+    };
+    using namespace ZModflowUtility;
+    QList<LayerArray> arrays;
+    arrays << item("MDT_HK", XEnum::MDT_HK, "HK", defaults.HK, "HK", first,
+                   "HK(NCOL,NROW). Check for the presence of the Horizontal Hydraulic Conductivity array: ",
+                   MustBePositive);
+    if (record.CHANI <= 0.0)
+        arrays << item("MDT_HANI", XEnum::MDT_HANI, "HANI", defaults.HANI, "HANI", first + 1,
+                       "[HANI(NCOL,NROW)]. Check for the presence of the Horizontal Anisotropy array: ", MustBePositive);
+    if (record.LAYVKA != 0)
+        arrays << item("MDT_VANI", XEnum::MDT_VANI, "VANI", defaults.VANI, "VANI", first + 2,
+                       "VKA(NCOL,NROW). Check for the presence of the Vertical Anisotropy array: ", MustBePositive);
+    else
+        arrays << item("MDT_VK", XEnum::MDT_VK, "VK", defaults.VK, "VK", first + 2,
+                       "VKA(NCOL,NROW). Check for the presence of the Vertical Hydraulic Conductivity array: ",
+                       MustBePositive);
+    if (dis->hasTransientPeriod()) {
+        const QString ssCheck = QStringLiteral("[Ss(NCOL,NROW)]. Check for the presence of the Specific Storage array: ");
+        if (!isUPW() && m_options.storageCoefficient != 0) {
+            // The file's Ss places then hold storage coefficients.
+            LayerArray s = item("MDT_S", XEnum::MDT_S, "S", defaults.S, "Ss", first + 3, ssCheck, MustBeNonNegative);
+            arrays << s;
+        } else {
+            arrays << item("MDT_Ss", XEnum::MDT_Ss, "SS", defaults.Ss, "Ss", first + 3, ssCheck, MustBeNonNegative);
+        }
+        if (effectiveLayerType(record.LAYTYP, m_options.thickStrt != 0) != 0)
+            arrays << item("MDT_Sy", XEnum::MDT_Sy, "SY", defaults.Sy, "Sy", first + 4,
+                           "[Sy(NCOL,NROW)]. Check for the presence of the Specific Yield array: ", MustBeNonNegative);
+    }
+    // The engine allows no confining bed below the bottom layer, whatever LAYCBD says there.
+    if (record.LAYCBD != 0 && layer < dis->NLAY - 1) {
+        LayerArray vkcb = item("MDT_VKCB", XEnum::MDT_VKCB, "VKCB", defaults.VCONT, "VKCB", first + 5,
+                               "[VKCB(NCOL,NROW)]. Check for the presence of the Vertical Hydraulic Conductivity "
+                               "array for the Quasi-3d confining bed: ",
+                               MustBePositive);
+        vkcb.comment = QStringLiteral("-- VKCB of the quasi-3d confining bed beneath Layer %1").arg(k);
+        arrays << vkcb;
+    }
+    if (wet && !isUPW()) {
+        LayerArray wetdry = item("MDT_WETDRY", XEnum::MDT_WETDRY, "", 1.0, "WETDRY", first + 6,
+                                 "[WETDRY(NCOL,NROW)]. Check for the presence of the WETDRY array: ", MustBePositive);
+        wetdry.parameterKey.clear();
+        wetdry.templateComment = wetdry.comment;
+        wetdry.countsInCheck = false;
+        arrays << wetdry;
+    }
+    return arrays;
+}
+
+// ---- Writing ----------------------------------------------------------------------------------
+
+int LayerPropertyFlowFile::writeInputFile(QTextStream* log, const QString& folder)
+{
+    if (!m_package.rebuildInputFile || m_package.excludedFromBuild)
+        return -1;
+    const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, false); });
+    if (result == 2)
+        m_package.Status = ZModflowPackage::BuildFailed;
+    return result;
+}
+
+int LayerPropertyFlowFile::writeTemplateFile(QTextStream* log, const QString& folder)
+{
+    if (searchPestParameters(true).isEmpty() || m_package.excludedFromBuild)
+        return -1;
+    const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, true); });
+    if (result == 2)
+        m_package.templateStatus = 2;
+    return result;
+}
+
+QString LayerPropertyFlowFile::itemOneOptions() const
+{
+    QString options;
+    if (m_options.storageCoefficient)
+        options += QStringLiteral(" STORAGECOEFFICIENT");
+    if (m_options.constantCV)
+        options += QStringLiteral(" CONSTANTCV");
+    if (m_options.thickStrt)
+        options += QStringLiteral(" THICKSTRT");
+    if (m_options.noCVCorrection)
+        options += QStringLiteral(" NOCVCORRECTION");
+    return options;
+}
+
+void LayerPropertyFlowFile::writeHeaderItems(QTextStream& out, bool asTemplate, const QList<int>& wet) const
+{
+    const QString kind = asTemplate ? QStringLiteral("Template") : QStringLiteral("Input");
+    out << QStringLiteral("#%1 %2 File; Built by %3 %4\r\n")
+               .arg(m_package.m_qsDescription, kind, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+    if (asTemplate || isUPW())
+        out << "#" << FlowPackageFiles::descriptionLine(m_model) << "\r\n";
+    const QString hdry = ZModflowUtility::formatReal(m_model.HDRY);
+    if (isUPW())
+        out << "308 " << hdry << " 0 " << (m_model.IPHDRY ? 1 : 0) << "\r\n";
+    else
+        out << "308 " << hdry << " 0" << itemOneOptions() << "\r\n";
+
+    const ZModflowDiscretization* dis = m_model.discretization;
+    QList<int> laytyp, layavg, layvka;
+    QList<double> chani;
+    for (int k = 0; k < dis->NLAY; ++k) {
+        const Layer layer = k < dis->layers.size() ? dis->layers.at(k) : Layer();
+        laytyp << layer.LAYTYP;
+        layavg << (layer.LAYAVG >= 3 ? 2 : layer.LAYAVG);
+        chani << layer.CHANI;
+        layvka << layer.LAYVKA;
+    }
+    ZModflowUtility::writeIntegerLine(out, laytyp);
+    ZModflowUtility::writeIntegerLine(out, layavg);
+    ZModflowUtility::writeRealLine(out, chani);
+    ZModflowUtility::writeIntegerLine(out, layvka);
+    ZModflowUtility::writeIntegerLine(out, wet);
+    if (wet.contains(1))
+        out << ZModflowUtility::formatReal(dis->WETFCT) << ' ' << dis->IWETIT << ' ' << dis->IHDWET << " \r\n";
+}
+
+int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bool asTemplate)
+{
+    ZModflowPackage& p = m_package;
+    const ZModflowDiscretization* dis = m_model.discretization;
+    if (!dis)
+        throw std::runtime_error("the model has no discretization");
+    const QString fileName = asTemplate ? p.templateFilename : p.m_qsOutputFileName;
+    if (log)
+        *log << QString::fromLatin1(asTemplate && isUPW() ? "Build template file %1 for %2.\r\n"
+                                    : asTemplate          ? "Build Template file %1 for %2.\r\n"
+                                                          : "Build input file %1 for %2.\r\n")
+                    .arg(fileName, p.m_qsDescription);
+    const QString path = folder + fileName;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        FlowPackageFiles::logNotWritable(log, p.m_qsDescription, path);
+        (asTemplate ? p.templateStatus : p.Status) = ZModflowPackage::FileNotWritable;
+        return 5;
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QTextStream out(&file);
+    if (asTemplate)
+        out << "ptf !\r\n";
+    const QList<int> wet = layerWetFlags();
+    writeHeaderItems(out, asTemplate, wet);
+
+    const bool print = m_model.PrintInputValues();
+    const int ncol = dis->NCOL;
+    const int nrow = dis->NROW;
+    for (int k = 0; k < dis->NLAY; ++k) {
+        p.progressText = QStringLiteral("Building %1 File for %2; Layer %3/%4\nPress Esc to Stop.")
+                             .arg(asTemplate ? QStringLiteral("Template") : QStringLiteral("Input"), p.m_qsDisplayName)
+                             .arg(k + 1)
+                             .arg(dis->NLAY);
+        out.flush();
+        if (p.StartWriteInputFile(log))
+            return asTemplate ? p.templateStatus : p.Status;
+        for (const LayerArray& a : layerArrays(k, wet.value(k) != 0)) {
+            if (asTemplate && !a.parameterKey.isEmpty())
+                ZModflowUtility::writeTemplateArray(m_model, out, a.valueKey, a.parameterKey, a.prefix, k, -1, -1, ncol,
+                                                    nrow, a.fallback, a.templateComment);
+            else
+                ZModflowUtility::writeRealArrayFromDB(m_model, out, a.valueKey, k, -1, -1, ncol, nrow, a.fallback, print,
+                                                      a.comment);
+        }
+    }
+    out.flush();
+    const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    file.close();
+    if (!written)
+        throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
+    const QDateTime built = QFileInfo(path).lastModified().toUTC();
+    if (log)
+        *log << "...completed successfully.\r\n";
+    if (asTemplate) {
+        p.templateBuildDateTime = built;
+        p.templateStatus = 1;
+    } else {
+        p.BuildDateTime = built;
+        p.Status = ZModflowPackage::FileBuilt;
+        p.rebuildInputFile = false;
+    }
+    p.SetBasicSettingsXML();
+    return 1;
+}
+
+// ---- Check and PEST parameters ----------------------------------------------------------------
+
+bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
+{
+    if (!log)
+        return false;
+    const ZModflowDiscretization* dis = m_model.discretization;
+    if (!dis)
+        return false;
+    *log << m_package.m_qsDescription << "\r\n";
+    const QString id = m_model.m_id;
+    bool result = true;
+    for (int k = 0; k < dis->NLAY; ++k) {
+        *log << QStringLiteral("- Layer %1").arg(k + 1) << "\r\n";
+        m_package.progressText = QStringLiteral("Checking data for %1; Layer %2/%3\nPress Esc to Stop.")
+                                     .arg(m_package.m_qsDisplayName)
+                                     .arg(k + 1)
+                                     .arg(dis->NLAY);
+        if (m_package.StartCheckModelData(log))
+            return false;
+        QList<double> mask;
+        ZModflowUtility::readDoubleList(id, kLpfModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
+        const int type = k < dis->layers.size() ? dis->layers.at(k).LAYTYP : 0;
+        const bool wet = !isUPW() && dis->IWDFLG != 0 && effectiveLayerType(type, m_options.thickStrt != 0) != 0 &&
+                         (k >= m_layerWet.size() || m_layerWet.at(k) != 0);
+        for (const LayerArray& a : layerArrays(k, wet)) {
+            *log << a.checkText;
+            const bool present = ZModflowUtility::checkArrayExists(m_model, a.dataType, *log, k);
+            if (!a.countsInCheck)
+                continue;
+            if (!present) {
+                result = false;
+                continue;
+            }
+            *log << (a.condition == ZModflowUtility::MustBePositive ? "  Validate cell data (must be > 0): "
+                                                                     : "  Validate cell data (must be >= 0): ");
+            QList<double> values;
+            ZModflowUtility::readDoubleList(id, kLpfModelData, a.valueKey, k, -1, -1, values);
+            if (!ZModflowUtility::checkArrayValues(m_model, dis->NCOL, dis->NROW, a.condition, values, mask, log, k))
+                result = false;
+        }
+    }
+    return result;
+}
+
+QStringList LayerPropertyFlowFile::searchPestParameters(bool filter)
+{
+    const ZModflowDiscretization* dis = m_model.discretization;
+    QStringList list;
+    if (!dis)
+        return list;
+    const int count = dis->NCOL * dis->NROW;
+    for (int k = 0; k < dis->NLAY; ++k)
+        for (const LayerArray& a : layerArrays(k, false))
+            if (!a.parameterKey.isEmpty())
+                list << m_package.GetArrayPestParameters(a.valueKey, a.parameterKey, a.prefix, k, -1, count);
+    list.sort(Qt::CaseSensitive);
+    return filter ? ZModflowUtility::filterPestParameters(&m_model, list) : list;
+}
+
+// ---- Import -----------------------------------------------------------------------------------
+
+bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
+{
+    ZModflowDiscretization* dis = m_model.discretization;
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_package.m_qsDescription, name);
+    m_package.progressText = QStringLiteral("Importing %1...").arg(m_package.m_qsDisplayName);
+    QString fileName = name;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!m_model.LocateInputFile(&log, fileName, unit, isUPW() ? QStringLiteral("upw") : QStringLiteral("lpf")))
+        return false;
+    QFile file(fileName);
+    if (!dis || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(fileName);
+        return false;
+    }
+    QTextStream in(&file);
+    const bool result = FlowPackageFiles::runImportStep(log, [&] {
+        const QString item1 = FlowPackageFiles::firstDataLine(in);
+        if (item1.isEmpty())
+            throw std::runtime_error("the file holds no data line");
+        log << (isUPW() ? "....Read 1. IUPWCB HDRY NPUPW IPHDRY [Options]\r\n"
+                        : "....Read 1. ILPFCB HDRY NPLPF [Options]\r\n");
+        const QStringList fields = FlowPackageFiles::freeFields(item1);
+        budgetUnitRead = FlowPackageFiles::toInteger(fields.value(0));
+        if (fields.size() > 1)
+            m_model.HDRY = FlowPackageFiles::toReal(fields.at(1));
+        const int parameterCount = fields.size() > 2 ? FlowPackageFiles::toInteger(fields.at(2)) : 0;
+        if (isUPW()) {
+            if (fields.size() > 3)
+                m_model.IPHDRY = FlowPackageFiles::toInteger(fields.at(3)) > 0;
+        } else {
+            m_options.storageCoefficient |= item1.contains(QLatin1String("STORAGECOEFFICIENT")) ? 1 : 0;
+            m_options.constantCV |= item1.contains(QLatin1String("CONSTANTCV")) ? 1 : 0;
+            m_options.thickStrt |= item1.contains(QLatin1String("THICKSTRT")) ? 1 : 0;
+            m_options.noCVCorrection |= item1.contains(QLatin1String("NOCVCORRECTION")) ? 1 : 0;
+        }
+        if (!readLayerItems(in, log))
+            return false;
+        QList<MF2KParameter> parameters;
+        for (int i = 0; i < parameterCount && !in.atEnd(); ++i) {
+            log << (isUPW() ? QStringLiteral("....Read 7. [PARNAM PARTYP Parval NCLU] for Parameter %1\r\n").arg(i + 1)
+                            : QStringLiteral("....Read 8. [PARNAM PARTYP Parval NCLU] for Parameter %1\r\n").arg(i));
+            MF2KParameter parameter(in.readLine(), true);
+            for (int c = 0; parameter.valid && c < parameter.NCLU && !in.atEnd(); ++c) {
+                log << (isUPW() ? QStringLiteral("....Read 8. [Layer Mltarr Zonarr IZ] for Parameter Cluster %1\r\n")
+                                      .arg(c + 1)
+                                : QStringLiteral("....Read 9. [Layer Mltarr Zonarr IZ] for Parameter Cluster %1\r\n")
+                                      .arg(c));
+                parameter.clusters << ParameterCluster(in.readLine(), true);
+            }
+            parameters << parameter;
+        }
+        QStringList types;
+        for (const QString& type : lpfParameterTypeOrder())
+            for (const MF2KParameter& parameter : parameters)
+                if (parameter.PARTYP == type && !types.contains(type))
+                    types << type;
+        for (int j = 0; j < dis->NLAY; ++j) {
+            for (const QString& type : types) {
+                const int laytyp = j < dis->layers.size() ? dis->layers.at(j).LAYTYP : 0;
+                if (type == QLatin1String("SY") && effectiveLayerType(laytyp, m_options.thickStrt != 0) == 0)
+                    continue;
+                if (!decodeParameterType(j, type, parameters, &log))
+                    throw std::runtime_error("a parameter array could not be stored");
+            }
+        }
+        if (!readLayerArrays(in, log, unit, types))
+            return false;
+        log << "...." << "imported successfully" << ".\r\n";
+        return true;
+    });
+    file.close();
+    dis->SaveLayersToDatabaseXML();
+    return result;
+}
+
+bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
+{
+    ZModflowDiscretization* dis = m_model.discretization;
+    const int nlay = dis->NLAY;
+    while (dis->layers.size() < nlay)
+        dis->layers.append(Layer());
+    const bool thickStrt = m_options.thickStrt != 0;
+
+    log << "....Read 2. LAYTYP(NLAY)\r\n";
+    const QList<int> laytyp = lpfIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
+    for (int k = 0; k < nlay; ++k) {
+        const int read = laytyp.at(k);
+        int stored = read > 0 ? 3 : 0;
+        // Under THICKSTRT a negative type is a confined layer whose thickness comes from the
+        // starting heads: it is kept as read so that the written file says the same.
+        if (read < 0 && !isUPW())
+            stored = thickStrt ? read : 3;
+        dis->layers[k].LAYTYP = stored;
+    }
+    log << "....Read 3. LAYAVG(NLAY)\r\n";
+    const QList<int> layavg = lpfIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
+    for (int k = 0; k < nlay; ++k)
+        dis->layers[k].LAYAVG = layavg.at(k) < 0 || layavg.at(k) > 2 ? 0 : layavg.at(k);
+    log << "....Read 4. CHANI(NLAY) horizontal anisotropy\r\n";
+    const QStringList chani = FlowPackageFiles::readValueTokens(in, nlay);
+    for (int k = 0; k < nlay; ++k)
+        dis->layers[k].CHANI = k < chani.size() ? FlowPackageFiles::toReal(chani.at(k)) : 0.0;
+    log << "....Read 5. LAYVKA(NLAY)\r\n";
+    const QList<int> layvka = lpfIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
+    for (int k = 0; k < nlay; ++k)
+        dis->layers[k].LAYVKA = layvka.at(k);
+    log << "....Read 6. LAYWET(NLAY)\r\n";
+    const QStringList laywetTokens = FlowPackageFiles::readValueTokens(in, nlay);
+    if (laywetTokens.size() < nlay)
+        return false;
+    if (isUPW())
+        return true;
+
+    m_layerWet.clear();
+    for (int value : lpfIntegers(laywetTokens, nlay))
+        m_layerWet << (value != 0 ? 1 : 0);
+    dis->IWDFLG = m_layerWet.contains(1) ? 1 : 0;
+    if (dis->IWDFLG != 0) {
+        FlowPackageFiles::activateWetting(m_model);
+        log << "....Read 7. WETFCT IWETIT IHDWET\r\n";
+        const QStringList wetting = FlowPackageFiles::readValueTokens(in, 3);
+        dis->WETFCT = FlowPackageFiles::toReal(wetting.value(0));
+        dis->IWETIT = FlowPackageFiles::toInteger(wetting.value(1));
+        dis->IHDWET = FlowPackageFiles::toInteger(wetting.value(2));
+    }
+    if (!dis->write_wettingsettingsXML())
+        throw std::runtime_error("the rewetting settings could not be stored");
+    return true;
+}
+
+bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, int unit, const QStringList& types)
+{
+    const ZModflowDiscretization* dis = m_model.discretization;
+    const int count = dis->NCOL * dis->NROW;
+    const bool transient = dis->hasTransientPeriod();
+    const bool thickStrt = m_options.thickStrt != 0;
+    const int first = isUPW() ? 9 : 10;
+    auto read = [&](const QString& text, const QString& key, int layer) {
+        log << text;
+        QList<double> values;
+        if (!ZModflowUtility::readRealArray(m_model, unit, in, values, count, true)) {
+            log << "[Failed]\r\n";
+            return false;
+        }
+        if (!ZModflowUtility::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, values)) {
+            log << "[Failed]: the array could not be stored.\r\n";
+            return false;
+        }
+        log << "[OK]\r\n";
+        return true;
+    };
+    auto skipOrRead = [&](bool skip, const QString& text, const QString& key, int layer) {
+        if (skip) {
+            in.readLine();  // the print code standing in for a parameter array
+            return true;
+        }
+        return read(text, key, layer);
+    };
+    for (int k = 0; k < dis->NLAY; ++k) {
+        m_package.progressText =
+            QStringLiteral("Importing %1 Layer %2/%3...").arg(m_package.m_qsDisplayName).arg(k + 1).arg(dis->NLAY);
+        const Layer& layer = dis->layers.at(k);
+        const QString n = QString::number(k + 1);
+        if (!skipOrRead(types.contains("HK"), QStringLiteral("....Read %1. HK(NCOL,NROW) for Layer %2..").arg(first).arg(n),
+                        QStringLiteral("MDT_HK"), k))
+            return false;
+        if (layer.CHANI <= 0.0 &&
+            !skipOrRead(types.contains("HANI"),
+                        QStringLiteral("....Read %1. [HANI(NCOL,NROW)] for Layer %2..").arg(first + 1).arg(n),
+                        QStringLiteral("MDT_HANI"), k))
+            return false;
+        if (!skipOrRead(types.contains("VK") || types.contains("VANI"),
+                        QStringLiteral("....Read %1. VKA(NCOL,NROW) for Layer %2..").arg(first + 2).arg(n),
+                        layer.LAYVKA != 0 ? QStringLiteral("MDT_VANI") : QStringLiteral("MDT_VK"), k))
+            return false;
+        if (transient) {
+            if (!skipOrRead(types.contains("SS"),
+                            QStringLiteral("....Read %1. [Ss(NCOL,NROW)] for Layer %2..").arg(first + 3).arg(n),
+                            storedKeyOfType(QStringLiteral("SS")), k))
+                return false;
+            if (effectiveLayerType(layer.LAYTYP, thickStrt) != 0 &&
+                !skipOrRead(types.contains("SY"),
+                            QStringLiteral("....Read %1. [Sy(NCOL,NROW)] for Layer %2..").arg(first + 4).arg(n),
+                            QStringLiteral("MDT_Sy"), k))
+                return false;
+        }
+        if (layer.LAYCBD != 0 && k < dis->NLAY - 1 &&
+            !skipOrRead(types.contains("VKCB"),
+                        QStringLiteral("....Read %1. [VKCB(NCOL,NROW)]  for Layer %2..").arg(first + 5).arg(n),
+                        QStringLiteral("MDT_VKCB"), k))
+            return false;
+        if (!isUPW() && k < m_layerWet.size() && m_layerWet.at(k) != 0 &&
+            !read(QStringLiteral("....Read 16. [WETDRY(NCOL,NROW)] for Layer %1..").arg(n), QStringLiteral("MDT_WETDRY"), k))
+            return false;
+    }
+    return true;
+}
+
+QString LayerPropertyFlowFile::storedKeyOfType(const QString& type) const
+{
+    if (type == QLatin1String("SS"))
+        return !isUPW() && m_options.storageCoefficient != 0 ? QStringLiteral("MDT_S") : QStringLiteral("MDT_Ss");
+    if (type == QLatin1String("SY"))
+        return QStringLiteral("MDT_Sy");
+    if (lpfParameterTypeOrder().contains(type))
+        return QStringLiteral("MDT_") + type;
+    return QString();
+}
+
+bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
+                                                QTextStream* log)
+{
+    const ZModflowDiscretization* dis = m_model.discretization;
+    const int count = dis->NCOL * dis->NROW;
+    auto write = [log](const QString& text) {
+        if (log)
+            *log << text;
+    };
+    write(isUPW() ? QStringLiteral("....Decode Parameter Type %1 for Layer %2\r\n").arg(type).arg(layer + 1)
+                  : QStringLiteral("....Decode Parameter Type %1 for Layer %2..").arg(type).arg(layer + 1));
+    QList<double> array;
+    ZModflowUtility::fillDoubleList(array, count, 0.0);
+    bool applied = false;
+    for (const MF2KParameter& parameter : parameters) {
+        if (parameter.PARTYP != type)
+            continue;
+        const double value = m_model.pvalValues.value(parameter.PARNAM.toLower(), parameter.Parval);
+        for (const ParameterCluster& cluster : parameter.clusters) {
+            if (cluster.Layer != layer + 1)
+                continue;
+            const QString multiplierName = ZModflowUtility::multiplierArrayName(cluster.Mltarr);
+            const QString zoneName = ZModflowUtility::zoneArrayName(cluster.Zonarr);
+            if (isUPW()) {
+                QStringList zones;
+                for (int z : cluster.IZ)
+                    zones << QString::number(z);
+                write(QStringLiteral("    PARNAM: %1, MultiplierArray: %2, ZoneArray: %3, Zones: %4\r\n")
+                          .arg(parameter.PARNAM, cluster.Mltarr, cluster.Zonarr, zones.join(QLatin1Char(','))));
+            } else {
+                write(QStringLiteral("...") + cluster.Mltarr + QStringLiteral("...") + cluster.Zonarr);
+            }
+            const bool allZones = cluster.Zonarr.toLower() == QLatin1String("all");
+            const bool noMultiplier = cluster.Mltarr.toLower() == QLatin1String("none");
+            QList<double> factors;
+            QList<int> zones;
+            const bool haveFactors = noMultiplier ||
+                ZModflowUtility::readDoubleList(m_model.m_id, kLpfModelData, multiplierName, -1, -1, -1, factors);
+            const bool haveZones = allZones ||
+                ZModflowUtility::readIntegerList(m_model.m_id, kLpfModelData, zoneName, -1, -1, -1, zones);
+            if (!haveFactors || !haveZones) {
+                const QString shownZone = QStringLiteral("MDT_ZoneArray_") + cluster.Zonarr;
+                if (isUPW() && noMultiplier)
+                    write(QStringLiteral("    This Zone Name does not exist: ") + shownZone + QStringLiteral("\r\n"));
+                else if (isUPW() && !allZones)
+                    write(QStringLiteral("    This multname may not exist: MDT_MultiplierArray_") + cluster.Mltarr +
+                          QStringLiteral("\r\n    This zonename may not exist: ") + shownZone + QStringLiteral("\r\n"));
+                continue;
+            }
+            applied = true;
+            for (int cell = 0; cell < count; ++cell) {
+                // Cells beyond a short zone or multiplier array are left out.
+                if (!allZones && (cell >= zones.size() || !cluster.IZ.contains(zones.at(cell))))
+                    continue;
+                if (!noMultiplier && cell >= factors.size())
+                    continue;
+                array[cell] += noMultiplier ? value : value * factors.at(cell);
+            }
+        }
+    }
+    if (!applied) {
+        write(QStringLiteral("[Failed]: Parameters are possibly not defined/required for this layer.\r\n"));
+        return true;
+    }
+    write(QStringLiteral("[OK]\r\n"));
+    const QString key = storedKeyOfType(type);
+    return key.isEmpty() || ZModflowUtility::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, array);
+}

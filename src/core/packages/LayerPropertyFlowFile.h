@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/Layer.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class MF2KParameter;
+class QTextStream;
+class ZModflowData;
+class ZModflowPackage;
+
+// The file of the layer-property flow packages LPF (MODFLOW-2005) and UPW (MODFLOW-NWT): the
+// two share their layer flags and property arrays and differ in item 1, rewetting and the
+// numbering of their items. The package gives the form and its options; this writes the input
+// file and the PEST template, checks the arrays, lists the PEST parameters and imports a file.
+class LayerPropertyFlowFile
+{
+public:
+    enum class Form { LPF, UPW };
+
+    // LPF options of item 1; UPW has none.
+    struct Options {
+        int storageCoefficient = 0;
+        int constantCV = 0;
+        int thickStrt = 0;
+        int noCVCorrection = 0;
+    };
+
+    // One property array of a layer, as the file and its template carry it.
+    struct LayerArray {
+        QString valueKey;       // "MDT_HK" ...
+        QString parameterKey;   // "MDT_HK_PN" ...; empty: no PEST parameters
+        QString prefix;         // "HK" ...
+        int dataType = 0;
+        double fallback = 0.0;  // written for a missing array
+        QString comment;        // of the input file
+        QString templateComment;
+        QString checkText;
+        int condition = 0;      // ZModflowUtility::ArrayCondition of the check
+        bool countsInCheck = true;
+    };
+
+    LayerPropertyFlowFile(ZModflowPackage& package, Form form, Options& options, QList<int>& layerWet);
+
+    // The layer type as the engine sees it: a negative LAYTYP is confined under THICKSTRT.
+    static int effectiveLayerType(int laytyp, bool thickStrt);
+    // LAYWET of every layer: 0 without rewetting in use (or for UPW); else 1 for the layers whose
+    // type can wet, unless the layer's kept LAYWET (from an import) says 0.
+    QList<int> layerWetFlags() const;
+    // The arrays of one layer (0-based) in file order.
+    QList<LayerArray> layerArrays(int layer, bool wet) const;
+
+    int writeInputFile(QTextStream* log, const QString& folder);
+    int writeTemplateFile(QTextStream* log, const QString& folder);
+    bool checkModelData(QTextStream* log);
+    QStringList searchPestParameters(bool filter);
+    bool importFile(QTextStream& log, const QString& fileName);
+    int budgetUnitRead = 0;  // the first field of item 1 of the last import (ILPFCB, IUPWCB)
+    // The layer's array of one parameter type from the clusters that cover it: each applied
+    // cluster adds value x multiplier in its zones, as the engine builds it. False only when the
+    // array could not be stored.
+    bool decodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
+                             QTextStream* log);
+
+private:
+    int writeFile(QTextStream* log, const QString& folder, bool asTemplate);
+    void writeHeaderItems(QTextStream& out, bool asTemplate, const QList<int>& wet) const;
+    QString itemOneOptions() const;
+    bool readLayerItems(QTextStream& in, QTextStream& log);
+    bool readParameters(QTextStream& in, QTextStream& log, QList<MF2KParameter>& parameters);
+    bool readLayerArrays(QTextStream& in, QTextStream& log, int unit, const QStringList& parameterTypes);
+    QString storedKeyOfType(const QString& type) const;
+    bool isUPW() const { return m_form == Form::UPW; }
+
+    ZModflowPackage& m_package;
+    ZModflowData& m_model;
+    Form m_form;
+    Options& m_options;
+    QList<int>& m_layerWet;  // LAYWET as last imported; empty: derived from the layer types
+};

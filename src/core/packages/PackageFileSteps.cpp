@@ -1,0 +1,217 @@
+#include "packages/PackageFileSteps.h"
+
+#include "app/ApplicationInfo.h"
+#include "common/UserInteraction.h"
+#include "model/ModflowInputFile.h"
+#include "model/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <cmath>
+
+namespace PackageFileSteps {
+
+namespace {
+
+const QString kPackageSettingsTable = QStringLiteral("ModelData");
+const QString kPackageSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+
+QString packageText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowPackage", text);
+}
+
+}  // namespace
+
+QString inputFileHeader(const QString& description)
+{
+    return QStringLiteral("#%1 Input File; Built by %2 %3")
+        .arg(description, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+}
+
+void logText(QTextStream* log, const QString& text)
+{
+    if (log)
+        *log << text;
+}
+
+QStringList dataFields(const QString& line, bool freeFormat)
+{
+    if (freeFormat) {
+        static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+        return line.toUpper().split(separators, Qt::SkipEmptyParts);
+    }
+    QStringList fields;
+    for (int start = 0; start + 10 <= line.size(); start += 10)
+        fields.append(line.mid(start, 10).trimmed());
+    return fields;
+}
+
+bool nextDataLine(QTextStream& in, QString& line)
+{
+    QString raw;
+    while (in.readLineInto(&raw)) {
+        const QString trimmed = raw.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        line = raw;
+        return true;
+    }
+    return false;
+}
+
+double fieldReal(const QString& field)
+{
+    QString text = field.trimmed().toUpper();
+    text.replace(QLatin1Char('D'), QLatin1Char('E'));  // Fortran double-precision exponents
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+int fieldInt(const QString& field)
+{
+    bool ok = false;
+    const int value = field.trimmed().toInt(&ok);
+    if (ok)
+        return value;
+    const double real = fieldReal(field);
+    return std::fabs(real) < 2147483647.0 ? int(real) : 0;
+}
+
+int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
+                   const std::function<bool(QTextStream& out)>& write)
+{
+    logText(log, QStringLiteral("Build input file %1 for %2.\r\n").arg(package.m_qsOutputFileName, package.m_qsDescription));
+    const QString path = folder + package.m_qsOutputFileName;
+    QFile file(path);
+    auto notWritable = [&] {
+        logText(log, package.m_qsDescription + QStringLiteral("\r\n") +
+                         QStringLiteral("...Could not open the following file for writing.\r\n") + QStringLiteral("   ") +
+                         path + QStringLiteral("\r\n"));
+        package.Status = ZModflowPackage::FileNotWritable;
+        return int(ZModflowPackage::FileNotWritable);
+    };
+    try {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return notWritable();
+        QTextStream out(&file);
+        out.setLocale(QLocale::c());
+        if (!write(out)) {
+            out.flush();
+            return package.Status;
+        }
+        out.flush();
+        const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+        file.close();
+        if (!written)
+            return notWritable();
+        package.BuildDateTime = QFileInfo(path).lastModified().toUTC();
+        logText(log, QStringLiteral("...completed successfully.\r\n"));
+        package.Status = ZModflowPackage::FileBuilt;
+        package.rebuildInputFile = false;
+        package.SetBasicSettingsXML();
+        return 1;
+    } catch (const std::runtime_error& error) {
+        logText(log, QStringLiteral("...Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
+    } catch (const std::exception& error) {
+        logText(log, QStringLiteral("...Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        logText(log, QStringLiteral("...Unknown failure occurred. Possible memory corruption\r\n"));
+    }
+    package.Status = ZModflowPackage::BuildFailed;
+    return int(ZModflowPackage::BuildFailed);
+}
+
+bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& fileType,
+                     const std::function<bool(QTextStream& in, const QString& path)>& read)
+{
+    logText(log, QStringLiteral("Import %1\r\n").arg(package.m_qsDescription));
+    try {
+        const ModflowInputFile* entry = package.model ? package.model->GetInputFileByType(fileType) : nullptr;
+        if (!entry) {
+            logText(log, packageText("Failed: could not locate the input file") + QStringLiteral("\r\n"));
+            return false;
+        }
+        QFile file(entry->fileName);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            logText(log, packageText("Failed: could not open the file") + QStringLiteral("\r\n"));
+            return false;
+        }
+        QTextStream in(&file);
+        if (!read(in, entry->fileName))
+            return false;
+        logText(log, QStringLiteral("....") + packageText("imported successfully") + QStringLiteral(".\r\n"));
+        return true;
+    } catch (const std::runtime_error& error) {
+        logText(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
+    } catch (const std::exception& error) {
+        logText(log, QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        logText(log, QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n"));
+    }
+    return false;
+}
+
+bool storeSettings(ZModflowPackage& package, const QString& className,
+                   const std::function<void(QXmlStreamWriter&)>& ownAttributes)
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("ObjectData"));
+    package.writeHeaderXML(w);
+    w.writeStartElement(QStringLiteral("Details"));
+    RecordXml::write(w, "DataVersion", package.m_DataVersion);
+    RecordXml::write(w, "PackageName", className);
+    if (ownAttributes)
+        ownAttributes(w);
+    RecordXml::write(w, "ModifiedDateTime", package.ModifiedDateTime);
+    RecordXml::write(w, "BuildDateTime", package.BuildDateTime);
+    RecordXml::write(w, "Active", package.Active);
+    RecordXml::write(w, "Status", package.Status);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes);
+}
+
+bool loadSettings(ZModflowPackage& package, const QString& owner,
+                  const std::function<void(const QXmlStreamAttributes&)>& ownAttributes)
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes) ||
+        bytes.isEmpty())
+        return false;
+    QXmlStreamReader r(bytes);
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("ObjectData"))
+            continue;
+        if (r.name() == QLatin1String("Header")) {
+            package.readHeaderXML(r, false);
+            continue;
+        }
+        if (r.name() == QLatin1String("Details")) {
+            const QXmlStreamAttributes attributes = r.attributes();
+            RecordXml::read(attributes, "DataVersion", package.m_DataVersion);
+            if (ownAttributes)
+                ownAttributes(attributes);
+            RecordXml::read(attributes, "ModifiedDateTime", package.ModifiedDateTime);
+            RecordXml::read(attributes, "BuildDateTime", package.BuildDateTime);
+            RecordXml::read(attributes, "Active", package.Active);
+            RecordXml::read(attributes, "Status", package.Status);
+        }
+        r.skipCurrentElement();
+    }
+    if (r.hasError()) {
+        UserInteraction::warning(QStringLiteral("%1: %2").arg(owner, r.errorString()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace PackageFileSteps

@@ -1,0 +1,55 @@
+#pragma once
+
+// Steps every package input file and package import shares: the build scaffolding (log lines,
+// opening, status codes, exceptions), the import scaffolding and the settings document.
+
+#include "model/ZModflowPackage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamWriter>
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+namespace PackageFileSteps {
+
+// "#<description> Input File; Built by <application> <version>"
+QString inputFileHeader(const QString& description);
+
+void logText(QTextStream* log, const QString& text);
+
+// The fields of a data line: in free format the upper-cased line split at commas and white space,
+// else 10-character columns, each taken only when the line holds all of it.
+QStringList dataFields(const QString& line, bool freeFormat);
+// The next line that is neither blank nor a "#" comment; false at the end of the stream.
+bool nextDataLine(QTextStream& in, QString& line);
+// Numbers of a field; a field that is not a number reads as 0.
+int fieldInt(const QString& field);
+double fieldReal(const QString& field);
+
+// Writes the package's file folder + output file name. `write` fills the stream and returns false
+// when the person cancelled (the package's status then says so). Returns the status code.
+int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
+                   const std::function<bool(QTextStream& out)>& write);
+
+// Reads the package's entry of the given file type from the imported name file; `read` gets the
+// opened file. Logs the usual import lines; exceptions count as failure.
+bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& fileType,
+                     const std::function<bool(QTextStream& in, const QString& path)>& read);
+
+// The settings document "<key>_BasicSettingsXML": the header, then "Details" with the common
+// attributes ("DataVersion", "PackageName" first; "ModifiedDateTime", "BuildDateTime", "Active",
+// "Status" last) around the package's own.
+bool storeSettings(ZModflowPackage& package, const QString& className,
+                   const std::function<void(QXmlStreamWriter&)>& ownAttributes);
+// Loads the document; false when there is none or it is damaged (after a message naming owner).
+bool loadSettings(ZModflowPackage& package, const QString& owner,
+                  const std::function<void(const QXmlStreamAttributes&)>& ownAttributes);
+
+}  // namespace PackageFileSteps

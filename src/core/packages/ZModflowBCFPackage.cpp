@@ -1,0 +1,633 @@
+#include "packages/ZModflowBCFPackage.h"
+
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/FlowPackageFiles.h"
+#include "packages/ZModflowArrayRecords.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+const QString kBcfModelData = QStringLiteral("ModelData");
+
+enum class Calculation { None, Transmissivity, Storage, Leakance };
+
+// One array block of a layer of the BCF6 file.
+struct BcfBlock {
+    QString key;             // stored array written, or the source array of a calculated one
+    QString parameterKey;    // empty: no PEST parameters
+    QString prefix;
+    int dataType = 0;        // array the check asks for
+    double fallback = 0.0;
+    QString comment;
+    QString templateComment;
+    QString checkText;
+    int condition = ZModflowUtility::MustBePositive;
+    Calculation calculation = Calculation::None;
+    bool wetdry = false;
+};
+
+BcfBlock bcfStoredBlock(const char* key, int type, const char* prefix, double fallback, const QString& comment,
+                const QString& check, int condition)
+{
+    BcfBlock b;
+    b.key = QLatin1String(key);
+    b.parameterKey = b.key + QStringLiteral("_PN");
+    b.prefix = QLatin1String(prefix);
+    b.dataType = type;
+    b.fallback = fallback;
+    b.comment = comment;
+    b.templateComment = comment;
+    b.checkText = check;
+    b.condition = condition;
+    return b;
+}
+
+BcfBlock bcfCalculatedBlock(Calculation calculation, const char* source, int type, const QString& comment, const QString& check,
+                    int condition)
+{
+    BcfBlock b = bcfStoredBlock(source, type, "", 0.0, comment, check, condition);
+    b.parameterKey.clear();
+    b.calculation = calculation;
+    return b;
+}
+
+// The blocks of layer k (0-based) in file order; wet: the layer gets a WETDRY block.
+QList<BcfBlock> bcfBlocks(const ZModflowData& model, int k, bool wetting)
+{
+    using namespace ZModflowUtility;
+    const ZModflowDiscretization* dis = model.discretization;
+    const Layer layer = k < dis->layers.size() ? dis->layers.at(k) : Layer();
+    const auto& d = model.defaultValues;
+    const bool transient = dis->hasTransientPeriod();
+    const int type = layer.LAYTYP;
+    const QString n = QString::number(k + 1);
+    QList<BcfBlock> blocks;
+    if (transient) {
+        if (type == 1)
+            blocks << bcfStoredBlock("MDT_Sy", XEnum::MDT_Sy, "SY", d.Sy, QStringLiteral(" # -- 4. Sf1(NCOL,NROW)] = Sy of Layer %1").arg(n),
+                             "  4. [Sf1(NCOL,NROW)]. Layer is unconfied. Check for the presence of the Specific Yield array: ",
+                             MustBeNonNegative);
+        else if (layer.LAY_S == 1)
+            blocks << bcfCalculatedBlock(Calculation::Storage, "MDT_Ss", XEnum::MDT_Ss,
+                                 QStringLiteral(" # -- 4. Sf1(NCOL,NROW)] = Calculated S of Layer %1").arg(n),
+                                 "  4. [Sf1(NCOL,NROW)]. Confined Storage is calculated. Check for the presence of the "
+                                 "Specific Storage array: ",
+                                 MustBeNonNegative);
+        else
+            blocks << bcfStoredBlock("MDT_S", XEnum::MDT_S, "S", d.S, QStringLiteral(" # -- 4. Sf1(NCOL,NROW)] = Specified S of Layer %1").arg(n),
+                             "  4. [Sf1(NCOL,NROW)]. Confined Storage is user-specified. Check for the presence of the "
+                             "Confined Storage array: ",
+                             MustBeNonNegative);
+    }
+    if (type == 0 || type == 2) {
+        if (layer.LAY_T == 1) {
+            blocks << bcfCalculatedBlock(Calculation::Transmissivity, "MDT_HK", XEnum::MDT_HK,
+                                 QStringLiteral(" # -- 5. [Tran(NCOL,NROW)] = Calculated T of Layer %1").arg(n),
+                                 "  5. [Tran(NCOL,NROW)]. Transmissivity is calculated. Check for the presence of the "
+                                 "Horizontal Hydraulic Conductivity array: ",
+                                 MustBePositive);
+        } else {
+            BcfBlock t = bcfStoredBlock("MDT_T", XEnum::MDT_T, "T", d.T,
+                                QStringLiteral(" # -- 5. [Tran(NCOL,NROW)] = Specified T of Layer %1").arg(n),
+                                "  5. [Tran(NCOL,NROW)]. Transmissivity is user-specified. Check for the presence of "
+                                "the Transmissivity array: ",
+                                MustBePositive);
+            t.templateComment = QStringLiteral(" # -- 5. Tran(NCOL,NROW)] = Specified T of Layer %1").arg(n);
+            blocks << t;
+        }
+    }
+    if (type == 1 || type == 3)
+        blocks << bcfStoredBlock("MDT_HK", XEnum::MDT_HK, "HK", d.HK, QStringLiteral(" # -- 6. HY(NCOL,NROW) = HK of Layer %1").arg(n),
+                         "  6. [HY(NCOL,NROW)]. Check for the presence of the Horizontal Hydraulic Conductivity array: ",
+                         MustBePositive);
+    if (k < dis->NLAY - 1) {
+        const QString between = QString::number(k + 2);
+        if (layer.LAY_VCONT == 1)
+            blocks << bcfCalculatedBlock(Calculation::Leakance, "MDT_VK", XEnum::MDT_VK,
+                                 QStringLiteral(" # -- 7. Vcont(NCOL,NROW) = Calculated VCONT between Layer %1 and %2").arg(n, between),
+                                 "  7. [Vcont(NCOL,NROW)]. Vertical Conductance is calculated. Check for the presence of "
+                                 "the Vertical Hydraulic Conductivity array: ",
+                                 MustBePositive);
+        else
+            blocks << bcfStoredBlock("MDT_VCONT", XEnum::MDT_VCONT, "VCONT", d.VCONT,
+                             QStringLiteral(" # -- 7. Vcont(NCOL,NROW) = Specified VCONT between Layer %1 and %2").arg(n, between),
+                             "  7. [Vcont(NCOL,NROW)]. Vertical Conductance is user-specified. Check for the presence of "
+                             "the Vertical Conductance array: ",
+                             MustBePositive);
+    }
+    if (transient && (type == 2 || type == 3)) {
+        BcfBlock sf2 = bcfStoredBlock("MDT_Sy", XEnum::MDT_Sy, "SY", d.Sy, QStringLiteral(" # -- 8. Sf2(NCOL,NROW) = Sy of Layer %1").arg(n),
+                              "  8. [Sf2(NCOL,NROW)]. Check for the presence of the Specific Yield array: ", MustBeNonNegative);
+        sf2.templateComment = QStringLiteral(" # -- 8. Sf2(NCOL,NROW)] = Sy of Layer %1").arg(n);
+        blocks << sf2;
+    }
+    if (wetting && (type == 1 || type == 3)) {
+        BcfBlock wetdry = bcfStoredBlock("MDT_WETDRY", XEnum::MDT_WETDRY, "", 1.0,
+                                 QStringLiteral(" # -- 9. WETDRY(NCOL,NROW) of Layer %1").arg(n),
+                                 "  9. [WETDRY(NCOL,NROW)]. Check for the presence of the WETDRY array: ", MustBePositive);
+        wetdry.parameterKey.clear();
+        wetdry.wetdry = true;
+        blocks << wetdry;
+    }
+    return blocks;
+}
+
+// BCF averaging code of the system's LAYAVG.
+int averagingCode(int layavg, int laytyp)
+{
+    switch (layavg) {
+    case 0: return 0;
+    case 1: return 2;
+    case 3: return 1;
+    case 2: return laytyp == 0 || laytyp == 2 ? 2 : 3;
+    default: return 0;
+    }
+}
+
+// The system's LAYAVG of a BCF averaging code.
+int averagingOfCode(int code)
+{
+    switch (code) {
+    case 1: return 3;
+    case 2: return 1;
+    case 3: return 2;
+    default: return code;
+    }
+}
+
+void throwUnlessFinite(const QList<double>& values, const QString& what)
+{
+    for (double value : values)
+        if (!std::isfinite(value))
+            throw std::runtime_error(
+                QStringLiteral("%1 is not a finite number; a layer thickness is 0 or less.").arg(what).toStdString());
+}
+
+}  // namespace
+
+ZModflowBCFPackage::ZModflowBCFPackage(ZModflowData* model)
+    : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
+                      std::numeric_limits<double>::max(), 1)
+{
+    m_Type = XEnum::MDT_BCF;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = QStringLiteral("Block-Centered Flow (BCF6)");
+    m_qsDescription = QStringLiteral("Modflow Block-Centered Flow Package");
+    m_qsOutputFileName = QStringLiteral("modflow.bcf6");
+    templateFilename = QStringLiteral("pest.bcf6");
+    alwaysActive = true;
+    printFlagDependent = true;
+    if (model) {
+        model->registerPackage(ZModflowData::PackageKind::BCF, this);
+        GetBasicSettingsXML();
+    }
+}
+
+ZModflowBCFPackage::~ZModflowBCFPackage()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+void ZModflowBCFPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::BCF,
+                                         [](ZModflowData& model) { return new ZModflowBCFPackage(&model); });
+}
+
+QString ZModflowBCFPackage::layerTypeCode(int layavg, int laytyp)
+{
+    return QStringLiteral("%1%2").arg(averagingCode(layavg, laytyp)).arg(laytyp);
+}
+
+QList<double> ZModflowBCFPackage::storedArray(const QString& arrayKey, int layer, double fallback) const
+{
+    const int count = model->GetNumberOfColumns() * model->GetNumberOfRows();
+    QList<double> values;
+    if (!ZModflowUtility::readDoubleList(modelId(), kBcfModelData, arrayKey, layer, -1, -1, values) ||
+        values.size() != count)
+        ZModflowUtility::fillDoubleList(values, count, fallback);
+    return values;
+}
+
+QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
+{
+    QList<double> values = storedArray(QStringLiteral("MDT_HK"), layer, model->defaultValues.HK);
+    const QList<double> thickness = model->discretization->GetLayerThickness(layer);
+    for (int i = 0; i < values.size(); ++i)
+        values[i] *= thickness.value(i);
+    return values;
+}
+
+QList<double> ZModflowBCFPackage::calculatedStorage(int layer) const
+{
+    QList<double> values = storedArray(QStringLiteral("MDT_Ss"), layer, model->defaultValues.Ss);
+    const QList<double> thickness = model->discretization->GetLayerThickness(layer);
+    for (int i = 0; i < values.size(); ++i)
+        values[i] *= thickness.value(i);
+    return values;
+}
+
+QList<double> ZModflowBCFPackage::calculatedLeakance(int layer) const
+{
+    const QList<double> upperK = storedArray(QStringLiteral("MDT_VK"), layer, model->defaultValues.VK);
+    const QList<double> lowerK = storedArray(QStringLiteral("MDT_VK"), layer + 1, model->defaultValues.VK);
+    const QList<double> upper = model->discretization->GetLayerThickness(layer);
+    const QList<double> lower = model->discretization->GetLayerThickness(layer + 1);
+    QList<double> values;
+    for (int i = 0; i < upperK.size(); ++i)
+        values << 2.0 / (upper.value(i) / upperK.at(i) + lower.value(i) / lowerK.at(i));
+    return values;
+}
+
+QString ZModflowBCFPackage::GetNameFileEntry()
+{
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = QStringLiteral("modflow.bcf6");
+    if (!model || model->PrimaryFlowPackage != 1)
+        return QString();
+    return ZModflowData::NameFileLine(QStringLiteral("BCF6"), 104, m_qsOutputFileName);
+}
+
+// ---- Writing ----------------------------------------------------------------------------------
+
+int ZModflowBCFPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || excludedFromBuild || !model || !model->discretization)
+        return -1;
+    const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, false); });
+    if (result == 2)
+        Status = BuildFailed;
+    return result;
+}
+
+int ZModflowBCFPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
+{
+    if (excludedFromBuild || !model || !model->discretization || SearchPestParameters(true).isEmpty())
+        return -1;
+    const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, true); });
+    if (result == 2)
+        templateStatus = 2;
+    return result;
+}
+
+int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool asTemplate)
+{
+    const ZModflowDiscretization* dis = model->discretization;
+    const int ncol = dis->NCOL;
+    const int nrow = dis->NROW;
+    const int nlay = dis->NLAY;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QString fileName = asTemplate ? templateFilename : m_qsOutputFileName;
+    if (log)
+        *log << QString::fromLatin1(asTemplate ? "Build template file %1 for %2.\r\n" : "Build input file %1 for %2.\r\n")
+                    .arg(fileName, m_qsDescription);
+    const QString path = folder + fileName;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        FlowPackageFiles::logNotWritable(log, m_qsDescription, path);
+        (asTemplate ? templateStatus : Status) = FileNotWritable;
+        return 5;
+    }
+    QTextStream out(&file);
+    if (asTemplate)
+        out << "ptf !\r\n";
+    const bool wetting = FlowPackageFiles::rewettingInUse(*model);
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 # -- 1. IBCFCB HDRY IWDFLG  WETFCT IWETIT IHDWET\r\n")
+               .arg(308)
+               .arg(ZModflowUtility::formatReal(model->HDRY))
+               .arg(wetting ? 1 : 0)
+               .arg(ZModflowUtility::formatReal(dis->WETFCT))
+               .arg(dis->IWETIT)
+               .arg(dis->IHDWET);
+    QList<double> trpy;
+    for (int k = 0; k < nlay; ++k) {
+        const Layer layer = k < dis->layers.size() ? dis->layers.at(k) : Layer();
+        out << layerTypeCode(layer.LAYAVG, layer.LAYTYP) << ' ';
+        trpy << layer.CHANI;
+    }
+    out << "\r\n";
+    const bool print = model->PrintInputValues();
+    ZModflowUtility::writeRealArray(*model, out, nlay, 1, trpy, print, QStringLiteral(" # -- 3. TRPY(NLAY)"));
+
+    for (int k = 0; k < nlay; ++k) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        for (const BcfBlock& block : bcfBlocks(*model, k, wetting)) {
+            QList<double> values;
+            switch (block.calculation) {
+            case Calculation::Transmissivity: values = calculatedTransmissivity(k); break;
+            case Calculation::Storage: values = calculatedStorage(k); break;
+            case Calculation::Leakance: values = calculatedLeakance(k); break;
+            case Calculation::None: break;
+            }
+            if (block.calculation != Calculation::None) {
+                throwUnlessFinite(values, block.comment.mid(7));
+                ZModflowUtility::writeRealArray(*model, out, ncol, nrow, values, print, block.comment);
+            } else if (asTemplate && !block.parameterKey.isEmpty()) {
+                ZModflowUtility::writeTemplateArray(*model, out, block.key, block.parameterKey, block.prefix, k, -1, -1,
+                                                    ncol, nrow, block.fallback, block.templateComment);
+            } else {
+                ZModflowUtility::writeRealArrayFromDB(*model, out, block.key, k, -1, -1, ncol, nrow, block.fallback, print,
+                                                      block.comment);
+            }
+        }
+    }
+    out.flush();
+    const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    file.close();
+    if (!written)
+        throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
+    const QDateTime built = QFileInfo(path).lastModified().toUTC();
+    if (log)
+        *log << "...completed successfully.\r\n";
+    if (asTemplate) {
+        templateBuildDateTime = built;
+        templateStatus = 1;
+    } else {
+        BuildDateTime = built;
+        Status = FileBuilt;
+        rebuildInputFile = false;
+    }
+    SetBasicSettingsXML();
+    return 1;
+}
+
+// ---- Check and PEST parameters ----------------------------------------------------------------
+
+bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
+{
+    if (!log || !model || !model->discretization)
+        return false;
+    const ZModflowDiscretization* dis = model->discretization;
+    *log << m_qsDescription << "\r\n";
+    bool result = true;
+    for (int k = 0; k < dis->NLAY; ++k) {
+        *log << QStringLiteral("- Layer %1").arg(k + 1) << "\r\n";
+        progressText = QStringLiteral("Checking data for %1; Layer %2/%3\nPress Esc to Stop.")
+                           .arg(m_qsDisplayName)
+                           .arg(k + 1)
+                           .arg(dis->NLAY);
+        if (StartCheckModelData(log))
+            return false;
+        QList<double> mask;
+        ZModflowUtility::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
+        for (const BcfBlock& block : bcfBlocks(*model, k, dis->IWDFLG != 0)) {
+            *log << block.checkText;
+            const bool present = ZModflowUtility::checkArrayExists(*model, block.dataType, *log, k);
+            if (block.wetdry)
+                continue;
+            if (!present) {
+                result = false;
+            } else {
+                *log << (block.condition == ZModflowUtility::MustBePositive ? "  Validate cell data (must be > 0): "
+                                                                            : "  Validate cell data (must be >= 0): ");
+                QList<double> values;
+                ZModflowUtility::readDoubleList(modelId(), kBcfModelData, block.key, k, -1, -1, values);
+                if (!ZModflowUtility::checkArrayValues(*model, dis->NCOL, dis->NROW, block.condition, values, mask, log, k))
+                    result = false;
+            }
+            if (block.calculation == Calculation::None)
+                continue;
+            // A calculated array needs a positive thickness in every active cell of the layers it uses.
+            const int lastLayer = block.calculation == Calculation::Leakance ? k + 1 : k;
+            for (int l = k; l <= lastLayer; ++l) {
+                *log << QStringLiteral("  Validate the thickness of Layer %1 for the calculated array (must be > 0): ")
+                            .arg(l + 1);
+                QList<double> layerMask;
+                ZModflowUtility::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), l, -1, -1, layerMask);
+                if (!ZModflowUtility::checkArrayValues(*model, dis->NCOL, dis->NROW, ZModflowUtility::MustBePositive,
+                                                       dis->GetLayerThickness(l), layerMask, log, l))
+                    result = false;
+            }
+        }
+    }
+    return result;
+}
+
+QStringList ZModflowBCFPackage::SearchPestParameters(bool filter)
+{
+    QStringList list;
+    if (!model || !model->discretization)
+        return list;
+    const ZModflowDiscretization* dis = model->discretization;
+    const int count = dis->NCOL * dis->NROW;
+    for (int k = 0; k < dis->NLAY; ++k)
+        for (const BcfBlock& block : bcfBlocks(*model, k, false))
+            if (!block.parameterKey.isEmpty())
+                list << GetArrayPestParameters(block.key, block.parameterKey, block.prefix, k, -1, count);
+    list.sort(Qt::CaseSensitive);
+    return filter ? ZModflowUtility::filterPestParameters(model, list) : list;
+}
+
+// ---- Import -----------------------------------------------------------------------------------
+
+bool ZModflowBCFPackage::ImportFromModflowFile(QTextStream& log)
+{
+    return importForm != 0 ? ImportModflow2000File(log, QString()) : ImportModflow1996File(log, QString());
+}
+
+bool ZModflowBCFPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
+{
+    return model && importFile(log, fileName, true);
+}
+
+bool ZModflowBCFPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    return model && importFile(log, fileName, false);
+}
+
+bool ZModflowBCFPackage::readItemOne(const QString& line, bool modflow96)
+{
+    ZModflowDiscretization* dis = model->discretization;
+    const int count = modflow96 ? 7 : 6;
+    QStringList fields;
+    if (model->freeFormatInput) {
+        fields = FlowPackageFiles::freeFields(line);
+    } else {
+        for (int i = 0; i < count; ++i)
+            fields << line.mid(10 * i, 10).trimmed();
+    }
+    const int offset = modflow96 ? 1 : 0;
+    if (modflow96)
+        ISS = FlowPackageFiles::toInteger(fields.value(0));
+    model->HDRY = FlowPackageFiles::toReal(fields.value(offset + 1));
+    dis->IWDFLG = FlowPackageFiles::toInteger(fields.value(offset + 2));
+    dis->WETFCT = FlowPackageFiles::toReal(fields.value(offset + 3));
+    dis->IWETIT = FlowPackageFiles::toInteger(fields.value(offset + 4));
+    dis->IHDWET = FlowPackageFiles::toInteger(fields.value(offset + 5));
+    return dis->write_wettingsettingsXML();
+}
+
+bool ZModflowBCFPackage::readLayerTypes(QTextStream& in)
+{
+    ZModflowDiscretization* dis = model->discretization;
+    const int nlay = dis->NLAY;
+    QStringList codes;
+    if (model->freeFormatInput) {
+        codes = FlowPackageFiles::readValueTokens(in, nlay);
+    } else {
+        for (int n = 0; codes.size() < nlay && !in.atEnd(); ++n) {
+            const QString line = in.readLine();
+            for (int j = 0; j < 40 && codes.size() < nlay; ++j)
+                codes << line.mid(2 * j, 2);
+        }
+    }
+    while (dis->layers.size() < nlay)
+        dis->layers.append(Layer());
+    for (int k = 0; k < nlay; ++k) {
+        const QString code = codes.value(k).simplified();
+        int layavg = 0;
+        int laytyp = 0;
+        if (code.size() == 2) {
+            layavg = FlowPackageFiles::toInteger(code.left(1));
+            laytyp = FlowPackageFiles::toInteger(code.mid(1));
+        } else {
+            laytyp = FlowPackageFiles::toInteger(code);
+        }
+        dis->layers[k].LAYAVG = averagingOfCode(layavg);
+        dis->layers[k].LAYTYP = laytyp;
+    }
+    return codes.size() == nlay;
+}
+
+bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool modflow96)
+{
+    ZModflowDiscretization* dis = model->discretization;
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, name);
+    progressText = QStringLiteral("Importing %1...").arg(m_qsDisplayName);
+    QString fileName = name;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!model->LocateInputFile(&log, fileName, unit, modflow96 ? QStringLiteral("bcf") : QStringLiteral("bcf6")))
+        return false;
+    QFile file(fileName);
+    if (!dis || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(fileName);
+        return false;
+    }
+    QTextStream in(&file);
+    const int nlay = dis->NLAY;
+    const int count = dis->NCOL * dis->NROW;
+    bool wettingReady = false;
+    auto setUpWetting = [&] {
+        if (!wettingReady && !FlowPackageFiles::activateWetting(*model))
+            throw std::runtime_error("the wetting settings could not be stored");
+        wettingReady = true;
+    };
+    const bool result = FlowPackageFiles::runImportStep(log, [&] {
+        const QString item1 = FlowPackageFiles::firstDataLine(in);
+        if (item1.isEmpty())
+            throw std::runtime_error("the file holds no data line");
+        log << (modflow96 ? "....Read 1. ISS IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET\r\n"
+                          : "....Read 1. IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET\r\n");
+        if (!readItemOne(item1, modflow96))
+            throw std::runtime_error("the rewetting settings could not be stored");
+        log << "....Read 2. Ltype(NLAY)\r\n";
+        readLayerTypes(in);
+        if (!dis->SaveLayersToDatabaseXML())
+            throw std::runtime_error("the layer records could not be stored");
+        bool convertible = false;
+        for (int k = 0; k < nlay; ++k)
+            convertible = convertible || dis->layers.at(k).LAYTYP == 1 || dis->layers.at(k).LAYTYP == 3;
+        if (modflow96 && dis->IWDFLG != 0 && convertible)
+            setUpWetting();
+
+        log << (modflow96 ? "....Read 3. TRPY(NLAY)\r\n....Read 3. Data TRPY(NLAY).." : "....Read 3. TRPY(NLAY) \r\n");
+        QList<double> trpy;
+        const bool trpyRead = ZModflowUtility::readRealArray(*model, unit, in, trpy, nlay, true);
+        if (modflow96 && trpyRead)
+            log << "[OK]\r\n";
+        for (int k = 0; trpyRead && k < nlay; ++k)
+            dis->layers[k].CHANI = trpy.at(k);
+        dis->SaveLayersToDatabaseXML();
+        if (modflow96) {
+            QList<double> dropped;
+            log << "....Read 4. DELR(NCOL)..";
+            if (ZModflowUtility::readRealArray(*model, unit, in, dropped, dis->NCOL, true))
+                log << "[OK]\r\n";
+            log << "....Read 5. DELC(NROW)..";
+            if (ZModflowUtility::readRealArray(*model, unit, in, dropped, dis->NROW, true))
+                log << "[OK]\r\n";
+        }
+
+        const bool storage = modflow96 ? ISS == 0 : dis->hasTransientPeriod();
+        auto read = [&](const QString& text, const QString& key, int layer) {
+            log << text;
+            QList<double> values;
+            if (!ZModflowUtility::readRealArray(*model, unit, in, values, count, true)) {
+                log << "[Failed]\r\n";
+                return false;
+            }
+            if (!key.isEmpty() &&
+                !ZModflowUtility::writeDoubleList(model->m_id, kBcfModelData, key, layer, -1, -1, values)) {
+                log << "[Failed]: the array could not be stored.\r\n";
+                return false;
+            }
+            log << "[OK]\r\n";
+            return true;
+        };
+        const int base = modflow96 ? 6 : 4;
+        for (int k = 0; k < nlay; ++k) {
+            Layer& layer = dis->layers[k];
+            const int type = layer.LAYTYP;
+            const QString n = QString::number(k + 1);
+            if (storage) {
+                if (!read(QStringLiteral("....Read %1. Sf1(NCOL,NROW) for Layer %2..").arg(base).arg(n),
+                          type == 1 ? QStringLiteral("MDT_Sy") : QStringLiteral("MDT_S"), k))
+                    return false;
+                if (type != 1)
+                    layer.LAY_S = 0;
+            }
+            if (type == 0 || type == 2) {
+                if (!read(QStringLiteral("....Read %1. Tran(NCOL,NROW) for Layer %2..").arg(base + 1).arg(n),
+                          QStringLiteral("MDT_T"), k))
+                    return false;
+                layer.LAY_T = 0;
+            }
+            if (type == 1 || type == 3) {
+                if (!read(QStringLiteral("....Read %1. HY(NCOL,NROW) for Layer %2..").arg(base + 2).arg(n),
+                          QStringLiteral("MDT_HK"), k))
+                    return false;
+                if (modflow96 && !read(QStringLiteral("....Read 9. BOT(NCOL,NROW)  for Layer %1..").arg(n), QString(), k))
+                    return false;
+            }
+            const int next = modflow96 ? 10 : 7;
+            if (k < nlay - 1) {
+                if (!read(QStringLiteral("....Read %1. Vcont(NCOL,NROW) for Layer %2..").arg(next).arg(n),
+                          QStringLiteral("MDT_VCONT"), k))
+                    return false;
+                layer.LAY_VCONT = 0;
+            }
+            if (storage && (type == 2 || type == 3) &&
+                !read(QStringLiteral("....Read %1. Sf2(NCOL,NROW) for Layer %2..").arg(next + 1).arg(n),
+                      QStringLiteral("MDT_Sy"), k))
+                return false;
+            if (modflow96 && (type == 2 || type == 3) &&
+                !read(QStringLiteral("....Read 12. TOP(NCOL,NROW) for Layer %1..").arg(n), QString(), k))
+                return false;
+            if (dis->IWDFLG != 0 && (type == 1 || type == 3)) {
+                const QString text = modflow96 ? QStringLiteral("....Read 13. WETDRY(NCOL,NROW)for Layer %1..").arg(n)
+                                               : QStringLiteral("....Read 9. WETDRY(NCOL,NROW) for Layer %1..").arg(n);
+                if (!read(text, QStringLiteral("MDT_WETDRY"), k))
+                    return false;
+                setUpWetting();
+            }
+        }
+        log << "...." << "imported successfully" << ".\r\n";
+        return true;
+    });
+    file.close();
+    dis->SaveLayersToDatabaseXML();
+    return result;
+}

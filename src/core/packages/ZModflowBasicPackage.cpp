@@ -1,0 +1,361 @@
+#include "packages/ZModflowBasicPackage.h"
+
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
+#include "packages/ZModflowArrayRecords.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+const QString kBasicTable = QStringLiteral("ModelData");
+const QString kBasicIBOUND = QStringLiteral("MDT_IBOUND");
+const QString kBasicICBOUND = QStringLiteral("MDT_ICBOUND");
+const QString kBasicStartingHead = QStringLiteral("MDT_StartingHead");
+const QString kBasicCellBottom = QStringLiteral("MDT_CellBottom");
+
+QString basicText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowBasicPackage", text);
+}
+
+// The first non-empty line of a description, at most 80 characters.
+QString descriptionComment(const QString& description)
+{
+    const QStringList lines = description.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QStringLiteral("#") + (lines.isEmpty() ? QString() : lines.first().left(80));
+}
+
+}  // namespace
+
+ZModflowBasicPackage::ZModflowBasicPackage(ZModflowData* model)
+    : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
+                      std::numeric_limits<double>::max(), 1)
+{
+    m_Type = XEnum::MDT_BAS6;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = basicText("Basic (BAS6)");
+    m_qsDescription = basicText("Modflow Basic Package");
+    m_qsOutputFileName = QStringLiteral("modflow.bas6");
+    alwaysActive = true;
+    printFlagDependent = true;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::Basic, this);
+    GetBasicSettingsXML();
+}
+
+QString ZModflowBasicPackage::GetNameFileEntry()
+{
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = QStringLiteral("modflow.bas6");
+    return ZModflowData::NameFileLine(QStringLiteral("BAS6"), 103, m_qsOutputFileName);
+}
+
+QString ZModflowBasicPackage::OptionsLine() const
+{
+    if (model && model->STOPERROR)
+        return QStringLiteral("FREE CHTOCH STOPERROR %1").arg(ZModflowUtility::formatReal(model->STOPER));
+    return QStringLiteral("FREE CHTOCH");
+}
+
+int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || !model)
+        return -1;
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = QStringLiteral("modflow.bas6");
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
+        const bool print = model->PrintInputValues();
+        out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
+        out << descriptionComment(model->m_qsDescription) << "\r\n";
+        out << OptionsLine() << "\r\n";
+        auto startLayer = [&](const char* what, int layer) {
+            progressText = QStringLiteral("Building Input File for the %1; %2 for Layer %3/%4\nPress Esc to Stop.")
+                               .arg(m_qsDisplayName, QLatin1String(what)).arg(layer + 1).arg(nlay);
+            out.flush();
+            return !StartWriteInputFile(log);
+        };
+        for (int layer = 0; layer < nlay; ++layer) {
+            if (!startLayer("IBOUND", layer))
+                return false;
+            ZModflowUtility::writeIntegerArrayFromDB(*model, out, kBasicIBOUND, layer, -1, -1, ncol, nrow, 1, print,
+                                                     QStringLiteral(" # -- 2. IBOUND of Layer %1").arg(layer + 1), false);
+        }
+        out << ZModflowUtility::formatReal(model->HNOFLOW) << " # -- 3. HNOFLOW\r\n";
+        for (int layer = 0; layer < nlay; ++layer) {
+            if (!startLayer("Starting Head", layer))
+                return false;
+            ZModflowUtility::writeRealArrayFromDB(*model, out, kBasicStartingHead, layer, -1, -1, ncol, nrow, 0.0, print,
+                                                  QStringLiteral(" # -- 4. Starting Head of Layer %1").arg(layer + 1));
+        }
+        return true;
+    });
+}
+
+// --- Data check --------------------------------------------------------------------------------
+
+bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
+{
+    if (!log || !model)
+        return false;
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    const QString id = model->m_id;
+    *log << m_qsDescription << "\r\n";
+
+    const bool hasIBOUND = ZModflowUtility::modelDataExists(model, kBasicIBOUND, -1, -1, -1);
+    *log << "- Check for the presence of the IBOUND array: " << (hasIBOUND ? "[Passed]" : "[Failed]") << "\r\n";
+    bool result = hasIBOUND;
+    const bool hasHeads = ZModflowUtility::modelDataExists(model, kBasicStartingHead, -1, -1, -1);
+    *log << "- Check for the presence of the starting head array: " << (hasHeads ? "[Passed]" : "[Failed]") << "\r\n";
+    if (!hasHeads)
+        return false;
+    if (!hasIBOUND)
+        return result;
+
+    *log << "- Make sure that constant head cells are not dry (i.e., starting head > cell bottom). \r\n"
+         << "  If constant head cells with (Starting Head <= Cell Bottom Elevation) are found, their [row, column, "
+            "layer] are listed.\r\n";
+    if (!ZModflowUtility::modelDataExists(model, kBasicCellBottom, -1, -1, -1)) {
+        *log << "[Failed]: Cell Bottom array does not exist.\r\n";
+        return result;
+    }
+    return checkDryFixedHeadCells(*log, ncol, nrow, nlay) && result;
+}
+
+// Rows, columns and layers are counted from 1, as in every other list of cells the checks write.
+bool ZModflowBasicPackage::checkDryFixedHeadCells(QTextStream& log, int ncol, int nrow, int nlay)
+{
+    const QString id = model->m_id;
+    const int count = ncol * nrow;
+    bool result = true;
+    for (int m = 0; m < nlay; ++m) {
+        progressText = QStringLiteral("Checking data for %1; Layer %2/%3\nPress Esc to Stop.")
+                           .arg(m_qsDisplayName).arg(m + 1).arg(nlay);
+        if (StartCheckModelData(&log))
+            return false;
+        QList<double> heads, bottoms, ibound;
+        if (!ZModflowUtility::readDoubleList(id, kBasicTable, kBasicStartingHead, m, -1, -1, heads) ||
+            !ZModflowUtility::readDoubleList(id, kBasicTable, kBasicCellBottom, m, -1, -1, bottoms) ||
+            !ZModflowUtility::readDoubleList(id, kBasicTable, kBasicIBOUND, m, -1, -1, ibound))
+            continue;
+        const struct { const QList<double>& values; const char* name; } arrays[] = {
+            {heads, "Starting Head"}, {bottoms, "Layer Bottom Elevation"}, {ibound, "IBOUND"}};
+        bool sizesMatch = true;
+        for (const auto& array : arrays) {
+            if (array.values.size() == count)
+                continue;
+            log << QStringLiteral("  - Layer %1: [Failed] - size of the %2 array do not match the size of the model.\r\n")
+                       .arg(m + 1).arg(QLatin1String(array.name));
+            sizesMatch = false;
+            result = false;
+        }
+        if (!sizesMatch)
+            continue;
+        log << QStringLiteral("  - Layer %1: ").arg(m + 1);
+        bool found = false;
+        for (int r = 0; r < nrow; ++r) {
+            for (int c = 0; c < ncol; ++c) {
+                const int i = r * ncol + c;
+                if (!(bottoms.at(i) >= heads.at(i) && ibound.at(i) < 0))
+                    continue;
+                if (!found)
+                    log << "\r\n";
+                found = true;
+                log << QStringLiteral("    [%1, %2, %3]\r\n").arg(r + 1).arg(c + 1).arg(m + 1);
+                result = false;
+            }
+        }
+        if (!found)
+            log << "[Passed]\r\n";
+    }
+    return result;
+}
+
+// --- Import ------------------------------------------------------------------------------------
+
+void ZModflowBasicPackage::applyOptions(const QString& options)
+{
+    model->freeFormatInput = options.contains(QLatin1String("FREE"));
+    model->XSectionInput = options.contains(QLatin1String("XSECTION"));
+    model->STOPERROR = options.contains(QLatin1String("STOPERROR"));
+    if (!model->STOPERROR)
+        return;
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    const QStringList words = options.split(separators, Qt::SkipEmptyParts);
+    const int at = words.indexOf(QStringLiteral("STOPERROR"));
+    bool ok = false;
+    const double stoper = at >= 0 && at + 1 < words.size() ? words.at(at + 1).toDouble(&ok) : 0.0;
+    if (ok && std::isfinite(stoper))
+        model->STOPER = stoper;
+}
+
+bool ZModflowBasicPackage::readHNOFLO(QTextStream& in)
+{
+    QString line;
+    if (model->freeFormatInput) {
+        if (!PackageFileSteps::nextDataLine(in, line))
+            return false;
+        const QStringList fields = PackageFileSteps::dataFields(line, true);
+        model->HNOFLOW = fields.isEmpty() ? 0.0 : PackageFileSteps::fieldReal(fields.first());
+        return true;
+    }
+    if (!in.readLineInto(&line))
+        return false;
+    model->HNOFLOW = PackageFileSteps::fieldReal(line.left(10));
+    return true;
+}
+
+bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int unit, bool withProgress,
+                                        bool storeICBOUND)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    const QString id = model->m_id;
+    bool stored = true;
+    auto store = [&](const QString& name, int layer, const QList<double>& values) {
+        if (stored)
+            stored = ZModflowUtility::writeDoubleList(id, kBasicTable, name, layer, -1, -1, values);
+    };
+    auto storeOnes = [&](int layer) {
+        if (storeICBOUND)
+            ZModflowUtility::writeConstantList(id, kBasicTable, kBasicICBOUND, layer, -1, -1, ncol * nrow, 1.0);
+    };
+    // A cross section is one array of NCOL x NLAY values whose row k is layer k.
+    auto readSection = [&](double fallback, const QString& name) {
+        QList<double> values;
+        if (!ZModflowUtility::readRealArray(*model, unit, in, values, ncol * nlay, true))
+            ZModflowUtility::fillDoubleList(values, ncol * nlay, fallback);
+        for (int k = 0; k < nlay; ++k)
+            store(name, k, values.mid(k * ncol, ncol));
+    };
+    auto readLayers = [&](double fallback, const QString& name, const char* label) {
+        for (int k = 0; k < nlay; ++k) {
+            if (withProgress)
+                log << QStringLiteral("....Read 2. Data %1 for Layer %2..").arg(QLatin1String(label)).arg(k + 1);
+            QList<double> values;
+            const bool ok = ZModflowUtility::readRealArray(*model, unit, in, values, ncol * nrow, true);
+            if (!ok)
+                ZModflowUtility::fillDoubleList(values, ncol * nrow, fallback);
+            if (withProgress)
+                log << (ok ? "[OK]\r\n" : "[Failed]\r\n");
+            store(name, k, values);
+            if (name == kBasicIBOUND)
+                storeOnes(k);
+        }
+    };
+
+    if (model->XSectionInput) {
+        readSection(1.0, kBasicIBOUND);
+        for (int k = 0; k < nlay; ++k)
+            storeOnes(k);
+        readHNOFLO(in);
+        readSection(0.0, kBasicStartingHead);
+    } else {
+        readLayers(1.0, kBasicIBOUND, "IBOUND");
+        readHNOFLO(in);
+        readLayers(0.0, kBasicStartingHead, "Starting Head");
+    }
+    return stored;
+}
+
+namespace {
+
+// Runs an import step, logging what escapes it as the imports do.
+template <typename Step>
+bool guardedImport(QTextStream& log, Step step)
+{
+    try {
+        return step();
+    } catch (const std::runtime_error& error) {
+        log << QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception& error) {
+        log << QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        log << QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n");
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ZModflowBasicPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
+{
+    if (!model)
+        return false;
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
+    return guardedImport(log, [&] {
+        QString path = fileName;
+        int unit = ZModflowUtility::unknownUnit;
+        if (!model->LocateInputFile(&log, path, unit, QStringLiteral("bas")))
+            return false;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            log << QStringLiteral("Could not open the file %1\r\n").arg(path);
+            return false;
+        }
+        QTextStream in(&file);
+        model->Heading1 = in.readLine().simplified();
+        model->Heading2 = in.readLine().simplified();
+        in.readLine();
+        applyOptions(in.readLine().toUpper());
+        in.readLine();
+        const bool stored = importArrays(log, in, unit, false, false);
+        if (stored)
+            log << "...." << basicText("imported successfully") << ".\r\n";
+        return stored;
+    });
+}
+
+bool ZModflowBasicPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    if (!model)
+        return false;
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
+    return guardedImport(log, [&] {
+        QString path = fileName;
+        int unit = ZModflowUtility::unknownUnit;
+        if (!model->LocateInputFile(&log, path, unit, QStringLiteral("bas6")))
+            return false;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            log << QStringLiteral("Could not open the file %1\r\n").arg(path);
+            return false;
+        }
+        QTextStream in(&file);
+        QString line;
+        int comments = 0;
+        while (in.readLineInto(&line)) {
+            const QString simplified = line.left(80).simplified();
+            if (simplified.isEmpty())
+                continue;
+            if (!simplified.startsWith(QLatin1Char('#')))
+                break;
+            if (comments == 0)
+                model->Heading1 = simplified.mid(1);
+            else if (comments == 1)
+                model->Heading2 = simplified;
+            ++comments;
+        }
+        applyOptions(line.toUpper());
+        const bool stored = importArrays(log, in, unit, true, true);
+        if (stored)
+            log << "...." << basicText("imported successfully") << ".\r\n";
+        return stored;
+    });
+}

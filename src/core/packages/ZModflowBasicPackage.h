@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/ZModflowPackage.h"
+
+// The basic package (BAS6): writes IBOUND, HNOFLOW and the starting heads that the model keeps
+// as stored per-layer arrays and model settings, checks them before a run, and reads them from
+// an imported BAS or BAS6 file.
+class ZModflowBasicPackage : public ZModflowPackage
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowBasicPackage(ZModflowData* model);
+
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    bool CheckModelData(QTextStream* log) override;
+    QString GetNameFileEntry() override;
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    void ClearCurrentData() override { currentValues.clear(); }
+    bool SaveData(int, int, int) override { return false; }
+    bool LoadData(int, int, int, bool, bool) override { return false; }
+    bool LoadPeriodData(int) override { return false; }
+    bool CopyLayerData(int, int, int, int) override { return false; }
+
+    // The options line of the input file.
+    QString OptionsLine() const;
+
+private:
+    // The part both file forms share after their options: IBOUND, HNOFLO, starting heads.
+    bool importArrays(QTextStream& log, QTextStream& in, int unit, bool withProgress, bool storeICBOUND);
+    bool readHNOFLO(QTextStream& in);
+    // Applies an upper-cased options line to the model.
+    void applyOptions(const QString& options);
+    bool checkDryFixedHeadCells(QTextStream& log, int ncol, int nrow, int nlay);
+};

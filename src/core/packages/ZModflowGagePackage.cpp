@@ -1,0 +1,146 @@
+#include "packages/ZModflowGagePackage.h"
+
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+#include "packages/PackageFileSteps.h"
+#include "packages/ZModflowGageSites.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+const QString kGageFileName = QStringLiteral("modflow.gage");
+const int kLakeGageUnit = 324;
+const int kStreamGageUnit = 323;
+
+ZModflowGageSites* sitesOf(ZModflowPackage* package)
+{
+    return package && package->Active ? dynamic_cast<ZModflowGageSites*>(package) : nullptr;
+}
+
+}  // namespace
+
+ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
+    : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
+                      std::numeric_limits<double>::max(), 0)
+{
+    m_Type = XEnum::MDT_GAGE;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = QCoreApplication::translate("ZModflowGagePackage", "Gage (GAGE)");
+    m_qsDescription = QCoreApplication::translate("ZModflowGagePackage", "Modflow Gage Package");
+    m_qsOutputFileName = kGageFileName;
+    m_DataVersion = QStringLiteral("1.00");
+    alwaysActive = true;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::GAGE, this);
+    GetBasicSettingsXML();
+}
+
+ZModflowGageSites* ZModflowGagePackage::activeLakes() const
+{
+    return model ? sitesOf(model->GetLAKPackage()) : nullptr;
+}
+
+ZModflowGageSites* ZModflowGagePackage::activeStreams() const
+{
+    return model ? sitesOf(model->GetSFR2Package()) : nullptr;
+}
+
+QString ZModflowGagePackage::GetNameFileEntry()
+{
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = kGageFileName;
+    return ZModflowData::NameFileLine(QStringLiteral("GAGE"), 129, m_qsOutputFileName);
+}
+
+QStringList ZModflowGagePackage::Records() const
+{
+    QStringList lakes, streams;
+    if (const ZModflowGageSites* lake = activeLakes()) {
+        const QList<bool> flags = lake->lakeGageFlags();
+        for (int i = 0; i < flags.size(); ++i)
+            if (flags.at(i))
+                lakes.append(QStringLiteral("-%1 %2 %3").arg(i + 1).arg(kLakeGageUnit).arg(1));
+    }
+    if (const ZModflowGageSites* stream = activeStreams()) {
+        // Segments in order of first appearance, reaches ascending within a segment; a later
+        // reach of the same number replaces the earlier one.
+        QList<int> segments;
+        QMap<int, QMap<int, bool>> reachesBySegment;
+        for (const ZModflowGageSites::Reach& reach : stream->gageReaches()) {
+            if (!segments.contains(reach.segment))
+                segments.append(reach.segment);
+            reachesBySegment[reach.segment][reach.reach] = reach.gage;
+        }
+        for (int segment : segments) {
+            const QMap<int, bool>& reaches = reachesBySegment[segment];
+            for (auto it = reaches.cbegin(); it != reaches.cend(); ++it)
+                if (it.value())
+                    streams.append(
+                        QStringLiteral("%1 %2 %3 %4").arg(segment).arg(it.key()).arg(kStreamGageUnit).arg(1));
+        }
+    }
+    return QStringList{QString::number(lakes.size() + streams.size())} + lakes + streams;
+}
+
+int ZModflowGagePackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    for (ZModflowPackage* neighbour : {model ? model->GetSFR2Package() : nullptr, model ? model->GetLAKPackage() : nullptr})
+        if (neighbour && neighbour->Active)
+            rebuildInputFile = rebuildInputFile || neighbour->rebuildInputFile;
+    if (!rebuildInputFile)
+        return -1;
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = kGageFileName;
+    return PackageFileSteps::buildInputFile(*this, log, folder, [this](QTextStream& out) {
+        for (const QString& record : Records())
+            out << record << "\r\n";
+        return true;
+    });
+}
+
+bool ZModflowGagePackage::SetBasicSettingsXML()
+{
+    return PackageFileSteps::storeSettings(*this, QStringLiteral("ZModflowGagePackage"), {});
+}
+
+bool ZModflowGagePackage::GetBasicSettingsXML()
+{
+    return PackageFileSteps::loadSettings(*this, QStringLiteral("ZModflowGagePackage::GetBasicSettingsXML"), {});
+}
+
+// The engine reads a lake record as LAKE UNIT [OUTTYPE] (LAKE negative) and a stream record as
+// GAGESEG GAGERCH UNIT OUTTYPE. Flags go to the model's lake and streamflow-routing packages,
+// whether or not they are active yet.
+bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
+{
+    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("gage"), [this, log](QTextStream& in, const QString&) {
+        QString line;
+        if (!PackageFileSteps::nextDataLine(in, line))
+            throw std::runtime_error("the GAGE file holds no NUMGAGE line");
+        const QStringList first = PackageFileSteps::dataFields(line, true);
+        const int count = first.isEmpty() ? 0 : PackageFileSteps::fieldInt(first.first());
+        auto* lakes = dynamic_cast<ZModflowGageSites*>(model->GetLAKPackage());
+        auto* streams = dynamic_cast<ZModflowGageSites*>(model->GetSFR2Package());
+        for (int i = 0; i < count && in.readLineInto(&line); ++i) {
+            const QStringList fields = PackageFileSteps::dataFields(line, true);
+            const int a = fields.isEmpty() ? 0 : PackageFileSteps::fieldInt(fields.at(0));
+            bool known = false;
+            if (a < 0)
+                known = lakes && lakes->setLakeGage(-a, true);
+            else if (fields.size() >= 2)
+                known = streams && streams->setReachGage(a, PackageFileSteps::fieldInt(fields.at(1)), true);
+            if (!known)
+                PackageFileSteps::logText(log, QStringLiteral("....Gage record %1 names no known lake or reach: %2\r\n")
+                                                   .arg(i + 1)
+                                                   .arg(line.simplified()));
+        }
+        SetBasicSettingsXML();
+        return true;
+    });
+}

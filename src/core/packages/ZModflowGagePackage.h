@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/ZModflowFileImport.h"
+#include "model/ZModflowPackage.h"
+
+#include <QStringList>
+
+class ZModflowGageSites;
+
+// The GAGE file: the gage flags of the lakes and stream reaches gathered into one file, lake
+// stations writing to unit 324 and stream stations to unit 323.
+class ZModflowGagePackage : public ZModflowPackage, public ZModflowFileImport
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowGagePackage(ZModflowData* model);
+
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    bool SetBasicSettingsXML() override;
+    bool GetBasicSettingsXML() override;
+    QString GetNameFileEntry() override;
+    bool RemovePeriodData(int) override { return true; }
+    // Reads the stations of the imported GAGE file into the flags of the lakes and reaches
+    // (run after the lake and streamflow-routing files are in).
+    bool ImportFromModflowFile(QTextStream* log) override;
+
+    void ClearCurrentData() override {}
+    bool SaveData(int, int, int) override { return false; }
+    bool LoadData(int, int, int, bool, bool) override { return false; }
+    bool LoadPeriodData(int) override { return false; }
+    bool CopyLayerData(int, int, int, int) override { return false; }
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
+
+    // The records of the file: NUMGAGE, the lake lines, then the stream lines.
+    QStringList Records() const;
+
+private:
+    ZModflowGageSites* activeLakes() const;
+    ZModflowGageSites* activeStreams() const;
+};

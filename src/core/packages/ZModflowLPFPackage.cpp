@@ -1,0 +1,158 @@
+#include "packages/ZModflowLPFPackage.h"
+
+#include "app/XEnum.h"
+#include "common/Base64ValueCodec.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <limits>
+
+namespace {
+
+const QString kLpfSettingsName = QStringLiteral("ZModflowLPFPackage_SettingsXML");
+
+QString joinLayerWet(const QList<int>& values)
+{
+    QStringList texts;
+    for (int value : values)
+        texts << QString::number(value);
+    return texts.join(QLatin1Char(','));
+}
+
+QList<int> splitLayerWet(const QString& text)
+{
+    QList<int> values;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        values << (part.trimmed().toInt() != 0 ? 1 : 0);
+    return values;
+}
+
+}  // namespace
+
+ZModflowLPFPackage::ZModflowLPFPackage(ZModflowData* model)
+    : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
+                      std::numeric_limits<double>::max(), 1)
+{
+    m_Type = XEnum::MDT_LPF;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = QStringLiteral("Layer-Property Flow (LPF)");
+    m_qsDescription = QStringLiteral("Modflow Layer-Property Flow Package");
+    m_qsOutputFileName = QStringLiteral("modflow.lpf");
+    templateFilename = QStringLiteral("pest.lpf");
+    printFlagDependent = true;
+    if (model) {
+        model->registerPackage(ZModflowData::PackageKind::LPF, this);
+        GetBasicSettingsXML();
+    }
+}
+
+ZModflowLPFPackage::~ZModflowLPFPackage()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+void ZModflowLPFPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::LPF,
+                                         [](ZModflowData& model) { return new ZModflowLPFPackage(&model); });
+}
+
+QStringList ZModflowLPFPackage::SearchPestParameters(bool filter)
+{
+    return model && model->discretization ? file().searchPestParameters(filter) : QStringList();
+}
+
+int ZModflowLPFPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    return model && model->discretization ? file().writeInputFile(log, folder) : -1;
+}
+
+int ZModflowLPFPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
+{
+    return model && model->discretization ? file().writeTemplateFile(log, folder) : -1;
+}
+
+bool ZModflowLPFPackage::CheckModelData(QTextStream* log)
+{
+    return model && file().checkModelData(log);
+}
+
+QString ZModflowLPFPackage::GetNameFileEntry()
+{
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = QStringLiteral("modflow.lpf");
+    if (!model || model->PrimaryFlowPackage != 0)
+        return QString();
+    return ZModflowData::NameFileLine(QStringLiteral("LPF"), 115, m_qsOutputFileName);
+}
+
+bool ZModflowLPFPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    if (!model)
+        return false;
+    const bool read = file().importFile(log, fileName);
+    // The options and LAYWET are kept whatever was read, as the layer records are.
+    writeXML();
+    return read;
+}
+
+void ZModflowLPFPackage::DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
+                                             QTextStream* log)
+{
+    if (model && model->discretization)
+        file().decodeParameterType(layer, type, parameters, log);
+}
+
+bool ZModflowLPFPackage::writeXML()
+{
+    SetBasicSettingsXML();
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("ObjectData"));
+    writer.writeStartElement(QStringLiteral("Details"));
+    writer.writeAttribute(QStringLiteral("_version"), toBase64Value(1.0));
+    writer.writeAttribute(QStringLiteral("STORAGECOEFFICIENT"), toBase64Value(options.storageCoefficient));
+    writer.writeAttribute(QStringLiteral("CONSTANTCV"), toBase64Value(options.constantCV));
+    writer.writeAttribute(QStringLiteral("THICKSTRT"), toBase64Value(options.thickStrt));
+    writer.writeAttribute(QStringLiteral("NOCVCORRECTION"), toBase64Value(options.noCVCorrection));
+    if (!layerWet.isEmpty())
+        writer.writeAttribute(QStringLiteral("LAYWET"), toBase64Value(joinLayerWet(layerWet)));
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName, document);
+}
+
+bool ZModflowLPFPackage::readXML()
+{
+    if (!GetBasicSettingsXML())
+        return false;
+    QByteArray document;
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName, document))
+        return false;
+    QXmlStreamReader reader(document);
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("ObjectData"))
+            continue;
+        if (reader.name() == QLatin1String("Details")) {
+            const QXmlStreamAttributes a = reader.attributes();
+            auto read = [&a](const char* name, int& field) {
+                field = fromBase64Value(a.value(QLatin1String(name)).toString(), field);
+            };
+            read("STORAGECOEFFICIENT", options.storageCoefficient);
+            read("CONSTANTCV", options.constantCV);
+            read("THICKSTRT", options.thickStrt);
+            read("NOCVCORRECTION", options.noCVCorrection);
+            // Projects older than the kept LAYWET derive it from the layer types.
+            layerWet = splitLayerWet(fromBase64Value(a.value(QLatin1String("LAYWET")).toString(), QString()));
+        }
+        reader.skipCurrentElement();
+    }
+    return !reader.hasError();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/ZModflowPackage.h"
+#include "packages/LayerPropertyFlowFile.h"
+
+#include <QList>
+
+class MF2KParameter;
+
+// The Layer-Property Flow package (LPF) of MODFLOW-2005: the flow package of a model whose
+// PrimaryFlowPackage is 0. Its arrays are the model's aquifer-property arrays and its switches
+// the discretization's layer records; it keeps the options of item 1 and each layer's LAYWET
+// as the last import read them.
+class ZModflowLPFPackage : public ZModflowPackage
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowLPFPackage(ZModflowData* model);
+    ~ZModflowLPFPackage() override;
+
+    // The model makes its LPF package with this factory.
+    static void registerFactory();
+
+    QStringList SearchPestParameters(bool filter);
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
+    bool CheckModelData(QTextStream* log) override;
+    QString GetNameFileEntry() override;
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+    void DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters, QTextStream* log);
+
+    // The options and the kept LAYWET in "ZModflowLPFPackage_SettingsXML", beside the common settings.
+    bool writeXML() override;
+    bool readXML() override;
+
+    void ClearCurrentData() override { currentValues.clear(); }
+    bool SaveData(int, int, int) override { return false; }
+    bool LoadData(int, int, int, bool, bool) override { return false; }
+    bool LoadPeriodData(int) override { return false; }
+    bool CopyLayerData(int, int, int, int) override { return false; }
+
+    LayerPropertyFlowFile::Options options;
+    // LAYWET per layer as imported; empty for a project that never imported one (the layer
+    // types then decide).
+    QList<int> layerWet;
+
+private:
+    LayerPropertyFlowFile file() { return LayerPropertyFlowFile(*this, LayerPropertyFlowFile::Form::LPF, options, layerWet); }
+};

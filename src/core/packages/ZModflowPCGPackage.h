@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/ZModflowFileImport.h"
+#include "model/ZModflowPackage.h"
+
+// Settings of MODFLOW's preconditioned conjugate-gradient solver: its input file and name-file
+// line (only while it is the model's selected solver) and the import of a PCG file.
+class ZModflowPCGPackage : public ZModflowPackage, public ZModflowFileImport
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowPCGPackage(ZModflowData* model);
+
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    bool SetBasicSettingsXML() override;
+    bool GetBasicSettingsXML() override;
+    QString GetNameFileEntry() override;
+    bool RemovePeriodData(int) override { return true; }
+    bool ImportFromModflowFile(QTextStream* log) override;
+
+    void ClearCurrentData() override {}
+    bool SaveData(int, int, int) override { return false; }
+    bool LoadData(int, int, int, bool, bool) override { return false; }
+    bool LoadPeriodData(int) override { return false; }
+    bool CopyLayerData(int, int, int, int) override { return false; }
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
+
+    // The two data lines of the input file.
+    QString Item1Line() const;
+    QString Item2Line() const;
+    // Reads the two data lines of a PCG file (free format or 10-character columns).
+    void ReadItems(const QString& item1, const QString& item2, bool freeFormat);
+
+    qint32 MXITER = 50;
+    qint32 ITER1 = 30;
+    qint32 NPCOND = 0;  // 0 modified incomplete Cholesky (file value 1), 1 polynomial (file value 2)
+    qint32 IHCOFADD = 0;
+    bool CalculateMaximumEigenvalue = true;  // NBPOL 1; false: NBPOL 2
+    double HCLOSE = 0.01;
+    double RCLOSE = 1.0;
+    double RELAX = 1.0;
+    qint32 IPRPCG = 1;
+    qint32 MUTPCG = 0;
+    double DAMPPCG = 1.0;
+    double DAMPPCGT = 1.0;
+};

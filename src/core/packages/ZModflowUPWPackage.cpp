@@ -1,0 +1,87 @@
+#include "packages/ZModflowUPWPackage.h"
+
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+
+#include <limits>
+
+ZModflowUPWPackage::ZModflowUPWPackage(ZModflowData* model)
+    : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
+                      std::numeric_limits<double>::max(), 1)
+{
+    m_Type = XEnum::MDT_UPW;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = QStringLiteral("Upstream Weighting (UPW)");
+    m_qsDescription = QStringLiteral("Modflow Upstream Weighting Package");
+    m_qsOutputFileName = QStringLiteral("modflow.upw");
+    templateFilename = QStringLiteral("pest.upw");
+    printFlagDependent = true;
+    if (model) {
+        model->registerPackage(ZModflowData::PackageKind::UPW, this);
+        GetBasicSettingsXML();
+    }
+}
+
+ZModflowUPWPackage::~ZModflowUPWPackage()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+void ZModflowUPWPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::UPW,
+                                         [](ZModflowData& model) { return new ZModflowUPWPackage(&model); });
+}
+
+LayerPropertyFlowFile ZModflowUPWPackage::file()
+{
+    return LayerPropertyFlowFile(*this, LayerPropertyFlowFile::Form::UPW, m_noOptions, m_noLayerWet);
+}
+
+QStringList ZModflowUPWPackage::SearchPestParameters(bool filter)
+{
+    return model && model->discretization ? file().searchPestParameters(filter) : QStringList();
+}
+
+int ZModflowUPWPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    return model && model->discretization ? file().writeInputFile(log, folder) : -1;
+}
+
+int ZModflowUPWPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
+{
+    return model && model->discretization ? file().writeTemplateFile(log, folder) : -1;
+}
+
+bool ZModflowUPWPackage::CheckModelData(QTextStream* log)
+{
+    return model && file().checkModelData(log);
+}
+
+QString ZModflowUPWPackage::GetNameFileEntry()
+{
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = QStringLiteral("modflow.upw");
+    if (!model || model->PrimaryFlowPackage != 2)
+        return QString();
+    return ZModflowData::NameFileLine(QStringLiteral("UPW"), 124, m_qsOutputFileName);
+}
+
+bool ZModflowUPWPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    if (!model)
+        return false;
+    LayerPropertyFlowFile reader = file();
+    const bool read = reader.importFile(log, fileName);
+    IUPWCB = reader.budgetUnitRead;
+    return read;
+}
+
+void ZModflowUPWPackage::DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
+                                             QTextStream* log)
+{
+    if (model && model->discretization)
+        file().decodeParameterType(layer, type, parameters, log);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/ZModflowPackage.h"
+#include "packages/LayerPropertyFlowFile.h"
+
+#include <QList>
+
+class MF2KParameter;
+
+// The Upstream Weighting package (UPW) of MODFLOW-NWT: the flow package of a model whose
+// PrimaryFlowPackage is 2. It writes the LPF layer data without rewetting and with IPHDRY.
+class ZModflowUPWPackage : public ZModflowPackage
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowUPWPackage(ZModflowData* model);
+    ~ZModflowUPWPackage() override;
+
+    static void registerFactory();
+
+    QStringList SearchPestParameters(bool filter);
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
+    bool CheckModelData(QTextStream* log) override;
+    QString GetNameFileEntry() override;
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+    void DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters, QTextStream* log);
+
+    void ClearCurrentData() override { currentValues.clear(); }
+    bool SaveData(int, int, int) override { return false; }
+    bool LoadData(int, int, int, bool, bool) override { return false; }
+    bool LoadPeriodData(int) override { return false; }
+    bool CopyLayerData(int, int, int, int) override { return false; }
+
+    qint32 IUPWCB = 0;  // as imported; the writer always writes 308
+
+private:
+    LayerPropertyFlowFile file();
+    LayerPropertyFlowFile::Options m_noOptions;
+    QList<int> m_noLayerWet;
+};

@@ -1,0 +1,51 @@
+#include "packages/XModflowModelWettingItem.h"
+
+#include "app/GAppData.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/XModflowModelWettingSettingTable.h"
+#include "packages/ZModflowWetting.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString wettingCaption()
+{
+    return QCoreApplication::translate("XModflowPackageItem", "Wetting Capability");
+}
+
+}  // namespace
+
+XModflowModelWettingItem::XModflowModelWettingItem(XModflowItem* modelItem, XItem* parent)
+    : XModflowPackageItem(modelItem, parent, wettingCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    ZModflowPackage* wetting = model->GetWetting();
+    if (!wetting)
+        wetting = new ZModflowWetting(model, nullptr);
+    adoptPackage(wetting);
+    buildSettingTable();
+    setOnUpwards(true);
+}
+
+XModflowModelWettingItem::XModflowModelWettingItem(XModflowItem* modelItem, XItem* parent, const QString&)
+    : XModflowPackageItem(modelItem, parent, wettingCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!model)
+        return;
+    auto* wetting = new ZModflowWetting(model, this);
+    wetting->GetBasicSettingsXML();
+    adoptPackage(wetting);
+    buildSettingTable();
+    setDisabled(!wetting->Active);
+}
+
+void XModflowModelWettingItem::buildSettingTable()
+{
+    QWidget* dock = gAppData ? gAppData->settingDock : nullptr;
+    m_pSettingTable = new XModflowModelWettingSettingTable(dock, this);
+}

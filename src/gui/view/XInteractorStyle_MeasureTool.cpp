@@ -1,0 +1,213 @@
+#include "view/XInteractorStyle_MeasureTool.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/RulerDialog.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "view/MapStyleMechanics.h"
+#include "view/VPolyline.h"
+
+#include <QTabWidget>
+#include <QTimer>
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkCommand.h>
+#include <vtkObjectFactory.h>
+#include <vtkRenderWindowInteractor.h>
+
+vtkStandardNewMacro(XInteractorStyle_MeasureTool);
+
+using namespace MapStyleMechanics;
+
+namespace {
+
+const QString kPolyline = QStringLiteral("VPolyline");
+const QString kPathName = QStringLiteral("VPOLYLINE");
+const QString kLineName = QStringLiteral("VLINE");
+
+RulerDialog* ruler()
+{
+    ToolMenu* tools = ToolMenu::instance();
+    return tools ? tools->ruler() : nullptr;
+}
+
+}  // namespace
+
+bool XInteractorStyle_MeasureTool::pathTabCurrent()
+{
+    RulerDialog* dialog = ruler();
+    return dialog && dialog->tabWidget->currentIndex() == 1;
+}
+
+VPolyline* XInteractorStyle_MeasureTool::measureLine()
+{
+    XCanvas3D* canvas = mapCanvas();
+    return canvas ? canvas->m_measureLine : nullptr;
+}
+
+VPolyline* XInteractorStyle_MeasureTool::measurePath()
+{
+    XCanvas3D* canvas = mapCanvas();
+    return canvas ? canvas->m_measurePath : nullptr;
+}
+
+void XInteractorStyle_MeasureTool::showLineLength()
+{
+    if (RulerDialog* dialog = ruler())
+        dialog->setLineLength(measureLine()->GetLength());
+}
+
+void XInteractorStyle_MeasureTool::showPathLength()
+{
+    if (RulerDialog* dialog = ruler())
+        dialog->setPathLength(measurePath()->GetLength());
+}
+
+void XInteractorStyle_MeasureTool::UpdateMeasureCursor()
+{
+    if (!Interactor)
+        return;
+    const int* position = Interactor->GetEventPosition();
+    const int* size = Interactor->GetSize();
+    const int x = position[0], y = position[1];
+    if (x > 15 && x < size[0] - 15 && y > 15 && y < size[1] - 15) {
+        const int state = (gAppData->pickHover || HoverIndex != -1) ? 11 : 12;
+        if (state != State) {
+            State = state;
+            setCanvasCursor(state == 11 ? GAppData::HandCursor : GAppData::TargetCursor);
+        }
+        return;
+    }
+    UpdateCursor();
+}
+
+void XInteractorStyle_MeasureTool::OnMouseMove()
+{
+    XCanvas3D* view = mapCanvas();
+    if (!Interactor || !view || gAppData->destroying || !measureLine() || !measurePath())
+        return;
+    if (LeftButtonDown || RightButtonDown) {
+        gAppData->modified = true;
+        ViewChanged = true;
+    }
+    if (!view->vtkWidget()->hasFocus())
+        view->vtkWidget()->setFocus();
+    double point[3] = {0, 0, 0};
+    eventMapPoint(Interactor, point[0], point[1]);
+    double latitude = 0, longitude = 0;
+    showMouseCoordinates(point[0], point[1], latitude, longitude);
+
+    if (LeftButtonDown) {
+        if (HoverIndex != -1 && HoverVisual) {
+            HoverVisual->PickPoint(HoverIndex, point, Interactor->GetShiftKey() != 0, Interactor->GetControlKey());
+            return;
+        }
+        if (ToolMenu::isPinChecked())
+            return;
+        State = 13;
+        setCanvasCursor(GAppData::GrabOnCursor);
+    } else if (!RightButtonDown) {
+        if (pathTabCurrent()) {
+            HoverPickByName(kPolyline, kPathName);
+        } else {
+            VPolyline* line = measureLine();
+            if (line->Finished || line->MapPoints.size() < 2)
+                HoverPickByName(kPolyline, kLineName);
+            else if (line->MapPoints.size() == 2)
+                line->PickPoint(1, point, Interactor->GetShiftKey() != 0, Interactor->GetControlKey());
+        }
+        if (!HoverVisual)
+            UpdateMeasureCursor();
+    }
+    vtkInteractorStyleTrackballCamera::OnMouseMove();
+}
+
+void XInteractorStyle_MeasureTool::OnLeftButtonDown()
+{
+    if (!Interactor || !mapCanvas())
+        return;
+    ViewChanged = false;
+    LeftButtonDown = true;
+    if (State >= 1 && State <= 8) {
+        PanDirection = State;
+        PanTimer->start(30);
+        return;
+    }
+    vtkInteractorStyleTrackballCamera::OnMiddleButtonDown();
+}
+
+void XInteractorStyle_MeasureTool::OnLeftButtonUp()
+{
+    LeftButtonDown = false;
+    PanDirection = 0;
+    PanTimer->stop();
+    vtkInteractorStyleTrackballCamera::OnMiddleButtonUp();
+    if (!Interactor || !mapCanvas() || !measureLine() || !measurePath())
+        return;
+    refreshScaleBar();
+    if (ViewChanged) {
+        Update();
+    } else if (State == 12) {
+        double x = 0, y = 0;
+        if (eventMapPoint(Interactor, x, y))
+            addPoint(x, y);
+    }
+    ViewChanged = false;
+}
+
+void XInteractorStyle_MeasureTool::addPoint(double x, double y)
+{
+    ZPoint2D lonLat;
+    if (!VPolyline::geographicPoint(x, y, lonLat))
+        return;
+    if (pathTabCurrent()) {
+        VPolyline* path = measurePath();
+        path->AddPoint(x, y, lonLat.x, lonLat.y);
+        path->Create();
+        HoverPickByName(kPolyline, kPathName);
+        showPathLength();
+        return;
+    }
+    VPolyline* line = measureLine();
+    HoverIndex = -1;
+    HoverVisual = nullptr;
+    if (line->Finished) {
+        line->ClearPoints();
+        line->Clear(false);
+        line->Finished = false;
+    }
+    if (line->MapPoints.size() == 2) {
+        line->Finished = true;
+        HoverPickByName(kPolyline, kLineName);
+    } else {
+        line->AddPoint(x, y, lonLat.x, lonLat.y);
+        line->AddPoint(x, y, lonLat.x, lonLat.y);
+        line->Create();
+        line->Finished = false;
+    }
+    showLineLength();
+}
+
+void XInteractorStyle_MeasureTool::OnRightButtonUp()
+{
+    RightButtonDown = false;
+    vtkInteractorStyleTrackballCamera::OnRightButtonUp();
+    if (!Interactor || !mapCanvas() || !measurePath())
+        return;
+    refreshScaleBar();
+    if (Zoomed)
+        Update();
+    const bool overVertex = State == 11;
+    StartPick();
+    if (!ViewChanged) {
+        Interactor->InvokeEvent(vtkCommand::UserEvent, nullptr);
+        if (overVertex && pathTabCurrent()) {
+            VPolyline* path = measurePath();
+            path->RemoveLastPoint();
+            path->Create();
+            showPathLength();
+        }
+    }
+    ViewChanged = false;
+}

@@ -1,0 +1,153 @@
+#include "core/packages/BasicPackagesProject.h"
+#include "app/ApplicationInfo.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowArrayRecords.h"
+#include "packages/ZModflowBasicPackage.h"
+#include "packages/ZModflowOCPackage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BasicPackageTest : public ::testing::Test
+{
+protected:
+    BasicPackageTest() : project(1) { bas = new ZModflowBasicPackage(project.model.get()); }
+
+    QStringList writeFile()
+    {
+        bas->rebuildInputFile = true;
+        EXPECT_EQ(bas->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
+        QStringList lines;
+        EXPECT_TRUE(readCrLfLines(project.folder.filePath("modflow.bas6"), lines));
+        return lines;
+    }
+
+    bool storeLayer(const QString& name, int layer, const QList<double>& values)
+    {
+        return ZModflowUtility::writeDoubleList("m1", "ModelData", name, layer, -1, -1, values);
+    }
+
+    QList<double> storedLayer(const QString& name, int layer)
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, -1, -1, values);
+        return values;
+    }
+
+    // Imports a BAS6 text listed in the name-file entries.
+    bool import(const QByteArray& text, QString* log = nullptr)
+    {
+        const QString path = project.folder.filePath("imported.ba6");
+        EXPECT_TRUE(testsupport::writeWholeFile(path, text));
+        project.model->ClearInputFiles();
+        project.model->AddInputFile("bas6", path, "8");
+        QString discarded;
+        QTextStream logStream(log ? log : &discarded);
+        const bool result = bas->ImportModflow2000File(logStream, QString());
+        logStream.flush();
+        return result;
+    }
+
+    SmallGridProject project;
+    ZModflowBasicPackage* bas = nullptr;  // owned by the model
+};
+
+TEST_F(BasicPackageTest, ExampleOfOneLayerWithUniformStartingHeads)
+{
+    project.model->m_qsDescription = "Test model\nsecond line";
+    project.model->STOPERROR = false;
+    project.model->HNOFLOW = -999.99;
+    ASSERT_TRUE(storeLayer("MDT_StartingHead", 0, filled(6, 10.0)));
+    const QStringList expected = {
+        QString("#Modflow Basic Package Input File; Built by %1 %2")
+            .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText()),
+        "#Test model",
+        "FREE CHTOCH",
+        "CONSTANT 1  # -- 2. IBOUND of Layer 1",
+        "-999.99 # -- 3. HNOFLOW",
+        "CONSTANT   10  # -- 4. Starting Head of Layer 1 ",
+    };
+    EXPECT_EQ(writeFile(), expected);
+    EXPECT_EQ(bas->Status, ZModflowPackage::FileBuilt);
+
+    project.model->HNOFLOW = 1e30;
+    project.model->m_qsDescription.clear();
+    const QStringList lines = writeFile();
+    EXPECT_EQ(lines.at(1), "#");
+    EXPECT_EQ(lines.at(4), "1E+30 # -- 3. HNOFLOW");
+}
+
+TEST_F(BasicPackageTest, StoperIsWrittenInFullAndReadBack)
+{
+    project.model->STOPERROR = true;
+    for (double stoper : {12.34, 0.04, 1.0}) {
+        project.model->STOPER = stoper;
+        const QString options = writeFile().at(2);
+        EXPECT_EQ(options, "FREE CHTOCH STOPERROR " + ZModflowUtility::formatReal(stoper));
+        project.model->STOPER = -1;
+        ASSERT_TRUE(import((options + "\nCONSTANT 1\n-1\nCONSTANT 0\n").toLatin1()));
+        EXPECT_DOUBLE_EQ(project.model->STOPER, stoper);
+        EXPECT_TRUE(project.model->STOPERROR);
+    }
+    project.model->STOPERROR = false;
+    EXPECT_EQ(writeFile().at(2), "FREE CHTOCH");
+}
+
+TEST_F(BasicPackageTest, ImportReadsHeadingsArraysAndFixedFormatHnoflo)
+{
+    QString log;
+    ASSERT_TRUE(import("# first heading\n#  second   heading\n#third\nNO OPTIONS\n"
+                       "         8         1(FREE)                -1\n"
+                       "1 1 1\n"
+                       "-1 1 0\n"
+                       " -888.5   123456\n"
+                       "         0       2.5\n",
+                       &log));
+    EXPECT_EQ(project.model->Heading1, " first heading");
+    EXPECT_EQ(project.model->Heading2, "# second heading");
+    EXPECT_FALSE(project.model->freeFormatInput);
+    EXPECT_DOUBLE_EQ(project.model->HNOFLOW, -888.5) << "only the first 10 characters";
+    EXPECT_EQ(storedLayer("MDT_IBOUND", 0), QList<double>({1, 1, 1, -1, 1, 0}));
+    EXPECT_EQ(storedLayer("MDT_StartingHead", 0), filled(6, 2.5));
+    EXPECT_EQ(storedLayer("MDT_ICBOUND", 0), filled(6, 1.0));
+    EXPECT_TRUE(log.contains("....Read 2. Data IBOUND for Layer 1..[OK]\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("....imported successfully.\r\n"));
+
+    ASSERT_TRUE(import("FREE\nINTERNAL 1 (FREE) 0\n1 2 3 4 5 6\n1e30 rest\nCONSTANT 7\n"));
+    EXPECT_TRUE(project.model->freeFormatInput);
+    EXPECT_DOUBLE_EQ(project.model->HNOFLOW, 1e30);
+    EXPECT_EQ(storedLayer("MDT_IBOUND", 0), QList<double>({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(storedLayer("MDT_StartingHead", 0), filled(6, 7.0));
+}
+
+TEST_F(BasicPackageTest, CheckListsDryConstantHeadCellsCountedFromOne)
+{
+    ASSERT_TRUE(storeLayer("MDT_IBOUND", 0, {1, -1, 0, -1, 1, -1}));
+    ASSERT_TRUE(storeLayer("MDT_StartingHead", 0, {0, 5, 0, 6, 0, 1}));
+    ASSERT_TRUE(storeLayer("MDT_CellBottom", 0, {9, 5, 9, 2, 9, 2}));
+    QString text;
+    QTextStream log(&text);
+    EXPECT_FALSE(bas->CheckModelData(&log));
+    log.flush();
+    EXPECT_TRUE(text.contains("  - Layer 1: \r\n    [1, 2, 1]\r\n    [2, 3, 1]\r\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains("[2, 1, 1]"));
+
+    ASSERT_TRUE(storeLayer("MDT_StartingHead", 0, filled(6, 10.0)));
+    text.clear();
+    EXPECT_TRUE(bas->CheckModelData(&log));
+    log.flush();
+    EXPECT_TRUE(text.contains("  - Layer 1: [Passed]\r\n")) << text.toStdString();
+}
+
+TEST_F(BasicPackageTest, PrintFlagComesFromOutputControl)
+{
+    ASSERT_TRUE(storeLayer("MDT_IBOUND", 0, {1, 1, 0, 1, 1, 1}));
+    EXPECT_EQ(writeFile().at(3), "INTERNAL 1 (FREE) -1  # -- 2. IBOUND of Layer 1");
+    (new ZModflowOCPackage(project.model.get()))->PrintInputValues = true;
+    EXPECT_EQ(writeFile().at(3), "INTERNAL 1 (FREE) 0  # -- 2. IBOUND of Layer 1");
+    bas->m_qsOutputFileName.clear();
+    EXPECT_EQ(bas->GetNameFileEntry(), "BAS6" + QString(13, ' ') + "103 modflow.bas6\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/model/ModelTestProject.h"
+#include "core/packages/GageStandIns.h"
+#include "model/ZModflowData.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+
+#include <memory>
+
+// Lake and streamflow-routing stand-ins that know every lake and reach a gage file names.
+class OpenGageSites : public StandInGageSites
+{
+public:
+    using StandInGageSites::StandInGageSites;
+    bool setLakeGage(int lakeNumber, bool on) override
+    {
+        while (lakes.size() < lakeNumber)
+            lakes.append(false);
+        return StandInGageSites::setLakeGage(lakeNumber, on);
+    }
+    bool setReachGage(int segment, int reach, bool on) override
+    {
+        if (!StandInGageSites::setReachGage(segment, reach, on))
+            reaches.append({segment, reach, on});
+        return true;
+    }
+};
+
+// The model folders of the engine fixtures that hold one name file.
+inline QStringList fixtureModelNames()
+{
+    QStringList names;
+    const QDir root(testsupport::fixturesDir() + "/mf2005");
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QDir(root.filePath(folder)).entryList({"*.nam"}, QDir::Files).size() == 1)
+            names.append(folder);
+    return names;
+}
+
+inline QString nameFileIn(const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList({"*.nam"}, QDir::Files);
+    return names.isEmpty() ? QString() : folder + "/" + names.first();
+}
+
+// Imports a model's basic files and its further packages (the packages without a class are
+// passed over) into a new model of the given id; null when the import fails.
+inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile, const QString& id,
+                                                        const QString& projectFolder)
+{
+    using Kind = ZModflowData::PackageKind;
+    ZModflowData::registerPackageFactory(Kind::LAK, [](ZModflowData& m) { return new OpenGageSites(&m, Kind::LAK); });
+    ZModflowData::registerPackageFactory(Kind::SFR2, [](ZModflowData& m) { return new OpenGageSites(&m, Kind::SFR2); });
+    auto model = std::make_unique<ZModflowData>();
+    model->m_id = id;
+    model->projectFolder = projectFolder;
+    model->OpenImportLog(model->GetModelFolder(true));
+    const bool imported = model->ImportBasicFiles(nameFile, model->importLog.get()) &&
+                          model->ImportPackageFiles(model->importLog.get());
+    model->CloseImportLog();
+    ZModflowData::registerPackageFactory(Kind::LAK, {});
+    ZModflowData::registerPackageFactory(Kind::SFR2, {});
+    if (!imported)
+        model.reset();
+    return model;
+}

@@ -1,0 +1,80 @@
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/GageStandIns.h"
+#include "packages/ZModflowGagePackage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using GageKind = ZModflowData::PackageKind;
+
+class GagePackageTest : public ::testing::Test
+{
+protected:
+    GagePackageTest() : project(1)
+    {
+        gage = new ZModflowGagePackage(project.model.get());
+        lakes = new StandInGageSites(project.model.get(), GageKind::LAK);
+        streams = new StandInGageSites(project.model.get(), GageKind::SFR2);
+    }
+
+    QStringList writeFile()
+    {
+        gage->rebuildInputFile = true;
+        EXPECT_EQ(gage->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
+        QStringList lines;
+        EXPECT_TRUE(readCrLfLines(project.folder.filePath("modflow.gage"), lines));
+        return lines;
+    }
+
+    SmallGridProject project;
+    ZModflowGagePackage* gage = nullptr;  // all owned by the model
+    StandInGageSites* lakes = nullptr;
+    StandInGageSites* streams = nullptr;
+};
+
+TEST_F(GagePackageTest, LakeRecordsThenStreamRecordsBySegmentAndReach)
+{
+    lakes->lakes = {true, false, true};
+    EXPECT_EQ(writeFile(), QStringList({"2", "-1 324 1", "-3 324 1"}));
+
+    lakes->lakes = {false, true};
+    streams->reaches = {{2, 5, true}, {1, 3, true}, {2, 1, true}, {1, 4, false}};
+    EXPECT_EQ(writeFile(), QStringList({"4", "-2 324 1", "2 1 323 1", "2 5 323 1", "1 3 323 1"}));
+
+    lakes->Active = false;
+    streams->reaches.clear();
+    EXPECT_EQ(writeFile(), QStringList({"0"}));
+}
+
+TEST_F(GagePackageTest, NeighboursBuildFlagsCountAsTheGagesOwn)
+{
+    gage->rebuildInputFile = false;
+    lakes->rebuildInputFile = streams->rebuildInputFile = false;
+    EXPECT_EQ(gage->WriteInputFile(nullptr, project.folder.path() + "/"), -1);
+    streams->rebuildInputFile = true;
+    EXPECT_EQ(gage->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
+    gage->m_qsOutputFileName.clear();
+    EXPECT_EQ(gage->GetNameFileEntry(), "GAGE" + QString(13, ' ') + "129 modflow.gage\r\n");
+}
+
+TEST_F(GagePackageTest, ImportSetsTheFlagsOfKnownLakesAndReachesAndLogsTheRest)
+{
+    lakes->lakes = {false, false};
+    streams->reaches = {{1, 20, false}, {1, 40, false}, {2, 1, false}};
+    const QString path = project.folder.filePath("model.gag");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "5  NUMGAGE\n-2 37\n1 40 83 6\n1 40 84 7\n-9 -38 1\n3 3 85 1\n"));
+    project.model->AddInputFile("gage", path, "33");
+    QString text;
+    QTextStream log(&text);
+    ASSERT_TRUE(gage->ImportFromModflowFile(&log));
+    log.flush();
+    EXPECT_EQ(lakes->lakes, QList<bool>({false, true}));
+    EXPECT_EQ(streams->stations(), 1);
+    EXPECT_TRUE(streams->reaches.at(1).gage);
+    EXPECT_TRUE(text.contains("Gage record 4 names no known lake or reach: -9 -38 1")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Gage record 5 names no known lake or reach: 3 3 85 1"));
+    EXPECT_TRUE(text.endsWith("....imported successfully.\r\n"));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "core/packages/BasicPackagesProject.h"
+#include "app/ApplicationInfo.h"
+#include "app/XEnum.h"
+#include "packages/ZModflowPCGPackage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PCGPackageTest : public ::testing::Test
+{
+protected:
+    PCGPackageTest() : project(1) { pcg = new ZModflowPCGPackage(project.model.get()); }
+
+    QStringList writeFile()
+    {
+        pcg->rebuildInputFile = true;
+        pcg->SetBasicSettingsXML();
+        EXPECT_EQ(pcg->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
+        QStringList lines;
+        EXPECT_TRUE(readCrLfLines(project.folder.filePath("modflow.pcg"), lines));
+        return lines;
+    }
+
+    bool import(const QByteArray& text, bool freeFormat)
+    {
+        const QString path = project.folder.filePath("imported.pcg");
+        EXPECT_TRUE(testsupport::writeWholeFile(path, text));
+        project.model->ClearInputFiles();
+        project.model->AddInputFile("pcg", path, "19");
+        project.model->freeFormatInput = freeFormat;
+        return pcg->ImportFromModflowFile(nullptr);
+    }
+
+    SmallGridProject project;
+    ZModflowPCGPackage* pcg = nullptr;  // owned by the model
+};
+
+TEST_F(PCGPackageTest, DefaultsGiveTheTwoDataLines)
+{
+    const QStringList expected = {
+        QString("#Modflow Preconditioned Conjugate-Gradient Solver Package Input File; Built by %1 %2")
+            .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText()),
+        "50 30 1 -- 1. Data MXITER ITER1 NPCOND",
+        "0.01 1 1 1 1 0 1 1 -- 2. HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMPPCG [DAMPPCGT]",
+    };
+    EXPECT_EQ(writeFile(), expected);
+    pcg->CalculateMaximumEigenvalue = false;
+    pcg->HCLOSE = 0.00001;
+    EXPECT_TRUE(writeFile().at(2).startsWith("1E-05 1 1 2 "));
+}
+
+TEST_F(PCGPackageTest, OnlyTheSelectedSolverWritesFileAndNameLine)
+{
+    EXPECT_EQ(pcg->GetNameFileEntry(), "PCG" + QString(14, ' ') + "301 modflow.pcg\r\n");
+    project.model->SelectedModflowSolver = XEnum::MDT_SIP;
+    EXPECT_EQ(pcg->GetNameFileEntry(), "");
+    pcg->rebuildInputFile = true;
+    EXPECT_EQ(pcg->WriteInputFile(nullptr, project.folder.path() + "/"), -1);
+    EXPECT_FALSE(QFile::exists(project.folder.filePath("modflow.pcg")));
+}
+
+struct ImportCase {
+    const char* text;
+    bool freeFormat;
+    int mxiter, iter1, npcond;
+    double hclose, rclose, relax;
+    bool eigenvalue;
+    int iprpcg, mutpcg;
+    double damp, dampt;
+};
+
+TEST_F(PCGPackageTest, ImportReadsBothFormsAndTheTransientDamping)
+{
+    const ImportCase cases[] = {
+        {"# c\n\n50,30,2\n0.001 10 1 2 5 1 0.8\n", true, 50, 30, 1, 0.001, 10, 1, false, 5, 1, 0.8, 0.8},
+        {"        50        30         2\n     0.001        10         1         2         5         1       0.8\n",
+         false, 50, 30, 1, 0.001, 10, 1, false, 5, 1, 0.8, 0.8},
+        {"-40 -20 7\n1e-3 2 0.99 1 -3 5 0.5 0.7\n", true, 40, 20, 0, 0.001, 2, 0.99, true, -3, 0, 0.5, 0.5},
+        {"10 5 0\n0.1 0.1 1 1 1 2 -0.6 0.3\n", true, 10, 5, 0, 0.1, 0.1, 1, true, 1, 2, 0.6, 0.3},
+    };
+    for (const ImportCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(import(c.text, c.freeFormat));
+        EXPECT_EQ(pcg->MXITER, c.mxiter);
+        EXPECT_EQ(pcg->ITER1, c.iter1);
+        EXPECT_EQ(pcg->NPCOND, c.npcond);
+        EXPECT_DOUBLE_EQ(pcg->HCLOSE, c.hclose);
+        EXPECT_DOUBLE_EQ(pcg->RCLOSE, c.rclose);
+        EXPECT_DOUBLE_EQ(pcg->RELAX, c.relax);
+        EXPECT_EQ(pcg->CalculateMaximumEigenvalue, c.eigenvalue);
+        EXPECT_EQ(pcg->IPRPCG, c.iprpcg);
+        EXPECT_EQ(pcg->MUTPCG, c.mutpcg);
+        EXPECT_DOUBLE_EQ(pcg->DAMPPCG, c.damp);
+        EXPECT_DOUBLE_EQ(pcg->DAMPPCGT, c.dampt);
+    }
+}
+
+TEST_F(PCGPackageTest, DifferentTransientDampingIsWrittenAfterANegativeDamping)
+{
+    pcg->DAMPPCG = 0.6;
+    pcg->DAMPPCGT = 0.3;
+    const QStringList lines = writeFile();
+    EXPECT_TRUE(lines.at(2).startsWith("0.01 1 1 1 1 0 -0.6 0.3 -- ")) << lines.at(2).toStdString();
+    ASSERT_TRUE(import((lines.join("\n") + "\n").toLatin1(), true));
+    EXPECT_DOUBLE_EQ(pcg->DAMPPCG, 0.6);
+    EXPECT_DOUBLE_EQ(pcg->DAMPPCGT, 0.3);
+}
+
+TEST_F(PCGPackageTest, SettingsSurviveInTheProject)
+{
+    pcg->MXITER = 77;
+    pcg->HCLOSE = 0.125;
+    pcg->NPCOND = 1;
+    pcg->DAMPPCGT = 0.4;
+    ASSERT_TRUE(pcg->SetBasicSettingsXML());
+    delete pcg;
+    pcg = new ZModflowPCGPackage(project.model.get());
+    EXPECT_EQ(pcg->MXITER, 77);
+    EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.125);
+    EXPECT_EQ(pcg->NPCOND, 1);
+    EXPECT_DOUBLE_EQ(pcg->DAMPPCGT, 0.4);
+    EXPECT_EQ(pcg->m_DataVersion, "1.00");
+}
+
+}  // namespace

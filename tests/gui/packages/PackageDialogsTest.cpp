@@ -1,0 +1,167 @@
+#include "app/XEnum.h"
+#include "core/model/LeastPackage.h"
+#include "core/model/SmallGridProject.h"
+#include "packages/ModflowOCDialog.h"
+#include "packages/ModflowPCGDialog.h"
+#include "packages/ModflowWettingDialog.h"
+#include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowPCGPackage.h"
+#include "packages/ZModflowWetting.h"
+#include "support/ModalWatcher.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using testsupport::ModalWatcher;
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+
+void type(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+// Types into a text cell of a table as a person does: open its editor, type, leave with Tab.
+void typeInCell(QTableWidget* table, int row, int column, const QString& text)
+{
+    table->setCurrentCell(row, column);
+    table->editItem(table->item(row, column));
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible())
+            editor = open;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+}
+
+class PackageDialogsTest : public ::testing::Test
+{
+protected:
+    PackageDialogsTest() : project(1) {}
+    SmallGridProject project;
+};
+
+TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
+{
+    auto* pcg = new ZModflowPCGPackage(project.model.get());
+    for (const char* text : {"0", "-1", "abc"}) {
+        ModflowPCGDialog dialog(nullptr, project.model.get());
+        type(dialog.leHCLOSE, text);
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << text;
+        EXPECT_EQ(watcher.texts(), QStringList{"HCLOSE must be > 0."}) << text;
+        EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.01) << text;
+    }
+    ModflowPCGDialog dialog(nullptr, project.model.get());
+    type(dialog.leHCLOSE, "1e-3");
+    type(dialog.leRCLOSE, "0");
+    ModalWatcher watcher;
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(watcher.texts(), QStringList{"RCLOSE must be > 0."});
+    type(dialog.leRCLOSE, "5");
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.001);
+    EXPECT_DOUBLE_EQ(pcg->RCLOSE, 5);
+    EXPECT_EQ(pcg->Status, ZModflowPackage::DataChanged);
+}
+
+TEST_F(PackageDialogsTest, PcgEigenvalueChoiceFollowsThePolynomialMethod)
+{
+    new ZModflowPCGPackage(project.model.get());
+    ModflowPCGDialog dialog(nullptr, project.model.get());
+    EXPECT_FALSE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
+    dialog.cbPreconditioningMethod->setCurrentIndex(1);
+    EXPECT_TRUE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
+    dialog.cbPreconditioningMethod->setCurrentIndex(0);
+    EXPECT_FALSE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
+}
+
+TEST_F(PackageDialogsTest, OcRefusesANonNumericHnoflowAndMarksFlowPackagesForHdry)
+{
+    auto* oc = new ZModflowOCPackage(project.model.get());
+    auto* bcf = new LeastPackage(project.model.get(), Kind::BCF, "BCF");
+    auto* lpf = new LeastPackage(project.model.get(), Kind::LPF, "LPF");
+    auto* upw = new LeastPackage(project.model.get(), Kind::UPW, "UPW");
+    auto* bas = new LeastPackage(project.model.get(), Kind::Basic, "BAS6");
+    for (ZModflowPackage* p : {bcf, lpf, upw, bas})
+        p->Status = ZModflowPackage::FileMissing;
+    {
+        ModflowOCDialog dialog(nullptr, project.model.get());
+        dialog.show();
+        typeInCell(dialog.table, ModflowOCDialog::HNOFLOW, 1, "abc");
+        typeInCell(dialog.table, ModflowOCDialog::HDRY, 1, "xyz");
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(watcher.texts(), QStringList{"HNOFLOW must be a numeric value."});
+        EXPECT_EQ(oc->Status, ZModflowPackage::FileMissing);
+    }
+    ModflowOCDialog dialog(nullptr, project.model.get());
+    dialog.show();
+    typeInCell(dialog.table, ModflowOCDialog::HDRY, 1, "-777");
+    ASSERT_EQ(dialog.table->item(ModflowOCDialog::HDRY, 1)->text(), "-777");
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(project.model->HDRY, -777);
+    for (ZModflowPackage* p : {bcf, lpf, upw})
+        EXPECT_EQ(p->Status, ZModflowPackage::DataChanged) << p->m_qsDisplayName.toStdString();
+    EXPECT_EQ(bas->Status, ZModflowPackage::FileMissing) << "HNOFLOW did not change";
+    EXPECT_EQ(oc->Status, ZModflowPackage::DataChanged);
+}
+
+TEST_F(PackageDialogsTest, OcMarksUpwWhenIphdryChanges)
+{
+    new ZModflowOCPackage(project.model.get());
+    auto* upw = new LeastPackage(project.model.get(), Kind::UPW, "UPW");
+    upw->Status = ZModflowPackage::FileBuilt;
+    const bool before = project.model->IPHDRY;
+    ModflowOCDialog dialog(nullptr, project.model.get());
+    QTableWidgetItem* item = dialog.table->item(ModflowOCDialog::IPHDRY, 1);
+    ASSERT_NE(item, nullptr);
+    item->setCheckState(before ? Qt::Unchecked : Qt::Checked);
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(project.model->IPHDRY, !before);
+    EXPECT_EQ(upw->Status, ZModflowPackage::DataChanged);
+}
+
+TEST_F(PackageDialogsTest, WettingThresholdMustBeANumber)
+{
+    new ZModflowWetting(project.model.get(), nullptr);
+    for (const char* text : {"-0.5", "2", "1e-3"}) {
+        ModflowWettingDialog dialog(project.model.get(), {1, 0.1, 0, 0});
+        type(dialog.leWettingThreshold, text);
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << text;
+        EXPECT_DOUBLE_EQ(dialog.GetValues().at(3), QString(text).toDouble());
+    }
+    ModflowWettingDialog dialog(project.model.get(), {1, 0.1, 0, 0});
+    QList<double> applied;
+    dialog.bindApply([&applied](double v) { applied.append(v); });
+    for (const char* text : {"abc", ""}) {
+        type(dialog.leWettingThreshold, text);
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << text;
+        EXPECT_EQ(watcher.texts(), QStringList{"Wetting Threshold must be a numeric value."}) << text;
+        QTest::mouseClick(dialog.pbApplyWettingThreshold, Qt::LeftButton);
+        EXPECT_TRUE(applied.isEmpty()) << "a text that is no number applies nothing";
+    }
+    type(dialog.leWettingThreshold, "3.5");
+    QTest::mouseClick(dialog.pbApplyWettingThreshold, Qt::LeftButton);
+    EXPECT_EQ(applied, QList<double>({3.5}));
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/LogoData.h"
+#include "app/MapViewGeoreference.h"
+#include "app/ZObjectData.h"
+#include "common/XCanvas3D.h"
+#include "tree/XFolder.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
+#include "view/XvtkLogoRepresentation.h"
+#include "view/XvtkLogoWidget.h"
+
+#include <QMainWindow>
+#include <QTest>
+
+#include <vtkCommand.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkImageData.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A tree item whose data object shows an image as an on-map legend.
+struct LegendItem : XItem
+{
+    LegendItem(XItem* parent, const QString& text, const QImage& image, const ZPoint2D& p1) : XItem(parent, text)
+    {
+        m_pData = &data;
+        data.m_LogoData.image = image;
+        data.m_LogoData.p1 = p1;
+        data.m_LogoData.p2 = ZPoint2D(150, 150);
+        data.m_LogoData.isOn = true;
+        setOn(true);
+    }
+    ~LegendItem() override
+    {
+        DeleteOnMapLegend(false);
+        m_pData = nullptr;
+    }
+    // The picture is the legend itself, as for an image overlay.
+    bool updateLegendImage() override { return true; }
+    XvtkLogoRepresentation* representation() const { return m_pLegendRepresentation; }
+    LogoData& logo() { return data.m_LogoData; }
+    ZObjectData data;
+};
+
+QImage filledImage(int width, int height, QColor color)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+class OnMapLegendTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(640, 480);
+        canvas = new XCanvas3D(&window);
+        window.setCentralWidget(canvas);
+        dock = new XObjectDockWindow(QStringLiteral("Table of Contents"), &window);
+        window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(appData.objectTree);
+        folder = XCanvas3D::topFolder(QStringLiteral("Image Overlays"));
+        ASSERT_TRUE(folder);
+        folder->setOn(true);
+    }
+    void TearDown() override { imageMagnification = 1; }
+
+    LegendItem* addLegend(const QString& name, const ZPoint2D& p1, QSize size = QSize(300, 100))
+    {
+        auto* item = new LegendItem(folder, name, filledImage(size.width(), size.height(), Qt::blue), p1);
+        item->CreateOnMapLegend();
+        canvas->render();
+        return item;
+    }
+    void send(unsigned long event, double x, double y)
+    {
+        canvas->m_interactor->SetEventInformation(int(std::lround(x)), int(std::lround(y)), 0, 0);
+        canvas->m_interactor->InvokeEvent(event);
+    }
+    // Size of the drawn box in pixels of the overlay renderer.
+    ZPoint2D drawnSize(LegendItem* item)
+    {
+        const int* size = canvas->m_overlayRenderer->GetSize();
+        const double* p2 = item->representation()->GetPosition2();
+        return ZPoint2D(p2[0] * size[0], p2[1] * size[1]);
+    }
+
+    GAppData appData;
+    QMainWindow window;
+    XCanvas3D* canvas = nullptr;
+    XObjectDockWindow* dock = nullptr;
+    XFolder* folder = nullptr;
+};
+
+}  // namespace
+
+TEST_F(OnMapLegendTest, BoxHeightFollowsTheWidthAndTheImageAspect)
+{
+    LegendItem* item = addLegend(QStringLiteral("wide"), ZPoint2D(10, 50));
+    const ZPoint2D size = drawnSize(item);
+    EXPECT_NEAR(size.x, 150, 1e-6);
+    EXPECT_NEAR(size.y, 50, 1e-6);
+}
+
+TEST_F(OnMapLegendTest, ImageWithoutTwoDimensionsKeepsTheBox)
+{
+    LegendItem* item = addLegend(QStringLiteral("flat"), ZPoint2D(10, 50));
+    const ZPoint2D before = drawnSize(item);
+    auto line = vtkSmartPointer<vtkImageData>::New();
+    line->SetDimensions(40, 1, 1);
+    line->AllocateScalars(VTK_UNSIGNED_CHAR, 4);
+    item->representation()->SetImage(line);
+    item->logo().p2 = ZPoint2D(220, 220);
+    item->representation()->BuildRepresentation();
+    const ZPoint2D after = drawnSize(item);
+    EXPECT_DOUBLE_EQ(after.x, before.x);
+    EXPECT_DOUBLE_EQ(after.y, before.y);
+    EXPECT_TRUE(std::isfinite(item->representation()->GetPosition2()[1]));
+}
+
+TEST_F(OnMapLegendTest, DraggedBoxSnapsToAnotherLegendsLeftEdgeAndBecomesCurrent)
+{
+    LegendItem* fixed = addLegend(QStringLiteral("fixed"), ZPoint2D(100, 300));
+    LegendItem* moving = addLegend(QStringLiteral("moving"), ZPoint2D(300, 60));
+    appData.objectTree->setCurrentItem(fixed);
+    const double width = moving->logo().p2.x;
+
+    // Press inside the moving box and drag it so that its left edge ends 3 pixels right of the
+    // other box's left edge.
+    const double x0 = 360, y0 = 80;
+    send(vtkCommand::MouseMoveEvent, x0, y0);
+    send(vtkCommand::LeftButtonPressEvent, x0, y0);
+    EXPECT_EQ(appData.objectTree->currentItem(), moving);
+    for (int i = 1; i <= 4; ++i)
+        send(vtkCommand::MouseMoveEvent, x0 - 197 * i / 4.0, y0 + 10 * i);
+    send(vtkCommand::LeftButtonReleaseEvent, x0 - 197, y0 + 40);
+
+    EXPECT_DOUBLE_EQ(moving->logo().p1.x, fixed->logo().p1.x);
+    EXPECT_NEAR(moving->logo().p2.x, width, 1e-9);
+    EXPECT_NEAR(moving->logo().p1.y, 100, 1.0);
+    EXPECT_TRUE(appData.modified);
+}
+
+TEST_F(OnMapLegendTest, MagnifiedImageKeepsTheBoxsRelativeSize)
+{
+    addLegend(QStringLiteral("wide"), ZPoint2D(200, 100));
+    const auto blueColumns = [](const QImage& picture) {
+        int first = -1, last = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.blue() > 150 && c.red() < 100 && c.green() < 100) {
+                    first = first < 0 ? x : std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        return std::make_pair(first, last);
+    };
+    const QImage plain = MapViewGeoreference::capture(canvas->m_renderWindow, 1);
+    imageMagnification = 2;
+    const QImage magnified = MapViewGeoreference::capture(canvas->m_renderWindow, 2);
+    imageMagnification = 1;
+    const auto a = blueColumns(plain), b = blueColumns(magnified);
+    ASSERT_GE(a.first, 0);
+    ASSERT_GE(b.first, 0);
+    EXPECT_NEAR(double(b.second - b.first) / magnified.width(), double(a.second - a.first) / plain.width(), 0.01);
+    EXPECT_NEAR(double(b.first) / magnified.width(), double(a.first) / plain.width(), 0.01);
+}
