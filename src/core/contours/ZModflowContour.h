@@ -36,7 +36,8 @@ public:
     KeyLabelList getVariables(int a, int b, int c) override;
     FilterFormatList getExportFormats() override;
     // The strings of list are the raster options as numbers (see ExportData).
-    bool exportToFile(const QString& fileName, int format, int option, const QStringList& list) override;
+    bool exportToFile(const QString& fileName, int format, int option, const QStringList& list);
+    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
     bool writeXML() override;
     bool readXML() override;
     virtual bool DeleteFromDB();

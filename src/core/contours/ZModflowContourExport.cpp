@@ -54,12 +54,17 @@ ZObjectData::FilterFormatList ZModflowContour::getExportFormats()
     return formats;
 }
 
-bool ZModflowContour::exportToFile(const QString& fileName, int format, int, const QStringList& list)
+bool ZModflowContour::exportToFile(const QString& fileName, int format, int option, const QStringList& list)
 {
     QList<double> options;
     for (const QString& text : list)
         options.append(text.toDouble());
-    return ExportData(fileName, format, QString(), options);
+    return exportToFile(fileName, format, option, options);
+}
+
+bool ZModflowContour::exportToFile(const QString& fileName, int format, int, const QList<double>& parameters)
+{
+    return ExportData(fileName, format, QString(), parameters);
 }
 
 QList<double> ZModflowContour::currentDisplayValues()
