@@ -2,10 +2,14 @@
 # (anonymous namespace or static) share a name with another source of the same target is
 # compiled on its own. scripts/unity-clashes prints this list from the sources.
 set(GV_UNITY_EXCLUDED
+  ${CMAKE_SOURCE_DIR}/bench/common/ContourBench.cpp
+  ${CMAKE_SOURCE_DIR}/bench/contours/ContourMapBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/model/DiscretizationBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/model/HeadResultBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/model/LayerFilesBench.cpp
+  ${CMAKE_SOURCE_DIR}/bench/model/ShapeCellsBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/packages/AquiferPropertyBench.cpp
+  ${CMAKE_SOURCE_DIR}/bench/packages/FlowPackageFilesBench.cpp
   ${CMAKE_SOURCE_DIR}/src/core/app/ClimateRecords.cpp
   ${CMAKE_SOURCE_DIR}/src/core/app/ProjectFileInspection.cpp
   ${CMAKE_SOURCE_DIR}/src/core/app/ZObjectData.cpp
@@ -24,11 +28,17 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowLayerFiles.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageApply.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageModify.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageShapes.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageStorage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowUtility.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowAquiferProperty.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowAquiferPropertyEditWraper.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowArrayRecords.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowGMGPackage.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowNWTPackage.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowPCGNPackage.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowSolverPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ModflowBudgetFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ModflowLayerRecordFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ZModflowFlowResult.cpp
@@ -51,6 +61,8 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/gui/tree/PreferencesDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/tools/common/GageProbeTask.cpp
   ${CMAKE_SOURCE_DIR}/src/tools/tierblend/TierBlendTask.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/exchange/ArrayExportTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/exchange/PointDataTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelCellsTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelChangeMarksTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelDataAccessTest.cpp

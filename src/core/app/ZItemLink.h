@@ -57,6 +57,12 @@ public:
     // Shows the model's data of a cell (a 3-D index; -1 the current cell) again, after values
     // changed.
     virtual void ShowData(int /*cellIndex*/) {}
+    // Redraws the model's grid in the views (after cell values changed) and moves the grid
+    // cursor to the current cell.
+    virtual void RefreshGridView() {}
+    virtual void UpdateGridCursor() {}
+    // Deletes every item below one of the model's child folders (a key of folderKeys()).
+    virtual void DeleteFolderChildren(const QString& /*folderKey*/) {}
 
     // Keys of the model's child folders, in the order of the model document.
     static QStringList folderKeys();

@@ -23,6 +23,8 @@ public:
     int Column = 0;
     int Row = 0;
     int Layer = 0;
+    // The cell's values; the sign of the first selects the colour the package visual draws.
+    double values[3] = {0.0, 0.0, 0.0};
     // Carried and copied with the record, written by none of the stored forms.
     double auxValue1 = 0.0;
     double auxValue2 = 0.0;

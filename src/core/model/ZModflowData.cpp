@@ -14,6 +14,11 @@
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
+#include "packages/ZModflowDE4Package.h"
+#include "packages/ZModflowGMGPackage.h"
+#include "packages/ZModflowNWTPackage.h"
+#include "packages/ZModflowPCGNPackage.h"
+#include "packages/ZModflowSIPPackage.h"
 
 #include <QDir>
 
@@ -84,6 +89,17 @@ void takeList(const QXmlStreamAttributes& attributes, const char* name, QStringL
 using Kind = ZModflowData::PackageKind;
 
 // Data type and document flag of each kind, in the order of PackageKind.
+// The solver packages every model can make on use.
+void registerSolverFactories(std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& table)
+{
+    using K = ZModflowData::PackageKind;
+    table[int(K::DE4)].create = [](ZModflowData& m) { return new ZModflowDE4Package(&m); };
+    table[int(K::GMG)].create = [](ZModflowData& m) { return new ZModflowGMGPackage(&m); };
+    table[int(K::NWT)].create = [](ZModflowData& m) { return new ZModflowNWTPackage(&m); };
+    table[int(K::PCGN)].create = [](ZModflowData& m) { return new ZModflowPCGNPackage(&m); };
+    table[int(K::SIP)].create = [](ZModflowData& m) { return new ZModflowSIPPackage(&m); };
+}
+
 std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& packageKinds()
 {
     static std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> kinds = [] {
@@ -107,6 +123,7 @@ std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& pack
             table[i].dataType = known[i].first;
             table[i].flag = known[i].second ? QLatin1String(known[i].second) : QString();
         }
+        registerSolverFactories(table);
         return table;
     }();
     return kinds;
@@ -322,6 +339,12 @@ void ZModflowData::useFlowPackage(PackageKind used)
             package->excludedFromBuild = kind != used;
 }
 
+void ZModflowData::UseNWTSolver()
+{
+    SelectedModflowSolver = XEnum::MDT_NWT;
+    packageCreatedOnUse(PackageKind::NWT);
+}
+
 void ZModflowData::CreateRequiredPackages()
 {
     switch (PrimaryFlowPackage) {
@@ -333,7 +356,7 @@ void ZModflowData::CreateRequiredPackages()
         break;
     case 2:
         useFlowPackage(PackageKind::UPW);
-        SelectedModflowSolver = XEnum::MDT_NWT;
+        UseNWTSolver();
         break;
     default:
         break;

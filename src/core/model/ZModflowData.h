@@ -32,6 +32,7 @@ class ZModflowFlowResult;
 class ZModflowGridData;
 class ZModflowHeadResult;
 class ZModflowPackage;
+class ProgressSteps;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
 // georeference (ZFDModel), its discretization and packages, and the settings that shape the
@@ -177,6 +178,9 @@ public:
     // SelectedModflowSolver: the flow package, the discretization, OC, GAGE and the solver are
     // made when missing; then the packages are sorted by display name.
     void CreateRequiredPackages();
+    // The flow package UPW runs with the Newton solver only: NWT becomes the selected solver and
+    // is made when missing.
+    void UseNWTSolver();
 
     // The current layer's IBOUND and ICBOUND edit buffers as stored (all ones when not stored).
     void LoadCurrentLayerIBOUND();
@@ -303,6 +307,25 @@ public:
     // below the cache limit; empty until the first read.
     mutable QList<double> cellTopCache;
     mutable QList<double> cellBottomCache;
+
+    // ---- Grid refinement (ZModflowGridRefinement.cpp) ----
+    // Splits each column, row and layer into counts[i] parts (1 = unchanged) and carries every
+    // package's data of every period, the stored cell arrays and elevations and the
+    // discretization over to the refined grid. Returns at once when no count exceeds 1.
+    // Afterwards every package has status 6, the working files are gone and the current period
+    // and layer are those of before.
+    void RefineModelGrid(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts);
+    // Refines the stored rows of one array type (period and species -1 for none) when the model
+    // has any; the progress (may be null) advances by one in any case.
+    void RefineStoredArray(int type, const QList<int>& columnCounts, const QList<int>& rowCounts,
+                           const QList<int>& layerCounts, ProgressSteps* progress, int period, int species);
+    // The array types refined once, in their order, and those refined per stress period.
+    static const QList<int>& refinedArrayTypes();
+    static const QList<int>& refinedPeriodArrayTypes();
+    // The progress dialog of long operations (label, number of steps); the interface installs
+    // it. Without one no progress is shown.
+    using ProgressDialogFactory = std::function<std::unique_ptr<ProgressSteps>(const QString& label, int steps)>;
+    static void setProgressDialogFactory(const ProgressDialogFactory& factory);
 
     // After a change of one kind of data (an XEnum::ModelDataType): every package whose input
     // file holds such data gets status 6 (data changed), and the packages that list the type in

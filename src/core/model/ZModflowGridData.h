@@ -9,6 +9,9 @@ class ZModflowGridData
 public:
     virtual ~ZModflowGridData() = default;
 
+    // Every column, row and layer of a grid of that size stays as it is.
+    void ResetRefinementCounts(int columns, int rows, int layers);
+
     QList<qint32> columnRefinements;
     QList<qint32> rowRefinements;
     QList<qint32> layerRefinements;

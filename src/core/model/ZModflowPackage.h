@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class ProgressSteps;
 class QTextStream;
 class ZItemLink;
 class ZModflowPackageDisplay;
@@ -179,8 +180,21 @@ public:
     virtual bool GetBasicSettingsXML();
 
     void SetPeriodStatus(int period, int existence, int use);
-    // Names of the per-period data arrays that can be interpolated between periods; none in the base.
-    virtual QStringList GetDataArrayNames() const { return QStringList(); }
+    // The per-period data arrays by ModelData key; a set flag interpolates the array between
+    // periods, a cleared one copies the first period's (layer numbers, say).
+    virtual QMap<QString, bool> GetDataArrayNames() const { return dataArrayNames; }
+    QMap<QString, bool> dataArrayNames;
+
+    // ---- Whole stress periods (ZModflowPackagePeriods.cpp) ----
+    // Fills the periods strictly between first and last (0-based) of every data array: linear
+    // in the simulation time at the periods' ends, or copies of the first period. Arrays missing
+    // or of another size count as zeros; nothing happens unless the end times increase. Emits
+    // AdvanceInterpolationStep once per filled period and layer.
+    virtual void InterpolatePeriods(int first, int last, int species);
+    // Resamples the period's data for a refined grid (counts per old column, row and layer) when
+    // the period holds data; the progress advances by one in any case.
+    virtual void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                  const QList<int>& layerCounts, int period, ProgressSteps* progress);
 
     // Called before each step of a build or a data check: lets pending events run (so that the
     // run dialog shows progressText and sees Esc). When the model's stop flag is set, logs the
@@ -235,6 +249,10 @@ public:
     // Not listed by the run dialogs, and the flow packages write nothing while it is set.
     bool excludedFromBuild = false;
     QList<ModflowCell> displayCells;  // cells that the package's visual draws
+    // The visual loads the current data itself when no cells are loaded, and releases them after
+    // drawing while the package is not edited.
+    bool loadForDrawing = false;
+    bool unloadAfterDrawing = false;
     double CellDataVersion = 1.0;     // format version of the stored cell lists
     bool modified = false;
     QList<int> dependsOnDataTypes;  // data (XEnum::ModelDataType) whose change outdates the input file

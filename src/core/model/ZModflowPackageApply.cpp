@@ -1,6 +1,7 @@
 #include "model/ZModflowPackage.h"
 
 #include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/ShapeValueApplication.h"
@@ -54,12 +55,22 @@ ZModflowDiscretization* gridOf(const ZModflowData* model)
 
 // Each value truncated toward zero, as the IBOUND and ICBOUND buffers keep them; nothing when the
 // sizes differ.
-void copyTruncated(const QList<double>& from, QList<double>& to)
+bool copyTruncated(const QList<double>& from, QList<double>& to)
 {
     if (to.size() != from.size())
-        return;
+        return false;
     for (int i = 0; i < from.size(); ++i)
         to[i] = std::trunc(from.at(i));
+    return true;
+}
+
+void redrawGrid(ZModflowData* model, bool showData)
+{
+    if (!model->modelItem)
+        return;
+    model->modelItem->RefreshGridView();
+    if (showData)
+        model->modelItem->ShowData(-1);
 }
 
 // With "Auto Adjust" on, a new top is the bottom of the layer above and a new bottom the top
@@ -70,12 +81,20 @@ void adjustNeighbourElevation(ZModflowPackage& package, int type)
     if (!appContext() || !appContext()->autoAdjustLayerElevation)
         return;
     const int layer = model->currentLayer;
-    if (type == 6 && layer > 0)
-        ZModflowUtility::writeDoubleList(package.modelId(), kTable, QStringLiteral("MDT_CellBottom"), layer - 1, -1, -1,
-                                         package.currentValues);
-    else if (type == 7 && layer < model->GetNumberOfLayers() - 1)
-        ZModflowUtility::writeDoubleList(package.modelId(), kTable, QStringLiteral("MDT_CellTop"), layer + 1, -1, -1,
-                                         package.currentValues);
+    QString neighbour;
+    int neighbourLayer = -1;
+    if (type == 6 && layer > 0) {
+        neighbour = QStringLiteral("MDT_CellBottom");
+        neighbourLayer = layer - 1;
+    } else if (type == 7 && layer < model->GetNumberOfLayers() - 1) {
+        neighbour = QStringLiteral("MDT_CellTop");
+        neighbourLayer = layer + 1;
+    }
+    if (neighbour.isEmpty())
+        return;
+    ZModflowUtility::writeDoubleList(package.modelId(), kTable, neighbour, neighbourLayer, -1, -1,
+                                     package.currentValues);
+    model->CreateLayerBinaryFile(neighbour, true, neighbourLayer, package.defaultValue);
 }
 
 // Stores the changed layer (a period-dependent package its row of the current period, any
@@ -83,19 +102,28 @@ void adjustNeighbourElevation(ZModflowPackage& package, int type)
 void storeAppliedValues(ZModflowPackage& package)
 {
     ZModflowData* model = package.model;
+    // An integer array keeps integers: a mean of 1 and 2 is stored as 1. IBOUND and ICBOUND
+    // round their own arrays after a replacement; their edit buffers truncate below.
+    const int type = package.getType();
+    if (!package.realValued && type != 4 && type != 5)
+        for (double& value : package.currentValues)
+            value = std::trunc(value);
     const int layer = package.twoDimensional ? 0 : model->currentLayer;
     if (package.periodDependent)
         ZModflowUtility::writeDoubleList(package.modelId(), kTable, package.key, package.twoDimensional ? -1 : layer,
                                          model->currentStressPeriod, -1, package.currentValues);
     else
         package.UpdateBinaryFile(layer);
-    const int type = package.getType();
-    if (type == 4)  // IBOUND and ICBOUND: the edit buffers of the current layer follow
-        copyTruncated(package.currentValues, model->currentLayerIBOUND);
-    else if (type == 5)
-        copyTruncated(package.currentValues, model->currentLayerICBOUND);
-    else if (type == 6 || type == 7)
+    if (type == 4) {  // IBOUND and ICBOUND: the edit buffers of the current layer follow
+        if (copyTruncated(package.currentValues, model->currentLayerIBOUND))
+            redrawGrid(model, false);
+    } else if (type == 5) {
+        if (copyTruncated(package.currentValues, model->currentLayerICBOUND))
+            redrawGrid(model, true);
+    } else if (type == 6 || type == 7) {
         adjustNeighbourElevation(package, type);
+        redrawGrid(model, true);
+    }
     package.setModifiedFlags();
 }
 

@@ -271,6 +271,40 @@ double ZModflowHeadResult::GetCellValue(const QDateTime& date, int layer, int ce
     return m_model->HDRY;
 }
 
+double ZModflowHeadResult::GetPointValue(const float* values, const ObservationPoint& point) const
+{
+    const double dry = m_model->HDRY;
+    const int ncol = columns();
+    const int nrow = rows();
+    const bool placed = point.a1 >= 0 && point.a2 >= 0 && point.a3 >= 0 && point.a4 >= 0;
+    if (!values || !placed || point.col < 0 || point.row < 0 || point.col >= ncol || point.row >= nrow)
+        return dry;
+    const double own = values[point.col + point.row * ncol];
+    if (isNoData(own, 1e-5))
+        return dry;
+    if (!point.DoSpatialInterpolation)
+        return own;
+    const int c0 = point.local.x > 0.5 ? point.col : point.col - 1;
+    const int r0 = point.local.y > 0.5 ? point.row - 1 : point.row;
+    const struct {
+        int column;
+        int row;
+        float weight;
+    } corners[4] = {{c0, r0, point.a1}, {c0 + 1, r0, point.a2}, {c0 + 1, r0 + 1, point.a3}, {c0, r0 + 1, point.a4}};
+    float weights = 0.0f;
+    float sum = 0.0f;
+    for (const auto& corner : corners) {
+        if (corner.column < 0 || corner.row < 0 || corner.column >= ncol || corner.row >= nrow)
+            continue;
+        const float value = values[corner.column + corner.row * ncol];
+        if (isNoData(value, 1e-4))
+            continue;
+        weights += corner.weight;
+        sum += corner.weight * value;
+    }
+    return weights > 0.0f ? double(sum / weights) : dry;
+}
+
 void ZModflowHeadResult::keepMessages(const QStringList& messages)
 {
     for (const QString& message : messages)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZObjectData.h"
+#include "observations/ObservationPoint.h"
 #include "results/ModflowResultTime.h"
 
 #include <QDateTime>
@@ -57,6 +58,10 @@ public:
     const float* GetAllLayers(const QDateTime& date);
     // One cell's value (cell = column + row·NCOL) of a layer at the date; -1e20 when none.
     double GetCellValue(const QDateTime& date, int layer, int cell);
+    // The value at an observation point from one layer's NCOL·NROW values: its cell's value, or
+    // with spatial interpolation the weighted mean of the valid cells of the four centres around
+    // it; HDRY when the point is not placed in the grid or no valid value remains.
+    double GetPointValue(const float* values, const ObservationPoint& point) const;
 
     void setFilePath(const QString& path) { m_path = path; }
     const QString& filePath() const { return m_path; }

@@ -55,6 +55,7 @@ bool fromDocument(const QByteArray& document, const QString& element, const char
 template <typename Shape>
 void writeFile(QTextStream& out, const char* marker, const char* countLabel, const QList<Shape>& shapes)
 {
+    out.setCodec("UTF-8");
     out << marker << "\r\n";
     out << "1.0  --Version\r\n";
     out << shapes.size() << "  --" << countLabel << "\r\n";
@@ -66,6 +67,7 @@ void writeFile(QTextStream& out, const char* marker, const char* countLabel, con
 template <typename Shape, typename Make>
 bool readFile(QTextStream& in, const QString& marker, QList<Shape>& shapes, QString& message, Make make)
 {
+    in.setCodec("UTF-8");
     const QStringList first = ShapeText::readTokens(in);
     if (first.isEmpty() || first.first().toUpper() != marker) {
         message = QStringLiteral("The selected file is invalid.\n");

@@ -11,7 +11,7 @@ class QTextStream;
 
 // A package's shapes as stored in the project (one "ObjectData" document per list) and as
 // exchange files ("#GV_POLYGONS" / "#GV_POLYLINES", then a version line, a count line and one
-// text block per shape).
+// text block per shape). The exchange files are UTF-8 text, whatever the locale.
 namespace ShapeFiles {
 
 QByteArray polygonsToDocument(QList<ZPolygon2D>& polygons);

@@ -1,6 +1,7 @@
 #include "app/InterfaceServices.h"
 
 #include "common/MessageBoxInteraction.h"
+#include "common/ProgressStepsDialog.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
@@ -70,6 +71,9 @@ void install()
     ZModflowPackageDisplay::setFactory(
         [](ZModflowPackage& package) { return std::make_unique<VModflowPackage>(package); });
     ZModflowData::setGeoreferenceEditor(editGeoreference);
+    ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {
+        return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), label, steps);
+    });
     registerBasicPackageFactories();
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);

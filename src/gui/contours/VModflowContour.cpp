@@ -1,5 +1,7 @@
 #include "contours/VModflowContour.h"
 
+#include "app/AppGlobals.h"
+
 #include "app/GAppData.h"
 #include "common/PlaneRotation.h"
 #include "common/StrokeFont.h"

@@ -6,6 +6,7 @@
 #include <optional>
 
 class XItem;
+class _itemData;
 class XModflowItem;
 
 // The kinds of tree items that a model item re-creates from the objects stored with the model.
@@ -49,6 +50,8 @@ struct ModelChildItemRequest {
     // New result maps: the record label of the engine's output file and the map's title.
     QString resultLabel;
     QString title;
+    // New parameter maps: the chosen array (the item copies what it keeps).
+    const _itemData* parameterRecord = nullptr;
 };
 
 using ModelChildItemFactory = std::function<XItem*(const ModelChildItemRequest&)>;

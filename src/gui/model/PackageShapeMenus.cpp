@@ -4,6 +4,7 @@
 #include "menus/ToolMenu.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "packages/ZModflowFlowPackage.h"
 
 #include <QAction>
 #include <QIcon>
@@ -99,6 +100,13 @@ std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p)
                              &ZModflowPackage::LoadPolygons, &ZModflowPackage::SavePolygons,
                              &ZModflowPackage::exportPolygonsToShapefile, &ZModflowPackage::ManagePolygons,
                              &ZModflowPackage::DeleteAllPolygons, [&p](QMenu* menu, bool on) {
+                                 // A boundary package's polygons carry its records: they replace.
+                                 if (dynamic_cast<ZModflowFlowPackage*>(&p)) {
+                                     addEntry(menu, p, QObject::tr("Apply all Polygons"), ":/images/apply.png",
+                                              &ZModflowPackage::ReplaceWithAllPolygonData, on,
+                                              QObject::tr("Replace the cell data with the data of all polygons."));
+                                     return;
+                                 }
                                  auto* apply = new XMenu(QObject::tr("Apply All Polygons"), menu);
                                  menu->addMenu(apply);
                                  addPolygonOperations(apply, p,

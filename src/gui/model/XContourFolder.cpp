@@ -13,6 +13,9 @@
 
 #include <QComboBox>
 
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
 namespace {
 
 using ResultPackageKind = ZModflowData::PackageKind;
@@ -247,4 +250,42 @@ void XContourFolder::AddXItem()
     const int id = dialog.cbDataType->currentData().toInt(&isNumber);
     if (isNumber)
         createMap(id);
+}
+
+void XContourFolder::appendShownChildrenCellValueRows(const XItem& folder, int anyLayer, QTableWidget* table,
+                                                      int cellIndex, bool visible)
+{
+    for (int i = 0; i < folder.childCount(); ++i) {
+        XItem* map = XItem::fromTreeItem(folder.child(i));
+        if (map && map->isVisibleInTree())
+            map->appendCellValueRows(anyLayer, table, cellIndex, visible);
+    }
+}
+
+void XContourFolder::appendCellValueRows(int anyLayer, QTableWidget* table, int cellIndex, bool visible)
+{
+    appendShownChildrenCellValueRows(*this, anyLayer, table, cellIndex, visible);
+}
+
+void XContourFolder::showModelCellDataAgain()
+{
+    if (!m_bDestroying && modelItem())
+        modelItem()->ShowData(-1);
+}
+
+void XContourFolder::hideAllChildren()
+{
+    XModflowModelChildItem::hideAllChildren();
+    showModelCellDataAgain();
+}
+
+void XContourFolder::hideObject(bool render)
+{
+    XModflowModelChildItem::hideObject(false);
+    showModelCellDataAgain();
+    if (render && gAppData && gAppData->mainRenderer) {
+        gAppData->mainRenderer->ResetCameraClippingRange();
+        if (gAppData->renderWindow)
+            gAppData->renderWindow->Render();
+    }
 }

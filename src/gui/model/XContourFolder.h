@@ -35,7 +35,16 @@ public:
     static void setResultOutputSource(const ResultOutputSource& source);
 
     QString getClassName() const override { return QStringLiteral("XContourFolder"); }
+    // Each map of the folder that is shown adds its row for the cell.
+    void appendCellValueRows(int anyLayer, QTableWidget* table, int cellIndex, bool visible) override;
+    // After maps were hidden the model's cell information is shown again without them.
+    void hideAllChildren() override;
+    void hideObject(bool render) override;
     void AddXItem() override;
+
+    // The cell rows of a folder of maps: passed to every child that is shown in the tree.
+    static void appendShownChildrenCellValueRows(const XItem& folder, int anyLayer, QTableWidget* table,
+                                                 int cellIndex, bool visible);
 
     // Fills the offered kinds and the separator positions (the number of kinds before each
     // separator line) from the model as it is now.
@@ -49,6 +58,7 @@ private:
     void appendPackageResultKinds();
     // Whether the budget file holds what the flow kind needs; says so when not.
     bool hasFlowTerms(int id, const QString& label);
+    void showModelCellDataAgain();
     void createMap(int id);
 
     QList<ResultKind> m_resultKinds;

@@ -6,6 +6,7 @@
 #include "app/GAppData.h"
 #include "app/Mainform.h"
 #include "tree/TreeScopes.h"
+#include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
 #include "tree/XObjectList.h"
 
@@ -46,11 +47,20 @@ QList<XModflowItem*> XModflowFolder::GetModelItems() const
     return items;
 }
 
-void XModflowFolder::reapplyGeoreferences()
+void XModflowFolder::UpdateRotation()
 {
-    for (XModflowItem* item : GetModelItems())
+    const QList<XModflowItem*> items = GetModelItems();
+    if (items.isEmpty())
+        return;
+    bool waitSet = setWaitCursor();
+    if (gAppData)
+        gAppData->modified = true;
+    for (XModflowItem* item : items) {
         if (ZModflowData* model = item->model())
             model->ApplyGeoreference();
+        item->resetChildrenFlag();
+    }
+    restoreWaitCursor(waitSet);
 }
 
 QStringList XModflowFolder::GetModelIds() const

@@ -39,8 +39,9 @@ public:
 
     QStringList GetModelIds() const;
     QList<XModflowItem*> GetModelItems() const;
-    // Applies every model's georeference again; the map turns with the active model's grid.
-    void reapplyGeoreferences();
+    // After the map rotation changed: applies every model's georeference again (the map turns
+    // with the active model's grid) and lets each model's items rebuild their displays.
+    void UpdateRotation();
 
     // Model time of a played animation (XModflowFolderTimes.cpp): every model's date/time,
     // stress period and time step are remembered, moved together, and given back.

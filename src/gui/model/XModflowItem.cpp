@@ -589,3 +589,9 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
     SetCurrentCell(column, row, true);
     return true;
 }
+
+void XModflowItem::DeleteFolderChildren(const QString& folderKey)
+{
+    if (XItem* folder = childFolder(folderKey))
+        folder->deleteAllChildren();
+}

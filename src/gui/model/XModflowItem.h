@@ -62,6 +62,7 @@ public:
     ZItemLink* itemLink() override { return this; }
     QList<ZItemLink*> subtreeLinks() const override;
     ZItemLink* childFolderLink(const QString& key) const override { return childFolder(key); }
+    void DeleteFolderChildren(const QString& folderKey) override;
     // Creates the tree item of a stored child object of the model (type key and object key) in
     // its folder, through the factory registered for its kind; a kind without a factory, or a
     // type key that names no child item, creates nothing.

@@ -127,6 +127,12 @@ void XModflowPackageItem::removePackage()
     delete this;
 }
 
+void XModflowPackageItem::ExportToShapefile()
+{
+    if (ZModflowPackage* exported = package())
+        exported->ExportToShapefile();
+}
+
 void XModflowPackageItem::showContextMenu()
 {
     QMenu menu(treeWidget());
@@ -144,6 +150,8 @@ void XModflowPackageItem::showContextMenu()
             ->setToolTip("Remove this package and erase its data.");
         menu.addSeparator();
     }
+    if (package() && package()->m_bShapefileExport)
+        menu.addAction(QIcon(":/images/export.png"), "Export to Shapefile", this, &XModflowPackageItem::ExportToShapefile);
     menu.setToolTipsVisible(true);
     XObjectList::execMenu(menu);
 }

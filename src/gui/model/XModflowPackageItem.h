@@ -8,7 +8,7 @@ class ZModflowPackage;
 
 // The tree item of one package of a model, under the model's "Packages" folder. It owns the
 // package (and through it the package's display) and its setting table, and offers the package
-// commands of the tree: activate, deactivate and remove. The item of each package type derives
+// commands of the tree: activate, deactivate, remove and export to a shapefile. The item of each package type derives
 // from it and sets up its package, caption and table.
 class XModflowPackageItem : public XItem
 {
@@ -33,6 +33,7 @@ protected slots:
     void activatePackage();
     void deactivatePackage();
     void removePackage();
+    virtual void ExportToShapefile();
 
 private:
     bool isInEdit() const;

@@ -9,6 +9,7 @@ class QTabWidget;
 class QTableWidget;
 class ZModflowData;
 class ZModflowOCPackage;
+class ZModflowPackage;
 
 // The output-control settings with the model's HNOFLOW, HDRY and IPHDRY. OK marks the packages
 // whose input files hold a changed value.

@@ -20,7 +20,23 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <algorithm>
+#include <utility>
+
+#include "model/PackageCellRuns.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/SectionView.h"
+
+#include <vtkCellArray.h>
+#include <vtkDoubleArray.h>
 #include <vtkInteractorObserver.h>
+#include <vtkLookupTable.h>
+#include <vtkNew.h>
+#include <vtkPointData.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkPropCollection.h>
 #include <vtkRenderWindowInteractor.h>
 
 namespace {
@@ -51,15 +67,229 @@ void showMenu(std::unique_ptr<QMenu> menu)
 
 }  // namespace
 
-VModflowPackage::VModflowPackage(ZModflowPackage& package)
-    : polygonVisual(new VPolygon2D(&package)), polylineVisual(new VBaseline2D(&package)), m_package(package)
+VModflowPackage::VModflowPackage(ZModflowPackage& package, XItem* item)
+    : VObject(item, &package)
+    , rowSectionActors(vtkPropCollection::New())
+    , columnSectionActors(vtkPropCollection::New())
+    , polygonVisual(new VPolygon2D(&package))
+    , polylineVisual(new VBaseline2D(&package))
+    , m_package(package)
 {
+    BuildLookupTable();
 }
 
 VModflowPackage::~VModflowPackage()
 {
     delete polygonVisual;
     delete polylineVisual;
+    if (lookupTable)
+        lookupTable->Delete();
+    rowSectionActors->Delete();
+    columnSectionActors->Delete();
+}
+
+// ---- The package's cells ----
+
+bool VModflowPackage::isEdited() const
+{
+    return m_package.model && m_package.model->editingData == &m_package;
+}
+
+void VModflowPackage::loadForDrawing(bool always)
+{
+    ZModflowData* model = m_package.model;
+    if (!model)
+        return;
+    if (always || isEdited() || (m_package.displayCells.isEmpty() && m_package.loadForDrawing))
+        m_package.LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, false, true);
+}
+
+void VModflowPackage::releaseAfterDrawing()
+{
+    if (!isEdited() && m_package.unloadAfterDrawing)
+        m_package.UnloadData();
+}
+
+bool VModflowPackage::Update(bool)
+{
+    if (!m_package.twoDimensional && m_package.model
+        && (isEdited() || (m_package.displayCells.isEmpty() && m_package.loadForDrawing)))
+        loadForDrawing(true);
+    const bool built = BuildActors();
+    releaseAfterDrawing();
+    return built;
+}
+
+bool VModflowPackage::BuildActors()
+{
+    m_props1->RemoveAllItems();
+    m_props6->RemoveAllItems();
+    BuildLookupTable();
+    BuildPlanActors();
+    return true;
+}
+
+void VModflowPackage::BuildLookupTable()
+{
+    if (lookupTable)
+        lookupTable->Delete();
+    lookupTable = vtkLookupTable::New();
+    lookupTable->SetNumberOfTableValues(3);
+    lookupTable->SetTableRange(0, 2);
+    const QColor colors[] = {m_package.color0, m_package.color1, m_package.color2};
+    for (int i = 0; i < 3; ++i)
+        lookupTable->SetTableValue(i, colors[i].red() / 255.0, colors[i].green() / 255.0, colors[i].blue() / 255.0, 1.0);
+    lookupTable->Build();
+}
+
+double VModflowPackage::planHeight()
+{
+    return m_package.getDisplayOrder() * -20.0;
+}
+
+bool VModflowPackage::visibleExtent(double& xmin, double& ymin, double& xmax, double& ymax) const
+{
+    return gAppData && gAppData->mainRenderer && gAppData->getViewExtent(xmin, ymin, xmax, ymax, false, true, 0.0);
+}
+
+namespace {
+
+// Whether the bounding box of the cell's corners meets the extent.
+bool cellMeetsExtent(const QVector<ZPoint2D>& nodes, int ncol, int column, int row, const double extent[4])
+{
+    const int stride = ncol + 1;
+    const ZPoint2D corners[] = {nodes[row * stride + column], nodes[row * stride + column + 1],
+                                nodes[(row + 1) * stride + column], nodes[(row + 1) * stride + column + 1]};
+    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const ZPoint2D& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return !(x1 < extent[0] || x0 > extent[2] || y1 < extent[1] || y0 > extent[3]);
+}
+
+}  // namespace
+
+void VModflowPackage::BuildPlanActors()
+{
+    ZModflowDiscretization* dis = m_package.model ? m_package.model->discretization : nullptr;
+    if (!dis || dis->NCOL <= 0 || dis->NROW <= 0)
+        return;
+    const int ncol = dis->NCOL;
+    const int nrow = dis->NROW;
+    if (dis->worldGridNodes.size() != (ncol + 1) * (nrow + 1))
+        dis->UpdateGridPoints();
+    const QVector<ZPoint2D>& nodes = dis->worldGridNodes;
+    if (nodes.size() != (ncol + 1) * (nrow + 1))
+        return;
+    double extent[4];
+    const bool clipped = visibleExtent(extent[0], extent[1], extent[2], extent[3]);
+    const auto inView = [&](int column, int row) { return !clipped || cellMeetsExtent(nodes, ncol, column, row, extent); };
+    const QList<double> values =
+        PackageCellRuns::layerValues(m_package.displayCells, m_package.model->currentLayer, ncol, nrow);
+    const QList<PackageCellRuns::Run> runs = PackageCellRuns::planRuns(
+        values, ncol, nrow, {m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2}, inView);
+    if (runs.isEmpty())
+        return;
+
+    const double z = planHeight();
+    vtkNew<vtkPoints> points;
+    vtkNew<vtkCellArray> polygons;
+    vtkNew<vtkDoubleArray> classes;
+    const auto node = [&](int c, int r) { return nodes[r * (ncol + 1) + c]; };
+    for (const PackageCellRuns::Run& run : runs) {
+        QList<ZPoint2D> ring{node(run.firstColumn, run.row), node(run.firstColumn, run.row + 1)};
+        for (int c = run.firstColumn + 1; c <= run.lastColumn + 1; ++c)
+            ring << node(c, run.row + 1);
+        ring << node(run.lastColumn + 1, run.row);
+        for (int c = run.lastColumn; c > run.firstColumn; --c)
+            ring << node(c, run.row);
+        polygons->InsertNextCell(ring.size());
+        for (const ZPoint2D& p : ring) {
+            polygons->InsertCellPoint(points->InsertNextPoint(p.x, p.y, z));
+            classes->InsertNextValue(run.cellClass);
+        }
+    }
+    createCellActor(points, polygons, classes, canvasPickMap(), m_props1);
+}
+
+void VModflowPackage::createCellActor(vtkPoints* points, vtkCellArray* polygons, vtkDoubleArray* classes,
+                                      PropMap& pickMap, vtkPropCollection* collection)
+{
+    vtkNew<vtkPolyData> data;
+    data->SetPoints(points);
+    data->SetPolys(polygons);
+    data->GetPointData()->SetScalars(classes);
+    CreateScalarActor(data, pickMap, collection, lookupTable, m_package.m_fOpacity, 1, 0xFFFF, 0, 2, 1, 1, 1, nullptr,
+                      false, false);
+}
+
+bool VModflowPackage::UpdateSectionView(int row, SectionView& view)
+{
+    loadForDrawing(false);
+    RemoveActors(view.sectionPickMap(), rowSectionActors, view.sectionRenderer(), nullptr, false);
+    rowSectionActors->RemoveAllItems();
+    BuildLookupTable();
+    BuildRowSection(row, view);
+    releaseAfterDrawing();
+    return true;
+}
+
+bool VModflowPackage::UpdateSectionView2(int column, SectionView& view)
+{
+    loadForDrawing(false);
+    RemoveActors(view.sectionPickMap(), columnSectionActors, view.sectionRenderer(), nullptr, false);
+    columnSectionActors->RemoveAllItems();
+    BuildLookupTable();
+    BuildColumnSection(column, view);
+    releaseAfterDrawing();
+    return true;
+}
+
+void VModflowPackage::BuildRowSection(int row, SectionView& view)
+{
+    buildSection(true, row, view, rowSectionActors);
+}
+
+void VModflowPackage::BuildColumnSection(int column, SectionView& view)
+{
+    buildSection(false, column, view, columnSectionActors);
+}
+
+void VModflowPackage::buildSection(bool alongRow, int index, SectionView& view, vtkPropCollection* collection)
+{
+    RemoveActors(view.sectionPickMap(), collection, view.sectionRenderer(), nullptr, false);
+    collection->RemoveAllItems();
+    const ZModflowDiscretization* dis = m_package.model ? m_package.model->discretization : nullptr;
+    if (!m_package.m_bVisible || !dis)
+        return;
+    const double e = view.verticalExaggeration();
+    const double z = planHeight();
+    const bool visible[] = {m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2};
+    vtkNew<vtkPoints> points;
+    vtkNew<vtkCellArray> quads;
+    vtkNew<vtkDoubleArray> classes;
+    for (const ModflowCell& cell : m_package.displayCells) {
+        if ((alongRow ? cell.Row : cell.Column) != index)
+            continue;
+        const int cellClass = PackageCellRuns::sectionClass(cell.values[0]);
+        double top, bottom, x0, x1, y0, y1;
+        if (!visible[cellClass] || !dis->GetCellGeometry(cell.Column, cell.Row, cell.Layer, top, bottom, x0, x1, y0, y1))
+            continue;
+        const double a = alongRow ? x0 : y0;
+        const double b = alongRow ? x1 : y1;
+        quads->InsertNextCell(4);
+        for (const auto& [h, v] : {std::pair{a, top}, {b, top}, {b, bottom}, {a, bottom}}) {
+            quads->InsertCellPoint(points->InsertNextPoint(h, v * e, z));
+            classes->InsertNextValue(cellClass);
+        }
+    }
+    if (points->GetNumberOfPoints() == 0)
+        return;
+    createCellActor(points, quads, classes, view.sectionPickMap(), collection);
+    AddActors(collection, view.sectionRenderer(), nullptr, false);
 }
 
 VModflowPackage* VModflowPackage::of(const ZModflowPackage& package)

@@ -1,19 +1,51 @@
 #pragma once
 
+#include "common/VObject.h"
 #include "model/ZModflowPackageDisplay.h"
 
+class SectionView;
 class VBaseline2D;
 class VPolygon2D;
+class XItem;
 class ZModflowPackage;
+class vtkLookupTable;
+class vtkPoints;
+class vtkCellArray;
+class vtkDoubleArray;
 
-// The package on the map: the visuals of its polygons and polylines, the map's menus while it is
-// edited, the shape managers and the value editor. Every package gets one once the interface
-// has registered the factory (see InterfaceServices).
-class VModflowPackage : public ZModflowPackageDisplay
+// The package on the map: its cells of the current layer (and on the row and column sections),
+// coloured by the sign of each cell's first value with the package's three colours; the visuals
+// of its polygons and polylines, the map's menus while it is edited, the shape managers and the
+// value editor. Every package gets one once the interface has registered the factory (see
+// InterfaceServices); the package's tree item shows and updates the cells through the VObject
+// operations.
+class VModflowPackage : public ZModflowPackageDisplay, public VObject
 {
 public:
-    explicit VModflowPackage(ZModflowPackage& package);
+    explicit VModflowPackage(ZModflowPackage& package, XItem* item = nullptr);
     ~VModflowPackage() override;
+
+    // ---- The package's cells ----
+    QString className() override { return QStringLiteral("VModflowPackage"); }
+    bool Create() override { return Update(true); }
+    bool Refresh() override { return Update(true); }
+    // Loads the current data when needed, rebuilds the plan actor, releases the data when the
+    // package asks for it and is not edited.
+    bool Update(bool render) override;
+    bool BuildActors() override;
+    bool UpdateSectionView(int row, SectionView& view);
+    bool UpdateSectionView2(int column, SectionView& view);
+    virtual void BuildLookupTable();
+    // Neighbouring cells of one class in a grid row merge into one polygon; only cells that
+    // meet the visible part of the map are drawn.
+    virtual void BuildPlanActors();
+    // Every cell of the row (column) whatever its layer, between its top and bottom.
+    virtual void BuildRowSection(int row, SectionView& view);
+    virtual void BuildColumnSection(int column, SectionView& view);
+
+    vtkLookupTable* lookupTable = nullptr;
+    vtkPropCollection* rowSectionActors = nullptr;
+    vtkPropCollection* columnSectionActors = nullptr;
 
     void drawPolygons() override;
     void drawPolylines() override;
@@ -36,6 +68,18 @@ public:
     VPolygon2D* polygonVisual = nullptr;
     VBaseline2D* polylineVisual = nullptr;
 
-private:
+protected:
+    // The plan actor's height: the package's display order times -20.
+    double planHeight();
+    // The visible part of the map; false (draw everything) without a view.
+    bool visibleExtent(double& xmin, double& ymin, double& xmax, double& ymax) const;
+    bool isEdited() const;
+    void loadForDrawing(bool always);
+    void releaseAfterDrawing();
+    // The polygons (with their class per point) become the actor of the collection.
+    void createCellActor(vtkPoints* points, vtkCellArray* polygons, vtkDoubleArray* classes, PropMap& pickMap,
+                         vtkPropCollection* collection);
+    void buildSection(bool alongRow, int index, SectionView& view, vtkPropCollection* collection);
+
     ZModflowPackage& m_package;
 };

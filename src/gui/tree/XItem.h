@@ -11,6 +11,7 @@
 
 class CXSDialog;
 class QMenu;
+class QTableWidget;
 class QWidget;
 class RXSDialog;
 class VObject;
@@ -61,6 +62,9 @@ public:
     virtual void UpdateColumnSectionView(int column, CXSDialog* view);
     virtual QTreeWidgetItem* firstChild() const;
     virtual void AppendCellValueRow() {}
+    // The rows a map adds to the cell information table for a cell (its name and its value
+    // there); folders of maps pass the call on to their shown maps.
+    virtual void appendCellValueRows(int /*anyLayer*/, QTableWidget* /*table*/, int /*cellIndex*/, bool /*visible*/) {}
     virtual void showAll();
     virtual void hideAllChildren();
     virtual void removeAllChildren();

@@ -1,6 +1,7 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
 #include "model/ZModflowData.h"
+#include "app/XEnum.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "support/TestSupport.h"
@@ -133,8 +134,13 @@ TEST_F(NameFileImportTest, EveryEngineModelValidatesReadsAndImportsWithItsListin
             ASSERT_NE(entry, nullptr);
             EXPECT_TRUE(QFileInfo(entry->fileName).isFile());
             EXPECT_EQ(QFileInfo(entry->fileName).fileName(), QFileInfo(listed.fileName).fileName());
-            // No reader is registered for any package kind here: each is logged and passed over.
-            if (listed.type != "DIS" && listed.type != "ZONE" && listed.type != "MULT" && listed.type != "PVAL" &&
+            // The solvers other than PCG read their files; no reader is registered for the other
+            // package kinds here: each is logged and passed over.
+            if (listed.type == "SIP") {
+                EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_SIP);
+                EXPECT_NE(model->typedPackage(ZModflowData::PackageKind::SIP), nullptr);
+                EXPECT_TRUE(log.contains("Import Modflow Strongly Implicit Procedure Package")) << log.toStdString();
+            } else if (listed.type != "DIS" && listed.type != "ZONE" && listed.type != "MULT" && listed.type != "PVAL" &&
                 listed.type != "GAGE") {
                 EXPECT_TRUE(log.contains(QString("'%1'").arg(listed.type.toLower()))) << log.toStdString();
             }
@@ -396,7 +402,7 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
         testsupport::readWholeFile(model->GetModelFolder(false) + "/modflow_import_log.txt"));
     EXPECT_TRUE(log.contains("Import Zone File "));
     EXPECT_TRUE(log.contains("'wel'"));
-    EXPECT_TRUE(log.contains("'sip'"));
+    EXPECT_TRUE(log.contains("Import Modflow Strongly Implicit Procedure Package")) << "the solver has a reader";
 
     EXPECT_FALSE(model->ImportModelFromNameFile([](ZModflowData&) { return false; }));
 }

@@ -217,4 +217,58 @@ TEST_F(HeadResultTest, LayersWithoutRecordsAndCellsWithoutData)
     EXPECT_FLOAT_EQ(row[20], 15.0f);
 }
 
+// Point values from one layer of a 10 x 10 grid whose cell (c, r) holds 100·r + c, except dry and
+// inactive cells placed around the points.
+TEST_F(HeadResultTest, PointValuesComeFromTheCellOrTheWeightedCornersAroundIt)
+{
+    ASSERT_TRUE(importFixture("tr2k_s3"));
+    model->HNOFLOW = 999.0;
+    model->HDRY = -888.0;
+    std::vector<float> values(100);
+    for (int i = 0; i < 100; ++i)
+        values[i] = float(100 * (i / 10) + i % 10);
+    values[5 + 5 * 10] = -888.0f;   // (5, 5) dry
+    values[8 + 2 * 10] = 999.0f;    // (8, 2) inactive
+    const ZModflowHeadResult* reader = model->GetHeadResult();
+
+    struct Case {
+        const char* what;
+        int col, row;
+        double fx, fy;
+        bool interpolate;
+        float a1, a2, a3, a4;
+        double expected;
+    };
+    const double c34 = 304, c44 = 404, c33 = 303, c43 = 403;  // value at (row r, column c) = 100 r + c
+    const Case cases[] = {
+        {"own cell", 3, 4, 0.2, 0.2, false, 0.25f, 0.25f, 0.25f, 0.25f, 403},
+        {"not placed (negative weight)", 3, 4, 0.2, 0.2, false, -1, 0.25f, 0.25f, 0.25f, -888},
+        {"outside the grid", 10, 4, 0.2, 0.2, false, 0.25f, 0.25f, 0.25f, 0.25f, -888},
+        {"dry own cell", 5, 5, 0.7, 0.7, true, 0.25f, 0.25f, 0.25f, 0.25f, -888},
+        {"inactive own cell", 8, 2, 0.7, 0.7, false, 0.25f, 0.25f, 0.25f, 0.25f, -888},
+        // x <= 0.5, y <= 0.5: columns 2, 3 and rows 4, 5
+        {"lower-left block", 3, 4, 0.2, 0.2, true, 0.1f, 0.2f, 0.3f, 0.4f, 0.1 * 402 + 0.2 * 403 + 0.3 * 503 + 0.4 * 502},
+        // x > 0.5, y > 0.5: columns 3, 4 and rows 3, 4
+        {"upper-right block", 3, 4, 0.8, 0.8, true, 0.1f, 0.2f, 0.3f, 0.4f, 0.1 * c33 + 0.2 * c34 + 0.3 * c44 + 0.4 * c43},
+        // the block of (4, 4) x > 0.5, y <= 0.5 holds the dry (5, 5): its weight is left out
+        {"dry corner left out", 4, 4, 0.8, 0.2, true, 0.1f, 0.2f, 0.3f, 0.4f, (0.1 * 404 + 0.2 * 405 + 0.4 * 504) / 0.7},
+        // corner cell (0, 0) with x, y <= 0.5: only (0, 0) and (0, 1) of its block lie in the grid
+        {"corners outside the grid left out", 0, 0, 0.1, 0.1, true, 0.5f, 0.5f, 0.5f, 0.5f, (0.0 + 100.0) / 2},
+        {"no weight left", 0, 0, 0.1, 0.1, true, 0.5f, 0.0f, 0.0f, 0.5f, -888},
+    };
+    for (const Case& c : cases) {
+        ObservationPoint point;
+        point.col = c.col;
+        point.row = c.row;
+        point.local = ZPoint2D(c.fx, c.fy);
+        point.DoSpatialInterpolation = c.interpolate;
+        point.a1 = c.a1;
+        point.a2 = c.a2;
+        point.a3 = c.a3;
+        point.a4 = c.a4;
+        EXPECT_NEAR(reader->GetPointValue(values.data(), point), c.expected, 1e-3) << c.what;
+    }
+    EXPECT_EQ(reader->GetPointValue(nullptr, ObservationPoint()), -888.0);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QTextCodec>
 #include <QTextStream>
 
 using namespace ShapeFiles;
@@ -97,4 +99,46 @@ TEST(ShapeFiles, ExchangeFilesRoundTripAndRefuseWithoutLosingShapes)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].nValues, 3);
     EXPECT_EQ(lines[0].vertices.size(), 3);
+}
+
+TEST(ShapeFiles, ExchangeFilesAreUtf8WhateverTheLocale)
+{
+    QTextCodec* previous = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    QList<ZPolygon2D> polygons = twoPolygons();
+    polygons[0].Name = QStringLiteral("Z\u00fcrich");
+    ZBaseline2D line(1);
+    line.AppendVertex(1, 2);
+    line.AppendVertex(3, 4);
+    line.Name = QStringLiteral("\u00c5sa\u6cb3");
+
+    QBuffer polygonFile, polylineFile;
+    ASSERT_TRUE(polygonFile.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(polylineFile.open(QIODevice::WriteOnly));
+    {
+        QTextStream out(&polygonFile);
+        writePolygonFile(out, polygons);
+        QTextStream lines(&polylineFile);
+        writePolylineFile(lines, {line});
+    }
+    polygonFile.close();
+    polylineFile.close();
+    EXPECT_TRUE(polygonFile.data().contains("Z\xc3\xbcrich"));
+
+    QList<ZPolygon2D> back;
+    QList<ZBaseline2D> linesBack;
+    QString message;
+    ASSERT_TRUE(polygonFile.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(polylineFile.open(QIODevice::ReadOnly));
+    {
+        QTextStream in(&polygonFile);
+        EXPECT_TRUE(readPolygonFile(in, back, message)) << message.toStdString();
+        QTextStream lines(&polylineFile);
+        EXPECT_TRUE(readPolylineFile(lines, 1, linesBack, message)) << message.toStdString();
+    }
+    QTextCodec::setCodecForLocale(previous);
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0].Name, polygons[0].Name);
+    ASSERT_EQ(linesBack.size(), 1);
+    EXPECT_EQ(linesBack[0].Name, line.Name);
 }

@@ -6,6 +6,10 @@
 #include "support/TestSupport.h"
 #include "common/SelectItemDialog.h"
 #include "model/XContourFolder.h"
+#include "model/XParameterContourFolder.h"
+#include "model/ZModflowUtility.h"
+#include "model/_itemData.h"
+#include "app/XEnum.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -13,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -88,6 +93,18 @@ protected:
     XModflowItem* modelItem = nullptr;
     ZModflowData* model = nullptr;
     XContourFolder* folder = nullptr;
+};
+
+// A map that records the cell rows asked of it.
+class CellRowRecorder : public XItem
+{
+public:
+    CellRowRecorder(XItem* parent, const QString& name) : XItem(parent, name) {}
+    void appendCellValueRows(int anyLayer, QTableWidget* table, int cellIndex, bool visible) override
+    {
+        calls << QString("%1 %2 %3 %4").arg(anyLayer).arg(table ? "table" : "none").arg(cellIndex).arg(visible);
+    }
+    QStringList calls;
 };
 
 }  // namespace
@@ -204,4 +221,91 @@ TEST_F(ContourFolderTest, ZetaSurfacesAreLabelledWithTwoDigitFields)
     EXPECT_EQ(standIns.requests[1].resultLabel, "      ZETASRF 12");
     EXPECT_EQ(standIns.requests[1].caption, "ZETASRF 12 [L]");
     EXPECT_EQ(standIns.kinds[0], ModelChildItemKind::SWI2Map);
+}
+
+TEST_F(ContourFolderTest, CellRowsComeFromTheShownMapsOnly)
+{
+    auto* shown = new CellRowRecorder(folder, "shown");
+    auto* hidden = new CellRowRecorder(folder, "hidden");
+    shown->setOnUpwards(true);
+    shown->setOn(true);
+    hidden->setOn(false);
+    QTableWidget table;
+
+    folder->appendCellValueRows(1, &table, 17, true);
+    EXPECT_EQ(shown->calls, QStringList{"1 table 17 1"});
+    EXPECT_TRUE(hidden->calls.isEmpty());
+
+    folder->setOn(false);  // a switched-off folder shows no map
+    folder->appendCellValueRows(0, &table, 3, false);
+    EXPECT_EQ(shown->calls.size(), 1);
+    delete shown;
+    delete hidden;
+}
+
+// Only stored arrays are offered, in the fixed order, with the subsidence arrays of an active SUB
+// package between the flow and the transport arrays.
+TEST_F(ContourFolderTest, ParameterChoiceListsStoredArraysOnly)
+{
+    auto* parameters = dynamic_cast<XParameterContourFolder*>(modelItem->childFolder("ParameterContourFolder"));
+    ASSERT_NE(parameters, nullptr);
+    const QString id = model->m_id;
+    ASSERT_TRUE(ZModflowUtility::deleteAllModelData(id));
+    const QList<double> values{1, 2, 3};
+    for (const char* name : {"MDT_MT3DSCONC", "MDT_T", "MDT_TransientSandBox2", "MDT_RetardationFactor", "MDT_EVT_DEPTH"})
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(id, "ModelData", name, 0, 2, 0, values));
+    auto* sub = new LeastPackage(model, ContourPackageKind::SUB, "Subsidence");
+    XParameterContourFolder::setSubArraySource([](const ZModflowData&) {
+        return QList<QPair<QString, QString>>{{"Preconsolidation head 1", "MDT_SUB_HC_1"}, {"Elastic storage 1", "MDT_SUB_SFE_1"}};
+    });
+
+    struct Offered {
+        QString label;
+        QString key;
+        int dataType;
+        bool areal, perSpecies, perPeriod;
+    };
+    const QList<Offered> expected{
+        {"Transmissivity [L^2/T]", "MDT_TContour", XEnum::MDT_T, false, false, false},
+        {"Retardation Factor [-]", "MDT_RetardationFactorContour", XEnum::MDT_RetardationFactor, false, false, false},
+        {"Transient Sandbox 2 [-]", "MDT_TransientSandBox2Contour", XEnum::MDT_TransientSandBox2, false, false, true},
+        {"EVT Extinction Depth [L]", "MDT_EVT_DEPTHContour", XEnum::MDT_EVT, true, false, true},
+        {"Preconsolidation head 1", "MDT_SUB_HC_1Contour", XEnum::MDT_SUB, true, false, true},
+        {"Elastic storage 1", "MDT_SUB_SFE_1Contour", XEnum::MDT_SUB, true, false, true},
+        {"Initial Concentration [M/L^3]", "MDT_MT3DSCONCContour", XEnum::MDT_MT3DSCONC, false, true, false},
+    };
+    parameters->buildParameterList();
+    ASSERT_EQ(parameters->parameterList().size(), size_t(expected.size()));
+    for (int i = 0; i < expected.size(); ++i) {
+        const _itemData& record = *parameters->parameterList()[size_t(i)];
+        EXPECT_EQ(record.m_qsLabel, expected[i].label);
+        EXPECT_EQ(record.m_qsKey, expected[i].key);
+        EXPECT_EQ(record.m_DataType, expected[i].dataType) << record.m_qsLabel.toStdString();
+        EXPECT_EQ(record.m_bAreal, expected[i].areal) << record.m_qsLabel.toStdString();
+        EXPECT_EQ(record.m_bPerSpecies, expected[i].perSpecies) << record.m_qsLabel.toStdString();
+        EXPECT_EQ(record.m_bPerPeriod, expected[i].perPeriod) << record.m_qsLabel.toStdString();
+    }
+
+    sub->Active = false;  // an inactive SUB package offers none of its arrays
+    parameters->buildParameterList();
+    EXPECT_EQ(parameters->parameterList().size(), size_t(expected.size() - 2));
+
+    StandInChildKinds standIns;
+    for (const char* choice : {"Transient Sandbox 2 [-]", "Transmissivity [L^2/T]", "not offered"}) {
+        ChoiceAnswer answer(choice);
+        parameters->AddXItem();
+        if (QString(choice) == "Transmissivity [L^2/T]") {
+            EXPECT_EQ(answer.title, "Select Data");
+            EXPECT_FALSE(answer.entries.contains("-"));
+            EXPECT_EQ(answer.entries.first(), "Transmissivity [L^2/T]");
+        }
+    }
+    ASSERT_EQ(standIns.kinds.size(), 2);
+    EXPECT_EQ(standIns.kinds[0], ModelChildItemKind::TransientParameterMap);
+    EXPECT_EQ(standIns.kinds[1], ModelChildItemKind::ParameterMap);
+    EXPECT_EQ(standIns.requests[1].caption, "Transmissivity [L^2/T]");
+    EXPECT_EQ(standIns.requests[1].typeKey, "MDT_TContour");
+    EXPECT_EQ(standIns.requests[1].dataType, XEnum::MDT_T);
+    EXPECT_EQ(parameters->childCount(), 2);
+    XParameterContourFolder::setSubArraySource({});
 }

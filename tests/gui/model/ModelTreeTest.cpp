@@ -307,3 +307,38 @@ TEST_F(ModelTreeTest, RemovingAllModelsAsksAndTakesTheirDataAlong)
     EXPECT_EQ(appData.pendingFolderDeletions, QStringList{dir.filePath(id) + "/"});
     EXPECT_FALSE(ZModflowUtility::modelDataExists(id, "ModelData", "MDT_IBOUND")) << "the stored rows went along";
 }
+
+TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
+{
+    XModflowFolder* folder = models();
+    folder->UpdateRotation();  // no models: nothing to do and nothing changes
+    EXPECT_FALSE(appData.modified);
+
+    XModflowItem* first = folder->AddNewModel(uniformGrid(5, 4, 1, 1));
+    XModflowItem* second = folder->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_TRUE(first && second);
+    const auto cellCentre = [](XModflowItem* item) {
+        const QList<ZPoint2D> corners = item->model()->discretization->GetCellCornersWorld(0, 0);
+        EXPECT_EQ(corners.size(), 4);
+        return corners.value(0);
+    };
+    const ZPoint2D before1 = cellCentre(first);
+    const ZPoint2D before2 = cellCentre(second);
+    first->model()->GridLongitude += 2.5;  // degrees: the first grid moves east
+    second->model()->GridLatitude -= 0.4;  // and the second south
+    XItem* grandChild = XItem::fromTreeItem(first->child(0));
+    ASSERT_NE(grandChild, nullptr);
+    std::fill(std::begin(grandChild->m_updateFlags), std::end(grandChild->m_updateFlags), false);
+    appData.modified = false;
+    EXPECT_NEAR(cellCentre(first).x, before1.x, 1e-6) << "the grid follows only when asked";
+
+    folder->UpdateRotation();
+
+    EXPECT_GT(cellCentre(first).x - before1.x, 1000.0);
+    EXPECT_NEAR(cellCentre(first).y, before1.y, 1e-6);
+    EXPECT_LT(cellCentre(second).y - before2.y, -1000.0);
+    EXPECT_NEAR(cellCentre(second).x, before2.x, 1e-6);
+    EXPECT_TRUE(appData.modified);
+    for (bool flag : grandChild->m_updateFlags)
+        EXPECT_TRUE(flag);
+}

@@ -8,10 +8,17 @@
 #include "model/XModflowItem.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "tree/XSettingDockWindow.h"
 
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QPointer>
+
+#include <QFileInfo>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +83,7 @@ protected:
 TEST_F(PackageItemTest, DeactivationAsksAndGreysTheRow)
 {
     EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_WEL), item);
-    EXPECT_EQ(menu(), (QStringList{"Deactivate Package", "Remove Package"}));
+    EXPECT_EQ(menu(), (QStringList{"Deactivate Package", "Remove Package", "Export to Shapefile"}));
     testsupport::RecordingInteraction interaction;
     interaction.answers = {UserInteraction::No};
     menu("Deactivate Package");
@@ -92,7 +99,7 @@ TEST_F(PackageItemTest, DeactivationAsksAndGreysTheRow)
     EXPECT_TRUE(item->isDisabled());
     EXPECT_TRUE(river->modified) << "the packages that depend on the wells must be built again";
 
-    EXPECT_EQ(menu(), (QStringList{"Activate Package", "Remove Package"}));
+    EXPECT_EQ(menu(), (QStringList{"Activate Package", "Remove Package", "Export to Shapefile"}));
     interaction.answers = {UserInteraction::Yes};
     menu("Activate Package");
     EXPECT_EQ(interaction.questions.last(), "Activate the selected package?");
@@ -106,9 +113,11 @@ TEST_F(PackageItemTest, PackagesInEditOrRequiredOfferNothing)
     testsupport::RecordingInteraction interaction;
     interaction.answers = {UserInteraction::Yes, UserInteraction::Yes};
     model->editingData = well;
-    EXPECT_EQ(menu(), QStringList{});
+    EXPECT_EQ(menu(), QStringList{"Export to Shapefile"});
     model->editingData = nullptr;
     well->m_bRemovable = false;
+    EXPECT_EQ(menu(), QStringList{"Export to Shapefile"});
+    well->m_bShapefileExport = false;  // the array packages
     EXPECT_EQ(menu(), QStringList{});
     QMetaObject::invokeMethod(item, "deactivatePackage");
     QMetaObject::invokeMethod(item, "removePackage");
@@ -143,4 +152,58 @@ TEST_F(PackageItemTest, ModelAndPackageItemGoTogetherWithoutDoubleDelete)
     QPointer<XModflowPackageItem> watched(item);
     delete modelItem;  // the model deletes the package; its item must not delete it again
     EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(PackageItemTest, ExportWritesTheCurrentLayersDisplayCells)
+{
+    auto cell = [](int layer, int row, int column) {
+        ModflowCell c;
+        c.Layer = layer;
+        c.Row = row;
+        c.Column = column;
+        return c;
+    };
+    well->displayCells = {cell(1, 0, 0), cell(0, 2, 1), cell(1, 1, 1), cell(0, 0, 2)};
+    model->currentLayer = 0;
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("wells.shp");
+    testsupport::RecordingInteraction interaction;
+    interaction.fileNames = QStringList{fileName};
+    menu("Export to Shapefile");
+    ASSERT_TRUE(QFileInfo::exists(fileName));
+
+    GDALDataset* data = static_cast<GDALDataset*>(GDALOpenEx(fileName.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    ASSERT_NE(data, nullptr);
+    OGRLayer* layer = data->GetLayer(0);
+    ASSERT_EQ(layer->GetFeatureCount(), 2) << "only the cells of the current layer";
+    struct Expected {
+        int id, row, column;
+    };
+    const Expected expected[] = {{2, 3, 2}, {4, 1, 3}};  // ids count the cells of every layer
+    int i = 0;
+    layer->ResetReading();
+    while (OGRFeature* feature = layer->GetNextFeature()) {
+        EXPECT_EQ(feature->GetFieldAsInteger("ID"), expected[i].id);
+        EXPECT_EQ(feature->GetFieldAsInteger("Layer"), 1);
+        EXPECT_EQ(feature->GetFieldAsInteger("Row"), expected[i].row);
+        EXPECT_EQ(feature->GetFieldAsInteger("Column"), expected[i].column);
+        const QList<ZPoint2D> corners =
+            model->discretization->GetCellCornersWorld(expected[i].column - 1, expected[i].row - 1);
+        const auto* polygon = feature->GetGeometryRef()->toPolygon();
+        const OGRLinearRing* ring = polygon->getExteriorRing();
+        ASSERT_EQ(ring->getNumPoints(), 5);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_DOUBLE_EQ(ring->getX(k), corners[k].x);
+            EXPECT_DOUBLE_EQ(ring->getY(k), corners[k].y);
+        }
+        EXPECT_DOUBLE_EQ(ring->getX(4), corners[0].x) << "closed";
+        OGRFeature::DestroyFeature(feature);
+        ++i;
+    }
+    GDALClose(data);
+
+    interaction.fileNames.clear();  // a cancelled file choice writes nothing
+    QFile::remove(fileName);
+    menu("Export to Shapefile");
+    EXPECT_FALSE(QFileInfo::exists(fileName));
 }

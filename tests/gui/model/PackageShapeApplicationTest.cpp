@@ -1,5 +1,6 @@
 #include "packages/VModflowPackage.h"
 #include "support/RecordingInteraction.h"
+#include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 
 #include "app/GAppData.h"
@@ -15,6 +16,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowDummyPackage.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -168,6 +171,17 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     ibound->ReplaceWithAllPolygonData();
     EXPECT_EQ(model.currentLayerIBOUND, QList<double>({2, 1, 1, 2, 1, 1}));
 
+    // Any other integer array stores integers: means truncated toward zero.
+    auto zones = array(XEnum::MDT_ZoneArray, 0);
+    zones->polygons = {rectangle(0, 0, 10, 20, 1, 2.0)};
+    zones->pickedVertex = 0;
+    zones->AveragePolygonData();
+    EXPECT_EQ(zones->currentValues, QList<double>({1, 1, 1, 1, 1, 1})) << "the mean 1.5 truncated";
+    EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues);
+    zones->polygons[0].values = {-2.0};
+    zones->AveragePolygonData();
+    EXPECT_EQ(zones->currentValues, QList<double>({0, 1, 1, 0, 1, 1})) << "-0.5 truncated toward zero";
+
     auto icbound = array(XEnum::MDT_ICBOUND, 0);
     icbound->polygons = {rectangle(10, 0, 30, 20, 1, -1.0)};
     model.currentLayerICBOUND = QList<double>({1, 1, 1});
@@ -178,6 +192,13 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     EXPECT_EQ(model.currentLayerICBOUND, QList<double>({1, -1, -1, 1, -1, -1}));
 
     // A new top is the bottom of the layer above while "Auto Adjust" is on.
+    struct ViewsLink : QuietModelTreeLink {
+        void RefreshGridView() override { ++redraws; }
+        void ShowData(int cell) override { shown << cell; }
+        int redraws = 0;
+        QList<int> shown;
+    } views;
+    model.modelItem = &views;
     auto top = array(XEnum::MDT_CellTop);
     top->polygons = {rectangle(0, 0, 30, 20, 1, 50.0)};
     appData.autoAdjustLayerElevation = false;
@@ -190,6 +211,11 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     bottom->polygons = {rectangle(0, 0, 30, 20, 1, 20.0)};
     bottom->ReplaceWithAllPolygonData();
     EXPECT_EQ(stored("MDT_CellTop", 2), QList<double>({20, 20, 20, 20, 20, 20}));
+    EXPECT_TRUE(QFile::exists(model.GetBinaryFolderPath(false) + "MDT_CellTop_Layer3.bin"))
+        << "the neighbour layer's working file is made again";
+    EXPECT_EQ(views.redraws, 3) << "after each elevation application";
+    EXPECT_TRUE(views.shown.size() >= 3 && views.shown.endsWith(-1));
+    model.modelItem = nullptr;
 }
 
 TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
@@ -254,4 +280,46 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     hk->currentValues.clear();
     EXPECT_EQ(entry(*PackageShapeMenus::generalMenu(*hk), "Apply all Polylines"), nullptr);
     EXPECT_EQ(entry(*PackageShapeMenus::pickMenu(*hk), "Apply Polyline"), nullptr);
+}
+
+namespace {
+
+// A boundary package that records what the flow base passes to its intersection operation.
+class RecordingFlowPackage : public ZModflowDummyPackage
+{
+public:
+    explicit RecordingFlowPackage(ZModflowData* model) : ZModflowDummyPackage(model, XEnum::MDT_RIV) {}
+    void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override
+    {
+        calls << QList<int>{code, records.size(), valueIndex};
+    }
+    QList<QList<int>> calls;
+};
+
+}  // namespace
+
+TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithEveryValue)
+{
+    QMainWindow window;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+    toolMenuPointer = tools;
+    tools->polygonAction->setChecked(true);
+    RecordingFlowPackage river(&model);
+    river.currentValues = QList<double>({0, 0, 0, 0, 0, 0});
+    river.polygons = {rectangle(0, 0, 20, 20, 1, 2.0)};
+
+    const auto menu = PackageShapeMenus::generalMenu(river);
+    EXPECT_EQ(entry(*menu, "Apply All Polygons"), nullptr);
+    QAction* apply = entry(*menu, "Apply all Polygons");
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(apply->menu(), nullptr) << "one entry, no submenu";
+    EXPECT_EQ(apply->toolTip(), "Replace the cell data with the data of all polygons.");
+    apply->trigger();
+    ASSERT_EQ(river.calls.size(), 1);
+    EXPECT_EQ(river.calls[0], QList<int>({0, 4, -1})) << "Replace, the four covered cells, all values";
+
+    river.pickedVertex = 0;
+    river.MultiplyPolygonData();
+    ASSERT_EQ(river.calls.size(), 2);
+    EXPECT_EQ(river.calls[1], QList<int>({3, 4, -1}));
 }

@@ -1,0 +1,202 @@
+// Refinement of a model's grid: every package's period data, the stored cell arrays, the cell
+// elevations and the discretization are carried over to the subdivided grid.
+#include "model/ZModflowData.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "app/ZDatabase.h"
+#include "app/ZItemLink.h"
+#include "common/ProgressSteps.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowGridData.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+
+#include <algorithm>
+
+namespace {
+
+using RefinedKind = ZModflowData::PackageKind;
+using K = RefinedKind;
+
+// Packages whose data do not depend on the period (MNW2: refined at the current period).
+const QList<RefinedKind> kSteadyKinds{K::IBS, K::HFB, K::SWI2, K::FHB, K::RES, K::UZF, K::SFR2, K::MNW2, K::SUB};
+// Packages refined period by period.
+const QList<RefinedKind> kPeriodKinds{K::CHD, K::DRN, K::DRT, K::GHB, K::LAK, K::RIV, K::STR, K::FHB,
+                                      K::SFR2, K::WEL, K::RCH, K::EVT, K::ETS, K::UZF, K::MNW1};
+// Packages whose current data are loaded again afterwards (MNW2 follows on its own).
+const QList<RefinedKind> kReloadedKinds{K::CHD, K::DRN, K::DRT, K::FHB, K::GHB, K::HFB, K::IBS,
+                                        K::LAK, K::RES, K::RIV, K::STR, K::SWI2, K::SFR2, K::SUB,
+                                        K::WEL, K::RCH, K::EVT, K::ETS, K::UZF, K::MNW1};
+// Steps besides the arrays and packages: the two elevation steps and the discretization.
+constexpr int kFixedSteps = 3;
+
+bool isRefined(const QList<int>& counts)
+{
+    return std::any_of(counts.begin(), counts.end(), [](int c) { return c > 1; });
+}
+
+ZModflowData::ProgressDialogFactory& progressDialogFactory()
+{
+    static ZModflowData::ProgressDialogFactory factory;
+    return factory;
+}
+
+class NoProgress : public ProgressSteps
+{
+public:
+    void advance() override {}
+};
+
+std::unique_ptr<ProgressSteps> showProgress(const QString& label, int steps)
+{
+    if (progressDialogFactory())
+        if (auto dialog = progressDialogFactory()(label, steps))
+            return dialog;
+    return std::make_unique<NoProgress>();
+}
+
+QList<ZModflowPackage*> heldPackages(const ZModflowData& model, const QList<RefinedKind>& kinds)
+{
+    QList<ZModflowPackage*> held;
+    for (RefinedKind kind : kinds)
+        if (ZModflowPackage* package = model.typedPackage(kind))
+            held << package;
+    return held;
+}
+
+// The largest stress-period number of the model's stored rows; 0 without rows.
+int largestStoredPeriod(const QString& modelId)
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return 0;
+    ZDatabase db(path);
+    return std::max(0, db.selectString(QStringLiteral("SELECT MAX(Period) FROM ModelData WHERE ModelID = ?"),
+                                       QVariantList{modelId})
+                           .toInt());
+}
+
+// An array object of the type for the model, without tree item, over the value range of stored arrays.
+std::unique_ptr<ZModflowAquiferProperty> refinementArray(ZModflowData* model, int type)
+{
+    return std::make_unique<ZModflowAquiferProperty>(type, model, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
+                                                     QString(), true);
+}
+
+}  // namespace
+
+void ZModflowData::setProgressDialogFactory(const ProgressDialogFactory& factory)
+{
+    progressDialogFactory() = factory;
+}
+
+const QList<int>& ZModflowData::refinedArrayTypes()
+{
+    // MDT_VKCB, MDT_WETDRY and MDT_VKCB_PN are cell arrays of the grid too: left out, they
+    // would keep the old grid's size.
+    static const QList<int> types{
+        XEnum::MDT_StartingHead, XEnum::MDT_IBOUND, XEnum::MDT_ICBOUND, XEnum::MDT_HK, XEnum::MDT_VK,
+        XEnum::MDT_VANI, XEnum::MDT_HANI, XEnum::MDT_Ss, XEnum::MDT_Sy, XEnum::MDT_BulkDensity,
+        XEnum::MDT_SandBox1, XEnum::MDT_SandBox2, XEnum::MDT_SandBox3, XEnum::MDT_Porosity, XEnum::MDT_T,
+        XEnum::MDT_S, XEnum::MDT_VCONT, XEnum::MDT_RetardationFactor, XEnum::MDT_StopZone,
+        XEnum::MDT_GSFLOW_HRUIDXGRID, XEnum::MDT_GSFLOW_SurfaceElevation, XEnum::MDT_HK_PN, XEnum::MDT_VK_PN,
+        XEnum::MDT_VANI_PN, XEnum::MDT_HANI_PN, XEnum::MDT_Ss_PN, XEnum::MDT_Sy_PN, XEnum::MDT_T_PN,
+        XEnum::MDT_S_PN, XEnum::MDT_VCONT_PN, XEnum::MDT_VKCB, XEnum::MDT_WETDRY, XEnum::MDT_VKCB_PN};
+    return types;
+}
+
+const QList<int>& ZModflowData::refinedPeriodArrayTypes()
+{
+    static const QList<int> types{XEnum::MDT_TransientSandBox1, XEnum::MDT_TransientSandBox2,
+                                  XEnum::MDT_TransientSandBox3};
+    return types;
+}
+
+void ZModflowData::RefineStoredArray(int type, const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                     const QList<int>& layerCounts, ProgressSteps* progress, int period, int species)
+{
+    const bool twoDimensional = type == XEnum::MDT_GSFLOW_HRUIDXGRID || type == XEnum::MDT_GSFLOW_SurfaceElevation
+                                || type == XEnum::MDT_GSFLOW_HRUTYPEGRID;
+    if (ZModflowUtility::modelDataExists(this, modelDataTypeName(type), -1, period, species)) {
+        auto array = refinementArray(this, type);
+        array->twoDimensional = twoDimensional;
+        array->periodDependent = period != -1;
+        array->RefineGridData(columnCounts, rowCounts, layerCounts, nullptr, period, species);
+    }
+    if (progress)
+        progress->advance();
+}
+
+void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                   const QList<int>& layerCounts)
+{
+    const bool inPlane = isRefined(columnCounts) || isRefined(rowCounts);
+    const bool layersRefined = isRefined(layerCounts);
+    if (!inPlane && !layersRefined)
+        return;
+    WaitScope wait;
+    const int lastPeriod = largestStoredPeriod(m_id);
+    const QList<ZModflowPackage*> steady = heldPackages(*this, kSteadyKinds);
+    const QList<ZModflowPackage*> periodic = heldPackages(*this, kPeriodKinds);
+    const int steps = kFixedSteps + refinedArrayTypes().size() + steady.size()
+                      + (lastPeriod + 1) * (refinedPeriodArrayTypes().size() + periodic.size());
+    const std::unique_ptr<ProgressSteps> progress = showProgress(QObject::tr("Refine Model Grid"), steps);
+
+    const int period = currentStressPeriod;
+    const int layer = currentLayer;
+    for (ZModflowPackage* package : steady)
+        package->RefineGridPeriod(columnCounts, rowCounts, layerCounts,
+                                  package == GetMNW2Package() ? period : -1, progress.get());
+    for (int p = 0; p <= lastPeriod; ++p) {
+        for (ZModflowPackage* package : periodic)
+            package->RefineGridPeriod(columnCounts, rowCounts, layerCounts, p, progress.get());
+        for (int type : refinedPeriodArrayTypes())
+            RefineStoredArray(type, columnCounts, rowCounts, layerCounts, progress.get(), p, -1);
+    }
+    currentStressPeriod = period;
+    currentLayer = layer;
+
+    if (inPlane)
+        RefineCellTopsBottomsInPlane(columnCounts, rowCounts);
+    progress->advance();
+    if (layersRefined)
+        RefineCellTopsBottomsLayers(layerCounts);
+    progress->advance();
+    for (int type : refinedArrayTypes())
+        RefineStoredArray(type, columnCounts, rowCounts, layerCounts, progress.get(), -1, -1);
+    if (discretization) {
+        discretization->RefineGrid(columnCounts, rowCounts, layerCounts, progress.get());
+        discretization->UpdateEdgeCoordinates();
+        discretization->UpdateGridPoints();
+    }
+    if (gridData)
+        gridData->ResetRefinementCounts(GetNumberOfColumns(), GetNumberOfRows(), GetNumberOfLayers());
+
+    // The elevations' import subgrid is the whole refined grid.
+    for (int type : {int(XEnum::MDT_CellTop), int(XEnum::MDT_CellBottom)}) {
+        auto elevations = refinementArray(this, type);
+        elevations->startColumn = 1;
+        elevations->endColumn = GetNumberOfColumns();
+        elevations->startRow = 1;
+        elevations->endRow = GetNumberOfRows();
+        elevations->SetBasicSettingsXML();
+    }
+    for (ZModflowPackage* package : heldPackages(*this, kReloadedKinds))
+        package->LoadData(currentStressPeriod, currentLayer, -1, true, true);
+    DeleteAllLayerBinaryFiles();
+    if (ZModflowPackage* mnw2 = GetMNW2Package())
+        mnw2->LoadData(currentStressPeriod, -1, -1, true, true);
+    MarkPackagesModified(XEnum::MDT_TIME);
+    m_bChanged = true;
+    if (appContext())
+        appContext()->modified = true;
+    // Results of the old grid no longer fit.
+    if (modelItem)
+        for (const char* folder : {"FlowVectorFolder", "FlowPathFolder", "ContourFolder", "ParameterContourFolder"})
+            modelItem->DeleteFolderChildren(QString::fromLatin1(folder));
+    LoadCurrentLayerIBOUND();
+    LoadCurrentLayerICBOUND();
+}

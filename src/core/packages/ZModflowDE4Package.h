@@ -1,0 +1,29 @@
+#pragma once
+
+#include "packages/ZModflowSolverPackage.h"
+
+// Settings of MODFLOW's direct solver (DE4).
+class ZModflowDE4Package : public ZModflowSolverPackage
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowDE4Package(ZModflowData* model);
+
+    int ITMX = 500;
+    int MXUP = 0;
+    int MXLOW = 0;
+    int MXBW = 0;
+    int IFREQ = 1;  // the list choice: 0 linear (written as 2), 1 non-linear (written as 3)
+    int MUTD4 = 0;
+    double ACCL = 1.0;
+    double HCLOSE = 0.01;
+    int IPRD4 = 1;
+
+protected:
+    void writeSettings(QXmlStreamWriter& writer) const override;
+    void readSettings(const QXmlStreamAttributes& attributes) override;
+    void writeDataLines(QTextStream& out) const override;
+    bool importDataLines(SolverInputLines& lines, QTextStream* log) override;
+    bool freeFormatFile() const override { return true; }
+};

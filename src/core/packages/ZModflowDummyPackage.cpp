@@ -1,0 +1,11 @@
+#include "packages/ZModflowDummyPackage.h"
+
+#include "app/XEnum.h"
+
+ZModflowDummyPackage::ZModflowDummyPackage(ZModflowData* model, int dataType)
+    : ZModflowFlowPackage(model, nullptr)
+{
+    m_Type = dataType;
+    key = modelDataTypeName(dataType);
+    m_qsObjectType = key;
+}

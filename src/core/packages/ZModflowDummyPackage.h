@@ -1,0 +1,22 @@
+#pragma once
+
+#include "packages/ZModflowFlowPackage.h"
+
+// Stands for a data type that has no package class of its own (the PEST and GSFLOW set-ups make
+// such objects). It has no tree item, stays out of the model's package list, reads no settings
+// and holds no data.
+class ZModflowDummyPackage : public ZModflowFlowPackage
+{
+    Q_OBJECT
+
+public:
+    ZModflowDummyPackage(ZModflowData* model, int dataType);
+
+    void ClearCurrentData() override {}
+    bool SaveData(int, int, int) override { return false; }
+    bool LoadData(int, int, int, bool, bool) override { return false; }
+    bool LoadPeriodData(int) override { return false; }
+    bool CopyLayerData(int, int, int, int) override { return false; }
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
+};

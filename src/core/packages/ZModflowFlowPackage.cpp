@@ -1,0 +1,307 @@
+#include "packages/ZModflowFlowPackage.h"
+
+#include "app/AppGlobals.h"
+#include "app/ZAppContext.h"
+#include "app/ZDatabase.h"
+#include "app/ZItemLink.h"
+#include "common/Base64ValueCodec.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackageDisplay.h"
+#include "model/ZModflowUtility.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QVector>
+#include <QXmlStreamWriter>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+const QString kCellListTable = QStringLiteral("ModelData");
+
+}  // namespace
+
+ZModflowFlowPackage::ZModflowFlowPackage(ZModflowData* model, ZItemLink* item)
+    : ZModflowPackage(model, item, 0.0, true, -DBL_MAX, DBL_MAX, 1)
+{
+    periodDependent = true;
+}
+
+ZModflowFlowPackage::~ZModflowFlowPackage() = default;
+
+bool ZModflowFlowPackage::LoadPeriodData(int)
+{
+    return false;
+}
+
+void ZModflowFlowPackage::InitializeData()
+{
+    polylines.clear();
+    polygons.clear();
+    UnloadData();
+}
+
+void ZModflowFlowPackage::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
+{
+    if (model && model->editingData == this)
+        SaveData(oldPeriod, layer, species);
+    LoadData(newPeriod, layer, species, true, true);
+}
+
+// ---- Shape values ----
+
+void ZModflowFlowPackage::ApplyFeatureList(const QList<cell>& records, int valueIndex)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return;
+    const int size = ncol * nrow;
+    currentValues = QVector<double>(size, kNoValue).toList();
+    for (const cell& record : records) {
+        if (valueIndex >= 0 && valueIndex < record.values.size() && record.index >= 0 && record.index < size)
+            currentValues[record.index] = record.values.at(valueIndex);
+    }
+}
+
+void ZModflowFlowPackage::ApplyPolygonData(int code)
+{
+    int local = -1;
+    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (polygon && model && model->discretization)
+        ApplyPolygonIntersections(code, ZModflowShapeCells(*model->discretization).GetCellsInPolygon(*polygon), -1);
+}
+
+void ZModflowFlowPackage::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
+{
+    if (model && model->discretization)
+        ApplyPolygonIntersections(
+            code, ZModflowShapeCells(*model->discretization).GetCellsInPolygons(polygons, progress), -1);
+}
+
+void ZModflowFlowPackage::ApplyPolylineData(bool replace)
+{
+    const int picked = display().pickedPolylineVertex();
+    if (picked < 0 || !model || !model->discretization)
+        return;
+    int local = -1;
+    const ZBaseline2D* polyline = GetPolylineByVertex(picked, local, true);
+    if (polyline && local < polyline->vertices.size())
+        ApplyPolylineIntersections(replace,
+                                   ZModflowShapeCells(*model->discretization).GetCellsAlongPolyline(*polyline), -1);
+}
+
+void ZModflowFlowPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
+{
+    if (model && model->discretization)
+        ApplyPolylineIntersections(replace,
+                                   ZModflowShapeCells(*model->discretization).GetCellsAlongPolylines(polylines), -1);
+}
+
+void ZModflowFlowPackage::CellsToArray(const QList<cell>& records, int valueIndex, QList<double>& values,
+                                       bool integerValues)
+{
+    QHash<int, int> counts;
+    QHash<int, QString> shapeOfCell;
+    for (const cell& record : records) {
+        const int i = record.index;
+        if (record.values.size() < shapeValueCount || i < 0 || i >= values.size() || valueIndex < 0
+            || valueIndex >= record.values.size() || record.values.constFirst() == kNoValue)
+            continue;
+        const double v = record.values.at(valueIndex);
+        const auto count = counts.find(i);
+        if (count != counts.end() && shapeOfCell.value(i) == record.id) {
+            values[i] += v;
+            ++count.value();
+        } else {
+            values[i] = v;
+            counts.insert(i, 1);
+            shapeOfCell.insert(i, record.id);
+        }
+    }
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        const double mean = values.at(it.key()) / it.value();
+        values[it.key()] = integerValues ? std::trunc(mean) : mean;
+    }
+}
+
+// ---- Cell-list rows ----
+
+QString ZModflowFlowPackage::cellsHeaderName() const
+{
+    return key + QStringLiteral("_cellsXML");
+}
+
+QString ZModflowFlowPackage::cellsChunkName(int chunk) const
+{
+    return key + QStringLiteral("_cellsBin_") + QString::number(chunk);
+}
+
+QString ZModflowFlowPackage::cellsSingleRowName() const
+{
+    return key + QStringLiteral("_cellsBIN");
+}
+
+QByteArray ZModflowFlowPackage::readCellsHeaderDocument(int period) const
+{
+    QByteArray document;
+    if (!readCellsRow(period, cellsHeaderName(), document))
+        return {};
+    return document;
+}
+
+int ZModflowFlowPackage::ReadCellsHeader(int period, bool& found)
+{
+    found = false;
+    const QByteArray document = readCellsHeaderDocument(period);
+    if (document.isEmpty())
+        return 0;
+    QXmlStreamReader reader(document);
+    if (!reader.readNextStartElement())
+        return 0;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    CellDataVersion = fromBase64Value(attributes.value(QStringLiteral("CellDataVersion")).toString(), 1.0);
+    found = true;
+    return fromBase64Value(attributes.value(QStringLiteral("numberofElements")).toString(), 0);
+}
+
+bool ZModflowFlowPackage::writeCellsHeader(int period, int count)
+{
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Cells"));
+    writer.writeAttribute(QStringLiteral("CellDataVersion"), toBase64Value(CellDataVersion));
+    writer.writeAttribute(QStringLiteral("numberofElements"), toBase64Value(count));
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return writeCellsRow(period, cellsHeaderName(), document);
+}
+
+bool ZModflowFlowPackage::writeCellsRow(int period, const QString& name, const QByteArray& bytes)
+{
+    return ZModflowUtility::writeByteArray(modelId(), kCellListTable, name, -1, period, -1, bytes);
+}
+
+bool ZModflowFlowPackage::readCellsRow(int period, const QString& name, QByteArray& bytes) const
+{
+    return ZModflowUtility::readByteArray(modelId(), kCellListTable, name, -1, period, -1, bytes);
+}
+
+namespace {
+
+// The chunk rows of one period: names beginning with the prefix, compared literally ("_" in a
+// LIKE pattern would match any letter).
+const QString kChunkCondition = QStringLiteral(
+    "ModelID = ? AND substr(upper(Name), 1, ?) = ? AND Period = ? AND Layer = -1 AND Species = -1");
+
+QVariantList chunkValues(const QString& modelId, const QString& prefix, int period)
+{
+    const QString upper = prefix.toUpper();
+    return {modelId, upper.size(), upper, period};
+}
+
+}  // namespace
+
+int ZModflowFlowPackage::countCellChunks(int period) const
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return 0;
+    ZDatabase db(path);
+    const QList<QStringList> rows =
+        db.selectRows(QStringLiteral("SELECT COUNT(*) FROM ModelData WHERE ") + kChunkCondition, 1,
+                      chunkValues(modelId(), key + QStringLiteral("_cellsBin_"), period));
+    return rows.isEmpty() ? 0 : rows.constFirst().value(0).toInt();
+}
+
+bool ZModflowFlowPackage::deleteCellChunks(int period)
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + kChunkCondition,
+                      chunkValues(modelId(), key + QStringLiteral("_cellsBin_"), period));
+}
+
+// ---- Edit cycle ----
+
+bool ZModflowFlowPackage::StartEdit()
+{
+    {
+        WaitScope wait;
+        modified = false;
+        if (ZModflowUtility::modelDataExists(model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1)) {
+            BackupData();
+        } else {
+            InitializeData();
+            modified = true;
+            if (appContext())
+                appContext()->modified = true;
+        }
+        if (model)
+            LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
+        DrawPolylines();
+        DrawPolygons();
+        if (model && model->modelItem)
+            model->modelItem->UpdateGridCursor();
+    }
+    return ZObjectData::StartEdit();
+}
+
+int ZModflowFlowPackage::askToSaveChanges()
+{
+    const QString text = QStringLiteral("Save the changes to %1 of the model '%2'?")
+                             .arg(m_qsDisplayName, model ? model->m_qsDisplayName : QString());
+    return UserInteraction::current().question(text, UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel,
+                                               UserInteraction::Yes);
+}
+
+void ZModflowFlowPackage::saveEditedData()
+{
+    ModifiedDateTime = QDateTime::currentDateTimeUtc();
+    if (model)
+        SaveData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex);
+    SetBasicSettingsXML();
+    Status = DataChanged;
+    if (model)
+        model->MarkPackagesModified(getType());
+    if (appContext())
+        appContext()->modified = true;
+    modified = false;
+}
+
+void ZModflowFlowPackage::discardEditedData()
+{
+    RestoreBackup();
+    loadedPeriod = -1;
+    if (model)
+        LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
+    modified = false;
+    if (model && model->modelItem && cellDataChangedMark)
+        model->modelItem->EmitCellDataChanged(key);
+}
+
+bool ZModflowFlowPackage::FinishEdit(bool askToSave)
+{
+    if (modified) {
+        const int answer = askToSave ? askToSaveChanges() : int(UserInteraction::Yes);
+        if (answer == UserInteraction::Yes)
+            saveEditedData();
+        else if (answer == UserInteraction::No)
+            discardEditedData();
+        else
+            return false;
+    }
+    DeleteBackup();
+    if (model && model->modelItem)
+        model->modelItem->RefreshGridView();
+    display().hideShapes();
+    if (arealData)
+        UnloadData();
+    return ZObjectData::FinishEdit(askToSave);
+}

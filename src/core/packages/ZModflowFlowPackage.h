@@ -1,0 +1,158 @@
+#pragma once
+
+#include "common/XDataStream.h"
+#include "model/ZModflowPackage.h"
+#include "model/cell.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+// Base of the boundary packages whose data are given per stress period (WEL, RIV, DRN, ...).
+// It stores a package's cell list of a period in ModelData rows (layer -1, the period, species
+// -1): a header row key + "_cellsXML" with the format version and the number of cells, and the
+// cells in stream form, in chunks key + "_cellsBin_<n>" of at most kCellsPerChunk cells.
+// Older layouts still read: version 1.0 keeps the cells as XML children of the header, 2.0 in
+// one row key + "_cellsBIN". It also runs the edit cycle: backup on StartEdit, the question on
+// FinishEdit, restore when the person discards.
+class ZModflowFlowPackage : public ZModflowPackage
+{
+    Q_OBJECT
+
+public:
+    ZModflowFlowPackage(ZModflowData* model, ZItemLink* item);
+    ~ZModflowFlowPackage() override;
+
+    static constexpr int kCellsPerChunk = 200000;
+    static constexpr double kCurrentCellDataVersion = 2.1;
+    static constexpr double kNoValue = -999999999.0;
+
+    // The cell lists are read by each package; there is no period-wide array to load.
+    bool LoadPeriodData(int period) override;
+    void InitializeData() override;
+    // Stores the left period while edited and loads the new one; no working files are dropped.
+    void ChangePeriod(int layer, int species, int oldPeriod, int newPeriod) override;
+
+    // The whole grid layer at the no-value marker, then each record's value at valueIndex
+    // (the marker included) in its cell. Nothing is stored.
+    void ApplyFeatureList(const QList<cell>& records, int valueIndex) override;
+    // As the base operations, with the value index -1: the intersection operations of the
+    // boundary packages take it as "all values of each record".
+    void ApplyPolygonData(int code) override;
+    void ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress = {}) override;
+    void ApplyPolylineData(bool replace) override;
+    void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
+
+    // Cell records into an array of values: the records of one shape in a cell give their
+    // mean, a record of another shape replaces what was there. Records with fewer values than
+    // shapeValueCount, a cell outside values, a missing value at valueIndex or the no-value
+    // marker as first value are skipped. integerValues truncates the means toward zero.
+    virtual void CellsToArray(const QList<cell>& records, int valueIndex, QList<double>& values,
+                              bool integerValues);
+    // Reads the header row of a period: CellDataVersion (1.0 when the row lacks it) is set and
+    // the number of stored cells returned; 0 and found false without a header row.
+    virtual int ReadCellsHeader(int period, bool& found);
+    // Called by derived packages with a note for their own use; nothing in the base.
+    virtual void CellListHook(const QString& /*text*/) {}
+
+    FilterFormatList getExportFormats() override { return getImportFormats(); }
+    bool StartEdit() override;
+    bool FinishEdit(bool askToSave) override;
+
+    // Set by the areal packages (RCH, EVT, ...): their loaded data are dropped when an edit ends.
+    bool arealData = false;
+
+    // ---- Cell lists of a period ----
+    // Cell is a record class with XDataStream operators. writeCells stores the list in the
+    // current layout (header and chunks, the old chunks deleted first); with setPeriodStatus
+    // the period is marked as holding used data.
+    template <class Cell>
+    bool writeCells(int period, const QList<Cell>& cells, bool setPeriodStatus);
+    // Reads the stored list of a period in the layout its header names. fromXml reads one cell
+    // of a version 1.0 list from its element (positioned on the element's start); without it
+    // such a list reads as empty. False when the period has no header or a row does not decode.
+    template <class Cell>
+    bool readCells(int period, QList<Cell>& cells,
+                   const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml = {});
+
+    // The stored rows of a period's cell list (the header's number of cells and version come
+    // from CellDataVersion and count).
+    QString cellsHeaderName() const;
+    QString cellsChunkName(int chunk) const;
+    QString cellsSingleRowName() const;
+    bool writeCellsHeader(int period, int count);
+    // Chunk rows of the period (names compared literally, not as a pattern).
+    int countCellChunks(int period) const;
+    bool deleteCellChunks(int period);
+    bool writeCellsRow(int period, const QString& name, const QByteArray& bytes);
+    bool readCellsRow(int period, const QString& name, QByteArray& bytes) const;
+    // The header document of the period; empty without one.
+    QByteArray readCellsHeaderDocument(int period) const;
+
+protected:
+    // The question of FinishEdit; Yes saves, No discards, anything else keeps the edit open.
+    int askToSaveChanges();
+    void saveEditedData();
+    void discardEditedData();
+};
+
+template <class Cell>
+bool ZModflowFlowPackage::writeCells(int period, const QList<Cell>& cells, bool setPeriodStatus)
+{
+    CellDataVersion = kCurrentCellDataVersion;
+    if (setPeriodStatus)
+        SetPeriodStatus(period, 1, 1);
+    if (!writeCellsHeader(period, cells.size()) || !deleteCellChunks(period))
+        return false;
+    for (int first = 0, chunk = 0; first < cells.size(); first += kCellsPerChunk, ++chunk) {
+        QByteArray bytes;
+        XDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << cells.mid(first, kCellsPerChunk);
+        if (!writeCellsRow(period, cellsChunkName(chunk), bytes))
+            return false;
+    }
+    return true;
+}
+
+template <class Cell>
+bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
+                                    const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml)
+{
+    cells.clear();
+    bool found = false;
+    const int count = ReadCellsHeader(period, found);
+    if (!found)
+        return false;
+    auto decode = [&cells](const QByteArray& bytes) {
+        XDataStream stream(bytes);
+        QList<Cell> part;
+        stream >> part;
+        cells += part;
+        return stream.status() == QDataStream::Ok;
+    };
+    if (qFuzzyCompare(CellDataVersion, 1.0)) {
+        if (!fromXml)
+            return true;
+        QXmlStreamReader reader(readCellsHeaderDocument(period));
+        reader.readNextStartElement();  // "Cells"
+        while (cells.size() < count && reader.readNextStartElement()) {
+            Cell element;
+            if (!fromXml(reader, element))
+                return false;
+            cells.append(element);
+        }
+        return !reader.hasError();
+    }
+    QByteArray bytes;
+    if (qFuzzyCompare(CellDataVersion, 2.0))
+        return readCellsRow(period, cellsSingleRowName(), bytes) && decode(bytes);
+    const int chunks = countCellChunks(period);
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        if (!readCellsRow(period, cellsChunkName(chunk), bytes) || !decode(bytes))
+            return false;
+    }
+    return true;
+}

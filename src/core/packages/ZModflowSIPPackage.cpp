@@ -1,0 +1,77 @@
+#include "packages/ZModflowSIPPackage.h"
+
+#include "app/XEnum.h"
+#include "model/RecordXml.h"
+#include "packages/SolverInputLines.h"
+
+#include <QTextStream>
+
+namespace {
+
+constexpr int kIntegerBytes = 4;
+
+const ZModflowSolverPackage::Identity kSIP = {
+    ZModflowData::PackageKind::SIP, XEnum::MDT_SIP, "Strongly Implicit Procedure (SIP)",
+    "Modflow Strongly Implicit Procedure Package", "modflow.sip", "SIP", 302, "ZModflowSIPPackage", "sip"};
+
+}  // namespace
+
+ZModflowSIPPackage::ZModflowSIPPackage(ZModflowData* model) : ZModflowSolverPackage(model, kSIP)
+{
+    GetBasicSettingsXML();
+}
+
+void ZModflowSIPPackage::writeSettings(QXmlStreamWriter& w) const
+{
+    RecordXml::write(w, "MXITER", MXITER);
+    RecordXml::write(w, "NPARM", NPARM);
+    RecordXml::write(w, "ACCL", ACCL);
+    RecordXml::write(w, "HCLOSE", HCLOSE);
+    RecordXml::write(w, "IPCALC", IPCALC);
+    RecordXml::write(w, "WSEED", WSEED);
+    RecordXml::write(w, "IPRSIP", IPRSIP);
+}
+
+void ZModflowSIPPackage::readSettings(const QXmlStreamAttributes& a)
+{
+    RecordXml::read(a, "MXITER", MXITER);
+    RecordXml::read(a, "NPARM", NPARM);
+    RecordXml::read(a, "ACCL", ACCL);
+    RecordXml::read(a, "HCLOSE", HCLOSE);
+    RecordXml::read(a, "IPCALC", IPCALC);
+    const QString seed = a.value(QLatin1String("WSEED")).toString();
+    if (QByteArray::fromBase64(seed.toLatin1()).size() == kIntegerBytes)
+        WSEED = fromBase64Value(seed, 0);
+    else
+        RecordXml::read(a, "WSEED", WSEED);
+    RecordXml::read(a, "IPRSIP", IPRSIP);
+}
+
+void ZModflowSIPPackage::writeDataLines(QTextStream& out) const
+{
+    out << MXITER << ' ' << NPARM << " -- 1. MXITER NPARM\r\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 -- 2. ACCL HCLOSE IPCALC WSEED IPRSIP\r\n")
+               .arg(real(ACCL), real(HCLOSE))
+               .arg(IPCALC)
+               .arg(real(WSEED))
+               .arg(IPRSIP);
+}
+
+bool ZModflowSIPPackage::importDataLines(SolverInputLines& lines, QTextStream*)
+{
+    const QStringList item1 = lines.takeValues();
+    const QStringList item2 = lines.takeValues();
+    if (freeFormatInput()) {
+        SolverInputLines::readAbsInt(item1, 0, MXITER);
+        SolverInputLines::readAbsInt(item1, 1, NPARM);
+    } else {
+        SolverInputLines::readInt(item1, 0, MXITER);
+        SolverInputLines::readInt(item1, 1, NPARM);
+    }
+    SolverInputLines::readDouble(item2, 0, ACCL);
+    SolverInputLines::readDouble(item2, 1, HCLOSE);
+    SolverInputLines::readInt(item2, 2, IPCALC);
+    SolverInputLines::readDouble(item2, 3, WSEED);
+    SolverInputLines::readInt(item2, 4, IPRSIP);
+    return true;
+}

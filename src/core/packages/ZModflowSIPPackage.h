@@ -1,0 +1,26 @@
+#pragma once
+
+#include "packages/ZModflowSolverPackage.h"
+
+// Settings of MODFLOW's Strongly Implicit Procedure solver (SIP).
+class ZModflowSIPPackage : public ZModflowSolverPackage
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowSIPPackage(ZModflowData* model);
+
+    int MXITER = 5000;
+    int NPARM = 5;
+    double ACCL = 1.0;
+    double HCLOSE = 0.01;
+    int IPCALC = 1;      // 1: the engine computes the iteration parameters; 0: from WSEED
+    double WSEED = 0.0;  // earlier documents stored it as an integer
+    int IPRSIP = 1;
+
+protected:
+    void writeSettings(QXmlStreamWriter& writer) const override;
+    void readSettings(const QXmlStreamAttributes& attributes) override;
+    void writeDataLines(QTextStream& out) const override;
+    bool importDataLines(SolverInputLines& lines, QTextStream* log) override;
+};

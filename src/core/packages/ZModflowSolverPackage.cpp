@@ -1,0 +1,265 @@
+#include "packages/ZModflowSolverPackage.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "common/UserInteraction.h"
+#include "model/ModflowInputFile.h"
+#include "model/RecordXml.h"
+#include "model/ZModflowUtility.h"
+#include "packages/SolverInputLines.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+const QString kTable = QStringLiteral("ModelData");
+const QString kSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+
+void logLine(QTextStream* log, const QString& text)
+{
+    if (log)
+        *log << text;
+}
+
+}  // namespace
+
+ZModflowSolverPackage::ZModflowSolverPackage(ZModflowData* model, const Identity& identity)
+    : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
+                      std::numeric_limits<double>::max(), 0),
+      m_identity(identity)
+{
+    m_DataVersion = QStringLiteral("1.00");
+    m_Type = identity.type;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = QString::fromLatin1(identity.displayName);
+    m_qsDescription = QString::fromLatin1(identity.description);
+    m_qsOutputFileName = QString::fromLatin1(identity.fileName);
+    m_bRemovable = false;
+    if (model)
+        model->registerPackage(identity.kind, this);
+}
+
+ZModflowSolverPackage::~ZModflowSolverPackage() = default;
+
+QString ZModflowSolverPackage::real(double value)
+{
+    return QString::number(value, 'G', 15);
+}
+
+bool ZModflowSolverPackage::isSelectedSolver() const
+{
+    return model && model->SelectedModflowSolver == m_identity.type;
+}
+
+bool ZModflowSolverPackage::freeFormatInput() const
+{
+    return model && model->freeFormatInput;
+}
+
+QString ZModflowSolverPackage::GetNameFileEntry()
+{
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = QString::fromLatin1(m_identity.fileName);
+    if (!isSelectedSolver())
+        return QString();
+    return ZModflowData::NameFileLine(QString::fromLatin1(m_identity.nameFileType), m_identity.unit,
+                                      m_qsOutputFileName);
+}
+
+int ZModflowSolverPackage::RefineColumns(const QList<int>&)
+{
+    return model && model->discretization ? model->GetNumberOfColumns() : -1;
+}
+
+int ZModflowSolverPackage::RefineRows(const QList<int>&)
+{
+    return model && model->discretization ? model->GetNumberOfRows() : -1;
+}
+
+int ZModflowSolverPackage::RefineLayers(const QList<int>&)
+{
+    return model && model->discretization ? model->GetNumberOfLayers() : -1;
+}
+
+QByteArray ZModflowSolverPackage::settingsDocument()
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("ObjectData"));
+    writeHeaderXML(w);
+    w.writeStartElement(QStringLiteral("Details"));
+    RecordXml::write(w, "DataVersion", m_DataVersion);
+    RecordXml::write(w, "PackageName", QString::fromLatin1(m_identity.packageName));
+    writeSettings(w);
+    RecordXml::write(w, "ModifiedDateTime", ModifiedDateTime);
+    RecordXml::write(w, "BuildDateTime", BuildDateTime);
+    RecordXml::write(w, "Active", Active);
+    RecordXml::write(w, "Status", Status);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return bytes;
+}
+
+bool ZModflowSolverPackage::readSettingsDocument(const QByteArray& bytes, QString* error)
+{
+    QXmlStreamReader r(bytes);
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("ObjectData"))
+            continue;
+        if (r.name() == QLatin1String("Header")) {
+            readHeaderXML(r, false);
+            continue;
+        }
+        if (r.name() == QLatin1String("Details")) {
+            const QXmlStreamAttributes attributes = r.attributes();
+            RecordXml::read(attributes, "DataVersion", m_DataVersion);
+            readSettings(attributes);
+            RecordXml::read(attributes, "ModifiedDateTime", ModifiedDateTime);
+            RecordXml::read(attributes, "BuildDateTime", BuildDateTime);
+            RecordXml::read(attributes, "Active", Active);
+            RecordXml::read(attributes, "Status", Status);
+        }
+        r.skipCurrentElement();
+    }
+    if (r.hasError() && error)
+        *error = r.errorString();
+    return !r.hasError();
+}
+
+bool ZModflowSolverPackage::SetBasicSettingsXML()
+{
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, settingsDocument());
+}
+
+bool ZModflowSolverPackage::GetBasicSettingsXML()
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
+        return false;
+    QString error;
+    if (readSettingsDocument(bytes, &error))
+        return true;
+    UserInteraction::warning(QStringLiteral("%1: %2")
+                                 .arg(QStringLiteral("%1::GetBasicSettingsXML").arg(QLatin1String(m_identity.packageName)), error));
+    return false;
+}
+
+void ZModflowSolverPackage::AcceptSettings()
+{
+    ModifiedDateTime = QDateTime::currentDateTimeUtc();
+    Status = DataChanged;
+    modified = true;
+    SetBasicSettingsXML();
+    if (model) {
+        model->SelectedModflowSolver = m_identity.type;
+        model->m_bChanged = true;
+    }
+    if (ZAppContext* app = appContext())
+        app->modified = true;
+}
+
+int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || !isSelectedSolver())
+        return -1;
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = QString::fromLatin1(m_identity.fileName);
+    logLine(log, QStringLiteral("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription));
+    GetBasicSettingsXML();
+    const QString path = folder + m_qsOutputFileName;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        logLine(log, m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ")
+                         + path + QStringLiteral("\r\n"));
+        Status = FileNotWritable;
+        return 5;
+    }
+    try {
+        QTextStream out(&file);
+        out << QStringLiteral("#%1 Input File; Built by %2 %3\r\n")
+                   .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+        writeDataLines(out);
+        out.flush();
+        if (out.status() != QTextStream::Ok)
+            throw std::runtime_error("the file could not be written whole");
+    } catch (const std::exception& e) {
+        logLine(log, QStringLiteral("...Runtime error: %1\r\n").arg(QString::fromLocal8Bit(e.what())));
+        Status = BuildFailed;
+        return 2;
+    }
+    file.close();
+    BuildDateTime = QFileInfo(path).lastModified().toUTC();
+    logLine(log, QStringLiteral("...completed successfully.\r\n"));
+    Status = FileBuilt;
+    rebuildInputFile = false;
+    SetBasicSettingsXML();
+    return 1;
+}
+
+bool ZModflowSolverPackage::ImportModflowFile(QTextStream& log, const QString& fileName, int, bool)
+{
+    return ImportFromFile(&log, fileName);
+}
+
+bool ZModflowSolverPackage::ImportFromModflowFile(QTextStream* log)
+{
+    return ImportFromFile(log, QString());
+}
+
+bool ZModflowSolverPackage::ImportFromFile(QTextStream* log, const QString& fileName)
+{
+    const QByteArray before = settingsDocument();
+    bool imported = false;
+    try {
+        imported = importFile(log, fileName);
+    } catch (const std::exception& e) {
+        logLine(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        logLine(log, QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n"));
+    }
+    if (!imported)
+        readSettingsDocument(before);
+    return imported;
+}
+
+bool ZModflowSolverPackage::importFile(QTextStream* log, const QString& fileName)
+{
+    logLine(log, QStringLiteral("Import %1\r\n").arg(m_qsDescription));
+    QString path = fileName;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        const ModflowInputFile* entry =
+            model ? model->GetInputFileByType(QString::fromLatin1(m_identity.fileType)) : nullptr;
+        if (!entry) {
+            logLine(log, QStringLiteral("Failed: could not locate the input file\r\n"));
+            return false;
+        }
+        path = entry->fileName;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logLine(log, QStringLiteral("Failed: could not open the file\r\n"));
+        return false;
+    }
+    SolverInputLines lines(file, freeFormatFile());
+    if (!lines.findFirstDataLine()) {
+        logLine(log, QStringLiteral("Failed: the file holds no data line\r\n"));
+        return false;
+    }
+    if (!importDataLines(lines, log))
+        return false;
+    SetBasicSettingsXML();
+    logLine(log, QStringLiteral("....%1.\r\n").arg(tr("imported successfully")));
+    return true;
+}

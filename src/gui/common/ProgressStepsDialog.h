@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/ProgressSteps.h"
+
+#include <QProgressDialog>
+
+// A modal progress dialog over the main window for a model operation of a known number of
+// steps: no cancel button, no close or context-help button; events are processed once when it
+// is shown and at each step.
+class ProgressStepsDialog : public ProgressSteps
+{
+public:
+    ProgressStepsDialog(QWidget* parent, const QString& label, int steps);
+    ~ProgressStepsDialog() override;
+
+    void advance() override;
+    QProgressDialog& dialog() { return m_dialog; }
+
+private:
+    QProgressDialog m_dialog;
+};

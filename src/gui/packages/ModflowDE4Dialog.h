@@ -1,0 +1,33 @@
+#pragma once
+
+#include "packages/SolverDialog.h"
+
+class ZModflowDE4Package;
+
+// "DE4 Package": the settings of the model's direct solver.
+class ModflowDE4Dialog : public SolverDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowDE4Dialog(QWidget* parent, ZModflowData* model);
+
+    QComboBox* cbProblemType;
+    QSpinBox* sbITMX;
+    QSpinBox* sbMXUP;
+    QSpinBox* sbMXLOW;
+    QSpinBox* sbMXBW;
+    QDoubleSpinBox* sbRelaxationParameter;
+    QLineEdit* leHCLOSE;
+    QComboBox* cbPrintoutOption;
+    QSpinBox* sbPrintoutInterval;
+
+protected:
+    ZModflowSolverPackage* package() const override;
+    bool fieldsAcceptable() override;
+    void storeToPackage() override;
+
+private:
+    void fillFromPackage();
+    ZModflowDE4Package* de4() const;
+};

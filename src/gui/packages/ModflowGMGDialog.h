@@ -1,0 +1,45 @@
+#pragma once
+
+#include "packages/SolverDialog.h"
+
+class ZModflowGMGPackage;
+
+// "GMG Package": the settings of the model's Geometric Multigrid solver. The adaptive-damping
+// fields serve IADAMP 2 only and RELAX serves ISC 4 only; the others are disabled.
+class ModflowGMGDialog : public SolverDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowGMGDialog(QWidget* parent, ZModflowData* model);
+
+    QComboBox* cbISM;
+    QComboBox* cbISC;
+    QDoubleSpinBox* sbRelaxationParameter;
+    QSpinBox* sbMXITER;
+    QSpinBox* sbIITER;
+    QLineEdit* leHCLOSE;
+    QLineEdit* leRCLOSE;
+    QComboBox* cbIADAMP;
+    QDoubleSpinBox* sbDAMP;
+    QDoubleSpinBox* sbDUP;
+    QDoubleSpinBox* sbDLOW;
+    QDoubleSpinBox* sbCHGLIMIT;
+    QComboBox* cbPrintoutOption;
+
+public slots:
+    void IADAMPChanged(int index);
+    void ISCChanged(int index);
+
+protected:
+    ZModflowSolverPackage* package() const override;
+    bool fieldsAcceptable() override;
+    void storeToPackage() override;
+
+private:
+    ZModflowGMGPackage* gmg() const;
+    QLabel* lRelaxationParameter = nullptr;
+    QLabel* lDUP = nullptr;
+    QLabel* lDLOW = nullptr;
+    QLabel* lCHGLIMIT = nullptr;
+};

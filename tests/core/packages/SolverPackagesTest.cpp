@@ -1,0 +1,447 @@
+#include "core/model/ModelTestProject.h"
+#include "support/TestSupport.h"
+#include "app/XEnum.h"
+#include "common/Base64ValueCodec.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowDE4Package.h"
+#include "packages/ZModflowGMGPackage.h"
+#include "packages/ZModflowNWTPackage.h"
+#include "packages/ZModflowPCGNPackage.h"
+#include "packages/ZModflowSIPPackage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+class SolverPackagesTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    SolverPackagesTest()
+    {
+        model.m_id = QStringLiteral("m1");
+        model.projectFolder = folder.path();
+    }
+
+    // The data lines the package writes as the selected solver (the header line left out).
+    QStringList written(ZModflowSolverPackage& package)
+    {
+        model.SelectedModflowSolver = package.identity().type;
+        package.rebuildInputFile = true;
+        EXPECT_TRUE(package.SetBasicSettingsXML());  // the writer reads the stored settings
+        QString log;
+        QTextStream logStream(&log);
+        const QString out = folder.path() + "/";
+        EXPECT_EQ(package.WriteInputFile(&logStream, out), 1) << log.toStdString();
+        QFile file(out + package.m_qsOutputFileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString text = QString::fromLatin1(file.readAll());
+        EXPECT_TRUE(text.endsWith("\r\n"));
+        QStringList lines = text.split("\r\n");
+        lines.removeLast();
+        EXPECT_TRUE(lines.value(0).startsWith("#" + package.m_qsDescription + " Input File; Built by "));
+        lines.removeFirst();
+        return lines;
+    }
+
+    // Imports the text as the model's file of the package's type.
+    bool importText(ZModflowSolverPackage& package, const QString& text, bool freeFormat = true)
+    {
+        const QString path = folder.filePath(QStringLiteral("input.%1").arg(package.identity().fileType));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toLatin1());
+        file.close();
+        model.AddInputFile(QString::fromLatin1(package.identity().fileType).toUpper(), path, "30");
+        model.freeFormatInput = freeFormat;
+        importLog.clear();
+        QTextStream log(&importLog);
+        return package.ImportFromModflowFile(&log);
+    }
+
+    // Writes the package and imports what it wrote (a free-format file, as the builds write them)
+    // into a package of the same kind of a fresh model, whose values must then equal the first's.
+    template <class Package, class Values>
+    void expectRoundTrip(Package& package, const Values& values)
+    {
+        const QStringList lines = written(package);
+        const QByteArray stored = storedDocument(package);
+        ZModflowData other;
+        other.m_id = QStringLiteral("again%1").arg(++m_models);
+        other.projectFolder = folder.path();
+        Package again(&other);
+        const QString path = folder.path() + "/" + package.m_qsOutputFileName;
+        other.AddInputFile(QString::fromLatin1(package.identity().fileType).toUpper(), path, "30");
+        other.freeFormatInput = true;
+        QString log;
+        QTextStream logStream(&log);
+        ASSERT_TRUE(again.ImportFromModflowFile(&logStream)) << log.toStdString();
+        EXPECT_EQ(values(again), values(package)) << lines.join(" | ").toStdString();
+        EXPECT_FALSE(stored.isEmpty());
+    }
+
+    static QByteArray storedDocument(ZModflowSolverPackage& package)
+    {
+        QByteArray bytes;
+        ZModflowUtility::readByteArrayGlobal(package.modelId(), "ModelData", package.key + "_BasicSettingsXML", bytes);
+        return bytes;
+    }
+
+    ZModflowData model;
+    QString importLog;
+    int m_models = 0;
+};
+
+QString n(double v)
+{
+    return QString::number(v, 'g', 17);
+}
+
+QStringList sipValues(const ZModflowSIPPackage& p)
+{
+    return {QString::number(p.MXITER), QString::number(p.NPARM), n(p.ACCL), n(p.HCLOSE), QString::number(p.IPCALC),
+            n(p.WSEED), QString::number(p.IPRSIP)};
+}
+
+QStringList de4Values(const ZModflowDE4Package& p)
+{
+    return {QString::number(p.ITMX), QString::number(p.MXUP), QString::number(p.MXLOW), QString::number(p.MXBW),
+            QString::number(p.IFREQ), QString::number(p.MUTD4), n(p.ACCL), n(p.HCLOSE), QString::number(p.IPRD4)};
+}
+
+QStringList gmgValues(const ZModflowGMGPackage& p)
+{
+    return {n(p.RCLOSE), QString::number(p.IITER), n(p.HCLOSE), QString::number(p.MXITER), n(p.DAMP),
+            QString::number(p.IADAMP), QString::number(p.IOUTGMG), QString::number(p.IUNITMHC),
+            QString::number(p.ISM), QString::number(p.ISC), n(p.DUP), n(p.DLOW), n(p.CHGLIMIT), n(p.RELAX)};
+}
+
+QStringList pcgnValues(const ZModflowPCGNPackage& p)
+{
+    return {QString::number(p.ITER_MO), QString::number(p.ITER_MI), n(p.CLOSE_R), n(p.CLOSE_H), n(p.RELAX),
+            QString::number(p.IFILL), QString::number(p.ADAMP), n(p.DAMP), n(p.DAMP_LB), n(p.RATE_D),
+            n(p.CHGLIMIT), QString::number(p.ACNVG), n(p.CNVG_LB), QString::number(p.MCNVG), n(p.RATE_C),
+            QString::number(p.IPUNIT)};
+}
+
+QStringList nwtValues(const ZModflowNWTPackage& p)
+{
+    return {n(p.HEADTOL), n(p.FLUXTOL), QString::number(p.MAXITEROUT), n(p.THICKFACT), QString::number(p.LINMETH),
+            QString::number(p.IPRNWT), QString::number(p.IBOTAV), QString::number(p.OPTIONS),
+            QString::number(p.CONTINUE), n(p.DBDTHETA), n(p.DBDKAPPA), n(p.DBDGAMMA), n(p.MOMFACT),
+            QString::number(p.BACKFLAG), QString::number(p.MAXBACKITER), n(p.BACKTOL), n(p.BACKREDUCE),
+            QString::number(p.MAXITINNER), QString::number(p.ILUMETHOD), QString::number(p.LEVFILL), n(p.STOPTOL),
+            QString::number(p.MSDR), QString::number(p.IACL), QString::number(p.NORDER), QString::number(p.LEVEL),
+            QString::number(p.NORTH), QString::number(p.IREDSYS), n(p.RRCTOLS), QString::number(p.IDROPTOL),
+            n(p.EPSRN), n(p.HCLOSEXMD), QString::number(p.MXITERXMD)};
+}
+
+}  // namespace
+
+TEST_F(SolverPackagesTest, DefaultsWriteTheDocumentedLines)
+{
+    ZModflowDE4Package de4(&model);
+    EXPECT_EQ(written(de4), (QStringList{"500 0 0 0", "3 0 1 0.01 1"}));
+    de4.IFREQ = 0;
+    EXPECT_EQ(written(de4).value(1), "2 0 1 0.01 1");
+
+    ZModflowGMGPackage gmg(&model);
+    EXPECT_EQ(written(gmg), (QStringList{"0.01 30 0.01 50", "1 0 1 0", "0 0", "1"}));
+    gmg.IADAMP = 2;
+    EXPECT_EQ(written(gmg).value(2), "0 0 1 0.001 10");
+
+    ZModflowSIPPackage sip(&model);
+    EXPECT_EQ(written(sip), (QStringList{"5000 5 -- 1. MXITER NPARM", "1 0.01 1 0 1 -- 2. ACCL HCLOSE IPCALC WSEED IPRSIP"}));
+
+    ZModflowPCGNPackage pcgn(&model);
+    EXPECT_EQ(written(pcgn), (QStringList{"50 30 1 0.01", "0.99 0 0 0", "0 1 0.5 0.05 0", "0 0.001 1 0.01 1"}));
+    pcgn.ITER_MO = 1;
+    EXPECT_EQ(written(pcgn), (QStringList{"1 30 1 0.01", "0.99 0 0 0"}));
+
+    ZModflowNWTPackage nwt(&model);
+    EXPECT_EQ(written(nwt), QStringList{"0.01 1 50 1E-05 1 1 1 MODERATE CONTINUE"});
+    nwt.OPTIONS = ZModflowNWTPackage::Specified;
+    EXPECT_EQ(written(nwt), (QStringList{"0.01 1 50 1E-05 1 1 1 SPECIFIED CONTINUE 0.9 1E-05 0 0.1 0   ", "50 2 1 1E-10 10"}));
+    nwt.BACKFLAG = true;
+    EXPECT_TRUE(written(nwt).value(0).endsWith(" 1 20 1.1 0.9"));
+    nwt.LINMETH = ZModflowNWTPackage::ChiMD;
+    nwt.CONTINUE = false;
+    const QStringList chiMD = written(nwt);
+    EXPECT_EQ(chiMD.value(1), "1 0 1 1 1 0 1 0.005 0.001 100");
+    EXPECT_TRUE(chiMD.value(0).startsWith("0.01 1 50 1E-05 2 1 1 SPECIFIED 0.9"));
+}
+
+TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
+{
+    ZModflowNWTPackage nwt(&model);
+    ZModflowSIPPackage sip(&model);
+    ZModflowDE4Package de4(&model);
+    ZModflowGMGPackage gmg(&model);
+    ZModflowPCGNPackage pcgn(&model);
+    const QList<ZModflowSolverPackage*> solvers{&nwt, &sip, &de4, &gmg, &pcgn};
+    const QStringList lines{"NWT              306 modflow.nwt\r\n", "SIP              302 modflow.sip\r\n",
+                            "DE4              304 modflow.de4\r\n", "GMG              303 modflow.gmg\r\n",
+                            "PCGN             305 modflow.pcgn\r\n"};
+    for (int selected = 0; selected < solvers.size(); ++selected) {
+        model.SelectedModflowSolver = solvers[selected]->identity().type;
+        for (int i = 0; i < solvers.size(); ++i) {
+            ZModflowSolverPackage& solver = *solvers[i];
+            solver.rebuildInputFile = true;
+            QFile::remove(folder.path() + "/" + solver.m_qsOutputFileName);
+            const int written = solver.WriteInputFile(nullptr, folder.path() + "/");
+            EXPECT_EQ(written, i == selected ? 1 : -1) << solver.key.toStdString();
+            EXPECT_EQ(QFile::exists(folder.path() + "/" + solver.m_qsOutputFileName), i == selected);
+            EXPECT_EQ(solver.GetNameFileEntry(), i == selected ? lines[i] : QString());
+        }
+    }
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::GMG), &gmg);
+}
+
+TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
+{
+    model.PrimaryFlowPackage = 2;  // UPW
+    model.SelectedModflowSolver = XEnum::MDT_SIP;
+    model.CreateRequiredPackages();
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
+    EXPECT_NE(dynamic_cast<ZModflowNWTPackage*>(model.typedPackage(ZModflowData::PackageKind::NWT)), nullptr);
+
+    model.PrimaryFlowPackage = 0;  // LPF
+    model.CreateRequiredPackages();
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_PCG);
+    model.PrimaryFlowPackage = 1;  // BCF
+    model.SelectedModflowSolver = XEnum::MDT_GMG;
+    model.CreateRequiredPackages();
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_GMG);
+    EXPECT_NE(dynamic_cast<ZModflowGMGPackage*>(model.typedPackage(ZModflowData::PackageKind::GMG)), nullptr);
+
+    ZModflowData upwModel;
+    upwModel.UseNWTSolver();
+    EXPECT_EQ(upwModel.SelectedModflowSolver, XEnum::MDT_NWT);
+    EXPECT_NE(upwModel.GetNWTPackage(), nullptr);
+}
+
+TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
+{
+    ZModflowDE4Package de4(&model);
+    ASSERT_TRUE(importText(de4, "# comment\n\n100,0,0,0\n1 1 1.5 0.001 5\n")) << importLog.toStdString();
+    EXPECT_EQ(de4Values(de4), (QStringList{"100", "0", "0", "0", "0", "1", "1.5", "0.001", "5"}));
+    EXPECT_EQ(written(de4).value(1), "2 1 1.5 0.001 5");
+    EXPECT_TRUE(importLog.contains("imported successfully"));
+    ASSERT_TRUE(importText(de4, "100 0 0 0\n-3 7 -1 -0.01\n"));
+    EXPECT_EQ(de4.IFREQ, 1);
+    EXPECT_EQ(de4.MUTD4, 0);
+    EXPECT_EQ(de4.IPRD4, 5) << "a missing value stays";
+
+    ZModflowGMGPackage gmg(&model);
+    gmg.IUNITMHC = 7;
+    ASSERT_TRUE(importText(gmg, "0.001 100 0.001 20\n0.5 2 1 45\n1,1,0.8,0.01,5\n0.9\n"));
+    EXPECT_EQ(gmgValues(gmg), (QStringList{"0.001", "100", "0.001", "20", "0.5", "2", "1", "7", "1", "1", "0.80000000000000004",
+                                           "0.01", "5", "0.90000000000000002"}));
+
+    ZModflowSIPPackage sip(&model);
+    ASSERT_TRUE(importText(sip, "-100,5\n1.0 0.001 0 0.5 3\n"));
+    EXPECT_EQ(sipValues(sip), (QStringList{"100", "5", "1", "0.001", "0", "0.5", "3"}));
+
+    ZModflowPCGNPackage pcgn(&model);
+    ASSERT_TRUE(importText(pcgn, "20 10 0.5 0.001\n0.9 2 0 0\n3 1 0.4 0.1 2\n5 0.01 2 0.1 -1\n"));
+    EXPECT_EQ(pcgn.IFILL, 0);
+    EXPECT_EQ(pcgn.ADAMP, 0);
+    EXPECT_EQ(pcgn.ACNVG, 0);
+    EXPECT_EQ(pcgn.IPUNIT, -1);
+    EXPECT_DOUBLE_EQ(pcgn.DAMP_LB, 0.4);
+
+    ZModflowNWTPackage nwt(&model);
+    nwt.MAXITINNER = 77;
+    ASSERT_TRUE(importText(nwt, "0.001 500 100 1e-5 1 0 1 simple Continue\n200 1 3 1e-12 15\n"));
+    EXPECT_EQ(nwt.OPTIONS, ZModflowNWTPackage::Simple);
+    EXPECT_TRUE(nwt.CONTINUE);
+    EXPECT_FALSE(nwt.IPRNWT);
+    EXPECT_EQ(nwt.MAXITINNER, 77) << "no second line is read";
+    ASSERT_TRUE(importText(nwt, "-0.01 500 100 1e-5 2 0 1 SPECIFIED CONTINUE 0.7 0.0001 0 0 0 -5 1.1 0.7\n"
+                                "# between\n1 0 1 1 1 0 1 0.005 0.001 100\n"));
+    EXPECT_EQ(nwt.LINMETH, ZModflowNWTPackage::ChiMD);
+    EXPECT_EQ(nwt.OPTIONS, ZModflowNWTPackage::Specified);
+    EXPECT_DOUBLE_EQ(nwt.HEADTOL, 0.01);
+    EXPECT_EQ(nwt.MAXBACKITER, -5);
+    EXPECT_EQ(nwt.IACL, 1);
+    EXPECT_EQ(nwt.MXITERXMD, 100);
+}
+
+// Choices that the lists cannot show (and MODFLOW-2005 refuses for IADAMP) become 0 and are logged.
+TEST_F(SolverPackagesTest, GmgChoicesBeyondTheListsBecomeZero)
+{
+    ZModflowGMGPackage gmg(&model);
+    ASSERT_TRUE(importText(gmg, "0.01 30 0.01 50\n1 3 1 0\n2 5\n1\n"));
+    EXPECT_EQ(gmg.IADAMP, 0);
+    EXPECT_EQ(gmg.ISM, 0);
+    EXPECT_EQ(gmg.ISC, 0);
+    for (const char* name : {"IADAMP 3", "ISM 2", "ISC 5"})
+        EXPECT_TRUE(importLog.contains(name)) << name;
+    ASSERT_TRUE(importText(gmg, "0.01 30 0.01 50\n1 2 1 0\n1 4 0.5 0.1 2\n1\n"));
+    EXPECT_EQ(gmg.IADAMP, 2);
+    EXPECT_EQ(gmg.ISM, 1);
+    EXPECT_EQ(gmg.ISC, 4);
+    EXPECT_DOUBLE_EQ(gmg.DUP, 0.5);
+}
+
+// A file without a data line, or an NWT file whose SPECIFIED line has no solver line after it,
+// imports nothing: the settings before stay, in memory and stored.
+TEST_F(SolverPackagesTest, AFailedImportKeepsTheSettings)
+{
+    ZModflowSIPPackage sip(&model);
+    ZModflowDE4Package de4(&model);
+    ZModflowGMGPackage gmg(&model);
+    ZModflowPCGNPackage pcgn(&model);
+    ZModflowNWTPackage nwt(&model);
+    sip.MXITER = 123;
+    de4.ITMX = 45;
+    gmg.RELAX = 0.5;
+    pcgn.ITER_MI = 9;
+    nwt.HEADTOL = 0.25;
+    for (ZModflowSolverPackage* solver : QList<ZModflowSolverPackage*>{&sip, &de4, &gmg, &pcgn, &nwt}) {
+        ASSERT_TRUE(solver->SetBasicSettingsXML());
+        const QByteArray stored = storedDocument(*solver);
+        EXPECT_FALSE(importText(*solver, "# only a comment\n\n   \n")) << solver->key.toStdString();
+        EXPECT_TRUE(importLog.contains("Failed")) << importLog.toStdString();
+        EXPECT_FALSE(importLog.contains("imported successfully"));
+        EXPECT_EQ(storedDocument(*solver), stored);
+    }
+    EXPECT_EQ(sip.MXITER, 123);
+    EXPECT_EQ(de4.ITMX, 45);
+    EXPECT_DOUBLE_EQ(gmg.RELAX, 0.5);
+    EXPECT_EQ(pcgn.ITER_MI, 9);
+
+    EXPECT_FALSE(importText(nwt, "0.5 1 50 1E-05 1 1 1 SPECIFIED\n# no solver line\n"));
+    EXPECT_DOUBLE_EQ(nwt.HEADTOL, 0.25) << "the values read before the failure are taken back";
+    EXPECT_EQ(nwt.OPTIONS, ZModflowNWTPackage::Moderate);
+    ZModflowNWTPackage reloaded(&model);
+    EXPECT_DOUBLE_EQ(reloaded.HEADTOL, 0.25);
+}
+
+TEST_F(SolverPackagesTest, SettingsComeBackFromTheStoredDocument)
+{
+    {
+        ZModflowGMGPackage gmg(&model);
+        gmg.ISC = 4;
+        gmg.RELAX = 0.7;
+        gmg.Status = ZModflowPackage::DataChanged;
+        ASSERT_TRUE(gmg.SetBasicSettingsXML());
+    }
+    ZModflowGMGPackage gmg(&model);
+    EXPECT_EQ(gmg.ISC, 4);
+    EXPECT_DOUBLE_EQ(gmg.RELAX, 0.7);
+    EXPECT_EQ(gmg.Status, ZModflowPackage::DataChanged);
+
+    // Earlier documents keep WSEED as an integer.
+    ZModflowSIPPackage sip(&model);
+    sip.IPCALC = 0;
+    QByteArray document = sip.settingsDocument();
+    const QString realSeed = toBase64Value(0.0);
+    ASSERT_TRUE(document.contains(realSeed.toLatin1()));
+    document.replace(realSeed.toLatin1(), toBase64Value(3).toLatin1());
+    ASSERT_TRUE(sip.readSettingsDocument(document));
+    EXPECT_DOUBLE_EQ(sip.WSEED, 3.0);
+    EXPECT_EQ(sip.IPCALC, 0);
+}
+
+TEST_F(SolverPackagesTest, HandMadeFilesImportWriteAndImportEqual)
+{
+    const auto check = [this](auto* tag, const char* text, const auto& values) {
+        using Package = std::remove_pointer_t<decltype(tag)>;
+        SCOPED_TRACE(text);
+        model.m_id = QStringLiteral("hand%1").arg(++m_models);  // every case starts from the defaults
+        Package package(&model);
+        ASSERT_TRUE(importText(package, QString::fromLatin1(text))) << importLog.toStdString();
+        expectRoundTrip<Package>(package, values);
+    };
+    check((ZModflowDE4Package*)nullptr, "# DE4\n 200 40 40 12\n 1 1 1.0 1.0E-4 2\n", de4Values);
+    check((ZModflowGMGPackage*)nullptr, "1.0E-3 40 1.0E-4 60\n0.7 2 2 0\n1 4 0.9 0.05 2.5\n0.95\n", gmgValues);
+    check((ZModflowPCGNPackage*)nullptr, "1 40 0.1 1e-4\n0.98 1 0 0\n", pcgnValues);
+    check((ZModflowPCGNPackage*)nullptr, "5 40 0.1 1e-4\n0.98 1 0 0\n2 0.8 0.3 0.1 2.5\n1 0.002 3 0.05 -1\n", pcgnValues);
+    check((ZModflowNWTPackage*)nullptr, "1e-3 10 200 1e-4 1 1 0 SPECIFIED 0.8 1e-4 0.1 0.2 1 30 1.2 0.8\n60 1 4 1e-11 12\n",
+          nwtValues);
+    check((ZModflowNWTPackage*)nullptr,
+          "1e-3 10 200 1e-4 2 1 0 SPECIFIED CONTINUE 0.8 1e-4 0.1 0.2 1 30 1.2 0.8\n2 1 3 2 0 0.001 1 0.01 1e-4 200\n",
+          nwtValues);
+}
+
+// Every SIP file of the engine fixtures, in its free or fixed form, reads as the engine read it
+// (the listing's echo), and what is written back reads the same.
+TEST_F(SolverPackagesTest, EverySipFixtureImportsAsTheEngineReadIt)
+{
+    const QDir root(testsupport::fixturesDir() + "/mf2005");
+    int fixtures = 0;
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir dir(root.filePath(name));
+        const QStringList sipFiles = dir.entryList({"*.sip"}, QDir::Files);
+        if (sipFiles.size() != 1)
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ++fixtures;
+        QFile sipFile(dir.filePath(sipFiles.first()));
+        ASSERT_TRUE(sipFile.open(QIODevice::ReadOnly));
+        QStringList basicFiles = dir.entryList({"*.ba6", "*.bas"}, QDir::Files);
+        ASSERT_EQ(basicFiles.size(), 1);
+        QFile basic(dir.filePath(basicFiles.first()));
+        ASSERT_TRUE(basic.open(QIODevice::ReadOnly));
+        QString options;
+        while (!basic.atEnd() && (options.isEmpty() || options.startsWith('#')))
+            options = QString::fromLatin1(basic.readLine()).trimmed();
+        const bool freeFormat = options.toUpper().contains("FREE");
+
+        model.m_id = "sip_" + name;
+        ZModflowSIPPackage sip(&model);
+        ASSERT_TRUE(importText(sip, QString::fromLatin1(sipFile.readAll()), freeFormat)) << importLog.toStdString();
+
+        QFile listing(dir.filePath(name + ".lst"));
+        ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(listing.readAll());
+        const auto echoed = [&text](const QString& pattern) {
+            const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
+            EXPECT_TRUE(m.hasMatch()) << pattern.toStdString();
+            return m.captured(1);
+        };
+        EXPECT_EQ(sip.MXITER, echoed(R"(MAXIMUM ITERATIONS ALLOWED FOR CLOSURE =\s+(\d+))").toInt());
+        EXPECT_EQ(sip.NPARM, echoed(R"((\d+) ITERATION PARAMETERS)").toInt());
+        EXPECT_NEAR(sip.HCLOSE, echoed(R"(HEAD CHANGE CRITERION FOR CLOSURE =\s+(\S+))").toDouble(), sip.HCLOSE * 1e-4);
+        const QRegularExpressionMatch seed = QRegularExpression(R"(CALCULATED FROM SPECIFIED WSEED = (\S+))").match(text);
+        EXPECT_EQ(sip.IPCALC, seed.hasMatch() ? 0 : 1);
+        if (seed.hasMatch())
+            EXPECT_NEAR(sip.WSEED, seed.captured(1).toDouble(), 1e-9);
+        else
+            EXPECT_TRUE(text.contains("CALCULATE ITERATION PARAMETERS FROM MODEL"));
+        expectRoundTrip<ZModflowSIPPackage>(sip, sipValues);
+    }
+    EXPECT_EQ(fixtures, 11);
+}
+
+// The name-file import selects the solver it meets and reads its file through the registered
+// package.
+TEST_F(SolverPackagesTest, NameFileImportSelectsAndReadsTheSolver)
+{
+    const QString path = folder.filePath("model.gmg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0.001 100 0.001 20\n0.5 1 1 0\n1 4\n0.9\n");
+    file.close();
+    model.AddInputFile("GMG", path, "23");
+    QString log;
+    QTextStream logStream(&log);
+    ASSERT_TRUE(model.ImportPackageFiles(&logStream)) << log.toStdString();
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_GMG);
+    auto* gmg = dynamic_cast<ZModflowGMGPackage*>(model.typedPackage(ZModflowData::PackageKind::GMG));
+    ASSERT_NE(gmg, nullptr);
+    EXPECT_EQ(gmg->MXITER, 20);
+    EXPECT_EQ(gmg->ISC, 4);
+    EXPECT_DOUBLE_EQ(gmg->RELAX, 0.9);
+}

@@ -1,0 +1,161 @@
+#include "core/model/ModelTestProject.h"
+#include "app/XEnum.h"
+#include "common/XCheckBox.h"
+#include "common/XComboBox.h"
+#include "common/XPropertyTableWidget.h"
+#include "model/ZModflowData.h"
+#include "packages/ModflowNWTDialog.h"
+#include "packages/ZModflowNWTPackage.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NWTDialogTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    NWTDialogTest()
+    {
+        model.m_id = QStringLiteral("m1");
+        model.projectFolder = folder.path();
+        nwt = new ZModflowNWTPackage(&model);
+    }
+
+    // The rows (of first to last) whose editor is enabled.
+    static QList<int> enabledRows(ModflowNWTDialog& dialog, int first, int last)
+    {
+        QList<int> rows;
+        for (int row = first; row <= last; ++row)
+            if (dialog.table->cellWidget(row, 1)->isEnabled())
+                rows << row;
+        return rows;
+    }
+    static QList<int> range(int first, int last)
+    {
+        QList<int> rows;
+        for (int row = first; row <= last; ++row)
+            rows << row;
+        return rows;
+    }
+    static void choose(ModflowNWTDialog& dialog, int row, int index)
+    {
+        static_cast<XComboBox*>(dialog.table->cellWidget(row, 1))->setCurrentIndex(index);
+    }
+    static void clickBox(ModflowNWTDialog& dialog, int row)
+    {
+        QCheckBox* box = static_cast<XCheckBox*>(dialog.table->cellWidget(row, 1))->m_pCheckBox;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    }
+    static void clickHeader(ModflowNWTDialog& dialog, int row)
+    {
+        const QRect cell = dialog.table->visualItemRect(dialog.table->item(row, 0));
+        QTest::mouseClick(dialog.table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    ZModflowData model;
+    ZModflowNWTPackage* nwt = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NWTDialogTest, OptionsEnableTheRowsTheyUse)
+{
+    ModflowNWTDialog dialog(nullptr, &model);
+    dialog.show();
+    ASSERT_EQ(dialog.table->rowCount(), 37);
+    for (int options : {0, 1, 2}) {
+        choose(dialog, 2, options);
+        EXPECT_TRUE(enabledRows(dialog, 14, 36).isEmpty()) << options;
+    }
+    choose(dialog, 2, 3);  // SPECIFIED, GMRES
+    EXPECT_EQ(enabledRows(dialog, 14, 36), range(14, 18) + range(22, 26));
+    choose(dialog, 1, 1);  // chiMD
+    EXPECT_EQ(enabledRows(dialog, 14, 36), range(14, 18) + range(27, 36));
+    clickBox(dialog, 18);  // BACKFLAG
+    EXPECT_EQ(enabledRows(dialog, 19, 21), range(19, 21));
+    clickBox(dialog, 18);
+    EXPECT_TRUE(enabledRows(dialog, 19, 21).isEmpty());
+    EXPECT_EQ(static_cast<XComboBox*>(dialog.table->cellWidget(1, 1))->itemText(1), QString::fromUtf8("2. \u03c7MD"));
+
+    model.SelectedModflowSolver = XEnum::MDT_PCG;
+    dialog.pbOK->click();
+    EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Specified);
+    EXPECT_EQ(nwt->LINMETH, ZModflowNWTPackage::ChiMD);
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
+}
+
+TEST_F(NWTDialogTest, CollapsedGroupStaysCollapsedAfterOkAndReopening)
+{
+    {
+        ModflowNWTDialog dialog(nullptr, &model);
+        dialog.show();
+        EXPECT_FALSE(dialog.table->isRowHidden(32));
+        clickHeader(dialog, 13);
+        for (int row = 14; row <= 36; ++row)
+            EXPECT_TRUE(dialog.table->isRowHidden(row)) << row;
+        EXPECT_FALSE(dialog.table->isRowHidden(12));
+        clickHeader(dialog, 7);
+        clickHeader(dialog, 7);  // twice: open again
+        EXPECT_FALSE(dialog.table->isRowHidden(8));
+        dialog.pbOK->click();
+    }
+    delete nwt;
+    nwt = new ZModflowNWTPackage(&model);
+    EXPECT_FALSE(nwt->OptionalParameterExpanded);
+    ModflowNWTDialog reopened(nullptr, &model);
+    reopened.show();
+    EXPECT_TRUE(reopened.table->isRowHidden(20));
+    EXPECT_FALSE(reopened.table->isRowHidden(9));
+}
+
+// A failed import keeps the settings (in memory and stored) and names the log; a good one fills
+// the table from the file.
+TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
+{
+    nwt->HEADTOL = 0.5;
+    ASSERT_TRUE(nwt->SetBasicSettingsXML());
+    const QString bad = folder.filePath("bad.nwt");
+    const QString good = folder.filePath("good.nwt");
+    for (const auto& file : {qMakePair(bad, QByteArray("0.2 1 50 1E-05 1 1 1 SPECIFIED\n")),
+                             qMakePair(good, QByteArray("# good\n0.03 2 60 1E-04 2 1 0 COMPLEX\n"))}) {
+        QFile out(file.first);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.second);
+    }
+    ModflowNWTDialog dialog(nullptr, &model);
+    recorder.fileNames = QStringList{bad};
+    dialog.pbImport->click();
+    const QString log = model.GetModelFolder(false) + "/modflow_import_log.txt";
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_EQ(recorder.messages[0], "Failed to import the selected file. See the following log file for details\n" + log);
+    EXPECT_DOUBLE_EQ(nwt->HEADTOL, 0.5);
+    EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Moderate);
+    ZModflowNWTPackage stored(nullptr);
+    stored.model = &model;
+    ASSERT_TRUE(stored.GetBasicSettingsXML()) << "the stored row is still there";
+    EXPECT_DOUBLE_EQ(stored.HEADTOL, 0.5);
+    stored.model = nullptr;
+    QFile logFile(log);
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    const QString logText = QString::fromLatin1(logFile.readAll());
+    EXPECT_TRUE(logText.startsWith(QString(108, '-') + "\r\nDateTime: "));
+    EXPECT_TRUE(logText.contains("Import Modflow Newton Solver Package"));
+
+    recorder.messages.clear();
+    recorder.fileNames = QStringList{good};
+    dialog.pbImport->click();
+    EXPECT_EQ(recorder.messages, QStringList{"The selected file has been imported successfully."});
+    EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Complex);
+    EXPECT_EQ(static_cast<XComboBox*>(dialog.table->cellWidget(2, 1))->currentIndex(), ZModflowNWTPackage::Complex);
+    EXPECT_TRUE(enabledRows(dialog, 14, 36).isEmpty());
+
+    recorder.fileNames.clear();  // no file chosen: nothing happens
+    recorder.messages.clear();
+    dialog.pbImport->click();
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}

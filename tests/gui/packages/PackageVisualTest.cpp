@@ -1,0 +1,185 @@
+#include "packages/SectionView.h"
+#include "packages/VModflowListPackage.h"
+#include "packages/VModflowPackage.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/XEnum.h"
+#include "common/XCanvas3D.h"
+#include "core/model/SmallGridProject.h"
+#include "packages/ZModflowDummyPackage.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <vtkActor.h>
+#include <vtkMapper.h>
+#include <vtkNew.h>
+#include <vtkPolyData.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderer.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ModflowCell cellAt(int column, int row, int layer, double value)
+{
+    ModflowCell c;
+    c.Column = column;
+    c.Row = row;
+    c.Layer = layer;
+    c.values[0] = value;
+    return c;
+}
+
+// The polygons of the visual's plan actor (none without one).
+vtkPolyData* planData(VModflowPackage& visual)
+{
+    if (visual.m_props1->GetNumberOfItems() != 1)
+        return nullptr;
+    auto* actor = vtkActor::SafeDownCast(visual.m_props1->GetItemAsObject(0));
+    return actor ? vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput()) : nullptr;
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+}
+
+class Section : public SectionView
+{
+public:
+    vtkRenderer* sectionRenderer() override { return renderer; }
+    PropMap& sectionPickMap() override { return pickMap; }
+    double verticalExaggeration() const override { return 2.0; }
+    vtkNew<vtkRenderer> renderer;
+    PropMap pickMap;
+};
+
+// One row of five 40 m cells from x 0 to 200, y 0 to 40, in a 400 x 300 canvas whose view is
+// centred on the row at 1.5 pixels per metre: cell centres at pixels 80, 140, 200, 260 and 320
+// of the middle line.
+class PackageVisual : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        project.dis->NCOL = 5;
+        project.dis->NROW = 1;
+        project.dis->DELR = {40, 40, 40, 40, 40};
+        project.dis->DELC = {40};
+        project.dis->UpdateEdgeCoordinates();
+        project.dis->UpdateGridPoints();
+        canvas = new XCanvas3D();
+        canvas->resize(400, 300);
+        canvas->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+        canvas->SetCameraView(100, 20, 100);
+        appData.updateViewScaleFactors();
+        river.displayCells = {cellAt(0, 0, 0, 2), cellAt(1, 0, 0, 2), cellAt(2, 0, 0, 0), cellAt(3, 0, 0, 2),
+                              cellAt(4, 0, 0, 2)};
+    }
+    void TearDown() override { delete canvas; }
+    QList<QColor> cellColours(VModflowPackage& visual)
+    {
+        visual.Show(false);
+        canvas->render();
+        QApplication::processEvents();
+        const QImage image = canvas->grab().toImage();
+        QList<QColor> colours;
+        for (int x : {80, 140, 200, 260, 320})
+            colours << QColor(image.pixel(x * image.width() / 400, image.height() / 2));
+        visual.Hide(false);
+        return colours;
+    }
+
+    GAppData appData;
+    SmallGridProject project{2};
+    ZModflowDummyPackage river{project.model.get(), XEnum::MDT_RIV};
+    XCanvas3D* canvas = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PackageVisual, ClassesMergeTheirOwnRunsAndAHiddenClassShowsTheMap)
+{
+    VModflowPackage visual(river);
+    ASSERT_TRUE(visual.Update(false));
+    vtkPolyData* data = planData(visual);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetNumberOfPolys(), 3);
+    const QColor red = river.color2, gray = river.color1;
+    QList<QColor> colours = cellColours(visual);
+    for (int i : {0, 1, 3, 4})
+        EXPECT_TRUE(near(colours[i], red)) << "cell " << i << " " << colours[i].name().toStdString();
+    EXPECT_TRUE(near(colours[2], gray)) << colours[2].name().toStdString();
+
+    river.IsVisible1 = false;
+    ASSERT_TRUE(visual.Update(false));
+    EXPECT_EQ(planData(visual)->GetNumberOfPolys(), 2);
+    colours = cellColours(visual);
+    EXPECT_TRUE(near(colours[2], appData.backgroundColor)) << colours[2].name().toStdString();
+    EXPECT_TRUE(near(colours[1], red));
+    EXPECT_TRUE(near(colours[3], red));
+
+    // Changed colours show at the next update.
+    river.color2 = QColor(0, 160, 0);
+    visual.Update(false);
+    EXPECT_TRUE(near(cellColours(visual)[0], river.color2));
+}
+
+TEST_F(PackageVisual, OnlyVisibleCellsAreBuiltAfterPanning)
+{
+    VModflowPackage visual(river);
+    canvas->SetCameraView(20, 20, 20);  // x from about -7 to 47: cells 0 and 1
+    ASSERT_TRUE(visual.Update(false));
+    vtkPolyData* data = planData(visual);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetNumberOfPolys(), 1);
+    double bounds[6];
+    data->GetBounds(bounds);
+    EXPECT_DOUBLE_EQ(bounds[1], 80.0) << "the run ends with cell 1";
+
+    VModflowListPackage list(river);
+    ASSERT_TRUE(list.Update(false));
+    EXPECT_EQ(planData(list)->GetNumberOfPolys(), 2) << "a square per visible cell";
+}
+
+TEST_F(PackageVisual, ListPackagesDrawEverySquare)
+{
+    river.displayCells << cellAt(4, 0, 0, -1) << cellAt(1, 0, 1, 5);
+    VModflowListPackage list(river);
+    ASSERT_TRUE(list.Update(false));
+    vtkPolyData* data = planData(list);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetNumberOfPolys(), 6) << "the layer's cells, one over another at one position";
+    const QList<QColor> colours = cellColours(list);
+    EXPECT_TRUE(near(colours[2], river.color1));
+    EXPECT_TRUE(near(colours[0], river.color2));
+}
+
+TEST_F(PackageVisual, SectionsDrawTheRowsCellsOfEveryLayer)
+{
+    river.displayCells << cellAt(1, 0, 1, -4) << cellAt(0, 1, 0, 3);
+    VModflowPackage visual(river);
+    Section section;
+    ASSERT_TRUE(visual.UpdateSectionView(0, section));
+    ASSERT_EQ(visual.rowSectionActors->GetNumberOfItems(), 1);
+    EXPECT_EQ(section.renderer->GetActors()->GetNumberOfItems(), 1);
+    auto* actor = vtkActor::SafeDownCast(visual.rowSectionActors->GetItemAsObject(0));
+    EXPECT_EQ(vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput())->GetNumberOfPolys(), 6);
+
+    ASSERT_TRUE(visual.UpdateSectionView2(1, section));
+    EXPECT_EQ(visual.columnSectionActors->GetNumberOfItems(), 1);
+    EXPECT_EQ(section.renderer->GetActors()->GetNumberOfItems(), 2);
+
+    river.m_bVisible = false;
+    visual.UpdateSectionView(0, section);
+    EXPECT_EQ(visual.rowSectionActors->GetNumberOfItems(), 0) << "a hidden package draws nothing";
+    EXPECT_EQ(section.renderer->GetActors()->GetNumberOfItems(), 1);
+    river.m_bVisible = true;
+    visual.UpdateSectionView(3, section);
+    EXPECT_EQ(visual.rowSectionActors->GetNumberOfItems(), 0) << "no cells in that row";
+}
