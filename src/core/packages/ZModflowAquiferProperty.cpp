@@ -820,22 +820,27 @@ void ZModflowAquiferProperty::DisplayPolygonStatistics()
     const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
     if (!polygon || !model || !model->discretization)
         return;
+    ShowPolygonStatistics(*polygon, currentValues);
+}
+
+void ZModflowAquiferProperty::ShowPolygonStatistics(const ZPolygon2D& polygon, const QList<double>& values)
+{
     WaitScope wait;
     QList<double> ibound;
     ZModflowUtility::readDoubleList(modelId(), kTable, modelDataTypeName(XEnum::MDT_IBOUND), currentLayer(), -1, -1,
                                     ibound);
-    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(*polygon);
+    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(polygon);
     int active = 0;
     double sum = 0.0;
-    if (cells.size() <= currentValues.size()) {
+    if (cells.size() <= values.size()) {
         for (const cell& c : cells) {
-            if (c.index < 0 || c.index >= currentValues.size())
+            if (c.index < 0 || c.index >= values.size())
                 continue;
             // Without a stored IBOUND for the cell, the cell counts as active.
             if (c.index < ibound.size() && ibound.at(c.index) == 0.0)
                 continue;
             ++active;
-            sum += currentValues.at(c.index);
+            sum += values.at(c.index);
         }
     }
     const double average = active > 0 ? sum / active : 0.0;

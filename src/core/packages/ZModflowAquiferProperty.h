@@ -103,6 +103,10 @@ public slots:
     void DisplayPolygonStatistics() override;
 
 public:
+    // Shows the cell count, active count, sum and mean of `values` over the polygon's cells in the
+    // current layer; a cell without a stored IBOUND value counts as active.
+    void ShowPolygonStatistics(const ZPolygon2D& polygon, const QList<double>& values);
+
     // Grid refinement: every old column, row or layer becomes counts[i] new ones. RefineColumns
     // and RefineRows resample the loaded layer (the caller sets newRowCount to NROW and
     // newColumnCount to NCOL, runs RefineColumns, then RefineRows) and return the new count;

@@ -821,35 +821,7 @@ void ZModflowAquiferPropertyEditWraper::DisplayPolygonStatistics()
     if (!polygon || local < 0 || local >= polygon->points.size() || !model || !model->discretization
         || members.isEmpty())
         return;
-    WaitScope wait;
-    QList<double> ibound;
-    ZModflowUtility::readDoubleList(modelId(), kTable, modelDataTypeName(XEnum::MDT_IBOUND), currentLayer(), -1, -1,
-                                    ibound);
-    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(*polygon);
-    const QList<double>& values = members.first()->currentValues;
-    int active = 0;
-    double sum = 0.0;
-    if (values.size() >= cells.size()) {
-        for (const cell& c : cells) {
-            if (c.index < 0 || c.index >= values.size())
-                continue;
-            // A cell without a stored IBOUND value counts as active, as the array itself counts it.
-            if (c.index < ibound.size() && ibound.at(c.index) == 0.0)
-                continue;
-            ++active;
-            sum += values.at(c.index);
-        }
-    }
-    const double average = active > 0 ? sum / active : 0.0;
-    wait.end();
-    UserInteraction::current().message(
-        QStringLiteral("Number of cells = %1\nNumber of active cells = %2\nSum of active cell values = %3\nAverge "
-                       "active cell value = %4")
-            .arg(cells.size())
-            .arg(active)
-            .arg(QString::number(sum, 'g', 15))
-            .arg(QString::number(average, 'g')),
-        UserInteraction::Kind::Information, QStringLiteral("Polygon Statistics"));
+    members.first()->ShowPolygonStatistics(*polygon, members.first()->currentValues);
 }
 
 // ---------------------------------------------------------------------------------------------
