@@ -308,14 +308,20 @@ bool ZModflowContour::buildRefined(const QList<double>& display, bool modelCoord
 // ---------------------------------------------------------------------------------------------
 // Reference arrays
 
+QString ZModflowContour::storedReferenceName(int& ncol, int& nrow, int& nlay) const
+{
+    if (!isContourReferenceType(m_Reference) || !gridSize(ncol, nrow, nlay))
+        return QString();
+    const QString name = modelDataTypeName(m_Reference);
+    return ZModflowUtility::modelDataExists(model, name, -1, -1, -1) ? name : QString();
+}
+
 bool ZModflowContour::LoadLayerValues(QList<double>& list, int layerIndex, int period, int species)
 {
     list.clear();
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!isContourReferenceType(m_Reference) || !gridSize(ncol, nrow, nlay))
-        return false;
-    const QString name = modelDataTypeName(m_Reference);
-    if (!ZModflowUtility::modelDataExists(model, name, -1, -1, -1))
+    const QString name = storedReferenceName(ncol, nrow, nlay);
+    if (name.isEmpty())
         return false;
     return ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), name, layerIndex, period, species, list)
            && list.size() == ncol * nrow;
@@ -325,10 +331,8 @@ bool ZModflowContour::LoadRowSectionValues(QList<double>& list, int row, int per
 {
     list.clear();
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!isContourReferenceType(m_Reference) || !gridSize(ncol, nrow, nlay))
-        return false;
-    const QString name = modelDataTypeName(m_Reference);
-    if (!ZModflowUtility::modelDataExists(model, name, -1, -1, -1))
+    const QString name = storedReferenceName(ncol, nrow, nlay);
+    if (name.isEmpty())
         return false;
     return ZModflowUtility::readRowSection(model->m_id, QStringLiteral("ModelData"), name, nlay, ncol, row, period,
                                            species, list, 0.0)
@@ -339,10 +343,8 @@ bool ZModflowContour::LoadColumnSectionValues(QList<double>& list, int column, i
 {
     list.clear();
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!isContourReferenceType(m_Reference) || !gridSize(ncol, nrow, nlay))
-        return false;
-    const QString name = modelDataTypeName(m_Reference);
-    if (!ZModflowUtility::modelDataExists(model, name, -1, -1, -1))
+    const QString name = storedReferenceName(ncol, nrow, nlay);
+    if (name.isEmpty())
         return false;
     return ZModflowUtility::readColumnSection(model->m_id, QStringLiteral("ModelData"), name, nlay, nrow, ncol,
                                               column, period, species, list, 0.0)

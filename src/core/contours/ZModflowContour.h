@@ -133,6 +133,8 @@ public:
 protected:
     // NCOL, NROW and NLAY of the model; false without a discretization.
     bool gridSize(int& ncol, int& nrow, int& nlay) const;
+    // The stored array of the reference type with the grid's size; empty when there is none.
+    QString storedReferenceName(int& ncol, int& nrow, int& nlay) const;
     // Whether a value marks a cell without value (relative tolerance 1e-5).
     static bool isNoCellValue(double value);
 

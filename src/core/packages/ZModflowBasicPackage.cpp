@@ -294,21 +294,30 @@ bool guardedImport(QTextStream& log, Step step)
 
 }  // namespace
 
+bool ZModflowBasicPackage::openImportFile(QTextStream& log, const QString& fileName, const QString& extension,
+                                          QFile& file, int& unit)
+{
+    QString path = fileName;
+    if (!model->LocateInputFile(&log, path, unit, extension))
+        return false;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(path);
+        return false;
+    }
+    return true;
+}
+
 bool ZModflowBasicPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
     if (!model)
         return false;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     return guardedImport(log, [&] {
-        QString path = fileName;
         int unit = ZModflowUtility::unknownUnit;
-        if (!model->LocateInputFile(&log, path, unit, QStringLiteral("bas")))
+        QFile file;
+        if (!openImportFile(log, fileName, QStringLiteral("bas"), file, unit))
             return false;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            log << QStringLiteral("Could not open the file %1\r\n").arg(path);
-            return false;
-        }
         QTextStream in(&file);
         model->Heading1 = in.readLine().simplified();
         model->Heading2 = in.readLine().simplified();
@@ -328,15 +337,10 @@ bool ZModflowBasicPackage::ImportModflow2000File(QTextStream& log, const QString
         return false;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     return guardedImport(log, [&] {
-        QString path = fileName;
         int unit = ZModflowUtility::unknownUnit;
-        if (!model->LocateInputFile(&log, path, unit, QStringLiteral("bas6")))
+        QFile file;
+        if (!openImportFile(log, fileName, QStringLiteral("bas6"), file, unit))
             return false;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            log << QStringLiteral("Could not open the file %1\r\n").arg(path);
-            return false;
-        }
         QTextStream in(&file);
         QString line;
         int comments = 0;

@@ -2,6 +2,8 @@
 
 #include "model/ZModflowPackage.h"
 
+class QFile;
+
 // The basic package (BAS6): writes IBOUND, HNOFLOW and the starting heads that the model keeps
 // as stored per-layer arrays and model settings, checks them before a run, and reads them from
 // an imported BAS or BAS6 file.
@@ -28,6 +30,9 @@ public:
     QString OptionsLine() const;
 
 private:
+    // Finds the name file's entry (its unit too) and opens it for reading; logs a failure.
+    bool openImportFile(QTextStream& log, const QString& fileName, const QString& extension, QFile& file,
+                        int& unit);
     // The part both file forms share after their options: IBOUND, HNOFLO, starting heads.
     bool importArrays(QTextStream& log, QTextStream& in, int unit, bool withProgress, bool storeICBOUND);
     bool readHNOFLO(QTextStream& in);
