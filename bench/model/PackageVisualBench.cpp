@@ -1,17 +1,12 @@
 // The plan actor of an areal package on a 1000 x 1000 grid: one class everywhere (each row one
 // run) and a checkerboard of two classes (no two neighbours merge), against a bare poly data of
 // one quad per cell built from the same grid nodes.
-#include "model/Layer.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowDummyPackage.h"
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
+#include "support/BenchGrid.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
 
 #include <vtkCellArray.h>
 #include <vtkDoubleArray.h>
@@ -25,25 +20,10 @@ namespace {
 
 constexpr int kGridSide = 1000;
 
-struct ArealPackage
+struct ArealPackage : BenchGrid
 {
-    explicit ArealPackage(bool checkerboard)
+    explicit ArealPackage(bool checkerboard) : BenchGrid(kGridSide, 10.0)
     {
-        path = folder.filePath("visual.gvproj");
-        { ZDatabase create(path); }
-        ZObjectData::Environment env;
-        env.projectPath = [p = path] { return p; };
-        env.coordinateSystemId = [] { return 1; };
-        ZObjectData::setEnvironment(env);
-        dis = new ZModflowDiscretization(&model);
-        dis->NCOL = kGridSide;
-        dis->NROW = kGridSide;
-        dis->NLAY = 1;
-        dis->DELR = QVector<double>(kGridSide, 10.0).toList();
-        dis->DELC = QVector<double>(kGridSide, 10.0).toList();
-        dis->layers = {Layer()};
-        dis->UpdateEdgeCoordinates();
-        dis->UpdateGridPoints();
         package = std::make_unique<ZModflowDummyPackage>(&model, XEnum::MDT_RCH);
         package->displayCells.reserve(kGridSide * kGridSide);
         for (int row = 0; row < kGridSide; ++row)
@@ -55,15 +35,6 @@ struct ArealPackage
                 package->displayCells.append(cell);
             }
     }
-    ~ArealPackage()
-    {
-        package.reset();
-        ZObjectData::setEnvironment({});
-    }
-    QTemporaryDir folder;
-    QString path;
-    ZModflowData model;
-    ZModflowDiscretization* dis = nullptr;  // owned by the model
     std::unique_ptr<ZModflowDummyPackage> package;
 };
 

@@ -1,14 +1,9 @@
 // Shape-to-cell look-ups on a 1000 x 1000 grid: twenty overlapping polygons (each cell tested
 // against them in priority order) and a polyline of 200 vertices cut by every grid line it meets.
-#include "model/Layer.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
-#include "app/ZDatabase.h"
+#include "support/BenchGrid.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -16,30 +11,9 @@ namespace {
 
 constexpr int kCells = 1000;
 
-struct Grid
+struct Grid : BenchGrid
 {
-    Grid()
-    {
-        path = folder.filePath("cells.gvproj");
-        { ZDatabase create(path); }
-        ZObjectData::Environment env;
-        env.projectPath = [p = path] { return p; };
-        env.coordinateSystemId = [] { return 1; };
-        ZObjectData::setEnvironment(env);
-        dis = new ZModflowDiscretization(&model);
-        dis->NCOL = kCells;
-        dis->NROW = kCells;
-        dis->NLAY = 1;
-        dis->DELR = QVector<double>(kCells, 10.0).toList();
-        dis->DELC = QVector<double>(kCells, 10.0).toList();
-        dis->layers = {Layer()};
-        dis->UpdateEdgeCoordinates();
-        dis->UpdateGridPoints();
-    }
-    QTemporaryDir folder;
-    QString path;
-    ZModflowData model;
-    ZModflowDiscretization* dis = nullptr;  // owned by the model
+    Grid() : BenchGrid(kCells, 10.0) {}
 };
 
 void BM_CellsInPolygons(benchmark::State& state)

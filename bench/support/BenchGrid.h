@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/Layer.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "support/BenchProject.h"
+
+#include <QVector>
+
+// A one-layer model of side x side square cells in a bench project.
+struct BenchGrid : BenchProject
+{
+    BenchGrid(int side, double cellWidth)
+    {
+        dis = new ZModflowDiscretization(&model);
+        dis->NCOL = side;
+        dis->NROW = side;
+        dis->NLAY = 1;
+        dis->DELR = QVector<double>(side, cellWidth).toList();
+        dis->DELC = QVector<double>(side, cellWidth).toList();
+        dis->layers = {Layer()};
+        dis->UpdateEdgeCoordinates();
+        dis->UpdateGridPoints();
+    }
+
+    ZModflowData model;
+    ZModflowDiscretization* dis = nullptr;  // owned by the model
+};
