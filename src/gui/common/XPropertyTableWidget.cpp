@@ -101,3 +101,20 @@ void XPropertyTableWidget::resizeEvent(QResizeEvent* event)
     resizeRowsToContents();
     QTableWidget::resizeEvent(event);
 }
+
+void XPropertyTableWidget::setUpSettingRows(int rowCount)
+{
+    hide();
+    setRowCount(rowCount);
+    setColumnCount(2);
+    setHorizontalHeaderLabels({tr("Setting"), tr("Value")});
+    for (int column = 0; column < 2; ++column)
+        horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setColumnWidth(0, 130);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked);
+    for (int row = 0; row < rowCount; ++row)
+        setRowHeight(row, 26);
+}

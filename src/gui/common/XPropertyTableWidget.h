@@ -44,6 +44,9 @@ public slots:
     void DisplayNotes();
 
 protected:
+    // The frame of a hidden "Setting" / "Value" table of rowCount rows of 26 pixels, edited by a
+    // double click.
+    void setUpSettingRows(int rowCount);
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Lets the user edit the notes in a modal note dialog; true when accepted.

@@ -21,19 +21,7 @@ QPixmap indicator(bool open)
 XModflowModelWettingSettingTable::XModflowModelWettingSettingTable(QWidget* parent, XItem* item)
     : XPropertyTableWidget(parent, item), m_wetting(item ? dynamic_cast<ZModflowWetting*>(item->getData()) : nullptr)
 {
-    hide();
-    setRowCount(RowCount);
-    setColumnCount(2);
-    setHorizontalHeaderLabels({tr("Setting"), tr("Value")});
-    for (int column = 0; column < 2; ++column)
-        horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setColumnWidth(0, 130);
-    horizontalHeader()->setStretchLastSection(true);
-    verticalHeader()->hide();
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked);
-    for (int row = 0; row < RowCount; ++row)
-        setRowHeight(row, 26);
+    setUpSettingRows(RowCount);
     if (!m_wetting)
         return;
 

@@ -10,19 +10,7 @@
 XGeneralSettingTable::XGeneralSettingTable(XItem* item, QWidget* parent, int rowCount)
     : XPropertyTableWidget(parent, item)
 {
-    hide();
-    setRowCount(rowCount);
-    setColumnCount(2);
-    setHorizontalHeaderLabels({tr("Setting"), tr("Value")});
-    for (int column = 0; column < 2; ++column)
-        horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setColumnWidth(0, 130);
-    horizontalHeader()->setStretchLastSection(true);
-    verticalHeader()->hide();
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked);
-    for (int row = 0; row < rowCount; ++row)
-        setRowHeight(row, 26);
+    setUpSettingRows(rowCount);
 
     QPixmap open(":/images/indicatoropen.png");
     SetLabelItem(0, 0, "General", true, &open);
