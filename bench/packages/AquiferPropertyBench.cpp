@@ -9,7 +9,7 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
+#include "support/CellArrayBenchProject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,29 +23,9 @@ constexpr int kColumns = 1000;
 constexpr int kRows = 1000;
 constexpr int kLayers = 10;
 
-struct Project
+struct Project : CellArrayBenchProject
 {
-    Project()
-    {
-        path = folder.filePath("bench.gvproj");
-        {
-            ZDatabase create(path);
-            create.createModelDataTable("ModelDataBackup");
-        }
-        ZObjectData::Environment env;
-        env.projectPath = [p = path] { return p; };
-        ZObjectData::setEnvironment(env);
-        static struct Quiet : UserInteraction {
-            void message(const QString&, Kind, const QString&) override {}
-        } quiet;
-        UserInteraction::install(&quiet);
-        model.m_id = "bench";
-        auto* dis = new ZModflowDiscretization(&model);
-        dis->NCOL = kColumns;
-        dis->NROW = kRows;
-        dis->NLAY = kLayers;
-    }
-    ~Project() { ZObjectData::setEnvironment({}); }
+    Project() : CellArrayBenchProject(kColumns, kRows, kLayers) {}
 
     std::unique_ptr<ZModflowAquiferProperty> hk()
     {
@@ -53,10 +33,6 @@ struct Project
                                                          1e-30, 1e30, QString(), false);
     }
     void dropArray() { ZModflowUtility::deleteModelDataByPrefix("bench", "ModelData", "MDT_HK"); }
-
-    QTemporaryDir folder;
-    QString path;
-    ZModflowData model;
 };
 
 void BM_NewArrayCopiedInTheDatabase(benchmark::State& state)

@@ -5,7 +5,7 @@
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
+#include "support/CellArrayBenchProject.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -18,33 +18,14 @@
 
 namespace {
 
-struct WrapperBenchProject
+struct WrapperBenchProject : CellArrayBenchProject
 {
-    WrapperBenchProject()
+    WrapperBenchProject() : CellArrayBenchProject(1000, 1000, 10)
     {
-        path = folder.filePath("bench.gvproj");
-        {
-            ZDatabase create(path);
-            create.createModelDataTable("ModelDataBackup");
-        }
-        ZObjectData::Environment env;
-        env.projectPath = [p = path] { return p; };
-        ZObjectData::setEnvironment(env);
-        static struct Quiet : UserInteraction {
-            void message(const QString&, Kind, const QString&) override {}
-        } quiet;
-        UserInteraction::install(&quiet);
-        model.m_id = "bench";
-        model.projectFolder = folder.path();
-        auto* dis = new ZModflowDiscretization(&model);
-        dis->NCOL = 1000;
-        dis->NROW = 1000;
-        dis->NLAY = 10;
         // Both arrays exist, as after their first edit.
-        hk()->InitializeData();
-        numbers()->InitializeData();
+        std::unique_ptr<ZModflowAquiferProperty>(hk())->InitializeData();
+        std::unique_ptr<ZModflowAquiferProperty>(numbers())->InitializeData();
     }
-    ~WrapperBenchProject() { ZObjectData::setEnvironment({}); }
 
     ZModflowAquiferProperty* hk()
     {
@@ -56,10 +37,6 @@ struct WrapperBenchProject
         return new ZModflowAquiferProperty(XEnum::MDT_HK_PN, &model, nullptr, "Parameter Number",
                                            "Parameter Number [-]", 0.0, 0, 0.0, 10000, QString(), true);
     }
-
-    QTemporaryDir folder;
-    QString path;
-    ZModflowData model;
 };
 
 void BM_WrapperEditCycle(benchmark::State& state)

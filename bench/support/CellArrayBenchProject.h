@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A project with its backup table and a model "bench" of columns x rows x layers cells, for
+// benchmarks of cell arrays; messages go nowhere.
+struct CellArrayBenchProject
+{
+    CellArrayBenchProject(int columns, int rows, int layers)
+    {
+        path = folder.filePath("bench.gvproj");
+        {
+            ZDatabase create(path);
+            create.createModelDataTable("ModelDataBackup");
+        }
+        ZObjectData::Environment env;
+        env.projectPath = [p = path] { return p; };
+        ZObjectData::setEnvironment(env);
+        static struct Quiet : UserInteraction {
+            void message(const QString&, Kind, const QString&) override {}
+        } quiet;
+        UserInteraction::install(&quiet);
+        model.m_id = "bench";
+        model.projectFolder = folder.path();
+        auto* dis = new ZModflowDiscretization(&model);
+        dis->NCOL = columns;
+        dis->NROW = rows;
+        dis->NLAY = layers;
+    }
+    ~CellArrayBenchProject() { ZObjectData::setEnvironment({}); }
+
+    QTemporaryDir folder;
+    QString path;
+    ZModflowData model;
+};
