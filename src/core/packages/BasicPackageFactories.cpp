@@ -7,6 +7,7 @@
 #include "packages/ZModflowLPFPackage.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowPCGPackage.h"
+#include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "packages/ZModflowWetting.h"
 
@@ -21,4 +22,5 @@ void registerBasicPackageFactories()
     ZModflowBCFPackage::registerFactory();
     ZModflowLPFPackage::registerFactory();
     ZModflowUPWPackage::registerFactory();
+    ZModflowRCHPackage::registerFactory();
 }

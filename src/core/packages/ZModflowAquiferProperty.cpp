@@ -405,7 +405,7 @@ QMap<QString, QList<double>> ZModflowAquiferProperty::GetDataMap() const
 
 QMap<QString, QList<double>> ZModflowAquiferProperty::GetValueRangeMap() const
 {
-    return {{key, {minimumValue, maximumValue, zeroAllowed ? 1.0 : 0.0}}};
+    return {{key, ValueRange(minimumValue, maximumValue, zeroAllowed)}};
 }
 
 void ZModflowAquiferProperty::SetDataMap(const QMap<QString, QList<double>>& map)
@@ -875,16 +875,8 @@ int ZModflowAquiferProperty::RefineColumns(const QList<int>& counts)
     newColumnCount = sumOf(counts);
     if (newColumnCount == ncol || counts.size() != ncol || currentValues.size() < newRowCount * ncol)
         return newColumnCount;
-    const bool divided = dataType == XEnum::MDT_MT3DSSM_MassLoading;
-    const QList<double> old = currentValues;
-    currentValues.clear();
-    for (int r = 0; r < newRowCount; ++r) {
-        for (int j = 0; j < ncol; ++j) {
-            const double v = divided ? old.at(j + r * ncol) / counts.at(j) : old.at(j + r * ncol);
-            for (int n = 0; n < counts.at(j); ++n)
-                currentValues.append(v);
-        }
-    }
+    currentValues = RepeatColumns(currentValues, counts, newRowCount, defaultValue,
+                                  dataType == XEnum::MDT_MT3DSSM_MassLoading);
     return newColumnCount;
 }
 
@@ -894,18 +886,48 @@ int ZModflowAquiferProperty::RefineRows(const QList<int>& counts)
     newRowCount = sumOf(counts);
     if (newRowCount == nrow || counts.size() != nrow || currentValues.size() < nrow * newColumnCount)
         return newRowCount;
-    const bool divided = dataType == XEnum::MDT_MT3DSSM_MassLoading;
-    const QList<double> old = currentValues;
-    currentValues.clear();
-    for (int i = 0; i < nrow; ++i) {
+    currentValues = RepeatRows(currentValues, counts, newColumnCount, defaultValue,
+                               dataType == XEnum::MDT_MT3DSSM_MassLoading);
+    return newRowCount;
+}
+
+QList<double> ZModflowAquiferProperty::RepeatColumns(const QList<double>& values, const QList<int>& counts, int rows,
+    double fallback, bool divided)
+{
+    const int ncol = counts.size();
+    QList<double> result;
+    result.reserve(rows * sumOf(counts));
+    for (int r = 0; r < rows; ++r) {
+        for (int j = 0; j < ncol; ++j) {
+            const int at = j + r * ncol;
+            const double v = at < values.size() ? values.at(at) : fallback;
+            for (int n = 0; n < counts.at(j); ++n)
+                result.append(divided ? v / counts.at(j) : v);
+        }
+    }
+    return result;
+}
+
+QList<double> ZModflowAquiferProperty::RepeatRows(const QList<double>& values, const QList<int>& counts, int columns,
+    double fallback, bool divided)
+{
+    QList<double> result;
+    result.reserve(columns * sumOf(counts));
+    for (int i = 0; i < counts.size(); ++i) {
         for (int n = 0; n < counts.at(i); ++n) {
-            for (int k = 0; k < newColumnCount; ++k) {
-                const double v = old.at(k + i * newColumnCount);
-                currentValues.append(divided ? v / counts.at(i) : v);
+            for (int k = 0; k < columns; ++k) {
+                const int at = k + i * columns;
+                const double v = at < values.size() ? values.at(at) : fallback;
+                result.append(divided ? v / counts.at(i) : v);
             }
         }
     }
-    return newRowCount;
+    return result;
+}
+
+QList<double> ZModflowAquiferProperty::ValueRange(double minimum, double maximum, bool zeroAllowed)
+{
+    return {minimum, maximum, zeroAllowed ? 1.0 : 0.0};
 }
 
 void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, const QList<int>& rowCounts,

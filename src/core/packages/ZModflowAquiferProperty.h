@@ -114,6 +114,16 @@ public:
     // divided among the new cells.
     int RefineColumns(const QList<int>& counts) override;
     int RefineRows(const QList<int>& counts) override;
+    // The resampling steps on their own, shared by the packages that keep several arrays of this
+    // layout: each old column (row) repeated counts[i] times, its values divided by the count
+    // when divided is set; a position beyond values reads as fallback. rows (columns) is the
+    // number of rows (new columns) the array holds.
+    static QList<double> RepeatColumns(const QList<double>& values, const QList<int>& counts, int rows,
+        double fallback, bool divided = false);
+    static QList<double> RepeatRows(const QList<double>& values, const QList<int>& counts, int columns,
+        double fallback, bool divided = false);
+    // [minimum, maximum, 1 when zero is allowed else 0], the form of GetValueRangeMap.
+    static QList<double> ValueRange(double minimum, double maximum, bool zeroAllowed);
     // Rewrites the stored layers of one period and species for the new grid, from the bottom
     // layer up; the elevation arrays are left to the two operations below.
     void RefineGridData(const QList<int>& columnCounts, const QList<int>& rowCounts,

@@ -6,6 +6,7 @@
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ModflowOCDialog.h"
+#include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowWettingDialog.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowWetting.h"
@@ -77,6 +78,7 @@ void install()
     registerBasicPackageFactories();
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);
+    ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
 }
 
 }  // namespace InterfaceServices

@@ -4,6 +4,10 @@
 #include <QString>
 
 class QCloseEvent;
+class ZBaseline2D;
+class ZModflowData;
+class ZModflowPackage;
+class ZPolygon2D;
 
 // Base of the program's dialogs: the window geometry survives between runs in the settings
 // file, in the group m_SettingsGroup (as a rule "Dialogs/" plus the class name), and accepting,
@@ -22,6 +26,19 @@ public:
     bool m_bInitialized = false;
     QString m_SettingsGroup;
     int m_nVertex = 0;
+    // The shape whose single values the dialog's apply buttons push onto the cells (none: the
+    // buttons change nothing); the caller sets it after construction.
+    ZPolygon2D* m_pPolygon = nullptr;
+    ZBaseline2D* m_pPolyline = nullptr;
+
+    // One value (index into the package's shape values) of the polygon, applied at once to the
+    // cells it covers (replace); the package stores the loaded period. Nothing without a polygon.
+    static void ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon, int index,
+                                  double value);
+    // The same for one vertex of a polyline: the vertex takes the value and the polyline's cells
+    // the means of its pieces.
+    static void ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
+                                   int vertexIndex, int index, double value);
 
 signals:
     void closed(void* dialog);

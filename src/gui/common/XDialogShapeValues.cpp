@@ -1,0 +1,48 @@
+// The single-value apply of the shape dialogs: one value of a polygon or a polyline vertex pushed
+// onto the grid cells while the dialog stays open.
+#include "common/XDialog.h"
+
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowShapeCells.h"
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ShapeValues.h"
+#include "shapes/ZPolygon2D.h"
+
+namespace {
+
+void setValue(QList<double>& values, int index, double value)
+{
+    while (values.size() <= index)
+        values.append(ShapeValues::noValue);
+    values[index] = value;
+}
+
+}  // namespace
+
+void XDialog::ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon, int index,
+                                double value)
+{
+    if (!model || !model->discretization || !package || !polygon || index < 0)
+        return;
+    ZPolygon2D shape = *polygon;
+    setValue(shape.values, index, value);
+    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(shape);
+    package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
+    package->setModifiedFlags();
+}
+
+void XDialog::ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
+                                 int vertexIndex, int index, double value)
+{
+    if (!model || !model->discretization || !package || !polyline || index < 0 || vertexIndex < 0 ||
+        vertexIndex >= polyline->vertices.size())
+        return;
+    ZBaseline2D shape = *polyline;
+    setValue(shape.vertices[vertexIndex].values, index, value);
+    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsAlongPolyline(shape);
+    package->ApplyPolylineIntersections(true, cells, index);
+    package->setModifiedFlags();
+}

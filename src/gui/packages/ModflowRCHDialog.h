@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+#include <QList>
+
+class QCloseEvent;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class ZModflowData;
+
+#include "packages/ZModflowRCHPackage.h"
+
+// The editor of the four recharge values [RECH, IRCH, parameter number, NRCHOP (0-based)] of the
+// current cell, a polygon, a polyline vertex or every cell (reset). In the shape roles the apply
+// buttons push one value onto the cells under the shape at once. Without a model holding a
+// recharge package the dialog has no widgets.
+class ModflowRCHDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowRCHDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+
+    virtual bool SetValues(const QList<double>& values);
+    QList<double> GetValues() const;
+    void ShowApplyButtons(bool visible);
+    virtual bool CheckInputData();
+    virtual bool CheckRechargeFlux();
+    // The package's editor: the dialog over the main window in the request's role; true with
+    // the request's values replaced when it was accepted.
+    static bool edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request);
+
+    QGroupBox* gbCellProperties = nullptr;
+    QComboBox* cbConnectionOption = nullptr;
+    QLineEdit* leRechargeFlux = nullptr;
+    QSpinBox* sbIRCH = nullptr;
+    QSpinBox* sbParameterNumber = nullptr;
+    QPushButton* pbApplyRECH = nullptr;
+    QPushButton* pbApplyIRCH = nullptr;
+    QPushButton* pbApplyPN = nullptr;
+    QLabel* label = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+
+public slots:
+    // Both keep the geometry; neither announces closed().
+    void accept() override;
+    void reject() override;
+    virtual void ConnectionOptionChanged();
+    virtual void ApplyRECHClicked();
+    virtual void ApplyIRCHClicked();
+    virtual void ApplyPNClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildForm();
+    void applyValue(int index, double value);
+
+    ZModflowData* m_model = nullptr;
+    ZModflowRCHPackage* m_package = nullptr;
+};

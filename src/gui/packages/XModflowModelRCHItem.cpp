@@ -1,0 +1,50 @@
+#include "packages/XModflowModelRCHItem.h"
+
+#include "app/GAppData.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/XModflowModelRCHSettingTable.h"
+#include "packages/ZModflowRCHPackage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString rechargeCaption()
+{
+    return QCoreApplication::translate("XModflowPackageItem", "Recharge");
+}
+
+}  // namespace
+
+XModflowModelRCHItem::XModflowModelRCHItem(XModflowItem* modelItem, XItem* parent)
+    : XModflowPackageItem(modelItem, parent, rechargeCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    ZModflowPackage* recharge = model->GetRCHPackage();
+    if (!recharge)
+        recharge = new ZModflowRCHPackage(model, nullptr);
+    adoptPackage(recharge);
+    buildSettingTable();
+    setOnUpwards(true);
+}
+
+XModflowModelRCHItem::XModflowModelRCHItem(XModflowItem* modelItem, XItem* parent, const QString&)
+    : XModflowPackageItem(modelItem, parent, rechargeCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    auto* recharge = new ZModflowRCHPackage(model, this);
+    adoptPackage(recharge);
+    buildSettingTable();
+    setDisabled(!recharge->Active);
+}
+
+void XModflowModelRCHItem::buildSettingTable()
+{
+    QWidget* dock = gAppData ? gAppData->settingDock : nullptr;
+    m_pSettingTable = new XModflowModelRCHSettingTable(dock, this);
+}

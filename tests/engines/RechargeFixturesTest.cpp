@@ -1,0 +1,220 @@
+// The recharge package against the MODFLOW-2005 models that carry one: every file imports to the
+// numbers its reference listing prints, is written by our writer and re-imports to the same
+// arrays and option, and the real engine given our file gives the reference heads and budgets.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "model/ModflowInputFile.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowRCHPackage.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace testsupport;
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+
+// What the reference listing says of a model's recharge: the option as the file carries it,
+// the flux of every cell per period (constant, or the listing's printed array) and the periods
+// that reuse the previous one.
+struct RechargeFixture {
+    const char* name;
+    int nrchop;
+    QList<double> constants;  // per period with data; empty: the listing's RECHARGE array
+    QList<int> reused;        // 0-based periods without data of their own
+    bool fixedFormat;         // our files need our (FREE) basic file beside them
+};
+
+const RechargeFixture kFixtures[] = {
+    {"bcf2ss", 3, {0.004}, {1}, true},
+    {"twrip", 1, {3.0e-8}, {}, true},
+    {"mnw1", 1, {0.0016, 0.0016, 0.000457, 0.0, 0.0028}, {}, false},
+    {"l1a2k", 3, {0.0116}, {}, true},
+    {"l1b2k_bath", 3, {0.0116}, {}, true},
+    {"test1ss", 1, {}, {}, false},
+    {"test1tr", 1, {}, {1}, false},
+    {"tc2hufv4", 1, {}, {}, false},
+};
+
+// The first RECHARGE array a listing prints: NROW rows of NCOL values, each row's first line
+// led by its row number.
+QList<double> listedRechargeArray(const QString& listing, int ncol, int nrow)
+{
+    QStringList lines = listing.split('\n');
+    int at = 0;
+    while (at < lines.size() && lines[at].trimmed() != "RECHARGE")
+        ++at;
+    while (at < lines.size() && !lines[at].trimmed().startsWith("....."))
+        ++at;
+    QList<double> values;
+    for (int row = 0; row < nrow && ++at < lines.size(); ++row) {
+        QStringList fields = lines[at].simplified().split(' ');
+        fields.removeFirst();
+        while (fields.size() < ncol && ++at < lines.size())
+            fields += lines[at].simplified().split(' ');
+        for (const QString& field : fields)
+            values << field.toDouble();
+    }
+    return values;
+}
+
+struct RechargeData {
+    int nrchop = -1;
+    QMap<int, QList<double>> rech, irch;  // by period with data
+    QList<int> withoutData;
+};
+
+RechargeData rechargeOf(ZModflowData& model)
+{
+    RechargeData data;
+    auto* rch = dynamic_cast<ZModflowRCHPackage*>(model.GetRCHPackage());
+    if (!rch)
+        return data;
+    rch->ReadSettings();
+    data.nrchop = rch->NRCHOP;
+    for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period) {
+        if (!rch->HasPeriodData(period)) {
+            data.withoutData << period;
+            continue;
+        }
+        QList<double> values;
+        ZModflowUtility::readDoubleList(model.m_id, "ModelData", "MDT_RCH_RECH", -1, period, -1, values);
+        data.rech.insert(period, values);
+        values.clear();
+        if (ZModflowUtility::readDoubleList(model.m_id, "ModelData", "MDT_RCH_IRCH", -1, period, -1, values))
+            data.irch.insert(period, values);
+    }
+    return data;
+}
+
+bool closeTo(double expected, double actual, double relative)
+{
+    return std::fabs(expected - actual) <= relative * std::fabs(expected) + 1e-30;
+}
+
+class RechargeFixturesTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    BasicPackageClasses classes;
+};
+
+TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
+{
+    QVector<QPair<QString, QString>> runs;
+    QVector<QStringList> compared;
+    QStringList runNames;
+    for (const RechargeFixture& fixture : kFixtures) {
+        const QString name = fixture.name;
+        SCOPED_TRACE(name.toStdString());
+        const QString original = folder.filePath(name + "/original");
+        const QString ours = folder.filePath(name + "/ours");
+        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
+        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
+        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
+        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        auto* rch = dynamic_cast<ZModflowRCHPackage*>(model->GetRCHPackage());
+        ASSERT_NE(rch, nullptr);
+        const RechargeData imported = rechargeOf(*model);
+
+        // The numbers of the reference listing.
+        const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
+        const QString listingName = nameFileEntries(nameFileIn(original)).value("LIST").value(0);
+        const QString listing = QString::fromLatin1(readWholeFile(original + "/" + listingName));
+        EXPECT_EQ(imported.nrchop + 1, fixture.nrchop);
+        EXPECT_TRUE(listing.contains(QString("OPTION %1 -- RECHARGE").arg(fixture.nrchop)));
+        EXPECT_EQ(imported.withoutData, fixture.reused);
+        const QList<double> listed = fixture.constants.isEmpty() ? listedRechargeArray(listing, ncol, nrow) : QList<double>();
+        int periodWithData = 0;
+        for (auto it = imported.rech.cbegin(); it != imported.rech.cend(); ++it, ++periodWithData) {
+            ASSERT_EQ(it.value().size(), ncol * nrow) << "period " << it.key() + 1;
+            for (int i = 0; i < ncol * nrow; ++i) {
+                const double expected =
+                    fixture.constants.isEmpty() ? listed.value(i) : fixture.constants.value(periodWithData);
+                ASSERT_TRUE(closeTo(expected, it.value()[i], 1e-4))
+                    << "period " << it.key() + 1 << " cell " << i << ": " << it.value()[i] << " / " << expected;
+            }
+        }
+        if (name == "test1ss")
+            EXPECT_DOUBLE_EQ(imported.rech.value(0).value(0), 2.5e-10);
+        if (name == "bcf2ss")
+            EXPECT_TRUE(listing.contains("RECHARGE =  4.000000E-03"));
+
+        // Our file in place of the model's, and our FREE basic file beside it for a model whose
+        // files are read in fixed columns.
+        const QString rchFile = model->GetInputFileByType("rch")->fileName;
+        rch->m_qsOutputFileName = QFileInfo(rchFile).fileName();
+        rch->rebuildInputFile = true;
+        QString buildLog;
+        QTextStream buildOut(&buildLog);
+        ASSERT_EQ(rch->WriteInputFile(&buildOut, ours + "/"), 1) << buildLog.toStdString();
+        if (fixture.fixedFormat) {
+            ZModflowPackage* basic = model->packageCreatedOnUse(Kind::Basic);
+            const QString basFile = QFileInfo(model->GetInputFileByType("bas6")->fileName).fileName();
+            basic->m_qsOutputFileName = basFile;
+            basic->rebuildInputFile = true;
+            ASSERT_EQ(basic->WriteInputFile(nullptr, ours + "/"), 1);
+        }
+        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        ASSERT_TRUE(again);
+        const RechargeData reimported = rechargeOf(*again);
+        EXPECT_EQ(reimported.nrchop, imported.nrchop);
+        EXPECT_EQ(reimported.withoutData, imported.withoutData);
+        EXPECT_EQ(reimported.rech, imported.rech);
+        if (imported.nrchop == 1)
+            EXPECT_EQ(reimported.irch, imported.irch);
+
+        // The recharge budget goes to unit 308; the reference outputs go, so that every compared
+        // file is one this run wrote; heads are compared where the reference saved them.
+        const QString nameFile = nameFileIn(ours);
+        const auto entries = nameFileEntries(nameFile);
+        QStringList heads;
+        for (const QString& line : QString::fromLatin1(readWholeFile(nameFile)).split('\n')) {
+            const QStringList fields = line.simplified().split(' ');
+            if (fields.size() >= 3 && fields[0].toUpper() == "DATA(BINARY)" &&
+                QFileInfo(original + "/" + fields[2]).size() > 0 && fields[1].toInt() != rch->IRCHCB &&
+                readWholeFile(original + "/" + fields[2]).mid(16, 16).trimmed() == "HEAD")
+                heads << fields[2];
+        }
+        for (const QString& file : entries.value("LIST") + entries.value("DATA(BINARY)"))
+            QFile::remove(ours + "/" + file);
+        QFile names(nameFile);
+        ASSERT_TRUE(names.open(QIODevice::Append | QIODevice::Text));
+        names.write("\nDATA(BINARY)  308 gv_rch.cbc\n");
+        names.close();
+        runs.append({ours, QFileInfo(nameFile).fileName()});
+        compared.append(heads);
+        runNames << name;
+    }
+
+    if (mf2005Path().isEmpty())
+        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    const QVector<EngineRun> results = runMf2005(runs);
+    int comparedHeads = 0;
+    for (int i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(runNames[i].toStdString());
+        ASSERT_TRUE(results[i].normalTermination()) << results[i].output.right(2000).toStdString();
+        const QString reference = fixturesDir() + "/mf2005/" + runNames[i];
+        const QString listing = nameFileEntries(reference + "/" + runs[i].second).value("LIST").value(0);
+        const auto expected = listingBudgets(reference + "/" + listing);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(compareBudgets(expected, listingBudgets(runs[i].first + "/" + listing)).toStdString(), "");
+        for (const QString& head : compared[i]) {
+            ++comparedHeads;
+            EXPECT_EQ(compareBinaryOutputs(reference + "/" + head, runs[i].first + "/" + head).toStdString(), "")
+                << head.toStdString();
+        }
+    }
+    EXPECT_GE(comparedHeads, 1);
+}
+
+}  // namespace
