@@ -1,0 +1,174 @@
+// The recharge dialog, its roles through the package's editor, and the package's setting table.
+#include "app/ZAppContext.h"
+#include "common/XComboBox.h"
+#include "core/model/SmallGridProject.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "model/XModflowPackageItem.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ModflowRCHDialog.h"
+#include "packages/XModflowModelRCHSettingTable.h"
+#include "packages/ZModflowRCHPackage.h"
+#include "shapes/ZPolygon2D.h"
+#include "support/ModalWatcher.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using testsupport::ModalWatcher;
+
+namespace {
+
+class RCHDialogTest : public ::testing::Test
+{
+protected:
+    RCHDialogTest() : project(2)
+    {
+        project.dis->NPER = 1;
+        rch = new ZModflowRCHPackage(project.model.get(), nullptr);
+        item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Recharge");
+        item->adoptPackage(rch);
+        ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
+    }
+    ~RCHDialogTest() override
+    {
+        ZModflowRCHPackage::setEditor({});
+        item.reset();  // deletes the package it owns
+    }
+
+    SmallGridProject project;
+    ZModflowRCHPackage* rch = nullptr;
+    std::unique_ptr<XModflowPackageItem> item;
+};
+
+TEST_F(RCHDialogTest, ValuesAreShownTruncatedAndClampedWithTheCurrentCell)
+{
+    struct Case {
+        QList<double> values;
+        const char* flux;
+        int irch, pn, option;
+        bool irchEnabled;
+    };
+    const Case cases[] = {
+        {{0.0005, 2, 0, 1}, "0.0005", 2, 0, 1, true},
+        {{1e-9, 1.9, 0, 0}, "1E-09", 1, 0, 0, false},
+        {{-3, 9, 12345, 2}, "-3", 2, 9999, 2, false},
+    };
+    project.model->currentRow = 3;
+    project.model->currentColumn = 7;
+    for (const Case& c : cases) {
+        ModflowRCHDialog dialog(project.model.get(), c.values);
+        EXPECT_EQ(dialog.leRechargeFlux->text(), c.flux);
+        EXPECT_EQ(dialog.sbIRCH->value(), c.irch);
+        EXPECT_EQ(dialog.sbParameterNumber->value(), c.pn);
+        EXPECT_EQ(dialog.cbConnectionOption->currentIndex(), c.option);
+        EXPECT_EQ(dialog.sbIRCH->isEnabled(), c.irchEnabled);
+        EXPECT_EQ(dialog.label->text(), "Cell [Row, Column] = [4, 8]");
+        EXPECT_EQ(dialog.GetValues().value(1), c.irch) << "returned also while disabled";
+    }
+}
+
+TEST_F(RCHDialogTest, FluxMustBeANumberOnOkAndOnApply)
+{
+    ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0.001);
+    polygon.values = {0.001, 1, 0};
+    rch->LoadData(0, -1, -1, true, false);
+    ModflowRCHDialog dialog(project.model.get(), {0.001, 1, 0, 0});
+    dialog.m_pPolygon = &polygon;
+    dialog.ShowApplyButtons(true);
+    dialog.leRechargeFlux->setText("abc");
+    {
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        QTest::mouseClick(dialog.pbApplyRECH, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList({"Recharge flux must be a numeric value.",
+                                                "Recharge flux must be a numeric value."}));
+    }
+    EXPECT_EQ(rch->RECH.value(0), 0.0) << "a text that is no number applies nothing";
+    dialog.leRechargeFlux->setText("0.25");
+    QTest::mouseClick(dialog.pbApplyRECH, Qt::LeftButton);
+    EXPECT_EQ(rch->RECH, QList<double>({0.25, 0.25, 0.25, 0.25, 0.25, 0.25}));
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The cell and reset roles hide the apply buttons; the polygon role applies a layer at once.
+TEST_F(RCHDialogTest, RolesOfTheEditor)
+{
+    rch->LoadData(0, -1, -1, true, false);
+    bool applyVisible = true;
+    QString title;
+    {
+        ModalDriver<ModflowRCHDialog> driver([&](ModflowRCHDialog* dialog) {
+            applyVisible = dialog->pbApplyRECH->isVisible();
+            dialog->leRechargeFlux->setText("0.002");
+            dialog->cbConnectionOption->setCurrentIndex(1);
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        rch->EditCurrentCell();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_FALSE(applyVisible);
+    EXPECT_EQ(rch->RECH.value(0), 0.002);
+    EXPECT_EQ(rch->NRCHOP, 1);
+    {
+        ModalDriver<ModflowRCHDialog> driver([&](ModflowRCHDialog* dialog) {
+            applyVisible = dialog->pbApplyIRCH->isVisible();
+            title = dialog->windowTitle();
+            dialog->leRechargeFlux->setText("0.003");
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        rch->Reset();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_FALSE(applyVisible);
+    EXPECT_EQ(title, "Reset - Recharge Package");
+    EXPECT_EQ(rch->RECH, QList<double>({0.003, 0.003, 0.003, 0.003, 0.003, 0.003}));
+
+    ZPolygon2D polygon = rectangle(0, 0, 10, 10, 1, 0.001);
+    polygon.values = {0.001, 1, 0};
+    rch->polygons.append(polygon);
+    rch->pickedVertex = 0;
+    QList<double> cellsWhileOpen;
+    QString groupTitle;
+    {
+        ModalDriver<ModflowRCHDialog> driver([&](ModflowRCHDialog* dialog) {
+            groupTitle = dialog->gbCellProperties->title();
+            dialog->sbIRCH->setValue(2);
+            QTest::mouseClick(dialog->pbApplyIRCH, Qt::LeftButton);
+            cellsWhileOpen = rch->IRCH;
+            QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
+        });
+        rch->EditPolygonData();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(groupTitle, "Polygon Properties");
+    EXPECT_EQ(cellsWhileOpen, QList<double>({1, 1, 1, 2, 1, 1})) << "the lower-left cell";
+    EXPECT_EQ(rch->polygons.at(0).values.value(1), 1.0) << "cancelled: the polygon keeps its values";
+}
+
+TEST_F(RCHDialogTest, HighlightParameterChoosesTheComparedArray)
+{
+    XModflowModelRCHSettingTable table(nullptr, item.get());
+    auto* highlight = dynamic_cast<XComboBox*>(table.cellWidget(XModflowModelRCHSettingTable::HighlightParameter, 1));
+    ASSERT_NE(highlight, nullptr);
+    ASSERT_EQ(highlight->count(), 3);
+    EXPECT_EQ(highlight->itemText(2), "Parameter Number");
+    ZAppContext context;
+    ZAppContext* previous = appContext();
+    setAppContext(&context);
+    highlight->setCurrentIndex(2);
+    table.ValueChanged(XModflowModelRCHSettingTable::HighlightParameter, 1);
+    setAppContext(previous);
+    EXPECT_EQ(rch->FloodFillParameter, 2);
+    EXPECT_TRUE(context.modified);
+}
+
+}  // namespace
