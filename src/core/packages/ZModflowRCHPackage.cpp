@@ -79,7 +79,6 @@ ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : Z
     unloadAfterDrawing = true;
     printFlagDependent = true;
     m_bShapefileExport = false;
-    dependsOnDataTypes << XEnum::MDT_MODFLOW_OC;
     for (int v = 0; v < kVariableCount; ++v)
         dataArrayNames.insert(variableKey(v), v == Flux);
     if (model)

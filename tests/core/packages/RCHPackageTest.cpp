@@ -249,6 +249,11 @@ TEST_F(RCHPackageTest, ArrayFilesAndDataTools)
     EXPECT_TRUE(offered(rch->getImportFormats(), 3));
     EXPECT_TRUE(offered(rch->getExportFormats(), 3));
     EXPECT_FALSE(offered(rch->getImportFormats(), 6)) << "Cartesian project";
+    ZObjectData::Environment geographic = ZObjectData::environment();
+    geographic.coordinateSystemId = [] { return 0; };
+    ZObjectData::setEnvironment(geographic);
+    EXPECT_TRUE(offered(rch->getImportFormats(), 6));
+    EXPECT_FALSE(offered(rch->getExportFormats(), 6));
     dis->DELR = {10, 20, 10};
     EXPECT_FALSE(offered(rch->getImportFormats(), 3));
     EXPECT_FALSE(offered(rch->getExportFormats(), 3));

@@ -1,0 +1,109 @@
+// The recharge input file of a 1000 x 1000 model with four stress periods, two of which carry
+// varied arrays of their own (flux and layer indicator, NRCHOP 2), against a bare loop that reads
+// the same stored rows with readDoubleList and prints them with "%.15G ".
+#include "support/BenchProject.h"
+
+#include "common/UserInteraction.h"
+#include "model/StressPeriod.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowRCHPackage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kColumns = 1000;
+constexpr int kRows = 1000;
+constexpr int kCells = kColumns * kRows;
+constexpr int kPeriods = 4;
+const int kPeriodsWithData[] = {0, 2};
+
+struct RechargeModel
+{
+    RechargeModel()
+    {
+        static struct Quiet : UserInteraction {
+            void message(const QString&, Kind, const QString&) override {}
+        } quiet;
+        UserInteraction::install(&quiet);
+        model.m_id = "bench";
+        model.projectFolder = project.folder.path();
+        auto* dis = new ZModflowDiscretization(&model);
+        dis->NCOL = kColumns;
+        dis->NROW = kRows;
+        dis->NLAY = 3;
+        dis->NPER = kPeriods;
+        for (int p = 0; p < kPeriods; ++p)
+            dis->periods << StressPeriod();
+        rch = new ZModflowRCHPackage(&model, nullptr);
+        rch->NRCHOP = 1;
+        rch->WriteSettings();
+        for (int period : kPeriodsWithData) {
+            QList<double> flux, layer;
+            flux.reserve(kCells);
+            layer.reserve(kCells);
+            for (int i = 0; i < kCells; ++i) {
+                flux << 1e-4 * (1.0 + ((i + period) % 997) / 1000.0);
+                layer << 1 + (i + period) % 3;
+            }
+            ZModflowUtility::writeDoubleList("bench", "ModelData", "MDT_RCH_RECH", -1, period, -1, flux);
+            ZModflowUtility::writeDoubleList("bench", "ModelData", "MDT_RCH_IRCH", -1, period, -1, layer);
+            rch->SetPeriodStatus(period, 1, 1);
+        }
+    }
+
+    BenchProject project;
+    ZModflowData model;
+    ZModflowRCHPackage* rch = nullptr;  // owned by the model
+};
+
+RechargeModel& rechargeModel()
+{
+    // Kept to the end of the program: the database and model outlive every benchmark.
+    static RechargeModel* model = new RechargeModel;
+    return *model;
+}
+
+void RechargeFile(benchmark::State& state)
+{
+    RechargeModel& m = rechargeModel();
+    for (auto _ : state) {
+        m.rch->rebuildInputFile = true;
+        benchmark::DoNotOptimize(m.rch->WriteInputFile(nullptr, m.project.folder.path() + "/"));
+    }
+}
+BENCHMARK(RechargeFile)->Unit(benchmark::kMillisecond);
+
+// The same rows read and printed, 20 values a line and a line end after each row.
+void RechargeBareLoop(benchmark::State& state)
+{
+    RechargeModel& m = rechargeModel();
+    const QByteArray path = m.project.folder.filePath("bare.rch").toLocal8Bit();
+    for (auto _ : state) {
+        FILE* file = std::fopen(path.constData(), "wb");
+        for (int period = 0; period < kPeriods; ++period) {
+            const bool withData = period == kPeriodsWithData[0] || period == kPeriodsWithData[1];
+            std::fprintf(file, withData ? "1 1 -- period\r\n" : "-1 -1 -- period\r\n");
+            if (!withData)
+                continue;
+            for (const char* name : {"MDT_RCH_RECH", "MDT_RCH_IRCH"}) {
+                QList<double> values;
+                ZModflowUtility::readDoubleList("bench", "ModelData", name, -1, period, -1, values);
+                std::fprintf(file, "INTERNAL 1 (FREE) -1 -- array\r\n");
+                for (int i = 0; i < values.size(); ++i) {
+                    std::fprintf(file, "%.15G ", values.at(i));
+                    if ((i + 1) % 20 == 0 || (i + 1) % kColumns == 0)
+                        std::fprintf(file, "\r\n");
+                }
+            }
+        }
+        std::fclose(file);
+    }
+}
+BENCHMARK(RechargeBareLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
