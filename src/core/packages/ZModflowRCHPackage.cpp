@@ -424,6 +424,24 @@ double ZModflowRCHPackage::GetCellValue(int index3D, int variable) const
     return i < values->size() ? values->at(i) : 0.0;
 }
 
+QList<QPair<QString, QString>> ZModflowRCHPackage::CellInfoRows(int index3D) const
+{
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const int nrow = model ? model->GetNumberOfRows() : 0;
+    if (ncol <= 0 || nrow <= 0 || index3D < 0)
+        return {};
+    const int inLayer = index3D % (ncol * nrow);
+    const int row = inLayer / ncol, column = inLayer % ncol;
+    const int i = row * ncol + column;
+    if (i >= RECH.size() || i >= IRCH.size() || i >= parameterNumber.size())
+        return {};
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    return {qMakePair(tr("Recharge at [%1, %2]").arg(row + 1).arg(column + 1), QString()),
+            qMakePair(tr("Recharge Flux [L/T]"), QString::number(RECH.at(i), 'G', precision)),
+            qMakePair(tr("Layer Indicator [-]"), QString::number(IRCH.at(i), 'G', 12)),
+            qMakePair(tr("Parameter Number (PEST) [-]"), QString::number(parameterNumber.at(i), 'G', 12))};
+}
+
 void ZModflowRCHPackage::ShowEqualValueCells()
 {
     const int variable = FloodFillParameter == Layer || FloodFillParameter == ParameterNumber ? FloodFillParameter : Flux;

@@ -88,6 +88,10 @@ public:
     double GetCellValue(int index3D) override;
     double GetCellValue(int index3D, int variable) const;
     void ShowEqualValueCells();
+    // The Properties dock's rows of one cell as (label, value) texts: the section header
+    // "Recharge at [row, column]" (1-based, empty value) and the three values. Empty when the
+    // cell lies outside the loaded arrays. The flux uses the display precision.
+    QList<QPair<QString, QString>> CellInfoRows(int index3D) const;
     bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
                          int destinationMode, int variable, const QString& area, int destinationPeriod) override;
     void ModifyData(const QString& arrayKey, int variable, int code, const QString& area, double value,

@@ -108,6 +108,17 @@ TEST_F(RCHPackageTest, VariableMapsAndInterpolatedArrays)
     EXPECT_EQ(rch->GetValueRangeMap().value("MDT_RCH_IRCH"), (QList<double>{1, 2, 0}));
     EXPECT_EQ(rch->GetCellValue(1 * 3 + 2, 1), 1.0);
     EXPECT_EQ(rch->GetCellValue(2, 3), 0.0);
+
+    rch->RECH[5] = 1.0 / 3.0;
+    rch->parameterNumber[5] = 12;
+    const auto rows = rch->CellInfoRows(6 + 5);  // layer 2, row 2, column 3
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].first, "Recharge at [2, 3]");
+    EXPECT_EQ(rows[1], qMakePair(QString("Recharge Flux [L/T]"), QString("0.33333333")));
+    EXPECT_EQ(rows[2].second, "1");
+    EXPECT_EQ(rows[3].second, "12");
+    rch->UnloadData();
+    EXPECT_TRUE(rch->CellInfoRows(0).isEmpty());
 }
 
 // Line 2 and the layer arrays follow NRCHOP; a period without its own data is a reuse line.
