@@ -77,6 +77,7 @@ ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : Z
     twoDimensional = true;
     arealData = true;
     unloadAfterDrawing = true;
+    loadForDrawing = true;
     printFlagDependent = true;
     m_bShapefileExport = false;
     for (int v = 0; v < kVariableCount; ++v)
@@ -175,6 +176,7 @@ void ZModflowRCHPackage::ClearCurrentData()
     IRCH.clear();
     parameterNumber.clear();
     currentValues.clear();
+    displayCells.clear();
     loadedPeriod = -2;
     sectionRow = -2;
     sectionColumn = -2;
@@ -246,8 +248,26 @@ bool ZModflowRCHPackage::LoadData(int period, int, int, bool force, bool withSha
             values.size() != count)
             ZModflowUtility::fillDoubleList(values, count, defaultOf(v));
     }
+    refreshDisplayCells();
     dataLoaded = true;
     return result;
+}
+
+void ZModflowRCHPackage::refreshDisplayCells()
+{
+    displayCells.clear();
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    for (int i = 0; ncol > 0 && i < RECH.size(); ++i) {
+        if (RECH.at(i) == 0.0)
+            continue;
+        ModflowCell cell;
+        cell.Column = i % ncol;
+        cell.Row = i / ncol;
+        cell.Layer = model->currentLayer;
+        cell.cellindex2D = i;
+        cell.values[0] = RECH.at(i);
+        displayCells << cell;
+    }
 }
 
 bool ZModflowRCHPackage::SaveData(int period, int, int)

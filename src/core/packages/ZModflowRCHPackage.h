@@ -143,6 +143,9 @@ private:
     static double defaultOf(int variable);
     int cellCount() const;
     int currentCellIndex() const;
+    // The cells the package visual draws: every cell with a recharge flux, on the model's
+    // current layer (the sign of the flux picks the colour).
+    void refreshDisplayCells();
     bool currentCellInArrays() const;
     void fillDefaults();
     bool settingsLoaded = false;

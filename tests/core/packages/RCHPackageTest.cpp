@@ -93,6 +93,16 @@ TEST_F(RCHPackageTest, NewPackageLoadsDefaultsAndPeriodsWithoutDataUseTheLatestE
     ASSERT_TRUE(rch->SaveData(2, -1, -1));
     EXPECT_TRUE(rch->LoadPeriodData(2));
     EXPECT_EQ(stored("MDT_RCH_RECH", 2), six(1, 2, 3, 4, 5, 6));
+
+    // The visual draws the cells with a flux, on the current layer.
+    store("MDT_RCH_RECH", 2, six(0, 2e-3, 0, 0, -1e-3, 0));
+    model->currentLayer = 1;
+    ASSERT_TRUE(rch->LoadData(2, -1, -1, true, false));
+    ASSERT_EQ(rch->displayCells.size(), 2);
+    EXPECT_EQ(rch->displayCells[1].Row, 1);
+    EXPECT_EQ(rch->displayCells[1].Column, 1);
+    EXPECT_EQ(rch->displayCells[1].Layer, 1);
+    EXPECT_EQ(rch->displayCells[1].values[0], -1e-3);
 }
 
 TEST_F(RCHPackageTest, VariableMapsAndInterpolatedArrays)
