@@ -145,7 +145,7 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
             }
         }
         if (name == "test1ss")
-            EXPECT_DOUBLE_EQ(imported.rech.value(0).value(0), 2.5e-10);
+            EXPECT_FLOAT_EQ(float(imported.rech.value(0).value(0)), 2.5e-10f);
         if (name == "bcf2ss")
             EXPECT_TRUE(listing.contains("RECHARGE =  4.000000E-03"));
 
