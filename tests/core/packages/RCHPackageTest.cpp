@@ -269,6 +269,9 @@ TEST_F(RCHPackageTest, ArrayFilesAndDataTools)
     };
     EXPECT_TRUE(offered(rch->getImportFormats(), 3));
     EXPECT_TRUE(offered(rch->getExportFormats(), 3));
+    const auto fields = rch->GetImportFields();
+    EXPECT_EQ(fields.keys(), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(fields.value(2), (QList<int>{0, 1, 3, 5, 4}));
     EXPECT_FALSE(offered(rch->getImportFormats(), 6)) << "Cartesian project";
     ZObjectData::Environment geographic = ZObjectData::environment();
     geographic.coordinateSystemId = [] { return 0; };
