@@ -206,6 +206,17 @@ TEST_F(RCHPackageTest, RefinementRepeatsColumnsAndMovesLayerIndicators)
     EXPECT_EQ(rch->parameterNumber.size(), 8);
     EXPECT_EQ(rch->RefineLayers({2, 1}), 2);
     EXPECT_EQ(rch->IRCH, (QList<double>{2, 2, 3, 0, 0, 0, 3, 2}));
+
+    // A stored period is resampled and stored again; the extent follows the new grid.
+    store("MDT_RCH_RECH", 0, six(1, 2, 3, 4, 5, 6));
+    store("MDT_RCH_IRCH", 0, six(1, 1, 1, 2, 2, 2));
+    store("MDT_RCH_PN", 0, six(0, 0, 0, 0, 0, 0));
+    rch->SetPeriodStatus(0, 1, 1);
+    rch->RefineGridPeriod({1, 1, 1}, {2, 1}, {1, 2}, 0, nullptr);
+    EXPECT_EQ(stored("MDT_RCH_RECH", 0), (QList<double>{1, 2, 3, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(stored("MDT_RCH_IRCH", 0), (QList<double>{1, 1, 1, 1, 1, 1, 3, 3, 3}));
+    EXPECT_EQ(rch->endRow, 3);
+    EXPECT_EQ(rch->endColumn, 3);
 }
 
 TEST_F(RCHPackageTest, PolygonsApplyTheLaterRecordAndSkipTheNoValueMarker)
