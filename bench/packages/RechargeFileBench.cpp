@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr int kColumns = 1000;
-constexpr int kRows = 1000;
-constexpr int kCells = kColumns * kRows;
-constexpr int kPeriods = 4;
+constexpr int kRechargeColumns = 1000;
+constexpr int kRechargeRows = 1000;
+constexpr int kRechargeCells = kRechargeColumns * kRechargeRows;
+constexpr int kRechargePeriods = 4;
 const int kPeriodsWithData[] = {0, 2};
 
 struct RechargeModel
@@ -33,20 +33,20 @@ struct RechargeModel
         model.m_id = "bench";
         model.projectFolder = project.folder.path();
         auto* dis = new ZModflowDiscretization(&model);
-        dis->NCOL = kColumns;
-        dis->NROW = kRows;
+        dis->NCOL = kRechargeColumns;
+        dis->NROW = kRechargeRows;
         dis->NLAY = 3;
-        dis->NPER = kPeriods;
-        for (int p = 0; p < kPeriods; ++p)
+        dis->NPER = kRechargePeriods;
+        for (int p = 0; p < kRechargePeriods; ++p)
             dis->periods << StressPeriod();
         rch = new ZModflowRCHPackage(&model, nullptr);
         rch->NRCHOP = 1;
         rch->WriteSettings();
         for (int period : kPeriodsWithData) {
             QList<double> flux, layer;
-            flux.reserve(kCells);
-            layer.reserve(kCells);
-            for (int i = 0; i < kCells; ++i) {
+            flux.reserve(kRechargeCells);
+            layer.reserve(kRechargeCells);
+            for (int i = 0; i < kRechargeCells; ++i) {
                 flux << 1e-4 * (1.0 + ((i + period) % 997) / 1000.0);
                 layer << 1 + (i + period) % 3;
             }
@@ -85,7 +85,7 @@ void RechargeBareLoop(benchmark::State& state)
     const QByteArray path = m.project.folder.filePath("bare.rch").toLocal8Bit();
     for (auto _ : state) {
         FILE* file = std::fopen(path.constData(), "wb");
-        for (int period = 0; period < kPeriods; ++period) {
+        for (int period = 0; period < kRechargePeriods; ++period) {
             const bool withData = period == kPeriodsWithData[0] || period == kPeriodsWithData[1];
             std::fprintf(file, withData ? "1 1 -- period\r\n" : "-1 -1 -- period\r\n");
             if (!withData)
@@ -96,7 +96,7 @@ void RechargeBareLoop(benchmark::State& state)
                 std::fprintf(file, "INTERNAL 1 (FREE) -1 -- array\r\n");
                 for (int i = 0; i < values.size(); ++i) {
                     std::fprintf(file, "%.15G ", values.at(i));
-                    if ((i + 1) % 20 == 0 || (i + 1) % kColumns == 0)
+                    if ((i + 1) % 20 == 0 || (i + 1) % kRechargeColumns == 0)
                         std::fprintf(file, "\r\n");
                 }
             }

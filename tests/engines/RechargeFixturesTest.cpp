@@ -22,7 +22,6 @@ using namespace testsupport;
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
 
 // What the reference listing says of a model's recharge: the option as the file carries it,
 // the flux of every cell per period (constant, or the listing's printed array) and the periods
@@ -158,7 +157,7 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
         QTextStream buildOut(&buildLog);
         ASSERT_EQ(rch->WriteInputFile(&buildOut, ours + "/"), 1) << buildLog.toStdString();
         if (fixture.fixedFormat) {
-            ZModflowPackage* basic = model->packageCreatedOnUse(Kind::Basic);
+            ZModflowPackage* basic = model->packageCreatedOnUse(ZModflowData::PackageKind::Basic);
             const QString basFile = QFileInfo(model->GetInputFileByType("bas6")->fileName).fileName();
             basic->m_qsOutputFileName = basFile;
             basic->rebuildInputFile = true;

@@ -11,7 +11,7 @@
 
 namespace {
 
-QPixmap indicator(bool open)
+QPixmap rechargeIndicator(bool open)
 {
     return QPixmap(open ? QStringLiteral(":/images/indicatoropen.png") : QStringLiteral(":/images/indicatorclose.png"));
 }
@@ -51,7 +51,7 @@ XModflowModelRCHSettingTable::XModflowModelRCHSettingTable(QWidget* parent, XIte
 
 void XModflowModelRCHSettingTable::setSection(int row, const QString& text, bool open)
 {
-    QPixmap icon = indicator(open);
+    QPixmap icon = rechargeIndicator(open);
     SetLabelItem(row, 0, text, true, &icon);
     item(row, 0)->setBackground(QColor(240, 240, 240));
     setSpan(row, 0, 1, 2);
@@ -63,7 +63,7 @@ void XModflowModelRCHSettingTable::CellClicked(int row, int column)
         return;
     bool& expanded = row == General ? m_package->General_Expanded : m_package->DisplaySettings_Expanded;
     expanded = !expanded;
-    item(row, 0)->setData(Qt::DecorationRole, indicator(expanded));
+    item(row, 0)->setData(Qt::DecorationRole, rechargeIndicator(expanded));
     setRowHidden(row + 1, !expanded);
 }
 
