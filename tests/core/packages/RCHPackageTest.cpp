@@ -301,6 +301,14 @@ TEST_F(RCHPackageTest, ArrayFilesAndDataTools)
     store("MDT_Source", 0, six(1, 1, 1, 1, 1, 1));
     EXPECT_TRUE(rch->ApplySourceData("MDT_Source", -1, 0, -1, 1, 0, 1, "ALL", 0));
     EXPECT_EQ(stored("MDT_RCH_IRCH", 0), six(2, 3, 2, 3, 2, 3));
+
+    // The modify tool changes one variable of the loaded period; another index changes nothing.
+    rch->ModifyData("MDT_RCH_PN", 2, 1, "ALL", 4, -1e30, 1e30, 0, 0, -1, false, false);
+    EXPECT_EQ(rch->parameterNumber, six(4, 4, 4, 4, 4, 4));
+    EXPECT_EQ(stored("MDT_RCH_PN", 0), six(4, 4, 4, 4, 4, 4));
+    rch->ModifyData("MDT_RCH_PN", 3, 1, "ALL", 4, -1e30, 1e30, 0, 0, -1, false, false);
+    EXPECT_EQ(rch->parameterNumber, six(4, 4, 4, 4, 4, 4));
+    EXPECT_EQ(rch->IRCH, six(2, 3, 2, 3, 2, 3));
 }
 
 // ---- Import ----
