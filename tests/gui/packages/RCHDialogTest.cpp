@@ -8,6 +8,7 @@
 #include "packages/ModflowRCHDialog.h"
 #include "packages/XModflowModelRCHSettingTable.h"
 #include "packages/ZModflowRCHPackage.h"
+#include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 #include "support/ModalWatcher.h"
 
@@ -152,6 +153,33 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
     EXPECT_EQ(groupTitle, "Polygon Properties");
     EXPECT_EQ(cellsWhileOpen, QList<double>({1, 1, 1, 2, 1, 1})) << "the lower-left cell";
     EXPECT_EQ(rch->polygons.at(0).values.value(1), 1.0) << "cancelled: the polygon keeps its values";
+
+    // A polyline along the upper row: its vertex's flux reaches only the cells the line crosses.
+    ZBaseline2D polyline(3);
+    polyline.AppendVertex(1, 15);
+    polyline.AppendVertex(29, 15);
+    for (ZVertex2D& vertex : polyline.vertices)
+        vertex.values = {0.001, 1, 0};
+    rch->polylines.append(polyline);
+    rch->pickedVertex = 0;
+    rch->RECH = QList<double>({0, 0, 0, 0, 0, 0});
+    {
+        ModalDriver<ModflowRCHDialog> driver([&](ModflowRCHDialog* dialog) {
+            groupTitle = dialog->gbCellProperties->title();
+            dialog->leRechargeFlux->setText("0.004");
+            QTest::mouseClick(dialog->pbApplyRECH, Qt::LeftButton);
+            cellsWhileOpen = rch->RECH;
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        rch->EditPolylineVertexData();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(groupTitle, "Vertex Properties");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GT(cellsWhileOpen.value(i), 0.0) << i;
+        EXPECT_EQ(cellsWhileOpen.value(i + 3), 0.0) << i;
+    }
+    EXPECT_EQ(rch->polylines.at(0).vertices.at(0).values.value(0), 0.004) << "accepted: the vertex takes the values";
 }
 
 TEST_F(RCHDialogTest, HighlightParameterChoosesTheComparedArray)
