@@ -102,6 +102,11 @@ QList<ModflowCell> ZModflowPackage::GetSinkSourceCells(int)
     return {};
 }
 
+QList<ss> ZModflowPackage::GetSinkSourceCells(ZModflowPackage*, int)
+{
+    return {};
+}
+
 int ZModflowPackage::GetDataRecordCount(int a, int b)
 {
     return a * b * GetDataArrayNames().size();

@@ -5,6 +5,7 @@
 #include "common/StatusNote.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowShapeCells.h"
+#include "model/ss.h"
 #include "shapes/ZShapeCollection.h"
 
 #include <QColor>
@@ -51,6 +52,8 @@ public:
     // Sources and sinks of a stress period (none in the base).
     virtual int GetSinkSourceCount();
     virtual QList<ModflowCell> GetSinkSourceCells(int period);
+    // The sink/source records of a period for the transport model's mixing package (none in the base).
+    virtual QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period);
     // Record count of a data export: a * b * the number of interpolated data arrays.
     virtual int GetDataRecordCount(int a, int b);
     virtual bool ChangeSpecies(int from, int to);

@@ -8,6 +8,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowUPWPackage.h"
+#include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
 
 void registerBasicPackageFactories()
@@ -21,4 +22,5 @@ void registerBasicPackageFactories()
     ZModflowBCFPackage::registerFactory();
     ZModflowLPFPackage::registerFactory();
     ZModflowUPWPackage::registerFactory();
+    ZModflowWELPackage::registerFactory();
 }
