@@ -69,6 +69,19 @@ ZModflowWell ZModflowWELPackage::newRecord(int layer, int row, int column) const
     return well;
 }
 
+bool ZModflowWELPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
+{
+    return ImportModflow2000File(log, fileName);
+}
+
+bool ZModflowWELPackage::ImportModflow2000File(QTextStream& log, const QString&)
+{
+    const ModflowInputFile* entry = model ? model->GetInputFileByType(QStringLiteral("wel")) : nullptr;
+    log << QStringLiteral("....The file type 'wel' (%1) is not imported: no reader for it yet.\r\n")
+               .arg(entry ? entry->fileName : QString());
+    return true;
+}
+
 bool ZModflowWELPackage::densityWritten() const
 {
     return model && model->GetMt3dData()->WELDENS != 0;

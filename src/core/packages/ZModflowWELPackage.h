@@ -38,6 +38,11 @@ public:
     bool keptAfterEdit(const ZModflowWell& well) const override { return well.Q != 0.0; }
     ZModflowWell newRecord(int layer, int row, int column) const override;
 
+    // The reader of MODFLOW well files comes with the well import; until then a model's well
+    // file is passed over with a note in the import log, as a file type without a reader is.
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
     // Whether WELDENS is declared: the transport model's setting.
     bool densityWritten() const;
 
