@@ -102,6 +102,11 @@ QList<ModflowCell> ZModflowPackage::GetSinkSourceCells(int)
     return {};
 }
 
+void ZModflowPackage::recreateDisplay()
+{
+    m_display = ZModflowPackageDisplay::create(*this);
+}
+
 QList<ss> ZModflowPackage::GetSinkSourceCells(ZModflowPackage*, int)
 {
     return {};

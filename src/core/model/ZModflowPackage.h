@@ -460,6 +460,11 @@ public slots:
     void ReplaceWithAllPolylineData() { ApplyAllPolylineData(true); }
     void AddAllPolylineData() { ApplyAllPolylineData(false); }
 
+protected:
+    // Makes the display again, for a derived class whose display depends on its own type (the
+    // base constructor's display sees only the base).
+    void recreateDisplay();
+
 private:
     std::unique_ptr<ZModflowPackageDisplay> m_display;
 

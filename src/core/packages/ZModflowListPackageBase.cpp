@@ -69,6 +69,7 @@ ZModflowListPackageBase::ZModflowListPackageBase(ZModflowData* model, ZItemLink*
     CellDataVersion = kCurrentCellDataVersion;
     loadForDrawing = true;
     unloadAfterDrawing = true;
+    recreateDisplay();  // the interface draws list packages record by record
 }
 
 QString ZModflowListPackageBase::periodLineComment(int period) const
