@@ -4,8 +4,11 @@
 #include "model/RecordXml.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
 #include <QStringList>
 #include <QXmlStreamAttributes>
+
+#include <cstring>
 
 namespace {
 
@@ -103,8 +106,20 @@ XDataStream& operator<<(XDataStream& s, const ZModflowWell& w)
     s << w.DataVersion << w.name << w.m_id << qint32(w.Layer) << qint32(w.Column) << qint32(w.Row)
       << qint32(w.cellindex2D) << qint32(w.cellindex3D) << w.Q << w.density << qint32(w.parameterNumber)
       << qint32(w.conc.size());
-    for (double c : w.conc)
-        s << c;
+    // The concentrations in one block, each as the stream writes a double.
+    QByteArray block(w.conc.size() * int(sizeof(double)), Qt::Uninitialized);
+    char* p = block.data();
+    const bool big = s.byteOrder() == QDataStream::BigEndian;
+    for (double c : w.conc) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &c, sizeof bits);
+        if (big)
+            qToBigEndian(bits, p);
+        else
+            qToLittleEndian(bits, p);
+        p += sizeof bits;
+    }
+    s.writeRawData(block.constData(), block.size());
     return s;
 }
 
@@ -120,14 +135,24 @@ XDataStream& operator>>(XDataStream& s, ZModflowWell& w)
     w.cellindex3D = index3D;
     w.parameterNumber = parameter;
     w.conc.clear();
+    if (s.status() != QDataStream::Ok)
+        return s;
     if (count < 0 || qint64(count) * 8 > s.device()->bytesAvailable()) {
         s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }
+    QByteArray block(count * int(sizeof(double)), Qt::Uninitialized);
+    if (s.readRawData(block.data(), block.size()) != block.size()) {
+        s.setStatus(QDataStream::ReadPastEnd);
+        return s;
+    }
     w.conc.reserve(count);
-    for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+    const char* p = block.constData();
+    const bool big = s.byteOrder() == QDataStream::BigEndian;
+    for (qint32 i = 0; i < count; ++i, p += sizeof(double)) {
+        const quint64 bits = big ? qFromBigEndian<quint64>(p) : qFromLittleEndian<quint64>(p);
         double c = 0.0;
-        s >> c;
+        std::memcpy(&c, &bits, sizeof c);
         w.conc.append(c);
     }
     return s;

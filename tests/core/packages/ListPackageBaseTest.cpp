@@ -307,3 +307,26 @@ TEST_F(ListPackageBase, HighlightsAverageTheInstancesOfACell)
     package->m_Cells.first().stage = 8;
     EXPECT_EQ(package->LayerHighlightValues(1), QList<double>({0, 4, 0, 0, 0, 0}));
 }
+
+TEST_F(ListPackageBase, ImportedPeriodsAreStoredOrReusedWithTheirLogLines)
+{
+    QString logText;
+    QTextStream log(&logText);
+    const auto readPeriod = [](int period, QList<StageCell>& cells, bool& reuse) {
+        reuse = period == 1;
+        if (period == 2)
+            return false;  // the file ends early
+        if (!reuse)
+            cells = {stageCell(0, 1, 2, 3, period)};
+        return true;
+    };
+    EXPECT_FALSE(package->ImportPeriods(log, 3, readPeriod));
+    EXPECT_EQ(logText, QStringLiteral("....Read Period 1\r\n....Skip Period 2\r\n"));
+    EXPECT_TRUE(package->PeriodInUse(0));
+    EXPECT_FALSE(package->PeriodInUse(1));
+    bool found = false;
+    const QList<StageCell> stored = package->LoadCells(0, found);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.constFirst().cellindex3D, 2 + 1 * 3);
+    EXPECT_EQ(package->GetEffectivePeriod(1), 0);
+}

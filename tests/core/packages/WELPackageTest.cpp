@@ -2,6 +2,7 @@
 
 #include "app/ZDatabase.h"
 #include "common/Base64ValueCodec.h"
+#include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowUtility.h"
 #include "support/RecordingInteraction.h"
@@ -258,4 +259,38 @@ TEST_F(WELPackage, ResetDropsZeroRatesAndFillsTheChosenLayers)
     editor = {};
     EXPECT_EQ(wel->m_Cells.size(), 200);
     EXPECT_EQ(wel->CellInstances(0, 0, 0).constFirst().Q, 6);
+}
+
+TEST_F(WELPackage, StoredFormIsFieldByFieldInStreamOrder)
+{
+    ZModflowWell w = well(1, 2, 3, -4.5, 7);
+    w.name = "P";
+    w.m_id = "id";
+    w.density = 1025;
+    w.cellindex2D = 23;
+    w.cellindex3D = 123;
+    w.conc = {1.5, ModflowCell::NoValue, 0.25};
+    QByteArray expected;
+    {
+        XDataStream s(&expected, QIODevice::WriteOnly);
+        s << 2.0 << QString("P") << QString("id") << qint32(1) << qint32(3) << qint32(2) << qint32(23) << qint32(123)
+          << -4.5 << 1025.0 << qint32(7) << qint32(3) << 1.5 << ModflowCell::NoValue << 0.25;
+    }
+    QByteArray written;
+    {
+        XDataStream s(&written, QIODevice::WriteOnly);
+        s << w;
+    }
+    EXPECT_EQ(written, expected);
+    XDataStream in(expected);
+    ZModflowWell read;
+    in >> read;
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_EQ(read.conc, w.conc);
+    EXPECT_EQ(read.parameterNumber, 7);
+    EXPECT_EQ(read.cellindex3D, 123);
+
+    XDataStream cut(expected.left(expected.size() - 4));
+    cut >> read;
+    EXPECT_NE(cut.status(), QDataStream::Ok) << "a record cut short does not decode";
 }
