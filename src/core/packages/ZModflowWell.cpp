@@ -12,9 +12,12 @@
 
 namespace {
 
-QList<double> noConcentrations()
+// Shared by every new well until one of them changes its own (records read from the stream
+// replace it at once, so their decoding allocates one list each).
+const QList<double>& noConcentrations()
 {
-    return QList<double>(QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList());
+    static const QList<double> none = QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList();
+    return none;
 }
 
 QString wellText(const char* text)
