@@ -294,3 +294,38 @@ TEST_F(WELPackage, StoredFormIsFieldByFieldInStreamOrder)
     cut >> read;
     EXPECT_NE(cut.status(), QDataStream::Ok) << "a record cut short does not decode";
 }
+
+TEST_F(WELPackage, PeriodsWithoutOwnDataShowTheLatestEarlierOne)
+{
+    ZModflowWell first = well(1, 2, 3, -9);
+    first.density = 4;
+    ASSERT_TRUE(wel->SaveCells(0, {first}, true));
+    ASSERT_TRUE(wel->SaveCells(2, {well(0, 0, 0, 5), well(0, 0, 0, 6)}, true));
+    struct Case {
+        int period;
+        int wells;
+        double firstRate;
+    };
+    for (const Case& c : {Case{0, 1, -9}, Case{1, 1, -9}, Case{2, 2, 5}}) {
+        EXPECT_TRUE(wel->LoadData(c.period, 0, -1, false, false)) << c.period;
+        ASSERT_EQ(wel->m_Cells.size(), c.wells) << c.period;
+        EXPECT_EQ(wel->m_Cells.first().Q, c.firstRate) << c.period;
+        EXPECT_EQ(wel->displayCells.size(), c.wells) << c.period;
+        EXPECT_EQ(wel->loadedPeriod, c.period);
+    }
+    EXPECT_FALSE(wel->LoadPeriodData(1));
+    ASSERT_TRUE(wel->LoadPeriodData(0));
+    const int index = first.Column + (first.Row + first.Layer * 10) * 10;
+    EXPECT_EQ(wel->GetCellValue(index, 0), -9);
+    EXPECT_EQ(wel->GetCellValue(index, 1), 4);
+    wel->m_Cells.first().parameterNumber = 12;
+    EXPECT_EQ(wel->GetCellValue(index, 2), 12);
+    EXPECT_EQ(wel->GetCellValue(index, 3), 0.0);
+    EXPECT_EQ(wel->GetCellValue(index + 1, 0), 0.0);
+
+    // Saving a period that showed an earlier one's wells stores them as its own.
+    ASSERT_TRUE(wel->LoadData(1, 0, -1, true, false));
+    ASSERT_TRUE(wel->SaveData(1, 0, -1));
+    EXPECT_TRUE(wel->PeriodInUse(1));
+    EXPECT_EQ(wel->GetEffectivePeriod(1), 1);
+}
