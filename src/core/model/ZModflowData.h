@@ -5,6 +5,7 @@
 #include "model/ModflowInputFile.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
+#include "model/ZMt3dData.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -161,6 +162,10 @@ public:
     ZModflowPackage* GetUZFPackage() const { return typedPackage(PackageKind::UZF); }
     ZModflowPackage* GetWELPackage() const { return typedPackage(PackageKind::WEL); }
     ZModflowPackage* GetGagePackage() const { return typedPackage(PackageKind::GAGE); }
+    // The transport settings the flow packages read (species, WELDENS).
+    ZMt3dData* GetMt3dData() { return &mt3dData; }
+    const ZMt3dData* GetMt3dData() const { return &mt3dData; }
+    ZMt3dData mt3dData;
     ZModflowPackage* GetWetting() const { return typedPackage(PackageKind::Wetting); }
     // Created on first use.
     ZModflowPackage* GetOCPackage() { return packageCreatedOnUse(PackageKind::OC); }

@@ -102,6 +102,16 @@ QList<ModflowCell> ZModflowPackage::GetSinkSourceCells(int)
     return {};
 }
 
+void ZModflowPackage::recreateDisplay()
+{
+    m_display = ZModflowPackageDisplay::create(*this);
+}
+
+QList<ss> ZModflowPackage::GetSinkSourceCells(ZModflowPackage*, int)
+{
+    return {};
+}
+
 int ZModflowPackage::GetDataRecordCount(int a, int b)
 {
     return a * b * GetDataArrayNames().size();

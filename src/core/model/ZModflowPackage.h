@@ -5,6 +5,7 @@
 #include "common/StatusNote.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowShapeCells.h"
+#include "model/ss.h"
 #include "shapes/ZShapeCollection.h"
 
 #include <QColor>
@@ -51,6 +52,8 @@ public:
     // Sources and sinks of a stress period (none in the base).
     virtual int GetSinkSourceCount();
     virtual QList<ModflowCell> GetSinkSourceCells(int period);
+    // The sink/source records of a period for the transport model's mixing package (none in the base).
+    virtual QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period);
     // Record count of a data export: a * b * the number of interpolated data arrays.
     virtual int GetDataRecordCount(int a, int b);
     virtual bool ChangeSpecies(int from, int to);
@@ -456,6 +459,11 @@ public slots:
     void AddPolylineData() { ApplyPolylineData(false); }
     void ReplaceWithAllPolylineData() { ApplyAllPolylineData(true); }
     void AddAllPolylineData() { ApplyAllPolylineData(false); }
+
+protected:
+    // Makes the display again, for a derived class whose display depends on its own type (the
+    // base constructor's display sees only the base).
+    void recreateDisplay();
 
 private:
     std::unique_ptr<ZModflowPackageDisplay> m_display;

@@ -9,6 +9,7 @@
 #include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowUPWPackage.h"
+#include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
 
 void registerBasicPackageFactories()
@@ -23,4 +24,5 @@ void registerBasicPackageFactories()
     ZModflowLPFPackage::registerFactory();
     ZModflowUPWPackage::registerFactory();
     ZModflowRCHPackage::registerFactory();
+    ZModflowWELPackage::registerFactory();
 }

@@ -228,6 +228,51 @@ bool ZModflowFlowPackage::deleteCellChunks(int period)
                       chunkValues(modelId(), key + QStringLiteral("_cellsBin_"), period));
 }
 
+bool ZModflowFlowPackage::deleteCellRows(int period)
+{
+    if (!deleteCellChunks(period))
+        return false;
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return db.execute(QStringLiteral("DELETE FROM ModelData WHERE ModelID = ? AND upper(Name) = ? AND Period = ? "
+                                     "AND Layer = -1 AND Species = -1"),
+                      {modelId(), cellsSingleRowName().toUpper(), period});
+}
+
+ZModflowFlowPackage::CellRowsTransaction::CellRowsTransaction()
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return;
+    m_batch = std::make_unique<ZDatabase::Batch>(path);
+    if (m_batch->isOpen())
+        return;
+    // Another batch is running: its connection is shared, so a savepoint nests in it.
+    m_batch.reset();
+    m_savepoint = ZDatabase(path).execute(QStringLiteral("SAVEPOINT gv_cell_rows;"));
+}
+
+ZModflowFlowPackage::CellRowsTransaction::~CellRowsTransaction()
+{
+    if (m_done || !m_savepoint)
+        return;
+    ZDatabase db(ZModflowUtility::workingDatabasePath());
+    db.execute(QStringLiteral("ROLLBACK TO SAVEPOINT gv_cell_rows;"));
+    db.execute(QStringLiteral("RELEASE SAVEPOINT gv_cell_rows;"));
+}
+
+bool ZModflowFlowPackage::CellRowsTransaction::commit()
+{
+    m_done = true;
+    if (m_batch)
+        return m_batch->commit();
+    if (m_savepoint)
+        return ZDatabase(ZModflowUtility::workingDatabasePath()).execute(QStringLiteral("RELEASE SAVEPOINT gv_cell_rows;"));
+    return true;
+}
+
 // ---- Edit cycle ----
 
 bool ZModflowFlowPackage::StartEdit()

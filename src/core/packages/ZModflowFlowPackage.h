@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ZDatabase.h"
 #include "common/XDataStream.h"
 #include "model/ZModflowPackage.h"
 #include "model/cell.h"
@@ -10,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <memory>
 
 // Base of the boundary packages whose data are given per stress period (WEL, RIV, DRN, ...).
 // It stores a package's cell list of a period in ModelData rows (layer -1, the period, species
@@ -67,8 +69,9 @@ public:
 
     // ---- Cell lists of a period ----
     // Cell is a record class with XDataStream operators. writeCells stores the list in the
-    // current layout (header and chunks, the old chunks deleted first); with setPeriodStatus
-    // the period is marked as holding used data.
+    // current layout (header and chunks, the old rows deleted first) in one transaction; with
+    // setPeriodStatus the period is then marked as holding used data. False when any row
+    // failed: the period keeps what it had.
     template <class Cell>
     bool writeCells(int period, const QList<Cell>& cells, bool setPeriodStatus);
     // Reads the stored list of a period in the layout its header names. fromXml reads one cell
@@ -87,6 +90,25 @@ public:
     // Chunk rows of the period (names compared literally, not as a pattern).
     int countCellChunks(int period) const;
     bool deleteCellChunks(int period);
+    // The chunk rows and the single row of the older layout.
+    bool deleteCellRows(int period);
+    // The rows of one stored list are written in one transaction: nothing of a failed write is
+    // kept, and the period keeps its earlier rows. Inside a running batch the write is a
+    // savepoint of the batch's transaction.
+    class CellRowsTransaction
+    {
+    public:
+        CellRowsTransaction();
+        ~CellRowsTransaction();  // rolls back what was not committed
+        CellRowsTransaction(const CellRowsTransaction&) = delete;
+        CellRowsTransaction& operator=(const CellRowsTransaction&) = delete;
+        bool commit();
+
+    private:
+        std::unique_ptr<ZDatabase::Batch> m_batch;
+        bool m_savepoint = false;
+        bool m_done = false;
+    };
     bool writeCellsRow(int period, const QString& name, const QByteArray& bytes);
     bool readCellsRow(int period, const QString& name, QByteArray& bytes) const;
     // The header document of the period; empty without one.
@@ -102,18 +124,22 @@ protected:
 template <class Cell>
 bool ZModflowFlowPackage::writeCells(int period, const QList<Cell>& cells, bool setPeriodStatus)
 {
+    const double previousVersion = CellDataVersion;
     CellDataVersion = kCurrentCellDataVersion;
-    if (setPeriodStatus)
-        SetPeriodStatus(period, 1, 1);
-    if (!writeCellsHeader(period, cells.size()) || !deleteCellChunks(period))
-        return false;
-    for (int first = 0, chunk = 0; first < cells.size(); first += kCellsPerChunk, ++chunk) {
+    CellRowsTransaction transaction;
+    bool written = writeCellsHeader(period, cells.size()) && deleteCellRows(period);
+    for (int first = 0, chunk = 0; written && first < cells.size(); first += kCellsPerChunk, ++chunk) {
         QByteArray bytes;
         XDataStream stream(&bytes, QIODevice::WriteOnly);
         stream << cells.mid(first, kCellsPerChunk);
-        if (!writeCellsRow(period, cellsChunkName(chunk), bytes))
-            return false;
+        written = writeCellsRow(period, cellsChunkName(chunk), bytes);
     }
+    if (!written || !transaction.commit()) {
+        CellDataVersion = previousVersion;
+        return false;
+    }
+    if (setPeriodStatus)
+        SetPeriodStatus(period, 1, 1);
     return true;
 }
 

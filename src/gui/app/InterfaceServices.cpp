@@ -5,12 +5,15 @@
 #include "model/GeoreferenceDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
+#include "packages/ListCellEditors.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowWettingDialog.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowWetting.h"
+#include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
+#include "packages/ZModflowListPackageBase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,12 +73,17 @@ void install()
     static MessageBoxInteraction interaction;
     UserInteraction::install(&interaction);
     ZModflowPackageDisplay::setFactory(
-        [](ZModflowPackage& package) { return std::make_unique<VModflowPackage>(package); });
+        [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
+            if (dynamic_cast<ZModflowListPackageBase*>(&package))
+                return std::make_unique<VModflowListPackage>(package);
+            return std::make_unique<VModflowPackage>(package);
+        });
     ZModflowData::setGeoreferenceEditor(editGeoreference);
     ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), label, steps);
     });
     registerBasicPackageFactories();
+    registerListCellEditors();
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);

@@ -189,7 +189,8 @@ TEST_F(FlowPackage, ChunkRowsAreMatchedLiterally)
     EXPECT_EQ(package->countCellChunks(0), 0);
     QByteArray bytes;
     EXPECT_TRUE(package->readCellsRow(0, "MDT_WELXCELLSBINX0", bytes));
-    EXPECT_TRUE(package->readCellsRow(0, "MDT_WEL_CELLSBIN", bytes));
+    // The single row of the older layout went with the save.
+    EXPECT_FALSE(package->readCellsRow(0, "MDT_WEL_CELLSBIN", bytes));
 }
 
 TEST_F(FlowPackage, OlderLayoutsStillRead)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// What the flow packages read of the model's transport settings: the species and whether the
+// well package passes the injected fluid's density (auxiliary variable WELDENS).
+class ZMt3dData
+{
+public:
+    // Display names of the model's species, in species order.
+    QStringList speciesNames;
+    // Non-zero: the well file declares AUX WELDENS and every well line carries its density.
+    int WELDENS = 0;
+};

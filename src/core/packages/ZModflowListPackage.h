@@ -1,0 +1,700 @@
+#pragma once
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowShapeRows.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowListPackageBase.h"
+
+#include <QList>
+#include <QString>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <functional>
+
+// The typed half of every list package: the records of the loaded stress period and the
+// buffers exchanged with the cell dialog and the section windows, their storage per period,
+// the cell and section edits, the highlights, the grid refinement and the import's period loop.
+//
+// Record derives from ModflowCell and provides
+//   static int valueCount();                         values edited per record
+//   double value(int index) const;                   0.0 for an index it does not have
+//   void setValue(int index, double value);
+//   static ValueRefinement refinement(int index);    how value `index` follows a refined grid
+//   void readXmlAttributes(const QXmlStreamAttributes&);   the stored form of version 1.0
+//   QList<PropertyRow> propertyRows(int precision) const;  its rows in the property table
+// and XDataStream operators << and >> (the stored form of versions 2.0 and 2.1).
+//
+// A package class adds its identity, its file lines (headerLine, recordLine), its check
+// (CheckPeriodCells) and, where it has one, its sink/source list.
+template <class Record>
+class ZModflowListPackage : public ZModflowListPackageBase
+{
+public:
+    using RecordList = QList<Record>;
+
+    ZModflowListPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackageBase(model, item)
+    {
+        shapeValueCount = Record::valueCount() + 1;
+    }
+
+    RecordList m_Cells;                 // the loaded period's records, all layers, in list order
+    RecordList m_CurrentCellInstances;  // copies of the current cell's records for the cell dialog
+    RecordList m_RowSectionCells;       // copy buffers of the row and column section windows
+    RecordList m_ColumnSectionCells;
+
+    // ---- Storage of one period ----
+    // The period's stored records with their cell indices set from the grid. found is false
+    // without a header row; intact is false when a stored row cannot be read (no records then).
+    RecordList LoadCells(int period, bool& found, bool& intact);
+    RecordList LoadCells(int period, bool& found)
+    {
+        bool intact = true;
+        return LoadCells(period, found, intact);
+    }
+    // Header and chunks in one transaction; updateStatus marks the period as holding used data.
+    bool SaveCells(int period, const RecordList& cells, bool updateStatus)
+    {
+        return writeCells(period, cells, updateStatus);
+    }
+
+    void ClearCurrentData() override
+    {
+        m_Cells.clear();
+        loadedPeriod = loadedLayer = loadedSpecies = -2;
+    }
+    void clearData() override
+    {
+        m_Cells.clear();
+        m_CurrentCellInstances.clear();
+        ZModflowListPackageBase::clearData();
+    }
+    // Settings, the records of m_Cells as the period's own, then its polygons and polylines.
+    bool SaveData(int period, int layer, int species) override;
+    // The records of the effective period (the latest used one up to `period`), reloaded only
+    // for another period or when forced; the shapes of (layer, effective period) unless loaded.
+    bool LoadData(int period, int layer, int species, bool force, bool withPolygons) override;
+    // The period's own records, without display; false when it has no data.
+    bool LoadPeriodData(int period) override;
+    // The records of one layer copied onto another (its records replaced) and stored.
+    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
+
+    // ---- Cells ----
+    // A record with the defaults at a location, and placing a record there (indices too).
+    virtual Record newRecord(int layer, int row, int column) const
+    {
+        Record record;
+        place(record, layer, row, column);
+        return record;
+    }
+    void place(Record& record, int layer, int row, int column) const;
+    RecordList CellInstances(int layer, int row, int column) const;
+    // Drops the records at a cell and appends copies of `records` placed there.
+    void ReplaceCellInstances(int layer, int row, int column, const RecordList& records);
+    // Whether an edited record is kept (the well package drops rates of 0).
+    virtual bool keptAfterEdit(const Record&) const { return true; }
+
+    // The value `valueIndex` of the first record at the 3-D index; 0.0 without one.
+    double GetCellValue(int index3D, int valueIndex);
+    double GetCellValue(int index3D) override { return GetCellValue(index3D, 0); }
+    double GetCurrentCellValue() override;  // fills m_CurrentCellInstances
+    bool SetCurrentCellValue() override;    // the current cell's records := m_CurrentCellInstances
+    void RefreshDisplayCells(int period) override;
+
+    // ---- Sections and highlights ----
+    void SaveRowSection(int period, int, int, bool) override { savePeriodIfValid(period); }
+    void SaveColumnSection(int period, int, int, bool) override { savePeriodIfValid(period); }
+    void GetRowSectionCellValue(int index3D) override { m_RowSectionCells = instancesAt(index3D); }
+    void GetColumnSectionCellValue(int index3D) override { m_ColumnSectionCells = instancesAt(index3D); }
+    bool SetRowSectionCellValue(int layer, int row, int column) override { return paste(m_RowSectionCells, layer, row, column); }
+    bool SetColumnSectionCellValue(int layer, int row, int column) override
+    {
+        return paste(m_ColumnSectionCells, layer, row, column);
+    }
+    // Records of the source row (column) copied onto the target one, then the period stored.
+    virtual void CopyRowData(int period, int species, int fromRow, int toRow);
+    virtual void CopyColumnData(int period, int species, int fromColumn, int toColumn);
+    // The value chosen by FloodFillParameter (its mean where a cell holds several records, 0 where
+    // it holds none) over one layer (2-D index), one row (layer * NCOL + column) or one column
+    // (layer * NROW + row).
+    QList<double> LayerHighlightValues(int layer) const;
+    QList<double> RowSectionHighlightValues(int row) const;
+    QList<double> ColumnSectionHighlightValues(int column) const;
+    // Marks the cells of the current layer whose value equals the current cell's.
+    virtual void ShowEqualValueCells() { ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
+
+    // ---- Grid refinement: every record of an old column (row, layer) becomes one per new one;
+    // Split values are divided among them, Copy values copied. Nothing changes when the counts
+    // add up to the present size. ----
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    int RefineLayers(const QList<int>& counts) override;
+
+    // ---- Cell dialogs (the interface installs the editor of each record type) ----
+    struct CellEditRequest
+    {
+        int layer = 0;
+        int row = 0;
+        int column = 0;
+        RecordList instances;      // copies; the editor returns the edited ones here
+        bool includeConc = true;   // the package's includeConcInTransportModel
+        bool resetMode = false;    // Reset: the scope list is shown
+        int scope = 0;             // Reset: 0 the current layer, 1 the entire model
+    };
+    using CellEditor = std::function<bool(ZModflowListPackage& package, CellEditRequest& request)>;
+    static CellEditor& cellEditor()
+    {
+        static CellEditor editor;
+        return editor;
+    }
+    // The editor on one cell's records; after OK every returned record is placed at that cell
+    // (whatever cell it came from), replaces the cell's records and is left in `buffer`.
+    bool EditCell(int layer, int row, int column, RecordList* buffer);
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override
+    {
+        if (EditCell(layer, row, column, &m_RowSectionCells) && redrawView)
+            redrawView();
+    }
+    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override
+    {
+        if (EditCell(layer, row, column, &m_ColumnSectionCells) && redrawView)
+            redrawView();
+    }
+    void EditCurrentCell()
+    {
+        if (model)
+            EditCell(model->currentLayer, model->currentRow, model->currentColumn, &m_CurrentCellInstances);
+    }
+    // The current cell's records (or a new one) edited once and placed in every cell of the
+    // current layer or of the whole model; records that are not kept place nothing.
+    void Reset() override;
+
+    // ---- Import: one period after the other ----
+    // readPeriod reads period p's records and says whether the file reuses the previous ones;
+    // the read ones are stored as the period's own. Log lines "....Read Period %1" or
+    // "....Skip Period %1". False as soon as a period cannot be read or stored.
+    bool ImportPeriods(QTextStream& log, int nper,
+                       const std::function<bool(int period, RecordList& cells, bool& reuse)>& readPeriod);
+
+protected:
+    // One file line (without CR LF); first: the period's first record; pestNames: set for the
+    // PEST template (the names of the defined PEST parameters).
+    virtual QString recordLine(const Record& record, bool first, const QStringList* pestNames) const = 0;
+    // The package's judgement of a period's records, written to the log; false for an error.
+    virtual bool CheckPeriodCells(const RecordList& cells, QTextStream& log) = 0;
+
+    bool loadPeriodForOutput(int period) override
+    {
+        bool found = false, intact = true;
+        m_OutputCells = LoadCells(period, found, intact);
+        return intact;
+    }
+    int outputRecordCount() const override { return m_OutputCells.size(); }
+    void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override
+    {
+        for (int i = 0; i < m_OutputCells.size(); ++i)
+            out << recordLine(m_OutputCells.at(i), i == 0, pestNames) << "\r\n";
+        m_OutputCells.clear();
+    }
+    bool checkOutputRecords(QTextStream& log) override
+    {
+        const bool passed = CheckPeriodCells(m_OutputCells, log);
+        m_OutputCells.clear();
+        return passed;
+    }
+    // IBOUND of each record's cell (1 where the layer's array is missing or short).
+    QList<double> iboundOfCells(const RecordList& cells) const;
+
+    RecordList m_OutputCells;  // a period held while a writer or the check runs
+
+private:
+    void setIndices(Record& record) const;
+    RecordList instancesAt(int index3D) const;
+    bool paste(const RecordList& buffer, int layer, int row, int column);
+    void savePeriodIfValid(int period)
+    {
+        if (period >= 0)
+            SaveCells(period, m_Cells, true);
+    }
+    void afterCellEdit(int layer, int row, int column);
+    QList<double> highlightValues(const std::function<int(const Record&)>& slot, int size) const;
+    int refine(const QList<int>& counts, int presentSize, int Record::*coordinate);
+    int gridSize(int which) const;
+};
+
+// ---- Storage ----
+
+template <class Record>
+typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::LoadCells(int period, bool& found,
+                                                                                           bool& intact)
+{
+    RecordList cells;
+    intact = true;
+    ReadCellsHeader(period, found);
+    if (!found)
+        return cells;
+    const std::function<bool(QXmlStreamReader&, Record&)> fromXml = [](QXmlStreamReader& reader, Record& record) {
+        record.readXmlAttributes(reader.attributes());
+        reader.skipCurrentElement();
+        return true;
+    };
+    intact = readCells(period, cells, fromXml);
+    if (!intact) {
+        cells.clear();
+        return cells;
+    }
+    for (Record& record : cells)
+        setIndices(record);
+    return cells;
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::SaveData(int period, int layer, int species)
+{
+    Q_UNUSED(species);
+    if (period < 0)
+        return false;
+    bool saved = SetBasicSettingsXML();
+    saved = SaveCells(period, m_Cells, true) && saved;
+    const QString id = modelId();
+    saved = ZModflowUtility::savePolygonsToDBXML(id, QStringLiteral("ModelData"), key + QStringLiteral("_polygonsXML"),
+                                                 layer, period, -1, polygons)
+            && saved;
+    saved = ZModflowUtility::savePolylinesToDBXML(id, QStringLiteral("ModelData"),
+                                                  key + QStringLiteral("_polylinesXML"), layer, period, -1, polylines)
+            && saved;
+    return saved;
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::LoadData(int period, int layer, int species, bool force, bool withPolygons)
+{
+    const int effective = GetEffectivePeriod(period);
+    bool found = true;
+    if (period != loadedPeriod || force) {
+        ClearCurrentData();
+        m_Cells = LoadCells(effective, found);
+        RefreshDisplayCells(period);
+        loadedPeriod = period;
+        loadedLayer = layer;
+        loadedSpecies = species;
+    } else {
+        RefreshDisplayCells(period);
+    }
+    if (withPolygons && (period != shapesPeriod || layer != shapesLayer || force)) {
+        const QString id = modelId();
+        ZModflowUtility::getPolygonsFromDBXML(id, QStringLiteral("ModelData"), key + QStringLiteral("_polygonsXML"),
+                                              layer, effective, -1, polygons);
+        ZModflowUtility::getPolylinesFromDBXML(id, QStringLiteral("ModelData"), key + QStringLiteral("_polylinesXML"),
+                                               layer, effective, -1, polylines, shapeValueCount);
+        shapesLayer = layer;
+        shapesPeriod = period;
+    }
+    dataLoaded = true;
+    return found;
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::LoadPeriodData(int period)
+{
+    if (!HasPeriodData(period))
+        return false;
+    ClearCurrentData();
+    bool found = false;
+    m_Cells = LoadCells(period, found);
+    return found;
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::CopyLayerData(int period, int species, int fromLayer, int toLayer)
+{
+    Q_UNUSED(species);
+    RecordList copies;
+    for (const Record& record : qAsConst(m_Cells))
+        if (record.Layer == fromLayer) {
+            copies.append(record);
+            place(copies.last(), toLayer, record.Row, record.Column);
+        }
+    m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), [toLayer](const Record& r) { return r.Layer == toLayer; }),
+                  m_Cells.end());
+    m_Cells += copies;
+    RefreshDisplayCells(period);
+    return period < 0 || SaveCells(period, m_Cells, true);
+}
+
+// ---- Cells ----
+
+template <class Record>
+void ZModflowListPackage<Record>::setIndices(Record& record) const
+{
+    const int ncol = gridSize(0);
+    const int nrow = gridSize(1);
+    record.cellindex2D = record.Column + record.Row * ncol;
+    record.cellindex3D = record.Column + (record.Row + record.Layer * nrow) * ncol;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::place(Record& record, int layer, int row, int column) const
+{
+    record.Layer = layer;
+    record.Row = row;
+    record.Column = column;
+    setIndices(record);
+}
+
+template <class Record>
+int ZModflowListPackage<Record>::gridSize(int which) const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return 0;
+    return which == 0 ? ncol : which == 1 ? nrow : nlay;
+}
+
+template <class Record>
+typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::CellInstances(int layer, int row,
+                                                                                               int column) const
+{
+    RecordList found;
+    for (const Record& record : m_Cells)
+        if (record.Layer == layer && record.Row == row && record.Column == column)
+            found.append(record);
+    return found;
+}
+
+template <class Record>
+typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::instancesAt(int index3D) const
+{
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    return CellInstances(layer, row, column);
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::ReplaceCellInstances(int layer, int row, int column, const RecordList& records)
+{
+    m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(),
+                                 [&](const Record& r) { return r.Layer == layer && r.Row == row && r.Column == column; }),
+                  m_Cells.end());
+    for (Record record : records) {
+        place(record, layer, row, column);
+        m_Cells.append(record);
+    }
+}
+
+template <class Record>
+double ZModflowListPackage<Record>::GetCellValue(int index3D, int valueIndex)
+{
+    for (const Record& record : qAsConst(m_Cells))
+        if (record.cellindex3D == index3D)
+            return record.value(valueIndex);
+    return 0.0;
+}
+
+template <class Record>
+double ZModflowListPackage<Record>::GetCurrentCellValue()
+{
+    m_CurrentCellInstances = model ? CellInstances(model->currentLayer, model->currentRow, model->currentColumn) : RecordList();
+    return m_CurrentCellInstances.isEmpty() ? 0.0 : m_CurrentCellInstances.constFirst().value(0);
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::SetCurrentCellValue()
+{
+    if (!model)
+        return false;
+    ReplaceCellInstances(model->currentLayer, model->currentRow, model->currentColumn, m_CurrentCellInstances);
+    RefreshDisplayCells(model->currentStressPeriod);
+    setModifiedFlags();
+    return true;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::RefreshDisplayCells(int)
+{
+    displayCells.clear();
+    displayCells.reserve(m_Cells.size());
+    for (const Record& record : qAsConst(m_Cells)) {
+        ModflowCell shown;
+        shown.DataVersion = 1.0;
+        shown.Layer = record.Layer;
+        shown.Row = record.Row;
+        shown.Column = record.Column;
+        shown.values[0] = record.value(0);
+        displayCells.append(shown);
+    }
+}
+
+// ---- Sections and highlights ----
+
+template <class Record>
+bool ZModflowListPackage<Record>::paste(const RecordList& buffer, int layer, int row, int column)
+{
+    ReplaceCellInstances(layer, row, column, buffer);
+    RefreshDisplayCells(model ? model->currentStressPeriod : 0);
+    setModifiedFlags();
+    return true;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::CopyRowData(int period, int, int fromRow, int toRow)
+{
+    RecordList copies;
+    for (const Record& record : qAsConst(m_Cells))
+        if (record.Row == fromRow) {
+            copies.append(record);
+            place(copies.last(), record.Layer, toRow, record.Column);
+        }
+    m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), [toRow](const Record& r) { return r.Row == toRow; }),
+                  m_Cells.end());
+    m_Cells += copies;
+    SaveRowSection(period, -1, toRow, true);
+    RefreshDisplayCells(period);
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::CopyColumnData(int period, int, int fromColumn, int toColumn)
+{
+    RecordList copies;
+    for (const Record& record : qAsConst(m_Cells))
+        if (record.Column == fromColumn) {
+            copies.append(record);
+            place(copies.last(), record.Layer, record.Row, toColumn);
+        }
+    m_Cells.erase(
+        std::remove_if(m_Cells.begin(), m_Cells.end(), [toColumn](const Record& r) { return r.Column == toColumn; }),
+        m_Cells.end());
+    m_Cells += copies;
+    SaveColumnSection(period, -1, toColumn, true);
+    RefreshDisplayCells(period);
+}
+
+template <class Record>
+QList<double> ZModflowListPackage<Record>::highlightValues(const std::function<int(const Record&)>& slot, int size) const
+{
+    QList<double> sums;
+    QList<int> counts;
+    for (int i = 0; i < size; ++i) {
+        sums.append(0.0);
+        counts.append(0);
+    }
+    const int valueIndex = FloodFillParameter >= 0 && FloodFillParameter < Record::valueCount() ? FloodFillParameter : 0;
+    for (const Record& record : m_Cells) {
+        const int i = slot(record);
+        if (i < 0 || i >= size)
+            continue;
+        sums[i] += record.value(valueIndex);
+        ++counts[i];
+    }
+    for (int i = 0; i < size; ++i)
+        if (counts.at(i) > 0)
+            sums[i] /= counts.at(i);
+    return sums;
+}
+
+template <class Record>
+QList<double> ZModflowListPackage<Record>::LayerHighlightValues(int layer) const
+{
+    const int ncol = gridSize(0);
+    return highlightValues([&](const Record& r) { return r.Layer == layer && r.Column < ncol ? r.Column + r.Row * ncol : -1; },
+                           ncol * gridSize(1));
+}
+
+template <class Record>
+QList<double> ZModflowListPackage<Record>::RowSectionHighlightValues(int row) const
+{
+    const int ncol = gridSize(0);
+    return highlightValues([&](const Record& r) { return r.Row == row && r.Column < ncol ? r.Layer * ncol + r.Column : -1; },
+                           gridSize(2) * ncol);
+}
+
+template <class Record>
+QList<double> ZModflowListPackage<Record>::ColumnSectionHighlightValues(int column) const
+{
+    const int nrow = gridSize(1);
+    return highlightValues(
+        [&](const Record& r) { return r.Column == column && r.Row < nrow ? r.Layer * nrow + r.Row : -1; },
+        gridSize(2) * nrow);
+}
+
+// ---- Refinement ----
+
+template <class Record>
+int ZModflowListPackage<Record>::refine(const QList<int>& counts, int presentSize, int Record::*coordinate)
+{
+    const int total = refinedTotal(counts);
+    if (total == presentSize)
+        return total;
+    const QList<int> first = refinedFirstIndices(counts);
+    RecordList refined;
+    refined.reserve(m_Cells.size());
+    for (const Record& record : qAsConst(m_Cells)) {
+        const int k = record.*coordinate;
+        if (k < 0 || k >= counts.size()) {
+            refined.append(record);
+            continue;
+        }
+        const int parts = counts.at(k);
+        for (int j = 0; j < parts; ++j) {
+            Record part = record;
+            part.*coordinate = first.at(k) + j;
+            for (int v = 0; v < Record::valueCount(); ++v)
+                if (Record::refinement(v) == ValueRefinement::Split)
+                    part.setValue(v, record.value(v) / parts);
+            refined.append(part);
+        }
+    }
+    m_Cells = refined;
+    return total;
+}
+
+template <class Record>
+int ZModflowListPackage<Record>::RefineColumns(const QList<int>& counts)
+{
+    return refine(counts, gridSize(0), &Record::Column);
+}
+
+template <class Record>
+int ZModflowListPackage<Record>::RefineRows(const QList<int>& counts)
+{
+    return refine(counts, gridSize(1), &Record::Row);
+}
+
+template <class Record>
+int ZModflowListPackage<Record>::RefineLayers(const QList<int>& counts)
+{
+    return refine(counts, gridSize(2), &Record::Layer);
+}
+
+// ---- Cell dialogs ----
+
+template <class Record>
+bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, RecordList* buffer)
+{
+    CellEditRequest request;
+    request.layer = layer;
+    request.row = row;
+    request.column = column;
+    request.instances = CellInstances(layer, row, column);
+    if (request.instances.isEmpty())
+        request.instances.append(newRecord(layer, row, column));
+    request.includeConc = includeConcInTransportModel;
+    if (!cellEditor() || !cellEditor()(*this, request))
+        return false;
+    setModifiedFlags();
+    includeConcInTransportModel = request.includeConc;
+    RecordList kept;
+    for (Record record : qAsConst(request.instances))
+        if (keptAfterEdit(record)) {
+            place(record, layer, row, column);
+            kept.append(record);
+        }
+    ReplaceCellInstances(layer, row, column, kept);
+    if (buffer)
+        *buffer = kept;
+    afterCellEdit(layer, row, column);
+    return true;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::afterCellEdit(int layer, int row, int column)
+{
+    if (!model)
+        return;
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (layer == model->currentLayer && item)
+        item->updateObject(false);
+    if (model->modelItem && layer == model->currentLayer && row == model->currentRow && column == model->currentColumn)
+        model->modelItem->ShowData(model->GetCellIndex3D(column, row, layer));
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::Reset()
+{
+    if (!model)
+        return;
+    CellEditRequest request;
+    request.layer = model->currentLayer;
+    request.row = model->currentRow;
+    request.column = model->currentColumn;
+    request.instances = CellInstances(request.layer, request.row, request.column);
+    if (request.instances.isEmpty())
+        request.instances.append(newRecord(request.layer, request.row, request.column));
+    request.includeConc = includeConcInTransportModel;
+    request.resetMode = true;
+    if (!cellEditor() || !cellEditor()(*this, request))
+        return;
+    setModifiedFlags();
+    includeConcInTransportModel = request.includeConc;
+    m_CurrentCellInstances = request.instances;
+    RecordList kept;
+    for (const Record& record : qAsConst(request.instances))
+        if (keptAfterEdit(record))
+            kept.append(record);
+    const int ncol = gridSize(0), nrow = gridSize(1), nlay = gridSize(2);
+    const bool wholeModel = request.scope == 1;
+    if (wholeModel)
+        m_Cells.clear();
+    else
+        m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(),
+                                     [&](const Record& r) { return r.Layer == request.layer; }),
+                      m_Cells.end());
+    const int firstLayer = wholeModel ? 0 : request.layer;
+    const int lastLayer = wholeModel ? nlay - 1 : request.layer;
+    for (int layer = firstLayer; layer <= lastLayer; ++layer)
+        for (int row = 0; row < nrow; ++row)
+            for (int column = 0; column < ncol; ++column)
+                for (Record record : qAsConst(kept)) {
+                    place(record, layer, row, column);
+                    m_Cells.append(record);
+                }
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCellIndex3D(request.column, request.row, request.layer));
+}
+
+// ---- Import ----
+
+template <class Record>
+bool ZModflowListPackage<Record>::ImportPeriods(
+    QTextStream& log, int nper, const std::function<bool(int period, RecordList& cells, bool& reuse)>& readPeriod)
+{
+    for (int period = 0; period < nper; ++period) {
+        RecordList cells;
+        bool reuse = false;
+        if (!readPeriod(period, cells, reuse))
+            return false;
+        if (reuse) {
+            log << "....Skip Period " << period + 1 << "\r\n";
+            continue;
+        }
+        log << "....Read Period " << period + 1 << "\r\n";
+        for (Record& record : cells)
+            setIndices(record);
+        if (!SaveCells(period, cells, true))
+            return false;
+    }
+    return true;
+}
+
+template <class Record>
+QList<double> ZModflowListPackage<Record>::iboundOfCells(const RecordList& cells) const
+{
+    QList<int> layers, indices;
+    layers.reserve(cells.size());
+    indices.reserve(cells.size());
+    for (const Record& record : cells) {
+        layers.append(record.Layer);
+        indices.append(record.cellindex2D);
+    }
+    return layerArrayValues(modelDataTypeName(XEnum::MDT_IBOUND), layers, indices, 1.0);
+}

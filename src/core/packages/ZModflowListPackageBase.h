@@ -1,0 +1,90 @@
+#pragma once
+
+#include "packages/ZModflowFlowPackage.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QTextStream;
+
+// What every list package (WEL, CHD, RIV, DRN, GHB, ...) shares that does not depend on its
+// record type: the period loop of the input file, the PEST template and the data check, the
+// name-file line, the sink/source count from the stored headers and the index arithmetic of the
+// grid refinement. ZModflowListPackage<Record> adds the typed record lists on top.
+class ZModflowListPackageBase : public ZModflowFlowPackage
+{
+public:
+    ZModflowListPackageBase(ZModflowData* model, ZItemLink* item);
+
+    // How a record's value follows a refined grid: Split divides it among the new cells (a
+    // rate, a conductance), Copy gives every new cell the old value (a head, a density).
+    enum class ValueRefinement { Split, Copy };
+
+    // One label/value row of a record in the model's property table.
+    struct PropertyRow
+    {
+        QString label;
+        QString value;
+        QString toolTip;
+    };
+
+    // ---- What a package says of its input file ----
+    virtual QString fileType() const = 0;         // name-file type, "WEL"
+    virtual int fileUnit() const = 0;             // name-file unit, 126
+    virtual QString defaultFileName() const = 0;  // "modflow.wel"
+    // Item 2 of the file, with CR LF, for the largest record count of the used periods.
+    virtual QString headerLine(int maxCount) = 0;
+    // The comment after ITMP and NP of period p (1-based).
+    virtual QString periodLineComment(int period) const;
+    // The name-file line; an empty file name is first set to defaultFileName().
+    QString GetNameFileEntry() override;
+
+    // ---- Period loop of the writers and the check ----
+    // The input file (needs rebuildInputFile; -1 without it) and the PEST template (-1 when no
+    // record carries a defined PEST parameter). A period whose stored rows cannot be read fails
+    // the build with status 2 and a log line naming the period.
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
+    // Per period: its heading, then the package's judgement of the period's own records (or the
+    // note that the previous period's data are used). False without a log, on a stop, on an
+    // error and on a period whose rows cannot be read.
+    bool CheckModelData(QTextStream* log) override;
+
+    // "<name>@<mean value>" per PEST parameter the records use; definedOnly keeps those the
+    // model's PEST data define. None in the base.
+    virtual QStringList SearchPestParameters(bool /*definedOnly*/) { return {}; }
+
+    // The largest "numberofElements" of the used periods' headers; the records are not read.
+    int GetSinkSourceCount() override;
+    // A period has data of its own when its status exists with ExistenceFlag > 0 and UseFlag > 0.
+    bool PeriodInUse(int period) const;
+
+    // first[k] = counts[0] + ... + counts[k - 1], the first new index of old index k.
+    static QList<int> refinedFirstIndices(const QList<int>& counts);
+    static int refinedTotal(const QList<int>& counts);
+
+    // The text that names a period (1-based) whose stored rows cannot be read.
+    static QString unreadablePeriodText(int period);
+
+protected:
+    // The period's own records held for a writer or the check: loaded (false when its rows
+    // cannot be read), counted, written as lines and judged. Records are those of the typed base.
+    virtual bool loadPeriodForOutput(int period) = 0;
+    virtual int outputRecordCount() const = 0;
+    // One line (without CR LF) per record; pestNames is set for the template only.
+    virtual void writeOutputRecords(QTextStream& out, const QStringList* pestNames) = 0;
+    // The package's judgement of the loaded period, written to the log; false for an error.
+    virtual bool checkOutputRecords(QTextStream& log) = 0;
+
+    // Writes the file's lines after its first line(s): item 2, then per period ITMP and the
+    // records. False when the person stopped the build (templateForm: the template's status
+    // then says so, the input file's status is left alone).
+    bool writePeriods(QTextStream& out, QTextStream* log, bool templateForm, const QStringList& pestNames);
+    // Values of one stored layer array for every record's layer (`layers` holds each record's
+    // layer, `indices2D` its 2-D index); entries whose array is missing or short keep `initial`.
+    QList<double> layerArrayValues(const QString& arrayName, const QList<int>& layers, const QList<int>& indices2D,
+                                   double initial) const;
+};

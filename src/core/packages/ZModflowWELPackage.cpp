@@ -1,0 +1,180 @@
+#include "packages/ZModflowWELPackage.h"
+
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowArrayRecords.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+namespace {
+
+QString welText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowWELPackage", text);
+}
+
+QString parameterName(int number)
+{
+    return QStringLiteral("WEL_%1").arg(number);
+}
+
+void writeCellList(QTextStream& log, const QString& heading, const QList<const ZModflowWell*>& wells)
+{
+    if (wells.isEmpty())
+        return;
+    log << heading << "\r\n";
+    for (const ZModflowWell* well : wells)
+        log << QStringLiteral("  [%1, %2, %3]\r\n").arg(well->Layer + 1).arg(well->Row + 1).arg(well->Column + 1);
+}
+
+}  // namespace
+
+ZModflowWELPackage::ZModflowWELPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+{
+    m_Type = XEnum::MDT_WEL;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = welText("Well (WEL)");
+    m_qsDescription = welText("Modflow Well Package");
+    m_qsOutputFileName = defaultFileName();
+    templateFilename = QStringLiteral("pest.wel");
+    color0 = QColor(255, 0, 0);
+    color1 = QColor(125, 125, 125);
+    color2 = QColor(0, 0, 255);
+    shapeValueCount = 4;
+    CellDataVersion = kCurrentCellDataVersion;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::WEL, this);
+    GetBasicSettingsXML();
+}
+
+ZModflowWELPackage::~ZModflowWELPackage()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+void ZModflowWELPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::WEL,
+                                         [](ZModflowData& model) { return new ZModflowWELPackage(&model); });
+}
+
+ZModflowWell ZModflowWELPackage::newRecord(int layer, int row, int column) const
+{
+    ZModflowWell well;
+    place(well, layer, row, column);
+    return well;
+}
+
+bool ZModflowWELPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
+{
+    return ImportModflow2000File(log, fileName);
+}
+
+bool ZModflowWELPackage::ImportModflow2000File(QTextStream& log, const QString&)
+{
+    const ModflowInputFile* entry = model ? model->GetInputFileByType(QStringLiteral("wel")) : nullptr;
+    log << QStringLiteral("....The file type 'wel' (%1) is not imported: no reader for it yet.\r\n")
+               .arg(entry ? entry->fileName : QString());
+    return true;
+}
+
+bool ZModflowWELPackage::densityWritten() const
+{
+    return model && model->GetMt3dData()->WELDENS != 0;
+}
+
+QString ZModflowWELPackage::headerLine(int maxCount)
+{
+    const bool print = model && model->PrintInputValues();
+    return QStringLiteral("%1 %2%3%4 -- 2. MXACTW IWELCB [Option]\r\n")
+        .arg(maxCount)
+        .arg(kBudgetUnit)
+        .arg(densityWritten() ? QStringLiteral(" AUX WELDENS") : QString())
+        .arg(print ? QString() : QStringLiteral(" NOPRINT"));
+}
+
+QString ZModflowWELPackage::recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const
+{
+    QString rate = ZModflowUtility::formatReal(well.Q);
+    if (pestNames && well.parameterNumber >= 1 && well.parameterNumber < kParameterLimit
+        && pestNames->contains(parameterName(well.parameterNumber)))
+        rate = QStringLiteral("! %1       !").arg(parameterName(well.parameterNumber));
+    const QString density = densityWritten() ? QStringLiteral(" ") + ZModflowUtility::formatReal(well.density) : QString();
+    QString line = QStringLiteral("%1 %2 %3 %4%5")
+                       .arg(well.Layer + 1)
+                       .arg(well.Row + 1)
+                       .arg(well.Column + 1)
+                       .arg(rate, density);
+    if (pestNames)
+        return line + QStringLiteral(" ") + (first ? QStringLiteral(" -- 6. Layer Row Column Q [WELDENS]") : QString());
+    const QString id = well.name.isEmpty() ? QString::number(well.cellindex3D) : well.name;
+    return line + QStringLiteral(" ") + id + QStringLiteral(" ")
+           + (first ? QStringLiteral(" -- 6. Layer Row Column Q [WELDENS] [WELLID]") : QString());
+}
+
+bool ZModflowWELPackage::CheckPeriodCells(const RecordList& wells, QTextStream& log)
+{
+    const QList<double> ibound = iboundOfCells(wells);
+    QList<const ZModflowWell*> constantHead, noFlow;
+    for (int i = 0; i < wells.size(); ++i) {
+        if (wells.at(i).Q == 0.0)
+            continue;
+        if (ibound.at(i) < 0)
+            constantHead.append(&wells.at(i));
+        else if (ibound.at(i) == 0)
+            noFlow.append(&wells.at(i));
+    }
+    writeCellList(log, QStringLiteral("  [Error] The following Well cells are constant head cells:"), constantHead);
+    writeCellList(log, QStringLiteral("  [Warning] The following Well cells are no-flow cells:"), noFlow);
+    if (constantHead.isEmpty() && noFlow.isEmpty())
+        log << "  [Pass]\r\n";
+    return constantHead.isEmpty();
+}
+
+QStringList ZModflowWELPackage::SearchPestParameters(bool definedOnly)
+{
+    QMap<int, QPair<int, double>> used;  // number -> count, sum of rates
+    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int period = 0; period < nper; ++period) {
+        if (!PeriodInUse(period))
+            continue;
+        bool found = false;
+        for (const ZModflowWell& well : LoadCells(period, found)) {
+            if (well.parameterNumber < 1 || well.parameterNumber >= kParameterLimit)
+                continue;
+            auto& entry = used[well.parameterNumber];
+            ++entry.first;
+            entry.second += well.Q;
+        }
+    }
+    QStringList entries;
+    for (auto it = used.constBegin(); it != used.constEnd(); ++it)
+        entries << parameterName(it.key()) + QStringLiteral("@") + ZModflowUtility::formatReal(it.value().second / it.value().first);
+    return definedOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+}
+
+QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)
+{
+    QList<ss> sources;
+    if (!includeConcInTransportModel || !Active || !model)
+        return sources;
+    bool found = false;
+    for (const ZModflowWell& well : LoadCells(GetEffectivePeriod(period), found)) {
+        if (well.Q <= 0.0)
+            continue;
+        ss source;
+        source.Layer = well.Layer;
+        source.Row = well.Row;
+        source.Column = well.Column;
+        source.ITYPE = 2;
+        source.cellindex2D = model->GetCellIndex2D(well.Column, well.Row);
+        source.cellindex3D = model->GetCellIndex3D(well.Column, well.Row, well.Layer);
+        source.conc = well.conc;
+        sources.append(source);
+    }
+    return sources;
+}

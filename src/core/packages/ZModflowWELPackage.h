@@ -1,0 +1,60 @@
+#pragma once
+
+#include "packages/ZModflowListPackage.h"
+#include "packages/ZModflowWell.h"
+
+// The MODFLOW Well package: wells per stress period, the input file "modflow.wel", the PEST
+// template "pest.wel" (rates of wells whose parameter number names a defined PEST parameter
+// "WEL_<n>"), the data check and the injection wells of the transport model's sink/source list.
+class ZModflowWELPackage : public ZModflowListPackage<ZModflowWell>
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowWELPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    ~ZModflowWELPackage() override;
+
+    // Makes the model create its well package with this class.
+    static void registerFactory();
+
+    static constexpr int kUnit = 126;
+    static constexpr int kBudgetUnit = 308;  // IWELCB, the unit of the cell-by-cell budget file
+    static constexpr int kParameterLimit = 10000;
+
+    QString fileType() const override { return QStringLiteral("WEL"); }
+    int fileUnit() const override { return kUnit; }
+    QString defaultFileName() const override { return QStringLiteral("modflow.wel"); }
+    QString headerLine(int maxCount) override;
+
+    // "WEL_<n>@<mean rate>" per parameter number used by the wells, ascending; definedOnly keeps
+    // those the model's PEST data define.
+    QStringList SearchPestParameters(bool definedOnly) override;
+    // Injection wells (Q > 0) of the effective period with their concentrations; none while
+    // includeConcInTransportModel is off or the package is inactive.
+    QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
+    using ZModflowPackage::GetSinkSourceCells;
+
+    // A well whose rate is 0 leaves the cell dialog without being placed.
+    bool keptAfterEdit(const ZModflowWell& well) const override { return well.Q != 0.0; }
+    ZModflowWell newRecord(int layer, int row, int column) const override;
+
+    // The reader of MODFLOW well files comes with the well import; until then a model's well
+    // file is passed over with a note in the import log, as a file type without a reader is.
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    // Whether WELDENS is declared: the transport model's setting.
+    bool densityWritten() const;
+
+    // State of the file last imported (not stored).
+    int m_MXACTW = 0;
+    int m_IWELCB = 0;
+    int m_NPWEL = 0;
+    int m_MXL = 0;
+    int m_DensityColumn = 0;
+    double m_PHIRAMP = 1.0e-5;
+
+protected:
+    QString recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const override;
+    bool CheckPeriodCells(const RecordList& wells, QTextStream& log) override;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class XMenu;
+class ZModflowData;
+
+// The frame of the cell dialogs of the list packages: the instances of one cell shown one at a
+// time, stepped through with Previous and Next, added, deleted and cleared through "More
+// &Actions", the transport check box and, for Reset, the scope list. A package's dialog adds its
+// fields to the "Cell Properties" grid and keeps its own copy of the instances.
+class ModflowListCellDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    // layer, row and column (0-based) name the edited cell: the label shows it and new
+    // instances are placed there.
+    ModflowListCellDialog(ZModflowData* model, int layer, int row, int column, QWidget* parent);
+
+    // Shows the scope list and hides the instance navigation (Reset), or the reverse.
+    void SetApplyScopeVisible(bool visible);
+    int currentIndex() const { return m_index; }
+
+    QCheckBox* cbConc = nullptr;
+    QGroupBox* gbCellProperties = nullptr;
+    QGridLayout* propertiesGrid = nullptr;
+    QLabel* label = nullptr;
+    QComboBox* comboBox = nullptr;  // "Apply to Current Layer" (0), "Apply to Entire Model" (1)
+    QPushButton* pbPrevious = nullptr;
+    QPushButton* pbNext = nullptr;
+    QPushButton* pbActions = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+    XMenu* actionsMenu = nullptr;
+    QAction* actionAdd = nullptr;
+    QAction* actionDelete = nullptr;
+    QAction* actionClear = nullptr;
+
+    virtual bool ValidateInput() = 0;
+    // Shows the instance at index (false beyond the last one) and selects the first field.
+    virtual bool ShowInstance(int index);
+    virtual void UpdateNavigationButtons();
+
+public slots:
+    void accept() override;
+    void reject() override;
+    virtual void AddClicked();
+    virtual void DeleteClicked();
+    virtual void ClearClicked();
+    // The fields into the current instance.
+    virtual void SaveInputData();
+    virtual void NextClicked();
+    virtual void PreviousClicked();
+
+protected:
+    virtual int instanceCount() const = 0;
+    virtual void showFields(int index) = 0;
+    virtual void saveFields(int index) = 0;
+    virtual void appendNewInstance() = 0;  // a new instance at the edited cell
+    virtual void removeInstance(int index) = 0;
+    virtual void clearInstances() = 0;
+    virtual QWidget* firstField() = 0;
+    // Lays out the frame around the grid the package's dialog filled; then shows instance 0.
+    void finishForm(const QString& title, int width, int height);
+
+    ZModflowData* m_model = nullptr;
+    int m_layer = 0;
+    int m_row = 0;
+    int m_column = 0;
+    int m_index = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/XPropertyTableWidget.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ZModflowPackage;
+
+// The Settings dock's table of a list package: notes, display layer, opacity, one row per kind
+// of cell (show box and colour of color0, color1 or color2) and the highlight parameter, in the
+// foldable groups "General" and "Display Settings".
+class XModflowListPackageSettingTable : public XPropertyTableWidget
+{
+    Q_OBJECT
+
+public:
+    enum Row { General, Notes, DisplaySettings, DisplayLayer, Opacity, FirstKindRow };
+
+    struct KindRow {
+        QString label;
+        int colour;  // 0, 1 or 2: which colour and show flag of the package
+    };
+    XModflowListPackageSettingTable(QWidget* parent, XItem* item, const QList<KindRow>& kinds,
+                                    const QStringList& highlightChoices, const QString& highlightToolTip);
+
+    int highlightRow() const { return FirstKindRow + m_kinds.size(); }
+
+public slots:
+    void CellClicked(int row, int column) override;
+    virtual void ValueChanged(int row, int column);
+
+protected:
+    ZModflowPackage* m_package = nullptr;
+
+private:
+    void setSection(int row, const QString& text, bool open);
+    void showGroup(int first, int last, bool open);
+
+    QList<KindRow> m_kinds;
+};

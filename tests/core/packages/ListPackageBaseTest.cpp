@@ -1,0 +1,332 @@
+#include "packages/ZModflowListPackage.h"
+
+#include "app/ZDatabase.h"
+#include "common/XDataStream.h"
+#include "core/model/SmallGridProject.h"
+#include "model/ZModflowUtility.h"
+#include "support/RecordingInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A list package of nothing but its record, the record's stream form and its file line: what
+// every list package gets from the base is tested through it.
+namespace {
+
+struct StageCell : ModflowCell
+{
+    double conductance = 0.0;  // splits over refined cells
+    double stage = 0.0;        // copied to refined cells
+
+    static int valueCount() { return 2; }
+    double value(int i) const { return i == 0 ? conductance : i == 1 ? stage : 0.0; }
+    void setValue(int i, double v) { (i == 0 ? conductance : stage) = v; }
+    static ZModflowListPackageBase::ValueRefinement refinement(int i)
+    {
+        return i == 0 ? ZModflowListPackageBase::ValueRefinement::Split : ZModflowListPackageBase::ValueRefinement::Copy;
+    }
+    void readXmlAttributes(const QXmlStreamAttributes&) {}
+    QList<ZModflowListPackageBase::PropertyRow> propertyRows(int) const { return {}; }
+};
+
+XDataStream& operator<<(XDataStream& s, const StageCell& c)
+{
+    return s << qint32(c.Layer) << qint32(c.Row) << qint32(c.Column) << c.conductance << c.stage;
+}
+
+XDataStream& operator>>(XDataStream& s, StageCell& c)
+{
+    qint32 layer = 0, row = 0, column = 0;
+    s >> layer >> row >> column >> c.conductance >> c.stage;
+    c.Layer = layer;
+    c.Row = row;
+    c.Column = column;
+    return s;
+}
+
+StageCell stageCell(int layer, int row, int column, double conductance, double stage)
+{
+    StageCell c;
+    c.Layer = layer;
+    c.Row = row;
+    c.Column = column;
+    c.conductance = conductance;
+    c.stage = stage;
+    return c;
+}
+
+class StagePackage : public ZModflowListPackage<StageCell>
+{
+public:
+    explicit StagePackage(ZModflowData* model) : ZModflowListPackage(model, nullptr)
+    {
+        key = QStringLiteral("MDT_STAGETEST");
+        m_qsDescription = QStringLiteral("Stage Test Package");
+        m_qsDisplayName = QStringLiteral("Stage (STG)");
+    }
+    QString fileType() const override { return QStringLiteral("STG"); }
+    int fileUnit() const override { return 99; }
+    QString defaultFileName() const override { return QStringLiteral("modflow.stg"); }
+    QString headerLine(int maxCount) override { return QStringLiteral("%1 0 -- 2. MXACT\r\n").arg(maxCount); }
+
+protected:
+    QString recordLine(const StageCell& c, bool, const QStringList*) const override
+    {
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(c.Layer + 1).arg(c.Row + 1).arg(c.Column + 1).arg(c.stage).arg(c.conductance);
+    }
+    bool CheckPeriodCells(const RecordList&, QTextStream& log) override
+    {
+        log << "  [Pass]\r\n";
+        return true;
+    }
+};
+
+class ListPackageBase : public ::testing::Test
+{
+protected:
+    ListPackageBase()
+    {
+        project.dis->NPER = 3;
+        model.currentStressPeriod = 0;
+    }
+    QStringList writtenLines()
+    {
+        QFile file(project.folder.filePath("modflow.stg"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    QString folder() const { return project.folder.path() + QLatin1Char('/'); }
+
+    SmallGridProject project{2};  // 3 columns, 2 rows, 2 layers
+    ZModflowData& model = *project.model;
+    std::unique_ptr<StagePackage> package = std::make_unique<StagePackage>(&model);
+    testsupport::RecordingInteraction recorder;
+};
+
+}  // namespace
+
+TEST_F(ListPackageBase, LongPeriodsTravelInChunksThroughEditsRefinementAndTheFile)
+{
+    QList<StageCell> cells;
+    for (int i = 0; i < 200001; ++i)
+        cells << stageCell(i % 2, i % 2, i % 3, 1.0, i);
+    ASSERT_TRUE(package->SaveCells(1, cells, true));
+    EXPECT_EQ(package->countCellChunks(1), 2);
+    QByteArray last;
+    ASSERT_TRUE(package->readCellsRow(1, package->cellsChunkName(1), last));
+    XDataStream stream(last);
+    QList<StageCell> lastChunk;
+    stream >> lastChunk;
+    ASSERT_EQ(lastChunk.size(), 1);
+    EXPECT_EQ(lastChunk.constFirst().stage, 200000);
+
+    ASSERT_TRUE(package->LoadData(1, 0, -1, true, false));
+    ASSERT_EQ(package->m_Cells.size(), 200001);
+    bool inOrder = true;
+    for (int i = 0; i < package->m_Cells.size() && inOrder; ++i)
+        inOrder = package->m_Cells.at(i).stage == i;
+    EXPECT_TRUE(inOrder);
+    const StageCell& fifth = package->m_Cells.at(5);  // layer 1, row 1, column 2
+    EXPECT_EQ(fifth.cellindex3D, 2 + (1 + 1 * 2) * 3);
+    EXPECT_EQ(fifth.cellindex2D, 2 + 1 * 3);
+
+    // Edit: the current cell (layer 0, row 0, column 0) takes one record.
+    model.currentLayer = model.currentRow = model.currentColumn = 0;
+    package->GetCurrentCellValue();
+    EXPECT_EQ(package->m_CurrentCellInstances.size(), 33334);
+    package->m_CurrentCellInstances = {stageCell(1, 1, 1, 6.0, -7.0)};
+    ASSERT_TRUE(package->SetCurrentCellValue());
+    EXPECT_EQ(package->CellInstances(0, 0, 0).size(), 1);
+    EXPECT_EQ(package->CellInstances(0, 0, 0).constFirst().stage, -7.0);
+
+    // Refine: column 0 becomes three columns; its conductance splits, its stage is copied.
+    EXPECT_EQ(package->RefineColumns({3, 1, 1}), 5);
+    const QList<StageCell> refined = package->CellInstances(0, 0, 2);
+    ASSERT_EQ(refined.size(), 1);
+    EXPECT_DOUBLE_EQ(refined.constFirst().conductance, 2.0);
+    EXPECT_DOUBLE_EQ(refined.constFirst().stage, -7.0);
+    const int expected = 200001 - 33334 + 1 + 2 + 2 * 33333;  // column-0 records of (1, 1) triple too
+    ASSERT_EQ(package->m_Cells.size(), expected);
+    ASSERT_TRUE(package->SaveData(1, 0, -1));
+
+    package->rebuildInputFile = true;
+    QString logText;
+    QTextStream log(&logText);
+    ASSERT_EQ(package->WriteInputFile(&log, folder()), 1) << logText.toStdString();
+    const QStringList lines = writtenLines();
+    ASSERT_EQ(lines.size(), 2 + 3 + expected);
+    EXPECT_EQ(lines.at(1), QStringLiteral("%1 0 -- 2. MXACT").arg(expected));
+    EXPECT_EQ(lines.at(2), QStringLiteral("0 0  -- 5. ITMP NP. Stress Period 1"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("%1 0  -- 5. ITMP NP. Stress Period 2").arg(expected));
+    EXPECT_EQ(lines.at(4), QStringLiteral("2 2 4 1 1"));  // the former column 2 is column 4 now
+    EXPECT_EQ(lines.last(), QStringLiteral("-1 0  -- 5. ITMP NP. Stress Period 3"));
+}
+
+TEST_F(ListPackageBase, AFailedSaveKeepsThePeriodAsItWas)
+{
+    ASSERT_TRUE(package->SaveCells(0, {stageCell(0, 0, 0, 1, 1), stageCell(0, 1, 1, 2, 2)}, true));
+    {
+        ZDatabase db(project.path);
+        ASSERT_TRUE(db.execute(QStringLiteral(
+            "CREATE TRIGGER refuse_second_chunk BEFORE INSERT ON ModelData WHEN upper(NEW.Name) = "
+            "'MDT_STAGETEST_CELLSBIN_1' BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    }
+    QList<StageCell> many;
+    for (int i = 0; i < 200001; ++i)
+        many << stageCell(0, 0, 0, 1, i);
+    EXPECT_FALSE(package->SaveCells(0, many, true));
+
+    bool found = false;
+    const QList<StageCell> kept = package->LoadCells(0, found);
+    EXPECT_TRUE(found);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept.at(1).stage, 2);
+    EXPECT_EQ(package->countCellChunks(0), 1);
+}
+
+TEST_F(ListPackageBase, ASecondSaveOfAnOlderLayoutDropsItsSingleRow)
+{
+    QByteArray single;
+    {
+        XDataStream stream(&single, QIODevice::WriteOnly);
+        stream << QList<StageCell>{stageCell(0, 1, 2, 4, 5)};
+    }
+    package->CellDataVersion = 2.0;
+    ASSERT_TRUE(package->writeCellsHeader(0, 1));
+    ASSERT_TRUE(package->writeCellsRow(0, package->cellsSingleRowName(), single));
+    bool found = false;
+    QList<StageCell> read = package->LoadCells(0, found);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_DOUBLE_EQ(package->CellDataVersion, 2.0);
+
+    ASSERT_TRUE(package->SaveCells(0, read, false));
+    QByteArray bytes;
+    EXPECT_FALSE(ZModflowUtility::modelDataExists(&model, package->cellsSingleRowName(), -1, 0, -1));
+    read = package->LoadCells(0, found);
+    EXPECT_DOUBLE_EQ(package->CellDataVersion, 2.1);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.constFirst().Column, 2);
+}
+
+TEST_F(ListPackageBase, AnUnreadablePeriodFailsTheLoadTheFileAndTheCheck)
+{
+    ASSERT_TRUE(package->SaveCells(0, {stageCell(0, 0, 0, 1, 1)}, true));
+    ASSERT_TRUE(package->SaveCells(1, {stageCell(0, 0, 0, 1, 1)}, true));
+    ASSERT_TRUE(package->writeCellsRow(1, package->cellsChunkName(0), QByteArray("\x00\x00\x00\x05garbage", 11)));
+
+    bool found = false, intact = true;
+    EXPECT_TRUE(package->LoadCells(1, found, intact).isEmpty());
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(intact);
+
+    QString logText;
+    QTextStream log(&logText);
+    package->rebuildInputFile = true;
+    EXPECT_EQ(package->WriteInputFile(&log, folder()), 2);
+    EXPECT_EQ(package->Status, ZModflowPackage::BuildFailed);
+    EXPECT_TRUE(logText.contains(QStringLiteral("The stored cells of stress period 2 cannot be read.")));
+    EXPECT_FALSE(logText.contains(QStringLiteral("completed successfully")));
+
+    logText.clear();
+    EXPECT_FALSE(package->CheckModelData(&log));
+    EXPECT_TRUE(logText.contains(QStringLiteral("  [Error] The stored cells of stress period 2 cannot be read.")));
+}
+
+TEST_F(ListPackageBase, RefinementFollowsEachValuesRule)
+{
+    struct Case {
+        const char* what;
+        int (StagePackage::*refine)(const QList<int>&);
+        QList<int> counts;
+        int total;
+        int copies;
+    };
+    const QList<Case> cases{
+        {"columns", &StagePackage::RefineColumns, {1, 2, 2}, 5, 2},
+        {"rows", &StagePackage::RefineRows, {1, 4}, 5, 4},
+        {"layers", &StagePackage::RefineLayers, {1, 3}, 4, 3},
+        {"unchanged", &StagePackage::RefineColumns, {1, 1, 1}, 3, 1},
+    };
+    for (const Case& c : cases) {
+        package->m_Cells = {stageCell(1, 1, 2, 12.0, 3.5)};
+        EXPECT_EQ(((*package).*c.refine)(c.counts), c.total) << c.what;
+        ASSERT_EQ(package->m_Cells.size(), c.copies) << c.what;
+        double conductance = 0.0;
+        for (const StageCell& part : package->m_Cells) {
+            conductance += part.conductance;
+            EXPECT_DOUBLE_EQ(part.stage, 3.5) << c.what;
+        }
+        EXPECT_DOUBLE_EQ(conductance, 12.0) << c.what;
+    }
+}
+
+TEST_F(ListPackageBase, TheEditedCellReceivesEveryRecordOfTheDialog)
+{
+    model.currentLayer = 0;
+    model.currentRow = 0;
+    model.currentColumn = 0;
+    package->m_Cells = {stageCell(1, 1, 2, 1, 1)};
+    auto& editor = StagePackage::cellEditor();
+    editor = [](ZModflowListPackage<StageCell>&, StagePackage::CellEditRequest& request) {
+        // The dialog adds a record at the model's current cell and changes the first.
+        request.instances.first().stage = 9;
+        request.instances.append(stageCell(0, 0, 0, 5, 6));
+        return true;
+    };
+    package->EditColumnSectionCell({}, 1, 1, 2);
+    editor = {};
+    const QList<StageCell> edited = package->CellInstances(1, 1, 2);
+    ASSERT_EQ(edited.size(), 2);
+    EXPECT_EQ(edited.at(0).stage, 9);
+    EXPECT_EQ(edited.at(1).stage, 6);
+    EXPECT_EQ(edited.at(1).cellindex3D, 2 + (1 + 1 * 2) * 3);
+    EXPECT_TRUE(package->CellInstances(0, 0, 0).isEmpty());
+    EXPECT_EQ(package->m_ColumnSectionCells.size(), 2);
+
+    // The buffer pastes into another cell and an empty buffer clears one.
+    ASSERT_TRUE(package->SetColumnSectionCellValue(0, 1, 0));
+    EXPECT_EQ(package->CellInstances(0, 1, 0).size(), 2);
+    package->GetColumnSectionCellValue(model.GetCellIndex3D(0, 0, 0));
+    ASSERT_TRUE(package->SetColumnSectionCellValue(0, 1, 0));
+    EXPECT_TRUE(package->CellInstances(0, 1, 0).isEmpty());
+}
+
+TEST_F(ListPackageBase, HighlightsAverageTheInstancesOfACell)
+{
+    package->m_Cells = {stageCell(1, 0, 1, 10, 0), stageCell(1, 0, 1, 30, 0), stageCell(0, 1, 2, 4, 0)};
+    const QList<double> row = package->RowSectionHighlightValues(0);
+    ASSERT_EQ(row.size(), 2 * 3);
+    EXPECT_EQ(row, QList<double>({0, 0, 0, 0, 20, 0}));
+    const QList<double> column = package->ColumnSectionHighlightValues(2);
+    EXPECT_EQ(column, QList<double>({0, 4, 0, 0}));
+    package->FloodFillParameter = 1;
+    package->m_Cells.first().stage = 8;
+    EXPECT_EQ(package->LayerHighlightValues(1), QList<double>({0, 4, 0, 0, 0, 0}));
+}
+
+TEST_F(ListPackageBase, ImportedPeriodsAreStoredOrReusedWithTheirLogLines)
+{
+    QString logText;
+    QTextStream log(&logText);
+    const auto readPeriod = [](int period, QList<StageCell>& cells, bool& reuse) {
+        reuse = period == 1;
+        if (period == 2)
+            return false;  // the file ends early
+        if (!reuse)
+            cells = {stageCell(0, 1, 2, 3, period)};
+        return true;
+    };
+    EXPECT_FALSE(package->ImportPeriods(log, 3, readPeriod));
+    EXPECT_EQ(logText, QStringLiteral("....Read Period 1\r\n....Skip Period 2\r\n"));
+    EXPECT_TRUE(package->PeriodInUse(0));
+    EXPECT_FALSE(package->PeriodInUse(1));
+    bool found = false;
+    const QList<StageCell> stored = package->LoadCells(0, found);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.constFirst().cellindex3D, 2 + 1 * 3);
+    EXPECT_EQ(package->GetEffectivePeriod(1), 0);
+}

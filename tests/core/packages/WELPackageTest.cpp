@@ -1,0 +1,331 @@
+#include "packages/ZModflowWELPackage.h"
+
+#include "app/ZDatabase.h"
+#include "common/Base64ValueCodec.h"
+#include "common/XDataStream.h"
+#include "core/model/SmallGridProject.h"
+#include "model/ZModflowUtility.h"
+#include "support/RecordingInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QXmlStreamWriter>
+
+namespace {
+
+ZModflowWell well(int layer, int row, int column, double rate, int parameter = 0)
+{
+    ZModflowWell w(layer, row, column, rate, 0.0);
+    w.parameterNumber = parameter;
+    return w;
+}
+
+// A 10 x 10 grid of two layers and three stress periods with its well package.
+class WELPackage : public ::testing::Test
+{
+protected:
+    WELPackage()
+    {
+        project.dis->NCOL = 10;
+        project.dis->NROW = 10;
+        project.dis->NPER = 3;
+        project.dis->DELR = QList<double>(QVector<double>(10, 10.0).toList());
+        project.dis->DELC = project.dis->DELR;
+    }
+    QStringList fileLines(const QString& name)
+    {
+        QFile file(project.folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString text = QString::fromLatin1(file.readAll());
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+        return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    int write()
+    {
+        wel->rebuildInputFile = true;
+        return wel->WriteInputFile(&log, folder());
+    }
+    QString folder() const { return project.folder.path() + QLatin1Char('/'); }
+
+    SmallGridProject project{2};
+    ZModflowData& model = *project.model;
+    ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
+    QString logText;
+    QTextStream log{&logText};
+    testsupport::RecordingInteraction recorder;
+};
+
+}  // namespace
+
+TEST_F(WELPackage, IdentityAndNameFileLine)
+{
+    EXPECT_EQ(model.GetWELPackage(), wel);
+    EXPECT_EQ(wel->key, QStringLiteral("MDT_WEL"));
+    EXPECT_EQ(wel->color0, QColor(255, 0, 0));
+    EXPECT_EQ(wel->color1, QColor(125, 125, 125));
+    EXPECT_EQ(wel->color2, QColor(0, 0, 255));
+    wel->m_qsOutputFileName.clear();
+    EXPECT_EQ(wel->GetNameFileEntry(), QStringLiteral("WEL") + QString(14, ' ') + QStringLiteral("126 modflow.wel\r\n"));
+    EXPECT_EQ(wel->m_qsOutputFileName, QStringLiteral("modflow.wel"));
+    EXPECT_EQ(ZModflowWell().conc.size(), 100);
+}
+
+TEST_F(WELPackage, InputFileLines)
+{
+    QList<ZModflowWell> wells;
+    for (int i = 0; i < 12; ++i)
+        wells << well(0, 0, i % 10, -1.5 * (i + 1));
+    ASSERT_TRUE(wel->SaveCells(0, wells, true));
+    model.GetMt3dData()->WELDENS = 1;
+    EXPECT_EQ(wel->headerLine(wel->GetSinkSourceCount()),
+              QStringLiteral("12 308 AUX WELDENS NOPRINT -- 2. MXACTW IWELCB [Option]\r\n"));
+
+    // Data only in period 2 of 3; an unnamed well at layer 2, row 3, column 4 is named 123.
+    model.GetMt3dData()->WELDENS = 0;
+    wel->clearData();
+    ZModflowWell unnamed = well(1, 2, 3, 2.5E-7);
+    ZModflowWell named = well(0, 0, 0, -100);
+    named.name = QStringLiteral("P1");
+    ASSERT_TRUE(wel->SaveCells(1, {unnamed, named, well(0, 9, 9, 0)}, true));
+    EXPECT_EQ(write(), 1) << logText.toStdString();
+    EXPECT_EQ(wel->Status, ZModflowPackage::FileBuilt);
+    EXPECT_FALSE(wel->rebuildInputFile);
+    const QStringList lines = fileLines("modflow.wel");
+    ASSERT_EQ(lines.size(), 2 + 3 + 3);
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow Well Package Input File; Built by ")));
+    EXPECT_EQ(lines.at(1), QStringLiteral("3 308 NOPRINT -- 2. MXACTW IWELCB [Option]"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("0 0  -- 5. ITMP NP. Stress Period 1"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("3 0  -- 5. ITMP NP. Stress Period 2"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("2 3 4 2.5E-07 123  -- 6. Layer Row Column Q [WELDENS] [WELLID]"));
+    EXPECT_EQ(lines.at(5), QStringLiteral("1 1 1 -100 P1 "));
+    EXPECT_EQ(lines.at(6), QStringLiteral("1 10 10 0 99 "));
+    EXPECT_EQ(lines.at(7), QStringLiteral("-1 0  -- 5. ITMP NP. Stress Period 3"));
+    EXPECT_TRUE(logText.startsWith(QStringLiteral("Build input file modflow.wel for Modflow Well Package.\r\n")));
+
+    // Without the build flag nothing is written.
+    logText.clear();
+    EXPECT_EQ(wel->WriteInputFile(&log, folder()), -1);
+    EXPECT_TRUE(logText.isEmpty());
+}
+
+TEST_F(WELPackage, TemplateMarksOnlyDefinedParameters)
+{
+    ASSERT_TRUE(wel->SaveCells(0, {well(0, 0, 0, -100, 3), well(0, 1, 0, -300, 3), well(0, 2, 0, 50, 1),
+                                   well(0, 3, 0, 7, 5), well(0, 4, 0, 8, 10000)},
+                                true));
+    EXPECT_EQ(wel->SearchPestParameters(false),
+              QStringList({"WEL_1@50", "WEL_3@-200", "WEL_5@7"}));
+    EXPECT_TRUE(wel->SearchPestParameters(true).isEmpty());
+    EXPECT_EQ(wel->WritePestTemplateFile(&log, folder()), -1);
+    EXPECT_FALSE(QFile::exists(project.folder.filePath("pest.wel")));
+
+    model.activePestParameterNames = QStringList{"WEL_5"};
+    EXPECT_EQ(wel->SearchPestParameters(true), QStringList({"WEL_5@7"}));
+    EXPECT_EQ(wel->WritePestTemplateFile(&log, folder()), 1) << logText.toStdString();
+    EXPECT_EQ(wel->templateStatus, ZModflowPackage::FileBuilt);
+    const QStringList lines = fileLines("pest.wel");
+    ASSERT_EQ(lines.size(), 3 + 3 + 5);
+    EXPECT_EQ(lines.at(0), QStringLiteral("ptf !"));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("#Modflow Well Package Template File; Built by ")));
+    EXPECT_EQ(lines.at(4), QStringLiteral("1 1 1 -100  -- 6. Layer Row Column Q [WELDENS]"));
+    EXPECT_EQ(lines.at(7), QStringLiteral("1 4 1 ! WEL_5       ! "));
+    EXPECT_EQ(lines.at(8), QStringLiteral("1 5 1 8 "));
+}
+
+TEST_F(WELPackage, AStoppedTemplateReportsItselfAndLeavesTheInputFileStatus)
+{
+    ASSERT_TRUE(wel->SaveCells(0, {well(0, 0, 0, -100, 5)}, true));
+    model.activePestParameterNames = QStringList{"WEL_5"};
+    wel->Status = ZModflowPackage::FileBuilt;
+    model.stopRequested = true;
+    EXPECT_EQ(wel->WritePestTemplateFile(&log, folder()), 3);
+    EXPECT_EQ(wel->templateStatus, ZModflowPackage::BuildCancelled);
+    EXPECT_EQ(wel->Status, ZModflowPackage::FileBuilt);
+    EXPECT_TRUE(logText.contains(QStringLiteral("...Build Canceled by User.\r\n")));
+}
+
+TEST_F(WELPackage, CheckJudgesPumpingWellsByIbound)
+{
+    QList<double> ibound(QVector<double>(100, 1.0).toList());
+    ibound[0] = -1;  // layer 1, row 1, column 1
+    ibound[1] = 0;   // column 2
+    ibound[2] = 0;   // column 3: its well pumps nothing
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    ASSERT_TRUE(wel->SaveCells(0, {well(0, 0, 0, -5), well(0, 0, 1, 3), well(0, 0, 2, 0), well(1, 0, 0, -5)}, true));
+    ASSERT_TRUE(wel->SaveCells(2, {well(0, 0, 3, -5)}, true));
+
+    EXPECT_FALSE(wel->CheckModelData(&log));
+    EXPECT_EQ(logText, QStringLiteral("Modflow Well Package\r\n"
+                                      "- Stress Period 1\r\n"
+                                      "  [Error] The following Well cells are constant head cells:\r\n"
+                                      "  [1, 1, 1]\r\n"
+                                      "  [Warning] The following Well cells are no-flow cells:\r\n"
+                                      "  [1, 1, 2]\r\n"
+                                      "- Stress Period 2\r\n"
+                                      "  Data of the previous period will be used for simulation.\r\n"
+                                      "- Stress Period 3\r\n"
+                                      "  [Pass]\r\n"));
+    EXPECT_FALSE(wel->CheckModelData(nullptr));
+}
+
+TEST_F(WELPackage, StorageCountsAndTransportSources)
+{
+    QList<ZModflowWell> three{well(0, 0, 0, -1), well(0, 0, 1, 2), well(0, 0, 2, 0)};
+    QList<ZModflowWell> seven = three + three + QList<ZModflowWell>{well(1, 1, 1, 4)};
+    ASSERT_TRUE(wel->SaveCells(0, three, true));
+    ASSERT_TRUE(wel->SaveCells(1, seven, true));
+    ASSERT_TRUE(wel->SaveCells(2, seven.mid(0, 5), true));
+    EXPECT_EQ(wel->GetSinkSourceCount(), 7);
+    wel->SetPeriodStatus(1, 1, 0);  // stored but not used
+    EXPECT_EQ(wel->GetSinkSourceCount(), 5);
+
+    QList<ZModflowWell> sources = {well(0, 0, 0, -1), well(1, 2, 3, 2)};
+    sources[1].conc[0] = 7.5;
+    ASSERT_TRUE(wel->SaveCells(0, sources, true));
+    const QList<ss> list = wel->GetSinkSourceCells(nullptr, 0);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.at(0).ITYPE, 2);
+    EXPECT_EQ(list.at(0).cellindex3D, 3 + (2 + 1 * 10) * 10);
+    EXPECT_EQ(list.at(0).conc.at(0), 7.5);
+    wel->includeConcInTransportModel = false;
+    EXPECT_TRUE(wel->GetSinkSourceCells(nullptr, 0).isEmpty());
+    wel->includeConcInTransportModel = true;
+    wel->Active = false;
+    EXPECT_TRUE(wel->GetSinkSourceCells(nullptr, 0).isEmpty());
+}
+
+TEST_F(WELPackage, OlderStoredFormsRead)
+{
+    // Version 1.0: one element per well; a conc list of 3 values reads as 100.
+    QByteArray document;
+    QXmlStreamWriter w(&document);
+    w.writeStartDocument();
+    w.writeStartElement("Cells");
+    w.writeAttribute("CellDataVersion", toBase64Value(1.0));
+    w.writeAttribute("numberofElements", toBase64Value(1));
+    w.writeStartElement("Well");
+    w.writeAttribute("Layer", toBase64Value(1));
+    w.writeAttribute("Row", toBase64Value(2));
+    w.writeAttribute("Q", toBase64Value(-42.0));
+    w.writeAttribute("conc", toBase64Value(QList<double>{1, 2, 3}));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    ASSERT_TRUE(wel->writeCellsRow(0, wel->cellsHeaderName(), document));
+    bool found = false;
+    const QList<ZModflowWell> read = wel->LoadCells(0, found);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.at(0).Q, -42.0);
+    EXPECT_EQ(read.at(0).cellindex3D, (2 + 10) * 10);
+    ASSERT_EQ(read.at(0).conc.size(), 100);
+    EXPECT_EQ(read.at(0).conc.at(2), 3.0);
+    EXPECT_EQ(read.at(0).conc.at(3), ModflowCell::NoValue);
+    EXPECT_EQ(read.at(0).conc.last(), ModflowCell::NoValue);
+}
+
+TEST_F(WELPackage, RefinedWellsKeepTheirTotalRate)
+{
+    project.dis->NCOL = 5;
+    wel->m_Cells = {well(0, 0, 2, -300), well(0, 1, 3, 40)};
+    EXPECT_EQ(wel->RefineColumns({1, 1, 3, 1, 1}), 7);
+    ASSERT_EQ(wel->m_Cells.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(wel->m_Cells.at(i).Column, 2 + i);
+        EXPECT_DOUBLE_EQ(wel->m_Cells.at(i).Q, -100);
+    }
+    EXPECT_EQ(wel->m_Cells.at(3).Column, 5);
+    EXPECT_DOUBLE_EQ(wel->m_Cells.at(3).Q, 40);
+}
+
+TEST_F(WELPackage, ResetDropsZeroRatesAndFillsTheChosenLayers)
+{
+    model.currentLayer = 1;
+    wel->m_Cells = {well(0, 0, 0, -1), well(1, 5, 5, -2)};
+    auto& editor = ZModflowWELPackage::cellEditor();
+    int scope = 0;
+    editor = [&scope](ZModflowListPackage<ZModflowWell>&, ZModflowWELPackage::CellEditRequest& request) {
+        EXPECT_TRUE(request.resetMode);
+        request.scope = scope;
+        request.instances = {well(0, 0, 0, 0), well(0, 0, 0, 6)};
+        return true;
+    };
+    wel->Reset();
+    EXPECT_EQ(wel->m_Cells.size(), 1 + 100);
+    EXPECT_EQ(wel->CellInstances(1, 5, 5).constFirst().Q, 6);
+    scope = 1;
+    wel->Reset();
+    editor = {};
+    EXPECT_EQ(wel->m_Cells.size(), 200);
+    EXPECT_EQ(wel->CellInstances(0, 0, 0).constFirst().Q, 6);
+}
+
+TEST_F(WELPackage, StoredFormIsFieldByFieldInStreamOrder)
+{
+    ZModflowWell w = well(1, 2, 3, -4.5, 7);
+    w.name = "P";
+    w.m_id = "id";
+    w.density = 1025;
+    w.cellindex2D = 23;
+    w.cellindex3D = 123;
+    w.conc = {1.5, ModflowCell::NoValue, 0.25};
+    QByteArray expected;
+    {
+        XDataStream s(&expected, QIODevice::WriteOnly);
+        s << 2.0 << QString("P") << QString("id") << qint32(1) << qint32(3) << qint32(2) << qint32(23) << qint32(123)
+          << -4.5 << 1025.0 << qint32(7) << qint32(3) << 1.5 << ModflowCell::NoValue << 0.25;
+    }
+    QByteArray written;
+    {
+        XDataStream s(&written, QIODevice::WriteOnly);
+        s << w;
+    }
+    EXPECT_EQ(written, expected);
+    XDataStream in(expected);
+    ZModflowWell read;
+    in >> read;
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_EQ(read.conc, w.conc);
+    EXPECT_EQ(read.parameterNumber, 7);
+    EXPECT_EQ(read.cellindex3D, 123);
+
+    XDataStream cut(expected.left(expected.size() - 4));
+    cut >> read;
+    EXPECT_NE(cut.status(), QDataStream::Ok) << "a record cut short does not decode";
+}
+
+TEST_F(WELPackage, PeriodsWithoutOwnDataShowTheLatestEarlierOne)
+{
+    ZModflowWell first = well(1, 2, 3, -9);
+    first.density = 4;
+    ASSERT_TRUE(wel->SaveCells(0, {first}, true));
+    ASSERT_TRUE(wel->SaveCells(2, {well(0, 0, 0, 5), well(0, 0, 0, 6)}, true));
+    struct Case {
+        int period;
+        int wells;
+        double firstRate;
+    };
+    for (const Case& c : {Case{0, 1, -9}, Case{1, 1, -9}, Case{2, 2, 5}}) {
+        EXPECT_TRUE(wel->LoadData(c.period, 0, -1, false, false)) << c.period;
+        ASSERT_EQ(wel->m_Cells.size(), c.wells) << c.period;
+        EXPECT_EQ(wel->m_Cells.first().Q, c.firstRate) << c.period;
+        EXPECT_EQ(wel->displayCells.size(), c.wells) << c.period;
+        EXPECT_EQ(wel->loadedPeriod, c.period);
+    }
+    EXPECT_FALSE(wel->LoadPeriodData(1));
+    ASSERT_TRUE(wel->LoadPeriodData(0));
+    const int index = first.Column + (first.Row + first.Layer * 10) * 10;
+    EXPECT_EQ(wel->GetCellValue(index, 0), -9);
+    EXPECT_EQ(wel->GetCellValue(index, 1), 4);
+    wel->m_Cells.first().parameterNumber = 12;
+    EXPECT_EQ(wel->GetCellValue(index, 2), 12);
+    EXPECT_EQ(wel->GetCellValue(index, 3), 0.0);
+    EXPECT_EQ(wel->GetCellValue(index + 1, 0), 0.0);
+
+    // Saving a period that showed an earlier one's wells stores them as its own.
+    ASSERT_TRUE(wel->LoadData(1, 0, -1, true, false));
+    ASSERT_TRUE(wel->SaveData(1, 0, -1));
+    EXPECT_TRUE(wel->PeriodInUse(1));
+    EXPECT_EQ(wel->GetEffectivePeriod(1), 1);
+}

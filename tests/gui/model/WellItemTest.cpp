@@ -1,0 +1,36 @@
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "app/XEnum.h"
+#include "common/VObject.h"
+#include "model/XModflowItem.h"
+#include "packages/XModflowModelWellItem.h"
+#include "packages/XModflowModelWellSettingTable.h"
+#include "packages/ZModflowWELPackage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WellItemTest : public MainWindowProject
+{
+};
+
+}  // namespace
+
+TEST_F(WellItemTest, TheItemBindsTheModelsWellPackageWithItsDisplayAndTable)
+{
+    XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_NE(modelItem, nullptr);
+    ZModflowData* model = modelItem->model();
+    auto* wel = new ZModflowWELPackage(model);
+    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 1, -4, 0)}, true));
+    auto* item = new XModflowModelWellItem(modelItem, modelItem->childFolder("PackageFolder"));
+    EXPECT_EQ(item->text(0), "Well");
+    EXPECT_EQ(item->getData(), wel);
+    EXPECT_EQ(wel->item, item);
+    EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_WEL), item);
+    EXPECT_NE(item->getVisual(), nullptr);
+    EXPECT_NE(dynamic_cast<XModflowModelWellSettingTable*>(item->settingTable()), nullptr);
+    EXPECT_EQ(item->checkState(0), Qt::Checked);
+    EXPECT_FALSE(item->isDisabled());
+}

@@ -1,0 +1,269 @@
+#include "packages/ModflowWellDialog.h"
+#include "packages/VModflowListPackage.h"
+#include "packages/XModflowModelWellSettingTable.h"
+#include "packages/ZModflowWELPackage.h"
+
+#include "app/GAppData.h"
+#include "common/ModflowCell.h"
+#include "common/XCanvas3D.h"
+#include "common/XColorPicker2.h"
+#include "common/XTableWidget.h"
+#include "core/model/SmallGridProject.h"
+#include "dialogs/ConcentrationDialog.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "model/XModflowPackageItem.h"
+#include "support/ModalWatcher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testsupport::ModalWatcher;
+
+void typeWellField(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+ZModflowWell well(int layer, int row, int column, double rate)
+{
+    return ZModflowWell(layer, row, column, rate, 0.0);
+}
+
+bool nearColour(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+}
+
+// One row of five 40 m cells (x 0 to 200) with the well package; three species.
+class WellInterface : public ::testing::Test
+{
+protected:
+    WellInterface()
+    {
+        project.dis->NCOL = 5;
+        project.dis->NROW = 1;
+        project.dis->DELR = {40, 40, 40, 40, 40};
+        project.dis->DELC = {40};
+        project.dis->UpdateEdgeCoordinates();
+        project.dis->UpdateGridPoints();
+        project.model->GetMt3dData()->speciesNames = QStringList{"Cl", "Na", "Tracer"};
+    }
+
+    GAppData appData;
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
+};
+
+}  // namespace
+
+TEST_F(WellInterface, RatesAndDensitiesAreCheckedInFormOrder)
+{
+    struct Case {
+        const char* rate;
+        const char* density;
+        QStringList messages;
+    };
+    const QList<Case> cases{
+        {"", "", {"Injection rate must be a numeric value."}},
+        {"-", "1000", {"Injection rate must be a numeric value."}},
+        {"-12.5", "", {"Fluid density must be >= 0."}},
+        {"-12.5", "0", {}},
+    };
+    for (const Case& c : cases) {
+        ModflowWellDialog dialog(&model, {well(0, 0, 1, 0)}, 0, 0, 1);
+        dialog.show();
+        typeWellField(dialog.leInjectionRate, c.rate);
+        typeWellField(dialog.leFluidDensity, c.density);
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), c.messages) << c.rate << " / " << c.density;
+        EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected) << c.rate;
+        if (c.messages.isEmpty()) {
+            ASSERT_EQ(dialog.GetCells().size(), 1);
+            EXPECT_DOUBLE_EQ(dialog.GetCells().first().Q, -12.5);
+        }
+    }
+}
+
+TEST_F(WellInterface, InstancesAreSteppedAddedAndOnlyEditedFieldsWrittenBack)
+{
+    ZModflowWell first = well(0, 0, 3, -123.456789012345678);
+    first.name = "W1";
+    ZModflowWell second = well(0, 0, 3, 40);
+    ModflowWellDialog dialog(&model, {first, second}, 0, 0, 3);
+    dialog.show();
+    EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 1, 4]");
+    EXPECT_FALSE(dialog.pbPrevious->isEnabled());
+    EXPECT_TRUE(dialog.pbNext->isEnabled());
+    EXPECT_EQ(dialog.leInjectionRate->text(), "-123.456789012");
+
+    QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
+    EXPECT_EQ(dialog.label->text(), "Instance 2 of 2 at [1, 1, 4]");
+    EXPECT_FALSE(dialog.pbNext->isEnabled());
+    typeWellField(dialog.leInjectionRate, "55");
+    dialog.actionAdd->trigger();  // a new instance at the edited cell
+    EXPECT_EQ(dialog.label->text(), "Instance 3 of 3 at [1, 1, 4]");
+    EXPECT_EQ(dialog.leInjectionRate->text(), "0");
+    typeWellField(dialog.leInjectionRate, "7");
+    typeWellField(dialog.leWellName, "new");
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    const QList<ZModflowWell> cells = dialog.GetCells();
+    ASSERT_EQ(cells.size(), 3);
+    EXPECT_EQ(cells[0].Q, first.Q) << "a value shown rounded and not edited keeps every digit";
+    EXPECT_EQ(cells[0].name, "W1");
+    EXPECT_EQ(cells[1].Q, 55);
+    EXPECT_EQ(cells[2].Q, 7);
+    EXPECT_EQ(cells[2].name, "new");
+    EXPECT_EQ(cells[2].cellindex3D, 3);
+    EXPECT_EQ(cells[2].conc.at(0), ModflowCell::NoValue) << "concentrations never given stay unset";
+}
+
+TEST_F(WellInterface, DeletingTheOnlyInstanceLeavesTheCellWithoutWells)
+{
+    ModflowWellDialog dialog(&model, {well(0, 0, 0, -3)}, 0, 0, 0);
+    dialog.show();
+    dialog.actionDelete->trigger();
+    EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [1, 1, 1]");
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_TRUE(dialog.GetCells().isEmpty());
+}
+
+TEST_F(WellInterface, ConcentrationsShowUnsetAsZeroAndKeepThemUnlessEdited)
+{
+    ConcentrationDialog dialog(nullptr, &model, {1.5, ModflowCell::NoValue, 0}, "Concentration");
+    dialog.show();
+    ASSERT_EQ(dialog.table->rowCount(), 3);
+    QStringList shown, names;
+    for (int row = 0; row < 3; ++row) {
+        shown << dialog.table->item(row, 2)->text();
+        names << dialog.table->item(row, 1)->text();
+    }
+    EXPECT_EQ(shown, QStringList({"1.5", "0", "0"}));
+    EXPECT_EQ(names, QStringList({"Cl", "Na", "Tracer"}));
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.getConcentrations(), QList<double>({1.5, ModflowCell::NoValue, 0}));
+
+    ConcentrationDialog uniform(nullptr, &model, {1.5, ModflowCell::NoValue, 0}, "Concentration");
+    uniform.show();
+    ModalDriver<QInputDialog> driver([](QInputDialog* input) {
+        input->setDoubleValue(2);
+        input->accept();
+    });
+    QTest::mouseClick(uniform.pbSetValue, Qt::LeftButton);
+    EXPECT_TRUE(driver.handled());
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(uniform.table->item(row, 2)->text(), "2");
+    QTest::mouseClick(uniform.pbOK, Qt::LeftButton);
+    EXPECT_EQ(uniform.getConcentrations(), QList<double>({2, 2, 2}));
+}
+
+TEST_F(WellInterface, AConcentrationThatIsNoNumberKeepsTheDialogOpen)
+{
+    ConcentrationDialog dialog(nullptr, &model, {1, 2, 3}, "Dispersion Coefficient");
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Dispersion Coefficient");
+    dialog.table->item(1, 2)->setText("abc");
+    ModalWatcher watcher;
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(watcher.texts(), QStringList{"Dispersion Coefficient must be a numeric value.\n\n"});
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.table->currentRow(), 1);
+    QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
+    EXPECT_EQ(dialog.getConcentrations(), QList<double>({1, 2, 3}));
+}
+
+TEST_F(WellInterface, ResetShowsTheScopeListAndFillsTheWholeModel)
+{
+    model.currentLayer = 0;
+    model.currentRow = 0;
+    model.currentColumn = 2;
+    wel->m_Cells = {well(0, 0, 2, -1)};
+    QString title;
+    bool scopeShown = false, navigationShown = true;
+    ModalDriver<ModflowWellDialog> driver([&](ModflowWellDialog* dialog) {
+        title = dialog->windowTitle();
+        scopeShown = dialog->comboBox->isVisible();
+        navigationShown = dialog->pbNext->isVisible();
+        dialog->comboBox->setCurrentIndex(1);
+        typeWellField(dialog->leInjectionRate, "-8");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    wel->Reset();
+    EXPECT_TRUE(driver.handled());
+    EXPECT_EQ(title, "Reset - Well Package");
+    EXPECT_TRUE(scopeShown);
+    EXPECT_FALSE(navigationShown);
+    ASSERT_EQ(wel->m_Cells.size(), 5);
+    for (const ZModflowWell& w : wel->m_Cells)
+        EXPECT_EQ(w.Q, -8);
+}
+
+TEST_F(WellInterface, WellsDrawByKindAndTheSettingTableHidesInactiveOnes)
+{
+    auto* canvas = new XCanvas3D();
+    canvas->resize(400, 300);
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    canvas->SetCameraView(100, 20, 100);
+    appData.updateViewScaleFactors();
+
+    wel->m_Cells = {well(0, 0, 1, -5), well(0, 0, 2, 0), well(0, 0, 3, 7)};
+    wel->RefreshDisplayCells(0);
+    auto* visual = dynamic_cast<VModflowListPackage*>(&wel->display());
+    ASSERT_NE(visual, nullptr) << "list packages get the record-by-record display";
+    auto colours = [&] {
+        EXPECT_TRUE(visual->Update(false));
+        visual->Show(false);
+        canvas->render();
+        QApplication::processEvents();
+        const QImage image = canvas->grab().toImage();
+        QList<QColor> found;
+        for (int x : {140, 200, 260})
+            found << QColor(image.pixel(x * image.width() / 400, image.height() / 2));
+        visual->Hide(false);
+        return found;
+    };
+    QList<QColor> drawn = colours();
+    EXPECT_TRUE(nearColour(drawn[0], QColor(255, 0, 0))) << drawn[0].name().toStdString();
+    EXPECT_TRUE(nearColour(drawn[1], QColor(125, 125, 125))) << drawn[1].name().toStdString();
+    EXPECT_TRUE(nearColour(drawn[2], QColor(0, 0, 255))) << drawn[2].name().toStdString();
+
+    XModflowPackageItem item(nullptr, nullptr, "Well");
+    item.adoptPackage(wel);
+    {
+        XModflowModelWellSettingTable table(nullptr, &item);
+        table.show();
+        EXPECT_EQ(table.item(XModflowModelWellSettingTable::InactiveWell, 0)->text(), "Inactive Well");
+        auto* picker = dynamic_cast<XColorPicker2*>(table.cellWidget(XModflowModelWellSettingTable::InactiveWell, 1));
+        ASSERT_NE(picker, nullptr);
+        QTest::mouseClick(picker->m_pCheckBox, Qt::LeftButton);
+    }
+    item.releasePackage();
+    wel->m_pItem = nullptr;
+    EXPECT_FALSE(wel->IsVisible1);
+    EXPECT_TRUE(wel->IsVisible0);
+    drawn = colours();
+    EXPECT_TRUE(nearColour(drawn[0], QColor(255, 0, 0)));
+    EXPECT_TRUE(nearColour(drawn[1], appData.backgroundColor)) << drawn[1].name().toStdString();
+    EXPECT_TRUE(nearColour(drawn[2], QColor(0, 0, 255)));
+    delete canvas;
+}
