@@ -3,6 +3,7 @@
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "model/GeoreferenceDialog.h"
+#include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ModflowOCDialog.h"
@@ -75,6 +76,7 @@ void install()
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), label, steps);
     });
     registerBasicPackageFactories();
+    XModflowGridItem::registerRestoreFactory();
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);
 }

@@ -79,6 +79,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     m_model->LoadCurrentLayerICBOUND();
     m_model->LoadCurrentLayerIBOUND();
     m_model->CreateRequiredPackages();
+    CreateGridItem();
     m_bCreated = true;
     ZoomTo();
 }
