@@ -386,15 +386,21 @@ TEST_F(GridViewTest, ImportedModelDrawsItsCellClassesPerLayer)
     // On the map: the no-flow grey and the constant-head blue are there to be seen.
     grid.AddToMainRenderer(true);
     const QImage picture = window->canvas()->grab().toImage();
-    int grey = 0, blue = 0;
+    double centre[3];
+    vtkInteractorObserver::ComputeWorldToDisplay(window->canvas()->m_renderer, (model->m_x1 + model->m_x2) / 2,
+                                                 (model->m_y1 + model->m_y2) / 2, -20020, centre);
+    const double ratio = picture.height() / double(window->canvas()->m_interactor->GetSize()[1]);
+    const QColor lake = picture.pixelColor(int(centre[0] * ratio), picture.height() - 1 - int(centre[1] * ratio));
+    const QColor ground = picture.pixelColor(2, 2);
+    EXPECT_LT(lake.lightness(), ground.lightness() - 20) << "the no-flow lake is shaded";
+    EXPECT_LT(lake.saturation(), ground.saturation()) << "in grey";
+    int blue = 0;
     for (int y = 0; y < picture.height(); y += 2)
         for (int x = 0; x < picture.width(); x += 2) {
             const QColor p = picture.pixelColor(x, y);
-            grey += p.red() == p.green() && p.green() == p.blue() && p.red() > 60 && p.red() < 235;
             blue += p.blue() > p.red() + 40 && p.blue() > p.green() + 40;
         }
-    EXPECT_GT(grey, 50);
-    EXPECT_GT(blue, 50);
+    EXPECT_GT(blue, 50) << "the constant-head border";
     const QString pictureFile = qEnvironmentVariable("GV_GRID_PICTURE");
     if (!pictureFile.isEmpty())
         picture.save(pictureFile);
