@@ -35,6 +35,8 @@ public:
     void showPickMenu(const QString& pickedText) override;
 
     XModflowItem* modelItem() const { return m_modelItem; }
+    // The model item is going away (before its folders and this item).
+    void forgetModelItem() { m_modelItem = nullptr; }
     ZModflowGridData* settings() const { return m_settings; }
     VModflowGrid* grid() const { return m_grid; }
     VModflowGridCursor* cursor() const { return m_cursor; }

@@ -7,6 +7,8 @@
 #include "support/RecordingInteraction.h"
 #include "model/VModflowGrid.h"
 #include "model/VModflowGridCursor.h"
+#include "model/VModflowSliceGridCursor.h"
+#include "view/XSDialog.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowGridSettingTable.h"
 #include "model/XModflowItem.h"
@@ -24,9 +26,12 @@
 #include <vtkCamera.h>
 #include <vtkCommand.h>
 #include <vtkInteractorObserver.h>
+#include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
 #include <vtkCellArray.h>
 #include <vtkMapper.h>
+#include <vtkNew.h>
 #include <vtkPolyData.h>
 #include <vtkProperty.h>
 #include <vtkPropCollection.h>
@@ -553,6 +558,74 @@ TEST_F(GridViewTest, ShiftDragOfTheGridCursorInGridEditMovesTheGrid)
     EXPECT_FALSE(item->gridItem()->cursor()->moving);
     model->editingData = nullptr;
     appData.interactionMode = 0;
+}
+
+// A section window as the section cursor sees it: its own offscreen view.
+class StandInSection : public XSDialog
+{
+public:
+    StandInSection(ZModflowData* model, int kind) : m_model(model), m_kind(kind)
+    {
+        m_window->SetOffScreenRendering(1);
+        m_window->AddRenderer(m_renderer);
+    }
+    int kind() const override { return m_kind; }
+    ZModflowData* model() const override { return m_model; }
+    vtkRenderer* renderer() const override { return m_renderer; }
+    vtkRenderWindow* renderWindow() const override { return m_window; }
+    PropMap& pickMap() override { return m_pickMap; }
+    double GetExaggeration() const override { return 2.0; }
+
+    PropMap m_pickMap;
+
+private:
+    ZModflowData* m_model;
+    int m_kind;
+    vtkNew<vtkRenderer> m_renderer;
+    vtkNew<vtkRenderWindow> m_window;
+};
+
+TEST_F(GridViewTest, SectionCursorsMarkAndPickTheSectionCell)
+{
+    XModflowItem* item = addModel(3, 2, 2);  // 100 m cells; layers 10 to 0 and 0 to -10
+    ZModflowData* model = item->model();
+    StandInSection rows(model, 0);
+    VModflowSliceGridCursor rowCursor(&rows, item->gridItem(), 0);
+    EXPECT_EQ(rowCursor.className(), "VModflowSliceGridCursor");
+    EXPECT_EQ(rowCursor.exaggeration, 2.0);
+    rowCursor.SetCell(1, 1, 2);
+    ASSERT_EQ(rowCursor.m_props2->GetNumberOfItems(), 1);
+    vtkPolyData* quad = dataOf(vtkProp::SafeDownCast(rowCursor.m_props2->GetItemAsObject(0)));
+    double bounds[6];
+    quad->GetBounds(bounds);
+    EXPECT_DOUBLE_EQ(bounds[0], 200.0);
+    EXPECT_DOUBLE_EQ(bounds[1], 300.0);
+    EXPECT_DOUBLE_EQ(bounds[2], -20.0);  // bottom -10 times the exaggeration
+    EXPECT_DOUBLE_EQ(bounds[3], 0.0);
+    EXPECT_DOUBLE_EQ(bounds[4], 100.0);
+    EXPECT_EQ(rows.m_pickMap.size(), 1);
+
+    const struct {
+        double h, v;
+        bool picked;
+        int column, layer;
+    } picks[] = {{0.0, 5.0, false, 2, 1},     {301.0, 5.0, false, 2, 1}, {150.0, 15.0, true, 1, 0},
+                 {150.0, 15.0, true, 1, 0},   {50.0, -5.0, true, 0, 1},  {50.0, -25.0, false, 0, 1}};
+    for (const auto& p : picks) {
+        double xy[2] = {p.h, p.v};
+        EXPECT_EQ(rowCursor.PickPoint(0, xy, false, 0), p.picked) << p.h << "," << p.v;
+        EXPECT_EQ(rowCursor.column, p.column);
+        EXPECT_EQ(rowCursor.layer, p.layer);
+        EXPECT_EQ(rowCursor.row, 1);
+    }
+
+    StandInSection columns(model, 1);
+    VModflowSliceGridCursor columnCursor(&columns, item->gridItem(), 1);
+    columnCursor.SetCell(0, 0, 2);
+    double xy[2] = {150.0, 5.0};
+    EXPECT_TRUE(columnCursor.PickPoint(0, xy, false, 0));
+    EXPECT_EQ(columnCursor.row, 1);
+    EXPECT_EQ(columnCursor.column, 2);
 }
 
 }  // namespace
