@@ -15,6 +15,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace ZModflowUtility {
@@ -147,6 +149,31 @@ bool isBinaryFormat(const QString& format)
     return format.toUpper().contains(QLatin1String("BINARY"));
 }
 
+bool isWholeNumber(double value)
+{
+    return std::isfinite(value) && std::trunc(value) == value;
+}
+
+// The engine reads an array's values and its multiplier in single precision and multiplies
+// them there. The product it works with is kept as the shortest decimal that reads back to it,
+// so the files written from the stored value carry the engine's own number. Whole numbers
+// (integer arrays) keep their exact product.
+double engineProduct(double value, double multiplier)
+{
+    if (multiplier == 1.0 || (isWholeNumber(value) && isWholeNumber(multiplier)))
+        return value * multiplier;
+    const float product = float(value) * float(multiplier);
+    if (!std::isfinite(product))
+        return value * multiplier;
+    char text[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, double(product));
+        if (std::strtof(text, nullptr) == product)
+            return std::strtod(text, nullptr);
+    }
+    return double(product);
+}
+
 // Stores one value (or skips it) and advances the count.
 struct ValueSink
 {
@@ -160,7 +187,7 @@ struct ValueSink
     void put(double value)
     {
         if (store)
-            values[taken] = value * multiplier;
+            values[taken] = engineProduct(value, multiplier);
         ++taken;
     }
     void skip() { ++taken; }

@@ -42,13 +42,6 @@ const FlowFixture kFixtures[] = {
     {"test1tr", Kind::LPF},    {"testsfr2", Kind::LPF}, {"testsfr2_tab", Kind::LPF}, {"twrip", Kind::LPF},
 };
 
-// The engine multiplies an array's values by the array's multiplier in single precision; our
-// files carry the products in double precision, one unit in the last single-precision place
-// apart. These models carry such arrays ("INTERNAL 2.000E-04 (10F5.0)") and their solution
-// follows that last place by up to 5e-4 (relative); written as the engine's single-precision
-// products, the same files reproduce the reference runs exactly.
-const QStringList kSinglePrecisionSensitive = {"UZFtest2", "test1ss", "test1tr"};
-
 const QStringList kArrayKeys = {"MDT_HK", "MDT_VK", "MDT_VKCB", "MDT_HANI", "MDT_VANI", "MDT_Ss",
                                 "MDT_Sy", "MDT_WETDRY", "MDT_T", "MDT_S", "MDT_VCONT"};
 
@@ -296,24 +289,7 @@ TEST_F(FlowPackageFixturesTest, ImportWriteReimportAndRunTheEngine)
             const QString listing = entryFile(entries, "LIST");
             const auto expected = listingBudgets(reference + "/" + listing);
             EXPECT_FALSE(expected.isEmpty());
-            const bool sensitive = kSinglePrecisionSensitive.contains(name);
-            const double tolerance = sensitive ? 1e-3 : 1e-4;
-            // There the residual terms (IN - OUT, the discrepancy) are differences of nearly equal
-            // totals and carry the last-place noise of every term: the terms themselves are compared.
-            auto terms = [sensitive](QVector<BudgetEntry> entries) {
-                if (sensitive)
-                    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const BudgetEntry& e) {
-                        return e.label.contains("IN - OUT") || e.label.contains("DISCREPANCY");
-                    }), entries.end());
-                return entries;
-            };
-            // and small terms are held to a share of the step's total flow.
-            double totalFlow = 0;
-            for (const BudgetEntry& entry : expected)
-                if (entry.label.endsWith("TOTAL IN"))
-                    totalFlow = std::max(totalFlow, std::fabs(entry.value));
-            EXPECT_EQ(compareBudgets(terms(expected), terms(listingBudgets(runs[first + i].first + "/" + listing)),
-                                     tolerance, sensitive ? tolerance * totalFlow : 1e-6)
+            EXPECT_EQ(compareBudgets(expected, listingBudgets(runs[first + i].first + "/" + listing), 1e-4, 1e-6)
                           .toStdString(),
                       "");
             // The flow package's own budget unit now is 308; the other binary outputs must agree.
@@ -321,8 +297,7 @@ TEST_F(FlowPackageFixturesTest, ImportWriteReimportAndRunTheEngine)
                 firstDataLine(reference + "/" + entryFile(entries, entryFile(entries, "LPF").isEmpty() ? "BCF6" : "LPF"));
             const QString flowUnit = flowLine.simplified().section(' ', 0, 0);
             for (const NameEntry& entry : entries) {
-                // The binary outputs of the sensitive models are cell flows (UZF, ET), not heads.
-                if (entry.type != "DATA(BINARY)" || entry.unit == flowUnit || sensitive ||
+                if (entry.type != "DATA(BINARY)" || entry.unit == flowUnit ||
                     !QFileInfo::exists(reference + "/" + entry.file))
                     continue;
                 EXPECT_EQ(compareBinaryOutputs(reference + "/" + entry.file, runs[first + i].first + "/" + entry.file,

@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <QCryptographicHash>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,32 @@ TEST(ArrayReadFiles, ExternalRecordsOfOneUnitReadSuccessiveArrays)
     QString unknown = "EXTERNAL 44 1.0 (FREE) -1\n";
     QTextStream in2(&unknown);
     EXPECT_FALSE(readRealArray(model, unknownUnit, in2, third, 1, true));
+}
+
+// The engine multiplies in single precision; the stored product is the engine's number, kept as
+// its shortest decimal, so a written file hands the engine exactly what the original gave it.
+TEST(ArrayReadFiles, MultipliedValuesAreTheEnginesSinglePrecisionProducts)
+{
+    ZModflowData model;
+    QString text = "INTERNAL 2.000E-04 (10F5.0) 0\n    5    3  0.1\n";
+    QTextStream in(&text);
+    QList<double> values;
+    ASSERT_TRUE(readRealArray(model, unknownUnit, in, values, 3, true));
+    const float factors[] = {5.0f, 3.0f, 0.1f};
+    for (int i = 0; i < 3; ++i) {
+        const float engine = factors[i] * 2.0e-4f;
+        EXPECT_EQ(float(values.at(i)), engine) << i;
+        EXPECT_EQ(std::strtof(QByteArray::number(values.at(i), 'g', 15).constData(), nullptr), engine) << i;
+        EXPECT_EQ(QByteArray::number(values.at(i), 'g', 9).toDouble(), values.at(i)) << "a short decimal";
+    }
+
+    // Unscaled values keep their double precision; whole-number products stay exact.
+    QString plain = "INTERNAL 1.0 (FREE)\n0.123456789012\nINTERNAL 3 (FREE)\n16777217\n";
+    QTextStream in2(&plain);
+    ASSERT_TRUE(readRealArray(model, unknownUnit, in2, values, 1, true));
+    EXPECT_EQ(values.at(0), 0.123456789012);
+    ASSERT_TRUE(readRealArray(model, unknownUnit, in2, values, 1, true));
+    EXPECT_EQ(values.at(0), 50331651.0);
 }
 
 TEST(ArrayReadFiles, IntegerArraysTruncateTowardZero)
