@@ -92,7 +92,8 @@ void drawGrid(GridModel& g, VModflowGrid& grid)
     g.render();
 }
 
-// The bare pipeline: the same row runs, edge runs and grid lines straight into poly data.
+// The bare pipeline: the same row runs, edge runs and grid lines straight into poly data (points
+// in double precision, as the grid's: map coordinates reach millions of metres).
 void addActor(vtkRenderer* renderer, vtkPoints* points, vtkCellArray* lines, vtkCellArray* polys)
 {
     vtkNew<vtkPolyData> data;
@@ -117,6 +118,7 @@ void bareDraw(GridModel& g, const QList<double>& ibound)
     auto node = [&](int c, int r) -> const ZPoint2D& { return nodes[r * stride + c]; };
     {  // All Cells
         vtkNew<vtkPoints> points;
+        points->SetDataTypeToDouble();
         vtkNew<vtkCellArray> lines;
         for (int i = 0; i <= n; ++i)
             for (const auto& ends : {std::make_pair(node(0, i), node(n, i)), std::make_pair(node(i, 0), node(i, n))}) {
@@ -128,6 +130,7 @@ void bareDraw(GridModel& g, const QList<double>& ibound)
     }
     {  // variable-head outline
         vtkNew<vtkPoints> points;
+        points->SetDataTypeToDouble();
         vtkNew<vtkCellArray> lines;
         auto member = [&](int c, int r) { return c >= 0 && r >= 0 && c < n && r < n && ibound[r * n + c] > 0; };
         auto run = [&](const ZPoint2D& a, const ZPoint2D& b) {
@@ -158,6 +161,7 @@ void bareDraw(GridModel& g, const QList<double>& ibound)
     }
     for (const double value : {0.0, -1.0}) {  // filled no-flow and constant-head cells
         vtkNew<vtkPoints> points;
+        points->SetDataTypeToDouble();
         vtkNew<vtkCellArray> polys;
         std::vector<vtkIdType> ids;
         for (int r = 0; r < n; ++r) {

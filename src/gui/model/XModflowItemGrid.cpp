@@ -7,6 +7,7 @@
 #include "model/VModflowGrid.h"
 #include "model/VModflowGridCursor.h"
 #include "model/XModflowGridItem.h"
+#include "model/XModflowModelChildItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
