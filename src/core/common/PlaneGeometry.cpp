@@ -147,3 +147,9 @@ bool hasPositiveValue(const QList<double>& values)
 {
     return std::any_of(values.begin(), values.end(), [](double v) { return v > 0.0; });
 }
+
+double cartesianAzimuth(const ZPoint2D& from, const ZPoint2D& to)
+{
+    const double azimuth = std::fmod(90.0 - directionAngle(from.x, from.y, to.x, to.y), 360.0);
+    return azimuth < 0.0 ? azimuth + 360.0 : azimuth;
+}

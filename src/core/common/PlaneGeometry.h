@@ -27,6 +27,10 @@ bool isLeftTurn(const ZPoint2D& p0, const ZPoint2D& p1, const ZPoint2D& p2);
 // Angle in degrees of the vector (x1, y1) -> (x2, y2) from the x axis, in (-90, 270].
 double directionAngle(double x1, double y1, double x2, double y2);
 
+// The azimuth of the direction from -> to in a Cartesian map, in degrees clockwise from north
+// (the +y axis), in [0, 360): 90 − directionAngle.
+double cartesianAzimuth(const ZPoint2D& from, const ZPoint2D& to);
+
 // Counter-clockwise angle in degrees from vector a to vector b, in [0, 360).
 double angleBetweenVectors(double ax, double ay, double bx, double by);
 

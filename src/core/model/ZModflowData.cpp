@@ -1,4 +1,5 @@
 #include "model/ZModflowData.h"
+#include "model/ZModflowGridData.h"
 
 #include "common/UserInteraction.h"
 #include "app/ZItemLink.h"
@@ -188,6 +189,8 @@ void ZModflowData::initializeSettings()
 // rows then stay in the file); it owns its packages and its discretization.
 ZModflowData::~ZModflowData()
 {
+    if (gridData)
+        gridData->detachModel();
     if (!m_id.isEmpty())
         ZModflowUtility::deleteAllModelData(m_id);
     RemoveModel();

@@ -721,6 +721,24 @@ QList<ZPoint2D> ZModflowDiscretization::GetCellCornersWorld(int column, int row)
     return cornersOfNodes(worldGridNodes, column, row, column + 1, row + 1);
 }
 
+QList<ZPoint2D> ZModflowDiscretization::GetColumnCorners(int column)
+{
+    if (!nodesMatchGrid(gridNodes))
+        UpdateGridPoints();
+    if (column < 0 || column >= NCOL || !nodesMatchGrid(gridNodes))
+        return {};
+    return cornersOfNodes(gridNodes, column, 0, column + 1, NROW);
+}
+
+QList<ZPoint2D> ZModflowDiscretization::GetRowCorners(int row)
+{
+    if (!nodesMatchGrid(gridNodes))
+        UpdateGridPoints();
+    if (row < 0 || row >= NROW || !nodesMatchGrid(gridNodes))
+        return {};
+    return cornersOfNodes(gridNodes, 0, row, NCOL, row + 1);
+}
+
 QList<ZPoint2D> ZModflowDiscretization::GetColumnStripCornersWorld(int column)
 {
     if (!nodesMatchGrid(worldGridNodes))

@@ -121,6 +121,10 @@ public:
     // Cell geometry.
     QList<ZPoint2D> GetCellCorners(int column, int row);
     QList<ZPoint2D> GetCellCornersWorld(int column, int row);
+    // The four corners of a whole column (nodes (column, 0), (column + 1, 0), (column + 1, NROW),
+    // (column, NROW)) and of a whole row, in model coordinates; empty outside the grid.
+    QList<ZPoint2D> GetColumnCorners(int column);
+    QList<ZPoint2D> GetRowCorners(int row);
     QList<ZPoint2D> GetColumnStripCornersWorld(int column);
     QList<ZPoint2D> GetRowStripCornersWorld(int row);
     bool GetCellCenter(int column, int row, double& x, double& y) const;

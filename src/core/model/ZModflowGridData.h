@@ -1,18 +1,99 @@
 #pragma once
 
-#include <QList>
+#include "app/ZObjectData.h"
 
-// The grid-editing state of a model: how many parts each column, row and layer is to be split
-// into by the next refinement (1 = unchanged).
-class ZModflowGridData
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class ZModflowData;
+
+// The display settings of a model's grid (model box, grid lines and seven cell classes), stored
+// as one document in the project's ModelData table, and the grid-editing state: how many parts
+// each column, row and layer is to be split into by the next refinement (1 = unchanged).
+class ZModflowGridData : public ZObjectData
 {
 public:
-    virtual ~ZModflowGridData() = default;
+    // Which grid lines are drawn (the index of the setting table's combo box).
+    enum GridLineDrawingOption { DoNotDraw = 0, AllCells = 1, VariableHeadCellsOnly = 2, NoFlowCellsOnly = 3 };
+    enum CellDrawingOption { Perimeter = 0, ColorFilled = 1 };
+    // The cell classes; the values key the drawing's class actors.
+    enum GridCellClass {
+        FixedHeadCell = 0,
+        FixedConcentrationCell = 1,
+        InactiveCell = 2,
+        DryCell = 3,
+        ActiveCell = 4,
+        ActiveConcentrationCell = 5,
+        InactiveConcentrationCell = 6,
+    };
+    static constexpr int kCellClassCount = 7;
 
+    struct CellClassStyle {
+        bool expanded = true;
+        bool visible = true;
+        double opacity = 100.0;
+        QColor color;
+        int lineWidth = 1;
+        int drawingOption = Perimeter;
+    };
+
+    // A grid without a model (tests, refinement bookkeeping). With a model, this object becomes
+    // the model's gridData until it is destroyed.
+    explicit ZModflowGridData(ZModflowData* model = nullptr, ZItemLink* item = nullptr);
+    ~ZModflowGridData() override;
+
+    QString getClassName() const override { return QStringLiteral("ZModflowGridData"); }
+    // The settings document, row "MDT_Grid_XML" of the model.
+    bool writeXML() override;
+    // False when there is no row or the document is not well formed (then the message
+    // "ZModflowGridData::readXML: <reason>" is shown); what was read before an error stays set.
+    bool readXML() override;
+    // The document alone and its reading, without the project database.
+    QByteArray composeXML();
+    bool readDocument(const QByteArray& document, QString* error);
+
+    // The classes in the order in which they are stored, listed and drawn.
+    static const QList<GridCellClass>& cellClassOrder();
+    static QString cellClassKey(GridCellClass cellClass);    // "ActiveCell", ...
+    static QString cellClassTitle(GridCellClass cellClass);  // "Variable-head Cells", ...
+    CellClassStyle& style(GridCellClass cellClass) { return cellClassStyles[cellClass]; }
+    const CellClassStyle& style(GridCellClass cellClass) const { return cellClassStyles[cellClass]; }
+
+    // One split factor of 1 per column, row and layer of the model's grid.
+    void ResetSplitFactors();
     // Every column, row and layer of a grid of that size stays as it is.
     void ResetRefinementCounts(int columns, int rows, int layers);
+    // A head equal to the model's HDRY within a relative 1e-5 of either value.
+    bool IsDryCell(float head) const;
+
+    ZModflowData* model() const { return m_model; }
+    // The model is going away: this object no longer refers to it.
+    void detachModel() { m_model = nullptr; }
 
     QList<qint32> columnRefinements;
     QList<qint32> rowRefinements;
     QList<qint32> layerRefinements;
+    QStringList m_exportedFiles;
+
+    bool ModelBox_Expanded = true;
+    bool isModelBoxVisible = true;
+    double BoxOpacity = 100.0;
+    int BoxLineWidth = 3;
+    QColor BoxColor = QColor(0, 0, 0);
+    bool Grid_Expanded = true;
+    double GridOpacity = 70.0;
+    QColor GridColor = QColor(150, 150, 150);
+    int GridLineWidth = 1;
+    int GridDrawingOption = VariableHeadCellsOnly;
+    std::array<CellClassStyle, kCellClassCount> cellClassStyles;
+
+private:
+    void writeDetails(QXmlStreamWriter& writer);
+    void readDetails(QXmlStreamReader& reader);
+
+    ZModflowData* m_model = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "model/GeoreferenceDialog.h"
+#include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
@@ -84,6 +85,7 @@ void install()
     });
     registerBasicPackageFactories();
     registerListCellEditors();
+    XModflowGridItem::registerRestoreFactory();
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);

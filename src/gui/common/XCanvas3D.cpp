@@ -1,4 +1,7 @@
 #include "common/XCanvas3D.h"
+#include "model/VModflowGrid.h"
+#include "model/XModflowGridItem.h"
+#include "model/XModflowItem.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -347,6 +350,12 @@ void XCanvas3D::UpdateView()
         package->DrawPolylines();
         package->DrawPolygons();
     }
+    // The grid's georeference markers keep their size in pixels.
+    if (XModflowItem* model = ActiveModelAccess::item(); model && model->IsGeoreferenceEditing())
+        if (XModflowGridItem* grid = model->gridItem(); grid && grid->grid()) {
+            grid->grid()->DrawShiftedOutline(false, ZPoint2D(0, 0));
+            grid->grid()->DrawCornerMarkers();
+        }
     gAppData->busy = wasBusy;
     m_updatingView = false;
     gAppData->updateViewScaleFactors();

@@ -47,8 +47,8 @@ void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void* callData)
     case vtkCommand::KeyPressEvent:
         // The map widget hands its key event over; the model moves its current cell.
         if (XModflowItem* model = ActiveModelAccess::item())
-            if (callData)
-                model->MapKeyPressed(static_cast<QKeyEvent*>(callData));
+            if (callData && model->MapKeyPressed(static_cast<QKeyEvent*>(callData)))
+                model->UpdateGridCursor();
         break;
     case vtkCommand::UserEvent + 1:
         doubleClicked();
@@ -113,10 +113,7 @@ void XVtkCommand::doubleClicked()
     vtkInteractorObserver::ComputeDisplayToWorld(canvas->m_renderer, position[0], position[1], 1, world);
     double x = world[0], y = world[1];
     gAppData->viewToMap(x, y);
-    // The current cell is what the grid cursor marks.
-    ZModflowData* model = item->model();
-    int column = -1, row = -1;
-    if (model && model->discretization && model->discretization->GetColumnRow(x, y, column, row))
-        item->SetCurrentCell(column, row, true);
+    // The grid cursor moves to the cell under the point, then the model takes the point.
+    item->DrawGridCursor(x, y);
     item->CellPicked(x, y);
 }

@@ -67,7 +67,7 @@ void GeoreferenceFields::writeTo(ZFDModel& model, bool geographic) const
     model.Corners = {pointOf(longitudeUL, latitudeUL), pointOf(longitudeUR, latitudeUR), lr, ll};
     model.ActualGridAzimuth = model.GridAzimuth;
     if (model.GeoreferencingMethod == 1)
-        model.ActualGridAzimuth = geographic ? computeBearing(ll, lr) : 90.0 - directionAngle(ll.x, ll.y, lr.x, lr.y);
+        model.ActualGridAzimuth = geographic ? computeBearing(ll, lr) : cartesianAzimuth(ll, lr);
 }
 
 void GeoreferenceFields::labelCartesianAxes(QLabel* x, QLabel* y, const QList<QLabel*>& cornerHeadings)

@@ -2,6 +2,7 @@
 #include "packages/VModflowPackage.h"
 
 #include "model/ModelChildItemKinds.h"
+#include "model/XModflowGridItem.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowPackageItem.h"
 #include "model/XContourFolder.h"
@@ -79,6 +80,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     m_model->LoadCurrentLayerICBOUND();
     m_model->LoadCurrentLayerIBOUND();
     m_model->CreateRequiredPackages();
+    CreateGridItem();
     m_bCreated = true;
     ZoomTo();
 }
@@ -143,6 +145,8 @@ XModflowItem::~XModflowItem()
     for (const QPointer<XItem>& item : qAsConst(m_packageItems))
         if (auto* packageItem = qobject_cast<XModflowPackageItem*>(item.data()))
             packageItem->releasePackage();
+    if (m_gridItem)
+        m_gridItem->forgetModelItem();
     delete m_model;
     m_model = nullptr;
     m_pData = nullptr;

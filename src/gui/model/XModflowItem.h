@@ -11,6 +11,7 @@
 
 class QKeyEvent;
 class XModflowFolder;
+class XModflowGridItem;
 class XModflowModelChildItem;
 class ZModflowData;
 class ZModflowDiscretization;
@@ -108,6 +109,21 @@ public:
     // Opens the log in the text editor of the preferences.
     void ShowCheckLogFile(const QString& logPath) override;
 
+    // ---- Grid view (XModflowItemGrid.cpp) ----
+    // The grid item of the model's "Input Data" folder (null until it exists or after it went).
+    XModflowGridItem* gridItem() const { return m_gridItem; }
+    void setGridItem(XModflowGridItem* item) { m_gridItem = item; }
+    // Makes the "Grid" item of a new or imported model (again, when the one there was made before
+    // the model had its basic package and so draws nothing).
+    void CreateGridItem();
+    void RefreshGridView() override;
+    void UpdateGridCursor() override;
+    // Moves the current cell to the cell under a map point and draws the grid cursor there.
+    void DrawGridCursor(double x, double y);
+    // Georeference editing: the corner markers and the moved outline of the grid are shown.
+    bool IsGeoreferenceEditing() const { return m_georeferenceEditing; }
+    void SetGeoreferenceEditing(bool on);
+
 public slots:
     void ZoomTo();
     void setAsActiveModel();
@@ -150,4 +166,6 @@ private:
     ZObjectData* m_temporaryEditObject = nullptr;
     QHash<int, QPointer<XItem>> m_packageItems;
     QHash<const ZObjectData*, int> m_editFinishedIds;
+    XModflowGridItem* m_gridItem = nullptr;  // cleared by the grid item when it goes
+    bool m_georeferenceEditing = false;
 };

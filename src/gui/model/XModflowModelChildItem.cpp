@@ -1,4 +1,5 @@
 #include "model/XModflowModelChildItem.h"
+#include "app/ZObjectData.h"
 
 #include "model/XModflowItem.h"
 #include "app/AppGlobals.h"

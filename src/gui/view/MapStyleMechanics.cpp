@@ -7,6 +7,9 @@
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
+#include "model/VModflowGrid.h"
+#include "model/VModflowGridCursor.h"
+#include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -274,7 +277,7 @@ QStringList hoverClasses()
 {
     QStringList classes{QStringLiteral("VView"), QStringLiteral("VRasterMap"), QStringLiteral("VModflowGrid"),
                         QStringLiteral("VObservation")};
-    if (ToolMenu::isCellByCellChecked())
+    if (ToolMenu::isCellByCellChecked() || (gAppData && gAppData->interactionMode == 2))
         classes << QStringLiteral("VModflowGridCursor");
     if (ToolMenu::isPolylineChecked())
         classes << QStringLiteral("VBaseline2D");
@@ -336,6 +339,7 @@ bool pickModelCell(vtkRenderWindowInteractor* interactor)
     if (model->editingData && !ToolMenu::isCellByCellChecked() && !gridEditing)
         return false;
     item->SetCurrentCell(column, row, true);
+    item->UpdateGridCursor();
     if (QTreeWidget* tree = item->treeWidget())
         tree->setCurrentItem(item);
     item->showOwnTables();
@@ -357,6 +361,31 @@ void makeShapeCurrent(VObject* visual, int index, bool polylines)
     }
 }
 
+void beginElementDrag(VObject* visual, vtkRenderWindowInteractor* interactor)
+{
+    auto* cursor = dynamic_cast<VModflowGridCursor*>(visual);
+    double x = 0, y = 0;
+    if (cursor && eventMapPoint(interactor, x, y))
+        cursor->SetPressPoint(ZPoint2D(x, y));
+}
+
+// The end of a grid-cursor drag: a moved or turned outline goes into the model and its dashed
+// preview away (the corner markers stay while the georeference is edited).
+bool applyGridCursorDrag(VModflowGridCursor* cursor)
+{
+    if (!cursor || !(cursor->moving || cursor->rotating))
+        return false;
+    auto* item = dynamic_cast<XModflowGridItem*>(cursor->m_pItem);
+    VModflowGrid* grid = item ? item->grid() : nullptr;
+    cursor->moving = cursor->rotating = false;
+    if (!grid)
+        return true;
+    grid->ApplyGeoreferenceEdit();
+    if (!item->modelItem() || !item->modelItem()->IsGeoreferenceEditing())
+        grid->HideGeoreferenceMarkers();
+    return true;
+}
+
 ReleaseFollowUp releaseElement(VObject* visual, int& index, bool viewChanged, int shiftHeld)
 {
     const QString name = visual->className();
@@ -372,7 +401,10 @@ ReleaseFollowUp releaseElement(VObject* visual, int& index, bool viewChanged, in
         return ReleaseFollowUp::None;
     }
     if (name.contains(QLatin1String("VModflowGridCursor")))
-        return ReleaseFollowUp::Pick;
+        return applyGridCursorDrag(dynamic_cast<VModflowGridCursor*>(visual)) ? ReleaseFollowUp::None
+                                                                                : ReleaseFollowUp::Pick;
+    if (auto* grid = dynamic_cast<VModflowGrid*>(visual); grid && viewChanged)
+        grid->ApplyGeoreferenceEdit();
     // The grid's georeference drags belong to the grid view; the view refreshes after them.
     if (name == QLatin1String("VRasterMap") || name == QLatin1String("VModflowGrid"))
         return viewChanged ? ReleaseFollowUp::Refresh : ReleaseFollowUp::None;

@@ -74,10 +74,15 @@ bool pickModelCell(vtkRenderWindowInteractor* interactor);
 
 // Makes the polyline or polygon that holds vertex `index` of a package's visual current.
 void makeShapeCurrent(VObject* visual, int index, bool polylines);
+// The left button went down on a hovered element: a dragged grid cursor keeps the map point
+// where the drag began.
+void beginElementDrag(VObject* visual, vtkRenderWindowInteractor* interactor);
 // What the style still has to do after releasing a dragged or clicked element.
 enum class ReleaseFollowUp { None, Pick, Refresh };
 // The release of a hovered element, by the visual's class: a drag completed (inserted entries
-// move index up by one), the shape made current, the moved point stored, or the item told.
+// move index up by one), the shape made current, the moved point stored, or the item told. A
+// dragged grid corner marker, and a grid-cursor drag that moved or turned the grid outline,
+// apply the edited corners to the model.
 ReleaseFollowUp releaseElement(VObject* visual, int& index, bool viewChanged, int shiftHeld);
 
 // An on-map legend is being moved or resized: the styles leave the cursor alone.

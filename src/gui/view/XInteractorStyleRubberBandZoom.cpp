@@ -179,6 +179,8 @@ void XInteractorStyleRubberBandZoom::OnLeftButtonDown()
     OnMouseMove();
     removeOverlayHighlight();
     m_dragElement = HoverIndex != -1 && HoverVisual;
+    if (m_dragElement)
+        beginElementDrag(HoverVisual, Interactor);
     if (!m_dragElement) {
         if (State >= 1 && State <= 8) {
             PanDirection = State;

@@ -247,8 +247,10 @@ void XInteractorStyleTrackball::OnLeftButtonDown()
     Readout->stopProbe();
     removeOverlayHighlight();
     m_dragElement = HoverIndex != -1 && HoverVisual;
-    if (m_dragElement)
+    if (m_dragElement) {
+        beginElementDrag(HoverVisual, Interactor);
         return;
+    }
     if (State >= 1 && State <= 8) {
         PanDirection = State;
         PanTimer->start(30);

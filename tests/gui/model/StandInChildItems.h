@@ -37,12 +37,15 @@ public:
 };
 
 // While it lives, every kind of model child item is made by a stand-in factory that records
-// its requests; the items have a data object unless `withData` is false.
+// its requests; the items have a data object unless `withData` is false. The program's own
+// factories come back when it goes.
 class StandInChildKinds
 {
 public:
     explicit StandInChildKinds(bool withData = true)
     {
+        for (int kind = 0; kind <= int(ModelChildItemKind::Package); ++kind)
+            previous << modelChildItemFactory(ModelChildItemKind(kind));
         for (int kind = 0; kind <= int(ModelChildItemKind::Package); ++kind)
             registerModelChildItemFactory(ModelChildItemKind(kind), [this, withData, kind](const ModelChildItemRequest& r) {
                 requests << r;
@@ -53,11 +56,14 @@ public:
     ~StandInChildKinds()
     {
         for (int kind = 0; kind <= int(ModelChildItemKind::Package); ++kind)
-            registerModelChildItemFactory(ModelChildItemKind(kind), {});
+            registerModelChildItemFactory(ModelChildItemKind(kind), previous.value(kind));
     }
     StandInChildKinds(const StandInChildKinds&) = delete;
     StandInChildKinds& operator=(const StandInChildKinds&) = delete;
 
     QList<ModelChildItemRequest> requests;
     QList<ModelChildItemKind> kinds;
+
+private:
+    QList<ModelChildItemFactory> previous;
 };

@@ -1,0 +1,164 @@
+#include "model/XModflowGridItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "model/ModelChildItemKinds.h"
+#include "model/VModflowGrid.h"
+#include "model/VModflowGridCursor.h"
+#include "model/XModflowGridSettingTable.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowGridData.h"
+#include "tree/XObjectList.h"
+#include "tree/XPropertyDockWindow.h"
+#include "tree/XSettingDockWindow.h"
+
+namespace {
+
+constexpr int kLargeGrid = 300;
+
+}  // namespace
+
+XModflowGridItem::XModflowGridItem(XModflowItem* modelItem, XItem* parent, const QString& text)
+    : XItem(parent, text), m_modelItem(modelItem)
+{
+    build(false);
+}
+
+XModflowGridItem::XModflowGridItem(XModflowItem* modelItem, XItem* parent, const QString&, const QString& text)
+    : XItem(parent, text), m_modelItem(modelItem)
+{
+    build(true);
+}
+
+void XModflowGridItem::build(bool loaded)
+{
+    ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
+    if (!QTreeWidgetItem::parent() || !model)
+        return;
+    m_modelItem->setGridItem(this);
+    m_settings = new ZModflowGridData(model, this);
+    m_pData = m_settings;
+    if (loaded)
+        m_settings->readXML();
+    m_grid = new VModflowGrid(this, m_settings);
+    m_pVisual = m_grid;
+    if (!loaded && (model->GetNumberOfColumns() > kLargeGrid || model->GetNumberOfRows() > kLargeGrid))
+        m_settings->GridDrawingOption = ZModflowGridData::DoNotDraw;
+    if (!m_grid->Create()) {
+        delete m_settings;  // also clears the model's reference to it
+        m_settings = nullptr;
+        m_pData = nullptr;
+        return;
+    }
+    if (!loaded || isVisibleInTree())
+        m_grid->Show(true);
+    m_cursor = new VModflowGridCursor(this, model);
+    m_pSettingTable = new XModflowGridSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pPropertyTable = m_modelItem->propertyTable();
+    if (!loaded)
+        setOnUpwards(true);
+}
+
+XModflowGridItem::~XModflowGridItem()
+{
+    m_bDestroying = true;
+    if (m_modelItem && m_modelItem->gridItem() == this)
+        m_modelItem->setGridItem(nullptr);
+    m_pPropertyTable = nullptr;  // the model item's
+    deleteTables();
+    delete m_cursor;
+    m_cursor = nullptr;
+    delete m_grid;
+    m_grid = nullptr;
+    m_pVisual = nullptr;
+    delete m_settings;
+    m_settings = nullptr;
+    m_pData = nullptr;
+}
+
+void XModflowGridItem::registerRestoreFactory()
+{
+    registerModelChildItemFactory(ModelChildItemKind::Grid, [](const ModelChildItemRequest& request) -> XItem* {
+        return new XModflowGridItem(request.modelItem, request.parent, request.key, request.caption);
+    });
+}
+
+XModflowGridSettingTable* XModflowGridItem::gridSettingTable() const
+{
+    return qobject_cast<XModflowGridSettingTable*>(m_pSettingTable);
+}
+
+void XModflowGridItem::updateObject(bool)
+{
+    if (!gAppData) {
+        XItem::updateObject(false);
+        return;
+    }
+    const bool ready = gAppData->viewReady;
+    gAppData->viewReady = false;  // the caller renders
+    XItem::updateObject(false);
+    gAppData->viewReady = ready;
+}
+
+void XModflowGridItem::showObject(bool render)
+{
+    XItem::showObject(render);
+    if (m_cursor && isVisibleInTree())
+        m_cursor->UpdateCursor();
+}
+
+void XModflowGridItem::hideObject(bool render)
+{
+    XItem::hideObject(render);
+    if (m_cursor) {
+        m_cursor->Clear(render);
+    }
+}
+
+void XModflowGridItem::showSettings()
+{
+    dropHighlight(true);
+    if (isVisibleInTree())
+        showOwnTables();
+    else
+        showDefaultTables();
+    if (ToolMenu* tools = ToolMenu::instance())
+        tools->disableModpathTool();
+}
+
+void XModflowGridItem::pickObject(vtkProp*)
+{
+    if (!gAppData || gAppData->pickHover || !m_settings)
+        return;
+    gAppData->highlightOwner = m_cursor ? static_cast<QObject*>(this) : nullptr;
+    FeaturePicked(QString(), -1);
+}
+
+void XModflowGridItem::FeaturePicked(const QString&, int)
+{
+    ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
+    if (!model || !model->discretization || !gAppData)
+        return;
+    const int index = model->GetCurrentCellIndex3D();
+    gAppData->highlightId = QString::number(index);
+    auto* properties = qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock);
+    if (properties && m_pPropertyTable && properties->currentWidget() != m_pPropertyTable) {
+        properties->setWidget(m_pPropertyTable);
+        if (model->editingData && model->editingData == m_settings)
+            if (auto* settings = qobject_cast<XSettingDockWindow*>(gAppData->settingDock))
+                settings->setWidget(m_pSettingTable);
+        if (QTreeWidget* tree = m_modelItem->treeWidget())
+            tree->setCurrentItem(m_modelItem);
+    }
+    m_modelItem->ShowData(index);
+}
+
+void XModflowGridItem::showPickMenu(const QString&)
+{
+    ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
+    if (model && model->editingData)
+        model->editingData->showPickContextMenu(QString(), -1);
+}
