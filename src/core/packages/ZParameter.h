@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// A MODFLOW-2000/2005 list parameter (WEL, CHD, RIV, DRN, GHB, ...) as a package file defines it.
+// Parameters live only while a file is imported: a stress period that names one gets copies of
+// its instance's cells, and the packages store plain cell records.
+class ZParameter
+{
+public:
+    ZParameter() = default;
+    ZParameter(const ZParameter&) = default;
+    ZParameter& operator=(const ZParameter&) = default;
+    virtual ~ZParameter() = default;
+
+    // Reads a definition line "PARNAM PARTYP Parval NLST [INSTANCES NUMINST]" (upper-cased, split
+    // at commas and white space, "D" exponents read as "E"); a PVAL value held under the
+    // lower-cased name replaces Parval. False when a number does not convert.
+    bool readDefinition(const QString& line, const QMap<QString, double>& pvalValues);
+
+    QString version = QStringLiteral("1.00");
+    int timeVarying = 0;  // 1 when the definition declares INSTANCES
+    QString PARNAM;
+    QString PARTYP;
+    double Parval = 0.0;
+    int NLST = 0;     // cell lines per instance
+    int NUMINST = 0;  // instances; 1 when not time-varying
+};
+
+// One instance of a list parameter: its name and the cell records it stands for.
+template <class Cell>
+class ZListParameterInstance
+{
+public:
+    virtual ~ZListParameterInstance() = default;
+
+    QString version = QStringLiteral("1.00");
+    QString INSTNAM = QStringLiteral("DEFAULT");
+    QList<Cell> cells;
+};
+
+template <class Cell>
+class ZListParameter : public ZParameter
+{
+public:
+    using Instance = ZListParameterInstance<Cell>;
+
+    // The instance a stress period's "Pname [Iname]" line selects: the first named iname
+    // (compared in upper case), else the first one; null without instances.
+    const Instance* instance(const QString& iname) const
+    {
+        if (instances.isEmpty()) return nullptr;
+        const QString wanted = iname.isEmpty() ? QStringLiteral("DEFAULT") : iname.toUpper();
+        for (const Instance& candidate : instances)
+            if (candidate.INSTNAM == wanted) return &candidate;
+        return &instances.first();
+    }
+
+    // The first parameter of the list named pname, in any case; null when none is.
+    static const ZListParameter* find(const QList<ZListParameter>& parameters, const QString& pname)
+    {
+        for (const ZListParameter& parameter : parameters)
+            if (parameter.PARNAM.compare(pname, Qt::CaseInsensitive) == 0) return &parameter;
+        return nullptr;
+    }
+
+    QList<Instance> instances;
+};
