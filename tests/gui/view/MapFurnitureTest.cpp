@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -238,17 +239,42 @@ TEST_F(MapFurnitureTest, GeographicBarShowsBothUnitsAndIgnoresTheViewsTurn)
     EXPECT_NEAR(barX(scale, 3), metricEnd, 1.0);
 }
 
-TEST_F(MapFurnitureTest, WheelHidesTheBarAndTheReleaseRedrawsIt)
+TEST_F(MapFurnitureTest, TheBarHidesWhileTheViewMovesAndComesBackAtRelease)
 {
     appData.coordinateSystemId = 1;
-    showMap(0, 0, 10);
-    canvas->m_scale->Refresh();
-    send(vtkCommand::MouseWheelForwardEvent, 250, 200);
-    EXPECT_FALSE(inRenderer(canvas->m_overlayRenderer, canvas->m_scale->BarActor));
-    send(vtkCommand::MouseMoveEvent, 250, 200);
-    send(vtkCommand::LeftButtonPressEvent, 250, 200);
-    send(vtkCommand::LeftButtonReleaseEvent, 250, 200);
-    EXPECT_TRUE(inRenderer(canvas->m_overlayRenderer, canvas->m_scale->BarActor));
+    const auto wheel = [this] { send(vtkCommand::MouseWheelForwardEvent, 250, 200); };
+    const auto leftClick = [this] {
+        send(vtkCommand::MouseMoveEvent, 250, 200);
+        send(vtkCommand::LeftButtonPressEvent, 250, 200);
+        send(vtkCommand::LeftButtonReleaseEvent, 250, 200);
+    };
+    const auto rightDrag = [this] {
+        send(vtkCommand::RightButtonPressEvent, 250, 200);
+        send(vtkCommand::MouseMoveEvent, 250, 210);
+        send(vtkCommand::MouseMoveEvent, 250, 220);
+    };
+    const auto rightRelease = [this] { send(vtkCommand::RightButtonReleaseEvent, 250, 220); };
+    struct Gesture
+    {
+        const char* name;
+        QAction* ToolMenu::*tool;
+        std::function<void()> move, release;
+    } gestures[] = {{"wheel, pan tool", &ToolMenu::panAction, wheel, leftClick},
+                    {"right drag, pan tool", &ToolMenu::panAction, rightDrag, rightRelease},
+                    {"wheel, zoom tool", &ToolMenu::zoomAction, wheel, leftClick},
+                    {"wheel, measure tool", &ToolMenu::measureAction, wheel, leftClick}};
+    for (const Gesture& g : gestures) {
+        (menu->*g.tool)->trigger();
+        showMap(0, 0, 10);
+        canvas->m_scale->Refresh();
+        const double endBefore = barX(canvas->m_scale, 2);
+        g.move();
+        EXPECT_FALSE(inRenderer(canvas->m_overlayRenderer, canvas->m_scale->BarActor)) << g.name;
+        g.release();
+        ASSERT_TRUE(inRenderer(canvas->m_overlayRenderer, canvas->m_scale->BarActor)) << g.name;
+        // Redrawn for the new scale: the same round length now spans another number of pixels.
+        EXPECT_GT(std::abs(barX(canvas->m_scale, 2) - endBefore), 5) << g.name;
+    }
 }
 
 // ---- Notice line ----------------------------------------------------------------------------
@@ -362,6 +388,13 @@ TEST_F(MapFurnitureTest, PathTabSumsClicksAndARightClickOnAVertexRemovesTheLast)
         click(c.x, c.y);
     const ZPoint2D p0 = lonLatAt(100, 100), p1 = lonLatAt(300, 120), p2 = lonLatAt(250, 300);
     EXPECT_EQ(ruler()->label2->text(), RulerDialog::formatLength(vincentyBetween(p0, p1) + vincentyBetween(p1, p2)));
+
+    // Away from the vertices a right click keeps every point.
+    send(vtkCommand::MouseMoveEvent, 400, 330);
+    EXPECT_EQ(canvas->m_measureStyle->State, 12);
+    send(vtkCommand::RightButtonPressEvent, 400, 330);
+    send(vtkCommand::RightButtonReleaseEvent, 400, 330);
+    EXPECT_EQ(canvas->m_measurePath->MapPoints.size(), 3);
 
     // Over the middle vertex the hand shows; a right click removes the last point and the
     // rest keeps its length (the same method as for clicks).
