@@ -18,6 +18,8 @@
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkImageData.h>
 #include <vtkRenderWindowInteractor.h>
+#include <vtkNew.h>
+#include <vtkProperty2D.h>
 #include <vtkRenderer.h>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,7 @@ struct LegendItem : XItem
     // The picture is the legend itself, as for an image overlay.
     bool updateLegendImage() override { return true; }
     XvtkLogoRepresentation* representation() const { return m_pLegendRepresentation; }
+    XvtkLogoWidget* widget() const { return m_pLegendWidget; }
     LogoData& logo() { return data.m_LogoData; }
     ZObjectData data;
 };
@@ -198,4 +201,20 @@ TEST_F(OnMapLegendTest, MagnifiedImageKeepsTheBoxsRelativeSize)
     EXPECT_NEAR(double(b.width()) / magnified.width(), double(a.width()) / plain.width(), 0.01);
     EXPECT_NEAR(double(b.height()) / magnified.height(), double(a.height()) / plain.height(), 0.01);
     EXPECT_NEAR(double(b.left()) / magnified.width(), double(a.left()) / plain.width(), 0.01);
+}
+
+TEST_F(OnMapLegendTest, OpacityGoesToTheImageAndMarksTheProject)
+{
+    LegendItem* item = addLegend(QStringLiteral("wide"), ZPoint2D(10, 50));
+    EXPECT_DOUBLE_EQ(item->representation()->GetImageProperty()->GetOpacity(), 0.8);  // the record's 80 %
+    appData.modified = false;
+    item->LogoWidgetOpacityChanged(35);
+    EXPECT_DOUBLE_EQ(item->representation()->GetImageProperty()->GetOpacity(), 0.35);
+    EXPECT_EQ(item->logo().opacity, 35);
+    EXPECT_TRUE(appData.modified);
+    // A widget without a representation has nothing to change.
+    appData.modified = false;
+    vtkNew<XvtkLogoWidget> bare;
+    setLogoWidgetOpacity(bare, 0.5);
+    EXPECT_FALSE(appData.modified);
 }
