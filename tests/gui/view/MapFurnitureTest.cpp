@@ -276,7 +276,8 @@ TEST_F(MapFurnitureTest, TheBarHidesWhileTheViewMovesAndComesBackAtRelease)
     } gestures[] = {{"wheel, pan tool", &ToolMenu::panAction, wheel, leftClick},
                     {"right drag, pan tool", &ToolMenu::panAction, rightDrag, rightRelease},
                     {"wheel, zoom tool", &ToolMenu::zoomAction, wheel, leftClick},
-                    {"wheel, measure tool", &ToolMenu::measureAction, wheel, leftClick}};
+                    {"wheel, measure tool", &ToolMenu::measureAction, wheel, leftClick},
+                    {"right drag, measure tool", &ToolMenu::measureAction, rightDrag, rightRelease}};
     for (const Gesture& g : gestures) {
         (menu->*g.tool)->trigger();
         showMap(0, 0, 10);
