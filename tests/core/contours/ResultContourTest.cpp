@@ -3,6 +3,8 @@
 #include "contours/ZModflowHead.h"
 #include "contours/ZModflowIBSContour.h"
 #include "model/ZModflowUtility.h"
+#include "results/ZModflowHeadResult.h"
+#include "results/ZModflowIBSResult.h"
 
 #include <gtest/gtest.h>
 

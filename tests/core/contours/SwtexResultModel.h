@@ -26,7 +26,12 @@ public:
             testsupport::RecordingInteraction notes;
             model = importFixtureModel(nameFileIn(fixture), "swtex4_1", folder.path());
         }
-        return model != nullptr;
+        if (!model)
+            return false;
+        // The no-head markers of the fixture's BAS6 and LPF files.
+        model->HNOFLOW = 0;
+        model->HDRY = 1e30;
+        return true;
     }
     bool place(const QString& fixtureFile, const QString& modelFileName) const
     {

@@ -9,6 +9,7 @@
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/ZModflowHead.h"
 #include "contours/ZModflowIBSContour.h"
+#include "results/ZModflowIBSResult.h"
 #include "model/ZModflowUtility.h"
 #include "results/ZModflowHeadResult.h"
 
@@ -169,10 +170,10 @@ TEST_F(HeadMapTest, ClassRowsSwitchBandsAndHideAllKeepsTheItem)
     QList<XClassCheckListItem*> classRows = rows(item);
     ASSERT_EQ(classRows.size(), 8);
     EXPECT_EQ(classRows.first()->text(0), "< 90");
-    EXPECT_EQ(classRows[4]->text(0), "130 to 140");
+    EXPECT_EQ(classRows[5]->text(0), "130 to 140");
     EXPECT_EQ(classRows.last()->text(0), "> 150");
 
-    // The band of the cell at row 15, column 5 (head 130.579) is band 4.
+    // The band of the cell at row 15, column 5 (head 130.579) is band 5.
     auto* visual = item->contourVisual();
     auto fillCells = [&] {
         visual->m_props1->InitTraversal();
@@ -181,13 +182,13 @@ TEST_F(HeadMapTest, ClassRowsSwitchBandsAndHideAllKeepsTheItem)
     };
     const vtkIdType all = fillCells();
     ASSERT_GT(all, 0);
-    classRows[4]->setCheckState(0, Qt::Unchecked);
-    classRows[4]->setVisible(false, true);
-    EXPECT_FALSE(item->head()->m_Classification.PlotFlags[4]);
+    classRows[5]->setCheckState(0, Qt::Unchecked);
+    classRows[5]->setVisible(false, true);
+    EXPECT_FALSE(item->head()->m_Classification.PlotFlags[5]);
     EXPECT_LT(fillCells(), all) << "the band is gone";
-    classRows[4]->setCheckState(0, Qt::Checked);
-    classRows[4]->setVisible(true, true);
-    EXPECT_TRUE(item->head()->m_Classification.PlotFlags[4]);
+    classRows[5]->setCheckState(0, Qt::Checked);
+    classRows[5]->setVisible(true, true);
+    EXPECT_TRUE(item->head()->m_Classification.PlotFlags[5]);
     EXPECT_EQ(fillCells(), all);
 
     item->hideAllObjects();
@@ -207,6 +208,7 @@ TEST_F(HeadMapTest, StoredMapComesBackWithItsSettingsAndRows)
     head->Sync = 1;
     head->m_Reference = XEnum::MDT_CellTop;
     head->m_Classification.PlotFlags[2] = false;
+    item->UpdateLegend();
     tableOf(item)->CellClicked(24, 0);  // collapse "Contour Labels"
     EXPECT_TRUE(tableOf(item)->isRowHidden(25));
     head->m_bChanged = true;
@@ -452,6 +454,68 @@ TEST_F(HeadMapTest, AllLayersToATransientSandboxForTheCurrentPeriod)
     ZModflowUtility::readDoubleList(model->m_id, "ModelData", key, 2, 1, -1, third);
     EXPECT_NEAR(third[cell(10, 8)], listedHeads(3, 1, 1)[cell(10, 8)], 1e-3) << "layer 3's own heads";
     EXPECT_EQ(item->head()->layer, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadMapTest, MenuOffersStartingHeadsOnlyOnShownHeadMaps)
+{
+    XModflowHeadItem* item = newMap();
+    auto entry = [](const QList<XModflowContourItem::MenuEntry>& entries, const QString& text) {
+        for (const auto& e : entries)
+            if (e.text == text)
+                return e;
+        return XModflowContourItem::MenuEntry{QString(), false, QString()};
+    };
+    QList<XModflowContourItem::MenuEntry> entries = item->contextMenuEntries();
+    EXPECT_TRUE(entry(entries, "Set as Starting Head").enabled);
+    EXPECT_TRUE(entry(entries, "Export to Shapefile").enabled);
+    item->setCheckState(0, Qt::Unchecked);
+    entries = item->contextMenuEntries();
+    EXPECT_FALSE(entry(entries, "Export Matrix Data").enabled);
+    EXPECT_EQ(entry(entries, "Copy All Layers").toolTip, "Check the item to enable this function.");
+
+    ASSERT_TRUE(place("swtex4.sb", model->interbedFileName));
+    auto* subsidence = new XModflowIBSContourItem(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE",
+                                                  "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model.get());
+    EXPECT_TRUE(entry(subsidence->contextMenuEntries(), "Set as Starting Head").text.isEmpty());
+    EXPECT_TRUE(entry(subsidence->contextMenuEntries(), "Copy Current Layer").enabled);
+}
+
+TEST_F(HeadMapTest, CellValueRowOfTheShownOrAnotherLayer)
+{
+    XModflowHeadItem* item = newMap();
+    QTableWidget table(0, 2);
+    const int cellOfLayer3 = 2 * 300 + cell(10, 8);
+    item->appendCellValueRows(1, &table, cellOfLayer3, true);
+    item->appendCellValueRows(0, &table, cellOfLayer3, true);
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.item(0, 0)->text(), "Hydraulic Head [L]");
+    EXPECT_NEAR(table.item(0, 1)->text().toDouble(), listedHeads(3, 1, 1)[cell(10, 8)], 1e-3) << "layer 3's head";
+    EXPECT_NEAR(table.item(1, 1)->text().toDouble(), listedHeads(1, 1, 1)[cell(10, 8)], 1e-3) << "the shown layer's";
+    removeModelFile(model->headFileName);
+    item->head()->Sync = 0;
+    item->appendCellValueRows(1, &table, cellOfLayer3, true);
+    EXPECT_EQ(table.item(2, 1)->text(), "N/A");
+}
+
+TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
+{
+    XModflowHeadItem* item = newMap();
+    ZModflowHead* head = item->head();
+    head->Sync = 1;
+    head->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(1, 30).addSecs(-60);
+    model->currentLayer = 2;
+    item->UpdateDisplay(true);
+    EXPECT_EQ(head->layer, 0);
+    XModflowContourItem::setRefreshingAfterRun(model.get(), true);
+    item->UpdateDisplay(true);
+    XModflowContourItem::setRefreshingAfterRun(model.get(), false);
+    EXPECT_EQ(head->layer, 2);
+    EXPECT_EQ(head->stressPeriod, 1);
+    EXPECT_EQ(head->timeStep, 30);
 }
 
 }  // namespace
