@@ -72,6 +72,7 @@ protected:
     void TearDown() override
     {
         tree.reset();
+        canvas.reset();
         model.reset();
     }
     XModflowHeadItem* newMap()
@@ -104,6 +105,51 @@ protected:
             list << dynamic_cast<XClassCheckListItem*>(item->child(i));
         return list;
     }
+    // The map's fill drawn alone into a canvas of its own, and the colour at a cell's centre.
+    QColor fillColourAt(XModflowHeadItem* item, int row, int column)
+    {
+        if (!canvas) {
+            canvas = std::make_unique<QVTKOpenGLNativeWidget>();
+            window = vtkSmartPointer<vtkGenericOpenGLRenderWindow>::New();
+            canvas->setRenderWindow(window);
+            canvas->resize(360, 440);
+            renderer = vtkSmartPointer<vtkRenderer>::New();
+            renderer->SetBackground(1, 1, 1);
+            renderer->GetActiveCamera()->ParallelProjectionOn();
+            window->AddRenderer(renderer);
+            canvas->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
+        }
+        renderer->RemoveAllViewProps();
+        VModflowContour* visual = item->contourVisual();
+        visual->AddActors(visual->m_props1, renderer, window, false);
+        const double* b = visual->bounds;
+        vtkCamera* camera = renderer->GetActiveCamera();
+        const double cx = (b[0] + b[1]) / 2, cy = (b[2] + b[3]) / 2;
+        camera->SetFocalPoint(cx, cy, 0);
+        camera->SetPosition(cx, cy, 1e6);
+        camera->SetViewUp(0, 1, 0);
+        camera->SetParallelScale(22000);
+        renderer->ResetCameraClippingRange();
+        window->Render();
+        QCoreApplication::processEvents();
+        const QImage image = canvas->grabFramebuffer();
+        double x = 0, y = 0;
+        EXPECT_TRUE(model->discretization->GetCellCenterWorld(column - 1, row - 1, x, y));
+        renderer->SetWorldPoint(x, y, 0, 1);
+        renderer->WorldToDisplay();
+        const double* p = renderer->GetDisplayPoint();
+        const double ratio = image.width() / double(window->GetSize()[0]);
+        return image.pixelColor(int(p[0] * ratio), int((window->GetSize()[1] - 1 - p[1]) * ratio));
+    }
+    static bool near(const QColor& a, const QColor& b)
+    {
+        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+    }
+    std::unique_ptr<QVTKOpenGLNativeWidget> canvas;
+    vtkSmartPointer<vtkGenericOpenGLRenderWindow> window;
+    vtkSmartPointer<vtkRenderer> renderer;
+
     static XModflowContourSettingTable* tableOf(XItem* item)
     {
         return qobject_cast<XModflowContourSettingTable*>(item->settingTable());
@@ -182,14 +228,18 @@ TEST_F(HeadMapTest, ClassRowsSwitchBandsAndHideAllKeepsTheItem)
     };
     const vtkIdType all = fillCells();
     ASSERT_GT(all, 0);
+    const QColor band = item->head()->m_Classification.ValueColorMap.value(130);
+    EXPECT_TRUE(near(fillColourAt(item, 15, 5), band)) << fillColourAt(item, 15, 5).name().toStdString();
     classRows[5]->setCheckState(0, Qt::Unchecked);
     classRows[5]->setVisible(false, true);
     EXPECT_FALSE(item->head()->m_Classification.PlotFlags[5]);
     EXPECT_LT(fillCells(), all) << "the band is gone";
+    EXPECT_TRUE(near(fillColourAt(item, 15, 5), Qt::white)) << fillColourAt(item, 15, 5).name().toStdString();
     classRows[5]->setCheckState(0, Qt::Checked);
     classRows[5]->setVisible(true, true);
     EXPECT_TRUE(item->head()->m_Classification.PlotFlags[5]);
     EXPECT_EQ(fillCells(), all);
+    EXPECT_TRUE(near(fillColourAt(item, 15, 5), band));
 
     item->hideAllObjects();
     for (XClassCheckListItem* row : rows(item))

@@ -78,7 +78,7 @@ TEST_F(ParameterMapTest, RechargeMapHasNoLayerChoiceInAnyMode)
 
 TEST_F(ParameterMapTest, TransientSandboxEntriesMakeTheirOwnItems)
 {
-    XModflowParameterContourItem::registerFactories();
+    XModflowParameterContourItem::registerFactories();  // as the program does at start-up
     const _itemData sandbox =
         entry("Transient Sandbox 1 [-]", "MDT_TransientSandBox1Contour", XEnum::MDT_TransientSandBox1, false, true);
     const _itemData hk = entry("Horizontal Hydraulic Conductivity [L/T]", "MDT_HKContour", XEnum::MDT_HK, false, false);
@@ -98,8 +98,6 @@ TEST_F(ParameterMapTest, TransientSandboxEntriesMakeTheirOwnItems)
     }
     XModflowTransientParameterContourItem item(nullptr, mapsFolder, sandbox, model.get());
     EXPECT_NE(dynamic_cast<ZModflowTransientParameterContour*>(item.parameter()), nullptr);
-    registerModelChildItemFactory(ModelChildItemKind::ParameterMap, {});
-    registerModelChildItemFactory(ModelChildItemKind::TransientParameterMap, {});
 }
 
 }  // namespace
