@@ -16,6 +16,7 @@
 #include "contours/VModflowContour.h"
 #include "contours/ZModflowContour.h"
 #include "contours/ZModflowHead.h"
+#include "dialogs/ExportDataDialog.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -191,8 +192,13 @@ bool XModflowContourItem::ExportContoursToShapefile(const QString& fileName)
 
 void XModflowContourItem::ExportMatrix()
 {
-    // The export dialog of the data tools takes the model's current data object; until that
-    // dialog exists the command offers nothing.
+    ZModflowContour* c = contour();
+    if (!c || !model())
+        return;
+    // The dialog is given the map itself: the model's edited object stays what it is.
+    ExportDataDialog dialog(gAppData ? gAppData->mainWidget() : nullptr, model(), c);
+    dialog.setModal(true);
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,11 +9,14 @@
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/ZModflowHead.h"
 #include "contours/ZModflowIBSContour.h"
+#include "dialogs/ExportDataDialog.h"
 #include "results/ZModflowIBSResult.h"
 #include "model/ZModflowUtility.h"
 #include "results/ZModflowHeadResult.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <QVTKOpenGLNativeWidget.h>
@@ -566,6 +569,37 @@ TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
     EXPECT_EQ(head->layer, 2);
     EXPECT_EQ(head->stressPeriod, 1);
     EXPECT_EQ(head->timeStep, 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadMapTest, MatrixExportThroughTheExportDialog)
+{
+    XModflowHeadItem* item = newMap();
+    ExportDataDialog dialog(nullptr, model.get(), item->head());
+    EXPECT_EQ(dialog.parameterBox->currentText(), "Hydraulic Head [L]");
+    EXPECT_EQ(dialog.options().size(), 9);
+    dialog.fileTypeBox->setCurrentIndex(dialog.fileTypeBox->findData(0));
+    struct Case {
+        QString file;
+        bool written;
+        const char* message;
+    };
+    for (const Case& c : {Case{folder.path() + "/heads.txt", true, "The data has been exported to the selected file."},
+                          Case{folder.path() + "/missing/heads.txt", false, "Failed to export the data to the selected file."}}) {
+        messages.clear();
+        dialog.fileNameEdit->setText(c.file);
+        dialog.accept();
+        EXPECT_EQ(QFile::exists(c.file), c.written);
+        EXPECT_EQ(messages.value(messages.size() - 1), c.message);
+    }
+    const QStringList lines = QString::fromLatin1(testsupport::readWholeFile(folder.path() + "/heads.txt")).split('\n');
+    ASSERT_GE(lines.size(), 20);
+    // Row 15 follows the two header lines and rows 1 to 14.
+    EXPECT_NEAR(lines[16].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).value(4).toDouble(), 130.579, 1e-3)
+        << lines[16].toStdString();
 }
 
 }  // namespace
