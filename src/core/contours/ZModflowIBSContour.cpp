@@ -85,6 +85,12 @@ void ZModflowIBSContour::GetLayerValues(QList<double>& displayValues)
         return;
     const int n = ncol * nrow;
     if (!listNeedsFilling(Result2D, n)) {
+        // A map locked in an earlier session has its values but not yet their display.
+        if (m_display.size() != n) {
+            m_display.clear();
+            for (double v : qAsConst(Result2D))
+                m_display.append(isNoCellValue(v) || isNoHead(v) ? kNoCellValue : v);
+        }
         displayValues = m_display;
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/XEnum.h"
 #include "common/UserInteraction.h"
 #include "common/XComboBox.h"
 #include "contours/XModflowContourItem.h"
@@ -68,15 +67,15 @@ XModflowContourSettingTable::XModflowContourSettingTable(XModflowContourItem* it
     fillLegendRows();
     fillSectionRows();
     finishConstruction();
-    const int type = m_contour->m_Type;
-    const bool head = type == XEnum::MDT_HeadContour || m_contour->m_qsObjectType == QLatin1String("MDT_HeadContour");
+    // The cross-section rows: the zeta markers of zeta maps, the water table of head maps.
+    const bool head = m_contour->m_qsObjectType == QLatin1String("MDT_HeadContour");
     const bool zeta = m_contour->m_qsObjectType == QLatin1String("MDT_SWI2ZetaContour");
-    for (int row = 41; row <= 51; ++row)
-        setRowHidden(row, (row <= 46 && !zeta) || (row >= 47 && !head) || isRowHidden(row));
-    if (head)
-        setRowHidden(47, false);
-    if (zeta)
-        setRowHidden(41, false);
+    for (int row = 41; row <= 46; ++row)
+        if (!zeta)
+            setRowHidden(row, true);
+    for (int row = 47; row <= 51; ++row)
+        if (!head)
+            setRowHidden(row, true);
 }
 
 bool XModflowContourSettingTable::isSubsidenceMap() const

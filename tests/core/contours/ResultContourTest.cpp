@@ -93,6 +93,16 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
     EXPECT_NEAR(shown[cell(9, 10)], 0.611, 1e-3);
     EXPECT_EQ(shown[cell(1, 1)], ZModflowContour::kNoCellValue) << "no head there: blank";
 
+    // Locked in an earlier session: the stored values are shown without the file.
+    ZModflowIBSContour stored(model.get(), nullptr, "      SUBSIDENCE", "Subsidence [L] (IBS)",
+                              "MDT_IBSSubsidenceContour");
+    stored.Sync = 0;
+    stored.Result2D = subsidence.Result2D;
+    removeModelFile(model->interbedFileName);
+    stored.GetLayerValues(shown);
+    ASSERT_EQ(shown.size(), 300);
+    EXPECT_NEAR(shown[cell(9, 10)], 0.611, 1e-3);
+
     ZModflowIBSContour compaction(model.get(), nullptr, "      COMPACTION", "Compaction [L] (IBS)",
                                   "MDT_IBSCompactionContour");
     EXPECT_TRUE(compaction.reader()->index().isEmpty()) << "the file holds subsidence only";

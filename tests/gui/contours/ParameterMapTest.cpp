@@ -101,3 +101,38 @@ TEST_F(ParameterMapTest, TransientSandboxEntriesMakeTheirOwnItems)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParameterMapTest, MapRedrawsWhenItsArrayOrReferenceChanged)
+{
+    QList<double> hk = QVector<double>(300, 2.0).toList();
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, hk));
+    const _itemData entryOfHk =
+        entry("Horizontal Hydraulic Conductivity [L/T]", "MDT_HKContour", XEnum::MDT_HK, false, false);
+    auto* item = new XModflowParameterContourItem(nullptr, mapsFolder, entryOfHk, model.get());
+    ASSERT_NE(item->parameter(), nullptr);
+    EXPECT_EQ(item->parameter()->Result2D.value(7), 2.0);
+
+    hk[7] = 5;
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, hk));
+    item->DataChangedSlot("MDT_VK");
+    EXPECT_EQ(item->parameter()->Result2D.value(7), 2.0) << "another array: no new read";
+    item->DataChangedSlot("MDT_HK");
+    EXPECT_EQ(item->parameter()->Result2D.value(7), 5.0);
+
+    item->parameter()->m_Reference = XEnum::MDT_CellTop;
+    item->markForRefresh();
+    item->updateObject(false);
+    const double beforeTopChanged = item->parameter()->Result2D.value(7);
+    QList<double> top;
+    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_CellTop", 0, -1, -1, top));
+    top[7] -= 10;
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_CellTop", 0, -1, -1, top));
+    item->ModelDataEditFinishedSlot(XEnum::MDT_CellBottom);
+    EXPECT_EQ(item->parameter()->Result2D.value(7), beforeTopChanged) << "not the reference";
+    item->ModelDataEditFinishedSlot(XEnum::MDT_CellTop);
+    EXPECT_DOUBLE_EQ(item->parameter()->Result2D.value(7), beforeTopChanged + 10);
+}
+
+}  // namespace
