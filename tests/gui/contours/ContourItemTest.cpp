@@ -603,3 +603,58 @@ TEST_F(HeadMapTest, MatrixExportThroughTheExportDialog)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadMapTest, LegendWidthScalesTheBoxUnlessItHadNoWidth)
+{
+    XModflowHeadItem* item = newMap();
+    XModflowContourSettingTable* table = tableOf(item);
+    LogoData& logo = item->head()->m_LogoData;
+    auto slider = [&](int row) { return qobject_cast<XSliderControl*>(table->cellWidget(row, 1)); };
+    struct Case {
+        int oldWidth;
+        int newWidth;
+        double expectedX;
+    };
+    for (const Case& c : {Case{15, 30, 300}, Case{0, 20, 150}}) {
+        logo.width = c.oldWidth;
+        logo.p2 = ZPoint2D(150, 150);
+        slider(39)->setValue(c.newWidth);
+        emit table->cellChanged(39, 1);
+        EXPECT_EQ(logo.width, c.newWidth);
+        EXPECT_DOUBLE_EQ(logo.p2.x, c.expectedX) << c.oldWidth;
+        EXPECT_DOUBLE_EQ(logo.p2.y, 150);
+    }
+    logo.opacity = 30;
+    emit table->cellChanged(40, 1);  // "Reset"
+    EXPECT_EQ(logo.width, 15);
+    EXPECT_EQ(logo.opacity, 80);
+    EXPECT_DOUBLE_EQ(logo.p1.x, 10);
+    EXPECT_EQ(slider(38)->value(), 80);
+    EXPECT_EQ(slider(39)->value(), 15);
+}
+
+TEST_F(HeadMapTest, DatesOutsideTheSimulationAreRefused)
+{
+    XModflowHeadItem* item = newMap();
+    XModflowContourSettingTable* table = tableOf(item);
+    const QDateTime kept = item->head()->m_currentDateTime;
+    const QDateTime start = model->discretization->GetStartDateTime();
+    const QDateTime end = model->discretization->GetTimeStepEndDateTime(2, 59);
+    struct Case {
+        QDateTime typed;
+        const char* message;
+    };
+    for (const Case& c : {Case{start.addDays(-2), "The specified date/time lies before the model start date/time."},
+                          Case{end.addDays(2), "The specified date/time lies after the model end date/time."}}) {
+        messages.clear();
+        table->dateTimeEditor()->setDateTime(c.typed);
+        table->DateTimeEditFinished();
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(item->head()->m_currentDateTime, kept);
+        EXPECT_EQ(table->dateTimeEditor()->dateTime(), kept);
+    }
+}
+
+}  // namespace
