@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kModelData = QStringLiteral("ModelData");
+const QString kParameterArrayTable = QStringLiteral("ModelData");
 
 ZModflowParameterContour::PeriodStatusSource& periodStatusSourceSlot()
 {
@@ -104,7 +104,7 @@ bool ZModflowParameterContour::readLayer(int layerIndex, int period, QList<doubl
     values.clear();
     if (!gridSize(ncol, nrow, nlay) || period == -2)
         return false;
-    return ZModflowUtility::readDoubleList(model->m_id, kModelData, arrayName(), layerIndex, period, readSpecies(),
+    return ZModflowUtility::readDoubleList(model->m_id, kParameterArrayTable, arrayName(), layerIndex, period, readSpecies(),
                                            values)
            && values.size() == ncol * nrow;
 }
@@ -127,7 +127,7 @@ void ZModflowParameterContour::copyForDisplay(QList<double>& displayValues) cons
         return;
     QList<double> ibound;
     // An IBOUND array that is missing or of another size masks nothing.
-    if (!ZModflowUtility::readDoubleList(model->m_id, kModelData, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
+    if (!ZModflowUtility::readDoubleList(model->m_id, kParameterArrayTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
         || ibound.size() != displayValues.size())
         return;
     for (int i = 0; i < ibound.size(); ++i)
@@ -196,9 +196,9 @@ void ZModflowParameterContour::fillSection(QList<double>& list, int index, bool 
         return;
     const int period = effectivePeriod();
     const bool read = period != -2
-                      && (row ? ZModflowUtility::readRowSection(model->m_id, kModelData, arrayName(), nlay, ncol, index,
+                      && (row ? ZModflowUtility::readRowSection(model->m_id, kParameterArrayTable, arrayName(), nlay, ncol, index,
                                                                 period, readSpecies(), list, 0.0)
-                              : ZModflowUtility::readColumnSection(model->m_id, kModelData, arrayName(), nlay, nrow, ncol,
+                              : ZModflowUtility::readColumnSection(model->m_id, kParameterArrayTable, arrayName(), nlay, nrow, ncol,
                                                                    index, period, readSpecies(), list, 0.0));
     if (!read || list.size() != n) {
         list = QVector<double>(n, 0.0).toList();

@@ -44,7 +44,7 @@ QMap<double, QColor> rampOf(const ZModflowContour& contour)
     return ramp;
 }
 
-void markModified(ZObjectData* data)
+void markTableObjectModified(ZObjectData* data)
 {
     if (data)
         data->m_bChanged = true;
@@ -284,7 +284,7 @@ void XContourSettingTableBase::CellClicked(int row, int column)
             continue;
         bool& expanded = m_contour->*group.expanded;
         expanded = !expanded;
-        markModified(m_contour);
+        markTableObjectModified(m_contour);
         showGroup(group, expanded);
         return;
     }
@@ -415,7 +415,7 @@ void XContourSettingTableBase::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_contour || !m_item)
         return;
-    markModified(m_contour);
+    markTableObjectModified(m_contour);
     if (!applyOwnChange(roleOf(row), row))
         applyChange(roleOf(row), row);
 }
@@ -572,5 +572,5 @@ void XContourSettingTableBase::changeColor()
     m_item->updateObject(true);
     m_item->UpdateLegend();
     m_item->UpdateOnMapLegend();
-    markModified(m_contour);
+    markTableObjectModified(m_contour);
 }

@@ -82,8 +82,6 @@ XModflowContourItem::XModflowContourItem(XModflowItem* modelItem, XItem* parent,
     connectModelItem();
 }
 
-XModflowContourItem::XModflowContourItem(XItem* parent, const QString& text) : XItem(parent, text) {}
-
 XModflowContourItem::XModflowContourItem(QTreeWidget* tree, const QString& text) : XItem(tree, text) {}
 
 XModflowContourItem::~XModflowContourItem() = default;

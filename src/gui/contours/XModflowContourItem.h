@@ -33,8 +33,7 @@ public:
     // A map of the model item's model in a folder of the model item; connects the model item's
     // data-changed and edit-finished signals.
     XModflowContourItem(XModflowItem* modelItem, XItem* parent, const QString& name);
-    // A map outside a model item (its data object still knows its model).
-    XModflowContourItem(XItem* parent, const QString& text);
+    // A map at the top of a tree of its own (its data object still knows its model).
     XModflowContourItem(QTreeWidget* tree, const QString& text);
     ~XModflowContourItem() override;
 

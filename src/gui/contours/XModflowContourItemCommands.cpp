@@ -39,12 +39,12 @@ namespace {
 
 const QString kModelData = QStringLiteral("ModelData");
 
-bool isStaticSandbox(int type)
+bool isStaticSandboxType(int type)
 {
     return type == XEnum::MDT_SandBox1 || type == XEnum::MDT_SandBox2 || type == XEnum::MDT_SandBox3;
 }
 
-bool isTransientSandbox(int type)
+bool isTransientSandboxType(int type)
 {
     return type >= XEnum::MDT_TransientSandBox1 && type <= XEnum::MDT_TransientSandBox3;
 }
@@ -327,8 +327,8 @@ void XModflowContourItem::CopyAllLayersTo(int destinationType)
     if (!c || !m || !m->discretization)
         return;
     const QString key = modelDataTypeName(destinationType);
-    const bool transient = isTransientSandbox(destinationType);
-    if (isStaticSandbox(destinationType) || transient) {
+    const bool transient = isTransientSandboxType(destinationType);
+    if (isStaticSandboxType(destinationType) || transient) {
         const int period = transient ? m->currentStressPeriod : -1;
         for (int L = 0; L < m->discretization->NLAY; ++L)
             ZModflowUtility::writeDoubleList(m->m_id, kModelData, key, L, period, -1, layerValuesOf(L));

@@ -15,22 +15,27 @@
 
 namespace {
 
-using R = XContourSettingTableBase;
+using ResultRow = XContourSettingTableBase;
 
-const QVector<R::Role> kResultTableRoles{
-    R::Header, R::Name, R::Notes, R::ResultFile, R::IgnoreInactive, R::Reference, R::InvertReference, R::DisplayLayer,
-    R::Resolution, R::Levels,
-    R::Header, R::Mode, R::DateTime, R::Period, R::Step, R::Layer,
-    R::Header, R::FillVisible, R::FillOpacity,
-    R::Header, R::LineVisible, R::LineOpacity, R::LineWidth, R::LineColor,
-    R::Header, R::LabelVisible, R::LabelCentered, R::LabelOpacity, R::LabelLineWidth, R::LabelDistance,
-    R::LabelFontSize, R::LabelColor, R::LabelOrientation, R::LabelFormat, R::LabelPrecision,
-    R::Header, R::LegendVisible, R::LegendInteraction, R::LegendOpacity, R::LegendWidth, R::LegendReset,
-    R::Header, R::ZetaVisible, R::ZetaOpacity, R::ZetaLineWidth, R::ZetaSize, R::ZetaColor,
-    R::Header, R::GwlVisible, R::GwlOpacity, R::GwlLineWidth, R::GwlColor,
+const QVector<ResultRow::Role> kResultTableRoles{
+    ResultRow::Header, ResultRow::Name, ResultRow::Notes, ResultRow::ResultFile, ResultRow::IgnoreInactive,
+    ResultRow::Reference, ResultRow::InvertReference, ResultRow::DisplayLayer,
+    ResultRow::Resolution, ResultRow::Levels,
+    ResultRow::Header, ResultRow::Mode, ResultRow::DateTime, ResultRow::Period, ResultRow::Step, ResultRow::Layer,
+    ResultRow::Header, ResultRow::FillVisible, ResultRow::FillOpacity,
+    ResultRow::Header, ResultRow::LineVisible, ResultRow::LineOpacity, ResultRow::LineWidth, ResultRow::LineColor,
+    ResultRow::Header, ResultRow::LabelVisible, ResultRow::LabelCentered, ResultRow::LabelOpacity,
+    ResultRow::LabelLineWidth, ResultRow::LabelDistance,
+    ResultRow::LabelFontSize, ResultRow::LabelColor, ResultRow::LabelOrientation, ResultRow::LabelFormat,
+    ResultRow::LabelPrecision,
+    ResultRow::Header, ResultRow::LegendVisible, ResultRow::LegendInteraction, ResultRow::LegendOpacity,
+    ResultRow::LegendWidth, ResultRow::LegendReset,
+    ResultRow::Header, ResultRow::ZetaVisible, ResultRow::ZetaOpacity, ResultRow::ZetaLineWidth,
+    ResultRow::ZetaSize, ResultRow::ZetaColor,
+    ResultRow::Header, ResultRow::GwlVisible, ResultRow::GwlOpacity, ResultRow::GwlLineWidth, ResultRow::GwlColor,
 };
 
-const QList<R::Group> kResultTableGroups{
+const QList<ResultRow::Group> kResultTableGroups{
     {0, "General", &ZObjectData::General_Expanded, 1, 9},
     {10, "Sync", &ZObjectData::Sync_Expanded, 11, 15},
     {16, "Color Fill", &ZObjectData::ColorFill_Expanded, 17, 18},

@@ -13,19 +13,24 @@
 
 namespace {
 
-using R = XContourSettingTableBase;
+using ParameterRow = XContourSettingTableBase;
 
-const QVector<R::Role> kParameterTableRoles{
-    R::Header, R::Name, R::Notes, R::Reference, R::InvertReference, R::DisplayLayer, R::Resolution, R::Levels,
-    R::Header, R::Mode, R::Period, R::Layer, R::Species,
-    R::Header, R::FillVisible, R::FillOpacity,
-    R::Header, R::LineVisible, R::LineOpacity, R::LineWidth, R::LineColor,
-    R::Header, R::LabelVisible, R::LabelCentered, R::LabelOpacity, R::LabelLineWidth, R::LabelDistance,
-    R::LabelFontSize, R::LabelColor, R::LabelOrientation, R::LabelFormat, R::LabelPrecision,
-    R::Header, R::LegendVisible, R::LegendInteraction, R::LegendOpacity, R::LegendWidth, R::LegendReset,
+const QVector<ParameterRow::Role> kParameterTableRoles{
+    ParameterRow::Header, ParameterRow::Name, ParameterRow::Notes, ParameterRow::Reference,
+    ParameterRow::InvertReference, ParameterRow::DisplayLayer, ParameterRow::Resolution, ParameterRow::Levels,
+    ParameterRow::Header, ParameterRow::Mode, ParameterRow::Period, ParameterRow::Layer, ParameterRow::Species,
+    ParameterRow::Header, ParameterRow::FillVisible, ParameterRow::FillOpacity,
+    ParameterRow::Header, ParameterRow::LineVisible, ParameterRow::LineOpacity, ParameterRow::LineWidth,
+    ParameterRow::LineColor,
+    ParameterRow::Header, ParameterRow::LabelVisible, ParameterRow::LabelCentered, ParameterRow::LabelOpacity,
+    ParameterRow::LabelLineWidth, ParameterRow::LabelDistance,
+    ParameterRow::LabelFontSize, ParameterRow::LabelColor, ParameterRow::LabelOrientation,
+    ParameterRow::LabelFormat, ParameterRow::LabelPrecision,
+    ParameterRow::Header, ParameterRow::LegendVisible, ParameterRow::LegendInteraction, ParameterRow::LegendOpacity,
+    ParameterRow::LegendWidth, ParameterRow::LegendReset,
 };
 
-const QList<R::Group> kParameterTableGroups{
+const QList<ParameterRow::Group> kParameterTableGroups{
     {0, "General", &ZObjectData::General_Expanded, 1, 7},
     {8, "Sync", &ZObjectData::Sync_Expanded, 9, 12},
     {13, "Color Fill", &ZObjectData::ColorFill_Expanded, 14, 15},

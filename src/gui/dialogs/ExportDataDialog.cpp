@@ -19,7 +19,7 @@
 
 namespace {
 
-QDoubleSpinBox* coordinateBox(double value)
+QDoubleSpinBox* exportCoordinateBox(double value)
 {
     auto* box = new QDoubleSpinBox;
     box->setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
@@ -28,7 +28,7 @@ QDoubleSpinBox* coordinateBox(double value)
     return box;
 }
 
-QSpinBox* countBox(int value, int minimum)
+QSpinBox* exportCountBox(int value, int minimum)
 {
     auto* box = new QSpinBox;
     box->setRange(minimum, 100000);
@@ -62,13 +62,13 @@ ExportDataDialog::ExportDataDialog(QWidget* parent, ZModflowData* model, ZObject
     form->addRow(tr("File"), fileRow);
 
     const bool withModel = model != nullptr;
-    columnsBox = countBox(withModel ? model->rncols : 100, 1);
-    rowsBox = countBox(withModel ? model->rnrows : 100, 1);
-    neighboursBox = countBox(withModel ? model->rnpoints : 30, 1);
-    xMinBox = coordinateBox(withModel ? model->rxmin : 0);
-    xMaxBox = coordinateBox(withModel ? model->rxmax : 0);
-    yMinBox = coordinateBox(withModel ? model->rymin : 0);
-    yMaxBox = coordinateBox(withModel ? model->rymax : 0);
+    columnsBox = exportCountBox(withModel ? model->rncols : 100, 1);
+    rowsBox = exportCountBox(withModel ? model->rnrows : 100, 1);
+    neighboursBox = exportCountBox(withModel ? model->rnpoints : 30, 1);
+    xMinBox = exportCoordinateBox(withModel ? model->rxmin : 0);
+    xMaxBox = exportCoordinateBox(withModel ? model->rxmax : 0);
+    yMinBox = exportCoordinateBox(withModel ? model->rymin : 0);
+    yMaxBox = exportCoordinateBox(withModel ? model->rymax : 0);
     areaBox = new QComboBox;
     areaBox->addItems({tr("All"), tr("Model Bounding Box "), tr("Active (Variable Head) Cells")});
     areaBox->setCurrentIndex(withModel ? std::max(0, std::min(2, model->rnarea)) : 0);
