@@ -11,11 +11,15 @@
 #include "contours/ZModflowIBSContour.h"
 #include "dialogs/ExportDataDialog.h"
 #include "results/ZModflowIBSResult.h"
+#include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
 #include "results/ZModflowHeadResult.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -487,6 +491,27 @@ TEST_F(HeadMapTest, StartingHeadsAreTheRawHeadsOfTheStep)
     QList<double> fourth;
     ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 3, -1, -1, fourth));
     EXPECT_EQ(fourth, before) << "a layer without its bottoms keeps its starting heads";
+
+    // The basic package is to be written again, and its file carries the new heads.
+    ZModflowPackage* basic = model->GetBasicPackage();
+    ASSERT_NE(basic, nullptr);
+    QString log;
+    QTextStream logStream(&log);
+    const QString out = folder.path() + "/input/";
+    QDir().mkpath(out);
+    ASSERT_EQ(basic->WriteInputFile(&logStream, out), 1) << log.toStdString();
+    const QString bas6 = QString::fromLatin1(testsupport::readWholeFile(out + basic->m_qsOutputFileName));
+    const QStringList lines = bas6.split('\n');
+    const int title = lines.indexOf(QRegularExpression(".*Starting Head of Layer 2.*"));
+    ASSERT_GE(title, 0) << bas6.left(400).toStdString();
+    QList<double> written;
+    for (int k = title + 1; k < lines.size() && written.size() < 300; ++k)
+        for (const QString& field : lines[k].split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts))
+            written << field.toDouble();
+    const QList<double> listed = listedHeads(2, 60, 3);
+    ASSERT_EQ(written.size(), listed.size());
+    for (int i = 0; i < written.size(); ++i)
+        EXPECT_NEAR(written[i], listed[i], 5e-4) << "cell " << i;
 }
 
 TEST_F(HeadMapTest, AllLayersToATransientSandboxForTheCurrentPeriod)
