@@ -1,5 +1,6 @@
 #include "core/contours/SwtexResultModel.h"
 #include "app/XEnum.h"
+#include "common/SelectItemDialog.h"
 #include "common/XComboBox.h"
 #include "common/XSliderControl.h"
 #include "contours/VModflowContour.h"
@@ -16,7 +17,10 @@
 #include "results/ZModflowHeadResult.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QDateTimeEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -680,6 +684,61 @@ TEST_F(HeadMapTest, DatesOutsideTheSimulationAreRefused)
         EXPECT_EQ(item->head()->m_currentDateTime, kept);
         EXPECT_EQ(table->dateTimeEditor()->dateTime(), kept);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the "Select Destination" choice with the entry of a text, keeping what it offered.
+class DestinationChoice
+{
+public:
+    explicit DestinationChoice(QString choose) : m_choose(std::move(choose))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<SelectItemDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            for (int i = 0; i < dialog->cbDataType->count(); ++i)
+                offered << dialog->cbDataType->itemText(i);
+            dialog->cbDataType->setCurrentIndex(dialog->cbDataType->findText(m_choose));
+            dialog->pbOK->click();
+        });
+        m_timer.start(20);
+    }
+    QString title;
+    QStringList offered;
+
+private:
+    QString m_choose;
+    QTimer m_timer;
+};
+
+TEST_F(HeadMapTest, CurrentLayerGoesToTheChosenSandbox)
+{
+    XModflowHeadItem* item = newMap();
+    model->currentLayer = 2;
+    item->updateObject(false);
+    ASSERT_EQ(item->head()->layer, 2);
+    {
+        DestinationChoice choice("Static Sandbox 2");
+        item->CopyCurrentLayer();
+        EXPECT_EQ(choice.title, "Select Destination");
+        EXPECT_EQ(choice.offered, (QStringList{"Static Sandbox 1", "Static Sandbox 2", "Static Sandbox 3"}));
+    }
+    QList<double> copied;
+    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_SandBox2", 2, -1, -1, copied));
+    EXPECT_NEAR(copied[cell(10, 8)], listedHeads(3, 1, 1)[cell(10, 8)], 1e-3);
+    EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, "MDT_SandBox2", 0, -1, -1)) << "that layer only";
+    {
+        DestinationChoice choice("Transient Sandbox 3");
+        item->CopyAllLayers();
+        EXPECT_EQ(choice.offered.size(), 6);
+        EXPECT_EQ(choice.offered.last(), "Transient Sandbox 3");
+    }
+    EXPECT_TRUE(ZModflowUtility::modelDataExistsById(model->m_id, "MDT_TransientSandBox3", 0, 0, -1));
 }
 
 }  // namespace
