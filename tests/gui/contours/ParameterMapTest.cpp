@@ -136,3 +136,22 @@ TEST_F(ParameterMapTest, MapRedrawsWhenItsArrayOrReferenceChanged)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParameterMapTest, ReferenceChoiceStoresItsArrayType)
+{
+    const _itemData recharge = entry("Recharge flux [L/T]", "MDT_RCH_RECHContour", XEnum::MDT_RCH, true, true);
+    auto* item = new XModflowParameterContourItem(nullptr, mapsFolder, recharge, model.get());
+    ASSERT_NE(item->parameter(), nullptr);
+    auto* table = qobject_cast<XModflowParameterContourSettingTable*>(item->settingTable());
+    auto* references = qobject_cast<XComboBox*>(table->cellWidget(3, 1));
+    references->setCurrentIndex(references->findText("Static Sandbox 2"));
+    EXPECT_EQ(item->parameter()->m_Reference, 1021);
+
+    item->parameter()->m_Reference = 4711;
+    XModflowParameterContourSettingTable unknown(item, nullptr);
+    EXPECT_EQ(qobject_cast<XComboBox*>(unknown.cellWidget(3, 1))->currentText(), "None");
+}
+
+}  // namespace
