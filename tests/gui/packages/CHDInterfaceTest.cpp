@@ -8,6 +8,7 @@
 #include "common/XCanvas3D.h"
 #include "common/XColorPicker.h"
 #include "core/model/SmallGridProject.h"
+#include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
 #include "support/ModalWatcher.h"
 
@@ -138,6 +139,19 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
     EXPECT_EQ(only.leFlag->text(), "0");
     QTest::mouseClick(only.pbOK, Qt::LeftButton);
     EXPECT_TRUE(only.GetCells().isEmpty());
+
+    // Through the package: the cell loses its specified head, the other cell keeps its own.
+    model.currentLayer = model.currentRow = 0;
+    model.currentColumn = 2;
+    chd->m_Cells = {headCell(2, 7), headCell(4, 8)};
+    ModalDriver<ModflowCHDDialog> driver([](ModflowCHDDialog* dialog) {
+        dialog->actionDelete->trigger();
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    chd->EditCurrentCell();
+    EXPECT_TRUE(driver.handled());
+    ASSERT_EQ(chd->m_Cells.size(), 1);
+    EXPECT_EQ(chd->m_Cells.at(0).Column, 4);
 }
 
 TEST_F(CHDInterface, AColourChosenInTheSettingTableDrawsEveryCell)
