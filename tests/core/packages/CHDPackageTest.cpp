@@ -228,7 +228,9 @@ TEST_F(CHDPackage, ImportMergesACellsRecordsAndReadsParametersAndDensities)
     EXPECT_EQ(second.at(0).parameterNumber, 1);
     EXPECT_EQ(second.at(0).HeadConversionOption, 2);
     EXPECT_EQ(second.at(0).cellindex3D, 4 + (3 + 1 * 4) * 5);
-    EXPECT_FALSE(chd->PeriodInUse(2));
+    // Period 3 names no parameter: the engine drops the parameter's cells, and so does the import.
+    EXPECT_TRUE(chd->PeriodInUse(2));
+    EXPECT_TRUE(stored(2).isEmpty());
 
     // MODFLOW-96 records are specified-head cells too; Append adds the heads of a cell.
     ASSERT_TRUE(import("4\n1\n1 1 1 1 2\n-1\n-1\n", 0, true)) << logText.toStdString();
