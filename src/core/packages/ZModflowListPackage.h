@@ -762,7 +762,10 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             const QString where = QStringLiteral("stress period %1").arg(period + 1);
             int itmp = 0, np = 0;
-            readPeriodCounts(lines.required(where), freeFormat, withParameters, itmp, np);
+            QString periodLine = lines.required(where);
+            while (freeFormat && periodLine.trimmed().isEmpty())  // as the engine's list-directed read
+                periodLine = lines.required(where);
+            readPeriodCounts(periodLine, freeFormat, withParameters, itmp, np);
             if (itmp < 0) {
                 log << QStringLiteral("....Skip Period %1\r\n").arg(period + 1);
             } else {
