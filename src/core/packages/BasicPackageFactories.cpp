@@ -12,6 +12,9 @@
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
 
+#include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowRIVPackage.h"
+
 void registerBasicPackageFactories()
 {
     using Kind = ZModflowData::PackageKind;
@@ -25,4 +28,7 @@ void registerBasicPackageFactories()
     ZModflowUPWPackage::registerFactory();
     ZModflowRCHPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
+
+    ZModflowRIVPackage::registerFactory();
+    ZModflowDRNPackage::registerFactory();
 }

@@ -84,12 +84,18 @@ int fieldInt(const QString& field)
 }
 
 int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
-                   const std::function<bool(QTextStream& out)>& write)
+                   const std::function<bool(QTextStream& out)>& write,
+                   const std::function<QString(const QString& path)>& openFailure)
 {
     logText(log, QStringLiteral("Build input file %1 for %2.\r\n").arg(package.m_qsOutputFileName, package.m_qsDescription));
     const QString path = folder + package.m_qsOutputFileName;
     QFile file(path);
     auto notWritable = [&] {
+        if (openFailure) {
+            logText(log, openFailure(path));
+            package.Status = ZModflowPackage::FileNotWritable;
+            return int(ZModflowPackage::FileNotWritable);
+        }
         logText(log, package.m_qsDescription + QStringLiteral("\r\n") +
                          QStringLiteral("...Could not open the following file for writing.\r\n") + QStringLiteral("   ") +
                          path + QStringLiteral("\r\n"));

@@ -19,7 +19,7 @@ const QString kListRowsTable = QStringLiteral("ModelData");
 
 // The build of the PEST template: as the input file's, but with the template's own name and
 // status, so that a failed template never changes the input file's status.
-int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
+int buildTemplateFile(ZModflowListPackageBase& package, QTextStream* log, const QString& folder,
                       const std::function<bool(QTextStream& out)>& write)
 {
     using PackageFileSteps::logText;
@@ -27,7 +27,7 @@ int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString&
     const QString path = folder + package.templateFilename;
     QFile file(path);
     auto notWritable = [&] {
-        logText(log, QStringLiteral("...Could not open the following file for writing.\r\n...") + path + QStringLiteral("\r\n"));
+        logText(log, package.openFailureText(path, true));
         package.templateStatus = ZModflowPackage::FileNotWritable;
         return int(ZModflowPackage::FileNotWritable);
     };
@@ -75,6 +75,19 @@ ZModflowListPackageBase::ZModflowListPackageBase(ZModflowData* model, ZItemLink*
 QString ZModflowListPackageBase::periodLineComment(int period) const
 {
     return QStringLiteral(" -- 5. ITMP NP. Stress Period %1").arg(period);
+}
+
+QString ZModflowListPackageBase::itmpLine(int itmp, int period) const
+{
+    return QString::number(itmp) + QStringLiteral(" 0 ") + periodLineComment(period);
+}
+
+QString ZModflowListPackageBase::openFailureText(const QString& path, bool templateFile) const
+{
+    if (templateFile)
+        return QStringLiteral("...Could not open the following file for writing.\r\n...") + path + QStringLiteral("\r\n");
+    return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ") + path +
+           QStringLiteral("\r\n");
 }
 
 QString ZModflowListPackageBase::GetNameFileEntry()
@@ -127,12 +140,13 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
             return false;
         }
         if (!PeriodInUse(period)) {
-            out << (period == 0 ? "0" : "-1") << " 0 " << periodLineComment(period + 1) << "\r\n";
+            out << itmpLine(period == 0 ? 0 : -1, period + 1) << "\r\n";
             continue;
         }
         if (!loadPeriodForOutput(period))
             throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
-        out << outputRecordCount() << " 0 " << periodLineComment(period + 1) << "\r\n";
+        PackageFileSteps::logText(log, skippedOutputText(period + 1));
+        out << itmpLine(outputRecordCount(), period + 1) << "\r\n";
         writeOutputRecords(out, templateForm ? &pestNames : nullptr);
     }
     return true;
@@ -144,10 +158,13 @@ int ZModflowListPackageBase::WriteInputFile(QTextStream* log, const QString& fol
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
-        out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
-        return writePeriods(out, log, false, {});
-    });
+    return PackageFileSteps::buildInputFile(
+        *this, log, folder,
+        [&](QTextStream& out) {
+            out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
+            return writePeriods(out, log, false, {});
+        },
+        [this](const QString& path) { return openFailureText(path, false); });
 }
 
 int ZModflowListPackageBase::WritePestTemplateFile(QTextStream* log, const QString& folder)

@@ -41,11 +41,12 @@ public:
     QList<Cell> cells;
 };
 
-template <class Cell>
+// InstanceType is the package's own instance class, derived from ZListParameterInstance<Cell>.
+template <class Cell, class InstanceType = ZListParameterInstance<Cell>>
 class ZListParameter : public ZParameter
 {
 public:
-    using Instance = ZListParameterInstance<Cell>;
+    using Instance = InstanceType;
 
     // The instance a stress period's "Pname [Iname]" line selects: the first named iname
     // (compared in upper case), else the first one; null without instances.
