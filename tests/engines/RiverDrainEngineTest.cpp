@@ -37,7 +37,7 @@ struct ListFile {
     QList<std::optional<QList<ListRecord>>> periods;
 };
 
-double realField(QString field)
+double listFileReal(QString field)
 {
     return field.replace(QLatin1Char('D'), QLatin1Char('E')).toDouble();
 }
@@ -59,7 +59,7 @@ bool readListFile(const QString& path, int nper, int valueCount, ListFile& file)
         if (f.size() < 3 + valueCount)
             return false;
         for (int i = 0; i < 3 + valueCount; ++i)
-            values.append(realField(f.at(i)));
+            values.append(listFileReal(f.at(i)));
         values[4] *= factor;
         return true;
     };
@@ -111,7 +111,7 @@ bool readListFile(const QString& path, int nper, int valueCount, ListFile& file)
     return true;
 }
 
-struct EngineFixture {
+struct ListFixture {
     const char* name;
     const char* type;      // "riv" or "drn"
     bool fixedFormat;      // our (FREE) basic file goes beside ours
@@ -119,7 +119,7 @@ struct EngineFixture {
     double listedValue;    // one value the reference listing prints for it
 };
 
-const EngineFixture kFixtures[] = {
+const ListFixture kListFixtures[] = {
     {"bcf2ss", "riv", true, "RIVER LEAKAGE", 150000.0},
     {"bcf2ss", "riv", true, "RIVER LEAKAGE", 80000.0},
     {"twrip", "drn", true, "DRAINS", 32.4199},
@@ -159,7 +159,7 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
     QVector<QStringList> headFiles;
     QStringList runNames;
     QSet<QString> prepared;
-    for (const EngineFixture& fixture : kFixtures) {
+    for (const ListFixture& fixture : kListFixtures) {
         const QString name = fixture.name;
         if (prepared.contains(name))
             continue;
@@ -246,7 +246,7 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
         const auto actual = listingBudgets(runs[i].first + "/" + listing);
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(compareBudgets(expected, actual).toStdString(), "");
-        for (const EngineFixture& fixture : kFixtures) {
+        for (const ListFixture& fixture : kListFixtures) {
             if (runNames[i] != QLatin1String(fixture.name))
                 continue;
             bool listed = false;
