@@ -3,6 +3,7 @@
 #include "common/XDataStream.h"
 #include "model/RecordXml.h"
 #include "packages/CellConcentrations.h"
+#include "packages/StreamBlock.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -105,28 +106,49 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowRiverCell::propertyRows(int 
     };
 }
 
+// Layer, Column, Row, the two indices, Stage, Rbot, Cond, Condfact, density, thickness and the
+// parameter number follow the strings as one block.
+constexpr int kRiverNumbersBytes = 5 * 4 + 6 * 8 + 4;
+
 XDataStream& operator<<(XDataStream& s, const ZModflowRiverCell& c)
 {
-    s << c.DataVersion << c.name << c.m_id << qint32(c.Layer) << qint32(c.Column) << qint32(c.Row)
-      << qint32(c.cellindex2D) << qint32(c.cellindex3D) << c.Stage << c.Rbot << c.Cond << c.Condfact << c.density
-      << c.RiverbedSedimentThickness << qint32(c.parameterNumber);
+    s << c.DataVersion << c.name << c.m_id;
+    char numbers[kRiverNumbersBytes];
+    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
+    for (int v : {c.Layer, c.Column, c.Row, c.cellindex2D, c.cellindex3D})
+        block.put(qint32(v));
+    for (double v : {c.Stage, c.Rbot, c.Cond, c.Condfact, c.density, c.RiverbedSedimentThickness})
+        block.put(v);
+    block.put(qint32(c.parameterNumber));
+    s.writeRawData(numbers, kRiverNumbersBytes);
     CellConcentrations::write(s, c.conc);
     return s;
 }
 
 XDataStream& operator>>(XDataStream& s, ZModflowRiverCell& c)
 {
-    qint32 layer = 0, column = 0, row = 0, index2D = 0, index3D = 0, parameter = 0;
-    s >> c.DataVersion >> c.name >> c.m_id >> layer >> column >> row >> index2D >> index3D >> c.Stage >> c.Rbot
-        >> c.Cond >> c.Condfact >> c.density >> c.RiverbedSedimentThickness >> parameter;
-    c.Layer = layer;
-    c.Column = column;
-    c.Row = row;
-    c.cellindex2D = index2D;
-    c.cellindex3D = index3D;
-    c.parameterNumber = parameter;
+    s >> c.DataVersion >> c.name >> c.m_id;
     c.conc.clear();
-    if (s.status() == QDataStream::Ok)
-        CellConcentrations::read(s, c.conc);
+    char numbers[kRiverNumbersBytes];
+    if (s.status() != QDataStream::Ok)
+        return s;
+    if (s.readRawData(numbers, kRiverNumbersBytes) != kRiverNumbersBytes) {
+        s.setStatus(QDataStream::ReadPastEnd);
+        return s;
+    }
+    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
+    c.Layer = block.takeInt();
+    c.Column = block.takeInt();
+    c.Row = block.takeInt();
+    c.cellindex2D = block.takeInt();
+    c.cellindex3D = block.takeInt();
+    c.Stage = block.takeDouble();
+    c.Rbot = block.takeDouble();
+    c.Cond = block.takeDouble();
+    c.Condfact = block.takeDouble();
+    c.density = block.takeDouble();
+    c.RiverbedSedimentThickness = block.takeDouble();
+    c.parameterNumber = block.takeInt();
+    CellConcentrations::read(s, c.conc);
     return s;
 }

@@ -1,5 +1,6 @@
 #include "packages/ZModflowDRNPackage.h"
 
+#include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
@@ -272,4 +273,24 @@ TEST_F(DRNPackage, StoredFormsAndNoTransportSources)
 
     EXPECT_EQ(drn->GetSinkSourceCount(), 1);
     EXPECT_TRUE(drn->GetSinkSourceCells(nullptr, 0).isEmpty());
+}
+
+TEST_F(DRNPackage, CellEditsMarkThePackageAndTheProjectChanged)
+{
+    ZAppContext context;
+    setAppContext(&context);
+    drn->m_Cells = {drain(0, 5, 5, 1, 1), drain(0, 5, 5, 2, 2), drain(1, 5, 5, 3, 3)};
+    model.currentLayer = 0;
+    model.currentRow = 5;
+    model.currentColumn = 5;
+    drn->GetCurrentCellValue();
+    ASSERT_EQ(drn->m_CurrentCellInstances.size(), 2);
+    drn->m_CurrentCellInstances = {drain(2, 0, 0, 9, 0)};
+    EXPECT_TRUE(drn->SetCurrentCellValue());
+    setAppContext(nullptr);
+    EXPECT_TRUE(context.modified);
+    EXPECT_TRUE(drn->modified);
+    ASSERT_EQ(drn->CellInstances(0, 5, 5).size(), 1);
+    EXPECT_EQ(drn->CellInstances(0, 5, 5).at(0).cellindex3D, 55);
+    EXPECT_EQ(drn->displayCells.size(), 1) << "the edited drain has no conductance";
 }
