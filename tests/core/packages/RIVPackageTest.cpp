@@ -425,3 +425,21 @@ TEST_F(RIVPackage, TransportSourcesCarryConcentrations)
     riv->includeConcInTransportModel = false;
     EXPECT_TRUE(riv->GetSinkSourceCells(nullptr, 0).isEmpty());
 }
+
+TEST_F(RIVPackage, AutoLayerFollowsTheRiverbedBottom)
+{
+    storeLayer(model, "MDT_CellBottom", 0, constant(0.0));
+    storeLayer(model, "MDT_CellBottom", 1, constant(-10.0));
+    // Stage above layer 1's bottom, riverbed bottom below it; layer 1 is no-flow at row 1, column 2.
+    riv->m_Cells = {reach(0, 5, 5, 5, 1, -5), reach(1, 5, 6, 5, 1, 3), reach(0, 0, 1, 5, 1, 3)};
+    model.currentStressPeriod = 1;
+    riv->AutoLayer(false);
+    EXPECT_TRUE(riv->PeriodInUse(1));
+    bool found = false;
+    const QList<ZModflowRiverCell> stored = riv->LoadCells(1, found);
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored.at(0).Layer, 1);
+    EXPECT_EQ(stored.at(0).cellindex3D, 5 + (5 + 10) * 10);
+    EXPECT_EQ(stored.at(1).Layer, 0);
+    EXPECT_EQ(stored.at(2).Layer, 1) << "an inactive layer is never chosen";
+}
