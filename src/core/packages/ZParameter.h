@@ -59,10 +59,12 @@ public:
         return &instances.first();
     }
 
-    // The first parameter of the list named pname, in any case; null when none is.
-    static const ZListParameter* find(const QList<ZListParameter>& parameters, const QString& pname)
+    // The first parameter of the list named pname, in any case; null when none is. The list may
+    // hold a package's own parameter class.
+    template <class Parameter>
+    static const Parameter* find(const QList<Parameter>& parameters, const QString& pname)
     {
-        for (const ZListParameter& parameter : parameters)
+        for (const Parameter& parameter : parameters)
             if (parameter.PARNAM.compare(pname, Qt::CaseInsensitive) == 0) return &parameter;
         return nullptr;
     }

@@ -106,8 +106,11 @@ TEST_F(RIVPackage, IdentityVariablesAndNameFileLine)
     ZRiverParameter parameter;
     parameter.instances.append(ZRiverParameterInstance());
     parameter.instances.last().cells << made;
-    const ZRiverParameter copy = parameter;
-    EXPECT_EQ(copy.instance(QString())->cells.constFirst().RiverbedSedimentThickness, 7.0);
+    parameter.PARNAM = QStringLiteral("RB_1");
+    const QList<ZRiverParameter> parameters{parameter};
+    const ZRiverParameter* copy = ZRiverParameter::find(parameters, QStringLiteral("rb_1"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->instance(QString())->cells.constFirst().RiverbedSedimentThickness, 7.0);
 }
 
 TEST_F(RIVPackage, InputFileSelectsActiveCellsOfUsedPeriods)
@@ -182,6 +185,10 @@ TEST_F(RIVPackage, StopsAndUnwritableFilesReportTheirStatus)
     EXPECT_EQ(riv->WritePestTemplateFile(&log, folder()), 3);
     EXPECT_EQ(riv->templateStatus, ZModflowPackage::BuildCancelled);
     EXPECT_EQ(riv->Status, ZModflowPackage::BuildCancelled);
+    logText.clear();
+    EXPECT_FALSE(riv->CheckModelData(&log));
+    EXPECT_EQ(riv->Status, ZModflowPackage::CheckCancelled);
+    EXPECT_TRUE(logText.endsWith(QStringLiteral("...Data Check Canceled by User.\r\n"))) << logText.toStdString();
     model.stopRequested = false;
 
     logText.clear();
