@@ -228,7 +228,8 @@ protected:
         QString text;
         for (const Record& record : m_OutputCells)
             if (!insideGrid(record))
-                text += QStringLiteral("...Stress Period %1: the cell [%2, %3, %4] lies outside the model grid and is not written.\r\n")
+                text += QStringLiteral("...Stress Period %1: the cell [%2, %3, %4] lies outside the model grid "
+                                       "and is not written.\r\n")
                             .arg(period)
                             .arg(record.Layer + 1)
                             .arg(record.Row + 1)
