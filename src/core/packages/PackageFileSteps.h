@@ -41,6 +41,12 @@ int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& fo
                    const std::function<bool(QTextStream& out)>& write,
                    const std::function<QString(const QString& path)>& openFailure = {});
 
+// The same for the package's PEST template (its templateFilename), with the template's own status
+// (default open-failure lines: the message, then "..." and the path).
+int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
+                      const std::function<bool(QTextStream& out)>& write,
+                      const std::function<QString(const QString& path)>& openFailure = {});
+
 // Reads the package's entry of the given file type from the imported name file; `read` gets the
 // opened file. Logs the usual import lines; exceptions count as failure.
 bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& fileType,
