@@ -123,6 +123,7 @@ TEST_F(FlowVectorTest, FlowRatesAreTheMeansOfTheFacesTaken)
 
     // Locked vectors stay what they are, whichever column is asked for; otherwise they follow.
     const QList<FlowVector> columnOne = section.ColumnSectionVectors;
+    section.m_currentDateTime = endOfRun();
     section.Sync = ZModflowFlowVector::Locked;
     section.LoadColumnSectionVectors(2, 1.0);
     EXPECT_EQ(section.ColumnSectionVectors, columnOne);
