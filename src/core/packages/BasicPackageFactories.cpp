@@ -12,6 +12,10 @@
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
 
+#include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowRIVPackage.h"
+
 void registerBasicPackageFactories()
 {
     using Kind = ZModflowData::PackageKind;
@@ -25,4 +29,8 @@ void registerBasicPackageFactories()
     ZModflowUPWPackage::registerFactory();
     ZModflowRCHPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
+
+    ZModflowCHDPackage::registerFactory();
+    ZModflowRIVPackage::registerFactory();
+    ZModflowDRNPackage::registerFactory();
 }

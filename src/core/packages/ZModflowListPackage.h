@@ -4,10 +4,15 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ZModflowArrayRecords.h"
+#include "packages/ZParameter.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QTextStream>
@@ -15,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 // The typed half of every list package: the records of the loaded stress period and the
 // buffers exchanged with the cell dialog and the section windows, their storage per period,
@@ -82,8 +88,14 @@ public:
     bool LoadPeriodData(int period) override;
     // The records of one layer copied onto another (its records replaced) and stored.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override
+    {
+        return ImportListFile(log, fileName, false);
+    }
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override
+    {
+        return ImportListFile(log, fileName, true);
+    }
 
     // ---- Cells ----
     // A record with the defaults at a location, and placing a record there (indices too).
@@ -175,12 +187,23 @@ public:
     // current layer or of the whole model; records that are not kept place nothing.
     void Reset() override;
 
-    // ---- Import: one period after the other ----
-    // readPeriod reads period p's records and says whether the file reuses the previous ones;
-    // the read ones are stored as the period's own. Log lines "....Read Period %1" or
-    // "....Skip Period %1". False as soon as a period cannot be read or stored.
-    bool ImportPeriods(QTextStream& log, int nper,
-                       const std::function<bool(int period, RecordList& cells, bool& reuse)>& readPeriod);
+    // ---- Import of MODFLOW list files ----
+    using Parameter = typename ListParameterOf<Record>::type;
+    // The parameter a list line belongs to: its position in the file (from 1) and the running
+    // number of its instance over the file (from 1).
+    struct ImportedParameter
+    {
+        const Parameter* parameter = nullptr;
+        int position = 0;
+        int instanceNumber = 0;
+    };
+    // Reads a MODFLOW list file: withParameters the MODFLOW-2000/2005 layout (PARAMETER line,
+    // OPTIONS block, parameter definitions and instances, NP and "Pname [Iname]" lines per
+    // period), else the MODFLOW-96 layout. A period with ITMP < 0 reuses the previous period's
+    // plain records; lines of cells outside the grid are skipped and logged; a file that ends
+    // before the last period ends the import with false. Each period is stored as the
+    // package's stored records (on Append), the plain records and the parameter records.
+    bool ImportListFile(QTextStream& log, const QString& fileName, bool withParameters);
 
 protected:
     // One file line (without CR LF); first: the period's first record; pestNames: set for the
@@ -189,19 +212,69 @@ protected:
     // The package's judgement of a period's records, written to the log; false for an error.
     virtual bool CheckPeriodCells(const RecordList& cells, QTextStream& log) = 0;
 
+    // The record of an imported list line; parameter is null for a plain line. The base sets
+    // the values in order, multiplied by Parval on a parameter line.
+    virtual Record importedRecord(const ListLine& line, const ImportedParameter* parameter) const
+    {
+        Record record = newRecord(line.layer, line.row, line.column);
+        for (int i = 0; i < line.values.size(); ++i)
+            record.setValue(i, parameter ? line.values.at(i) * parameter->parameter->Parval : line.values.at(i));
+        return record;
+    }
+    // The form in which an imported period's records are stored (CHD merges a cell's records).
+    virtual RecordList importedPeriodForm(const RecordList& records) const { return records; }
+
     bool loadPeriodForOutput(int period) override
     {
         bool found = false, intact = true;
         m_OutputCells = LoadCells(period, found, intact);
         return intact;
     }
-    int outputRecordCount() const override { return m_OutputCells.size(); }
+    int outputRecordCount() const override
+    {
+        return int(std::count_if(m_OutputCells.begin(), m_OutputCells.end(),
+                                 [this](const Record& record) { return writtenToFile(record); }));
+    }
     void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override
     {
-        for (int i = 0; i < m_OutputCells.size(); ++i)
-            out << recordLine(m_OutputCells.at(i), i == 0, pestNames) << "\r\n";
+        bool first = true;
+        for (const Record& record : qAsConst(m_OutputCells)) {
+            if (!writtenToFile(record))
+                continue;
+            out << recordLine(record, first, pestNames) << "\r\n";
+            first = false;
+        }
         m_OutputCells.clear();
     }
+    // Whether a record of a period being written goes into the file (all of them by default).
+    virtual bool writtenToFile(const Record&) const { return true; }
+    // Whether a record is drawn on the map, and the value whose sign picks its colour.
+    virtual bool displayed(const Record&) const { return true; }
+    virtual double displayValue(const Record& record) const { return record.value(0); }
+    bool insideGrid(const Record& record) const
+    {
+        return record.Layer >= 0 && record.Layer < gridSize(2) && record.Row >= 0 && record.Row < gridSize(1)
+               && record.Column >= 0 && record.Column < gridSize(0);
+    }
+    // One build-log line per record of the loaded period that lies outside the grid.
+    QString outsideGridText(int period) const
+    {
+        QString text;
+        for (const Record& record : m_OutputCells)
+            if (!insideGrid(record))
+                text += QStringLiteral("...Stress Period %1: the cell [%2, %3, %4] lies outside the model grid "
+                                       "and is not written.\r\n")
+                            .arg(period)
+                            .arg(record.Layer + 1)
+                            .arg(record.Row + 1)
+                            .arg(record.Column + 1);
+        return text;
+    }
+    // Moves every record of the current period (of every period with data when allPeriods) to the
+    // highest active layer whose bottom is at or below the record's elevation, else to the lowest
+    // active layer; a column without active layers keeps its records' layers. The periods are
+    // stored without changing their status; the current one is marked as used first.
+    void moveToLayersAt(bool allPeriods, const std::function<double(const Record&)>& elevation);
     bool checkOutputRecords(QTextStream& log) override
     {
         const bool passed = CheckPeriodCells(m_OutputCells, log);
@@ -210,6 +283,21 @@ protected:
     }
     // IBOUND of each record's cell (1 where the layer's array is missing or short).
     QList<double> iboundOfCells(const RecordList& cells) const;
+    // Values of a stored layer array at each record's cell (`initial` where it is missing or short).
+    QList<double> layerArrayOfCells(const RecordList& cells, const QString& arrayName, double initial) const;
+
+    // One kind of finding of a data check: its heading is written when some record is noted, then
+    // every record it lists, as "  [layer, row, column]" (1-based); listed records of an error
+    // fail the check.
+    struct CellFinding
+    {
+        QString heading;
+        bool error = false;
+        std::function<bool(int index)> noted;
+        std::function<bool(int index)> listed;  // the noted ones when empty
+    };
+    // Writes the findings in order, or "  [Pass]" when none is noted; false when an error lists a record.
+    bool reportFindings(const RecordList& cells, QTextStream& log, const QList<CellFinding>& findings) const;
 
     RecordList m_OutputCells;  // a period held while a writer or the check runs
 
@@ -260,8 +348,9 @@ bool ZModflowListPackage<Record>::SaveData(int period, int layer, int species)
     Q_UNUSED(species);
     if (period < 0)
         return false;
-    bool saved = SetBasicSettingsXML();
-    saved = SaveCells(period, m_Cells, true) && saved;
+    // The cells first: they mark the period as used, and the settings then store that mark.
+    bool saved = SaveCells(period, m_Cells, true);
+    saved = SetBasicSettingsXML() && saved;
     const QString id = modelId();
     saved = ZModflowUtility::savePolygonsToDBXML(id, QStringLiteral("ModelData"), key + QStringLiteral("_polygonsXML"),
                                                  layer, period, -1, polygons)
@@ -422,13 +511,71 @@ void ZModflowListPackage<Record>::RefreshDisplayCells(int)
     displayCells.clear();
     displayCells.reserve(m_Cells.size());
     for (const Record& record : qAsConst(m_Cells)) {
+        if (!displayed(record))
+            continue;
         ModflowCell shown;
         shown.DataVersion = 1.0;
         shown.Layer = record.Layer;
         shown.Row = record.Row;
         shown.Column = record.Column;
-        shown.values[0] = record.value(0);
+        shown.values[0] = displayValue(record);
         displayCells.append(shown);
+    }
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::function<double(const Record&)>& elevation)
+{
+    if (!model || !model->discretization)
+        return;
+    const ZModflowDiscretization& dis = *model->discretization;
+    const int current = model->currentStressPeriod;
+    SetPeriodStatus(current, 1, 1);
+    const int nlay = gridSize(2);
+    auto layerFor = [&](const Record& record) {
+        if (record.Column < 0 || record.Column >= gridSize(0) || record.Row < 0 || record.Row >= gridSize(1))
+            return record.Layer;
+        const double z = elevation(record);
+        auto active = [&](int layer) {
+            return model->GetCellValue(model->GetCellIndex3D(record.Column, record.Row, layer),
+                                       modelDataTypeName(XEnum::MDT_IBOUND)) != 0.0;
+        };
+        for (int layer = 0; layer < nlay; ++layer)
+            if (active(layer) && dis.GetCellBottom(record.Column, record.Row, layer) <= z)
+                return layer;
+        for (int layer = nlay - 1; layer >= 0; --layer)
+            if (active(layer) && dis.GetCellBottom(record.Column, record.Row, layer) > z)
+                return layer;
+        return record.Layer;
+    };
+    const int nper = model->GetNumberOfStressPeriods();
+    for (int period = 0; period < nper; ++period) {
+        if (period != current && !allPeriods)
+            continue;
+        const auto status = PeriodDataStatus.constFind(period);
+        if (status == PeriodDataStatus.constEnd() || status->ExistenceFlag <= 0)
+            continue;
+        RecordList cells;
+        if (period == current) {
+            cells = m_Cells;
+        } else {
+            bool found = false;
+            cells = LoadCells(period, found);
+            if (!found)
+                continue;
+        }
+        for (Record& record : cells)
+            place(record, layerFor(record), record.Row, record.Column);
+        if (period == current) {
+            m_Cells = cells;
+            RefreshDisplayCells(period);
+            if (item)
+                item->updateObject(false);
+            if (model->modelItem)
+                model->modelItem->ShowData(
+                    model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+        }
+        SaveCells(period, cells, false);
     }
 }
 
@@ -665,25 +812,173 @@ void ZModflowListPackage<Record>::Reset()
 // ---- Import ----
 
 template <class Record>
-bool ZModflowListPackage<Record>::ImportPeriods(
-    QTextStream& log, int nper, const std::function<bool(int period, RecordList& cells, bool& reuse)>& readPeriod)
+bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString& requestedName, bool withParameters)
 {
-    for (int period = 0; period < nper; ++period) {
-        RecordList cells;
-        bool reuse = false;
-        if (!readPeriod(period, cells, reuse))
-            return false;
-        if (reuse) {
-            log << "....Skip Period " << period + 1 << "\r\n";
-            continue;
-        }
-        log << "....Read Period " << period + 1 << "\r\n";
-        for (Record& record : cells)
-            setIndices(record);
-        if (!SaveCells(period, cells, true))
-            return false;
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, requestedName);
+    if (!model)
+        return false;
+    progressText = QCoreApplication::translate("ZModflowListPackage", "Importing %1...").arg(m_qsDisplayName);
+    QString fileName = requestedName;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!model->LocateInputFile(&log, fileName, unit, fileType().toLower()))
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(fileName);
+        return false;
     }
-    return true;
+    QTextStream in(&file);
+    ImportLines lines(in);
+    const bool freeFormat = model->freeFormatInput;
+    const int nper = model->GetNumberOfStressPeriods();
+    const bool keep = keepDataOnImport;
+    importStarting();
+    try {
+        ListFileHeader header;
+        if (!readListFileHeader(lines, log, withParameters, freeFormat, header))
+            return false;
+        importedHeader(header);
+
+        QList<Parameter> parameters;
+        int instanceNumber = 0;
+        for (int p = 0; p < header.parameterCount; ++p) {
+            Parameter parameter;
+            const QString definition = lines.required(QStringLiteral("the parameter definitions"));
+            if (!parameter.readDefinition(definition, model->pvalValues))
+                throw std::runtime_error(
+                    QStringLiteral("the parameter definition \"%1\" cannot be read").arg(definition.trimmed()).toStdString());
+            for (int i = 0; i < parameter.NUMINST; ++i) {
+                typename Parameter::Instance instance;
+                if (parameter.timeVarying)
+                    instance.INSTNAM =
+                        freeFields(lines.required(QStringLiteral("the parameter instances"))).value(0).toUpper();
+                const ImportedParameter source{&parameter, p + 1, ++instanceNumber};
+                for (int k = 0; k < parameter.NLST; ++k) {
+                    const QString line = lines.required(QStringLiteral("the parameter %1").arg(parameter.PARNAM));
+                    ListLine parsed;
+                    if (splitListLine(line, true, importLineValueCount(), parsed)
+                        && cellInsideGrid(parsed, lines.lineNumber(), log))
+                        instance.cells.append(importedRecord(parsed, &source));
+                }
+                parameter.instances.append(instance);
+            }
+            parameters.append(parameter);
+        }
+
+        RecordList plain;
+        bool previousHadParameterRecords = false;
+        for (int period = 0; period < nper; ++period) {
+            progressText = QCoreApplication::translate("ZModflowListPackage", "Importing %1 Period %2/%3...")
+                               .arg(m_qsDisplayName)
+                               .arg(period + 1)
+                               .arg(nper);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            const QString where = QStringLiteral("stress period %1").arg(period + 1);
+            int itmp = 0, np = 0;
+            QString periodLine = lines.required(where);
+            while (freeFormat && periodLine.trimmed().isEmpty())  // as the engine's list-directed read
+                periodLine = lines.required(where);
+            readPeriodCounts(periodLine, freeFormat, withParameters, itmp, np);
+            if (itmp < 0) {
+                log << QStringLiteral("....Skip Period %1\r\n").arg(period + 1);
+            } else {
+                log << QStringLiteral("....Read Period %1\r\n").arg(period + 1);
+                plain.clear();
+                for (int k = 0; k < itmp; ++k) {
+                    const QString line = lines.required(where);
+                    ListLine parsed;
+                    if (splitListLine(line, freeFormat, importLineValueCount(), parsed)
+                        && cellInsideGrid(parsed, lines.lineNumber(), log))
+                        plain.append(importedRecord(parsed, nullptr));
+                }
+            }
+            RecordList fromParameters;
+            for (int k = 0; k < np; ++k) {
+                const QStringList names = freeFields(lines.required(where).toUpper());
+                const Parameter* parameter = Parameter::find(parameters, names.value(0));
+                const typename Parameter::Instance* instance = parameter ? parameter->instance(names.value(1)) : nullptr;
+                if (instance)
+                    fromParameters += instance->cells;
+                else
+                    log << QStringLiteral("    The parameter %1 is not defined.\r\n").arg(names.value(0));
+            }
+
+            RecordList records;
+            if (keep && PeriodDataStatus.contains(period) && PeriodDataStatus.value(period).ExistenceFlag > 0) {
+                bool found = false, intact = true;
+                records = LoadCells(period, found, intact);
+                if (!intact)
+                    throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
+            }
+            // The engine drops the parameter records of the previous period when a period
+            // names none: a period that reuses one with parameter records gets its own list.
+            if (itmp < 0 && np <= 0 && !keep && !previousHadParameterRecords) {
+                SetPeriodStatus(period, 0, 0);
+                continue;
+            }
+            previousHadParameterRecords = !fromParameters.isEmpty();
+            records += plain;
+            records += fromParameters;
+            for (Record& record : records)
+                setIndices(record);
+            if (!SaveCells(period, importedPeriodForm(records), !keep))
+                throw std::runtime_error(QStringLiteral("stress period %1 could not be stored").arg(period + 1).toStdString());
+        }
+        file.close();
+        log << "...." << QCoreApplication::translate("ZModflowListPackage", "imported successfully") << ".\r\n";
+        SetBasicSettingsXML();
+        return true;
+    } catch (const std::runtime_error& error) {
+        log << QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception& error) {
+        log << QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        log << QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n");
+    }
+    return false;
+}
+
+template <class Record>
+QList<double> ZModflowListPackage<Record>::layerArrayOfCells(const RecordList& cells, const QString& arrayName,
+                                                              double initial) const
+{
+    QList<int> layers, indices;
+    layers.reserve(cells.size());
+    indices.reserve(cells.size());
+    for (const Record& record : cells) {
+        layers.append(record.Layer);
+        indices.append(record.cellindex2D);
+    }
+    return layerArrayValues(arrayName, layers, indices, initial);
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::reportFindings(const RecordList& cells, QTextStream& log,
+                                                 const QList<CellFinding>& findings) const
+{
+    bool passed = true;
+    bool anyNoted = false;
+    for (const CellFinding& finding : findings) {
+        bool noted = false;
+        for (int i = 0; i < cells.size() && !noted; ++i)
+            noted = finding.noted(i);
+        if (!noted)
+            continue;
+        anyNoted = true;
+        log << finding.heading << "\r\n";
+        const auto& listed = finding.listed ? finding.listed : finding.noted;
+        for (int i = 0; i < cells.size(); ++i) {
+            if (!listed(i))
+                continue;
+            const Record& record = cells.at(i);
+            log << QStringLiteral("  [%1, %2, %3]\r\n").arg(record.Layer + 1).arg(record.Row + 1).arg(record.Column + 1);
+            if (finding.error)
+                passed = false;
+        }
+    }
+    if (!anyNoted)
+        log << "  [Pass]\r\n";
+    return passed;
 }
 
 template <class Record>

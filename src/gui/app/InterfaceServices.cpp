@@ -2,6 +2,9 @@
 
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
+#include "contours/XModflowHeadItem.h"
+#include "contours/XModflowIBSContourItem.h"
+#include "contours/XModflowParameterContourItem.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
@@ -89,6 +92,11 @@ void install()
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
+
+    // Contour maps of results and input arrays.
+    XModflowHeadItem::registerFactory();
+    XModflowIBSContourItem::registerFactory();
+    XModflowParameterContourItem::registerFactories();
 }
 
 }  // namespace InterfaceServices
