@@ -77,6 +77,11 @@ QString ZModflowListPackageBase::periodLineComment(int period) const
     return QStringLiteral(" -- 5. ITMP NP. Stress Period %1").arg(period);
 }
 
+QString ZModflowListPackageBase::periodLine(int itmp, int period) const
+{
+    return QString::number(itmp) + QStringLiteral(" 0 ") + periodLineComment(period);
+}
+
 QString ZModflowListPackageBase::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
@@ -127,12 +132,12 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
             return false;
         }
         if (!PeriodInUse(period)) {
-            out << (period == 0 ? "0" : "-1") << " 0 " << periodLineComment(period + 1) << "\r\n";
+            out << periodLine(period == 0 ? 0 : -1, period + 1) << "\r\n";
             continue;
         }
         if (!loadPeriodForOutput(period))
             throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
-        out << outputRecordCount() << " 0 " << periodLineComment(period + 1) << "\r\n";
+        out << periodLine(outputRecordCount(), period + 1) << "\r\n";
         writeOutputRecords(out, templateForm ? &pestNames : nullptr);
     }
     return true;

@@ -39,6 +39,8 @@ public:
     virtual QString headerLine(int maxCount) = 0;
     // The comment after ITMP and NP of period p (1-based).
     virtual QString periodLineComment(int period) const;
+    // Item 5 of period p (1-based) without CR LF: ITMP, NP 0 and the comment.
+    virtual QString periodLine(int itmp, int period) const;
     // The name-file line; an empty file name is first set to defaultFileName().
     QString GetNameFileEntry() override;
 
