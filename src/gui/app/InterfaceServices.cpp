@@ -7,6 +7,7 @@
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
+#include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -89,6 +90,7 @@ void install()
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
+    ZModflowGHBPackage::shapeEditor() = ModflowGHBShapeDialog::edit;
 }
 
 }  // namespace InterfaceServices
