@@ -13,6 +13,8 @@
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
 
+#include "packages/ZModflowCHDPackage.h"
+
 void registerBasicPackageFactories()
 {
     using Kind = ZModflowData::PackageKind;
@@ -27,4 +29,6 @@ void registerBasicPackageFactories()
     ZModflowRCHPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
     ZModflowGHBPackage::registerFactory();
+
+    ZModflowCHDPackage::registerFactory();
 }

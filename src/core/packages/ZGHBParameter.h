@@ -1,14 +1,10 @@
 #pragma once
 
-#include "packages/ZModflowGHBCell.h"
+#include "packages/ZGHBParameterInstance.h"
 #include "packages/ZParameter.h"
 
-// An instance of a GHB list parameter: its name and the entries it stands for.
-using ZGHBParameterInstance = ZListParameterInstance<ZModflowGHBCell>;
-
-// A GHB list parameter of an imported file with its instances; lives only while the file is read.
-class ZGHBParameter : public ZListParameter<ZModflowGHBCell>
+// A GHB parameter of a MODFLOW-2000/2005 GHB file with its instances; lives only while the file
+// is read.
+class ZGHBParameter : public ZListParameter<ZModflowGHBCell, ZGHBParameterInstance>
 {
-public:
-    ~ZGHBParameter() override = default;
 };

@@ -7,6 +7,7 @@
 
 class QXmlStreamAttributes;
 class XDataStream;
+class ZGHBParameter;
 
 // One general-head boundary entry of a stress period: the head on the external source, the
 // conductance (and its factor where a parameter defined it), the SEAWAT elevation and density
@@ -20,6 +21,8 @@ public:
     ~ZModflowGHBCell() override = default;
     ZModflowGHBCell(const ZModflowGHBCell&) = default;
     ZModflowGHBCell& operator=(const ZModflowGHBCell&) = default;
+
+    using Parameter = ZGHBParameter;  // the parameters of an imported GHB file
 
     double BHead = 0.0;
     double Cond = 0.0;
@@ -42,3 +45,6 @@ public:
 
 XDataStream& operator<<(XDataStream& s, const ZModflowGHBCell& cell);
 XDataStream& operator>>(XDataStream& s, ZModflowGHBCell& cell);
+
+// The parameter class named above, complete wherever the record is.
+#include "packages/ZGHBParameter.h"

@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class QFile;
 class ZBaseline2D;
 class ZPolygon2D;
 
@@ -72,9 +71,7 @@ public:
     // The property-table rows of the entries at a cell: one block per instance; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) const;
 
-    // ---- Import of MODFLOW files ----
-    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
-    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+    // ---- Import of MODFLOW files (the list packages' loop) ----
     int m_auxElevationColumn = -1;  // position of GHBELEV among the file's auxiliary variables
     int m_auxDensityColumn = -1;    // position of GHBDENS
 
@@ -126,13 +123,14 @@ protected:
     int outputRecordCount() const override { return m_activeOutputCells.size(); }
     void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override;
 
-private:
-    // The import's steps: the file located and opened, the period's progress and log line, and
-    // the period stored (its own entries, or marked as reusing the previous period).
-    bool openImportFile(QTextStream& log, QString& fileName, QFile& file);
-    void showImportProgress(QTextStream& log, int period, int nper, int itmp);
-    bool storeImportedPeriod(int period, int itmp, const RecordList& read, const RecordList& parameterCells);
+    // Item 2 holds MXACTB and IGHBCB; a line holds BHead and Cond (or its factor).
+    int importHeaderCountFields() const override { return 2; }
+    int importLineValueCount() const override { return 2; }
+    void importStarting() override;
+    void importedHeader(const ListFileHeader& header) override;
+    ZModflowGHBCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 
+private:
     static QString parameterName(int number);
     // The entry's value of a variable and its setting, parameter numbers truncated.
     static double variableValue(const ZModflowGHBCell& cell, int variable) { return cell.value(variable); }

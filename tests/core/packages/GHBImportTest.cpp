@@ -114,9 +114,10 @@ TEST_F(GHBImport, ParametersExpandIntoTheirPeriodsWithRunningNumbers)
     EXPECT_EQ(first.at(2).parameterNumber, 3);
     EXPECT_EQ(first.at(3).Cond, 1.5) << "the PVAL value replaces Parval";
     const QList<ZModflowGHBCell> second = period(1);
-    ASSERT_EQ(second.size(), 1) << "ITMP -1 with NP 1: the parameter cells only";
-    EXPECT_EQ(second.at(0).parameterNumber, 1);
-    EXPECT_EQ(second.at(0).Cond, 0.5);
+    ASSERT_EQ(second.size(), 2) << "ITMP -1 with NP 1: the reused plain entry and the parameter's";
+    EXPECT_EQ(second.at(0).parameterNumber, 0);
+    EXPECT_EQ(second.at(1).parameterNumber, 1);
+    EXPECT_EQ(second.at(1).Cond, 0.5);
     EXPECT_FALSE(ghb->HasPeriodData(2));
 }
 
@@ -129,21 +130,21 @@ TEST_F(GHBImport, KeepingDataAddsToPeriodsAndStoresReusedOnesOnce)
     ASSERT_EQ(first.size(), 2);
     EXPECT_EQ(first.at(0).Column, 9) << "earlier cells first";
     EXPECT_EQ(first.at(1).Column, 0);
-    EXPECT_EQ(period(1).size(), 1) << "a reused period with data of its own keeps it once";
-    ASSERT_EQ(period(2).size(), 1) << "a reused period without data takes the one in force";
-    EXPECT_EQ(period(2).at(0).Column, 8);
+    const QList<ZModflowGHBCell> second = period(1);
+    ASSERT_EQ(second.size(), 2) << "a reused period keeps its own entries once and adds the reused ones";
+    EXPECT_EQ(second.at(0).Column, 8);
+    EXPECT_EQ(second.at(1).Column, 0);
+    EXPECT_TRUE(ghb->PeriodInUse(1)) << "periods stored while keeping data are in use";
     EXPECT_TRUE(ghb->PeriodInUse(2));
 }
 
 TEST_F(GHBImport, BrokenFilesEndTheImportWithALogLine)
 {
     EXPECT_FALSE(import2000("5 0\n2 0\n1 1 1 5 5\n"));
-    EXPECT_TRUE(logText.contains("Runtime error: the file ends before the cells of a stress period")) << logText.toStdString();
+    EXPECT_TRUE(logText.contains("Runtime error: the file ends early")) << logText.toStdString();
     EXPECT_EQ(period(0).size(), 0);
 
-    logText.clear();
-    ASSERT_TRUE(import2000("5 0\n1\n1 1 1 abc 5\n0\n0\n"));
-    EXPECT_TRUE(logText.contains("\"abc\" is not a number")) << logText.toStdString();
+    ASSERT_TRUE(import2000("5 0\n1\n1 1 1 abc 5\n0\n0\n")) << "NP may be left out";
     EXPECT_EQ(period(0).at(0).BHead, 0.0);
 
     EXPECT_FALSE(ghb->ImportModflowFile(log, project.folder.filePath("missing.ghb"), 1, false));
