@@ -100,6 +100,8 @@ public:
     KeyLabelList getImportVariables();
     KeyLabelList getExportVariables();
     FilterFormatList getImportFormats() override;
+    // Import variable -> its formats: the cells take the cell files, each value the arrays.
+    QMap<int, QList<int>> GetImportFields();
     FilterFormatList getExportFormats() override;
     bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
     bool ImportCellsFile(const QString& fileName, int format);

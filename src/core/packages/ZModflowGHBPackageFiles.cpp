@@ -85,6 +85,15 @@ ZObjectData::FilterFormatList ZModflowGHBPackage::getImportFormats()
             {ghbFilesText("2D Modflow Array (*.2DArray)"), 1}};
 }
 
+QMap<int, QList<int>> ZModflowGHBPackage::GetImportFields()
+{
+    QMap<int, QList<int>> fields;
+    fields.insert(0, {kAllCellsFormat, kLayerCellsFormat});
+    for (int variable = 1; variable <= ZModflowGHBCell::valueCount(); ++variable)
+        fields.insert(variable, {0, 1});
+    return fields;
+}
+
 ZObjectData::FilterFormatList ZModflowGHBPackage::getExportFormats()
 {
     return {{QStringLiteral("All GHB Cells (*.GHBCells)"), kAllCellsFormat},

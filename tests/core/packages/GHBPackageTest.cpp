@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
 namespace {
 
 ZModflowGHBCell entry(int layer, int row, int column, double head, double cond, int parameter = 0)
@@ -369,4 +372,88 @@ TEST_F(GHBPackage, SinkSourcesCarryEveryEntryOfTheEffectivePeriod)
     EXPECT_EQ(list.at(0).conc.at(0), 7.5);
     ghb->includeConcInTransportModel = false;
     EXPECT_TRUE(ghb->GetSinkSourceCells(nullptr, 0).isEmpty());
+}
+
+TEST_F(GHBPackage, ShapefileHoldsTheCurrentLayersEntries)
+{
+    project.dis->UpdateEdgeCoordinates();
+    project.dis->UpdateGridPoints();
+    model.currentLayer = 1;
+    model.editingData = ghb;
+    ZModflowGHBCell second = entry(1, 2, 3, 4.5, 6);
+    second.Condfact = 2;
+    second.ElevationOfGHB = 7;
+    second.density = 1025;
+    second.parameterNumber = 9;
+    ghb->m_Cells = {entry(0, 0, 0, 1, 1), second};
+    const QString file = project.folder.filePath("ghb.shp");
+    ASSERT_TRUE(ghb->ExportGHBCellsToShapefile(file));
+    GDALAllRegister();
+    auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    ASSERT_NE(dataset, nullptr);
+    OGRLayer* layer = dataset->GetLayer(0);
+    QStringList names;
+    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
+        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
+    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "GHBHead", "Condfact", "Cond", "GHBElev", "Density", "pn"}));
+    ASSERT_EQ(layer->GetFeatureCount(), 1);
+    OGRFeature* feature = layer->GetNextFeature();
+    EXPECT_EQ(feature->GetFieldAsInteger("ID"), 2);
+    EXPECT_EQ(feature->GetFieldAsInteger("Row"), 3);
+    EXPECT_EQ(feature->GetFieldAsInteger("Column"), 4);
+    EXPECT_EQ(feature->GetFieldAsDouble("Condfact"), 2);
+    EXPECT_EQ(feature->GetFieldAsDouble("Density"), 1025);
+    EXPECT_EQ(feature->GetFieldAsInteger("pn"), 9);
+    EXPECT_EQ(feature->GetGeometryRef()->getGeometryType(), wkbPolygon);
+    OGRFeature::DestroyFeature(feature);
+    GDALClose(dataset);
+}
+
+TEST_F(GHBPackage, SourceArraysChangeOrCreateEntries)
+{
+    model.currentLayer = 0;
+    QList<double> source(QVector<double>(100, 0.0).toList());
+    source[0] = 3;
+    source[1] = ModflowCell::NoValue;
+    source[55] = 8;
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "SOURCE", 0, -1, -1, source));
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "SHORT", 0, -1, -1, {1, 2}));
+    ghb->m_Cells = {entry(0, 0, 0, 10, 2), entry(0, 0, 1, 10, 2), entry(1, 0, 0, 10, 2)};
+
+    EXPECT_FALSE(ghb->ApplySourceData("SHORT", 0, -1, -1, 3, false, ZModflowGHBPackage::Head, "ALL", 0));
+    EXPECT_TRUE(recorder.messages.join('\n').contains("Failed to read the source data of layer 0 from the database"));
+    EXPECT_EQ(ghb->m_Cells.size(), 3);
+
+    ASSERT_TRUE(ghb->ApplySourceData("SOURCE", 0, -1, -1, 3, false, ZModflowGHBPackage::Head, "ALL", 0));  // multiply
+    EXPECT_EQ(ghb->m_Cells.at(0).BHead, 30);
+    EXPECT_EQ(ghb->m_Cells.at(1).BHead, 10) << "the no-value marker leaves the entry";
+    EXPECT_EQ(ghb->m_Cells.at(2).BHead, 10) << "another layer";
+    bool found = false;
+    EXPECT_EQ(ghb->LoadCells(0, found).at(0).BHead, 30);
+
+    ASSERT_TRUE(ghb->ApplySourceData("SOURCE", 0, -1, -1, 9, false, ZModflowGHBPackage::Head, "ALL", 0));
+    ASSERT_EQ(ghb->m_Cells.size(), 3 + 2) << "non-zero values create entries; the marker does not";
+    EXPECT_EQ(ghb->m_Cells.last().BHead, 8);
+    EXPECT_EQ(ghb->m_Cells.last().Cond, 1e-20);
+    EXPECT_EQ(ghb->m_Cells.last().Row, 5);
+}
+
+TEST_F(GHBPackage, SectionEditsPlaceAddedEntriesAtTheEditedCell)
+{
+    auto& editor = ZModflowGHBPackage::cellEditor();
+    editor = [](ZModflowListPackage<ZModflowGHBCell>&, ZModflowGHBPackage::CellEditRequest& request) {
+        request.instances = {entry(0, 9, 9, 1, 4), entry(0, 9, 9, 1, 0)};  // as added at another cell
+        return true;
+    };
+    bool redrawn = false;
+    ghb->EditRowSectionCell([&redrawn] { redrawn = true; }, 1, 2, 3);
+    editor = {};
+    EXPECT_TRUE(redrawn);
+    ASSERT_EQ(ghb->m_Cells.size(), 1) << "a conductance of 0 is not kept";
+    EXPECT_EQ(ghb->m_Cells.at(0).Layer, 1);
+    EXPECT_EQ(ghb->m_Cells.at(0).Row, 2);
+    EXPECT_EQ(ghb->m_Cells.at(0).Column, 3);
+    EXPECT_EQ(ghb->m_Cells.at(0).cellindex3D, 3 + (2 + 10) * 10);
+    EXPECT_EQ(ghb->GetImportFields().value(0), QList<int>({100, 101}));
+    EXPECT_EQ(ghb->GetImportFields().value(5), QList<int>({0, 1}));
 }
