@@ -744,8 +744,10 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 for (int k = 0; k < parameter.NLST; ++k) {
                     const QString line = lines.required(QStringLiteral("the parameter %1").arg(parameter.PARNAM));
                     ListLine parsed;
-                    if (splitListLine(line, true, importLineValueCount(), parsed)
-                        && cellInsideGrid(parsed, lines.lineNumber(), log))
+                    if (!splitListLine(line, true, importLineValueCount(), parsed))
+                        continue;
+                    logNotNumbers(parsed, lines.lineNumber(), log);
+                    if (cellInsideGrid(parsed, lines.lineNumber(), log))
                         instance.cells.append(importedRecord(parsed, &source));
                 }
                 parameter.instances.append(instance);
@@ -771,8 +773,10 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 for (int k = 0; k < itmp; ++k) {
                     const QString line = lines.required(where);
                     ListLine parsed;
-                    if (splitListLine(line, freeFormat, importLineValueCount(), parsed)
-                        && cellInsideGrid(parsed, lines.lineNumber(), log))
+                    if (!splitListLine(line, freeFormat, importLineValueCount(), parsed))
+                        continue;
+                    logNotNumbers(parsed, lines.lineNumber(), log);
+                    if (cellInsideGrid(parsed, lines.lineNumber(), log))
                         plain.append(importedRecord(parsed, nullptr));
                 }
             }

@@ -144,7 +144,9 @@ TEST_F(GHBImport, BrokenFilesEndTheImportWithALogLine)
     EXPECT_TRUE(logText.contains("Runtime error: the file ends early")) << logText.toStdString();
     EXPECT_EQ(period(0).size(), 0);
 
+    logText.clear();
     ASSERT_TRUE(import2000("5 0\n1\n1 1 1 abc 5\n0\n0\n")) << "NP may be left out";
+    EXPECT_TRUE(logText.contains("Line 3: \"abc\" is not a number; 0 is used.")) << logText.toStdString();
     EXPECT_EQ(period(0).at(0).BHead, 0.0);
 
     EXPECT_FALSE(ghb->ImportModflowFile(log, project.folder.filePath("missing.ghb"), 1, false));
