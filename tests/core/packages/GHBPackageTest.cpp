@@ -457,3 +457,42 @@ TEST_F(GHBPackage, SectionEditsPlaceAddedEntriesAtTheEditedCell)
     EXPECT_EQ(ghb->GetImportFields().value(0), QList<int>({100, 101}));
     EXPECT_EQ(ghb->GetImportFields().value(5), QList<int>({0, 1}));
 }
+
+TEST_F(GHBPackage, ShapeEditsStoreTheAcceptedValuesAndCellRowsListInstances)
+{
+    ZPolygon2D polygon = rectangle(0, 0, 100, 200, 1, ModflowCell::NoValue);
+    polygon.m_id = QStringLiteral("p1");
+    ghb->polygons.append(polygon);
+    ghb->pickedVertex = 0;
+    QList<double> shown;
+    auto& editor = ZModflowGHBPackage::shapeEditor();
+    editor = [&shown](ZModflowGHBPackage&, ZModflowGHBPackage::ShapeEditRequest& request) {
+        shown = request.values;
+        request.values = {0.5, 12, 1, 1000, 3, ModflowCell::NoValue};
+        request.autoLayer = true;
+        request.includeConc = false;
+        return true;
+    };
+    ghb->modified = false;
+    ghb->EditPolygonData();
+    editor = {};
+    ASSERT_EQ(shown.size(), 6) << "values padded to six";
+    EXPECT_EQ(shown.at(4), ModflowCell::NoValue);
+    const ZPolygon2D& edited = ghb->polygons.first();
+    EXPECT_EQ(edited.values.mid(0, 5), QList<double>({0.5, 12, 1, 1000, 3}));
+    EXPECT_TRUE(edited.AutoLayerNumber);
+    EXPECT_FALSE(ghb->includeConcInTransportModel);
+    EXPECT_TRUE(ghb->modified);
+
+    ZModflowGHBCell c = entry(1, 2, 3, 4, 5);
+    c.conc[0] = ModflowCell::NoValue;
+    c.conc[1] = 2.5;
+    ghb->m_Cells = {c, c};
+    const QList<ZModflowListPackageBase::PropertyRow> rows = ghb->CellInfoRows(3 + (2 + 10) * 10);
+    ASSERT_EQ(rows.size(), 1 + 2 * 7);
+    EXPECT_EQ(rows.at(0).label, QStringLiteral("GHB at [2, 3, 4]"));
+    EXPECT_EQ(rows.at(8).label, QStringLiteral("Instance #2"));
+    EXPECT_EQ(rows.at(2).value, QStringLiteral("5"));
+    EXPECT_TRUE(rows.at(7).value.startsWith(QStringLiteral("0, 2.5, ")));
+    EXPECT_EQ(ghb->CellInfoRows(0).at(1).label, QStringLiteral("None"));
+}
