@@ -32,7 +32,7 @@ void writeGhbCellList(QTextStream& log, const QString& heading, const QList<cons
         log << QStringLiteral("  [%1, %2, %3]\r\n").arg(c->Layer + 1).arg(c->Row + 1).arg(c->Column + 1);
 }
 
-constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kLargestGhbValue = std::numeric_limits<double>::max();
 
 // The range ModifyData keeps a variable in.
 void ghbVariableBounds(int variable, double& lower, double& upper)
@@ -40,8 +40,8 @@ void ghbVariableBounds(int variable, double& lower, double& upper)
     switch (variable) {
     case ZModflowGHBPackage::Head:
     case ZModflowGHBPackage::Elevation:
-        lower = -kLargest;
-        upper = kLargest;
+        lower = -kLargestGhbValue;
+        upper = kLargestGhbValue;
         break;
     case ZModflowGHBPackage::ParameterNumber:
         lower = 0;
@@ -49,7 +49,7 @@ void ghbVariableBounds(int variable, double& lower, double& upper)
         break;
     default:
         lower = 1e-20;
-        upper = kLargest;
+        upper = kLargestGhbValue;
     }
 }
 

@@ -29,7 +29,6 @@
 
 namespace {
 
-using testsupport::ModalWatcher;
 
 void typeGhbField(QLineEdit* edit, const QString& text)
 {
@@ -89,7 +88,7 @@ TEST_F(GHBInterface, FieldsAreCheckedInFormOrder)
         typeGhbField(dialog.leCd, c.cond);
         typeGhbField(dialog.leHead, c.head);
         typeGhbField(dialog.leWaterDensity, c.density);
-        ModalWatcher watcher;
+        testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), c.messages) << c.cond << " / " << c.head;
         EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
@@ -173,7 +172,7 @@ TEST_F(GHBInterface, PolygonDialogChecksAFieldBeforeApplyingIt)
 
     typeGhbField(dialog.leCd, "abc");
     {
-        ModalWatcher watcher;
+        testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbApplyCd, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), QStringList{"Hydraulic Conductance must be >= 0."});
     }
