@@ -16,9 +16,10 @@ XModflowModelGHBSettingTable::XModflowModelGHBSettingTable(QWidget* parent, XIte
 void XModflowModelGHBSettingTable::ValueChanged(int row, int column)
 {
     XModflowListPackageSettingTable::ValueChanged(row, column);
-    // Every entry is drawn in one colour, whichever of the three the display picks.
+    // Every entry is drawn in one colour and shown or hidden together, whichever of the three
+    // kinds the display picks for it.
     if (row == Colour && column == 1 && m_package) {
-        m_package->color1 = m_package->color0;
-        m_package->color2 = m_package->color0;
+        m_package->color1 = m_package->color2 = m_package->color0;
+        m_package->IsVisible1 = m_package->IsVisible2 = m_package->IsVisible0;
     }
 }

@@ -226,6 +226,7 @@ TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
         auto* picker = dynamic_cast<XColorPicker2*>(table.cellWidget(XModflowModelGHBSettingTable::Colour, 1));
         ASSERT_NE(picker, nullptr);
         picker->m_pColorPicker->setCurrentColor(QColor(10, 200, 30));
+        picker->m_pCheckBox->setChecked(false);
         table.ValueChanged(XModflowModelGHBSettingTable::Colour, 1);
     }
     item.releasePackage();
@@ -234,4 +235,5 @@ TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
     EXPECT_EQ(ghb->color0, QColor(10, 200, 30));
     EXPECT_EQ(ghb->color1, QColor(10, 200, 30));
     EXPECT_EQ(ghb->color2, QColor(10, 200, 30));
+    EXPECT_FALSE(ghb->IsVisible2) << "the drawn kind follows the one show box";
 }
