@@ -2,13 +2,10 @@
 // slots): saved as the period's chunk rows, loaded again and written as "modflow.ghb" through
 // the package, against the same records streamed into one blob, stored and read back as one row
 // and printed with "%.15G" by a bare loop.
-#include "support/BenchProject.h"
+#include "support/BenchModflowModel.h"
 
-#include "common/UserInteraction.h"
 #include "common/XDataStream.h"
-#include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowGHBPackage.h"
 
@@ -25,21 +22,8 @@ constexpr int kGhbColumns = 1000;
 
 struct GhbModel
 {
-    GhbModel()
+    GhbModel() : bench(kGhbColumns, kGhbEntries / kGhbColumns, 1, 1)
     {
-        static struct Quiet : UserInteraction {
-            void message(const QString&, Kind, const QString&) override {}
-        } quiet;
-        UserInteraction::install(&quiet);
-        model.m_id = "bench";
-        model.projectFolder = project.folder.path();
-        auto* dis = new ZModflowDiscretization(&model);
-        dis->NCOL = kGhbColumns;
-        dis->NROW = kGhbEntries / kGhbColumns;
-        dis->NLAY = 1;
-        dis->NPER = 1;
-        dis->layers << Layer();
-        dis->periods << StressPeriod();
         ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1,
                                          QVector<double>(kGhbEntries, 1.0).toList());
         entries.reserve(kGhbEntries);
@@ -51,8 +35,9 @@ struct GhbModel
         ghb = new ZModflowGHBPackage(&model);  // owned by the model
     }
 
-    BenchProject project;
-    ZModflowData model;
+    BenchModflowModel bench;
+    ZModflowData& model = bench.model;
+    BenchProject& project = bench.project;
     ZModflowGHBPackage* ghb = nullptr;
     QList<ZModflowGHBCell> entries;
 };
