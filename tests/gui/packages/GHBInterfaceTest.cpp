@@ -237,3 +237,30 @@ TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
     EXPECT_EQ(ghb->color2, QColor(10, 200, 30));
     EXPECT_FALSE(ghb->IsVisible2) << "the drawn kind follows the one show box";
 }
+
+TEST_F(GHBInterface, ResetFillsTheChosenScopeWithPositiveConductances)
+{
+    model.currentLayer = 0;
+    model.currentRow = 0;
+    model.currentColumn = 2;
+    ghb->m_Cells = {ghbEntry(0, 0, 2, 1, 1)};
+    QString title;
+    bool scopeShown = false;
+    ModalDriver<ModflowGHBDialog> driver([&](ModflowGHBDialog* dialog) {
+        title = dialog->windowTitle();
+        scopeShown = dialog->comboBox->isVisible();
+        dialog->comboBox->setCurrentIndex(1);
+        typeGhbField(dialog->leCd, "6");
+        typeGhbField(dialog->leHead, "-2");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    ghb->Reset();
+    EXPECT_TRUE(driver.handled());
+    EXPECT_EQ(title, "Reset - General-Head Boundary Package");
+    EXPECT_TRUE(scopeShown);
+    ASSERT_EQ(ghb->m_Cells.size(), 5);
+    for (const ZModflowGHBCell& c : ghb->m_Cells) {
+        EXPECT_EQ(c.Cond, 6);
+        EXPECT_EQ(c.BHead, -2);
+    }
+}
