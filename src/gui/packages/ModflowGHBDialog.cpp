@@ -212,3 +212,18 @@ QWidget* ModflowGHBDialog::firstField()
 {
     return leCd;
 }
+
+void ModflowGHBDialog::accept()
+{
+    if (instanceCount() == 0 || !ValidateInput())
+        return;
+    SaveInputData();
+    saveState();
+    QDialog::accept();
+}
+
+void ModflowGHBDialog::reject()
+{
+    saveState();
+    QDialog::reject();
+}

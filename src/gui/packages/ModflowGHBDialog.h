@@ -40,6 +40,9 @@ public:
     QPushButton* pbConc = nullptr;
 
 public slots:
+    // Both save the window geometry and close without announcing closed().
+    void accept() override;
+    void reject() override;
     virtual void ConcClicked();
 
 protected:

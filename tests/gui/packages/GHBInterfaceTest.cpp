@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,9 +89,11 @@ TEST_F(GHBInterface, FieldsAreCheckedInFormOrder)
         typeGhbField(dialog.leCd, c.cond);
         typeGhbField(dialog.leHead, c.head);
         typeGhbField(dialog.leWaterDensity, c.density);
+        QSignalSpy closed(&dialog, &XDialog::closed);
         testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), c.messages) << c.cond << " / " << c.head;
+        EXPECT_EQ(closed.count(), 0);
         EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
     }
 }
