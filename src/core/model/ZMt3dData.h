@@ -15,4 +15,8 @@ public:
     // boundary's elevation (the water density there).
     int GHBELEV = 0;
     int GHBDENS = 0;
+
+    // The mixing package's option "ConstantHead": specified-head cells are sources whose
+    // concentrations come from the per-species arrays "MDT_MT3DSSM_CONSTANT_HEAD".
+    bool ssmConstantHead = false;
 };

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -42,6 +43,7 @@ ZModflowCHDPackage::ZModflowCHDPackage(ZModflowData* model, ZItemLink* item) : Z
     m_qsDescription = chdText("Modflow Time-Variant Specified Head Package");
     m_qsOutputFileName = defaultFileName();
     color0 = color1 = color2 = QColor(192, 253, 112);
+    m_fOpacity = 90;
     shapeValueCount = 5;  // flag, start head, end head, density, density option
     CellDataVersion = kCurrentCellDataVersion;
     loadForDrawing = true;
@@ -86,6 +88,43 @@ double ZModflowCHDPackage::GetCellValue(int index3D, int valueIndex)
     if (valueIndex < 0 || valueIndex > 2)
         return 0.0;
     return ZModflowListPackage::GetCellValue(index3D, valueIndex);
+}
+
+QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage*, int period)
+{
+    QList<ss> sources;
+    if (!model || !Active || !model->GetMt3dData()->ssmConstantHead)
+        return sources;
+    bool found = false;
+    for (const ZModflowCHDCell& record : LoadCells(GetEffectivePeriod(period), found)) {
+        ss source;
+        source.Layer = record.Layer;
+        source.Row = record.Row;
+        source.Column = record.Column;
+        source.ITYPE = 1;
+        source.cellindex2D = model->GetCellIndex2D(record.Column, record.Row);
+        source.cellindex3D = model->GetCellIndex3D(record.Column, record.Row, record.Layer);
+        source.conc.clear();
+        sources.append(source);
+    }
+    const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_CONSTANT_HEAD);
+    const int speciesCount = model->GetMt3dData()->speciesNames.size();
+    const int nlay = model->GetNumberOfLayers();
+    for (int species = 0; species < speciesCount; ++species)
+        for (int layer = 0; layer < nlay; ++layer) {
+            QList<double> values;
+            ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, species, values);
+            for (ss& source : sources)
+                if (source.Layer == layer)
+                    source.conc.append(source.cellindex2D >= 0 && source.cellindex2D < values.size()
+                                           ? values.at(source.cellindex2D)
+                                           : 0.0);
+        }
+    QList<ss> withConcentration;
+    for (const ss& source : qAsConst(sources))
+        if (std::any_of(source.conc.cbegin(), source.conc.cend(), [](double c) { return c != 0.0; }))
+            withConcentration.append(source);
+    return withConcentration;
 }
 
 // ---- Input file and check ----

@@ -30,6 +30,12 @@ public:
     // Value 0 Shead, 1 Ehead, 2 density of the first record at the cell; 0.0 otherwise.
     double GetCellValue(int index3D, int valueIndex);
     double GetCellValue(int index3D) override { return GetCellValue(index3D, 0); }
+    // The specified-head cells of the effective period with their concentrations of every
+    // species, read from the per-species arrays of the period; only cells with a concentration
+    // other than 0. None while the package is inactive or the option "ConstantHead" is off.
+    QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
+    using ZModflowPackage::GetSinkSourceCells;
+
     // A record whose flag is 0 is not placed by the cell dialog or Reset.
     bool keptAfterEdit(const ZModflowCHDCell& cell) const override { return cell.flag != 0.0; }
 

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <stdexcept>
 
 // The typed half of every list package: the records of the loaded stress period and the
@@ -756,6 +755,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         }
 
         RecordList plain;
+        bool previousHadParameterRecords = false;
         for (int period = 0; period < nper; ++period) {
             progressText = QCoreApplication::translate("ZModflowListPackage", "Importing %1 Period %2/%3...")
                                .arg(m_qsDisplayName)
@@ -764,7 +764,10 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             const QString where = QStringLiteral("stress period %1").arg(period + 1);
             int itmp = 0, np = 0;
-            readPeriodCounts(lines.required(where), freeFormat, withParameters, itmp, np);
+            QString periodLine = lines.required(where);
+            while (freeFormat && periodLine.trimmed().isEmpty())  // as the engine's list-directed read
+                periodLine = lines.required(where);
+            readPeriodCounts(periodLine, freeFormat, withParameters, itmp, np);
             if (itmp < 0) {
                 log << QStringLiteral("....Skip Period %1\r\n").arg(period + 1);
             } else {
@@ -798,10 +801,13 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 if (!intact)
                     throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
             }
-            if (itmp < 0 && np <= 0 && !keep) {
+            // The engine drops the parameter records of the previous period when a period
+            // names none: a period that reuses one with parameter records gets its own list.
+            if (itmp < 0 && np <= 0 && !keep && !previousHadParameterRecords) {
                 SetPeriodStatus(period, 0, 0);
                 continue;
             }
+            previousHadParameterRecords = !fromParameters.isEmpty();
             records += plain;
             records += fromParameters;
             for (Record& record : records)

@@ -2,6 +2,9 @@
 
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
+#include "contours/XModflowHeadItem.h"
+#include "contours/XModflowIBSContourItem.h"
+#include "contours/XModflowParameterContourItem.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
@@ -91,6 +94,11 @@ void install()
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
     ZModflowGHBPackage::shapeEditor() = ModflowGHBShapeDialog::edit;
+
+    // Contour maps of results and input arrays.
+    XModflowHeadItem::registerFactory();
+    XModflowIBSContourItem::registerFactory();
+    XModflowParameterContourItem::registerFactories();
 }
 
 }  // namespace InterfaceServices

@@ -7,6 +7,9 @@
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
+#include "packages/ModflowCHDDialog.h"
+#include "packages/ZModflowCHDPackage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -57,10 +60,31 @@ bool editGhbCells(ZModflowListPackage<ZModflowGHBCell>& package,
     return true;
 }
 
+bool editSpecifiedHeads(ZModflowListPackage<ZModflowCHDCell>& package,
+                        ZModflowListPackage<ZModflowCHDCell>::CellEditRequest& request)
+{
+    ModflowCHDDialog dialog(package.model, request.instances, request.layer, request.row, request.column,
+                            gAppData ? gAppData->mainWidget() : nullptr);
+    dialog.setWindowFlags(kCellDialogFlags);
+    dialog.setModal(true);
+    if (request.resetMode) {
+        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
+        dialog.SetApplyScopeVisible(true);
+    }
+    dialog.leFlag->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.instances = dialog.GetCells();
+    request.scope = dialog.comboBox->currentIndex();
+    return true;
+}
+
 }  // namespace
 
 void registerListCellEditors()
 {
     ZModflowListPackage<ZModflowWell>::cellEditor() = editWells;
     ZModflowListPackage<ZModflowGHBCell>::cellEditor() = editGhbCells;
+
+    ZModflowListPackage<ZModflowCHDCell>::cellEditor() = editSpecifiedHeads;
 }

@@ -228,7 +228,9 @@ TEST_F(CHDPackage, ImportMergesACellsRecordsAndReadsParametersAndDensities)
     EXPECT_EQ(second.at(0).parameterNumber, 1);
     EXPECT_EQ(second.at(0).HeadConversionOption, 2);
     EXPECT_EQ(second.at(0).cellindex3D, 4 + (3 + 1 * 4) * 5);
-    EXPECT_FALSE(chd->PeriodInUse(2));
+    // Period 3 names no parameter: the engine drops the parameter's cells, and so does the import.
+    EXPECT_TRUE(chd->PeriodInUse(2));
+    EXPECT_TRUE(stored(2).isEmpty());
 
     // MODFLOW-96 records are specified-head cells too; Append adds the heads of a cell.
     ASSERT_TRUE(import("4\n1\n1 1 1 1 2\n-1\n-1\n", 0, true)) << logText.toStdString();
@@ -239,4 +241,23 @@ TEST_F(CHDPackage, ImportMergesACellsRecordsAndReadsParametersAndDensities)
     ASSERT_TRUE(import("4\n1\n1 1 1 1 2\n-1\n-1\n", 0));
     ASSERT_EQ(stored(0).size(), 1);
     EXPECT_EQ(stored(0).at(0).flag, 1.0);
+}
+
+TEST_F(CHDPackage, TransportSourcesNeedTheOptionAnActivePackageAndAConcentration)
+{
+    ASSERT_TRUE(chd->SaveCells(0, {chdCell(0, 0, 1, 5, 5), chdCell(1, 2, 3, 5, 5)}, true));
+    model.GetMt3dData()->speciesNames = QStringList{"Cl", "Na"};
+    QList<double> sodium(QVector<double>(20, 0.0).toList());
+    sodium[3 + 2 * 5] = 35.5;  // layer 2, row 3, column 4
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_MT3DSSM_CONSTANT_HEAD", 1, 1, 1, sodium));
+    EXPECT_TRUE(chd->GetSinkSourceCells(nullptr, 1).isEmpty()) << "the option is off";
+
+    model.GetMt3dData()->ssmConstantHead = true;
+    const QList<ss> sources = chd->GetSinkSourceCells(nullptr, 1);  // period 2 uses period 1's cells
+    ASSERT_EQ(sources.size(), 1);
+    EXPECT_EQ(sources.at(0).ITYPE, 1);
+    EXPECT_EQ(sources.at(0).cellindex3D, 3 + (2 + 1 * 4) * 5);
+    EXPECT_EQ(sources.at(0).conc, QList<double>({0.0, 35.5}));
+    chd->Active = false;
+    EXPECT_TRUE(chd->GetSinkSourceCells(nullptr, 1).isEmpty());
 }

@@ -390,9 +390,10 @@ TEST_F(ListPackageBase, AMissingFileChangesNothingAndAppendKeepsTheStoredRecords
     EXPECT_EQ(stages.LoadCells(0, found).size(), 1);
     EXPECT_TRUE(stages.PeriodInUse(0));
 
-    // A MODFLOW-96 file of three periods, the second without data of its own.
+    // A MODFLOW-96 file of three periods, the second without data of its own (a blank line
+    // before a period's counts is passed over, as the engine does).
     const QString path = project.folder.filePath("plain.stg");
-    writeText(path, "3\n1\n1 1 1 2 3\n-1\n0\n");
+    writeText(path, "3\n1\n1 1 1 2 3\n\n-1\n0\n");
     ASSERT_TRUE(stages.ImportModflowFile(log, path, 0, true)) << logText.toStdString();
     const QList<StageCell> appended = stages.LoadCells(0, found);
     ASSERT_EQ(appended.size(), 2);

@@ -415,7 +415,11 @@ TEST_F(WELPackage, ImportExpandsParameterInstancesWithTheirNumbers)
         EXPECT_EQ(second.at(0).Q, -7);
         EXPECT_EQ(second.at(1).parameterNumber, 1);
         EXPECT_EQ(second.at(2).Column, 1);
-        EXPECT_FALSE(wel->PeriodInUse(2));
+        // Period 3 names no parameter: the engine keeps the plain well only.
+        ASSERT_TRUE(wel->PeriodInUse(2));
+        const QList<ZModflowWell> third = wel->LoadCells(2, found);
+        ASSERT_EQ(third.size(), 1);
+        EXPECT_EQ(third.at(0).Q, -7);
     }
 }
 
