@@ -118,7 +118,9 @@ TEST_F(GHBImport, ParametersExpandIntoTheirPeriodsWithRunningNumbers)
     EXPECT_EQ(second.at(0).parameterNumber, 0);
     EXPECT_EQ(second.at(1).parameterNumber, 1);
     EXPECT_EQ(second.at(1).Cond, 0.5);
-    EXPECT_FALSE(ghb->HasPeriodData(2));
+    const QList<ZModflowGHBCell> third = period(2);
+    ASSERT_EQ(third.size(), 1) << "reusing after a period with parameter entries: the plain entry only";
+    EXPECT_EQ(third.at(0).parameterNumber, 0);
 }
 
 TEST_F(GHBImport, KeepingDataAddsToPeriodsAndStoresReusedOnesOnce)
