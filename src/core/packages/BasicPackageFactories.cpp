@@ -14,6 +14,8 @@
 #include "packages/ZModflowWetting.h"
 
 #include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowRIVPackage.h"
 
 void registerBasicPackageFactories()
 {
@@ -31,4 +33,6 @@ void registerBasicPackageFactories()
     ZModflowGHBPackage::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
+    ZModflowRIVPackage::registerFactory();
+    ZModflowDRNPackage::registerFactory();
 }
