@@ -137,7 +137,7 @@ QString ZModflowGHBPackage::headerLine(int maxCount)
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 
-QString ZModflowGHBPackage::periodLine(int itmp, int period) const
+QString ZModflowGHBPackage::itmpLine(int itmp, int period) const
 {
     return QStringLiteral("%1  0 -- 5. ITMP NP. Stress Period %2").arg(itmp).arg(period);
 }
@@ -163,28 +163,13 @@ QString ZModflowGHBPackage::recordLine(const ZModflowGHBCell& c, bool first, con
            + (first ? QStringLiteral("-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]") : QString());
 }
 
-bool ZModflowGHBPackage::loadPeriodForOutput(int period)
+bool ZModflowGHBPackage::writtenToFile(const ZModflowGHBCell& c) const
 {
-    m_activeOutputCells.clear();
-    if (!ZModflowListPackage::loadPeriodForOutput(period))
-        return false;
-    for (const ZModflowGHBCell& c : qAsConst(m_OutputCells))
-        if (model && model->IsActiveCell(model->GetCellIndex3D(c.Column, c.Row, c.Layer)))
-            m_activeOutputCells.append(c);
-    return true;
-}
-
-void ZModflowGHBPackage::writeOutputRecords(QTextStream& out, const QStringList* pestNames)
-{
-    for (int i = 0; i < m_activeOutputCells.size(); ++i)
-        out << recordLine(m_activeOutputCells.at(i), i == 0, pestNames) << "\r\n";
-    m_activeOutputCells.clear();
-    m_OutputCells.clear();
+    return model && model->IsActiveCell(model->GetCellIndex3D(c.Column, c.Row, c.Layer));
 }
 
 bool ZModflowGHBPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)
 {
-    m_activeOutputCells.clear();
     const QList<double> ibound = iboundOfCells(cells);
     bool conductanceError = false;
     QList<const ZModflowGHBCell*> badConductance, constantHead, noFlow;

@@ -47,7 +47,7 @@ public:
     int fileUnit() const override { return kUnit; }
     QString defaultFileName() const override { return QStringLiteral("modflow.ghb"); }
     QString headerLine(int maxCount) override;
-    QString periodLine(int itmp, int period) const override;
+    QString itmpLine(int itmp, int period) const override;
     bool elevationWritten() const;  // the transport model's GHBELEV
     bool densityWritten() const;    // the transport model's GHBDENS
 
@@ -121,9 +121,7 @@ protected:
     QString recordLine(const ZModflowGHBCell& cell, bool first, const QStringList* pestNames) const override;
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     // The writers take the entries of active model cells only; the check sees them all.
-    bool loadPeriodForOutput(int period) override;
-    int outputRecordCount() const override { return m_activeOutputCells.size(); }
-    void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override;
+    bool writtenToFile(const ZModflowGHBCell& cell) const override;
 
     // Item 2 holds MXACTB and IGHBCB; a line holds BHead and Cond (or its factor).
     int importHeaderCountFields() const override { return 2; }
@@ -142,6 +140,4 @@ private:
     // Whether a cell (2-D index) lies in the area a data tool names; no area: everywhere.
     std::function<bool(int index2D)> areaTest(const QString& area) const;
     void reloadCurrentPeriod();
-
-    RecordList m_activeOutputCells;
 };
