@@ -11,6 +11,10 @@ public:
     QStringList speciesNames;
     // Non-zero: the well file declares AUX WELDENS and every well line carries its density.
     int WELDENS = 0;
+    // Non-zero: the GHB file declares AUX GHBELEV (AUX GHBDENS) and every entry carries the
+    // boundary's elevation (the water density there).
+    int GHBELEV = 0;
+    int GHBDENS = 0;
 
     // The mixing package's option "ConstantHead": specified-head cells are sources whose
     // concentrations come from the per-species arrays "MDT_MT3DSSM_CONSTANT_HEAD".

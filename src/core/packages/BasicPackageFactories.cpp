@@ -4,6 +4,7 @@
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowBasicPackage.h"
 #include "packages/ZModflowGagePackage.h"
+#include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowLPFPackage.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowPCGPackage.h"
@@ -29,6 +30,7 @@ void registerBasicPackageFactories()
     ZModflowUPWPackage::registerFactory();
     ZModflowRCHPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
+    ZModflowGHBPackage::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();

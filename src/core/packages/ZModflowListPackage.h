@@ -856,8 +856,10 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 for (int k = 0; k < parameter.NLST; ++k) {
                     const QString line = lines.required(QStringLiteral("the parameter %1").arg(parameter.PARNAM));
                     ListLine parsed;
-                    if (splitListLine(line, true, importLineValueCount(), parsed)
-                        && cellInsideGrid(parsed, lines.lineNumber(), log))
+                    if (!splitListLine(line, true, importLineValueCount(), parsed))
+                        continue;
+                    logNotNumbers(parsed, lines.lineNumber(), log);
+                    if (cellInsideGrid(parsed, lines.lineNumber(), log))
                         instance.cells.append(importedRecord(parsed, &source));
                 }
                 parameter.instances.append(instance);
@@ -887,8 +889,10 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 for (int k = 0; k < itmp; ++k) {
                     const QString line = lines.required(where);
                     ListLine parsed;
-                    if (splitListLine(line, freeFormat, importLineValueCount(), parsed)
-                        && cellInsideGrid(parsed, lines.lineNumber(), log))
+                    if (!splitListLine(line, freeFormat, importLineValueCount(), parsed))
+                        continue;
+                    logNotNumbers(parsed, lines.lineNumber(), log);
+                    if (cellInsideGrid(parsed, lines.lineNumber(), log))
                         plain.append(importedRecord(parsed, nullptr));
                 }
             }
@@ -921,7 +925,9 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             records += fromParameters;
             for (Record& record : records)
                 setIndices(record);
-            if (!SaveCells(period, importedPeriodForm(records), !keep))
+            // Every stored period holds data of its own, whether the import adds to the package
+            // or replaces it.
+            if (!SaveCells(period, importedPeriodForm(records), true))
                 throw std::runtime_error(QStringLiteral("stress period %1 could not be stored").arg(period + 1).toStdString());
         }
         file.close();

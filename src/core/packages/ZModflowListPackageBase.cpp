@@ -250,6 +250,14 @@ bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
             numbers << line.mid(i * 10, 10).trimmed();
         parsed.auxiliary = freeFields(line.mid(needed * 10));
     }
+    parsed.notNumbers.clear();
+    for (const QString& number : qAsConst(numbers)) {
+        QString text = number.trimmed().toUpper();
+        bool ok = false;
+        text.replace(QLatin1Char('D'), QLatin1Char('E')).toDouble(&ok);
+        if (!ok && !text.isEmpty())  // a blank fixed-format field is 0
+            parsed.notNumbers << number.trimmed();
+    }
     parsed.layer = PackageFileSteps::fieldInt(numbers.at(0)) - 1;
     parsed.row = PackageFileSteps::fieldInt(numbers.at(1)) - 1;
     parsed.column = PackageFileSteps::fieldInt(numbers.at(2)) - 1;
@@ -333,6 +341,12 @@ void ZModflowListPackageBase::readPeriodCounts(const QString& line, bool freeFor
         itmp = PackageFileSteps::fieldInt(line.mid(0, 10));
         np = withParameters ? PackageFileSteps::fieldInt(line.mid(10, 10)) : 0;
     }
+}
+
+void ZModflowListPackageBase::logNotNumbers(const ListLine& line, int fileLine, QTextStream& log)
+{
+    for (const QString& field : line.notNumbers)
+        log << QStringLiteral("    Line %1: \"%2\" is not a number; 0 is used.\r\n").arg(fileLine).arg(field);
 }
 
 bool ZModflowListPackageBase::cellInsideGrid(const ListLine& line, int fileLine, QTextStream& log) const

@@ -88,6 +88,7 @@ public:
         int column = 0;
         QList<double> values;
         QStringList auxiliary;
+        QStringList notNumbers;  // cell or value fields that are no numbers (read as 0)
     };
     // Free format splits at commas and white space; fixed format reads 10-character columns
     // and splits the rest of the line into the auxiliary fields. False when the line is too
@@ -141,6 +142,8 @@ protected:
     static void readPeriodCounts(const QString& line, bool freeFormat, bool withParameters, int& itmp, int& np);
     // False, with a log line naming the file line, when the cell is outside the grid.
     bool cellInsideGrid(const ListLine& line, int fileLine, QTextStream& log) const;
+    // Logs the fields of a list line that are no numbers; they read as 0.
+    static void logNotNumbers(const ListLine& line, int fileLine, QTextStream& log);
 
 protected:
     // The period's own records held for a writer or the check: loaded (false when its rows

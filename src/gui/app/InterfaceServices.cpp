@@ -10,6 +10,7 @@
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
+#include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -92,6 +93,7 @@ void install()
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
+    ZModflowGHBPackage::shapeEditor() = ModflowGHBShapeDialog::edit;
 
     // Contour maps of results and input arrays.
     XModflowHeadItem::registerFactory();

@@ -39,6 +39,12 @@ public:
     // the means of its pieces.
     static void ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
                                    int vertexIndex, int index, double value);
+    // A list value (the concentrations per species) of a polygon or polyline vertex, applied the
+    // same way under the package's value index of the list.
+    static void ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon,
+                                   const QList<double>& values, int index);
+    static void ApplyPolylineValues(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
+                                    int vertexIndex, const QList<double>& values, int index);
 
 signals:
     void closed(void* dialog);

@@ -46,3 +46,28 @@ void XDialog::ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, 
     package->ApplyPolylineIntersections(true, cells, index);
     package->setModifiedFlags();
 }
+
+void XDialog::ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon,
+                                 const QList<double>& values, int index)
+{
+    if (!model || !model->discretization || !package || !polygon || index < 0)
+        return;
+    ZPolygon2D shape = *polygon;
+    shape.conc = values;
+    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(shape);
+    package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
+    package->setModifiedFlags();
+}
+
+void XDialog::ApplyPolylineValues(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
+                                  int vertexIndex, const QList<double>& values, int index)
+{
+    if (!model || !model->discretization || !package || !polyline || index < 0 || vertexIndex < 0 ||
+        vertexIndex >= polyline->vertices.size())
+        return;
+    ZBaseline2D shape = *polyline;
+    shape.vertices[vertexIndex].conc = values;
+    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsAlongPolyline(shape);
+    package->ApplyPolylineIntersections(true, cells, index);
+    package->setModifiedFlags();
+}

@@ -2,7 +2,9 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowWellDialog.h"
+#include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include "packages/ModflowCHDDialog.h"
@@ -37,6 +39,27 @@ bool editWells(ZModflowListPackage<ZModflowWell>& package, ZModflowListPackage<Z
     return true;
 }
 
+bool editGhbCells(ZModflowListPackage<ZModflowGHBCell>& package,
+                  ZModflowListPackage<ZModflowGHBCell>::CellEditRequest& request)
+{
+    ModflowGHBDialog dialog(package.model, request.instances, request.layer, request.row, request.column,
+                            gAppData ? gAppData->mainWidget() : nullptr);
+    dialog.setWindowFlags(kCellDialogFlags);
+    dialog.setModal(true);
+    dialog.cbConc->setChecked(request.includeConc);
+    if (request.resetMode) {
+        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
+        dialog.SetResetMode(true);
+    }
+    dialog.leCd->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.includeConc = dialog.cbConc->isChecked();
+    request.instances = dialog.GetValidCells();
+    request.scope = dialog.comboBox->currentIndex();
+    return true;
+}
+
 bool editSpecifiedHeads(ZModflowListPackage<ZModflowCHDCell>& package,
                         ZModflowListPackage<ZModflowCHDCell>::CellEditRequest& request)
 {
@@ -61,6 +84,7 @@ bool editSpecifiedHeads(ZModflowListPackage<ZModflowCHDCell>& package,
 void registerListCellEditors()
 {
     ZModflowListPackage<ZModflowWell>::cellEditor() = editWells;
+    ZModflowListPackage<ZModflowGHBCell>::cellEditor() = editGhbCells;
 
     ZModflowListPackage<ZModflowCHDCell>::cellEditor() = editSpecifiedHeads;
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/ModflowCell.h"
+#include "packages/ZModflowListPackageBase.h"
+
+#include <QList>
+
+class QXmlStreamAttributes;
+class XDataStream;
+class ZGHBParameter;
+
+// One general-head boundary entry of a stress period: the head on the external source, the
+// conductance (and its factor where a parameter defined it), the SEAWAT elevation and density
+// and the source fluid's concentration per species slot. Several entries at one cell are its
+// instances.
+class ZModflowGHBCell : public ModflowCell
+{
+public:
+    ZModflowGHBCell();
+    ZModflowGHBCell(int layer, int column, int row, double head, double conductance, double elevation);
+    ~ZModflowGHBCell() override = default;
+    ZModflowGHBCell(const ZModflowGHBCell&) = default;
+    ZModflowGHBCell& operator=(const ZModflowGHBCell&) = default;
+
+    using Parameter = ZGHBParameter;  // the parameters of an imported GHB file
+
+    double BHead = 0.0;
+    double Cond = 0.0;
+    double Condfact = 1.0;
+    double ElevationOfGHB = 0.0;
+    double density = 0.0;
+    int parameterNumber = 0;  // PEST parameter number, 0 none
+    QList<double> conc;       // per species slot, NoValue where not given
+
+    // Values 0 Cond, 1 BHead, 2 ElevationOfGHB, 3 density, 4 parameterNumber; any other index
+    // reads as the conductance. The conductance splits over refined cells.
+    static int valueCount() { return 5; }
+    double value(int index) const;
+    void setValue(int index, double v);
+    static ZModflowListPackageBase::ValueRefinement refinement(int index);
+    // The version 1.0 stored form; a short "conc" list is padded with NoValue.
+    void readXmlAttributes(const QXmlStreamAttributes& attributes);
+    QList<ZModflowListPackageBase::PropertyRow> propertyRows(int precision) const;
+};
+
+XDataStream& operator<<(XDataStream& s, const ZModflowGHBCell& cell);
+XDataStream& operator>>(XDataStream& s, ZModflowGHBCell& cell);
+
+// The parameter class named above, complete wherever the record is.
+#include "packages/ZGHBParameter.h"

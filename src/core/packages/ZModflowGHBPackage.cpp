@@ -1,0 +1,455 @@
+#include "packages/ZModflowGHBPackage.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "common/UserInteraction.h"
+#include "app/ZItemLink.h"
+#include "exchange/ImportTargetArea.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowArrayRecords.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace {
+
+QString ghbText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowGHBPackage", text);
+}
+
+void writeGhbCellList(QTextStream& log, const QString& heading, const QList<const ZModflowGHBCell*>& cells)
+{
+    log << heading << "\r\n";
+    for (const ZModflowGHBCell* c : cells)
+        log << QStringLiteral("  [%1, %2, %3]\r\n").arg(c->Layer + 1).arg(c->Row + 1).arg(c->Column + 1);
+}
+
+constexpr double kLargestGhbValue = std::numeric_limits<double>::max();
+
+// The range ModifyData keeps a variable in.
+void ghbVariableBounds(int variable, double& lower, double& upper)
+{
+    switch (variable) {
+    case ZModflowGHBPackage::Head:
+    case ZModflowGHBPackage::Elevation:
+        lower = -kLargestGhbValue;
+        upper = kLargestGhbValue;
+        break;
+    case ZModflowGHBPackage::ParameterNumber:
+        lower = 0;
+        upper = ZModflowGHBPackage::kParameterLimit;
+        break;
+    default:
+        lower = 1e-20;
+        upper = kLargestGhbValue;
+    }
+}
+
+int ghbVariable(int variable)
+{
+    return variable >= 0 && variable < ZModflowGHBCell::valueCount() ? variable : 0;
+}
+
+}  // namespace
+
+ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+{
+    m_Type = XEnum::MDT_GHB;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = ghbText("General-Head Boundary (GHB)");
+    m_qsDescription = ghbText("Modflow General-Head Boundary Package");
+    m_qsOutputFileName = defaultFileName();
+    templateFilename = QStringLiteral("pest.ghb");
+    color0 = color1 = color2 = QColor(64, 64, 0);
+    m_fOpacity = 90;
+    shapeValueCount = 6;
+    printFlagDependent = true;
+    CellDataVersion = kCurrentCellDataVersion;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::GHB, this);
+    GetBasicSettingsXML();
+}
+
+ZModflowGHBPackage::~ZModflowGHBPackage()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+void ZModflowGHBPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::GHB,
+                                         [](ZModflowData& model) { return new ZModflowGHBPackage(&model); });
+}
+
+ZObjectData::KeyLabelList ZModflowGHBPackage::getVariables(int, int, int)
+{
+    return {
+        {ghbText("Hydraulic Conductance [L^2/T]"), QStringLiteral("cond")},
+        {ghbText("Hydraulic Head on External Source  [L]"), QStringLiteral("head")},
+        {ghbText("GHB Elevation (SEAWAT) [L]"), QStringLiteral("elevation")},
+        {ghbText("Water Density at GHB (SEAWAT) [M/L^3]"), QStringLiteral("density")},
+        {ghbText("Parameter Number (PEST) [-]"), QStringLiteral("pn")},
+    };
+}
+
+QString ZModflowGHBPackage::parameterName(int number)
+{
+    return QStringLiteral("GHB_%1").arg(number);
+}
+
+ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) const
+{
+    ZModflowGHBCell cell(layer, column, row, 0.0, 0.0, 0.0);
+    place(cell, layer, row, column);
+    return cell;
+}
+
+// ---- Input file, template, check ----
+
+bool ZModflowGHBPackage::elevationWritten() const
+{
+    return model && model->GetMt3dData()->GHBELEV != 0;
+}
+
+bool ZModflowGHBPackage::densityWritten() const
+{
+    return model && model->GetMt3dData()->GHBDENS != 0;
+}
+
+QString ZModflowGHBPackage::headerLine(int maxCount)
+{
+    const bool print = model && model->PrintInputValues();
+    return QStringLiteral("%1 %2%3%4%5 -- 2. MXACTB IGHBCB [Option]\r\n")
+        .arg(maxCount)
+        .arg(kBudgetUnit)
+        .arg(elevationWritten() ? QStringLiteral(" AUX GHBELEV") : QString())
+        .arg(densityWritten() ? QStringLiteral(" AUX GHBDENS") : QString())
+        .arg(print ? QString() : QStringLiteral(" NOPRINT"));
+}
+
+QString ZModflowGHBPackage::itmpLine(int itmp, int period) const
+{
+    return QStringLiteral("%1  0 -- 5. ITMP NP. Stress Period %2").arg(itmp).arg(period);
+}
+
+QString ZModflowGHBPackage::recordLine(const ZModflowGHBCell& c, bool first, const QStringList* pestNames) const
+{
+    QString conductance = ZModflowUtility::formatReal(c.Cond);
+    if (pestNames && c.parameterNumber >= 1 && c.parameterNumber < kParameterLimit
+        && pestNames->contains(parameterName(c.parameterNumber)))
+        conductance = QStringLiteral("! %1       !").arg(parameterName(c.parameterNumber));
+    QString line = QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(c.Layer + 1)
+                       .arg(c.Row + 1)
+                       .arg(c.Column + 1)
+                       .arg(ZModflowUtility::formatReal(c.BHead), conductance);
+    if (elevationWritten())
+        line += QLatin1Char(' ') + ZModflowUtility::formatReal(c.ElevationOfGHB);
+    if (densityWritten())
+        line += QLatin1Char(' ') + ZModflowUtility::formatReal(c.density);
+    if (pestNames)
+        return line;
+    return line + QLatin1Char(' ')
+           + (first ? QStringLiteral("-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]") : QString());
+}
+
+bool ZModflowGHBPackage::writtenToFile(const ZModflowGHBCell& c) const
+{
+    return model && model->IsActiveCell(model->GetCellIndex3D(c.Column, c.Row, c.Layer));
+}
+
+bool ZModflowGHBPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)
+{
+    const QList<double> ibound = iboundOfCells(cells);
+    bool conductanceError = false;
+    QList<const ZModflowGHBCell*> badConductance, constantHead, noFlow;
+    for (int i = 0; i < cells.size(); ++i) {
+        const double value = ibound.at(i);
+        if (value > 0 && cells.at(i).Cond <= 0.0)
+            conductanceError = true;
+        if (cells.at(i).Cond <= 0.0)
+            badConductance.append(&cells.at(i));
+        if (value < 0)
+            constantHead.append(&cells.at(i));
+        else if (value == 0)
+            noFlow.append(&cells.at(i));
+    }
+    if (conductanceError)
+        writeGhbCellList(log, ghbText("  [Error] GHB conductance <= 0 in the following cells:"), badConductance);
+    if (!constantHead.isEmpty())
+        writeGhbCellList(log, ghbText("  [Error] The following GHB cells are constant head cells:"), constantHead);
+    if (!noFlow.isEmpty())
+        writeGhbCellList(log, ghbText("  [Warning] The following GHB cells are no-flow cells:"), noFlow);
+    if (!conductanceError && constantHead.isEmpty() && noFlow.isEmpty())
+        log << "  [Pass]\r\n";
+    return !conductanceError && constantHead.isEmpty();
+}
+
+QStringList ZModflowGHBPackage::SearchPestParameters(bool definedOnly)
+{
+    QMap<int, QPair<int, double>> used;  // number -> count, sum of conductances
+    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int period = 0; period < nper; ++period) {
+        if (!PeriodInUse(period))
+            continue;
+        bool found = false;
+        for (const ZModflowGHBCell& c : LoadCells(period, found)) {
+            if (c.parameterNumber < 1 || c.parameterNumber >= kParameterLimit)
+                continue;
+            auto& entry = used[c.parameterNumber];
+            ++entry.first;
+            entry.second += c.Cond;
+        }
+    }
+    QStringList entries;
+    for (auto it = used.constBegin(); it != used.constEnd(); ++it)
+        entries << parameterName(it.key()) + QStringLiteral("@")
+                       + ZModflowUtility::formatReal(it.value().second / it.value().first);
+    return definedOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+}
+
+QList<ss> ZModflowGHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
+{
+    QList<ss> sources;
+    if (!includeConcInTransportModel || !Active || !model)
+        return sources;
+    bool found = false;
+    for (const ZModflowGHBCell& c : LoadCells(GetEffectivePeriod(period), found)) {
+        ss source;
+        source.Layer = c.Layer;
+        source.Row = c.Row;
+        source.Column = c.Column;
+        source.ITYPE = kSourceType;
+        source.cellindex2D = model->GetCellIndex2D(c.Column, c.Row);
+        source.cellindex3D = model->GetCellIndex3D(c.Column, c.Row, c.Layer);
+        source.conc = c.conc;
+        sources.append(source);
+    }
+    return sources;
+}
+
+// ---- Cells ----
+
+void ZModflowGHBPackage::RefreshDisplayCells(int)
+{
+    displayCells.clear();
+    for (const ZModflowGHBCell& c : qAsConst(m_Cells)) {
+        if (c.Cond <= 0.0)
+            continue;
+        ModflowCell shown;
+        shown.DataVersion = 1.0;
+        shown.Layer = c.Layer;
+        shown.Row = c.Row;
+        shown.Column = c.Column;
+        shown.values[0] = 1.0;
+        displayCells.append(shown);
+    }
+}
+
+int ZModflowGHBPackage::layerOfHead(int column, int row, double head, int fallback) const
+{
+    const ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return fallback;
+    const int nlay = model->GetNumberOfLayers();
+    auto active = [&](int layer) { return !model->IsInactiveCell(model->GetCellIndex3D(column, row, layer)); };
+    for (int layer = 0; layer < nlay; ++layer)
+        if (active(layer) && grid->GetCellBottom(column, row, layer) <= head)
+            return layer;
+    for (int layer = nlay - 1; layer >= 0; --layer)
+        if (active(layer) && grid->GetCellBottom(column, row, layer) > head)
+            return layer;
+    return fallback;
+}
+
+void ZModflowGHBPackage::AutoLayer(bool allPeriods)
+{
+    if (!model)
+        return;
+    const int current = model->currentStressPeriod;
+    SetPeriodStatus(current, 1, 1);
+    const int nper = model->GetNumberOfStressPeriods();
+    for (int period = 0; period < nper; ++period) {
+        if (!allPeriods && period != current)
+            continue;
+        const auto status = PeriodDataStatus.constFind(period);
+        if (status == PeriodDataStatus.constEnd() || status->ExistenceFlag <= 0)
+            continue;
+        RecordList cells;
+        if (period == current) {
+            cells = m_Cells;
+        } else {
+            bool found = false;
+            cells = LoadCells(period, found);
+            if (!found)
+                continue;
+        }
+        for (ZModflowGHBCell& c : cells)
+            place(c, layerOfHead(c.Column, c.Row, c.BHead, c.Layer), c.Row, c.Column);
+        if (period == current) {
+            m_Cells = cells;
+            RefreshDisplayCells(current);
+            if (item)
+                item->updateObject(false);
+            if (model->modelItem)
+                model->modelItem->ShowData(-1);
+        }
+        SaveCells(period, cells, false);
+    }
+}
+
+QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBPackage::CellInfoRows(int index3D) const
+{
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    QList<PropertyRow> rows;
+    rows.append({ghbText("GHB at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), {},
+                 ghbText("cell location is given in [layer, row, column]")});
+    const RecordList here = CellInstances(layer, row, column);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    for (int i = 0; i < here.size(); ++i) {
+        rows.append({ghbText("Instance #%1").arg(i + 1), {}, {}});
+        rows += here.at(i).propertyRows(precision);
+    }
+    if (here.isEmpty())
+        rows.append({ghbText("None"), {}, {}});
+    return rows;
+}
+
+// ---- Value operations ----
+
+std::function<bool(int)> ZModflowGHBPackage::areaTest(const QString& area) const
+{
+    const ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return [](int) { return true; };
+    auto target = std::make_shared<ImportTargetArea>(area, polygons, grid);
+    return [target](int index2D) { return target->containsCell(index2D); };
+}
+
+void ZModflowGHBPackage::ModifyData(const QString&, int field, int code, const QString& area, double value,
+                                    double minimum, double maximum, int layer, int period, int species,
+                                    bool allLayers, bool allPeriods)
+{
+    if (!model)
+        return;
+    const int variable = ghbVariable(field);
+    SaveData(model->currentStressPeriod, model->currentLayer, species);
+    const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
+    const auto inArea = areaTest(area);
+    double lower = 0, upper = 0;
+    ghbVariableBounds(variable, lower, upper);
+    const int nper = model->GetNumberOfStressPeriods();
+    for (int p = allPeriods ? 0 : period; p < (allPeriods ? nper : period + 1); ++p) {
+        bool found = false;
+        RecordList cells = LoadCells(p, found);
+        if (!found)
+            continue;
+        for (ZModflowGHBCell& c : cells) {
+            if (!allLayers && c.Layer != layer)
+                continue;
+            if (c.Column < 0 || c.Column >= ncol || c.Row < 0 || c.Row >= nrow)
+                continue;
+            const double old = c.value(variable);
+            if (old < minimum || old > maximum || !inArea(c.Row * ncol + c.Column))
+                continue;
+            if (variable == ParameterNumber) {
+                int number = c.parameterNumber;
+                ApplyOperation(code, number, value, int(lower), int(upper));
+                c.parameterNumber = number;
+            } else {
+                double changed = old;
+                ApplyOperation(code, changed, value, lower, upper);
+                c.setValue(variable, changed);
+            }
+        }
+        SaveCells(p, cells, true);
+    }
+    // The editor goes on with the period it shows, not with the last one changed.
+    reloadCurrentPeriod();
+    setModifiedFlags();
+}
+
+void ZModflowGHBPackage::reloadCurrentPeriod()
+{
+    if (!model)
+        return;
+    LoadData(model->currentStressPeriod, model->currentLayer, -1, true, false);
+}
+
+bool ZModflowGHBPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
+                                         int sourceSpecies, int code, int allLayers, int field, const QString& area,
+                                         int destinationPeriod)
+{
+    if (!model)
+        return false;
+    const int variable = ghbVariable(field);
+    int ncol = 0, nrow = 0, nlay = 0;
+    model->GetModelSize(ncol, nrow, nlay);
+    const auto inArea = areaTest(area);
+    for (ZModflowGHBCell& c : m_Cells)
+        place(c, c.Layer, c.Row, c.Column);
+    const RecordList before = m_Cells;
+    QList<int> targetLayers;
+    if (allLayers)
+        for (int l = 0; l < nlay; ++l)
+            targetLayers << l;
+    else
+        targetLayers << model->currentLayer;
+
+    for (int target : qAsConst(targetLayers)) {
+        const int readLayer = (allLayers && sourceLayer == -1) ? target : sourceLayer;
+        QList<double> source;
+        ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), sourceKey, readLayer, sourcePeriod,
+                                        sourceSpecies, source);
+        if (source.size() != ncol * nrow) {
+            UserInteraction::warning(ghbText("Failed to read the source data of layer %1 from the database").arg(readLayer));
+            m_Cells = before;
+            return false;
+        }
+        if (code == 9) {
+            for (int row = 0; row < nrow; ++row)
+                for (int column = 0; column < ncol; ++column) {
+                    const double v = source.at(row * ncol + column);
+                    // The no-value marker stands for no value: it creates nothing.
+                    if (v == 0.0 || v == ModflowCell::NoValue)
+                        continue;
+                    ZModflowGHBCell created = newRecord(target, row, column);
+                    created.Cond = 1e-20;
+                    created.setValue(variable, v);
+                    m_Cells.append(created);
+                }
+            continue;
+        }
+        for (ZModflowGHBCell& c : m_Cells) {
+            if (c.Layer != target || c.Column < 0 || c.Column >= ncol || c.Row < 0 || c.Row >= nrow)
+                continue;
+            const int index2D = c.Row * ncol + c.Column;
+            const double v = source.at(index2D);
+            if (v == ModflowCell::NoValue || !inArea(index2D))
+                continue;
+            c.setValue(variable, ShapeValueApplication::combine(code, c.value(variable), v));
+        }
+    }
+    SaveCells(destinationPeriod, m_Cells, code == 9);
+    setModifiedFlags();
+    if (code == 9) {
+        RefreshDisplayCells(model->currentStressPeriod);
+        if (item)
+            item->updateObject(false);
+    }
+    if (model->modelItem)
+        model->modelItem->ShowData(-1);
+    return true;
+}

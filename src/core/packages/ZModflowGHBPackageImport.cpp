@@ -1,0 +1,42 @@
+// What the GHB package adds to the list packages' import of MODFLOW files: the SEAWAT auxiliary
+// variables and the conductance factor of parameter entries.
+#include "packages/ZModflowGHBPackage.h"
+
+#include "model/ZModflowData.h"
+#include "packages/PackageFileSteps.h"
+
+void ZModflowGHBPackage::importStarting()
+{
+    m_auxElevationColumn = m_auxDensityColumn = -1;
+    if (model) {
+        model->GetMt3dData()->GHBELEV = 0;
+        model->GetMt3dData()->GHBDENS = 0;
+    }
+}
+
+void ZModflowGHBPackage::importedHeader(const ListFileHeader& header)
+{
+    m_auxElevationColumn = header.auxiliaryNames.indexOf(QStringLiteral("GHBELEV"));
+    m_auxDensityColumn = header.auxiliaryNames.indexOf(QStringLiteral("GHBDENS"));
+    if (model) {
+        model->GetMt3dData()->GHBELEV = m_auxElevationColumn >= 0 ? 1 : 0;
+        model->GetMt3dData()->GHBDENS = m_auxDensityColumn >= 0 ? 1 : 0;
+    }
+}
+
+ZModflowGHBCell ZModflowGHBPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
+{
+    ZModflowGHBCell entry = newRecord(line.layer, line.row, line.column);
+    entry.BHead = line.values.value(0);
+    entry.Cond = line.values.value(1);
+    if (parameter) {
+        entry.Condfact = entry.Cond;
+        entry.Cond = entry.Condfact * parameter->parameter->Parval;
+        entry.parameterNumber = parameter->instanceNumber;
+    }
+    if (m_auxElevationColumn >= 0 && m_auxElevationColumn < line.auxiliary.size())
+        entry.ElevationOfGHB = PackageFileSteps::fieldReal(line.auxiliary.at(m_auxElevationColumn));
+    if (m_auxDensityColumn >= 0 && m_auxDensityColumn < line.auxiliary.size())
+        entry.density = PackageFileSteps::fieldReal(line.auxiliary.at(m_auxDensityColumn));
+    return entry;
+}

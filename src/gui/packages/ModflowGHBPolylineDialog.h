@@ -1,0 +1,17 @@
+#pragma once
+
+#include "packages/ModflowGHBShapeDialog.h"
+
+// The GHB values of one polyline vertex: a cell along the polyline takes the conductance per unit
+// length times the length of the polyline inside it.
+class ModflowGHBPolylineDialog : public ModflowGHBShapeDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowGHBPolylineDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr);
+
+protected:
+    void applyValue(int index, double value) override;
+    void applyConcentrations(const QList<double>& conc) override;
+};

@@ -1,0 +1,25 @@
+#include "packages/XModflowModelGHBSettingTable.h"
+
+#include "model/ZModflowPackage.h"
+
+XModflowModelGHBSettingTable::XModflowModelGHBSettingTable(QWidget* parent, XItem* item)
+    : XModflowListPackageSettingTable(
+          parent, item, {{QStringLiteral("Color"), 0}},
+          {QStringLiteral("Conductance"), QStringLiteral("Head on External Source"), QStringLiteral("GHB Elevation"),
+           QStringLiteral("Density of GHB Water"), QStringLiteral("Parameter Number")},
+          QStringLiteral("When double-clicking on a cell, all cells with the same parameter value\n"
+                         "will be filled with a color. If multiple instances are assigned to a cell,\n"
+                         "the average parameter value is used."))
+{
+}
+
+void XModflowModelGHBSettingTable::ValueChanged(int row, int column)
+{
+    XModflowListPackageSettingTable::ValueChanged(row, column);
+    // Every entry is drawn in one colour and shown or hidden together, whichever of the three
+    // kinds the display picks for it.
+    if (row == Colour && column == 1 && m_package) {
+        m_package->color1 = m_package->color2 = m_package->color0;
+        m_package->IsVisible1 = m_package->IsVisible2 = m_package->IsVisible0;
+    }
+}

@@ -1,0 +1,202 @@
+// The GHB package against the MODFLOW-2005 models that carry one: every file imports to the
+// entries its reference listing echoes, is written by our writer and re-imports to the same
+// entries, and the real engine given our file gives the reference heads and budgets.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "model/ModflowInputFile.h"
+#include "packages/ZModflowGHBPackage.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+using namespace testsupport;
+
+namespace {
+
+struct GhbFixture {
+    const char* name;
+    int firstPeriodEntries;
+};
+
+const GhbFixture kGhbFixtures[] = {
+    {"UZFtest2", 2}, {"restest", 24},  {"swi2ex4sww", 2040}, {"tc2hufv4", 5},
+    {"test1ss", 2},  {"test1tr", 2},   {"testsfr2", 7},      {"testsfr2_tab", 7},
+};
+
+// What a listing says of the GHB cells of each stress period in order: the echoed entries
+// (layer, row, column, stage, conductance), or none for a period that reuses the previous one.
+struct ListedPeriod {
+    bool reused = false;
+    QList<QList<double>> entries;
+};
+
+QList<ListedPeriod> listedGhbPeriods(const QString& listing)
+{
+    QList<ListedPeriod> periods;
+    const QStringList lines = listing.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i);
+        if (line.contains("REUSING NON-PARAMETER GHB CELLS FROM LAST STRESS PERIOD")) {
+            ListedPeriod reused;
+            reused.reused = true;
+            periods << reused;
+            continue;
+        }
+        if (!(line.contains("BOUND. NO.") && line.contains("STAGE") && line.contains("CONDUCTANCE")))
+            continue;
+        ListedPeriod listed;
+        for (i += 2; i < lines.size(); ++i) {
+            const QStringList fields = lines.at(i).simplified().split(' ', Qt::SkipEmptyParts);
+            if (fields.size() != 6)
+                break;
+            listed.entries << QList<double>{fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(),
+                                            fields[4].toDouble(), fields[5].toDouble()};
+        }
+        periods << listed;
+    }
+    return periods;
+}
+
+QMap<int, QList<ZModflowGHBCell>> ghbPeriods(ZModflowData& model)
+{
+    QMap<int, QList<ZModflowGHBCell>> periods;
+    auto* ghb = dynamic_cast<ZModflowGHBPackage*>(model.GetGHBPackage());
+    if (!ghb)
+        return periods;
+    for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period) {
+        if (!ghb->PeriodInUse(period))
+            continue;
+        bool found = false;
+        periods.insert(period, ghb->LoadCells(period, found));
+    }
+    return periods;
+}
+
+bool sameEntries(const QList<ZModflowGHBCell>& a, const QList<ZModflowGHBCell>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].Layer != b[i].Layer || a[i].Row != b[i].Row || a[i].Column != b[i].Column || a[i].BHead != b[i].BHead
+            || a[i].Cond != b[i].Cond)
+            return false;
+    return true;
+}
+
+bool listedClose(double listed, double value)
+{
+    // The listing prints four or five significant digits.
+    return std::fabs(listed - value) <= 1e-3 * std::fabs(value) + 1e-9;
+}
+
+class GHBFixturesTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    BasicPackageClasses classes;
+};
+
+TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
+{
+    QVector<QPair<QString, QString>> runs;
+    QVector<QStringList> compared;
+    QStringList runNames;
+    for (const GhbFixture& fixture : kGhbFixtures) {
+        const QString name = fixture.name;
+        SCOPED_TRACE(name.toStdString());
+        const QString original = folder.filePath(name + "/original");
+        const QString ours = folder.filePath(name + "/ours");
+        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
+        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
+        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
+        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        auto* ghb = dynamic_cast<ZModflowGHBPackage*>(model->GetGHBPackage());
+        ASSERT_NE(ghb, nullptr);
+        const auto imported = ghbPeriods(*model);
+        ASSERT_FALSE(imported.isEmpty());
+        EXPECT_EQ(imported.first().size(), fixture.firstPeriodEntries);
+
+        // The reference listing's echo, period by period.
+        const QString listingName = nameFileEntries(nameFileIn(original)).value("LIST").value(0);
+        const QList<ListedPeriod> listed =
+            listedGhbPeriods(QString::fromLatin1(readWholeFile(original + "/" + listingName)));
+        ASSERT_EQ(listed.size(), model->GetNumberOfStressPeriods());
+        for (int period = 0; period < listed.size(); ++period) {
+            EXPECT_EQ(listed[period].reused, !imported.contains(period)) << "period " << period + 1;
+            if (listed[period].reused)
+                continue;
+            const QList<ZModflowGHBCell>& cells = imported[period];
+            ASSERT_EQ(cells.size(), listed[period].entries.size()) << "period " << period + 1;
+            for (int i = 0; i < cells.size(); ++i) {
+                const QList<double>& echo = listed[period].entries[i];
+                ASSERT_EQ(echo[0], cells[i].Layer + 1);
+                ASSERT_EQ(echo[1], cells[i].Row + 1);
+                ASSERT_EQ(echo[2], cells[i].Column + 1);
+                ASSERT_TRUE(listedClose(echo[3], cells[i].BHead)) << echo[3] << " / " << cells[i].BHead;
+                ASSERT_TRUE(listedClose(echo[4], cells[i].Cond)) << echo[4] << " / " << cells[i].Cond;
+            }
+        }
+        if (name == "tc2hufv4")
+            for (const ZModflowGHBCell& c : imported.first()) {
+                EXPECT_EQ(c.parameterNumber, 1);
+                EXPECT_EQ(c.Cond, c.Condfact * 1.0);
+            }
+
+        // Our file in place of the model's, with our FREE basic file for a fixed-format model.
+        const QString ghbFile = model->GetInputFileByType("ghb")->fileName;
+        ghb->m_qsOutputFileName = QFileInfo(ghbFile).fileName();
+        ghb->rebuildInputFile = true;
+        QString buildLog;
+        QTextStream buildOut(&buildLog);
+        ASSERT_EQ(ghb->WriteInputFile(&buildOut, ours + "/"), 1) << buildLog.toStdString();
+        if (!model->freeFormatInput) {
+            ZModflowPackage* basic = model->packageCreatedOnUse(ZModflowData::PackageKind::Basic);
+            basic->m_qsOutputFileName = QFileInfo(model->GetInputFileByType("bas6")->fileName).fileName();
+            basic->rebuildInputFile = true;
+            ASSERT_EQ(basic->WriteInputFile(nullptr, ours + "/"), 1);
+        }
+        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        ASSERT_TRUE(again);
+        const auto reimported = ghbPeriods(*again);
+        ASSERT_EQ(reimported.keys(), imported.keys());
+        for (int period : imported.keys())
+            EXPECT_TRUE(sameEntries(reimported[period], imported[period])) << "period " << period + 1;
+
+        // Reference outputs go, so that every compared file is one this run wrote.
+        const QString nameFile = nameFileIn(ours);
+        const auto entries = nameFileEntries(nameFile);
+        QStringList heads;
+        for (const QString& file : entries.value("DATA(BINARY)"))
+            if (readWholeFile(original + "/" + file).mid(16, 16).trimmed() == "HEAD")
+                heads << file;
+        for (const QString& file : entries.value("LIST") + entries.value("DATA(BINARY)"))
+            QFile::remove(ours + "/" + file);
+        runs.append({ours, QFileInfo(nameFile).fileName()});
+        compared.append(heads);
+        runNames << name;
+    }
+
+    if (mf2005Path().isEmpty())
+        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    const QVector<EngineRun> results = runMf2005(runs);
+    for (int i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(runNames[i].toStdString());
+        ASSERT_TRUE(results[i].normalTermination()) << results[i].output.right(2000).toStdString();
+        const QString reference = fixturesDir() + "/mf2005/" + runNames[i];
+        const QString listing = nameFileEntries(reference + "/" + runs[i].second).value("LIST").value(0);
+        const auto expected = listingBudgets(reference + "/" + listing);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(compareBudgets(expected, listingBudgets(runs[i].first + "/" + listing)).toStdString(), "");
+        for (const QString& head : compared[i])
+            EXPECT_EQ(compareBinaryOutputs(reference + "/" + head, runs[i].first + "/" + head).toStdString(), "")
+                << head.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+#include "packages/ModflowGHBDialog.h"
+#include "packages/ModflowGHBPolygonDialog.h"
+#include "packages/VModflowListPackage.h"
+#include "packages/XModflowModelGHBSettingTable.h"
+#include "packages/ZModflowGHBPackage.h"
+
+#include "app/GAppData.h"
+#include "common/ModflowCell.h"
+#include "common/XCanvas3D.h"
+#include "common/QtColorPicker.h"
+#include "common/XColorPicker2.h"
+#include "common/XComboBox.h"
+#include "core/model/SmallGridProject.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "model/XModflowPackageItem.h"
+#include "support/ModalWatcher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+void typeGhbField(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+ZModflowGHBCell ghbEntry(int layer, int row, int column, double head, double cond)
+{
+    return ZModflowGHBCell(layer, column, row, head, cond, 0.0);
+}
+
+bool nearGhbColour(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+}
+
+// One row of five 40 m cells (x 0 to 200) with the GHB package.
+class GHBInterface : public ::testing::Test
+{
+protected:
+    GHBInterface()
+    {
+        project.dis->NCOL = 5;
+        project.dis->NROW = 1;
+        project.dis->DELR = {40, 40, 40, 40, 40};
+        project.dis->DELC = {40};
+        project.dis->UpdateEdgeCoordinates();
+        project.dis->UpdateGridPoints();
+    }
+
+    GAppData appData;
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    ZModflowGHBPackage* ghb = new ZModflowGHBPackage(&model);  // owned by the model
+};
+
+}  // namespace
+
+TEST_F(GHBInterface, FieldsAreCheckedInFormOrder)
+{
+    struct Case {
+        const char* cond;
+        const char* head;
+        const char* density;
+        QStringList messages;
+    };
+    const QList<Case> cases{
+        {"-1", "5", "0", {"Hydraulic Conductance must be >= 0."}},
+        {"2", "abc", "0", {"Hydraulic Head must be a numeric value."}},
+        {"2", "-5", "", {"Density of GHB Water must be >= 0."}},
+        {"2", "-5", "1000", {}},
+    };
+    for (const Case& c : cases) {
+        ModflowGHBDialog dialog(&model, {ghbEntry(0, 0, 2, 0, 0)}, 0, 0, 2);
+        dialog.show();
+        typeGhbField(dialog.leCd, c.cond);
+        typeGhbField(dialog.leHead, c.head);
+        typeGhbField(dialog.leWaterDensity, c.density);
+        QSignalSpy closed(&dialog, &XDialog::closed);
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), c.messages) << c.cond << " / " << c.head;
+        EXPECT_EQ(closed.count(), 0);
+        EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
+    }
+}
+
+TEST_F(GHBInterface, InstancesKeepUneditedValuesAndUnsetConcentrations)
+{
+    ZModflowGHBCell first = ghbEntry(0, 0, 3, 100.123456789012345, 5);
+    first.parameterNumber = 7;
+    ModflowGHBDialog dialog(&model, {first}, 0, 0, 3);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "General-Head Boundary Package");
+    EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [1, 1, 4]");
+    EXPECT_FALSE(dialog.pbPrevious->isEnabled());
+    EXPECT_FALSE(dialog.pbNext->isEnabled());
+    EXPECT_EQ(dialog.leCd->selectedText(), "5");
+    EXPECT_EQ(dialog.sbParameterNumber->maximum(), 9999);
+    typeGhbField(dialog.leCd, "12.5");
+    dialog.actionAdd->trigger();
+    EXPECT_EQ(dialog.label->text(), "Instance 2 of 2 at [1, 1, 4]");
+    typeGhbField(dialog.leCd, "3");
+    QTest::mouseClick(dialog.pbPrevious, Qt::LeftButton);
+    EXPECT_EQ(dialog.leCd->text(), "12.5");
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    const QList<ZModflowGHBCell> cells = dialog.GetValidCells();
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[0].BHead, first.BHead) << "a value shown rounded and not edited keeps every digit";
+    EXPECT_EQ(cells[0].Cond, 12.5);
+    EXPECT_EQ(cells[0].parameterNumber, 7);
+    EXPECT_EQ(cells[0].conc.at(0), ModflowCell::NoValue) << "showing an instance keeps its unset concentrations";
+    EXPECT_EQ(cells[1].Cond, 3);
+    EXPECT_EQ(cells[1].cellindex3D, 3);
+
+    ModflowGHBDialog only(&model, {first}, 0, 0, 3);
+    only.show();
+    only.actionDelete->trigger();
+    EXPECT_EQ(only.leCd->text(), "0");
+    QTest::mouseClick(only.pbOK, Qt::LeftButton);
+    EXPECT_TRUE(only.GetValidCells().isEmpty());
+}
+
+TEST_F(GHBInterface, EditingACellFromTheMapPlacesItsEntriesThere)
+{
+    model.currentLayer = 0;
+    model.currentRow = 0;
+    model.currentColumn = 1;
+    ghb->m_Cells = {ghbEntry(0, 0, 1, 1, 1), ghbEntry(0, 0, 4, 2, 2)};
+    ModalDriver<ModflowGHBDialog> driver([](ModflowGHBDialog* dialog) {
+        typeGhbField(dialog->leCd, "0");
+        dialog->actionAdd->trigger();
+        typeGhbField(dialog->leCd, "9");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    ghb->EditCurrentCell();
+    EXPECT_TRUE(driver.handled());
+    const QList<ZModflowGHBCell> here = ghb->CellInstances(0, 0, 1);
+    ASSERT_EQ(here.size(), 1) << "the entry with conductance 0 is dropped";
+    EXPECT_EQ(here.at(0).Cond, 9);
+    EXPECT_EQ(ghb->CellInstances(0, 0, 4).size(), 1);
+}
+
+TEST_F(GHBInterface, PolygonDialogChecksAFieldBeforeApplyingIt)
+{
+    ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);  // every cell of the row
+    ghb->m_Cells = {ghbEntry(0, 0, 1, 1, 4), ghbEntry(0, 0, 2, 1, 4)};
+    ModflowGHBPolygonDialog dialog(&model, QList<double>{ModflowCell::NoValue, 2}, nullptr);
+    dialog.m_pPolygon = &polygon;
+    dialog.show();
+    ASSERT_TRUE(dialog.SetValues({2.5, 10, 3, 8, 1000}));
+    EXPECT_EQ(dialog.leCd->text(), "2.5");
+    EXPECT_EQ(dialog.sbParameterNumber->value(), 3);
+    EXPECT_EQ(dialog.leGHBElevation->text(), "8");
+    EXPECT_EQ(dialog.leWaterDensity->text(), "1000");
+    EXPECT_EQ(dialog.concentrations(), QList<double>({0, 2}));
+    EXPECT_FALSE(dialog.SetValues({1, 2, 3, 4}));
+
+    QTest::mouseClick(dialog.pbApplyGHBElevation, Qt::LeftButton);
+    EXPECT_EQ(ghb->CellInstances(0, 0, 1).at(0).ElevationOfGHB, 8) << "index 2 applied with the typed elevation";
+    EXPECT_EQ(ghb->CellInstances(0, 0, 1).at(0).Cond, 4) << "no other value applied";
+
+    typeGhbField(dialog.leCd, "abc");
+    {
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbApplyCd, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{"Hydraulic Conductance must be >= 0."});
+    }
+    EXPECT_EQ(ghb->m_Cells.size(), 2) << "text that is no number deletes nothing";
+    typeGhbField(dialog.leCd, "0.5");
+    QTest::mouseClick(dialog.pbApplyCd, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(ghb->CellInstances(0, 0, 2).at(0).Cond, 0.5 * 40 * 40);
+    QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
+{
+    auto* canvas = new XCanvas3D();
+    canvas->resize(400, 300);
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    canvas->SetCameraView(100, 20, 100);
+    appData.updateViewScaleFactors();
+
+    ghb->m_Cells = {ghbEntry(0, 0, 1, 1, 5), ghbEntry(0, 0, 2, 1, 0), ghbEntry(0, 0, 3, 1, 7)};
+    ghb->RefreshDisplayCells(0);
+    EXPECT_EQ(ghb->displayCells.size(), 2);
+    auto* visual = dynamic_cast<VModflowListPackage*>(&ghb->display());
+    ASSERT_NE(visual, nullptr);
+    EXPECT_TRUE(visual->Update(false));
+    visual->Show(false);
+    canvas->render();
+    QApplication::processEvents();
+    const QImage image = canvas->grab().toImage();
+    QList<QColor> drawn;
+    for (int x : {140, 200, 260})
+        drawn << QColor(image.pixel(x * image.width() / 400, image.height() / 2));
+    visual->Hide(false);
+    EXPECT_FALSE(nearGhbColour(drawn[0], appData.backgroundColor)) << drawn[0].name().toStdString();
+    EXPECT_TRUE(nearGhbColour(drawn[1], appData.backgroundColor)) << drawn[1].name().toStdString();
+    EXPECT_FALSE(nearGhbColour(drawn[2], appData.backgroundColor)) << drawn[2].name().toStdString();
+    delete canvas;
+
+    XModflowPackageItem item(nullptr, nullptr, "General-Head Boundary");
+    item.adoptPackage(ghb);
+    {
+        XModflowModelGHBSettingTable table(nullptr, &item);
+        table.show();
+        EXPECT_EQ(table.item(XModflowModelGHBSettingTable::Colour, 0)->text(), "Color");
+        auto* highlight = dynamic_cast<XComboBox*>(table.cellWidget(XModflowModelGHBSettingTable::HighlightParameter, 1));
+        ASSERT_NE(highlight, nullptr);
+        ASSERT_EQ(highlight->count(), 5);
+        highlight->setCurrentIndex(4);
+        table.ValueChanged(XModflowModelGHBSettingTable::HighlightParameter, 1);
+        auto* picker = dynamic_cast<XColorPicker2*>(table.cellWidget(XModflowModelGHBSettingTable::Colour, 1));
+        ASSERT_NE(picker, nullptr);
+        picker->m_pColorPicker->setCurrentColor(QColor(10, 200, 30));
+        picker->m_pCheckBox->setChecked(false);
+        table.ValueChanged(XModflowModelGHBSettingTable::Colour, 1);
+    }
+    item.releasePackage();
+    ghb->m_pItem = nullptr;
+    EXPECT_EQ(ghb->FloodFillParameter, 4);
+    EXPECT_EQ(ghb->color0, QColor(10, 200, 30));
+    EXPECT_EQ(ghb->color1, QColor(10, 200, 30));
+    EXPECT_EQ(ghb->color2, QColor(10, 200, 30));
+    EXPECT_FALSE(ghb->IsVisible2) << "the drawn kind follows the one show box";
+}
+
+TEST_F(GHBInterface, ResetFillsTheChosenScopeWithPositiveConductances)
+{
+    model.currentLayer = 0;
+    model.currentRow = 0;
+    model.currentColumn = 2;
+    ghb->m_Cells = {ghbEntry(0, 0, 2, 1, 1)};
+    QString title;
+    bool scopeShown = false;
+    ModalDriver<ModflowGHBDialog> driver([&](ModflowGHBDialog* dialog) {
+        title = dialog->windowTitle();
+        scopeShown = dialog->comboBox->isVisible();
+        dialog->comboBox->setCurrentIndex(1);
+        typeGhbField(dialog->leCd, "6");
+        typeGhbField(dialog->leHead, "-2");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    ghb->Reset();
+    EXPECT_TRUE(driver.handled());
+    EXPECT_EQ(title, "Reset - General-Head Boundary Package");
+    EXPECT_TRUE(scopeShown);
+    ASSERT_EQ(ghb->m_Cells.size(), 5);
+    for (const ZModflowGHBCell& c : ghb->m_Cells) {
+        EXPECT_EQ(c.Cond, 6);
+        EXPECT_EQ(c.BHead, -2);
+    }
+}
