@@ -1,15 +1,13 @@
 // The real engine reads the river and drain files we write: the MODFLOW-2005 models that carry
-// a RIV or DRN file get theirs replaced by ours (the cells taken from the model's own file) and
+// a RIV or DRN file get theirs replaced by ours (written from the cells we imported) and
 // our free-format basic file where theirs is read in fixed columns; every budget the listing
 // prints, and the heads where the model saves them, equal the reference run's.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "model/ModflowInputFile.h"
-#include "packages/PackageFileSteps.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowRIVPackage.h"
-#include "packages/ZParameter.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -21,95 +19,10 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <optional>
 
 using namespace testsupport;
 
 namespace {
-
-// One record of a list file: layer, row, column (1-based) and its values, the conductance at
-// index 1, already multiplied by its parameter's value.
-using ListRecord = QVector<double>;
-
-// The periods of a MODFLOW-2000/2005 list file: each period's records, or none where the file
-// reuses the previous period's records.
-struct ListFile {
-    QList<std::optional<QList<ListRecord>>> periods;
-};
-
-double listFileReal(QString field)
-{
-    return field.replace(QLatin1Char('D'), QLatin1Char('E')).toDouble();
-}
-
-// Reads the file's parameters (not time-varying ones) and periods; valueCount values follow
-// layer, row and column on every record line.
-bool readListFile(const QString& path, int nper, int valueCount, ListFile& file)
-{
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream in(&input);
-    QString line;
-    auto fields = [&] { return line.simplified().toUpper().split(QLatin1Char(' ')); };
-    auto record = [&](double factor, ListRecord& values) {
-        if (!PackageFileSteps::nextDataLine(in, line))
-            return false;
-        const QStringList f = fields();
-        if (f.size() < 3 + valueCount)
-            return false;
-        for (int i = 0; i < 3 + valueCount; ++i)
-            values.append(listFileReal(f.at(i)));
-        values[4] *= factor;
-        return true;
-    };
-    if (!PackageFileSteps::nextDataLine(in, line))
-        return false;
-    int parameterCount = 0;
-    if (fields().at(0) == QLatin1String("PARAMETER")) {
-        parameterCount = fields().value(1).toInt();
-        if (!PackageFileSteps::nextDataLine(in, line))
-            return false;
-    }
-    QMap<QString, QList<ListRecord>> parameters;
-    for (int p = 0; p < parameterCount; ++p) {
-        ZParameter parameter;
-        if (!PackageFileSteps::nextDataLine(in, line) || !parameter.readDefinition(line, {}) || parameter.timeVarying)
-            return false;
-        QList<ListRecord>& cells = parameters[parameter.PARNAM.toUpper()];
-        for (int i = 0; i < parameter.NLST; ++i) {
-            cells.append(ListRecord());
-            if (!record(parameter.Parval, cells.last()))
-                return false;
-        }
-    }
-    QList<ListRecord> plain;
-    for (int period = 0; period < nper; ++period) {
-        if (!PackageFileSteps::nextDataLine(in, line))
-            return false;
-        const int itmp = fields().at(0).toInt();
-        const int used = parameterCount > 0 ? fields().value(1).toInt() : 0;
-        if (itmp >= 0) {
-            plain.clear();
-            for (int i = 0; i < itmp; ++i) {
-                plain.append(ListRecord());
-                if (!record(1.0, plain.last()))
-                    return false;
-            }
-        }
-        QList<ListRecord> cells = plain;
-        for (int i = 0; i < used; ++i) {
-            if (!PackageFileSteps::nextDataLine(in, line) || !parameters.contains(fields().at(0)))
-                return false;
-            cells += parameters.value(fields().at(0));
-        }
-        if (itmp < 0 && used == 0)
-            file.periods.append(std::nullopt);
-        else
-            file.periods.append(cells);
-    }
-    return true;
-}
 
 struct RiverDrainFixture {
     const char* name;
@@ -127,20 +40,9 @@ const RiverDrainFixture kRiverDrainFixtures[] = {
     {"tc2hufv4", "drn", false, "DRAINS", 1526.0227},
 };
 
-// Stores the file's periods in the package and writes our file under the model's file name.
-template <class Package, class Cell>
-int writeOurFile(Package& package, const ListFile& file, const QString& folder, const QString& fileName,
-                 const std::function<Cell(const ListRecord&)>& cellOf, QString& log)
+// Writes the package's imported periods as our file under the model's file name.
+int writeOurFile(ZModflowListPackageBase& package, const QString& folder, const QString& fileName, QString& log)
 {
-    for (int period = 0; period < file.periods.size(); ++period) {
-        if (!file.periods.at(period))
-            continue;
-        QList<Cell> cells;
-        for (const ListRecord& record : *file.periods.at(period))
-            cells << cellOf(record);
-        if (!package.SaveCells(period, cells, true))
-            return -2;
-    }
     package.m_qsOutputFileName = fileName;
     package.rebuildInputFile = true;
     QTextStream out(&log);
@@ -172,31 +74,12 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
         const ModflowInputFile* entry = model->GetInputFileByType(fixture.type);
         ASSERT_TRUE(entry);
         const bool river = QLatin1String(fixture.type) == QLatin1String("riv");
-        ListFile file;
-        ASSERT_TRUE(readListFile(entry->fileName, model->GetNumberOfStressPeriods(), river ? 3 : 2, file));
+        auto* package =
+            dynamic_cast<ZModflowListPackageBase*>(river ? model->GetRIVPackage() : model->GetDRNPackage());
+        ASSERT_NE(package, nullptr);
         const QString fileName = QFileInfo(entry->fileName).fileName();
         QString log;
-        if (river) {
-            auto* riv = dynamic_cast<ZModflowRIVPackage*>(model->GetRIVPackage());
-            ASSERT_NE(riv, nullptr);
-            const std::function<ZModflowRiverCell(const ListRecord&)> cellOf = [](const ListRecord& r) {
-                return ZModflowRiverCell(int(r[0]) - 1, int(r[2]) - 1, int(r[1]) - 1, r[3], r[4], r[5], 0.0);
-            };
-            ASSERT_EQ(writeOurFile(*riv, file, ours, fileName, cellOf, log), 1) << log.toStdString();
-        } else {
-            auto* drn = dynamic_cast<ZModflowDRNPackage*>(model->GetDRNPackage());
-            ASSERT_NE(drn, nullptr);
-            const std::function<ZModflowDRNCell(const ListRecord&)> cellOf = [](const ListRecord& r) {
-                ZModflowDRNCell cell;
-                cell.Layer = int(r[0]) - 1;
-                cell.Row = int(r[1]) - 1;
-                cell.Column = int(r[2]) - 1;
-                cell.Elevation = r[3];
-                cell.Cond = r[4];
-                return cell;
-            };
-            ASSERT_EQ(writeOurFile(*drn, file, ours, fileName, cellOf, log), 1) << log.toStdString();
-        }
+        ASSERT_EQ(writeOurFile(*package, ours, fileName, log), 1) << log.toStdString();
         const QString written = QString::fromLatin1(readWholeFile(entry->fileName));
         EXPECT_TRUE(written.contains(QRegularExpression(river ? "\\r\\n\\d+ 308( NOPRINT)? -- 2\\. MXACTR IRIVCB"
                                                               : "\\r\\n\\d+ 308( NOPRINT)? -- 2\\. MXACTD IDRNCB")));

@@ -7,6 +7,7 @@
 
 class QXmlStreamAttributes;
 class XDataStream;
+class ZDRNParameter;
 
 // One drain in one model cell for one stress period: elevation, conductance, the SEAWAT drain
 // bottom elevation and the PEST parameter number. A drain carries no concentrations.
@@ -17,6 +18,8 @@ public:
     ~ZModflowDRNCell() override = default;
     ZModflowDRNCell(const ZModflowDRNCell&) = default;
     ZModflowDRNCell& operator=(const ZModflowDRNCell&) = default;
+
+    using Parameter = ZDRNParameter;  // the parameters of an imported file
 
     double Elevation = 0.0;
     double Cond = 0.0;
@@ -37,3 +40,5 @@ public:
 
 XDataStream& operator<<(XDataStream& s, const ZModflowDRNCell& cell);
 XDataStream& operator>>(XDataStream& s, ZModflowDRNCell& cell);
+
+#include "packages/ZDRNParameter.h"

@@ -4,6 +4,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ListPackagePest.h"
+#include "packages/PackageFileSteps.h"
 #include "packages/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
@@ -69,15 +70,44 @@ ZObjectData::KeyLabelList ZModflowDRNPackage::getGroups(int, int)
 
 bool ZModflowDRNPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
-    return ImportModflow2000File(log, fileName);
+    m_PlainFormImport = true;
+    const bool imported = ImportListFile(log, fileName, false);
+    m_PlainFormImport = false;
+    return imported;
 }
 
-bool ZModflowDRNPackage::ImportModflow2000File(QTextStream& log, const QString&)
+void ZModflowDRNPackage::importStarting()
 {
-    const ModflowInputFile* entry = model ? model->GetInputFileByType(QStringLiteral("drn")) : nullptr;
-    log << QStringLiteral("....The file type 'drn' (%1) is not imported: no reader for it yet.\r\n")
-               .arg(entry ? entry->fileName : QString());
-    return true;
+    if (model)
+        model->GetMt3dData()->DRNBELEV = 0;
+}
+
+void ZModflowDRNPackage::importedHeader(const ListFileHeader& header)
+{
+    MXACTD = header.counts.value(0);
+    IDRNCB = header.counts.value(1);
+    if (m_PlainFormImport)
+        return;
+    NPDRN = header.parameterCount;
+    MXL = header.parameterLineLimit;
+    auxIndexDRNBELEV = header.auxiliaryNames.indexOf(QStringLiteral("DRNBELEV"));
+    if (model)
+        model->GetMt3dData()->DRNBELEV = auxIndexDRNBELEV >= 0 ? 1 : 0;
+}
+
+ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
+{
+    ZModflowDRNCell cell = newRecord(line.layer, line.row, line.column);
+    cell.Elevation = line.values.value(0);
+    cell.Cond = line.values.value(1);
+    if (parameter) {
+        cell.Condfact = cell.Cond;
+        cell.Cond *= parameter->parameter->Parval;
+        cell.parameterNumber = parameter->instanceNumber;
+    }
+    if (!m_PlainFormImport && auxIndexDRNBELEV >= 0 && auxIndexDRNBELEV < line.auxiliary.size())
+        cell.DrainBottomElevation = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexDRNBELEV));
+    return cell;
 }
 
 bool ZModflowDRNPackage::bottomWritten() const

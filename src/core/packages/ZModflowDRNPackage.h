@@ -38,10 +38,17 @@ public:
     // Moves the drains to the layer in which their elevation lies.
     void AutoLayer(bool allPeriods);
 
+    // The MODFLOW-96 form carries no auxiliary variables: they are not looked for.
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
-    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     bool bottomWritten() const;  // DRNBELEV
+
+    // State of the file last imported (not stored).
+    int MXACTD = 0;
+    int IDRNCB = 0;
+    int NPDRN = 0;
+    int MXL = 0;
+    int auxIndexDRNBELEV = -1;  // position among the auxiliary variables, -1 when not declared
 
 protected:
     QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;
@@ -52,4 +59,15 @@ protected:
     QString skippedOutputText(int period) const override { return outsideGridText(period); }
     bool displayed(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
     double displayValue(const ZModflowDRNCell&) const override { return 1.0; }
+
+    // The import: item 2 is MXACTD IDRNCB, a line holds Elevation and Cond (Cond a factor of the
+    // parameter's value on a parameter line); AUX DRNBELEV gives the drain bottom elevation.
+    int importHeaderCountFields() const override { return 2; }
+    int importLineValueCount() const override { return 2; }
+    void importStarting() override;
+    void importedHeader(const ListFileHeader& header) override;
+    ZModflowDRNCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
+
+private:
+    bool m_PlainFormImport = false;
 };

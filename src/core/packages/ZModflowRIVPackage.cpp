@@ -5,6 +5,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowArrayRecords.h"
 #include "packages/ListPackagePest.h"
+#include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>
 
@@ -71,15 +72,54 @@ ZObjectData::KeyLabelList ZModflowRIVPackage::getGroups(int, int)
 
 bool ZModflowRIVPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
-    return ImportModflow2000File(log, fileName);
+    m_PlainFormImport = true;
+    const bool imported = ImportListFile(log, fileName, false);
+    m_PlainFormImport = false;
+    return imported;
 }
 
-bool ZModflowRIVPackage::ImportModflow2000File(QTextStream& log, const QString&)
+void ZModflowRIVPackage::importStarting()
 {
-    const ModflowInputFile* entry = model ? model->GetInputFileByType(QStringLiteral("riv")) : nullptr;
-    log << QStringLiteral("....The file type 'riv' (%1) is not imported: no reader for it yet.\r\n")
-               .arg(entry ? entry->fileName : QString());
-    return true;
+    if (model) {
+        model->GetMt3dData()->RIVDEN = 0;
+        model->GetMt3dData()->RBDTHK = 0;
+    }
+}
+
+void ZModflowRIVPackage::importedHeader(const ListFileHeader& header)
+{
+    MXACTR = header.counts.value(0);
+    IRIVCB = header.counts.value(1);
+    if (m_PlainFormImport)
+        return;
+    NPRIV = header.parameterCount;
+    MXL = header.parameterLineLimit;
+    auxIndexRBDTHK = header.auxiliaryNames.indexOf(QStringLiteral("RBDTHK"));
+    auxIndexRIVDEN = header.auxiliaryNames.indexOf(QStringLiteral("RIVDEN"));
+    if (model) {
+        model->GetMt3dData()->RBDTHK = auxIndexRBDTHK >= 0 ? 1 : 0;
+        model->GetMt3dData()->RIVDEN = auxIndexRIVDEN >= 0 ? 1 : 0;
+    }
+}
+
+ZModflowRiverCell ZModflowRIVPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
+{
+    ZModflowRiverCell cell = newRecord(line.layer, line.row, line.column);
+    cell.Stage = line.values.value(0);
+    cell.Cond = line.values.value(1);
+    cell.Rbot = line.values.value(2);
+    if (parameter) {
+        cell.Condfact = cell.Cond;
+        cell.Cond *= parameter->parameter->Parval;
+        cell.parameterNumber = parameter->instanceNumber;
+    }
+    if (m_PlainFormImport)
+        return cell;
+    if (auxIndexRBDTHK >= 0 && auxIndexRBDTHK < line.auxiliary.size())
+        cell.RiverbedSedimentThickness = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexRBDTHK));
+    if (auxIndexRIVDEN >= 0 && auxIndexRIVDEN < line.auxiliary.size())
+        cell.density = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexRIVDEN));
+    return cell;
 }
 
 bool ZModflowRIVPackage::thicknessWritten() const

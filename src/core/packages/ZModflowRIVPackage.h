@@ -45,11 +45,19 @@ public:
     // Moves the reaches to the layer in which their riverbed bottom lies.
     void AutoLayer(bool allPeriods);
 
+    // The MODFLOW-96 form carries no auxiliary variables: they are not looked for.
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
-    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     bool thicknessWritten() const;  // RBDTHK
     bool densityWritten() const;    // RIVDEN
+
+    // State of the file last imported (not stored).
+    int MXACTR = 0;
+    int IRIVCB = 0;
+    int NPRIV = 0;
+    int MXL = 0;
+    int auxIndexRBDTHK = -1;  // position among the auxiliary variables, -1 when not declared
+    int auxIndexRIVDEN = -1;
 
 protected:
     QString recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const override;
@@ -58,4 +66,16 @@ protected:
     QString skippedOutputText(int period) const override { return outsideGridText(period); }
     bool displayed(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
     double displayValue(const ZModflowRiverCell&) const override { return 1.0; }
+
+    // The import: item 2 is MXACTR IRIVCB, a line holds Stage, Cond and Rbot (Cond a factor of
+    // the parameter's value on a parameter line); AUX RBDTHK and AUX RIVDEN give the riverbed
+    // thickness and the water density.
+    int importHeaderCountFields() const override { return 2; }
+    int importLineValueCount() const override { return 3; }
+    void importStarting() override;
+    void importedHeader(const ListFileHeader& header) override;
+    ZModflowRiverCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
+
+private:
+    bool m_PlainFormImport = false;
 };

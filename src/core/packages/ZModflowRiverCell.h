@@ -7,6 +7,7 @@
 
 class QXmlStreamAttributes;
 class XDataStream;
+class ZRiverParameter;
 
 // One river reach in one model cell for one stress period: stage, riverbed conductance and
 // bottom, the SEAWAT riverbed thickness and water density, the PEST parameter number and the
@@ -19,6 +20,8 @@ public:
     ~ZModflowRiverCell() override = default;
     ZModflowRiverCell(const ZModflowRiverCell&) = default;
     ZModflowRiverCell& operator=(const ZModflowRiverCell&) = default;
+
+    using Parameter = ZRiverParameter;  // the parameters of an imported file
 
     double Stage = 0.0;
     double Cond = 0.0;
@@ -42,3 +45,5 @@ public:
 
 XDataStream& operator<<(XDataStream& s, const ZModflowRiverCell& cell);
 XDataStream& operator>>(XDataStream& s, ZModflowRiverCell& cell);
+
+#include "packages/ZRiverParameter.h"
