@@ -3,8 +3,8 @@
 #include "common/XDialog.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
+#include <QCheckBox>
+#include <QComboBox>
 class QGridLayout;
 class QGroupBox;
 class QLabel;
