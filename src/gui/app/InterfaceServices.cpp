@@ -2,6 +2,7 @@
 
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
+#include "contours/XModflowDrawdownItem.h"
 #include "contours/XModflowHeadItem.h"
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowParameterContourItem.h"
@@ -99,6 +100,9 @@ void install()
     XModflowHeadItem::registerFactory();
     XModflowIBSContourItem::registerFactory();
     XModflowParameterContourItem::registerFactories();
+
+    // Drawdown maps.
+    XModflowDrawdownItem::registerFactory();
 }
 
 }  // namespace InterfaceServices

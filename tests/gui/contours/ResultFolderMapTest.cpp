@@ -4,18 +4,24 @@
 #include "support/TestSupport.h"
 #include "common/SelectItemDialog.h"
 #include "contours/XClassCheckListItem.h"
+#include "contours/VModflowContour.h"
 #include "contours/XModflowContourSettingTable.h"
+#include "contours/XModflowDrawdownItem.h"
 #include "contours/XModflowHeadItem.h"
+#include "contours/ZModflowDrawdown.h"
 #include "contours/ZModflowHead.h"
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "results/ZModflowDrawdownResult.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
+
+#include <vtkPropCollection.h>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +119,76 @@ TEST_F(ResultFolderMapTest, HeadMapFromResultContoursKeepsItsSettingsInTheProjec
     EXPECT_FALSE(again->head()->ContourLabel_Expanded);
     EXPECT_TRUE(again->settingTable()->isRowHidden(25));
     EXPECT_EQ(rowStates(again), states);
+}
+
+// A model of tr2k_s3's grid size (10 columns, 10 rows, 3 layers) in a saved project, with
+// tr2k_s3's drawdown file when asked.
+class DrawdownFolderMapTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        ASSERT_NE(models()->AddNewModel(uniformGrid(10, 10, 3, 31)), nullptr);
+    }
+    XModflowItem* modelItem() { return models()->GetModelItems().value(0); }
+    ZModflowData* model() { return modelItem()->model(); }
+    XContourFolder* folder() { return dynamic_cast<XContourFolder*>(modelItem()->childFolder("ContourFolder")); }
+    void addDrawdownMap()
+    {
+        DataChoice choose("Drawdown");
+        folder()->AddXItem();
+    }
+    XModflowDrawdownItem* drawdownItem() { return dynamic_cast<XModflowDrawdownItem*>(folder()->child(0)); }
+};
+
+TEST_F(DrawdownFolderMapTest, DrawdownMapIsRefusedWithoutFileThenDrawnAndRestored)
+{
+    testsupport::RecordingInteraction recorder;
+    addDrawdownMap();
+    EXPECT_EQ(recorder.messages, QStringList{"Could not create drawdown contours.\nThe drawdown result file does not "
+                                             "exist or does not contain valid data.\n\n"});
+    EXPECT_EQ(folder()->childCount(), 0);
+
+    const QString drawdowns = testsupport::fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.ddn";
+    ASSERT_TRUE(QFile::copy(drawdowns, model()->GetModelFolderPath(true) + model()->drawdownFileName));
+    addDrawdownMap();
+    ASSERT_EQ(folder()->childCount(), 1);
+    XModflowDrawdownItem* item = drawdownItem();
+    ASSERT_NE(item, nullptr);
+    ZModflowDrawdown* drawdown = item->drawdown();
+    ASSERT_NE(drawdown, nullptr);
+    EXPECT_EQ(item->text(0), "Drawdown [L]");
+    EXPECT_EQ(item->getClassName(), "XModflowDrawdownItem");
+    EXPECT_TRUE(item->m_bCreated);
+    EXPECT_TRUE(item->isVisibleInTree());
+    ASSERT_NE(item->settingTable(), nullptr);
+    EXPECT_EQ(drawdown->resultFilename, model()->GetDrawdownResult()->filePath());
+
+    const std::unique_ptr<float[]> record =
+        model()->GetDrawdownResult()->GetLayerValues(drawdown->m_currentDateTime, drawdown->layer);
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(drawdown->Result2D.size(), 100);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_FLOAT_EQ(static_cast<float>(drawdown->Result2D[i]), record[i]) << "cell " << i;
+    EXPECT_FALSE(drawdown->m_Classification.ValueColorMap.isEmpty()) << "default levels over the drawdowns";
+    VModflowContour* visual = item->contourVisual();
+    ASSERT_NE(visual, nullptr);
+    ASSERT_NE(visual->m_props4, nullptr);
+    EXPECT_GT(visual->m_props4->GetNumberOfItems(), 0) << "contour lines are drawn";
+
+    drawdown->Sync = 0;
+    drawdown->InvertReference = true;
+    drawdown->writeXML();
+    reopen();
+    ASSERT_NE(modelItem(), nullptr);
+    ASSERT_EQ(folder()->childCount(), 1);
+    XModflowDrawdownItem* again = drawdownItem();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->drawdown(), nullptr);
+    EXPECT_EQ(again->text(0), "Drawdown [L]");
+    EXPECT_EQ(again->drawdown()->Sync, 0);
+    EXPECT_TRUE(again->drawdown()->InvertReference);
 }
 
 }  // namespace

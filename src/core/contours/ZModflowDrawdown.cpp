@@ -1,0 +1,18 @@
+#include "contours/ZModflowDrawdown.h"
+
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+#include "results/ZModflowDrawdownResult.h"
+
+ZModflowDrawdown::ZModflowDrawdown(ZModflowData* owner, ZItemLink* item) : ZModflowLayerResultContour(owner, item)
+{
+    m_Type = XEnum::MDT_DrawDownContour;
+    m_qsObjectType = QStringLiteral("MDT_DrawDownContour");
+    m_qsDisplayName = QStringLiteral("Drawdown [L]");
+    m_qsDescription = QStringLiteral("Drawdown [L]");
+}
+
+ZModflowHeadResult* ZModflowDrawdown::resultReader() const
+{
+    return model->GetDrawdownResult();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "contours/ZModflowLayerResultContour.h"
+
+// The map of the engine's drawdowns, read through the model's drawdown reader
+// ("modflow.drawdown"); the drawdowns are taken as written, not computed from heads.
+class ZModflowDrawdown : public ZModflowLayerResultContour
+{
+public:
+    ZModflowDrawdown(ZModflowData* model, ZItemLink* item);
+
+protected:
+    ZModflowHeadResult* resultReader() const override;
+};

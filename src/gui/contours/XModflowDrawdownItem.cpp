@@ -1,0 +1,100 @@
+#include "contours/XModflowDrawdownItem.h"
+
+#include "app/AppGlobals.h"
+#include "common/GuidKey.h"
+#include "common/UserInteraction.h"
+#include "contours/VModflowContour.h"
+#include "contours/XModflowContourSettingTable.h"
+#include "contours/ZModflowDrawdown.h"
+#include "model/ModelChildItemKinds.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "results/ZModflowDrawdownResult.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+ZModflowData* drawdownMapModel(XModflowItem* modelItem, ZModflowData* model)
+{
+    return model ? model : modelItem ? modelItem->model() : nullptr;
+}
+
+}  // namespace
+
+XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folder, const QString& name,
+                                           ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, name)
+{
+    ZModflowData* m = drawdownMapModel(modelItem, model);
+    if (!folder || !m)
+        return;
+    ZModflowDrawdownResult* reader = m->GetDrawdownResult();
+    reader->ScanFile();
+    if (reader->index().isEmpty()) {
+        UserInteraction::warning(QStringLiteral("Could not create drawdown contours.\nThe drawdown result file does "
+                                                "not exist or does not contain valid data.\n\n"));
+        return;
+    }
+    {
+        WaitScope wait;
+        createData(m);
+        m_drawdown->m_id = createGuidKey();
+        m_drawdown->m_qsDisplayName = name;
+        m_drawdown->m_qsDescription = name;
+        m_drawdown->setResultFileName(reader->filePath());
+        m_visual = new VModflowContour(this, m_drawdown);
+        setVisual(m_visual);
+        if (m_visual->Create()) {
+            setSettingTable(new XModflowContourSettingTable(this, nullptr));
+            finishCreation();
+        }
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folder, const QString& id,
+                                           const QString& name, ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, name)
+{
+    ZModflowData* m = drawdownMapModel(modelItem, model);
+    if (!folder || !m)
+        return;
+    WaitScope wait;
+    ZModflowDrawdownResult* reader = m->GetDrawdownResult();
+    reader->ScanFile();
+    createData(m);
+    m_drawdown->setResultFileName(reader->filePath());
+    m_drawdown->m_id = id;
+    m_drawdown->readXML();
+    m_visual = new VModflowContour(this, m_drawdown);
+    setVisual(m_visual);
+    restoreStoredMap(new XModflowContourSettingTable(this, nullptr));
+}
+
+void XModflowDrawdownItem::createData(ZModflowData* model)
+{
+    m_drawdown = new ZModflowDrawdown(model, this);
+    setDataObject(m_drawdown);
+    m_drawdown->resultFileChanged = [this] {
+        XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));
+    };
+}
+
+XModflowDrawdownItem::~XModflowDrawdownItem()
+{
+    if (m_drawdown)
+        m_drawdown->resultFileChanged = nullptr;
+    deleteContourObjects();
+    m_drawdown = nullptr;
+    m_visual = nullptr;
+}
+
+void XModflowDrawdownItem::registerFactory()
+{
+    registerModelChildItemFactory(ModelChildItemKind::DrawdownMap, [](const ModelChildItemRequest& request) -> XItem* {
+        if (request.key.isEmpty())
+            return new XModflowDrawdownItem(request.modelItem, request.parent, request.caption);
+        return new XModflowDrawdownItem(request.modelItem, request.parent, request.key, request.caption, nullptr);
+    });
+}
