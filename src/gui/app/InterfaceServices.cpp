@@ -4,6 +4,7 @@
 #include "common/ProgressStepsDialog.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/XModflowGridItem.h"
+#include "model/PackageItemFactories.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
@@ -89,6 +90,8 @@ void install()
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
+    // Package tree items by data type: the MODFLOW menu's entries and the restore of stored packages.
+    registerBuiltPackageItems();
 }
 
 }  // namespace InterfaceServices
