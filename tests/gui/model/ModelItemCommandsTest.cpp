@@ -11,6 +11,7 @@
 #include "model/XModflowItem.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "tree/XPropertyDockWindow.h"
 #include "packages/ZModflowAquiferProperty.h"
 
@@ -133,4 +134,32 @@ TEST_F(ModelItemCommandsTest, ViewersTellWhichFileIsMissing)
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.messages.first(), "The file does not exist:\n" + path);
     EXPECT_FALSE(item->ShowZoneBudgetCsvFile());
+}
+
+TEST_F(ModelItemCommandsTest, CopyGridSizeGivesVisitedCellsTheCopiedWidths)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    ZModflowDiscretization* dis = model->discretization;
+    dis->currentColumnWidth = 40;
+    dis->currentRowWidth = 70;
+    ToolMenu::instance()->gridSizeCopyAction->setChecked(true);
+    model->currentColumn = 0;
+    model->currentRow = 0;
+    for (int step = 0; step < 3; ++step)
+        press(item, Qt::Key_PageDown);  // diagonally down to the right
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(dis->DELR[i], 40) << i;
+        EXPECT_EQ(dis->DELC[i], 70) << i;
+    }
+    EXPECT_EQ(dis->DELR[4], 100) << "not visited";
+    EXPECT_DOUBLE_EQ(dis->GetTotalColumnWidth(true), 3 * 40 + 3 * 100);
+
+    // A cell that has the copied widths already changes nothing and leaves the timer alone.
+    EXPECT_TRUE(item->isEditRefreshPending());
+    QTest::qWait(1100);
+    ASSERT_FALSE(item->isEditRefreshPending());
+    item->SetCurrentCell(3, 3, true);
+    EXPECT_FALSE(item->isEditRefreshPending());
+    ToolMenu::instance()->gridSizeCopyAction->setChecked(false);
 }

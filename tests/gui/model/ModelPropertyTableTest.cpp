@@ -12,6 +12,7 @@
 #include "model/XModflowItem.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
+#include "packages/ZModflowAquiferProperty.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,9 +114,15 @@ TEST_F(ModelPropertyTableTest, CellValueTexts)
     }
     EXPECT_EQ(valueOf("ICBUND (transport) [-]"), "1 (variable-concentration)");
     EXPECT_GE(rowOf("Cell Geometry [L]"), 10);
-    const QString hk = valueOf("Horizontal K [L/T]");
-    if (hk != "<missing>")
-        EXPECT_TRUE(hk.endsWith(" | --")) << hk.toStdString();
+    EXPECT_EQ(rowOf("Horizontal K [L/T]"), -1) << "no stored HK";
+    {
+        ZModflowAquiferProperty hk(XEnum::MDT_HK, model, nullptr, "HK", "HK [L/T]", 2.5, 1, 1e-30, 1e30, QString(),
+                                   false);
+        ASSERT_TRUE(hk.StartEdit());
+        ASSERT_TRUE(hk.SaveData(model->currentStressPeriod, model->currentLayer, 0));
+    }
+    table->UpdateCellValues(0, 7);
+    EXPECT_EQ(valueOf("Horizontal K [L/T]"), "2.5 | --") << "no parameter numbers";
     EXPECT_TRUE(valueOf("Cell Geometry [L]").endsWith(", 100, 100")) << valueOf("Cell Geometry [L]").toStdString();
 }
 

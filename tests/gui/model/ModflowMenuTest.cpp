@@ -103,6 +103,19 @@ TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTra
     EXPECT_EQ(gAppData->interactionMode, 0);
 }
 
+TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
+{
+    ZModflowData* model = item->model();
+    gAppData->activeModel = nullptr;
+    package(XEnum::MDT_WEL)->trigger();
+    menu->solverAction(XEnum::MDT_DE4)->trigger();
+    menu->updateMenu(nullptr);
+    gAppData->activeModel = item;
+    EXPECT_EQ(model->GetWELPackage(), nullptr);
+    EXPECT_EQ(model->editingData, nullptr);
+    EXPECT_EQ(gAppData->interactionMode, 0);
+}
+
 TEST_F(ModflowMenuTest, EntriesOfPackagesNotBuiltAreDisabled)
 {
     for (int type : {XEnum::MDT_WEL, XEnum::MDT_RCH, XEnum::MDT_WETDRY})
