@@ -13,6 +13,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "tree/XPropertyDockWindow.h"
+#include "view/VPushPin.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 #include <QAction>
@@ -162,4 +163,30 @@ TEST_F(ModelItemCommandsTest, CopyGridSizeGivesVisitedCellsTheCopiedWidths)
     item->SetCurrentCell(3, 3, true);
     EXPECT_FALSE(item->isEditRefreshPending());
     ToolMenu::instance()->gridSizeCopyAction->setChecked(false);
+}
+
+TEST_F(ModelItemCommandsTest, DateTimeFindsItsPeriodAndLocationZoomPinsOnlyWhenAsked)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(6, 5, 1, 3));
+    ASSERT_NE(item, nullptr);
+    model = item->model();
+    const QDateTime start = model->discretization->GetTimeStepStartDateTime(1, 0);
+    const QDateTime end = model->discretization->GetTimeStepEndDateTime(1, 0);
+    const QDateTime inSecond = start.addMSecs(start.msecsTo(end) / 2);
+    ASSERT_LT(start, inSecond);
+    item->setDateTime(inSecond.date(), inSecond.time());
+    EXPECT_EQ(model->currentStressPeriod, 1);
+    EXPECT_EQ(model->currentTimeStep, 0);
+    EXPECT_EQ(model->m_currentDateTime, inSecond);
+
+    VPushPin* pin = gAppData->pushPin;
+    ASSERT_NE(pin, nullptr);
+    gAppData->modified = false;
+    item->ZoomToLocation(250, 350, false);
+    EXPECT_TRUE(gAppData->modified);
+    EXPECT_EQ(pin->TimerId, 0) << "no pin without asking";
+    item->ZoomToLocation(250, 350, true);
+    EXPECT_NE(pin->TimerId, 0);
+    EXPECT_EQ(pin->Point.x, 250);
+    EXPECT_EQ(pin->Point.y, 350);
 }
