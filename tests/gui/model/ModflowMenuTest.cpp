@@ -261,3 +261,22 @@ TEST_F(ModflowMenuTest, RunAndViewFollowTheProcessAndViewersTheirFiles)
     EXPECT_TRUE(menu->runListingAction->isEnabled());
     EXPECT_FALSE(menu->reachprobeAction->isEnabled());
 }
+
+TEST_F(ModflowMenuTest, OutputControlOpensItsDialogAndIsMarkedOnceStored)
+{
+    ZModflowData* model = item->model();
+    QString opened;
+    QTimer::singleShot(50, [&opened] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->metaObject()->className();
+            dialog->close();
+        }
+    });
+    menu->ocAction->trigger();
+    EXPECT_EQ(opened, "ModflowOCDialog");
+    ZModflowPackage* oc = model->GetOCPackage();
+    ASSERT_NE(oc, nullptr);
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+    menu->updateMenu(item);
+    EXPECT_TRUE(shows(menu->ocAction, ":/images/check2.png"));
+}
