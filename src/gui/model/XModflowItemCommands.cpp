@@ -16,6 +16,11 @@
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowAquiferPropertyEditWraper.h"
+#include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowWELPackage.h"
+#include "packages/ZModflowWetting.h"
 #include "platform/TextEditorLauncher.h"
 #include "results/ZModflowHeadResult.h"
 #include "tree/TreeScopes.h"
@@ -40,6 +45,25 @@ bool toolChecked(QAction* ToolMenu::*member)
 DiscretizationMenu* discretizationMenu()
 {
     return DiscretizationMenu::instance();
+}
+
+// Edits the edited object's value at the current cell in its own editor; false for an object
+// that has no cell editor.
+bool editCurrentCellOf(ZObjectData* object)
+{
+    if (auto* wetting = dynamic_cast<ZModflowWetting*>(object))
+        wetting->EditCurrentCellValue();
+    else if (auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(object))
+        wrapper->EditCurrentCellValue();
+    else if (auto* array = dynamic_cast<ZModflowAquiferProperty*>(object))
+        array->EditCurrentCellValue();
+    else if (auto* recharge = dynamic_cast<ZModflowRCHPackage*>(object))
+        recharge->EditCurrentCell();
+    else if (auto* wells = dynamic_cast<ZModflowWELPackage*>(object))
+        wells->EditCurrentCell();
+    else
+        return false;
+    return true;
 }
 
 }  // namespace
@@ -163,6 +187,12 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
         if (ZModflowPackage* package = editedPackage())
             ZModflowUtility::showEqualValueCells(m_model, package->currentValues);
         return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (ToolMenu::isCellByCellChecked() && m_model->editingData)
+            editCurrentCellOf(m_model->editingData);
+        [[fallthrough]];
     case Qt::Key_Escape:
         if (m_model->editingData)
             m_model->stopDrawing = true;

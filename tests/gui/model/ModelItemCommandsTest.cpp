@@ -14,6 +14,11 @@
 #include "model/ZModflowDiscretization.h"
 #include "tree/XPropertyDockWindow.h"
 #include "view/VPushPin.h"
+#include "common/ValueInputDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 #include "packages/ZModflowAquiferProperty.h"
 
 #include <QAction>
@@ -189,4 +194,28 @@ TEST_F(ModelItemCommandsTest, DateTimeFindsItsPeriodAndLocationZoomPinsOnlyWhenA
     EXPECT_NE(pin->TimerId, 0);
     EXPECT_EQ(pin->Point.x, 250);
     EXPECT_EQ(pin->Point.y, 350);
+}
+
+TEST_F(ModelItemCommandsTest, ReturnEditsTheCurrentCellWithTheCellByCellTool)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    window->discretizationMenu()->iboundAction->trigger();
+    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
+    ASSERT_NE(ibound, nullptr);
+    ASSERT_TRUE(ToolMenu::isCellByCellChecked());
+    item->SetCurrentCell(2, 1, false);
+    bool asked = false;
+    QTimer::singleShot(50, [&asked] {
+        if (auto* dialog = qobject_cast<ValueInputDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->le0->setText("-1");
+            dialog->accept();
+        }
+    });
+    model->stopDrawing = false;
+    EXPECT_TRUE(press(item, Qt::Key_Return));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(ibound->currentValues.value(2 + 1 * 6), -1);
+    EXPECT_TRUE(model->stopDrawing) << "then as Escape";
 }
