@@ -87,6 +87,9 @@ public:
     QString gsflowPath;
     QString textEditorPath;
 
+    // Engine runs: a run still on after this many seconds is stopped (0: no limit).
+    int engineTimeoutSeconds = 0;
+
     // Preferences.
     int numberOfBackups = 3;
     int exportPrecision = 8;

@@ -48,7 +48,8 @@ bool GeoreferenceFile::read(QIODevice& device, Fields& fields)
 {
     if (!QString::fromLatin1(device.readLine()).contains("#Georeference", Qt::CaseInsensitive))
         return false;
-    device.readLine();
+    const QString kind = QString::fromLatin1(device.readLine()).simplified();
+    fields.geographic = kind.startsWith(QLatin1String("1")) ? 1 : kind.startsWith(QLatin1String("2")) ? 0 : -1;
     fields.method = part(partsOf(device), 0).toInt();
     const QStringList line4 = partsOf(device);
     fields.azimuth = part(line4, 0);

@@ -17,6 +17,8 @@ public:
     // A null text is a field the file did not give.
     struct Fields {
         int method = 0;
+        // From the version line: 1 geographic ("1.0"), 0 Cartesian ("2.0"), -1 not said.
+        int geographic = -1;
         QString azimuth;
         Corner origin;
         Corner upperLeft;
@@ -28,7 +30,7 @@ public:
     // The whole file, lines ending in CR LF; geographic writes version "1.0", else "2.0".
     static QByteArray compose(const Fields& fields, bool geographic);
 
-    // False when the first line does not hold the marker (any case); the version line is
-    // read and ignored, so a file of either mode loads in either mode.
+    // False when the first line does not hold the marker (any case); the version line tells
+    // which coordinates the file holds (fields.geographic).
     static bool read(QIODevice& device, Fields& fields);
 };

@@ -366,6 +366,7 @@ void ZModflowData::CreateRequiredPackages()
     }
     if (!discretization)
         new ZModflowDiscretization(this);
+    packageCreatedOnUse(PackageKind::Basic);
     packageCreatedOnUse(PackageKind::OC);
     packageCreatedOnUse(PackageKind::GAGE);
     PackageKind solver;

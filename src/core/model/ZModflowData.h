@@ -8,6 +8,7 @@
 #include "model/ZMt3dData.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -180,7 +181,7 @@ public:
 
     // The packages every model has, by PrimaryFlowPackage (0 LPF, 1 BCF, 2 UPW: the other two
     // flow packages are left out of the build, and NWT goes with UPW only) and
-    // SelectedModflowSolver: the flow package, the discretization, OC, GAGE and the solver are
+    // SelectedModflowSolver: the flow package, the discretization, BAS6, OC, GAGE and the solver are
     // made when missing; then the packages are sorted by display name.
     void CreateRequiredPackages();
     // The flow package UPW runs with the Newton solver only: NWT becomes the selected solver and
@@ -349,6 +350,9 @@ public:
     // unitWidth, a blank and the file name, ending with CR LF.
     static QString NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth = 5);
     bool building = false;  // set while BuildInputFiles writes the package files
+    // Start and end of the last MODFLOW run (invalid before the first).
+    QDateTime runStartTime;
+    QDateTime runEndTime;
     CellValueMask cellMask;  // the cells marked for holding one value (the grid view draws them)
 
     // ---- Model data inspection (ZModflowDataInspection.cpp) ----

@@ -140,12 +140,15 @@ void FileMenu::createMenusAndToolBar(QMainWindow* window)
     m_importModel->setShortcut(QKeySequence());
     m_createModel->setToolTip(tr("Create a new model."));
     m_importModel->setToolTip(tr("Import an existing model from its name file."));
-    // Models are not imported from name files yet.
-    m_importModel->setEnabled(false);
     connect(m_createModel, &QAction::triggered, this, [] {
         XFolder* models = gAppData->objectTree ? gAppData->objectTree->folderOfType("Modflow Model") : nullptr;
         if (models)
             QMetaObject::invokeMethod(models, "CreateModel");
+    });
+    connect(m_importModel, &QAction::triggered, this, [] {
+        XFolder* models = gAppData->objectTree ? gAppData->objectTree->folderOfType("Modflow Model") : nullptr;
+        if (models)
+            QMetaObject::invokeMethod(models, "ImportFromNameFile");
     });
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_saveImage);

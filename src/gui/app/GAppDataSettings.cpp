@@ -1,4 +1,5 @@
 // The application data's keys in the settings file.
+#include <algorithm>
 #include <QCoreApplication>
 #include "app/GAppData.h"
 
@@ -90,6 +91,7 @@ void GAppData::readSettings()
     startInFirstPeriod = settings.value("StartInFirstPeriod", startInFirstPeriod).toBool();
     displayPackageOption = settings.value("DisplayPackageOption", displayPackageOption).toBool();
     onlineCheckUrl = checkedText(settings.value("OnlineCheckURL", onlineCheckUrl), onlineCheckUrl);
+    engineTimeoutSeconds = std::max(0, settings.value("EngineTimeoutSeconds", engineTimeoutSeconds).toInt());
 
     if (QFileInfo(mostRecentPath).isDir())
         QDir::setCurrent(mostRecentPath);
@@ -133,6 +135,7 @@ void GAppData::writeSettings()
     settings.setValue("TextEditor", textEditorPath);
     settings.setValue("ZoneBudget", zoneBudgetPath);
     settings.setValue("SaveProjectFileOption", saveProjectFileOption);
+    settings.setValue("EngineTimeoutSeconds", engineTimeoutSeconds);
     settings.setValue("DeleteModelFileOption", deleteModelFileOption);
     settings.setValue("deleteModelFiles", deleteModelFiles);
     settings.setValue("NumberofBackups", numberOfBackups);

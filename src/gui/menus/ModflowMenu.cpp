@@ -59,9 +59,19 @@ const QIcon& storedInactiveIcon()
     return icon;
 }
 
+// The model item runs MODFLOW and knows whether its engine runs; charts and the volume summary
+// come with their own subsystems.
+ModflowMenu::Services builtServices()
+{
+    ModflowMenu::Services services;
+    services.runModflow = [](XModflowItem* item) { item->RunModflow(); };
+    services.isRunning = [](const XModflowItem* item) { return item->IsRunning(); };
+    return services;
+}
+
 ModflowMenu::Services& serviceTable()
 {
-    static ModflowMenu::Services services;
+    static ModflowMenu::Services services = builtServices();
     return services;
 }
 

@@ -42,6 +42,15 @@ bool GeoreferenceFields::load(const QString& fileName, QWidget* parent) const
         showMessageBox("The selected file does not contain\nvalid georeferencing data!", parent);
         return false;
     }
+    // Map coordinates typed into latitude and longitude fields (or the reverse) would put the
+    // grid somewhere else entirely.
+    const bool geographic = geographicMode();
+    if (f.geographic != -1 && f.geographic != (geographic ? 1 : 0)) {
+        showMessageBox(geographic ? "The selected file holds Cartesian (X, Y) coordinates,\nbut the project uses geographic coordinates."
+                                  : "The selected file holds geographic (latitude, longitude) coordinates,\nbut the project uses Cartesian coordinates.",
+                       parent);
+        return false;
+    }
     method->setCurrentIndex(f.method == 1 ? 1 : 0);
     const QList<QPair<QLineEdit*, QString>> texts = {
         {azimuth, f.azimuth},

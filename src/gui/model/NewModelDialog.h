@@ -93,16 +93,16 @@ public slots:
 protected:
     // The georeference file to load; empty when the user cancelled.
     virtual QString openFileName();
+    GeoreferenceFields georeferenceFields() const;
+    void warn(const QString& text, QWidget* field, int tab);
 
 private:
-    GeoreferenceFields georeferenceFields() const;
     QWidget* buildTimeTab();
     QWidget* buildGridTab();
     QWidget* buildGeoreferenceGroup();
     QWidget* buildDefaultValuesTab();
     void attachCoordinateFilters();
     NewModelValues::Texts defaultTexts() const;
-    void warn(const QString& text, QWidget* field, int tab);
     // The first number field of the Time and Grid tabs, in tab order, whose text is not a
     // number in its range: warned about with the field named, on its tab; false then.
     bool numberFieldsAccepted();

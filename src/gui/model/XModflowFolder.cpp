@@ -101,7 +101,16 @@ void XModflowFolder::loadItem(const QString& key)
 
 XModflowItem* XModflowFolder::AddNewModel(const std::function<bool(ZModflowDiscretization&)>& settings)
 {
-    auto* item = new XModflowItem(this, QStringLiteral("New Model"), settings);
+    return adoptAddedModel(new XModflowItem(this, QStringLiteral("New Model"), settings));
+}
+
+XModflowItem* XModflowFolder::AddImportedModel(const std::function<bool(ZModflowData&)>& setup)
+{
+    return adoptAddedModel(new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ImportFromNameFile{setup}));
+}
+
+XModflowItem* XModflowFolder::adoptAddedModel(XModflowItem* item)
+{
     if (!item->model()) {
         item->m_bDestroying = true;
         delete item;

@@ -9,6 +9,7 @@
 
 class QMenu;
 class XModflowItem;
+class ZModflowData;
 class ZModflowDiscretization;
 
 // Top-level folder "Models": one model item per model of the project. It re-creates the stored
@@ -36,6 +37,8 @@ public:
     // switched on and expanded and the new model becomes current and active. Null when settings
     // refused.
     XModflowItem* AddNewModel(const std::function<bool(ZModflowDiscretization&)>& settings);
+    // Adds a model imported through setup (see XModflowItem); null when it was cancelled.
+    XModflowItem* AddImportedModel(const std::function<bool(ZModflowData&)>& setup);
 
     QStringList GetModelIds() const;
     QList<XModflowItem*> GetModelItems() const;
@@ -57,6 +60,9 @@ public slots:
     // The new-model dialog, then the model it defines, made current and active. An untitled
     // project must be saved first; a cancelled Save As or dialog creates nothing.
     void CreateModel();
+    // "Import Model...": the import dialog reads a model's name file, and the imported model is
+    // added, made current and active. An untitled project must be saved first.
+    void ImportFromNameFile();
 
 private:
     struct SavedModelTime {
@@ -69,6 +75,8 @@ private:
 
     // True when the project has a file name, after asking the user to save it when it has none.
     bool ensureProjectSaved(const QString& request);
+    // A new or imported model joins the folder; an item without a model (cancelled) is deleted.
+    XModflowItem* adoptAddedModel(XModflowItem* item);
     void addCreateActions(QMenu& menu);
 
 public slots:

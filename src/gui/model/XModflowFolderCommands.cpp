@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
+#include "model/ModflowModelSetup.h"
 #include "model/NewModelDialog.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -52,6 +53,20 @@ void XModflowFolder::CreateModel()
         return true;
     });
     restoreWaitCursor(waitSet);
+}
+
+void XModflowFolder::ImportFromNameFile()
+{
+    if (!ensureProjectSaved("Please save the project before importing a model"))
+        return;
+    AddImportedModel([](ZModflowData& model) {
+        ModflowModelSetup dialog(gAppData ? gAppData->mainWidget() : nullptr);
+        dialog.initialize(&model);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        dialog.finalize(&model);
+        return true;
+    });
 }
 
 void XModflowFolder::addCreateActions(QMenu& menu)

@@ -6,6 +6,8 @@
 #include "model/XModflowFolder.h"
 #include "model/XModflowPackageItem.h"
 #include "model/XModflowPropertyTable.h"
+#include "model/XModflowSettingTable.h"
+#include "runs/ModflowOutputDialog.h"
 #include "model/XContourFolder.h"
 #include "model/XFlowPathFolder.h"
 #include "model/XFlowVectorFolder.h"
@@ -82,8 +84,53 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     m_model->LoadCurrentLayerIBOUND();
     m_model->CreateRequiredPackages();
     CreateGridItem();
+    m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
     ZoomTo();
+}
+
+XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const ImportFromNameFile& import)
+    : XItem(folder, caption), m_folder(folder)
+{
+    initialize();
+    createFolders(true);
+    new ZModflowData(this, QString());
+    m_objectId = m_model->m_id;
+    if (!m_model->ImportModelFromNameFile(import.setup)) {
+        delete m_model;
+        m_model = nullptr;
+        m_pData = nullptr;
+        return;
+    }
+    m_objectId = m_model->m_id;
+    WaitScope wait;
+    if (m_model->discretization)
+        m_model->discretization->UpdateGridPoints();
+    setText(0, m_model->m_qsDisplayName);
+    setOn(true);
+    setExpanded(true);
+    createImportedPackageItems();
+    m_model->LoadCurrentLayerICBOUND();
+    m_model->LoadCurrentLayerIBOUND();
+    m_model->CreateRequiredPackages();
+    // Drawn only now that the model has its basic package.
+    CreateGridItem();
+    m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_bCreated = true;
+    ZoomTo();
+}
+
+// The tree items of the imported boundary packages, in the order of the Packages menu.
+void XModflowItem::createImportedPackageItems()
+{
+    using Kind = ZModflowData::PackageKind;
+    for (Kind kind : {Kind::CHD, Kind::DRN, Kind::DRT, Kind::EVT, Kind::ETS, Kind::FHB, Kind::GHB, Kind::HFB,
+                      Kind::IBS, Kind::LAK, Kind::UZF, Kind::MNW1, Kind::MNW2, Kind::RCH, Kind::RES, Kind::RIV,
+                      Kind::STR, Kind::SWI2, Kind::SFR2, Kind::SUB, Kind::WEL}) {
+        ZModflowPackage* package = m_model->typedPackage(kind);
+        if (package && !GetPackageItem(package->m_Type))
+            LoadChildItem(modelDataTypeName(package->m_Type), package->m_id);
+    }
 }
 
 XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QString& caption)
@@ -101,6 +148,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QSt
         m_model->oldDataVersion = false;
     }
     m_model->CreateRequiredPackages();
+    m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
 }
 
@@ -109,6 +157,9 @@ void XModflowItem::initialize()
     m_editRefreshTimer.setInterval(1000);
     m_editRefreshTimer.setSingleShot(true);
     connect(&m_editRefreshTimer, &QTimer::timeout, this, &XModflowItem::updateTimer_slot);
+    connect(&m_engine, &EngineProcess::started, this, &XModflowItem::runModflowStarted);
+    connect(&m_engine, &EngineProcess::outputLine, this, &XModflowItem::engineOutput);
+    connect(&m_engine, &EngineProcess::finished, this, &XModflowItem::runFinished);
     setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     m_pPropertyTable = new XModflowPropertyTable(nullptr, this);
 }
@@ -139,6 +190,8 @@ XModflowItem::~XModflowItem()
 {
     m_bDestroying = true;
     m_editRefreshTimer.stop();
+    m_engine.disconnect(this);
+    delete m_console;
     if (m_showDataTimerId != 0)
         killTimer(m_showDataTimerId);
     deleteTables();

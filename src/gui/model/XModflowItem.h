@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runs/EngineProcess.h"
 #include "tree/XItem.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 
 #include <functional>
 
+class ModflowOutputDialog;
 class QKeyEvent;
 class XModflowFolder;
 class XModflowGridItem;
@@ -34,6 +36,13 @@ public:
     // A new model: its id is the first free one of the project and its grid is built from
     // settings. When settings refuse, the item holds no model and the caller deletes it.
     XModflowItem(XModflowFolder* folder, const QString& caption, const NewModelSettings& settings);
+    // An imported model: setup stands where the import dialog stands (it picks the name file and
+    // reads the basic files, false when cancelled); the further packages are imported after it.
+    // When it refuses, the item holds no model and the caller deletes it.
+    struct ImportFromNameFile {
+        std::function<bool(ZModflowData&)> setup;
+    };
+    XModflowItem(XModflowFolder* folder, const QString& caption, const ImportFromNameFile& import);
     // A model stored in the project under the object key; the caption shows until it is read.
     XModflowItem(XModflowFolder* folder, const QString& key, const QString& caption);
     ~XModflowItem() override;
@@ -140,6 +149,30 @@ public:
     bool IsGeoreferenceEditing() const { return m_georeferenceEditing; }
     void SetGeoreferenceEditing(bool on);
 
+    // ---- Engine runs (XModflowItemRuns.cpp) ----
+    // MODFLOW-2005 (MODFLOW-NWT for a UPW model) on the model folder: the engine and the result
+    // files are checked, the pre-run dialog builds the input files, and the engine starts with
+    // the console showing its output. Returns once the engine started (or was refused); the end
+    // of the run arrives as RunStateChanged(false).
+    virtual void RunModflow();
+    // True while the model's engine is starting or running; the run commands are enabled only
+    // while it is false.
+    bool IsRunning() const;
+    // The console of the model's runs (null before the first run).
+    ModflowOutputDialog* console() const { return m_console; }
+    // How the last run ended (None while one is on or before the first).
+    EngineProcess::Outcome lastRunOutcome() const { return m_engine.outcome(); }
+    QString lastRunOutcomeText() const { return m_engine.outcomeText(); }
+    bool isTerminateRequested() const { return m_terminateRequested; }
+
+public slots:
+    // Asks whether to stop the run on and, on Yes, kills the engine.
+    virtual void terminateRun();
+    void runModflowStarted();
+    void runFinished(EngineProcess::Outcome outcome);
+    void engineOutput(const QString& line, bool standardError);
+    void ModflowOutputDialogClosed();
+
 public slots:
     void ShowData() { ShowData(-1); }
     void ShowCheckLogFile();
@@ -166,10 +199,13 @@ signals:
     void EditFinished(int id);
     // A cell joined the marked cells of the grid view (the view redraws its mask).
     void EditedCellMarked();
+    // A run of the model's engine started (true) or ended (false); the menus re-read IsRunning.
+    void RunStateChanged(bool running);
 
 private:
     void initialize();
     void createFolders(bool switchOn);
+    void createImportedPackageItems();
     ZModflowPackage* editedPackage() const;
     bool isActiveModel() const;
     // Shows one of the package's two shape visuals for input and empties the other.
@@ -192,4 +228,10 @@ private:
     QHash<const ZObjectData*, int> m_editFinishedIds;
     XModflowGridItem* m_gridItem = nullptr;  // cleared by the grid item when it goes
     bool m_georeferenceEditing = false;
+
+    // Engine runs.
+    void prepareConsole(const QString& title, int engineKind, const QString& startingLine);
+    EngineProcess m_engine;
+    ModflowOutputDialog* m_console = nullptr;  // child of the main window; cleared when it goes
+    bool m_terminateRequested = false;
 };

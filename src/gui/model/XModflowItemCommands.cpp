@@ -11,6 +11,7 @@
 #include "menus/ToolMenu.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowPropertyTable.h"
+#include "model/XModflowSettingTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
@@ -25,6 +26,7 @@
 #include "results/ZModflowHeadResult.h"
 #include "tree/TreeScopes.h"
 #include "tree/XPropertyDockWindow.h"
+#include "tree/XSettingDockWindow.h"
 #include "view/VPushPin.h"
 
 #include <QAction>
@@ -230,6 +232,13 @@ void XModflowItem::setDateTime(const QDate& date, const QTime& time)
     if (m_model->discretization)
         m_model->discretization->FindTimeStep(m_model->m_currentDateTime, m_model->currentStressPeriod,
                                               m_model->currentTimeStep);
+    // The setting table shows the new time: a fresh one takes the old one's place.
+    XPropertyTableWidget* replaced = m_pSettingTable;
+    auto* settings = gAppData ? qobject_cast<XSettingDockWindow*>(gAppData->settingDock) : nullptr;
+    m_pSettingTable = new XModflowSettingTable(this, settings);
+    if (settings && replaced && settings->currentWidget() == replaced)
+        settings->setWidget(m_pSettingTable);
+    delete replaced;
     if (m_model->HasHeadResult())
         m_model->GetHeadResult()->GetAllLayers(m_model->m_currentDateTime);
 }

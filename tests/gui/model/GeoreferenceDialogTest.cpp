@@ -148,11 +148,15 @@ TEST_F(GeoreferenceDialogTest, FileLoadsFieldsAsTextsAndChecksItsMarker)
         const char* name;
         QByteArray content;
         bool loads;
+        QString refusal;
     };
     const Case cases[] = {
-        {"commas and blanks separate", "#GEOREFERENCE file\n1.0\n1\n45, 10.5 -3.25 --Azimuth, Lat, Lng\n"
-                                       "1 2 -- UL\n3 4 -- UR\n5 6 -- LL\n7 8 -- LR\n", true},
-        {"marker without the number sign", "Georeference\n1.0\n1\n46 1 1\n", false},
+        {"commas and blanks separate", "#GEOREFERENCE file\n2.0\n1\n45, 10.5 -3.25 --Azimuth, Y, X\n"
+                                       "1 2 -- UL\n3 4 -- UR\n5 6 -- LL\n7 8 -- LR\n", true, ""},
+        {"marker without the number sign", "Georeference\n2.0\n1\n46 1 1\n", false,
+         "The selected file does not contain\nvalid georeferencing data!"},
+        {"geographic file in a Cartesian project", "#Georeference\n1.0\n1\n46 1 1\n", false,
+         "The selected file holds geographic (latitude, longitude) coordinates,\nbut the project uses Cartesian coordinates."},
     };
     for (const Case& c : cases) {
         TestGeoreferenceDialog dialog(nullptr, &model);
@@ -161,7 +165,7 @@ TEST_F(GeoreferenceDialogTest, FileLoadsFieldsAsTextsAndChecksItsMarker)
         ModalWatcher watcher;
         dialog.LoadClicked();
         if (!c.loads) {
-            EXPECT_EQ(watcher.texts(), QStringList{"The selected file does not contain\nvalid georeferencing data!"});
+            EXPECT_EQ(watcher.texts(), QStringList{c.refusal});
             EXPECT_EQ(dialog.leAzimuth->text(), "90.000000");
             continue;
         }

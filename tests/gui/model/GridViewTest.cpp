@@ -81,17 +81,15 @@ protected:
         return item;
     }
 
-    // The grid is drawn once the model has its basic package.
+    // A new model has its basic package, so its grid is drawn at once.
     static XModflowItem* withBasicPackage(XModflowItem* item)
     {
         EXPECT_TRUE(item && item->gridItem());
         if (!item || !item->gridItem())
             return nullptr;
-        EXPECT_EQ(item->gridItem()->settings(), nullptr) << "no basic package, no grid drawing";
-        EXPECT_EQ(item->model()->gridData, nullptr);
-        item->model()->packageCreatedOnUse(ZModflowData::PackageKind::Basic);
-        item->CreateGridItem();
-        EXPECT_TRUE(item->gridItem() && item->gridItem()->settings());
+        EXPECT_NE(item->model()->GetBasicPackage(), nullptr);
+        EXPECT_TRUE(item->gridItem()->settings()) << "the grid of a new model is drawn";
+        EXPECT_EQ(item->model()->gridData, item->gridItem()->settings());
         return item;
     }
 

@@ -93,7 +93,11 @@ TEST_F(ModelChildItemsTest, EveryStoredChildComesBackInItsFolder)
            << StoredChild{"mdt_sub_hcContour", "ParameterContourFolder"}
            << StoredChild{"MDT_FlowVector", "FlowVectorFolder"} << StoredChild{"MDT_Pathline", "FlowPathFolder"}
            << StoredChild{"MDT_WEL", "PackageFolder"};
+    // What the new model holds already (its drawn grid) comes back too.
     QMap<QString, QStringList> expected;
+    for (const QString& folderKey : ZModelTreeLink::folderKeys())
+        if (const QStringList present = childObjects(item->childFolder(folderKey)); !present.isEmpty())
+            expected[folderKey] = present;
     for (int i = 0; i < stored.size(); ++i) {
         const QString key = QString("K%1").arg(i);
         new StandInChildItem(item->childFolder(stored[i].folderKey), stored[i].typeKey, key, true);

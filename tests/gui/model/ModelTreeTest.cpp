@@ -187,6 +187,7 @@ TEST_F(ModelTreeTest, EditedCellArrayKeepsItsPolygonThroughTheProject)
     EXPECT_TRUE(tools->finishEditAction->isEnabled()) << "the Tools menu is in its data-edit state";
     tools->polygonAction->trigger();
     vtkRenderer* renderer = appData.mainRenderer;
+    item->RefreshGridView();  // the new model's grid is drawn before the edit is looked at
     const int before = renderer->GetViewProps()->GetNumberOfItems();
     array->AddPolygon();
     ASSERT_EQ(array->polygons.size(), 1);

@@ -51,12 +51,12 @@ protected:
         ASSERT_NE(item, nullptr);
         modelMenu = window->modelMenu();
         menu = modelMenu->modflowMenu();
-        ModflowMenu::setServices({});
+        builtServices = ModflowMenu::services();
     }
 
     void TearDown() override
     {
-        ModflowMenu::setServices({});
+        ModflowMenu::setServices(builtServices);
         MainWindowProject::TearDown();
     }
 
@@ -66,6 +66,7 @@ protected:
     XModflowItem* item = nullptr;
     ModelMenu* modelMenu = nullptr;
     ModflowMenu* menu = nullptr;
+    ModflowMenu::Services builtServices;
     testsupport::RecordingInteraction answers;  // questions answered with their default
 };
 
@@ -123,7 +124,9 @@ TEST_F(ModflowMenuTest, EntriesOfPackagesNotBuiltAreDisabled)
     for (int type : {XEnum::MDT_DRN, XEnum::MDT_RIV, XEnum::MDT_SFR2, XEnum::MDT_SWI2})
         EXPECT_FALSE(package(type)->isEnabled()) << type;
     EXPECT_EQ(menu->packageActions().size(), 22);
-    EXPECT_FALSE(menu->runAction->isEnabled()) << "no run service yet";
+    EXPECT_TRUE(menu->runAction->isEnabled()) << "the model item runs MODFLOW";
+    EXPECT_FALSE(menu->volumeSummaryAction->isEnabled()) << "no volume summary yet";
+    EXPECT_FALSE(menu->lineChartMenu->actions().first()->isEnabled()) << "no charts yet";
 }
 
 TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuestion)

@@ -419,7 +419,7 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     ASSERT_NE(models(), nullptr);
     QAction* create = window->fileMenu()->createModelAction();
     EXPECT_EQ(create->text(), "Create Model...");
-    EXPECT_FALSE(window->fileMenu()->importModelAction()->isEnabled());
+    EXPECT_TRUE(window->fileMenu()->importModelAction()->isEnabled());
 
     answer = [](NewModelDialog& dialog) {
         dialog.sbNumberOfColumns->setValue(7);

@@ -1,0 +1,185 @@
+#include "runs/EngineProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcessEnvironment>
+
+namespace {
+
+// The program's own folder joins the search path, so that the engines and tools that lie beside
+// the program are found by the runs and the batch files they start.
+QProcessEnvironment engineEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString programFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    const QString path = environment.value(QStringLiteral("PATH"));
+    environment.insert(QStringLiteral("PATH"),
+                       path.isEmpty() ? programFolder : path + QDir::listSeparator() + programFolder);
+    return environment;
+}
+
+}  // namespace
+
+EngineProcess::EngineProcess(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<EngineProcess::Outcome>("EngineProcess::Outcome");
+    m_process.setReadChannel(QProcess::StandardOutput);
+    m_timeout.setSingleShot(true);
+    connect(&m_process, &QProcess::started, this, &EngineProcess::processStarted);
+    connect(&m_process, &QProcess::readyReadStandardOutput, this,
+            [this] { readChannel(QProcess::StandardOutput, false); });
+    connect(&m_process, &QProcess::readyReadStandardError, this,
+            [this] { readChannel(QProcess::StandardError, false); });
+    connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &EngineProcess::processFinished);
+    connect(&m_process, &QProcess::errorOccurred, this, &EngineProcess::processError);
+    connect(&m_timeout, &QTimer::timeout, this, &EngineProcess::timeoutPassed);
+}
+
+EngineProcess::~EngineProcess()
+{
+    // A run still on when its owner goes is stopped without reporting to anyone.
+    m_process.disconnect(this);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+bool EngineProcess::start(const Request& request)
+{
+    if (isRunning() || m_active)
+        return false;
+    m_request = request;
+    m_outcome = Outcome::None;
+    m_exitCode = -1;
+    m_terminating = false;
+    m_timedOut = false;
+    m_successSeen = false;
+    m_active = true;
+    m_process.setProcessEnvironment(engineEnvironment());
+    m_process.setWorkingDirectory(request.workingFolder);
+    emit runningChanged(true);
+    m_process.start(request.program, request.arguments, QIODevice::ReadWrite);
+    return true;
+}
+
+bool EngineProcess::isRunning() const
+{
+    return m_process.state() != QProcess::NotRunning;
+}
+
+void EngineProcess::terminate()
+{
+    if (!isRunning())
+        return;
+    m_terminating = true;
+    m_process.kill();
+}
+
+bool EngineProcess::isShownOutputLine(const QString& line)
+{
+    return !line.contains(QLatin1String(">NUL")) && !line.simplified().isEmpty();
+}
+
+void EngineProcess::processStarted()
+{
+    if (m_request.timeoutSeconds > 0)
+        m_timeout.start(m_request.timeoutSeconds * 1000);
+    // The answers are all the engine gets: an engine that asks for more reads the end of its
+    // input and stops instead of waiting for ever.
+    if (!m_request.standardInput.isEmpty())
+        m_process.write(m_request.standardInput);
+    m_process.closeWriteChannel();
+    emit started();
+}
+
+// Complete lines as they come; at the end (flush) also the text after the last terminator, so
+// that an engine's closing words are never lost.
+void EngineProcess::readChannel(QProcess::ProcessChannel channel, bool flush)
+{
+    const bool standardError = channel == QProcess::StandardError;
+    if (m_process.readChannel() != channel)
+        m_process.setReadChannel(channel);
+    QList<QByteArray> lines;
+    while (m_process.canReadLine())
+        lines << m_process.readLine();
+    if (flush && m_process.bytesAvailable() > 0)
+        lines << m_process.readAll();
+    for (const QByteArray& raw : qAsConst(lines)) {
+        QString line = QString::fromUtf8(raw);
+        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (!m_request.successText.isEmpty() && line.contains(m_request.successText, Qt::CaseInsensitive))
+            m_successSeen = true;
+        if (standardError || isShownOutputLine(line))
+            emit outputLine(line, standardError);
+    }
+}
+
+void EngineProcess::processFinished(int exitCode, QProcess::ExitStatus status)
+{
+    readChannel(QProcess::StandardOutput, true);
+    readChannel(QProcess::StandardError, true);
+    m_process.setReadChannel(QProcess::StandardOutput);
+    m_exitCode = status == QProcess::NormalExit ? exitCode : -1;
+    if (m_timedOut)
+        end(Outcome::TimedOut);
+    else if (m_terminating)
+        end(Outcome::Terminated);
+    else if (status == QProcess::CrashExit)
+        end(Outcome::Crashed);
+    else if (exitCode != 0 || (!m_request.successText.isEmpty() && !m_successSeen))
+        end(Outcome::Failed);
+    else
+        end(Outcome::Normal);
+}
+
+// Only a start failure ends a run here: every other error is followed by finished().
+void EngineProcess::processError(QProcess::ProcessError error)
+{
+    if (error == QProcess::FailedToStart && m_active && m_process.state() == QProcess::NotRunning)
+        end(Outcome::StartFailed);
+}
+
+void EngineProcess::timeoutPassed()
+{
+    if (!isRunning())
+        return;
+    m_timedOut = true;
+    m_process.kill();
+}
+
+void EngineProcess::end(Outcome outcome)
+{
+    if (!m_active)
+        return;
+    m_timeout.stop();
+    m_active = false;
+    m_outcome = outcome;
+    emit finished(outcome);
+    emit runningChanged(false);
+}
+
+QString EngineProcess::outcomeText() const
+{
+    switch (m_outcome) {
+    case Outcome::None:
+        return QString();
+    case Outcome::Normal:
+        return tr("The run ended normally.");
+    case Outcome::Failed:
+        if (m_exitCode != 0)
+            return tr("The run failed: the engine ended with exit code %1.").arg(m_exitCode);
+        return tr("The run failed: the engine ended without \"%1\".").arg(m_request.successText);
+    case Outcome::StartFailed:
+        return tr("The engine could not be started: %1").arg(m_process.errorString());
+    case Outcome::Crashed:
+        return tr("The run failed: the engine crashed.");
+    case Outcome::Terminated:
+        return tr("The run was terminated.");
+    case Outcome::TimedOut:
+        return tr("The run was stopped after the time-out of %1 seconds.").arg(m_request.timeoutSeconds);
+    }
+    return QString();
+}

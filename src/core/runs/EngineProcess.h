@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+// One engine run as a child process: started in the model folder with its answers written to
+// standard input, both output channels passed on line by line, and an honest outcome at the
+// end (the exit code, a crash, a time-out, a termination and, where the engine prints one, its
+// own line of success are all looked at). Runs on the thread that owns it; nothing waits.
+class EngineProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome {
+        None,         // no run ended yet, or a run is on
+        Normal,       // exit code 0 and the success line seen (when one is asked for)
+        Failed,       // another exit code, or no success line
+        StartFailed,  // the program could not be started
+        Crashed,
+        Terminated,   // stopped by terminate()
+        TimedOut,     // stopped when the time-out passed
+    };
+    Q_ENUM(Outcome)
+
+    struct Request {
+        QString program;          // full path, or a bare name looked up on PATH
+        QStringList arguments;
+        QString workingFolder;
+        QByteArray standardInput;  // written once the process has started; empty writes nothing
+        // A line the engine prints when it ended well ("Normal termination of simulation");
+        // empty: the exit code alone decides.
+        QString successText;
+        int timeoutSeconds = 0;  // 0: no limit
+    };
+
+    explicit EngineProcess(QObject* parent = nullptr);
+    ~EngineProcess() override;
+
+    // False (nothing started) while a run is on.
+    bool start(const Request& request);
+    // Starting or running.
+    bool isRunning() const;
+    // Kills a run that is on; its outcome becomes Terminated. Nothing happens otherwise.
+    void terminate();
+
+    Outcome outcome() const { return m_outcome; }
+    int exitCode() const { return m_exitCode; }
+    // One line that says how the last run ended (empty while none ended).
+    QString outcomeText() const;
+    const Request& request() const { return m_request; }
+    QProcess& process() { return m_process; }
+
+    // Lines containing ">NUL" are echoed batch commands whose output is thrown away.
+    static bool isShownOutputLine(const QString& line);
+
+signals:
+    void started();
+    // One line of output, without its terminator; the standard-output lines that carry nothing
+    // are left out.
+    void outputLine(const QString& line, bool standardError);
+    // Once per start, whatever the end (a program that did not start included).
+    void finished(EngineProcess::Outcome outcome);
+    void runningChanged(bool running);
+
+private:
+    void processStarted();
+    void readChannel(QProcess::ProcessChannel channel, bool flush);
+    void processFinished(int exitCode, QProcess::ExitStatus status);
+    void processError(QProcess::ProcessError error);
+    void timeoutPassed();
+    void end(Outcome outcome);
+
+    QProcess m_process;
+    QTimer m_timeout;
+    Request m_request;
+    Outcome m_outcome = Outcome::None;
+    int m_exitCode = -1;
+    bool m_active = false;  // a start not yet answered by finished
+    bool m_terminating = false;
+    bool m_timedOut = false;
+    bool m_successSeen = false;
+};

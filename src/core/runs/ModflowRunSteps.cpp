@@ -1,0 +1,95 @@
+#include "runs/ModflowRunSteps.h"
+
+#include "model/ZModflowData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace ModflowRunSteps {
+
+QStringList resultFiles(const ZModflowData& model)
+{
+    const QString folder = model.GetModelFolderPath(false);
+    QStringList paths;
+    for (const QString& name : {model.headFileName, model.drawdownFileName, model.budgetFileName,
+                                model.interbedFileName, model.zetaFileName, model.sfrListFileName})
+        paths << folder + name;
+    return paths;
+}
+
+QStringList unwritableFiles(const QStringList& paths)
+{
+    QStringList refused;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            continue;
+        // A file marked read-only for everyone counts as such also for a user whom the system
+        // would let write it anyway (the administrator).
+        const QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if (!info.isWritable() || !(info.permissions() & anyWrite))
+            refused << path;
+    }
+    return refused;
+}
+
+QString unwritableFilesMessage(const QStringList& paths)
+{
+    return QStringLiteral("The following result files are not writable:\n%1\nAre they read-only or opened by other applications?")
+        .arg(paths.join(QLatin1Char('\n')));
+}
+
+bool removeFiles(const QStringList& paths)
+{
+    bool removed = true;
+    for (const QString& path : paths)
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            removed = false;
+    return removed;
+}
+
+QString resolvedExecutable(const QString& program)
+{
+    const QString trimmed = program.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    if (!trimmed.contains(QLatin1Char('/')) && !trimmed.contains(QLatin1Char('\\')))
+        return QStandardPaths::findExecutable(trimmed);
+    const QFileInfo info(trimmed);
+    return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
+}
+
+QString executableProblem(const QString& engineName, const QString& program)
+{
+    if (!resolvedExecutable(program).isEmpty())
+        return QString();
+    return QStringLiteral("The executable file for %1 does not exist.\nPlease check File > Preferences").arg(engineName);
+}
+
+EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds)
+{
+    EngineProcess::Request request;
+    request.program = resolvedExecutable(program);
+    if (request.program.isEmpty())
+        request.program = program;
+    request.workingFolder = model.GetModelFolder(true);
+    request.standardInput = QByteArray(kNameFileAnswer);
+    request.successText = QLatin1String(kNormalTermination);
+    request.timeoutSeconds = timeoutSeconds;
+    return request;
+}
+
+QString findResultFile(const QString& folder, const QString& fileName)
+{
+    const QDir dir(folder);
+    if (dir.exists(fileName))
+        return dir.absoluteFilePath(fileName);
+    for (const QString& entry : dir.entryList(QDir::Files))
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.absoluteFilePath(entry);
+    return QString();
+}
+
+}  // namespace ModflowRunSteps

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "runs/EngineProcess.h"
+
+#include <QString>
+#include <QStringList>
+
+class ZModflowData;
+
+// The steps of a MODFLOW run that need no window: which result files it replaces, whether they
+// can be replaced, and the request that starts the engine on the model's folder.
+namespace ModflowRunSteps {
+
+// What the engine answers its prompt for the name file with.
+inline constexpr const char* kNameFileAnswer = "modflow.nam\r\n";
+// The engine's own line of success.
+inline constexpr const char* kNormalTermination = "Normal termination of simulation";
+
+// Head, drawdown, budget, interbed, zeta and stream listing files in the model folder (full
+// paths, in this order); the folder is not made.
+QStringList resultFiles(const ZModflowData& model);
+// The files of the list that exist and cannot be written or are marked read-only.
+QStringList unwritableFiles(const QStringList& paths);
+// The message that refuses a run over those files.
+QString unwritableFilesMessage(const QStringList& paths);
+// Removes those of the files that exist; false when one stays.
+bool removeFiles(const QStringList& paths);
+
+// Empty when program names a program that can run (a path, or a bare name found on PATH); else
+// the message that refuses the run: "The executable file for <engine> does not exist...".
+QString executableProblem(const QString& engineName, const QString& program);
+// The program a path names: itself when it is a runnable file, the match on PATH for a bare
+// name; empty when there is none.
+QString resolvedExecutable(const QString& program);
+
+// Starts MODFLOW-2005 in the model folder (made when missing) with the name file as the answer
+// on standard input; a run counts as normal only when the engine printed its line of success.
+EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds);
+
+// The file of that name in the folder, its letters compared without regard to case (the
+// transport engines write "MT3D001.UCN" where "MT3D001.ucn" is looked for); empty when none.
+QString findResultFile(const QString& folder, const QString& fileName);
+
+}  // namespace ModflowRunSteps

@@ -1,0 +1,175 @@
+// The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
+// what follows the end of a run.
+#include "model/XModflowItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "common/UserInteraction.h"
+#include "model/XModflowGridItem.h"
+#include "model/ZModflowData.h"
+#include "results/ZModflowDrawdownResult.h"
+#include "results/ZModflowFlowResult.h"
+#include "results/ZModflowHeadResult.h"
+#include "runs/ModflowOutputDialog.h"
+#include "runs/ModflowRunDialog.h"
+#include "runs/ModflowRunSteps.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QWidget* mainWindowWidget()
+{
+    return gAppData ? gAppData->mainWidget() : nullptr;
+}
+
+void updateMenus(XModflowItem* item)
+{
+    if (gAppData && gAppData->mainWindow)
+        gAppData->mainWindow->updateModelMenus(item);
+}
+
+// Terminate puts up the wait cursor; the end of the run takes it down.
+bool g_terminateCursor = false;
+
+}  // namespace
+
+bool XModflowItem::IsRunning() const
+{
+    return m_engine.isRunning();
+}
+
+void XModflowItem::RunModflow()
+{
+    if (!m_model || IsRunning())
+        return;
+    const bool nwt = m_model->PrimaryFlowPackage == 2;
+    const QString engineName = nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005");
+    const QString program = gAppData ? (nwt ? gAppData->modflowNwtPath : gAppData->modflow2005Path) : QString();
+    const QString problem = ModflowRunSteps::executableProblem(engineName, program);
+    if (!problem.isEmpty()) {
+        UserInteraction::warning(problem);
+        return;
+    }
+    const QStringList results = ModflowRunSteps::resultFiles(*m_model);
+    const QStringList locked = ModflowRunSteps::unwritableFiles(results);
+    if (!locked.isEmpty()) {
+        UserInteraction::warning(ModflowRunSteps::unwritableFilesMessage(locked));
+        return;
+    }
+    {
+        ModflowRunDialog dialog(mainWindowWidget(), m_model);
+        dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        dialog.setModal(true);
+        dialog.clearStatus();
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    ModflowRunSteps::removeFiles(results);
+    // The readers index the new files when the run has ended.
+    m_model->GetHeadResult()->clearData();
+    m_model->GetDrawdownResult()->clearData();
+    m_model->GetFlowResult()->clearData();
+
+    prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
+    const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    m_engine.start(ModflowRunSteps::modflowRequest(*m_model, program, timeout));
+}
+
+void XModflowItem::prepareConsole(const QString& title, int engineKind, const QString& startingLine)
+{
+    if (!m_console) {
+        m_console = new ModflowOutputDialog(mainWindowWidget(), this, QStringLiteral("Dialogs/ModflowOutputDialog"));
+        m_console->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        m_console->setModal(false);
+        connect(m_console, &ModflowOutputDialog::closed, this, &XModflowItem::ModflowOutputDialogClosed);
+        connect(m_console, &QObject::destroyed, this, [this] { m_console = nullptr; });
+        m_console->show();
+    }
+    m_console->setWindowTitle(title);
+    m_console->textBox->clear();
+    m_console->setRunning(true);
+    m_console->engineKind = engineKind;
+    if (!startingLine.isEmpty())
+        m_console->appendLine(startingLine);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void XModflowItem::runModflowStarted()
+{
+    m_terminateRequested = false;
+    if (m_model)
+        m_model->runStartTime = QDateTime::currentDateTime();
+    if (gAppData)
+        gAppData->modelRunning = true;
+    updateMenus(gAppData ? gAppData->activeModel : this);
+    emit RunStateChanged(true);
+}
+
+void XModflowItem::engineOutput(const QString& line, bool)
+{
+    if (!m_console)
+        return;
+    if (m_console->isHidden())
+        m_console->show();
+    m_console->setRunning(IsRunning());
+    m_console->appendLine(line);
+}
+
+void XModflowItem::runFinished(EngineProcess::Outcome outcome)
+{
+    if (m_model)
+        m_model->runEndTime = QDateTime::currentDateTime();
+    if (g_terminateCursor) {
+        QApplication::restoreOverrideCursor();
+        g_terminateCursor = false;
+    }
+    const int engineKind = m_console ? m_console->engineKind : -1;
+    if (m_console) {
+        if (outcome == EngineProcess::Outcome::StartFailed)
+            m_console->appendLine(QStringLiteral(" The process failed to start."));
+        else if (outcome == EngineProcess::Outcome::Crashed)
+            m_console->appendLine(QStringLiteral(" The process crashed."));
+        m_console->appendLine(QStringLiteral(" Run Finished or Terminated."));
+        m_console->appendLine(QStringLiteral(" ") + m_engine.outcomeText());
+        m_console->setRunning(false);
+        m_console->engineKind = -1;
+    }
+    if (engineKind == 0 && m_model && outcome != EngineProcess::Outcome::StartFailed) {
+        m_model->GetHeadResult()->ScanFile();
+        m_model->GetDrawdownResult()->ScanFile();
+        m_model->GetFlowResult()->ScanFlowTerms();
+        RefreshGridView();
+    }
+    if (gAppData)
+        gAppData->modelRunning = false;
+    updateMenus(gAppData ? gAppData->activeModel : this);
+    emit RunStateChanged(false);
+    // A run that did not end well says so; a stop the person asked for needs no message.
+    if (outcome != EngineProcess::Outcome::Normal && outcome != EngineProcess::Outcome::Terminated)
+        UserInteraction::warning(m_engine.outcomeText());
+}
+
+void XModflowItem::terminateRun()
+{
+    if (UserInteraction::current().question(QStringLiteral("Do you want to terminate the current model run?"),
+                                            UserInteraction::Yes | UserInteraction::No,
+                                            UserInteraction::No) != UserInteraction::Yes)
+        return;
+    if (IsRunning()) {
+        if (!g_terminateCursor) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            g_terminateCursor = true;
+        }
+        m_engine.terminate();
+    }
+    m_terminateRequested = true;
+}
+
+void XModflowItem::ModflowOutputDialogClosed() {}

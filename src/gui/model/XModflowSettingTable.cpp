@@ -1,0 +1,462 @@
+#include "model/XModflowSettingTable.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "common/QInt32Item.h"
+#include "common/UserInteraction.h"
+#include "common/ValueFunctions.h"
+#include "common/XCheckDoubleSpinBox.h"
+#include "common/XCheckboxPushButton.h"
+#include "common/XComboBox.h"
+#include "common/XLabelPushButton.h"
+#include "common/XPushButton.h"
+#include "model/ModelIdRename.h"
+#include "model/VModflowGrid.h"
+#include "model/XModflowGridItem.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPixmap>
+
+#include <limits>
+
+namespace {
+
+struct DefaultRow {
+    const char* caption;
+    const char* longName;
+    const char* message;
+    int dataType;
+    bool fraction;  // 0 < value <= 1
+};
+
+const DefaultRow kDefaults[] = {
+    {"HK [L/T]", "Horizontal Hydraulic Conductivity [L/T]", "HK must be > 0.\n\n", XEnum::MDT_HK, false},
+    {"VK [L/T]", "Vertical Hydraulic Conductivity [L/T]", "VK must be > 0.\n\n", XEnum::MDT_VK, false},
+    {"T [L^2/T]", "Transmissivity [L^2/T]", "T must be > 0.\n\n", XEnum::MDT_T, false},
+    {"HANI [-]", "Horizontal Anisotropy [-]", "HANI must be > 0.\n\n", XEnum::MDT_HANI, false},
+    {"VANI [-]", "Vertical Anisotropy [-]", "VANI must be > 0.\n\n", XEnum::MDT_VANI, false},
+    {"VCONT [1/T]", "Vertical Leakance [1/T]", "VCONT must be > 0.\n\n", XEnum::MDT_VCONT, false},
+    {"Ss [1/L]", "Specific Storage [1/L]", "Ss must be > 0.\n\n", XEnum::MDT_Ss, false},
+    {"Sy [-]", "Specific Yield [-]", "Valid range of Sy is 0 < Sy <= 1.\n\n", XEnum::MDT_Sy, true},
+    {"S [-]", "Storage Coefficient [-]", "S must be > 0.\n\n", XEnum::MDT_S, false},
+    {"ne [-]", "Effective Porosity [-]", "Valid range of ne is 0 < ne <= 1.\n\n", XEnum::MDT_Porosity, true},
+    {"R [-]", "Retardation Factor [-]", "R must be > 0.\n\n", XEnum::MDT_RetardationFactor, false},
+    {"Bulk Density [ML-3]", "Bulk Density [ML-3]", "Bulk Density must be > 0.\n\n", XEnum::MDT_BulkDensity, false},
+};
+
+const DefaultRow& defaultRow(int row)
+{
+    return kDefaults[row - XModflowSettingTable::FirstDefault];
+}
+
+QString general15(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+QPixmap indicator(const char* kind)
+{
+    return QPixmap(QStringLiteral(":/images/indicator%1.png").arg(QLatin1String(kind)));
+}
+
+const char* groupFlag(int header)
+{
+    switch (header) {
+    case XModflowSettingTable::GeneralHeader: return "General_Expanded";
+    case XModflowSettingTable::SpaceTimeHeader: return "SpaceTimeExpanded";
+    case XModflowSettingTable::FlowHeader: return "Misc_Expanded";
+    default: return "DefaultValue_Expanded";
+    }
+}
+
+int lastMemberOf(int header)
+{
+    switch (header) {
+    case XModflowSettingTable::GeneralHeader: return XModflowSettingTable::WrapArrays;
+    case XModflowSettingTable::SpaceTimeHeader: return XModflowSettingTable::StartDate;
+    case XModflowSettingTable::FlowHeader: return XModflowSettingTable::StopError;
+    default: return XModflowSettingTable::LastDefault;
+    }
+}
+
+void markModified()
+{
+    if (gAppData)
+        gAppData->modified = true;
+}
+
+}  // namespace
+
+XModflowSettingTable::XModflowSettingTable(XModflowItem* item, QWidget* parent)
+    : XPropertyTableWidget(parent, item), m_modelItem(item), m_model(item ? item->model() : nullptr)
+{
+    setUpSettingRows(RowCount);
+    if (!m_model)
+        return;
+    fillRows();
+    if (rowHeight(0) < 26)
+        for (int row = 0; row < RowCount; ++row)
+            setRowHeight(row, 26);
+    connect(this, &QTableWidget::cellClicked, this, &XModflowSettingTable::CellClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &XPropertyTableWidget::SectionResized);
+    connect(this, &QTableWidget::cellChanged, this, &XModflowSettingTable::ValueChanged);
+    m_bInitialized = true;
+    hide();
+}
+
+void XModflowSettingTable::setGroupHeader(int row, const QString& text, bool open, const QString& toolTip)
+{
+    QPixmap icon = indicator(open ? "open" : "close");
+    SetLabelItem(row, 0, text, true, &icon, toolTip);
+    item(row, 0)->setBackground(QColor(240, 240, 240));
+    setSpan(row, 0, 1, 2);
+}
+
+void XModflowSettingTable::setMemberLabel(int row, const QString& text, const QString& toolTip)
+{
+    QPixmap blank = indicator("nothing");
+    SetLabelItem(row, 0, text, true, &blank, toolTip);
+}
+
+void XModflowSettingTable::fillRows()
+{
+    QMap<QString, bool>& groups = m_model->settingTableExpanded;
+    auto isOpen = [&groups, this](int header) {
+        return header == GeneralHeader ? m_model->General_Expanded : groups.value(QLatin1String(groupFlag(header)), true);
+    };
+    setGroupHeader(GeneralHeader, QStringLiteral("General"), isOpen(GeneralHeader));
+    setMemberLabel(Name, QStringLiteral("Name"), QStringLiteral("Name of the model."));
+    setItem(Name, 1, new QTableWidgetItem(m_model->m_qsDisplayName));
+    setMemberLabel(ModelId, QStringLiteral("Model ID"),
+                   QStringLiteral("Model ID is the unique identifier of the model and is used as the name\nof the "
+                                  "folder where model input files and results are stored."));
+    setItem(ModelId, 1, new QTableWidgetItem(m_model->m_id));
+    setMemberLabel(Notes, QStringLiteral("Notes"), QStringLiteral("model notes"));
+    m_pNotesWidget = new XLabelPushButton(this, notesSummary(m_model->m_qsDescription),
+                                          QStringLiteral("Click the [...] button to edit model notes"), 0);
+    setCellWidget(Notes, 1, m_pNotesWidget);
+    connect(m_pNotesWidget, &XLabelPushButton::buttonClicked, this, &XModflowSettingTable::DisplayModelNotes);
+    setMemberLabel(WrapArrays, QStringLiteral("Wrap Arrays"), QString());
+    auto* wrap = new XComboBox(this, WrapArrays, 1);
+    wrap->addItems({"Do not wrap arrays", "Wrap arrays every 10 columns", "Wrap arrays every 20 columns",
+                    "Wrap arrays every 50 columns", "Wrap arrays every 100 columns"});
+    wrap->setCurrentIndex(m_model->wrapOption);
+    wrap->setToolTip(QStringLiteral("The arrays in the generated model input files will be \nwrapped according to the selected option."));
+    setCellWidget(WrapArrays, 1, wrap);
+
+    setGroupHeader(SpaceTimeHeader, QStringLiteral("Space and Time"), isOpen(SpaceTimeHeader));
+    setMemberLabel(Georeference, QStringLiteral("Georeference"), QString());
+    m_georeference = new XCheckboxPushButton(this, Georeference, 1, false, QStringLiteral("Edit"));
+    m_georeference->m_pButton->setToolTip(QStringLiteral("Click to edit the georeference data \nof the model grid."));
+    m_georeference->m_pCheckBox->setToolTip(QStringLiteral(
+        "Check this box to display the Georeference Widget\nClear this box to hide the Georeference Widget"));
+    setCellWidget(Georeference, 1, m_georeference);
+    connect(m_georeference->m_pCheckBox, &QCheckBox::stateChanged, this, &XModflowSettingTable::GeorefernceWidgetStateChanged);
+    setMemberLabel(StartDate, QStringLiteral("Start Date"), QString());
+    m_startDate = new QDateTimeEdit(m_model->m_startDateTime, this);
+    m_startDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    m_startDate->setTimeSpec(Qt::LocalTime);
+    m_startDate->setToolTip(QStringLiteral("Model start date/time."));
+    setCellWidget(StartDate, 1, m_startDate);
+    connect(m_startDate, &QDateTimeEdit::editingFinished, this, &XModflowSettingTable::startDateTimeEditFinished);
+
+    const QString flowTip = QStringLiteral("A groundwater flow package defines the aquifer properties \nsuch as hydraulic conductivity or transmissivity.");
+    setGroupHeader(FlowHeader, QStringLiteral("Groundwater Flow Package"), isOpen(FlowHeader), flowTip);
+    setMemberLabel(ActivePackage, QStringLiteral("Active Package"), QString());
+    auto* flow = new XComboBox(this, ActivePackage, 1);
+    flow->addItems({"Layer-Property Flow (LPF)", "Block-Centered Flow (BCF)", "Upstream Weighting (UPW)"});
+    flow->setCurrentIndex(m_model->PrimaryFlowPackage);
+    flow->setToolTip(flowTip);
+    setCellWidget(ActivePackage, 1, flow);
+    const QString wettingTip = QStringLiteral("Switch on/off the wetting capability of the BCF or LPF package.\nSpecify the Wetting Threshold first to enable this option.");
+    setMemberLabel(Wetting, QStringLiteral("Wetting Capability"), wettingTip);
+    auto* wetting = new QInt32Item(m_model->discretization ? m_model->discretization->IWDFLG : 0);
+    wetting->setToolTip(wettingTip);
+    setItem(Wetting, 1, wetting);
+    setMemberLabel(StopError, QStringLiteral("STOPERROR/STOPER"), QString());
+    auto* stop = new XCheckDoubleSpinBox(this, StopError, 1, m_model->STOPERROR, m_model->STOPER, false, 0, 100);
+    stop->setToolTip(QStringLiteral("Check this box to allow the model run to continue to the next \ntime step, if it "
+                                    "failed to converge and the budget percent \ndiscrepancy is less than the given value."));
+    setCellWidget(StopError, 1, stop);
+
+    setGroupHeader(DefaultsHeader, QStringLiteral("Default Values"), isOpen(DefaultsHeader),
+                   QStringLiteral("The default values are used in the simulation, if\nthe respective parameters are not specified."));
+    for (int row = FirstDefault; row <= LastDefault; ++row) {
+        setMemberLabel(row, QLatin1String(defaultRow(row).caption), QLatin1String(defaultRow(row).longName));
+        auto* value = new QTableWidgetItem(general15(defaultValue(row)));
+        value->setToolTip(QLatin1String(defaultRow(row).longName));
+        setItem(row, 1, value);
+    }
+    for (int header : {int(GeneralHeader), int(SpaceTimeHeader), int(FlowHeader), int(DefaultsHeader)})
+        showGroup(header, isOpen(header));
+    applyFlowPackageEnabling();
+}
+
+double& XModflowSettingTable::defaultValue(int row) const
+{
+    ZModflowData::DefaultPropertyValues& v = m_model->defaultValues;
+    switch (row - FirstDefault) {
+    case 0: return v.HK;
+    case 1: return v.VK;
+    case 2: return v.T;
+    case 3: return v.HANI;
+    case 4: return v.VANI;
+    case 5: return v.VCONT;
+    case 6: return v.Ss;
+    case 7: return v.Sy;
+    case 8: return v.S;
+    case 9: return m_model->defaultPorosity;
+    case 10: return m_model->defaultRetardationFactor;
+    default: return v.BulkDensity;
+    }
+}
+
+QString XModflowSettingTable::defaultValueProblem(int row, const QString& text)
+{
+    if (row < FirstDefault || row > LastDefault)
+        return QString();
+    const DefaultRow& entry = defaultRow(row);
+    const double top = entry.fraction ? 1.0 : std::numeric_limits<double>::max();
+    const QString simplified = text.simplified();
+    if (!isValidDouble(simplified, 0.0, top) || !(simplified.toDouble() > 0.0))
+        return QLatin1String(entry.message);
+    return QString();
+}
+
+void XModflowSettingTable::showDefaultValue(int row)
+{
+    item(row, 1)->setText(general15(defaultValue(row)));
+}
+
+void XModflowSettingTable::showGroup(int header, bool open)
+{
+    for (int row = header + 1; row <= lastMemberOf(header); ++row)
+        setRowHidden(row, !open);
+}
+
+bool XModflowSettingTable::isGeoreferenceWidgetChecked() const
+{
+    return m_georeference && m_georeference->m_pCheckBox->isChecked();
+}
+
+bool XModflowSettingTable::wettingSettingsExist() const
+{
+    return ZModflowUtility::modelDataExists(m_model, modelDataTypeName(XEnum::MDT_WETDRY) + QStringLiteral("_BasicSettingsXML"),
+                                            -1, -1, -1);
+}
+
+void XModflowSettingTable::applyFlowPackageEnabling()
+{
+    const bool upw = m_model->PrimaryFlowPackage == 2;
+    if (QTableWidgetItem* wetting = item(Wetting, 1)) {
+        QSignalBlocker quiet(this);
+        const bool checkable = wettingSettingsExist() && !upw;
+        wetting->setFlags(checkable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemFlags());
+    }
+    if (QWidget* stop = cellWidget(StopError, 1))
+        stop->setEnabled(!upw);
+}
+
+void XModflowSettingTable::CellClicked(int row, int column)
+{
+    if (column != 0 || (row != GeneralHeader && row != SpaceTimeHeader && row != FlowHeader && row != DefaultsHeader))
+        return;
+    bool open = false;
+    if (row == GeneralHeader) {
+        m_model->General_Expanded = !m_model->General_Expanded;
+        open = m_model->General_Expanded;
+    } else {
+        bool& flag = m_model->settingTableExpanded[QLatin1String(groupFlag(row))];
+        flag = !m_model->settingTableExpanded.value(QLatin1String(groupFlag(row)), true);
+        open = flag;
+    }
+    item(row, 0)->setData(Qt::DecorationRole, indicator(open ? "open" : "close"));
+    showGroup(row, open);
+}
+
+void XModflowSettingTable::ValueChanged(int row, int column)
+{
+    if (column != 1 || !m_model)
+        return;
+    markModified();
+    switch (row) {
+    case Name: {
+        const QString name = item(Name, 1)->text().simplified();
+        if (name.isEmpty()) {
+            UserInteraction::warning(QStringLiteral("The name of the object may not be blank.\n\n"));
+            item(Name, 1)->setText(m_model->m_qsDisplayName);
+            return;
+        }
+        m_model->m_qsDisplayName = name;
+        if (m_modelItem)
+            m_modelItem->setText(0, name);
+        return;
+    }
+    case ModelId:
+        renameModelId();
+        return;
+    case WrapArrays:
+        if (auto* wrap = dynamic_cast<XComboBox*>(cellWidget(WrapArrays, 1))) {
+            m_model->wrapOption = wrap->currentIndex();
+            m_model->MarkPackagesModified(XEnum::MDT_TIME);
+        }
+        return;
+    case Georeference:
+        if (m_model->EditGeoreference() && m_modelItem)
+            m_modelItem->RefreshGridView();
+        return;
+    case ActivePackage:
+        if (auto* flow = dynamic_cast<XComboBox*>(cellWidget(ActivePackage, 1))) {
+            m_model->PrimaryFlowPackage = flow->currentIndex();
+            m_model->CreateRequiredPackages();
+            if (gAppData && gAppData->mainWindow)
+                gAppData->mainWindow->updateModelMenus(m_modelItem);
+            applyFlowPackageEnabling();
+        }
+        return;
+    case Wetting:
+        if (auto* wetting = dynamic_cast<QInt32Item*>(item(Wetting, 1)); wetting && m_model->discretization) {
+            m_model->discretization->IWDFLG = wetting->value();
+            for (ZModflowPackage* package : {m_model->GetBCFPackage(), m_model->GetLPFPackage()})
+                if (package)
+                    package->Status = ZModflowPackage::DataChanged;
+        }
+        return;
+    case StopError:
+        if (auto* stop = dynamic_cast<XCheckDoubleSpinBox*>(cellWidget(StopError, 1))) {
+            m_model->STOPERROR = stop->m_pCheckBox->isChecked();
+            m_model->STOPER = stop->m_pSpinBox->value();
+            if (ZModflowPackage* basic = m_model->GetBasicPackage())
+                basic->Status = ZModflowPackage::DataChanged;
+        }
+        return;
+    default:
+        break;
+    }
+    if (row < FirstDefault || row > LastDefault)
+        return;
+    const QString problem = defaultValueProblem(row, item(row, 1)->text());
+    if (!problem.isEmpty()) {
+        UserInteraction::warning(problem);
+        QSignalBlocker quiet(this);
+        showDefaultValue(row);
+        return;
+    }
+    const double value = item(row, 1)->text().simplified().toDouble();
+    if (value == defaultValue(row))
+        return;
+    defaultValue(row) = value;
+    m_model->MarkPackagesModified(defaultRow(row).dataType);
+}
+
+void XModflowSettingTable::showStoredId()
+{
+    item(ModelId, 1)->setText(m_model->m_id);
+}
+
+// The ID names the model's folder and keys its stored rows: it must be a plain folder name that
+// no stored row carries, and the folder and the rows are renamed together.
+void XModflowSettingTable::renameModelId()
+{
+    // Writing the old ID back raises no change while the rename runs.
+    QSignalBlocker quiet(this);
+    const QString newId = item(ModelId, 1)->text().simplified();
+    const QString oldId = m_model->m_id;
+    if (newId.isEmpty()) {
+        UserInteraction::warning(QStringLiteral("Model ID may not be blank.\n\n"));
+        showStoredId();
+        return;
+    }
+    if (!ModelIdRename::isPlainFolderName(newId)) {
+        UserInteraction::warning(QStringLiteral("The Model ID '%1' cannot name a folder.\nUse no \\ / : * ? \" ' < > | and not \".\" or \"..\".\n\n").arg(newId));
+        showStoredId();
+        return;
+    }
+    const ZObjectData::Environment& environment = ZObjectData::environment();
+    const QString projectPath = environment.projectPath ? environment.projectPath() : QString();
+    if (ModelIdRename::storedRowCount(projectPath, newId) > 0) {
+        UserInteraction::warning(QStringLiteral("The Model ID '%1' has already been used.").arg(newId));
+        showStoredId();
+        return;
+    }
+    const QString projectFolder = m_model->projectFolderPath();
+    const QString newFolder = projectFolder + QLatin1Char('/') + newId;
+    const QString oldFolder = projectFolder + QLatin1Char('/') + oldId;
+    bool moveFolder = false;
+    if (QFileInfo::exists(newFolder)) {
+        if (!UserInteraction::askYesNo(QStringLiteral("The folder %1 already exists.\n\nIf you proceed, the contents of this "
+                                                      "folder will be overwritten during a model run. Do you want to continue?")
+                                           .arg(newFolder),
+                                       UserInteraction::No)) {
+            showStoredId();
+            return;
+        }
+    } else if (QFileInfo::exists(oldFolder)) {
+        moveFolder = UserInteraction::askYesNo(
+            QStringLiteral("Do you want to rename the data folder \nfrom %1 to %2?").arg(oldId, newId));
+    }
+    ModelIdRename::Outcome outcome;
+    {
+        WaitScope wait;
+        outcome = ModelIdRename::rename(projectPath, projectFolder, oldId, newId, moveFolder);
+    }
+    if (!outcome.renamed) {
+        UserInteraction::warning(outcome.message);
+        showStoredId();
+        return;
+    }
+    if (moveFolder)
+        UserInteraction::information(QStringLiteral("The folder has been renamed."));
+    m_model->m_id = newId;
+    if (gAppData && (gAppData->activeModel == m_modelItem || gAppData->activeModelId == oldId)) {
+        gAppData->activeModelId = newId;
+        gAppData->activeModel = m_modelItem;
+    }
+    if (m_modelItem)
+        m_modelItem->m_objectId = newId;
+    m_model->m_bChanged = true;
+    markModified();
+}
+
+void XModflowSettingTable::startDateTimeEditFinished()
+{
+    QDateTime start = m_startDate->dateTime();
+    start.setTime(QTime(start.time().hour(), start.time().minute(), start.time().second()));
+    if (start == m_model->m_startDateTime)
+        return;
+    m_model->m_startDateTime = start;
+    if (m_model->discretization) {
+        m_model->discretization->UpdateTimeSteps();
+        m_model->m_endDateTime = m_model->discretization->GetEndDateTime();
+    }
+    markModified();
+}
+
+void XModflowSettingTable::DisplayModelNotes()
+{
+    QString notes = m_model->m_qsDescription;
+    if (!editNotes(notes))
+        return;
+    m_model->m_qsDescription = notes;
+    m_pNotesWidget->setText(notesSummary(notes));
+    markModified();
+}
+
+void XModflowSettingTable::GeorefernceWidgetStateChanged(int state)
+{
+    m_georeference->m_pButton->setEnabled(state == 0);
+    if (m_modelItem)
+        m_modelItem->SetGeoreferenceEditing(state != 0);
+}

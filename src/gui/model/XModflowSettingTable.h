@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/XPropertyTableWidget.h"
+
+class QDateTimeEdit;
+class XCheckboxPushButton;
+class XModflowItem;
+class ZModflowData;
+
+// The model's page in the Settings dock: name, ID, notes and array wrapping; georeference and
+// start date; the active flow package, wetting and STOPERROR; and the twelve default aquifer
+// values, in four collapsible groups. Every edit goes to the model at once.
+class XModflowSettingTable : public XPropertyTableWidget
+{
+    Q_OBJECT
+
+public:
+    enum Row {
+        GeneralHeader = 0, Name, ModelId, Notes, WrapArrays,
+        SpaceTimeHeader, Georeference, StartDate,
+        FlowHeader, ActivePackage, Wetting, StopError,
+        DefaultsHeader, FirstDefault, LastDefault = FirstDefault + 11,
+        RowCount
+    };
+
+    XModflowSettingTable(XModflowItem* item, QWidget* parent);
+
+    bool isGeoreferenceWidgetChecked() const;
+    // The message a default value's text gets refused with; empty when the value is accepted.
+    static QString defaultValueProblem(int row, const QString& text);
+
+public slots:
+    void CellClicked(int row, int column) override;
+    virtual void ValueChanged(int row, int column);
+    void startDateTimeEditFinished();
+    void DisplayModelNotes();
+    void GeorefernceWidgetStateChanged(int state);
+
+private:
+    void fillRows();
+    void setGroupHeader(int row, const QString& text, bool open, const QString& toolTip = QString());
+    void setMemberLabel(int row, const QString& text, const QString& toolTip);
+    void showGroup(int header, bool open);
+    void applyFlowPackageEnabling();
+    void renameModelId();
+    void showStoredId();
+    double& defaultValue(int row) const;
+    void showDefaultValue(int row);
+    bool wettingSettingsExist() const;
+
+    XModflowItem* m_modelItem;
+    ZModflowData* m_model;
+    XCheckboxPushButton* m_georeference = nullptr;
+    QDateTimeEdit* m_startDate = nullptr;
+};

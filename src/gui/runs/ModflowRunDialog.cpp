@@ -1,0 +1,267 @@
+#include "runs/ModflowRunDialog.h"
+
+#include "app/FileMenu.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "common/UserInteraction.h"
+#include "common/XMenu.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "runs/ModflowRunModel.h"
+#include "tree/SaveProjectDialog.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+void processEventsWithoutInput()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/ModflowRunDialog");
+    setObjectName(QStringLiteral("ModflowRunDialog"));
+    setWindowTitle(tr("Run Modflow"));
+    resize(709, 431);
+    setMaximumWidth(1200);
+    setSizeGripEnabled(true);
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+
+    auto* gridLayout = new QGridLayout(this);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    pathLabel = new QLabel(this);
+    pathLabel->setObjectName(QStringLiteral("pathLabel"));
+    pathLabel->setWordWrap(true);
+    gridLayout->addWidget(pathLabel, 0, 0, 1, 4);
+    table = new QTableView(this);
+    table->setObjectName(QStringLiteral("table"));
+    table->setAlternatingRowColors(true);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    gridLayout->addWidget(table, 1, 0, 1, 4);
+    label = new QLabel(this);
+    label->setObjectName(QStringLiteral("label"));
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    gridLayout->addWidget(label, 2, 0);
+    pbMoreActions = new QPushButton(tr("More Actions"), this);
+    pbMoreActions->setObjectName(QStringLiteral("pbMoreActions"));
+    pbMoreActions->setAutoDefault(false);
+    gridLayout->addWidget(pbMoreActions, 2, 1);
+    pbRun = new QPushButton(tr("&Run"), this);
+    pbRun->setObjectName(QStringLiteral("pbRun"));
+    pbRun->setAutoDefault(false);
+    gridLayout->addWidget(pbRun, 2, 2);
+    pbClose = new QPushButton(tr("&Close"), this);
+    pbClose->setObjectName(QStringLiteral("pbClose"));
+    pbClose->setAutoDefault(false);
+    gridLayout->addWidget(pbClose, 2, 3);
+    setTabOrder(table, pbMoreActions);
+    setTabOrder(pbMoreActions, pbRun);
+    setTabOrder(pbRun, pbClose);
+    if (m_model)
+        pathLabel->setText(QStringLiteral("Path = ") + m_model->GetModelFolderPath(false));
+
+    createRunModel();
+    table->setColumnHidden(ModflowRunModel::ColumnId, true);
+
+    auto* menu = new XMenu(this);
+    inspectAction = menu->addAction(tr("Inspect Model Data..."));
+    inspectAction->setToolTip(tr("Inspect the model input datasets for \ncorrectness and consistency."));
+    buildAction = menu->addAction(tr("Build Input Files..."));
+    buildAction->setToolTip(tr("Build the checked input files."));
+    menu->addSeparator();
+    rebuildAction = menu->addAction(tr("Rebuild All Input Files..."));
+    rebuildAction->setToolTip(tr("Build all input files (except read-only files)."));
+    menu->setToolTipsVisible(true);
+    pbMoreActions->setMenu(menu);
+
+    connect(pbRun, &QPushButton::clicked, this, &ModflowRunDialog::accept);
+    connect(pbClose, &QPushButton::clicked, this, &ModflowRunDialog::reject);
+    connect(inspectAction, &QAction::triggered, this, &ModflowRunDialog::checkModelData);
+    connect(buildAction, &QAction::triggered, this, &ModflowRunDialog::BuildInputFilesSlot);
+    connect(rebuildAction, &QAction::triggered, this, &ModflowRunDialog::RebuildInputFilesSlot);
+    if (auto* item = m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem) : nullptr) {
+        connect(item, &XModflowItem::WriteInputFileStart, this, &ModflowRunDialog::WriteInputFileStartSlot);
+        connect(item, &XModflowItem::WriteInputFileEnd, this, &ModflowRunDialog::WriteInputFileEndSlot);
+        connect(item, &XModflowItem::CheckModelDataStart, this, &ModflowRunDialog::CheckModelDataStartSlot);
+        connect(item, &XModflowItem::CheckModelDataEnd, this, &ModflowRunDialog::CheckModelDataEndSlot);
+    }
+    restoreState();
+}
+
+ModflowRunDialog::~ModflowRunDialog()
+{
+    table->setModel(nullptr);
+    delete m_runModel;
+}
+
+void ModflowRunDialog::createRunModel()
+{
+    const bool first = !m_columnsConfigured;
+    table->setModel(nullptr);
+    delete m_runModel;
+    m_runModel = new ModflowRunModel(m_model);
+    if (m_runModel->m_bReady) {
+        table->setModel(m_runModel);
+        if (first) {
+            for (int column = 0; column < m_runModel->m_ColumnWidths.size(); ++column)
+                table->setColumnWidth(column, m_runModel->m_ColumnWidths[column]);
+            table->setColumnHidden(ModflowRunModel::ColumnOn, true);
+        }
+    }
+    if (m_runModel->rowCount() > 0)
+        table->setCurrentIndex(m_runModel->index(0, ModflowRunModel::ColumnBuild));
+    m_columnsConfigured = true;
+    if (auto* item = m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem) : nullptr) {
+        connect(item, &XModflowItem::WriteInputFileStart, m_runModel, &ModflowRunModel::WriteInputFileStartSlot);
+        connect(item, &XModflowItem::WriteInputFileEnd, m_runModel, &ModflowRunModel::WriteInputFileEndSlot);
+    }
+    connect(m_runModel, &ModflowRunModel::dataChanged, this, &ModflowRunDialog::dataChangeSlot);
+}
+
+void ModflowRunDialog::clearStatus()
+{
+    label->clear();
+}
+
+void ModflowRunDialog::setButtonsEnabled(bool enabled)
+{
+    pbClose->setEnabled(enabled);
+    pbRun->setEnabled(enabled);
+    pbMoreActions->setEnabled(enabled);
+}
+
+bool ModflowRunDialog::buildInputFiles()
+{
+    setButtonsEnabled(false);
+    const bool built = m_model->BuildInputFiles();
+    setButtonsEnabled(true);
+    m_runModel->SetupModelData();
+    if (!built && !m_model->stopRequested)
+        UserInteraction::warning(
+            QStringLiteral("Not every input file could be built; the engine is not started.\nDetails are stored in the following log file\n%1")
+                .arg(m_model->GetModelFolderPath(false) + QStringLiteral("modflow_build_log.txt")));
+    return built;
+}
+
+void ModflowRunDialog::checkModelData()
+{
+    if (!m_model)
+        return;
+    {
+        WaitScope wait;
+        m_runModel->applyToPackages();
+    }
+    m_model->stopRequested = false;
+    m_model->InspectModelData();
+}
+
+void ModflowRunDialog::BuildInputFilesSlot()
+{
+    if (!m_model)
+        return;
+    WaitScope wait;
+    m_runModel->applyToPackages();
+    m_model->stopRequested = false;
+    processEventsWithoutInput();
+    buildInputFiles();
+}
+
+void ModflowRunDialog::RebuildInputFilesSlot()
+{
+    if (!m_model)
+        return;
+    WaitScope wait;
+    m_runModel->applyToPackages();
+    m_model->stopRequested = false;
+    for (ZModflowPackage* package : qAsConst(m_model->packages)) {
+        const bool listed = package->Active && !package->excludedFromBuild;
+        if (listed)
+            package->Status = ZModflowPackage::DataChanged;
+        package->rebuildInputFile = listed;
+    }
+    m_runModel->SetupModelData();
+    processEventsWithoutInput();
+    buildInputFiles();
+}
+
+bool ModflowRunDialog::decideToSaveProject()
+{
+    const int option = gAppData ? gAppData->saveProjectFileOption : 1;
+    if (option == 0)
+        return true;
+    if (option != 2)
+        return false;
+    SaveProjectDialog question(this);
+    return question.exec() == QDialog::Accepted;
+}
+
+void ModflowRunDialog::accept()
+{
+    if (!m_model)
+        return;
+    if (!m_runModel->applyToPackages())
+        return;
+    m_model->stopRequested = false;
+    setButtonsEnabled(false);
+    const bool save = decideToSaveProject();
+    // Every checked file must be built: a run on a missing or stale file would mislead.
+    const bool built = buildInputFiles();
+    if (built)
+        XDialog::accept();
+    if (save && gAppData && gAppData->modified && gAppData->mainWindow && gAppData->mainWindow->fileMenu())
+        gAppData->mainWindow->fileMenu()->fileSave();
+    setButtonsEnabled(true);
+}
+
+void ModflowRunDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_model) {
+            m_model->stopRequested = true;
+            if (m_model->building)
+                m_runModel->SetupModelData();
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ModflowRunDialog::WriteInputFileStartSlot(ZModflowPackage* package)
+{
+    if (package)
+        label->setText(package->progressText);
+    processEventsWithoutInput();
+}
+
+void ModflowRunDialog::WriteInputFileEndSlot(ZModflowPackage*)
+{
+    label->clear();
+    processEventsWithoutInput();
+}
+
+void ModflowRunDialog::CheckModelDataStartSlot(ZModflowPackage* package)
+{
+    WriteInputFileStartSlot(package);
+}
+
+void ModflowRunDialog::CheckModelDataEndSlot()
+{
+    WriteInputFileEndSlot(nullptr);
+}

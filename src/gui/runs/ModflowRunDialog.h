@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QTableView;
+class ModflowRunModel;
+class XMenu;
+class ZModflowData;
+class ZModflowPackage;
+
+// The dialog shown before every MODFLOW run: the packages with their input files and build
+// status, what to (re)build, a data inspection, and Run, which builds the checked files and is
+// accepted only when every one of them was built. Esc stops a build and never closes it.
+class ModflowRunDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowRunDialog(QWidget* parent, ZModflowData* model);
+    ~ModflowRunDialog() override;
+
+    ModflowRunModel* runModel() const { return m_runModel; }
+    void clearStatus();
+
+    QLabel* pathLabel = nullptr;
+    QTableView* table = nullptr;
+    QLabel* label = nullptr;
+    QPushButton* pbMoreActions = nullptr;
+    QPushButton* pbRun = nullptr;
+    QPushButton* pbClose = nullptr;
+    QAction* inspectAction = nullptr;
+    QAction* buildAction = nullptr;
+    QAction* rebuildAction = nullptr;
+
+public slots:
+    void accept() override;
+    virtual void checkModelData();
+    virtual void RebuildInputFilesSlot();
+    virtual void BuildInputFilesSlot();
+    void dataChangeSlot(const QModelIndex&, const QModelIndex&) {}
+    void WriteInputFileStartSlot(ZModflowPackage* package);
+    void WriteInputFileEndSlot(ZModflowPackage* package);
+    void CheckModelDataStartSlot(ZModflowPackage* package);
+    void CheckModelDataEndSlot();
+
+protected:
+    virtual void createRunModel();
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setButtonsEnabled(bool enabled);
+    // Builds the checked files; when one of them could not be built the person is told where the
+    // build log is.
+    bool buildInputFiles();
+    bool decideToSaveProject();
+
+    ZModflowData* m_model;
+    ModflowRunModel* m_runModel = nullptr;
+    bool m_columnsConfigured = false;
+};

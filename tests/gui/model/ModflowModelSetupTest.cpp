@@ -1,0 +1,138 @@
+// The import dialog: the model's ID and log folder, what the name file decides, the conversion of
+// the default values into the imported units, and a later failed choice.
+#include "core/model/ModelTestProject.h"
+#include "support/TestSupport.h"
+#include "model/ModflowModelSetup.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+class ModflowModelSetupTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    void SetUp() override
+    {
+        model.m_id = "fresh";
+        model.projectFolder = folder.path();
+    }
+
+    // A copy of a fixture model under a name file of our choosing.
+    QString fixtureCopy(const QString& fixture, const QString& nameFileName)
+    {
+        const QString copy = folder.filePath("source_" + fixture);
+        if (!copyFixtureFolder("mf2005/" + fixture, copy))
+            return QString();
+        const QString original = QDir(copy).entryList({"*.nam"}).value(0);
+        QFile::rename(copy + "/" + original, copy + "/" + nameFileName);
+        return copy + "/" + nameFileName;
+    }
+
+    ZModflowData model;
+};
+
+}  // namespace
+
+TEST_F(ModflowModelSetupTest, TheIdIsTheFirstFreeOneOfTheNameFilesBaseName)
+{
+    const QString nameFile = fixtureCopy("bcf2ss", "Test.old.nam");
+    ASSERT_FALSE(nameFile.isEmpty());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Test_1"));
+    ModflowModelSetup dialog;
+    dialog.initialize(&model);
+    recorder.fileNames = QStringList{nameFile};
+    dialog.pbNameFileClicked();
+    EXPECT_EQ(model.m_id, "Test_2");
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("Test_2/modflow_import_log.txt")));
+    EXPECT_EQ(dialog.leNameFile->text(), nameFile);
+    EXPECT_EQ(dialog.sbNumberOfColumns->value(), 15);
+    EXPECT_EQ(dialog.sbNumberOfRows->value(), 10);
+    EXPECT_EQ(dialog.sbNumberOfLayers->value(), 2);
+    EXPECT_EQ(dialog.labelLength->text(), "2") << "two stress periods of one day";
+    EXPECT_FALSE(dialog.cbTimeUnit->isEnabled());
+
+    // The same file again: the first reading's folder is taken now.
+    recorder.fileNames = QStringList{nameFile};
+    dialog.pbNameFileClicked();
+    EXPECT_EQ(model.m_id, "Test_3");
+}
+
+TEST_F(ModflowModelSetupTest, DefaultValuesFollowTheImportedUnits)
+{
+    const QString nameFile = fixtureCopy("bcf2ss", "feet.nam");
+    ASSERT_FALSE(nameFile.isEmpty());
+    // Feet instead of the undefined length unit.
+    const QString dis = QFileInfo(nameFile).absolutePath() + "/bcf2ss.dis";
+    QString text = QString::fromLatin1(readWholeFile(dis));
+    text.replace("    2    4    0  NLAY", "    2    4    1  NLAY");
+    ASSERT_TRUE(writeWholeFile(dis, text.toLatin1()));
+
+    ModflowModelSetup dialog;
+    dialog.initialize(&model);
+    EXPECT_EQ(dialog.defaultValueEdit(NewModelValues::HK)->text(), "0.0001");
+    recorder.fileNames = QStringList{nameFile};
+    dialog.pbNameFileClicked();
+    EXPECT_EQ(dialog.cbTimeUnit->currentIndex(), 3) << "days";
+    EXPECT_EQ(dialog.cbLengthUnit->currentIndex(), 0) << "feet";
+    EXPECT_EQ(dialog.defaultValueEdit(NewModelValues::HK)->text(), "28.3465");
+
+    dialog.pbOKClicked();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << messages.join('|').toStdString();
+    dialog.finalize(&model);
+    EXPECT_NEAR(model.defaultValues.HK, 28.3465, 1e-9);
+    EXPECT_EQ(model.m_qsDisplayName, "feet");
+    EXPECT_EQ(model.timeUnit, 3);
+    EXPECT_EQ(model.lengthUnit, 0);
+}
+
+TEST_F(ModflowModelSetupTest, AFailedLaterChoiceLeavesNoNameFileToAccept)
+{
+    const QString good = fixtureCopy("bcf2ss", "good.nam");
+    ASSERT_FALSE(good.isEmpty());
+    const QString bad = folder.filePath("bad.nam");
+    ASSERT_TRUE(writeWholeFile(bad, "LIST 2 bad.list\n"));
+    ModflowModelSetup dialog;
+    dialog.initialize(&model);
+    recorder.fileNames = QStringList{good, bad};
+    dialog.pbNameFileClicked();
+    ASSERT_EQ(dialog.leNameFile->text(), good);
+    dialog.pbNameFileClicked();
+    EXPECT_EQ(dialog.leNameFile->text(), "") << "the model was reset: the earlier file is no longer read";
+    EXPECT_EQ(model.discretization, nullptr);
+
+    messages.clear();
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxes << box->property("text").toString();
+            box->close();
+        }
+    });
+    closer.start(10);
+    dialog.pbOKClicked();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(boxes, QStringList{"Pleaes select a MODFLOW Name File"});
+}
+
+TEST_F(ModflowModelSetupTest, WithoutAModelNothingIsRead)
+{
+    ModflowModelSetup dialog;
+    recorder.fileNames = QStringList{"unused.nam"};
+    dialog.pbNameFileClicked();
+    EXPECT_EQ(messages, QStringList{"Model data has not been initialized"});
+    EXPECT_EQ(recorder.fileNames.size(), 1) << "no file was asked for";
+}

@@ -1,0 +1,268 @@
+// MODFLOW runs of a model item: the checks before the pre-run dialog, the answer on standard
+// input, the console, termination, and a real run of a model made in the program.
+#include "gui/model/MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "model/ModflowModelSetup.h"
+#include "model/XModflowGridItem.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "results/ZModflowHeadResult.h"
+#include "runs/ModflowOutputDialog.h"
+#include "runs/ModflowRunDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+// Clicks Run in every pre-run dialog that opens while it lives, and counts them.
+class RunDialogClicker
+{
+public:
+    RunDialogClicker()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<ModflowRunDialog*>(modal)) {
+                if (dialog != m_last) {
+                    m_last = dialog;
+                    ++opened;
+                    dialog->pbRun->click();
+                }
+            } else if (modal) {
+                others << modal->windowTitle();
+                modal->close();
+            }
+        });
+        m_timer.start(20);
+    }
+    int opened = 0;
+    QStringList others;  // titles of other modal windows, closed at once
+
+private:
+    QTimer m_timer;
+    ModflowRunDialog* m_last = nullptr;
+};
+
+QString writeScript(const QString& path, const QByteArray& body)
+{
+    writeWholeFile(path, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+class ModelRunsTest : public MainWindowProject
+{
+protected:
+    XModflowItem* newModel(int columns = 3)
+    {
+        appData.saveProjectFileOption = 1;
+        XModflowItem* item = models()->AddNewModel(uniformGrid(columns, 1, 1, 1));
+        return item;
+    }
+
+    // Runs the model and waits for the end of the run.
+    bool runToEnd(XModflowItem* item, int limitMs = 60000)
+    {
+        QSignalSpy states(item, &XModflowItem::RunStateChanged);
+        item->RunModflow();
+        if (!item->IsRunning())
+            return false;
+        QDeadlineTimer deadline(limitMs);
+        while (item->IsRunning() && !deadline.hasExpired())
+            states.wait(200);
+        return !item->IsRunning();
+    }
+
+    static QString consoleText(XModflowItem* item)
+    {
+        return item->console() ? item->console()->textBox->toPlainText() : QString();
+    }
+
+    RecordingInteraction interaction;
+};
+
+}  // namespace
+
+TEST_F(ModelRunsTest, TheEngineIsAskedForTheNameFileOnItsStandardInput)
+{
+    XModflowItem* item = newModel();
+    ASSERT_NE(item, nullptr);
+    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"),
+                                          "cat > received.txt\nprintf ' Normal termination of simulation'\n");
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(clicker.opened, 1);
+    const QString folder = item->model()->GetModelFolderPath(false);
+    EXPECT_EQ(readWholeFile(folder + "received.txt"), QByteArray("modflow.nam\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "modflow.nam")) << "the pre-run dialog built the input files";
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    const QString console = consoleText(item);
+    EXPECT_TRUE(console.startsWith(" Starting MODFLOW...")) << console.toStdString();
+    EXPECT_TRUE(console.contains("Normal termination of simulation")) << "a last line without terminator is shown";
+    EXPECT_TRUE(console.contains(" Run Finished or Terminated."));
+    EXPECT_TRUE(item->console()->pbClose->isEnabled());
+    EXPECT_FALSE(item->console()->pbTerminate->isEnabled());
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
+    EXPECT_FALSE(appData.modelRunning);
+}
+
+TEST_F(ModelRunsTest, ChecksBeforeThePreRunDialogRefuseTheRun)
+{
+    XModflowItem* item = newModel();
+    ASSERT_NE(item, nullptr);
+    RunDialogClicker clicker;
+
+    appData.modflow2005Path = dir.filePath("no-such-engine");
+    item->RunModflow();
+    EXPECT_EQ(interaction.messages,
+              QStringList{"The executable file for MODFLOW-2005 does not exist.\nPlease check File > Preferences"});
+
+    interaction.messages.clear();
+    item->model()->PrimaryFlowPackage = 2;
+    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"), "exit 0\n");
+    appData.modflowNwtPath = dir.filePath("no-such-nwt");
+    item->RunModflow();
+    EXPECT_EQ(interaction.messages,
+              QStringList{"The executable file for MODFLOW-NWT does not exist.\nPlease check File > Preferences"});
+    item->model()->PrimaryFlowPackage = 0;
+
+    interaction.messages.clear();
+    const QString head = item->model()->GetModelFolderPath(true) + "modflow.head";
+    writeWholeFile(head, "old heads");
+    QFile::setPermissions(head, QFile::ReadOwner | QFile::ReadUser);
+    item->RunModflow();
+    EXPECT_EQ(interaction.messages,
+              QStringList{"The following result files are not writable:\n" + head +
+                          "\nAre they read-only or opened by other applications?"});
+    EXPECT_EQ(readWholeFile(head), QByteArray("old heads"));
+    QTest::qWait(100);
+    EXPECT_EQ(clicker.opened, 0) << "no check passed: the pre-run dialog never opened";
+    EXPECT_EQ(item->console(), nullptr);
+    EXPECT_FALSE(item->IsRunning());
+}
+
+TEST_F(ModelRunsTest, TerminateStopsTheRunOnlyAfterYes)
+{
+    XModflowItem* item = newModel();
+    ASSERT_NE(item, nullptr);
+    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"), "echo working\nexec sleep 60\n");
+    RunDialogClicker clicker;
+    QSignalSpy states(item, &XModflowItem::RunStateChanged);
+    item->RunModflow();
+    ASSERT_TRUE(item->IsRunning());
+    QDeadlineTimer deadline(10000);
+    while (!consoleText(item).contains("working") && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_TRUE(appData.modelRunning);
+    EXPECT_FALSE(item->console()->pbClose->isEnabled());
+
+    interaction.answers = {UserInteraction::No};
+    item->terminateRun();
+    QTest::qWait(200);
+    EXPECT_TRUE(item->IsRunning()) << "No leaves the run on";
+
+    interaction.answers = {UserInteraction::Yes};
+    item->console()->pbTerminate->click();
+    deadline.setRemainingTime(10000);
+    while (item->IsRunning() && !deadline.hasExpired())
+        states.wait(100);
+    EXPECT_FALSE(item->IsRunning());
+    EXPECT_TRUE(item->isTerminateRequested());
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Terminated);
+    EXPECT_TRUE(consoleText(item).contains(" Run Finished or Terminated."));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(interaction.messages.isEmpty()) << "a stop the person asked for needs no message";
+}
+
+TEST_F(ModelRunsTest, AFailedRunIsReportedAsSuch)
+{
+    XModflowItem* item = newModel();
+    ASSERT_NE(item, nullptr);
+    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"), "echo ' Cannot open modflow.bas6'\nexit 2\n");
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(item));
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Failed);
+    EXPECT_EQ(interaction.messages, QStringList{"The run failed: the engine ended with exit code 2."});
+    EXPECT_TRUE(consoleText(item).contains("Cannot open modflow.bas6"));
+}
+
+TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)
+{
+    const QString engine = QCoreApplication::applicationDirPath() + "/mf2005";
+    if (!QFileInfo(engine).isExecutable())
+        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    XModflowItem* item = newModel(5);
+    ASSERT_NE(item, nullptr);
+    ZModflowData* model = item->model();
+    model->discretization->layers[0].LAYTYP = 0;
+    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {-1, 1, 1, 1, -1});
+    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, {8, 5, 5, 5, 4});
+    appData.modflow2005Path = engine;
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
+    EXPECT_TRUE(consoleText(item).contains("Normal termination of simulation"));
+    ASSERT_TRUE(model->HasHeadResult());
+    for (int column = 0; column < 5; ++column)
+        EXPECT_NEAR(model->GetHeadResult()->ReadCellValue(0, column), 8.0 - column, 1e-4);
+}
+
+TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)
+{
+    const QString engine = QCoreApplication::applicationDirPath() + "/mf2005";
+    if (!QFileInfo(engine).isExecutable())
+        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    const QString source = dir.filePath("source");
+    ASSERT_TRUE(copyFixtureFolder("mf2005/bcf2ss", source));
+    const QString nameFile = source + "/" + QDir(source).entryList({"*.nam"}).value(0);
+    XModflowItem* item = models()->AddImportedModel([&](ZModflowData& model) {
+        ModflowModelSetup dialog;
+        dialog.initialize(&model);
+        interaction.fileNames = QStringList{nameFile};
+        dialog.pbNameFileClicked();
+        dialog.pbOKClicked();
+        if (dialog.result() != QDialog::Accepted)
+            return false;
+        dialog.finalize(&model);
+        return true;
+    });
+    ASSERT_NE(item, nullptr) << interaction.messages.join('|').toStdString();
+    ASSERT_NE(item->gridItem(), nullptr);
+    EXPECT_NE(item->gridItem()->settings(), nullptr) << "the grid of the imported model is drawn";
+    EXPECT_EQ(item->text(0), "bcf2ss");
+    EXPECT_TRUE(QFileInfo::exists(item->model()->GetModelFolderPath(false) + "modflow_import_log.txt"));
+
+    appData.modflow2005Path = engine;
+    appData.saveProjectFileOption = 1;
+    interaction.messages.clear();
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
+    EXPECT_TRUE(consoleText(item).contains("Normal termination of simulation"));
+}
+
+TEST(ModflowOutputDialog, KeepsTheNewestFiftyThousandParagraphs)
+{
+    ModflowOutputDialog console(nullptr, nullptr, "Dialogs/ModflowOutputDialogTest");
+    for (int i = 0; i < ModflowOutputDialog::kMaximumBlocks + 10; ++i)
+        console.appendLine(QString("line %1").arg(i));
+    EXPECT_EQ(console.textBox->blockCount(), ModflowOutputDialog::kMaximumBlocks);
+    EXPECT_EQ(console.textBox->document()->firstBlock().text(), "line 10");
+    EXPECT_EQ(console.textBox->document()->lastBlock().text(), QString("line %1").arg(ModflowOutputDialog::kMaximumBlocks + 9));
+}

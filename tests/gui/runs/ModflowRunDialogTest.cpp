@@ -1,0 +1,144 @@
+// The pre-run dialog: what it proposes to build, what it refuses, and that Run starts nothing
+// unless every checked file was built.
+#include "gui/model/MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "runs/ModflowRunDialog.h"
+#include "runs/ModflowRunModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+class ModflowRunDialogTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
+        ASSERT_NE(item, nullptr);
+        appData.saveProjectFileOption = 1;
+    }
+
+    ZModflowData* model() const { return item->model(); }
+    static int rowOf(ModflowRunModel* table, const ZModflowPackage* package) { return table->rowOfPackage(package); }
+    static QString statusOf(ModflowRunModel* table, const ZModflowPackage* package)
+    {
+        return table->index(rowOf(table, package), ModflowRunModel::ColumnStatus).data().toString();
+    }
+
+    XModflowItem* item = nullptr;
+    RecordingInteraction interaction;
+};
+
+}  // namespace
+
+TEST_F(ModflowRunDialogTest, AMissingFileIsListedNonexistentAndMustBeBuilt)
+{
+    ModflowRunDialog dialog(window.get(), model());
+    ModflowRunModel* table = dialog.runModel();
+    ZModflowPackage* basic = model()->GetBasicPackage();
+    ASSERT_NE(basic, nullptr);
+    const int row = rowOf(table, basic);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(statusOf(table, basic), "Nonexistent");
+    const QModelIndex build = table->index(row, ModflowRunModel::ColumnBuild);
+    EXPECT_EQ(build.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(table->setData(build, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(build.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(interaction.messages,
+              QStringList{"The input file of " + basic->m_qsDisplayName + " package does not exist and must be built."});
+
+    // Only the selected solver is listed, and no flow package but the model's.
+    EXPECT_GE(rowOf(table, model()->GetPCGPackage()), 0);
+    EXPECT_LT(rowOf(table, model()->GetSIPPackage()), 0);
+    EXPECT_EQ(table->rowCount(), 5) << "DIS, BAS6, LPF, OC and PCG";
+}
+
+TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
+{
+    ModflowRunDialog dialog(window.get(), model());
+    ModflowRunModel* table = dialog.runModel();
+    const QModelIndex name = table->index(rowOf(table, model()->GetBasicPackage()), ModflowRunModel::ColumnFilename);
+    for (const char* refused : {"../escape.bas6", "sub/basic.bas6", "..", "a\"b.bas6", "C:basic", ""}) {
+        SCOPED_TRACE(refused);
+        table->setData(name, QString(refused), Qt::EditRole);
+        EXPECT_EQ(name.data().toString(), "modflow.bas6");
+    }
+    table->setData(name, "  mine.bas6 ", Qt::EditRole);
+    EXPECT_EQ(name.data().toString(), "mine.bas6");
+    ASSERT_TRUE(table->applyToPackages());
+    EXPECT_EQ(model()->GetBasicPackage()->m_qsOutputFileName, "mine.bas6");
+}
+
+TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
+{
+    {
+        ModflowRunDialog dialog(window.get(), model());
+        dialog.BuildInputFilesSlot();
+        EXPECT_EQ(statusOf(dialog.runModel(), model()->GetBasicPackage()), "Ready");
+    }
+    const QString path = model()->GetModelFolderPath(false) + model()->GetBasicPackage()->m_qsOutputFileName;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    file.close();
+
+    ModflowRunDialog dialog(window.get(), model());
+    ModflowRunModel* table = dialog.runModel();
+    EXPECT_EQ(statusOf(table, model()->GetBasicPackage()), "File Modified since Last Build");
+    const int row = rowOf(table, model()->GetBasicPackage());
+    EXPECT_EQ(table->index(row, ModflowRunModel::ColumnBuild).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(statusOf(table, model()->GetPCGPackage()), "Ready");
+}
+
+TEST_F(ModflowRunDialogTest, EscapeStopsABuildButNeverClosesTheDialog)
+{
+    ModflowRunDialog dialog(window.get(), model());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(model()->stopRequested);
+    dialog.BuildInputFilesSlot();
+    EXPECT_FALSE(model()->stopRequested) << "the next build starts with the request cleared";
+    EXPECT_TRUE(QFileInfo::exists(model()->GetModelFolderPath(false) + "modflow.nam"));
+}
+
+TEST_F(ModflowRunDialogTest, RunIsRefusedWhenAFileCouldNotBeBuilt)
+{
+    // A folder where the basic file should go: its writer cannot open the file.
+    const QString blocked = model()->GetModelFolderPath(true) + model()->GetBasicPackage()->m_qsOutputFileName;
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    ModflowRunDialog dialog(window.get(), model());
+    dialog.show();
+    dialog.pbRun->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.pbRun->isEnabled());
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.messages[0].startsWith("Not every input file could be built; the engine is not started."));
+    EXPECT_TRUE(interaction.messages[0].endsWith("modflow_build_log.txt"));
+    const int row = rowOf(dialog.runModel(), model()->GetBasicPackage());
+    EXPECT_NE(statusOf(dialog.runModel(), model()->GetBasicPackage()), "Ready");
+    EXPECT_EQ(dialog.runModel()->index(row, ModflowRunModel::ColumnBuild).data(Qt::CheckStateRole).toInt(), Qt::Checked)
+        << "proposed for building again";
+
+    QDir(blocked).removeRecursively();
+    interaction.messages.clear();
+    dialog.pbRun->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << interaction.messages.join('|').toStdString();
+}
