@@ -11,12 +11,6 @@
 #include "packages/ZModflowUPWPackage.h"
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
-// Solvers the MODFLOW menu makes on first use.
-#include "packages/ZModflowDE4Package.h"
-#include "packages/ZModflowGMGPackage.h"
-#include "packages/ZModflowNWTPackage.h"
-#include "packages/ZModflowPCGNPackage.h"
-#include "packages/ZModflowSIPPackage.h"
 
 void registerBasicPackageFactories()
 {
@@ -31,10 +25,4 @@ void registerBasicPackageFactories()
     ZModflowUPWPackage::registerFactory();
     ZModflowRCHPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
-    // Solvers the MODFLOW menu makes on first use.
-    ZModflowData::registerPackageFactory(Kind::DE4, [](ZModflowData& m) { return new ZModflowDE4Package(&m); });
-    ZModflowData::registerPackageFactory(Kind::GMG, [](ZModflowData& m) { return new ZModflowGMGPackage(&m); });
-    ZModflowData::registerPackageFactory(Kind::NWT, [](ZModflowData& m) { return new ZModflowNWTPackage(&m); });
-    ZModflowData::registerPackageFactory(Kind::PCGN, [](ZModflowData& m) { return new ZModflowPCGNPackage(&m); });
-    ZModflowData::registerPackageFactory(Kind::SIP, [](ZModflowData& m) { return new ZModflowSIPPackage(&m); });
 }

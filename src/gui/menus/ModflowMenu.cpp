@@ -375,7 +375,7 @@ void ModflowMenu::updateSolvers(XModflowItem* item)
     ZModflowData* model = item->model();
     QAction* nwt = solverAction(XEnum::MDT_NWT);
     if (model->PrimaryFlowPackage == 2) {
-        model->GetNWTPackage();
+        solverPackage(model, XEnum::MDT_NWT);
         model->SelectedModflowSolver = XEnum::MDT_NWT;
         for (QAction* action : m_solverActions)
             if (action != nwt) {
@@ -388,7 +388,7 @@ void ModflowMenu::updateSolvers(XModflowItem* item)
         return;
     }
     if (model->SelectedModflowSolver == XEnum::MDT_NWT) {
-        model->GetPCGPackage();
+        solverPackage(model, XEnum::MDT_PCG);
         model->SelectedModflowSolver = XEnum::MDT_PCG;
     }
     for (QAction* action : m_solverActions) {
@@ -400,9 +400,7 @@ void ModflowMenu::updateSolvers(XModflowItem* item)
     const int selected = model->SelectedModflowSolver;
     if (selected < XEnum::MDT_DE4 || selected > XEnum::MDT_SIP)
         return;
-    ZModflowData::PackageKind kind;
-    if (ZModflowData::packageKindOfType(selected, kind))
-        model->packageCreatedOnUse(kind);
+    solverPackage(model, selected);
     if (QAction* action = solverAction(selected); action && modflowSettingsStored(model, selected))
         action->setIcon(storedActiveIcon());
 }

@@ -8,6 +8,7 @@
 
 class QAction;
 class XModflowItem;
+class ZModflowData;
 class ZModflowPackage;
 
 // The "MODFLOW" sub-menu of the Models menu: the boundary and special packages of the active
@@ -131,6 +132,7 @@ private:
     void editPackage(int dataType);
     void applyTools(const PackageCommand& command, ZModflowPackage* package);
     void editSolver(int dataType);
+    static ZModflowPackage* solverPackage(ZModflowData* model, int dataType);
     void updatePackageMarks(XModflowItem* item);
     void updateSolvers(XModflowItem* item);
     void updateViewers(XModflowItem* item);

@@ -12,6 +12,12 @@
 #include "packages/ModflowPCGDialog.h"
 #include "packages/ModflowPCGNDialog.h"
 #include "packages/ModflowSIPDialog.h"
+#include "packages/ZModflowDE4Package.h"
+#include "packages/ZModflowGMGPackage.h"
+#include "packages/ZModflowNWTPackage.h"
+#include "packages/ZModflowPCGNPackage.h"
+#include "packages/ZModflowPCGPackage.h"
+#include "packages/ZModflowSIPPackage.h"
 
 #include <QDialog>
 
@@ -34,16 +40,33 @@ std::unique_ptr<QDialog> solverDialog(int dataType, QWidget* parent, ZModflowDat
 
 }  // namespace
 
+// The model's solver package of the type, made for the model when it has none yet (the package
+// joins the model in its constructor and restores its stored settings).
+ZModflowPackage* ModflowMenu::solverPackage(ZModflowData* model, int dataType)
+{
+    ZModflowData::PackageKind kind;
+    if (!model || !ZModflowData::packageKindOfType(dataType, kind))
+        return nullptr;
+    if (ZModflowPackage* existing = model->typedPackage(kind))
+        return existing;
+    switch (dataType) {
+    case XEnum::MDT_DE4: return new ZModflowDE4Package(model);
+    case XEnum::MDT_GMG: return new ZModflowGMGPackage(model);
+    case XEnum::MDT_PCG: return new ZModflowPCGPackage(model);
+    case XEnum::MDT_PCGN: return new ZModflowPCGNPackage(model);
+    case XEnum::MDT_SIP: return new ZModflowSIPPackage(model);
+    case XEnum::MDT_NWT: return new ZModflowNWTPackage(model);
+    default: return nullptr;
+    }
+}
+
 // The solver family: the package is made when missing and reloads its stored settings; an
 // accepted dialog stores them and selects the solver.
 void ModflowMenu::editSolver(int dataType)
 {
     XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
     ZModflowData* model = item ? item->model() : nullptr;
-    ZModflowData::PackageKind kind;
-    if (!model || !ZModflowData::packageKindOfType(dataType, kind))
-        return;
-    ZModflowPackage* package = model->packageCreatedOnUse(kind);
+    ZModflowPackage* package = solverPackage(model, dataType);
     if (!package)
         return;
     package->GetBasicSettingsXML();

@@ -2,6 +2,8 @@
 
 #include "app/XEnum.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
 #include "packages/XModflowModelRCHItem.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -51,6 +53,14 @@ void registerBuiltPackageItems()
     registerPackageItemFactory(XEnum::MDT_WETDRY, factoryOf<XModflowModelWettingItem>());
     registerModelChildItemFactory(ModelChildItemKind::Package, [](const ModelChildItemRequest& request) -> XItem* {
         const PackageItemFactory& factory = packageItemFactory(request.dataType);
-        return factory ? factory.restore(request.modelItem, request.parent, request.key) : nullptr;
+        if (!factory || !request.modelItem)
+            return nullptr;
+        // A model that holds the package already (an imported one) gets the item of that package,
+        // not a second package read from the store.
+        ZModflowData* model = request.modelItem->model();
+        ZModflowData::PackageKind kind;
+        if (model && ZModflowData::packageKindOfType(request.dataType, kind) && model->typedPackage(kind))
+            return factory.create(request.modelItem, request.parent);
+        return factory.restore(request.modelItem, request.parent, request.key);
     });
 }
