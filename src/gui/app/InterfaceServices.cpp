@@ -2,6 +2,9 @@
 
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
+#include "contours/XModflowHeadItem.h"
+#include "contours/XModflowIBSContourItem.h"
+#include "contours/XModflowParameterContourItem.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/XModflowGridItem.h"
 #include "model/PackageItemFactories.h"
@@ -92,6 +95,11 @@ void install()
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
     // Package tree items by data type: the MODFLOW menu's entries and the restore of stored packages.
     registerBuiltPackageItems();
+
+    // Contour maps of results and input arrays.
+    XModflowHeadItem::registerFactory();
+    XModflowIBSContourItem::registerFactory();
+    XModflowParameterContourItem::registerFactories();
 }
 
 }  // namespace InterfaceServices
