@@ -1,7 +1,6 @@
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
-#include "support/PopupChooser.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/Mainform.h"
@@ -20,6 +19,7 @@
 #include "packages/ModflowPCGDialog.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
