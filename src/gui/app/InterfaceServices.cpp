@@ -8,6 +8,7 @@
 #include "contours/XModflowParameterContourItem.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/XModflowGridItem.h"
+#include "model/PackageItemFactories.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
@@ -95,6 +96,8 @@ void install()
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
     ZModflowGHBPackage::shapeEditor() = ModflowGHBShapeDialog::edit;
+    // Package tree items by data type: the MODFLOW menu's entries and the restore of stored packages.
+    registerBuiltPackageItems();
 
     // Contour maps of results and input arrays.
     XModflowHeadItem::registerFactory();

@@ -1,5 +1,8 @@
 #include "app/Mainform.h"
 
+#include "menus/DiscretizationMenu.h"
+#include "menus/HelpMenu.h"
+#include "menus/ModelMenu.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
 
@@ -127,23 +130,13 @@ void Mainform::init()
     gAppData->propertyDock = m_propertiesDock;
 
     m_fileMenu = new FileMenu(tr("&File"), this);
-    const auto makeMenu = [this](const QString& title) {
-        auto* menu = new XMenu(title, this);
-        menuBar()->addMenu(menu);
-        return menu;
-    };
     m_toolMenu = new ToolMenu(tr("&Tools"), this);
-    m_discretizationMenu = makeMenu(tr("&Discretization"));
-    m_parameterMenu = new ParameterMenu(tr("&Parameters"), this);
-    m_modelMenu = makeMenu(tr("&Models"));
-    m_helpMenu = makeMenu(tr("&Help"));
-    QAction* about = m_helpMenu->addAction(tr("About Gravale..."));
-    connect(about, &QAction::triggered, this, [this] {
-        AboutDialog dialog(this, Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-        dialog.exec();
-    });
     toolMenuPointer = m_toolMenu;
+    m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this);
     discretizationMenuPointer = m_discretizationMenu;
+    m_parameterMenu = new ParameterMenu(tr("&Parameters"), this);
+    m_modelMenu = new ModelMenu(tr("&Models"), this);
+    m_helpMenu = new HelpMenu(tr("&Help"), this);
     // After the menu's own connections: the tool mode is set before the model item shows the
     // edited package's input of that kind.
     connect(m_toolMenu->cellByCellAction, &QAction::triggered, gAppData, &GAppData::CBC_slot);
@@ -182,7 +175,7 @@ void Mainform::init()
     setMenusEnabled(false);
 }
 
-QList<XMenu*> Mainform::modelMenus() const { return {m_discretizationMenu, m_parameterMenu, m_modelMenu}; }
+QList<QMenu*> Mainform::modelMenus() const { return {m_discretizationMenu, m_parameterMenu, m_modelMenu}; }
 
 void Mainform::languageChange() { setWindowTitle(tr("Gravale")); }
 
@@ -302,7 +295,7 @@ void Mainform::showNote(const QString& text)
 
 void Mainform::setMenusEnabled(bool on)
 {
-    for (XMenu* menu : modelMenus())
+    for (QMenu* menu : modelMenus())
         menu->setEnabled(on);
     for (QAction* action : m_toolMenu->actions()) {
         const QString text = action->text();
@@ -315,9 +308,13 @@ void Mainform::setMenusEnabled(bool on)
 
 void Mainform::beginEditMode()
 {
+    if (m_discretizationMenu)
+        m_discretizationMenu->goToFirstPeriod();
     gAppData->interactionMode = 1;
     if (m_toolMenu)
         m_toolMenu->enterDataEditMode();
+    if (m_discretizationMenu)
+        m_discretizationMenu->enterDataEditMode();
 }
 
 void Mainform::beginGridEditMode()
@@ -325,6 +322,8 @@ void Mainform::beginGridEditMode()
     gAppData->interactionMode = 2;
     if (m_toolMenu)
         m_toolMenu->enterGridEditMode();
+    if (m_discretizationMenu)
+        m_discretizationMenu->enterGridEditMode();
 }
 
 void Mainform::endEditMode()
@@ -333,8 +332,10 @@ void Mainform::endEditMode()
     if (m_toolMenu)
         m_toolMenu->enterNavigationMode();
     const bool modelActive = gAppData->activeModel != nullptr;
-    for (XMenu* menu : modelMenus())
+    for (QMenu* menu : modelMenus())
         menu->setEnabled(modelActive);
+    if (m_discretizationMenu)
+        m_discretizationMenu->enterNavigationMode();
     statusBar()->clearMessage();
     if (gAppData->activeModel)
         gAppData->activeModel->setCBCMode();
@@ -344,6 +345,10 @@ void Mainform::updateModelMenus(XModflowItem* item)
 {
     if (m_parameterMenu)
         m_parameterMenu->updateActions(item);
+    if (m_discretizationMenu)
+        m_discretizationMenu->updateMenu(item);
+    if (m_modelMenu)
+        m_modelMenu->updateMenu(item);
 }
 
 void Mainform::updateWindowTitle()

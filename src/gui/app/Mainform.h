@@ -12,6 +12,10 @@ class QMenuBar;
 class XCanvas3D;
 class ParameterMenu;
 class ToolMenu;
+class DiscretizationMenu;
+class HelpMenu;
+class ModelMenu;
+class QMenu;
 class XMenu;
 class XModflowItem;
 class XObjectDockWindow;
@@ -44,7 +48,11 @@ public:
     XObjectDockWindow* tocDock() const { return m_tocDock; }
     XSettingDockWindow* settingsDock() const { return m_settingsDock; }
     XPropertyDockWindow* propertiesDock() const { return m_propertiesDock; }
-    QList<XMenu*> modelMenus() const;
+    // The Discretization, Parameters and Models menus, which an edit locks.
+    QList<QMenu*> modelMenus() const;
+    DiscretizationMenu* discretizationMenu() const { return m_discretizationMenu; }
+    ModelMenu* modelMenu() const { return m_modelMenu; }
+    HelpMenu* helpMenu() const { return m_helpMenu; }
     // The settings group of the window: the version text, "/", "MainWindow".
     static QString settingsGroup();
 
@@ -72,13 +80,13 @@ private:
     XObjectDockWindow* m_tocDock = nullptr;
     XPropertyDockWindow* m_propertiesDock = nullptr;
     ToolMenu* m_toolMenu = nullptr;
-    XMenu* m_discretizationMenu = nullptr;
+    DiscretizationMenu* m_discretizationMenu = nullptr;
     ParameterMenu* m_parameterMenu = nullptr;
-    XMenu* m_modelMenu = nullptr;
+    ModelMenu* m_modelMenu = nullptr;
     XCanvas3D* m_canvas = nullptr;
     FileMenu* m_fileMenu = nullptr;
     std::unique_ptr<XObjectListContents> m_projectContents;
-    XMenu* m_helpMenu = nullptr;
+    HelpMenu* m_helpMenu = nullptr;
     XSettingDockWindow* m_settingsDock = nullptr;
     bool m_ready = false;
     int m_noteTimerId = 0;

@@ -1,4 +1,5 @@
 #include "menus/ToolMenu.h"
+#include "menus/DataMenu.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -136,6 +137,9 @@ void ToolMenu::fillMenu(QMainWindow* mainWindow)
     addSeparator();
     addActions({gridSizeCopyAction, gridSplitCopyAction});
     addSeparator();
+    m_dataMenu = new DataMenu(this);
+    addMenu(m_dataMenu);
+    addSeparator();
     for (QDockWidget* dock : mainWindow->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
         addAction(dock->toggleViewAction());
 }
@@ -244,6 +248,7 @@ void ToolMenu::enterNavigationMode()
 
     finishEditAction->setEnabled(false);
     clearMaskAction->setEnabled(false);
+    m_dataMenu->setEnabled(false);
 
     const bool modelActive = gAppData && gAppData->activeModel;
     for (QAction* action : {rowSliceAction, columnSliceAction, pinAction, rotationAction, locationAction})
@@ -266,6 +271,7 @@ void ToolMenu::enterDataEditMode()
     finishEditAction->setEnabled(true);
     cellByCellAction->setChecked(true);
     clearMaskAction->setEnabled(true);
+    m_dataMenu->setEnabled(true);
     showCellByCellInput();
 }
 
@@ -281,6 +287,8 @@ void ToolMenu::enterGridEditMode()
 
     finishEditAction->setEnabled(true);
     clearMaskAction->setEnabled(false);
+    m_dataMenu->setEnabled(false);
+    m_dataMenu->setActionsEnabled(false, false, false);
     cellByCellAction->setChecked(true);
     showCellByCellInput();
 }

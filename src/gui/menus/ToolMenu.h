@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+class DataMenu;
 class QAction;
 class QActionGroup;
 class QMainWindow;
@@ -46,6 +47,8 @@ public:
     void disableModpathTool();
     // The project was closed: the ruler is cleared and the menu returns to navigation.
     void resetTools();
+    // The "Data" sub-menu: commands on the edited object.
+    DataMenu* getDataMenu() const { return m_dataMenu; }
     QToolBar* navigationToolBar() const { return m_navigationToolBar; }
     QToolBar* modelEditorToolBar() const { return m_modelEditorToolBar; }
 
@@ -92,6 +95,7 @@ private:
     void fillToolBars(QMainWindow* mainWindow);
 
     RulerDialog* m_ruler = nullptr;
+    DataMenu* m_dataMenu = nullptr;
     QToolBar* m_navigationToolBar = nullptr;
     QToolBar* m_modelEditorToolBar = nullptr;
     QActionGroup* m_toolsGroup = nullptr;

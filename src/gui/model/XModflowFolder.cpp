@@ -1,4 +1,5 @@
 #include "model/XModflowFolder.h"
+#include "menus/DiscretizationMenu.h"
 
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -147,6 +148,12 @@ void XModflowFolder::SetActiveModel(XItem* target)
         window->endEditMode();
         window->setMenusEnabled(item->isVisibleInTree());
         window->updateModelMenus(item);
+    }
+    // The period, step, layer and species lists show the new model's position.
+    if (DiscretizationMenu* selectors = DiscretizationMenu::instance()) {
+        selectors->refillSelectors();
+        if (!item->model()->editingData)
+            selectors->enterNavigationMode();
     }
 }
 

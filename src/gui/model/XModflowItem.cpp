@@ -5,6 +5,7 @@
 #include "model/XModflowGridItem.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowPackageItem.h"
+#include "model/XModflowPropertyTable.h"
 #include "model/XModflowSettingTable.h"
 #include "runs/ModflowOutputDialog.h"
 #include "model/XContourFolder.h"
@@ -160,6 +161,7 @@ void XModflowItem::initialize()
     connect(&m_engine, &EngineProcess::outputLine, this, &XModflowItem::engineOutput);
     connect(&m_engine, &EngineProcess::finished, this, &XModflowItem::runFinished);
     setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    m_pPropertyTable = new XModflowPropertyTable(nullptr, this);
 }
 
 // The fixed sub-tree: "Input Data" with "Packages", and "Visualization" with its four folders.
@@ -192,6 +194,7 @@ XModflowItem::~XModflowItem()
     delete m_console;
     if (m_showDataTimerId != 0)
         killTimer(m_showDataTimerId);
+    deleteTables();
     if (m_model && m_temporaryEditObject && m_model->editingData != m_temporaryEditObject)
         m_temporaryEditObject = nullptr;
     // The model deletes its packages: their items must not delete them a second time.
@@ -411,7 +414,8 @@ ZModflowPackage* XModflowItem::editedPackage() const
     return m_model ? dynamic_cast<ZModflowPackage*>(m_model->editingData) : nullptr;
 }
 
-bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary)
+bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
+                                       const std::function<void()>& setUpTools)
 {
     if (!m_model || !package)
         return false;
@@ -419,6 +423,8 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary)
     m_temporaryEditObject = temporary ? package : nullptr;
     if (Mainform* window = mainform())
         window->beginEditMode();
+    if (setUpTools)
+        setUpTools();
     if (package->StartEdit())
         ReloadModelData();
     if (XItem* packageItem = XItem::of(package->m_pItem); packageItem && packageItem != this)
@@ -428,8 +434,8 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary)
         }
     if (gAppData && gAppData->statusLabels) {
         gAppData->statusLabels->SetDataName(package->m_qsDisplayName);
-        const QString extent = package->is2D ? QStringLiteral("2D") : QStringLiteral("3D");
-        const QString time = package->isTimeDependent
+        const QString extent = package->is2D || package->twoDimensional ? QStringLiteral("2D") : QStringLiteral("3D");
+        const QString time = package->isTimeDependent || package->periodDependent
                                  ? QStringLiteral("Stress Period %1").arg(m_model->currentStressPeriod + 1)
                                  : QStringLiteral("Time-independent");
         gAppData->statusLabels->SetDataType(QStringLiteral("[%1, %2]").arg(extent, time));
@@ -442,11 +448,12 @@ bool XModflowItem::ReloadModelData()
     WaitScope wait;
     processEventsWithoutInput();
     if (m_model) {
+        ShowData(m_model->GetCurrentCellIndex3D());
         m_model->LoadCurrentLayerICBOUND();
         m_model->LoadCurrentLayerIBOUND();
     }
     if (Mainform* window = mainform())
-        for (XMenu* menu : window->modelMenus())
+        for (QMenu* menu : window->modelMenus())
             menu->setEnabled(false);
     processEventsWithoutInput();
     return true;
@@ -582,70 +589,6 @@ void XModflowItem::setPolylineMode()
 
 // ---------------------------------------------------------------------------------------------
 // Current cell
-
-void XModflowItem::ShowCheckLogFile(const QString& logPath)
-{
-    const QString editor = gAppData ? gAppData->textEditorPath : QString();
-    if (!TextEditorLauncher::openInTextEditor(logPath, editor))
-        UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + logPath);
-}
-
-void XModflowItem::CellPicked(double x, double y)
-{
-    if (!m_model || !m_model->editingData || !m_model->discretization)
-        return;
-    int column = -1, row = -1;
-    if (!m_model->discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
-        return;
-    SetCurrentCell(column, row, false);
-}
-
-void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
-{
-    if (!m_model || !m_model->discretization || !m_model->discretization->isInGrid(column, row))
-        return;
-    m_model->currentColumn = column;
-    m_model->currentRow = row;
-    if (!restartTimer)
-        m_editRefreshTimer.stop();
-}
-
-bool XModflowItem::MapKeyPressed(QKeyEvent* event)
-{
-    if (!event || !m_model || !m_model->discretization)
-        return false;
-    const int ncol = m_model->discretization->NCOL;
-    const int nrow = m_model->discretization->NROW;
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    int column = m_model->currentColumn;
-    int row = m_model->currentRow;
-    switch (event->key()) {
-    case Qt::Key_Left: column = ctrl ? 0 : column - 1; break;
-    case Qt::Key_Right: column = ctrl ? ncol - 1 : column + 1; break;
-    case Qt::Key_Up: row = ctrl ? 0 : row - 1; break;
-    case Qt::Key_Down: row = ctrl ? nrow - 1 : row + 1; break;
-    case Qt::Key_Home: --column; --row; break;
-    case Qt::Key_End: --column; ++row; break;
-    case Qt::Key_PageUp:
-        if (event->modifiers() & Qt::ShiftModifier)
-            return false;  // a layer change, which the Discretization menu makes
-        ++column; --row;
-        break;
-    case Qt::Key_PageDown:
-        if (event->modifiers() & Qt::ShiftModifier)
-            return false;
-        ++column; ++row;
-        break;
-    case Qt::Key_Escape:
-        if (m_model->editingData)
-            m_model->stopDrawing = true;
-        return true;
-    default:
-        return false;
-    }
-    SetCurrentCell(column, row, true);
-    return true;
-}
 
 void XModflowItem::DeleteFolderChildren(const QString& folderKey)
 {

@@ -94,7 +94,10 @@ public:
     // Puts a package (or a cell array) of the model into data editing: it becomes the model's
     // edited object, the main window enters the data-edit mode, the package starts its edit and
     // the status bar names it. A temporary object is deleted when its editing ends.
-    bool StartPackageEditing(ZModflowPackage* package, bool temporary);
+    // setUpTools runs once the main window is in the data-edit mode, before the package starts
+    // its edit: the command's own choice of tools.
+    bool StartPackageEditing(ZModflowPackage* package, bool temporary,
+                             const std::function<void()>& setUpTools = {});
     // Ends the editing of the object (asking whether to save when askToSave); false when the
     // user cancelled, which leaves the object in edit.
     virtual bool EndPackageEditing(ZObjectData* object, bool askToSave);
@@ -117,6 +120,19 @@ public:
     void EmitCheckModelDataEnd() override { emit CheckModelDataEnd(); }
     // Opens the log in the text editor of the preferences.
     void ShowCheckLogFile(const QString& logPath) override;
+    // Shows a cell's data in the Properties dock (a 3-D index; negative: the current cell).
+    void ShowData(int cellIndex) override;
+    // Opens a file of the model folder in the text editor of the preferences; when the file is
+    // missing or the editor does not start, the user is told which file and false comes back.
+    bool ShowModelFile(const QString& fileName);
+    bool ShowZoneBudgetCsvFile() { return ShowModelFile(QStringLiteral("zonebudget.csv")); }
+    bool ShowZoneBudgetCsv2File() { return ShowModelFile(QStringLiteral("zonebudget.2.csv")); }
+    bool ShowZoneBudgetListFile() { return ShowModelFile(QStringLiteral("zonebudget.zblst")); }
+    // Adds the cell to the cells marked in the grid view (once).
+    void MarkEditedCell(int column, int row);
+    // The model's current date-time, period and step follow the given time.
+    void setDateTime(const QDate& date, const QTime& time);
+    bool isEditRefreshPending() const { return m_editRefreshTimer.isActive(); }
 
     // ---- Grid view (XModflowItemGrid.cpp) ----
     // The grid item of the model's "Input Data" folder (null until it exists or after it went).
@@ -158,6 +174,12 @@ public slots:
     void ModflowOutputDialogClosed();
 
 public slots:
+    void ShowData() { ShowData(-1); }
+    void ShowCheckLogFile();
+    void ShowRunListingFile();
+    void ShowReachprobeFile();
+    void ShowPoolprobeFile();
+    void ZoomToLocation(double x, double y, bool drawPushPin);
     void ZoomTo();
     void setAsActiveModel();
     void setCBCMode();
@@ -175,6 +197,8 @@ signals:
     void CheckModelDataEnd();
     void CellDataChangedSignal(const QString& name);
     void EditFinished(int id);
+    // A cell joined the marked cells of the grid view (the view redraws its mask).
+    void EditedCellMarked();
     // A run of the model's engine started (true) or ended (false); the menus re-read IsRunning.
     void RunStateChanged(bool running);
 

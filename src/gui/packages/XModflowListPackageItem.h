@@ -12,6 +12,8 @@ class XModflowListPackageItem : public XModflowPackageItem
 
 public:
     using XModflowPackageItem::XModflowPackageItem;
+    // The Properties page is the model item's: it stays with the model item.
+    ~XModflowListPackageItem() override { m_pPropertyTable = nullptr; }
 
 protected:
     // opened: the package was read from a project (shown only when ticked in the tree, greyed

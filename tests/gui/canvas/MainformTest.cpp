@@ -57,7 +57,7 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         EXPECT_EQ(window.dockWidgetArea(window.propertiesDock()), Qt::LeftDockWidgetArea);
         EXPECT_EQ(menuTitles(window),
                   QStringList({"&File", "&Tools", "&Discretization", "&Parameters", "&Models", "&Help"}));
-        for (XMenu* menu : window.modelMenus())
+        for (QMenu* menu : window.modelMenus())
             EXPECT_FALSE(menu->isEnabled()) << "no model is active yet";
 
         window.showNormal();

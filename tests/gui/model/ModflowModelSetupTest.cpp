@@ -6,6 +6,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,176 @@
+#include "menus/DataMenu.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHash>
+#include <QIcon>
+
+namespace {
+
+QHash<int, DataMenu::ToolDialog>& dataToolDialogs()
+{
+    static QHash<int, DataMenu::ToolDialog> dialogs;
+    return dialogs;
+}
+
+ZModflowData* dataActiveModel()
+{
+    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    return item ? item->model() : nullptr;
+}
+
+ZModflowData* dataModelWithEditedObject()
+{
+    ZModflowData* model = dataActiveModel();
+    return model && model->editingData ? model : nullptr;
+}
+
+ZModflowPackage* dataEditedPackage()
+{
+    ZModflowData* model = dataActiveModel();
+    return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+}
+
+}  // namespace
+
+void DataMenu::registerToolDialog(Tool tool, const ToolDialog& dialog)
+{
+    if (dialog)
+        dataToolDialogs().insert(int(tool), dialog);
+    else
+        dataToolDialogs().remove(int(tool));
+}
+
+bool DataMenu::hasToolDialog(Tool tool) { return dataToolDialogs().contains(int(tool)); }
+
+DataMenu::DataMenu(QWidget* parent) : XMenu(QCoreApplication::translate("DataMenu", "Data"), parent)
+{
+    matrixAction = addDataAction(parent, QStringLiteral("&Matrix..."), QStringLiteral("Ctrl+M"), QString(),
+                                 &DataMenu::ViewClicked);
+    matrixAction->setToolTip(QStringLiteral("Display matrix"));
+    matrixAction->setStatusTip(matrixAction->toolTip());
+    matrixAction->setEnabled(false);
+    addSeparator();
+    resetAction = addDataAction(parent, QStringLiteral("Reset..."), QStringLiteral("Ctrl+R"),
+                                QStringLiteral(":/images/gv/refresh_32.png"), &DataMenu::ResetClicked);
+    m_calculateMenu = new XMenu(QStringLiteral("Calculate"), this);
+    sumAction = m_calculateMenu->addAction(QStringLiteral("Sum"), this, &DataMenu::CalculateSum);
+    sumAction->setToolTip(QStringLiteral("Calculate the sum of cell values for each vertical column of\ncells, and "
+                                         "put the results in the current layer."));
+    averageAction = m_calculateMenu->addAction(QStringLiteral("Average"), this, &DataMenu::CalculateAverage);
+    averageAction->setToolTip(QStringLiteral("Calculate the avarage cell values for each vertical column of\ncells, "
+                                             "and put the results in the current layer."));
+    addMenu(m_calculateMenu);
+    modifyAction = addDataAction(parent, QStringLiteral("&Modify..."), QStringLiteral("Ctrl+D"), QString(),
+                                 &DataMenu::ModifyClicked);
+    addSeparator();
+    importAction = addDataAction(parent, QStringLiteral("&Import..."), QStringLiteral("Ctrl+I"),
+                                 QStringLiteral(":/images/import.png"), &DataMenu::ImportClicked);
+    copyAction = addDataAction(parent, QStringLiteral("&Copy..."), QStringLiteral("Ctrl+C"),
+                               QStringLiteral(":/images/import.png"), &DataMenu::CopyClicked);
+    exportAction = addDataAction(parent, QStringLiteral("&Export..."), QStringLiteral("Ctrl+E"),
+                                 QStringLiteral(":/images/export.png"), &DataMenu::ExportClicked);
+}
+
+QAction* DataMenu::addDataAction(QWidget* owner, const QString& text, const QString& shortcut, const QString& icon,
+                                 void (DataMenu::*slot)())
+{
+    auto* action = new QAction(text, owner ? static_cast<QObject*>(owner) : this);
+    action->setShortcut(QKeySequence(QCoreApplication::translate("DataMenu", shortcut.toLatin1().constData())));
+    if (!icon.isEmpty())
+        action->setIcon(QIcon(icon));
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    return action;
+}
+
+void DataMenu::setActionsEnabled(bool edit, bool matrix, bool copy)
+{
+    resetAction->setEnabled(edit);
+    modifyAction->setEnabled(edit && hasToolDialog(Tool::Modify));
+    importAction->setEnabled(edit && hasToolDialog(Tool::Import));
+    exportAction->setEnabled(edit && hasToolDialog(Tool::Export));
+    matrixAction->setEnabled(matrix && hasToolDialog(Tool::Matrix));
+    copyAction->setEnabled(copy && hasToolDialog(Tool::Copy));
+}
+
+int DataMenu::runTool(Tool tool)
+{
+    ZModflowData* model = dataModelWithEditedObject();
+    const auto found = dataToolDialogs().constFind(int(tool));
+    if (!model || found == dataToolDialogs().constEnd())
+        return -1;
+    return found.value()(gAppData->mainWidget(), model);
+}
+
+void DataMenu::switchCellCopyOff()
+{
+    ToolMenu* tools = ToolMenu::instance();
+    if (tools && tools->cellCopyAction->isChecked())
+        tools->cellCopyAction->setChecked(false);
+}
+
+void DataMenu::showCurrentCell()
+{
+    if (XModflowItem* item = gAppData ? gAppData->activeModel : nullptr)
+        item->ShowData(-1);
+}
+
+void DataMenu::ViewClicked()
+{
+    if (runTool(Tool::Matrix) >= 0)
+        showCurrentCell();
+}
+
+void DataMenu::ResetClicked()
+{
+    if (ZModflowPackage* package = dataEditedPackage())
+        package->Reset();
+}
+
+void DataMenu::CalculateSum()
+{
+    if (ZModflowPackage* package = dataModelWithEditedObject() ? dataEditedPackage() : nullptr)
+        package->CalculateSum();
+}
+
+void DataMenu::CalculateAverage()
+{
+    if (ZModflowPackage* package = dataModelWithEditedObject() ? dataEditedPackage() : nullptr)
+        package->CalculateAverage();
+}
+
+void DataMenu::ModifyClicked()
+{
+    if (!dataEditedPackage())
+        return;
+    if (runTool(Tool::Modify) == QDialog::Accepted)
+        showCurrentCell();
+    switchCellCopyOff();
+}
+
+void DataMenu::ImportClicked()
+{
+    if (!dataModelWithEditedObject())
+        return;
+    switchCellCopyOff();
+    runTool(Tool::Import);
+}
+
+void DataMenu::CopyClicked()
+{
+    if (!dataModelWithEditedObject())
+        return;
+    runTool(Tool::Copy);
+    switchCellCopyOff();
+}
+
+void DataMenu::ExportClicked() { runTool(Tool::Export); }

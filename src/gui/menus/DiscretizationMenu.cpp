@@ -1,0 +1,400 @@
+#include "menus/DiscretizationMenu.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "common/XStatusBarLabels.h"
+#include "menus/DataMenu.h"
+#include "menus/ModflowMenu.h"
+#include "menus/ToolMenu.h"
+#include "model/LayerPropertyDialog.h"
+#include "model/StressPeriodDataDialog.h"
+#include "model/TimeDialog.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowGridData.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowIBOUND.h"
+#include "packages/ZModflowICBOUND.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+XModflowItem* discretizationItem()
+{
+    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    return item && item->model() ? item : nullptr;
+}
+
+ZModflowData* discretizationModel()
+{
+    XModflowItem* item = discretizationItem();
+    return item ? item->model() : nullptr;
+}
+
+ZModflowDiscretization* discretizationOfActiveModel()
+{
+    ZModflowData* model = discretizationModel();
+    return model ? model->discretization : nullptr;
+}
+
+ZModflowPackage* discretizationEditedPackage(ZModflowData* model)
+{
+    return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+}
+
+bool stored(const ZModflowData* model, int type)
+{
+    return ZModflowUtility::modelDataExists(model, modelDataTypeName(type), -1, -1, -1);
+}
+
+void uncheck(QAction* action)
+{
+    if (action && action->isChecked())
+        action->setChecked(false);
+}
+
+void switchCopyToolsOff(bool layerToo)
+{
+    if (ToolMenu* tools = ToolMenu::instance()) {
+        uncheck(tools->cellCopyAction);
+        if (layerToo)
+            uncheck(tools->layerCopyAction);
+    }
+}
+
+// Saves a package's data with its change notice held back.
+void saveQuietly(ZModflowPackage* package, int period, int layer, int species)
+{
+    package->notifyCellDataChanged = false;
+    package->SaveData(period, layer, species);
+    package->notifyCellDataChanged = true;
+}
+
+void redrawShapes(ZModflowPackage* package)
+{
+    package->DrawPolylines();
+    package->DrawPolygons();
+}
+
+void showStatusType(const QString& text)
+{
+    if (gAppData && gAppData->statusLabels)
+        gAppData->statusLabels->SetDataType(text);
+}
+
+QComboBox* newComboBox(QToolBar* bar, const QString& tip, const QString& first)
+{
+    auto* combo = new QComboBox(bar);
+    combo->setToolTip(tip);
+    combo->addItem(first, 0);
+    combo->setMaxVisibleItems(40);
+    return combo;
+}
+
+}  // namespace
+
+DiscretizationMenu* DiscretizationMenu::instance()
+{
+    return qobject_cast<DiscretizationMenu*>(discretizationMenuPointer);
+}
+
+template <typename Slot>
+void DiscretizationMenu::reconnect(QComboBox* combo, Slot slot, bool on)
+{
+    if (on)
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, slot, Qt::UniqueConnection);
+    else
+        disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, slot);
+}
+
+DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent) : XMenu(title, parent)
+{
+    QWidget* window = parent;
+    if (auto* main = qobject_cast<QMainWindow*>(parent))
+        main->menuBar()->addMenu(this);
+    buildToolBars(window);
+    timeAction = addMenuAction(QStringLiteral("Time..."), QStringLiteral("Define Temporal Discretization"),
+                               &DiscretizationMenu::time_slot);
+    addSeparator();
+    gridAction = addMenuAction(QStringLiteral("Grid"), QStringLiteral("Define Spatial Discretization"),
+                               &DiscretizationMenu::grid_slot);
+    layerPropertyAction = addMenuAction(QStringLiteral("Layer Property..."), QStringLiteral("Layer types and properties"),
+                                        &DiscretizationMenu::layerproperty_slot);
+    topElevationAction = addMenuAction(QStringLiteral("Layer Top Elevation"), QStringLiteral("Elevation of top of layers"),
+                                       &DiscretizationMenu::layertopelevation_slot);
+    bottomElevationAction =
+        addMenuAction(QStringLiteral("Layer Bottom Elevation"), QStringLiteral("Elevation of bottom of layers"),
+                      &DiscretizationMenu::layerbottomelevation_slot);
+    addSeparator();
+    iboundAction = addMenuAction(QStringLiteral("IBOUND (Flow)"), QStringLiteral("Cell types for flow simulation."),
+                                 &DiscretizationMenu::ibound_slot);
+    icbundAction = addMenuAction(QStringLiteral("ICBUND (Transport)"),
+                                 QStringLiteral("Cell types for transport simulation."), &DiscretizationMenu::icbund_slot);
+}
+
+QAction* DiscretizationMenu::addMenuAction(const QString& text, const QString& tip, void (DiscretizationMenu::*slot)())
+{
+    QAction* action = addAction(text, this, slot, QKeySequence());
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
+    return action;
+}
+
+void DiscretizationMenu::buildToolBars(QWidget* window)
+{
+    auto* main = qobject_cast<QMainWindow*>(window);
+    const auto newBar = [main](const QString& title, const QString& name) {
+        auto* bar = main ? main->addToolBar(title) : new QToolBar(title);
+        bar->setObjectName(name);
+        return bar;
+    };
+    timeToolBar = newBar(QStringLiteral("Time"), QStringLiteral("GV_TimeToolBar"));
+    layerToolBar = newBar(QStringLiteral("Layer"), QStringLiteral("GV_LayerToolBar"));
+    speciesToolBar = newBar(QStringLiteral("Species"), QStringLiteral("GV_SpeciesToolbar"));
+    QObject* owner = window ? static_cast<QObject*>(window) : this;
+    const auto newAction = [owner, this](const QString& icon, const QString& text, void (DiscretizationMenu::*slot)()) {
+        auto* action = new QAction(QIcon(icon), text, owner);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    defineTimeAction = newAction(QStringLiteral(":/images/gv/stressperiod.png"),
+                                 QStringLiteral("Define Temporal Discretization"), &DiscretizationMenu::time_slot);
+    managePeriodDataAction = newAction(QStringLiteral(":/images/gv/changeperiod.png"),
+                                       QStringLiteral("Manage Stress Period Data"),
+                                       &DiscretizationMenu::ManagePeriodData_slot);
+    previousPeriodAction = newAction(QStringLiteral(":/images/gv/previousperiod.png"),
+                                     QStringLiteral("Previous Stress Period"), &DiscretizationMenu::PeriodPrevious_slot);
+    nextPeriodAction = newAction(QStringLiteral(":/images/gv/nextperiod.png"), QStringLiteral("Next Stress Period"),
+                                 &DiscretizationMenu::PeriodNext_slot);
+    previousStepAction = newAction(QStringLiteral(":/images/gv/previousstep.png"), QStringLiteral("Previous Time Step"),
+                                   &DiscretizationMenu::TimeStepPrevious_slot);
+    nextStepAction = newAction(QStringLiteral(":/images/gv/nextstep.png"), QStringLiteral("Next Time Step"),
+                               &DiscretizationMenu::TimeStepNext_slot);
+    defineLayerAction = newAction(QStringLiteral(":/images/gv/layers.png"), QStringLiteral("Define Layer Property..."),
+                                  &DiscretizationMenu::layerproperty_slot);
+    layerUpAction = newAction(QStringLiteral(":/images/gv/layerup.png"), QStringLiteral("Layer Up"),
+                              &DiscretizationMenu::LayerUp_slot);
+    layerDownAction = newAction(QStringLiteral(":/images/gv/layerdown.png"), QStringLiteral("Layer Down"),
+                                &DiscretizationMenu::LayerDown_slot);
+    mt3dSettingsAction = newAction(QStringLiteral(":/images/gv/species.png"), QStringLiteral("MT3D Settings"),
+                                   &DiscretizationMenu::mt3d_settings_slot);
+    mt3dSettingsAction->setToolTip(QStringLiteral("Configure Settings for the MT3D Model."));
+
+    periodComboBox = newComboBox(timeToolBar,
+                                 QStringLiteral("This dropdown list contains entries of\n[Stress Period - End Date]"),
+                                 QStringLiteral("1"));
+    periodComboBox->setMinimumWidth(120);
+    periodComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    timeStepComboBox = newComboBox(timeToolBar, QStringLiteral("Current Time Step"), QStringLiteral("1"));
+    timeStepComboBox->setMinimumWidth(60);
+    layerComboBox = newComboBox(layerToolBar, QStringLiteral("Current Layer"), QStringLiteral("1"));
+    layerComboBox->setMinimumWidth(60);
+    speciesComboBox = newComboBox(speciesToolBar, QStringLiteral("Current Species"), QStringLiteral("Species #1"));
+    speciesComboBox->setMinimumWidth(180);
+    speciesComboBox->setMaximumWidth(300);
+
+    timeToolBar->addActions({defineTimeAction, managePeriodDataAction});
+    timeToolBar->addSeparator();
+    timeToolBar->addActions({previousPeriodAction, nextPeriodAction});
+    timeToolBar->addWidget(periodComboBox);
+    timeToolBar->addWidget(new QLabel(timeToolBar));
+    timeToolBar->addSeparator();
+    timeToolBar->addActions({previousStepAction, nextStepAction});
+    timeToolBar->addWidget(timeStepComboBox);
+    layerToolBar->addActions({defineLayerAction, layerUpAction, layerDownAction});
+    layerToolBar->addWidget(layerComboBox);
+    speciesToolBar->addAction(mt3dSettingsAction);
+    speciesToolBar->addWidget(speciesComboBox);
+    for (QComboBox* combo : {periodComboBox, timeStepComboBox, speciesComboBox})
+        combo->setFixedHeight(std::max(timeToolBar->height() - 4, combo->sizeHint().height()));
+    layerComboBox->setFixedHeight(std::max(layerToolBar->height() - 4, layerComboBox->sizeHint().height()));
+
+    reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, true);
+    reconnect(timeStepComboBox, &DiscretizationMenu::TimeStepChanged_slot, true);
+    reconnect(layerComboBox, &DiscretizationMenu::LayerChanged_slot, true);
+    reconnect(speciesComboBox, &DiscretizationMenu::SpeciesChanged_slot, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Check marks
+
+void DiscretizationMenu::updateMenu(XModflowItem* item)
+{
+    const ZModflowData* model = item ? item->model() : nullptr;
+    const QIcon mark(QStringLiteral(":/images/check2.png"));
+    const auto set = [&](QAction* action, bool on) { action->setIcon(model && on ? mark : QIcon()); };
+    const bool hasDis = model && model->discretization;
+    set(timeAction, hasDis);
+    set(gridAction, model && model->gridData);
+    set(layerPropertyAction, hasDis);
+    set(topElevationAction, model && stored(model, XEnum::MDT_CellTop));
+    set(bottomElevationAction, model && stored(model, XEnum::MDT_CellBottom));
+    set(iboundAction, model && stored(model, XEnum::MDT_IBOUND));
+    set(icbundAction, model && stored(model, XEnum::MDT_ICBOUND));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Array and grid editing
+
+void DiscretizationMenu::editArray(ZModflowAquiferProperty* array)
+{
+    XModflowItem* item = discretizationItem();
+    const bool calculate = array->calculateEnabled;
+    const bool started = item->StartPackageEditing(array, true, [calculate] {
+        ToolMenu* tools = ToolMenu::instance();
+        if (DataMenu* data = tools ? tools->getDataMenu() : nullptr) {
+            data->setActionsEnabled(true, true, true);
+            data->calculateMenu()->setEnabled(calculate);
+        }
+        ModflowMenu::PackageMenuState packageMenu;
+        packageMenu.enabled = false;
+        if (ModflowMenu::packageMenuHandler())
+            ModflowMenu::packageMenuHandler()(packageMenu);
+    });
+    if (!started) {
+        delete array;
+        return;
+    }
+    showStatusType(tr("[3D, Time-independent]"));
+}
+
+void DiscretizationMenu::ibound_slot()
+{
+    if (ZModflowData* model = discretizationModel())
+        editArray(new ZModflowIBOUND(model, nullptr, QStringLiteral("IBOUND (Flow Model)"), QStringLiteral("IBOUND [-]"),
+                                     -1000, 1000));
+}
+
+void DiscretizationMenu::icbund_slot()
+{
+    if (ZModflowData* model = discretizationModel())
+        editArray(new ZModflowICBOUND(model, nullptr, QStringLiteral("ICBUND (Transport Model)"),
+                                      QStringLiteral("ICBUND [-]"), -1000, 1000));
+}
+
+void DiscretizationMenu::layertopelevation_slot()
+{
+    if (ZModflowData* model = discretizationModel())
+        editArray(new ZModflowAquiferProperty(XEnum::MDT_CellTop, model, nullptr, QStringLiteral("Top Elevation of Layers"),
+                                              QStringLiteral("Layer Top Elevation [L]"), 0.0, 1, -1e20, 1e20, QString(),
+                                              true));
+}
+
+void DiscretizationMenu::layerbottomelevation_slot()
+{
+    if (ZModflowData* model = discretizationModel())
+        editArray(new ZModflowAquiferProperty(XEnum::MDT_CellBottom, model, nullptr,
+                                              QStringLiteral("Bottom Elevation of Layers"),
+                                              QStringLiteral("Layer Bottom Elevation [L]"), 0.0, 1, -1e20, 1e20,
+                                              QString(), true));
+}
+
+void DiscretizationMenu::grid_slot()
+{
+    XModflowItem* item = discretizationItem();
+    ZModflowData* model = item ? item->model() : nullptr;
+    if (!model || !model->gridData)
+        return;
+    ZModflowGridData* grid = model->gridData;
+    grid->writeXML();
+    model->editingData = grid;
+    if (gAppData->mainWindow)
+        gAppData->mainWindow->beginGridEditMode();
+    if (grid->StartEdit())
+        item->ReloadModelData();
+    if (gAppData->statusLabels) {
+        gAppData->statusLabels->SetDataName(QStringLiteral("Grid"));
+        gAppData->statusLabels->SetDataType(tr("[Time-independent]"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dialogs
+
+void DiscretizationMenu::time_slot()
+{
+    XModflowItem* item = discretizationItem();
+    ZModflowData* model = item ? item->model() : nullptr;
+    if (!model || !model->discretization)
+        return;
+    TimeDialog dialog(this, model);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (gAppData->mainWindow)
+        gAppData->mainWindow->updateModelMenus(item);
+    model->MarkPackagesModified(XEnum::MDT_TIME);
+    updatePeriodComboBox();
+    updateTimeStepComboBox();
+    model->m_currentDateTime =
+        model->discretization->GetTimeStepEndDateTime(model->currentStressPeriod, model->currentTimeStep);
+    showStatusType(QStringLiteral("Stress Period: %1").arg(model->currentStressPeriod + 1));
+    item->ShowData(-1);
+    item->refreshShownChildren();
+}
+
+void DiscretizationMenu::layerproperty_slot()
+{
+    XModflowItem* item = discretizationItem();
+    if (!item)
+        return;
+    LayerPropertyDialog dialog(this, item->model());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (gAppData->mainWindow)
+        gAppData->mainWindow->updateModelMenus(item);
+    updateLayerComboBox();
+    item->refreshShownChildren();
+}
+
+void DiscretizationMenu::ManagePeriodData_slot()
+{
+    ZModflowData* model = discretizationModel();
+    if (!model || !model->editingData)
+        return;
+    if (ZModflowPackage* package = discretizationEditedPackage(model))
+        saveQuietly(package, model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex);
+    StressPeriodDataDialog dialog(this, model);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int period = dialog.selectedPeriod();
+    if (period < 0 || period >= periodComboBox->count())
+        return;
+    reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, false);
+    periodComboBox->setCurrentIndex(period);
+    reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, true);
+    switchCopyToolsOff(true);
+    setCurrentPeriod(period);
+}
+
+static std::function<void()>& mt3dSettingsCommand()
+{
+    static std::function<void()> command;
+    return command;
+}
+
+void DiscretizationMenu::setMt3dSettingsCommand(const std::function<void()>& command)
+{
+    mt3dSettingsCommand() = command;
+    if (DiscretizationMenu* menu = instance())
+        menu->mt3dSettingsAction->setEnabled(bool(command));
+}
+
+bool DiscretizationMenu::hasMt3dSettingsCommand() { return bool(mt3dSettingsCommand()); }
+
+void DiscretizationMenu::mt3d_settings_slot()
+{
+    if (discretizationModel() && mt3dSettingsCommand())
+        mt3dSettingsCommand()();
+}

@@ -1,0 +1,467 @@
+// The "Time", "Layer" and "Species" toolbars of the Discretization menu: the lists of periods,
+// time steps, layers and species of the active model, the changes they make, and the enabled
+// states in the main window's working modes.
+#include "menus/DiscretizationMenu.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/XEnum.h"
+#include "common/MessageFunctions.h"
+#include "common/XStatusBarLabels.h"
+#include "maps/XCaptionFolder.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QToolBar>
+
+#include <vtkRenderer.h>
+
+namespace {
+
+XModflowItem* selectorItem()
+{
+    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    return item && item->model() && item->model()->discretization ? item : nullptr;
+}
+
+ZModflowPackage* packageInEdit(ZModflowData* model)
+{
+    return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+}
+
+void switchOff(QAction* action)
+{
+    if (action && action->isChecked())
+        action->setChecked(false);
+}
+
+void switchCopyDataToolsOff(bool layerToo)
+{
+    if (ToolMenu* tools = ToolMenu::instance()) {
+        switchOff(tools->cellCopyAction);
+        if (layerToo)
+            switchOff(tools->layerCopyAction);
+    }
+}
+
+void saveWithoutNotice(ZModflowPackage* package, int period, int layer, int species)
+{
+    package->notifyCellDataChanged = false;
+    package->SaveData(period, layer, species);
+    package->notifyCellDataChanged = true;
+}
+
+void redrawPackageShapes(ZModflowPackage* package)
+{
+    package->DrawPolylines();
+    package->DrawPolygons();
+}
+
+bool isTransientSandbox(int type)
+{
+    return type == XEnum::MDT_TransientSandBox1 || type == XEnum::MDT_TransientSandBox2
+        || type == XEnum::MDT_TransientSandBox3;
+}
+
+struct WaitCursor {
+    bool set = setWaitCursor();
+    ~WaitCursor() { restoreWaitCursor(set); }
+};
+
+}  // namespace
+
+void DiscretizationMenu::refreshActiveModelViews(bool showData)
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    item->refreshShownChildren();
+    if (XCaptionFolder* captions = XCaptionFolder::instance())
+        captions->SetDateTime(item->model()->m_currentDateTime);
+    if (showData)
+        item->ShowData(-1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+// A period ending at midnight is listed with the day before: its last day.
+QString DiscretizationMenu::periodItemText(int period, const QDateTime& end)
+{
+    const QTime time = end.time();
+    const QDateTime shown = time.hour() == 0 && time.minute() == 0 && time.second() == 0 ? end.addMSecs(-1) : end;
+    return QStringLiteral("%1 - %2").arg(period + 1).arg(shown.date().toString(QStringLiteral("MM/dd/yyyy")));
+}
+
+void DiscretizationMenu::updatePeriodComboBox()
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    ZModflowData* model = item->model();
+    const ZModflowDiscretization* dis = model->discretization;
+    reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, false);
+    periodComboBox->clear();
+    for (int i = 0; i < dis->NPER; ++i)
+        periodComboBox->addItem(periodItemText(i, dis->GetPeriodEndDateTime(i)), i);
+    periodComboBox->setEnabled(dis->NPER > 1);
+    if (model->currentStressPeriod >= dis->NPER)
+        model->currentStressPeriod = std::max(0, dis->NPER - 1);
+    periodComboBox->setCurrentIndex(model->currentStressPeriod);
+    const int p = model->currentStressPeriod;
+    previousPeriodAction->setEnabled(p >= 1 && dis->NPER >= 2);
+    nextPeriodAction->setEnabled(p < dis->NPER - 1 && dis->NPER > 1);
+    reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, true);
+}
+
+void DiscretizationMenu::setStepButtons(int step, int count)
+{
+    previousStepAction->setEnabled(step > 0 && count >= 2);
+    nextStepAction->setEnabled(step < count - 1 && count > 1);
+}
+
+void DiscretizationMenu::updateTimeStepComboBox()
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    ZModflowData* model = item->model();
+    reconnect(timeStepComboBox, &DiscretizationMenu::TimeStepChanged_slot, false);
+    timeStepComboBox->clear();
+    const int count = model->discretization->GetNumberOfTimeSteps(model->currentStressPeriod);
+    for (int i = 0; i < count; ++i)
+        timeStepComboBox->addItem(QString::number(i + 1), i);
+    if (model->currentTimeStep >= count)
+        model->currentTimeStep = 0;
+    timeStepComboBox->setCurrentIndex(model->currentTimeStep);
+    timeStepComboBox->setEnabled(count > 1);
+    setStepButtons(model->currentTimeStep, count);
+    reconnect(timeStepComboBox, &DiscretizationMenu::TimeStepChanged_slot, true);
+}
+
+void DiscretizationMenu::updateLayerComboBox()
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    ZModflowData* model = item->model();
+    reconnect(layerComboBox, &DiscretizationMenu::LayerChanged_slot, false);
+    layerComboBox->clear();
+    for (int i = 0; i < model->discretization->NLAY; ++i)
+        layerComboBox->addItem(QString::number(i + 1), i);
+    layerComboBox->setCurrentIndex(model->currentLayer);
+    reconnect(layerComboBox, &DiscretizationMenu::LayerChanged_slot, true);
+}
+
+void DiscretizationMenu::updateSpeciesComboBox()
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    ZModflowData* model = item->model();
+    reconnect(speciesComboBox, &DiscretizationMenu::SpeciesChanged_slot, false);
+    speciesComboBox->clear();
+    const QStringList& names = model->GetMt3dData()->speciesNames;
+    for (int i = 0; i < names.size(); ++i)
+        speciesComboBox->addItem(names[i], i);
+    const int found = speciesComboBox->findData(model->currentSpeciesIndex);
+    speciesComboBox->setCurrentIndex(found >= 0 ? found : 0);
+    model->currentSpeciesIndex = speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0;
+    reconnect(speciesComboBox, &DiscretizationMenu::SpeciesChanged_slot, true);
+}
+
+void DiscretizationMenu::refillSelectors()
+{
+    updateLayerComboBox();
+    updatePeriodComboBox();
+    updateTimeStepComboBox();
+    updateSpeciesComboBox();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes
+
+void DiscretizationMenu::PeriodChanged_slot(int period)
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    WaitCursor wait;
+    switchCopyDataToolsOff(true);
+    ZModflowData* model = item->model();
+    ZModflowPackage* package = packageInEdit(model);
+    if (package && package->modified)
+        saveWithoutNotice(package, model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex);
+    setCurrentPeriod(period);
+}
+
+void DiscretizationMenu::setCurrentPeriod(int period)
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    WaitCursor wait;
+    ZModflowData* model = item->model();
+    const ZModflowDiscretization* dis = model->discretization;
+    for (ZModflowPackage* package : qAsConst(model->packages))
+        package->LoadData(period, model->currentLayer, model->currentSpeciesIndex, true, true);
+    model->currentStressPeriod = period;
+    ZModflowPackage* edited = packageInEdit(model);
+    if (edited) {
+        if (isTransientSandbox(edited->m_Type)) {
+            const int effective = edited->GetEffectivePeriod(period);
+            if (effective != period) {
+                edited->notifyCellDataChanged = false;
+                edited->CopyPeriodData(effective, period);
+                edited->notifyCellDataChanged = true;
+            }
+            edited->LoadData(period, model->currentLayer, model->currentSpeciesIndex, true, true);
+        }
+        redrawPackageShapes(edited);
+    }
+    for (int type : {XEnum::MDT_TransientSandBox1, XEnum::MDT_TransientSandBox2, XEnum::MDT_TransientSandBox3})
+        model->DeleteLayerBinaryFiles(modelDataTypeName(type));
+    previousPeriodAction->setEnabled(period > 0 && dis->NPER > 1);
+    nextPeriodAction->setEnabled(period < dis->NPER - 1 && dis->NPER > 1);
+    updateTimeStepComboBox();
+    model->m_currentDateTime = dis->GetTimeStepEndDateTime(model->currentStressPeriod, model->currentTimeStep);
+    refreshActiveModelViews(true);
+    ZObjectData* object = model->editingData;
+    const bool periodData = object && (object->isTimeDependent || (edited && edited->periodDependent));
+    const bool plane = object && (object->is2D || (edited && edited->twoDimensional));
+    if (periodData && gAppData->statusLabels)
+        gAppData->statusLabels->SetDataType(QStringLiteral("[%1, %2]")
+                                                .arg(plane ? QStringLiteral("2D") : QStringLiteral("3D"))
+                                                .arg(QStringLiteral("Stress Period %1").arg(period + 1)));
+}
+
+void DiscretizationMenu::TimeStepChanged_slot(int step)
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    WaitCursor wait;
+    ZModflowData* model = item->model();
+    model->currentTimeStep = step;
+    model->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(model->currentStressPeriod, step);
+    if (XItem* visualization = item->childFolder(QStringLiteral("VisualizationFolder")))
+        visualization->refreshShownChildren();
+    setStepButtons(step, model->discretization->GetNumberOfTimeSteps(model->currentStressPeriod));
+    if (XCaptionFolder* captions = XCaptionFolder::instance())
+        captions->SetDateTime(model->m_currentDateTime);
+    item->ShowData(-1);
+}
+
+void DiscretizationMenu::LayerChanged_slot(int layer)
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    switchCopyDataToolsOff(false);
+    WaitCursor wait;
+    ZModflowData* model = item->model();
+    const int old = model->currentLayer;
+    const int period = model->currentStressPeriod;
+    const int species = model->currentSpeciesIndex;
+    if (ZModflowPackage* package = packageInEdit(model)) {
+        ToolMenu* tools = ToolMenu::instance();
+        if (tools && tools->layerCopyAction->isChecked()) {
+            package->SaveData(period, old, species);
+            package->CopyLayerData(period, species, old, layer);
+            package->LoadData(period, layer, species, true, true);
+        } else {
+            package->ChangeLayer(period, species, old, layer);
+        }
+        model->currentLayer = layer;
+        redrawPackageShapes(package);
+    }
+    model->currentLayer = layer;
+    layerDownAction->setEnabled(layer < model->discretization->NLAY - 1);
+    layerUpAction->setEnabled(layer > 0);
+    model->LoadCurrentLayerIBOUND();
+    model->LoadCurrentLayerICBOUND();
+    refreshActiveModelViews(true);
+    if (gAppData->mainRenderer) {
+        gAppData->mainRenderer->ResetCameraClippingRange();
+        gAppData->render();
+    }
+}
+
+void DiscretizationMenu::SpeciesChanged_slot(int)
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    WaitCursor wait;
+    ZModflowData* model = item->model();
+    const int old = model->currentSpeciesIndex;
+    const int species = speciesComboBox->currentData().toInt();
+    if (ZModflowPackage* package = packageInEdit(model)) {
+        switchCopyDataToolsOff(true);
+        package->ChangeSpecies(old, species);
+        redrawPackageShapes(package);
+    }
+    model->currentSpeciesIndex = species;
+    item->ShowData(model->GetCurrentCellIndex3D());
+    item->refreshShownChildren();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stepping
+
+void DiscretizationMenu::PeriodNext_slot()
+{
+    XModflowItem* item = selectorItem();
+    if (item && item->model()->currentStressPeriod < item->model()->discretization->NPER - 1)
+        periodComboBox->setCurrentIndex(item->model()->currentStressPeriod + 1);
+}
+
+void DiscretizationMenu::PeriodPrevious_slot()
+{
+    XModflowItem* item = selectorItem();
+    if (item && item->model()->currentStressPeriod > 0)
+        periodComboBox->setCurrentIndex(item->model()->currentStressPeriod - 1);
+}
+
+void DiscretizationMenu::TimeStepNext_slot()
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    const ZModflowData* model = item->model();
+    if (model->currentTimeStep < model->discretization->GetNumberOfTimeSteps(model->currentStressPeriod) - 1)
+        timeStepComboBox->setCurrentIndex(model->currentTimeStep + 1);
+}
+
+void DiscretizationMenu::TimeStepPrevious_slot()
+{
+    XModflowItem* item = selectorItem();
+    if (item && item->model()->currentTimeStep > 0)
+        timeStepComboBox->setCurrentIndex(item->model()->currentTimeStep - 1);
+}
+
+void DiscretizationMenu::LayerDown_slot()
+{
+    XModflowItem* item = selectorItem();
+    if (item && item->model()->currentLayer < item->model()->discretization->NLAY - 1)
+        layerComboBox->setCurrentIndex(item->model()->currentLayer + 1);
+}
+
+void DiscretizationMenu::LayerUp_slot()
+{
+    XModflowItem* item = selectorItem();
+    if (item && item->model()->currentLayer > 0)
+        layerComboBox->setCurrentIndex(item->model()->currentLayer - 1);
+}
+
+void DiscretizationMenu::moveToLayer(int layer)
+{
+    if (!selectorItem())
+        return;
+    const int index = layerComboBox->findData(layer);
+    if (index >= 0)
+        layerComboBox->setCurrentIndex(index);
+}
+
+void DiscretizationMenu::goToFirstPeriod()
+{
+    if (!selectorItem() || periodComboBox->currentIndex() == 0)
+        return;
+    reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, false);
+    if (gAppData->startInFirstPeriod) {
+        periodComboBox->setCurrentIndex(0);
+        setCurrentPeriod(0);
+    }
+    reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Working modes
+
+void DiscretizationMenu::enterNavigationMode()
+{
+    XModflowItem* item = selectorItem();
+    if (!item) {
+        setEnabled(false);
+        menuAction()->setEnabled(false);
+        for (QToolBar* bar : {timeToolBar, layerToolBar, speciesToolBar})
+            bar->setEnabled(false);
+        return;
+    }
+    const ZModflowData* model = item->model();
+    const ZModflowDiscretization* dis = model->discretization;
+    setEnabled(true);
+    menuAction()->setEnabled(true);
+    for (QToolBar* bar : {timeToolBar, layerToolBar, speciesToolBar})
+        bar->setEnabled(true);
+    defineTimeAction->setEnabled(true);
+    managePeriodDataAction->setEnabled(false);
+    const int p = model->currentStressPeriod;
+    const int steps = dis->GetNumberOfTimeSteps(p);
+    nextPeriodAction->setEnabled(p < dis->NPER - 1 && dis->NPER > 1);
+    previousPeriodAction->setEnabled(p > 0 && dis->NPER >= 2);
+    setStepButtons(model->currentTimeStep, steps);
+    periodComboBox->setEnabled(dis->NPER > 1);
+    timeStepComboBox->setEnabled(steps > 1);
+    defineLayerAction->setEnabled(true);
+    layerDownAction->setEnabled(model->currentLayer < dis->NLAY - 1);
+    layerUpAction->setEnabled(model->currentLayer > 0);
+    layerComboBox->setEnabled(dis->NLAY > 1);
+    mt3dSettingsAction->setEnabled(hasMt3dSettingsCommand());
+    speciesComboBox->setEnabled(speciesComboBox->count() > 1);
+}
+
+void DiscretizationMenu::enterDataEditMode()
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    const ZModflowData* model = item->model();
+    const ZModflowDiscretization* dis = model->discretization;
+    setEnabled(false);
+    menuAction()->setEnabled(false);
+    timeToolBar->setEnabled(true);
+    layerToolBar->setEnabled(true);
+    const ZModflowPackage* package = packageInEdit(const_cast<ZModflowData*>(model));
+    const bool speciesBar = package && package->speciesDependent;
+    speciesToolBar->setEnabled(speciesBar);
+    defineTimeAction->setEnabled(false);
+    const bool periodData =
+        model->editingData && (model->editingData->isTimeDependent || (package && package->periodDependent));
+    managePeriodDataAction->setEnabled(dis->NPER >= 2 && periodData);
+    const int p = model->currentStressPeriod;
+    const int steps = dis->GetNumberOfTimeSteps(p);
+    nextPeriodAction->setEnabled(p < dis->NPER - 1 && dis->NPER > 1);
+    previousPeriodAction->setEnabled(p > 0 && dis->NPER >= 2);
+    setStepButtons(model->currentTimeStep, steps);
+    periodComboBox->setEnabled(dis->NPER > 1);
+    timeStepComboBox->setEnabled(steps > 1);
+    defineLayerAction->setEnabled(false);
+    layerDownAction->setEnabled(model->currentLayer < dis->NLAY - 1);
+    layerUpAction->setEnabled(model->currentLayer > 0);
+    layerComboBox->setEnabled(dis->NLAY > 1);
+    mt3dSettingsAction->setEnabled(false);
+    speciesComboBox->setEnabled(speciesBar && speciesComboBox->count() > 1);
+}
+
+void DiscretizationMenu::enterGridEditMode()
+{
+    XModflowItem* item = selectorItem();
+    if (!item)
+        return;
+    const ZModflowData* model = item->model();
+    setEnabled(false);
+    menuAction()->setEnabled(false);
+    timeToolBar->setEnabled(false);
+    layerToolBar->setEnabled(true);
+    speciesToolBar->setEnabled(false);
+    defineLayerAction->setEnabled(false);
+    layerDownAction->setEnabled(model->currentLayer < model->discretization->NLAY - 1);
+    layerUpAction->setEnabled(model->currentLayer > 0);
+    layerComboBox->setEnabled(model->discretization->NLAY > 1);
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "common/XMenu.h"
+
+#include <QList>
+
+#include <functional>
+
+class QAction;
+class XModflowItem;
+class ZModflowData;
+class ZModflowPackage;
+
+// The "MODFLOW" sub-menu of the Models menu: the boundary and special packages of the active
+// model, its solvers, output control, the MODFLOW run and the viewers of the run's outputs.
+// Check marks tell which packages have stored settings (active or not) and which solver is
+// selected. A package entry whose package or tree item is not built is disabled; the run, the
+// charts and the volume summary are reached through services that their subsystems register,
+// and stay disabled until they do.
+class ModflowMenu : public XMenu
+{
+    Q_OBJECT
+
+public:
+    // What the run and chart entries call; each left empty keeps its entries disabled.
+    struct Services {
+        std::function<void(XModflowItem*)> runModflow;
+        std::function<bool(const XModflowItem*)> isRunning;
+        // Opens a chart of the model's observations: kind is "Head", "Drawdown", "Streamflow"
+        // or "Stage", scatter or line chart.
+        std::function<void(XModflowItem*, const QString& kind, bool scatter)> showChart;
+        std::function<void(XModflowItem*)> createStorageReport;
+    };
+    static void setServices(const Services& services);
+    static const Services& services();
+
+    // The Package sub-menu of the Tools menu: enabled, and which of "&Append Wells...",
+    // "&Remove Wells...", "Import && &Append Package..." and "&Auto Layer Number..." show;
+    // replacePackage is -1 (leave), 0 (disable) or 1 (enable "Import && &Replace Package...").
+    struct PackageMenuState {
+        bool enabled = true;
+        bool appendWells = false;
+        bool removeWells = false;
+        bool appendPackage = false;
+        bool autoLayer = false;
+        int replacePackage = -1;
+    };
+    // The handler that applies a package command's Package-menu state (set by the Tools menu's
+    // owner of that sub-menu); none leaves the sub-menu as it is.
+    static void setPackageMenuHandler(const std::function<void(const PackageMenuState&)>& handler);
+    static const std::function<void(const PackageMenuState&)>& packageMenuHandler();
+
+    explicit ModflowMenu(QWidget* parent);
+
+    // Icons and enabled states for the model item; nothing for null or an item without a model.
+    void updateMenu(XModflowItem* item);
+
+    // The 22 package actions in menu order and the six solver actions (DE4, SIP, GMG, PCG, PCGN, NWT).
+    QList<QAction*> packageActions() const { return m_packageActions; }
+    QList<QAction*> solverActions() const { return m_solverActions; }
+    QAction* packageAction(int dataType) const;
+    QAction* solverAction(int dataType) const;
+
+    QAction* ocAction = nullptr;
+    QAction* runAction = nullptr;
+    QAction* runListingAction = nullptr;
+    QAction* checkLogAction = nullptr;
+    QAction* volumeSummaryAction = nullptr;
+    QAction* reachprobeAction = nullptr;
+    QAction* poolprobeAction = nullptr;
+    QMenu* solversMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* scatterChartMenu = nullptr;
+    QMenu* lineChartMenu = nullptr;
+
+public slots:
+    void CHD_slot();
+    void DRN_slot();
+    void DRT_slot();
+    void ETS_slot();
+    void EVT_slot();
+    void FHB_slot();
+    void GHB_slot();
+    void HFB_slot();
+    void IBS_slot();
+    void LAK_slot();
+    void MNW1_slot();
+    void MNW2_slot();
+    void RCH_slot();
+    void RES_slot();
+    void RIV_slot();
+    void SFR2_slot();
+    void STR1_slot();
+    void SUB_slot();
+    void SWI2_slot();
+    void UZF_slot();
+    void WEL_slot();
+    void Wetting_slot();
+
+    void DE4_slot();
+    void GMG_slot();
+    void PCG_slot();
+    void PCGN_slot();
+    void SIP_slot();
+    void NWT_slot();
+
+    void oc_slot();
+    void run_slot();
+    void RunListing_slot();
+    void CheckModelLog_slot();
+    void HeadScatterChart_slot();
+    void DrawdownScatterChart_slot();
+    void StreamflowScatterChart_slot();
+    void StageScatterChart_slot();
+    void HeadLineChart_slot();
+    void DrawdownLineChart_slot();
+    void StreamflowLineChart_slot();
+    void StageLineChart_slot();
+    void CreateStorageReportSlot();
+    void ReachprobeSlot();
+    void PoolprobeSlot();
+
+private:
+    struct PackageCommand;
+    struct SolverCommand;
+    static const QList<PackageCommand>& packageCommands();
+    static const PackageCommand* packageCommand(int dataType);
+    void buildPackagesMenu(QMenu* menu);
+    void buildSolversMenu();
+    void buildViewMenu();
+    // The family of package commands: creates, asks, enters the edit and sets up the tools.
+    void editPackage(int dataType);
+    void applyTools(const PackageCommand& command, ZModflowPackage* package);
+    void editSolver(int dataType);
+    static ZModflowPackage* solverPackage(ZModflowData* model, int dataType);
+    void updatePackageMarks(XModflowItem* item);
+    void updateSolvers(XModflowItem* item);
+    void updateViewers(XModflowItem* item);
+    void showChart(const QString& kind, bool scatter);
+
+    QList<QAction*> m_packageActions;
+    QList<QAction*> m_solverActions;
+    QList<QAction*> m_chartActions;
+    QAction* m_wettingAction = nullptr;
+};

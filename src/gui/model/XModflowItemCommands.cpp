@@ -1,0 +1,306 @@
+// The model item's cell commands: the current cell and its keyboard moves, the copy tools, the
+// Properties dock's cell values, the model's time, zooming to a location and the text viewers.
+#include "model/XModflowItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/XEnum.h"
+#include "common/UserInteraction.h"
+#include "common/XCanvas3D.h"
+#include "menus/DiscretizationMenu.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowGridItem.h"
+#include "model/XModflowPropertyTable.h"
+#include "model/XModflowSettingTable.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowGridData.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowAquiferPropertyEditWraper.h"
+#include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowWELPackage.h"
+#include "packages/ZModflowWetting.h"
+#include "platform/TextEditorLauncher.h"
+#include "results/ZModflowHeadResult.h"
+#include "tree/TreeScopes.h"
+#include "tree/XPropertyDockWindow.h"
+#include "tree/XSettingDockWindow.h"
+#include "view/VPushPin.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool toolChecked(QAction* ToolMenu::*member)
+{
+    ToolMenu* tools = ToolMenu::instance();
+    return tools && (tools->*member) && (tools->*member)->isChecked();
+}
+
+DiscretizationMenu* discretizationMenu()
+{
+    return DiscretizationMenu::instance();
+}
+
+// Edits the edited object's value at the current cell in its own editor; false for an object
+// that has no cell editor.
+bool editCurrentCellOf(ZObjectData* object)
+{
+    if (auto* wetting = dynamic_cast<ZModflowWetting*>(object))
+        wetting->EditCurrentCellValue();
+    else if (auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(object))
+        wrapper->EditCurrentCellValue();
+    else if (auto* array = dynamic_cast<ZModflowAquiferProperty*>(object))
+        array->EditCurrentCellValue();
+    else if (auto* recharge = dynamic_cast<ZModflowRCHPackage*>(object))
+        recharge->EditCurrentCell();
+    else if (auto* wells = dynamic_cast<ZModflowWELPackage*>(object))
+        wells->EditCurrentCell();
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Current cell
+
+void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
+{
+    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    if (!dis || !dis->isInGrid(column, row))
+        return;
+    m_model->currentColumn = column;
+    m_model->currentRow = row;
+    const auto followTimer = [this, restartTimer] {
+        if (restartTimer)
+            m_editRefreshTimer.start();
+        else
+            m_editRefreshTimer.stop();
+    };
+    bool gridChanged = false;
+    if (toolChecked(&ToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
+        && (dis->DELR[column] != dis->currentColumnWidth || dis->DELC[row] != dis->currentRowWidth)) {
+        dis->DELR[column] = dis->currentColumnWidth;
+        dis->DELC[row] = dis->currentRowWidth;
+        dis->UpdateEdgeCoordinates();
+        dis->UpdateModelCorners();
+        dis->UpdateGridPoints();
+        followTimer();
+        gridChanged = true;
+    }
+    ZModflowGridData* grid = m_model->gridData;
+    if (toolChecked(&ToolMenu::gridSplitCopyAction) && grid && column < grid->columnRefinements.size()
+        && row < grid->rowRefinements.size()
+        && (grid->columnRefinements[column] != dis->currentColumnRefinement
+            || grid->rowRefinements[row] != dis->currentRowRefinement)) {
+        grid->columnRefinements[column] = dis->currentColumnRefinement;
+        grid->rowRefinements[row] = dis->currentRowRefinement;
+        if (!gridChanged && m_gridItem)
+            m_gridItem->updateObject(false);
+    }
+    ZModflowPackage* package = editedPackage();
+    if (toolChecked(&ToolMenu::cellCopyAction) && package) {
+        const int index2D = column + row * dis->NCOL;
+        const auto copyInto = [&](QList<double>& buffer) {
+            if (buffer.size() == dis->NCOL * dis->NROW && package->SetCurrentCellValue())
+                buffer[index2D] = std::trunc(package->GetCurrentCellValue());
+        };
+        if (package->m_Type == XEnum::MDT_ICBOUND)
+            copyInto(m_model->currentLayerICBOUND);
+        else if (package->m_Type == XEnum::MDT_IBOUND)
+            copyInto(m_model->currentLayerIBOUND);
+        else
+            package->SetCurrentCellValue();
+        MarkEditedCell(column, row);
+        followTimer();
+    }
+    if (gridChanged)
+        refreshShownChildren();
+}
+
+void XModflowItem::MarkEditedCell(int column, int row)
+{
+    if (!m_model || !m_model->discretization)
+        return;
+    const int index = column + row * m_model->discretization->NCOL;
+    if (m_model->cellMask.cells.contains(index))
+        return;
+    m_model->cellMask.cells << index;
+    emit EditedCellMarked();
+}
+
+void XModflowItem::CellPicked(double x, double y)
+{
+    if (!m_model || !m_model->editingData || !m_model->discretization)
+        return;
+    int column = -1, row = -1;
+    if (!m_model->discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
+        return;
+    SetCurrentCell(column, row, false);
+    if (ZModflowPackage* package = editedPackage()) {
+        WaitScope wait;
+        ZModflowUtility::showEqualValueCells(m_model, package->currentValues);
+    }
+}
+
+bool XModflowItem::MapKeyPressed(QKeyEvent* event)
+{
+    if (!event || !m_model || !m_model->discretization)
+        return false;
+    const int ncol = m_model->discretization->NCOL;
+    const int nrow = m_model->discretization->NROW;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    int column = m_model->currentColumn;
+    int row = m_model->currentRow;
+    switch (event->key()) {
+    case Qt::Key_Left: column = ctrl ? 0 : column - 1; break;
+    case Qt::Key_Right: column = ctrl ? ncol - 1 : column + 1; break;
+    case Qt::Key_Up: row = ctrl ? 0 : row - 1; break;
+    case Qt::Key_Down: row = ctrl ? nrow - 1 : row + 1; break;
+    case Qt::Key_Home: --column; --row; break;
+    case Qt::Key_End: --column; ++row; break;
+    case Qt::Key_PageUp:
+        if (shift) {
+            if (DiscretizationMenu* menu = discretizationMenu())
+                menu->LayerUp_slot();
+            return true;
+        }
+        ++column; --row;
+        break;
+    case Qt::Key_PageDown:
+        if (shift) {
+            if (DiscretizationMenu* menu = discretizationMenu())
+                menu->LayerDown_slot();
+            return true;
+        }
+        ++column; ++row;
+        break;
+    case Qt::Key_Insert:
+        if (ZModflowPackage* package = editedPackage())
+            ZModflowUtility::showEqualValueCells(m_model, package->currentValues);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (ToolMenu::isCellByCellChecked() && m_model->editingData)
+            editCurrentCellOf(m_model->editingData);
+        [[fallthrough]];
+    case Qt::Key_Escape:
+        if (m_model->editingData)
+            m_model->stopDrawing = true;
+        return true;
+    default:
+        return false;
+    }
+    SetCurrentCell(column, row, true);
+    UpdateGridCursor();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Properties dock
+
+void XModflowItem::ShowData(int cellIndex)
+{
+    auto* table = dynamic_cast<XModflowPropertyTable*>(m_pPropertyTable);
+    if (m_bDestroying || !table || !m_model)
+        return;
+    auto* dock = gAppData ? qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock) : nullptr;
+    if (dock && dock->currentWidget() != table)
+        dock->setWidget(table);
+    table->UpdateCellValues(0, cellIndex < 0 ? m_model->GetCurrentCellIndex3D() : cellIndex);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Time and view
+
+void XModflowItem::setDateTime(const QDate& date, const QTime& time)
+{
+    if (!m_model)
+        return;
+    m_model->m_currentDateTime = QDateTime(date, time);
+    if (m_model->discretization)
+        m_model->discretization->FindTimeStep(m_model->m_currentDateTime, m_model->currentStressPeriod,
+                                              m_model->currentTimeStep);
+    // The setting table shows the new time: a fresh one takes the old one's place.
+    XPropertyTableWidget* replaced = m_pSettingTable;
+    auto* settings = gAppData ? qobject_cast<XSettingDockWindow*>(gAppData->settingDock) : nullptr;
+    m_pSettingTable = new XModflowSettingTable(this, settings);
+    if (settings && replaced && settings->currentWidget() == replaced)
+        settings->setWidget(m_pSettingTable);
+    delete replaced;
+    if (m_model->HasHeadResult())
+        m_model->GetHeadResult()->GetAllLayers(m_model->m_currentDateTime);
+}
+
+void XModflowItem::ZoomToLocation(double x, double y, bool drawPushPin)
+{
+    if (!gAppData || !gAppData->canvas)
+        return;
+    gAppData->modified = true;
+    gAppData->updateViewScaleFactors();
+    const double w = gAppData->worldWidthPerScale;
+    const double h = gAppData->worldHeightPerScale;
+    const double a = w == 0 ? 1 : 1000 / w;
+    const double b = h == 0 ? 1 : 1000 / h;
+    const double scale = std::max(int(a), int(b)) * 1.1;
+    gAppData->canvas->AnimateCamera(x, y, scale, 20, 1000);
+    gAppData->canvas->UpdateView();
+    UpdateGridCursor();
+    if (drawPushPin && gAppData->pushPin) {
+        gAppData->pushPin->Point = ZPoint2D(x, y);
+        gAppData->pushPin->Show();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text files of the model folder
+
+bool XModflowItem::ShowModelFile(const QString& fileName)
+{
+    if (!m_model)
+        return false;
+    const QString path = m_model->GetModelFolder(false) + QLatin1Char('/') + fileName;
+    if (!QFileInfo(path).isFile()) {
+        UserInteraction::warning(QStringLiteral("The file does not exist:\n%1").arg(path));
+        return false;
+    }
+    const QString editor = gAppData ? gAppData->textEditorPath : QString();
+    if (!TextEditorLauncher::openInTextEditor(path, editor)) {
+        UserInteraction::warning(QStringLiteral("The text editor could not be started to open:\n%1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void XModflowItem::ShowCheckLogFile() { ShowModelFile(QStringLiteral("modflow_inspection_log.txt")); }
+void XModflowItem::ShowRunListingFile() { ShowModelFile(QStringLiteral("modflow.list")); }
+
+void XModflowItem::ShowReachprobeFile()
+{
+    if (m_model)
+        ShowModelFile(m_model->reachprobeFileName);
+}
+
+void XModflowItem::ShowPoolprobeFile()
+{
+    if (m_model)
+        ShowModelFile(m_model->poolprobeFileName);
+}
+
+void XModflowItem::ShowCheckLogFile(const QString& logPath)
+{
+    const QString editor = gAppData ? gAppData->textEditorPath : QString();
+    if (!TextEditorLauncher::openInTextEditor(logPath, editor))
+        UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + logPath);
+}

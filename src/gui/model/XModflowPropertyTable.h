@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/XPropertyTableWidget.h"
+
+#include <QIcon>
+
+#include <functional>
+
+class QTableWidget;
+class XLabelPushButton;
+class XModflowItem;
+class ZObjectData;
+
+// The model item's page in the Properties dock: facts about the model ("Model Information") and
+// about one grid cell ("Aquifer Parameters", the rows of the edited object and the values of the
+// shown contour and vector maps), in groups that open and close with a click on their header.
+class XModflowPropertyTable : public XPropertyTableWidget
+{
+    Q_OBJECT
+
+public:
+    // The rows an edited object adds for a cell: it appends from *row on and leaves *row at the
+    // first row after its own. Registered by the subsystems whose objects add rows.
+    using ObjectRows = std::function<void(ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table,
+                                          int* row)>;
+    static void setObjectRows(const ObjectRows& rows);
+
+    XModflowPropertyTable(QWidget* parent, XModflowItem* modelItem);
+    ~XModflowPropertyTable() override;
+
+    void UpdateTable() override;
+    // Fills the table for a 3-D cell index; anyLayer is non-zero when the cell need not lie in
+    // the current layer.
+    virtual void UpdateCellValues(int anyLayer, int cellIndex);
+    virtual void saveState();
+    virtual void restoreState();
+
+    void setModelItem(XModflowItem* item) { m_modelItem = item; }
+    // The text of "Model Statistics".
+    QString modelStatistics() const;
+
+    int aquiferEndRow() const { return m_aquiferEnd; }
+    int objectFirstRow() const { return m_objectFirst; }
+    int objectEndRow() const { return m_objectEnd; }
+    int parameterContourRow() const { return m_parameterContourRow; }
+    int resultContourRow() const { return m_resultContourRow; }
+    int flowVectorRow() const { return m_flowVectorRow; }
+    int lastGroupEndRow() const { return m_lastGroupEnd; }
+
+    static const char* const settingsGroupName;
+
+public slots:
+    void CellClicked(int row, int column) override;
+    void HorizontalHeaderClicked(int column) override;
+    void DisplayModelInfo();
+    void DisplayNotes(int type);
+
+private:
+    struct Group {
+        int header;
+        int firstMember;
+        int end;
+        const char* key;
+    };
+    QList<Group> groups() const;
+    bool expanded(const char* key) const;
+    void setExpanded(const char* key, bool on);
+    void showGroup(const Group& group, bool open);
+    void writeHeaderRow(int row, const QString& text, bool open, const QString& toolTip = QString());
+    void writeTimeRow(int row, const QString& caption, const QDateTime& when, double modelTime);
+    int appendFolderGroup(const QString& folderKey, const char* flag, int anyLayer, int cellIndex);
+
+    XModflowItem* m_modelItem = nullptr;
+    QIcon m_openIcon;
+    QIcon m_closedIcon;
+    QIcon m_memberIcon;
+    QPixmap m_memberPixmap;
+    XLabelPushButton* m_sizeEditor = nullptr;
+    int m_aquiferEnd = 10;
+    int m_objectFirst = -1;
+    int m_objectEnd = -1;
+    int m_parameterContourRow = -1;
+    int m_resultContourRow = -1;
+    int m_flowVectorRow = -1;
+    int m_lastGroupEnd = 32;
+};

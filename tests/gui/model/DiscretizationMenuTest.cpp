@@ -1,0 +1,149 @@
+#include "support/RecordingInteraction.h"
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "common/XStatusBarLabels.h"
+#include "menus/DataMenu.h"
+#include "menus/DiscretizationMenu.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/ZModflowAquiferProperty.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool marked(const QAction* a)
+{
+    return a->icon().pixmap(16, 16).toImage() == QIcon(":/images/check2.png").pixmap(16, 16).toImage();
+}
+
+class DiscretizationMenuTest : public MainWindowProject
+{
+protected:
+    XModflowItem* addModel(int nlay, int nper)
+    {
+        XModflowItem* item = models()->AddNewModel(uniformGrid(6, 5, nlay, nper));
+        menu = window->discretizationMenu();
+        model = item ? item->model() : nullptr;
+        return item;
+    }
+
+    DiscretizationMenu* menu = nullptr;
+    ZModflowData* model = nullptr;
+    testsupport::RecordingInteraction answers;  // "save the changes?" answered with the default
+};
+
+}  // namespace
+
+TEST(DiscretizationMenuPeriodText, PeriodsEndingAtMidnightShowTheirLastDay)
+{
+    const struct {
+        int period;
+        QDateTime end;
+        const char* text;
+    } cases[] = {
+        {0, QDateTime(QDate(2000, 2, 1), QTime(0, 0)), "1 - 01/31/2000"},
+        {0, QDateTime(QDate(2000, 2, 1), QTime(12, 0)), "1 - 02/01/2000"},
+        {11, QDateTime(QDate(2001, 1, 1), QTime(0, 0, 1)), "12 - 01/01/2001"},
+        {2, QDateTime(QDate(2000, 3, 1), QTime(0, 0)), "3 - 02/29/2000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DiscretizationMenu::periodItemText(c.period, c.end), c.text);
+}
+
+TEST_F(DiscretizationMenuTest, OnePeriodAndOneLayerLeaveNothingToStep)
+{
+    ASSERT_NE(addModel(1, 1), nullptr);
+    EXPECT_EQ(menu->periodComboBox->count(), 1);
+    EXPECT_FALSE(menu->periodComboBox->isEnabled());
+    EXPECT_FALSE(menu->nextPeriodAction->isEnabled());
+    EXPECT_FALSE(menu->previousPeriodAction->isEnabled());
+    EXPECT_FALSE(menu->timeStepComboBox->isEnabled());
+    EXPECT_FALSE(menu->layerComboBox->isEnabled());
+    EXPECT_FALSE(menu->layerUpAction->isEnabled());
+    menu->PeriodNext_slot();
+    EXPECT_EQ(model->currentStressPeriod, 0);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(marked(menu->timeAction));
+    EXPECT_TRUE(marked(menu->layerPropertyAction));
+    menu->updateMenu(nullptr);
+    for (QAction* a : {menu->timeAction, menu->gridAction, menu->layerPropertyAction, menu->iboundAction})
+        EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
+}
+
+TEST_F(DiscretizationMenuTest, StepsMoveThroughPeriodsAndListsFollowAShrunkTime)
+{
+    ASSERT_NE(addModel(2, 4), nullptr);
+    EXPECT_EQ(menu->periodComboBox->count(), 4);
+    EXPECT_TRUE(menu->nextPeriodAction->isEnabled());
+    menu->nextPeriodAction->trigger();
+    menu->nextPeriodAction->trigger();
+    menu->nextPeriodAction->trigger();
+    EXPECT_EQ(model->currentStressPeriod, 3);
+    EXPECT_FALSE(menu->nextPeriodAction->isEnabled());
+    EXPECT_EQ(model->m_currentDateTime, model->discretization->GetTimeStepEndDateTime(3, 0));
+
+    // The time shrinks to two periods: the last one becomes current; a step past NSTP the first.
+    ZModflowDiscretization* dis = model->discretization;
+    dis->periods = dis->periods.mid(0, 2);
+    dis->NPER = 2;
+    model->currentTimeStep = 5;
+    menu->updatePeriodComboBox();
+    menu->updateTimeStepComboBox();
+    EXPECT_EQ(model->currentStressPeriod, 1);
+    EXPECT_EQ(menu->periodComboBox->currentIndex(), 1);
+    EXPECT_EQ(model->currentTimeStep, 0);
+
+    menu->layerDownAction->trigger();
+    EXPECT_EQ(model->currentLayer, 1);
+    EXPECT_FALSE(menu->layerDownAction->isEnabled());
+    EXPECT_TRUE(menu->layerUpAction->isEnabled());
+}
+
+TEST_F(DiscretizationMenuTest, IboundEditEnablesTheDataToolsAndLocksTheMenu)
+{
+    XModflowItem* item = addModel(1, 3);
+    ASSERT_NE(item, nullptr);
+    DataMenu::registerToolDialog(DataMenu::Tool::Matrix, [](QWidget*, ZModflowData*) { return 1; });
+    menu->iboundAction->trigger();
+    DataMenu::registerToolDialog(DataMenu::Tool::Matrix, {});
+
+    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
+    ASSERT_NE(ibound, nullptr);
+    EXPECT_EQ(ibound->m_Type, XEnum::MDT_IBOUND);
+    EXPECT_EQ(gAppData->statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
+    EXPECT_EQ(gAppData->statusLabels->m_pDataNameLabel->text(), "IBOUND (Flow Model)");
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_TRUE(menu->timeToolBar->isEnabled());
+    EXPECT_FALSE(menu->defineTimeAction->isEnabled());
+    EXPECT_FALSE(menu->managePeriodDataAction->isEnabled()) << "IBOUND does not vary by period";
+    DataMenu* data = ToolMenu::instance()->getDataMenu();
+    EXPECT_TRUE(data->isEnabled());
+    EXPECT_TRUE(data->matrixAction->isEnabled());
+    EXPECT_TRUE(data->resetAction->isEnabled());
+    EXPECT_TRUE(data->calculateMenu()->isEnabled());
+
+    ibound->currentCellValue = -1;
+    model->currentColumn = 2;
+    ibound->SetCurrentCellValue();
+    ASSERT_TRUE(ibound->SaveData(model->currentStressPeriod, model->currentLayer, 0));
+    ToolMenu::instance()->finishEditAction->trigger();
+    EXPECT_EQ(model->editingData, nullptr);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(marked(menu->iboundAction)) << "finishing the edit refreshed the marks";
+    EXPECT_FALSE(data->isEnabled());
+}

@@ -1,0 +1,221 @@
+#include "support/RecordingInteraction.h"
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "menus/DiscretizationMenu.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/XModflowPropertyTable.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "tree/XPropertyDockWindow.h"
+#include "view/VPushPin.h"
+#include "common/ValueInputDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include "packages/ZModflowAquiferProperty.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ModelItemCommandsTest : public MainWindowProject
+{
+protected:
+    XModflowItem* addModel(int ncol, int nrow, int nlay)
+    {
+        XModflowItem* item = models()->AddNewModel(uniformGrid(ncol, nrow, nlay, 1));
+        model = item ? item->model() : nullptr;
+        return item;
+    }
+
+    bool press(XModflowItem* item, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        return item->MapKeyPressed(&event);
+    }
+
+    QString aquiferHeader(XModflowItem* item) const
+    {
+        auto* table = dynamic_cast<XModflowPropertyTable*>(item->propertyTable());
+        return table && table->item(9, 0) ? table->item(9, 0)->text() : QString();
+    }
+
+    ZModflowData* model = nullptr;
+    testsupport::RecordingInteraction messages;
+};
+
+}  // namespace
+
+TEST_F(ModelItemCommandsTest, KeysMoveTheCurrentCellInsideTheGridAndShiftPageChangesTheLayer)
+{
+    XModflowItem* item = addModel(100, 8, 2);
+    ASSERT_NE(item, nullptr);
+    model->currentColumn = 0;
+    model->currentRow = 3;
+
+    EXPECT_TRUE(press(item, Qt::Key_Left));
+    EXPECT_EQ(model->currentColumn, 0) << "no cell left of column 0";
+    press(item, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(model->currentColumn, 99);
+    EXPECT_EQ(model->currentRow, 3);
+    press(item, Qt::Key_Home);
+    EXPECT_EQ(model->currentColumn, 98);
+    EXPECT_EQ(model->currentRow, 2);
+    press(item, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(model->currentRow, 7);
+
+    ASSERT_EQ(model->currentLayer, 0);
+    press(item, Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_EQ(model->currentLayer, 1);
+    EXPECT_EQ(model->currentColumn, 98) << "a layer change moves no cell";
+    press(item, Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(model->currentLayer, 0);
+    press(item, Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(model->currentLayer, 0) << "no layer above the first";
+    EXPECT_FALSE(press(item, Qt::Key_A));
+}
+
+TEST_F(ModelItemCommandsTest, CopyCellDataWritesTheTruncatedValueIntoTheBoundaryBuffer)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    window->discretizationMenu()->iboundAction->trigger();
+    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
+    ASSERT_NE(ibound, nullptr);
+    ToolMenu::instance()->cellCopyAction->setChecked(true);
+
+    const struct {
+        double copied;
+        int column, row;
+        double stored;
+    } cases[] = {{2.7, 2, 1, 2.0}, {-1.5, 4, 3, -1.0}};
+    for (const auto& c : cases) {
+        ibound->currentCellValue = c.copied;
+        item->SetCurrentCell(c.column, c.row, true);
+        EXPECT_EQ(model->currentLayerIBOUND.value(c.column + c.row * 6), c.stored) << c.copied;
+        EXPECT_TRUE(model->cellMask.cells.contains(c.column + c.row * 6));
+        EXPECT_TRUE(item->isEditRefreshPending());
+    }
+    item->SetCurrentCell(4, 3, true);
+    EXPECT_EQ(model->cellMask.cells.size(), 2) << "a cell is marked once";
+    item->SetCurrentCell(6, 0, true);
+    EXPECT_EQ(model->currentColumn, 4) << "outside the grid: the cursor stays";
+}
+
+TEST_F(ModelItemCommandsTest, PropertiesFollowTheCursorOnceItRests)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    item->SetCurrentCell(1, 1, false);
+    item->RequestShowData();
+    item->SetCurrentCell(3, 2, false);
+    item->RequestShowData();
+    EXPECT_TRUE(item->isShowDataPending());
+    QTest::qWait(60);
+    EXPECT_TRUE(item->isShowDataPending()) << "the second request restarted the wait";
+    QTest::qWait(150);
+    EXPECT_FALSE(item->isShowDataPending());
+    EXPECT_EQ(aquiferHeader(item), "Aquifer Parameters at [1, 3, 4] - [16]");
+    EXPECT_EQ(window->propertiesDock()->currentWidget(), item->propertyTable());
+}
+
+TEST_F(ModelItemCommandsTest, ViewersTellWhichFileIsMissing)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    const QString path = model->GetModelFolder(true) + "/modflow.list";
+    QFile::remove(path);
+    item->ShowRunListingFile();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages.first(), "The file does not exist:\n" + path);
+    EXPECT_FALSE(item->ShowZoneBudgetCsvFile());
+}
+
+TEST_F(ModelItemCommandsTest, CopyGridSizeGivesVisitedCellsTheCopiedWidths)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    ZModflowDiscretization* dis = model->discretization;
+    dis->currentColumnWidth = 40;
+    dis->currentRowWidth = 70;
+    ToolMenu::instance()->gridSizeCopyAction->setChecked(true);
+    model->currentColumn = 0;
+    model->currentRow = 0;
+    for (int step = 0; step < 3; ++step)
+        press(item, Qt::Key_PageDown);  // diagonally down to the right
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(dis->DELR[i], 40) << i;
+        EXPECT_EQ(dis->DELC[i], 70) << i;
+    }
+    EXPECT_EQ(dis->DELR[4], 100) << "not visited";
+    EXPECT_DOUBLE_EQ(dis->GetTotalColumnWidth(true), 3 * 40 + 3 * 100);
+
+    // A cell that has the copied widths already changes nothing and leaves the timer alone.
+    EXPECT_TRUE(item->isEditRefreshPending());
+    QTest::qWait(1100);
+    ASSERT_FALSE(item->isEditRefreshPending());
+    item->SetCurrentCell(3, 3, true);
+    EXPECT_FALSE(item->isEditRefreshPending());
+    ToolMenu::instance()->gridSizeCopyAction->setChecked(false);
+}
+
+TEST_F(ModelItemCommandsTest, DateTimeFindsItsPeriodAndLocationZoomPinsOnlyWhenAsked)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(6, 5, 1, 3));
+    ASSERT_NE(item, nullptr);
+    model = item->model();
+    const QDateTime start = model->discretization->GetTimeStepStartDateTime(1, 0);
+    const QDateTime end = model->discretization->GetTimeStepEndDateTime(1, 0);
+    const QDateTime inSecond = start.addMSecs(start.msecsTo(end) / 2);
+    ASSERT_LT(start, inSecond);
+    item->setDateTime(inSecond.date(), inSecond.time());
+    EXPECT_EQ(model->currentStressPeriod, 1);
+    EXPECT_EQ(model->currentTimeStep, 0);
+    EXPECT_EQ(model->m_currentDateTime, inSecond);
+
+    VPushPin* pin = gAppData->pushPin;
+    ASSERT_NE(pin, nullptr);
+    gAppData->modified = false;
+    item->ZoomToLocation(250, 350, false);
+    EXPECT_TRUE(gAppData->modified);
+    EXPECT_EQ(pin->TimerId, 0) << "no pin without asking";
+    item->ZoomToLocation(250, 350, true);
+    EXPECT_NE(pin->TimerId, 0);
+    EXPECT_EQ(pin->Point.x, 250);
+    EXPECT_EQ(pin->Point.y, 350);
+}
+
+TEST_F(ModelItemCommandsTest, ReturnEditsTheCurrentCellWithTheCellByCellTool)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    window->discretizationMenu()->iboundAction->trigger();
+    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
+    ASSERT_NE(ibound, nullptr);
+    ASSERT_TRUE(ToolMenu::isCellByCellChecked());
+    item->SetCurrentCell(2, 1, false);
+    bool asked = false;
+    QTimer::singleShot(50, [&asked] {
+        if (auto* dialog = qobject_cast<ValueInputDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->le0->setText("-1");
+            dialog->accept();
+        }
+    });
+    model->stopDrawing = false;
+    EXPECT_TRUE(press(item, Qt::Key_Return));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(ibound->currentValues.value(2 + 1 * 6), -1);
+    EXPECT_TRUE(model->stopDrawing) << "then as Escape";
+}

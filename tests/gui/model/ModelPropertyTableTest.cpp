@@ -1,0 +1,206 @@
+#include "support/RecordingInteraction.h"
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "common/XLabelPushButton.h"
+#include "common/XNoteDialog.h"
+#include "menus/DiscretizationMenu.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/XModflowPropertyTable.h"
+#include "model/ZModflowData.h"
+#include "packages/ZModflowAquiferProperty.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ModelPropertyTableTest : public MainWindowProject
+{
+protected:
+    XModflowItem* addModel(int ncol, int nrow, int nlay)
+    {
+        XModflowItem* item = models()->AddNewModel(uniformGrid(ncol, nrow, nlay, 2));
+        model = item ? item->model() : nullptr;
+        table = item ? dynamic_cast<XModflowPropertyTable*>(item->propertyTable()) : nullptr;
+        return item;
+    }
+
+    // The row whose caption is text; -1 when the table has none.
+    int rowOf(const QString& text) const
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0) && table->item(row, 0)->text() == text)
+                return row;
+        return -1;
+    }
+
+    QString valueOf(const QString& caption) const
+    {
+        const int row = rowOf(caption);
+        if (row < 0)
+            return QStringLiteral("<missing>");
+        if (auto* editor = qobject_cast<XLabelPushButton*>(table->cellWidget(row, 1)))
+            return editor->m_pLineEdit->text();
+        return table->item(row, 1) ? table->item(row, 1)->text() : QString();
+    }
+
+    static void answerNextDialog(bool accept, const QString& text = QString())
+    {
+        QTimer::singleShot(50, [accept, text] {
+            auto* dialog = qobject_cast<XNoteDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!text.isNull())
+                dialog->text->setPlainText(text);
+            accept ? dialog->accept() : dialog->reject();
+        });
+    }
+
+    ZModflowData* model = nullptr;
+    XModflowPropertyTable* table = nullptr;
+    testsupport::RecordingInteraction messages;
+};
+
+}  // namespace
+
+TEST_F(ModelPropertyTableTest, ModelInformationAndStatistics)
+{
+    ASSERT_NE(addModel(20, 10, 3), nullptr);
+    ASSERT_NE(table, nullptr);
+    table->UpdateCellValues(0, 0);
+    EXPECT_EQ(table->item(0, 0)->text(), "Model Information");
+    EXPECT_EQ(valueOf("Timestamp"), "N/A") << "before any run";
+    EXPECT_TRUE(table->item(1, 1)->toolTip().endsWith("Start = N/A\nComplete = N/A"));
+    EXPECT_EQ(valueOf("NLAY, NROW, NCOL"), "[3, 10, 20]");
+    EXPECT_EQ(table->item(9, 0)->text(), "Aquifer Parameters at [1, 1, 1] - [1]");
+
+    // A completed run shows its completion time; a started one alone still shows nothing.
+    model->ModflowTimeStampStart = QDateTime(QDate(2021, 5, 4), QTime(10, 0));
+    table->UpdateCellValues(0, 0);
+    EXPECT_EQ(valueOf("Timestamp"), "N/A");
+    model->ModflowTimeStamp = QDateTime(QDate(2021, 5, 4), QTime(10, 5));
+    table->UpdateCellValues(0, 0);
+    EXPECT_EQ(valueOf("Timestamp"), model->ModflowTimeStamp.toLocalTime().toString(Qt::ISODate));
+
+    const QString statistics = table->modelStatistics();
+    EXPECT_TRUE(statistics.contains("Numbers of all cells = 600\r\n")) << statistics.toStdString();
+    EXPECT_TRUE(statistics.contains("Numbers of layers = 3\r\nNumbers of rows = 10\r\nNumbers of columns = 20\r\n"));
+}
+
+TEST_F(ModelPropertyTableTest, CellValueTexts)
+{
+    ASSERT_NE(addModel(6, 5, 1), nullptr);
+    ASSERT_EQ(model->currentLayerIBOUND.size(), 30);
+    const struct {
+        double ibound;
+        const char* text;
+    } cases[] = {{-1, "-1 (constant-head)"}, {0, "0 (no-flow)"}, {3, "3 (variable-head)"}, {2147483646.0, "--"}};
+    for (const auto& c : cases) {
+        model->currentLayerIBOUND[7] = c.ibound;
+        table->UpdateCellValues(0, 7);
+        EXPECT_EQ(valueOf("IBOUND (flow) [-]"), c.text) << c.ibound;
+    }
+    EXPECT_EQ(valueOf("ICBUND (transport) [-]"), "1 (variable-concentration)");
+    EXPECT_GE(rowOf("Cell Geometry [L]"), 10);
+    EXPECT_EQ(rowOf("Horizontal K [L/T]"), -1) << "no stored HK";
+    {
+        ZModflowAquiferProperty hk(XEnum::MDT_HK, model, nullptr, "HK", "HK [L/T]", 2.5, 1, 1e-30, 1e30, QString(),
+                                   false);
+        ASSERT_TRUE(hk.StartEdit());
+        ASSERT_TRUE(hk.SaveData(model->currentStressPeriod, model->currentLayer, 0));
+    }
+    table->UpdateCellValues(0, 7);
+    EXPECT_EQ(valueOf("Horizontal K [L/T]"), "2.5 | --") << "no parameter numbers";
+    EXPECT_TRUE(valueOf("Cell Geometry [L]").endsWith(", 100, 100")) << valueOf("Cell Geometry [L]").toStdString();
+}
+
+TEST_F(ModelPropertyTableTest, EditedArrayRowIsYellow)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    window->discretizationMenu()->iboundAction->trigger();
+    ASSERT_NE(model->editingData, nullptr);
+    table->UpdateCellValues(0, 0);
+    const int ibound = rowOf("IBOUND (flow) [-]");
+    ASSERT_GE(ibound, 10);
+    EXPECT_EQ(table->item(ibound, 0)->background().color(), QColor(Qt::yellow));
+    const int geometry = rowOf("Cell Geometry [L]");
+    EXPECT_NE(table->item(geometry, 0)->background().color(), QColor(Qt::yellow));
+}
+
+TEST_F(ModelPropertyTableTest, GroupsCollapseFromTheirHeaderInColumnZeroOnly)
+{
+    ASSERT_NE(addModel(6, 5, 1), nullptr);
+    table->UpdateCellValues(0, 0);
+    table->CellClicked(0, 1);
+    EXPECT_FALSE(table->isRowHidden(3));
+    table->CellClicked(0, 0);
+    for (int row = 1; row <= 8; ++row)
+        EXPECT_TRUE(table->isRowHidden(row)) << row;
+    EXPECT_FALSE(table->isRowHidden(10)) << "the aquifer group stays open";
+    EXPECT_FALSE(model->propertyTableExpanded.value("DimensionExpanded"));
+    table->HorizontalHeaderClicked(0);  // all closed
+    EXPECT_TRUE(table->isRowHidden(10));
+    EXPECT_FALSE(table->isRowHidden(9));
+    table->HorizontalHeaderClicked(0);  // all open
+    for (int row = 0; row < table->rowCount(); ++row)
+        EXPECT_FALSE(table->isRowHidden(row)) << row;
+}
+
+TEST_F(ModelPropertyTableTest, NotesAreKeptAndMarkTheProjectModified)
+{
+    ASSERT_NE(addModel(6, 5, 1), nullptr);
+    gAppData->modified = false;
+    model->m_bChanged = false;
+    answerNextDialog(false, "dropped");
+    table->DisplayNotes(XEnum::MDT_IBOUND);
+    EXPECT_EQ(model->descriptions.value("MDT_IBOUND_Description"), "");
+    EXPECT_FALSE(gAppData->modified);
+
+    answerNextDialog(true, "Bedrock outcrop is inactive.");
+    table->DisplayNotes(XEnum::MDT_IBOUND);
+    EXPECT_EQ(model->descriptions.value("MDT_IBOUND_Description"), "Bedrock outcrop is inactive.");
+    EXPECT_TRUE(gAppData->modified) << "a close must not drop the note silently";
+    EXPECT_TRUE(model->m_bChanged);
+
+    answerNextDialog(true, "geometry");
+    table->DisplayNotes(XEnum::MDT_CELLGEOMETRY);
+    EXPECT_EQ(model->descriptions.value("MDT_CellGeometry_Description"), "geometry");
+    table->DisplayNotes(XEnum::MDT_WEL);  // not an array of the table: no dialog waits here
+}
+
+TEST_F(ModelPropertyTableTest, ColumnWidthIsRestoredPerVersion)
+{
+    const QString group = QCoreApplication::applicationVersion() + "/Dialogs/XModflowPropertyTable";
+    const struct {
+        QVariant saved;
+        int width;
+    } cases[] = {{0, 160}, {95, 95}, {QVariant(), 160}};
+    for (const auto& c : cases) {
+        {
+            QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+            if (c.saved.isValid())
+                settings.setValue(group + "/columnWidth", c.saved);
+            else
+                settings.remove(group + "/columnWidth");
+        }
+        auto* restored = new XModflowPropertyTable(nullptr, nullptr);
+        EXPECT_EQ(restored->columnWidth(0), c.width) << c.saved.toString().toStdString();
+        restored->setColumnWidth(0, 130);
+        delete restored;
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        EXPECT_EQ(settings.value(group + "/columnWidth").toInt(), 130);
+    }
+}

@@ -1,0 +1,285 @@
+#include "support/RecordingInteraction.h"
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "common/XStatusBarLabels.h"
+#include "menus/DataMenu.h"
+#include "menus/DiscretizationMenu.h"
+#include "menus/ModelMenu.h"
+#include "menus/ModflowMenu.h"
+#include "menus/Pht3dMenu.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "packages/ModflowPCGDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage picture(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
+bool shows(const QAction* a, const char* resource) { return picture(a->icon()) == picture(QIcon(resource)); }
+
+QString statusType()
+{
+    return gAppData->statusLabels->m_pDataTypeLabel->text();
+}
+
+// The main window over a saved project with one active model of several periods.
+class ModflowMenuTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        item = models()->AddNewModel(uniformGrid(6, 5, 2, 5));
+        ASSERT_NE(item, nullptr);
+        modelMenu = window->modelMenu();
+        menu = modelMenu->modflowMenu();
+        builtServices = ModflowMenu::services();
+    }
+
+    void TearDown() override
+    {
+        ModflowMenu::setServices(builtServices);
+        MainWindowProject::TearDown();
+    }
+
+    QAction* package(int type) const { return menu->packageAction(type); }
+    void finishEdit() { ToolMenu::instance()->finishEditAction->trigger(); }
+
+    XModflowItem* item = nullptr;
+    ModelMenu* modelMenu = nullptr;
+    ModflowMenu* menu = nullptr;
+    ModflowMenu::Services builtServices;
+    testsupport::RecordingInteraction answers;  // questions answered with their default
+};
+
+}  // namespace
+
+TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTransportMenu)
+{
+    QStringList layout;
+    for (QAction* a : modelMenu->actions())
+        layout << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(layout.join("|"), "MODFLOW|ZoneBudget|-|MT3D/SEAWAT|-|GSFLOW|-|PEST");
+    Pht3dMenu* pht3d = modelMenu->pht3dMenu();
+    ASSERT_NE(pht3d, nullptr);
+    EXPECT_EQ(pht3d->parent(), modelMenu);
+
+    // Every action of the hidden menu, sub-menus included, changes nothing of the model.
+    ZModflowData* model = item->model();
+    const int solver = model->SelectedModflowSolver;
+    const int packages = model->packages.size();
+    const bool modified = gAppData->modified;
+    QList<QAction*> actions = pht3d->actions();
+    for (int i = 0; i < actions.size(); ++i)
+        if (QMenu* sub = actions[i]->menu())
+            actions << sub->actions();
+    int triggered = 0;
+    for (QAction* action : actions)
+        if (!action->isSeparator() && !action->menu()) {
+            action->trigger();
+            ++triggered;
+        }
+    EXPECT_EQ(triggered, 20);
+    EXPECT_EQ(model->SelectedModflowSolver, solver);
+    EXPECT_EQ(model->packages.size(), packages);
+    EXPECT_EQ(gAppData->modified, modified);
+    EXPECT_EQ(gAppData->interactionMode, 0);
+}
+
+TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
+{
+    ZModflowData* model = item->model();
+    gAppData->activeModel = nullptr;
+    package(XEnum::MDT_WEL)->trigger();
+    menu->solverAction(XEnum::MDT_DE4)->trigger();
+    menu->updateMenu(nullptr);
+    gAppData->activeModel = item;
+    EXPECT_EQ(model->GetWELPackage(), nullptr);
+    EXPECT_EQ(model->editingData, nullptr);
+    EXPECT_EQ(gAppData->interactionMode, 0);
+}
+
+TEST_F(ModflowMenuTest, EntriesOfPackagesNotBuiltAreDisabled)
+{
+    for (int type : {XEnum::MDT_WEL, XEnum::MDT_RCH, XEnum::MDT_WETDRY})
+        EXPECT_TRUE(package(type)->isEnabled()) << type;
+    for (int type : {XEnum::MDT_DRN, XEnum::MDT_RIV, XEnum::MDT_SFR2, XEnum::MDT_SWI2})
+        EXPECT_FALSE(package(type)->isEnabled()) << type;
+    EXPECT_EQ(menu->packageActions().size(), 22);
+    EXPECT_TRUE(menu->runAction->isEnabled()) << "the model item runs MODFLOW";
+    EXPECT_FALSE(menu->volumeSummaryAction->isEnabled()) << "no volume summary yet";
+    EXPECT_FALSE(menu->lineChartMenu->actions().first()->isEnabled()) << "no charts yet";
+}
+
+TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuestion)
+{
+    ZModflowData* model = item->model();
+    // The edit starts where the model is: periods follow the preference, so keep period 4.
+    gAppData->startInFirstPeriod = false;
+    window->discretizationMenu()->periodComboBox->setCurrentIndex(3);
+    ASSERT_EQ(model->currentStressPeriod, 3);
+    ASSERT_EQ(model->GetWELPackage(), nullptr);
+
+    package(XEnum::MDT_WEL)->trigger();
+
+    EXPECT_TRUE(answers.questions.isEmpty());
+    ZModflowPackage* wells = model->GetWELPackage();
+    ASSERT_NE(wells, nullptr);
+    EXPECT_TRUE(wells->Active);
+    EXPECT_EQ(model->editingData, wells);
+    EXPECT_NE(item->GetPackageItem(XEnum::MDT_WEL), nullptr);
+    EXPECT_EQ(gAppData->interactionMode, 1);
+    EXPECT_EQ(statusType(), "[3D, Stress Period 4]");
+    EXPECT_FALSE(modelMenu->isEnabled()) << "the Models menu is locked while editing";
+    DataMenu* data = ToolMenu::instance()->getDataMenu();
+    EXPECT_TRUE(data->isEnabled());
+    EXPECT_TRUE(data->resetAction->isEnabled());
+    EXPECT_FALSE(data->calculateMenu()->isEnabled()) << "wells take no column sums";
+}
+
+TEST_F(ModflowMenuTest, PackageMarksTellStoredActiveFromStoredInactive)
+{
+    ZModflowData* model = item->model();
+    package(XEnum::MDT_RCH)->trigger();
+    ZModflowPackage* recharge = model->GetRCHPackage();
+    ASSERT_NE(recharge, nullptr);
+    ASSERT_TRUE(recharge->SetBasicSettingsXML());
+    finishEdit();
+    ASSERT_EQ(model->GetRCHPackage(), recharge) << "a package with stored settings stays";
+    EXPECT_TRUE(modelMenu->isEnabled());
+    EXPECT_TRUE(shows(package(XEnum::MDT_RCH), ":/images/check2.png")) << "finishing the edit refreshed the menu";
+    recharge->Active = false;
+    modelMenu->updateMenu(item);
+    EXPECT_TRUE(shows(package(XEnum::MDT_RCH), ":/images/check1.png"));
+
+    // A second use asks; the default answer of an inactive package activates it and edits.
+    const int asked = answers.questions.size();
+    package(XEnum::MDT_RCH)->trigger();
+    EXPECT_EQ(answers.questions.size(), asked + 1);
+    EXPECT_TRUE(recharge->Active);
+    EXPECT_EQ(model->editingData, recharge);
+}
+
+TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
+{
+    ZModflowData* model = item->model();
+    QAction* nwt = menu->solverAction(XEnum::MDT_NWT);
+    QAction* wetting = package(XEnum::MDT_WETDRY);
+
+    model->PrimaryFlowPackage = 2;  // UPW
+    menu->updateMenu(item);
+    EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_NWT);
+    EXPECT_NE(model->GetNWTPackage(), nullptr);
+    for (QAction* action : menu->solverActions()) {
+        EXPECT_EQ(action->isEnabled(), action == nwt) << action->text().toStdString();
+        if (action != nwt)
+            EXPECT_TRUE(action->icon().isNull());
+    }
+    EXPECT_TRUE(shows(nwt, ":/images/check2.png"));
+    EXPECT_FALSE(wetting->isEnabled());
+
+    model->PrimaryFlowPackage = 0;  // LPF
+    menu->updateMenu(item);
+    EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_PCG);
+    EXPECT_NE(model->GetPCGPackage(), nullptr);
+    EXPECT_FALSE(nwt->isEnabled());
+    EXPECT_TRUE(menu->solverAction(XEnum::MDT_PCG)->isEnabled());
+    EXPECT_TRUE(wetting->isEnabled());
+}
+
+TEST_F(ModflowMenuTest, AcceptingASolverDialogStoresAndSelectsIt)
+{
+    ZModflowData* model = item->model();
+    model->SelectedModflowSolver = XEnum::MDT_SIP;
+    gAppData->modified = false;
+    QTimer::singleShot(50, [] {
+        if (auto* dialog = qobject_cast<ModflowPCGDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    menu->solverAction(XEnum::MDT_PCG)->trigger();
+
+    EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_PCG);
+    EXPECT_TRUE(shows(menu->solverAction(XEnum::MDT_PCG), ":/images/check2.png"));
+    EXPECT_TRUE(gAppData->modified);
+    EXPECT_EQ(model->editingData, nullptr);
+
+    // Cancelling the dialog of another solver keeps the selection.
+    QTimer::singleShot(50, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    menu->solverAction(XEnum::MDT_DE4)->trigger();
+    EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_PCG);
+    EXPECT_TRUE(menu->solverAction(XEnum::MDT_DE4)->icon().isNull());
+}
+
+TEST_F(ModflowMenuTest, RunAndViewFollowTheProcessAndViewersTheirFiles)
+{
+    bool running = false;
+    int runs = 0;
+    ModflowMenu::Services services;
+    services.runModflow = [&runs](XModflowItem*) { ++runs; };
+    services.isRunning = [&running](const XModflowItem*) { return running; };
+    ModflowMenu::setServices(services);
+
+    menu->updateMenu(item);
+    EXPECT_TRUE(menu->runAction->isEnabled());
+    EXPECT_TRUE(menu->viewMenu->isEnabled());
+    menu->runAction->trigger();
+    EXPECT_EQ(runs, 1);
+    running = true;
+    modelMenu->updateMenu(item);
+    EXPECT_FALSE(menu->runAction->isEnabled());
+    EXPECT_FALSE(menu->viewMenu->isEnabled());
+    EXPECT_FALSE(modelMenu->pht3dMenu()->runAction->isEnabled()) << "the hidden menu follows the process too";
+    running = false;
+
+    const QString folder = item->model()->GetModelFolder(true);
+    QFile::remove(folder + "/modflow.list");
+    menu->updateMenu(item);
+    EXPECT_FALSE(menu->runListingAction->isEnabled());
+    EXPECT_FALSE(menu->checkLogAction->isEnabled());
+    QFile listing(folder + "/modflow.list");
+    ASSERT_TRUE(listing.open(QIODevice::WriteOnly));
+    listing.close();
+    menu->updateMenu(item);
+    EXPECT_TRUE(menu->runListingAction->isEnabled());
+    EXPECT_FALSE(menu->reachprobeAction->isEnabled());
+}
+
+TEST_F(ModflowMenuTest, OutputControlOpensItsDialogAndIsMarkedOnceStored)
+{
+    ZModflowData* model = item->model();
+    QString opened;
+    QTimer::singleShot(50, [&opened] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->metaObject()->className();
+            dialog->close();
+        }
+    });
+    menu->ocAction->trigger();
+    EXPECT_EQ(opened, "ModflowOCDialog");
+    ZModflowPackage* oc = model->GetOCPackage();
+    ASSERT_NE(oc, nullptr);
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+    menu->updateMenu(item);
+    EXPECT_TRUE(shows(menu->ocAction, ":/images/check2.png"));
+}
