@@ -3,6 +3,8 @@
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "model/GeoreferenceDialog.h"
+#include "model/GridSizeDialog.h"
+#include "model/ZModflowGridData.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
@@ -89,6 +91,9 @@ void install()
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
+
+    // Grid edit: the cell-size dialog of the current cell.
+    ZModflowGridData::setCellSizeEditor(GridSizeDialog::editCurrentCell);
 }
 
 }  // namespace InterfaceServices

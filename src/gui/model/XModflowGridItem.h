@@ -4,6 +4,7 @@
 
 class VModflowGrid;
 class VModflowGridCursor;
+class VModflowGridMask;
 class XModflowGridSettingTable;
 class XModflowItem;
 class ZModflowGridData;
@@ -40,6 +41,7 @@ public:
     ZModflowGridData* settings() const { return m_settings; }
     VModflowGrid* grid() const { return m_grid; }
     VModflowGridCursor* cursor() const { return m_cursor; }
+    VModflowGridMask* mask() const { return m_mask; }
     XModflowGridSettingTable* gridSettingTable() const;
 
 public slots:
@@ -52,4 +54,5 @@ private:
     ZModflowGridData* m_settings = nullptr;
     VModflowGrid* m_grid = nullptr;
     VModflowGridCursor* m_cursor = nullptr;
+    VModflowGridMask* m_mask = nullptr;
 };

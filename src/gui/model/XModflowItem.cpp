@@ -3,6 +3,7 @@
 
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowGridItem.h"
+#include "model/ZModflowGridData.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowPackageItem.h"
 #include "model/XContourFolder.h"
@@ -414,6 +415,7 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
             dis->UpdateModelCorners();
             dis->UpdateGridPoints();
         }
+        RefreshGridView();
     } else {
         const bool stored = m_model
             && ZModflowUtility::modelDataExists(m_model->m_id, QStringLiteral("ModelData"),
@@ -551,8 +553,11 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
 {
     if (!m_model || !m_model->discretization || !m_model->discretization->isInGrid(column, row))
         return;
+    const bool moved = column != m_model->currentColumn || row != m_model->currentRow;
     m_model->currentColumn = column;
     m_model->currentRow = row;
+    if (moved)
+        applyCopyTools();
     if (!restartTimer)
         m_editRefreshTimer.stop();
 }
@@ -587,6 +592,17 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
         if (m_model->editingData)
             m_model->stopDrawing = true;
         return true;
+    case Qt::Key_Insert:
+        return ShowEqualValueCells();
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The grid's cell-size dialog; the packages' own cell editors are opened elsewhere.
+        if (m_model->gridData && m_model->editingData == m_model->gridData && ToolMenu::isCellByCellChecked()) {
+            m_model->gridData->EditCurrentCell();
+            return true;
+        }
+        return false;
     default:
         return false;
     }

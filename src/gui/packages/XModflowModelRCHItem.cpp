@@ -1,5 +1,6 @@
 #include "packages/XModflowModelRCHItem.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
