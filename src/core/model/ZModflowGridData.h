@@ -109,6 +109,26 @@ public:
     // into the current column and row; true when a value changed, which counts as an edit.
     bool applyCarriedValues(bool carryWidths, bool carrySplits);
 
+    // ---- Shapefile export (ZModflowGridExport.cpp) ----
+    // Asks for a zip archive and writes into it what the plan view shows of the grid: the model
+    // box, the grid lines and the seven cell classes of the current layer, each a shapefile
+    // with one integer field "ID" ("modelbox", "grid", "consthead", "noflow", "dry",
+    // "variablehead", "constconc", "inactiveconc", "activeconc"); hidden or empty ones are left out.
+    virtual void ExportToShapefile();
+    // The same into a named archive; false (after a message) when the archive was not written.
+    bool ExportToArchive(const QString& zipFileName);
+    // The nine exports into a folder (no trailing slash); each lists its files in
+    // m_exportedFiles once its shapefile is complete.
+    void ExportModelBox(const QString& folder);
+    void ExportGridLines(const QString& folder);
+    void ExportConstantHeadCells(const QString& folder);
+    void ExportNoFlowCells(const QString& folder);
+    void ExportDryCells(const QString& folder);
+    void ExportVariableHeadCells(const QString& folder);
+    void ExportConstantConcentrationCells(const QString& folder);
+    void ExportInactiveConcentrationCells(const QString& folder);
+    void ExportActiveConcentrationCells(const QString& folder);
+
     ZModflowData* model() const { return m_model; }
     // The model is going away: this object no longer refers to it.
     void detachModel() { m_model = nullptr; }
