@@ -95,6 +95,7 @@ public:
     bool FinishEdit(bool askToSave) override;
     void EditCurrentCell();
     void ShowEditMenu(const QString& pickedText, int index);
+    void showPickContextMenu(const QString& text, int pointNumber) override { ShowEditMenu(text, pointNumber); }
 
     CellSizeEntry currentCellSize() const;
     // A width typed into the form: a decimal number above 0.

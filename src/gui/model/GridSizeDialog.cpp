@@ -1,5 +1,6 @@
 #include "model/GridSizeDialog.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/Mainform.h"
 #include "common/MessageFunctions.h"

@@ -1,5 +1,8 @@
 #include "model/XModflowGridItem.h"
 #include "model/VModflowGridMask.h"
+#include "tree/XObjectList.h"
+#include <QIcon>
+#include <QMenu>
 #include "app/ZAppContext.h"
 
 #include "app/AppGlobals.h"
@@ -174,4 +177,18 @@ void XModflowGridItem::showPickMenu(const QString&)
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
     if (model && model->editingData)
         model->editingData->showPickContextMenu(QString(), -1);
+}
+
+void XModflowGridItem::ExportToShapefile()
+{
+    if (m_settings)
+        m_settings->ExportToShapefile();
+}
+
+void XModflowGridItem::showContextMenu()
+{
+    QMenu menu(treeWidget());
+    menu.addAction(QIcon(QStringLiteral(":/images/export.png")), QStringLiteral("Export to Shapefile"), this,
+                   &XModflowGridItem::ExportToShapefile);
+    XObjectList::execMenu(menu);
 }

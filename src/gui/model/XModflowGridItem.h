@@ -34,6 +34,8 @@ public:
     void pickObject(vtkProp* prop) override;
     // A feature request on the grid: the edited object's menu.
     void showPickMenu(const QString& pickedText) override;
+    // "Export to Shapefile".
+    void showContextMenu() override;
 
     XModflowItem* modelItem() const { return m_modelItem; }
     // The model item is going away (before its folders and this item).
@@ -45,6 +47,8 @@ public:
     XModflowGridSettingTable* gridSettingTable() const;
 
 public slots:
+    // Writes the grid as zipped shapefiles (the grid settings ask for the archive's name).
+    void ExportToShapefile();
     void FeaturePicked(const QString& id, int index = -1) override;
 
 private:

@@ -37,6 +37,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <vtkCamera.h>
 #include <vtkRenderer.h>
 
 #include <algorithm>
@@ -285,6 +286,17 @@ void XModflowItem::ZoomTo()
         return;
     gAppData->canvas->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, scale, 20, 1000);
     gAppData->updateInteractorStyle();  // the map style's read-outs follow the new view
+}
+
+void XModflowItem::ZoomToLocation(double x, double y, bool)
+{
+    if (!gAppData || !gAppData->canvas)
+        return;
+    gAppData->modified = true;
+    XCanvas3D* canvas = gAppData->canvas;
+    canvas->AnimateCamera(x, y, canvas->m_camera->GetParallelScale(), 20, 1000);
+    canvas->UpdateView();
+    UpdateGridCursor();
 }
 
 void XModflowItem::showSettings()

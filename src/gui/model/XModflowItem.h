@@ -136,6 +136,9 @@ public:
 
 public slots:
     void ZoomTo();
+    // Centres the main view on a point of the view at the present scale and redraws the grid
+    // cursor. The push-pin comes with the map furniture; drawPushPin is kept for it.
+    void ZoomToLocation(double x, double y, bool drawPushPin);
     void setAsActiveModel();
     void setCBCMode();
     void setPolylineMode();
