@@ -2,12 +2,8 @@
 // "modflow.lpf" (HK and VK of each layer) and "modflow.bcf6" (transmissivity and vertical
 // leakance calculated from HK, VK and the layer elevations), against a bare loop that prints
 // the same numbers with "%.15G " from arrays already in memory.
-#include "support/BenchProject.h"
+#include "support/BenchModflowModel.h"
 
-#include "common/UserInteraction.h"
-#include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowLPFPackage.h"
@@ -26,26 +22,13 @@ constexpr int kRows = 1000;
 constexpr int kLayers = 3;
 constexpr int kCells = kColumns * kRows;
 
-struct FlowModel
+struct FlowModel : BenchModflowModel
 {
-    FlowModel()
+    FlowModel() : BenchModflowModel(kColumns, kRows, kLayers, 1)
     {
-        static struct Quiet : UserInteraction {
-            void message(const QString&, Kind, const QString&) override {}
-        } quiet;
-        UserInteraction::install(&quiet);
-        model.m_id = "bench";
-        model.projectFolder = project.folder.path();
-        auto* dis = new ZModflowDiscretization(&model);
-        dis->NCOL = kColumns;
-        dis->NROW = kRows;
-        dis->NLAY = kLayers;
         dis->IWDFLG = 0;
-        dis->periods << StressPeriod();
         for (int k = 0; k < kLayers; ++k) {
-            Layer layer;
-            layer.LAYTYP = 0;
-            dis->layers << layer;
+            dis->layers[k].LAYTYP = 0;
             hk << values(1.0 + k);
             vk << values(0.1 + k);
             thickness << QVector<double>(kCells, 10.0 + k).toList();
@@ -69,8 +52,6 @@ struct FlowModel
         ZModflowUtility::writeDoubleList("bench", "ModelData", key, layer, -1, -1, values);
     }
 
-    BenchProject project;
-    ZModflowData model;
     QList<QList<double>> hk, vk, thickness;
 };
 

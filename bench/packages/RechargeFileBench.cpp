@@ -1,12 +1,8 @@
 // The recharge input file of a 1000 x 1000 model with four stress periods, two of which carry
 // varied arrays of their own (flux and layer indicator, NRCHOP 2), against a bare loop that reads
 // the same stored rows with readDoubleList and prints them with "%.15G ".
-#include "support/BenchProject.h"
+#include "support/BenchModflowModel.h"
 
-#include "common/UserInteraction.h"
-#include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowRCHPackage.h"
 
@@ -22,23 +18,10 @@ constexpr int kRechargeCells = kRechargeColumns * kRechargeRows;
 constexpr int kRechargePeriods = 4;
 const int kPeriodsWithData[] = {0, 2};
 
-struct RechargeModel
+struct RechargeModel : BenchModflowModel
 {
-    RechargeModel()
+    RechargeModel() : BenchModflowModel(kRechargeColumns, kRechargeRows, 3, kRechargePeriods)
     {
-        static struct Quiet : UserInteraction {
-            void message(const QString&, Kind, const QString&) override {}
-        } quiet;
-        UserInteraction::install(&quiet);
-        model.m_id = "bench";
-        model.projectFolder = project.folder.path();
-        auto* dis = new ZModflowDiscretization(&model);
-        dis->NCOL = kRechargeColumns;
-        dis->NROW = kRechargeRows;
-        dis->NLAY = 3;
-        dis->NPER = kRechargePeriods;
-        for (int p = 0; p < kRechargePeriods; ++p)
-            dis->periods << StressPeriod();
         rch = new ZModflowRCHPackage(&model, nullptr);
         rch->NRCHOP = 1;
         rch->WriteSettings();
@@ -56,8 +39,6 @@ struct RechargeModel
         }
     }
 
-    BenchProject project;
-    ZModflowData model;
     ZModflowRCHPackage* rch = nullptr;  // owned by the model
 };
 

@@ -2,12 +2,8 @@
 // 100 concentration slots, as new wells have them), against a bare loop that prints the same
 // lines with "%.15G" from wells already in memory; and the loading of the 100 periods alone,
 // the part of the writer's time that goes to reading the stored rows.
-#include "support/BenchProject.h"
+#include "support/BenchModflowModel.h"
 
-#include "common/UserInteraction.h"
-#include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -20,24 +16,10 @@ constexpr int kWells = 100000;
 constexpr int kPeriods = 100;
 constexpr int kColumns = 1000;
 
-struct WellModel
+struct WellModel : BenchModflowModel
 {
-    WellModel()
+    WellModel() : BenchModflowModel(kColumns, kWells / kColumns, 1, kPeriods)
     {
-        static struct Quiet : UserInteraction {
-            void message(const QString&, Kind, const QString&) override {}
-        } quiet;
-        UserInteraction::install(&quiet);
-        model.m_id = "bench";
-        model.projectFolder = project.folder.path();
-        auto* dis = new ZModflowDiscretization(&model);
-        dis->NCOL = kColumns;
-        dis->NROW = kWells / kColumns;
-        dis->NLAY = 1;
-        dis->NPER = kPeriods;
-        dis->layers << Layer();
-        for (int p = 0; p < kPeriods; ++p)
-            dis->periods << StressPeriod();
         wells.reserve(kWells);
         for (int i = 0; i < kWells; ++i) {
             ZModflowWell well(0, i / kColumns, i % kColumns, -0.5 * (i % 97 + 1), 1000.0 + i % 7);
@@ -49,8 +31,6 @@ struct WellModel
             wel->SaveCells(p, wells, true);
     }
 
-    BenchProject project;
-    ZModflowData model;
     ZModflowWELPackage* wel = nullptr;
     QList<ZModflowWell> wells;
 };

@@ -2,7 +2,7 @@
 
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
-#include "common/UserInteraction.h"
+#include "support/BenchModflowModel.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -23,10 +23,7 @@ struct CellArrayBenchProject
         ZObjectData::Environment env;
         env.projectPath = [p = path] { return p; };
         ZObjectData::setEnvironment(env);
-        static struct Quiet : UserInteraction {
-            void message(const QString&, Kind, const QString&) override {}
-        } quiet;
-        UserInteraction::install(&quiet);
+        silenceBenchMessages();
         model.m_id = "bench";
         model.projectFolder = folder.path();
         auto* dis = new ZModflowDiscretization(&model);

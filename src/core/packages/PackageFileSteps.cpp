@@ -83,17 +83,25 @@ int fieldInt(const QString& field)
     return std::fabs(real) < 2147483647.0 ? int(real) : 0;
 }
 
-int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
+namespace {
+
+// Where a build leaves its result: the input file's or the PEST template's own status, so that a
+// failed template never changes the input file's.
+struct BuiltFile
+{
+    QString path;
+    qint32& status;
+    QString notWritableText;
+    std::function<void()> onBuilt;
+};
+
+int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& target,
                    const std::function<bool(QTextStream& out)>& write)
 {
-    logText(log, QStringLiteral("Build input file %1 for %2.\r\n").arg(package.m_qsOutputFileName, package.m_qsDescription));
-    const QString path = folder + package.m_qsOutputFileName;
-    QFile file(path);
+    QFile file(target.path);
     auto notWritable = [&] {
-        logText(log, package.m_qsDescription + QStringLiteral("\r\n") +
-                         QStringLiteral("...Could not open the following file for writing.\r\n") + QStringLiteral("   ") +
-                         path + QStringLiteral("\r\n"));
-        package.Status = ZModflowPackage::FileNotWritable;
+        logText(log, target.notWritableText);
+        target.status = ZModflowPackage::FileNotWritable;
         return int(ZModflowPackage::FileNotWritable);
     };
     try {
@@ -103,17 +111,16 @@ int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& fo
         out.setLocale(QLocale::c());
         if (!write(out)) {
             out.flush();
-            return package.Status;
+            return target.status;
         }
         out.flush();
         const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
         file.close();
         if (!written)
             return notWritable();
-        package.BuildDateTime = QFileInfo(path).lastModified().toUTC();
+        target.onBuilt();
         logText(log, QStringLiteral("...completed successfully.\r\n"));
-        package.Status = ZModflowPackage::FileBuilt;
-        package.rebuildInputFile = false;
+        target.status = ZModflowPackage::FileBuilt;
         package.SetBasicSettingsXML();
         return 1;
     } catch (const std::runtime_error& error) {
@@ -123,8 +130,38 @@ int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& fo
     } catch (...) {
         logText(log, QStringLiteral("...Unknown failure occurred. Possible memory corruption\r\n"));
     }
-    package.Status = ZModflowPackage::BuildFailed;
+    target.status = ZModflowPackage::BuildFailed;
     return int(ZModflowPackage::BuildFailed);
+}
+
+}  // namespace
+
+int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
+                   const std::function<bool(QTextStream& out)>& write)
+{
+    logText(log, QStringLiteral("Build input file %1 for %2.\r\n").arg(package.m_qsOutputFileName, package.m_qsDescription));
+    const QString path = folder + package.m_qsOutputFileName;
+    const QString notWritable = package.m_qsDescription + QStringLiteral("\r\n") +
+                                QStringLiteral("...Could not open the following file for writing.\r\n") +
+                                QStringLiteral("   ") + path + QStringLiteral("\r\n");
+    return writeBuiltFile(package, log, {path, package.Status, notWritable, [&] {
+                                             package.BuildDateTime = QFileInfo(path).lastModified().toUTC();
+                                             package.rebuildInputFile = false;
+                                         }},
+                          write);
+}
+
+int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
+                      const std::function<bool(QTextStream& out)>& write)
+{
+    logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(package.templateFilename, package.m_qsDescription));
+    const QString path = folder + package.templateFilename;
+    const QString notWritable =
+        QStringLiteral("...Could not open the following file for writing.\r\n...") + path + QStringLiteral("\r\n");
+    return writeBuiltFile(package, log, {path, package.templateStatus, notWritable, [&] {
+                                             package.templateBuildDateTime = QFileInfo(path).lastModified().toUTC();
+                                         }},
+                          write);
 }
 
 bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& fileType,

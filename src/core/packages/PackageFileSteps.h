@@ -38,6 +38,10 @@ double fieldReal(const QString& field);
 int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
                    const std::function<bool(QTextStream& out)>& write);
 
+// The same for the package's PEST template (its templateFilename), with the template's own status.
+int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
+                      const std::function<bool(QTextStream& out)>& write);
+
 // Reads the package's entry of the given file type from the imported name file; `read` gets the
 // opened file. Logs the usual import lines; exceptions count as failure.
 bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& fileType,

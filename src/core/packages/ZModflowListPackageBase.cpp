@@ -17,50 +17,6 @@ namespace {
 
 const QString kListRowsTable = QStringLiteral("ModelData");
 
-// The build of the PEST template: as the input file's, but with the template's own name and
-// status, so that a failed template never changes the input file's status.
-int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
-                      const std::function<bool(QTextStream& out)>& write)
-{
-    using PackageFileSteps::logText;
-    logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(package.templateFilename, package.m_qsDescription));
-    const QString path = folder + package.templateFilename;
-    QFile file(path);
-    auto notWritable = [&] {
-        logText(log, QStringLiteral("...Could not open the following file for writing.\r\n...") + path + QStringLiteral("\r\n"));
-        package.templateStatus = ZModflowPackage::FileNotWritable;
-        return int(ZModflowPackage::FileNotWritable);
-    };
-    try {
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return notWritable();
-        QTextStream out(&file);
-        out.setLocale(QLocale::c());
-        if (!write(out)) {
-            out.flush();
-            return package.templateStatus;
-        }
-        out.flush();
-        const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-        file.close();
-        if (!written)
-            return notWritable();
-        package.templateBuildDateTime = QFileInfo(path).lastModified().toUTC();
-        logText(log, QStringLiteral("...completed successfully.\r\n"));
-        package.templateStatus = ZModflowPackage::FileBuilt;
-        package.SetBasicSettingsXML();
-        return 1;
-    } catch (const std::runtime_error& error) {
-        logText(log, QStringLiteral("...Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
-    } catch (const std::exception& error) {
-        logText(log, QStringLiteral("...Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
-    } catch (...) {
-        logText(log, QStringLiteral("...Unknown failure occurred. Possible memory corruption\r\n"));
-    }
-    package.templateStatus = ZModflowPackage::BuildFailed;
-    return int(ZModflowPackage::BuildFailed);
-}
-
 }  // namespace
 
 ZModflowListPackageBase::ZModflowListPackageBase(ZModflowData* model, ZItemLink* item)
@@ -155,7 +111,7 @@ int ZModflowListPackageBase::WritePestTemplateFile(QTextStream* log, const QStri
     if (SearchPestParameters(true).isEmpty())
         return -1;
     const QStringList pestNames = ZModflowUtility::getPestParameterNames(model);
-    return buildTemplateFile(*this, log, folder, [&](QTextStream& out) {
+    return PackageFileSteps::buildTemplateFile(*this, log, folder, [&](QTextStream& out) {
         out << "ptf !\r\n";
         out << QStringLiteral("#%1 Template File; Built by %2 %3\r\n")
                    .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());

@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <QVTKOpenGLNativeWidget.h>
@@ -66,6 +67,11 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
     m_renderWindow->SetNumberOfLayers(2);
     m_renderWindow->AddRenderer(m_overlayRenderer);
     m_renderWindow->AddRenderer(m_renderer);
+    // The widget's own resize event comes before its render window knows the new size (and
+    // before the first show it has none), so the scale bar and the notice line follow the
+    // render window instead.
+    m_resizeObserver =
+        m_renderWindow->AddObserver(vtkCommand::WindowResizeEvent, this, &XCanvas3D::renderWindowResized);
 
     m_vtkWidget = new QVTKOpenGLNativeWidget(this);
     m_vtkWidget->setRenderWindow(m_renderWindow);
@@ -136,6 +142,7 @@ XCanvas3D::~XCanvas3D()
         gAppData->interactor = nullptr;
     }
     m_interactor->RemoveObserver(m_command);
+    m_renderWindow->RemoveObserver(m_resizeObserver);
     delete m_measureLine;
     delete m_measurePath;
     delete m_scale;
@@ -177,7 +184,8 @@ double XCanvas3D::GetPixelSize(double z)
     if (world[3] != 0.0)
         for (int i = 0; i < 3; ++i)
             world[i] /= world[3];
-    return std::sqrt(world[0] * world[0] + world[1] * world[1] + (world[2] - z) * (world[2] - z)) / 5000.0;
+    // The step spans sqrt(50^2 + 50^2) = sqrt(5000) pixels.
+    return std::sqrt((world[0] * world[0] + world[1] * world[1] + (world[2] - z) * (world[2] - z)) / 5000.0);
 }
 
 void XCanvas3D::SetCameraView(double x, double y, double scale)
@@ -475,6 +483,18 @@ void XCanvas3D::leaveEvent(QEvent* event)
     removePropsFromRenderer(m_overlayAuxProps, m_overlayRenderer, true);
     clearHighlight();
     QWidget::leaveEvent(event);
+}
+
+void XCanvas3D::renderWindowResized()
+{
+    if (m_furnitureDue)
+        return;
+    m_furnitureDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_furnitureDue = false;
+        if (!gAppData || !gAppData->closing)
+            refreshFurniture();
+    });
 }
 
 void XCanvas3D::resizeEvent(QResizeEvent* event)

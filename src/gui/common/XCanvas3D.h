@@ -101,6 +101,11 @@ private:
     // Shapefiles and models redraw from the bottom layer up; views and raster maps refresh.
     void redrawShownObjects();
 
+    // The render window took a new size: the furniture is placed again once the event is done.
+    void renderWindowResized();
+
     QVTKOpenGLNativeWidget* m_vtkWidget;
     bool m_updatingView = false;
+    unsigned long m_resizeObserver = 0;
+    bool m_furnitureDue = false;
 };

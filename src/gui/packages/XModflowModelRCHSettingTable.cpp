@@ -1,83 +1,8 @@
 #include "packages/XModflowModelRCHSettingTable.h"
 
-#include "app/ZAppContext.h"
-#include "common/XComboBox.h"
-#include "common/XLabelPushButton.h"
-#include "packages/ZModflowRCHPackage.h"
-#include "tree/XItem.h"
-
-#include <QHeaderView>
-#include <QPixmap>
-
-namespace {
-
-QPixmap rechargeIndicator(bool open)
-{
-    return QPixmap(open ? QStringLiteral(":/images/indicatoropen.png") : QStringLiteral(":/images/indicatorclose.png"));
-}
-
-}  // namespace
-
 XModflowModelRCHSettingTable::XModflowModelRCHSettingTable(QWidget* parent, XItem* item)
-    : XPropertyTableWidget(parent, item), m_package(item ? dynamic_cast<ZModflowRCHPackage*>(item->getData()) : nullptr)
+    : XModflowPackageHighlightSettingTable(
+          parent, item,
+          {QStringLiteral("Recharge Flux"), QStringLiteral("Recharge Layer"), QStringLiteral("Parameter Number")})
 {
-    setUpSettingRows(RowCount);
-    if (!m_package)
-        return;
-
-    QPixmap blank(QStringLiteral(":/images/indicatornothing.png"));
-    setSection(General, QStringLiteral("General"), m_package->General_Expanded);
-    SetLabelItem(Notes, 0, QStringLiteral("Notes"), true, &blank, QStringLiteral("notes about this package"));
-    m_pNotesWidget = new XLabelPushButton(this, notesSummary(m_package->UserNotes),
-                                          QStringLiteral("Click the [...] button to edit \nnotes about this package"), 0);
-    setCellWidget(Notes, 1, m_pNotesWidget);
-    connect(m_pNotesWidget, &XLabelPushButton::buttonClicked, this, &XPropertyTableWidget::DisplayNotes);
-    setRowHidden(Notes, !m_package->General_Expanded);
-
-    setSection(DisplaySettings, QStringLiteral("Display Settings"), m_package->DisplaySettings_Expanded);
-    SetLabelItem(HighlightParameter, 0, QStringLiteral("Highlight Parameter"), true, &blank);
-    auto* highlight = new XComboBox(this, HighlightParameter, 1);
-    highlight->addItems({QStringLiteral("Recharge Flux"), QStringLiteral("Recharge Layer"), QStringLiteral("Parameter Number")});
-    highlight->setCurrentIndex(m_package->FloodFillParameter);
-    highlight->setToolTip(QStringLiteral("When double-clicking on a cell, all cells with the same parameter value\n"
-                                         "will be filled with a color."));
-    setCellWidget(HighlightParameter, 1, highlight);
-    setRowHidden(HighlightParameter, !m_package->DisplaySettings_Expanded);
-
-    connect(this, &QTableWidget::cellClicked, this, &XModflowModelRCHSettingTable::CellClicked);
-    connect(this, &QTableWidget::cellChanged, this, &XModflowModelRCHSettingTable::ValueChanged);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &XPropertyTableWidget::SectionResized);
-}
-
-void XModflowModelRCHSettingTable::setSection(int row, const QString& text, bool open)
-{
-    QPixmap icon = rechargeIndicator(open);
-    SetLabelItem(row, 0, text, true, &icon);
-    item(row, 0)->setBackground(QColor(240, 240, 240));
-    setSpan(row, 0, 1, 2);
-}
-
-void XModflowModelRCHSettingTable::CellClicked(int row, int column)
-{
-    if (column != 0 || !m_package || (row != General && row != DisplaySettings))
-        return;
-    bool& expanded = row == General ? m_package->General_Expanded : m_package->DisplaySettings_Expanded;
-    expanded = !expanded;
-    item(row, 0)->setData(Qt::DecorationRole, rechargeIndicator(expanded));
-    setRowHidden(row + 1, !expanded);
-}
-
-void XModflowModelRCHSettingTable::ValueChanged(int row, int column)
-{
-    if (column != 1 || !m_package)
-        return;
-    if (appContext())
-        appContext()->modified = true;
-    if (row != HighlightParameter)
-        return;
-    if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
-        m_package->FloodFillParameter = highlight->currentIndex();
-        if (m_pItem)
-            m_pItem->updateObject(true);
-    }
 }

@@ -799,7 +799,7 @@ void XItem::LogoWidgetOpacityChanged(int percent)
         return;
     m_pData->m_LogoData.opacity = percent;
     if (m_pLegendWidget && gAppData) {
-        m_pLegendWidget->setImageOpacity(percent / 100.0);
+        setLogoWidgetOpacity(m_pLegendWidget, percent / 100.0);
         m_pLegendWidget->SetCurrentRenderer(gAppData->overlayRenderer);
         m_pLegendWidget->Render();
     }
@@ -860,7 +860,7 @@ void XItem::CreateOnMapLegend()
     m_pLegendWidget->SetCurrentRenderer(gAppData->overlayRenderer);
     m_pLegendWidget->SetRepresentation(m_pLegendRepresentation);
     m_pLegendWidget->SetSelectable(false);
-    m_pLegendWidget->setImageOpacity(logo.opacity / 100.0);
+    setLogoWidgetOpacity(m_pLegendWidget, logo.opacity / 100.0);
     EnableOnMapLegendInteraction(logo.isEnabled);
     if (logo.isOn && isVisibleInTree() && gAppData->interactor)
         m_pLegendWidget->On();

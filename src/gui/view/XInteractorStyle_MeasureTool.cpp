@@ -119,6 +119,9 @@ void XInteractorStyle_MeasureTool::OnMouseMove()
         }
         if (!HoverVisual)
             UpdateMeasureCursor();
+    } else {
+        // A right drag zooms: the bar comes back at the release.
+        hideScaleBar();
     }
     vtkInteractorStyleTrackballCamera::OnMouseMove();
 }

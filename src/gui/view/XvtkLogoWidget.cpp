@@ -12,14 +12,6 @@
 
 vtkStandardNewMacro(XvtkLogoWidget);
 
-void XvtkLogoWidget::setImageOpacity(double opacity)
-{
-    if (auto* representation = vtkLogoRepresentation::SafeDownCast(WidgetRep))
-        representation->GetImageProperty()->SetOpacity(opacity);
-    if (gAppData)
-        gAppData->modified = true;
-}
-
 void XvtkLogoWidget::StartInteraction()
 {
     if (Item) {
@@ -36,4 +28,14 @@ void XvtkLogoWidget::SetCursor(int state)
 {
     CursorState = state;
     vtkLogoWidget::SetCursor(state);
+}
+
+void setLogoWidgetOpacity(XvtkLogoWidget* widget, double opacity)
+{
+    auto* representation = widget ? vtkLogoRepresentation::SafeDownCast(widget->currentRepresentation()) : nullptr;
+    if (!representation)
+        return;
+    if (gAppData)
+        gAppData->modified = true;
+    representation->GetImageProperty()->SetOpacity(opacity);
 }

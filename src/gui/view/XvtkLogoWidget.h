@@ -5,7 +5,7 @@
 class XItem;
 
 // Widget of an on-map legend or picture: pressing on its box makes its tree item current and
-// shows the item's settings; it marks the project as changed when its opacity changes.
+// shows the item's settings.
 class XvtkLogoWidget : public vtkLogoWidget
 {
 public:
@@ -16,7 +16,8 @@ public:
     XItem* owner() const { return Item; }
     // Non-zero while the legend is dragged or resized.
     int widgetState() const { return WidgetState; }
-    void setImageOpacity(double opacity);
+    // The representation when one is set (GetRepresentation would make a default one).
+    vtkWidgetRepresentation* currentRepresentation() const { return WidgetRep; }
 
     void StartInteraction() override;
     // Records the requested cursor state, then lets the border widget set the cursor.
@@ -29,3 +30,7 @@ protected:
     XvtkLogoWidget() = default;
     ~XvtkLogoWidget() override = default;
 };
+
+// Sets the opacity (0 to 1) of the widget's image and marks the project as changed; nothing when
+// the widget has no representation.
+void setLogoWidgetOpacity(XvtkLogoWidget* widget, double opacity);

@@ -179,7 +179,7 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
     EXPECT_NEAR(moved.y, expected.y, 2 * pixel);
     EXPECT_DOUBLE_EQ(appData.canvas->m_renderer->GetActiveCamera()->GetFocalPoint()[0], camera.x)
         << "dragging a vertex does not pan the map";
-    EXPECT_GT(outlinePixelsNear(target, 8), 5) << "the outline reaches the dragged corner";
+    EXPECT_GT(outlinePixelsNear(target, 16), 5) << "the outline reaches the dragged corner (under its 20-pixel marker)";
     EXPECT_EQ(outlinePixelsNear(corner, 3), 0) << "and left its old place";
 
     // Finish the edit keeping the changes, save, close and open the project again.

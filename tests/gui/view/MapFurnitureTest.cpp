@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -114,6 +115,20 @@ protected:
         return data->GetPoint(i)[0];
     }
     RulerDialog* ruler() { return menu->ruler(); }
+    // Pixels of the view's picture within `radius` of a display point whose colour passes `test`.
+    int pixelsAround(const ZPoint2D& display, int radius, const std::function<bool(const QColor&)>& test)
+    {
+        const QImage picture = MapViewGeoreference::capture(canvas->m_renderWindow, 1);
+        int count = 0;
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const QPoint p(int(std::lround(display.x)) + dx, picture.height() - 1 - int(std::lround(display.y)) - dy);
+                count += picture.rect().contains(p) && test(picture.pixelColor(p));
+            }
+        return count;
+    }
+    static bool isRed(const QColor& c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }
+    static bool isYellow(const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 90; }
 
     GAppData appData;
     QMainWindow window;
@@ -238,45 +253,89 @@ TEST_F(MapFurnitureTest, GeographicBarShowsBothUnitsAndIgnoresTheViewsTurn)
     EXPECT_NEAR(barX(scale, 3), metricEnd, 1.0);
 }
 
-TEST_F(MapFurnitureTest, WheelHidesTheBarAndTheReleaseRedrawsIt)
+TEST_F(MapFurnitureTest, TheBarHidesWhileTheViewMovesAndComesBackAtRelease)
 {
     appData.coordinateSystemId = 1;
-    showMap(0, 0, 10);
-    canvas->m_scale->Refresh();
-    send(vtkCommand::MouseWheelForwardEvent, 250, 200);
-    EXPECT_FALSE(inRenderer(canvas->m_overlayRenderer, canvas->m_scale->BarActor));
-    send(vtkCommand::MouseMoveEvent, 250, 200);
-    send(vtkCommand::LeftButtonPressEvent, 250, 200);
-    send(vtkCommand::LeftButtonReleaseEvent, 250, 200);
-    EXPECT_TRUE(inRenderer(canvas->m_overlayRenderer, canvas->m_scale->BarActor));
+    const auto wheel = [this] { send(vtkCommand::MouseWheelForwardEvent, 250, 200); };
+    const auto leftClick = [this] {
+        send(vtkCommand::MouseMoveEvent, 250, 200);
+        send(vtkCommand::LeftButtonPressEvent, 250, 200);
+        send(vtkCommand::LeftButtonReleaseEvent, 250, 200);
+    };
+    const auto rightDrag = [this] {
+        send(vtkCommand::RightButtonPressEvent, 250, 200);
+        send(vtkCommand::MouseMoveEvent, 250, 210);
+        send(vtkCommand::MouseMoveEvent, 250, 220);
+    };
+    const auto rightRelease = [this] { send(vtkCommand::RightButtonReleaseEvent, 250, 220); };
+    struct Gesture
+    {
+        const char* name;
+        QAction* ToolMenu::*tool;
+        std::function<void()> move, release;
+    } gestures[] = {{"wheel, pan tool", &ToolMenu::panAction, wheel, leftClick},
+                    {"right drag, pan tool", &ToolMenu::panAction, rightDrag, rightRelease},
+                    {"wheel, zoom tool", &ToolMenu::zoomAction, wheel, leftClick},
+                    {"wheel, measure tool", &ToolMenu::measureAction, wheel, leftClick},
+                    {"right drag, measure tool", &ToolMenu::measureAction, rightDrag, rightRelease}};
+    for (const Gesture& g : gestures) {
+        (menu->*g.tool)->trigger();
+        showMap(0, 0, 10);
+        canvas->m_scale->Refresh();
+        const double endBefore = barX(canvas->m_scale, 2);
+        g.move();
+        EXPECT_FALSE(inRenderer(canvas->m_overlayRenderer, canvas->m_scale->BarActor)) << g.name;
+        g.release();
+        ASSERT_TRUE(inRenderer(canvas->m_overlayRenderer, canvas->m_scale->BarActor)) << g.name;
+        // Redrawn for the new scale: the same round length now spans another number of pixels.
+        EXPECT_GT(std::abs(barX(canvas->m_scale, 2) - endBefore), 5) << g.name;
+    }
 }
 
 // ---- Notice line ----------------------------------------------------------------------------
 
-TEST_F(MapFurnitureTest, NoticeLineIsCentredGreyAndReplacedOnRefresh)
+TEST_F(MapFurnitureTest, NoticeLineIsGreyAndCentredInTheViewAsShownAndResized)
 {
     VLogo* logo = canvas->m_logo;
-    logo->Refresh();
-    vtkActor2D* first = logo->TextActor;
-    ASSERT_TRUE(first);
-    first->Register(nullptr);
-    auto* mapper = vtkTextMapper::SafeDownCast(first->GetMapper());
-    ASSERT_TRUE(mapper);
+    // Centred in the window as first shown, without any refresh of its own.
+    QCoreApplication::processEvents();
+    const auto expectCentred = [this, logo](int windowWidth) {
+        ASSERT_TRUE(logo->TextActor);
+        EXPECT_TRUE(canvas->m_overlayRenderer->HasViewProp(logo->TextActor));
+        auto* mapper = vtkTextMapper::SafeDownCast(logo->TextActor->GetMapper());
+        ASSERT_TRUE(mapper);
+        const int textWidth = mapper->GetWidth(canvas->m_overlayRenderer);
+        EXPECT_GT(textWidth, 0);
+        EXPECT_EQ(canvas->m_renderWindow->GetSize()[0], windowWidth);
+        EXPECT_NEAR(logo->TextActor->GetPosition()[0], (windowWidth - textWidth) / 2, 0.5);
+        EXPECT_DOUBLE_EQ(logo->TextActor->GetPosition()[1], 6);
+    };
+    expectCentred(canvas->width());
+    auto* mapper = vtkTextMapper::SafeDownCast(logo->TextActor->GetMapper());
     EXPECT_STREQ(mapper->GetInput(), "Gravale");
     double colour[3];
     mapper->GetTextProperty()->GetColor(colour);
     for (double c : colour)
         EXPECT_NEAR(c, 100 / 255.0, 1e-9);
-    const int windowWidth = canvas->m_renderWindow->GetSize()[0];
-    const int textWidth = mapper->GetWidth(canvas->m_overlayRenderer);
-    EXPECT_GT(textWidth, 0);
-    EXPECT_NEAR(first->GetPosition()[0], (windowWidth - textWidth) / 2, 0.5);
-    EXPECT_DOUBLE_EQ(first->GetPosition()[1], 6);
 
-    logo->Refresh();
+    // A wider window: the line moves to the new middle and the old one is gone.
+    vtkActor2D* first = logo->TextActor;
+    first->Register(nullptr);
+    window.resize(700, 400);
+    QTest::qWait(50);
+    ASSERT_EQ(canvas->width(), 700);
+    expectCentred(700);
     EXPECT_FALSE(canvas->m_overlayRenderer->HasViewProp(first));
-    EXPECT_TRUE(canvas->m_overlayRenderer->HasViewProp(logo->TextActor));
     first->UnRegister(nullptr);
+}
+
+TEST_F(MapFurnitureTest, PixelSizeIsTheWorldLengthOfOnePixel)
+{
+    for (double pixel : {0.5, 10.0, 250.0}) {
+        showMap(0, 0, pixel);
+        for (double z : {0.0, -2000.0, -3995.0})
+            EXPECT_NEAR(canvas->GetPixelSize(z), pixel, 1e-6 * pixel) << pixel << " at " << z;
+    }
 }
 
 // ---- Push-pin --------------------------------------------------------------------------------
@@ -301,6 +360,9 @@ TEST_F(MapFurnitureTest, PushPinMarksItsPlaceInTheTurnedViewUntilItsTimerFires)
     EXPECT_NEAR(centreOf(pin->Actor).y, view.y, 1e-3);
     EXPECT_GT(std::hypot(view.x - 5000, view.y - 2000), 1000);
     EXPECT_NE(pin->TimerId, 0);
+    // The red head of the pin shows in the picture around the point's place on screen.
+    const auto redPixelsAround = [this](const ZPoint2D& map) { return pixelsAround(displayOf(map), 14, isRed); };
+    EXPECT_GT(redPixelsAround(pin->Point), 10);
     vtkActor* first = pin->Actor;
     first->Register(nullptr);
 
@@ -319,6 +381,7 @@ TEST_F(MapFurnitureTest, PushPinMarksItsPlaceInTheTurnedViewUntilItsTimerFires)
     EXPECT_FALSE(pin->Actor);
     EXPECT_EQ(pin->TimerId, 0);
     EXPECT_FALSE(canvas->m_renderer->HasViewProp(moved));
+    EXPECT_EQ(redPixelsAround(pin->Point), 0);
 }
 
 // ---- Measure tool ----------------------------------------------------------------------------
@@ -362,6 +425,17 @@ TEST_F(MapFurnitureTest, PathTabSumsClicksAndARightClickOnAVertexRemovesTheLast)
         click(c.x, c.y);
     const ZPoint2D p0 = lonLatAt(100, 100), p1 = lonLatAt(300, 120), p2 = lonLatAt(250, 300);
     EXPECT_EQ(ruler()->label2->text(), RulerDialog::formatLength(vincentyBetween(p0, p1) + vincentyBetween(p1, p2)));
+    // On screen: a red square at each click, joined by yellow lines.
+    for (const ZPoint2D& c : clicks)
+        EXPECT_GT(pixelsAround(c, 3, isRed), 8) << c.x << ", " << c.y;
+    EXPECT_GT(pixelsAround(ZPoint2D(200, 110), 2, isYellow), 0);
+
+    // Away from the vertices a right click keeps every point.
+    send(vtkCommand::MouseMoveEvent, 400, 330);
+    EXPECT_EQ(canvas->m_measureStyle->State, 12);
+    send(vtkCommand::RightButtonPressEvent, 400, 330);
+    send(vtkCommand::RightButtonReleaseEvent, 400, 330);
+    EXPECT_EQ(canvas->m_measurePath->MapPoints.size(), 3);
 
     // Over the middle vertex the hand shows; a right click removes the last point and the
     // rest keeps its length (the same method as for clicks).

@@ -13,10 +13,13 @@
 #include <QMainWindow>
 #include <QTest>
 
+#include <vtkCamera.h>
 #include <vtkCommand.h>
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkImageData.h>
 #include <vtkRenderWindowInteractor.h>
+#include <vtkNew.h>
+#include <vtkProperty2D.h>
 #include <vtkRenderer.h>
 
 #include <gtest/gtest.h>
@@ -46,6 +49,7 @@ struct LegendItem : XItem
     // The picture is the legend itself, as for an image overlay.
     bool updateLegendImage() override { return true; }
     XvtkLogoRepresentation* representation() const { return m_pLegendRepresentation; }
+    XvtkLogoWidget* widget() const { return m_pLegendWidget; }
     LogoData& logo() { return data.m_LogoData; }
     ZObjectData data;
 };
@@ -88,6 +92,23 @@ protected:
         canvas->m_interactor->SetEventInformation(int(std::lround(x)), int(std::lround(y)), 0, 0);
         canvas->m_interactor->InvokeEvent(event);
     }
+    // Extent (first and last column, first and last row from the top) of the legend's blue
+    // pixels in a picture of the view; -1 when none shows.
+    static QRect bluePixels(const QImage& picture)
+    {
+        int left = -1, right = -1, top = -1, bottom = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.blue() > 150 && c.red() < 100 && c.green() < 100) {
+                    left = left < 0 ? x : std::min(left, x);
+                    right = std::max(right, x);
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+            }
+        return left < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
     // Size of the drawn box in pixels of the overlay renderer.
     ZPoint2D drawnSize(LegendItem* item)
     {
@@ -111,6 +132,14 @@ TEST_F(OnMapLegendTest, BoxHeightFollowsTheWidthAndTheImageAspect)
     const ZPoint2D size = drawnSize(item);
     EXPECT_NEAR(size.x, 150, 1e-6);
     EXPECT_NEAR(size.y, 50, 1e-6);
+    // On screen the image fills that box, from its lower-left corner at (10, 50).
+    const QImage picture = MapViewGeoreference::capture(canvas->m_renderWindow, 1);
+    const QRect shown = bluePixels(picture);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_NEAR(shown.width(), 150, 2);
+    EXPECT_NEAR(shown.height(), 50, 2);
+    EXPECT_NEAR(shown.left(), 10, 2);
+    EXPECT_NEAR(picture.height() - 1 - shown.bottom(), 50, 2);
 }
 
 TEST_F(OnMapLegendTest, ImageWithoutTwoDimensionsKeepsTheBox)
@@ -135,6 +164,8 @@ TEST_F(OnMapLegendTest, DraggedBoxSnapsToAnotherLegendsLeftEdgeAndBecomesCurrent
     LegendItem* moving = addLegend(QStringLiteral("moving"), ZPoint2D(300, 60));
     appData.objectTree->setCurrentItem(fixed);
     const double width = moving->logo().p2.x;
+    double focalBefore[3];
+    canvas->m_renderer->GetActiveCamera()->GetFocalPoint(focalBefore);
 
     // Press inside the moving box and drag it so that its left edge ends 3 pixels right of the
     // other box's left edge.
@@ -150,30 +181,40 @@ TEST_F(OnMapLegendTest, DraggedBoxSnapsToAnotherLegendsLeftEdgeAndBecomesCurrent
     EXPECT_NEAR(moving->logo().p2.x, width, 1e-9);
     EXPECT_NEAR(moving->logo().p1.y, 100, 1.0);
     EXPECT_TRUE(appData.modified);
+    // The legend took the drag: the map under it stayed where it was.
+    double focalAfter[3];
+    canvas->m_renderer->GetActiveCamera()->GetFocalPoint(focalAfter);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(focalAfter[i], focalBefore[i]) << i;
 }
 
 TEST_F(OnMapLegendTest, MagnifiedImageKeepsTheBoxsRelativeSize)
 {
     addLegend(QStringLiteral("wide"), ZPoint2D(200, 100));
-    const auto blueColumns = [](const QImage& picture) {
-        int first = -1, last = -1;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QColor c = picture.pixelColor(x, y);
-                if (c.blue() > 150 && c.red() < 100 && c.green() < 100) {
-                    first = first < 0 ? x : std::min(first, x);
-                    last = std::max(last, x);
-                }
-            }
-        return std::make_pair(first, last);
-    };
     const QImage plain = MapViewGeoreference::capture(canvas->m_renderWindow, 1);
     imageMagnification = 2;
     const QImage magnified = MapViewGeoreference::capture(canvas->m_renderWindow, 2);
     imageMagnification = 1;
-    const auto a = blueColumns(plain), b = blueColumns(magnified);
-    ASSERT_GE(a.first, 0);
-    ASSERT_GE(b.first, 0);
-    EXPECT_NEAR(double(b.second - b.first) / magnified.width(), double(a.second - a.first) / plain.width(), 0.01);
-    EXPECT_NEAR(double(b.first) / magnified.width(), double(a.first) / plain.width(), 0.01);
+    const QRect a = bluePixels(plain), b = bluePixels(magnified);
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    EXPECT_NEAR(double(b.width()) / magnified.width(), double(a.width()) / plain.width(), 0.01);
+    EXPECT_NEAR(double(b.height()) / magnified.height(), double(a.height()) / plain.height(), 0.01);
+    EXPECT_NEAR(double(b.left()) / magnified.width(), double(a.left()) / plain.width(), 0.01);
+}
+
+TEST_F(OnMapLegendTest, OpacityGoesToTheImageAndMarksTheProject)
+{
+    LegendItem* item = addLegend(QStringLiteral("wide"), ZPoint2D(10, 50));
+    EXPECT_DOUBLE_EQ(item->representation()->GetImageProperty()->GetOpacity(), 0.8);  // the record's 80 %
+    appData.modified = false;
+    item->LogoWidgetOpacityChanged(35);
+    EXPECT_DOUBLE_EQ(item->representation()->GetImageProperty()->GetOpacity(), 0.35);
+    EXPECT_EQ(item->logo().opacity, 35);
+    EXPECT_TRUE(appData.modified);
+    // A widget without a representation has nothing to change.
+    appData.modified = false;
+    vtkNew<XvtkLogoWidget> bare;
+    setLogoWidgetOpacity(bare, 0.5);
+    EXPECT_FALSE(appData.modified);
 }

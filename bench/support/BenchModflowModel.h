@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/UserInteraction.h"
+#include "model/Layer.h"
+#include "model/StressPeriod.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "support/BenchProject.h"
+
+// Messages of the measured code go nowhere.
+inline void silenceBenchMessages()
+{
+    static struct Quiet : UserInteraction {
+        void message(const QString&, Kind, const QString&) override {}
+    } quiet;
+    UserInteraction::install(&quiet);
+}
+
+// A model "bench" of columns x rows x layers cells and the given stress periods (all default)
+// in a bench project; messages go nowhere.
+struct BenchModflowModel
+{
+    BenchModflowModel(int columns, int rows, int layers, int periods)
+    {
+        silenceBenchMessages();
+        model.m_id = "bench";
+        model.projectFolder = project.folder.path();
+        dis = new ZModflowDiscretization(&model);
+        dis->NCOL = columns;
+        dis->NROW = rows;
+        dis->NLAY = layers;
+        dis->NPER = periods;
+        for (int k = 0; k < layers; ++k)
+            dis->layers << Layer();
+        for (int p = 0; p < periods; ++p)
+            dis->periods << StressPeriod();
+    }
+
+    BenchProject project;
+    ZModflowData model;
+    ZModflowDiscretization* dis = nullptr;  // owned by the model
+};

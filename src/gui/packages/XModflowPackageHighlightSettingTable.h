@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/XPropertyTableWidget.h"
+
+#include <QStringList>
+
+class ZModflowPackage;
+
+// The Settings dock's table of a package drawn as cell values: the notes and the value that
+// equal-value highlighting compares, in two foldable sections.
+class XModflowPackageHighlightSettingTable : public XPropertyTableWidget
+{
+    Q_OBJECT
+
+public:
+    enum Row { General, Notes, DisplaySettings, HighlightParameter, RowCount };
+
+    XModflowPackageHighlightSettingTable(QWidget* parent, XItem* item, const QStringList& highlightChoices);
+
+public slots:
+    void CellClicked(int row, int column) override;
+    void ValueChanged(int row, int column);
+
+private:
+    void setSection(int row, const QString& text, bool open);
+    ZModflowPackage* m_package = nullptr;
+};
