@@ -16,6 +16,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
+#include "packages/SectionView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +29,10 @@
 #include <QTabWidget>
 
 #include <vtkCamera.h>
+#include <vtkNew.h>
 #include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
 #include <QTimer>
 
 #include <QVTKOpenGLNativeWidget.h>
@@ -249,4 +253,45 @@ TEST_F(GridEditingTest, LocationToolZoomsToTheCentreOfTheChosenCell)
     window->canvas()->m_camera->GetFocalPoint(focal);
     EXPECT_NEAR(focal[0], expected.x, 1e-6);
     EXPECT_NEAR(focal[1], expected.y, 1e-6);
+}
+
+namespace {
+
+// A section window as the mask sees it: a renderer, a pick map and no exaggeration.
+class SectionStandIn : public SectionView
+{
+public:
+    SectionStandIn() { window->AddRenderer(renderer); }
+    vtkRenderer* sectionRenderer() override { return renderer; }
+    PropMap& sectionPickMap() override { return picks; }
+    double verticalExaggeration() const override { return 2.0; }
+    int shown() { return renderer->GetViewProps()->GetNumberOfItems(); }
+
+    vtkNew<vtkRenderWindow> window;
+    vtkNew<vtkRenderer> renderer;
+    PropMap picks;
+};
+
+}  // namespace
+
+TEST_F(GridEditingTest, SectionHighlightsAndMarksFollowTheSectionCursor)
+{
+    SectionStandIn section;
+    section.window->SetOffScreenRendering(1);
+    // Column 0, rows 0 to 4, layers 0 and 1: the value at row 1 of layer 0 repeats twice more.
+    const QList<double> values{3, 7, 7, 3, 3, /* layer 1 */ 7, 3, 3, 3, 3};
+    EXPECT_EQ(mask->HighlightColumnSection(section, 0, 1, 0, values), 3);
+    EXPECT_EQ(section.shown(), 1);
+    EXPECT_EQ(mask->HighlightColumnSection(section, 0, 1, 0, values.mid(1)), 0) << "not NLAY x NROW values";
+    EXPECT_EQ(mask->HighlightColumnSection(section, -1, 1, 0, values), 0) << "no section cursor";
+    EXPECT_EQ(mask->HighlightRowSection(section, 2, 0, 1, QVector<double>(12, 1.0).toList()), 12);
+
+    EXPECT_TRUE(mask->AddColumnSectionCell(1 * 5 + 2));
+    EXPECT_FALSE(mask->AddColumnSectionCell(1 * 5 + 2));
+    EXPECT_TRUE(mask->DrawColumnSectionMarks(section, 0));
+    EXPECT_EQ(mask->columnSectionMarks, QList<int>{7});
+    mask->ClearColumnSection(section, false);
+    mask->ClearRowSection(section, false);
+    EXPECT_EQ(section.shown(), 0);
+    EXPECT_EQ(mask->columnSectionMarks, QList<int>{7}) << "clearing the drawing keeps the marks";
 }
