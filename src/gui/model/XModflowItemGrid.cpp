@@ -103,8 +103,9 @@ void XModflowItem::applyCopyTools()
         return;
     }
     auto* package = dynamic_cast<ZModflowPackage*>(m_model->editingData);
-    if (!package || !tools->cellCopyAction->isChecked() || !package->SetCurrentCellValue())
+    if (!package || !tools->cellCopyAction->isChecked())
         return;
+    package->SetCurrentCellValue();
     if (m_gridItem && m_gridItem->mask()
         && m_gridItem->mask()->AddCell(m_model->discretization->GetCellIndex2D(m_model->currentColumn,
                                                                                 m_model->currentRow)))

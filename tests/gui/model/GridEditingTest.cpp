@@ -16,6 +16,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
+#include "model/ZModflowPackage.h"
 #include "packages/SectionView.h"
 
 #include <QAction>
@@ -294,4 +295,32 @@ TEST_F(GridEditingTest, SectionHighlightsAndMarksFollowTheSectionCursor)
     mask->ClearRowSection(section, false);
     EXPECT_EQ(section.shown(), 0);
     EXPECT_EQ(mask->columnSectionMarks, QList<int>{7}) << "clearing the drawing keeps the marks";
+}
+
+TEST_F(GridEditingTest, CopyCellDataWritesTheCapturedValueAndMarksTheCells)
+{
+    ParameterMenu* parameters = window->findChild<ParameterMenu*>();
+    ASSERT_NE(parameters, nullptr);
+    parameters->initialHeadAction->trigger();
+    auto* heads = dynamic_cast<ZModflowPackage*>(model->editingData);
+    ASSERT_NE(heads, nullptr);
+    ASSERT_EQ(heads->currentValues.size(), 30);
+    const double untouched = heads->currentValues[8];
+    heads->currentValues[0] = 12.5;
+    item->SetCurrentCell(0, 0, false);
+    tools->cellCopyAction->setChecked(true);  // takes the value of cell (0, 0)
+
+    pressInMap(Qt::Key_Right);
+    pressInMap(Qt::Key_Down);
+    EXPECT_EQ(heads->currentValues[1], 12.5);
+    EXPECT_EQ(heads->currentValues[7], 12.5);
+    EXPECT_EQ(heads->currentValues[2], untouched);
+    EXPECT_EQ(mask->markedCells, (QList<int>{1, 7}));
+    EXPECT_EQ(mask->m_props2->GetNumberOfItems(), 1);
+
+    // Without the tool the cells keep their values.
+    tools->cellCopyAction->setChecked(false);
+    pressInMap(Qt::Key_Right);
+    EXPECT_EQ(heads->currentValues[8], untouched);
+    EXPECT_EQ(mask->markedCells.size(), 2);
 }
