@@ -1,5 +1,7 @@
 #pragma once
 
+class QXmlStreamReader;
+
 // The flow of one cell, computed from the cell-by-cell budget.
 class FlowVector
 {
@@ -10,6 +12,11 @@ public:
     virtual ~FlowVector() = default;
 
     bool operator==(const FlowVector& other) const;
+
+    // Reads one "FlowVector" element of the older storage form (attributes in base64 stream
+    // form; an absent one leaves the field as it is), then skips to the element's end. With
+    // readNext, first moves to the next start element. Always true.
+    bool readXML(QXmlStreamReader& reader, bool readNext);
 
     double vx = 0.0;
     double vy = 0.0;

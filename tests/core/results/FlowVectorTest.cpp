@@ -1,0 +1,255 @@
+#include "BudgetFileWriter.h"
+
+#include "core/model/SmallGridProject.h"
+#include "common/Base64ValueCodec.h"
+#include "model/StressPeriod.h"
+#include "model/ZModflowUtility.h"
+#include "results/ZModflowFlowVector.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The 3 x 2 x 2 grid of 10 m cells of SmallGridProject, one steady period, layers
+// 10 m thick (tops 20 and 10), every cell active, heads and face flows written as the engine
+// writes them. Faces are given per layer in 2-D index order (column + row x 3).
+class FlowVectorTest : public ::testing::Test, protected SmallGridProject
+{
+protected:
+    using LayerValues = QVector<float>;
+
+    FlowVectorTest() : SmallGridProject(2)
+    {
+        model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        StressPeriod period;
+        period.Length = 1.0;
+        dis->periods << period;
+        dis->UpdateTimeSteps();
+        QDir().mkpath(model->GetModelFolder(true));
+        for (int k = 0; k < 2; ++k) {
+            store("MDT_IBOUND", k, filled(1.0));
+            store("MDT_CellTop", k, filled(20.0 - 10.0 * k));
+            store("MDT_CellBottom", k, filled(10.0 - 10.0 * k));
+        }
+        heads = {LayerValues(kCells, 15.0f), LayerValues(kCells, 15.0f)};
+        right = front = lower = {LayerValues(kCells, 0.0f), LayerValues(kCells, 0.0f)};
+    }
+
+    static constexpr int kCells = 6;
+
+    static QList<double> filled(double value) { return QVector<double>(kCells, value).toList(); }
+
+    void store(const char* name, int layer, const QList<double>& values)
+    {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values));
+    }
+
+    void writeResults()
+    {
+        BudgetFileWriter budget;
+        auto all = [](const QList<LayerValues>& layers) { return layers[0] + layers[1]; };
+        budget.full(1, 1, "FLOW RIGHT FACE", 3, 2, 2, all(right));
+        budget.full(1, 1, "FLOW FRONT FACE", 3, 2, 2, all(front));
+        budget.full(1, 1, "FLOW LOWER FACE", 3, 2, 2, all(lower));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->budgetFileName, budget.bytes()));
+        BudgetFileWriter head;
+        for (int k = 0; k < 2; ++k)
+            head.layerRecord(1, 1, 1.0f, "HEAD", 3, 2, k + 1, heads[k]);
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->headFileName, head.bytes()));
+    }
+
+    QDateTime endOfRun() const { return dis->GetEndDateTime(); }
+
+    const FlowVector& vectorAt(const ZModflowFlowVector& v, int column, int row)
+    {
+        static const FlowVector none;
+        const auto found = v.IndexMap.constFind(column + row * 3);
+        return found == v.IndexMap.constEnd() ? none : v.FlowVectors.at(found.value());
+    }
+
+    QList<LayerValues> heads, right, front, lower;
+};
+
+TEST_F(FlowVectorTest, FlowRatesAreTheMeansOfTheFacesTaken)
+{
+    // Column 1 of row 1: left face 6 (column 0's right face), right face 2; back face 2 (row 0's
+    // front face), front face 4. Column 2 takes its own right face, 0 in a budget file.
+    right[0][3] = 6.0f;
+    right[0][4] = 2.0f;
+    front[0][1] = 2.0f;
+    front[0][4] = 4.0f;
+    right[0][1] = 8.0f;
+    lower[0][4] = -3.0f;
+    writeResults();
+
+    ZModflowFlowVector v(model.get(), nullptr);
+    v.VectorType = 0;
+    v.BuildLayerVectors(endOfRun(), 0, true);
+    ASSERT_EQ(v.FlowVectors.size(), kCells);
+    const FlowVector& middle = vectorAt(v, 1, 1);
+    EXPECT_DOUBLE_EQ(middle.vx, 4.0);
+    EXPECT_DOUBLE_EQ(middle.vy, 3.0);
+    EXPECT_DOUBLE_EQ(middle.vz, -3.0);  // layer 0: its lower face alone
+    EXPECT_DOUBLE_EQ(middle.vm, std::sqrt(16.0 + 9.0 + 9.0));
+    EXPECT_EQ(middle.cellIndex2D, 4);
+    EXPECT_EQ(middle.cellIndex3D, 4);
+    EXPECT_DOUBLE_EQ(middle.x, 15.0);
+    EXPECT_DOUBLE_EQ(middle.y, 5.0);
+    EXPECT_DOUBLE_EQ(vectorAt(v, 2, 0).vx, 4.0);  // last column: (8 + 0) / 2
+    // An unset display length: twice a fifth of the cell diagonal (5.66 m), cut to one digit.
+    EXPECT_DOUBLE_EQ(v.VectorSize, 5.0);
+
+    v.BuildLayerVectors(endOfRun(), 1, true);
+    EXPECT_DOUBLE_EQ(vectorAt(v, 1, 1).vz, -3.0);  // bottom layer: the upper face alone
+    EXPECT_EQ(vectorAt(v, 1, 1).cellIndex3D, 4 + kCells);
+
+    model->lengthUnit = 0;  // the same grid in feet: 1.72 m
+    ZModflowFlowVector inFeet(model.get(), nullptr);
+    inFeet.BuildLayerVectors(endOfRun(), 0, true);
+    EXPECT_DOUBLE_EQ(inFeet.VectorSize, 1.0);
+
+    ZModflowFlowVector section(model.get(), nullptr);
+    section.VectorType = 0;
+    section.BuildColumnSectionVectors(endOfRun(), 1, 1.0);
+    ASSERT_EQ(section.ColumnSectionVectors.size(), 4);
+    // Row 1 of the bottom layer: upper face -3 and its own lower face 0.
+    const FlowVector& bottom = section.ColumnSectionVectors.at(section.ColumnSectionIndexMap.value(1 * 2 + 1));
+    EXPECT_DOUBLE_EQ(bottom.vz, -1.5);
+    EXPECT_DOUBLE_EQ(bottom.x, 15.0);  // centre of row 1 along the column
+    EXPECT_DOUBLE_EQ(bottom.y, 5.0);   // mid-level of the confined part of the cell
+}
+
+TEST_F(FlowVectorTest, VelocitiesDivideByFaceAreasAndPorosity)
+{
+    right[0][3] = 100.0f;  // right face of column 0, row 1: 10 m thick, 10 m wide
+    right[0][4] = 100.0f;
+    heads[0] = LayerValues(kCells, 15.0f);  // convertible layer: 5 m saturated
+    writeResults();
+
+    ZModflowFlowVector darcy(model.get(), nullptr);
+    darcy.VectorType = 2;
+    darcy.BuildLayerVectors(endOfRun(), 0, true);
+    EXPECT_DOUBLE_EQ(vectorAt(darcy, 1, 1).vx, 100.0 / 50.0);
+
+    model->defaultPorosity = 0.25;
+    ZModflowFlowVector pore(model.get(), nullptr);
+    pore.VectorType = 4;
+    pore.BuildLayerVectors(endOfRun(), 0, true);
+    EXPECT_DOUBLE_EQ(vectorAt(pore, 1, 1).vx, 100.0 / 50.0 / 0.25);
+
+    store("MDT_Porosity", 0, filled(0.0));
+    pore.BuildLayerVectors(endOfRun(), 0, true);
+    ASSERT_EQ(pore.FlowVectors.size(), kCells);  // vectors exist, no face is taken
+    EXPECT_DOUBLE_EQ(vectorAt(pore, 1, 1).vm, 0.0);
+
+    // Outside the region of interest cells own no face areas; column 1 still takes the face it
+    // shares with column 0 inside the region.
+    darcy.ColumnStart = darcy.ColumnEnd = 0;
+    darcy.BuildLayerVectors(endOfRun(), 0, true);
+    EXPECT_DOUBLE_EQ(vectorAt(darcy, 1, 1).vx, 2.0);
+    EXPECT_DOUBLE_EQ(vectorAt(darcy, 2, 1).vx, 0.0);
+}
+
+TEST_F(FlowVectorTest, DryAndMarkedCellsGetNoVectorsAndNothingIsBuiltOutsideTheRun)
+{
+    heads[0][0] = 5.0f;                     // below the bottom (10): dry
+    heads[0][1] = float(model->HNOFLOW);    // no-flow marker
+    writeResults();
+
+    ZModflowFlowVector v(model.get(), nullptr);
+    v.VectorType = 0;
+    v.BuildLayerVectors(endOfRun(), 0, true);
+    EXPECT_EQ(v.FlowVectors.size(), kCells - 2);
+    EXPECT_FALSE(v.IndexMap.contains(0));
+    EXPECT_FALSE(v.IndexMap.contains(1));
+
+    v.VectorType = 4;  // pore velocities keep dry cells of convertible layers
+    v.BuildLayerVectors(endOfRun(), 0, true);
+    EXPECT_TRUE(v.IndexMap.contains(0));
+
+    v.BuildLayerVectors(model->m_startDateTime.addSecs(-1), 0, true);
+    EXPECT_TRUE(v.FlowVectors.isEmpty());
+    v.VectorType = 7;
+    v.BuildLayerVectors(endOfRun(), 0, true);
+    EXPECT_TRUE(v.FlowVectors.isEmpty());
+}
+
+TEST_F(FlowVectorTest, MagnitudeRangeSpansAllLayersAndIsKeptForItsDate)
+{
+    right[0][0] = 10.0f;
+    lower[0][5] = 1.0f;
+    writeResults();
+    ZModflowFlowVector v(model.get(), nullptr);
+    v.VectorType = 0;
+    ASSERT_TRUE(v.UpdateMagnitudeRange(endOfRun()));
+    EXPECT_DOUBLE_EQ(v.m_vmax, 10.0);  // column 1 of row 0 also sees 10 / 2 = 5
+    EXPECT_DOUBLE_EQ(v.m_vmin, 0.0);
+    EXPECT_FALSE(v.UpdateMagnitudeRange(endOfRun()));
+
+    QFile::remove(model->GetModelFolderPath(false) + model->budgetFileName);
+    ZModflowFlowVector none(model.get(), nullptr);
+    EXPECT_FALSE(none.UpdateMagnitudeRange(endOfRun()));
+    EXPECT_EQ(none.m_vmax, -std::numeric_limits<double>::max());
+}
+
+TEST_F(FlowVectorTest, DefaultStridesFollowTheGridSize)
+{
+    struct Case {
+        int columns, rows, layers;
+        int columnInterval, rowInterval, layerInterval;
+    };
+    for (const Case& c : {Case{250, 80, 3, 3, 3, 1}, Case{2000, 10, 1, 10, 10, 1}, Case{1, 150, 1, 1, 2, 1}}) {
+        dis->NCOL = c.columns;
+        dis->NROW = c.rows;
+        dis->NLAY = c.layers;
+        ZModflowFlowVector v(model.get(), nullptr);
+        EXPECT_EQ(v.ColumnInterval, c.columnInterval) << c.columns;
+        EXPECT_EQ(v.RowInterval, c.rowInterval) << c.columns;
+        EXPECT_EQ(v.LayerInterval, c.layerInterval) << c.columns;
+    }
+}
+
+TEST_F(FlowVectorTest, StoredDocumentComesBackAndOlderVectorsAreRewritten)
+{
+    ZModflowFlowVector v(model.get(), nullptr);
+    v.m_id = "fv1";
+    v.Sync = ZModflowFlowVector::Locked;
+    v.VectorSize = 25.0;
+    v.color = Qt::red;
+    FlowVector stored;
+    stored.vx = 1.5;
+    stored.cellIndex2D = 7;
+    v.FlowVectors = {stored, FlowVector()};
+    v.IndexMap = {{0, 0}, {7, 1}};
+    ASSERT_TRUE(v.writeXML());
+    EXPECT_FALSE(v.m_bChanged);
+
+    ZModflowFlowVector back(model.get(), nullptr);
+    back.m_id = "fv1";
+    ASSERT_TRUE(back.readXML());
+    EXPECT_EQ(back.Sync, int(ZModflowFlowVector::Locked));
+    EXPECT_EQ(back.VectorSize, 25.0);
+    EXPECT_EQ(back.color, QColor(Qt::red));
+    EXPECT_EQ(back.FlowVectors, v.FlowVectors);
+    EXPECT_EQ(back.IndexMap, v.IndexMap);
+    EXPECT_FALSE(back.m_bChanged);
+    EXPECT_TRUE(back.loadData());  // locked with vectors: nothing is read
+    EXPECT_EQ(back.FlowVectors, v.FlowVectors);
+
+    const QByteArray older =
+        "<?xml version=\"1.0\"?><ObjectData><Details/>"
+        "<FlowVector vx=\"" + toBase64Value(2.5).toLatin1() + "\"/><FlowVector/></ObjectData>";
+    ZModflowFlowVector legacy(model.get(), nullptr);
+    ASSERT_TRUE(legacy.readDocument(older, nullptr));
+    ASSERT_EQ(legacy.FlowVectors.size(), 2);
+    EXPECT_EQ(legacy.FlowVectors.at(0).vx, 2.5);
+    EXPECT_EQ(legacy.FlowVectors.at(1).cellIndex3D, -1);
+    EXPECT_TRUE(legacy.IndexMap.isEmpty());
+    EXPECT_TRUE(legacy.m_bChanged);
+    EXPECT_EQ(legacy.VectorSize, -1.0);  // no attribute: the value of construction
+}
+
+}  // namespace
