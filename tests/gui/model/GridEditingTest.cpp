@@ -148,11 +148,19 @@ TEST_F(GridEditingTest, CopyToolsCarryWidthsAndSplitFactorsToTheNextCells)
     EXPECT_EQ(model->gridData->columnRefinements.mid(0, 3), (QList<qint32>{2, 2, 1}));
     EXPECT_TRUE(model->gridData->m_bChanged);
 
-    // Answered No: the widths are those of the start, nothing is refined.
+    // Cancel keeps the edit and every state of the menu.
     testsupport::RecordingInteraction answers;
+    answers.answers = {UserInteraction::Cancel};
+    tools->finishEditAction->trigger();
+    EXPECT_EQ(appData.interactionMode, 2);
+    EXPECT_TRUE(tools->finishEditAction->isEnabled());
+    EXPECT_TRUE(tools->gridSizeCopyAction->isChecked());
+    EXPECT_EQ(model->editingData, model->gridData);
+
+    // Answered No: the widths are those of the start, nothing is refined.
     answers.answers = {UserInteraction::No};
     tools->finishEditAction->trigger();
-    EXPECT_EQ(answers.questions.size(), 1);
+    EXPECT_EQ(answers.questions.size(), 2);
     EXPECT_EQ(dis->NCOL, 6);
     EXPECT_EQ(dis->DELR, QVector<double>(6, 100).toList());
     EXPECT_EQ(dis->DELC, QVector<double>(5, 100).toList());
