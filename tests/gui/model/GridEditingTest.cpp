@@ -332,3 +332,15 @@ TEST_F(GridEditingTest, CopyCellDataWritesTheCapturedValueAndMarksTheCells)
     EXPECT_EQ(heads->currentValues[8], untouched);
     EXPECT_EQ(mask->markedCells.size(), 2);
 }
+
+TEST_F(GridEditingTest, RotationToolTurnsTheMapWithTheActiveGrid)
+{
+    model->ActualGridAzimuth = 60;
+    ASSERT_TRUE(tools->rotationAction->isEnabled());
+    tools->rotationAction->trigger();
+    EXPECT_TRUE(appData.rotationToolChecked);
+    EXPECT_DOUBLE_EQ(appData.rotationAngle, -30.0);
+    tools->rotationAction->trigger();
+    EXPECT_FALSE(appData.rotationToolChecked);
+    EXPECT_DOUBLE_EQ(appData.rotationAngle, 0.0);
+}
