@@ -119,6 +119,34 @@ bool ZModflowContour::isNoCellValue(double value)
     return isAlmostEqual(value, kNoCellValue, kContourGridTolerance, 0.0, 2);
 }
 
+bool ZModflowContour::listNeedsFilling(QList<double>& list, int n) const
+{
+    if (Sync == 1 || Sync == 2 || (Sync == 0 && list.size() != n))
+        list.clear();
+    return list.isEmpty();
+}
+
+void ZModflowContour::makeDefaultLevelsWhenNone()
+{
+    if (!m_Classification.ValueColorMap.isEmpty())
+        return;
+    UpdateValueRange(m_currentDateTime);
+    // Without any value there is no range to divide.
+    if (m_Classification.default_minValue <= m_Classification.default_maxValue)
+        m_Classification.classify();
+}
+
+void ZModflowContour::storeValueRange(double minimum, double maximum)
+{
+    ClassificationParameters& classes = m_Classification;
+    classes.default_minValue = minimum;
+    classes.default_maxValue = maximum;
+    if (classes.minValue == ClassificationParameters::kUnset)
+        classes.minValue = minimum;
+    if (classes.maxValue == ClassificationParameters::kUnset)
+        classes.maxValue = maximum;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Plan node grid
 

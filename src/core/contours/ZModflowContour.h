@@ -137,6 +137,14 @@ protected:
     QString storedReferenceName(int& ncol, int& nrow, int& nlay) const;
     // Whether a value marks a cell without value (relative tolerance 1e-5).
     static bool isNoCellValue(double value);
+    // The shared refresh of a value list of n values: emptied when the map follows the model
+    // (Manual, Auto) or, locked, when it does not hold n values. True when it is empty after.
+    bool listNeedsFilling(QList<double>& list, int n) const;
+    // The body of updateTime every contour kind uses: a map without levels takes its value range
+    // at its own date and gets the classification's default levels.
+    void makeDefaultLevelsWhenNone();
+    // Stores a value range as the classification's default, and as its range while that is unset.
+    void storeValueRange(double minimum, double maximum);
 
 private:
     struct SectionAxis;

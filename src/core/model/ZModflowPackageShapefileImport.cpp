@@ -10,6 +10,8 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
+#include "app/ZItemLink.h"
+#include "packages/ZModflowArrayRecords.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/ZShapeData.h"
 

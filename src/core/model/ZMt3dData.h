@@ -11,4 +11,8 @@ public:
     QStringList speciesNames;
     // Non-zero: the well file declares AUX WELDENS and every well line carries its density.
     int WELDENS = 0;
+
+    // The mixing package's option "ConstantHead": specified-head cells are sources whose
+    // concentrations come from the per-species arrays "MDT_MT3DSSM_CONSTANT_HEAD".
+    bool ssmConstantHead = false;
 };

@@ -12,6 +12,8 @@
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
 
+#include "packages/ZModflowCHDPackage.h"
+
 void registerBasicPackageFactories()
 {
     using Kind = ZModflowData::PackageKind;
@@ -25,4 +27,6 @@ void registerBasicPackageFactories()
     ZModflowUPWPackage::registerFactory();
     ZModflowRCHPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
+
+    ZModflowCHDPackage::registerFactory();
 }

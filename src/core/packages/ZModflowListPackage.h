@@ -7,7 +7,11 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ZModflowArrayRecords.h"
+#include "packages/ZParameter.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QTextStream>
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 // The typed half of every list package: the records of the loaded stress period and the
 // buffers exchanged with the cell dialog and the section windows, their storage per period,
@@ -82,8 +87,14 @@ public:
     bool LoadPeriodData(int period) override;
     // The records of one layer copied onto another (its records replaced) and stored.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override
+    {
+        return ImportListFile(log, fileName, false);
+    }
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override
+    {
+        return ImportListFile(log, fileName, true);
+    }
 
     // ---- Cells ----
     // A record with the defaults at a location, and placing a record there (indices too).
@@ -175,12 +186,23 @@ public:
     // current layer or of the whole model; records that are not kept place nothing.
     void Reset() override;
 
-    // ---- Import: one period after the other ----
-    // readPeriod reads period p's records and says whether the file reuses the previous ones;
-    // the read ones are stored as the period's own. Log lines "....Read Period %1" or
-    // "....Skip Period %1". False as soon as a period cannot be read or stored.
-    bool ImportPeriods(QTextStream& log, int nper,
-                       const std::function<bool(int period, RecordList& cells, bool& reuse)>& readPeriod);
+    // ---- Import of MODFLOW list files ----
+    using Parameter = typename ListParameterOf<Record>::type;
+    // The parameter a list line belongs to: its position in the file (from 1) and the running
+    // number of its instance over the file (from 1).
+    struct ImportedParameter
+    {
+        const Parameter* parameter = nullptr;
+        int position = 0;
+        int instanceNumber = 0;
+    };
+    // Reads a MODFLOW list file: withParameters the MODFLOW-2000/2005 layout (PARAMETER line,
+    // OPTIONS block, parameter definitions and instances, NP and "Pname [Iname]" lines per
+    // period), else the MODFLOW-96 layout. A period with ITMP < 0 reuses the previous period's
+    // plain records; lines of cells outside the grid are skipped and logged; a file that ends
+    // before the last period ends the import with false. Each period is stored as the
+    // package's stored records (on Append), the plain records and the parameter records.
+    bool ImportListFile(QTextStream& log, const QString& fileName, bool withParameters);
 
 protected:
     // One file line (without CR LF); first: the period's first record; pestNames: set for the
@@ -188,6 +210,18 @@ protected:
     virtual QString recordLine(const Record& record, bool first, const QStringList* pestNames) const = 0;
     // The package's judgement of a period's records, written to the log; false for an error.
     virtual bool CheckPeriodCells(const RecordList& cells, QTextStream& log) = 0;
+
+    // The record of an imported list line; parameter is null for a plain line. The base sets
+    // the values in order, multiplied by Parval on a parameter line.
+    virtual Record importedRecord(const ListLine& line, const ImportedParameter* parameter) const
+    {
+        Record record = newRecord(line.layer, line.row, line.column);
+        for (int i = 0; i < line.values.size(); ++i)
+            record.setValue(i, parameter ? line.values.at(i) * parameter->parameter->Parval : line.values.at(i));
+        return record;
+    }
+    // The form in which an imported period's records are stored (CHD merges a cell's records).
+    virtual RecordList importedPeriodForm(const RecordList& records) const { return records; }
 
     bool loadPeriodForOutput(int period) override
     {
@@ -665,25 +699,130 @@ void ZModflowListPackage<Record>::Reset()
 // ---- Import ----
 
 template <class Record>
-bool ZModflowListPackage<Record>::ImportPeriods(
-    QTextStream& log, int nper, const std::function<bool(int period, RecordList& cells, bool& reuse)>& readPeriod)
+bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString& requestedName, bool withParameters)
 {
-    for (int period = 0; period < nper; ++period) {
-        RecordList cells;
-        bool reuse = false;
-        if (!readPeriod(period, cells, reuse))
-            return false;
-        if (reuse) {
-            log << "....Skip Period " << period + 1 << "\r\n";
-            continue;
-        }
-        log << "....Read Period " << period + 1 << "\r\n";
-        for (Record& record : cells)
-            setIndices(record);
-        if (!SaveCells(period, cells, true))
-            return false;
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, requestedName);
+    if (!model)
+        return false;
+    progressText = QCoreApplication::translate("ZModflowListPackage", "Importing %1...").arg(m_qsDisplayName);
+    QString fileName = requestedName;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!model->LocateInputFile(&log, fileName, unit, fileType().toLower()))
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(fileName);
+        return false;
     }
-    return true;
+    QTextStream in(&file);
+    ImportLines lines(in);
+    const bool freeFormat = model->freeFormatInput;
+    const int nper = model->GetNumberOfStressPeriods();
+    const bool keep = keepDataOnImport;
+    importStarting();
+    try {
+        ListFileHeader header;
+        if (!readListFileHeader(lines, log, withParameters, freeFormat, header))
+            return false;
+        importedHeader(header);
+
+        QList<Parameter> parameters;
+        int instanceNumber = 0;
+        for (int p = 0; p < header.parameterCount; ++p) {
+            Parameter parameter;
+            const QString definition = lines.required(QStringLiteral("the parameter definitions"));
+            if (!parameter.readDefinition(definition, model->pvalValues))
+                throw std::runtime_error(
+                    QStringLiteral("the parameter definition \"%1\" cannot be read").arg(definition.trimmed()).toStdString());
+            for (int i = 0; i < parameter.NUMINST; ++i) {
+                typename Parameter::Instance instance;
+                if (parameter.timeVarying)
+                    instance.INSTNAM =
+                        freeFields(lines.required(QStringLiteral("the parameter instances"))).value(0).toUpper();
+                const ImportedParameter source{&parameter, p + 1, ++instanceNumber};
+                for (int k = 0; k < parameter.NLST; ++k) {
+                    const QString line = lines.required(QStringLiteral("the parameter %1").arg(parameter.PARNAM));
+                    ListLine parsed;
+                    if (splitListLine(line, true, importLineValueCount(), parsed)
+                        && cellInsideGrid(parsed, lines.lineNumber(), log))
+                        instance.cells.append(importedRecord(parsed, &source));
+                }
+                parameter.instances.append(instance);
+            }
+            parameters.append(parameter);
+        }
+
+        RecordList plain;
+        bool previousHadParameterRecords = false;
+        for (int period = 0; period < nper; ++period) {
+            progressText = QCoreApplication::translate("ZModflowListPackage", "Importing %1 Period %2/%3...")
+                               .arg(m_qsDisplayName)
+                               .arg(period + 1)
+                               .arg(nper);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            const QString where = QStringLiteral("stress period %1").arg(period + 1);
+            int itmp = 0, np = 0;
+            QString periodLine = lines.required(where);
+            while (freeFormat && periodLine.trimmed().isEmpty())  // as the engine's list-directed read
+                periodLine = lines.required(where);
+            readPeriodCounts(periodLine, freeFormat, withParameters, itmp, np);
+            if (itmp < 0) {
+                log << QStringLiteral("....Skip Period %1\r\n").arg(period + 1);
+            } else {
+                log << QStringLiteral("....Read Period %1\r\n").arg(period + 1);
+                plain.clear();
+                for (int k = 0; k < itmp; ++k) {
+                    const QString line = lines.required(where);
+                    ListLine parsed;
+                    if (splitListLine(line, freeFormat, importLineValueCount(), parsed)
+                        && cellInsideGrid(parsed, lines.lineNumber(), log))
+                        plain.append(importedRecord(parsed, nullptr));
+                }
+            }
+            RecordList fromParameters;
+            for (int k = 0; k < np; ++k) {
+                const QStringList names = freeFields(lines.required(where).toUpper());
+                const Parameter* parameter = Parameter::find(parameters, names.value(0));
+                const typename Parameter::Instance* instance = parameter ? parameter->instance(names.value(1)) : nullptr;
+                if (instance)
+                    fromParameters += instance->cells;
+                else
+                    log << QStringLiteral("    The parameter %1 is not defined.\r\n").arg(names.value(0));
+            }
+
+            RecordList records;
+            if (keep && PeriodDataStatus.contains(period) && PeriodDataStatus.value(period).ExistenceFlag > 0) {
+                bool found = false, intact = true;
+                records = LoadCells(period, found, intact);
+                if (!intact)
+                    throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
+            }
+            // The engine drops the parameter records of the previous period when a period
+            // names none: a period that reuses one with parameter records gets its own list.
+            if (itmp < 0 && np <= 0 && !keep && !previousHadParameterRecords) {
+                SetPeriodStatus(period, 0, 0);
+                continue;
+            }
+            previousHadParameterRecords = !fromParameters.isEmpty();
+            records += plain;
+            records += fromParameters;
+            for (Record& record : records)
+                setIndices(record);
+            if (!SaveCells(period, importedPeriodForm(records), !keep))
+                throw std::runtime_error(QStringLiteral("stress period %1 could not be stored").arg(period + 1).toStdString());
+        }
+        file.close();
+        log << "...." << QCoreApplication::translate("ZModflowListPackage", "imported successfully") << ".\r\n";
+        SetBasicSettingsXML();
+        return true;
+    } catch (const std::runtime_error& error) {
+        log << QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception& error) {
+        log << QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        log << QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n");
+    }
+    return false;
 }
 
 template <class Record>

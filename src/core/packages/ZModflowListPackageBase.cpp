@@ -4,10 +4,12 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/ZModflowArrayRecords.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -31,6 +33,11 @@ ZModflowListPackageBase::ZModflowListPackageBase(ZModflowData* model, ZItemLink*
 QString ZModflowListPackageBase::periodLineComment(int period) const
 {
     return QStringLiteral(" -- 5. ITMP NP. Stress Period %1").arg(period);
+}
+
+QString ZModflowListPackageBase::periodLine(int itmp, int period) const
+{
+    return QStringLiteral("%1 0 %2").arg(itmp).arg(periodLineComment(period));
 }
 
 QString ZModflowListPackageBase::GetNameFileEntry()
@@ -83,12 +90,12 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
             return false;
         }
         if (!PeriodInUse(period)) {
-            out << (period == 0 ? "0" : "-1") << " 0 " << periodLineComment(period + 1) << "\r\n";
+            out << periodLine(period == 0 ? 0 : -1, period + 1) << "\r\n";
             continue;
         }
         if (!loadPeriodForOutput(period))
             throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
-        out << outputRecordCount() << " 0 " << periodLineComment(period + 1) << "\r\n";
+        out << periodLine(outputRecordCount(), period + 1) << "\r\n";
         writeOutputRecords(out, templateForm ? &pestNames : nullptr);
     }
     return true;
@@ -186,4 +193,144 @@ QList<double> ZModflowListPackageBase::layerArrayValues(const QString& arrayName
         values.append(index >= 0 && index < array->size() ? array->at(index) : initial);
     }
     return values;
+}
+
+// ---- Import of MODFLOW list files ----
+
+bool ZModflowListPackageBase::ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData)
+{
+    QString located = fileName;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!model || !model->LocateInputFile(&log, located, unit, fileType().toLower()))
+        return false;
+    QFile probe(located);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(located);
+        return false;
+    }
+    probe.close();
+    return ZModflowPackage::ImportModflowFile(log, fileName, version, keepData);
+}
+
+QStringList ZModflowListPackageBase::freeFields(const QString& line)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    return line.split(separators, Qt::SkipEmptyParts);
+}
+
+bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed)
+{
+    const int needed = 3 + valueCount;
+    QStringList numbers;
+    if (freeFormat) {
+        const QStringList fields = freeFields(line);
+        if (fields.size() < needed)
+            return false;
+        numbers = fields.mid(0, needed);
+        parsed.auxiliary = fields.mid(needed);
+    } else {
+        if (line.size() < needed * 10)
+            return false;
+        for (int i = 0; i < needed; ++i)
+            numbers << line.mid(i * 10, 10).trimmed();
+        parsed.auxiliary = freeFields(line.mid(needed * 10));
+    }
+    parsed.layer = PackageFileSteps::fieldInt(numbers.at(0)) - 1;
+    parsed.row = PackageFileSteps::fieldInt(numbers.at(1)) - 1;
+    parsed.column = PackageFileSteps::fieldInt(numbers.at(2)) - 1;
+    parsed.values.clear();
+    for (int i = 3; i < needed; ++i)
+        parsed.values << PackageFileSteps::fieldReal(numbers.at(i));
+    return true;
+}
+
+bool ZModflowListPackageBase::ImportLines::next(QString& line)
+{
+    if (stream.atEnd())
+        return false;
+    line = stream.readLine();
+    ++number;
+    return true;
+}
+
+QString ZModflowListPackageBase::ImportLines::required(const QString& whatIsRead)
+{
+    QString line;
+    if (!next(line))
+        throw std::runtime_error(QStringLiteral("the file ends early, while reading %1").arg(whatIsRead).toStdString());
+    return line;
+}
+
+QString ZModflowListPackageBase::ImportLines::firstDataLine()
+{
+    QString line;
+    do
+        line = required(QStringLiteral("the first data line"));
+    while (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')));
+    return line;
+}
+
+bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream& log, bool withParameters,
+                                                 bool freeFormat, ListFileHeader& header)
+{
+    QString line = lines.firstDataLine();
+    if (withParameters && line.toUpper().contains(QLatin1String("PARAMETER"))) {
+        const QStringList fields = freeFields(line);
+        header.parameterCount = std::max(0, PackageFileSteps::fieldInt(fields.value(1)));
+        header.parameterLineLimit = PackageFileSteps::fieldInt(fields.value(2));
+        line = lines.required(QStringLiteral("item 2"));
+    }
+    if (withParameters && freeFields(line.toUpper()).value(0) == QLatin1String("OPTIONS")) {
+        for (line = lines.required(QStringLiteral("the options")); !line.contains(QLatin1String("END"));
+             line = lines.required(QStringLiteral("the options")))
+            if (!importedOptionLine(line.toUpper(), log))
+                return false;
+        line = lines.required(QStringLiteral("item 2"));
+    }
+    const QString upper = line.toUpper();
+    const int countFields = importHeaderCountFields();
+    QStringList options;
+    header.counts.clear();
+    if (freeFormat) {
+        const QStringList fields = freeFields(upper);
+        for (int i = 0; i < countFields; ++i)
+            header.counts << PackageFileSteps::fieldInt(fields.value(i));
+        options = fields.mid(countFields);
+    } else {
+        for (int i = 0; i < countFields; ++i)
+            header.counts << PackageFileSteps::fieldInt(upper.mid(i * 10, 10));
+        options = freeFields(upper.mid(countFields * 10));
+    }
+    for (int i = 0; i + 1 < options.size(); ++i)
+        if (options.at(i) == QLatin1String("AUX") || options.at(i) == QLatin1String("AUXILIARY"))
+            header.auxiliaryNames << options.at(++i);
+    return true;
+}
+
+void ZModflowListPackageBase::readPeriodCounts(const QString& line, bool freeFormat, bool withParameters, int& itmp,
+                                               int& np)
+{
+    if (freeFormat) {
+        const QStringList fields = freeFields(line);
+        itmp = PackageFileSteps::fieldInt(fields.value(0));
+        np = withParameters ? PackageFileSteps::fieldInt(fields.value(1)) : 0;
+    } else {
+        itmp = PackageFileSteps::fieldInt(line.mid(0, 10));
+        np = withParameters ? PackageFileSteps::fieldInt(line.mid(10, 10)) : 0;
+    }
+}
+
+bool ZModflowListPackageBase::cellInsideGrid(const ListLine& line, int fileLine, QTextStream& log) const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    const bool known = model && model->GetModelSize(ncol, nrow, nlay);
+    if (known && line.layer >= 0 && line.layer < nlay && line.row >= 0 && line.row < nrow && line.column >= 0
+        && line.column < ncol)
+        return true;
+    log << QStringLiteral("    Line %1 skipped: the cell [%2, %3, %4] lies outside the model grid.\r\n")
+               .arg(fileLine)
+               .arg(line.layer + 1)
+               .arg(line.row + 1)
+               .arg(line.column + 1);
+    return false;
 }

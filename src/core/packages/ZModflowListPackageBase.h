@@ -39,6 +39,8 @@ public:
     virtual QString headerLine(int maxCount) = 0;
     // The comment after ITMP and NP of period p (1-based).
     virtual QString periodLineComment(int period) const;
+    // A period's first line (without CR LF): ITMP, NP 0 and the comment.
+    virtual QString periodLine(int itmp, int period) const;
     // The name-file line; an empty file name is first set to defaultFileName().
     QString GetNameFileEntry() override;
 
@@ -68,6 +70,74 @@ public:
 
     // The text that names a period (1-based) whose stored rows cannot be read.
     static QString unreadablePeriodText(int period);
+
+    // ---- Import of MODFLOW list files ----
+    // The file is located and opened before anything is cleared, so that a missing file
+    // leaves the package's data as they were.
+    bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
+
+    // A list line split into the cell (0-based), the package's values after it and the fields
+    // after those (the auxiliary variables, counted from 0).
+    struct ListLine
+    {
+        int layer = 0;
+        int row = 0;
+        int column = 0;
+        QList<double> values;
+        QStringList auxiliary;
+    };
+    // Free format splits at commas and white space; fixed format reads 10-character columns
+    // and splits the rest of the line into the auxiliary fields. False when the line is too
+    // short for the cell and its values.
+    static bool splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed);
+    static QStringList freeFields(const QString& line);
+
+    // What the file's start says: item 2's whole numbers (MXACTW IWELCB), the auxiliary
+    // variables it declares (upper case, in order) and the PARAMETER line's NP and MXL.
+    struct ListFileHeader
+    {
+        QList<int> counts;
+        QStringList auxiliaryNames;
+        int parameterCount = 0;
+        int parameterLineLimit = 0;
+    };
+
+    // Reads the lines of an imported file and counts them; a line that is missing throws a
+    // runtime error that names what was being read, which ends the import with false.
+    class ImportLines
+    {
+    public:
+        explicit ImportLines(QTextStream& in) : stream(in) {}
+        bool next(QString& line);
+        QString required(const QString& whatIsRead);
+        // The first line that is neither blank nor a "#" comment.
+        QString firstDataLine();
+        int lineNumber() const { return number; }
+
+    private:
+        QTextStream& stream;
+        int number = 0;
+    };
+
+protected:
+    // ---- What a package says of its list file for the import ----
+    virtual int importHeaderCountFields() const { return 1; }  // whole numbers of item 2 before its options
+    virtual int importLineValueCount() const { return 1; }    // reals after layer, row and column
+    // Called before the file is read, then with the file's start.
+    virtual void importStarting() {}
+    virtual void importedHeader(const ListFileHeader&) {}
+    // One line (upper case) of an OPTIONS block; false ends the import after the package has
+    // logged why.
+    virtual bool importedOptionLine(const QString& /*line*/, QTextStream& /*log*/) { return true; }
+
+    // Reads the file's start up to item 2 (withParameters: the PARAMETER line and an OPTIONS
+    // block first). False when an option line ended the import.
+    bool readListFileHeader(ImportLines& lines, QTextStream& log, bool withParameters, bool freeFormat,
+                            ListFileHeader& header);
+    // ITMP and NP of a stress period's first line (NP only with parameters; 0 when absent).
+    static void readPeriodCounts(const QString& line, bool freeFormat, bool withParameters, int& itmp, int& np);
+    // False, with a log line naming the file line, when the cell is outside the grid.
+    bool cellInsideGrid(const ListLine& line, int fileLine, QTextStream& log) const;
 
 protected:
     // The period's own records held for a writer or the check: loaded (false when its rows

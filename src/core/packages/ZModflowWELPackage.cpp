@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
 #include "packages/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
@@ -69,17 +70,53 @@ ZModflowWell ZModflowWELPackage::newRecord(int layer, int row, int column) const
     return well;
 }
 
-bool ZModflowWELPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
+void ZModflowWELPackage::importStarting()
 {
-    return ImportModflow2000File(log, fileName);
+    m_NPWEL = m_MXL = 0;
+    m_DensityColumn = m_NameColumn = -1;
+    if (model)
+        model->GetMt3dData()->WELDENS = 0;
 }
 
-bool ZModflowWELPackage::ImportModflow2000File(QTextStream& log, const QString&)
+void ZModflowWELPackage::importedHeader(const ListFileHeader& header)
 {
-    const ModflowInputFile* entry = model ? model->GetInputFileByType(QStringLiteral("wel")) : nullptr;
-    log << QStringLiteral("....The file type 'wel' (%1) is not imported: no reader for it yet.\r\n")
-               .arg(entry ? entry->fileName : QString());
+    m_MXACTW = header.counts.value(0);
+    m_IWELCB = header.counts.value(1);
+    m_NPWEL = header.parameterCount;
+    m_MXL = header.parameterLineLimit;
+    m_DensityColumn = header.auxiliaryNames.indexOf(QStringLiteral("WELDENS"));
+    m_NameColumn = header.auxiliaryNames.indexOf(QStringLiteral("WELLID"));
+    if (m_NameColumn < 0)
+        m_NameColumn = header.auxiliaryNames.indexOf(QStringLiteral("WELLNAME"));
+    if (m_DensityColumn >= 0 && model)
+        model->GetMt3dData()->WELDENS = 1;
+}
+
+bool ZModflowWELPackage::importedOptionLine(const QString& line, QTextStream& log)
+{
+    if (line.contains(QLatin1String("TABFILES"))) {
+        log << "    The TABFILES option is not supported.\r\n";
+        return false;
+    }
+    const QStringList fields = freeFields(line);
+    if ((line.contains(QLatin1String("SPECIFY")) || line.contains(QLatin1String("PHIRAMP"))) && fields.size() >= 2)
+        m_PHIRAMP = PackageFileSteps::fieldReal(fields.at(1));
     return true;
+}
+
+ZModflowWell ZModflowWELPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
+{
+    ZModflowWell well = newRecord(line.layer, line.row, line.column);
+    well.Q = line.values.value(0);
+    if (parameter) {
+        well.Q *= parameter->parameter->Parval;
+        well.parameterNumber = parameter->instanceNumber;
+    }
+    if (m_DensityColumn >= 0 && m_DensityColumn < line.auxiliary.size())
+        well.density = PackageFileSteps::fieldReal(line.auxiliary.at(m_DensityColumn));
+    if (m_NameColumn >= 0 && m_NameColumn < line.auxiliary.size())
+        well.name = line.auxiliary.at(m_NameColumn);
+    return well;
 }
 
 bool ZModflowWELPackage::densityWritten() const

@@ -38,10 +38,6 @@ public:
     bool keptAfterEdit(const ZModflowWell& well) const override { return well.Q != 0.0; }
     ZModflowWell newRecord(int layer, int row, int column) const override;
 
-    // The reader of MODFLOW well files comes with the well import; until then a model's well
-    // file is passed over with a note in the import log, as a file type without a reader is.
-    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
-    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     // Whether WELDENS is declared: the transport model's setting.
     bool densityWritten() const;
@@ -51,10 +47,23 @@ public:
     int m_IWELCB = 0;
     int m_NPWEL = 0;
     int m_MXL = 0;
-    int m_DensityColumn = 0;
+    int m_DensityColumn = -1;  // position of WELDENS among the auxiliary variables
     double m_PHIRAMP = 1.0e-5;
 
 protected:
+    // The well import: item 2 is MXACTW IWELCB, a line holds Q; WELDENS gives the density and
+    // WELLID or WELLNAME the name; a parameter well's Q is Qfact x Parval and its parameter
+    // number the running number of its instance.
+    int importHeaderCountFields() const override { return 2; }
+    int importLineValueCount() const override { return 1; }
+    void importStarting() override;
+    void importedHeader(const ListFileHeader& header) override;
+    bool importedOptionLine(const QString& line, QTextStream& log) override;
+    ZModflowWell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
+
     QString recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const override;
     bool CheckPeriodCells(const RecordList& wells, QTextStream& log) override;
+
+private:
+    int m_NameColumn = -1;  // position of WELLID or WELLNAME while a file is imported
 };

@@ -7,6 +7,7 @@
 
 class QXmlStreamAttributes;
 class XDataStream;
+class ZWellParameter;
 
 // One well of a stress period: its rate, the density of the injected fluid and the injected
 // fluid's concentration of each species slot. Several wells at one cell are its instances.
@@ -19,6 +20,8 @@ public:
     ~ZModflowWell() override = default;
     ZModflowWell(const ZModflowWell&) = default;
     ZModflowWell& operator=(const ZModflowWell&) = default;
+
+    using Parameter = ZWellParameter;  // the parameters of an imported well file
 
     double Q = 0.0;            // positive injects, negative extracts
     double density = 0.0;      // density of the injected fluid
@@ -38,3 +41,6 @@ public:
 
 XDataStream& operator<<(XDataStream& s, const ZModflowWell& well);
 XDataStream& operator>>(XDataStream& s, ZModflowWell& well);
+
+// The parameter class named above, complete wherever the record is.
+#include "packages/ZWellParameter.h"

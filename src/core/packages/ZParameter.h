@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+#include <type_traits>
+
 // A MODFLOW-2000/2005 list parameter (WEL, CHD, RIV, DRN, GHB, ...) as a package file defines it.
 // Parameters live only while a file is imported: a stress period that names one gets copies of
 // its instance's cells, and the packages store plain cell records.
@@ -41,11 +43,11 @@ public:
     QList<Cell> cells;
 };
 
-template <class Cell>
+template <class Cell, class InstanceType = ZListParameterInstance<Cell>>
 class ZListParameter : public ZParameter
 {
 public:
-    using Instance = ZListParameterInstance<Cell>;
+    using Instance = InstanceType;
 
     // The instance a stress period's "Pname [Iname]" line selects: the first named iname
     // (compared in upper case), else the first one; null without instances.
@@ -59,12 +61,27 @@ public:
     }
 
     // The first parameter of the list named pname, in any case; null when none is.
-    static const ZListParameter* find(const QList<ZListParameter>& parameters, const QString& pname)
+    template <class Parameter>
+    static const Parameter* find(const QList<Parameter>& parameters, const QString& pname)
     {
-        for (const ZListParameter& parameter : parameters)
+        for (const Parameter& parameter : parameters)
             if (parameter.PARNAM.compare(pname, Qt::CaseInsensitive) == 0) return &parameter;
         return nullptr;
     }
 
     QList<Instance> instances;
+};
+
+// The parameter class of a package's cell record: Cell::Parameter where the record names one
+// (ZWellParameter for wells), else the plain list parameter.
+template <class Cell, class = void>
+struct ListParameterOf
+{
+    using type = ZListParameter<Cell>;
+};
+
+template <class Cell>
+struct ListParameterOf<Cell, std::void_t<typename Cell::Parameter>>
+{
+    using type = typename Cell::Parameter;
 };

@@ -2,6 +2,9 @@
 
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
+#include "contours/XModflowHeadItem.h"
+#include "contours/XModflowIBSContourItem.h"
+#include "contours/XModflowParameterContourItem.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/GridSizeDialog.h"
 #include "model/ZModflowGridData.h"
@@ -94,6 +97,11 @@ void install()
 
     // Grid edit: the cell-size dialog of the current cell.
     ZModflowGridData::setCellSizeEditor(GridSizeDialog::editCurrentCell);
+
+    // Contour maps of results and input arrays.
+    XModflowHeadItem::registerFactory();
+    XModflowIBSContourItem::registerFactory();
+    XModflowParameterContourItem::registerFactories();
 }
 
 }  // namespace InterfaceServices

@@ -2,17 +2,123 @@
 
 #include "tree/XItem.h"
 
-// The tree item of a contour map. It tells the map's visual what must be rebuilt: the lines and
-// labels (line refresh) and the colour bands (fill refresh); whoever changes what a map shows
-// sets them, and the item clears them after a rebuild.
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+class QMenu;
+class VModflowContour;
+class XModflowItem;
+class ZModflowContour;
+class ZModflowData;
+
+// The tree item of a contour map and the base of every kind of contour item. It owns the map's
+// data object (a ZModflowContour), its visual (a VModflowContour) and its setting table, keeps
+// the data in step with the model's layer, period, step, species and date by the map's Sync
+// mode, lists the map's classes as check rows below itself and offers the map's commands.
+//
+// It tells the visual what must be rebuilt: the lines and labels (line refresh) and the colour
+// bands (fill refresh); whoever changes what a map shows sets them, and a successful rebuild in
+// updateObject clears them.
+//
+// A kind of map derives from it and, in its constructors, makes the data object (setDataObject),
+// the visual (setVisual) and, where it has one, the setting table (setSettingTable), then calls
+// finishCreation; everything else (following the model, legend rows, refresh, commands) is
+// inherited.
 class XModflowContourItem : public XItem
 {
-public:
-    XModflowContourItem(XItem* parent, const QString& text) : XItem(parent, text) {}
-    XModflowContourItem(QTreeWidget* tree, const QString& text) : XItem(tree, text) {}
+    Q_OBJECT
 
+public:
+    // A map of the model item's model in a folder of the model item; connects the model item's
+    // data-changed and edit-finished signals.
+    XModflowContourItem(XModflowItem* modelItem, XItem* parent, const QString& name);
+    // A map at the top of a tree of its own (its data object still knows its model).
+    XModflowContourItem(QTreeWidget* tree, const QString& text);
+    ~XModflowContourItem() override;
+
+    void UpdateDisplay(bool refreshTable) override;
     QString getClassName() const override { return QStringLiteral("XModflowContourItem"); }
+    void updateObject(bool) override;
+    // The map's value at a cell for the cell information table.
+    void appendCellValueRows(int mode, QTableWidget* table, int cellIndex3D, bool visible) override;
+    void showAll() override;
+    void hideAllChildren() override;
+    void showObject(bool render) override;
+    void hideObject(bool render) override;
+    void UpdateLegend() override;
+    void showContextMenu() override;
+    // Writes the traced lines and the strokes of their labels into a new line shapefile.
+    virtual bool ExportContoursToShapefile(const QString& fileName);
+
+    // The commands behind "Copy Current Layer" and "Copy All Layers" (destination: a sandbox's
+    // ModelDataType number).
+    void CopyCurrentLayerTo(int destinationType);
+    void CopyAllLayersTo(int destinationType);
+
+    ZModflowContour* contour() const;
+    VModflowContour* contourVisual() const;
+    ZModflowData* model() const;
+    XModflowItem* modelItem() const { return m_modelItem; }
+    void markForRefresh() { lineRefresh = fillRefresh = true; }
+    // Set by the model item while it refreshes its result maps after an engine run: maps in
+    // Manual mode follow the model's layer and species then, maps in Auto mode rebuild.
+    static void setRefreshingAfterRun(const ZModflowData* model, bool on);
+    static bool isRefreshingAfterRun(const ZModflowData* model);
+
+    // The texts of the class rows for a set of levels, as UpdateLegend writes them.
+    static QStringList legendTexts(const QList<double>& levels, bool colorFill, int format, int precision);
+    // The entries of the context menu as built now ("-" for a separator), enabled or not.
+    struct MenuEntry {
+        QString text;
+        bool enabled = true;
+        QString toolTip;
+    };
+    QList<MenuEntry> contextMenuEntries();
 
     bool lineRefresh = true;
     bool fillRefresh = true;
+    QString valueLabelSuffix;
+
+public slots:
+    void ExportToShapefile();
+    void ExportMatrix();
+    void DataChangedSlot(const QString& name);
+    void ModelDataEditFinishedSlot(int type);
+    void Refresh();
+    void ChildItemStateChanged(bool on);
+    void SetMatrixAsStartingHead();
+    void CopyCurrentLayer();
+    void CopyAllLayers();
+
+protected:
+    void setVisual(VObject* visual) { m_pVisual = visual; }
+    void setSettingTable(XPropertyTableWidget* table) { m_pSettingTable = table; }
+    void sharePropertyTable();
+    // The common end of a new map: show it, build its legend rows, open the folder, tick the
+    // item and its owners, take the map's name as text and drop the refresh flags the first
+    // drawing satisfied.
+    void finishCreation();
+    // The common end of a map read from the project: its text, its drawing when it is shown,
+    // its legend rows and on-map legend, its setting table.
+    void restoreStoredMap(XPropertyTableWidget* table);
+    // Removes the actors the refresh flags name from the main renderer.
+    void removeRefreshedActors();
+    void addRefreshedActors();
+    // Deletes the data object, the visual and the tables; the subclasses' destructors call it.
+    void deleteContourObjects();
+    // The layer values of a layer of the map (the map's own layer is restored).
+    QList<double> layerValuesOf(int layerIndex);
+    void emitCellDataChanged(const QString& key);
+    void showModelCellData();
+
+private:
+    void connectModelItem();
+    void dropSatisfiedRefreshFlags();
+    void fillContextMenu(QMenu& menu);
+    QPixmap bandSwatch(const QColor& colour) const;
+    QPixmap lineSwatch(const QColor& colour) const;
+    int chooseDestination(bool withTransient);
+
+    XModflowItem* m_modelItem = nullptr;
 };

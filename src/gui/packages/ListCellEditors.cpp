@@ -5,6 +5,9 @@
 #include "packages/ModflowWellDialog.h"
 #include "packages/ZModflowWELPackage.h"
 
+#include "packages/ModflowCHDDialog.h"
+#include "packages/ZModflowCHDPackage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,9 +37,30 @@ bool editWells(ZModflowListPackage<ZModflowWell>& package, ZModflowListPackage<Z
     return true;
 }
 
+bool editSpecifiedHeads(ZModflowListPackage<ZModflowCHDCell>& package,
+                        ZModflowListPackage<ZModflowCHDCell>::CellEditRequest& request)
+{
+    ModflowCHDDialog dialog(package.model, request.instances, request.layer, request.row, request.column,
+                            gAppData ? gAppData->mainWidget() : nullptr);
+    dialog.setWindowFlags(kCellDialogFlags);
+    dialog.setModal(true);
+    if (request.resetMode) {
+        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
+        dialog.SetApplyScopeVisible(true);
+    }
+    dialog.leFlag->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.instances = dialog.GetCells();
+    request.scope = dialog.comboBox->currentIndex();
+    return true;
+}
+
 }  // namespace
 
 void registerListCellEditors()
 {
     ZModflowListPackage<ZModflowWell>::cellEditor() = editWells;
+
+    ZModflowListPackage<ZModflowCHDCell>::cellEditor() = editSpecifiedHeads;
 }

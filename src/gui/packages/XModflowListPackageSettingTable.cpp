@@ -1,6 +1,7 @@
 #include "packages/XModflowListPackageSettingTable.h"
 
 #include "app/ZAppContext.h"
+#include "common/XColorPicker.h"
 #include "common/XColorPicker2.h"
 #include "common/XComboBox.h"
 #include "common/XLabelPushButton.h"
@@ -65,7 +66,10 @@ XModflowListPackageSettingTable::XModflowListPackageSettingTable(QWidget* parent
         const int row = FirstKindRow + i;
         SetLabelItem(row, 0, m_kinds.at(i).label, true, &blank);
         const int kind = m_kinds.at(i).colour;
-        setCellWidget(row, 1, new XColorPicker2(this, row, 1, kindColour(*m_package, kind), kindShown(*m_package, kind)));
+        if (kind == kAllColours)
+            setCellWidget(row, 1, new XColorPicker(this, row, 1, m_package->color0));
+        else
+            setCellWidget(row, 1, new XColorPicker2(this, row, 1, kindColour(*m_package, kind), kindShown(*m_package, kind)));
     }
     SetLabelItem(highlightRow(), 0, QStringLiteral("Highlight Parameter"), true, &blank);
     auto* highlight = new XComboBox(this, highlightRow(), 1);
@@ -127,6 +131,12 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
             m_package->m_fOpacity = slider->value();
             if (m_pItem)
                 m_pItem->setOpacity(m_package->m_fOpacity);
+        }
+    } else if (row >= FirstKindRow && row < highlightRow() && m_kinds.at(row - FirstKindRow).colour == kAllColours) {
+        if (auto* picker = dynamic_cast<XColorPicker*>(cellWidget(row, column))) {
+            m_package->color0 = m_package->color1 = m_package->color2 = picker->m_pColorPicker->currentColor();
+            if (m_pItem)
+                m_pItem->updateObject(false);
         }
     } else if (row >= FirstKindRow && row < highlightRow()) {
         if (auto* picker = dynamic_cast<XColorPicker2*>(cellWidget(row, column))) {

@@ -20,8 +20,10 @@ public:
 
     struct KindRow {
         QString label;
-        int colour;  // 0, 1 or 2: which colour and show flag of the package
+        int colour;  // 0, 1 or 2: which colour and show flag of the package; kAllColours: one
+                     // colour picker without a show box that sets all three colours
     };
+    static constexpr int kAllColours = -1;
     XModflowListPackageSettingTable(QWidget* parent, XItem* item, const QList<KindRow>& kinds,
                                     const QStringList& highlightChoices, const QString& highlightToolTip);
 

@@ -308,25 +308,102 @@ TEST_F(ListPackageBase, HighlightsAverageTheInstancesOfACell)
     EXPECT_EQ(package->LayerHighlightValues(1), QList<double>({0, 4, 0, 0, 0, 0}));
 }
 
-TEST_F(ListPackageBase, ImportedPeriodsAreStoredOrReusedWithTheirLogLines)
+namespace {
+
+// A stage file: item 2 MXACT with an auxiliary variable, a time-varying parameter of two
+// instances, a period whose second line lies outside the 3 x 2 x 2 grid, a period that reuses
+// the first one's plain records and adds an instance, and no line for the third period.
+const char* const kStageFile =
+    "# stage test file\n"
+    "PARAMETER 1 2\n"
+    "4 AUX X\n"
+    "p1 stg 2.0 2 instances 2\n"
+    "spring\n"
+    "1 1 1 3 10 9\n"
+    "1 1 2 4 10 9\n"
+    "fall\n"
+    "1 2 1 5 10 9\n"
+    "1 2 2 6 10 9\n"
+    "2 0\n"
+    "1 1 3 1 7 9\n"
+    "1 3 3 1 7 9\n"
+    "-1 1\n"
+    "P1 FALL\n";
+
+class StageImport : public StagePackage
 {
+public:
+    using StagePackage::StagePackage;
+
+protected:
+    int importLineValueCount() const override { return 2; }
+};
+
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+}  // namespace
+
+TEST_F(ListPackageBase, TheImportLoopReadsParametersReusesPeriodsAndStopsAtAnEarlyEnd)
+{
+    StageImport stages(&model);
+    model.freeFormatInput = true;
+    const QString path = project.folder.filePath("test.stg");
+    writeText(path, kStageFile);
     QString logText;
     QTextStream log(&logText);
-    const auto readPeriod = [](int period, QList<StageCell>& cells, bool& reuse) {
-        reuse = period == 1;
-        if (period == 2)
-            return false;  // the file ends early
-        if (!reuse)
-            cells = {stageCell(0, 1, 2, 3, period)};
-        return true;
-    };
-    EXPECT_FALSE(package->ImportPeriods(log, 3, readPeriod));
-    EXPECT_EQ(logText, QStringLiteral("....Read Period 1\r\n....Skip Period 2\r\n"));
-    EXPECT_TRUE(package->PeriodInUse(0));
-    EXPECT_FALSE(package->PeriodInUse(1));
+    EXPECT_FALSE(stages.ImportModflowFile(log, path, 1, false));
+    EXPECT_TRUE(logText.contains("    Line 13 skipped: the cell [1, 3, 3] lies outside the model grid.\r\n"))
+        << logText.toStdString();
+    EXPECT_LT(logText.indexOf("....Read Period 1\r\n"), logText.indexOf("....Skip Period 2\r\n"));
+    EXPECT_TRUE(logText.endsWith("Runtime error: the file ends early, while reading stress period 3\r\n"));
+    EXPECT_FALSE(logText.contains("imported successfully"));
+
     bool found = false;
-    const QList<StageCell> stored = package->LoadCells(0, found);
-    ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(stored.constFirst().cellindex3D, 2 + 1 * 3);
-    EXPECT_EQ(package->GetEffectivePeriod(1), 0);
+    const QList<StageCell> first = stages.LoadCells(0, found);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first.at(0).cellindex3D, 2);
+    EXPECT_EQ(first.at(0).conductance, 1);
+    EXPECT_EQ(first.at(0).stage, 7);
+    // Period 2: the plain record again, then the fall instance with its values times Parval.
+    const QList<StageCell> second = stages.LoadCells(1, found);
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_EQ(second.at(1).cellindex3D, 0 + 1 * 3);
+    EXPECT_EQ(second.at(1).conductance, 10);
+    EXPECT_EQ(second.at(2).stage, 20);
+    EXPECT_TRUE(stages.PeriodInUse(1));
+}
+
+TEST_F(ListPackageBase, AMissingFileChangesNothingAndAppendKeepsTheStoredRecordsFirst)
+{
+    StageImport stages(&model);
+    model.freeFormatInput = true;
+    ASSERT_TRUE(stages.SaveCells(0, {stageCell(1, 1, 1, 8, 8)}, true));
+    QString logText;
+    QTextStream log(&logText);
+    EXPECT_FALSE(stages.ImportModflowFile(log, project.folder.filePath("absent.stg"), 0, false));
+    bool found = false;
+    EXPECT_EQ(stages.LoadCells(0, found).size(), 1);
+    EXPECT_TRUE(stages.PeriodInUse(0));
+
+    // A MODFLOW-96 file of three periods, the second without data of its own (a blank line
+    // before a period's counts is passed over, as the engine does).
+    const QString path = project.folder.filePath("plain.stg");
+    writeText(path, "3\n1\n1 1 1 2 3\n\n-1\n0\n");
+    ASSERT_TRUE(stages.ImportModflowFile(log, path, 0, true)) << logText.toStdString();
+    const QList<StageCell> appended = stages.LoadCells(0, found);
+    ASSERT_EQ(appended.size(), 2);
+    EXPECT_EQ(appended.at(0).stage, 8);
+    EXPECT_EQ(appended.at(1).stage, 3);
+
+    ASSERT_TRUE(stages.ImportModflowFile(log, path, 0, false));
+    EXPECT_EQ(stages.LoadCells(0, found).size(), 1);
+    EXPECT_FALSE(stages.PeriodInUse(1));
+    EXPECT_EQ(stages.GetEffectivePeriod(1), 0);
+    EXPECT_TRUE(stages.PeriodInUse(2));
+    EXPECT_TRUE(stages.LoadCells(2, found).isEmpty());
 }

@@ -329,3 +329,127 @@ TEST_F(WELPackage, PeriodsWithoutOwnDataShowTheLatestEarlierOne)
     EXPECT_TRUE(wel->PeriodInUse(1));
     EXPECT_EQ(wel->GetEffectivePeriod(1), 1);
 }
+
+namespace {
+
+QString writeWellFile(const QTemporaryDir& folder, const char* text)
+{
+    const QString path = folder.filePath("import.wel");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text);
+    return path;
+}
+
+}  // namespace
+
+TEST_F(WELPackage, ImportReadsAuxiliaryDensityAndName)
+{
+    model.freeFormatInput = true;
+    const QString path = writeWellFile(project.folder, "# wells\n"
+                                                       "2 40 AUX WELDENS AUX WELLID\n"
+                                                       "1 0\n"
+                                                       "1 2 3 -500 1025 W1\n"
+                                                       "0 0\n"
+                                                       "-1 0\n");
+    ASSERT_TRUE(wel->ImportModflowFile(log, path, 1, false)) << logText.toStdString();
+    EXPECT_TRUE(logText.endsWith("....imported successfully.\r\n"));
+    EXPECT_EQ(wel->m_MXACTW, 2);
+    EXPECT_EQ(wel->m_IWELCB, 40);
+    EXPECT_EQ(wel->m_DensityColumn, 0);
+    EXPECT_EQ(model.GetMt3dData()->WELDENS, 1);
+    bool found = false;
+    const QList<ZModflowWell> first = wel->LoadCells(0, found);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first.at(0).Layer, 0);
+    EXPECT_EQ(first.at(0).Row, 1);
+    EXPECT_EQ(first.at(0).Column, 2);
+    EXPECT_EQ(first.at(0).Q, -500);
+    EXPECT_EQ(first.at(0).density, 1025);
+    EXPECT_EQ(first.at(0).name, QStringLiteral("W1"));
+    EXPECT_TRUE(wel->PeriodInUse(1));
+    EXPECT_TRUE(wel->LoadCells(1, found).isEmpty());
+    EXPECT_FALSE(wel->PeriodInUse(2));
+}
+
+TEST_F(WELPackage, ImportExpandsParameterInstancesWithTheirNumbers)
+{
+    model.freeFormatInput = true;
+    const QString path = writeWellFile(project.folder, "PARAMETER 1 4\n"
+                                                       "4 0\n"
+                                                       "q1 Q 2 2 INSTANCES 2\n"
+                                                       "a\n"
+                                                       "1 1 1 -100\n"
+                                                       "1 1 2 -100\n"
+                                                       "b\n"
+                                                       "2 5 5 -100\n"
+                                                       "2 5 6 -100\n"
+                                                       "1 1\n"
+                                                       "1 9 9 -7\n"
+                                                       "Q1 B\n"
+                                                       "-1 1\n"
+                                                       "q1 a\n"
+                                                       "-1 0\n");
+    struct Case {
+        QMap<QString, double> pval;
+        double rate;
+    };
+    for (const Case& c : {Case{{}, -200.0}, Case{{{QStringLiteral("q1"), 3.0}}, -300.0}}) {
+        model.pvalValues = c.pval;
+        ASSERT_TRUE(wel->ImportModflowFile(log, path, 1, false)) << logText.toStdString();
+        EXPECT_EQ(wel->m_NPWEL, 1);
+        bool found = false;
+        // Period 1: the plain well, then instance b's wells numbered 2.
+        const QList<ZModflowWell> first = wel->LoadCells(0, found);
+        ASSERT_EQ(first.size(), 3);
+        EXPECT_EQ(first.at(0).Q, -7);
+        EXPECT_EQ(first.at(0).parameterNumber, 0);
+        for (int i : {1, 2}) {
+            EXPECT_EQ(first.at(i).Q, c.rate);
+            EXPECT_EQ(first.at(i).parameterNumber, 2);
+            EXPECT_EQ(first.at(i).Layer, 1);
+        }
+        // Period 2 reuses the plain well and takes instance a (number 1).
+        const QList<ZModflowWell> second = wel->LoadCells(1, found);
+        ASSERT_EQ(second.size(), 3);
+        EXPECT_EQ(second.at(0).Q, -7);
+        EXPECT_EQ(second.at(1).parameterNumber, 1);
+        EXPECT_EQ(second.at(2).Column, 1);
+        // Period 3 names no parameter: the engine keeps the plain well only.
+        ASSERT_TRUE(wel->PeriodInUse(2));
+        const QList<ZModflowWell> third = wel->LoadCells(2, found);
+        ASSERT_EQ(third.size(), 1);
+        EXPECT_EQ(third.at(0).Q, -7);
+    }
+}
+
+TEST_F(WELPackage, ImportStopsAtTabFilesAndReadsFixedColumns)
+{
+    model.freeFormatInput = true;
+    ASSERT_TRUE(wel->SaveCells(0, {well(0, 0, 0, -1)}, true));
+    const QString tabFiles = writeWellFile(project.folder, "OPTIONS\n"
+                                                           "  SPECIFY 0.02\n"
+                                                           "  TABFILES 2 99\n"
+                                                           "END\n"
+                                                           "2 40\n"
+                                                           "0\n0\n0\n");
+    EXPECT_FALSE(wel->ImportModflowFile(log, tabFiles, 1, false));
+    EXPECT_TRUE(logText.contains("    The TABFILES option is not supported.\r\n"));
+    EXPECT_DOUBLE_EQ(wel->m_PHIRAMP, 0.02);
+
+    // Fixed format: the 39-character line is too short; the density sits after the columns.
+    model.freeFormatInput = false;
+    const QString fixed = writeWellFile(project.folder, "         3        40 AUX WELDENS\n"
+                                                        "         2         0\n"
+                                                        "         1         2         3    -250.5  1010\n"
+                                                        "         1         2         4     -250\n"
+                                                        "        -1\n"
+                                                        "        -1\n");
+    ASSERT_TRUE(wel->ImportModflowFile(log, fixed, 1, false)) << logText.toStdString();
+    bool found = false;
+    const QList<ZModflowWell> wells = wel->LoadCells(0, found);
+    ASSERT_EQ(wells.size(), 1);
+    EXPECT_EQ(wells.at(0).Q, -250.5);
+    EXPECT_EQ(wells.at(0).density, 1010);
+    EXPECT_EQ(wells.at(0).Column, 2);
+}

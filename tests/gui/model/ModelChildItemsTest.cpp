@@ -151,9 +151,12 @@ TEST_F(ModelChildItemsTest, ChildrenWithoutDataAreDroppedOnlyWhereTheirKindSaysS
         }
     }
     // Without factories nothing is made, and nothing is made of a key that names no child.
+    const ModelChildItemFactory headMaps = modelChildItemFactory(ModelChildItemKind::HeadMap);
+    registerModelChildItemFactory(ModelChildItemKind::HeadMap, {});
     const int contours = item->childFolder("ContourFolder")->childCount();
     item->LoadChildItem("MDT_HeadContour", "k");
     EXPECT_EQ(item->childFolder("ContourFolder")->childCount(), contours);
+    registerModelChildItemFactory(ModelChildItemKind::HeadMap, headMaps);
     StandInChildKinds standIns;
     item->LoadChildItem("MDT_IBOUND", "k");
     item->LoadChildItem("", "k");

@@ -1,0 +1,167 @@
+#include "contours/ZModflowHead.h"
+
+#include "app/XEnum.h"
+#include "common/ValueFunctions.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "results/ZModflowHeadResult.h"
+
+#include <limits>
+
+ZModflowHead::ZModflowHead(ZModflowData* owner, ZItemLink* item) : ZModflowContour(owner, item)
+{
+    m_Type = XEnum::MDT_HeadContour;
+    m_qsObjectType = QStringLiteral("MDT_HeadContour");
+}
+
+bool ZModflowHead::isNoHead(double value, double tolerance) const
+{
+    return isAlmostEqual(value, model->HNOFLOW, tolerance, 0.0, 2) || isAlmostEqual(value, model->HDRY, tolerance, 0.0, 2);
+}
+
+void ZModflowHead::updateTime()
+{
+    makeDefaultLevelsWhenNone();
+}
+
+void ZModflowHead::UpdateValueRange(const QDateTime& date)
+{
+    if (!model)
+        return;
+    model->GetHeadResult()->UpdateValueRange(date);
+    double lo = std::numeric_limits<double>::max();
+    double hi = -std::numeric_limits<double>::max();
+    for (double v : qAsConst(Result2D)) {
+        if (v == kNoCellValue || isNoHead(v))
+            continue;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    storeValueRange(lo, hi);
+}
+
+QList<double> ZModflowHead::storedIbound(int layerIndex) const
+{
+    QList<double> ibound;
+    if (!ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layerIndex,
+                                         -1, -1, ibound))
+        ibound.clear();
+    return ibound;
+}
+
+QList<double> ZModflowHead::displayFromResult(const QList<double>& ibound) const
+{
+    QList<double> display;
+    display.reserve(Result2D.size());
+    for (int i = 0; i < Result2D.size(); ++i) {
+        const double v = Result2D[i];
+        const bool inactive = IgnoreInactiveCells && i < ibound.size() && ibound[i] == 0;
+        display.append(inactive || isNoCellValue(v) || isNoHead(v) ? kNoCellValue : v);
+    }
+    return display;
+}
+
+void ZModflowHead::fillResult(const float* values, int n)
+{
+    QList<double> reference;
+    const bool withReference = LoadLayerValues(reference, layer, -1, -1) && reference.size() == n;
+    Result2D.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const double x = values[i];
+        if (!withReference) {
+            Result2D.append(x);
+            continue;
+        }
+        const double f = reference[i];
+        if (isNoCellValue(x) || isNoCellValue(f))
+            Result2D.append(kNoCellValue);
+        else
+            Result2D.append(isNoHead(x) ? x : (x - f) * sign());
+    }
+}
+
+void ZModflowHead::GetLayerValues(QList<double>& displayValues)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!gridSize(ncol, nrow, nlay))
+        return;
+    const int n = ncol * nrow;
+    if (!listNeedsFilling(Result2D, n)) {
+        // A locked map keeps its values: only the masks are applied again.
+        displayValues = displayFromResult(storedIbound(layer));
+        return;
+    }
+    displayValues.clear();
+    ZModflowHeadResult* reader = model->GetHeadResult();
+    const std::unique_ptr<float[]> values = reader->GetLayerValues(m_currentDateTime, layer);
+    if (resultFilename != reader->filePath()) {
+        setResultFileName(reader->filePath());
+        if (resultFileChanged)
+            resultFileChanged();
+    }
+    if (!values)
+        return;
+    fillResult(values.get(), n);
+    displayValues = displayFromResult(storedIbound(layer));
+}
+
+void ZModflowHead::subtractSectionReference(QList<double>& list, const float* values, int n,
+                                            const QList<double>& reference,
+                                            const std::function<bool(double)>& noData) const
+{
+    const bool withReference = reference.size() == n;
+    list.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const double x = values[i];
+        if (withReference)
+            list.append(isNoCellValue(x) || isNoCellValue(reference[i]) || noData(x) ? kNoCellValue
+                                                                                     : (x - reference[i]) * sign());
+        else
+            list.append(noData(x) ? kNoCellValue : x);
+    }
+}
+
+void ZModflowHead::GetRowSectionValues(QList<double>& list, int row)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, ncol * nlay))
+        return;
+    const std::unique_ptr<float[]> values = model->GetHeadResult()->GetRowSection(m_currentDateTime, row);
+    if (!values)
+        return;
+    QList<double> reference;
+    LoadRowSectionValues(reference, row, -1, -1);
+    subtractSectionReference(list, values.get(), ncol * nlay, reference, [this](double x) { return isNoHead(x); });
+}
+
+void ZModflowHead::GetColumnSectionValues(QList<double>& list, int column)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, nrow * nlay))
+        return;
+    const std::unique_ptr<float[]> values = model->GetHeadResult()->GetColumnSection(m_currentDateTime, column);
+    if (!values)
+        return;
+    QList<double> reference;
+    LoadColumnSectionValues(reference, column, -1, -1);
+    subtractSectionReference(list, values.get(), nrow * nlay, reference, [this](double x) { return isNoHead(x); });
+}
+
+double ZModflowHead::GetCellValue(int cellIndex3D)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!gridSize(ncol, nrow, nlay))
+        return kNoCellValue;
+    int column = 0, row = 0, cellLayer = 0;
+    model->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    const int cell = column + row * ncol;
+    const double x = model->GetHeadResult()->GetCellValue(m_currentDateTime, cellLayer, cell);
+    if (x == kNoCellValue)
+        return kNoCellValue;
+    QList<double> reference;
+    if (!LoadLayerValues(reference, cellLayer, -1, -1) || cell >= reference.size())
+        return x;
+    if (isNoCellValue(reference[cell]))
+        return kNoCellValue;
+    return isNoHead(x) ? x : (x - reference[cell]) * sign();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "contours/ZModflowContour.h"
+
+#include <functional>
+
+// The map of computed heads, read through the model's head reader at the map's date. The
+// display values leave out cells without head (HNOFLO, HDRY) and, when asked, inactive cells;
+// Result2D keeps the heads (less the reference) of every cell.
+class ZModflowHead : public ZModflowContour
+{
+public:
+    ZModflowHead(ZModflowData* model, ZItemLink* item);
+
+    void updateTime() override;
+    void UpdateValueRange(const QDateTime& date) override;
+    void GetLayerValues(QList<double>& displayValues) override;
+    void GetRowSectionValues(QList<double>& list, int row) override;
+    void GetColumnSectionValues(QList<double>& list, int column) override;
+    double GetCellValue(int cellIndex3D) override;
+
+    // Told when the map took another result file name while reading (the setting table shows it).
+    std::function<void()> resultFileChanged;
+
+protected:
+    // Whether a value is the model's HNOFLO or HDRY within the relative tolerance.
+    bool isNoHead(double value, double tolerance = 1e-5) const;
+    // The stored IBOUND of a layer; empty when there is none.
+    QList<double> storedIbound(int layer) const;
+    // Display values from Result2D: no value where the cell is inactive (with IgnoreInactiveCells;
+    // a cell beyond the stored IBOUND counts as active), marked or without head.
+    QList<double> displayFromResult(const QList<double>& ibound) const;
+    // Result2D from the values read at the layer, less the layer's reference.
+    void fillResult(const float* values, int n);
+    // Section values from what was read, less the section's reference.
+    void subtractSectionReference(QList<double>& list, const float* values, int n, const QList<double>& reference,
+                                  const std::function<bool(double)>& noData) const;
+    double sign() const { return InvertReference ? -1.0 : 1.0; }
+};

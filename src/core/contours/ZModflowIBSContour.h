@@ -1,0 +1,41 @@
+#pragma once
+
+#include "contours/ZModflowContour.h"
+
+#include <memory>
+
+class ZModflowIBSResult;
+
+// The map of one interbed-storage result (subsidence, compaction or critical head), read by its
+// own reader with the record label kept in m_flowTerm. Cells whose head is HNOFLO or HDRY at the
+// map's date are left blank in the display values.
+class ZModflowIBSContour : public ZModflowContour
+{
+public:
+    // An empty label reads nothing until the settings are loaded (LoadFromProject).
+    ZModflowIBSContour(ZModflowData* model, ZItemLink* item, const QString& label, const QString& title,
+                       const QString& typeName);
+    ~ZModflowIBSContour() override;
+
+    void updateTime() override;
+    void UpdateValueRange(const QDateTime& date) override;
+    void GetLayerValues(QList<double>& displayValues) override;
+    void GetRowSectionValues(QList<double>& list, int row) override;
+    void GetColumnSectionValues(QList<double>& list, int column) override;
+    // Reads the stored settings, then indexes the stored label's records.
+    virtual bool LoadFromProject();
+
+    ZModflowIBSResult* reader() const { return m_reader.get(); }
+
+private:
+    bool isNoHead(double value) const;
+    // Result and display values from interbed values, the heads of the same cells (null: all 0)
+    // and the reference; the display also leaves out inactive cells when asked.
+    void combine(const float* values, const float* heads, int n, const QList<double>& reference,
+                 const QList<double>& ibound, QList<double>* result, QList<double>& display) const;
+    QString latin1Label() const;
+
+    std::unique_ptr<ZModflowIBSResult> m_reader;
+    // The display values of the last read, kept for a locked map.
+    QList<double> m_display;
+};

@@ -1,0 +1,271 @@
+#include "packages/ZModflowCHDPackage.h"
+
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
+#include "packages/ZModflowArrayRecords.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+QString chdText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowCHDPackage", text);
+}
+
+// The records of a period by 3-D cell index, in ascending order, each cell's in list order.
+std::map<int, QList<const ZModflowCHDCell*>> recordsByCell(const QList<ZModflowCHDCell>& records)
+{
+    std::map<int, QList<const ZModflowCHDCell*>> cells;
+    for (const ZModflowCHDCell& record : records)
+        cells[record.cellindex3D].append(&record);
+    return cells;
+}
+
+QString cellText(const ZModflowCHDCell& cell)
+{
+    return QStringLiteral("  [%1, %2, %3]\r\n").arg(cell.Layer + 1).arg(cell.Row + 1).arg(cell.Column + 1);
+}
+
+}  // namespace
+
+ZModflowCHDPackage::ZModflowCHDPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+{
+    m_Type = XEnum::MDT_CHD;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = chdText("Time-Variant Specified Head (CHD)");
+    m_qsDescription = chdText("Modflow Time-Variant Specified Head Package");
+    m_qsOutputFileName = defaultFileName();
+    color0 = color1 = color2 = QColor(192, 253, 112);
+    m_fOpacity = 90;
+    shapeValueCount = 5;  // flag, start head, end head, density, density option
+    CellDataVersion = kCurrentCellDataVersion;
+    loadForDrawing = true;
+    unloadAfterDrawing = false;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::CHD, this);
+    GetBasicSettingsXML();
+}
+
+ZModflowCHDPackage::~ZModflowCHDPackage()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+void ZModflowCHDPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::CHD,
+                                         [](ZModflowData& model) { return new ZModflowCHDPackage(&model); });
+}
+
+// ---- Cells ----
+
+void ZModflowCHDPackage::RefreshDisplayCells(int)
+{
+    displayCells.clear();
+    for (const ZModflowCHDCell& record : qAsConst(m_Cells)) {
+        if (record.flag <= 0.0)
+            continue;
+        ModflowCell shown;
+        shown.DataVersion = 1.0;
+        shown.Layer = record.Layer;
+        shown.Row = record.Row;
+        shown.Column = record.Column;
+        shown.values[0] = 1.0;
+        displayCells.append(shown);
+    }
+}
+
+double ZModflowCHDPackage::GetCellValue(int index3D, int valueIndex)
+{
+    if (valueIndex < 0 || valueIndex > 2)
+        return 0.0;
+    return ZModflowListPackage::GetCellValue(index3D, valueIndex);
+}
+
+QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage*, int period)
+{
+    QList<ss> sources;
+    if (!model || !Active || !model->GetMt3dData()->ssmConstantHead)
+        return sources;
+    bool found = false;
+    for (const ZModflowCHDCell& record : LoadCells(GetEffectivePeriod(period), found)) {
+        ss source;
+        source.Layer = record.Layer;
+        source.Row = record.Row;
+        source.Column = record.Column;
+        source.ITYPE = 1;
+        source.cellindex2D = model->GetCellIndex2D(record.Column, record.Row);
+        source.cellindex3D = model->GetCellIndex3D(record.Column, record.Row, record.Layer);
+        source.conc.clear();
+        sources.append(source);
+    }
+    const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_CONSTANT_HEAD);
+    const int speciesCount = model->GetMt3dData()->speciesNames.size();
+    const int nlay = model->GetNumberOfLayers();
+    for (int species = 0; species < speciesCount; ++species)
+        for (int layer = 0; layer < nlay; ++layer) {
+            QList<double> values;
+            ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, species, values);
+            for (ss& source : sources)
+                if (source.Layer == layer)
+                    source.conc.append(source.cellindex2D >= 0 && source.cellindex2D < values.size()
+                                           ? values.at(source.cellindex2D)
+                                           : 0.0);
+        }
+    QList<ss> withConcentration;
+    for (const ss& source : qAsConst(sources))
+        if (std::any_of(source.conc.cbegin(), source.conc.cend(), [](double c) { return c != 0.0; }))
+            withConcentration.append(source);
+    return withConcentration;
+}
+
+// ---- Input file and check ----
+
+QString ZModflowCHDPackage::headerLine(int maxCount)
+{
+    const bool print = model && model->PrintInputValues();
+    return QStringLiteral("%1 %2 AUX CHDDENSOPT AUX CHDDENS\r\n")
+        .arg(maxCount)
+        .arg(print ? QString() : QStringLiteral("NOPRINT"));
+}
+
+QString ZModflowCHDPackage::periodLine(int itmp, int period) const
+{
+    return QStringLiteral("%1  0 -- 5. ITMP NP. Stress Period %2").arg(itmp).arg(period);
+}
+
+QList<ZModflowCHDCell> ZModflowCHDPackage::writtenCells(const RecordList& records) const
+{
+    RecordList written;
+    for (const auto& [index3D, cell] : recordsByCell(records)) {
+        if (model && model->IsInactiveCell(index3D))
+            continue;
+        ZModflowCHDCell merged = *cell.last();
+        double shead = 0.0, ehead = 0.0, density = 0.0;
+        for (const ZModflowCHDCell* record : cell) {
+            shead += record->Shead;
+            ehead += record->Ehead;
+            density += record->density;
+        }
+        merged.Shead = shead / cell.size();
+        merged.Ehead = ehead / cell.size();
+        merged.density = density / cell.size();
+        written.append(merged);
+    }
+    return written;
+}
+
+bool ZModflowCHDPackage::loadPeriodForOutput(int period)
+{
+    if (!ZModflowListPackage::loadPeriodForOutput(period))
+        return false;
+    m_WrittenCells = writtenCells(m_OutputCells);
+    return true;
+}
+
+void ZModflowCHDPackage::writeOutputRecords(QTextStream& out, const QStringList* pestNames)
+{
+    for (int i = 0; i < m_WrittenCells.size(); ++i)
+        out << recordLine(m_WrittenCells.at(i), i == 0, pestNames) << "\r\n";
+    m_WrittenCells.clear();
+    m_OutputCells.clear();
+}
+
+QString ZModflowCHDPackage::recordLine(const ZModflowCHDCell& cell, bool, const QStringList*) const
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+        .arg(cell.Layer + 1)
+        .arg(cell.Row + 1)
+        .arg(cell.Column + 1)
+        .arg(ZModflowUtility::formatReal(cell.Shead), ZModflowUtility::formatReal(cell.Ehead))
+        .arg(cell.HeadConversionOption)
+        .arg(ZModflowUtility::formatReal(cell.density));
+}
+
+bool ZModflowCHDPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)
+{
+    QString noFlow, multiple;
+    for (const auto& [index3D, records] : recordsByCell(cells)) {
+        if (model && model->IsInactiveCell(index3D))
+            noFlow += cellText(*records.first());
+        if (records.size() > 1)
+            multiple += cellText(*records.first());
+    }
+    if (!noFlow.isEmpty())
+        log << "  [Warning] The following CHD cells are no-flow cells that cannot be converted\r\n"
+               "            to specified head by the CHD packge. These CHD cells will be excluded\r\n"
+               "            from the simulation.\r\n"
+            << noFlow;
+    if (!multiple.isEmpty())
+        log << "  [Warning] Multiple CHD instances are assigned to the following cells. One instance per cell\r\n"
+               "            with the average specified head and density values will be included in the simulation.\r\n"
+            << multiple;
+    if (noFlow.isEmpty() && multiple.isEmpty())
+        log << "  [Pass]\r\n";
+    return true;
+}
+
+// ---- Import ----
+
+void ZModflowCHDPackage::importStarting()
+{
+    m_NPCHD = m_MXL = m_MXACTC = 0;
+    m_DensityOptionColumn = m_DensityColumn = -1;
+}
+
+void ZModflowCHDPackage::importedHeader(const ListFileHeader& header)
+{
+    m_MXACTC = header.counts.value(0);
+    m_NPCHD = header.parameterCount;
+    m_MXL = header.parameterLineLimit;
+    m_DensityOptionColumn = header.auxiliaryNames.indexOf(QStringLiteral("CHDDENSOPT"));
+    m_DensityColumn = header.auxiliaryNames.indexOf(QStringLiteral("CHDDEN"));
+}
+
+ZModflowCHDCell ZModflowCHDPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
+{
+    ZModflowCHDCell cell = newRecord(line.layer, line.row, line.column);
+    cell.flag = 1.0;
+    const double start = line.values.value(0);
+    const double end = line.values.value(1);
+    if (parameter) {
+        const double parval = parameter->parameter->Parval;
+        cell.SheadFactor = start;
+        cell.EheadFactor = end;
+        cell.Shead = start * parval;
+        cell.Ehead = end * parval;
+        cell.parameterNumber = parameter->position;
+    } else {
+        cell.Shead = start;
+        cell.Ehead = end;
+    }
+    if (m_DensityOptionColumn >= 0 && m_DensityOptionColumn < line.auxiliary.size())
+        cell.HeadConversionOption = PackageFileSteps::fieldInt(line.auxiliary.at(m_DensityOptionColumn));
+    if (m_DensityColumn >= 0 && m_DensityColumn < line.auxiliary.size())
+        cell.density = PackageFileSteps::fieldReal(line.auxiliary.at(m_DensityColumn));
+    return cell;
+}
+
+ZModflowListPackage<ZModflowCHDCell>::RecordList ZModflowCHDPackage::importedPeriodForm(const RecordList& records) const
+{
+    RecordList merged;
+    for (const auto& [index3D, cell] : recordsByCell(records)) {
+        Q_UNUSED(index3D);
+        ZModflowCHDCell sum = *cell.last();
+        sum.Shead = sum.Ehead = 0.0;
+        for (const ZModflowCHDCell* record : cell) {
+            sum.Shead += record->Shead;
+            sum.Ehead += record->Ehead;
+        }
+        merged.append(sum);
+    }
+    return merged;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "packages/ZModflowCHDCell.h"
+#include "packages/ZModflowListPackage.h"
+
+// The MODFLOW Time-Variant Specified Head package: specified-head records per stress period,
+// the input file "modflow.chd" (one line per active cell, its records averaged), the data
+// check and the import of MODFLOW CHD files.
+class ZModflowCHDPackage : public ZModflowListPackage<ZModflowCHDCell>
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowCHDPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    ~ZModflowCHDPackage() override;
+
+    // Makes the model create its CHD package with this class.
+    static void registerFactory();
+
+    static constexpr int kUnit = 105;
+
+    QString fileType() const override { return QStringLiteral("CHD"); }
+    int fileUnit() const override { return kUnit; }
+    QString defaultFileName() const override { return QStringLiteral("modflow.chd"); }
+    QString headerLine(int maxCount) override;
+    QString periodLine(int itmp, int period) const override;
+
+    // Only records whose flag is above 0 are drawn.
+    void RefreshDisplayCells(int period) override;
+    // Value 0 Shead, 1 Ehead, 2 density of the first record at the cell; 0.0 otherwise.
+    double GetCellValue(int index3D, int valueIndex);
+    double GetCellValue(int index3D) override { return GetCellValue(index3D, 0); }
+    // The specified-head cells of the effective period with their concentrations of every
+    // species, read from the per-species arrays of the period; only cells with a concentration
+    // other than 0. None while the package is inactive or the option "ConstantHead" is off.
+    QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
+    using ZModflowPackage::GetSinkSourceCells;
+
+    // A record whose flag is 0 is not placed by the cell dialog or Reset.
+    bool keptAfterEdit(const ZModflowCHDCell& cell) const override { return cell.flag != 0.0; }
+
+    // The records of each cell of a period merged into one: the mean heads and density, the
+    // last record's density option; cells that are no-flow cells are left out.
+    QList<ZModflowCHDCell> writtenCells(const RecordList& records) const;
+
+    // State of the file last imported (not stored).
+    int m_NPCHD = 0;
+    int m_MXL = 0;
+    int m_MXACTC = 0;
+    int m_DensityOptionColumn = -1;  // positions of CHDDENSOPT and CHDDEN among the auxiliary variables
+    int m_DensityColumn = -1;
+
+protected:
+    QString recordLine(const ZModflowCHDCell& cell, bool first, const QStringList* pestNames) const override;
+    bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
+
+    bool loadPeriodForOutput(int period) override;
+    int outputRecordCount() const override { return m_WrittenCells.size(); }
+    void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override;
+
+    // The import: item 2 is MXACTC, a line holds Shead and Ehead (factors on a parameter
+    // line); records of one cell in a period are merged into one whose heads are their sums.
+    int importHeaderCountFields() const override { return 1; }
+    int importLineValueCount() const override { return 2; }
+    void importStarting() override;
+    void importedHeader(const ListFileHeader& header) override;
+    ZModflowCHDCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
+    RecordList importedPeriodForm(const RecordList& records) const override;
+
+private:
+    RecordList m_WrittenCells;  // the merged records of the period being written
+};

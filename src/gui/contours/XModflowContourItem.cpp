@@ -1,0 +1,581 @@
+#include "contours/XModflowContourItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/ValueFunctions.h"
+#include "common/XPropertyTableWidget.h"
+#include "contours/VModflowContour.h"
+#include "contours/XClassCheckListItem.h"
+#include "contours/ZModflowContour.h"
+#include "contours/ZModflowHead.h"
+#include "contours/ZModflowParameterContour.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+namespace {
+
+constexpr double kOpenEnd = 1e20;
+
+void markProjectModified()
+{
+    if (gAppData)
+        gAppData->modified = true;
+}
+
+bool isOpenEnd(double value)
+{
+    return isAlmostEqual(value, kOpenEnd, 1e-5, 0.0, 2) || isAlmostEqual(value, -kOpenEnd, 1e-5, 0.0, 2);
+}
+
+QString levelText(double value, int format, int precision)
+{
+    const char letter = format == 0 ? 'f' : format == 1 ? 'E' : 'G';
+    return QStringLiteral("%1").arg(value, 0, letter, precision);
+}
+
+void renderMainView()
+{
+    if (!gAppData || !gAppData->mainRenderer)
+        return;
+    gAppData->mainRenderer->ResetCameraClippingRange();
+    if (gAppData->renderWindow)
+        gAppData->renderWindow->Render();
+}
+
+void removeFromMainRenderer(vtkPropCollection* props)
+{
+    if (!props || !gAppData || !gAppData->mainRenderer)
+        return;
+    props->InitTraversal();
+    while (vtkProp* prop = props->GetNextProp())
+        gAppData->mainRenderer->RemoveViewProp(prop);
+}
+
+void addToMainRenderer(vtkPropCollection* props)
+{
+    if (!props || !gAppData || !gAppData->mainRenderer)
+        return;
+    props->InitTraversal();
+    while (vtkProp* prop = props->GetNextProp())
+        gAppData->mainRenderer->AddViewProp(prop);
+}
+
+}  // namespace
+
+XModflowContourItem::XModflowContourItem(XModflowItem* modelItem, XItem* parent, const QString& name)
+    : XItem(parent, name), m_modelItem(modelItem)
+{
+    connectModelItem();
+}
+
+XModflowContourItem::XModflowContourItem(QTreeWidget* tree, const QString& text) : XItem(tree, text) {}
+
+XModflowContourItem::~XModflowContourItem() = default;
+
+void XModflowContourItem::connectModelItem()
+{
+    if (!m_modelItem)
+        return;
+    connect(m_modelItem, &XModflowItem::CellDataChangedSignal, this, &XModflowContourItem::DataChangedSlot);
+    connect(m_modelItem, &XModflowItem::EditFinished, this, &XModflowContourItem::ModelDataEditFinishedSlot);
+}
+
+ZModflowContour* XModflowContourItem::contour() const
+{
+    return dynamic_cast<ZModflowContour*>(m_pData);
+}
+
+VModflowContour* XModflowContourItem::contourVisual() const
+{
+    return dynamic_cast<VModflowContour*>(m_pVisual);
+}
+
+ZModflowData* XModflowContourItem::model() const
+{
+    if (ZModflowContour* c = contour())
+        return c->model;
+    return m_modelItem ? m_modelItem->model() : nullptr;
+}
+
+void XModflowContourItem::sharePropertyTable()
+{
+    if (m_modelItem)
+        m_pPropertyTable = m_modelItem->propertyTable();
+}
+
+void XModflowContourItem::deleteContourObjects()
+{
+    m_bDestroying = true;
+    if (m_modelItem && m_pPropertyTable == m_modelItem->propertyTable())
+        m_pPropertyTable = nullptr;  // the model item's
+    deleteTables();
+    delete m_pVisual;
+    m_pVisual = nullptr;
+    delete m_pData;
+    m_pData = nullptr;
+}
+
+void XModflowContourItem::dropSatisfiedRefreshFlags()
+{
+    ZModflowContour* c = contour();
+    if (c && c->ContourColorFill)
+        fillRefresh = false;
+    if (c && c->m_contourLineVisible)
+        lineRefresh = false;
+}
+
+void XModflowContourItem::finishCreation()
+{
+    ZModflowContour* c = contour();
+    if (!c || !m_pVisual)
+        return;
+    m_pVisual->Show(false);
+    sharePropertyTable();
+    UpdateLegend();
+    if (XItem* folder = owner())
+        folder->setExpanded(true);
+    setOnUpwards(true);
+    setText(0, c->m_qsDisplayName);
+    dropSatisfiedRefreshFlags();
+    m_bCreated = true;
+}
+
+void XModflowContourItem::restoreStoredMap(XPropertyTableWidget* table)
+{
+    ZModflowContour* c = contour();
+    if (!c || !m_pVisual)
+        return;
+    setText(0, c->m_qsDisplayName);
+    if (isVisibleInTree() && m_pVisual->Create())
+        m_pVisual->Show(false);
+    UpdateLegend();
+    if (c->m_LogoData.isOn)
+        CreateOnMapLegend();
+    setSettingTable(table);
+    sharePropertyTable();
+    dropSatisfiedRefreshFlags();
+    m_bCreated = true;
+    renderMainView();
+}
+
+void XModflowContourItem::showModelCellData()
+{
+    if (!m_bDestroying && m_modelItem)
+        m_modelItem->ShowData(-1);
+}
+
+void XModflowContourItem::emitCellDataChanged(const QString& key)
+{
+    if (m_modelItem)
+        m_modelItem->EmitCellDataChanged(key);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Following the model
+
+void XModflowContourItem::UpdateDisplay(bool refreshTable)
+{
+    ZModflowContour* c = contour();
+    ZModflowData* m = model();
+    if (!c || !m || !m->discretization)
+        return;
+    const ZModflowDiscretization& dis = *m->discretization;
+    bool copied = false;
+    if (c->Sync == 2) {
+        // A model whose date was never set shows the end of its current step.
+        const QDateTime modelDate = m->m_currentDateTime.isValid()
+                                        ? m->m_currentDateTime
+                                        : dis.GetTimeStepEndDateTime(m->currentStressPeriod, m->currentTimeStep);
+        if (isRefreshingAfterRun(m) || c->layer != m->currentLayer || c->stressPeriod != m->currentStressPeriod
+            || c->timeStep != m->currentTimeStep || c->speciesIndex != m->currentSpeciesIndex
+            || c->m_currentDateTime != modelDate) {
+            markForRefresh();
+            c->layer = m->currentLayer;
+            c->stressPeriod = m->currentStressPeriod;
+            c->timeStep = m->currentTimeStep;
+            c->speciesIndex = m->currentSpeciesIndex;
+            c->m_currentDateTime = modelDate;
+            c->m_MT3DOutputTime = modelDate;
+            copied = true;
+        }
+    } else if (c->Sync == 1 && isRefreshingAfterRun(m)) {
+        markForRefresh();
+        c->layer = m->currentLayer;
+        c->speciesIndex = m->currentSpeciesIndex;
+        int period = 0, step = 0;
+        dis.FindTimeStep(c->m_currentDateTime, period, step);
+        if (period == -1) {
+            c->m_currentDateTime = dis.GetStartDateTime();
+            c->stressPeriod = 0;
+            c->timeStep = 0;
+        } else if (period == -2) {
+            c->stressPeriod = dis.NPER - 1;
+            c->timeStep = std::max(0, dis.GetNumberOfTimeSteps(c->stressPeriod) - 1);
+            c->m_currentDateTime = dis.GetTimeStepEndDateTime(c->stressPeriod, c->timeStep);
+        } else {
+            c->stressPeriod = period;
+            c->timeStep = step;
+        }
+        copied = true;
+    }
+    if (copied && refreshTable && m_pSettingTable)
+        m_pSettingTable->UpdateTimeRows();
+}
+
+namespace {
+
+QSet<const ZModflowData*>& modelsRefreshingAfterRun()
+{
+    static QSet<const ZModflowData*> models;
+    return models;
+}
+
+}  // namespace
+
+void XModflowContourItem::setRefreshingAfterRun(const ZModflowData* model, bool on)
+{
+    if (on)
+        modelsRefreshingAfterRun().insert(model);
+    else
+        modelsRefreshingAfterRun().remove(model);
+}
+
+bool XModflowContourItem::isRefreshingAfterRun(const ZModflowData* model)
+{
+    return modelsRefreshingAfterRun().contains(model);
+}
+
+void XModflowContourItem::removeRefreshedActors()
+{
+    VModflowContour* v = contourVisual();
+    if (!v)
+        return;
+    if (lineRefresh) {
+        removeFromMainRenderer(v->m_props4);
+        removeFromMainRenderer(v->m_props5);
+    }
+    if (fillRefresh)
+        removeFromMainRenderer(v->m_props1);
+}
+
+void XModflowContourItem::addRefreshedActors()
+{
+    VModflowContour* v = contourVisual();
+    if (!v)
+        return;
+    if (fillRefresh)
+        addToMainRenderer(v->m_props1);
+    if (lineRefresh) {
+        addToMainRenderer(v->m_props4);
+        addToMainRenderer(v->m_props5);
+    }
+}
+
+void XModflowContourItem::updateObject(bool)
+{
+    ZModflowContour* c = contour();
+    if (!c || m_bDestroying)
+        return;
+    UpdateDisplay(true);
+    if (!contourVisual() || (!lineRefresh && !fillRefresh))
+        return;
+    markProjectModified();
+    removeRefreshedActors();
+    if (lineRefresh && fillRefresh)
+        c->m_bVisible = false;
+    if (!isVisibleInTree())
+        return;
+    if (m_pVisual->Update(false)) {
+        addRefreshedActors();
+        c->m_bVisible = true;
+        lineRefresh = fillRefresh = false;
+    }
+    if (!gAppData || gAppData->viewReady)
+        renderMainView();
+}
+
+void XModflowContourItem::showObject(bool render)
+{
+    markProjectModified();
+    if (m_pData)
+        m_pData->m_bChanged = true;
+    markForRefresh();
+    UpdateDisplay(true);
+    XItem::showObject(render);
+    if (render)
+        showModelCellData();
+}
+
+void XModflowContourItem::hideObject(bool render)
+{
+    markProjectModified();
+    if (m_pData)
+        m_pData->m_bChanged = true;
+    XItem::hideObject(render);
+    if (m_pVisual)
+        m_pVisual->Hide(false);
+    if (m_pData)
+        m_pData->m_bVisible = false;
+    markForRefresh();
+    if (render)
+        showModelCellData();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Class rows
+
+void XModflowContourItem::showAll()
+{
+    WaitScope wait;
+    setOn(true);
+    ZModflowContour* c = contour();
+    if (!c)
+        return;
+    const QSignalBlocker blocker(treeWidget());
+    QList<bool>& flags = c->m_Classification.PlotFlags;
+    for (int i = 0; i < childCount(); ++i) {
+        auto* row = dynamic_cast<XClassCheckListItem*>(QTreeWidgetItem::child(i));
+        if (!row || !row->writeThrough || row->classIndex() >= flags.size())
+            continue;
+        row->setCheckState(0, Qt::Checked);
+        flags[row->classIndex()] = true;
+    }
+    markForRefresh();
+    updateObject(false);
+    UpdateOnMapLegend();
+}
+
+void XModflowContourItem::hideAllChildren()
+{
+    WaitScope wait;
+    ZModflowContour* c = contour();
+    if (!c)
+        return;
+    const QSignalBlocker blocker(treeWidget());
+    QList<bool>& flags = c->m_Classification.PlotFlags;
+    for (int i = 0; i < childCount(); ++i) {
+        auto* row = dynamic_cast<XClassCheckListItem*>(QTreeWidgetItem::child(i));
+        if (!row || !row->writeThrough || row->classIndex() >= flags.size())
+            continue;
+        row->setCheckState(0, Qt::Unchecked);
+        flags[row->classIndex()] = false;
+    }
+    markForRefresh();
+    updateObject(false);
+    UpdateOnMapLegend();
+}
+
+QStringList XModflowContourItem::legendTexts(const QList<double>& levels, bool colorFill, int format, int precision)
+{
+    QStringList texts;
+    const int n = levels.size();
+    if (!colorFill) {
+        for (double level : levels)
+            texts << levelText(level, format, precision).simplified();
+        return texts;
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        if (i == 0 && isOpenEnd(levels[0]))
+            texts << QStringLiteral("< %1").arg(levelText(levels[1], format, precision));
+        else if (i == n - 2 && isOpenEnd(levels[n - 1]))
+            texts << QStringLiteral("> %1").arg(levelText(levels[i], format, precision));
+        else
+            texts << QStringLiteral("%1 to %2").arg(levelText(levels[i], format, precision),
+                                                    levelText(levels[i + 1], format, precision));
+    }
+    return texts;
+}
+
+QPixmap XModflowContourItem::bandSwatch(const QColor& colour) const
+{
+    QPixmap pixmap(17, 15);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(colour);
+    const QPoint corners[4] = {QPoint(1, 1), QPoint(14, 1), QPoint(14, 14), QPoint(1, 14)};
+    painter.drawPolygon(corners, 4);
+    return pixmap;
+}
+
+QPixmap XModflowContourItem::lineSwatch(const QColor& colour) const
+{
+    QPixmap pixmap(17, 15);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(colour, 3));
+    painter.drawLine(0, 7, 14, 7);
+    return pixmap;
+}
+
+void XModflowContourItem::UpdateLegend()
+{
+    ZModflowContour* c = contour();
+    if (!c)
+        return;
+    while (childCount() > 0)
+        delete QTreeWidgetItem::child(0);
+    const QSignalBlocker blocker(treeWidget());
+    const QMultiMap<double, QColor>& map = c->m_Classification.ValueColorMap;
+    const QList<double> levels = map.uniqueKeys();
+    const QStringList texts =
+        legendTexts(levels, c->ContourColorFill, c->m_ContourLabelFormat, c->m_contourLabelNumberOfDigits);
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* row = new XClassCheckListItem(i, this, texts[i]);
+        const QPixmap swatch = c->ContourColorFill ? bandSwatch(map.value(levels[i])) : lineSwatch(c->m_contourLineColor);
+        row->setData(0, Qt::DecorationRole, swatch);
+        row->updateCheckState();
+        row->writeThrough = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Signals of the model item and the refresh command
+
+void XModflowContourItem::ChildItemStateChanged(bool on)
+{
+    updateObject(on);
+}
+
+void XModflowContourItem::DataChangedSlot(const QString& name)
+{
+    ZModflowContour* c = contour();
+    if (!c || c->m_qsObjectType != name + QLatin1String("Contour"))
+        return;
+    const bool ready = gAppData ? gAppData->viewReady : true;
+    if (gAppData)
+        gAppData->viewReady = true;
+    markForRefresh();
+    updateObject(false);
+    c->UpdateValueRange(c->m_currentDateTime);
+    if (gAppData)
+        gAppData->viewReady = ready;
+}
+
+void XModflowContourItem::ModelDataEditFinishedSlot(int type)
+{
+    ZModflowContour* c = contour();
+    if (!c)
+        return;
+    auto* parameter = dynamic_cast<ZModflowParameterContour*>(c);
+    if (type == c->m_Reference || (parameter && type == parameter->dataType())) {
+        markForRefresh();
+        updateObject(false);
+    }
+}
+
+void XModflowContourItem::Refresh()
+{
+    ZModflowData* m = model();
+    auto* package = m ? dynamic_cast<ZModflowPackage*>(m->editingData) : nullptr;
+    if (!package)
+        return;
+    package->SaveData(m->currentStressPeriod, m->currentLayer, m->currentSpeciesIndex);
+    DataChangedSlot(package->m_qsObjectType);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cell value and context menu
+
+void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int cellIndex3D, bool visible)
+{
+    ZModflowContour* c = contour();
+    ZModflowData* m = model();
+    if (!table || !c || !m || !isOn())
+        return;
+    int column = 0, row = 0, cellLayer = 0;
+    m->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    const int index2D = m->GetCellIndex2D(column, row);
+    const int precision = gAppData ? gAppData->displayPrecision : 8;
+    QString text = QStringLiteral("N/A");
+    if (index2D >= 0 && index2D < c->Result2D.size()) {
+        if (mode == 0 || cellLayer == m->currentLayer) {
+            text = QStringLiteral("%1").arg(c->Result2D[index2D], 0, 'G', precision);
+        } else {
+            const double value = c->GetCellValue(cellIndex3D);
+            if (value != ZModflowContour::kNoValue && value != ZModflowContour::kNoCellValue)
+                text = QStringLiteral("%1").arg(value, 0, 'G', precision);
+        }
+    }
+    const int at = table->rowCount();
+    table->insertRow(at);
+    QPixmap icon(QStringLiteral(":/images/indicatornothing.png"));
+    const QString label = c->m_qsDisplayName + valueLabelSuffix;
+    if (auto* properties = qobject_cast<XPropertyTableWidget*>(table)) {
+        properties->SetLabelItem(at, 0, label, visible, &icon);
+        properties->SetLabelItem(at, 1, text, visible);
+    } else {
+        table->setItem(at, 0, new QTableWidgetItem(icon, label));
+        table->setItem(at, 1, new QTableWidgetItem(text));
+        table->setRowHidden(at, !visible);
+    }
+}
+
+void XModflowContourItem::fillContextMenu(QMenu& menu)
+{
+    ZModflowContour* c = contour();
+    ZModflowData* m = model();
+    menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
+    menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
+    menu.addSeparator();
+    if (c && m && m->editingData && m->editingData->m_qsObjectType + QLatin1String("Contour") == c->m_qsObjectType) {
+        QAction* refresh = menu.addAction(QIcon(":/images/gv/reload64.png"), "Refresh", this, &XModflowContourItem::Refresh);
+        refresh->setToolTip("Refresh the contour map based on the current data.");
+        menu.addSeparator();
+    }
+    const bool shown = isVisibleInTree();
+    const bool drawn = c && (c->m_contourLineVisible || c->m_contourLabelVisible);
+    QAction* shape = menu.addAction(QIcon(":/images/export.png"), "Export to Shapefile", this,
+                                    &XModflowContourItem::ExportToShapefile);
+    shape->setEnabled(shown && drawn);
+    shape->setToolTip(shape->isEnabled() ? QStringLiteral("Save the contours in the Shapefile format.")
+                                         : QStringLiteral("This function is disabled because contour lines\nand contour labels are not visible."));
+    const QString uncheckedTip = QStringLiteral("Check the item to enable this function.");
+    auto enableWhenShown = [&](QAction* action, const QString& tip) {
+        action->setEnabled(shown);
+        action->setToolTip(shown ? tip : uncheckedTip);
+    };
+    enableWhenShown(menu.addAction(QIcon(":/images/export.png"), "Export Matrix Data", this, &XModflowContourItem::ExportMatrix),
+                    "Export the matrix data of the current layer \nto a file.");
+    menu.addSeparator();
+    if (dynamic_cast<ZModflowHead*>(c))
+        enableWhenShown(menu.addAction("Set as Starting Head", this, &XModflowContourItem::SetMatrixAsStartingHead),
+                        "Set the calculated head values of all layers \nas the starting head values.");
+    enableWhenShown(menu.addAction("Copy Current Layer", this, &XModflowContourItem::CopyCurrentLayer),
+                    "Copy the matrix data of the current layer to the \ncorresponding layer of a selected destination.");
+    enableWhenShown(menu.addAction("Copy All Layers", this, &XModflowContourItem::CopyAllLayers),
+                    "Copy the matrix data of all layers to \na selected destination.");
+    addRemoveAndMoveActions(menu);
+}
+
+QList<XModflowContourItem::MenuEntry> XModflowContourItem::contextMenuEntries()
+{
+    QMenu menu;
+    fillContextMenu(menu);
+    QList<MenuEntry> entries;
+    for (QAction* action : menu.actions())
+        entries << MenuEntry{action->isSeparator() ? QStringLiteral("-") : action->text(), action->isEnabled(),
+                             action->toolTip()};
+    return entries;
+}
+
+void XModflowContourItem::showContextMenu()
+{
+    QMenu menu;
+    fillContextMenu(menu);
+    menu.exec(QCursor::pos());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "contours/XContourSettingTableBase.h"
+
+class QDateTimeEdit;
+
+// The "Settings" dock's table of a result contour map (heads, drawdown, flow terms, interbed
+// storage, subsidence, zeta surfaces): name and notes, reference, resolution, levels, the Sync
+// group with the shown date, period, step and layer, colour fill, lines, labels, the on-map
+// legend and, for head and zeta maps, what the cross sections draw.
+class XModflowContourSettingTable : public XContourSettingTableBase
+{
+    Q_OBJECT
+
+public:
+    // Layers of more cells than this ask before they are contoured at native resolution.
+    static constexpr int kNativeCellLimit = 500000;
+
+    XModflowContourSettingTable(XModflowContourItem* item, QWidget* parent);
+
+    void UpdateTimeRows() override;
+    // Shows the contour's result file name in its row again.
+    static void setResultFileRow(XModflowContourSettingTable* table);
+
+    QDateTimeEdit* dateTimeEditor() const { return m_dateTime; }
+
+public slots:
+    void DateTimeEditFinished();
+    void SyncStateChanged(int mode);
+
+protected:
+    bool acceptResolution(int index) override;
+    bool applyOwnChange(Role role, int row) override;
+
+private:
+    void fillSyncRows();
+    void fillSectionRows();
+    void ApplySyncMode(int mode);
+    void applyPeriod(int row);
+    void fillStepBox(int period);
+    void fillLayerBox();
+    bool isSubsidenceMap() const;
+    void connectTimeEditors();
+    void disconnectTimeEditors();
+
+    XComboBox* m_modeBox = nullptr;
+    XComboBox* m_periodBox = nullptr;
+    XComboBox* m_stepBox = nullptr;
+    XComboBox* m_layerBox = nullptr;
+    QDateTimeEdit* m_dateTime = nullptr;
+};

@@ -1,0 +1,100 @@
+#include "contours/XModflowHeadItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/GuidKey.h"
+#include "common/UserInteraction.h"
+#include "contours/VHeadContour.h"
+#include "contours/XModflowContourSettingTable.h"
+#include "contours/ZModflowHead.h"
+#include "model/ModelChildItemKinds.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "results/ZModflowHeadResult.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+ZModflowData* headMapModel(XModflowItem* modelItem, ZModflowData* model)
+{
+    return model ? model : modelItem ? modelItem->model() : nullptr;
+}
+
+}  // namespace
+
+XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const QString& name, ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, name)
+{
+    ZModflowData* m = headMapModel(modelItem, model);
+    if (!folder || !m)
+        return;
+    ZModflowHeadResult* reader = m->GetHeadResult();
+    reader->ScanFile();
+    if (reader->index().isEmpty()) {
+        UserInteraction::warning(QStringLiteral(
+            "Could not create head contours.\nThe head result file does not exist or does not contain valid data.\n\n"));
+        return;
+    }
+    {
+        WaitScope wait;
+        createData(m);
+        m_head->m_id = createGuidKey();
+        m_head->m_qsDisplayName = name;
+        m_head->m_qsDescription = name;
+        m_head->setResultFileName(reader->filePath());
+        m_visual = new VHeadContour(this, m_head);
+        setVisual(m_visual);
+        if (m_visual->Create()) {
+            setSettingTable(new XModflowContourSettingTable(this, nullptr));
+            finishCreation();
+        }
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const QString& id, const QString& name,
+                                   ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, name)
+{
+    ZModflowData* m = headMapModel(modelItem, model);
+    if (!folder || !m)
+        return;
+    WaitScope wait;
+    ZModflowHeadResult* reader = m->GetHeadResult();
+    reader->ScanFile();
+    createData(m);
+    m_head->setResultFileName(reader->filePath());
+    m_head->m_id = id;
+    m_head->readXML();
+    m_visual = new VHeadContour(this, m_head);
+    setVisual(m_visual);
+    restoreStoredMap(new XModflowContourSettingTable(this, nullptr));
+}
+
+void XModflowHeadItem::createData(ZModflowData* model)
+{
+    m_head = new ZModflowHead(model, this);
+    setDataObject(m_head);
+    m_head->resultFileChanged = [this] {
+        XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));
+    };
+}
+
+XModflowHeadItem::~XModflowHeadItem()
+{
+    if (m_head)
+        m_head->resultFileChanged = nullptr;
+    deleteContourObjects();
+    m_head = nullptr;
+    m_visual = nullptr;
+}
+
+void XModflowHeadItem::registerFactory()
+{
+    registerModelChildItemFactory(ModelChildItemKind::HeadMap, [](const ModelChildItemRequest& request) -> XItem* {
+        if (request.key.isEmpty())
+            return new XModflowHeadItem(request.modelItem, request.parent, request.caption);
+        return new XModflowHeadItem(request.modelItem, request.parent, request.key, request.caption, nullptr);
+    });
+}

@@ -1,0 +1,75 @@
+#include "contours/XModflowIBSContourItem.h"
+
+#include "common/GuidKey.h"
+#include "common/UserInteraction.h"
+#include "contours/VModflowContour.h"
+#include "contours/XModflowContourSettingTable.h"
+#include "contours/ZModflowIBSContour.h"
+#include "model/ModelChildItemKinds.h"
+#include "model/XModflowItem.h"
+#include "results/ZModflowIBSResult.h"
+
+XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* folder, const QString& name,
+                                               const QString& label, const QString& title, const QString& typeName,
+                                               ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, name)
+{
+    valueLabelSuffix = QStringLiteral(" [L]");
+    ZModflowData* m = model ? model : modelItem ? modelItem->model() : nullptr;
+    if (!folder || !m)
+        return;
+    m_interbed = new ZModflowIBSContour(m, this, label, title, typeName);
+    setDataObject(m_interbed);
+    if (m_interbed->reader()->index().isEmpty()) {
+        UserInteraction::warning(QStringLiteral("Could not create contours. The result file of the IBS package\ndoes "
+                                                "not exist or does not contain valid data.\n\n"));
+        setDataObject(nullptr);
+        delete m_interbed;
+        m_interbed = nullptr;
+        return;
+    }
+    WaitScope wait;
+    m_interbed->m_id = createGuidKey();
+    m_visual = new VModflowContour(this, m_interbed);
+    setVisual(m_visual);
+    if (m_visual->Create()) {
+        setSettingTable(new XModflowContourSettingTable(this, nullptr));
+        finishCreation();
+    }
+}
+
+XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* folder, const QString& id,
+                                               const QString& typeName, ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, QString())
+{
+    valueLabelSuffix = QStringLiteral(" [L]");
+    ZModflowData* m = model ? model : modelItem ? modelItem->model() : nullptr;
+    if (!folder || !m)
+        return;
+    WaitScope wait;
+    m_interbed = new ZModflowIBSContour(m, this, QString(), QString(), QString());
+    setDataObject(m_interbed);
+    m_interbed->m_id = id;
+    m_interbed->m_qsObjectType = typeName;
+    m_interbed->LoadFromProject();
+    m_visual = new VModflowContour(this, m_interbed);
+    setVisual(m_visual);
+    restoreStoredMap(new XModflowContourSettingTable(this, nullptr));
+}
+
+XModflowIBSContourItem::~XModflowIBSContourItem()
+{
+    deleteContourObjects();
+    m_interbed = nullptr;
+    m_visual = nullptr;
+}
+
+void XModflowIBSContourItem::registerFactory()
+{
+    registerModelChildItemFactory(ModelChildItemKind::IBSMap, [](const ModelChildItemRequest& request) -> XItem* {
+        if (request.key.isEmpty())
+            return new XModflowIBSContourItem(request.modelItem, request.parent, request.caption, request.resultLabel,
+                                              request.title, request.typeKey);
+        return new XModflowIBSContourItem(request.modelItem, request.parent, request.key, request.typeKey, nullptr);
+    });
+}

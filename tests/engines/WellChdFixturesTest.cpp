@@ -1,0 +1,204 @@
+// The well and specified-head packages against the MODFLOW-2005 models that carry them: each
+// file imports to the counts and rates its reference listing prints, is written by our writer
+// and re-imports to the same records, and the real engine given our file in place of the
+// model's gives the reference heads and budgets.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "model/ModflowInputFile.h"
+#include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowWELPackage.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <optional>
+
+using namespace testsupport;
+
+namespace {
+
+// What a fixture's reference listing says of one stress period of its well or CHD file.
+struct ListFixture {
+    const char* name;
+    const char* type;         // "wel" or "chd"
+    bool fixedFormat;         // our files need our (FREE) basic file beside them
+    int period;               // 0-based period checked against the listing; -1 none
+    const char* listedCount;  // the listing's line for that period, e.g. "15 WELLS"
+    int count;
+    double in;                // sum of the positive rates (WEL) or the largest start head (CHD)
+    double out;               // sum of the negative rates' magnitudes (WEL) or the smallest start head (CHD)
+};
+
+const ListFixture kListFixtures[] = {
+    {"UZFtest2", "wel", false, -1, "", 0, 0, 0},
+    {"bcf2ss", "wel", true, 1, "2 WELLS", 2, 0, 70000},
+    {"swi2ex4sww", "wel", false, -1, "", 0, 0, 0},
+    {"swtex4", "wel", false, 0, "18 WELLS", 18, 39600, 0},
+    {"tc2hufv4", "wel", false, 0, "3 WELLS", 3, 0, 450},
+    {"test1tr", "wel", false, -1, "", 0, 0, 0},
+    {"tr2k_s3", "wel", true, 0, "10 WELLS", 10, 30000, 0},
+    {"twrip", "wel", true, 0, "15 WELLS", 15, 0, 75},
+    {"mnw1", "chd", false, 0, "21 TIME-VARIANT SPECIFIED-HEAD CELLS", 21, 139, 119},
+};
+
+// A period's records as compared between the import and the re-import: cell and values.
+struct Row {
+    int layer, row, column;
+    double a, b;
+    bool operator==(const Row& o) const
+    {
+        return layer == o.layer && row == o.row && column == o.column && a == o.a && b == o.b;
+    }
+};
+
+// Per period the records, or nothing for a period that reuses an earlier one.
+QList<std::optional<QList<Row>>> recordsOf(ZModflowData& model, const QString& type)
+{
+    QList<std::optional<QList<Row>>> periods;
+    auto* wel = dynamic_cast<ZModflowWELPackage*>(model.GetWELPackage());
+    auto* chd = dynamic_cast<ZModflowCHDPackage*>(model.GetCHDPackage());
+    for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period) {
+        QList<Row> rows;
+        bool found = false;
+        if (type == "wel" && wel && wel->PeriodInUse(period)) {
+            for (const ZModflowWell& w : wel->LoadCells(period, found))
+                rows.append({w.Layer, w.Row, w.Column, w.Q, w.density});
+        } else if (type == "chd" && chd && chd->PeriodInUse(period)) {
+            for (const ZModflowCHDCell& c : chd->LoadCells(period, found))
+                rows.append({c.Layer, c.Row, c.Column, c.Shead, c.Ehead});
+        } else {
+            periods.append(std::nullopt);
+            continue;
+        }
+        periods.append(rows);
+    }
+    return periods;
+}
+
+class WellChdFixturesTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    BasicPackageClasses classes;
+};
+
+TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
+{
+    QVector<QPair<QString, QString>> runs;
+    QVector<QStringList> compared;
+    QStringList runNames;
+    for (const ListFixture& fixture : kListFixtures) {
+        const QString name = fixture.name;
+        const QString type = fixture.type;
+        SCOPED_TRACE(name.toStdString());
+        const QString original = folder.filePath(name + "/original");
+        const QString ours = folder.filePath(name + "/ours");
+        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
+        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
+        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
+        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        ZModflowListPackageBase* package = dynamic_cast<ZModflowListPackageBase*>(
+            type == "wel" ? model->GetWELPackage() : model->GetCHDPackage());
+        ASSERT_NE(package, nullptr);
+        const auto imported = recordsOf(*model, type);
+        ASSERT_EQ(imported.size(), model->GetNumberOfStressPeriods());
+        ASSERT_TRUE(imported.value(0).has_value());
+
+        // The numbers of the reference listing.
+        const QString listingName = nameFileEntries(nameFileIn(original)).value("LIST").value(0);
+        const QString listing = QString::fromLatin1(readWholeFile(original + "/" + listingName)).simplified();
+        if (fixture.period >= 0) {
+            EXPECT_TRUE(listing.contains(fixture.listedCount));
+            std::optional<QList<Row>> rows;
+            for (int p = fixture.period; p >= 0 && !rows; --p)
+                rows = imported.value(p);
+            ASSERT_TRUE(rows.has_value());
+            EXPECT_EQ(rows->size(), fixture.count);
+            double in = 0.0, out = 0.0;
+            if (type == "wel") {
+                for (const Row& r : *rows)
+                    (r.a > 0 ? in : out) += std::fabs(r.a);
+            } else {
+                in = -1e30;
+                out = 1e30;
+                for (const Row& r : *rows) {
+                    in = std::max(in, r.a);
+                    out = std::min(out, r.a);
+                }
+            }
+            EXPECT_NEAR(in, fixture.in, 1e-6 * std::max(1.0, fixture.in));
+            EXPECT_NEAR(out, fixture.out, 1e-6 * std::max(1.0, fixture.out));
+        }
+
+        // Our file in place of the model's, and our FREE basic file beside it for a model whose
+        // files are read in fixed columns.
+        const QString ownFile = model->GetInputFileByType(type)->fileName;
+        package->m_qsOutputFileName = QFileInfo(ownFile).fileName();
+        package->rebuildInputFile = true;
+        QString buildLog;
+        QTextStream buildOut(&buildLog);
+        ASSERT_EQ(package->WriteInputFile(&buildOut, ours + "/"), 1) << buildLog.toStdString();
+        if (fixture.fixedFormat) {
+            ZModflowPackage* basic = model->packageCreatedOnUse(ZModflowData::PackageKind::Basic);
+            basic->m_qsOutputFileName = QFileInfo(model->GetInputFileByType("bas6")->fileName).fileName();
+            basic->rebuildInputFile = true;
+            ASSERT_EQ(basic->WriteInputFile(nullptr, ours + "/"), 1);
+        }
+        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(recordsOf(*again, type) == imported);
+
+        // The well budget goes to unit 308 where the name file has no such unit; the reference
+        // outputs go, so that every compared file is one this run wrote.
+        const QString nameFile = nameFileIn(ours);
+        const auto entries = nameFileEntries(nameFile);
+        QStringList heads;
+        bool has308 = false;
+        for (const QString& line : QString::fromLatin1(readWholeFile(nameFile)).split('\n')) {
+            const QStringList fields = line.simplified().split(' ');
+            if (fields.size() >= 3 && fields[1] == "308")
+                has308 = true;
+            if (fields.size() >= 3 && fields[0].toUpper() == "DATA(BINARY)" &&
+                QFileInfo(original + "/" + fields[2]).size() > 0 &&
+                readWholeFile(original + "/" + fields[2]).mid(16, 16).trimmed() == "HEAD")
+                heads << fields[2];
+        }
+        for (const QString& file : entries.value("LIST") + entries.value("DATA(BINARY)"))
+            QFile::remove(ours + "/" + file);
+        if (type == "wel" && !has308) {
+            QFile names(nameFile);
+            ASSERT_TRUE(names.open(QIODevice::Append | QIODevice::Text));
+            names.write("\nDATA(BINARY)  308 gv_wel.cbc\n");
+        }
+        runs.append({ours, QFileInfo(nameFile).fileName()});
+        compared.append(heads);
+        runNames << name;
+    }
+
+    if (mf2005Path().isEmpty())
+        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    const QVector<EngineRun> results = runMf2005(runs);
+    int comparedHeads = 0;
+    for (int i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(runNames[i].toStdString());
+        ASSERT_TRUE(results[i].normalTermination()) << results[i].output.right(2000).toStdString();
+        const QString reference = fixturesDir() + "/mf2005/" + runNames[i];
+        const QString listing = nameFileEntries(reference + "/" + runs[i].second).value("LIST").value(0);
+        const auto expected = listingBudgets(reference + "/" + listing);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(compareBudgets(expected, listingBudgets(runs[i].first + "/" + listing)).toStdString(), "");
+        for (const QString& head : compared[i]) {
+            ++comparedHeads;
+            EXPECT_EQ(compareBinaryOutputs(reference + "/" + head, runs[i].first + "/" + head).toStdString(), "")
+                << head.toStdString();
+        }
+    }
+    EXPECT_GE(comparedHeads, 1);
+}
+
+}  // namespace

@@ -1,0 +1,744 @@
+#include "core/contours/SwtexResultModel.h"
+#include "app/XEnum.h"
+#include "common/SelectItemDialog.h"
+#include "common/XComboBox.h"
+#include "common/XSliderControl.h"
+#include "contours/VModflowContour.h"
+#include "contours/XClassCheckListItem.h"
+#include "contours/XModflowContourSettingTable.h"
+#include "contours/XModflowHeadItem.h"
+#include "contours/XModflowIBSContourItem.h"
+#include "contours/ZModflowHead.h"
+#include "contours/ZModflowIBSContour.h"
+#include "dialogs/ExportDataDialog.h"
+#include "results/ZModflowIBSResult.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+#include "results/ZModflowHeadResult.h"
+
+#include <QComboBox>
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkProperty.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LegendCase {
+    QList<double> levels;
+    bool fill;
+    int format;
+    int precision;
+    QStringList texts;
+};
+
+TEST(ContourLegendTexts, BandsOpenEndsAndFormats)
+{
+    const LegendCase cases[] = {
+        {{-1e20, 0, 10, 1e20}, true, 2, 4, {"< 0", "0 to 10", "> 10"}},
+        {{-1e20, 0, 10, 1e20}, false, 2, 4, {"-1E+20", "0", "10", "1E+20"}},
+        {{5}, true, 2, 4, {}},
+        {{0.5, 1234.56}, true, 2, 4, {"0.5 to 1235"}},
+        {{1, 2.5}, true, 0, 2, {"1.00 to 2.50"}},
+    };
+    for (const LegendCase& c : cases)
+        EXPECT_EQ(XModflowContourItem::legendTexts(c.levels, c.fill, c.format, c.precision), c.texts)
+            << c.texts.join("|").toStdString();
+}
+
+// The head map of swtex4 in a tree of its own: a checked folder holds the map item.
+class HeadMapTest : public ::testing::Test, protected SwtexResultModel
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(import());
+        ASSERT_TRUE(place("swtex4.hed", model->headFileName));
+        model->currentLayer = 0;
+        moveTo(0, 0);
+        tree = std::make_unique<QTreeWidget>();
+        contourFolder = new XItem(tree.get(), "Result Contours");
+        contourFolder->setCheckState(0, Qt::Checked);
+    }
+    void TearDown() override
+    {
+        tree.reset();
+        canvas.reset();
+        model.reset();
+    }
+    XModflowHeadItem* newMap()
+    {
+        auto* item = new XModflowHeadItem(nullptr, contourFolder, "Hydraulic Head [L]", model.get());
+        EXPECT_NE(item->head(), nullptr) << messages.join("|").toStdString();
+        return item;
+    }
+    // Levels every 10 from 90 to 150 with open ends, the fill on.
+    static void useLevels(XModflowHeadItem* item)
+    {
+        ClassificationParameters& classes = item->head()->m_Classification;
+        classes.ValueColorMap.clear();
+        classes.ValueColorMap.insert(-1e20, QColor(40, 40, 40));
+        for (int i = 0; i <= 6; ++i)
+            classes.ValueColorMap.insert(90 + 10 * i, QColor::fromHsv(40 * i, 200, 230));
+        classes.ValueColorMap.insert(1e20, QColor(250, 250, 250));
+        classes.PlotFlags = QVector<bool>(classes.ValueColorMap.size(), true).toList();
+        item->head()->ContourColorFill = true;
+        item->head()->m_contourLabelVisible = false;
+        item->markForRefresh();
+        item->updateObject(false);
+        item->UpdateLegend();
+    }
+    static int cell(int row, int column) { return (column - 1) + (row - 1) * 15; }
+    static QList<XClassCheckListItem*> rows(XItem* item)
+    {
+        QList<XClassCheckListItem*> list;
+        for (int i = 0; i < item->childCount(); ++i)
+            list << dynamic_cast<XClassCheckListItem*>(item->child(i));
+        return list;
+    }
+    // The map's fill drawn alone into a canvas of its own, and the colour at a cell's centre.
+    QColor fillColourAt(XModflowHeadItem* item, int row, int column)
+    {
+        if (!canvas) {
+            canvas = std::make_unique<QVTKOpenGLNativeWidget>();
+            window = vtkSmartPointer<vtkGenericOpenGLRenderWindow>::New();
+            canvas->setRenderWindow(window);
+            canvas->resize(360, 440);
+            renderer = vtkSmartPointer<vtkRenderer>::New();
+            renderer->SetBackground(1, 1, 1);
+            renderer->GetActiveCamera()->ParallelProjectionOn();
+            window->AddRenderer(renderer);
+            canvas->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
+        }
+        renderer->RemoveAllViewProps();
+        VModflowContour* visual = item->contourVisual();
+        visual->AddActors(visual->m_props1, renderer, window, false);
+        const double* b = visual->bounds;
+        vtkCamera* camera = renderer->GetActiveCamera();
+        const double cx = (b[0] + b[1]) / 2, cy = (b[2] + b[3]) / 2;
+        camera->SetFocalPoint(cx, cy, 0);
+        camera->SetPosition(cx, cy, 1e6);
+        camera->SetViewUp(0, 1, 0);
+        camera->SetParallelScale(22000);
+        renderer->ResetCameraClippingRange();
+        window->Render();
+        QCoreApplication::processEvents();
+        const QImage image = canvas->grabFramebuffer();
+        double x = 0, y = 0;
+        EXPECT_TRUE(model->discretization->GetCellCenterWorld(column - 1, row - 1, x, y));
+        renderer->SetWorldPoint(x, y, 0, 1);
+        renderer->WorldToDisplay();
+        const double* p = renderer->GetDisplayPoint();
+        const double ratio = image.width() / double(window->GetSize()[0]);
+        return image.pixelColor(int(p[0] * ratio), int((window->GetSize()[1] - 1 - p[1]) * ratio));
+    }
+    static bool near(const QColor& a, const QColor& b)
+    {
+        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+    }
+    std::unique_ptr<QVTKOpenGLNativeWidget> canvas;
+    vtkSmartPointer<vtkGenericOpenGLRenderWindow> window;
+    vtkSmartPointer<vtkRenderer> renderer;
+
+    static XModflowContourSettingTable* tableOf(XItem* item)
+    {
+        return qobject_cast<XModflowContourSettingTable*>(item->settingTable());
+    }
+
+    std::unique_ptr<QTreeWidget> tree;
+    XItem* contourFolder = nullptr;
+};
+
+TEST_F(HeadMapTest, NoHeadFileNoMap)
+{
+    removeModelFile(model->headFileName);
+    XModflowHeadItem item(nullptr, contourFolder, "Hydraulic Head [L]", model.get());
+    EXPECT_EQ(item.head(), nullptr);
+    EXPECT_EQ(item.getData(), nullptr);
+    EXPECT_EQ(messages, QStringList{"Could not create head contours.\nThe head result file does not exist or does not "
+                                    "contain valid data.\n\n"});
+}
+
+TEST_F(HeadMapTest, NewMapIsShownWithItsLegendAndTable)
+{
+    XModflowHeadItem* item = newMap();
+    ZModflowHead* head = item->head();
+    EXPECT_EQ(item->text(0), "Hydraulic Head [L]");
+    EXPECT_TRUE(item->isVisibleInTree());
+    EXPECT_TRUE(item->m_bCreated);
+    ASSERT_NE(tableOf(item), nullptr);
+    EXPECT_FALSE(head->m_Classification.ValueColorMap.isEmpty()) << "default levels";
+    EXPECT_EQ(item->childCount(), head->m_Classification.ValueColorMap.uniqueKeys().size()) << "line rows, fill off";
+    EXPECT_FALSE(item->lineRefresh) << "the first drawing made the lines";
+    EXPECT_TRUE(item->fillRefresh) << "no fill was drawn";
+}
+
+TEST_F(HeadMapTest, SyncFollowsTheModelOrStaysLocked)
+{
+    XModflowHeadItem* item = newMap();
+    ZModflowHead* head = item->head();
+    head->m_Reference = XEnum::MDT_CellTop;
+    head->InvertReference = true;
+    item->markForRefresh();
+    item->updateObject(false);
+    EXPECT_NEAR(head->Result2D[cell(15, 5)], 150 - 130.579, 1e-3);
+
+    moveTo(2, 59);
+    item->updateObject(false);
+    EXPECT_EQ(head->stressPeriod, 2);
+    EXPECT_EQ(head->timeStep, 59);
+    EXPECT_EQ(tableOf(item)->dateTimeEditor()->dateTime(), head->m_currentDateTime) << "the table follows too";
+    const double atEnd = 150 - listedHeads(1, 60, 3)[cell(15, 5)];
+    EXPECT_NEAR(head->Result2D[cell(15, 5)], atEnd, 1e-3);
+
+    head->Sync = 0;
+    moveTo(1, 0);
+    removeModelFile(model->headFileName);
+    item->updateObject(false);
+    EXPECT_EQ(head->stressPeriod, 2) << "locked";
+    EXPECT_NEAR(head->Result2D[cell(15, 5)], atEnd, 1e-3);
+}
+
+TEST_F(HeadMapTest, ClassRowsSwitchBandsAndHideAllKeepsTheItem)
+{
+    XModflowHeadItem* item = newMap();
+    useLevels(item);
+    QList<XClassCheckListItem*> classRows = rows(item);
+    ASSERT_EQ(classRows.size(), 8);
+    EXPECT_EQ(classRows.first()->text(0), "< 90");
+    EXPECT_EQ(classRows[5]->text(0), "130 to 140");
+    EXPECT_EQ(classRows.last()->text(0), "> 150");
+
+    // The band of the cell at row 15, column 5 (head 130.579) is band 5.
+    auto* visual = item->contourVisual();
+    auto fillCells = [&] {
+        visual->m_props1->InitTraversal();
+        auto* actor = vtkActor::SafeDownCast(visual->m_props1->GetNextProp());
+        return actor ? actor->GetMapper()->GetInput()->GetNumberOfCells() : 0;
+    };
+    const vtkIdType all = fillCells();
+    ASSERT_GT(all, 0);
+    const QColor band = item->head()->m_Classification.ValueColorMap.value(130);
+    EXPECT_TRUE(near(fillColourAt(item, 15, 5), band)) << fillColourAt(item, 15, 5).name().toStdString();
+    classRows[5]->setCheckState(0, Qt::Unchecked);
+    classRows[5]->setVisible(false, true);
+    EXPECT_FALSE(item->head()->m_Classification.PlotFlags[5]);
+    EXPECT_LT(fillCells(), all) << "the band is gone";
+    EXPECT_TRUE(near(fillColourAt(item, 15, 5), Qt::white)) << fillColourAt(item, 15, 5).name().toStdString();
+    classRows[5]->setCheckState(0, Qt::Checked);
+    classRows[5]->setVisible(true, true);
+    EXPECT_TRUE(item->head()->m_Classification.PlotFlags[5]);
+    EXPECT_EQ(fillCells(), all);
+    EXPECT_TRUE(near(fillColourAt(item, 15, 5), band));
+
+    item->hideAllObjects();
+    for (XClassCheckListItem* row : rows(item))
+        EXPECT_EQ(row->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(item->head()->m_Classification.PlotFlags.mid(0, 8), QVector<bool>(8, false).toList());
+    EXPECT_EQ(item->checkState(0), Qt::Checked);
+    item->showAllObjects();
+    EXPECT_EQ(item->head()->m_Classification.PlotFlags.mid(0, 8), QVector<bool>(8, true).toList());
+}
+
+TEST_F(HeadMapTest, StoredMapComesBackWithItsSettingsAndRows)
+{
+    XModflowHeadItem* item = newMap();
+    useLevels(item);
+    ZModflowHead* head = item->head();
+    head->Sync = 1;
+    head->m_Reference = XEnum::MDT_CellTop;
+    head->m_Classification.PlotFlags[2] = false;
+    item->UpdateLegend();
+    tableOf(item)->CellClicked(24, 0);  // collapse "Contour Labels"
+    EXPECT_TRUE(tableOf(item)->isRowHidden(25));
+    head->m_bChanged = true;
+    ASSERT_TRUE(head->writeXML());
+    const QString id = head->m_id;
+    const QStringList texts = [&] {
+        QStringList list;
+        for (XClassCheckListItem* row : rows(item))
+            list << row->text(0) + (row->checkState(0) == Qt::Checked ? "+" : "-");
+        return list;
+    }();
+    delete item;
+
+    XModflowHeadItem again(nullptr, contourFolder, id, "Hydraulic head", model.get());
+    ASSERT_NE(again.head(), nullptr);
+    EXPECT_EQ(again.head()->Sync, 1);
+    EXPECT_EQ(again.head()->m_Reference, int(XEnum::MDT_CellTop));
+    EXPECT_FALSE(again.head()->ContourLabel_Expanded);
+    EXPECT_TRUE(tableOf(&again)->isRowHidden(25));
+    QStringList restored;
+    for (XClassCheckListItem* row : rows(&again))
+        restored << row->text(0) + (row->checkState(0) == Qt::Checked ? "+" : "-");
+    EXPECT_EQ(restored, texts);
+    EXPECT_TRUE(restored[2].endsWith("-"));
+}
+
+TEST_F(HeadMapTest, SubsidenceMapOrItsWarning)
+{
+    XModflowIBSContourItem none(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE", "Subsidence [L] (IBS)",
+                                "MDT_IBSSubsidenceContour", model.get());
+    EXPECT_EQ(none.interbed(), nullptr);
+    EXPECT_EQ(messages.value(0), "Could not create contours. The result file of the IBS package\ndoes not exist or "
+                                 "does not contain valid data.\n\n");
+
+    ASSERT_TRUE(place("swtex4.sb", model->interbedFileName));
+    moveTo(1, 59);
+    auto* item = new XModflowIBSContourItem(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE",
+                                            "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model.get());
+    ASSERT_NE(item->interbed(), nullptr);
+    EXPECT_EQ(item->text(0), "Subsidence [L] (IBS)");
+    EXPECT_NEAR(item->interbed()->Result2D.value(cell(9, 10)), 0.611, 1e-3);
+    EXPECT_EQ(item->valueLabelSuffix, " [L]");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The setting table, typed into
+
+TEST_F(HeadMapTest, DistanceMustBePositive)
+{
+    XModflowHeadItem* item = newMap();
+    XModflowContourSettingTable* table = tableOf(item);
+    const float stored = item->head()->m_contourLabelDistance;
+    for (const char* typed : {"0", "-1", "abc"}) {
+        messages.clear();
+        table->item(29, 1)->setText(typed);
+        EXPECT_EQ(messages, QStringList{"Distance must be > 0\n\n"}) << typed;
+        EXPECT_EQ(item->head()->m_contourLabelDistance, stored);
+        EXPECT_EQ(table->item(29, 1)->text().toDouble(), double(stored)) << typed;
+    }
+    table->item(29, 1)->setText("2500");
+    EXPECT_EQ(item->head()->m_contourLabelDistance, 2500.0f);
+}
+
+TEST_F(HeadMapTest, NativeResolutionAsksAboveHalfAMillionCells)
+{
+    XModflowHeadItem* item = newMap();
+    item->setCheckState(0, Qt::Unchecked);  // no drawing on the borrowed grid sizes below
+    XModflowContourSettingTable* table = tableOf(item);
+    auto* box = qobject_cast<XComboBox*>(table->cellWidget(8, 1));
+    ZModflowDiscretization& dis = *model->discretization;
+    const int ncol = dis.NCOL, nrow = dis.NROW;
+    struct Case {
+        int columns;
+        bool asked;
+        int kept;
+    };
+    for (const Case& c : {Case{500000, false, 0}, Case{500001, true, 3}}) {
+        item->head()->m_ResolutionLevel = 3;
+        box->blockSignals(true);
+        box->setCurrentIndex(3);
+        box->blockSignals(false);
+        recorder.questions.clear();
+        dis.NCOL = c.columns;
+        dis.NROW = 1;
+        box->setCurrentIndex(0);
+        dis.NCOL = ncol;
+        dis.NROW = nrow;
+        EXPECT_EQ(recorder.questions.size(), c.asked ? 1 : 0) << c.columns;
+        if (c.asked)
+            EXPECT_TRUE(recorder.questions.first().startsWith("Your model has a large number of cells in a layer.\n"));
+        EXPECT_EQ(item->head()->m_ResolutionLevel, c.kept);
+        EXPECT_EQ(box->currentIndex(), c.kept);
+    }
+}
+
+TEST_F(HeadMapTest, PeriodWithFewerStepsTakesItsFirstStep)
+{
+    XModflowHeadItem* item = newMap();
+    XModflowContourSettingTable* table = tableOf(item);
+    table->SyncStateChanged(1);
+    auto* periods = qobject_cast<XComboBox*>(table->cellWidget(13, 1));
+    auto* steps = qobject_cast<XComboBox*>(table->cellWidget(14, 1));
+    periods->setCurrentIndex(1);
+    EXPECT_EQ(steps->count(), 60);
+    steps->setCurrentIndex(59);
+    EXPECT_EQ(item->head()->timeStep, 59);
+    periods->setCurrentIndex(0);
+    EXPECT_EQ(item->head()->timeStep, 0);
+    EXPECT_EQ(steps->count(), 1);
+    EXPECT_EQ(item->head()->m_currentDateTime, model->discretization->GetTimeStepEndDateTime(0, 0));
+    EXPECT_EQ(table->dateTimeEditor()->dateTime(), item->head()->m_currentDateTime);
+}
+
+TEST_F(HeadMapTest, DateInsideTheStepRebuildsTheMap)
+{
+    XModflowHeadItem* item = newMap();
+    XModflowContourSettingTable* table = tableOf(item);
+    table->SyncStateChanged(1);
+    const QDateTime end = model->discretization->GetTimeStepEndDateTime(2, 10);
+    item->head()->stressPeriod = 2;
+    item->head()->timeStep = 10;
+    item->head()->m_currentDateTime = end;
+    item->lineRefresh = item->fillRefresh = false;
+    item->setCheckState(0, Qt::Unchecked);  // keeps the flags for the test to read
+    table->dateTimeEditor()->setDateTime(end.addSecs(-3600));
+    table->DateTimeEditFinished();
+    EXPECT_EQ(item->head()->m_currentDateTime, end.addSecs(-3600));
+    EXPECT_TRUE(item->lineRefresh && item->fillRefresh);
+}
+
+TEST_F(HeadMapTest, FillOpacityTopsAt99AndHeadRowsShowTheWaterTable)
+{
+    XModflowHeadItem* item = newMap();
+    useLevels(item);
+    XModflowContourSettingTable* table = tableOf(item);
+    auto* slider = qobject_cast<XSliderControl*>(table->cellWidget(18, 1));
+    slider->setValue(100);
+    emit table->cellChanged(18, 1);
+    item->contourVisual()->m_props1->InitTraversal();
+    auto* actor = vtkActor::SafeDownCast(item->contourVisual()->m_props1->GetNextProp());
+    ASSERT_NE(actor, nullptr);
+    EXPECT_DOUBLE_EQ(actor->GetProperty()->GetOpacity(), 0.99);
+    EXPECT_EQ(table->item(47, 0)->text(), "Potentiometric Surface on Cross Section");
+    EXPECT_FALSE(table->isRowHidden(47));
+    for (int row = 41; row <= 46; ++row)
+        EXPECT_TRUE(table->isRowHidden(row)) << row;
+}
+
+TEST_F(HeadMapTest, IgnoreInactiveCellsIsWrittenAndRedrawn)
+{
+    XModflowHeadItem* item = newMap();
+    XModflowContourSettingTable* table = tableOf(item);
+    QList<double> ibound;
+    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    ibound[cell(15, 5)] = 0;
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    table->item(4, 1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(item->head()->IgnoreInactiveCells);
+    QList<double> shown;
+    item->head()->GetLayerValues(shown);
+    EXPECT_EQ(shown[cell(15, 5)], ZModflowContour::kNoCellValue);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+TEST_F(HeadMapTest, ShapefileOfLinesAndLabels)
+{
+    XModflowHeadItem* item = newMap();
+    useLevels(item);
+    item->head()->m_contourLabelVisible = true;
+    item->head()->m_contourLabelFontSize = 1500;
+    item->head()->m_contourLabelDistance = 10000;
+    for (int system : {0, 1}) {
+        coordinateSystem = system;
+        const QString file = folder.path() + QStringLiteral("/heads%1.shp").arg(system);
+        ASSERT_TRUE(item->ExportContoursToShapefile(file));
+        EXPECT_EQ(QFile::exists(folder.path() + QStringLiteral("/heads%1.prj").arg(system)), system == 0);
+        GDALAllRegister();
+        GDALDataset* source = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+        ASSERT_NE(source, nullptr);
+        OGRLayer* layer = source->GetLayer(0);
+        OGRFeatureDefn* fields = layer->GetLayerDefn();
+        QStringList names;
+        for (int f = 0; f < fields->GetFieldCount(); ++f)
+            names << fields->GetFieldDefn(f)->GetNameRef();
+        EXPECT_EQ(names, (QStringList{"Name", "DataType", "ContourLvl", "Period", "TimeStep", "Layer"}));
+        EXPECT_GT(layer->GetFeatureCount(), 10);
+        layer->ResetReading();
+        OGRFeature* feature = layer->GetNextFeature();
+        ASSERT_NE(feature, nullptr);
+        EXPECT_STREQ(feature->GetFieldAsString("Name"), "Hydraulic Head [L]");
+        EXPECT_STREQ(feature->GetFieldAsString("DataType"), "MDT_HeadContour");
+        EXPECT_EQ(feature->GetFieldAsInteger("Period"), 1);
+        EXPECT_EQ(feature->GetFieldAsInteger("Layer"), 1);
+        OGRFeature::DestroyFeature(feature);
+        GDALClose(source);
+    }
+    item->head()->m_contourLineVisible = item->head()->m_contourLabelVisible = false;
+    messages.clear();
+    EXPECT_FALSE(item->ExportContoursToShapefile(folder.path() + "/none.shp"));
+    EXPECT_EQ(messages, QStringList{"Contour lines and labels are both turned off.\n"});
+}
+
+TEST_F(HeadMapTest, StartingHeadsAreTheRawHeadsOfTheStep)
+{
+    XModflowHeadItem* item = newMap();
+    item->head()->Sync = 0;
+    item->head()->m_Reference = XEnum::MDT_CellTop;  // not in what is stored
+    item->head()->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(2, 59);
+    QList<double> before;
+    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 3, -1, -1, before));
+    ASSERT_TRUE(ZModflowUtility::deleteModelData(model->m_id, "ModelData", "MDT_CELLBOTTOM", 3, -1, -1));
+    item->SetMatrixAsStartingHead();
+    for (int layer = 1; layer <= 3; ++layer) {
+        QList<double> stored;
+        ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer - 1, -1, -1, stored));
+        const QList<double> listed = listedHeads(layer, 60, 3);
+        ASSERT_EQ(stored.size(), listed.size());
+        for (int i = 0; i < stored.size(); ++i)
+            EXPECT_NEAR(stored[i], listed[i], 5e-4) << "layer " << layer << " cell " << i;
+    }
+    QList<double> fourth;
+    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 3, -1, -1, fourth));
+    EXPECT_EQ(fourth, before) << "a layer without its bottoms keeps its starting heads";
+
+    // The basic package is to be written again, and its file carries the new heads.
+    ZModflowPackage* basic = model->GetBasicPackage();
+    ASSERT_NE(basic, nullptr);
+    QString log;
+    QTextStream logStream(&log);
+    const QString out = folder.path() + "/input/";
+    QDir().mkpath(out);
+    ASSERT_EQ(basic->WriteInputFile(&logStream, out), 1) << log.toStdString();
+    const QString bas6 = QString::fromLatin1(testsupport::readWholeFile(out + basic->m_qsOutputFileName));
+    const QStringList lines = bas6.split('\n');
+    const int title = lines.indexOf(QRegularExpression(".*Starting Head of Layer 2.*"));
+    ASSERT_GE(title, 0) << bas6.left(400).toStdString();
+    QList<double> written;
+    for (int k = title + 1; k < lines.size() && written.size() < 300; ++k)
+        for (const QString& field : lines[k].split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts))
+            written << field.toDouble();
+    const QList<double> listed = listedHeads(2, 60, 3);
+    ASSERT_EQ(written.size(), listed.size());
+    for (int i = 0; i < written.size(); ++i)
+        EXPECT_NEAR(written[i], listed[i], 5e-4) << "cell " << i;
+}
+
+TEST_F(HeadMapTest, AllLayersToATransientSandboxForTheCurrentPeriod)
+{
+    XModflowHeadItem* item = newMap();
+    model->currentStressPeriod = 1;
+    item->head()->Sync = 0;
+    item->CopyAllLayersTo(XEnum::MDT_TransientSandBox1);
+    const QString key = modelDataTypeName(XEnum::MDT_TransientSandBox1);
+    for (int layer = 0; layer < 4; ++layer) {
+        QList<double> values;
+        EXPECT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", key, layer, 1, -1, values)) << layer;
+        EXPECT_EQ(values.size(), 300);
+        EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, key, layer, 0, -1));
+        EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, key, layer, 2, -1));
+    }
+    QList<double> third;
+    ZModflowUtility::readDoubleList(model->m_id, "ModelData", key, 2, 1, -1, third);
+    EXPECT_NEAR(third[cell(10, 8)], listedHeads(3, 1, 1)[cell(10, 8)], 1e-3) << "layer 3's own heads";
+    EXPECT_EQ(item->head()->layer, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadMapTest, MenuOffersStartingHeadsOnlyOnShownHeadMaps)
+{
+    XModflowHeadItem* item = newMap();
+    auto entry = [](const QList<XModflowContourItem::MenuEntry>& entries, const QString& text) {
+        for (const auto& e : entries)
+            if (e.text == text)
+                return e;
+        return XModflowContourItem::MenuEntry{QString(), false, QString()};
+    };
+    QList<XModflowContourItem::MenuEntry> entries = item->contextMenuEntries();
+    EXPECT_TRUE(entry(entries, "Set as Starting Head").enabled);
+    EXPECT_TRUE(entry(entries, "Export to Shapefile").enabled);
+    item->setCheckState(0, Qt::Unchecked);
+    entries = item->contextMenuEntries();
+    EXPECT_FALSE(entry(entries, "Export Matrix Data").enabled);
+    EXPECT_EQ(entry(entries, "Copy All Layers").toolTip, "Check the item to enable this function.");
+
+    ASSERT_TRUE(place("swtex4.sb", model->interbedFileName));
+    auto* subsidence = new XModflowIBSContourItem(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE",
+                                                  "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model.get());
+    EXPECT_TRUE(entry(subsidence->contextMenuEntries(), "Set as Starting Head").text.isEmpty());
+    EXPECT_TRUE(entry(subsidence->contextMenuEntries(), "Copy Current Layer").enabled);
+}
+
+TEST_F(HeadMapTest, CellValueRowOfTheShownOrAnotherLayer)
+{
+    XModflowHeadItem* item = newMap();
+    QTableWidget table(0, 2);
+    const int cellOfLayer3 = 2 * 300 + cell(10, 8);
+    item->appendCellValueRows(1, &table, cellOfLayer3, true);
+    item->appendCellValueRows(0, &table, cellOfLayer3, true);
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.item(0, 0)->text(), "Hydraulic Head [L]");
+    EXPECT_NEAR(table.item(0, 1)->text().toDouble(), listedHeads(3, 1, 1)[cell(10, 8)], 1e-3) << "layer 3's head";
+    EXPECT_NEAR(table.item(1, 1)->text().toDouble(), listedHeads(1, 1, 1)[cell(10, 8)], 1e-3) << "the shown layer's";
+    removeModelFile(model->headFileName);
+    item->head()->Sync = 0;
+    item->appendCellValueRows(1, &table, cellOfLayer3, true);
+    EXPECT_EQ(table.item(2, 1)->text(), "N/A");
+}
+
+TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
+{
+    XModflowHeadItem* item = newMap();
+    ZModflowHead* head = item->head();
+    head->Sync = 1;
+    head->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(1, 30).addSecs(-60);
+    model->currentLayer = 2;
+    item->UpdateDisplay(true);
+    EXPECT_EQ(head->layer, 0);
+    XModflowContourItem::setRefreshingAfterRun(model.get(), true);
+    item->UpdateDisplay(true);
+    XModflowContourItem::setRefreshingAfterRun(model.get(), false);
+    EXPECT_EQ(head->layer, 2);
+    EXPECT_EQ(head->stressPeriod, 1);
+    EXPECT_EQ(head->timeStep, 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadMapTest, MatrixExportThroughTheExportDialog)
+{
+    XModflowHeadItem* item = newMap();
+    ExportDataDialog dialog(nullptr, model.get(), item->head());
+    EXPECT_EQ(dialog.parameterBox->currentText(), "Hydraulic Head [L]");
+    EXPECT_EQ(dialog.options().size(), 9);
+    dialog.fileTypeBox->setCurrentIndex(dialog.fileTypeBox->findData(0));
+    struct Case {
+        QString file;
+        bool written;
+        const char* message;
+    };
+    for (const Case& c : {Case{folder.path() + "/heads.txt", true, "The data has been exported to the selected file."},
+                          Case{folder.path() + "/missing/heads.txt", false, "Failed to export the data to the selected file."}}) {
+        messages.clear();
+        dialog.fileNameEdit->setText(c.file);
+        dialog.accept();
+        EXPECT_EQ(QFile::exists(c.file), c.written);
+        EXPECT_EQ(messages.value(messages.size() - 1), c.message);
+    }
+    const QStringList lines = QString::fromLatin1(testsupport::readWholeFile(folder.path() + "/heads.txt")).split('\n');
+    ASSERT_GE(lines.size(), 20);
+    // Row 15 follows the two header lines and rows 1 to 14.
+    EXPECT_NEAR(lines[16].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).value(4).toDouble(), 130.579, 1e-3)
+        << lines[16].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadMapTest, LegendWidthScalesTheBoxUnlessItHadNoWidth)
+{
+    XModflowHeadItem* item = newMap();
+    XModflowContourSettingTable* table = tableOf(item);
+    LogoData& logo = item->head()->m_LogoData;
+    auto slider = [&](int row) { return qobject_cast<XSliderControl*>(table->cellWidget(row, 1)); };
+    struct Case {
+        int oldWidth;
+        int newWidth;
+        double expectedX;
+    };
+    for (const Case& c : {Case{15, 30, 300}, Case{0, 20, 150}}) {
+        logo.width = c.oldWidth;
+        logo.p2 = ZPoint2D(150, 150);
+        slider(39)->setValue(c.newWidth);
+        emit table->cellChanged(39, 1);
+        EXPECT_EQ(logo.width, c.newWidth);
+        EXPECT_DOUBLE_EQ(logo.p2.x, c.expectedX) << c.oldWidth;
+        EXPECT_DOUBLE_EQ(logo.p2.y, 150);
+    }
+    logo.opacity = 30;
+    emit table->cellChanged(40, 1);  // "Reset"
+    EXPECT_EQ(logo.width, 15);
+    EXPECT_EQ(logo.opacity, 80);
+    EXPECT_DOUBLE_EQ(logo.p1.x, 10);
+    EXPECT_EQ(slider(38)->value(), 80);
+    EXPECT_EQ(slider(39)->value(), 15);
+}
+
+TEST_F(HeadMapTest, DatesOutsideTheSimulationAreRefused)
+{
+    XModflowHeadItem* item = newMap();
+    XModflowContourSettingTable* table = tableOf(item);
+    const QDateTime kept = item->head()->m_currentDateTime;
+    const QDateTime start = model->discretization->GetStartDateTime();
+    const QDateTime end = model->discretization->GetTimeStepEndDateTime(2, 59);
+    struct Case {
+        QDateTime typed;
+        const char* message;
+    };
+    for (const Case& c : {Case{start.addDays(-2), "The specified date/time lies before the model start date/time."},
+                          Case{end.addDays(2), "The specified date/time lies after the model end date/time."}}) {
+        messages.clear();
+        table->dateTimeEditor()->setDateTime(c.typed);
+        table->DateTimeEditFinished();
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(item->head()->m_currentDateTime, kept);
+        EXPECT_EQ(table->dateTimeEditor()->dateTime(), kept);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the "Select Destination" choice with the entry of a text, keeping what it offered.
+class DestinationChoice
+{
+public:
+    explicit DestinationChoice(QString choose) : m_choose(std::move(choose))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<SelectItemDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            for (int i = 0; i < dialog->cbDataType->count(); ++i)
+                offered << dialog->cbDataType->itemText(i);
+            dialog->cbDataType->setCurrentIndex(dialog->cbDataType->findText(m_choose));
+            dialog->pbOK->click();
+        });
+        m_timer.start(20);
+    }
+    QString title;
+    QStringList offered;
+
+private:
+    QString m_choose;
+    QTimer m_timer;
+};
+
+TEST_F(HeadMapTest, CurrentLayerGoesToTheChosenSandbox)
+{
+    XModflowHeadItem* item = newMap();
+    model->currentLayer = 2;
+    item->updateObject(false);
+    ASSERT_EQ(item->head()->layer, 2);
+    {
+        DestinationChoice choice("Static Sandbox 2");
+        item->CopyCurrentLayer();
+        EXPECT_EQ(choice.title, "Select Destination");
+        EXPECT_EQ(choice.offered, (QStringList{"Static Sandbox 1", "Static Sandbox 2", "Static Sandbox 3"}));
+    }
+    QList<double> copied;
+    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_SandBox2", 2, -1, -1, copied));
+    EXPECT_NEAR(copied[cell(10, 8)], listedHeads(3, 1, 1)[cell(10, 8)], 1e-3);
+    EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, "MDT_SandBox2", 0, -1, -1)) << "that layer only";
+    {
+        DestinationChoice choice("Transient Sandbox 3");
+        item->CopyAllLayers();
+        EXPECT_EQ(choice.offered.size(), 6);
+        EXPECT_EQ(choice.offered.last(), "Transient Sandbox 3");
+    }
+    EXPECT_TRUE(ZModflowUtility::modelDataExistsById(model->m_id, "MDT_TransientSandBox3", 0, 0, -1));
+}
+
+}  // namespace

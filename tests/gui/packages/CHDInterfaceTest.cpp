@@ -1,0 +1,199 @@
+#include "packages/ModflowCHDDialog.h"
+#include "packages/VModflowListPackage.h"
+#include "packages/XModflowModelCHDSettingTable.h"
+#include "packages/ZModflowCHDPackage.h"
+
+#include "app/GAppData.h"
+#include "common/QtColorPicker.h"
+#include "common/XCanvas3D.h"
+#include "common/XColorPicker.h"
+#include "core/model/SmallGridProject.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "model/XModflowPackageItem.h"
+#include "support/ModalWatcher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::ModalWatcher;
+
+void typeIntoField(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void chooseOption(QComboBox* options, int index)
+{
+    options->setCurrentIndex(index);
+    emit options->activated(index);  // what a choice made by the person raises
+}
+
+ZModflowCHDCell headCell(int column, double shead, double flag = 1.0)
+{
+    ZModflowCHDCell cell;
+    cell.Column = column;
+    cell.Shead = shead;
+    cell.Ehead = shead;
+    cell.flag = flag;
+    return cell;
+}
+
+bool nearChdColour(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+}
+
+// One row of five 40 m cells (x 0 to 200) with the CHD package.
+class CHDInterface : public ::testing::Test
+{
+protected:
+    CHDInterface()
+    {
+        project.dis->NCOL = 5;
+        project.dis->NROW = 1;
+        project.dis->DELR = {40, 40, 40, 40, 40};
+        project.dis->DELC = {40};
+        project.dis->UpdateEdgeCoordinates();
+        project.dis->UpdateGridPoints();
+    }
+
+    GAppData appData;
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);  // owned by the model
+};
+
+}  // namespace
+
+TEST_F(CHDInterface, FieldsAreCheckedInFormOrderAndTheDensityOnlyForOptionOne)
+{
+    struct Case {
+        const char* flag;
+        const char* start;
+        int option;
+        const char* density;
+        QStringList messages;
+    };
+    const QList<Case> cases{
+        {"", "x", 0, "1", {"Flag must be a numeric value."}},
+        {"1", "x", 0, "1", {"Start Head must be a numeric value."}},
+        {"2.5e3", "4", 1, "-1", {"The value for CHDDEN must be >= 0."}},
+        {"2.5e3", "4", 2, "-1", {}},
+    };
+    for (const Case& c : cases) {
+        ModflowCHDDialog dialog(&model, {headCell(1, 0)}, 0, 0, 1);
+        dialog.show();
+        typeIntoField(dialog.leFlag, c.flag);
+        typeIntoField(dialog.leStartHead, c.start);
+        chooseOption(dialog.cbHeadConversionOption, 1);
+        typeIntoField(dialog.leWaterDensity, c.density);
+        chooseOption(dialog.cbHeadConversionOption, c.option);
+        EXPECT_EQ(dialog.leWaterDensity->isEnabled(), c.option == 1);
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), c.messages) << c.flag << " / " << c.start;
+        EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected) << c.flag;
+        if (c.messages.isEmpty()) {
+            const QList<ZModflowCHDCell> cells = dialog.GetCells();
+            ASSERT_EQ(cells.size(), 1);
+            EXPECT_EQ(cells.at(0).flag, 2500);
+            EXPECT_EQ(cells.at(0).Shead, 4);
+            EXPECT_EQ(cells.at(0).HeadConversionOption, 2);
+            EXPECT_EQ(cells.at(0).density, -1) << "a disabled density is stored as typed";
+        }
+    }
+}
+
+TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheCell)
+{
+    ZModflowCHDCell first = headCell(3, 12.3456789012345678);
+    first.parameterNumber = 4;
+    ModflowCHDDialog dialog(&model, {first, headCell(3, 5)}, 0, 0, 3);
+    dialog.show();
+    EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 1, 4]");
+    EXPECT_EQ(dialog.leStartHead->text(), "12.3456789012");
+    QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
+    typeIntoField(dialog.leFlag, "0");  // the second instance stops being a boundary
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const QList<ZModflowCHDCell> cells = dialog.GetCells();
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells.at(0).Shead, first.Shead) << "a value shown rounded and not edited keeps every digit";
+    EXPECT_EQ(cells.at(0).parameterNumber, 4);
+    EXPECT_EQ(cells.at(0).cellindex3D, 3);
+
+    ModflowCHDDialog only(&model, {headCell(0, 9)}, 0, 0, 0);
+    only.show();
+    only.actionDelete->trigger();
+    EXPECT_EQ(only.label->text(), "Instance 1 of 1 at [1, 1, 1]");
+    EXPECT_EQ(only.leFlag->text(), "0");
+    QTest::mouseClick(only.pbOK, Qt::LeftButton);
+    EXPECT_TRUE(only.GetCells().isEmpty());
+
+    // Through the package: the cell loses its specified head, the other cell keeps its own.
+    model.currentLayer = model.currentRow = 0;
+    model.currentColumn = 2;
+    chd->m_Cells = {headCell(2, 7), headCell(4, 8)};
+    ModalDriver<ModflowCHDDialog> driver([](ModflowCHDDialog* dialog) {
+        dialog->actionDelete->trigger();
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    chd->EditCurrentCell();
+    EXPECT_TRUE(driver.handled());
+    ASSERT_EQ(chd->m_Cells.size(), 1);
+    EXPECT_EQ(chd->m_Cells.at(0).Column, 4);
+}
+
+TEST_F(CHDInterface, AColourChosenInTheSettingTableDrawsEveryCell)
+{
+    auto* canvas = new XCanvas3D();
+    canvas->resize(400, 300);
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    canvas->SetCameraView(100, 20, 100);
+    appData.updateViewScaleFactors();
+
+    chd->m_fOpacity = 100;
+    chd->m_Cells = {headCell(1, 10), headCell(2, 10, -1.0), headCell(3, 12)};
+    chd->RefreshDisplayCells(0);
+    auto* visual = dynamic_cast<VModflowListPackage*>(&chd->display());
+    ASSERT_NE(visual, nullptr);
+
+    const QColor chosen(200, 30, 160);
+    XModflowPackageItem item(nullptr, nullptr, "Time-Variant Specified Head");
+    item.adoptPackage(chd);
+    {
+        XModflowModelCHDSettingTable table(nullptr, &item);
+        table.show();
+        EXPECT_EQ(table.item(XModflowModelCHDSettingTable::Color, 0)->text(), "Color");
+        auto* picker = dynamic_cast<XColorPicker*>(table.cellWidget(XModflowModelCHDSettingTable::Color, 1));
+        ASSERT_NE(picker, nullptr);
+        picker->m_pColorPicker->setCurrentColor(chosen);
+    }
+    item.releasePackage();
+    chd->m_pItem = nullptr;
+    EXPECT_EQ(chd->color0, chosen);
+    EXPECT_EQ(chd->color2, chosen);
+
+    EXPECT_TRUE(visual->Update(false));
+    visual->Show(false);
+    canvas->render();
+    QApplication::processEvents();
+    const QImage image = canvas->grab().toImage();
+    auto at = [&](int x) { return QColor(image.pixel(x * image.width() / 400, image.height() / 2)); };
+    EXPECT_TRUE(nearChdColour(at(140), chosen)) << at(140).name().toStdString();
+    EXPECT_TRUE(nearChdColour(at(260), chosen)) << at(260).name().toStdString();
+    EXPECT_TRUE(nearChdColour(at(200), appData.backgroundColor)) << "a flag below 0 is not drawn";
+    visual->Hide(false);
+    delete canvas;
+}
