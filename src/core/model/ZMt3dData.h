@@ -15,4 +15,10 @@ public:
     // The mixing package's option "ConstantHead": specified-head cells are sources whose
     // concentrations come from the per-species arrays "MDT_MT3DSSM_CONSTANT_HEAD".
     bool ssmConstantHead = false;
+    // Non-zero: the river file declares AUX RBDTHK (riverbed thickness) and AUX RIVDEN (river
+    // water density), the drain file AUX DRNBELEV (drain bottom elevation), each value on every
+    // cell line.
+    int RBDTHK = 0;
+    int RIVDEN = 0;
+    int DRNBELEV = 0;
 };

@@ -13,6 +13,8 @@
 #include "packages/ZModflowWetting.h"
 
 #include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowRIVPackage.h"
 
 void registerBasicPackageFactories()
 {
@@ -29,4 +31,6 @@ void registerBasicPackageFactories()
     ZModflowWELPackage::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
+    ZModflowRIVPackage::registerFactory();
+    ZModflowDRNPackage::registerFactory();
 }

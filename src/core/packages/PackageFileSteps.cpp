@@ -137,13 +137,15 @@ int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& 
 }  // namespace
 
 int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
-                   const std::function<bool(QTextStream& out)>& write)
+                   const std::function<bool(QTextStream& out)>& write,
+                   const std::function<QString(const QString& path)>& openFailure)
 {
     logText(log, QStringLiteral("Build input file %1 for %2.\r\n").arg(package.m_qsOutputFileName, package.m_qsDescription));
     const QString path = folder + package.m_qsOutputFileName;
-    const QString notWritable = package.m_qsDescription + QStringLiteral("\r\n") +
-                                QStringLiteral("...Could not open the following file for writing.\r\n") +
-                                QStringLiteral("   ") + path + QStringLiteral("\r\n");
+    const QString notWritable = openFailure ? openFailure(path)
+                                            : package.m_qsDescription + QStringLiteral("\r\n") +
+                                                  QStringLiteral("...Could not open the following file for writing.\r\n") +
+                                                  QStringLiteral("   ") + path + QStringLiteral("\r\n");
     return writeBuiltFile(package, log, {path, package.Status, notWritable, [&] {
                                              package.BuildDateTime = QFileInfo(path).lastModified().toUTC();
                                              package.rebuildInputFile = false;
@@ -152,12 +154,14 @@ int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& fo
 }
 
 int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
-                      const std::function<bool(QTextStream& out)>& write)
+                      const std::function<bool(QTextStream& out)>& write,
+                      const std::function<QString(const QString& path)>& openFailure)
 {
     logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(package.templateFilename, package.m_qsDescription));
     const QString path = folder + package.templateFilename;
     const QString notWritable =
-        QStringLiteral("...Could not open the following file for writing.\r\n...") + path + QStringLiteral("\r\n");
+        openFailure ? openFailure(path)
+                    : QStringLiteral("...Could not open the following file for writing.\r\n...") + path + QStringLiteral("\r\n");
     return writeBuiltFile(package, log, {path, package.templateStatus, notWritable, [&] {
                                              package.templateBuildDateTime = QFileInfo(path).lastModified().toUTC();
                                          }},

@@ -35,12 +35,17 @@ double fieldReal(const QString& field);
 
 // Writes the package's file folder + output file name. `write` fills the stream and returns false
 // when the person cancelled (the package's status then says so). Returns the status code.
+// openFailure gives the log lines of a file that cannot be written (default: the description,
+// the message and the path after three blanks).
 int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
-                   const std::function<bool(QTextStream& out)>& write);
+                   const std::function<bool(QTextStream& out)>& write,
+                   const std::function<QString(const QString& path)>& openFailure = {});
 
-// The same for the package's PEST template (its templateFilename), with the template's own status.
+// The same for the package's PEST template (its templateFilename), with the template's own status
+// (default open-failure lines: the message, then "..." and the path).
 int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
-                      const std::function<bool(QTextStream& out)>& write);
+                      const std::function<bool(QTextStream& out)>& write,
+                      const std::function<QString(const QString& path)>& openFailure = {});
 
 // Reads the package's entry of the given file type from the imported name file; `read` gets the
 // opened file. Logs the usual import lines; exceptions count as failure.

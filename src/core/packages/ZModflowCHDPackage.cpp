@@ -137,7 +137,7 @@ QString ZModflowCHDPackage::headerLine(int maxCount)
         .arg(print ? QString() : QStringLiteral("NOPRINT"));
 }
 
-QString ZModflowCHDPackage::periodLine(int itmp, int period) const
+QString ZModflowCHDPackage::itmpLine(int itmp, int period) const
 {
     return QStringLiteral("%1  0 -- 5. ITMP NP. Stress Period %2").arg(itmp).arg(period);
 }

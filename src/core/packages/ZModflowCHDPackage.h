@@ -23,7 +23,7 @@ public:
     int fileUnit() const override { return kUnit; }
     QString defaultFileName() const override { return QStringLiteral("modflow.chd"); }
     QString headerLine(int maxCount) override;
-    QString periodLine(int itmp, int period) const override;
+    QString itmpLine(int itmp, int period) const override;
 
     // Only records whose flag is above 0 are drawn.
     void RefreshDisplayCells(int period) override;

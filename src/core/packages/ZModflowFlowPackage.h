@@ -10,7 +10,9 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 
 // Base of the boundary packages whose data are given per stress period (WEL, RIV, DRN, ...).
@@ -128,10 +130,23 @@ bool ZModflowFlowPackage::writeCells(int period, const QList<Cell>& cells, bool 
     CellDataVersion = kCurrentCellDataVersion;
     CellRowsTransaction transaction;
     bool written = writeCellsHeader(period, cells.size()) && deleteCellRows(period);
-    for (int first = 0, chunk = 0; written && first < cells.size(); first += kCellsPerChunk, ++chunk) {
-        QByteArray bytes;
+    // Chunks run to hundreds of megabytes: one buffer, sized from the first cell, serves every
+    // chunk, so that its memory is taken (and touched) once rather than grown and copied.
+    QByteArray bytes;
+    if (!cells.isEmpty()) {
         XDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << cells.mid(first, kCellsPerChunk);
+        stream << cells.constFirst();
+        const qint64 expected = 4 + qint64(bytes.size()) * std::min(kCellsPerChunk, cells.size()) * 9 / 8;
+        bytes.reserve(int(std::min<qint64>(expected, std::numeric_limits<int>::max() / 2)));
+    }
+    for (int first = 0, chunk = 0; written && first < cells.size(); first += kCellsPerChunk, ++chunk) {
+        bytes.resize(0);  // keeps the reserved room
+        XDataStream stream(&bytes, QIODevice::WriteOnly);
+        // In place of the list form of cells.mid(...), which would copy every record first.
+        const int end = std::min(first + kCellsPerChunk, cells.size());
+        stream << quint32(end - first);
+        for (int i = first; i < end; ++i)
+            stream << cells.at(i);
         written = writeCellsRow(period, cellsChunkName(chunk), bytes);
     }
     if (!written || !transaction.commit()) {
@@ -152,12 +167,24 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
     const int count = ReadCellsHeader(period, found);
     if (!found)
         return false;
+    // Each record is read in its place at the end of cells (the list form would build a second
+    // list and copy every record over); a chunk that does not decode leaves nothing of itself.
     auto decode = [&cells](const QByteArray& bytes) {
         XDataStream stream(bytes);
-        QList<Cell> part;
-        stream >> part;
-        cells += part;
-        return stream.status() == QDataStream::Ok;
+        const int before = cells.size();
+        quint32 count = 0;
+        if (!stream.readElementCount(count))
+            return false;
+        cells.reserve(before + int(count));
+        for (quint32 i = 0; i < count; ++i) {
+            cells.append(Cell());
+            stream >> cells.last();
+            if (stream.status() != QDataStream::Ok) {
+                cells.erase(cells.begin() + before, cells.end());
+                return false;
+            }
+        }
+        return true;
     };
     if (qFuzzyCompare(CellDataVersion, 1.0)) {
         if (!fromXml)

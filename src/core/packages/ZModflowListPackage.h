@@ -4,6 +4,7 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowListPackageBase.h"
@@ -229,13 +230,51 @@ protected:
         m_OutputCells = LoadCells(period, found, intact);
         return intact;
     }
-    int outputRecordCount() const override { return m_OutputCells.size(); }
+    int outputRecordCount() const override
+    {
+        return int(std::count_if(m_OutputCells.begin(), m_OutputCells.end(),
+                                 [this](const Record& record) { return writtenToFile(record); }));
+    }
     void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override
     {
-        for (int i = 0; i < m_OutputCells.size(); ++i)
-            out << recordLine(m_OutputCells.at(i), i == 0, pestNames) << "\r\n";
+        bool first = true;
+        for (const Record& record : qAsConst(m_OutputCells)) {
+            if (!writtenToFile(record))
+                continue;
+            out << recordLine(record, first, pestNames) << "\r\n";
+            first = false;
+        }
         m_OutputCells.clear();
     }
+    // Whether a record of a period being written goes into the file (all of them by default).
+    virtual bool writtenToFile(const Record&) const { return true; }
+    // Whether a record is drawn on the map, and the value whose sign picks its colour.
+    virtual bool displayed(const Record&) const { return true; }
+    virtual double displayValue(const Record& record) const { return record.value(0); }
+    bool insideGrid(const Record& record) const
+    {
+        return record.Layer >= 0 && record.Layer < gridSize(2) && record.Row >= 0 && record.Row < gridSize(1)
+               && record.Column >= 0 && record.Column < gridSize(0);
+    }
+    // One build-log line per record of the loaded period that lies outside the grid.
+    QString outsideGridText(int period) const
+    {
+        QString text;
+        for (const Record& record : m_OutputCells)
+            if (!insideGrid(record))
+                text += QStringLiteral("...Stress Period %1: the cell [%2, %3, %4] lies outside the model grid "
+                                       "and is not written.\r\n")
+                            .arg(period)
+                            .arg(record.Layer + 1)
+                            .arg(record.Row + 1)
+                            .arg(record.Column + 1);
+        return text;
+    }
+    // Moves every record of the current period (of every period with data when allPeriods) to the
+    // highest active layer whose bottom is at or below the record's elevation, else to the lowest
+    // active layer; a column without active layers keeps its records' layers. The periods are
+    // stored without changing their status; the current one is marked as used first.
+    void moveToLayersAt(bool allPeriods, const std::function<double(const Record&)>& elevation);
     bool checkOutputRecords(QTextStream& log) override
     {
         const bool passed = CheckPeriodCells(m_OutputCells, log);
@@ -244,6 +283,21 @@ protected:
     }
     // IBOUND of each record's cell (1 where the layer's array is missing or short).
     QList<double> iboundOfCells(const RecordList& cells) const;
+    // Values of a stored layer array at each record's cell (`initial` where it is missing or short).
+    QList<double> layerArrayOfCells(const RecordList& cells, const QString& arrayName, double initial) const;
+
+    // One kind of finding of a data check: its heading is written when some record is noted, then
+    // every record it lists, as "  [layer, row, column]" (1-based); listed records of an error
+    // fail the check.
+    struct CellFinding
+    {
+        QString heading;
+        bool error = false;
+        std::function<bool(int index)> noted;
+        std::function<bool(int index)> listed;  // the noted ones when empty
+    };
+    // Writes the findings in order, or "  [Pass]" when none is noted; false when an error lists a record.
+    bool reportFindings(const RecordList& cells, QTextStream& log, const QList<CellFinding>& findings) const;
 
     RecordList m_OutputCells;  // a period held while a writer or the check runs
 
@@ -294,8 +348,9 @@ bool ZModflowListPackage<Record>::SaveData(int period, int layer, int species)
     Q_UNUSED(species);
     if (period < 0)
         return false;
-    bool saved = SetBasicSettingsXML();
-    saved = SaveCells(period, m_Cells, true) && saved;
+    // The cells first: they mark the period as used, and the settings then store that mark.
+    bool saved = SaveCells(period, m_Cells, true);
+    saved = SetBasicSettingsXML() && saved;
     const QString id = modelId();
     saved = ZModflowUtility::savePolygonsToDBXML(id, QStringLiteral("ModelData"), key + QStringLiteral("_polygonsXML"),
                                                  layer, period, -1, polygons)
@@ -456,13 +511,71 @@ void ZModflowListPackage<Record>::RefreshDisplayCells(int)
     displayCells.clear();
     displayCells.reserve(m_Cells.size());
     for (const Record& record : qAsConst(m_Cells)) {
+        if (!displayed(record))
+            continue;
         ModflowCell shown;
         shown.DataVersion = 1.0;
         shown.Layer = record.Layer;
         shown.Row = record.Row;
         shown.Column = record.Column;
-        shown.values[0] = record.value(0);
+        shown.values[0] = displayValue(record);
         displayCells.append(shown);
+    }
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::function<double(const Record&)>& elevation)
+{
+    if (!model || !model->discretization)
+        return;
+    const ZModflowDiscretization& dis = *model->discretization;
+    const int current = model->currentStressPeriod;
+    SetPeriodStatus(current, 1, 1);
+    const int nlay = gridSize(2);
+    auto layerFor = [&](const Record& record) {
+        if (record.Column < 0 || record.Column >= gridSize(0) || record.Row < 0 || record.Row >= gridSize(1))
+            return record.Layer;
+        const double z = elevation(record);
+        auto active = [&](int layer) {
+            return model->GetCellValue(model->GetCellIndex3D(record.Column, record.Row, layer),
+                                       modelDataTypeName(XEnum::MDT_IBOUND)) != 0.0;
+        };
+        for (int layer = 0; layer < nlay; ++layer)
+            if (active(layer) && dis.GetCellBottom(record.Column, record.Row, layer) <= z)
+                return layer;
+        for (int layer = nlay - 1; layer >= 0; --layer)
+            if (active(layer) && dis.GetCellBottom(record.Column, record.Row, layer) > z)
+                return layer;
+        return record.Layer;
+    };
+    const int nper = model->GetNumberOfStressPeriods();
+    for (int period = 0; period < nper; ++period) {
+        if (period != current && !allPeriods)
+            continue;
+        const auto status = PeriodDataStatus.constFind(period);
+        if (status == PeriodDataStatus.constEnd() || status->ExistenceFlag <= 0)
+            continue;
+        RecordList cells;
+        if (period == current) {
+            cells = m_Cells;
+        } else {
+            bool found = false;
+            cells = LoadCells(period, found);
+            if (!found)
+                continue;
+        }
+        for (Record& record : cells)
+            place(record, layerFor(record), record.Row, record.Column);
+        if (period == current) {
+            m_Cells = cells;
+            RefreshDisplayCells(period);
+            if (item)
+                item->updateObject(false);
+            if (model->modelItem)
+                model->modelItem->ShowData(
+                    model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+        }
+        SaveCells(period, cells, false);
     }
 }
 
@@ -823,6 +936,49 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         log << QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n");
     }
     return false;
+}
+
+template <class Record>
+QList<double> ZModflowListPackage<Record>::layerArrayOfCells(const RecordList& cells, const QString& arrayName,
+                                                              double initial) const
+{
+    QList<int> layers, indices;
+    layers.reserve(cells.size());
+    indices.reserve(cells.size());
+    for (const Record& record : cells) {
+        layers.append(record.Layer);
+        indices.append(record.cellindex2D);
+    }
+    return layerArrayValues(arrayName, layers, indices, initial);
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::reportFindings(const RecordList& cells, QTextStream& log,
+                                                 const QList<CellFinding>& findings) const
+{
+    bool passed = true;
+    bool anyNoted = false;
+    for (const CellFinding& finding : findings) {
+        bool noted = false;
+        for (int i = 0; i < cells.size() && !noted; ++i)
+            noted = finding.noted(i);
+        if (!noted)
+            continue;
+        anyNoted = true;
+        log << finding.heading << "\r\n";
+        const auto& listed = finding.listed ? finding.listed : finding.noted;
+        for (int i = 0; i < cells.size(); ++i) {
+            if (!listed(i))
+                continue;
+            const Record& record = cells.at(i);
+            log << QStringLiteral("  [%1, %2, %3]\r\n").arg(record.Layer + 1).arg(record.Row + 1).arg(record.Column + 1);
+            if (finding.error)
+                passed = false;
+        }
+    }
+    if (!anyNoted)
+        log << "  [Pass]\r\n";
+    return passed;
 }
 
 template <class Record>

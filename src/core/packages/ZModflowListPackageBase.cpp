@@ -35,9 +35,17 @@ QString ZModflowListPackageBase::periodLineComment(int period) const
     return QStringLiteral(" -- 5. ITMP NP. Stress Period %1").arg(period);
 }
 
-QString ZModflowListPackageBase::periodLine(int itmp, int period) const
+QString ZModflowListPackageBase::itmpLine(int itmp, int period) const
 {
-    return QStringLiteral("%1 0 %2").arg(itmp).arg(periodLineComment(period));
+    return QString::number(itmp) + QStringLiteral(" 0 ") + periodLineComment(period);
+}
+
+QString ZModflowListPackageBase::openFailureText(const QString& path, bool templateFile) const
+{
+    if (templateFile)
+        return QStringLiteral("...Could not open the following file for writing.\r\n...") + path + QStringLiteral("\r\n");
+    return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ") + path +
+           QStringLiteral("\r\n");
 }
 
 QString ZModflowListPackageBase::GetNameFileEntry()
@@ -90,12 +98,13 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
             return false;
         }
         if (!PeriodInUse(period)) {
-            out << periodLine(period == 0 ? 0 : -1, period + 1) << "\r\n";
+            out << itmpLine(period == 0 ? 0 : -1, period + 1) << "\r\n";
             continue;
         }
         if (!loadPeriodForOutput(period))
             throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
-        out << periodLine(outputRecordCount(), period + 1) << "\r\n";
+        PackageFileSteps::logText(log, skippedOutputText(period + 1));
+        out << itmpLine(outputRecordCount(), period + 1) << "\r\n";
         writeOutputRecords(out, templateForm ? &pestNames : nullptr);
     }
     return true;
@@ -107,10 +116,13 @@ int ZModflowListPackageBase::WriteInputFile(QTextStream* log, const QString& fol
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
-        out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
-        return writePeriods(out, log, false, {});
-    });
+    return PackageFileSteps::buildInputFile(
+        *this, log, folder,
+        [&](QTextStream& out) {
+            out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
+            return writePeriods(out, log, false, {});
+        },
+        [this](const QString& path) { return openFailureText(path, false); });
 }
 
 int ZModflowListPackageBase::WritePestTemplateFile(QTextStream* log, const QString& folder)
@@ -118,12 +130,15 @@ int ZModflowListPackageBase::WritePestTemplateFile(QTextStream* log, const QStri
     if (SearchPestParameters(true).isEmpty())
         return -1;
     const QStringList pestNames = ZModflowUtility::getPestParameterNames(model);
-    return PackageFileSteps::buildTemplateFile(*this, log, folder, [&](QTextStream& out) {
-        out << "ptf !\r\n";
-        out << QStringLiteral("#%1 Template File; Built by %2 %3\r\n")
-                   .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
-        return writePeriods(out, log, true, pestNames);
-    });
+    return PackageFileSteps::buildTemplateFile(
+        *this, log, folder,
+        [&](QTextStream& out) {
+            out << "ptf !\r\n";
+            out << QStringLiteral("#%1 Template File; Built by %2 %3\r\n")
+                       .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+            return writePeriods(out, log, true, pestNames);
+        },
+        [this](const QString& path) { return openFailureText(path, true); });
 }
 
 bool ZModflowListPackageBase::CheckModelData(QTextStream* log)

@@ -39,8 +39,11 @@ public:
     virtual QString headerLine(int maxCount) = 0;
     // The comment after ITMP and NP of period p (1-based).
     virtual QString periodLineComment(int period) const;
-    // A period's first line (without CR LF): ITMP, NP 0 and the comment.
-    virtual QString periodLine(int itmp, int period) const;
+    // Item 5 of period p (1-based), without CR LF: ITMP (-1 reuses the previous period's
+    // records), NP 0 and the comment.
+    virtual QString itmpLine(int itmp, int period) const;
+    // The log lines (with CR LF) of a file that cannot be opened or written.
+    virtual QString openFailureText(const QString& path, bool templateFile) const;
     // The name-file line; an empty file name is first set to defaultFileName().
     QString GetNameFileEntry() override;
 
@@ -148,6 +151,8 @@ protected:
     virtual void writeOutputRecords(QTextStream& out, const QStringList* pestNames) = 0;
     // The package's judgement of the loaded period, written to the log; false for an error.
     virtual bool checkOutputRecords(QTextStream& log) = 0;
+    // Build-log lines (with CR LF) for records of the loaded period that are left out of the file.
+    virtual QString skippedOutputText(int /*period*/) const { return {}; }
 
     // Writes the file's lines after its first line(s): item 2, then per period ITMP and the
     // records. False when the person stopped the build (templateForm: the template's status

@@ -2,23 +2,13 @@
 
 #include "common/XDataStream.h"
 #include "model/RecordXml.h"
+#include "packages/CellConcentrations.h"
 
 #include <QCoreApplication>
-#include <QtEndian>
 #include <QStringList>
 #include <QXmlStreamAttributes>
 
-#include <cstring>
-
 namespace {
-
-// Shared by every new well until one of them changes its own (records read from the stream
-// replace it at once, so their decoding allocates one list each).
-const QList<double>& noConcentrations()
-{
-    static const QList<double> none = QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList();
-    return none;
-}
 
 QString wellText(const char* text)
 {
@@ -27,7 +17,7 @@ QString wellText(const char* text)
 
 }  // namespace
 
-ZModflowWell::ZModflowWell() : conc(noConcentrations())
+ZModflowWell::ZModflowWell() : conc(CellConcentrations::none())
 {
     DataVersion = 2.0;
 }
@@ -107,30 +97,16 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowWell::propertyRows(int preci
 XDataStream& operator<<(XDataStream& s, const ZModflowWell& w)
 {
     s << w.DataVersion << w.name << w.m_id << qint32(w.Layer) << qint32(w.Column) << qint32(w.Row)
-      << qint32(w.cellindex2D) << qint32(w.cellindex3D) << w.Q << w.density << qint32(w.parameterNumber)
-      << qint32(w.conc.size());
-    // The concentrations in one block, each as the stream writes a double.
-    QByteArray block(w.conc.size() * int(sizeof(double)), Qt::Uninitialized);
-    char* p = block.data();
-    const bool big = s.byteOrder() == QDataStream::BigEndian;
-    for (double c : w.conc) {
-        quint64 bits = 0;
-        std::memcpy(&bits, &c, sizeof bits);
-        if (big)
-            qToBigEndian(bits, p);
-        else
-            qToLittleEndian(bits, p);
-        p += sizeof bits;
-    }
-    s.writeRawData(block.constData(), block.size());
+      << qint32(w.cellindex2D) << qint32(w.cellindex3D) << w.Q << w.density << qint32(w.parameterNumber);
+    CellConcentrations::write(s, w.conc);
     return s;
 }
 
 XDataStream& operator>>(XDataStream& s, ZModflowWell& w)
 {
-    qint32 layer = 0, column = 0, row = 0, index2D = 0, index3D = 0, parameter = 0, count = 0;
+    qint32 layer = 0, column = 0, row = 0, index2D = 0, index3D = 0, parameter = 0;
     s >> w.DataVersion >> w.name >> w.m_id >> layer >> column >> row >> index2D >> index3D >> w.Q >> w.density
-        >> parameter >> count;
+        >> parameter;
     w.Layer = layer;
     w.Column = column;
     w.Row = row;
@@ -138,25 +114,7 @@ XDataStream& operator>>(XDataStream& s, ZModflowWell& w)
     w.cellindex3D = index3D;
     w.parameterNumber = parameter;
     w.conc.clear();
-    if (s.status() != QDataStream::Ok)
-        return s;
-    if (count < 0 || qint64(count) * 8 > s.device()->bytesAvailable()) {
-        s.setStatus(QDataStream::ReadCorruptData);
-        return s;
-    }
-    QByteArray block(count * int(sizeof(double)), Qt::Uninitialized);
-    if (s.readRawData(block.data(), block.size()) != block.size()) {
-        s.setStatus(QDataStream::ReadPastEnd);
-        return s;
-    }
-    w.conc.reserve(count);
-    const char* p = block.constData();
-    const bool big = s.byteOrder() == QDataStream::BigEndian;
-    for (qint32 i = 0; i < count; ++i, p += sizeof(double)) {
-        const quint64 bits = big ? qFromBigEndian<quint64>(p) : qFromLittleEndian<quint64>(p);
-        double c = 0.0;
-        std::memcpy(&c, &bits, sizeof c);
-        w.conc.append(c);
-    }
+    if (s.status() == QDataStream::Ok)
+        CellConcentrations::read(s, w.conc);
     return s;
 }

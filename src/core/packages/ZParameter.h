@@ -43,6 +43,7 @@ public:
     QList<Cell> cells;
 };
 
+// InstanceType is the package's own instance class, derived from ZListParameterInstance<Cell>.
 template <class Cell, class InstanceType = ZListParameterInstance<Cell>>
 class ZListParameter : public ZParameter
 {
@@ -60,7 +61,8 @@ public:
         return &instances.first();
     }
 
-    // The first parameter of the list named pname, in any case; null when none is.
+    // The first parameter of the list named pname, in any case; null when none is. The list may
+    // hold a package's own parameter class.
     template <class Parameter>
     static const Parameter* find(const QList<Parameter>& parameters, const QString& pname)
     {

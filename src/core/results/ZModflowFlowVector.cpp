@@ -117,28 +117,27 @@ bool ZModflowFlowVector::loadData()
 
 bool ZModflowFlowVector::LoadColumnSectionVectors(int column, double exaggeration)
 {
-    if (Sync != Locked) {
-        ColumnSectionVectors.clear();
-        ColumnSectionIndexMap.clear();
-    }
-    if (ColumnSectionVectors.isEmpty()) {
-        BuildColumnSectionVectors(m_currentDateTime, column, exaggeration);
-        m_bChanged = true;
-    }
+    loadSectionVectors(true, column, exaggeration);
     return true;
 }
 
 bool ZModflowFlowVector::LoadRowSectionVectors(int row, double exaggeration)
 {
+    loadSectionVectors(false, row, exaggeration);
+    return true;
+}
+
+void ZModflowFlowVector::loadSectionVectors(bool columnSection, int index, double exaggeration)
+{
+    QList<FlowVector>& vectors = columnSection ? ColumnSectionVectors : RowSectionVectors;
     if (Sync != Locked) {
-        RowSectionVectors.clear();
-        RowSectionIndexMap.clear();
+        vectors.clear();
+        (columnSection ? ColumnSectionIndexMap : RowSectionIndexMap).clear();
     }
-    if (RowSectionVectors.isEmpty()) {
-        BuildRowSectionVectors(m_currentDateTime, row, exaggeration);
+    if (vectors.isEmpty()) {
+        buildSection(m_currentDateTime, columnSection, index, exaggeration);
         m_bChanged = true;
     }
-    return true;
 }
 
 // ---- Inputs ----

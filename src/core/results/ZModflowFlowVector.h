@@ -106,6 +106,7 @@ private:
     void visitLayerVectors(const PlaneInputs& in, int layer, Visit&& visit) const;
     template <class Visit>
     void visitSectionVectors(const PlaneInputs& in, bool columnSection, int index, Visit&& visit) const;
+    void loadSectionVectors(bool columnSection, int index, double exaggeration);
     void buildSection(const QDateTime& time, bool columnSection, int index, double exaggeration);
     void finishBuild(int stride);
     QString rowName() const;

@@ -120,6 +120,17 @@ TEST_F(FlowVectorTest, FlowRatesAreTheMeansOfTheFacesTaken)
     EXPECT_DOUBLE_EQ(bottom.vz, -1.5);
     EXPECT_DOUBLE_EQ(bottom.x, 15.0);  // centre of row 1 along the column
     EXPECT_DOUBLE_EQ(bottom.y, 5.0);   // mid-level of the confined part of the cell
+
+    // Locked vectors stay what they are, whichever column is asked for; otherwise they follow.
+    const QList<FlowVector> columnOne = section.ColumnSectionVectors;
+    section.m_currentDateTime = endOfRun();
+    section.Sync = ZModflowFlowVector::Locked;
+    section.LoadColumnSectionVectors(2, 1.0);
+    EXPECT_EQ(section.ColumnSectionVectors, columnOne);
+    section.Sync = ZModflowFlowVector::Auto;
+    section.LoadColumnSectionVectors(2, 1.0);
+    ASSERT_EQ(section.ColumnSectionVectors.size(), 4);
+    EXPECT_EQ(section.ColumnSectionVectors.first().cellIndex3D, 2);
 }
 
 TEST_F(FlowVectorTest, VelocitiesDivideByFaceAreasAndPorosity)

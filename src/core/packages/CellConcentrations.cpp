@@ -1,0 +1,104 @@
+#include "packages/CellConcentrations.h"
+
+#include "common/ModflowCell.h"
+#include "common/XDataStream.h"
+
+#include <QVector>
+#include <QtEndian>
+
+#include <array>
+#include <cstring>
+
+namespace CellConcentrations {
+
+const QList<double>& none()
+{
+    static const QList<double> values = QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList();
+    return values;
+}
+
+namespace {
+
+void encode(const QList<double>& conc, bool bigEndian, char* p)
+{
+    for (double c : conc) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &c, sizeof bits);
+        if (bigEndian)
+            qToBigEndian(bits, p);
+        else
+            qToLittleEndian(bits, p);
+        p += sizeof bits;
+    }
+}
+
+// The stored values of none() in the stream's byte order: most records carry exactly these, and
+// they are written and recognised without touching each value.
+const QByteArray& noneBlock(bool bigEndian)
+{
+    static const std::array<QByteArray, 2> blocks = [] {
+        QByteArray little(none().size() * int(sizeof(double)), Qt::Uninitialized);
+        QByteArray big(little.size(), Qt::Uninitialized);
+        encode(none(), false, little.data());
+        encode(none(), true, big.data());
+        return std::array<QByteArray, 2>{little, big};
+    }();
+    return blocks[bigEndian ? 1 : 0];
+}
+
+}  // namespace
+
+void write(XDataStream& s, const QList<double>& conc)
+{
+    s << qint32(conc.size());
+    const bool big = s.byteOrder() == QDataStream::BigEndian;
+    if (conc.isSharedWith(none())) {
+        const QByteArray& block = noneBlock(big);
+        s.writeRawData(block.constData(), block.size());
+        return;
+    }
+    QByteArray block(conc.size() * int(sizeof(double)), Qt::Uninitialized);
+    encode(conc, big, block.data());
+    s.writeRawData(block.constData(), block.size());
+}
+
+void read(XDataStream& s, QList<double>& conc)
+{
+    conc.clear();
+    qint32 count = 0;
+    s >> count;
+    if (s.status() != QDataStream::Ok)
+        return;
+    if (count < 0 || qint64(count) * 8 > s.device()->bytesAvailable()) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    const int size = count * int(sizeof(double));
+    char local[ModflowCell::MaximumSpecies * sizeof(double)];
+    QByteArray heap;
+    char* data = local;
+    if (size > int(sizeof local)) {
+        heap.resize(size);
+        data = heap.data();
+    }
+    if (s.readRawData(data, size) != size) {
+        s.setStatus(QDataStream::ReadPastEnd);
+        return;
+    }
+    const bool big = s.byteOrder() == QDataStream::BigEndian;
+    const QByteArray& standard = noneBlock(big);
+    if (size == standard.size() && std::memcmp(data, standard.constData(), size) == 0) {
+        conc = none();
+        return;
+    }
+    conc.reserve(count);
+    const char* p = data;
+    for (qint32 i = 0; i < count; ++i, p += sizeof(double)) {
+        const quint64 bits = big ? qFromBigEndian<quint64>(p) : qFromLittleEndian<quint64>(p);
+        double c = 0.0;
+        std::memcpy(&c, &bits, sizeof c);
+        conc.append(c);
+    }
+}
+
+}  // namespace CellConcentrations

@@ -1,0 +1,37 @@
+#include "packages/ListPackagePest.h"
+
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowArrayRecords.h"
+
+namespace ListPackagePest {
+
+QString valueOrMarker(double value, int parameterNumber, const QString& prefix, const QStringList* pestNames)
+{
+    if (pestNames && parameterNumber >= 1 && parameterNumber < kParameterLimit) {
+        const QString name = prefix + QString::number(parameterNumber);
+        if (pestNames->contains(name))
+            return QStringLiteral("! %1       !").arg(name);
+    }
+    return ZModflowUtility::formatReal(value);
+}
+
+void add(Sums& sums, int parameterNumber, double value)
+{
+    if (parameterNumber < 1 || parameterNumber >= kParameterLimit)
+        return;
+    auto& entry = sums[parameterNumber];
+    ++entry.first;
+    entry.second += value;
+}
+
+QStringList entries(const Sums& sums, const QString& prefix)
+{
+    QStringList list;
+    for (auto it = sums.constBegin(); it != sums.constEnd(); ++it) {
+        const double mean = it.value().first < 1 ? 0.0 : it.value().second / it.value().first;
+        list << prefix + QString::number(it.key()) + QLatin1Char('@') + ZModflowUtility::formatReal(mean);
+    }
+    return list;
+}
+
+}  // namespace ListPackagePest

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "packages/ZModflowDRNCell.h"
+#include "packages/ZModflowListPackage.h"
+
+// The MODFLOW Drain package: drains per stress period, the input file "modflow.drn", the PEST
+// template "pest.drn" (conductances of drains whose parameter number names an active PEST
+// parameter "DRN_<n>") and the data check. Drains give the transport model no sources.
+class ZModflowDRNPackage : public ZModflowListPackage<ZModflowDRNCell>
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowDRNPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    ~ZModflowDRNPackage() override;
+
+    // Makes the model create its drain package with this class.
+    static void registerFactory();
+
+    static constexpr int kUnit = 106;
+    static constexpr int kBudgetUnit = 308;  // IDRNCB, the unit of the cell-by-cell budget file
+    static constexpr int kPolylineValues = 4;
+
+    QString fileType() const override { return QStringLiteral("DRN"); }
+    int fileUnit() const override { return kUnit; }
+    QString defaultFileName() const override { return QStringLiteral("modflow.drn"); }
+    QString headerLine(int maxCount) override;
+    QString itmpLine(int itmp, int period) const override;
+    QString openFailureText(const QString& path, bool templateFile) const override;
+
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    KeyLabelList getGroupsAndVariables(int a, int b, int c) override;
+    KeyLabelList getGroups(int a, int b) override;
+
+    // "DRN_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
+    // ascending; activeOnly keeps those naming an active PEST parameter.
+    QStringList SearchPestParameters(bool activeOnly) override;
+    // Moves the drains to the layer in which their elevation lies.
+    void AutoLayer(bool allPeriods);
+
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    bool bottomWritten() const;  // DRNBELEV
+
+protected:
+    QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;
+    // IBOUND and cell bottoms from the stored layer arrays (an active cell with a bottom of 0
+    // where a layer's array is missing).
+    bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
+    bool writtenToFile(const ZModflowDRNCell& cell) const override;
+    QString skippedOutputText(int period) const override { return outsideGridText(period); }
+    bool displayed(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
+    double displayValue(const ZModflowDRNCell&) const override { return 1.0; }
+};

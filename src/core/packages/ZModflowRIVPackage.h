@@ -1,0 +1,61 @@
+#pragma once
+
+#include "packages/ZModflowListPackage.h"
+#include "packages/ZModflowRiverCell.h"
+
+// The MODFLOW River package: river reaches per stress period, the input file "modflow.riv", the
+// PEST template "pest.riv" (conductances of reaches whose parameter number names an active PEST
+// parameter "RIV_<n>"), the data check and the reaches' concentrations for the transport model.
+class ZModflowRIVPackage : public ZModflowListPackage<ZModflowRiverCell>
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowRIVPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    ~ZModflowRIVPackage() override;
+
+    // Makes the model create its river package with this class.
+    static void registerFactory();
+
+    static constexpr int kUnit = 121;
+    static constexpr int kBudgetUnit = 308;  // IRIVCB, the unit of the cell-by-cell budget file
+    static constexpr int kSourceType = 4;     // ITYPE of a river in the sink/source mixing list
+    static constexpr int kPolylineValues = 7;
+
+    QString fileType() const override { return QStringLiteral("RIV"); }
+    int fileUnit() const override { return kUnit; }
+    QString defaultFileName() const override { return QStringLiteral("modflow.riv"); }
+    QString headerLine(int maxCount) override;
+    QString itmpLine(int itmp, int period) const override;
+    QString openFailureText(const QString& path, bool templateFile) const override;
+    // Marks the file as not up to date while it is written.
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    KeyLabelList getGroupsAndVariables(int a, int b, int c) override;
+    KeyLabelList getGroups(int a, int b) override;
+
+    // "RIV_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' reaches,
+    // ascending; activeOnly keeps those naming an active PEST parameter.
+    QStringList SearchPestParameters(bool activeOnly) override;
+    // Every reach of the effective period with its concentrations; none while
+    // includeConcInTransportModel is off or the package is inactive.
+    QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
+    using ZModflowPackage::GetSinkSourceCells;
+    // Moves the reaches to the layer in which their riverbed bottom lies.
+    void AutoLayer(bool allPeriods);
+
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    bool thicknessWritten() const;  // RBDTHK
+    bool densityWritten() const;    // RIVDEN
+
+protected:
+    QString recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const override;
+    bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
+    bool writtenToFile(const ZModflowRiverCell& cell) const override;
+    QString skippedOutputText(int period) const override { return outsideGridText(period); }
+    bool displayed(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
+    double displayValue(const ZModflowRiverCell&) const override { return 1.0; }
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/ModflowCell.h"
+#include "packages/ZModflowListPackageBase.h"
+
+#include <QList>
+
+class QXmlStreamAttributes;
+class XDataStream;
+
+// One river reach in one model cell for one stress period: stage, riverbed conductance and
+// bottom, the SEAWAT riverbed thickness and water density, the PEST parameter number and the
+// concentration of each species slot. Several reaches in one cell are several records.
+class ZModflowRiverCell : public ModflowCell
+{
+public:
+    ZModflowRiverCell();
+    ZModflowRiverCell(int layer, int column, int row, double stage, double cond, double rbot, double thickness);
+    ~ZModflowRiverCell() override = default;
+    ZModflowRiverCell(const ZModflowRiverCell&) = default;
+    ZModflowRiverCell& operator=(const ZModflowRiverCell&) = default;
+
+    double Stage = 0.0;
+    double Cond = 0.0;
+    double Condfact = 1.0;  // multiplier of a list parameter's value
+    double Rbot = 0.0;
+    double RiverbedSedimentThickness = 0.0;
+    double density = 0.0;
+    int parameterNumber = 0;
+    QList<double> conc;  // per species slot, NoValue where not given
+
+    // Values 0 Cond, 1 Stage, 2 Rbot, 3 thickness, 4 density, 5 parameterNumber; the
+    // conductance splits over refined cells.
+    static int valueCount() { return 6; }
+    double value(int index) const;
+    void setValue(int index, double v);
+    static ZModflowListPackageBase::ValueRefinement refinement(int index);
+    // The version 1.0 stored form; the "conc" list is padded with NoValue to every species slot.
+    void readXmlAttributes(const QXmlStreamAttributes& attributes);
+    QList<ZModflowListPackageBase::PropertyRow> propertyRows(int precision) const;
+};
+
+XDataStream& operator<<(XDataStream& s, const ZModflowRiverCell& cell);
+XDataStream& operator>>(XDataStream& s, ZModflowRiverCell& cell);

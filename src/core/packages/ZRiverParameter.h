@@ -1,0 +1,11 @@
+#pragma once
+
+#include "packages/ZRiverParameterInstance.h"
+#include "packages/ZParameter.h"
+
+// A MODFLOW river list parameter (PARTYP "RIV"), kept only while a river file is imported.
+class ZRiverParameter : public ZListParameter<ZModflowRiverCell, ZRiverParameterInstance>
+{
+public:
+    ~ZRiverParameter() override = default;
+};

@@ -1,0 +1,296 @@
+#include "packages/ZModflowDRNPackage.h"
+
+#include "app/ZAppContext.h"
+#include "common/Base64ValueCodec.h"
+#include "common/XDataStream.h"
+#include "core/model/SmallGridProject.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZDRNParameter.h"
+#include "support/RecordingInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QXmlStreamWriter>
+
+namespace {
+
+ZModflowDRNCell drain(int layer, int row, int column, double elevation, double cond, int parameter = 0)
+{
+    ZModflowDRNCell cell;
+    cell.Layer = layer;
+    cell.Row = row;
+    cell.Column = column;
+    cell.Elevation = elevation;
+    cell.Cond = cond;
+    cell.parameterNumber = parameter;
+    return cell;
+}
+
+QList<double> constant(double value, int count = 100)
+{
+    return QVector<double>(count, value).toList();
+}
+
+// A 10 x 10 grid of three layers with bottoms 10, 0 and -10 and three stress periods. IBOUND:
+// row 1, column 1 inactive in layer 1; row 1, column 2 inactive in every layer; row 1, column 3
+// inactive in layer 3; row 2, column 1 constant head in layer 1.
+class DRNPackage : public ::testing::Test
+{
+protected:
+    DRNPackage()
+    {
+        project.dis->NCOL = 10;
+        project.dis->NROW = 10;
+        project.dis->NPER = 3;
+        project.dis->DELR = constant(10.0, 10);
+        project.dis->DELC = project.dis->DELR;
+        const QList<double> bottoms{10, 0, -10};
+        for (int layer = 0; layer < 3; ++layer) {
+            QList<double> ibound = constant(1.0);
+            ibound[1] = 0;
+            if (layer == 0) {
+                ibound[0] = 0;
+                ibound[10] = -1;
+            }
+            if (layer == 2)
+                ibound[2] = 0;
+            store("MDT_IBOUND", layer, ibound);
+            store("MDT_CellBottom", layer, constant(bottoms.at(layer)));
+        }
+    }
+    void store(const char* array, int layer, const QList<double>& values)
+    {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", array, layer, -1, -1, values));
+    }
+    QStringList fileLines(const QString& name)
+    {
+        QFile file(project.folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    int write()
+    {
+        drn->rebuildInputFile = true;
+        return drn->WriteInputFile(&log, folder());
+    }
+    QString folder() const { return project.folder.path() + QLatin1Char('/'); }
+
+    SmallGridProject project{3};
+    ZModflowData& model = *project.model;
+    ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);  // owned by the model
+    QString logText;
+    QTextStream log{&logText};
+    testsupport::RecordingInteraction recorder;
+};
+
+}  // namespace
+
+TEST_F(DRNPackage, IdentityVariablesAndNameFileLine)
+{
+    EXPECT_EQ(model.GetDRNPackage(), drn);
+    EXPECT_EQ(drn->m_Type, XEnum::MDT_DRN);
+    EXPECT_EQ(drn->key, QStringLiteral("MDT_DRN"));
+    EXPECT_EQ(drn->m_qsDisplayName, QStringLiteral("Drain (DRN)"));
+    EXPECT_EQ(drn->color2.rgba(), 0xffffff80u);
+    EXPECT_EQ(drn->shapeValueCount, 4);
+    drn->m_qsOutputFileName.clear();
+    EXPECT_EQ(drn->GetNameFileEntry(), QStringLiteral("DRN              106 modflow.drn\r\n"));
+    const auto variables = drn->getVariables();
+    ASSERT_EQ(variables.size(), 4);
+    EXPECT_EQ(variables.at(1), qMakePair(QString("Elevation [L]"), QString("elevation")));
+    EXPECT_EQ(variables.at(2).second, QStringLiteral("drainbottomelevation"));
+    EXPECT_EQ(drn->getGroups(0, 0).constFirst().second, QStringLiteral("Drains"));
+
+    ZDRNParameter parameter;
+    parameter.instances.append(ZDRNParameterInstance());
+    parameter.instances.last().INSTNAM = QStringLiteral("SP1");
+    parameter.instances.last().cells << drain(0, 1, 2, 3, 4);
+    EXPECT_EQ(parameter.instance(QStringLiteral("sp1"))->cells.constFirst().Elevation, 3.0);
+}
+
+TEST_F(DRNPackage, InputFileLinesWithAndWithoutTheBottomColumn)
+{
+    // Period 1 without data, period 2 two active drains and one constant-head one, period 3 reused.
+    ZModflowDRNCell bottomed = drain(0, 4, 6, 98.2, 40);
+    bottomed.DrainBottomElevation = 97;
+    ASSERT_TRUE(drn->SaveCells(1, {bottomed, drain(2, 9, 9, -1E-5, 0.5), drain(0, 1, 0, 3, 3)}, true));
+    EXPECT_EQ(write(), 1) << logText.toStdString();
+    QStringList lines = fileLines("modflow.drn");
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow Drain Package Input File; Built by ")));
+    EXPECT_EQ(lines.at(1), QStringLiteral("3 308 NOPRINT -- 2. MXACTD IDRNCB [Option]"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("0  0 -- 5. ITMP NP. Stress Period 1"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("2  0 -- 5. ITMP NP. Stress Period 2"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("1 5 7 98.2 40  -- 6. Layer Row Column Elevation Cond [DRNBELEV]"));
+    EXPECT_EQ(lines.at(5), QStringLiteral("3 10 10 -1E-05 0.5 "));
+    EXPECT_EQ(lines.at(6), QStringLiteral("-1  0 -- 5. ITMP NP. Stress Period 3"));
+
+    model.GetMt3dData()->DRNBELEV = 1;
+    EXPECT_EQ(write(), 1);
+    lines = fileLines("modflow.drn");
+    EXPECT_EQ(lines.at(1), QStringLiteral("3 308 AUX DRNBELEV NOPRINT -- 2. MXACTD IDRNCB [Option]"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("1 5 7 98.2 40 97  -- 6. Layer Row Column Elevation Cond [DRNBELEV]"));
+    EXPECT_EQ(lines.at(5), QStringLiteral("3 10 10 -1E-05 0.5 0 "));
+
+    logText.clear();
+    const QString missing = folder() + QStringLiteral("missing/");
+    drn->rebuildInputFile = true;
+    EXPECT_EQ(drn->WriteInputFile(&log, missing), 5);
+    EXPECT_EQ(logText, QStringLiteral("Build input file modflow.drn for Modflow Drain Package.\r\n"
+                                      "...Could not open the following file for writing.\r\n...%1modflow.drn\r\n")
+                           .arg(missing));
+}
+
+TEST_F(DRNPackage, TemplateMarksConductancesOfActiveParameters)
+{
+    ASSERT_TRUE(drn->SaveCells(0, {drain(0, 4, 6, 98.2, 40, 2), drain(1, 4, 6, 1, 20, 2), drain(1, 5, 6, 1, 7, 8)}, true));
+    EXPECT_EQ(drn->SearchPestParameters(false), QStringList({"DRN_2@30", "DRN_8@7"}));
+    model.activePestParameterNames = QStringList{"DRN_2"};
+    EXPECT_EQ(drn->WritePestTemplateFile(&log, folder()), 1) << logText.toStdString();
+    const QStringList lines = fileLines("pest.drn");
+    ASSERT_EQ(lines.size(), 3 + 1 + 3 + 2);
+    EXPECT_EQ(lines.at(0), QStringLiteral("ptf !"));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("#Modflow Drain Package Template File; Built by ")));
+    EXPECT_EQ(lines.at(4), QStringLiteral("1 5 7 98.2 ! DRN_2       !  -- 6. Layer Row Column Elevation Cond [DRNBELEV]"));
+    EXPECT_EQ(lines.at(5), QStringLiteral("2 5 7 1 ! DRN_2       ! "));
+    EXPECT_EQ(lines.at(6), QStringLiteral("2 6 7 1 7 "));
+}
+
+TEST_F(DRNPackage, CheckTakesIboundAndBottomsFromTheStoredArrays)
+{
+    // Row 2, column 1 is constant head in layer 1; bottoms are 10, 0 and -10.
+    ASSERT_TRUE(drn->SaveCells(0,
+                               {drain(0, 1, 0, 20, 5), drain(0, 5, 5, 9, 5), drain(1, 5, 5, 0, 5), drain(0, 0, 1, 15, 0),
+                                drain(2, 5, 5, -10, 0)},
+                               true));
+    EXPECT_FALSE(drn->CheckModelData(&log));
+    EXPECT_TRUE(logText.startsWith(QStringLiteral("Modflow Drain Package\r\n"
+                                                  "- Stress Period 1\r\n"
+                                                  "  [Error] Drain conductance <= 0 in the following cells:\r\n"
+                                                  "  [1, 1, 2]\r\n"
+                                                  "  [3, 6, 6]\r\n"
+                                                  "  [Error] The following drain cells are constant head cells:\r\n"
+                                                  "  [1, 2, 1]\r\n"
+                                                  "  [Warning] The following drain cells are no-flow cells:\r\n"
+                                                  "  [1, 1, 2]\r\n"
+                                                  "  [Warning] Drain elevation is lower than the cell bottom elevation "
+                                                  "in the following cells:\r\n"
+                                                  "  [1, 6, 6]\r\n"
+                                                  "- Stress Period 2\r\n"
+                                                  "  Data of the previous period will be used for simulation.\r\n")))
+        << logText.toStdString();
+
+    // Cells of a layer without stored arrays count as active above a bottom of 0.
+    project.dis->NLAY = 4;
+    project.dis->layers.append(Layer());
+    ASSERT_TRUE(drn->SaveCells(0, {drain(3, 5, 5, 1, 1)}, true));
+    logText.clear();
+    EXPECT_TRUE(drn->CheckModelData(&log));
+    EXPECT_TRUE(logText.contains(QStringLiteral("- Stress Period 1\r\n  [Pass]\r\n"))) << logText.toStdString();
+}
+
+TEST_F(DRNPackage, AutoLayerFollowsTheDrainElevation)
+{
+    // Bottoms 10, 0, -10; row 1: column 1 inactive in layer 1, column 2 in every layer, column 3 in layer 3.
+    struct Case {
+        int column, startLayer;
+        double elevation;
+        int layer;
+    };
+    const QList<Case> cases{
+        {3, 2, 20, 0},   {3, 0, 5, 1},    {3, 2, 10, 0}, {3, 0, -20, 2},
+        {2, 0, -20, 1},  {0, 2, 20, 1},   {1, 2, 5, 2},
+    };
+    QList<ZModflowDRNCell> cells;
+    for (const Case& c : cases)
+        cells << drain(c.startLayer, 0, c.column, c.elevation, 1);
+    model.currentStressPeriod = 0;
+    drn->m_Cells = cells;
+    drn->AutoLayer(false);
+    EXPECT_TRUE(drn->PeriodInUse(0));
+    bool found = false;
+    const QList<ZModflowDRNCell> stored = drn->LoadCells(0, found);
+    ASSERT_EQ(stored.size(), cases.size());
+    for (int i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(drn->m_Cells.at(i).Layer, cases.at(i).layer) << i;
+        EXPECT_EQ(stored.at(i).Layer, cases.at(i).layer) << i;
+        EXPECT_EQ(stored.at(i).cellindex3D, cases.at(i).column + cases.at(i).layer * 100) << i;
+    }
+
+    // Other periods move only with allPeriods.
+    ASSERT_TRUE(drn->SaveCells(2, {drain(2, 0, 3, 20, 1)}, true));
+    drn->AutoLayer(false);
+    EXPECT_EQ(drn->LoadCells(2, found).at(0).Layer, 2);
+    drn->AutoLayer(true);
+    EXPECT_EQ(drn->LoadCells(2, found).at(0).Layer, 0);
+}
+
+TEST_F(DRNPackage, StoredFormsAndNoTransportSources)
+{
+    ZModflowDRNCell cell = drain(1, 2, 3, 4.5, 6.5, 7);
+    cell.name = "N";
+    cell.Condfact = 0.5;
+    cell.DrainBottomElevation = -2;
+    cell.cellindex2D = 23;
+    cell.cellindex3D = 123;
+    QByteArray expected;
+    {
+        XDataStream s(&expected, QIODevice::WriteOnly);
+        s << 2.0 << QString("N") << QString() << qint32(1) << qint32(3) << qint32(2) << qint32(23) << qint32(123)
+          << 4.5 << 6.5 << 0.5 << -2.0 << qint32(7);
+    }
+    QByteArray written;
+    {
+        XDataStream s(&written, QIODevice::WriteOnly);
+        s << cell;
+    }
+    EXPECT_EQ(written, expected);
+
+    // Version 1.0 without "Condfact" reads the default factor 1.
+    QByteArray document;
+    QXmlStreamWriter w(&document);
+    w.writeStartDocument();
+    w.writeStartElement("Cells");
+    w.writeAttribute("CellDataVersion", toBase64Value(1.0));
+    w.writeAttribute("numberofElements", toBase64Value(1));
+    w.writeStartElement("Drain");
+    w.writeAttribute("Row", toBase64Value(2));
+    w.writeAttribute("Elevation", toBase64Value(8.0));
+    w.writeAttribute("DrainBottomElevation", toBase64Value(7.0));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    ASSERT_TRUE(drn->writeCellsRow(0, drn->cellsHeaderName(), document));
+    drn->SetPeriodStatus(0, 1, 1);
+    bool found = false;
+    const QList<ZModflowDRNCell> read = drn->LoadCells(0, found);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.at(0).Condfact, 1.0);
+    EXPECT_EQ(read.at(0).DrainBottomElevation, 7.0);
+    EXPECT_EQ(read.at(0).cellindex3D, 20);
+
+    EXPECT_EQ(drn->GetSinkSourceCount(), 1);
+    EXPECT_TRUE(drn->GetSinkSourceCells(nullptr, 0).isEmpty());
+}
+
+TEST_F(DRNPackage, CellEditsMarkThePackageAndTheProjectChanged)
+{
+    ZAppContext context;
+    setAppContext(&context);
+    drn->m_Cells = {drain(0, 5, 5, 1, 1), drain(0, 5, 5, 2, 2), drain(1, 5, 5, 3, 3)};
+    model.currentLayer = 0;
+    model.currentRow = 5;
+    model.currentColumn = 5;
+    drn->GetCurrentCellValue();
+    ASSERT_EQ(drn->m_CurrentCellInstances.size(), 2);
+    drn->m_CurrentCellInstances = {drain(2, 0, 0, 9, 0)};
+    EXPECT_TRUE(drn->SetCurrentCellValue());
+    setAppContext(nullptr);
+    EXPECT_TRUE(context.modified);
+    EXPECT_TRUE(drn->modified);
+    ASSERT_EQ(drn->CellInstances(0, 5, 5).size(), 1);
+    EXPECT_EQ(drn->CellInstances(0, 5, 5).at(0).cellindex3D, 55);
+    EXPECT_EQ(drn->displayCells.size(), 1) << "the edited drain has no conductance";
+}
