@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class ZModflowData;
 
@@ -69,6 +70,65 @@ public:
     void ResetRefinementCounts(int columns, int rows, int layers);
     // A head equal to the model's HDRY within a relative 1e-5 of either value.
     bool IsDryCell(float head) const;
+
+    // ---- Grid edit (ZModflowGridEdit.cpp) ----
+    // The five fields of the cell-size form for the model's current cell: the widths as text
+    // ('g', 6 significant digits) and the split factors of the current column, row and layer.
+    struct CellSizeEntry {
+        QString columnWidth;
+        QString rowWidth;
+        int columnSplit = 1;
+        int rowSplit = 1;
+        int layerSplit = 1;
+    };
+    // Shows the cell-size form for the current cell and applies what it returns; the interface
+    // installs it. Without one, EditCurrentCell does nothing.
+    using CellSizeEditor = std::function<void(ZModflowGridData&)>;
+    static void setCellSizeEditor(const CellSizeEditor& editor);
+
+    // Clears the edit-modified flag, resets the split factors and keeps the current widths as
+    // the rows "ColumnWidth_backup" and "RowWidth_backup".
+    bool StartEdit() override;
+    // Unchanged: nothing is asked. Changed: asks to save when askToSave (Cancel: false, the edit
+    // goes on); No restores the widths from the backups, Yes (or not asking) refines the model by
+    // the split factors and stores the widths. The edit-modified flag survives the finish.
+    bool FinishEdit(bool askToSave) override;
+    void EditCurrentCell();
+    void ShowEditMenu(const QString& pickedText, int index);
+    void showPickContextMenu(const QString& text, int pointNumber) override { ShowEditMenu(text, pointNumber); }
+
+    CellSizeEntry currentCellSize() const;
+    // A width typed into the form: a decimal number above 0.
+    static bool parseWidth(const QString& text, double& width);
+    // Writes the entry into the current cell's widths and split factors and rebuilds the grid
+    // geometry; a width whose text equals the shown one keeps its stored value, and a width that
+    // is no positive number is not written. With carryWidths or carrySplits the copy tools'
+    // carried values are taken again from the current cell. True when anything changed (the
+    // edit-modified flag and the project's modified flag are then set).
+    bool applyCellSize(const CellSizeEntry& entry, bool carryWidths, bool carrySplits);
+    // The copy tools write their carried widths (carryWidths) or split factors (carrySplits)
+    // into the current column and row; true when a value changed, which counts as an edit.
+    bool applyCarriedValues(bool carryWidths, bool carrySplits);
+
+    // ---- Shapefile export (ZModflowGridExport.cpp) ----
+    // Asks for a zip archive and writes into it what the plan view shows of the grid: the model
+    // box, the grid lines and the seven cell classes of the current layer, each a shapefile
+    // with one integer field "ID" ("modelbox", "grid", "consthead", "noflow", "dry",
+    // "variablehead", "constconc", "inactiveconc", "activeconc"); hidden or empty ones are left out.
+    virtual void ExportToShapefile();
+    // The same into a named archive; false (after a message) when the archive was not written.
+    bool ExportToArchive(const QString& zipFileName);
+    // The nine exports into a folder (no trailing slash); each lists its files in
+    // m_exportedFiles once its shapefile is complete.
+    void ExportModelBox(const QString& folder);
+    void ExportGridLines(const QString& folder);
+    void ExportConstantHeadCells(const QString& folder);
+    void ExportNoFlowCells(const QString& folder);
+    void ExportDryCells(const QString& folder);
+    void ExportVariableHeadCells(const QString& folder);
+    void ExportConstantConcentrationCells(const QString& folder);
+    void ExportInactiveConcentrationCells(const QString& folder);
+    void ExportActiveConcentrationCells(const QString& folder);
 
     ZModflowData* model() const { return m_model; }
     // The model is going away: this object no longer refers to it.

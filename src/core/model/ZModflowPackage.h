@@ -62,6 +62,9 @@ public:
     virtual void RefreshDisplayCells(int /*layer*/) {}
     virtual bool ImportWells() { return false; }
     virtual void ModifyFlowRates() {}
+    // Moves the package's features to the layers that hold their elevations (every period, or
+    // only the current one); packages without elevations do nothing.
+    virtual void AutoLayer(bool /*allPeriods*/) {}
     // The value of the model's current cell, and storing it back (false: nothing changed).
     virtual double GetCurrentCellValue() { return 0.0; }
     virtual bool SetCurrentCellValue() { return false; }
@@ -137,6 +140,11 @@ public:
     virtual bool BackupData();
     virtual bool RestoreBackup();
     virtual bool DeleteBackup();
+    // A copy of the package's rows taken before a file import, apart from the edit's backup, so
+    // that an import that fails can put the package back as it was.
+    bool BackupBeforeImport();
+    bool RestoreImportBackup();
+    bool DeleteImportBackup();
     // Reads an engine file: version 0 MODFLOW-96, 1 MODFLOW-2000, negative the model's own form.
     virtual bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData);
     // PEST parameters of one layer's array (ZModflowPackagePest.cpp): the cells of the value array
@@ -176,6 +184,7 @@ public:
     bool cellDataChangedMark = false;
     bool keepDataOnImport = false;
     QMap<int, StatusNote> periodDataStatusBackup;
+    QMap<int, StatusNote> periodDataStatusBeforeImport;
     // ---- end of stored rows block ----
 
     // The row key + "_BasicSettingsXML": common settings, status and period-status map.

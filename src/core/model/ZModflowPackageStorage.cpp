@@ -238,41 +238,75 @@ bool ZModflowPackage::RemovePeriodData(int period)
     return DeletePeriodData(period);
 }
 
-bool ZModflowPackage::BackupData()
+namespace {
+
+const QString kImportBackupTable = QStringLiteral("ModelDataImportBackup");
+
+// The package's rows copied into a backup table of the working database, and back.
+bool copyRowsToBackup(const QString& table, const QString& modelId, const QString& key)
 {
     const QString path = ZModflowUtility::workingDatabasePath();
     if (path.isEmpty())
         return false;
     ZDatabase db(path);
-    if (!db.tableExists(kBackupTable) && !db.createModelDataTable(kBackupTable))
+    if (!db.tableExists(table) && !db.createModelDataTable(table))
         return false;
-    periodDataStatusBackup = PeriodDataStatus;
-    const RowSelection rows = packageRows(modelId(), key);
-    return db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelDataBackup (%1) SELECT %1 FROM ModelData WHERE ")
-                              .arg(kColumns)
+    const RowSelection rows = packageRows(modelId, key);
+    return db.execute(QStringLiteral("INSERT OR REPLACE INTO %2 (%1) SELECT %1 FROM ModelData WHERE ")
+                              .arg(kColumns, table)
                           + rows.condition,
                       rows.values);
+}
+
+bool restoreRowsFromBackup(const QString& table, const QString& modelId, const QString& key)
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    if (!ZDatabase(path).tableExists(table))
+        return true;
+    ZDatabase::Batch batch(path);
+    ZDatabase db(path);
+    const RowSelection rows = packageRows(modelId, key);
+    if (!db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + rows.condition, rows.values))
+        return false;
+    if (!db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (%1) SELECT %1 FROM %2 WHERE ")
+                            .arg(kColumns, table)
+                        + rows.condition,
+                    rows.values))
+        return false;
+    return !batch.isOpen() || batch.commit();
+}
+
+bool deleteBackupRowsIn(const QString& table, const QString& modelId, const QString& key)
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    if (!db.tableExists(table))
+        return true;
+    const RowSelection rows = packageRows(modelId, key);
+    return db.execute(QStringLiteral("DELETE FROM %1 WHERE ").arg(table) + rows.condition, rows.values);
+}
+
+bool deleteBackupRows(const QString& modelId, const QString& key)
+{
+    return deleteBackupRowsIn(kBackupTable, modelId, key);
+}
+
+}  // namespace
+
+bool ZModflowPackage::BackupData()
+{
+    periodDataStatusBackup = PeriodDataStatus;
+    return copyRowsToBackup(kBackupTable, modelId(), key);
 }
 
 bool ZModflowPackage::RestoreBackup()
 {
     PeriodDataStatus = periodDataStatusBackup;
-    const QString path = ZModflowUtility::workingDatabasePath();
-    if (path.isEmpty())
-        return false;
-    if (!ZDatabase(path).tableExists(kBackupTable))
-        return true;
-    ZDatabase::Batch batch(path);
-    ZDatabase db(path);
-    const RowSelection rows = packageRows(modelId(), key);
-    if (!db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + rows.condition, rows.values))
-        return false;
-    if (!db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (%1) SELECT %1 FROM ModelDataBackup WHERE ")
-                            .arg(kColumns)
-                        + rows.condition,
-                    rows.values))
-        return false;
-    if (batch.isOpen() && !batch.commit())
+    if (!restoreRowsFromBackup(kBackupTable, modelId(), key))
         return false;
     // The working files were made from the rows just replaced.
     if (model)
@@ -280,21 +314,27 @@ bool ZModflowPackage::RestoreBackup()
     return true;
 }
 
-namespace {
-
-bool deleteBackupRows(const QString& modelId, const QString& key)
+bool ZModflowPackage::BackupBeforeImport()
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
-    if (path.isEmpty())
-        return false;
-    ZDatabase db(path);
-    if (!db.tableExists(kBackupTable))
-        return true;
-    const RowSelection rows = packageRows(modelId, key);
-    return db.execute(QStringLiteral("DELETE FROM ModelDataBackup WHERE ") + rows.condition, rows.values);
+    periodDataStatusBeforeImport = PeriodDataStatus;
+    deleteBackupRowsIn(kImportBackupTable, modelId(), key);
+    return copyRowsToBackup(kImportBackupTable, modelId(), key);
 }
 
-}  // namespace
+bool ZModflowPackage::RestoreImportBackup()
+{
+    PeriodDataStatus = periodDataStatusBeforeImport;
+    const bool restored = restoreRowsFromBackup(kImportBackupTable, modelId(), key);
+    if (model)
+        model->DeleteLayerBinaryFiles(key);
+    deleteBackupRowsIn(kImportBackupTable, modelId(), key);
+    return restored;
+}
+
+bool ZModflowPackage::DeleteImportBackup()
+{
+    return deleteBackupRowsIn(kImportBackupTable, modelId(), key);
+}
 
 bool ZModflowPackage::DeleteBackup()
 {

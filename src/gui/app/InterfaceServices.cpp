@@ -7,6 +7,8 @@
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowParameterContourItem.h"
 #include "model/GeoreferenceDialog.h"
+#include "model/GridSizeDialog.h"
+#include "model/ZModflowGridData.h"
 #include "model/XModflowGridItem.h"
 #include "model/PackageItemFactories.h"
 #include "model/ZModflowData.h"
@@ -98,6 +100,9 @@ void install()
     ZModflowGHBPackage::shapeEditor() = ModflowGHBShapeDialog::edit;
     // Package tree items by data type: the MODFLOW menu's entries and the restore of stored packages.
     registerBuiltPackageItems();
+
+    // Grid edit: the cell-size dialog of the current cell.
+    ZModflowGridData::setCellSizeEditor(GridSizeDialog::editCurrentCell);
 
     // Contour maps of results and input arrays.
     XModflowHeadItem::registerFactory();

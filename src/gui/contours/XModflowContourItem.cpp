@@ -113,15 +113,18 @@ ZModflowData* XModflowContourItem::model() const
 
 void XModflowContourItem::sharePropertyTable()
 {
-    if (m_modelItem)
-        m_pPropertyTable = m_modelItem->propertyTable();
+    if (!m_modelItem)
+        return;
+    m_pPropertyTable = m_modelItem->propertyTable();
+    m_borrowsPropertyTable = true;
 }
 
 void XModflowContourItem::deleteContourObjects()
 {
     m_bDestroying = true;
-    if (m_modelItem && m_pPropertyTable == m_modelItem->propertyTable())
-        m_pPropertyTable = nullptr;  // the model item's
+    // The model item's page may be gone already when the model item is destroyed first.
+    if (m_borrowsPropertyTable)
+        m_pPropertyTable = nullptr;
     deleteTables();
     delete m_pVisual;
     m_pVisual = nullptr;

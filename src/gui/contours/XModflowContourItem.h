@@ -121,4 +121,5 @@ private:
     int chooseDestination(bool withTransient);
 
     XModflowItem* m_modelItem = nullptr;
+    bool m_borrowsPropertyTable = false;  // m_pPropertyTable is the model item's
 };

@@ -10,6 +10,8 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "app/ZAppContext.h"
+#include "menus/PackageMenu.h"
+#include "menus/ToolMenu.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 
@@ -187,6 +189,18 @@ QList<QAction*> ParameterMenu::arrayActions() const
 
 namespace {
 
+// An array in edit takes the Data commands; the Package commands are for packages only.
+void setEditSubMenus()
+{
+    ToolMenu* tools = ToolMenu::instance();
+    if (!tools)
+        return;
+    if (QMenu* data = tools->getDataMenu())
+        data->setEnabled(true);
+    if (PackageMenu* package = tools->getPackageMenu())
+        package->setEnabled(false);
+}
+
 // The PEST parameter-number array edited together with a flow property; -1 for the others.
 int parameterNumberType(int dataType)
 {
@@ -226,6 +240,7 @@ void ParameterMenu::openArray(const ArrayEntry& entry)
         delete array;
         return;
     }
+    setEditSubMenus();
     // The sandboxes that vary by period name the period the edit mode has moved the model to.
     if (entry.periodDependent && gAppData->statusLabels)
         gAppData->statusLabels->SetDataType(
@@ -298,6 +313,9 @@ void ParameterMenu::openWithParameterNumbers(const ArrayEntry& entry, int number
         false));
     wrapper->AddProperty(new ZModflowAquiferProperty(numberType, model, nullptr, QStringLiteral("Parameter Number"),
         QStringLiteral("Parameter Number [-]"), 0.0, 0, 0.0, parameterNumberLimit(), QString(), true));
-    if (!item->StartPackageEditing(wrapper, true))
+    if (!item->StartPackageEditing(wrapper, true)) {
         delete wrapper;
+        return;
+    }
+    setEditSubMenus();
 }

@@ -12,15 +12,28 @@
 #include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 #include "view/XInteractorStyle_MeasureTool.h"
+#include "dialogs/LocationDialog.h"
+#include "menus/PackageMenu.h"
+#include "model/VModflowGridMask.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowGridItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "common/MessageFunctions.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDockWidget>
+#include <QIcon>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSignalBlocker>
 
 #include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
 #include <QToolBar>
 
 namespace {
@@ -36,6 +49,18 @@ QAction* newAction(QMainWindow* parent, const QString& text, const QString& shor
         action->setToolTip(tip);
     }
     return action;
+}
+
+ToolMenu::SectionWindowOpener& sectionWindowOpener()
+{
+    static ToolMenu::SectionWindowOpener opener;
+    return opener;
+}
+
+ZModflowData* toolModelData()
+{
+    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    return item ? item->model() : nullptr;
 }
 
 bool checked(QAction* ToolMenu::*member)
@@ -54,17 +79,33 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : QMenu(title,
     if (gAppData && gAppData->canvas)
         m_ruler->setMeasureDisplay(gAppData->canvas);
     createActions(mainWindow);
+    // The Data sub-menu's commands come with the data menus; the Package sub-menu is complete.
+    m_dataMenu = new DataMenu(this);
+    m_packageMenu = new PackageMenu(this);
     fillMenu(mainWindow);
     fillToolBars(mainWindow);
     enterNavigationMode();
     connect(panAction, &QAction::triggered, this, &ToolMenu::Navigation_slot);
+    connect(rotationAction, &QAction::triggered, this, &ToolMenu::Rotation_slot);
+    connect(locationAction, &QAction::triggered, this, &ToolMenu::ZoomToLocation_slot);
     connect(zoomAction, &QAction::triggered, this, &ToolMenu::Zoom_slot);
     connect(m_ruler, &RulerDialog::closed, this, &ToolMenu::rulerClosed);
+    connect(clearMaskAction, &QAction::triggered, this, &ToolMenu::ClearMask_Slot);
+    connect(rowSliceAction, &QAction::triggered, this, &ToolMenu::RowSlice_slot);
+    connect(columnSliceAction, &QAction::triggered, this, &ToolMenu::ColumnSlice_slot);
     connect(finishEditAction, &QAction::triggered, this, &ToolMenu::FinishEdit_slot);
     connect(cellByCellAction, &QAction::triggered, this, &ToolMenu::CBC_slot);
     connect(polylineAction, &QAction::triggered, this, &ToolMenu::Polyline_slot);
     connect(polygonAction, &QAction::triggered, this, &ToolMenu::Polygon_slot);
     connect(measureAction, &QAction::toggled, this, &ToolMenu::Measure_slot);
+    connect(gridSizeCopyAction, &QAction::toggled, this, &ToolMenu::GridSize_Copy_slot);
+    connect(gridSplitCopyAction, &QAction::toggled, this, &ToolMenu::GridSplit_Copy_slot);
+    connect(cellCopyAction, &QAction::toggled, this, &ToolMenu::CBC_Copy_slot);
+}
+
+void ToolMenu::setSectionWindowOpener(const SectionWindowOpener& opener)
+{
+    sectionWindowOpener() = opener;
 }
 
 ToolMenu* ToolMenu::instance() { return qobject_cast<ToolMenu*>(toolMenuPointer); }
@@ -104,6 +145,20 @@ void ToolMenu::createActions(QMainWindow* mainWindow)
     gridSizeCopyAction = newAction(mainWindow, tr("Copy Grid Size"));
     gridSplitCopyAction = newAction(mainWindow, tr("Copy Grid Split Factor"));
 
+    const QList<QPair<QAction*, const char*>> icons{
+        {panAction, ":/images/handpan32.png"},          {zoomAction, ":/images/zoom32.png"},
+        {observationAction, ":/images/target.png"},     {modpathAction, ":/images/gv/particletool.png"},
+        {measureAction, ":/images/ruler.png"},          {rowSliceAction, ":/images/gv/RowSlice.png"},
+        {columnSliceAction, ":/images/gv/ColumnSlice.png"}, {pinAction, ":/images/gv/pin32.png"},
+        {rotationAction, ":/images/gv/rotate.png"},     {locationAction, ":/images/goto.png"},
+        {finishEditAction, ":/images/gv/exit.png"},     {clearMaskAction, ":/images/gv/refresh_96.png"},
+        {cellByCellAction, ":/images/gv/cellbycell.png"}, {polylineAction, ":/images/gv/polyline.png"},
+        {polygonAction, ":/images/gv/polygon.png"},     {cellCopyAction, ":/images/gv/cellcopy.png"},
+        {layerCopyAction, ":/images/gv/layercopy.png"}, {gridSizeCopyAction, ":/images/gv/gridsizecopy.png"},
+        {gridSplitCopyAction, ":/images/gv/gridsplitcopy.png"}};
+    for (const auto& [action, icon] : icons)
+        action->setIcon(QIcon(QLatin1String(icon)));
+
     for (QAction* action : {panAction, zoomAction, observationAction, modpathAction, measureAction, pinAction,
                             rotationAction, cellByCellAction, polygonAction, polylineAction, cellCopyAction,
                             layerCopyAction, gridSizeCopyAction, gridSplitCopyAction})
@@ -137,8 +192,8 @@ void ToolMenu::fillMenu(QMainWindow* mainWindow)
     addSeparator();
     addActions({gridSizeCopyAction, gridSplitCopyAction});
     addSeparator();
-    m_dataMenu = new DataMenu(this);
     addMenu(m_dataMenu);
+    addMenu(m_packageMenu);
     addSeparator();
     for (QDockWidget* dock : mainWindow->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
         addAction(dock->toggleViewAction());
@@ -218,9 +273,19 @@ void ToolMenu::rulerClosed()
 
 void ToolMenu::setEditActionsEnabled(bool on)
 {
-    for (QAction* action : {cellByCellAction, polylineAction, polygonAction, cellCopyAction, layerCopyAction,
-                            rowSliceAction, columnSliceAction})
+    for (QAction* action : {cellByCellAction, polylineAction, polygonAction, cellCopyAction, layerCopyAction})
         action->setEnabled(on);
+    setSectionToolsEnabled(on);
+    m_dataMenu->setEnabled(on);
+    m_packageMenu->setEnabled(on);
+}
+
+void ToolMenu::setSectionToolsEnabled(bool on)
+{
+    // Without section windows the tools would do nothing.
+    const bool available = on && sectionWindowOpener();
+    rowSliceAction->setEnabled(available);
+    columnSliceAction->setEnabled(available);
 }
 
 namespace {
@@ -251,8 +316,9 @@ void ToolMenu::enterNavigationMode()
     m_dataMenu->setEnabled(false);
 
     const bool modelActive = gAppData && gAppData->activeModel;
-    for (QAction* action : {rowSliceAction, columnSliceAction, pinAction, rotationAction, locationAction})
+    for (QAction* action : {pinAction, rotationAction, locationAction})
         action->setEnabled(modelActive);
+    setSectionToolsEnabled(modelActive);
 
     Navigation_slot();
     disableModpathTool();
@@ -278,7 +344,7 @@ void ToolMenu::enterDataEditMode()
 void ToolMenu::enterGridEditMode()
 {
     m_modelEditorToolBar->setEnabled(true);
-    setEditActionsEnabled(false);
+    setEditActionsEnabled(false);  // the Data and Package sub-menus with them
     gridSizeCopyAction->setEnabled(true);
     gridSplitCopyAction->setEnabled(true);
 
@@ -316,9 +382,11 @@ void ToolMenu::FinishEdit_slot()
         return;
     if (!model->EndPackageEditing(edited, true))
         return;
-    // The equal-value highlight of the grid view is not drawn yet, so there is none to remove.
+    ClearMask_Slot();
     gAppData->lastPickedVisual = nullptr;
     gAppData->lastPickedId.clear();
+    if (gAppData->mainRenderer)
+        gAppData->mainRenderer->ResetCameraClippingRange();
     if (gAppData->canvas)
         gAppData->canvas->render();
     if (gAppData->mainWindow) {
@@ -330,4 +398,113 @@ void ToolMenu::FinishEdit_slot()
         labels->SetDataType(QString());
     }
     finishEditAction->setEnabled(false);
+}
+
+void ToolMenu::ClearMask_Slot()
+{
+    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    VModflowGridMask* mask = item && item->gridItem() ? item->gridItem()->mask() : nullptr;
+    if (!mask)
+        return;
+    mask->RemoveHighlight(true);
+    mask->markedCells.clear();
+}
+
+void ToolMenu::GridSize_Copy_slot(bool on)
+{
+    ZModflowData* model = toolModelData();
+    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    if (!dis)
+        return;
+    if (on) {
+        dis->UpdateCurrentWidths();
+        return;
+    }
+    dis->currentRowWidth = 0.0;
+    dis->currentColumnWidth = 0.0;
+}
+
+void ToolMenu::GridSplit_Copy_slot(bool on)
+{
+    ZModflowData* model = toolModelData();
+    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    if (!dis)
+        return;
+    if (on) {
+        dis->UpdateCurrentRefinements();
+        return;
+    }
+    dis->currentRowRefinement = 1;
+    dis->currentColumnRefinement = 1;
+}
+
+void ToolMenu::CBC_Copy_slot(bool on)
+{
+    ZModflowData* model = toolModelData();
+    if (!on || !model)
+        return;
+    if (auto* package = dynamic_cast<ZModflowPackage*>(model->editingData))
+        package->GetCurrentCellValue();
+}
+
+void ToolMenu::RowSlice_slot()
+{
+    if (gAppData && gAppData->activeModel && sectionWindowOpener())
+        sectionWindowOpener()(false);
+}
+
+void ToolMenu::ColumnSlice_slot()
+{
+    if (gAppData && gAppData->activeModel && sectionWindowOpener())
+        sectionWindowOpener()(true);
+}
+
+void ToolMenu::Rotation_slot()
+{
+    XModflowItem* active = gAppData ? gAppData->activeModel : nullptr;
+    if (!active || !active->model())
+        return;
+    const bool waitSet = setWaitCursor();
+    gAppData->rotationToolChecked = rotationAction->isChecked();
+    QList<XModflowItem*> items{active};
+    if (auto* folder = dynamic_cast<XModflowFolder*>(active->QTreeWidgetItem::parent()))
+        items = folder->GetModelItems();
+    for (XModflowItem* item : items)
+        if (ZModflowData* model = item->model()) {
+            model->ApplyGeoreference();
+            item->RefreshGridView();
+        }
+    active->UpdateGridCursor();
+    active->ZoomTo();
+    gAppData->render();
+    bool setByMe = waitSet;
+    restoreWaitCursor(setByMe);
+}
+
+void ToolMenu::ZoomToLocation_slot()
+{
+    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    ZModflowData* model = item ? item->model() : nullptr;
+    if (!model || !model->discretization)
+        return;
+    LocationDialog dialog(gAppData->mainWindow, model);
+    dialog.setModal(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool waitSet = setWaitCursor();
+    double x = 0.0, y = 0.0;
+    bool found = true;
+    if (dialog.tabWidget->currentIndex() == LocationDialog::ModelCellTab) {
+        found = model->discretization->GetCellCenter(dialog.sbColumn->value() - 1, dialog.sbRow->value() - 1, x, y);
+    } else {
+        const ZPoint2D point = dialog.getLocation(&found);
+        x = point.x;
+        y = point.y;
+    }
+    if (found) {
+        const ZPoint2D view = gAppData->mapToView(ZPoint2D(x, y));
+        item->ZoomToLocation(view.x, view.y, true);
+    }
+    bool setByMe = waitSet;
+    restoreWaitCursor(setByMe);
 }

@@ -2,11 +2,14 @@
 
 #include <QMenu>
 
+#include <functional>
+
 class DataMenu;
 class QAction;
 class QActionGroup;
 class QMainWindow;
 class QToolBar;
+class PackageMenu;
 class RulerDialog;
 class XInteractorStyleTrackball;
 
@@ -47,8 +50,14 @@ public:
     void disableModpathTool();
     // The project was closed: the ruler is cleared and the menu returns to navigation.
     void resetTools();
-    // The "Data" sub-menu: commands on the edited object.
+    // The Data and Package sub-menus (the commands that open an array or a package for editing
+    // set their actions).
     DataMenu* getDataMenu() const { return m_dataMenu; }
+    PackageMenu* getPackageMenu() const { return m_packageMenu; }
+    // Opens the row (false) or column (true) cross-section window of the active model, modally;
+    // the section tools stay disabled until one is set.
+    using SectionWindowOpener = std::function<void(bool column)>;
+    static void setSectionWindowOpener(const SectionWindowOpener& opener);
     QToolBar* navigationToolBar() const { return m_navigationToolBar; }
     QToolBar* modelEditorToolBar() const { return m_modelEditorToolBar; }
 
@@ -73,6 +82,17 @@ public:
     QAction* columnSliceAction = nullptr;
 
 public slots:
+    virtual void Rotation_slot();
+    virtual void ZoomToLocation_slot();
+    virtual void RowSlice_slot();
+    virtual void ColumnSlice_slot();
+    // The copy tools: switched on they take the current cell's widths, split factors or value,
+    // switched off they let go of them.
+    virtual void GridSize_Copy_slot(bool on);
+    virtual void GridSplit_Copy_slot(bool on);
+    virtual void CBC_Copy_slot(bool on);
+    // Removes the equal-value highlight and the marked cells of the active model.
+    void ClearMask_Slot();
     virtual void FinishEdit_slot();
     virtual void Navigation_slot();
     virtual void Zoom_slot();
@@ -93,6 +113,7 @@ private:
     void createActions(QMainWindow* mainWindow);
     void fillMenu(QMainWindow* mainWindow);
     void fillToolBars(QMainWindow* mainWindow);
+    void setSectionToolsEnabled(bool on);
 
     RulerDialog* m_ruler = nullptr;
     DataMenu* m_dataMenu = nullptr;
@@ -100,5 +121,6 @@ private:
     QToolBar* m_modelEditorToolBar = nullptr;
     QActionGroup* m_toolsGroup = nullptr;
     QActionGroup* m_inputGroup = nullptr;
+    PackageMenu* m_packageMenu = nullptr;
     int m_toolMode = PanMode;
 };

@@ -4,6 +4,8 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "packages/XModflowModelCHDItem.h"
+#include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelRCHItem.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -51,6 +53,8 @@ void registerBuiltPackageItems()
     registerPackageItemFactory(XEnum::MDT_WEL, factoryOf<XModflowModelWellItem>());
     registerPackageItemFactory(XEnum::MDT_RCH, factoryOf<XModflowModelRCHItem>());
     registerPackageItemFactory(XEnum::MDT_WETDRY, factoryOf<XModflowModelWettingItem>());
+    registerPackageItemFactory(XEnum::MDT_CHD, factoryOf<XModflowModelCHDItem>());
+    registerPackageItemFactory(XEnum::MDT_GHB, factoryOf<XModflowModelGHBItem>());
     registerModelChildItemFactory(ModelChildItemKind::Package, [](const ModelChildItemRequest& request) -> XItem* {
         const PackageItemFactory& factory = packageItemFactory(request.dataType);
         if (!factory || !request.modelItem)

@@ -1,4 +1,9 @@
 #include "model/XModflowGridItem.h"
+#include "model/VModflowGridMask.h"
+#include "tree/XObjectList.h"
+#include <QIcon>
+#include <QMenu>
+#include "app/ZAppContext.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -56,6 +61,7 @@ void XModflowGridItem::build(bool loaded)
     if (!loaded || isVisibleInTree())
         m_grid->Show(true);
     m_cursor = new VModflowGridCursor(this, model);
+    m_mask = new VModflowGridMask(this, model);
     m_pSettingTable = new XModflowGridSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_pPropertyTable = m_modelItem->propertyTable();
     if (!loaded)
@@ -71,6 +77,8 @@ XModflowGridItem::~XModflowGridItem()
     deleteTables();
     delete m_cursor;
     m_cursor = nullptr;
+    delete m_mask;
+    m_mask = nullptr;
     delete m_grid;
     m_grid = nullptr;
     m_pVisual = nullptr;
@@ -101,6 +109,10 @@ void XModflowGridItem::updateObject(bool)
     gAppData->viewReady = false;  // the caller renders
     XItem::updateObject(false);
     gAppData->viewReady = ready;
+    if (m_mask && appContext() && appContext()->autoClearHighlight) {
+        m_mask->RemoveHighlight(false);
+        m_mask->markedCells.clear();
+    }
 }
 
 void XModflowGridItem::showObject(bool render)
@@ -115,6 +127,10 @@ void XModflowGridItem::hideObject(bool render)
     XItem::hideObject(render);
     if (m_cursor) {
         m_cursor->Clear(render);
+    }
+    if (m_mask) {
+        m_mask->markedCells.clear();
+        m_mask->RemoveHighlight(render);
     }
 }
 
@@ -161,4 +177,18 @@ void XModflowGridItem::showPickMenu(const QString&)
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
     if (model && model->editingData)
         model->editingData->showPickContextMenu(QString(), -1);
+}
+
+void XModflowGridItem::ExportToShapefile()
+{
+    if (m_settings)
+        m_settings->ExportToShapefile();
+}
+
+void XModflowGridItem::showContextMenu()
+{
+    QMenu menu(treeWidget());
+    menu.addAction(QIcon(QStringLiteral(":/images/export.png")), QStringLiteral("Export to Shapefile"), this,
+                   &XModflowGridItem::ExportToShapefile);
+    XObjectList::execMenu(menu);
 }

@@ -4,6 +4,7 @@
 
 class VModflowGrid;
 class VModflowGridCursor;
+class VModflowGridMask;
 class XModflowGridSettingTable;
 class XModflowItem;
 class ZModflowGridData;
@@ -33,6 +34,8 @@ public:
     void pickObject(vtkProp* prop) override;
     // A feature request on the grid: the edited object's menu.
     void showPickMenu(const QString& pickedText) override;
+    // "Export to Shapefile".
+    void showContextMenu() override;
 
     XModflowItem* modelItem() const { return m_modelItem; }
     // The model item is going away (before its folders and this item).
@@ -40,9 +43,12 @@ public:
     ZModflowGridData* settings() const { return m_settings; }
     VModflowGrid* grid() const { return m_grid; }
     VModflowGridCursor* cursor() const { return m_cursor; }
+    VModflowGridMask* mask() const { return m_mask; }
     XModflowGridSettingTable* gridSettingTable() const;
 
 public slots:
+    // Writes the grid as zipped shapefiles (the grid settings ask for the archive's name).
+    void ExportToShapefile();
     void FeaturePicked(const QString& id, int index = -1) override;
 
 private:
@@ -52,4 +58,5 @@ private:
     ZModflowGridData* m_settings = nullptr;
     VModflowGrid* m_grid = nullptr;
     VModflowGridCursor* m_cursor = nullptr;
+    VModflowGridMask* m_mask = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowGridItem.h"
+#include "model/ZModflowGridData.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowPackageItem.h"
 #include "model/XModflowPropertyTable.h"
@@ -39,6 +40,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <vtkCamera.h>
 #include <vtkRenderer.h>
 
 #include <algorithm>
@@ -474,6 +476,7 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
             dis->UpdateModelCorners();
             dis->UpdateGridPoints();
         }
+        RefreshGridView();
     } else {
         const bool stored = m_model
             && ZModflowUtility::modelDataExists(m_model->m_id, QStringLiteral("ModelData"),

@@ -145,6 +145,15 @@ public:
     void UpdateGridCursor() override;
     // Moves the current cell to the cell under a map point and draws the grid cursor there.
     void DrawGridCursor(double x, double y);
+    // The grid edit (the Discretization menu's "Grid"): the grid settings become the edited
+    // object, the main window enters the grid-edit mode and the widths are backed up. False
+    // without a grid.
+    bool StartGridEditing();
+    // The copy tools of the Tools menu carry widths, split factors or a captured cell value into
+    // the new current cell.
+    // The Insert key: highlights the cells of the current layer whose value in the edited object
+    // equals the current cell's, and notes their number and area.
+    bool ShowEqualValueCells();
     // Georeference editing: the corner markers and the moved outline of the grid are shown.
     bool IsGeoreferenceEditing() const { return m_georeferenceEditing; }
     void SetGeoreferenceEditing(bool on);

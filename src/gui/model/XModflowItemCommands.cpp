@@ -9,6 +9,8 @@
 #include "common/XCanvas3D.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ToolMenu.h"
+#include "app/ZAppContext.h"
+#include "model/VModflowGridMask.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/XModflowSettingTable.h"
@@ -86,6 +88,15 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
         else
             m_editRefreshTimer.stop();
     };
+    // The grid's copy tools carry widths and split factors into the cell; a change marks the
+    // grid edit as modified, so that finishing it asks and refines.
+    ZModflowGridData* grid = m_model->gridData;
+    const auto markGridChanged = [grid] {
+        if (grid)
+            grid->m_bChanged = true;
+        if (appContext())
+            appContext()->modified = true;
+    };
     bool gridChanged = false;
     if (toolChecked(&ToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
         && (dis->DELR[column] != dis->currentColumnWidth || dis->DELC[row] != dis->currentRowWidth)) {
@@ -94,16 +105,17 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
         dis->UpdateEdgeCoordinates();
         dis->UpdateModelCorners();
         dis->UpdateGridPoints();
+        markGridChanged();
         followTimer();
         gridChanged = true;
     }
-    ZModflowGridData* grid = m_model->gridData;
     if (toolChecked(&ToolMenu::gridSplitCopyAction) && grid && column < grid->columnRefinements.size()
         && row < grid->rowRefinements.size()
         && (grid->columnRefinements[column] != dis->currentColumnRefinement
             || grid->rowRefinements[row] != dis->currentRowRefinement)) {
         grid->columnRefinements[column] = dis->currentColumnRefinement;
         grid->rowRefinements[row] = dis->currentRowRefinement;
+        markGridChanged();
         if (!gridChanged && m_gridItem)
             m_gridItem->updateObject(false);
     }
@@ -135,6 +147,8 @@ void XModflowItem::MarkEditedCell(int column, int row)
     if (m_model->cellMask.cells.contains(index))
         return;
     m_model->cellMask.cells << index;
+    if (m_gridItem && m_gridItem->mask() && m_gridItem->mask()->AddCell(index))
+        m_gridItem->mask()->Create();
     emit EditedCellMarked();
 }
 
@@ -186,12 +200,19 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
         ++column; ++row;
         break;
     case Qt::Key_Insert:
+        if (ShowEqualValueCells())
+            return true;
         if (ZModflowPackage* package = editedPackage())
             ZModflowUtility::showEqualValueCells(m_model, package->currentValues);
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // The grid in edit opens its cell-size dialog.
+        if (ToolMenu::isCellByCellChecked() && m_model->gridData && m_model->editingData == m_model->gridData) {
+            m_model->gridData->EditCurrentCell();
+            return true;
+        }
         if (ToolMenu::isCellByCellChecked() && m_model->editingData)
             editCurrentCellOf(m_model->editingData);
         [[fallthrough]];

@@ -6,10 +6,19 @@
 #include "app/GAppData.h"
 #include "model/VModflowGrid.h"
 #include "model/VModflowGridCursor.h"
+#include "model/VModflowGridMask.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowModelChildItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowGridData.h"
+#include "app/Mainform.h"
+#include "app/ZAppContext.h"
+#include "common/XStatusBarLabels.h"
+#include "menus/ToolMenu.h"
+#include "model/ZModflowPackage.h"
+
+#include <QAction>
 
 void XModflowItem::CreateGridItem()
 {
@@ -60,4 +69,46 @@ void XModflowItem::SetGeoreferenceEditing(bool on)
         grid->ShowGeoreferenceMarkers();
     else
         grid->HideGeoreferenceMarkers();
+}
+
+bool XModflowItem::StartGridEditing()
+{
+    ZModflowGridData* grid = m_model ? m_model->gridData : nullptr;
+    if (!grid || !m_model->discretization)
+        return false;
+    m_model->editingData = grid;
+    grid->writeXML();
+    if (Mainform* window = gAppData ? gAppData->mainWindow : nullptr)
+        window->beginGridEditMode();
+    if (grid->StartEdit())
+        ReloadModelData();
+    if (XStatusBarLabels* labels = gAppData ? gAppData->statusLabels : nullptr) {
+        labels->SetDataName(QStringLiteral("Grid"));
+        labels->SetDataType(QStringLiteral("[Time-independent]"));
+    }
+    return true;
+}
+
+bool XModflowItem::ShowEqualValueCells()
+{
+    auto* package = dynamic_cast<ZModflowPackage*>(m_model ? m_model->editingData : nullptr);
+    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    VModflowGridMask* mask = m_gridItem ? m_gridItem->mask() : nullptr;
+    if (!package || !dis || !mask)
+        return false;
+    QList<double> values;
+    values.reserve(dis->NCOL * dis->NROW);
+    for (int row = 0; row < dis->NROW; ++row)
+        for (int column = 0; column < dis->NCOL; ++column)
+            values.append(package->GetCellValue(dis->GetCellIndex3D(column, row, m_model->currentLayer)));
+    const double reference =
+        values.value(dis->GetCellIndex2D(m_model->currentColumn, m_model->currentRow));
+    const double opacity = appContext() ? appContext()->maskOpacity : 70.0;
+    const VModflowGridMask::Highlight found =
+        mask->HighlightEqualValues(values, reference, VModflowGridMask::requestColour(), opacity);
+    if (Mainform* window = gAppData ? gAppData->mainWindow : nullptr)
+        window->showNote(QStringLiteral("Number of cells = %1; Area of cells = %2")
+                             .arg(found.count)
+                             .arg(found.area, 0, 'G', 12));
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "menus/PackageMenu.h"
+#include "menus/DataMenu.h"
 #include "menus/ToolMenu.h"
 
 #include <QAction>
@@ -27,10 +29,15 @@ class ToolMenuStatesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ToolMenu::setSectionWindowOpener([this](bool column) { openedSections << column; });
         menu = new ToolMenu(QStringLiteral("&Tools"), &window);
         toolMenuPointer = menu;
     }
-    void TearDown() override { toolMenuPointer = nullptr; }
+    void TearDown() override
+    {
+        toolMenuPointer = nullptr;
+        ToolMenu::setSectionWindowOpener({});
+    }
     void enter(Mode mode)
     {
         switch (mode) {
@@ -43,6 +50,7 @@ protected:
     GAppData appData;
     QMainWindow window;
     ToolMenu* menu = nullptr;
+    QList<bool> openedSections;
 };
 
 }  // namespace
@@ -59,6 +67,8 @@ TEST_F(ToolMenuStatesTest, ControlsFollowTheEditMode)
         {"Copy Layer Data", [](ToolMenu& m) { return enabled(m.layerCopyAction); }, false, true, false},
         {"Row Cross-Section", [](ToolMenu& m) { return enabled(m.rowSliceAction); }, false, true, false},
         {"Column Cross-Section", [](ToolMenu& m) { return enabled(m.columnSliceAction); }, false, true, false},
+        {"Data sub-menu", [](ToolMenu& m) { return m.getDataMenu()->isEnabled(); }, false, true, false},
+        {"Package sub-menu", [](ToolMenu& m) { return m.getPackageMenu()->isEnabled(); }, false, true, false},
         {"Copy Grid Size", [](ToolMenu& m) { return enabled(m.gridSizeCopyAction); }, false, false, true},
         {"Copy Grid Split Factor", [](ToolMenu& m) { return enabled(m.gridSplitCopyAction); }, false, false, true},
         {"Finish Edit", [](ToolMenu& m) { return enabled(m.finishEditAction); }, false, true, true},
@@ -114,4 +124,35 @@ TEST_F(ToolMenuStatesTest, NavigationUnchecksCopyToolsAndKeepsPin)
     menu->rulerClosed();
     EXPECT_TRUE(menu->panAction->isChecked());
     EXPECT_EQ(menu->toolMode(), ToolMenu::PanMode);
+}
+
+TEST_F(ToolMenuStatesTest, SubMenusShortcutsAndSectionWindows)
+{
+    QStringList layout;
+    for (QAction* a : menu->actions())
+        layout << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    const int data = layout.indexOf("Data");
+    ASSERT_GT(data, 0);
+    EXPECT_EQ(layout[data - 1], "-");
+    EXPECT_EQ(layout[data - 2], "Copy Grid Split Factor");
+    EXPECT_EQ(layout[data + 1], "Package");
+    EXPECT_EQ(menu->getPackageMenu()->parent(), menu);
+
+    const struct {
+        QAction* action;
+        const char* keys;
+    } shortcuts[] = {{menu->cellByCellAction, "Ctrl+1"}, {menu->polylineAction, "Ctrl+2"},
+                     {menu->polygonAction, "Ctrl+3"},    {menu->zoomAction, "Ctrl+Z"},
+                     {menu->finishEditAction, "Ctrl+F"}, {menu->cellCopyAction, "Ctrl+B"}};
+    for (const auto& s : shortcuts)
+        EXPECT_EQ(s.action->shortcut(), QKeySequence(s.keys)) << s.action->text().toStdString();
+
+    // The section tools open their windows through the registered opener only.
+    menu->enterDataEditMode();
+    menu->rowSliceAction->trigger();
+    EXPECT_TRUE(openedSections.isEmpty()) << "no active model";
+    ToolMenu::setSectionWindowOpener({});
+    menu->enterDataEditMode();
+    EXPECT_FALSE(menu->rowSliceAction->isEnabled()) << "no section windows to open";
+    EXPECT_FALSE(menu->columnSliceAction->isEnabled());
 }

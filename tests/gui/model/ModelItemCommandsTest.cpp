@@ -147,9 +147,9 @@ TEST_F(ModelItemCommandsTest, CopyGridSizeGivesVisitedCellsTheCopiedWidths)
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
     ZModflowDiscretization* dis = model->discretization;
+    ToolMenu::instance()->gridSizeCopyAction->setChecked(true);  // takes the current cell's widths
     dis->currentColumnWidth = 40;
     dis->currentRowWidth = 70;
-    ToolMenu::instance()->gridSizeCopyAction->setChecked(true);
     model->currentColumn = 0;
     model->currentRow = 0;
     for (int step = 0; step < 3; ++step)

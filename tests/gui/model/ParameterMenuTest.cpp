@@ -8,6 +8,7 @@
 #include "app/Mainform.h"
 #include "app/XEnum.h"
 #include "common/XStatusBarLabels.h"
+#include "menus/PackageMenu.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
 #include "model/XModflowFolder.h"
@@ -199,6 +200,8 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     EXPECT_EQ(appData.interactionMode, 1);
     EXPECT_TRUE(ToolMenu::instance()->finishEditAction->isEnabled());
     EXPECT_FALSE(menu->isEnabled()) << "a second array waits for the end of this edit";
+    EXPECT_TRUE(ToolMenu::instance()->getDataMenu()->isEnabled());
+    EXPECT_FALSE(ToolMenu::instance()->getPackageMenu()->isEnabled()) << "arrays have no package commands";
     EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Horizontal Hydraulic Conductivity");
     EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
 

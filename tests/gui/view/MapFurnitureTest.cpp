@@ -431,10 +431,10 @@ TEST_F(MapFurnitureTest, PathTabSumsClicksAndARightClickOnAVertexRemovesTheLast)
     EXPECT_GT(pixelsAround(ZPoint2D(200, 110), 2, isYellow), 0);
 
     // Away from the vertices a right click keeps every point.
-    send(vtkCommand::MouseMoveEvent, 400, 330);
+    send(vtkCommand::MouseMoveEvent, 150, 250);
     EXPECT_EQ(canvas->m_measureStyle->State, 12);
-    send(vtkCommand::RightButtonPressEvent, 400, 330);
-    send(vtkCommand::RightButtonReleaseEvent, 400, 330);
+    send(vtkCommand::RightButtonPressEvent, 150, 250);
+    send(vtkCommand::RightButtonReleaseEvent, 150, 250);
     EXPECT_EQ(canvas->m_measurePath->MapPoints.size(), 3);
 
     // Over the middle vertex the hand shows; a right click removes the last point and the

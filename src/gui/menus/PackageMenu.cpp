@@ -1,0 +1,258 @@
+#include "menus/PackageMenu.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "common/MessageFunctions.h"
+#include "common/XProgressBar.h"
+#include "common/XQuestionDialog.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/ZModflowFlowPackage.h"
+#include "common/FileFunctions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTextStream>
+
+namespace {
+
+const QString kImportFilters = QStringLiteral(
+    "MODFLOW-2005 Free Format (*);;MODFLOW-2005 Fixed Format (*);;MODFLOW-96 Free Format (*);;"
+    "MODFLOW-96 Fixed Format (*)");
+
+PackageMenu::FileChooser& fileChooser()
+{
+    static PackageMenu::FileChooser chooser;
+    return chooser;
+}
+
+QWidget* mainWindow()
+{
+    return gAppData ? gAppData->mainWindow : nullptr;
+}
+
+QString chooseFile(const QString& caption, const QString& filters, QString& selectedFilter)
+{
+    if (fileChooser())
+        return fileChooser()(caption, filters, selectedFilter);
+    return QFileDialog::getOpenFileName(mainWindow(), caption, QString(), filters, &selectedFilter);
+}
+
+XModflowItem* activeItem()
+{
+    return gAppData ? gAppData->activeModel : nullptr;
+}
+
+ZModflowPackage* editedPackage()
+{
+    XModflowItem* item = activeItem();
+    ZModflowData* model = item ? item->model() : nullptr;
+    return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+}
+
+QAction* addEntry(QMenu* menu, const QString& text, const QString& tip)
+{
+    QAction* action = menu->addAction(text);
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
+    return action;
+}
+
+// Busy display in the status bar while a file is read.
+class ImportProgress
+{
+public:
+    ImportProgress() : m_bar(gAppData ? gAppData->progressBar : nullptr)
+    {
+        if (m_bar) {
+            m_bar->SetProgress(0, 0);
+            m_bar->SetMessage(QStringLiteral("Importing..."));
+            m_bar->show();
+        }
+        QCoreApplication::processEvents();
+        m_waitSet = setWaitCursor();
+    }
+    ~ImportProgress()
+    {
+        if (m_bar)
+            m_bar->hide();
+        restoreWaitCursor(m_waitSet);
+    }
+
+private:
+    XProgressBar* m_bar;
+    bool m_waitSet = false;
+};
+
+}  // namespace
+
+void PackageMenu::setFileChooser(const FileChooser& chooser)
+{
+    fileChooser() = chooser;
+}
+
+PackageMenu::PackageMenu(QWidget* parent) : XMenu(tr("Package"), parent)
+{
+    clearAction = addEntry(this, tr("&Clear Package..."), tr("Clear all data of the current package"));
+    addSeparator();
+    importReplaceAction = addEntry(this, tr("Import && &Replace Package..."),
+        tr("Clear all data of the current package and then\nimport package from a MODFLOW input file"));
+    importAppendAction = addEntry(this, tr("Import && &Append Package..."),
+        tr("Import the package data from a MODFLOW input file and \nappend to the existing data."));
+    addSeparator();
+    appendWellsAction = addEntry(this, tr("&Append Wells..."),
+        tr("Import wells from a file containing the coordinates, screen intervals,\npumping/injection rates, and "
+           "optionally concentration associated with\ninjection wells. Append the imported wells to the existing "
+           "data."));
+    removeWellsAction = addEntry(this, tr("&Remove Wells..."),
+        tr("Remove wells from all stress periods based on\nuser-specified criteria."));
+    autoLayerAction = addEntry(this, tr("&Auto Layer Number..."),
+        tr("Move features, such as drains or stream reaches, \nto layers based on their elevation."));
+    connect(importReplaceAction, &QAction::triggered, this, &PackageMenu::ImportPackageClicked);
+    connect(importAppendAction, &QAction::triggered, this, &PackageMenu::AppendPackageClicked);
+    connect(clearAction, &QAction::triggered, this, &PackageMenu::ClearClicked);
+    connect(appendWellsAction, &QAction::triggered, this, &PackageMenu::AppendFromFileClicked);
+    connect(removeWellsAction, &QAction::triggered, this, &PackageMenu::RemoveFeaturesClicked);
+    connect(autoLayerAction, &QAction::triggered, this, &PackageMenu::AutoLayerClicked);
+}
+
+void PackageMenu::setActionsVisible(bool enabled, bool appendWells, bool removeWells, bool importAppend,
+                                    bool autoLayer)
+{
+    setEnabled(enabled);
+    appendWellsAction->setVisible(appendWells);
+    removeWellsAction->setVisible(removeWells);
+    importAppendAction->setVisible(importAppend);
+    autoLayerAction->setVisible(autoLayer);
+}
+
+void PackageMenu::ImportPackageClicked() { importPackage(false); }
+void PackageMenu::AppendPackageClicked() { importPackage(true); }
+
+void PackageMenu::importPackage(bool append)
+{
+    auto* package = dynamic_cast<ZModflowFlowPackage*>(editedPackage());
+    if (!package || !package->model)
+        return;
+    ZModflowData* model = package->model;
+    const QString folder = model->GetModelFolder(false);
+    makePath(folder);
+    const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
+
+    QString selectedFilter = QStringLiteral("MODFLOW-2005 Free Format (*)");
+    const QString fileName = chooseFile(QStringLiteral("Open File"), kImportFilters, selectedFilter);
+    if (fileName.isEmpty())
+        return;
+    QString nameFile;
+    if (package->getClassName() == QLatin1String("ZModflowSFR2Package")) {
+        showInformation(QStringLiteral("To import the SFR2 Package. You also need to provide the name file of the "
+                                       "MODFLOW model."),
+                        mainWindow());
+        QString nameFilter;
+        nameFile = chooseFile(QStringLiteral("Name File of the MODFLOW Model"),
+                              QStringLiteral("Name Files (*.nam *.mfn);;All Files (*)"), nameFilter);
+        if (nameFile.isEmpty())
+            return;
+    }
+    model->freeFormatInput = selectedFilter.contains(QLatin1String("Free Format"));
+    const int version = selectedFilter.contains(QLatin1String("MODFLOW-2005")) ? 1 : 0;
+
+    bool imported = false;
+    {
+        ImportProgress progress;
+        QFile logFile(logPath);
+        if (logFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            QTextStream log(&logFile);
+            log << QString(108, QLatin1Char('-')) << "\r\n"
+                << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+            imported = runImport(*package, &log, fileName, nameFile, version, append);
+        } else {
+            imported = runImport(*package, nullptr, fileName, nameFile, version, append);
+        }
+    }
+    showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
+                             : QStringLiteral("Failed to import the selected file. See the following log file for "
+                                              "details\n%1")
+                                   .arg(logPath),
+                    mainWindow(), QStringLiteral("Import Pacakage"));
+    package->LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
+    package->modified = true;
+    if (gAppData)
+        gAppData->render();
+    if (XModflowItem* item = activeItem())
+        item->ShowData(-1);
+}
+
+bool PackageMenu::runImport(ZModflowFlowPackage& package, QTextStream* log, const QString& fileName,
+                            const QString& nameFile, int version, bool append)
+{
+    QString discarded;
+    QTextStream silent(&discarded);
+    QTextStream& stream = log ? *log : silent;
+    // A failed read must not cost the package the data it had.
+    package.BackupBeforeImport();
+    bool imported = nameFile.isEmpty() || package.model->ReadNameFile(nameFile, log);
+    imported = imported && package.ImportModflowFile(stream, fileName, version, append);
+    stream.flush();
+    if (imported)
+        package.DeleteImportBackup();
+    else
+        package.RestoreImportBackup();
+    return imported;
+}
+
+void PackageMenu::AppendFromFileClicked()
+{
+    XModflowItem* item = activeItem();
+    if (!item)
+        return;
+    if (ZModflowPackage* package = editedPackage())
+        showInformation(package->ImportWells() ? QStringLiteral("The selected file has been imported successfully")
+                                               : QStringLiteral("Failed to import the selected file."),
+                        mainWindow(), QStringLiteral("Append Wells"));
+    item->ShowData(-1);
+}
+
+void PackageMenu::RemoveFeaturesClicked()
+{
+    if (ZModflowPackage* package = activeItem() ? editedPackage() : nullptr)
+        package->ModifyFlowRates();
+}
+
+void PackageMenu::AutoLayerClicked()
+{
+    ZModflowPackage* package = editedPackage();
+    if (!package)
+        return;
+    XQuestionDialog question(mainWindow());
+    question.message->setText(
+        QStringLiteral("Proceed to move features of the current package to layers based on their elevation?"));
+    question.checkBox->setText(QStringLiteral("Apply to All Periods"));
+    question.checkBox->setChecked(true);
+    if (question.exec() != QDialog::Accepted)
+        return;
+    package->AutoLayer(question.checkBox->isChecked());
+    package->modified = true;
+}
+
+void PackageMenu::ClearClicked()
+{
+    ZModflowPackage* package = editedPackage();
+    if (!package)
+        return;
+    if (QMessageBox::question(mainWindow(), QStringLiteral("Clear Package"),
+                              QStringLiteral("Proceed to clear all data of the current package?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    package->clearData();
+    package->modified = true;
+    if (gAppData)
+        gAppData->render();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/XMenu.h"
+
+#include <functional>
+
+class QAction;
+class QTextStream;
+class ZModflowFlowPackage;
+class ZModflowPackage;
+
+// The "Package" sub-menu of the Tools menu: acts on the package in edit (the active model's
+// edited object). It imports the package's data from a MODFLOW file, replacing or appending,
+// appends wells from a file, removes wells, moves features to layers by their elevation and
+// clears the package.
+class PackageMenu : public XMenu
+{
+    Q_OBJECT
+
+public:
+    explicit PackageMenu(QWidget* parent);
+
+    // Enables the whole menu and shows or hides the entries that only some packages offer.
+    void setActionsVisible(bool enabled, bool appendWells, bool removeWells, bool importAppend, bool autoLayer);
+
+    // An open-file question: the chosen file (empty when cancelled) and the filter left selected.
+    using FileChooser = std::function<QString(const QString& caption, const QString& filters, QString& selectedFilter)>;
+    // Replaces the file dialogs (tests); an empty chooser brings the dialogs back.
+    static void setFileChooser(const FileChooser& chooser);
+
+    QAction* clearAction = nullptr;
+    QAction* importReplaceAction = nullptr;
+    QAction* importAppendAction = nullptr;
+    QAction* appendWellsAction = nullptr;
+    QAction* removeWellsAction = nullptr;
+    QAction* autoLayerAction = nullptr;
+
+public slots:
+    virtual void ImportPackageClicked();
+    virtual void AppendPackageClicked();
+    virtual void ClearClicked();
+    virtual void AppendFromFileClicked();
+    virtual void RemoveFeaturesClicked();
+    virtual void AutoLayerClicked();
+
+protected:
+    // Imports the package in edit from a MODFLOW file, keeping its data with append. A failed
+    // import puts the package back as it was before.
+    void importPackage(bool append);
+
+private:
+    bool runImport(ZModflowFlowPackage& package, QTextStream* log, const QString& fileName,
+                   const QString& nameFile, int version, bool append);
+};
