@@ -202,3 +202,16 @@ void ConcentrationDialog::restoreState()
         table->horizontalHeader()->restoreState(state);
     settings.endGroup();
 }
+
+bool ConcentrationDialog::editConcentrations(QWidget* parent, ZModflowData* model, QList<double>& conc)
+{
+    const int species = model ? model->GetMt3dData()->speciesNames.size() : 0;
+    const int shownCount = species > 0 ? qMin(species, conc.size()) : conc.size();
+    ConcentrationDialog dialog(parent, model, conc.mid(0, shownCount), QStringLiteral("Concentration"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QList<double> edited = dialog.getConcentrations();
+    for (int i = 0; i < edited.size() && i < conc.size(); ++i)
+        conc[i] = edited.at(i);
+    return true;
+}

@@ -22,6 +22,10 @@ public:
     // The values; after OK the edited ones.
     QList<double> getConcentrations() const { return m_values; }
 
+    // Shows the first concentrations of conc (one per species of the model, all without
+    // species) and writes the edited ones back on OK; false when cancelled.
+    static bool editConcentrations(QWidget* parent, ZModflowData* model, QList<double>& conc);
+
     void saveState() override;
     void restoreState() override;
 

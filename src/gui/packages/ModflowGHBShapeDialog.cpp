@@ -286,14 +286,7 @@ void ModflowGHBShapeDialog::ApplyConcClicked()
 
 void ModflowGHBShapeDialog::ConcClicked()
 {
-    const int species = m_model ? m_model->GetMt3dData()->speciesNames.size() : 0;
-    const int shownCount = species > 0 ? qMin(species, m_conc.size()) : m_conc.size();
-    ConcentrationDialog dialog(this, m_model, m_conc.mid(0, shownCount), QStringLiteral("Concentration"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QList<double> edited = dialog.getConcentrations();
-    for (int i = 0; i < edited.size() && i < m_conc.size(); ++i)
-        m_conc[i] = edited.at(i);
+    ConcentrationDialog::editConcentrations(this, m_model, m_conc);
 }
 
 bool ModflowGHBShapeDialog::edit(ZModflowGHBPackage& package, ZModflowGHBPackage::ShapeEditRequest& request)

@@ -177,14 +177,7 @@ void ModflowWellDialog::ConcClicked()
     if (m_index < 0 || m_index >= m_instances.size())
         return;
     QList<double>& conc = m_instances[m_index].conc;
-    const int species = m_model ? m_model->GetMt3dData()->speciesNames.size() : 0;
-    const int shownCount = species > 0 ? qMin(species, conc.size()) : conc.size();
-    ConcentrationDialog dialog(this, m_model, conc.mid(0, shownCount), QStringLiteral("Concentration"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QList<double> edited = dialog.getConcentrations();
-    for (int i = 0; i < edited.size() && i < conc.size(); ++i)
-        conc[i] = edited.at(i);
+    ConcentrationDialog::editConcentrations(this, m_model, conc);
 }
 
 QList<ZModflowWell> ModflowWellDialog::GetCells() const
