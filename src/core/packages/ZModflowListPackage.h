@@ -205,6 +205,73 @@ public:
     // package's stored records (on Append), the plain records and the parameter records.
     bool ImportListFile(QTextStream& log, const QString& fileName, bool withParameters);
 
+    // ---- Data tools (ZModflowListPackageDataTools.h): cell files, one value from array files,
+    // the "cells" shapefile of the current layer, value changes over periods and from stored
+    // arrays. A data field is a position of getVariables() and the record value of that index. ----
+    static constexpr int kAllCellsFormat = 100;    // a cell file with every record
+    static constexpr int kLayerCellsFormat = 101;  // the same with the current layer's records
+    static constexpr int kCreateOperation = 9;     // "Create" of the imports and copies
+    // What a package's cell file says and holds.
+    struct CellFileLayout
+    {
+        QString firstLine;       // "#Wells -- Exported from Gravale"
+        QString marker;          // looked for, upper case, in the header lines: "#WELLS"
+        QString countComment;    // " -- number of wells"
+        QString columnsComment;  // after the first data line: "-- Layer Row Column Q Density ParameterNumber"
+        QString refusal;         // the message for a file without the marker
+        int fieldCount = 0;      // fields a data line needs, layer, row and column included
+    };
+    virtual CellFileLayout cellFileLayout() const;
+    // The data-tool name of whole records ("Wells"): import field 0 and the file filters.
+    virtual QString cellsEntryName() const { return fileType() + QStringLiteral(" Cells"); }
+    // The fields of a data line after layer, row and column, and the record such fields make.
+    virtual QStringList cellFileValues(const Record& record) const;
+    virtual Record cellFileRecord(const QStringList& values) const;
+    // A record that "Create" makes before it sets the field.
+    virtual Record createdRecord(int layer, int row, int column) const { return newRecord(layer, row, column); }
+    // The range ModifyData keeps a field in, and whether the field holds whole numbers.
+    virtual void fieldBounds(int field, double& lower, double& upper) const;
+    virtual bool wholeNumberField(int /*field*/) const { return false; }
+    // The shapefile's columns after "ID", "Layer", "Row" and "Column".
+    struct ShapefileField
+    {
+        QByteArray name;
+        bool real = true;
+        std::function<double(const Record&)> value;
+    };
+    virtual QList<ShapefileField> shapefileFields() const { return {}; }
+
+    KeyLabelList getImportVariables();  // the entry of whole records, then getVariables()
+    KeyLabelList getExportVariables();  // the entry of whole records only
+    FilterFormatList getImportFormats() override;
+    FilterFormatList getExportFormats() override;
+    // Import variable -> its formats: whole records take the cell files, each field the arrays.
+    QMap<int, QList<int>> GetImportFields();
+    // The loaded records (format 101: those of the current layer) as a cell file.
+    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
+    // The file is read whole first: a refused or failing file changes nothing. Format 101 takes
+    // the file's records of the current layer in place of that layer's records; others replace all.
+    bool ImportCellFile(const QString& fileName, int format);
+    // One field (import variable 1...) of the current layer's records combined with a 2-D matrix
+    // (format 0) or 2-D MODFLOW array (1), or new records (operation 9) where it is not 0. A
+    // failing read changes nothing.
+    bool ImportFieldValues(const QString& fileName, int format, int variable, int operation, const QString& area);
+    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
+                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    // The current layer's records of the current period with shapefileFields(); false when nothing
+    // could be written.
+    bool ExportRecordsToShapefile(const QString& fileName);
+    // One field of the records within [minimum, maximum], the layer and the area, in one period
+    // or all; the records reached in the current period and layer are highlighted.
+    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
+    // One field from a stored array (sourceLayer -1: each layer's own), or new records (code 9).
+    // An unreadable source restores the records, saves nothing and returns false.
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int allLayers, int field, const QString& area, int destinationPeriod) override;
+    QString lastDataToolMessage;  // the failure of the last array read of ImportFieldValues
+
 protected:
     // One file line (without CR LF); first: the period's first record; pestNames: set for the
     // PEST template (the names of the defined PEST parameters).
@@ -314,6 +381,9 @@ private:
     QList<double> highlightValues(const std::function<int(const Record&)>& slot, int size) const;
     int refine(const QList<int>& counts, int presentSize, int Record::*coordinate);
     int gridSize(int which) const;
+    // Whether a cell (2-D index) lies in the area a data tool names; no area: everywhere.
+    std::function<bool(int index2D)> dataToolArea(const QString& area) const;
+    void afterDataToolChange();
 };
 
 // ---- Storage ----
@@ -999,3 +1069,5 @@ QList<double> ZModflowListPackage<Record>::iboundOfCells(const RecordList& cells
     }
     return layerArrayValues(modelDataTypeName(XEnum::MDT_IBOUND), layers, indices, 1.0);
 }
+
+#include "packages/ZModflowListPackageDataTools.h"
