@@ -39,6 +39,12 @@ public:
     // A record whose flag is 0 is not placed by the cell dialog or Reset.
     bool keptAfterEdit(const ZModflowCHDCell& cell) const override { return cell.flag != 0.0; }
 
+    // Shape values: 0 flag, 1 start head, 2 end head, 3 density, 4 head conversion option;
+    // polyline pieces apply like polygon cells, whatever their length.
+    ShapeRules shapeRules() const override { return {5, -1, -1, -1, true}; }
+    // The shape positions onto the record's fields; the option is truncated and kept in 0 .. 3.
+    void setShapeValue(ZModflowCHDCell& cell, int index, double value) const override;
+
     // ---- Data tools (the list packages' routines with the CHD fields) ----
     enum Field { StartHead = 0, EndHead = 1, Density = 2 };
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;

@@ -3,6 +3,7 @@
 
 #include "model/ZModflowUtility.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -62,4 +63,27 @@ void ZModflowCHDPackage::fieldBounds(int field, double& lower, double& upper) co
 {
     upper = std::numeric_limits<double>::max();
     lower = field == Density ? 1e-20 : -std::numeric_limits<double>::max();
+}
+
+void ZModflowCHDPackage::setShapeValue(ZModflowCHDCell& cell, int index, double value) const
+{
+    switch (index) {
+    case 0:
+        cell.flag = value;
+        break;
+    case 1:
+        cell.Shead = value;
+        break;
+    case 2:
+        cell.Ehead = value;
+        break;
+    case 3:
+        cell.density = value;
+        break;
+    case 4:
+        cell.HeadConversionOption = std::clamp(int(value), 0, 3);
+        break;
+    default:
+        break;
+    }
 }

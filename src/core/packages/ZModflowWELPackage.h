@@ -39,6 +39,10 @@ public:
     ZModflowWell newRecord(int layer, int row, int column) const override;
 
 
+    // Shape values: 0 rate per unit area or length, 1 density, 2 parameter number, 3 the
+    // concentrations; wells made from polygons keep no id.
+    ShapeRules shapeRules() const override { return {4, 0, 3, -1, false}; }
+
     // ---- Data tools (the list packages' routines with the well fields) ----
     enum Field { Rate = 0, Density = 1, ParameterNumber = 2 };
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;

@@ -313,3 +313,85 @@ TEST_F(WellChdDataTools, SourceArraysRestoreOnAnUnreadableLayer)
     EXPECT_EQ(wel->m_Cells.at(3).Layer, 1);
     EXPECT_EQ(wel->m_Cells.at(3).density, 2);
 }
+
+namespace {
+
+cell shapeRecord(int index, const QString& id, const QList<double>& values, const QList<double>& conc = {})
+{
+    cell c;
+    c.index = index;
+    c.id = id;
+    c.values = values;
+    c.conc = conc;
+    return c;
+}
+
+}  // namespace
+
+TEST_F(WellChdDataTools, WellsFromPolygonsAndPolylines)
+{
+    model.currentLayer = 1;
+    model.currentStressPeriod = 0;
+    wel->m_Cells = {dataWell(1, 0, 3, -9), dataWell(0, 0, 3, -9)};
+    wel->ApplyPolygonIntersections(0, {shapeRecord(3, "p1", {0.001, 1000, 4.7, 0}, {2.5})}, -1);
+    QList<ZModflowWell> here = wel->CellInstances(1, 0, 3);
+    ASSERT_EQ(here.size(), 1);
+    EXPECT_DOUBLE_EQ(here.at(0).Q, 0.1) << "0.001 per unit area on a 10 x 10 cell";
+    EXPECT_EQ(here.at(0).density, 1000);
+    EXPECT_EQ(here.at(0).parameterNumber, 4);
+    EXPECT_EQ(here.at(0).conc, QList<double>{2.5});
+    EXPECT_TRUE(here.at(0).m_id.isEmpty()) << "polygon wells keep no id";
+    EXPECT_EQ(wel->CellInstances(0, 0, 3).size(), 1) << "other layers keep their wells";
+    bool found = false;
+    EXPECT_EQ(wel->LoadCells(0, found).size(), 2) << "the period is stored";
+
+    // Rate 0: all values delete the covered wells; one value 0 deletes too, other values never.
+    wel->ApplyPolygonIntersections(0, {shapeRecord(3, "p1", {0.001, 5, 0, 0})}, 1);
+    EXPECT_EQ(wel->CellInstances(1, 0, 3).at(0).density, 5);
+    wel->ApplyPolygonIntersections(0, {shapeRecord(3, "p1", {0, 5, 0, 0})}, 0);
+    EXPECT_TRUE(wel->CellInstances(1, 0, 3).isEmpty());
+    wel->m_Cells.append(dataWell(1, 0, 3, -9));
+    wel->ApplyPolygonIntersections(0, {shapeRecord(3, "p1", {0, 5, 0, 0})}, -1);
+    EXPECT_TRUE(wel->CellInstances(1, 0, 3).isEmpty());
+
+    // A 50 m piece in a foot model of a geographic project: Q = 2 x 50 x 3.28...
+    model.lengthUnit = 0;
+    const ZObjectData::Environment projectEnvironment = ZObjectData::environment();
+    ZObjectData::Environment environment = projectEnvironment;
+    environment.coordinateSystemId = [] { return 0; };
+    ZObjectData::setEnvironment(environment);
+    wel->ApplyPolylineIntersections(true, {shapeRecord(5, "l1", {2, 0, 0, 0, 50}), shapeRecord(5, "l1", {2, 0, 0, 0, 50})}, -1);
+    ZObjectData::setEnvironment(projectEnvironment);
+    here = wel->CellInstances(1, 0, 5);
+    ASSERT_EQ(here.size(), 2) << "one well per piece";
+    EXPECT_DOUBLE_EQ(here.at(0).Q, 328.0839895013123);
+    EXPECT_EQ(here.at(0).m_id, QStringLiteral("l1"));
+}
+
+TEST_F(WellChdDataTools, ChdRecordsFromShapes)
+{
+    model.currentLayer = 0;
+    model.currentStressPeriod = 0;
+    struct Case {
+        double option;
+        int stored;
+    };
+    for (const Case c : {Case{7, 3}, Case{2.9, 2}, Case{-2, 0}}) {
+        chd->ApplyPolygonIntersections(0, {shapeRecord(11, "p1", {1, 10, 20, 1025, c.option})}, -1);
+        const QList<ZModflowCHDCell> here = chd->CellInstances(0, 1, 1);
+        ASSERT_EQ(here.size(), 1);
+        EXPECT_EQ(here.at(0).HeadConversionOption, c.stored) << c.option;
+        EXPECT_EQ(here.at(0).Shead, 10);
+        EXPECT_EQ(here.at(0).Ehead, 20);
+        EXPECT_EQ(here.at(0).density, 1025);
+        EXPECT_EQ(here.at(0).flag, 1);
+        EXPECT_EQ(here.at(0).m_id, QStringLiteral("p1"));
+    }
+    chd->ApplyPolygonIntersections(0, {shapeRecord(11, "p1", {0, 10, 30, 1025, 0})}, 2);
+    EXPECT_EQ(chd->CellInstances(0, 1, 1).at(0).Ehead, 30);
+    // Polyline pieces apply like polygon cells, without their length.
+    chd->ApplyPolylineIntersections(true, {shapeRecord(12, "l1", {1, 15, 15, 0, 0, 500})}, -1);
+    EXPECT_EQ(chd->CellInstances(0, 1, 2).at(0).Shead, 15);
+    chd->ApplyPolylineIntersections(true, {shapeRecord(12, "l1", {0, 15, 15, 0, 0, 500})}, 0);
+    EXPECT_TRUE(chd->CellInstances(0, 1, 2).isEmpty()) << "flag 0 deletes";
+}
