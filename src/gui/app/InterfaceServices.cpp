@@ -14,6 +14,9 @@
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
+#include "dialogs/GenericTwoValuesDialog.h"
+#include "packages/ModflowCHDShapeDialog.h"
+#include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowRCHDialog.h"
@@ -98,6 +101,10 @@ void install()
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
     ZModflowGHBPackage::shapeEditor() = ModflowGHBShapeDialog::edit;
+    // Well and CHD shape editors.
+    ZModflowWELPackage::shapeEditor() = ModflowWellShapeDialog::edit;
+    ZModflowCHDPackage::shapeEditor() = ModflowCHDShapeDialog::edit;
+    ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange;
     // Package tree items by data type: the MODFLOW menu's entries and the restore of stored packages.
     registerBuiltPackageItems();
 
