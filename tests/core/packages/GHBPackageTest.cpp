@@ -2,6 +2,7 @@
 
 #include "app/ZDatabase.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
@@ -25,27 +26,10 @@ ZModflowGHBCell entry(int layer, int row, int column, double head, double cond, 
 }
 
 // A 10 x 10 grid of two layers and three stress periods with its GHB package.
-class GHBPackage : public ::testing::Test
+class GHBPackage : public ListPackageTestProject<ZModflowGHBPackage>
 {
 protected:
-    GHBPackage()
-    {
-        project.dis->NCOL = 10;
-        project.dis->NROW = 10;
-        project.dis->NPER = 3;
-        project.dis->DELR = QVector<double>(10, 100.0).toList();
-        project.dis->DELC = QVector<double>(10, 200.0).toList();
-    }
-    QStringList fileLines(const QString& name)
-    {
-        QFile file(project.folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QString text = QString::fromLatin1(file.readAll());
-        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-        return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
-    QString folder() const { return project.folder.path() + QLatin1Char('/'); }
+    GHBPackage() : ListPackageTestProject(2, 10, 10, 3, 100.0, 200.0) {}
     // A stored layer array of the grid's size: `fill` with some cells set.
     void setLayerArray(const QString& name, int layer, double fill, const QMap<int, double>& values = {})
     {
@@ -64,12 +48,7 @@ protected:
             .toInt();
     }
 
-    SmallGridProject project{2};
-    ZModflowData& model = *project.model;
-    ZModflowGHBPackage* ghb = new ZModflowGHBPackage(&model);  // owned by the model
-    QString logText;
-    QTextStream log{&logText};
-    testsupport::RecordingInteraction recorder;
+    ZModflowGHBPackage* ghb = package;
 };
 
 }  // namespace
