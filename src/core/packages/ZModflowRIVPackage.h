@@ -32,8 +32,6 @@ public:
     int WriteInputFile(QTextStream* log, const QString& folder) override;
 
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
-    KeyLabelList getGroupsAndVariables(int a, int b, int c) override;
-    KeyLabelList getGroups(int a, int b) override;
 
     // "RIV_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' reaches,
     // ascending; activeOnly keeps those naming an active PEST parameter.
@@ -44,9 +42,6 @@ public:
     using ZModflowPackage::GetSinkSourceCells;
     // Moves the reaches to the layer in which their riverbed bottom lies.
     void AutoLayer(bool allPeriods);
-
-    // The MODFLOW-96 form carries no auxiliary variables: they are not looked for.
-    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
 
     bool thicknessWritten() const;  // RBDTHK
     bool densityWritten() const;    // RIVDEN
@@ -75,7 +70,4 @@ protected:
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowRiverCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
-
-private:
-    bool m_PlainFormImport = false;
 };
