@@ -61,10 +61,9 @@ void ZModflowDRNCell::readXmlAttributes(const QXmlStreamAttributes& a)
 QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNCell::propertyRows(int precision) const
 {
     return {
-        {drainCellText("Elevation [L]"), QString::number(Elevation, 'g', precision), {}},
-        {drainCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'g', precision), {}},
-        {drainCellText("Elevation of Drain Bottom (SEAWAT) [L]"), QString::number(DrainBottomElevation, 'g', precision),
-         {}},
+        {drainCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'G', precision), {}},
+        {drainCellText("Elevation [L]"), QString::number(Elevation, 'G', precision), {}},
+        {drainCellText("Bottom Elevation (SEAWAT) [L]"), QString::number(DrainBottomElevation, 'G', precision), {}},
         {drainCellText("Parameter Number (PEST) [-]"), QString::number(parameterNumber), {}},
     };
 }

@@ -157,3 +157,9 @@ void ZModflowDRNPackage::AutoLayer(bool allPeriods)
 {
     moveToLayersAt(allPeriods, [](const ZModflowDRNCell& cell) { return cell.Elevation; });
 }
+
+QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNPackage::CellInfoRows(int index3D) const
+{
+    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "DRN at [%1, %2, %3]"),
+                        QCoreApplication::translate("ZModflowPackage", "Instance %1"));
+}

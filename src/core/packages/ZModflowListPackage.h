@@ -144,6 +144,10 @@ public:
     void ReplaceCellInstances(int layer, int row, int column, const RecordList& records);
     // Whether an edited record is kept (the well package drops rates of 0).
     virtual bool keptAfterEdit(const Record&) const { return true; }
+    // The property-table rows of the loaded period's records at a cell: the header (headerFormat
+    // with layer, row and column, 1-based), per record an instance row (instanceFormat with its
+    // 1-based number) and its own rows; "None" after the header when the cell holds none.
+    QList<PropertyRow> cellInfoRows(int index3D, const QString& headerFormat, const QString& instanceFormat) const;
 
     // The value `valueIndex` of the first record at the 3-D index; 0.0 without one.
     double GetCellValue(int index3D, int valueIndex);
@@ -374,6 +378,28 @@ private:
 };
 
 // ---- Identity and the conductance packages' PEST names ----
+
+template <class Record>
+QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInfoRows(int index3D,
+                                                                                     const QString& headerFormat,
+                                                                                     const QString& instanceFormat) const
+{
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    QList<PropertyRow> rows;
+    rows.append({headerFormat.arg(layer + 1).arg(row + 1).arg(column + 1), {},
+                 QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]")});
+    const RecordList here = CellInstances(layer, row, column);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    for (int i = 0; i < here.size(); ++i) {
+        rows.append({instanceFormat.arg(i + 1), {}, {}});
+        rows += here.at(i).propertyRows(precision);
+    }
+    if (here.isEmpty())
+        rows.append({QCoreApplication::translate("ZModflowPackage", "None"), {}, {}});
+    return rows;
+}
 
 template <class Record>
 void ZModflowListPackage<Record>::setIdentity(const Identity& identity)

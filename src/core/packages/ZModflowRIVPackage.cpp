@@ -208,3 +208,9 @@ void ZModflowRIVPackage::AutoLayer(bool allPeriods)
 {
     moveToLayersAt(allPeriods, [](const ZModflowRiverCell& cell) { return cell.Rbot; });
 }
+
+QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int index3D) const
+{
+    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "Rivers at [%1, %2, %3]"),
+                        QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
+}

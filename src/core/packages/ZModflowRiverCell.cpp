@@ -84,14 +84,15 @@ void ZModflowRiverCell::readXmlAttributes(const QXmlStreamAttributes& a)
 QList<ZModflowListPackageBase::PropertyRow> ZModflowRiverCell::propertyRows(int precision) const
 {
     return {
-        {riverCellText("River Stage [L]"), QString::number(Stage, 'g', precision), {}},
-        {riverCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'g', precision), {}},
-        {riverCellText("Elevation of the Riverbed Bottom [L]"), QString::number(Rbot, 'g', precision), {}},
-        {riverCellText("Thickness of Riverbed Sediments (SEAWAT) [L]"),
-         QString::number(RiverbedSedimentThickness, 'g', precision), {}},
-        {riverCellText("River Water Density (SEAWAT) [M/L^3]"), QString::number(density, 'g', precision), {}},
+        {riverCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'G', precision), {}},
+        {riverCellText("Stage [L]"), QString::number(Stage, 'G', precision), {}},
+        {riverCellText("Riverbed Bottom Elevation [L]"), QString::number(Rbot, 'G', precision), {}},
         {riverCellText("Parameter Number (PEST) [-]"), QString::number(parameterNumber), {}},
-        {riverCellText("Concentration (MT3D/SEAWAT) [M/L^3]"), CellConcentrations::text(conc, 'g', precision), {}},
+        {riverCellText("Thickness of Riverbed Sediments (SEAWAT) [L]"),
+         QString::number(RiverbedSedimentThickness, 'G', precision), {}},
+        {riverCellText("River Water Density (SEAWAT) [M/L^3]"), QString::number(density, 'G', precision), {}},
+        {riverCellText("Concentration (MT3D/SEAWAT) [M/L^3]"), CellConcentrations::text(conc, 'G', precision),
+         riverCellText("Concentration of the source fluid")},
     };
 }
 
