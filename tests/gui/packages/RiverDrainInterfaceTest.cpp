@@ -8,11 +8,17 @@
 
 #include "app/GAppData.h"
 #include "common/ModflowCell.h"
+#include "common/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/FixtureImport.h"
+#include "packages/VModflowListPackage.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "support/ModalWatcher.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -256,4 +262,70 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     EXPECT_EQ(drainRows.at(0).label, "DRN at [2, 1, 2]");
     EXPECT_EQ(drainRows.at(1).label, "Instance 1");
     EXPECT_EQ(drainRows.at(4).label, "Bottom Elevation (SEAWAT) [L]");
+}
+
+TEST(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
+{
+    GAppData appData;
+    QTemporaryDir folder;
+    const QString copy = folder.filePath("bcf2ss");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", copy));
+    std::unique_ptr<ZModflowData> model;
+    {
+        testsupport::RecordingInteraction importNotes;
+        model = importFixtureModel(nameFileIn(copy), "bcf2ss_1", folder.path());
+    }
+    ASSERT_TRUE(model);
+    auto* riv = dynamic_cast<ZModflowRIVPackage*>(model->GetRIVPackage());
+    ASSERT_NE(riv, nullptr);
+    ZModflowDiscretization* grid = model->discretization;
+
+    auto* canvas = new XCanvas3D();
+    const int width = 400, height = 300;
+    canvas->resize(width, height);
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    grid->GetCellCenterWorld(0, 0, x0, y0);
+    grid->GetCellCenterWorld(grid->NCOL - 1, grid->NROW - 1, x1, y1);
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, scale = 0.6 * std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    canvas->SetCameraView(cx, cy, scale);
+    appData.updateViewScaleFactors();
+
+    model->currentLayer = 1;
+    model->currentStressPeriod = 0;
+    ASSERT_TRUE(riv->LoadData(0, 1, -1, true, false));
+    riv->RefreshDisplayCells(0);
+    riv->m_fOpacity = 100;
+    auto* visual = dynamic_cast<VModflowListPackage*>(&riv->display());
+    ASSERT_NE(visual, nullptr);
+    ASSERT_TRUE(visual->Update(false));
+    visual->Show(false);
+    canvas->render();
+    QApplication::processEvents();
+    QImage image = canvas->grab().toImage();
+    const double pixel = 2 * scale / height;
+    auto colourAt = [&](int column, int row) {
+        double x = 0, y = 0;
+        grid->GetCellCenterWorld(column, row, x, y);
+        const double px = width / 2.0 + (x - cx) / pixel, py = height / 2.0 - (y - cy) / pixel;
+        return QColor(image.pixel(int(px * image.width() / width), int(py * image.height() / height)));
+    };
+    auto blue = [](const QColor& c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
+    int riverCells = 0;
+    for (int row = 0; row < grid->NROW; ++row) {
+        riverCells += blue(colourAt(grid->NCOL - 1, row)) ? 1 : 0;
+        EXPECT_FALSE(blue(colourAt(grid->NCOL - 2, row))) << "row " << row + 1;
+    }
+    EXPECT_EQ(riverCells, 10);
+
+    model->currentLayer = 0;  // the reaches lie in layer 2 only
+    ASSERT_TRUE(visual->Update(false));
+    canvas->render();
+    QApplication::processEvents();
+    image = canvas->grab().toImage();
+    for (int row = 0; row < grid->NROW; ++row)
+        EXPECT_FALSE(blue(colourAt(grid->NCOL - 1, row))) << "row " << row + 1 << " of layer 1";
+    visual->Hide(false);
+    delete canvas;
 }
