@@ -1,5 +1,6 @@
 // The river and drain cell dialogs as a person uses them (typing and clicking, offscreen), Reset
 // through them, and the property-table rows of a cell's reaches and drains.
+#include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowRIVDialog.h"
@@ -10,9 +11,9 @@
 #include "common/ModflowCell.h"
 #include "common/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
+#include "core/model/ModelTestProject.h"
 #include "core/packages/FixtureImport.h"
 #include "packages/VModflowListPackage.h"
-#include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "support/ModalWatcher.h"
@@ -264,18 +265,31 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     EXPECT_EQ(drainRows.at(4).label, "Bottom Elevation (SEAWAT) [L]");
 }
 
-TEST(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
+namespace {
+
+// The basic packages are made by the model while the test runs, as the import needs them.
+class RiverMap : public ::testing::Test, protected ModelTestProject
 {
+protected:
+    RiverMap() { registerBasicPackageFactories(); }
+    ~RiverMap() override
+    {
+        using Kind = ZModflowData::PackageKind;
+        for (Kind kind : {Kind::Basic, Kind::OC, Kind::GAGE, Kind::PCG, Kind::Wetting})
+            ZModflowData::registerPackageFactory(kind, {});
+    }
+
     GAppData appData;
-    QTemporaryDir folder;
+};
+
+}  // namespace
+
+TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
+{
     const QString copy = folder.filePath("bcf2ss");
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", copy));
-    std::unique_ptr<ZModflowData> model;
-    {
-        testsupport::RecordingInteraction importNotes;
-        model = importFixtureModel(nameFileIn(copy), "bcf2ss_1", folder.path());
-    }
-    ASSERT_TRUE(model);
+    auto model = importFixtureModel(nameFileIn(copy), "bcf2ss_1", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
     auto* riv = dynamic_cast<ZModflowRIVPackage*>(model->GetRIVPackage());
     ASSERT_NE(riv, nullptr);
     ZModflowDiscretization* grid = model->discretization;
@@ -319,8 +333,10 @@ TEST(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
     }
     EXPECT_EQ(riverCells, 10);
 
-    model->currentLayer = 0;  // the reaches lie in layer 2 only
+    model->currentLayer = 0;  // the reaches lie in layer 2 only; redrawn as the tree item does
+    visual->Hide(false);
     ASSERT_TRUE(visual->Update(false));
+    visual->Show(false);
     canvas->render();
     QApplication::processEvents();
     image = canvas->grab().toImage();
