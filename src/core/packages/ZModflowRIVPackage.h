@@ -59,6 +59,12 @@ public:
     int auxIndexRBDTHK = -1;  // position among the auxiliary variables, -1 when not declared
     int auxIndexRIVDEN = -1;
 
+    // ---- Edits, copies and sections ----
+    // A record whose conductance is not positive leaves the cell dialog without being placed.
+    bool keptAfterEdit(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
+    // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
+    bool copiesShapesWithLayer() const override { return true; }
+
 protected:
     QString recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const override;
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
