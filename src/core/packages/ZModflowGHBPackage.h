@@ -10,9 +10,6 @@
 
 #include <functional>
 
-class ZBaseline2D;
-class ZPolygon2D;
-
 // The MODFLOW General-Head Boundary package: boundary entries per stress period, the input file
 // "modflow.ghb" (entries in active cells only), the PEST template "pest.ghb" (conductances of
 // entries whose parameter number names a defined PEST parameter "GHB_<n>"), the data check, the
@@ -76,25 +73,9 @@ public:
     int m_auxDensityColumn = -1;    // position of GHBDENS
 
     // ---- Polygons and polylines ----
-    // Value index -1: the shapes' entries replace those at their cells; 0 to 5: one value of the
-    // entries already there. The loaded period is stored afterwards.
-    void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
-    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
-    // What the shape editor shows and returns: values 0 conductance, 1 head, 2 elevation,
-    // 3 density, 4 parameter number (5 unused), the concentrations and the two check boxes.
-    struct ShapeEditRequest {
-        ZPolygon2D* polygon = nullptr;
-        ZBaseline2D* polyline = nullptr;
-        int vertex = -1;
-        QList<double> values;
-        QList<double> conc;
-        bool autoLayer = false;
-        bool includeConc = true;
-    };
-    using ShapeEditor = std::function<bool(ZModflowGHBPackage&, ShapeEditRequest&)>;
-    static ShapeEditor& shapeEditor();
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
+    // Shape values: 0 conductance per unit area or length, 1 head (picks the layer), 2 elevation,
+    // 3 density, 4 parameter number, 5 the concentrations.
+    ShapeRules shapeRules() const override { return {6, Conductance, 5, Head, true}; }
 
     // ---- Data tools ----
     KeyLabelList getImportVariables();
@@ -134,9 +115,7 @@ private:
     static QString parameterName(int number);
     // The entry's value of a variable and its setting, parameter numbers truncated.
     static double variableValue(const ZModflowGHBCell& cell, int variable) { return cell.value(variable); }
-    void afterShapeApply();
     int layerOfHead(int column, int row, double head, int fallback) const;
-    double polylineLengthInModelUnits(double metres) const;
     // Whether a cell (2-D index) lies in the area a data tool names; no area: everywhere.
     std::function<bool(int index2D)> areaTest(const QString& area) const;
     void reloadCurrentPeriod();

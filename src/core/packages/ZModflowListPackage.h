@@ -10,6 +10,9 @@
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowArrayRecords.h"
 #include "packages/ZParameter.h"
+#include "app/UnitConversions.h"
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ZPolygon2D.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,6 +24,15 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+
+// Whether a list record carries a concentration per species (`conc`).
+template <class R, class = void>
+struct RecordHasConcentrations : std::false_type {};
+template <class R>
+struct RecordHasConcentrations<R, std::void_t<decltype(std::declval<R&>().conc)>> : std::true_type {};
 
 // The typed half of every list package: the records of the loaded stress period and the
 // buffers exchanged with the cell dialog and the section windows, their storage per period,
@@ -142,6 +154,49 @@ public:
     QList<double> ColumnSectionHighlightValues(int column) const;
     // Marks the cells of the current layer whose value equals the current cell's.
     virtual void ShowEqualValueCells() { ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
+
+    // ---- Polygons and polylines ----
+    // What a package's shape values mean. A package without rules (valueCount 0) leaves shapes
+    // to the base class.
+    struct ShapeRules
+    {
+        int valueCount = 0;           // values a shape carries; a polyline piece appends its length in metres
+        int measuredIndex = -1;       // value given per unit area (polygon) or length (polyline); -1: none
+        int concentrationIndex = -1;  // selector that applies the concentration list; -1: none
+        int elevationIndex = -1;      // value that picks the layer of a shape with AutoLayerNumber; -1: never
+        bool polygonIdKept = true;    // whether records made from polygons take the polygon's id
+    };
+    virtual ShapeRules shapeRules() const { return {}; }
+    // The record field a shape value fills (by default the record's value of the same index).
+    virtual void setShapeValue(Record& record, int index, double value) const { record.setValue(index, value); }
+    // Whether a record made or changed by a shape stays (by default as after a cell edit).
+    virtual bool keptAfterShape(const Record& record) const { return keptAfterEdit(record); }
+    // Selector below 0: every covered cell loses its records (in its layer) and gets one made of
+    // the record's values; 0 .. valueCount-1: that value set in the current layer's existing
+    // records; anything else changes nothing. The operation code and the replace flag play no
+    // part. The loaded period is stored afterwards in every case.
+    void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
+    // What the shape editor shows and returns: the shape's values (padded to valueCount), its
+    // concentrations and the two check boxes.
+    struct ShapeEditRequest
+    {
+        ZPolygon2D* polygon = nullptr;
+        ZBaseline2D* polyline = nullptr;
+        int vertex = -1;
+        QList<double> values;
+        QList<double> conc;
+        bool autoLayer = false;
+        bool includeConc = true;
+    };
+    using ShapeEditor = std::function<bool(ZModflowListPackage& package, ShapeEditRequest& request)>;
+    static ShapeEditor& shapeEditor()
+    {
+        static ShapeEditor editor;
+        return editor;
+    }
+    void EditPolygonData() override;
+    void EditPolylineVertexData() override;
 
     // ---- Grid refinement: every record of an old column (row, layer) becomes one per new one;
     // Split values are divided among them, Copy values copied. Nothing changes when the counts
@@ -304,6 +359,13 @@ protected:
     RecordList m_OutputCells;  // a period held while a writer or the check runs
 
 private:
+    void applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline);
+    void applyAllShapeValues(const QList<cell>& records, bool polyline, const ShapeRules& rules);
+    void applyOneShapeValue(const QList<cell>& records, int valueIndex, bool polyline, const ShapeRules& rules);
+    double shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
+    int shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
+    void finishShapeApply();
+    bool editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer, ShapeEditRequest request);
     void setIndices(Record& record) const;
     RecordList instancesAt(int index3D) const;
     bool paste(const RecordList& buffer, int layer, int row, int column);
@@ -1008,4 +1070,232 @@ QList<double> ZModflowListPackage<Record>::iboundOfCells(const RecordList& cells
         indices.append(record.cellindex2D);
     }
     return layerArrayValues(modelDataTypeName(XEnum::MDT_IBOUND), layers, indices, 1.0);
+}
+
+// ---- Polygons and polylines ----
+
+template <class Record>
+void ZModflowListPackage<Record>::ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex)
+{
+    if (shapeRules().valueCount <= 0)
+        return ZModflowListPackageBase::ApplyPolygonIntersections(code, records, valueIndex);
+    applyShapeRecords(records, valueIndex, false);
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex)
+{
+    if (shapeRules().valueCount <= 0)
+        return ZModflowListPackageBase::ApplyPolylineIntersections(replace, records, valueIndex);
+    applyShapeRecords(records, valueIndex, true);
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline)
+{
+    if (!model || !model->discretization)
+        return;
+    const ShapeRules rules = shapeRules();
+    if (valueIndex < 0)
+        applyAllShapeValues(records, polyline, rules);
+    else if (valueIndex < rules.valueCount)
+        applyOneShapeValue(records, valueIndex, polyline, rules);
+    finishShapeApply();
+}
+
+// Cell area of a polygon record, or the piece length of a polyline record in the model's unit
+// (Cartesian projects measure in model units already); NoValue where there is none.
+template <class Record>
+double ZModflowListPackage<Record>::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules,
+                                                 int column, int row) const
+{
+    if (!polyline)
+        return model->discretization->GetCellArea(column, row);
+    const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
+    if (metres == ModflowCell::NoValue || !ZBaseline2D::isGeographicMap())
+        return metres;
+    return metres * lengthUnitFactor(1, model->lengthUnit);
+}
+
+template <class Record>
+int ZModflowListPackage<Record>::shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column,
+                                            int row) const
+{
+    const int current = model->currentLayer;
+    if (rules.elevationIndex < 0)
+        return current;
+    const double elevation = record.values.value(rules.elevationIndex, ModflowCell::NoValue);
+    if (elevation == ModflowCell::NoValue)
+        return current;
+    auto* self = const_cast<ZModflowListPackage*>(this);
+    const bool autoLayer = polyline ? (self->GetPolyline(record.id) && self->GetPolyline(record.id)->AutoLayerNumber)
+                                    : (self->GetPolygon(record.id) && self->GetPolygon(record.id)->AutoLayerNumber);
+    return autoLayer ? model->discretization->GetLayerAtElevation(column, row, elevation) : current;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::applyAllShapeValues(const QList<cell>& records, bool polyline, const ShapeRules& rules)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const qint64 layerSize = qint64(ncol) * model->GetNumberOfRows();
+    auto key = [layerSize, ncol](int layer, int row, int column) { return layer * layerSize + qint64(row) * ncol + column; };
+
+    // One pass clears every covered cell, however many records the period holds.
+    std::unordered_set<qint64> cleared;
+    for (const cell& record : records) {
+        const int column = record.index % ncol, row = record.index / ncol;
+        cleared.insert(key(shapeLayer(record, polyline, rules, column, row), row, column));
+    }
+    m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(),
+                                 [&](const Record& r) { return cleared.count(key(r.Layer, r.Row, r.Column)) > 0; }),
+                  m_Cells.end());
+
+    const bool measured = rules.measuredIndex >= 0;
+    const int required = polyline && measured ? rules.valueCount + 1 : rules.valueCount;
+    for (const cell& record : records) {
+        if (record.values.size() < required || record.values.at(0) == ModflowCell::NoValue)
+            continue;
+        const int column = record.index % ncol, row = record.index / ncol;
+        const double measure = measured ? shapeMeasure(record, polyline, rules, column, row) : 1.0;
+        if (measure == ModflowCell::NoValue)
+            continue;
+        Record created = newRecord(model->currentLayer, row, column);
+        for (int i = 0; i < rules.valueCount; ++i) {
+            if (i == rules.concentrationIndex)
+                continue;
+            setShapeValue(created, i, i == rules.measuredIndex ? measure * record.values.at(i) : record.values.at(i));
+        }
+        if constexpr (RecordHasConcentrations<Record>::value)
+            created.conc = record.conc;
+        if (polyline || rules.polygonIdKept)
+            created.m_id = record.id;
+        if (!keptAfterShape(created))
+            continue;
+        place(created, shapeLayer(record, polyline, rules, column, row), row, column);
+        m_Cells.append(created);
+    }
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::applyOneShapeValue(const QList<cell>& records, int valueIndex, bool polyline,
+                                                     const ShapeRules& rules)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const bool concentrations = valueIndex == rules.concentrationIndex;
+    // The last usable record of a cell sets its value.
+    std::unordered_map<int, const cell*> lastRecord;
+    std::unordered_map<int, double> newValue;
+    for (const cell& record : records) {
+        if (concentrations) {
+            lastRecord[record.index] = &record;
+            continue;
+        }
+        const double value = record.values.value(valueIndex, ModflowCell::NoValue);
+        if (value == ModflowCell::NoValue)
+            continue;
+        lastRecord[record.index] = &record;
+        if (valueIndex != rules.measuredIndex) {
+            newValue[record.index] = value;
+            continue;
+        }
+        const double measure = shapeMeasure(record, polyline, rules, record.index % ncol, record.index / ncol);
+        if (measure != ModflowCell::NoValue)
+            newValue[record.index] = measure * value;
+    }
+    const int current = model->currentLayer;
+    std::unordered_set<int> touched;
+    for (Record& r : m_Cells) {
+        const int index2D = r.Row * ncol + r.Column;
+        if (r.Layer != current || !lastRecord.count(index2D))
+            continue;
+        touched.insert(index2D);
+        if (concentrations) {
+            if constexpr (RecordHasConcentrations<Record>::value)
+                r.conc = lastRecord.at(index2D)->conc;
+        } else if (newValue.count(index2D)) {
+            setShapeValue(r, valueIndex, newValue.at(index2D));
+        }
+    }
+    if (valueIndex == 0)
+        m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(),
+                                     [&](const Record& r) {
+                                         return r.Layer == current && touched.count(r.Row * ncol + r.Column)
+                                                && !keptAfterShape(r);
+                                     }),
+                      m_Cells.end());
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::finishShapeApply()
+{
+    setModifiedFlags();
+    const int period = model->currentStressPeriod;
+    SaveCells(period, m_Cells, true);
+    RefreshDisplayCells(period);
+    if (item)
+        item->updateObject(false);
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+}
+
+// Shows a shape's values (padded with NoValue) to the editor and stores what it returns; the
+// package becomes modified when a value, the layer choice or the concentrations changed.
+template <class Record>
+bool ZModflowListPackage<Record>::editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer,
+                                                  ShapeEditRequest request)
+{
+    const ShapeRules rules = shapeRules();
+    while (values.size() < rules.valueCount)
+        values << ModflowCell::NoValue;
+    request.values = values;
+    request.conc = conc;
+    request.autoLayer = autoLayer;
+    request.includeConc = includeConcInTransportModel;
+    if (!shapeEditor() || !shapeEditor()(*this, request))
+        return false;
+    const int edited = rules.concentrationIndex >= 0 ? rules.concentrationIndex : rules.valueCount;
+    bool changed = request.autoLayer != autoLayer || request.conc != conc;
+    for (int i = 0; i < edited && i < request.values.size(); ++i) {
+        const double shown = values.at(i) == ModflowCell::NoValue ? 0.0 : values.at(i);
+        changed = changed || !(shown == request.values.at(i));
+        values[i] = request.values.at(i);
+    }
+    if (changed)
+        setModifiedFlags();
+    conc = request.conc;
+    autoLayer = request.autoLayer;
+    includeConcInTransportModel = request.includeConc;
+    return true;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::EditPolygonData()
+{
+    if (shapeRules().valueCount <= 0)
+        return;
+    int local = -1;
+    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || local < 0 || local >= polygon->points.size())
+        return;
+    ShapeEditRequest request;
+    request.polygon = polygon;
+    editShapeValues(polygon->values, polygon->conc, polygon->AutoLayerNumber, request);
+    emit PolygonChanged();
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::EditPolylineVertexData()
+{
+    if (shapeRules().valueCount <= 0)
+        return;
+    int local = -1;
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size())
+        return;
+    ShapeEditRequest request;
+    request.polyline = polyline;
+    request.vertex = local;
+    ZVertex2D& vertex = polyline->vertices[local];
+    editShapeValues(vertex.values, vertex.conc, polyline->AutoLayerNumber, request);
+    emit PolylineChanged();
 }

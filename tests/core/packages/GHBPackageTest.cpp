@@ -2,6 +2,7 @@
 
 #include "app/ZDatabase.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
@@ -25,27 +26,10 @@ ZModflowGHBCell entry(int layer, int row, int column, double head, double cond, 
 }
 
 // A 10 x 10 grid of two layers and three stress periods with its GHB package.
-class GHBPackage : public ::testing::Test
+class GHBPackage : public ListPackageTestProject<ZModflowGHBPackage>
 {
 protected:
-    GHBPackage()
-    {
-        project.dis->NCOL = 10;
-        project.dis->NROW = 10;
-        project.dis->NPER = 3;
-        project.dis->DELR = QVector<double>(10, 100.0).toList();
-        project.dis->DELC = QVector<double>(10, 200.0).toList();
-    }
-    QStringList fileLines(const QString& name)
-    {
-        QFile file(project.folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QString text = QString::fromLatin1(file.readAll());
-        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-        return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
-    QString folder() const { return project.folder.path() + QLatin1Char('/'); }
+    GHBPackage() : ListPackageTestProject(2, 10, 10, 3, 100.0, 200.0) {}
     // A stored layer array of the grid's size: `fill` with some cells set.
     void setLayerArray(const QString& name, int layer, double fill, const QMap<int, double>& values = {})
     {
@@ -64,12 +48,7 @@ protected:
             .toInt();
     }
 
-    SmallGridProject project{2};
-    ZModflowData& model = *project.model;
-    ZModflowGHBPackage* ghb = new ZModflowGHBPackage(&model);  // owned by the model
-    QString logText;
-    QTextStream log{&logText};
-    testsupport::RecordingInteraction recorder;
+    ZModflowGHBPackage* ghb = package;
 };
 
 }  // namespace
@@ -256,13 +235,26 @@ TEST_F(GHBPackage, PolygonAndPolylineEntries)
     ghb->ApplyPolygonIntersections(0, {record(3, "p1", {ModflowCell::NoValue, 20, 1, 1000, 4, 0})}, -1);
     EXPECT_TRUE(ghb->CellInstances(1, 0, 3).isEmpty());
 
-    // A 100 m piece in a foot model, two pieces in one cell.
+    // Two pieces in one cell of a foot model: geographic projects measure them in metres,
+    // Cartesian ones in the model's unit already.
     model.lengthUnit = 0;
-    ghb->ApplyPolylineIntersections(true, {record(5, "l1", {2, 1, 0, 0, 0, 0, 100}), record(5, "l1", {2, 1, 0, 0, 0, 0, 50})}, -1);
-    const QList<ZModflowGHBCell> pieces = ghb->CellInstances(1, 0, 5);
-    ASSERT_EQ(pieces.size(), 2);
-    EXPECT_DOUBLE_EQ(pieces.at(0).Cond, 656.1679790026246);
-    EXPECT_DOUBLE_EQ(pieces.at(1).Cond, 328.0839895013123);
+    const ZObjectData::Environment projectEnvironment = ZObjectData::environment();
+    for (const int coordinateSystem : {0, 1}) {
+        ZObjectData::Environment environment = projectEnvironment;
+        environment.coordinateSystemId = [coordinateSystem] { return coordinateSystem; };
+        ZObjectData::setEnvironment(environment);
+        ghb->ApplyPolylineIntersections(true, {record(5, "l1", {2, 1, 0, 0, 0, 0, 100}), record(5, "l1", {2, 1, 0, 0, 0, 0, 50})}, -1);
+        const QList<ZModflowGHBCell> pieces = ghb->CellInstances(1, 0, 5);
+        ASSERT_EQ(pieces.size(), 2);
+        const double factor = coordinateSystem == 0 ? 3.280839895013123 : 1.0;
+        EXPECT_DOUBLE_EQ(pieces.at(0).Cond, 200 * factor);
+        EXPECT_DOUBLE_EQ(pieces.at(1).Cond, 100 * factor);
+    }
+    ZObjectData::setEnvironment(projectEnvironment);
+    // One conductance value: the last piece of the cell sets both entries.
+    ghb->ApplyPolylineIntersections(true, {record(5, "l1", {2, 1, 0, 0, 0, 0, 100}), record(5, "l1", {3, 1, 0, 0, 0, 0, 50})}, 0);
+    for (const ZModflowGHBCell& piece : ghb->CellInstances(1, 0, 5))
+        EXPECT_DOUBLE_EQ(piece.Cond, 150);
 }
 
 TEST_F(GHBPackage, CellFilesRoundTripAndLayerImportKeepsOtherLayers)
@@ -466,7 +458,7 @@ TEST_F(GHBPackage, ShapeEditsStoreTheAcceptedValuesAndCellRowsListInstances)
     ghb->pickedVertex = 0;
     QList<double> shown;
     auto& editor = ZModflowGHBPackage::shapeEditor();
-    editor = [&shown](ZModflowGHBPackage&, ZModflowGHBPackage::ShapeEditRequest& request) {
+    editor = [&shown](auto&, ZModflowGHBPackage::ShapeEditRequest& request) {
         shown = request.values;
         request.values = {0.5, 12, 1, 1000, 3, ModflowCell::NoValue};
         request.autoLayer = true;
