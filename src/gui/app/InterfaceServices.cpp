@@ -15,6 +15,8 @@
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowGHBShapeDialog.h"
+#include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -98,6 +100,9 @@ void install()
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
     ZModflowGHBPackage::shapeEditor() = ModflowGHBShapeDialog::edit;
+    // River and drain shapes: their polygon and polyline-vertex dialogs.
+    ZModflowRIVPackage::shapeEditor() = ModflowRIVShapeDialog::edit;
+    ZModflowDRNPackage::shapeEditor() = ModflowDRNShapeDialog::edit;
     // Package tree items by data type: the MODFLOW menu's entries and the restore of stored packages.
     registerBuiltPackageItems();
 

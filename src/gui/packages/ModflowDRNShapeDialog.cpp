@@ -1,9 +1,14 @@
 #include "packages/ModflowDRNShapeDialog.h"
 
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "common/MessageFunctions.h"
+#include "common/ModflowCell.h"
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "packages/ListPackagePest.h"
+#include "packages/ModflowDRNPolygonDialog.h"
+#include "packages/ModflowDRNPolylineDialog.h"
 #include "packages/ShapeDialogParts.h"
 #include "packages/ZModflowDRNPackage.h"
 
@@ -19,10 +24,17 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
 constexpr double kLargestDrainValue = std::numeric_limits<double>::max();
+
+double drainShown(const QList<double>& values, int index)
+{
+    const double value = values.value(index, ModflowCell::NoValue);
+    return value == ModflowCell::NoValue ? 0.0 : value;
+}
 
 }  // namespace
 
@@ -231,4 +243,36 @@ void ModflowDRNShapeDialog::ApplyBottomElevationClicked()
 void ModflowDRNShapeDialog::ApplyPNClicked()
 {
     applyValue(ParameterNumber, double(sbParameterNumber->value()));
+}
+
+bool ModflowDRNShapeDialog::edit(ZModflowListPackage<ZModflowDRNCell>& package, ZModflowDRNPackage::ShapeEditRequest& request)
+{
+    QWidget* parent = gAppData ? gAppData->mainWidget() : nullptr;
+    std::unique_ptr<ModflowDRNShapeDialog> dialog;
+    if (request.polygon)
+        dialog = std::make_unique<ModflowDRNPolygonDialog>(package.model, parent);
+    else
+        dialog = std::make_unique<ModflowDRNPolylineDialog>(package.model, parent);
+    if (!dialog->leCd)
+        return false;
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
+    const QList<double>& v = request.values;
+    dialog->SetValues({drainShown(v, Conductance), drainShown(v, Elevation), drainShown(v, ParameterNumber),
+                       drainShown(v, BottomElevation)});
+    dialog->cbAutoLayerNumber->setChecked(request.autoLayer);
+    dialog->m_pPolygon = request.polygon;
+    dialog->m_pPolyline = request.polyline;
+    dialog->m_nVertex = request.vertex;
+    dialog->setModal(true);
+    dialog->leCd->setFocus();
+    if (dialog->exec() != QDialog::Accepted)
+        return false;
+    while (request.values.size() <= ParameterNumber)
+        request.values << ModflowCell::NoValue;
+    request.values[Conductance] = dialog->leCd->text().toDouble();
+    request.values[Elevation] = dialog->leElevation->text().toDouble();
+    request.values[BottomElevation] = dialog->leBottomElevation->text().toDouble();
+    request.values[ParameterNumber] = dialog->sbParameterNumber->value();
+    request.autoLayer = dialog->cbAutoLayerNumber->isChecked();
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "packages/ZModflowDRNPackage.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class ZModflowData;
-class ZModflowDRNPackage;
 
 // What the polygon and the polyline-vertex dialogs of the drain package share: the four values
 // of a shape, each with a button that applies it to the shape's drain cells at once, the
@@ -27,6 +27,10 @@ public:
 
     // Without a drain package in the model the dialog has no widgets.
     ModflowDRNShapeDialog(ZModflowData* model, QWidget* parent);
+
+    // The package's shape editor: the polygon or the vertex dialog on the request, modal over
+    // the main window; true with the request's values 0 to 3 and the check box after OK.
+    static bool edit(ZModflowListPackage<ZModflowDRNCell>& package, ZModflowDRNPackage::ShapeEditRequest& request);
 
     // Conductance, elevation, parameter number, bottom elevation; false (nothing shown) with
     // fewer than four values.

@@ -1,10 +1,15 @@
 #include "packages/ModflowRIVShapeDialog.h"
 
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "common/MessageFunctions.h"
+#include "common/ModflowCell.h"
 #include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ListPackagePest.h"
+#include "packages/ModflowRIVPolygonDialog.h"
+#include "packages/ModflowRIVPolylineDialog.h"
 #include "packages/ShapeDialogParts.h"
 #include "packages/ZModflowRIVPackage.h"
 
@@ -20,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -37,6 +43,13 @@ QString riverSub(const QString& before, const QString& sub, const QString& after
                           "font-size:9pt; vertical-align:sub;\">%2</span><span style=\" font-size:9pt;\">%3</span>"
                           "</p></body></html>")
         .arg(before, sub, after);
+}
+
+// A shape value as the form shows it: no value shows as 0.
+double riverShown(const QList<double>& values, int index)
+{
+    const double value = values.value(index, ModflowCell::NoValue);
+    return value == ModflowCell::NoValue ? 0.0 : value;
 }
 
 }  // namespace
@@ -318,4 +331,42 @@ void ModflowRIVShapeDialog::ConcClicked()
     QList<double> edited = m_conc;
     if (ConcentrationDialog::editConcentrations(this, m_model, edited))
         m_conc = ShapeDialogParts::editedConcentrations(m_conc, edited);
+}
+
+bool ModflowRIVShapeDialog::edit(ZModflowListPackage<ZModflowRiverCell>& package,
+                                 ZModflowRIVPackage::ShapeEditRequest& request)
+{
+    QWidget* parent = gAppData ? gAppData->mainWidget() : nullptr;
+    std::unique_ptr<ModflowRIVShapeDialog> dialog;
+    if (request.polygon)
+        dialog = std::make_unique<ModflowRIVPolygonDialog>(package.model, request.conc, parent);
+    else
+        dialog = std::make_unique<ModflowRIVPolylineDialog>(package.model, request.conc, parent);
+    if (!dialog->leCd)
+        return false;
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
+    const QList<double>& v = request.values;
+    dialog->SetValues({riverShown(v, Conductance), riverShown(v, Stage), riverShown(v, RiverbedBottom),
+                       riverShown(v, ParameterNumber), riverShown(v, Thickness), riverShown(v, Density)});
+    dialog->cbAutoLayerNumber->setChecked(request.autoLayer);
+    dialog->setModal(true);
+    dialog->m_pPolygon = request.polygon;
+    dialog->m_pPolyline = request.polyline;
+    dialog->m_nVertex = request.vertex;
+    dialog->leCd->setFocus();
+    dialog->cbConc->setChecked(request.includeConc);
+    if (dialog->exec() != QDialog::Accepted)
+        return false;
+    while (request.values.size() < Concentrations)
+        request.values << ModflowCell::NoValue;
+    request.values[Conductance] = dialog->leCd->text().toDouble();
+    request.values[Stage] = dialog->leStage->text().toDouble();
+    request.values[RiverbedBottom] = dialog->leRiverbedBottomElevation->text().toDouble();
+    request.values[ParameterNumber] = dialog->sbParameterNumber->value();
+    request.values[Thickness] = dialog->leRiverbedThickness->text().toDouble();
+    request.values[Density] = dialog->leRiverWaterDensity->text().toDouble();
+    request.conc = dialog->concentrations();
+    request.autoLayer = dialog->cbAutoLayerNumber->isChecked();
+    request.includeConc = dialog->cbConc->isChecked();
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "packages/ZModflowRIVPackage.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class ZModflowData;
-class ZModflowRIVPackage;
 
 // What the polygon and the polyline-vertex dialogs of the river package share: the six values
 // and the concentrations of a shape, each with a button that applies it to the shape's river
@@ -29,6 +29,11 @@ public:
     // The shape's concentrations, one per species slot. Without a river package in the model the
     // dialog has no widgets.
     ModflowRIVShapeDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent);
+
+    // The package's shape editor: the polygon or the vertex dialog on the request, modal over
+    // the main window; true with the request's values 0 to 5, concentrations and boxes after OK.
+    static bool edit(ZModflowListPackage<ZModflowRiverCell>& package,
+                     ZModflowRIVPackage::ShapeEditRequest& request);
 
     // Conductance, stage, riverbed bottom, parameter number, sediment thickness, water density;
     // false (nothing shown) with fewer than six values.

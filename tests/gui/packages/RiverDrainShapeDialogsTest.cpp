@@ -231,3 +231,60 @@ TEST_F(RiverDrainShapeDialogs, DrainFormsCheckTheirFieldsAndApplyTheParameterNum
     QTest::mouseClick(vertexDialog.pbApplyPN, Qt::LeftButton);
     EXPECT_EQ(drn->indices, QList<int>{3});
 }
+
+namespace {
+
+// The 3 x 2 grid with a real river package whose shapes open the river dialogs.
+class RiverShapeEditing : public ::testing::Test
+{
+protected:
+    RiverShapeEditing()
+    {
+        ZModflowRIVPackage::shapeEditor() = ModflowRIVShapeDialog::edit;
+        ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);
+        polygon.m_id = QStringLiteral("p");
+        polygon.values = {0.00001, ModflowCell::NoValue, 2, 1, 1000, 12000, ModflowCell::NoValue};
+        riv->polygons = {polygon};
+        riv->pickedVertex = 0;
+    }
+    ~RiverShapeEditing() override { ZModflowRIVPackage::shapeEditor() = {}; }
+
+    GAppData appData;
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
+};
+
+}  // namespace
+
+TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues)
+{
+    riv->m_Cells = {ZModflowRiverCell(0, 1, 0, 1, 9, 0, 0)};
+    QStringList shown;
+    ModalDriver<ModflowRIVPolygonDialog> applyThenCancel([&shown](ModflowRIVPolygonDialog* dialog) {
+        shown << dialog->leCd->text() << dialog->leStage->text() << dialog->sbParameterNumber->cleanText();
+        typeShapeField(dialog->leCd, "0.01");
+        QTest::mouseClick(dialog->pbApplyCd, Qt::LeftButton);
+        QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
+    });
+    riv->EditPolygonData();
+    ASSERT_TRUE(applyThenCancel.handled());
+    EXPECT_EQ(shown, QStringList({"1E-05", "0", "9999"}));
+    ASSERT_EQ(riv->m_Cells.size(), 1);
+    EXPECT_DOUBLE_EQ(riv->m_Cells.at(0).Cond, 1.0) << "the applied conductance stays after Cancel";
+    EXPECT_EQ(riv->polygons.at(0).values.at(0), 0.00001) << "the shape keeps its value";
+
+    ModalDriver<ModflowRIVPolygonDialog> typeAndAccept([](ModflowRIVPolygonDialog* dialog) {
+        typeShapeField(dialog->leCd, "0.02");
+        typeShapeField(dialog->leStage, "4");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    riv->EditPolygonData();
+    ASSERT_TRUE(typeAndAccept.handled());
+    const QList<double> stored = riv->polygons.at(0).values;
+    EXPECT_EQ(stored.mid(0, 6), QList<double>({0.02, 4, 2, 1, 1000, 9999}));
+    riv->ApplyPolygonData(0);
+    EXPECT_EQ(riv->m_Cells.size(), 6);
+    EXPECT_DOUBLE_EQ(riv->CellInstances(0, 1, 2).value(0).Cond, 2.0);
+    EXPECT_EQ(riv->CellInstances(0, 1, 2).value(0).Stage, 4);
+}
