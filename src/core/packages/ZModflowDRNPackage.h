@@ -49,6 +49,15 @@ public:
     int MXL = 0;
     int auxIndexDRNBELEV = -1;  // position among the auxiliary variables, -1 when not declared
 
+    // ---- Edits, copies and sections ----
+    // A record whose conductance is not positive leaves the cell dialog without being placed.
+    bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
+    // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
+    bool copiesShapesWithLayer() const override { return true; }
+    // Shape values: 0 conductance per unit area or length, 1 elevation (picks the layer),
+    // 2 bottom elevation, 3 parameter number; no concentrations.
+    ShapeRules shapeRules() const override { return {kPolylineValues, 0, -1, 1, true}; }
+
 protected:
     QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;
     // IBOUND and cell bottoms from the stored layer arrays (an active cell with a bottom of 0

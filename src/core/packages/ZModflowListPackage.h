@@ -127,9 +127,11 @@ public:
     bool LoadData(int period, int layer, int species, bool force, bool withPolygons) override;
     // The period's own records, without display; false when it has no data.
     bool LoadPeriodData(int period) override;
-    // The records of one layer copied onto another (its records replaced) and stored.
+    // The records of one layer copied onto another (its records replaced) and stored; with
+    // copiesShapesWithLayer the period's polygon and polyline rows of the layer go along.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
     // The MODFLOW-96 form: packages leave its auxiliary variables unread (plainFormImport()).
+    virtual bool copiesShapesWithLayer() const { return false; }
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override
     {
         m_PlainFormImport = true;
@@ -658,6 +660,14 @@ template <class Record>
 bool ZModflowListPackage<Record>::CopyLayerData(int period, int species, int fromLayer, int toLayer)
 {
     Q_UNUSED(species);
+    if (copiesShapesWithLayer() && period >= 0) {
+        const QString id = modelId();
+        for (const QString& suffix : {QStringLiteral("_polygonsXML"), QStringLiteral("_polylinesXML")}) {
+            QByteArray rows;
+            if (ZModflowUtility::readByteArray(id, QStringLiteral("ModelData"), key + suffix, fromLayer, period, -1, rows))
+                ZModflowUtility::writeByteArray(id, QStringLiteral("ModelData"), key + suffix, toLayer, period, -1, rows);
+        }
+    }
     RecordList copies;
     for (const Record& record : qAsConst(m_Cells))
         if (record.Layer == fromLayer) {
