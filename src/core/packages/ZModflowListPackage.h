@@ -8,6 +8,7 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ListPackagePest.h"
 #include "packages/ZModflowArrayRecords.h"
 #include "packages/ZParameter.h"
 #include "app/UnitConversions.h"
@@ -60,6 +61,34 @@ public:
         shapeValueCount = Record::valueCount() + 1;
     }
 
+    // What a package is called, how it is drawn and where it registers; set once by its
+    // constructor through setIdentity().
+    struct Identity
+    {
+        int dataType = 0;  // XEnum::MDT_...
+        ZModflowData::PackageKind kind = ZModflowData::PackageKind::Basic;
+        QString displayName;
+        QString description;
+        QString templateFile;
+        QColor color;
+        int shapeValueCount = 0;
+        QString groupLabel;  // the one variable group of the data tools; none when empty
+        QString groupKey;
+    };
+
+    KeyLabelList getGroups(int a, int b) override
+    {
+        if (m_GroupKey.isEmpty())
+            return ZModflowListPackageBase::getGroups(a, b);
+        return {{m_GroupLabel, m_GroupKey}};
+    }
+    KeyLabelList getGroupsAndVariables(int a, int b, int c) override
+    {
+        if (m_GroupKey.isEmpty())
+            return ZModflowListPackageBase::getGroupsAndVariables(a, b, c);
+        return getGroups(a, b) + getVariables(a, b, c);
+    }
+
     RecordList m_Cells;                 // the loaded period's records, all layers, in list order
     RecordList m_CurrentCellInstances;  // copies of the current cell's records for the cell dialog
     RecordList m_RowSectionCells;       // copy buffers of the row and column section windows
@@ -98,11 +127,17 @@ public:
     bool LoadData(int period, int layer, int species, bool force, bool withPolygons) override;
     // The period's own records, without display; false when it has no data.
     bool LoadPeriodData(int period) override;
-    // The records of one layer copied onto another (its records replaced) and stored.
+    // The records of one layer copied onto another (its records replaced) and stored; with
+    // copiesShapesWithLayer the period's polygon and polyline rows of the layer go along.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    virtual bool copiesShapesWithLayer() const { return false; }
+    // The MODFLOW-96 form: packages leave its auxiliary variables unread (plainFormImport()).
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override
     {
-        return ImportListFile(log, fileName, false);
+        m_PlainFormImport = true;
+        const bool imported = ImportListFile(log, fileName, false);
+        m_PlainFormImport = false;
+        return imported;
     }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override
     {
@@ -123,6 +158,10 @@ public:
     void ReplaceCellInstances(int layer, int row, int column, const RecordList& records);
     // Whether an edited record is kept (the well package drops rates of 0).
     virtual bool keptAfterEdit(const Record&) const { return true; }
+    // The property-table rows of the loaded period's records at a cell: the header (headerFormat
+    // with layer, row and column, 1-based), per record an instance row (instanceFormat with its
+    // 1-based number) and its own rows; "None" after the header when the cell holds none.
+    QList<PropertyRow> cellInfoRows(int index3D, const QString& headerFormat, const QString& instanceFormat) const;
 
     // The value `valueIndex` of the first record at the 3-D index; 0.0 without one.
     double GetCellValue(int index3D, int valueIndex);
@@ -343,6 +382,26 @@ protected:
             record.setValue(i, parameter ? line.values.at(i) * parameter->parameter->Parval : line.values.at(i));
         return record;
     }
+    // For records with a conductance, its factor and a PEST parameter number (RIV, DRN): the
+    // value on a parameter line is the factor of the parameter's value, and the record takes the
+    // instance's running number as its parameter number.
+    static void applyConductanceParameter(Record& record, const ImportedParameter* parameter)
+    {
+        if (!parameter)
+            return;
+        record.Condfact = record.Cond;
+        record.Cond *= parameter->parameter->Parval;
+        record.parameterNumber = parameter->instanceNumber;
+    }
+    // "<prefix><n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' records,
+    // ascending; activeOnly keeps those naming an active PEST parameter.
+    QStringList conductancePestParameters(const QString& prefix, bool activeOnly);
+    // Whether the running import reads the MODFLOW-96 form.
+    bool plainFormImport() const { return m_PlainFormImport; }
+    // Names, colours and file names; registers the package with its model and reads its stored
+    // settings.
+    void setIdentity(const Identity& identity);
+
     // The form in which an imported period's records are stored (CHD merges a cell's records).
     virtual RecordList importedPeriodForm(const RecordList& records) const { return records; }
 
@@ -446,7 +505,72 @@ private:
     // Whether a cell (2-D index) lies in the area a data tool names; no area: everywhere.
     std::function<bool(int index2D)> dataToolArea(const QString& area) const;
     void afterDataToolChange();
+
+    bool m_PlainFormImport = false;
+    QString m_GroupLabel;
+    QString m_GroupKey;
 };
+
+// ---- Identity and the conductance packages' PEST names ----
+
+template <class Record>
+QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInfoRows(int index3D,
+                                                                                     const QString& headerFormat,
+                                                                                     const QString& instanceFormat) const
+{
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    QList<PropertyRow> rows;
+    rows.append({headerFormat.arg(layer + 1).arg(row + 1).arg(column + 1), {},
+                 QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]")});
+    const RecordList here = CellInstances(layer, row, column);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    for (int i = 0; i < here.size(); ++i) {
+        rows.append({instanceFormat.arg(i + 1), {}, {}});
+        rows += here.at(i).propertyRows(precision);
+    }
+    if (here.isEmpty())
+        rows.append({QCoreApplication::translate("ZModflowPackage", "None"), {}, {}});
+    return rows;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
+{
+    m_Type = identity.dataType;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = identity.displayName;
+    m_qsDescription = identity.description;
+    m_qsOutputFileName = defaultFileName();
+    templateFilename = identity.templateFile;
+    color0 = color1 = color2 = identity.color;
+    m_fOpacity = 90;
+    shapeValueCount = identity.shapeValueCount;
+    CellDataVersion = kCurrentCellDataVersion;
+    m_GroupLabel = identity.groupLabel;
+    m_GroupKey = identity.groupKey;
+    if (model)
+        model->registerPackage(identity.kind, this);
+    GetBasicSettingsXML();
+}
+
+template <class Record>
+QStringList ZModflowListPackage<Record>::conductancePestParameters(const QString& prefix, bool activeOnly)
+{
+    ListPackagePest::Sums sums;
+    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int period = 0; period < nper; ++period) {
+        if (!PeriodInUse(period))
+            continue;
+        bool found = false;
+        for (const Record& record : LoadCells(period, found))
+            ListPackagePest::add(sums, record.parameterNumber, record.Cond);
+    }
+    const QStringList entries = ListPackagePest::entries(sums, prefix);
+    return activeOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+}
 
 // ---- Storage ----
 
@@ -536,6 +660,14 @@ template <class Record>
 bool ZModflowListPackage<Record>::CopyLayerData(int period, int species, int fromLayer, int toLayer)
 {
     Q_UNUSED(species);
+    if (copiesShapesWithLayer() && period >= 0) {
+        const QString id = modelId();
+        for (const QString& suffix : {QStringLiteral("_polygonsXML"), QStringLiteral("_polylinesXML")}) {
+            QByteArray rows;
+            if (ZModflowUtility::readByteArray(id, QStringLiteral("ModelData"), key + suffix, fromLayer, period, -1, rows))
+                ZModflowUtility::writeByteArray(id, QStringLiteral("ModelData"), key + suffix, toLayer, period, -1, rows);
+        }
+    }
     RecordList copies;
     for (const Record& record : qAsConst(m_Cells))
         if (record.Layer == fromLayer) {

@@ -18,6 +18,8 @@
 #include "packages/ModflowCHDShapeDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
+#include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -105,6 +107,9 @@ void install()
     ZModflowWELPackage::shapeEditor() = ModflowWellShapeDialog::edit;
     ZModflowCHDPackage::shapeEditor() = ModflowCHDShapeDialog::edit;
     ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange;
+    // River and drain shapes: their polygon and polyline-vertex dialogs.
+    ZModflowRIVPackage::shapeEditor() = ModflowRIVShapeDialog::edit;
+    ZModflowDRNPackage::shapeEditor() = ModflowDRNShapeDialog::edit;
     // Package tree items by data type: the MODFLOW menu's entries and the restore of stored packages.
     registerBuiltPackageItems();
 
