@@ -83,6 +83,7 @@ TEST_F(WellFileImport, RatesSplitByScreenTransmissivity)
                                "broken line, 1\n"
                                "W2," + at(2, 2) + ", 5, 15\n"
                                "#PERIOD\n"
+                               "2, -5, 5\n"  // too short for the third well's column: left out
                                "2, -1000, 999, 400\n"
                                "#Concentration, 2\n"
                                "2, 7, 8, 9\n"
