@@ -14,7 +14,12 @@
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
+#include "dialogs/GenericTwoValuesDialog.h"
+#include "packages/ModflowCHDShapeDialog.h"
+#include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
+#include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -100,6 +105,13 @@ void install()
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
     ZModflowGHBPackage::shapeEditor() = ModflowGHBShapeDialog::edit;
+    // Well and CHD shape editors.
+    ZModflowWELPackage::shapeEditor() = ModflowWellShapeDialog::edit;
+    ZModflowCHDPackage::shapeEditor() = ModflowCHDShapeDialog::edit;
+    ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange;
+    // River and drain shapes: their polygon and polyline-vertex dialogs.
+    ZModflowRIVPackage::shapeEditor() = ModflowRIVShapeDialog::edit;
+    ZModflowDRNPackage::shapeEditor() = ModflowDRNShapeDialog::edit;
     // Package tree items by data type: the MODFLOW menu's entries and the restore of stored packages.
     registerBuiltPackageItems();
 
