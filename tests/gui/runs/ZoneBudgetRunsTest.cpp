@@ -6,6 +6,10 @@
 #include "support/TestSupport.h"
 #include "app/ApplicationInfo.h"
 #include "menus/ZoneBudgetMenu.h"
+#include "common/XStatusBarLabels.h"
+#include "packages/ZModflowZoneBudget.h"
+#include "app/XEnum.h"
+#include <QLabel>
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
@@ -189,6 +193,25 @@ TEST_F(ZoneBudgetRunsTest, ZonesEntryIsMarkedOnceZonesExist)
     EXPECT_EQ(menu.title(), "ZoneBudget");
     EXPECT_EQ(menu.batchRunAction->toolTip(), "Start water budget calculation with ZoneBudget for selected\n"
                                               "3D Modflow Array files that contains Zone Numbers.");
+}
+
+TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
+{
+    XModflowItem* item = newModel();
+    ZModflowData* model = item->model();
+    ZoneBudgetMenu menu(nullptr);
+    menu.zonesAction->trigger();
+    auto* zones = dynamic_cast<ZModflowZoneBudget*>(model->editingData);
+    ASSERT_NE(zones, nullptr);
+    EXPECT_EQ(zones->key, "MDT_NumericZone");
+    EXPECT_EQ(zones->getType(), XEnum::MDT_ZoneBudget);
+    EXPECT_EQ(zones->m_qsDisplayName, "Zone Numbers");
+    EXPECT_EQ(zones->GetMinimumValue(), 0.0);
+    ASSERT_NE(appData.statusLabels, nullptr);
+    EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Zone Numbers");
+    EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
+    EXPECT_TRUE(item->EndPackageEditing(zones, false));
+    EXPECT_EQ(model->editingData, nullptr);
 }
 
 }  // namespace

@@ -243,6 +243,29 @@ TEST_F(SectionWindowTest, ArrowKeysPaintTheCopiedValueAndSaveAfterTheLastPaste)
     window.close();
 }
 
+TEST_F(SectionWindowTest, CopySliceDataWritesTheShownColumnIntoTheChosenOne)
+{
+    XModflowItem* item = addModel(3, 4, 2);
+    ZModflowData* model = item->model();
+    model->currentColumn = 0;
+    editZones(model);
+    CXSDialog window(this->window.get(), model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.copyCellAction->setChecked(true);
+    window.copySliceAction->setChecked(true);
+    window.columnList->m_pComboBox->setCurrentIndex(0);  // the same column: nothing happens
+    EXPECT_TRUE(window.copyCellAction->isChecked());
+    window.columnList->m_pComboBox->setCurrentIndex(2);
+    EXPECT_FALSE(window.copyCellAction->isChecked()) << "a section change ends Copy Cell Data";
+    QList<double> stored;
+    readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 2, -1, -1, stored, 0.0);
+    EXPECT_EQ(stored, (QList<double>{1, 7, 1, 1, 1, 1, 1, 1})) << "column 1's values in column 3";
+    window.SectionChangedTimeoutSlot();
+    EXPECT_EQ(window.cursor->column, 2);
+    window.close();
+}
+
 // tr2k_s3's heads (10 x 10 x 3) in the row window: bands of the head map and the water table.
 TEST_F(SectionWindowTest, HeadMapDrawsBandsAndTheWaterTableInTheRowWindow)
 {
