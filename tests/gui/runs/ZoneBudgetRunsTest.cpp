@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "app/ApplicationInfo.h"
 #include "menus/ZoneBudgetMenu.h"
+#include "menus/ModelMenu.h"
 #include "common/XStatusBarLabels.h"
 #include "packages/ZModflowZoneBudget.h"
 #include "app/XEnum.h"
@@ -117,6 +118,16 @@ TEST_F(ZoneBudgetRunsTest, RefusalsLeaveTheModelFolderAsItWas)
     QFile::setPermissions(csv, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(csv);
 
+    // A zone file that cannot be written stops the run with the build log.
+    ASSERT_TRUE(QDir().mkpath(folder + "zonebudget.zones"));
+    item->RunZoneBudget();
+    EXPECT_FALSE(item->IsRunning());
+    ASSERT_EQ(interaction.messages.size(), 3);
+    EXPECT_TRUE(interaction.messages.last().contains("...Could not open the following file for writing."))
+        << interaction.messages.last().toStdString();
+    EXPECT_EQ(item->console(), nullptr) << "no run was started";
+    QDir(folder + "zonebudget.zones").removeRecursively();
+
     // A program that cannot start is reported in the console.
     appData.zoneBudgetPath = writeEngineScript(dir.filePath("broken.sh"), "");
     writeWholeFile(appData.zoneBudgetPath, "#!/no/such/interpreter\n");
@@ -146,8 +157,13 @@ TEST_F(ZoneBudgetRunsTest, ABatchRunsEachFileInItsOwnFolderAndStopsAfterATermina
     interaction.fileNames = QStringList{first, second, third};
     interaction.answers = {UserInteraction::Yes};
     int terminations = 0;
+    auto* menu = qobject_cast<ZoneBudgetMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::ZoneBudget));
+    ASSERT_NE(menu, nullptr) << "the Models menu holds the ZoneBudget menu";
+    bool batchEnabledDuringRun = true;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (item->IsRunning())
+            batchEnabledDuringRun = batchEnabledDuringRun && menu->batchRunAction->isEnabled();
         const QString folder = model->GetModelFolderPath(false) + "zones_2/received.txt";
         if (item->IsRunning() && QFileInfo::exists(folder) && terminations == 0) {
             ++terminations;
@@ -158,6 +174,8 @@ TEST_F(ZoneBudgetRunsTest, ABatchRunsEachFileInItsOwnFolderAndStopsAfterATermina
     item->RunZoneBudgetWithZoneFile();
     watcher.stop();
     EXPECT_EQ(terminations, 1);
+    EXPECT_FALSE(batchEnabledDuringRun) << "no second batch while one runs";
+    EXPECT_TRUE(menu->batchRunAction->isEnabled());
     EXPECT_FALSE(item->isZoneBudgetBatchRunning());
 
     const QString folder = model->GetModelFolderPath(false);
