@@ -193,6 +193,11 @@ TEST_F(SectionWindowTest, ListsAndSectionFollowThePeriodAndTheExaggeration)
     EXPECT_DOUBLE_EQ(after[2], before[2] * 5);
     EXPECT_DOUBLE_EQ(after[3], before[3] * 5);
 
+    // A pixel of the view spans 2 s / h world units (parallel projection).
+    const int* size = window.renderWindow()->GetSize();
+    const double pixel = 2 * window.renderer()->GetActiveCamera()->GetParallelScale() / size[1];
+    EXPECT_NEAR(window.GetWorldPerPixel(), pixel, pixel * 0.01);
+
     // A period change refills the time steps and becomes the model's.
     window.periodList->m_pComboBox->setCurrentIndex(1);
     window.StressPeriodChanged();
@@ -263,6 +268,32 @@ TEST_F(SectionWindowTest, CopySliceDataWritesTheShownColumnIntoTheChosenOne)
     EXPECT_EQ(stored, (QList<double>{1, 7, 1, 1, 1, 1, 1, 1})) << "column 1's values in column 3";
     window.SectionChangedTimeoutSlot();
     EXPECT_EQ(window.cursor->column, 2);
+    window.close();
+}
+
+TEST_F(SectionWindowTest, SectionGridShowsUnsavedIboundEditsAndWaitsForAShownGridItem)
+{
+    XModflowItem* item = addModel(3, 2, 2);
+    ZModflowData* model = item->model();
+    model->currentLayer = 0;
+    model->currentRow = 0;
+    // The current layer's IBOUND edited but not saved: a constant-head cell in row 1.
+    model->currentLayerIBOUND = {1, -1, 1, 1, 1, 1};
+    RXSDialog window(this->window.get(), model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(window.sliceGrid, nullptr);
+    EXPECT_TRUE(window.sliceGrid->m_CellClassActors.contains(ZModflowGridData::FixedHeadCell));
+
+    // With the grid item unchecked the section grid keeps its last drawing.
+    vtkProp* before = window.sliceGrid->m_CellClassActors.value(ZModflowGridData::FixedHeadCell);
+    item->gridItem()->setOn(false);
+    model->currentLayerIBOUND = {1, 1, 1, 1, 1, 1};
+    window.UpdateSection();
+    EXPECT_EQ(window.sliceGrid->m_CellClassActors.value(ZModflowGridData::FixedHeadCell), before);
+    item->gridItem()->setOn(true);
+    window.UpdateSection();
+    EXPECT_FALSE(window.sliceGrid->m_CellClassActors.contains(ZModflowGridData::FixedHeadCell));
     window.close();
 }
 
