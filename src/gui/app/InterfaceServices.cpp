@@ -28,6 +28,8 @@
 #include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "view/XSDialog.h"
+#include "menus/ZoneBudgetMenu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -123,6 +125,11 @@ void install()
 
     // Drawdown maps.
     XModflowDrawdownItem::registerFactory();
+
+    // Row and column cross-section windows of the Tools menu.
+    XSDialog::installToolMenuOpener();
+    // The Models menu's ZoneBudget entry.
+    ZoneBudgetMenu::registerInModelMenu();
 }
 
 }  // namespace InterfaceServices
