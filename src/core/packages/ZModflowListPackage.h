@@ -323,6 +323,9 @@ public:
     virtual Record cellFileRecord(const QStringList& values) const;
     // A record that "Create" makes before it sets the field.
     virtual Record createdRecord(int layer, int row, int column) const { return newRecord(layer, row, column); }
+    // The value an array import combined into a field of an existing record (the drain keeps
+    // conductances and parameter numbers in their ranges).
+    virtual double importedFieldValue(int /*field*/, double value) const { return value; }
     // The range ModifyData keeps a field in, and whether the field holds whole numbers.
     virtual void fieldBounds(int field, double& lower, double& upper) const;
     virtual bool wholeNumberField(int /*field*/) const { return false; }
