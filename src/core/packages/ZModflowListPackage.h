@@ -280,6 +280,8 @@ public:
     // The current cell's records (or a new one) edited once and placed in every cell of the
     // current layer or of the whole model; records that are not kept place nothing.
     void Reset() override;
+    // Called after an accepted Reset has placed its records, before they are drawn.
+    virtual void afterReset() {}
 
     // ---- Import of MODFLOW list files ----
     using Parameter = typename ListParameterOf<Record>::type;
@@ -1069,6 +1071,7 @@ void ZModflowListPackage<Record>::Reset()
                     place(record, layer, row, column);
                     m_Cells.append(record);
                 }
+    afterReset();
     RefreshDisplayCells(model->currentStressPeriod);
     if (item)
         item->updateObject(false);

@@ -61,6 +61,8 @@ public:
     bool keptAfterEdit(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }
+    // A river Reset stores the current period at once (a drain's waits for the edit to be saved).
+    void afterReset() override;
     // Shape values: 0 conductance per unit area or length, 1 stage, 2 riverbed bottom (picks the
     // layer), 3 sediment thickness, 4 water density, 5 parameter number, 6 the concentrations.
     ShapeRules shapeRules() const override { return {kPolylineValues, 0, 6, 2, true}; }
