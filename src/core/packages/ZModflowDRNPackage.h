@@ -33,6 +33,8 @@ public:
     // "DRN_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
     // ascending; activeOnly keeps those naming an active PEST parameter.
     QStringList SearchPestParameters(bool activeOnly) override;
+    // A record whose conductance is not positive leaves the cell dialog without being placed.
+    bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) const;
     // Moves the drains to the layer in which their elevation lies.
@@ -48,8 +50,6 @@ public:
     int auxIndexDRNBELEV = -1;  // position among the auxiliary variables, -1 when not declared
 
     // ---- Edits, copies and sections ----
-    // A record whose conductance is not positive leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }
     // Shape values: 0 conductance per unit area or length, 1 elevation (picks the layer),

@@ -130,8 +130,8 @@ public:
     // The records of one layer copied onto another (its records replaced) and stored; with
     // copiesShapesWithLayer the period's polygon and polyline rows of the layer go along.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
-    // The MODFLOW-96 form: packages leave its auxiliary variables unread (plainFormImport()).
     virtual bool copiesShapesWithLayer() const { return false; }
+    // The MODFLOW-96 form: packages leave its auxiliary variables unread (plainFormImport()).
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override
     {
         m_PlainFormImport = true;
