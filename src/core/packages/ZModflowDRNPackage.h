@@ -56,6 +56,18 @@ public:
     // 2 bottom elevation, 3 parameter number; no concentrations.
     ShapeRules shapeRules() const override { return {kPolylineValues, 0, -1, 1, true}; }
 
+    // ---- Data tools (the list packages' routines with the drain fields) ----
+    CellFileLayout cellFileLayout() const override;
+    QStringList cellFileValues(const ZModflowDRNCell& cell) const override;
+    ZModflowDRNCell cellFileRecord(const QStringList& values) const override;
+    // "Create" makes records of conductance 1e-20 before it sets the field.
+    ZModflowDRNCell createdRecord(int layer, int row, int column) const override;
+    // An imported conductance of 0 or less is 1e-20; a parameter number lies in 0 ... 10000.
+    double importedFieldValue(int field, double value) const override;
+    QList<ShapefileField> shapefileFields() const override;
+    // The current layer's records as cell polygons; asks for the file name.
+    void ExportToShapefile() override;
+
 protected:
     QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;
     // IBOUND and cell bottoms from the stored layer arrays (an active cell with a bottom of 0

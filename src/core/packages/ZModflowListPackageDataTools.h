@@ -247,7 +247,8 @@ bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int
                 continue;
             const double v = currentValues.at(record.cellindex2D);
             if (v != ModflowCell::NoValue)
-                record.setValue(field, ShapeValueApplication::combine(operation, record.value(field), v));
+                record.setValue(field,
+                                importedFieldValue(field, ShapeValueApplication::combine(operation, record.value(field), v)));
         }
     }
     setModifiedFlags();

@@ -214,3 +214,9 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int
     return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "Rivers at [%1, %2, %3]"),
                         QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
 }
+
+void ZModflowRIVPackage::afterReset()
+{
+    if (model)
+        SaveData(model->currentStressPeriod, -1, -1);
+}
