@@ -29,17 +29,16 @@ public:
     QString openFailureText(const QString& path, bool templateFile) const override;
 
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
-    KeyLabelList getGroupsAndVariables(int a, int b, int c) override;
-    KeyLabelList getGroups(int a, int b) override;
 
     // "DRN_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
     // ascending; activeOnly keeps those naming an active PEST parameter.
     QStringList SearchPestParameters(bool activeOnly) override;
+    // A reach (drain) whose conductance is not positive leaves the cell dialog without being placed.
+    bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
+    // The property-table rows of the loaded period's records at a cell; "None" without.
+    QList<PropertyRow> CellInfoRows(int index3D) const;
     // Moves the drains to the layer in which their elevation lies.
     void AutoLayer(bool allPeriods);
-
-    // The MODFLOW-96 form carries no auxiliary variables: they are not looked for.
-    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
 
     bool bottomWritten() const;  // DRNBELEV
 
@@ -81,7 +80,4 @@ protected:
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowDRNCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
-
-private:
-    bool m_PlainFormImport = false;
 };

@@ -30,9 +30,6 @@ public:
     static constexpr int kBudgetUnit = 308;  // IGHBCB
     static constexpr int kParameterLimit = 10000;
     static constexpr int kSourceType = 5;    // ITYPE of a GHB cell in the sink/source list
-    // Format codes of the cell files: every entry, or the current layer's entries.
-    static constexpr int kAllCellsFormat = 100;
-    static constexpr int kLayerCellsFormat = 101;
 
     enum Variable { Conductance = 0, Head = 1, Elevation = 2, Density = 3, ParameterNumber = 4 };
 
@@ -77,26 +74,17 @@ public:
     // 3 density, 4 parameter number, 5 the concentrations.
     ShapeRules shapeRules() const override { return {6, Conductance, 5, Head, true}; }
 
-    // ---- Data tools ----
-    KeyLabelList getImportVariables();
-    KeyLabelList getExportVariables();
-    FilterFormatList getImportFormats() override;
-    // Import variable -> its formats: the cells take the cell files, each value the arrays.
-    QMap<int, QList<int>> GetImportFields();
-    FilterFormatList getExportFormats() override;
-    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
-    bool ImportCellsFile(const QString& fileName, int format);
-    bool ImportArrayValues(const QString& fileName, int format, int variable, int operation, const QString& area);
-    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
-                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    // ---- Data tools (the list packages' routines with the GHB fields) ----
+    CellFileLayout cellFileLayout() const override;
+    QStringList cellFileValues(const ZModflowGHBCell& cell) const override;
+    ZModflowGHBCell cellFileRecord(const QStringList& values) const override;
+    // "Create" makes entries of conductance 1e-20 before it sets the field.
+    ZModflowGHBCell createdRecord(int layer, int row, int column) const override;
+    void fieldBounds(int field, double& lower, double& upper) const override;
+    bool wholeNumberField(int field) const override { return field == ParameterNumber; }
+    QList<ShapefileField> shapefileFields() const override;
     // The current layer's entries as cell polygons; asks for the file name.
     void ExportToShapefile() override;
-    bool ExportGHBCellsToShapefile(const QString& fileName);
-    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
-                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
-    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
-                         int allLayers, int field, const QString& area, int destinationPeriod) override;
 
 protected:
     QString recordLine(const ZModflowGHBCell& cell, bool first, const QStringList* pestNames) const override;
@@ -113,10 +101,5 @@ protected:
 
 private:
     static QString parameterName(int number);
-    // The entry's value of a variable and its setting, parameter numbers truncated.
-    static double variableValue(const ZModflowGHBCell& cell, int variable) { return cell.value(variable); }
     int layerOfHead(int column, int row, double head, int fallback) const;
-    // Whether a cell (2-D index) lies in the area a data tool names; no area: everywhere.
-    std::function<bool(int index2D)> areaTest(const QString& area) const;
-    void reloadCurrentPeriod();
 };

@@ -8,6 +8,7 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ListPackagePest.h"
 #include "packages/ZModflowArrayRecords.h"
 #include "packages/ZParameter.h"
 #include "app/UnitConversions.h"
@@ -60,6 +61,34 @@ public:
         shapeValueCount = Record::valueCount() + 1;
     }
 
+    // What a package is called, how it is drawn and where it registers; set once by its
+    // constructor through setIdentity().
+    struct Identity
+    {
+        int dataType = 0;  // XEnum::MDT_...
+        ZModflowData::PackageKind kind = ZModflowData::PackageKind::Basic;
+        QString displayName;
+        QString description;
+        QString templateFile;
+        QColor color;
+        int shapeValueCount = 0;
+        QString groupLabel;  // the one variable group of the data tools; none when empty
+        QString groupKey;
+    };
+
+    KeyLabelList getGroups(int a, int b) override
+    {
+        if (m_GroupKey.isEmpty())
+            return ZModflowListPackageBase::getGroups(a, b);
+        return {{m_GroupLabel, m_GroupKey}};
+    }
+    KeyLabelList getGroupsAndVariables(int a, int b, int c) override
+    {
+        if (m_GroupKey.isEmpty())
+            return ZModflowListPackageBase::getGroupsAndVariables(a, b, c);
+        return getGroups(a, b) + getVariables(a, b, c);
+    }
+
     RecordList m_Cells;                 // the loaded period's records, all layers, in list order
     RecordList m_CurrentCellInstances;  // copies of the current cell's records for the cell dialog
     RecordList m_RowSectionCells;       // copy buffers of the row and column section windows
@@ -102,9 +131,13 @@ public:
     // copiesShapesWithLayer the period's polygon and polyline rows of the layer go along.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
     virtual bool copiesShapesWithLayer() const { return false; }
+    // The MODFLOW-96 form: packages leave its auxiliary variables unread (plainFormImport()).
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override
     {
-        return ImportListFile(log, fileName, false);
+        m_PlainFormImport = true;
+        const bool imported = ImportListFile(log, fileName, false);
+        m_PlainFormImport = false;
+        return imported;
     }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override
     {
@@ -125,6 +158,10 @@ public:
     void ReplaceCellInstances(int layer, int row, int column, const RecordList& records);
     // Whether an edited record is kept (the well package drops rates of 0).
     virtual bool keptAfterEdit(const Record&) const { return true; }
+    // The property-table rows of the loaded period's records at a cell: the header (headerFormat
+    // with layer, row and column, 1-based), per record an instance row (instanceFormat with its
+    // 1-based number) and its own rows; "None" after the header when the cell holds none.
+    QList<PropertyRow> cellInfoRows(int index3D, const QString& headerFormat, const QString& instanceFormat) const;
 
     // The value `valueIndex` of the first record at the 3-D index; 0.0 without one.
     double GetCellValue(int index3D, int valueIndex);
@@ -262,6 +299,73 @@ public:
     // package's stored records (on Append), the plain records and the parameter records.
     bool ImportListFile(QTextStream& log, const QString& fileName, bool withParameters);
 
+    // ---- Data tools (ZModflowListPackageDataTools.h): cell files, one value from array files,
+    // the "cells" shapefile of the current layer, value changes over periods and from stored
+    // arrays. A data field is a position of getVariables() and the record value of that index. ----
+    static constexpr int kAllCellsFormat = 100;    // a cell file with every record
+    static constexpr int kLayerCellsFormat = 101;  // the same with the current layer's records
+    static constexpr int kCreateOperation = 9;     // "Create" of the imports and copies
+    // What a package's cell file says and holds.
+    struct CellFileLayout
+    {
+        QString firstLine;       // "#Wells -- Exported from Gravale"
+        QString marker;          // looked for, upper case, in the header lines: "#WELLS"
+        QString countComment;    // " -- number of wells"
+        QString columnsComment;  // after the first data line: "-- Layer Row Column Q Density ParameterNumber"
+        QString refusal;         // the message for a file without the marker
+        int fieldCount = 0;      // fields a data line needs, layer, row and column included
+    };
+    virtual CellFileLayout cellFileLayout() const;
+    // The data-tool name of whole records ("Wells"): import field 0 and the file filters.
+    virtual QString cellsEntryName() const { return fileType() + QStringLiteral(" Cells"); }
+    // The fields of a data line after layer, row and column, and the record such fields make.
+    virtual QStringList cellFileValues(const Record& record) const;
+    virtual Record cellFileRecord(const QStringList& values) const;
+    // A record that "Create" makes before it sets the field.
+    virtual Record createdRecord(int layer, int row, int column) const { return newRecord(layer, row, column); }
+    // The range ModifyData keeps a field in, and whether the field holds whole numbers.
+    virtual void fieldBounds(int field, double& lower, double& upper) const;
+    virtual bool wholeNumberField(int /*field*/) const { return false; }
+    // The shapefile's columns after "ID", "Layer", "Row" and "Column".
+    struct ShapefileField
+    {
+        QByteArray name;
+        bool real = true;
+        std::function<double(const Record&)> value;
+    };
+    virtual QList<ShapefileField> shapefileFields() const { return {}; }
+
+    KeyLabelList getImportVariables();  // the entry of whole records, then getVariables()
+    KeyLabelList getExportVariables();  // the entry of whole records only
+    FilterFormatList getImportFormats() override;
+    FilterFormatList getExportFormats() override;
+    // Import variable -> its formats: whole records take the cell files, each field the arrays.
+    QMap<int, QList<int>> GetImportFields();
+    // The loaded records (format 101: those of the current layer) as a cell file.
+    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
+    // The file is read whole first: a refused or failing file changes nothing. Format 101 takes
+    // the file's records of the current layer in place of that layer's records; others replace all.
+    bool ImportCellFile(const QString& fileName, int format);
+    // One field (import variable 1...) of the current layer's records combined with a 2-D matrix
+    // (format 0) or 2-D MODFLOW array (1), or new records (operation 9) where it is not 0. A
+    // failing read changes nothing.
+    bool ImportFieldValues(const QString& fileName, int format, int variable, int operation, const QString& area);
+    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
+                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    // The current layer's records of the current period with shapefileFields(); false when nothing
+    // could be written.
+    bool ExportRecordsToShapefile(const QString& fileName);
+    // One field of the records within [minimum, maximum], the layer and the area, in one period
+    // or all; the records reached in the current period and layer are highlighted.
+    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
+    // One field from a stored array (sourceLayer -1: each layer's own), or new records (code 9).
+    // An unreadable source restores the records, saves nothing and returns false.
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int allLayers, int field, const QString& area, int destinationPeriod) override;
+    QString lastDataToolMessage;  // the failure of the last array read of ImportFieldValues
+
 protected:
     // One file line (without CR LF); first: the period's first record; pestNames: set for the
     // PEST template (the names of the defined PEST parameters).
@@ -278,6 +382,26 @@ protected:
             record.setValue(i, parameter ? line.values.at(i) * parameter->parameter->Parval : line.values.at(i));
         return record;
     }
+    // For records with a conductance, its factor and a PEST parameter number (RIV, DRN): the
+    // value on a parameter line is the factor of the parameter's value, and the record takes the
+    // instance's running number as its parameter number.
+    static void applyConductanceParameter(Record& record, const ImportedParameter* parameter)
+    {
+        if (!parameter)
+            return;
+        record.Condfact = record.Cond;
+        record.Cond *= parameter->parameter->Parval;
+        record.parameterNumber = parameter->instanceNumber;
+    }
+    // "<prefix><n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' records,
+    // ascending; activeOnly keeps those naming an active PEST parameter.
+    QStringList conductancePestParameters(const QString& prefix, bool activeOnly);
+    // Whether the running import reads the MODFLOW-96 form.
+    bool plainFormImport() const { return m_PlainFormImport; }
+    // Names, colours and file names; registers the package with its model and reads its stored
+    // settings.
+    void setIdentity(const Identity& identity);
+
     // The form in which an imported period's records are stored (CHD merges a cell's records).
     virtual RecordList importedPeriodForm(const RecordList& records) const { return records; }
 
@@ -378,7 +502,75 @@ private:
     QList<double> highlightValues(const std::function<int(const Record&)>& slot, int size) const;
     int refine(const QList<int>& counts, int presentSize, int Record::*coordinate);
     int gridSize(int which) const;
+    // Whether a cell (2-D index) lies in the area a data tool names; no area: everywhere.
+    std::function<bool(int index2D)> dataToolArea(const QString& area) const;
+    void afterDataToolChange();
+
+    bool m_PlainFormImport = false;
+    QString m_GroupLabel;
+    QString m_GroupKey;
 };
+
+// ---- Identity and the conductance packages' PEST names ----
+
+template <class Record>
+QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInfoRows(int index3D,
+                                                                                     const QString& headerFormat,
+                                                                                     const QString& instanceFormat) const
+{
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    QList<PropertyRow> rows;
+    rows.append({headerFormat.arg(layer + 1).arg(row + 1).arg(column + 1), {},
+                 QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]")});
+    const RecordList here = CellInstances(layer, row, column);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    for (int i = 0; i < here.size(); ++i) {
+        rows.append({instanceFormat.arg(i + 1), {}, {}});
+        rows += here.at(i).propertyRows(precision);
+    }
+    if (here.isEmpty())
+        rows.append({QCoreApplication::translate("ZModflowPackage", "None"), {}, {}});
+    return rows;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
+{
+    m_Type = identity.dataType;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = identity.displayName;
+    m_qsDescription = identity.description;
+    m_qsOutputFileName = defaultFileName();
+    templateFilename = identity.templateFile;
+    color0 = color1 = color2 = identity.color;
+    m_fOpacity = 90;
+    shapeValueCount = identity.shapeValueCount;
+    CellDataVersion = kCurrentCellDataVersion;
+    m_GroupLabel = identity.groupLabel;
+    m_GroupKey = identity.groupKey;
+    if (model)
+        model->registerPackage(identity.kind, this);
+    GetBasicSettingsXML();
+}
+
+template <class Record>
+QStringList ZModflowListPackage<Record>::conductancePestParameters(const QString& prefix, bool activeOnly)
+{
+    ListPackagePest::Sums sums;
+    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int period = 0; period < nper; ++period) {
+        if (!PeriodInUse(period))
+            continue;
+        bool found = false;
+        for (const Record& record : LoadCells(period, found))
+            ListPackagePest::add(sums, record.parameterNumber, record.Cond);
+    }
+    const QStringList entries = ListPackagePest::entries(sums, prefix);
+    return activeOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+}
 
 // ---- Storage ----
 
@@ -1299,3 +1491,5 @@ void ZModflowListPackage<Record>::EditPolylineVertexData()
     editShapeValues(vertex.values, vertex.conc, polyline->AutoLayerNumber, request);
     emit PolylineChanged();
 }
+
+#include "packages/ZModflowListPackageDataTools.h"

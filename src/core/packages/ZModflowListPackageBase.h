@@ -22,6 +22,11 @@ public:
     // How a record's value follows a refined grid: Split divides it among the new cells (a
     // rate, a conductance), Copy gives every new cell the old value (a head, a density).
     enum class ValueRefinement { Split, Copy };
+    // The refinement of records whose value 0 (a conductance) splits and whose others copy.
+    static ValueRefinement splitFirstValue(int index)
+    {
+        return index == 0 ? ValueRefinement::Split : ValueRefinement::Copy;
+    }
 
     // One label/value row of a record in the model's property table.
     struct PropertyRow

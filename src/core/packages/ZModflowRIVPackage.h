@@ -32,8 +32,6 @@ public:
     int WriteInputFile(QTextStream* log, const QString& folder) override;
 
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
-    KeyLabelList getGroupsAndVariables(int a, int b, int c) override;
-    KeyLabelList getGroups(int a, int b) override;
 
     // "RIV_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' reaches,
     // ascending; activeOnly keeps those naming an active PEST parameter.
@@ -42,11 +40,12 @@ public:
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
+    // A reach (drain) whose conductance is not positive leaves the cell dialog without being placed.
+    bool keptAfterEdit(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
+    // The property-table rows of the loaded period's records at a cell; "None" without.
+    QList<PropertyRow> CellInfoRows(int index3D) const;
     // Moves the reaches to the layer in which their riverbed bottom lies.
     void AutoLayer(bool allPeriods);
-
-    // The MODFLOW-96 form carries no auxiliary variables: they are not looked for.
-    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
 
     bool thicknessWritten() const;  // RBDTHK
     bool densityWritten() const;    // RIVDEN
@@ -89,7 +88,4 @@ protected:
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowRiverCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
-
-private:
-    bool m_PlainFormImport = false;
 };

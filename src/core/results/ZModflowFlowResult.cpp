@@ -98,11 +98,11 @@ bool ZModflowFlowResult::ScanBudgetFile(const QString& label)
 
 bool ZModflowFlowResult::ScanFlowTerms()
 {
-    if (columns() >= 2)
-        return ScanBudgetFile(kRightFace);
-    if (rows() > 1)
-        return ScanBudgetFile(kFrontFace);
-    return ScanBudgetFile(kLowerFace);
+    const char* face = columns() >= 2 ? kRightFace : rows() > 1 ? kFrontFace : kLowerFace;
+    ScanBudgetFile(face);
+    // A file that reads to its end but holds no face flow (only boundary terms, say) has nothing
+    // for flow vectors and flux maps.
+    return !GetIndex(QString::fromLatin1(face)).isEmpty();
 }
 
 int ZModflowFlowResult::CountTermRecords(const QString& label)
@@ -268,11 +268,16 @@ std::unique_ptr<float[]> ZModflowFlowResult::GetRowSlice(const float* values, in
     return slice;
 }
 
-bool ZModflowFlowResult::isAreal() const
+bool ZModflowFlowResult::isArealType(const QString& typeKey)
 {
     static const QStringList areal = {"MDT_ETContour",           "MDT_RCHContour",      "MDT_RiverLeakageContour",
                                       "MDT_StreamLeakageContour", "MDT_DrainFlowContour", "MDT_GHBFlowContour"};
-    return areal.contains(m_qsObjectType);
+    return areal.contains(typeKey);
+}
+
+bool ZModflowFlowResult::isAreal() const
+{
+    return isArealType(m_qsObjectType);
 }
 
 void ZModflowFlowResult::divideByArea(float* values, int count,

@@ -42,7 +42,8 @@ public:
     // Brings the listing up to date and builds the label's index; false when the file is missing,
     // cannot be opened or holds a record that ends the walk (the records before it are kept).
     bool ScanBudgetFile(const QString& label);
-    // The right-face term when NCOL ≥ 2, else the front face when NROW > 1, else the lower face.
+    // Scans for the right-face term when NCOL ≥ 2, else the front face when NROW > 1, else the
+    // lower face; true when the file holds records of it (records before a damaged one count).
     bool ScanFlowTerms();
     // Records of the label: 0 when the file is missing, -1 when it cannot be opened or a record
     // ends the walk.
@@ -95,6 +96,9 @@ public:
     // without a value stay out of the means; an inactive cell gives 0.
     double GetFlowValue(int cell, const QDateTime& date, int kind);
     bool LoadAllLayers(const QDateTime&) { return true; }
+
+    // Whether terms read for a map of that type key are shown per unit area.
+    static bool isArealType(const QString& typeKey);
 
     void setFilePath(const QString& path) { m_path = path; }
     const QString& filePath() const { return m_path; }

@@ -130,7 +130,9 @@ bool ZModflowFlowVector::LoadRowSectionVectors(int row, double exaggeration)
 void ZModflowFlowVector::loadSectionVectors(bool columnSection, int index, double exaggeration)
 {
     QList<FlowVector>& vectors = columnSection ? ColumnSectionVectors : RowSectionVectors;
-    if (Sync != Locked) {
+    int& madeFor = columnSection ? m_columnSectionIndex : m_rowSectionIndex;
+    // Locked vectors stay only for the section they were made for.
+    if (Sync != Locked || madeFor != index) {
         vectors.clear();
         (columnSection ? ColumnSectionIndexMap : RowSectionIndexMap).clear();
     }
@@ -513,6 +515,7 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
     QMap<int, int>& indexMap = columnSection ? ColumnSectionIndexMap : RowSectionIndexMap;
     vectors.clear();
     indexMap.clear();
+    (columnSection ? m_columnSectionIndex : m_rowSectionIndex) = index;
     PlaneInputs in;
     if (!readSectionInputs(time, columnSection, index, in))
         return;

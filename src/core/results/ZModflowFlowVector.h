@@ -35,7 +35,7 @@ public:
 
     // The plan-view vectors at the object's date and layer, rebuilt unless Locked with vectors.
     bool loadData() override;
-    // A section's vectors, rebuilt unless Locked with vectors (whatever section they are of).
+    // A section's vectors, rebuilt unless Locked with vectors of that same section.
     // exaggeration scales the vertical positions.
     bool LoadColumnSectionVectors(int column, double exaggeration);
     bool LoadRowSectionVectors(int row, double exaggeration);
@@ -112,4 +112,6 @@ private:
     QString rowName() const;
 
     ZModflowData* m_model = nullptr;
+    int m_columnSectionIndex = -1;  // the column the section vectors were made for
+    int m_rowSectionIndex = -1;
 };

@@ -14,6 +14,9 @@
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
+#include "dialogs/GenericTwoValuesDialog.h"
+#include "packages/ModflowCHDShapeDialog.h"
+#include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowDRNShapeDialog.h"
 #include "packages/ModflowRIVShapeDialog.h"
@@ -100,6 +103,10 @@ void install()
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
     ZModflowGHBPackage::shapeEditor() = ModflowGHBShapeDialog::edit;
+    // Well and CHD shape editors.
+    ZModflowWELPackage::shapeEditor() = ModflowWellShapeDialog::edit;
+    ZModflowCHDPackage::shapeEditor() = ModflowCHDShapeDialog::edit;
+    ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange;
     // River and drain shapes: their polygon and polyline-vertex dialogs.
     ZModflowRIVPackage::shapeEditor() = ModflowRIVShapeDialog::edit;
     ZModflowDRNPackage::shapeEditor() = ModflowDRNShapeDialog::edit;

@@ -272,20 +272,20 @@ TEST_F(GHBPackage, CellFilesRoundTripAndLayerImportKeepsOtherLayers)
     EXPECT_EQ(lines.at(5), QStringLiteral("2 10 10 -1E-05 7 0 0 0 "));
 
     ghb->m_Cells = {entry(0, 5, 5, 1, 1), entry(1, 5, 5, 1, 1)};
-    ASSERT_TRUE(ghb->ImportCellsFile(file, ZModflowGHBPackage::kLayerCellsFormat));
+    ASSERT_TRUE(ghb->ImportCellFile(file, ZModflowGHBPackage::kLayerCellsFormat));
     EXPECT_EQ(ghb->CellInstances(0, 5, 5).size(), 1) << "another layer's entries stay";
     EXPECT_TRUE(ghb->CellInstances(0, 0, 0).isEmpty()) << "file entries of other layers are not taken";
     EXPECT_TRUE(ghb->CellInstances(1, 5, 5).isEmpty());
     ASSERT_EQ(ghb->CellInstances(1, 2, 3).size(), 1);
     EXPECT_EQ(ghb->CellInstances(1, 2, 3).at(0).parameterNumber, 6);
-    ASSERT_TRUE(ghb->ImportCellsFile(file, ZModflowGHBPackage::kAllCellsFormat));
+    ASSERT_TRUE(ghb->ImportCellFile(file, ZModflowGHBPackage::kAllCellsFormat));
     EXPECT_EQ(ghb->m_Cells.size(), 3);
 
     QFile plain(project.folder.filePath("plain.txt"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.write("1.0\r\n1\r\n1 1 1 1 1 0 0 0\r\n");
     plain.close();
-    EXPECT_FALSE(ghb->ImportCellsFile(plain.fileName(), ZModflowGHBPackage::kAllCellsFormat));
+    EXPECT_FALSE(ghb->ImportCellFile(plain.fileName(), ZModflowGHBPackage::kAllCellsFormat));
     EXPECT_EQ(ghb->m_Cells.size(), 3);
     EXPECT_TRUE(recorder.messages.join('\n').contains("The file does not contain general-head boundary data."));
 }
@@ -379,7 +379,7 @@ TEST_F(GHBPackage, ShapefileHoldsTheCurrentLayersEntries)
     second.parameterNumber = 9;
     ghb->m_Cells = {entry(0, 0, 0, 1, 1), second};
     const QString file = project.folder.filePath("ghb.shp");
-    ASSERT_TRUE(ghb->ExportGHBCellsToShapefile(file));
+    ASSERT_TRUE(ghb->ExportRecordsToShapefile(file));
     GDALAllRegister();
     auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
     ASSERT_NE(dataset, nullptr);

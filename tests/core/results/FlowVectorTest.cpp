@@ -4,10 +4,15 @@
 #include "common/Base64ValueCodec.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowUtility.h"
+#include "results/FlowVectorShapefile.h"
 #include "results/ZModflowFlowVector.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QVariant>
+
+#include <ogrsf_frmts.h>
 
 #include <gtest/gtest.h>
 
@@ -121,16 +126,20 @@ TEST_F(FlowVectorTest, FlowRatesAreTheMeansOfTheFacesTaken)
     EXPECT_DOUBLE_EQ(bottom.x, 15.0);  // centre of row 1 along the column
     EXPECT_DOUBLE_EQ(bottom.y, 5.0);   // mid-level of the confined part of the cell
 
-    // Locked vectors stay what they are, whichever column is asked for; otherwise they follow.
+    // Locked vectors stay what they are for the column they were made for; another column gets
+    // its own, whatever the mode.
     const QList<FlowVector> columnOne = section.ColumnSectionVectors;
     section.m_currentDateTime = endOfRun();
     section.Sync = ZModflowFlowVector::Locked;
-    section.LoadColumnSectionVectors(2, 1.0);
-    EXPECT_EQ(section.ColumnSectionVectors, columnOne);
-    section.Sync = ZModflowFlowVector::Auto;
+    section.ColumnSectionVectors[0].vx = 99.0;
+    section.LoadColumnSectionVectors(1, 1.0);
+    EXPECT_EQ(section.ColumnSectionVectors.first().vx, 99.0);
     section.LoadColumnSectionVectors(2, 1.0);
     ASSERT_EQ(section.ColumnSectionVectors.size(), 4);
     EXPECT_EQ(section.ColumnSectionVectors.first().cellIndex3D, 2);
+    section.Sync = ZModflowFlowVector::Auto;
+    section.LoadColumnSectionVectors(1, 1.0);
+    EXPECT_EQ(section.ColumnSectionVectors, columnOne);
 }
 
 TEST_F(FlowVectorTest, VelocitiesDivideByFaceAreasAndPorosity)
@@ -264,3 +273,71 @@ TEST_F(FlowVectorTest, StoredDocumentComesBackAndOlderVectorsAreRewritten)
 }
 
 }  // namespace
+
+namespace {
+
+struct ShapefileRecord
+{
+    QStringList fields;
+    QList<QList<QVariant>> rows;  // ID, Layer, Row, Column, V, DataType
+};
+
+ShapefileRecord readVectorShapefile(const QString& path)
+{
+    ShapefileRecord record;
+    GDALDataset* source = static_cast<GDALDataset*>(GDALOpenEx(path.toUtf8().constData(), GDAL_OF_VECTOR, nullptr,
+                                                               nullptr, nullptr));
+    if (!source)
+        return record;
+    OGRLayer* layer = source->GetLayer(0);
+    OGRFeatureDefn* definition = layer->GetLayerDefn();
+    for (int i = 0; i < definition->GetFieldCount(); ++i)
+        record.fields << definition->GetFieldDefn(i)->GetNameRef();
+    layer->ResetReading();
+    while (OGRFeature* feature = layer->GetNextFeature()) {
+        record.rows << QList<QVariant>{feature->GetFieldAsInteger("ID"), feature->GetFieldAsInteger("Layer"),
+                                       feature->GetFieldAsInteger("Row"), feature->GetFieldAsInteger("Column"),
+                                       feature->GetFieldAsDouble("V"), QString(feature->GetFieldAsString("DataType"))};
+        const OGRGeometry* geometry = feature->GetGeometryRef();
+        if (!geometry || OGR_GT_Flatten(geometry->getGeometryType()) != wkbMultiLineString
+            || geometry->toMultiLineString()->getNumGeometries() != 3)
+            record.rows.last() << QStringLiteral("not three strokes");
+        OGRFeature::DestroyFeature(feature);
+    }
+    GDALClose(source);
+    return record;
+}
+
+}  // namespace
+
+TEST_F(FlowVectorTest, ShapefileHoldsTheVectorsOfTheRegionWithinTheThresholds)
+{
+    right[0][0] = 4.0f;  // (0,0) vx 4, (1,0) vx 2
+    front[0][2] = 6.0f;  // (2,0) vy 6, (2,1) vy 3
+    writeResults();
+    ZModflowFlowVector v(model.get(), nullptr);
+    v.VectorType = 1;
+    v.BuildLayerVectors(endOfRun(), 0, true);
+    ASSERT_EQ(v.FlowVectors.size(), kCells);
+    v.vLowerThreshold = 0.0;  // off, as on the map: the still cells are written too
+    v.vUpperThreshold = 0.0;
+    const QString dir = model->GetModelFolderPath(false);
+    ASSERT_TRUE(writeFlowVectorShapefile(v, dir + "all.shp", false));
+    ShapefileRecord all = readVectorShapefile(dir + "all.shp");
+    EXPECT_EQ(all.fields, (QStringList{"ID", "Layer", "Row", "Column", "VRightFace", "VFrontFace", "VLowerFace", "V",
+                                       "DataType"}));
+    ASSERT_EQ(all.rows.size(), kCells);
+    EXPECT_EQ(all.rows[0], (QList<QVariant>{1, 1, 1, 1, 4.0, QString("Volumetric Flow Rate [L^3/T]")}));
+    EXPECT_FALSE(QFile::exists(dir + "all.prj")) << "Cartesian coordinates get no projection file";
+
+    // Thresholds 1..3 and every second column: column 0 (4) is above, column 2 row 0 (6) above,
+    // column 2 row 1 (3) stays; column 1 is left out.
+    v.vLowerThreshold = 1.0;
+    v.vUpperThreshold = 3.0;
+    v.ColumnInterval = 2;
+    ASSERT_TRUE(writeFlowVectorShapefile(v, dir + "some.shp", true));
+    const ShapefileRecord some = readVectorShapefile(dir + "some.shp");
+    ASSERT_EQ(some.rows.size(), 1);
+    EXPECT_EQ(some.rows[0].mid(1, 4), (QList<QVariant>{1, 2, 3, 3.0}));
+    EXPECT_TRUE(QFile::exists(dir + "some.prj"));
+}
