@@ -49,9 +49,7 @@ public:
     int MXL = 0;
     int auxIndexDRNBELEV = -1;  // position among the auxiliary variables, -1 when not declared
 
-    // ---- Edits, copies and sections ----
-    // A record whose conductance is not positive leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
+    // ---- Copies and shapes ----
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }
     // Shape values: 0 conductance per unit area or length, 1 elevation (picks the layer),

@@ -58,9 +58,7 @@ public:
     int auxIndexRBDTHK = -1;  // position among the auxiliary variables, -1 when not declared
     int auxIndexRIVDEN = -1;
 
-    // ---- Edits, copies and sections ----
-    // A record whose conductance is not positive leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
+    // ---- Copies and shapes ----
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }
     // Shape values: 0 conductance per unit area or length, 1 stage, 2 riverbed bottom (picks the
