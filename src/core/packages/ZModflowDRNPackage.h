@@ -33,7 +33,7 @@ public:
     // "DRN_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
     // ascending; activeOnly keeps those naming an active PEST parameter.
     QStringList SearchPestParameters(bool activeOnly) override;
-    // A reach (drain) whose conductance is not positive leaves the cell dialog without being placed.
+    // A record whose conductance is not positive leaves the cell dialog without being placed.
     bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) const;
@@ -49,17 +49,12 @@ public:
     int MXL = 0;
     int auxIndexDRNBELEV = -1;  // position among the auxiliary variables, -1 when not declared
 
-    // ---- Copies and shapes ----
+    // ---- Edits, copies and sections ----
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }
     // Shape values: 0 conductance per unit area or length, 1 elevation (picks the layer),
     // 2 bottom elevation, 3 parameter number; no concentrations.
     ShapeRules shapeRules() const override { return {kPolylineValues, 0, -1, 1, true}; }
-
-public slots:
-    // Declared here so that the map's shape menus find the package's own editors.
-    void EditPolygonData() override { ZModflowListPackage::EditPolygonData(); }
-    void EditPolylineVertexData() override { ZModflowListPackage::EditPolylineVertexData(); }
 
 protected:
     QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;

@@ -40,7 +40,7 @@ public:
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
-    // A reach (drain) whose conductance is not positive leaves the cell dialog without being placed.
+    // A record whose conductance is not positive leaves the cell dialog without being placed.
     bool keptAfterEdit(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) const;
@@ -58,17 +58,12 @@ public:
     int auxIndexRBDTHK = -1;  // position among the auxiliary variables, -1 when not declared
     int auxIndexRIVDEN = -1;
 
-    // ---- Copies and shapes ----
+    // ---- Edits, copies and sections ----
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }
     // Shape values: 0 conductance per unit area or length, 1 stage, 2 riverbed bottom (picks the
     // layer), 3 sediment thickness, 4 water density, 5 parameter number, 6 the concentrations.
     ShapeRules shapeRules() const override { return {kPolylineValues, 0, 6, 2, true}; }
-
-public slots:
-    // Declared here so that the map's shape menus find the package's own editors.
-    void EditPolygonData() override { ZModflowListPackage::EditPolygonData(); }
-    void EditPolylineVertexData() override { ZModflowListPackage::EditPolylineVertexData(); }
 
 protected:
     QString recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const override;
