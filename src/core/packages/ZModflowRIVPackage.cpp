@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
 
 QString rivText(const char* text)
@@ -213,4 +215,23 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int
 {
     return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "Rivers at [%1, %2, %3]"),
                         QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
+}
+
+ZModflowRiverCell ZModflowRIVPackage::createdRecord(int layer, int row, int column) const
+{
+    ZModflowRiverCell created = newRecord(layer, row, column);
+    created.Cond = 1e-20;
+    return created;
+}
+
+void ZModflowRIVPackage::fieldBounds(int field, double& lower, double& upper) const
+{
+    upper = std::numeric_limits<double>::max();
+    if (field == 1 || field == 2)
+        lower = -upper;
+    else if (field == 5) {
+        lower = 0.0;
+        upper = ListPackagePest::kParameterLimit;
+    } else
+        lower = 1e-20;
 }
