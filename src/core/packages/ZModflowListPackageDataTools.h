@@ -370,7 +370,8 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
                 marks[index2D] = 1.0;
             reached = true;
         }
-        SaveCells(p, m_Cells, true);
+        if (code != kCreateOperation)
+            SaveCells(p, m_Cells, true);
     }
     // The editor goes on with the period it shows, not with the last one changed.
     LoadData(model->currentStressPeriod, model->currentLayer, -1, true, true);
@@ -379,9 +380,12 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
         lastModifiedMarks.append(int(mark));
     if (!reached)
         return;
-    setModifiedFlags();
-    if (item)
-        item->updateObject(false);
+    // "None (display only)" changes and stores nothing: it only shows the records it reaches.
+    if (code != kCreateOperation) {
+        setModifiedFlags();
+        if (item)
+            item->updateObject(false);
+    }
     ZModflowUtility::showCellsWithValue(model, marks, 1.0);
     if (model->modelItem)
         model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
@@ -427,8 +431,9 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
             for (int row = 0; row < nrow; ++row)
                 for (int column = 0; column < ncol; ++column) {
                     const double v = source.at(row * ncol + column);
-                    // The no-value marker stands for no value: it creates nothing.
-                    if (v == 0.0 || v == ModflowCell::NoValue)
+                    // The no-value marker stands for no value: it creates nothing; nor does a
+                    // cell outside the chosen area.
+                    if (v == 0.0 || v == ModflowCell::NoValue || !inArea(row * ncol + column))
                         continue;
                     Record created = createdRecord(target, row, column);
                     created.setValue(field, v);
