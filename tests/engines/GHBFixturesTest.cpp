@@ -6,6 +6,7 @@
 #include "core/packages/FixtureImport.h"
 #include "model/ModflowInputFile.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -104,9 +105,7 @@ protected:
 
 TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
 {
-    QVector<QPair<QString, QString>> runs;
-    QVector<QStringList> compared;
-    QStringList runNames;
+    SubstitutionRuns runs;
     for (const GhbFixture& fixture : kGhbFixtures) {
         const QString name = fixture.name;
         SCOPED_TRACE(name.toStdString());
@@ -148,19 +147,8 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
                 EXPECT_EQ(c.Cond, c.Condfact * 1.0);
             }
 
-        // Our file in place of the model's, with our FREE basic file for a fixed-format model.
-        const QString ghbFile = model->GetInputFileByType("ghb")->fileName;
-        ghb->m_qsOutputFileName = QFileInfo(ghbFile).fileName();
-        ghb->rebuildInputFile = true;
-        QString buildLog;
-        QTextStream buildOut(&buildLog);
-        ASSERT_EQ(ghb->WriteInputFile(&buildOut, ours + "/"), 1) << buildLog.toStdString();
-        if (!model->freeFormatInput) {
-            ZModflowPackage* basic = model->packageCreatedOnUse(ZModflowData::PackageKind::Basic);
-            basic->m_qsOutputFileName = QFileInfo(model->GetInputFileByType("bas6")->fileName).fileName();
-            basic->rebuildInputFile = true;
-            ASSERT_EQ(basic->WriteInputFile(nullptr, ours + "/"), 1);
-        }
+        // Our file in place of the model's.
+        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *ghb, "ghb", ours));
         auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
         ASSERT_TRUE(again);
         const auto reimported = ghbPeriods(*again);
@@ -168,35 +156,11 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
         for (int period : imported.keys())
             EXPECT_TRUE(sameEntries(reimported[period], imported[period])) << "period " << period + 1;
 
-        // Reference outputs go, so that every compared file is one this run wrote.
-        const QString nameFile = nameFileIn(ours);
-        const auto entries = nameFileEntries(nameFile);
-        QStringList heads;
-        for (const QString& file : entries.value("DATA(BINARY)"))
-            if (readWholeFile(original + "/" + file).mid(16, 16).trimmed() == "HEAD")
-                heads << file;
-        for (const QString& file : entries.value("LIST") + entries.value("DATA(BINARY)"))
-            QFile::remove(ours + "/" + file);
-        runs.append({ours, QFileInfo(nameFile).fileName()});
-        compared.append(heads);
-        runNames << name;
+        ASSERT_TRUE(runs.add(name, original, ours));
     }
 
-    if (mf2005Path().isEmpty())
+    if (!runs.runAndCompare())
         GTEST_SKIP() << "the build has no MODFLOW-2005 program";
-    const QVector<EngineRun> results = runMf2005(runs);
-    for (int i = 0; i < results.size(); ++i) {
-        SCOPED_TRACE(runNames[i].toStdString());
-        ASSERT_TRUE(results[i].normalTermination()) << results[i].output.right(2000).toStdString();
-        const QString reference = fixturesDir() + "/mf2005/" + runNames[i];
-        const QString listing = nameFileEntries(reference + "/" + runs[i].second).value("LIST").value(0);
-        const auto expected = listingBudgets(reference + "/" + listing);
-        ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(compareBudgets(expected, listingBudgets(runs[i].first + "/" + listing)).toStdString(), "");
-        for (const QString& head : compared[i])
-            EXPECT_EQ(compareBinaryOutputs(reference + "/" + head, runs[i].first + "/" + head).toStdString(), "")
-                << head.toStdString();
-    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/ModflowInputFile.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowRCHPackage.h"
+#include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -31,18 +32,17 @@ struct RechargeFixture {
     int nrchop;
     QList<double> constants;  // per period with data; empty: the listing's RECHARGE array
     QList<int> reused;        // 0-based periods without data of their own
-    bool fixedFormat;         // our files need our (FREE) basic file beside them
 };
 
 const RechargeFixture kFixtures[] = {
-    {"bcf2ss", 3, {0.004}, {1}, true},
-    {"twrip", 1, {3.0e-8}, {}, true},
-    {"mnw1", 1, {0.0016, 0.0016, 0.000457, 0.0, 0.0028}, {}, false},
-    {"l1a2k", 3, {0.0116}, {}, true},
-    {"l1b2k_bath", 3, {0.0116}, {}, true},
-    {"test1ss", 1, {}, {}, false},
-    {"test1tr", 1, {}, {1}, false},
-    {"tc2hufv4", 1, {}, {}, false},
+    {"bcf2ss", 3, {0.004}, {1}},
+    {"twrip", 1, {3.0e-8}, {}},
+    {"mnw1", 1, {0.0016, 0.0016, 0.000457, 0.0, 0.0028}, {}},
+    {"l1a2k", 3, {0.0116}, {}},
+    {"l1b2k_bath", 3, {0.0116}, {}},
+    {"test1ss", 1, {}, {}},
+    {"test1tr", 1, {}, {1}},
+    {"tc2hufv4", 1, {}, {}},
 };
 
 // The first RECHARGE array a listing prints: NROW rows of NCOL values, each row's first line
@@ -109,9 +109,7 @@ protected:
 
 TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
 {
-    QVector<QPair<QString, QString>> runs;
-    QVector<QStringList> compared;
-    QStringList runNames;
+    SubstitutionRuns runs;
     for (const RechargeFixture& fixture : kFixtures) {
         const QString name = fixture.name;
         SCOPED_TRACE(name.toStdString());
@@ -148,21 +146,8 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
         if (name == "bcf2ss")
             EXPECT_TRUE(listing.contains("RECHARGE =  4.000000E-03"));
 
-        // Our file in place of the model's, and our FREE basic file beside it for a model whose
-        // files are read in fixed columns.
-        const QString rchFile = model->GetInputFileByType("rch")->fileName;
-        rch->m_qsOutputFileName = QFileInfo(rchFile).fileName();
-        rch->rebuildInputFile = true;
-        QString buildLog;
-        QTextStream buildOut(&buildLog);
-        ASSERT_EQ(rch->WriteInputFile(&buildOut, ours + "/"), 1) << buildLog.toStdString();
-        if (fixture.fixedFormat) {
-            ZModflowPackage* basic = model->packageCreatedOnUse(ZModflowData::PackageKind::Basic);
-            const QString basFile = QFileInfo(model->GetInputFileByType("bas6")->fileName).fileName();
-            basic->m_qsOutputFileName = basFile;
-            basic->rebuildInputFile = true;
-            ASSERT_EQ(basic->WriteInputFile(nullptr, ours + "/"), 1);
-        }
+        // Our file in place of the model's.
+        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *rch, "rch", ours));
         auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
         ASSERT_TRUE(again);
         const RechargeData reimported = rechargeOf(*again);
@@ -172,48 +157,13 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
         if (imported.nrchop == 1)
             EXPECT_EQ(reimported.irch, imported.irch);
 
-        // The recharge budget goes to unit 308; the reference outputs go, so that every compared
-        // file is one this run wrote; heads are compared where the reference saved them.
-        const QString nameFile = nameFileIn(ours);
-        const auto entries = nameFileEntries(nameFile);
-        QStringList heads;
-        for (const QString& line : QString::fromLatin1(readWholeFile(nameFile)).split('\n')) {
-            const QStringList fields = line.simplified().split(' ');
-            if (fields.size() >= 3 && fields[0].toUpper() == "DATA(BINARY)" &&
-                QFileInfo(original + "/" + fields[2]).size() > 0 && fields[1].toInt() != rch->IRCHCB &&
-                readWholeFile(original + "/" + fields[2]).mid(16, 16).trimmed() == "HEAD")
-                heads << fields[2];
-        }
-        for (const QString& file : entries.value("LIST") + entries.value("DATA(BINARY)"))
-            QFile::remove(ours + "/" + file);
-        QFile names(nameFile);
-        ASSERT_TRUE(names.open(QIODevice::Append | QIODevice::Text));
-        names.write("\nDATA(BINARY)  308 gv_rch.cbc\n");
-        names.close();
-        runs.append({ours, QFileInfo(nameFile).fileName()});
-        compared.append(heads);
-        runNames << name;
+        // The recharge budget goes to unit 308.
+        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_rch.cbc", rch->IRCHCB));
     }
 
-    if (mf2005Path().isEmpty())
+    if (!runs.runAndCompare())
         GTEST_SKIP() << "the build has no MODFLOW-2005 program";
-    const QVector<EngineRun> results = runMf2005(runs);
-    int comparedHeads = 0;
-    for (int i = 0; i < results.size(); ++i) {
-        SCOPED_TRACE(runNames[i].toStdString());
-        ASSERT_TRUE(results[i].normalTermination()) << results[i].output.right(2000).toStdString();
-        const QString reference = fixturesDir() + "/mf2005/" + runNames[i];
-        const QString listing = nameFileEntries(reference + "/" + runs[i].second).value("LIST").value(0);
-        const auto expected = listingBudgets(reference + "/" + listing);
-        ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(compareBudgets(expected, listingBudgets(runs[i].first + "/" + listing)).toStdString(), "");
-        for (const QString& head : compared[i]) {
-            ++comparedHeads;
-            EXPECT_EQ(compareBinaryOutputs(reference + "/" + head, runs[i].first + "/" + head).toStdString(), "")
-                << head.toStdString();
-        }
-    }
-    EXPECT_GE(comparedHeads, 1);
+    EXPECT_GE(runs.comparedHeadFiles(), 1);
 }
 
 }  // namespace

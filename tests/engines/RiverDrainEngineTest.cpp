@@ -8,6 +8,7 @@
 #include "model/ModflowInputFile.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowRIVPackage.h"
+#include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -27,27 +28,17 @@ namespace {
 struct RiverDrainFixture {
     const char* name;
     const char* type;      // "riv" or "drn"
-    bool fixedFormat;      // our (FREE) basic file goes beside ours
     const char* term;      // the budget term of the package
     double listedValue;    // one value the reference listing prints for it
 };
 
 const RiverDrainFixture kRiverDrainFixtures[] = {
-    {"bcf2ss", "riv", true, "RIVER LEAKAGE", 150000.0},
-    {"bcf2ss", "riv", true, "RIVER LEAKAGE", 80000.0},
-    {"twrip", "drn", true, "DRAINS", 32.4199},
-    {"mnw1", "drn", false, "DRAINS", 948872.875},
-    {"tc2hufv4", "drn", false, "DRAINS", 1526.0227},
+    {"bcf2ss", "riv", "RIVER LEAKAGE", 150000.0},
+    {"bcf2ss", "riv", "RIVER LEAKAGE", 80000.0},
+    {"twrip", "drn", "DRAINS", 32.4199},
+    {"mnw1", "drn", "DRAINS", 948872.875},
+    {"tc2hufv4", "drn", "DRAINS", 1526.0227},
 };
-
-// Writes the package's imported periods as our file under the model's file name.
-int writeOurFile(ZModflowListPackageBase& package, const QString& folder, const QString& fileName, QString& log)
-{
-    package.m_qsOutputFileName = fileName;
-    package.rebuildInputFile = true;
-    QTextStream out(&log);
-    return package.WriteInputFile(&out, folder + "/");
-}
 
 class RiverDrainEngineTest : public ::testing::Test, protected ModelTestProject
 {
@@ -57,9 +48,7 @@ protected:
 
 TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHeads)
 {
-    QVector<QPair<QString, QString>> runs;
-    QVector<QStringList> headFiles;
-    QStringList runNames;
+    SubstitutionRuns runs;
     QSet<QString> prepared;
     for (const RiverDrainFixture& fixture : kRiverDrainFixtures) {
         const QString name = fixture.name;
@@ -77,74 +66,27 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
         auto* package =
             dynamic_cast<ZModflowListPackageBase*>(river ? model->GetRIVPackage() : model->GetDRNPackage());
         ASSERT_NE(package, nullptr);
-        const QString fileName = QFileInfo(entry->fileName).fileName();
-        QString log;
-        ASSERT_EQ(writeOurFile(*package, ours, fileName, log), 1) << log.toStdString();
+        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, fixture.type, ours));
         const QString written = QString::fromLatin1(readWholeFile(entry->fileName));
         EXPECT_TRUE(written.contains(QRegularExpression(river ? "\\r\\n\\d+ 308( NOPRINT)? -- 2\\. MXACTR IRIVCB"
                                                               : "\\r\\n\\d+ 308( NOPRINT)? -- 2\\. MXACTD IDRNCB")));
-        if (fixture.fixedFormat) {
-            ZModflowPackage* basic = model->packageCreatedOnUse(ZModflowData::PackageKind::Basic);
-            basic->m_qsOutputFileName = QFileInfo(model->GetInputFileByType("bas6")->fileName).fileName();
-            basic->rebuildInputFile = true;
-            ASSERT_EQ(basic->WriteInputFile(nullptr, ours + "/"), 1);
-        }
-
-        // Our budget goes to unit 308; the reference outputs go, so that every compared file is
-        // one this run wrote; heads are compared where the reference saved them.
-        const QString nameFile = nameFileIn(ours);
-        const QString reference = fixturesDir() + "/mf2005/" + name;
-        QStringList heads;
-        for (const QString& line : QString::fromLatin1(readWholeFile(nameFile)).split('\n')) {
-            const QStringList fields = line.simplified().split(' ');
-            if (fields.size() >= 3 && fields[0].toUpper() == "DATA(BINARY)" &&
-                QFileInfo(reference + "/" + fields[2]).size() > 0 &&
-                readWholeFile(reference + "/" + fields[2]).mid(16, 16).trimmed() == "HEAD")
-                heads << fields[2];
-        }
-        const auto entries = nameFileEntries(nameFile);
-        for (const QString& output : entries.value("LIST") + entries.value("DATA(BINARY)"))
-            QFile::remove(ours + "/" + output);
-        QFile names(nameFile);
-        ASSERT_TRUE(names.open(QIODevice::Append | QIODevice::Text));
-        names.write("\nDATA(BINARY)  308 gv_list.cbc\n");
-        names.close();
-        runs.append({ours, QFileInfo(nameFile).fileName()});
-        headFiles.append(heads);
-        runNames << name;
+        // Our budget goes to unit 308.
+        ASSERT_TRUE(runs.add(name, fixturesDir() + "/mf2005/" + name, ours, "DATA(BINARY)  308 gv_list.cbc"));
     }
 
-    if (mf2005Path().isEmpty())
+    if (!runs.runAndCompare())
         GTEST_SKIP() << "the build has no MODFLOW-2005 program";
-    const QVector<EngineRun> results = runMf2005(runs);
-    ASSERT_EQ(results.size(), runs.size());
-    int comparedHeads = 0;
-    for (int i = 0; i < results.size(); ++i) {
-        SCOPED_TRACE(runNames[i].toStdString());
-        ASSERT_TRUE(results[i].normalTermination()) << results[i].output.right(2000).toStdString();
-        EXPECT_TRUE(results[i].output.contains("Normal termination of simulation"));
-        const QString reference = fixturesDir() + "/mf2005/" + runNames[i];
-        const QString listing = nameFileEntries(reference + "/" + runs[i].second).value("LIST").value(0);
-        const auto expected = listingBudgets(reference + "/" + listing);
-        const auto actual = listingBudgets(runs[i].first + "/" + listing);
-        ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(compareBudgets(expected, actual).toStdString(), "");
-        for (const RiverDrainFixture& fixture : kRiverDrainFixtures) {
-            if (runNames[i] != QLatin1String(fixture.name))
-                continue;
-            bool listed = false;
-            for (const BudgetEntry& entry : actual)
-                listed = listed || (entry.label.endsWith(QStringLiteral("| ") + fixture.term) &&
-                                    std::fabs(entry.value - fixture.listedValue) <= 1e-4 * fixture.listedValue);
-            EXPECT_TRUE(listed) << fixture.term << " " << fixture.listedValue;
-        }
-        for (const QString& head : headFiles[i]) {
-            ++comparedHeads;
-            EXPECT_EQ(compareBinaryOutputs(reference + "/" + head, runs[i].first + "/" + head).toStdString(), "")
-                << head.toStdString();
-        }
+    EXPECT_GE(runs.comparedHeadFiles(), 1);
+    // The package's own budget term, as the reference listing prints it.
+    for (const RiverDrainFixture& fixture : kRiverDrainFixtures) {
+        const QString ours = folder.filePath(fixture.name);
+        const QString listing = nameFileEntries(nameFileIn(ours)).value("LIST").value(0);
+        bool listed = false;
+        for (const BudgetEntry& entry : listingBudgets(ours + "/" + listing))
+            listed = listed || (entry.label.endsWith(QStringLiteral("| ") + fixture.term) &&
+                                std::fabs(entry.value - fixture.listedValue) <= 1e-4 * fixture.listedValue);
+        EXPECT_TRUE(listed) << fixture.name << " " << fixture.term << " " << fixture.listedValue;
     }
-    EXPECT_GE(comparedHeads, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/ModflowInputFile.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowWELPackage.h"
+#include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -27,7 +28,6 @@ namespace {
 struct ListFixture {
     const char* name;
     const char* type;         // "wel" or "chd"
-    bool fixedFormat;         // our files need our (FREE) basic file beside them
     int period;               // 0-based period checked against the listing; -1 none
     const char* listedCount;  // the listing's line for that period, e.g. "15 WELLS"
     int count;
@@ -36,15 +36,15 @@ struct ListFixture {
 };
 
 const ListFixture kListFixtures[] = {
-    {"UZFtest2", "wel", false, -1, "", 0, 0, 0},
-    {"bcf2ss", "wel", true, 1, "2 WELLS", 2, 0, 70000},
-    {"swi2ex4sww", "wel", false, -1, "", 0, 0, 0},
-    {"swtex4", "wel", false, 0, "18 WELLS", 18, 39600, 0},
-    {"tc2hufv4", "wel", false, 0, "3 WELLS", 3, 0, 450},
-    {"test1tr", "wel", false, -1, "", 0, 0, 0},
-    {"tr2k_s3", "wel", true, 0, "10 WELLS", 10, 30000, 0},
-    {"twrip", "wel", true, 0, "15 WELLS", 15, 0, 75},
-    {"mnw1", "chd", false, 0, "21 TIME-VARIANT SPECIFIED-HEAD CELLS", 21, 139, 119},
+    {"UZFtest2", "wel", -1, "", 0, 0, 0},
+    {"bcf2ss", "wel", 1, "2 WELLS", 2, 0, 70000},
+    {"swi2ex4sww", "wel", -1, "", 0, 0, 0},
+    {"swtex4", "wel", 0, "18 WELLS", 18, 39600, 0},
+    {"tc2hufv4", "wel", 0, "3 WELLS", 3, 0, 450},
+    {"test1tr", "wel", -1, "", 0, 0, 0},
+    {"tr2k_s3", "wel", 0, "10 WELLS", 10, 30000, 0},
+    {"twrip", "wel", 0, "15 WELLS", 15, 0, 75},
+    {"mnw1", "chd", 0, "21 TIME-VARIANT SPECIFIED-HEAD CELLS", 21, 139, 119},
 };
 
 // A period's records as compared between the import and the re-import: cell and values.
@@ -89,9 +89,7 @@ protected:
 
 TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
 {
-    QVector<QPair<QString, QString>> runs;
-    QVector<QStringList> compared;
-    QStringList runNames;
+    SubstitutionRuns runs;
     for (const ListFixture& fixture : kListFixtures) {
         const QString name = fixture.name;
         const QString type = fixture.type;
@@ -135,70 +133,19 @@ TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
             EXPECT_NEAR(out, fixture.out, 1e-6 * std::max(1.0, fixture.out));
         }
 
-        // Our file in place of the model's, and our FREE basic file beside it for a model whose
-        // files are read in fixed columns.
-        const QString ownFile = model->GetInputFileByType(type)->fileName;
-        package->m_qsOutputFileName = QFileInfo(ownFile).fileName();
-        package->rebuildInputFile = true;
-        QString buildLog;
-        QTextStream buildOut(&buildLog);
-        ASSERT_EQ(package->WriteInputFile(&buildOut, ours + "/"), 1) << buildLog.toStdString();
-        if (fixture.fixedFormat) {
-            ZModflowPackage* basic = model->packageCreatedOnUse(ZModflowData::PackageKind::Basic);
-            basic->m_qsOutputFileName = QFileInfo(model->GetInputFileByType("bas6")->fileName).fileName();
-            basic->rebuildInputFile = true;
-            ASSERT_EQ(basic->WriteInputFile(nullptr, ours + "/"), 1);
-        }
+        // Our file in place of the model's.
+        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, type, ours));
         auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
         ASSERT_TRUE(again);
         EXPECT_TRUE(recordsOf(*again, type) == imported);
 
-        // The well budget goes to unit 308 where the name file has no such unit; the reference
-        // outputs go, so that every compared file is one this run wrote.
-        const QString nameFile = nameFileIn(ours);
-        const auto entries = nameFileEntries(nameFile);
-        QStringList heads;
-        bool has308 = false;
-        for (const QString& line : QString::fromLatin1(readWholeFile(nameFile)).split('\n')) {
-            const QStringList fields = line.simplified().split(' ');
-            if (fields.size() >= 3 && fields[1] == "308")
-                has308 = true;
-            if (fields.size() >= 3 && fields[0].toUpper() == "DATA(BINARY)" &&
-                QFileInfo(original + "/" + fields[2]).size() > 0 &&
-                readWholeFile(original + "/" + fields[2]).mid(16, 16).trimmed() == "HEAD")
-                heads << fields[2];
-        }
-        for (const QString& file : entries.value("LIST") + entries.value("DATA(BINARY)"))
-            QFile::remove(ours + "/" + file);
-        if (type == "wel" && !has308) {
-            QFile names(nameFile);
-            ASSERT_TRUE(names.open(QIODevice::Append | QIODevice::Text));
-            names.write("\nDATA(BINARY)  308 gv_wel.cbc\n");
-        }
-        runs.append({ours, QFileInfo(nameFile).fileName()});
-        compared.append(heads);
-        runNames << name;
+        // The well budget goes to unit 308 where the name file has no such unit.
+        ASSERT_TRUE(runs.add(name, original, ours, type == "wel" ? "DATA(BINARY)  308 gv_wel.cbc" : QString()));
     }
 
-    if (mf2005Path().isEmpty())
+    if (!runs.runAndCompare())
         GTEST_SKIP() << "the build has no MODFLOW-2005 program";
-    const QVector<EngineRun> results = runMf2005(runs);
-    int comparedHeads = 0;
-    for (int i = 0; i < results.size(); ++i) {
-        SCOPED_TRACE(runNames[i].toStdString());
-        ASSERT_TRUE(results[i].normalTermination()) << results[i].output.right(2000).toStdString();
-        const QString reference = fixturesDir() + "/mf2005/" + runNames[i];
-        const QString listing = nameFileEntries(reference + "/" + runs[i].second).value("LIST").value(0);
-        const auto expected = listingBudgets(reference + "/" + listing);
-        ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(compareBudgets(expected, listingBudgets(runs[i].first + "/" + listing)).toStdString(), "");
-        for (const QString& head : compared[i]) {
-            ++comparedHeads;
-            EXPECT_EQ(compareBinaryOutputs(reference + "/" + head, runs[i].first + "/" + head).toStdString(), "")
-                << head.toStdString();
-        }
-    }
-    EXPECT_GE(comparedHeads, 1);
+    EXPECT_GE(runs.comparedHeadFiles(), 1);
 }
 
 }  // namespace

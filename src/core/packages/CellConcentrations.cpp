@@ -3,6 +3,7 @@
 #include "common/ModflowCell.h"
 #include "common/XDataStream.h"
 
+#include <QStringList>
 #include <QVector>
 #include <QtEndian>
 
@@ -47,6 +48,15 @@ const QByteArray& noneBlock(bool bigEndian)
 }
 
 }  // namespace
+
+QString text(const QList<double>& conc, char format, int precision)
+{
+    QStringList values;
+    values.reserve(conc.size());
+    for (double c : conc)
+        values << QString::number(c == ModflowCell::NoValue ? 0.0 : c, format, precision);
+    return values.join(QStringLiteral(", "));
+}
 
 void write(XDataStream& s, const QList<double>& conc)
 {

@@ -39,6 +39,25 @@ public:
     // A record whose flag is 0 is not placed by the cell dialog or Reset.
     bool keptAfterEdit(const ZModflowCHDCell& cell) const override { return cell.flag != 0.0; }
 
+    // Shape values: 0 flag, 1 start head, 2 end head, 3 density, 4 head conversion option;
+    // polyline pieces apply like polygon cells, whatever their length.
+    ShapeRules shapeRules() const override { return {5, -1, -1, -1, true}; }
+    // A layer copied onto another takes its polygons and polylines along.
+    bool copiesShapesWithLayer() const override { return true; }
+    // The shape positions onto the record's fields; the option is truncated and kept in 0 .. 3.
+    void setShapeValue(ZModflowCHDCell& cell, int index, double value) const override;
+
+    // ---- Data tools (the list packages' routines with the CHD fields) ----
+    enum Field { StartHead = 0, EndHead = 1, Density = 2 };
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    QString cellsEntryName() const override { return QStringLiteral("CHD Cells"); }
+    CellFileLayout cellFileLayout() const override;
+    QStringList cellFileValues(const ZModflowCHDCell& cell) const override;
+    ZModflowCHDCell cellFileRecord(const QStringList& values) const override;
+    // Records made by the cell-file import and "Create": flag 1.0, both factors 1.0.
+    ZModflowCHDCell createdRecord(int layer, int row, int column) const override;
+    void fieldBounds(int field, double& lower, double& upper) const override;
+
     // The records of each cell of a period merged into one: the mean heads and density, the
     // last record's density option; cells that are no-flow cells are left out.
     QList<ZModflowCHDCell> writtenCells(const RecordList& records) const;

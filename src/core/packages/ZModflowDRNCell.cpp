@@ -2,6 +2,7 @@
 
 #include "common/XDataStream.h"
 #include "model/RecordXml.h"
+#include "packages/CellRecordXml.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamAttributes>
@@ -44,19 +45,12 @@ void ZModflowDRNCell::setValue(int index, double v)
 
 ZModflowListPackageBase::ValueRefinement ZModflowDRNCell::refinement(int index)
 {
-    return index == 0 ? ZModflowListPackageBase::ValueRefinement::Split : ZModflowListPackageBase::ValueRefinement::Copy;
+    return ZModflowListPackageBase::splitFirstValue(index);
 }
 
 void ZModflowDRNCell::readXmlAttributes(const QXmlStreamAttributes& a)
 {
-    RecordXml::read(a, "DataVersion", DataVersion);
-    RecordXml::read(a, "name", name);
-    RecordXml::read(a, "m_id", m_id);
-    RecordXml::read(a, "Layer", Layer);
-    RecordXml::read(a, "Column", Column);
-    RecordXml::read(a, "Row", Row);
-    RecordXml::read(a, "cellindex2D", cellindex2D);
-    RecordXml::read(a, "cellindex3D", cellindex3D);
+    CellRecordXml::readPlace(a, *this);
     RecordXml::read(a, "Elevation", Elevation);
     RecordXml::read(a, "Cond", Cond);
     RecordXml::read(a, "Condfact", Condfact);
@@ -67,10 +61,9 @@ void ZModflowDRNCell::readXmlAttributes(const QXmlStreamAttributes& a)
 QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNCell::propertyRows(int precision) const
 {
     return {
-        {drainCellText("Elevation [L]"), QString::number(Elevation, 'g', precision), {}},
-        {drainCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'g', precision), {}},
-        {drainCellText("Elevation of Drain Bottom (SEAWAT) [L]"), QString::number(DrainBottomElevation, 'g', precision),
-         {}},
+        {drainCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'G', precision), {}},
+        {drainCellText("Elevation [L]"), QString::number(Elevation, 'G', precision), {}},
+        {drainCellText("Bottom Elevation (SEAWAT) [L]"), QString::number(DrainBottomElevation, 'G', precision), {}},
         {drainCellText("Parameter Number (PEST) [-]"), QString::number(parameterNumber), {}},
     };
 }

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
 
 QString drnText(const char* text)
@@ -20,20 +22,9 @@ QString drnText(const char* text)
 
 ZModflowDRNPackage::ZModflowDRNPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
-    m_Type = XEnum::MDT_DRN;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = drnText("Drain (DRN)");
-    m_qsDescription = drnText("Modflow Drain Package");
-    m_qsOutputFileName = defaultFileName();
-    templateFilename = QStringLiteral("pest.drn");
-    color0 = color1 = color2 = QColor::fromRgba(0xffffff80);
-    m_fOpacity = 90;
-    shapeValueCount = kPolylineValues;
-    CellDataVersion = kCurrentCellDataVersion;
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::DRN, this);
-    GetBasicSettingsXML();
+    setIdentity({XEnum::MDT_DRN, ZModflowData::PackageKind::DRN, drnText("Drain (DRN)"),
+                 drnText("Modflow Drain Package"), QStringLiteral("pest.drn"), QColor::fromRgba(0xffffff80),
+                 kPolylineValues, drnText("Drains"), QStringLiteral("Drains")});
 }
 
 ZModflowDRNPackage::~ZModflowDRNPackage()
@@ -58,24 +49,6 @@ ZObjectData::KeyLabelList ZModflowDRNPackage::getVariables(int, int, int)
     };
 }
 
-ZObjectData::KeyLabelList ZModflowDRNPackage::getGroupsAndVariables(int, int, int)
-{
-    return getGroups(0, 0) + getVariables();
-}
-
-ZObjectData::KeyLabelList ZModflowDRNPackage::getGroups(int, int)
-{
-    return {{drnText("Drains"), QStringLiteral("Drains")}};
-}
-
-bool ZModflowDRNPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
-{
-    m_PlainFormImport = true;
-    const bool imported = ImportListFile(log, fileName, false);
-    m_PlainFormImport = false;
-    return imported;
-}
-
 void ZModflowDRNPackage::importStarting()
 {
     if (model)
@@ -86,7 +59,7 @@ void ZModflowDRNPackage::importedHeader(const ListFileHeader& header)
 {
     MXACTD = header.counts.value(0);
     IDRNCB = header.counts.value(1);
-    if (m_PlainFormImport)
+    if (plainFormImport())
         return;
     NPDRN = header.parameterCount;
     MXL = header.parameterLineLimit;
@@ -100,12 +73,8 @@ ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const I
     ZModflowDRNCell cell = newRecord(line.layer, line.row, line.column);
     cell.Elevation = line.values.value(0);
     cell.Cond = line.values.value(1);
-    if (parameter) {
-        cell.Condfact = cell.Cond;
-        cell.Cond *= parameter->parameter->Parval;
-        cell.parameterNumber = parameter->instanceNumber;
-    }
-    if (!m_PlainFormImport && auxIndexDRNBELEV >= 0 && auxIndexDRNBELEV < line.auxiliary.size())
+    applyConductanceParameter(cell, parameter);
+    if (!plainFormImport() && auxIndexDRNBELEV >= 0 && auxIndexDRNBELEV < line.auxiliary.size())
         cell.DrainBottomElevation = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexDRNBELEV));
     return cell;
 }
@@ -183,20 +152,28 @@ bool ZModflowDRNPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowDRNPackage::SearchPestParameters(bool activeOnly)
 {
-    ListPackagePest::Sums sums;
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
-    for (int period = 0; period < nper; ++period) {
-        if (!PeriodInUse(period))
-            continue;
-        bool found = false;
-        for (const ZModflowDRNCell& cell : LoadCells(period, found))
-            ListPackagePest::add(sums, cell.parameterNumber, cell.Cond);
-    }
-    const QStringList entries = ListPackagePest::entries(sums, QStringLiteral("DRN_"));
-    return activeOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+    return conductancePestParameters(QStringLiteral("DRN_"), activeOnly);
 }
 
 void ZModflowDRNPackage::AutoLayer(bool allPeriods)
 {
     moveToLayersAt(allPeriods, [](const ZModflowDRNCell& cell) { return cell.Elevation; });
+}
+
+QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNPackage::CellInfoRows(int index3D) const
+{
+    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "DRN at [%1, %2, %3]"),
+                        QCoreApplication::translate("ZModflowPackage", "Instance %1"));
+}
+
+void ZModflowDRNPackage::fieldBounds(int field, double& lower, double& upper) const
+{
+    upper = std::numeric_limits<double>::max();
+    if (field == 1 || field == 2)
+        lower = -upper;
+    else if (field == 3) {
+        lower = 0.0;
+        upper = ListPackagePest::kParameterLimit;
+    } else
+        lower = 1e-20;
 }

@@ -29,17 +29,16 @@ public:
     QString openFailureText(const QString& path, bool templateFile) const override;
 
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
-    KeyLabelList getGroupsAndVariables(int a, int b, int c) override;
-    KeyLabelList getGroups(int a, int b) override;
 
     // "DRN_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
     // ascending; activeOnly keeps those naming an active PEST parameter.
     QStringList SearchPestParameters(bool activeOnly) override;
+    // A record whose conductance is not positive leaves the cell dialog without being placed.
+    bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
+    // The property-table rows of the loaded period's records at a cell; "None" without.
+    QList<PropertyRow> CellInfoRows(int index3D) const;
     // Moves the drains to the layer in which their elevation lies.
     void AutoLayer(bool allPeriods);
-
-    // The MODFLOW-96 form carries no auxiliary variables: they are not looked for.
-    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
 
     bool bottomWritten() const;  // DRNBELEV
 
@@ -49,6 +48,31 @@ public:
     int NPDRN = 0;
     int MXL = 0;
     int auxIndexDRNBELEV = -1;  // position among the auxiliary variables, -1 when not declared
+
+    // ---- Data tools ----
+    // ModifyData keeps fields 1, 2 unbounded, the parameter number (3) in 0 ... 10000 and
+    // every other field at 1e-20 or more.
+    void fieldBounds(int field, double& lower, double& upper) const override;
+    bool wholeNumberField(int field) const override { return field == 3; }
+
+    // ---- Edits, copies and sections ----
+    // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
+    bool copiesShapesWithLayer() const override { return true; }
+    // Shape values: 0 conductance per unit area or length, 1 elevation (picks the layer),
+    // 2 bottom elevation, 3 parameter number; no concentrations.
+    ShapeRules shapeRules() const override { return {kPolylineValues, 0, -1, 1, true}; }
+
+    // ---- Data tools (the list packages' routines with the drain fields) ----
+    CellFileLayout cellFileLayout() const override;
+    QStringList cellFileValues(const ZModflowDRNCell& cell) const override;
+    ZModflowDRNCell cellFileRecord(const QStringList& values) const override;
+    // "Create" makes records of conductance 1e-20 before it sets the field.
+    ZModflowDRNCell createdRecord(int layer, int row, int column) const override;
+    // An imported conductance of 0 or less is 1e-20; a parameter number lies in 0 ... 10000.
+    double importedFieldValue(int field, double value) const override;
+    QList<ShapefileField> shapefileFields() const override;
+    // The current layer's records as cell polygons; asks for the file name.
+    void ExportToShapefile() override;
 
 protected:
     QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;
@@ -67,7 +91,4 @@ protected:
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowDRNCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
-
-private:
-    bool m_PlainFormImport = false;
 };

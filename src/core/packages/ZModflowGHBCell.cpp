@@ -2,21 +2,14 @@
 
 #include "common/XDataStream.h"
 #include "model/RecordXml.h"
-#include "packages/ConcentrationBlock.h"
+#include "packages/CellConcentrations.h"
+#include "packages/CellRecordXml.h"
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <QVector>
 #include <QXmlStreamAttributes>
 
 namespace {
-
-// Shared by every new entry until one changes its own.
-const QList<double>& noGhbConcentrations()
-{
-    static const QList<double> none = QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList();
-    return none;
-}
 
 QString ghbCellText(const char* text)
 {
@@ -25,7 +18,7 @@ QString ghbCellText(const char* text)
 
 }  // namespace
 
-ZModflowGHBCell::ZModflowGHBCell() : conc(noGhbConcentrations())
+ZModflowGHBCell::ZModflowGHBCell() : conc(CellConcentrations::none())
 {
     DataVersion = 2.0;
 }
@@ -79,42 +72,30 @@ void ZModflowGHBCell::setValue(int index, double v)
 
 ZModflowListPackageBase::ValueRefinement ZModflowGHBCell::refinement(int index)
 {
-    return index == 0 ? ZModflowListPackageBase::ValueRefinement::Split : ZModflowListPackageBase::ValueRefinement::Copy;
+    return ZModflowListPackageBase::splitFirstValue(index);
 }
 
 void ZModflowGHBCell::readXmlAttributes(const QXmlStreamAttributes& a)
 {
-    RecordXml::read(a, "DataVersion", DataVersion);
-    RecordXml::read(a, "name", name);
-    RecordXml::read(a, "m_id", m_id);
-    RecordXml::read(a, "Layer", Layer);
-    RecordXml::read(a, "Column", Column);
-    RecordXml::read(a, "Row", Row);
-    RecordXml::read(a, "cellindex2D", cellindex2D);
-    RecordXml::read(a, "cellindex3D", cellindex3D);
+    CellRecordXml::readPlace(a, *this);
     RecordXml::read(a, "BHead", BHead);
     RecordXml::read(a, "Cond", Cond);
     RecordXml::read(a, "Condfact", Condfact);
     RecordXml::read(a, "ElevationOfGHB", ElevationOfGHB);
     RecordXml::read(a, "density", density);
     RecordXml::read(a, "parameterNumber", parameterNumber);
-    RecordXml::read(a, "conc", conc);
-    while (conc.size() < MaximumSpecies)
-        conc.append(NoValue);
+    CellRecordXml::readConcentrations(a, conc);
 }
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBCell::propertyRows(int precision) const
 {
-    QStringList concentrations;
-    for (double c : conc)
-        concentrations << QString::number(c == NoValue ? 0.0 : c, 'G', precision);
     return {
         {ghbCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'G', precision), {}},
         {ghbCellText("Hydraulic Head on external source [L]"), QString::number(BHead, 'G', precision), {}},
         {ghbCellText("Parameter Number (PEST) [-]"), QString::number(double(parameterNumber), 'G', 12), {}},
         {ghbCellText("GHB Elevation (SEAWAT) [L]"), QString::number(ElevationOfGHB, 'G', precision), {}},
         {ghbCellText("Water Density at GHB (SEAWAT) [M/L^3]"), QString::number(density, 'G', precision), {}},
-        {ghbCellText("Concentration (MT3D/SEAWAT) [M/L^3]"), concentrations.join(QStringLiteral(", ")),
+        {ghbCellText("Concentration (MT3D/SEAWAT) [M/L^3]"), CellConcentrations::text(conc, 'G', precision),
          ghbCellText("Concentration of the source fluid")},
     };
 }
@@ -124,7 +105,7 @@ XDataStream& operator<<(XDataStream& s, const ZModflowGHBCell& c)
     s << c.DataVersion << c.name << c.m_id << qint32(c.Layer) << qint32(c.Column) << qint32(c.Row)
       << qint32(c.cellindex2D) << qint32(c.cellindex3D) << c.BHead << c.Cond << c.Condfact << c.ElevationOfGHB
       << c.density << qint32(c.parameterNumber);
-    ConcentrationBlock::write(s, c.conc);
+    CellConcentrations::write(s, c.conc);
     return s;
 }
 
@@ -139,6 +120,6 @@ XDataStream& operator>>(XDataStream& s, ZModflowGHBCell& c)
     c.cellindex2D = index2D;
     c.cellindex3D = index3D;
     c.parameterNumber = parameter;
-    ConcentrationBlock::read(s, c.conc);
+    CellConcentrations::read(s, c.conc);
     return s;
 }

@@ -4,8 +4,6 @@
 #include "app/ZAppContext.h"
 #include "common/UserInteraction.h"
 #include "app/ZItemLink.h"
-#include "exchange/ImportTargetArea.h"
-#include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
@@ -16,7 +14,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -51,11 +48,6 @@ void ghbVariableBounds(int variable, double& lower, double& upper)
         lower = 1e-20;
         upper = kLargestGhbValue;
     }
-}
-
-int ghbVariable(int variable)
-{
-    return variable >= 0 && variable < ZModflowGHBCell::valueCount() ? variable : 0;
 }
 
 }  // namespace
@@ -327,129 +319,16 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBPackage::CellInfoRows(int
     return rows;
 }
 
-// ---- Value operations ----
+// ---- Data tools ----
 
-std::function<bool(int)> ZModflowGHBPackage::areaTest(const QString& area) const
+void ZModflowGHBPackage::fieldBounds(int field, double& lower, double& upper) const
 {
-    const ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!grid)
-        return [](int) { return true; };
-    auto target = std::make_shared<ImportTargetArea>(area, polygons, grid);
-    return [target](int index2D) { return target->containsCell(index2D); };
+    ghbVariableBounds(field, lower, upper);
 }
 
-void ZModflowGHBPackage::ModifyData(const QString&, int field, int code, const QString& area, double value,
-                                    double minimum, double maximum, int layer, int period, int species,
-                                    bool allLayers, bool allPeriods)
+ZModflowGHBCell ZModflowGHBPackage::createdRecord(int layer, int row, int column) const
 {
-    if (!model)
-        return;
-    const int variable = ghbVariable(field);
-    SaveData(model->currentStressPeriod, model->currentLayer, species);
-    const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
-    const auto inArea = areaTest(area);
-    double lower = 0, upper = 0;
-    ghbVariableBounds(variable, lower, upper);
-    const int nper = model->GetNumberOfStressPeriods();
-    for (int p = allPeriods ? 0 : period; p < (allPeriods ? nper : period + 1); ++p) {
-        bool found = false;
-        RecordList cells = LoadCells(p, found);
-        if (!found)
-            continue;
-        for (ZModflowGHBCell& c : cells) {
-            if (!allLayers && c.Layer != layer)
-                continue;
-            if (c.Column < 0 || c.Column >= ncol || c.Row < 0 || c.Row >= nrow)
-                continue;
-            const double old = c.value(variable);
-            if (old < minimum || old > maximum || !inArea(c.Row * ncol + c.Column))
-                continue;
-            if (variable == ParameterNumber) {
-                int number = c.parameterNumber;
-                ApplyOperation(code, number, value, int(lower), int(upper));
-                c.parameterNumber = number;
-            } else {
-                double changed = old;
-                ApplyOperation(code, changed, value, lower, upper);
-                c.setValue(variable, changed);
-            }
-        }
-        SaveCells(p, cells, true);
-    }
-    // The editor goes on with the period it shows, not with the last one changed.
-    reloadCurrentPeriod();
-    setModifiedFlags();
-}
-
-void ZModflowGHBPackage::reloadCurrentPeriod()
-{
-    if (!model)
-        return;
-    LoadData(model->currentStressPeriod, model->currentLayer, -1, true, false);
-}
-
-bool ZModflowGHBPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
-                                         int sourceSpecies, int code, int allLayers, int field, const QString& area,
-                                         int destinationPeriod)
-{
-    if (!model)
-        return false;
-    const int variable = ghbVariable(field);
-    int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
-    const auto inArea = areaTest(area);
-    for (ZModflowGHBCell& c : m_Cells)
-        place(c, c.Layer, c.Row, c.Column);
-    const RecordList before = m_Cells;
-    QList<int> targetLayers;
-    if (allLayers)
-        for (int l = 0; l < nlay; ++l)
-            targetLayers << l;
-    else
-        targetLayers << model->currentLayer;
-
-    for (int target : qAsConst(targetLayers)) {
-        const int readLayer = (allLayers && sourceLayer == -1) ? target : sourceLayer;
-        QList<double> source;
-        ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), sourceKey, readLayer, sourcePeriod,
-                                        sourceSpecies, source);
-        if (source.size() != ncol * nrow) {
-            UserInteraction::warning(ghbText("Failed to read the source data of layer %1 from the database").arg(readLayer));
-            m_Cells = before;
-            return false;
-        }
-        if (code == 9) {
-            for (int row = 0; row < nrow; ++row)
-                for (int column = 0; column < ncol; ++column) {
-                    const double v = source.at(row * ncol + column);
-                    // The no-value marker stands for no value: it creates nothing.
-                    if (v == 0.0 || v == ModflowCell::NoValue)
-                        continue;
-                    ZModflowGHBCell created = newRecord(target, row, column);
-                    created.Cond = 1e-20;
-                    created.setValue(variable, v);
-                    m_Cells.append(created);
-                }
-            continue;
-        }
-        for (ZModflowGHBCell& c : m_Cells) {
-            if (c.Layer != target || c.Column < 0 || c.Column >= ncol || c.Row < 0 || c.Row >= nrow)
-                continue;
-            const int index2D = c.Row * ncol + c.Column;
-            const double v = source.at(index2D);
-            if (v == ModflowCell::NoValue || !inArea(index2D))
-                continue;
-            c.setValue(variable, ShapeValueApplication::combine(code, c.value(variable), v));
-        }
-    }
-    SaveCells(destinationPeriod, m_Cells, code == 9);
-    setModifiedFlags();
-    if (code == 9) {
-        RefreshDisplayCells(model->currentStressPeriod);
-        if (item)
-            item->updateObject(false);
-    }
-    if (model->modelItem)
-        model->modelItem->ShowData(-1);
-    return true;
+    ZModflowGHBCell created = newRecord(layer, row, column);
+    created.Cond = 1e-20;
+    return created;
 }

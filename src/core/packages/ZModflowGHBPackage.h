@@ -10,9 +10,6 @@
 
 #include <functional>
 
-class ZBaseline2D;
-class ZPolygon2D;
-
 // The MODFLOW General-Head Boundary package: boundary entries per stress period, the input file
 // "modflow.ghb" (entries in active cells only), the PEST template "pest.ghb" (conductances of
 // entries whose parameter number names a defined PEST parameter "GHB_<n>"), the data check, the
@@ -33,9 +30,6 @@ public:
     static constexpr int kBudgetUnit = 308;  // IGHBCB
     static constexpr int kParameterLimit = 10000;
     static constexpr int kSourceType = 5;    // ITYPE of a GHB cell in the sink/source list
-    // Format codes of the cell files: every entry, or the current layer's entries.
-    static constexpr int kAllCellsFormat = 100;
-    static constexpr int kLayerCellsFormat = 101;
 
     enum Variable { Conductance = 0, Head = 1, Elevation = 2, Density = 3, ParameterNumber = 4 };
 
@@ -76,46 +70,21 @@ public:
     int m_auxDensityColumn = -1;    // position of GHBDENS
 
     // ---- Polygons and polylines ----
-    // Value index -1: the shapes' entries replace those at their cells; 0 to 5: one value of the
-    // entries already there. The loaded period is stored afterwards.
-    void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
-    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
-    // What the shape editor shows and returns: values 0 conductance, 1 head, 2 elevation,
-    // 3 density, 4 parameter number (5 unused), the concentrations and the two check boxes.
-    struct ShapeEditRequest {
-        ZPolygon2D* polygon = nullptr;
-        ZBaseline2D* polyline = nullptr;
-        int vertex = -1;
-        QList<double> values;
-        QList<double> conc;
-        bool autoLayer = false;
-        bool includeConc = true;
-    };
-    using ShapeEditor = std::function<bool(ZModflowGHBPackage&, ShapeEditRequest&)>;
-    static ShapeEditor& shapeEditor();
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
+    // Shape values: 0 conductance per unit area or length, 1 head (picks the layer), 2 elevation,
+    // 3 density, 4 parameter number, 5 the concentrations.
+    ShapeRules shapeRules() const override { return {6, Conductance, 5, Head, true}; }
 
-    // ---- Data tools ----
-    KeyLabelList getImportVariables();
-    KeyLabelList getExportVariables();
-    FilterFormatList getImportFormats() override;
-    // Import variable -> its formats: the cells take the cell files, each value the arrays.
-    QMap<int, QList<int>> GetImportFields();
-    FilterFormatList getExportFormats() override;
-    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
-    bool ImportCellsFile(const QString& fileName, int format);
-    bool ImportArrayValues(const QString& fileName, int format, int variable, int operation, const QString& area);
-    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
-                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    // ---- Data tools (the list packages' routines with the GHB fields) ----
+    CellFileLayout cellFileLayout() const override;
+    QStringList cellFileValues(const ZModflowGHBCell& cell) const override;
+    ZModflowGHBCell cellFileRecord(const QStringList& values) const override;
+    // "Create" makes entries of conductance 1e-20 before it sets the field.
+    ZModflowGHBCell createdRecord(int layer, int row, int column) const override;
+    void fieldBounds(int field, double& lower, double& upper) const override;
+    bool wholeNumberField(int field) const override { return field == ParameterNumber; }
+    QList<ShapefileField> shapefileFields() const override;
     // The current layer's entries as cell polygons; asks for the file name.
     void ExportToShapefile() override;
-    bool ExportGHBCellsToShapefile(const QString& fileName);
-    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
-                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
-    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
-                         int allLayers, int field, const QString& area, int destinationPeriod) override;
 
 protected:
     QString recordLine(const ZModflowGHBCell& cell, bool first, const QStringList* pestNames) const override;
@@ -132,12 +101,5 @@ protected:
 
 private:
     static QString parameterName(int number);
-    // The entry's value of a variable and its setting, parameter numbers truncated.
-    static double variableValue(const ZModflowGHBCell& cell, int variable) { return cell.value(variable); }
-    void afterShapeApply();
     int layerOfHead(int column, int row, double head, int fallback) const;
-    double polylineLengthInModelUnits(double metres) const;
-    // Whether a cell (2-D index) lies in the area a data tool names; no area: everywhere.
-    std::function<bool(int index2D)> areaTest(const QString& area) const;
-    void reloadCurrentPeriod();
 };

@@ -8,8 +8,12 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ListPackagePest.h"
 #include "packages/ZModflowArrayRecords.h"
 #include "packages/ZParameter.h"
+#include "app/UnitConversions.h"
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ZPolygon2D.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,6 +25,15 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+
+// Whether a list record carries a concentration per species (`conc`).
+template <class R, class = void>
+struct RecordHasConcentrations : std::false_type {};
+template <class R>
+struct RecordHasConcentrations<R, std::void_t<decltype(std::declval<R&>().conc)>> : std::true_type {};
 
 // The typed half of every list package: the records of the loaded stress period and the
 // buffers exchanged with the cell dialog and the section windows, their storage per period,
@@ -46,6 +59,34 @@ public:
     ZModflowListPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackageBase(model, item)
     {
         shapeValueCount = Record::valueCount() + 1;
+    }
+
+    // What a package is called, how it is drawn and where it registers; set once by its
+    // constructor through setIdentity().
+    struct Identity
+    {
+        int dataType = 0;  // XEnum::MDT_...
+        ZModflowData::PackageKind kind = ZModflowData::PackageKind::Basic;
+        QString displayName;
+        QString description;
+        QString templateFile;
+        QColor color;
+        int shapeValueCount = 0;
+        QString groupLabel;  // the one variable group of the data tools; none when empty
+        QString groupKey;
+    };
+
+    KeyLabelList getGroups(int a, int b) override
+    {
+        if (m_GroupKey.isEmpty())
+            return ZModflowListPackageBase::getGroups(a, b);
+        return {{m_GroupLabel, m_GroupKey}};
+    }
+    KeyLabelList getGroupsAndVariables(int a, int b, int c) override
+    {
+        if (m_GroupKey.isEmpty())
+            return ZModflowListPackageBase::getGroupsAndVariables(a, b, c);
+        return getGroups(a, b) + getVariables(a, b, c);
     }
 
     RecordList m_Cells;                 // the loaded period's records, all layers, in list order
@@ -86,11 +127,17 @@ public:
     bool LoadData(int period, int layer, int species, bool force, bool withPolygons) override;
     // The period's own records, without display; false when it has no data.
     bool LoadPeriodData(int period) override;
-    // The records of one layer copied onto another (its records replaced) and stored.
+    // The records of one layer copied onto another (its records replaced) and stored; with
+    // copiesShapesWithLayer the period's polygon and polyline rows of the layer go along.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    virtual bool copiesShapesWithLayer() const { return false; }
+    // The MODFLOW-96 form: packages leave its auxiliary variables unread (plainFormImport()).
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override
     {
-        return ImportListFile(log, fileName, false);
+        m_PlainFormImport = true;
+        const bool imported = ImportListFile(log, fileName, false);
+        m_PlainFormImport = false;
+        return imported;
     }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override
     {
@@ -111,6 +158,10 @@ public:
     void ReplaceCellInstances(int layer, int row, int column, const RecordList& records);
     // Whether an edited record is kept (the well package drops rates of 0).
     virtual bool keptAfterEdit(const Record&) const { return true; }
+    // The property-table rows of the loaded period's records at a cell: the header (headerFormat
+    // with layer, row and column, 1-based), per record an instance row (instanceFormat with its
+    // 1-based number) and its own rows; "None" after the header when the cell holds none.
+    QList<PropertyRow> cellInfoRows(int index3D, const QString& headerFormat, const QString& instanceFormat) const;
 
     // The value `valueIndex` of the first record at the 3-D index; 0.0 without one.
     double GetCellValue(int index3D, int valueIndex);
@@ -135,11 +186,54 @@ public:
     // The value chosen by FloodFillParameter (its mean where a cell holds several records, 0 where
     // it holds none) over one layer (2-D index), one row (layer * NCOL + column) or one column
     // (layer * NROW + row).
-    QList<double> LayerHighlightValues(int layer) const;
+    QList<double> LayerHighlightValues(int layer) const override;
     QList<double> RowSectionHighlightValues(int row) const;
     QList<double> ColumnSectionHighlightValues(int column) const;
     // Marks the cells of the current layer whose value equals the current cell's.
     virtual void ShowEqualValueCells() { ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
+
+    // ---- Polygons and polylines ----
+    // What a package's shape values mean. A package without rules (valueCount 0) leaves shapes
+    // to the base class.
+    struct ShapeRules
+    {
+        int valueCount = 0;           // values a shape carries; a polyline piece appends its length in metres
+        int measuredIndex = -1;       // value given per unit area (polygon) or length (polyline); -1: none
+        int concentrationIndex = -1;  // selector that applies the concentration list; -1: none
+        int elevationIndex = -1;      // value that picks the layer of a shape with AutoLayerNumber; -1: never
+        bool polygonIdKept = true;    // whether records made from polygons take the polygon's id
+    };
+    virtual ShapeRules shapeRules() const { return {}; }
+    // The record field a shape value fills (by default the record's value of the same index).
+    virtual void setShapeValue(Record& record, int index, double value) const { record.setValue(index, value); }
+    // Whether a record made or changed by a shape stays (by default as after a cell edit).
+    virtual bool keptAfterShape(const Record& record) const { return keptAfterEdit(record); }
+    // Selector below 0: every covered cell loses its records (in its layer) and gets one made of
+    // the record's values; 0 .. valueCount-1: that value set in the current layer's existing
+    // records; anything else changes nothing. The operation code and the replace flag play no
+    // part. The loaded period is stored afterwards in every case.
+    void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
+    // What the shape editor shows and returns: the shape's values (padded to valueCount), its
+    // concentrations and the two check boxes.
+    struct ShapeEditRequest
+    {
+        ZPolygon2D* polygon = nullptr;
+        ZBaseline2D* polyline = nullptr;
+        int vertex = -1;
+        QList<double> values;
+        QList<double> conc;
+        bool autoLayer = false;
+        bool includeConc = true;
+    };
+    using ShapeEditor = std::function<bool(ZModflowListPackage& package, ShapeEditRequest& request)>;
+    static ShapeEditor& shapeEditor()
+    {
+        static ShapeEditor editor;
+        return editor;
+    }
+    void EditPolygonData() override;
+    void EditPolylineVertexData() override;
 
     // ---- Grid refinement: every record of an old column (row, layer) becomes one per new one;
     // Split values are divided among them, Copy values copied. Nothing changes when the counts
@@ -178,7 +272,7 @@ public:
         if (EditCell(layer, row, column, &m_ColumnSectionCells) && redrawView)
             redrawView();
     }
-    void EditCurrentCell()
+    void EditCurrentCell() override
     {
         if (model)
             EditCell(model->currentLayer, model->currentRow, model->currentColumn, &m_CurrentCellInstances);
@@ -186,6 +280,8 @@ public:
     // The current cell's records (or a new one) edited once and placed in every cell of the
     // current layer or of the whole model; records that are not kept place nothing.
     void Reset() override;
+    // Called after an accepted Reset has placed its records, before they are drawn.
+    virtual void afterReset() {}
 
     // ---- Import of MODFLOW list files ----
     using Parameter = typename ListParameterOf<Record>::type;
@@ -205,6 +301,76 @@ public:
     // package's stored records (on Append), the plain records and the parameter records.
     bool ImportListFile(QTextStream& log, const QString& fileName, bool withParameters);
 
+    // ---- Data tools (ZModflowListPackageDataTools.h): cell files, one value from array files,
+    // the "cells" shapefile of the current layer, value changes over periods and from stored
+    // arrays. A data field is a position of getVariables() and the record value of that index. ----
+    static constexpr int kAllCellsFormat = 100;    // a cell file with every record
+    static constexpr int kLayerCellsFormat = 101;  // the same with the current layer's records
+    static constexpr int kCreateOperation = 9;     // "Create" of the imports and copies
+    // What a package's cell file says and holds.
+    struct CellFileLayout
+    {
+        QString firstLine;       // "#Wells -- Exported from Gravale"
+        QString marker;          // looked for, upper case, in the header lines: "#WELLS"
+        QString countComment;    // " -- number of wells"
+        QString columnsComment;  // after the first data line: "-- Layer Row Column Q Density ParameterNumber"
+        QString refusal;         // the message for a file without the marker
+        int fieldCount = 0;      // fields a data line needs, layer, row and column included
+    };
+    virtual CellFileLayout cellFileLayout() const;
+    // The data-tool name of whole records ("Wells"): import field 0 and the file filters.
+    virtual QString cellsEntryName() const { return fileType() + QStringLiteral(" Cells"); }
+    // The fields of a data line after layer, row and column, and the record such fields make.
+    virtual QStringList cellFileValues(const Record& record) const;
+    virtual Record cellFileRecord(const QStringList& values) const;
+    // A record that "Create" makes before it sets the field.
+    virtual Record createdRecord(int layer, int row, int column) const { return newRecord(layer, row, column); }
+    // The value an array import combined into a field of an existing record (the drain keeps
+    // conductances and parameter numbers in their ranges).
+    virtual double importedFieldValue(int /*field*/, double value) const { return value; }
+    // The range ModifyData keeps a field in, and whether the field holds whole numbers.
+    virtual void fieldBounds(int field, double& lower, double& upper) const;
+    virtual bool wholeNumberField(int /*field*/) const { return false; }
+    // The shapefile's columns after "ID", "Layer", "Row" and "Column".
+    struct ShapefileField
+    {
+        QByteArray name;
+        bool real = true;
+        std::function<double(const Record&)> value;
+    };
+    virtual QList<ShapefileField> shapefileFields() const { return {}; }
+
+    KeyLabelList getImportVariables();  // the entry of whole records, then getVariables()
+    KeyLabelList getExportVariables();  // the entry of whole records only
+    FilterFormatList getImportFormats() override;
+    FilterFormatList getExportFormats() override;
+    // Import variable -> its formats: whole records take the cell files, each field the arrays.
+    QMap<int, QList<int>> GetImportFields();
+    // The loaded records (format 101: those of the current layer) as a cell file.
+    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
+    // The file is read whole first: a refused or failing file changes nothing. Format 101 takes
+    // the file's records of the current layer in place of that layer's records; others replace all.
+    bool ImportCellFile(const QString& fileName, int format);
+    // One field (import variable 1...) of the current layer's records combined with a 2-D matrix
+    // (format 0) or 2-D MODFLOW array (1), or new records (operation 9) where it is not 0. A
+    // failing read changes nothing.
+    bool ImportFieldValues(const QString& fileName, int format, int variable, int operation, const QString& area);
+    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
+                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    // The current layer's records of the current period with shapefileFields(); false when nothing
+    // could be written.
+    bool ExportRecordsToShapefile(const QString& fileName);
+    // One field of the records within [minimum, maximum], the layer and the area, in one period
+    // or all; the records reached in the current period and layer are highlighted.
+    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
+    // One field from a stored array (sourceLayer -1: each layer's own), or new records (code 9).
+    // An unreadable source restores the records, saves nothing and returns false.
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int allLayers, int field, const QString& area, int destinationPeriod) override;
+    QString lastDataToolMessage;  // the failure of the last array read of ImportFieldValues
+
 protected:
     // One file line (without CR LF); first: the period's first record; pestNames: set for the
     // PEST template (the names of the defined PEST parameters).
@@ -221,6 +387,26 @@ protected:
             record.setValue(i, parameter ? line.values.at(i) * parameter->parameter->Parval : line.values.at(i));
         return record;
     }
+    // For records with a conductance, its factor and a PEST parameter number (RIV, DRN): the
+    // value on a parameter line is the factor of the parameter's value, and the record takes the
+    // instance's running number as its parameter number.
+    static void applyConductanceParameter(Record& record, const ImportedParameter* parameter)
+    {
+        if (!parameter)
+            return;
+        record.Condfact = record.Cond;
+        record.Cond *= parameter->parameter->Parval;
+        record.parameterNumber = parameter->instanceNumber;
+    }
+    // "<prefix><n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' records,
+    // ascending; activeOnly keeps those naming an active PEST parameter.
+    QStringList conductancePestParameters(const QString& prefix, bool activeOnly);
+    // Whether the running import reads the MODFLOW-96 form.
+    bool plainFormImport() const { return m_PlainFormImport; }
+    // Names, colours and file names; registers the package with its model and reads its stored
+    // settings.
+    void setIdentity(const Identity& identity);
+
     // The form in which an imported period's records are stored (CHD merges a cell's records).
     virtual RecordList importedPeriodForm(const RecordList& records) const { return records; }
 
@@ -302,6 +488,13 @@ protected:
     RecordList m_OutputCells;  // a period held while a writer or the check runs
 
 private:
+    void applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline);
+    void applyAllShapeValues(const QList<cell>& records, bool polyline, const ShapeRules& rules);
+    void applyOneShapeValue(const QList<cell>& records, int valueIndex, bool polyline, const ShapeRules& rules);
+    double shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
+    int shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
+    void finishShapeApply();
+    bool editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer, ShapeEditRequest request);
     void setIndices(Record& record) const;
     RecordList instancesAt(int index3D) const;
     bool paste(const RecordList& buffer, int layer, int row, int column);
@@ -314,7 +507,75 @@ private:
     QList<double> highlightValues(const std::function<int(const Record&)>& slot, int size) const;
     int refine(const QList<int>& counts, int presentSize, int Record::*coordinate);
     int gridSize(int which) const;
+    // Whether a cell (2-D index) lies in the area a data tool names; no area: everywhere.
+    std::function<bool(int index2D)> dataToolArea(const QString& area) const;
+    void afterDataToolChange();
+
+    bool m_PlainFormImport = false;
+    QString m_GroupLabel;
+    QString m_GroupKey;
 };
+
+// ---- Identity and the conductance packages' PEST names ----
+
+template <class Record>
+QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInfoRows(int index3D,
+                                                                                     const QString& headerFormat,
+                                                                                     const QString& instanceFormat) const
+{
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    QList<PropertyRow> rows;
+    rows.append({headerFormat.arg(layer + 1).arg(row + 1).arg(column + 1), {},
+                 QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]")});
+    const RecordList here = CellInstances(layer, row, column);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    for (int i = 0; i < here.size(); ++i) {
+        rows.append({instanceFormat.arg(i + 1), {}, {}});
+        rows += here.at(i).propertyRows(precision);
+    }
+    if (here.isEmpty())
+        rows.append({QCoreApplication::translate("ZModflowPackage", "None"), {}, {}});
+    return rows;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
+{
+    m_Type = identity.dataType;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = identity.displayName;
+    m_qsDescription = identity.description;
+    m_qsOutputFileName = defaultFileName();
+    templateFilename = identity.templateFile;
+    color0 = color1 = color2 = identity.color;
+    m_fOpacity = 90;
+    shapeValueCount = identity.shapeValueCount;
+    CellDataVersion = kCurrentCellDataVersion;
+    m_GroupLabel = identity.groupLabel;
+    m_GroupKey = identity.groupKey;
+    if (model)
+        model->registerPackage(identity.kind, this);
+    GetBasicSettingsXML();
+}
+
+template <class Record>
+QStringList ZModflowListPackage<Record>::conductancePestParameters(const QString& prefix, bool activeOnly)
+{
+    ListPackagePest::Sums sums;
+    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int period = 0; period < nper; ++period) {
+        if (!PeriodInUse(period))
+            continue;
+        bool found = false;
+        for (const Record& record : LoadCells(period, found))
+            ListPackagePest::add(sums, record.parameterNumber, record.Cond);
+    }
+    const QStringList entries = ListPackagePest::entries(sums, prefix);
+    return activeOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+}
 
 // ---- Storage ----
 
@@ -404,6 +665,14 @@ template <class Record>
 bool ZModflowListPackage<Record>::CopyLayerData(int period, int species, int fromLayer, int toLayer)
 {
     Q_UNUSED(species);
+    if (copiesShapesWithLayer() && period >= 0) {
+        const QString id = modelId();
+        for (const QString& suffix : {QStringLiteral("_polygonsXML"), QStringLiteral("_polylinesXML")}) {
+            QByteArray rows;
+            if (ZModflowUtility::readByteArray(id, QStringLiteral("ModelData"), key + suffix, fromLayer, period, -1, rows))
+                ZModflowUtility::writeByteArray(id, QStringLiteral("ModelData"), key + suffix, toLayer, period, -1, rows);
+        }
+    }
     RecordList copies;
     for (const Record& record : qAsConst(m_Cells))
         if (record.Layer == fromLayer) {
@@ -802,6 +1071,7 @@ void ZModflowListPackage<Record>::Reset()
                     place(record, layer, row, column);
                     m_Cells.append(record);
                 }
+    afterReset();
     RefreshDisplayCells(model->currentStressPeriod);
     if (item)
         item->updateObject(false);
@@ -999,3 +1269,233 @@ QList<double> ZModflowListPackage<Record>::iboundOfCells(const RecordList& cells
     }
     return layerArrayValues(modelDataTypeName(XEnum::MDT_IBOUND), layers, indices, 1.0);
 }
+
+// ---- Polygons and polylines ----
+
+template <class Record>
+void ZModflowListPackage<Record>::ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex)
+{
+    if (shapeRules().valueCount <= 0)
+        return ZModflowListPackageBase::ApplyPolygonIntersections(code, records, valueIndex);
+    applyShapeRecords(records, valueIndex, false);
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex)
+{
+    if (shapeRules().valueCount <= 0)
+        return ZModflowListPackageBase::ApplyPolylineIntersections(replace, records, valueIndex);
+    applyShapeRecords(records, valueIndex, true);
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline)
+{
+    if (!model || !model->discretization)
+        return;
+    const ShapeRules rules = shapeRules();
+    if (valueIndex < 0)
+        applyAllShapeValues(records, polyline, rules);
+    else if (valueIndex < rules.valueCount)
+        applyOneShapeValue(records, valueIndex, polyline, rules);
+    finishShapeApply();
+}
+
+// Cell area of a polygon record, or the piece length of a polyline record in the model's unit
+// (Cartesian projects measure in model units already); NoValue where there is none.
+template <class Record>
+double ZModflowListPackage<Record>::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules,
+                                                 int column, int row) const
+{
+    if (!polyline)
+        return model->discretization->GetCellArea(column, row);
+    const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
+    if (metres == ModflowCell::NoValue || !ZBaseline2D::isGeographicMap())
+        return metres;
+    return metres * lengthUnitFactor(1, model->lengthUnit);
+}
+
+template <class Record>
+int ZModflowListPackage<Record>::shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column,
+                                            int row) const
+{
+    const int current = model->currentLayer;
+    if (rules.elevationIndex < 0)
+        return current;
+    const double elevation = record.values.value(rules.elevationIndex, ModflowCell::NoValue);
+    if (elevation == ModflowCell::NoValue)
+        return current;
+    auto* self = const_cast<ZModflowListPackage*>(this);
+    const bool autoLayer = polyline ? (self->GetPolyline(record.id) && self->GetPolyline(record.id)->AutoLayerNumber)
+                                    : (self->GetPolygon(record.id) && self->GetPolygon(record.id)->AutoLayerNumber);
+    return autoLayer ? model->discretization->GetLayerAtElevation(column, row, elevation) : current;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::applyAllShapeValues(const QList<cell>& records, bool polyline, const ShapeRules& rules)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const qint64 layerSize = qint64(ncol) * model->GetNumberOfRows();
+    auto key = [layerSize, ncol](int layer, int row, int column) { return layer * layerSize + qint64(row) * ncol + column; };
+
+    // One pass clears every covered cell, however many records the period holds.
+    std::unordered_set<qint64> cleared;
+    for (const cell& record : records) {
+        const int column = record.index % ncol, row = record.index / ncol;
+        cleared.insert(key(shapeLayer(record, polyline, rules, column, row), row, column));
+    }
+    m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(),
+                                 [&](const Record& r) { return cleared.count(key(r.Layer, r.Row, r.Column)) > 0; }),
+                  m_Cells.end());
+
+    const bool measured = rules.measuredIndex >= 0;
+    const int required = polyline && measured ? rules.valueCount + 1 : rules.valueCount;
+    for (const cell& record : records) {
+        if (record.values.size() < required || record.values.at(0) == ModflowCell::NoValue)
+            continue;
+        const int column = record.index % ncol, row = record.index / ncol;
+        const double measure = measured ? shapeMeasure(record, polyline, rules, column, row) : 1.0;
+        if (measure == ModflowCell::NoValue)
+            continue;
+        Record created = newRecord(model->currentLayer, row, column);
+        for (int i = 0; i < rules.valueCount; ++i) {
+            if (i == rules.concentrationIndex)
+                continue;
+            setShapeValue(created, i, i == rules.measuredIndex ? measure * record.values.at(i) : record.values.at(i));
+        }
+        if constexpr (RecordHasConcentrations<Record>::value)
+            created.conc = record.conc;
+        if (polyline || rules.polygonIdKept)
+            created.m_id = record.id;
+        if (!keptAfterShape(created))
+            continue;
+        place(created, shapeLayer(record, polyline, rules, column, row), row, column);
+        m_Cells.append(created);
+    }
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::applyOneShapeValue(const QList<cell>& records, int valueIndex, bool polyline,
+                                                     const ShapeRules& rules)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const bool concentrations = valueIndex == rules.concentrationIndex;
+    // The last usable record of a cell sets its value.
+    std::unordered_map<int, const cell*> lastRecord;
+    std::unordered_map<int, double> newValue;
+    for (const cell& record : records) {
+        if (concentrations) {
+            lastRecord[record.index] = &record;
+            continue;
+        }
+        const double value = record.values.value(valueIndex, ModflowCell::NoValue);
+        if (value == ModflowCell::NoValue)
+            continue;
+        lastRecord[record.index] = &record;
+        if (valueIndex != rules.measuredIndex) {
+            newValue[record.index] = value;
+            continue;
+        }
+        const double measure = shapeMeasure(record, polyline, rules, record.index % ncol, record.index / ncol);
+        if (measure != ModflowCell::NoValue)
+            newValue[record.index] = measure * value;
+    }
+    const int current = model->currentLayer;
+    std::unordered_set<int> touched;
+    for (Record& r : m_Cells) {
+        const int index2D = r.Row * ncol + r.Column;
+        if (r.Layer != current || !lastRecord.count(index2D))
+            continue;
+        touched.insert(index2D);
+        if (concentrations) {
+            if constexpr (RecordHasConcentrations<Record>::value)
+                r.conc = lastRecord.at(index2D)->conc;
+        } else if (newValue.count(index2D)) {
+            setShapeValue(r, valueIndex, newValue.at(index2D));
+        }
+    }
+    if (valueIndex == 0)
+        m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(),
+                                     [&](const Record& r) {
+                                         return r.Layer == current && touched.count(r.Row * ncol + r.Column)
+                                                && !keptAfterShape(r);
+                                     }),
+                      m_Cells.end());
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::finishShapeApply()
+{
+    setModifiedFlags();
+    const int period = model->currentStressPeriod;
+    SaveCells(period, m_Cells, true);
+    RefreshDisplayCells(period);
+    if (item)
+        item->updateObject(false);
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+}
+
+// Shows a shape's values (padded with NoValue) to the editor and stores what it returns; the
+// package becomes modified when a value, the layer choice or the concentrations changed.
+template <class Record>
+bool ZModflowListPackage<Record>::editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer,
+                                                  ShapeEditRequest request)
+{
+    const ShapeRules rules = shapeRules();
+    while (values.size() < rules.valueCount)
+        values << ModflowCell::NoValue;
+    request.values = values;
+    request.conc = conc;
+    request.autoLayer = autoLayer;
+    request.includeConc = includeConcInTransportModel;
+    if (!shapeEditor() || !shapeEditor()(*this, request))
+        return false;
+    const int edited = rules.concentrationIndex >= 0 ? rules.concentrationIndex : rules.valueCount;
+    bool changed = request.autoLayer != autoLayer || request.conc != conc;
+    for (int i = 0; i < edited && i < request.values.size(); ++i) {
+        const double shown = values.at(i) == ModflowCell::NoValue ? 0.0 : values.at(i);
+        changed = changed || !(shown == request.values.at(i));
+        values[i] = request.values.at(i);
+    }
+    if (changed)
+        setModifiedFlags();
+    conc = request.conc;
+    autoLayer = request.autoLayer;
+    includeConcInTransportModel = request.includeConc;
+    return true;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::EditPolygonData()
+{
+    if (shapeRules().valueCount <= 0)
+        return;
+    int local = -1;
+    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || local < 0 || local >= polygon->points.size())
+        return;
+    ShapeEditRequest request;
+    request.polygon = polygon;
+    editShapeValues(polygon->values, polygon->conc, polygon->AutoLayerNumber, request);
+    emit PolygonChanged();
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::EditPolylineVertexData()
+{
+    if (shapeRules().valueCount <= 0)
+        return;
+    int local = -1;
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size())
+        return;
+    ShapeEditRequest request;
+    request.polyline = polyline;
+    request.vertex = local;
+    ZVertex2D& vertex = polyline->vertices[local];
+    editShapeValues(vertex.values, vertex.conc, polyline->AutoLayerNumber, request);
+    emit PolylineChanged();
+}
+
+#include "packages/ZModflowListPackageDataTools.h"

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <cmath>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -227,10 +229,45 @@ bool ZModflowListPackageBase::ImportModflowFile(QTextStream& log, const QString&
     return ZModflowPackage::ImportModflowFile(log, fileName, version, keepData);
 }
 
+namespace {
+
+bool isFieldSeparator(QChar c)
+{
+    return c == QLatin1Char(',') || c.isSpace();
+}
+
+// A list value: a Fortran "D" exponent reads as "E"; notNumber is set for a field that is no
+// number (it reads as 0; a blank field is 0 and no fault).
+double listValue(const QString& field, bool& notNumber)
+{
+    bool ok = false;
+    double value = field.toDouble(&ok);  // the common case, without copies
+    if (!ok) {
+        QString text = field.trimmed().toUpper();
+        text.replace(QLatin1Char('D'), QLatin1Char('E'));
+        value = text.toDouble(&ok);
+        notNumber = !ok && !text.isEmpty();
+    }
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace
+
 QStringList ZModflowListPackageBase::freeFields(const QString& line)
 {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    return line.split(separators, Qt::SkipEmptyParts);
+    QStringList fields;
+    const int size = line.size();
+    const QChar* data = line.constData();
+    for (int i = 0; i < size;) {
+        while (i < size && isFieldSeparator(data[i]))
+            ++i;
+        const int start = i;
+        while (i < size && !isFieldSeparator(data[i]))
+            ++i;
+        if (i > start)
+            fields << line.mid(start, i - start);
+    }
+    return fields;
 }
 
 bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed)
@@ -251,19 +288,21 @@ bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
         parsed.auxiliary = freeFields(line.mid(needed * 10));
     }
     parsed.notNumbers.clear();
-    for (const QString& number : qAsConst(numbers)) {
-        QString text = number.trimmed().toUpper();
-        bool ok = false;
-        text.replace(QLatin1Char('D'), QLatin1Char('E')).toDouble(&ok);
-        if (!ok && !text.isEmpty())  // a blank fixed-format field is 0
-            parsed.notNumbers << number.trimmed();
-    }
-    parsed.layer = PackageFileSteps::fieldInt(numbers.at(0)) - 1;
-    parsed.row = PackageFileSteps::fieldInt(numbers.at(1)) - 1;
-    parsed.column = PackageFileSteps::fieldInt(numbers.at(2)) - 1;
     parsed.values.clear();
-    for (int i = 3; i < needed; ++i)
-        parsed.values << PackageFileSteps::fieldReal(numbers.at(i));
+    int place[3] = {0, 0, 0};
+    for (int i = 0; i < needed; ++i) {
+        bool notNumber = false;
+        const double value = listValue(numbers.at(i), notNumber);
+        if (notNumber)
+            parsed.notNumbers << numbers.at(i).trimmed();
+        if (i >= 3)
+            parsed.values << value;
+        else
+            place[i] = std::fabs(value) < 2147483647.0 ? int(value) : 0;
+    }
+    parsed.layer = place[0] - 1;
+    parsed.row = place[1] - 1;
+    parsed.column = place[2] - 1;
     return true;
 }
 

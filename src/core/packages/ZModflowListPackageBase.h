@@ -22,6 +22,11 @@ public:
     // How a record's value follows a refined grid: Split divides it among the new cells (a
     // rate, a conductance), Copy gives every new cell the old value (a head, a density).
     enum class ValueRefinement { Split, Copy };
+    // The refinement of records whose value 0 (a conductance) splits and whose others copy.
+    static ValueRefinement splitFirstValue(int index)
+    {
+        return index == 0 ? ValueRefinement::Split : ValueRefinement::Copy;
+    }
 
     // One label/value row of a record in the model's property table.
     struct PropertyRow
@@ -73,6 +78,13 @@ public:
 
     // The text that names a period (1-based) whose stored rows cannot be read.
     static QString unreadablePeriodText(int period);
+
+    // ---- What the map asks of the package being edited ----
+    // The cell dialog on the records of the model's current cell ("Cell-By-Cell Tool").
+    virtual void EditCurrentCell() {}
+    // Per cell of a layer (2-D index) the highlight parameter's value, the mean where a cell
+    // holds several records, 0 where it holds none.
+    virtual QList<double> LayerHighlightValues(int /*layer*/) const { return {}; }
 
     // ---- Import of MODFLOW list files ----
     // The file is located and opened before anything is cleared, so that a missing file

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
 
 QString rivText(const char* text)
@@ -20,20 +22,9 @@ QString rivText(const char* text)
 
 ZModflowRIVPackage::ZModflowRIVPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
-    m_Type = XEnum::MDT_RIV;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = rivText("River (RIV)");
-    m_qsDescription = rivText("Modflow River Package");
-    m_qsOutputFileName = defaultFileName();
-    templateFilename = QStringLiteral("pest.riv");
-    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
-    m_fOpacity = 90;
-    shapeValueCount = kPolylineValues;
-    CellDataVersion = kCurrentCellDataVersion;
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::RIV, this);
-    GetBasicSettingsXML();
+    setIdentity({XEnum::MDT_RIV, ZModflowData::PackageKind::RIV, rivText("River (RIV)"),
+                 rivText("Modflow River Package"), QStringLiteral("pest.riv"), QColor::fromRgba(0xff0000ff),
+                 kPolylineValues, rivText("Rivers"), QStringLiteral("Rivers")});
 }
 
 ZModflowRIVPackage::~ZModflowRIVPackage()
@@ -60,24 +51,6 @@ ZObjectData::KeyLabelList ZModflowRIVPackage::getVariables(int, int, int)
     };
 }
 
-ZObjectData::KeyLabelList ZModflowRIVPackage::getGroupsAndVariables(int, int, int)
-{
-    return getGroups(0, 0) + getVariables();
-}
-
-ZObjectData::KeyLabelList ZModflowRIVPackage::getGroups(int, int)
-{
-    return {{rivText("Rivers"), QStringLiteral("Rivers")}};
-}
-
-bool ZModflowRIVPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
-{
-    m_PlainFormImport = true;
-    const bool imported = ImportListFile(log, fileName, false);
-    m_PlainFormImport = false;
-    return imported;
-}
-
 void ZModflowRIVPackage::importStarting()
 {
     if (model) {
@@ -90,7 +63,7 @@ void ZModflowRIVPackage::importedHeader(const ListFileHeader& header)
 {
     MXACTR = header.counts.value(0);
     IRIVCB = header.counts.value(1);
-    if (m_PlainFormImport)
+    if (plainFormImport())
         return;
     NPRIV = header.parameterCount;
     MXL = header.parameterLineLimit;
@@ -108,12 +81,8 @@ ZModflowRiverCell ZModflowRIVPackage::importedRecord(const ListLine& line, const
     cell.Stage = line.values.value(0);
     cell.Cond = line.values.value(1);
     cell.Rbot = line.values.value(2);
-    if (parameter) {
-        cell.Condfact = cell.Cond;
-        cell.Cond *= parameter->parameter->Parval;
-        cell.parameterNumber = parameter->instanceNumber;
-    }
-    if (m_PlainFormImport)
+    applyConductanceParameter(cell, parameter);
+    if (plainFormImport())
         return cell;
     if (auxIndexRBDTHK >= 0 && auxIndexRBDTHK < line.auxiliary.size())
         cell.RiverbedSedimentThickness = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexRBDTHK));
@@ -214,17 +183,7 @@ bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowRIVPackage::SearchPestParameters(bool activeOnly)
 {
-    ListPackagePest::Sums sums;
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
-    for (int period = 0; period < nper; ++period) {
-        if (!PeriodInUse(period))
-            continue;
-        bool found = false;
-        for (const ZModflowRiverCell& cell : LoadCells(period, found))
-            ListPackagePest::add(sums, cell.parameterNumber, cell.Cond);
-    }
-    const QStringList entries = ListPackagePest::entries(sums, QStringLiteral("RIV_"));
-    return activeOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+    return conductancePestParameters(QStringLiteral("RIV_"), activeOnly);
 }
 
 QList<ss> ZModflowRIVPackage::GetSinkSourceCells(ZModflowPackage*, int period)
@@ -250,4 +209,28 @@ QList<ss> ZModflowRIVPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 void ZModflowRIVPackage::AutoLayer(bool allPeriods)
 {
     moveToLayersAt(allPeriods, [](const ZModflowRiverCell& cell) { return cell.Rbot; });
+}
+
+QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int index3D) const
+{
+    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "Rivers at [%1, %2, %3]"),
+                        QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
+}
+
+void ZModflowRIVPackage::afterReset()
+{
+    if (model)
+        SaveData(model->currentStressPeriod, -1, -1);
+}
+
+void ZModflowRIVPackage::fieldBounds(int field, double& lower, double& upper) const
+{
+    upper = std::numeric_limits<double>::max();
+    if (field == 1 || field == 2)
+        lower = -upper;
+    else if (field == 5) {
+        lower = 0.0;
+        upper = ListPackagePest::kParameterLimit;
+    } else
+        lower = 1e-20;
 }

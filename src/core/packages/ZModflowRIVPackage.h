@@ -32,8 +32,6 @@ public:
     int WriteInputFile(QTextStream* log, const QString& folder) override;
 
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
-    KeyLabelList getGroupsAndVariables(int a, int b, int c) override;
-    KeyLabelList getGroups(int a, int b) override;
 
     // "RIV_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' reaches,
     // ascending; activeOnly keeps those naming an active PEST parameter.
@@ -42,11 +40,12 @@ public:
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
+    // A record whose conductance is not positive leaves the cell dialog without being placed.
+    bool keptAfterEdit(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
+    // The property-table rows of the loaded period's records at a cell; "None" without.
+    QList<PropertyRow> CellInfoRows(int index3D) const;
     // Moves the reaches to the layer in which their riverbed bottom lies.
     void AutoLayer(bool allPeriods);
-
-    // The MODFLOW-96 form carries no auxiliary variables: they are not looked for.
-    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
 
     bool thicknessWritten() const;  // RBDTHK
     bool densityWritten() const;    // RIVDEN
@@ -58,6 +57,31 @@ public:
     int MXL = 0;
     int auxIndexRBDTHK = -1;  // position among the auxiliary variables, -1 when not declared
     int auxIndexRIVDEN = -1;
+
+    // ---- Data tools ----
+    // ModifyData keeps fields 1, 2 unbounded, the parameter number (5) in 0 ... 10000 and
+    // every other field at 1e-20 or more.
+    void fieldBounds(int field, double& lower, double& upper) const override;
+    bool wholeNumberField(int field) const override { return field == 5; }
+
+    // ---- Edits, copies and sections ----
+    // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
+    bool copiesShapesWithLayer() const override { return true; }
+    // A river Reset stores the current period at once (a drain's waits for the edit to be saved).
+    void afterReset() override;
+    // Shape values: 0 conductance per unit area or length, 1 stage, 2 riverbed bottom (picks the
+    // layer), 3 sediment thickness, 4 water density, 5 parameter number, 6 the concentrations.
+    ShapeRules shapeRules() const override { return {kPolylineValues, 0, 6, 2, true}; }
+
+    // ---- Data tools (the list packages' routines with the river fields) ----
+    CellFileLayout cellFileLayout() const override;
+    QStringList cellFileValues(const ZModflowRiverCell& cell) const override;
+    ZModflowRiverCell cellFileRecord(const QStringList& values) const override;
+    // "Create" makes records of conductance 1e-20 before it sets the field.
+    ZModflowRiverCell createdRecord(int layer, int row, int column) const override;
+    QList<ShapefileField> shapefileFields() const override;
+    // The current layer's records as cell polygons; asks for the file name.
+    void ExportToShapefile() override;
 
 protected:
     QString recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const override;
@@ -75,7 +99,4 @@ protected:
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowRiverCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
-
-private:
-    bool m_PlainFormImport = false;
 };

@@ -3,6 +3,7 @@
 #include "common/XDataStream.h"
 #include "model/RecordXml.h"
 #include "packages/CellConcentrations.h"
+#include "packages/CellRecordXml.h"
 #include "packages/StreamBlock.h"
 
 #include <QCoreApplication>
@@ -64,19 +65,12 @@ void ZModflowRiverCell::setValue(int index, double v)
 
 ZModflowListPackageBase::ValueRefinement ZModflowRiverCell::refinement(int index)
 {
-    return index == 0 ? ZModflowListPackageBase::ValueRefinement::Split : ZModflowListPackageBase::ValueRefinement::Copy;
+    return ZModflowListPackageBase::splitFirstValue(index);
 }
 
 void ZModflowRiverCell::readXmlAttributes(const QXmlStreamAttributes& a)
 {
-    RecordXml::read(a, "DataVersion", DataVersion);
-    RecordXml::read(a, "name", name);
-    RecordXml::read(a, "m_id", m_id);
-    RecordXml::read(a, "Layer", Layer);
-    RecordXml::read(a, "Column", Column);
-    RecordXml::read(a, "Row", Row);
-    RecordXml::read(a, "cellindex2D", cellindex2D);
-    RecordXml::read(a, "cellindex3D", cellindex3D);
+    CellRecordXml::readPlace(a, *this);
     RecordXml::read(a, "Stage", Stage);
     RecordXml::read(a, "Rbot", Rbot);
     RecordXml::read(a, "Cond", Cond);
@@ -84,25 +78,21 @@ void ZModflowRiverCell::readXmlAttributes(const QXmlStreamAttributes& a)
     RecordXml::read(a, "density", density);
     RecordXml::read(a, "RiverbedSedimentThickness", RiverbedSedimentThickness);
     RecordXml::read(a, "parameterNumber", parameterNumber);
-    RecordXml::read(a, "conc", conc);
-    while (conc.size() < MaximumSpecies)
-        conc.append(NoValue);
+    CellRecordXml::readConcentrations(a, conc);
 }
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowRiverCell::propertyRows(int precision) const
 {
-    QStringList concentrations;
-    for (double c : conc)
-        concentrations << QString::number(c == NoValue ? 0.0 : c, 'g', precision);
     return {
-        {riverCellText("River Stage [L]"), QString::number(Stage, 'g', precision), {}},
-        {riverCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'g', precision), {}},
-        {riverCellText("Elevation of the Riverbed Bottom [L]"), QString::number(Rbot, 'g', precision), {}},
-        {riverCellText("Thickness of Riverbed Sediments (SEAWAT) [L]"),
-         QString::number(RiverbedSedimentThickness, 'g', precision), {}},
-        {riverCellText("River Water Density (SEAWAT) [M/L^3]"), QString::number(density, 'g', precision), {}},
+        {riverCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'G', precision), {}},
+        {riverCellText("Stage [L]"), QString::number(Stage, 'G', precision), {}},
+        {riverCellText("Riverbed Bottom Elevation [L]"), QString::number(Rbot, 'G', precision), {}},
         {riverCellText("Parameter Number (PEST) [-]"), QString::number(parameterNumber), {}},
-        {riverCellText("Concentration (MT3D/SEAWAT) [M/L^3]"), concentrations.join(QStringLiteral(", ")), {}},
+        {riverCellText("Thickness of Riverbed Sediments (SEAWAT) [L]"),
+         QString::number(RiverbedSedimentThickness, 'G', precision), {}},
+        {riverCellText("River Water Density (SEAWAT) [M/L^3]"), QString::number(density, 'G', precision), {}},
+        {riverCellText("Concentration (MT3D/SEAWAT) [M/L^3]"), CellConcentrations::text(conc, 'G', precision),
+         riverCellText("Concentration of the source fluid")},
     };
 }
 

@@ -3,6 +3,8 @@
 #include "packages/ZModflowListPackage.h"
 #include "packages/ZModflowWell.h"
 
+#include <functional>
+
 // The MODFLOW Well package: wells per stress period, the input file "modflow.wel", the PEST
 // template "pest.wel" (rates of wells whose parameter number names a defined PEST parameter
 // "WEL_<n>"), the data check and the injection wells of the transport model's sink/source list.
@@ -38,6 +40,42 @@ public:
     bool keptAfterEdit(const ZModflowWell& well) const override { return well.Q != 0.0; }
     ZModflowWell newRecord(int layer, int row, int column) const override;
 
+
+    // Shape values: 0 rate per unit area or length, 1 density, 2 parameter number, 3 the
+    // concentrations; wells made from polygons keep no id.
+    ShapeRules shapeRules() const override { return {4, 0, 3, -1, false}; }
+    // A layer copied onto another takes its polygons and polylines along.
+    bool copiesShapesWithLayer() const override { return true; }
+
+    // ---- Data tools (the list packages' routines with the well fields) ----
+    enum Field { Rate = 0, Density = 1, ParameterNumber = 2 };
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    QString cellsEntryName() const override { return QStringLiteral("Wells"); }
+    CellFileLayout cellFileLayout() const override;
+    QStringList cellFileValues(const ZModflowWell& well) const override;
+    ZModflowWell cellFileRecord(const QStringList& values) const override;
+    void fieldBounds(int field, double& lower, double& upper) const override;
+    bool wholeNumberField(int field) const override { return field == ParameterNumber; }
+    QList<ShapefileField> shapefileFields() const override;
+    // The current layer's wells as cell polygons; asks for the file name.
+    void ExportToShapefile() override;
+
+    // ---- Well files and the removal of wells by rate (ZModflowWELPackageWells.cpp) ----
+    // Asks for a well file ("Open File") and appends its wells; false without a name.
+    bool ImportWells() override;
+    // Appends the wells of a well file: each well's rate of a period split over the layers by
+    // the transmissivity of its screens, injection wells with their concentrations; every period
+    // gets a list of its own first. False after a message when the file cannot be opened or has
+    // no "#WELLFILE" line. A well keeps the rate column of its line, skipped lines included.
+    bool ImportWellFile(const QString& fileName);
+    // Asks for two rates (the interface installs the asker) and removes the wells between them.
+    using RateRangeAsker = std::function<bool(double& first, double& second)>;
+    static RateRangeAsker& rateRangeAsker();
+    void ModifyFlowRates() override;
+    // Removes from every period with a stored list the wells with a rate from the smaller to the
+    // larger bound (or no number); equal bounds remove nothing. The package and the project are
+    // marked modified when a well went.
+    void RemoveWellsWithRates(double first, double second);
 
     // Whether WELDENS is declared: the transport model's setting.
     bool densityWritten() const;

@@ -16,7 +16,12 @@
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
+#include "dialogs/GenericTwoValuesDialog.h"
+#include "packages/ModflowCHDShapeDialog.h"
+#include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
+#include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -25,6 +30,8 @@
 #include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "view/XSDialog.h"
+#include "menus/ZoneBudgetMenu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -100,6 +107,13 @@ void install()
     ZModflowOCPackage::setEditor(editOutputControl);
     ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
     ZModflowGHBPackage::shapeEditor() = ModflowGHBShapeDialog::edit;
+    // Well and CHD shape editors.
+    ZModflowWELPackage::shapeEditor() = ModflowWellShapeDialog::edit;
+    ZModflowCHDPackage::shapeEditor() = ModflowCHDShapeDialog::edit;
+    ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange;
+    // River and drain shapes: their polygon and polyline-vertex dialogs.
+    ZModflowRIVPackage::shapeEditor() = ModflowRIVShapeDialog::edit;
+    ZModflowDRNPackage::shapeEditor() = ModflowDRNShapeDialog::edit;
     // Package tree items by data type: the MODFLOW menu's entries and the restore of stored packages.
     registerBuiltPackageItems();
 
@@ -114,6 +128,10 @@ void install()
     // Drawdown maps.
     XModflowDrawdownItem::registerFactory();
 
+    // Row and column cross-section windows of the Tools menu.
+    XSDialog::installToolMenuOpener();
+    // The Models menu's ZoneBudget entry.
+    ZoneBudgetMenu::registerInModelMenu();
     // Flow vectors and flow contour maps.
     XModflowFlowVectorItem::registerFactory();
     XModflowFlowContourItem::registerFactory();

@@ -10,6 +10,9 @@
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWettingItem.h"
 
+#include "packages/XModflowModelDRNItem.h"
+#include "packages/XModflowModelRIVItem.h"
+
 #include <QHash>
 
 namespace {
@@ -55,6 +58,9 @@ void registerBuiltPackageItems()
     registerPackageItemFactory(XEnum::MDT_WETDRY, factoryOf<XModflowModelWettingItem>());
     registerPackageItemFactory(XEnum::MDT_CHD, factoryOf<XModflowModelCHDItem>());
     registerPackageItemFactory(XEnum::MDT_GHB, factoryOf<XModflowModelGHBItem>());
+
+    registerPackageItemFactory(XEnum::MDT_RIV, factoryOf<XModflowModelRIVItem>());  // kind 2001
+    registerPackageItemFactory(XEnum::MDT_DRN, factoryOf<XModflowModelDRNItem>());  // kind 2002
     registerModelChildItemFactory(ModelChildItemKind::Package, [](const ModelChildItemRequest& request) -> XItem* {
         const PackageItemFactory& factory = packageItemFactory(request.dataType);
         if (!factory || !request.modelItem)

@@ -10,6 +10,11 @@
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ZModflowCHDPackage.h"
 
+#include "packages/ModflowDRNDialog.h"
+#include "packages/ModflowRIVDialog.h"
+#include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowRIVPackage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -79,6 +84,29 @@ bool editSpecifiedHeads(ZModflowListPackage<ZModflowCHDCell>& package,
     return true;
 }
 
+// The river and drain dialogs: the drain's transport box stays hidden and unchanged.
+template <class Dialog, class Record>
+bool editConductanceCells(ZModflowListPackage<Record>& package, typename ZModflowListPackage<Record>::CellEditRequest& request)
+{
+    Dialog dialog(package.model, request.instances, request.layer, request.row, request.column,
+                  gAppData ? gAppData->mainWidget() : nullptr);
+    dialog.setWindowFlags(kCellDialogFlags);
+    dialog.setModal(true);
+    dialog.cbConc->setChecked(request.includeConc);
+    if (request.resetMode) {
+        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
+        dialog.SetResetMode(true);
+    }
+    dialog.leCd->setFocus();
+    dialog.leCd->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.includeConc = dialog.cbConc->isChecked();
+    request.instances = dialog.GetCells();
+    request.scope = dialog.comboBox->currentIndex();
+    return true;
+}
+
 }  // namespace
 
 void registerListCellEditors()
@@ -87,4 +115,7 @@ void registerListCellEditors()
     ZModflowListPackage<ZModflowGHBCell>::cellEditor() = editGhbCells;
 
     ZModflowListPackage<ZModflowCHDCell>::cellEditor() = editSpecifiedHeads;
+
+    ZModflowListPackage<ZModflowRiverCell>::cellEditor() = editConductanceCells<ModflowRIVDialog, ZModflowRiverCell>;
+    ZModflowListPackage<ZModflowDRNCell>::cellEditor() = editConductanceCells<ModflowDRNDialog, ZModflowDRNCell>;
 }

@@ -289,7 +289,7 @@ void ModflowGHBShapeDialog::ConcClicked()
     ConcentrationDialog::editConcentrations(this, m_model, m_conc);
 }
 
-bool ModflowGHBShapeDialog::edit(ZModflowGHBPackage& package, ZModflowGHBPackage::ShapeEditRequest& request)
+bool ModflowGHBShapeDialog::edit(ZModflowListPackage<ZModflowGHBCell>& package, ZModflowGHBPackage::ShapeEditRequest& request)
 {
     QWidget* parent = gAppData ? gAppData->mainWidget() : nullptr;
     std::unique_ptr<ModflowGHBShapeDialog> dialog;

@@ -28,7 +28,7 @@ public:
 
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window; true with the request's values, concentrations and boxes after OK.
-    static bool edit(ZModflowGHBPackage& package, ZModflowGHBPackage::ShapeEditRequest& request);
+    static bool edit(ZModflowListPackage<ZModflowGHBCell>& package, ZModflowGHBPackage::ShapeEditRequest& request);
 
     // Conductance, head, parameter number, GHB elevation, density; false (nothing shown) with
     // fewer than five values.

@@ -1,5 +1,7 @@
 #include "packages/ModflowListCellDialog.h"
 
+#include "common/MessageFunctions.h"
+#include "common/ValueFunctions.h"
 #include "common/XMenu.h"
 
 #include <QAction>
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 ModflowListCellDialog::ModflowListCellDialog(ZModflowData* model, int layer, int row, int column, QWidget* parent)
     : XDialog(parent), m_model(model), m_layer(layer), m_row(row), m_column(column)
@@ -185,4 +189,27 @@ void ModflowListCellDialog::accept()
 void ModflowListCellDialog::reject()
 {
     XDialog::reject();
+}
+
+void ModflowListCellDialog::showValue(QLineEdit* field, double value)
+{
+    const QString text = QString::number(value, 'G', 12);
+    m_shownValues.insert(field, text);
+    field->setText(text);
+}
+
+void ModflowListCellDialog::saveValue(QLineEdit* field, double& target) const
+{
+    if (field->text() != m_shownValues.value(field))
+        target = field->text().simplified().toDouble();
+}
+
+bool ModflowListCellDialog::checkValue(QLineEdit* field, double min, const QString& message)
+{
+    if (isValidDouble(field->text().simplified(), min, std::numeric_limits<double>::max()))
+        return true;
+    showMessageBox(message, this);
+    field->selectAll();
+    field->setFocus();
+    return false;
 }

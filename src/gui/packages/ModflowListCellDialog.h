@@ -5,7 +5,9 @@
 class QAction;
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 class QGridLayout;
+class QLineEdit;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -72,9 +74,19 @@ protected:
     // Lays out the frame around the grid the package's dialog filled; then shows instance 0.
     void finishForm(const QString& title, int width, int height);
 
+    // Value fields that write back only what a person changed, so that a value shown rounded to
+    // 12 digits keeps its stored precision.
+    void showValue(QLineEdit* field, double value);
+    void saveValue(QLineEdit* field, double& target) const;
+    // A field whose text is no number in [min, largest double]: the message, the field selected.
+    bool checkValue(QLineEdit* field, double min, const QString& message);
+
     ZModflowData* m_model = nullptr;
     int m_layer = 0;
     int m_row = 0;
     int m_column = 0;
     int m_index = 0;
+
+private:
+    QHash<const QLineEdit*, QString> m_shownValues;
 };

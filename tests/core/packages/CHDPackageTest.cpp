@@ -3,6 +3,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/RecordingInteraction.h"
@@ -27,31 +28,11 @@ ZModflowCHDCell chdCell(int layer, int row, int column, double shead, double ehe
 }
 
 // A 5 x 4 grid of two layers and three stress periods with its CHD package.
-class CHDPackage : public ::testing::Test
+class CHDPackage : public ListPackageTestProject<ZModflowCHDPackage>
 {
 protected:
-    CHDPackage()
-    {
-        project.dis->NCOL = 5;
-        project.dis->NROW = 4;
-        project.dis->NPER = 3;
-        project.dis->DELR = {10, 10, 10, 10, 10};
-        project.dis->DELC = {10, 10, 10, 10};
-    }
-    QStringList fileLines()
-    {
-        QFile file(project.folder.filePath("modflow.chd"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QString text = QString::fromLatin1(file.readAll());
-        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-        return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
-    int write()
-    {
-        chd->rebuildInputFile = true;
-        return chd->WriteInputFile(&log, project.folder.path() + QLatin1Char('/'));
-    }
+    CHDPackage() : ListPackageTestProject(2, 5, 4, 3, 10.0, 10.0) {}
+    QStringList fileLines() { return ListPackageTestProject::fileLines("modflow.chd"); }
     bool import(const char* text, int version, bool keepData = false)
     {
         const QString path = project.folder.filePath("import.chd");
@@ -68,12 +49,7 @@ protected:
         return chd->LoadCells(period, found);
     }
 
-    SmallGridProject project{2};
-    ZModflowData& model = *project.model;
-    ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);  // owned by the model
-    QString logText;
-    QTextStream log{&logText};
-    testsupport::RecordingInteraction recorder;
+    ZModflowCHDPackage* chd = package;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZDRNParameter.h"
 #include "support/RecordingInteraction.h"
@@ -35,16 +36,11 @@ QList<double> constant(double value, int count = 100)
 // A 10 x 10 grid of three layers with bottoms 10, 0 and -10 and three stress periods. IBOUND:
 // row 1, column 1 inactive in layer 1; row 1, column 2 inactive in every layer; row 1, column 3
 // inactive in layer 3; row 2, column 1 constant head in layer 1.
-class DRNPackage : public ::testing::Test
+class DRNPackage : public ListPackageTestProject<ZModflowDRNPackage>
 {
 protected:
-    DRNPackage()
+    DRNPackage() : ListPackageTestProject(3, 10, 10, 3, 10.0, 10.0)
     {
-        project.dis->NCOL = 10;
-        project.dis->NROW = 10;
-        project.dis->NPER = 3;
-        project.dis->DELR = constant(10.0, 10);
-        project.dis->DELC = project.dis->DELR;
         const QList<double> bottoms{10, 0, -10};
         for (int layer = 0; layer < 3; ++layer) {
             QList<double> ibound = constant(1.0);
@@ -55,34 +51,12 @@ protected:
             }
             if (layer == 2)
                 ibound[2] = 0;
-            store("MDT_IBOUND", layer, ibound);
-            store("MDT_CellBottom", layer, constant(bottoms.at(layer)));
+            storeLayer("MDT_IBOUND", layer, ibound);
+            storeLayer("MDT_CellBottom", layer, constant(bottoms.at(layer)));
         }
     }
-    void store(const char* array, int layer, const QList<double>& values)
-    {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", array, layer, -1, -1, values));
-    }
-    QStringList fileLines(const QString& name)
-    {
-        QFile file(project.folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
-    int write()
-    {
-        drn->rebuildInputFile = true;
-        return drn->WriteInputFile(&log, folder());
-    }
-    QString folder() const { return project.folder.path() + QLatin1Char('/'); }
 
-    SmallGridProject project{3};
-    ZModflowData& model = *project.model;
-    ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);  // owned by the model
-    QString logText;
-    QTextStream log{&logText};
-    testsupport::RecordingInteraction recorder;
+    ZModflowDRNPackage* drn = package;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/ZDatabase.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
@@ -25,27 +26,10 @@ ZModflowGHBCell entry(int layer, int row, int column, double head, double cond, 
 }
 
 // A 10 x 10 grid of two layers and three stress periods with its GHB package.
-class GHBPackage : public ::testing::Test
+class GHBPackage : public ListPackageTestProject<ZModflowGHBPackage>
 {
 protected:
-    GHBPackage()
-    {
-        project.dis->NCOL = 10;
-        project.dis->NROW = 10;
-        project.dis->NPER = 3;
-        project.dis->DELR = QVector<double>(10, 100.0).toList();
-        project.dis->DELC = QVector<double>(10, 200.0).toList();
-    }
-    QStringList fileLines(const QString& name)
-    {
-        QFile file(project.folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QString text = QString::fromLatin1(file.readAll());
-        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-        return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
-    QString folder() const { return project.folder.path() + QLatin1Char('/'); }
+    GHBPackage() : ListPackageTestProject(2, 10, 10, 3, 100.0, 200.0) {}
     // A stored layer array of the grid's size: `fill` with some cells set.
     void setLayerArray(const QString& name, int layer, double fill, const QMap<int, double>& values = {})
     {
@@ -64,12 +48,7 @@ protected:
             .toInt();
     }
 
-    SmallGridProject project{2};
-    ZModflowData& model = *project.model;
-    ZModflowGHBPackage* ghb = new ZModflowGHBPackage(&model);  // owned by the model
-    QString logText;
-    QTextStream log{&logText};
-    testsupport::RecordingInteraction recorder;
+    ZModflowGHBPackage* ghb = package;
 };
 
 }  // namespace
@@ -256,13 +235,26 @@ TEST_F(GHBPackage, PolygonAndPolylineEntries)
     ghb->ApplyPolygonIntersections(0, {record(3, "p1", {ModflowCell::NoValue, 20, 1, 1000, 4, 0})}, -1);
     EXPECT_TRUE(ghb->CellInstances(1, 0, 3).isEmpty());
 
-    // A 100 m piece in a foot model, two pieces in one cell.
+    // Two pieces in one cell of a foot model: geographic projects measure them in metres,
+    // Cartesian ones in the model's unit already.
     model.lengthUnit = 0;
-    ghb->ApplyPolylineIntersections(true, {record(5, "l1", {2, 1, 0, 0, 0, 0, 100}), record(5, "l1", {2, 1, 0, 0, 0, 0, 50})}, -1);
-    const QList<ZModflowGHBCell> pieces = ghb->CellInstances(1, 0, 5);
-    ASSERT_EQ(pieces.size(), 2);
-    EXPECT_DOUBLE_EQ(pieces.at(0).Cond, 656.1679790026246);
-    EXPECT_DOUBLE_EQ(pieces.at(1).Cond, 328.0839895013123);
+    const ZObjectData::Environment projectEnvironment = ZObjectData::environment();
+    for (const int coordinateSystem : {0, 1}) {
+        ZObjectData::Environment environment = projectEnvironment;
+        environment.coordinateSystemId = [coordinateSystem] { return coordinateSystem; };
+        ZObjectData::setEnvironment(environment);
+        ghb->ApplyPolylineIntersections(true, {record(5, "l1", {2, 1, 0, 0, 0, 0, 100}), record(5, "l1", {2, 1, 0, 0, 0, 0, 50})}, -1);
+        const QList<ZModflowGHBCell> pieces = ghb->CellInstances(1, 0, 5);
+        ASSERT_EQ(pieces.size(), 2);
+        const double factor = coordinateSystem == 0 ? 3.280839895013123 : 1.0;
+        EXPECT_DOUBLE_EQ(pieces.at(0).Cond, 200 * factor);
+        EXPECT_DOUBLE_EQ(pieces.at(1).Cond, 100 * factor);
+    }
+    ZObjectData::setEnvironment(projectEnvironment);
+    // One conductance value: the last piece of the cell sets both entries.
+    ghb->ApplyPolylineIntersections(true, {record(5, "l1", {2, 1, 0, 0, 0, 0, 100}), record(5, "l1", {3, 1, 0, 0, 0, 0, 50})}, 0);
+    for (const ZModflowGHBCell& piece : ghb->CellInstances(1, 0, 5))
+        EXPECT_DOUBLE_EQ(piece.Cond, 150);
 }
 
 TEST_F(GHBPackage, CellFilesRoundTripAndLayerImportKeepsOtherLayers)
@@ -280,20 +272,20 @@ TEST_F(GHBPackage, CellFilesRoundTripAndLayerImportKeepsOtherLayers)
     EXPECT_EQ(lines.at(5), QStringLiteral("2 10 10 -1E-05 7 0 0 0 "));
 
     ghb->m_Cells = {entry(0, 5, 5, 1, 1), entry(1, 5, 5, 1, 1)};
-    ASSERT_TRUE(ghb->ImportCellsFile(file, ZModflowGHBPackage::kLayerCellsFormat));
+    ASSERT_TRUE(ghb->ImportCellFile(file, ZModflowGHBPackage::kLayerCellsFormat));
     EXPECT_EQ(ghb->CellInstances(0, 5, 5).size(), 1) << "another layer's entries stay";
     EXPECT_TRUE(ghb->CellInstances(0, 0, 0).isEmpty()) << "file entries of other layers are not taken";
     EXPECT_TRUE(ghb->CellInstances(1, 5, 5).isEmpty());
     ASSERT_EQ(ghb->CellInstances(1, 2, 3).size(), 1);
     EXPECT_EQ(ghb->CellInstances(1, 2, 3).at(0).parameterNumber, 6);
-    ASSERT_TRUE(ghb->ImportCellsFile(file, ZModflowGHBPackage::kAllCellsFormat));
+    ASSERT_TRUE(ghb->ImportCellFile(file, ZModflowGHBPackage::kAllCellsFormat));
     EXPECT_EQ(ghb->m_Cells.size(), 3);
 
     QFile plain(project.folder.filePath("plain.txt"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.write("1.0\r\n1\r\n1 1 1 1 1 0 0 0\r\n");
     plain.close();
-    EXPECT_FALSE(ghb->ImportCellsFile(plain.fileName(), ZModflowGHBPackage::kAllCellsFormat));
+    EXPECT_FALSE(ghb->ImportCellFile(plain.fileName(), ZModflowGHBPackage::kAllCellsFormat));
     EXPECT_EQ(ghb->m_Cells.size(), 3);
     EXPECT_TRUE(recorder.messages.join('\n').contains("The file does not contain general-head boundary data."));
 }
@@ -387,7 +379,7 @@ TEST_F(GHBPackage, ShapefileHoldsTheCurrentLayersEntries)
     second.parameterNumber = 9;
     ghb->m_Cells = {entry(0, 0, 0, 1, 1), second};
     const QString file = project.folder.filePath("ghb.shp");
-    ASSERT_TRUE(ghb->ExportGHBCellsToShapefile(file));
+    ASSERT_TRUE(ghb->ExportRecordsToShapefile(file));
     GDALAllRegister();
     auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
     ASSERT_NE(dataset, nullptr);
@@ -466,7 +458,7 @@ TEST_F(GHBPackage, ShapeEditsStoreTheAcceptedValuesAndCellRowsListInstances)
     ghb->pickedVertex = 0;
     QList<double> shown;
     auto& editor = ZModflowGHBPackage::shapeEditor();
-    editor = [&shown](ZModflowGHBPackage&, ZModflowGHBPackage::ShapeEditRequest& request) {
+    editor = [&shown](auto&, ZModflowGHBPackage::ShapeEditRequest& request) {
         shown = request.values;
         request.values = {0.5, 12, 1, 1000, 3, ModflowCell::NoValue};
         request.autoLayer = true;

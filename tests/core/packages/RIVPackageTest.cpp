@@ -3,6 +3,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZRiverParameter.h"
 #include "support/RecordingInteraction.h"
@@ -21,11 +22,6 @@ ZModflowRiverCell reach(int layer, int row, int column, double stage, double con
     return cell;
 }
 
-void storeLayer(ZModflowData& model, const char* array, int layer, const QList<double>& values)
-{
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", array, layer, -1, -1, values));
-}
-
 QList<double> constant(double value, int count = 100)
 {
     return QVector<double>(count, value).toList();
@@ -33,44 +29,19 @@ QList<double> constant(double value, int count = 100)
 
 // A 10 x 10 grid of two layers and three stress periods with its river package. Layer 1's
 // IBOUND: row 1, column 1 constant head, row 1, column 2 inactive; layer 2 all active.
-class RIVPackage : public ::testing::Test
+class RIVPackage : public ListPackageTestProject<ZModflowRIVPackage>
 {
 protected:
-    RIVPackage()
+    RIVPackage() : ListPackageTestProject(2, 10, 10, 3, 10.0, 10.0)
     {
-        project.dis->NCOL = 10;
-        project.dis->NROW = 10;
-        project.dis->NPER = 3;
-        project.dis->DELR = constant(10.0, 10);
-        project.dis->DELC = project.dis->DELR;
         QList<double> ibound = constant(1.0);
         ibound[0] = -1;
         ibound[1] = 0;
-        storeLayer(model, "MDT_IBOUND", 0, ibound);
-        storeLayer(model, "MDT_IBOUND", 1, constant(1.0));
+        storeLayer("MDT_IBOUND", 0, ibound);
+        storeLayer("MDT_IBOUND", 1, constant(1.0));
     }
-    QStringList fileLines(const QString& name)
-    {
-        QFile file(project.folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QString text = QString::fromLatin1(file.readAll());
-        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-        return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
-    int write()
-    {
-        riv->rebuildInputFile = true;
-        return riv->WriteInputFile(&log, folder());
-    }
-    QString folder() const { return project.folder.path() + QLatin1Char('/'); }
 
-    SmallGridProject project{2};
-    ZModflowData& model = *project.model;
-    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
-    QString logText;
-    QTextStream log{&logText};
-    testsupport::RecordingInteraction recorder;
+    ZModflowRIVPackage* riv = package;
 };
 
 }  // namespace
@@ -435,8 +406,8 @@ TEST_F(RIVPackage, TransportSourcesCarryConcentrations)
 
 TEST_F(RIVPackage, AutoLayerFollowsTheRiverbedBottom)
 {
-    storeLayer(model, "MDT_CellBottom", 0, constant(0.0));
-    storeLayer(model, "MDT_CellBottom", 1, constant(-10.0));
+    storeLayer("MDT_CellBottom", 0, constant(0.0));
+    storeLayer("MDT_CellBottom", 1, constant(-10.0));
     // Stage above layer 1's bottom, riverbed bottom below it; layer 1 is no-flow at row 1, column 2.
     riv->m_Cells = {reach(0, 5, 5, 5, 1, -5), reach(1, 5, 6, 5, 1, 3), reach(0, 0, 1, 5, 1, 3)};
     model.currentStressPeriod = 1;

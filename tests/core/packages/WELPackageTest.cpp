@@ -4,6 +4,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
 #include "support/RecordingInteraction.h"
 
@@ -22,39 +23,12 @@ ZModflowWell well(int layer, int row, int column, double rate, int parameter = 0
 }
 
 // A 10 x 10 grid of two layers and three stress periods with its well package.
-class WELPackage : public ::testing::Test
+class WELPackage : public ListPackageTestProject<ZModflowWELPackage>
 {
 protected:
-    WELPackage()
-    {
-        project.dis->NCOL = 10;
-        project.dis->NROW = 10;
-        project.dis->NPER = 3;
-        project.dis->DELR = QList<double>(QVector<double>(10, 10.0).toList());
-        project.dis->DELC = project.dis->DELR;
-    }
-    QStringList fileLines(const QString& name)
-    {
-        QFile file(project.folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QString text = QString::fromLatin1(file.readAll());
-        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-        return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
-    int write()
-    {
-        wel->rebuildInputFile = true;
-        return wel->WriteInputFile(&log, folder());
-    }
-    QString folder() const { return project.folder.path() + QLatin1Char('/'); }
+    WELPackage() : ListPackageTestProject(2, 10, 10, 3, 10.0, 10.0) {}
 
-    SmallGridProject project{2};
-    ZModflowData& model = *project.model;
-    ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
-    QString logText;
-    QTextStream log{&logText};
-    testsupport::RecordingInteraction recorder;
+    ZModflowWELPackage* wel = package;
 };
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "packages/CellRecordXml.h"
+
+#include "common/ModflowCell.h"
+#include "model/RecordXml.h"
+
+#include <QXmlStreamAttributes>
+
+namespace CellRecordXml {
+
+void readPlace(const QXmlStreamAttributes& a, ModflowCell& cell)
+{
+    RecordXml::read(a, "DataVersion", cell.DataVersion);
+    RecordXml::read(a, "name", cell.name);
+    RecordXml::read(a, "m_id", cell.m_id);
+    RecordXml::read(a, "Layer", cell.Layer);
+    RecordXml::read(a, "Column", cell.Column);
+    RecordXml::read(a, "Row", cell.Row);
+    RecordXml::read(a, "cellindex2D", cell.cellindex2D);
+    RecordXml::read(a, "cellindex3D", cell.cellindex3D);
+}
+
+void readConcentrations(const QXmlStreamAttributes& a, QList<double>& conc)
+{
+    RecordXml::read(a, "conc", conc);
+    while (conc.size() < ModflowCell::MaximumSpecies)
+        conc.append(ModflowCell::NoValue);
+}
+
+}  // namespace CellRecordXml

@@ -1,0 +1,126 @@
+#include "packages/ListDataTools.h"
+
+#include "app/ZObjectData.h"
+#include "common/ShapefileExport.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+namespace {
+
+OGRPolygon listCellPolygon(ZModflowDiscretization& grid, int column, int row)
+{
+    OGRLinearRing ring;
+    const QList<ZPoint2D> corners = grid.GetCellCorners(column, row);
+    for (const ZPoint2D& corner : corners)
+        ring.addPoint(corner.x, corner.y, 0.0);
+    if (!corners.isEmpty())
+        ring.addPoint(corners.first().x, corners.first().y, 0.0);
+    OGRPolygon polygon;
+    polygon.addRing(&ring);
+    return polygon;
+}
+
+bool createListCellFields(OGRLayer* layer, const QList<ListDataTools::ShapefileColumn>& columns)
+{
+    QList<ListDataTools::ShapefileColumn> all{{"ID", false}, {"Layer", false}, {"Row", false}, {"Column", false}};
+    all += columns;
+    for (const ListDataTools::ShapefileColumn& column : qAsConst(all)) {
+        OGRFieldDefn definition(column.name.constData(), column.real ? OFTReal : OFTInteger);
+        if (layer->CreateField(&definition) != OGRERR_NONE)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QStringList ListDataTools::cellFileFields(const QString& line)
+{
+    // A plain scan: cell files run to hundreds of thousands of lines.
+    QStringList fields;
+    const QChar* data = line.constData();
+    const int size = line.size();
+    int start = -1;
+    for (int i = 0; i <= size; ++i) {
+        const bool separator = i == size || data[i] == QLatin1Char(',') || data[i].isSpace();
+        if (!separator && start < 0)
+            start = i;
+        else if (separator && start >= 0) {
+            fields.append(QString(data + start, i - start));
+            start = -1;
+        }
+    }
+    return fields;
+}
+
+bool ListDataTools::isCellFileHeaderLine(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    return trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'));
+}
+
+QString ListDataTools::failureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::runtime_error& error) {
+        return QStringLiteral("Runtime error: ") + QString::fromLocal8Bit(error.what());
+    } catch (const std::exception& error) {
+        return QStringLiteral("Error occurred: ") + QString::fromLocal8Bit(error.what());
+    } catch (...) {
+    }
+    return QStringLiteral("Unknown failure occurred. Possible memory corruption");
+}
+
+bool ListDataTools::writeCellsShapefile(const QString& fileName, ZModflowDiscretization& grid,
+                                        const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells)
+{
+    GDALDataset* dataset = createShapefile(QStringLiteral("cells"), wkbPolygon, fileName);
+    if (!dataset)
+        return false;
+    OGRLayer* layer = dataset->GetLayerCount() > 0 ? dataset->GetLayer(dataset->GetLayerCount() - 1) : nullptr;
+    if (!layer || !createListCellFields(layer, columns)) {
+        GDALClose(dataset);
+        return false;
+    }
+    bool written = true;
+    for (int i = 0; i < cells.size() && written; ++i) {
+        const ShapefileCell& cell = cells.at(i);
+        OGRFeature* feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
+        OGRPolygon polygon = listCellPolygon(grid, cell.column, cell.row);
+        feature->SetGeometry(&polygon);
+        feature->SetField("ID", cell.id);
+        feature->SetField("Layer", cell.layer + 1);
+        feature->SetField("Row", cell.row + 1);
+        feature->SetField("Column", cell.column + 1);
+        for (int c = 0; c < columns.size(); ++c) {
+            const double value = cell.values.value(c);
+            if (columns.at(c).real)
+                feature->SetField(columns.at(c).name.constData(), value);
+            else
+                feature->SetField(columns.at(c).name.constData(), int(value));
+        }
+        written = layer->CreateFeature(feature) == OGRERR_NONE;
+        OGRFeature::DestroyFeature(feature);
+    }
+    if (!written)
+        UserInteraction::warning(QCoreApplication::translate("ListDataTools", "Failed to create feature in shapefile.\n"));
+    GDALClose(dataset);
+    const auto& env = ZObjectData::environment();
+    if (written && env.coordinateSystemId && env.coordinateSystemId() == 0) {
+        const QFileInfo info(fileName);
+        QFile prj(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".prj"));
+        if (!prj.exists() && prj.open(QIODevice::WriteOnly))
+            prj.write(worldMercatorProjectionText().toLatin1());
+    }
+    return written;
+}

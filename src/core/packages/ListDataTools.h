@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+
+class ZModflowDiscretization;
+
+// The steps of the list packages' data tools that do not depend on the record type: the fields
+// of a cell-file line, the text of a caught failure and the "cells" shapefile of a layer.
+class ListDataTools
+{
+public:
+    // Fields separated by commas, blanks or tabs; empty fields are dropped.
+    static QStringList cellFileFields(const QString& line);
+    // A header line of a cell file: empty, or "#" after leading white space.
+    static bool isCellFileHeaderLine(const QString& line);
+    // "Runtime error: ", "Error occurred: " with the exception's text, or the text of an
+    // unknown failure.
+    static QString failureText(const std::exception_ptr& failure);
+
+    // One attribute column of the "cells" shapefile after "ID", "Layer", "Row" and "Column".
+    struct ShapefileColumn
+    {
+        QByteArray name;
+        bool real = true;  // a real column, else an integer one
+    };
+    // One feature: the record's position in its list (1-based), its cell (0-based) and one
+    // value per column.
+    struct ShapefileCell
+    {
+        int id = 0;
+        int layer = 0;
+        int row = 0;
+        int column = 0;
+        QList<double> values;
+    };
+    // Writes the cells as closed cell polygons into a new shapefile of the layer "cells"; a
+    // projection file of the map's World Mercator system beside it unless the project is
+    // Cartesian or one exists. False, after the message, when a feature cannot be written.
+    static bool writeCellsShapefile(const QString& fileName, ZModflowDiscretization& grid,
+                                    const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells);
+};

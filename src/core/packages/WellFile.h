@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// A well file as the well import reads it: comma-separated lines, a header of comments holding
+// "#WELLFILE" and its options, one line per well (name, Y or latitude, X or longitude, [radius,]
+// pairs of screen top and bottom), then after "#PERIOD" or "#PUMPING" rows of a stress period
+// and one rate per well, and after each "#Concentration, n" rows of species n's concentrations.
+class WellFile
+{
+public:
+    struct Well
+    {
+        QString name;
+        double a = 0.0;  // Y or latitude
+        double b = 0.0;  // X or longitude
+        QList<QPair<double, double>> screens;  // (top, bottom) as read
+        int position = 0;  // the well's line among the file's well lines, 0-based: its rate column
+    };
+
+    bool depth = false;   // screens are depths below the top of the well's layer-1 cell
+    bool head = false;    // screens are cut at the starting head
+    bool radius = false;  // a radius field follows the coordinates (not used)
+    QList<Well> wells;    // the lines with a usable field count
+    int wellLineCount = 0;  // every line of the well section, usable or not: the rate columns
+    // Rows by stress period (1-based, as written), in file order: the first gives the rates,
+    // the (k+1)-th the concentrations of species[k]. A row reaches at least to the column of the
+    // last usable well line; shorter rows are left out.
+    QMap<int, QList<QStringList>> rows;
+    QList<int> species;  // 0-based species of the "#Concentration" lines, in order
+
+    // False when the header holds no "#WELLFILE" line. A file may end anywhere.
+    bool read(QTextStream& in);
+    // The comma-separated fields of a line, empty ones dropped.
+    static QStringList fields(const QString& line);
+    // A row's value for a well; 0 when the row has no such field.
+    static double rowValue(const QStringList& row, const Well& well);
+};

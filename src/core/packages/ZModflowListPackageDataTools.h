@@ -1,0 +1,473 @@
+#pragma once
+
+// The data tools of ZModflowListPackage<Record>; included at the end of ZModflowListPackage.h.
+
+#include "common/UserInteraction.h"
+#include "exchange/ImportTargetArea.h"
+#include "model/ShapeValueApplication.h"
+#include "packages/ListDataTools.h"
+
+#include <QMap>
+#include <QVector>
+
+#include <limits>
+#include <memory>
+
+template <class Record>
+typename ZModflowListPackage<Record>::CellFileLayout ZModflowListPackage<Record>::cellFileLayout() const
+{
+    CellFileLayout layout;
+    layout.firstLine = QStringLiteral("#%1Cells -- Exported from Gravale").arg(fileType());
+    layout.marker = QStringLiteral("#%1CELLS").arg(fileType().toUpper());
+    layout.countComment = QStringLiteral(" -- number of %1 cell instances").arg(fileType());
+    QString columns = QStringLiteral("-- Layer Row Column");
+    for (int i = 0; i < Record::valueCount(); ++i)
+        columns += QStringLiteral(" Value%1").arg(i + 1);
+    layout.columnsComment = columns;
+    layout.refusal = QCoreApplication::translate("ZModflowListPackage", "The file does not contain %1 data.").arg(fileType());
+    layout.fieldCount = 3 + Record::valueCount();
+    return layout;
+}
+
+template <class Record>
+QStringList ZModflowListPackage<Record>::cellFileValues(const Record& record) const
+{
+    QStringList values;
+    for (int i = 0; i < Record::valueCount(); ++i)
+        values << ZModflowUtility::formatReal(record.value(i));
+    return values;
+}
+
+template <class Record>
+Record ZModflowListPackage<Record>::cellFileRecord(const QStringList& values) const
+{
+    Record record = createdRecord(0, 0, 0);
+    for (int i = 0; i < Record::valueCount() && i < values.size(); ++i)
+        record.setValue(i, values.at(i).toDouble());
+    return record;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::fieldBounds(int, double& lower, double& upper) const
+{
+    lower = -std::numeric_limits<double>::max();
+    upper = std::numeric_limits<double>::max();
+}
+
+template <class Record>
+ZObjectData::KeyLabelList ZModflowListPackage<Record>::getImportVariables()
+{
+    KeyLabelList variables{{cellsEntryName(), cellsEntryName()}};
+    return variables + getVariables(0, 0, 0);
+}
+
+template <class Record>
+ZObjectData::KeyLabelList ZModflowListPackage<Record>::getExportVariables()
+{
+    return {{cellsEntryName(), cellsEntryName()}};
+}
+
+template <class Record>
+ZObjectData::FilterFormatList ZModflowListPackage<Record>::getExportFormats()
+{
+    const QString suffix = fileType() + QStringLiteral("Cells");
+    return {{QStringLiteral("All %1 (*.%2)").arg(cellsEntryName(), suffix), kAllCellsFormat},
+            {QStringLiteral("%1 in the current layer (*.%2)").arg(cellsEntryName(), suffix), kLayerCellsFormat}};
+}
+
+template <class Record>
+ZObjectData::FilterFormatList ZModflowListPackage<Record>::getImportFormats()
+{
+    return getExportFormats()
+           + FilterFormatList{{QCoreApplication::translate("ZModflowListPackage", "2D Matrix (*.2DMatrix)"), 0},
+                              {QCoreApplication::translate("ZModflowListPackage", "2D Modflow Array (*.2DArray)"), 1}};
+}
+
+template <class Record>
+QMap<int, QList<int>> ZModflowListPackage<Record>::GetImportFields()
+{
+    QMap<int, QList<int>> fields;
+    fields.insert(0, {kAllCellsFormat, kLayerCellsFormat});
+    const int count = getVariables(0, 0, 0).size();
+    for (int variable = 1; variable <= count; ++variable)
+        fields.insert(variable, {0, 1});
+    return fields;
+}
+
+// ---- Cell files ----
+
+template <class Record>
+bool ZModflowListPackage<Record>::exportToFile(const QString& fileName, int format, int, const QList<double>&)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
+        return false;
+    }
+    try {
+        const CellFileLayout layout = cellFileLayout();
+        const int layer = model ? model->currentLayer : 0;
+        QList<const Record*> written;
+        for (const Record& record : qAsConst(m_Cells))
+            if (format != kLayerCellsFormat || record.Layer == layer)
+                written.append(&record);
+        QString text = layout.firstLine + QStringLiteral("\r\n1.0 -- file version\r\n")
+                       + QString::number(written.size()) + layout.countComment + QStringLiteral("\r\n");
+        bool ok = true;
+        for (int i = 0; i < written.size() && ok; ++i) {
+            const Record& record = *written.at(i);
+            text.append(QString::number(record.Layer + 1)).append(QLatin1Char(' '));
+            text.append(QString::number(record.Row + 1)).append(QLatin1Char(' '));
+            text.append(QString::number(record.Column + 1)).append(QLatin1Char(' '));
+            for (const QString& value : cellFileValues(record))
+                text.append(value).append(QLatin1Char(' '));
+            if (i == 0)
+                text.append(layout.columnsComment);
+            text.append(QLatin1String("\r\n"));
+            if (text.size() > (1 << 20)) {  // written in blocks
+                ok = file.write(text.toLatin1()) >= 0;
+                text.clear();
+            }
+        }
+        return ok && file.write(text.toLatin1()) >= 0 && file.flush();
+    } catch (...) {
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+    }
+    return false;
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int format)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    if (!model)
+        return false;
+    const CellFileLayout layout = cellFileLayout();
+    int ncol = 0, nrow = 0, nlay = 0;
+    model->GetModelSize(ncol, nrow, nlay);
+    const int current = model->currentLayer;
+    RecordList read;
+    try {
+        QTextStream in(&file);
+        bool marked = false, ended = true;
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            marked = marked || line.toUpper().contains(layout.marker);
+            if (!ListDataTools::isCellFileHeaderLine(line)) {  // the version line
+                ended = false;
+                break;
+            }
+        }
+        // A file that ends within its header holds no records to take.
+        if (!marked || ended) {
+            UserInteraction::error(layout.refusal);
+            return false;
+        }
+        const int count = ListDataTools::cellFileFields(in.readLine()).value(0).toInt();
+        for (int i = 0; i < count && !in.atEnd(); ++i) {
+            const QString line = in.readLine();
+            const QStringList fields = ListDataTools::cellFileFields(line);
+            if (line.trimmed().startsWith(QLatin1Char('#')) || fields.size() < layout.fieldCount)
+                continue;
+            const int layer = fields.at(0).toInt() - 1, row = fields.at(1).toInt() - 1, column = fields.at(2).toInt() - 1;
+            const bool layerTaken = format == kLayerCellsFormat ? layer == current : layer >= 0 && layer < nlay;
+            if (!layerTaken || row < 0 || row >= nrow || column < 0 || column >= ncol)
+                continue;
+            Record record = cellFileRecord(fields.mid(3, layout.fieldCount - 3));
+            place(record, layer, row, column);
+            read.append(record);
+        }
+    } catch (...) {
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+        return false;
+    }
+    if (format == kLayerCellsFormat)
+        m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), [current](const Record& r) { return r.Layer == current; }),
+                      m_Cells.end());
+    else
+        m_Cells.clear();
+    m_Cells += read;
+    setModifiedFlags();
+    afterDataToolChange();
+    return true;
+}
+
+// ---- One field from an array file ----
+
+template <class Record>
+bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int format, int variable, int operation,
+                                                    const QString& area)
+{
+    if (!model || variable <= 0 || variable > getVariables(0, 0, 0).size())
+        return false;
+    const int field = variable - 1;
+    int ncol = 0, nrow = 0, nlay = 0;
+    model->GetModelSize(ncol, nrow, nlay);
+    currentValues = QVector<double>(ncol * nrow, ModflowCell::NoValue).toList();
+    for (Record& record : m_Cells)
+        setIndices(record);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    QTextStream in(&file);
+    bool read = true;
+    lastDataToolMessage.clear();
+    try {
+        if (format == 0)
+            read = Import2DMatrix(in, ShapeValueApplication::Replace, area);
+        else if (format == 1)
+            read = Import2DModflowArray(in, ShapeValueApplication::Replace, area);
+    } catch (...) {
+        lastDataToolMessage = ListDataTools::failureText(std::current_exception());
+        read = false;
+    }
+    // Values of a file read in part are not applied.
+    if (!read || currentValues.size() != ncol * nrow)
+        return false;
+    const int layer = model->currentLayer;
+    if (operation == kCreateOperation) {
+        for (int row = 0; row < nrow; ++row)
+            for (int column = 0; column < ncol; ++column) {
+                const double v = currentValues.at(row * ncol + column);
+                if (v == 0.0 || v == ModflowCell::NoValue)
+                    continue;
+                Record created = createdRecord(layer, row, column);
+                created.setValue(field, v);
+                m_Cells.append(created);
+            }
+    } else {
+        for (Record& record : m_Cells) {
+            if (record.Layer != layer || record.cellindex2D < 0 || record.cellindex2D >= currentValues.size())
+                continue;
+            const double v = currentValues.at(record.cellindex2D);
+            if (v != ModflowCell::NoValue)
+                record.setValue(field,
+                                importedFieldValue(field, ShapeValueApplication::combine(operation, record.value(field), v)));
+        }
+    }
+    setModifiedFlags();
+    afterDataToolChange();
+    return true;
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
+                                             int firstRow, int firstColumn, int lastRow, int lastColumn, int, double,
+                                             bool, double, const QString& area, const ZModflowShapeCells::Progress&)
+{
+    startRow = firstRow;
+    startColumn = firstColumn;
+    endRow = lastRow;
+    endColumn = lastColumn;
+    const bool imported = parameterIndex != 0 ? ImportFieldValues(fileName, format, parameterIndex, manipulation, area)
+                                              : ImportCellFile(fileName, format);
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+    return imported;
+}
+
+// ---- Shapefile ----
+
+template <class Record>
+bool ZModflowListPackage<Record>::ExportRecordsToShapefile(const QString& fileName)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    const bool loadedHere = model->editingData != this;
+    if (loadedHere)
+        LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
+    const QList<ShapefileField> fields = shapefileFields();
+    QList<ListDataTools::ShapefileColumn> columns;
+    for (const ShapefileField& field : fields)
+        columns.append({field.name, field.real});
+    QList<ListDataTools::ShapefileCell> cells;
+    for (int i = 0; i < m_Cells.size(); ++i) {
+        const Record& record = m_Cells.at(i);
+        if (record.Layer != model->currentLayer)
+            continue;
+        ListDataTools::ShapefileCell cell{i + 1, record.Layer, record.Row, record.Column, {}};
+        for (const ShapefileField& field : fields)
+            cell.values.append(field.value(record));
+        cells.append(cell);
+    }
+    if (loadedHere)
+        UnloadData();
+    return ListDataTools::writeCellsShapefile(fileName, *grid, columns, cells);
+}
+
+// ---- Modification ----
+
+template <class Record>
+std::function<bool(int)> ZModflowListPackage<Record>::dataToolArea(const QString& area) const
+{
+    const ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return [](int) { return true; };
+    auto target = std::make_shared<ImportTargetArea>(area, polygons, grid);
+    return [target](int index2D) { return target->containsCell(index2D); };
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::afterDataToolChange()
+{
+    if (!model)
+        return;
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code, const QString& area, double value,
+                                             double minimum, double maximum, int layer, int period, int species,
+                                             bool allLayers, bool allPeriods)
+{
+    if (!model || field < 0 || field >= Record::valueCount())
+        return;
+    SaveData(model->currentStressPeriod, model->currentLayer, species);
+    const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
+    const auto inArea = dataToolArea(area);
+    double lower = 0, upper = 0;
+    fieldBounds(field, lower, upper);
+    const bool whole = wholeNumberField(field);
+    QList<double> marks = QVector<double>(ncol * nrow, 0.0).toList();
+    bool reached = false;
+    const int first = allPeriods ? 0 : period;
+    const int last = allPeriods ? model->GetNumberOfStressPeriods() - 1 : period;
+    for (int p = first; p <= last; ++p) {
+        bool found = false;
+        m_Cells = LoadCells(p, found);
+        if (!found)
+            continue;
+        for (Record& record : m_Cells) {
+            if (!allLayers && record.Layer != layer)
+                continue;
+            if (record.Column < 0 || record.Column >= ncol || record.Row < 0 || record.Row >= nrow)
+                continue;
+            const double present = record.value(field);
+            const int index2D = record.Row * ncol + record.Column;
+            if (present < minimum || present > maximum || !inArea(index2D))
+                continue;
+            if (code != kCreateOperation) {  // 9 is "None (display only)" here
+                if (whole) {
+                    int number = int(present);
+                    ApplyOperation(code, number, value, int(lower), int(upper));
+                    record.setValue(field, number);
+                } else {
+                    double changed = present;
+                    ApplyOperation(code, changed, value, lower, upper);
+                    record.setValue(field, changed);
+                }
+            }
+            if (p == model->currentStressPeriod && record.Layer == layer)
+                marks[index2D] = 1.0;
+            reached = true;
+        }
+        if (code != kCreateOperation)
+            SaveCells(p, m_Cells, true);
+    }
+    // The editor goes on with the period it shows, not with the last one changed.
+    LoadData(model->currentStressPeriod, model->currentLayer, -1, true, true);
+    lastModifiedMarks.clear();
+    for (double mark : qAsConst(marks))
+        lastModifiedMarks.append(int(mark));
+    if (!reached)
+        return;
+    // "None (display only)" changes and stores nothing: it only shows the records it reaches.
+    if (code != kCreateOperation) {
+        setModifiedFlags();
+        if (item)
+            item->updateObject(false);
+    }
+    ZModflowUtility::showCellsWithValue(model, marks, 1.0);
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
+                                                  int sourceSpecies, int code, int allLayers, int field,
+                                                  const QString& area, int destinationPeriod)
+{
+    if (!model || field < 0 || field >= Record::valueCount())
+        return false;
+    int ncol = 0, nrow = 0, nlay = 0;
+    model->GetModelSize(ncol, nrow, nlay);
+    const auto inArea = dataToolArea(area);
+    for (Record& record : m_Cells)
+        setIndices(record);
+    const RecordList before = m_Cells;
+    auto readSource = [&](int layer, QList<double>& source) {
+        source.clear();
+        ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), sourceKey, layer, sourcePeriod,
+                                        sourceSpecies, source);
+        if (source.size() == ncol * nrow)
+            return true;
+        UserInteraction::warning(QCoreApplication::translate("ZModflowListPackage",
+                                                             "Failed to read the source data of layer %1 from the database")
+                                     .arg(layer));
+        m_Cells = before;
+        return false;
+    };
+    QList<int> targetLayers;
+    for (int layer = allLayers ? 0 : model->currentLayer; layer <= (allLayers ? nlay - 1 : model->currentLayer); ++layer)
+        targetLayers << layer;
+    const bool eachLayersOwn = allLayers && sourceLayer == -1;
+    QList<double> source;
+    if (!eachLayersOwn && !readSource(sourceLayer, source))
+        return false;
+
+    if (code == kCreateOperation) {
+        for (int target : qAsConst(targetLayers)) {
+            if (eachLayersOwn && !readSource(target, source))
+                return false;
+            for (int row = 0; row < nrow; ++row)
+                for (int column = 0; column < ncol; ++column) {
+                    const double v = source.at(row * ncol + column);
+                    // The no-value marker stands for no value: it creates nothing; nor does a
+                    // cell outside the chosen area.
+                    if (v == 0.0 || v == ModflowCell::NoValue || !inArea(row * ncol + column))
+                        continue;
+                    Record created = createdRecord(target, row, column);
+                    created.setValue(field, v);
+                    m_Cells.append(created);
+                }
+        }
+        SaveCells(destinationPeriod, m_Cells, true);
+        setModifiedFlags();
+        afterDataToolChange();
+    } else {
+        if (destinationPeriod != model->currentStressPeriod) {
+            bool found = false;
+            m_Cells = LoadCells(destinationPeriod, found);
+            if (!found)
+                return true;
+        }
+        for (int target : qAsConst(targetLayers)) {
+            if (eachLayersOwn && !readSource(target, source))
+                return false;
+            for (Record& record : m_Cells) {
+                if (record.Layer != target || record.Column < 0 || record.Column >= ncol || record.Row < 0
+                    || record.Row >= nrow)
+                    continue;
+                const int index2D = record.Row * ncol + record.Column;
+                const double v = source.at(index2D);
+                if (v == ModflowCell::NoValue || !inArea(index2D))
+                    continue;
+                record.setValue(field, ShapeValueApplication::combine(code, record.value(field), v));
+            }
+        }
+        SaveCells(destinationPeriod, m_Cells, false);
+        setModifiedFlags();
+    }
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+    return true;
+}

@@ -1,0 +1,217 @@
+// The well package's well-file import and its removal of wells by rate.
+#include "packages/ZModflowWELPackage.h"
+
+#include "app/XEnum.h"
+#include "app/ZObjectData.h"
+#include "common/MapCoordinates.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/WellFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A well of the file that lies in the grid: its cell and one weight per layer.
+struct EnteredWell
+{
+    WellFile::Well well;
+    int column = 0;
+    int row = 0;
+    QList<QPair<double, double>> screens;  // (top, bottom) elevations
+    QList<double> weights;
+};
+
+bool cartesianProject()
+{
+    const auto& env = ZObjectData::environment();
+    return env.coordinateSystemId && env.coordinateSystemId() != 0;
+}
+
+QList<double> wellLayerArray(const QString& modelId, XEnum::ModelDataType type, int layer, int size, double missing)
+{
+    QList<double> values;
+    ZModflowUtility::readDoubleList(modelId, QStringLiteral("ModelData"), modelDataTypeName(type), layer, -1, -1, values);
+    if (values.size() != size)
+        values = QVector<double>(size, missing).toList();
+    return values;
+}
+
+}  // namespace
+
+bool ZModflowWELPackage::ImportWells()
+{
+    const QString fileName = UserInteraction::current().openFileName(QStringLiteral("Open File"),
+                                                                      QStringLiteral("Well Files (*.csv *.txt);;All Files (*)"));
+    if (fileName.trimmed().isEmpty())
+        return false;
+    return ImportWellFile(fileName);
+}
+
+bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    QTextStream in(&file);
+    WellFile wellFile;
+    if (!wellFile.read(in)) {
+        UserInteraction::error(QCoreApplication::translate("ZModflowWELPackage", "The file does not contain valid data."));
+        return false;
+    }
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    UserInteraction::current().beginWait();
+    progressText = QCoreApplication::translate("ZModflowWELPackage", "Import in progress...");
+    UserInteraction::current().statusNote(progressText);
+    int ncol = 0, nrow = 0, nlay = 0;
+    model->GetModelSize(ncol, nrow, nlay);
+    const int size = ncol * nrow;
+    const QString id = modelId();
+
+    // The wells that lie in the grid, with their screens as elevations.
+    const QList<double> groundTop = wellLayerArray(id, XEnum::MDT_CellTop, 0, size, 0.0);
+    QList<EnteredWell> entered;
+    for (const WellFile::Well& well : qAsConst(wellFile.wells)) {
+        double x = well.b, y = well.a;
+        if (!cartesianProject())
+            geodeticToMercator(well.a, well.b, QStringLiteral("WGE"), &x, &y, QStringLiteral("WGE"));
+        EnteredWell e;
+        e.well = well;
+        if (!grid->GetColumnRow(x, y, e.column, e.row) || !grid->isInGrid(e.column, e.row))
+            continue;
+        const double ground = groundTop.at(e.row * ncol + e.column);
+        for (const auto& screen : well.screens)
+            e.screens.append(wellFile.depth ? qMakePair(ground - screen.first, ground - screen.second) : screen);
+        e.weights = QVector<double>(nlay, 0.0).toList();
+        entered.append(e);
+    }
+
+    // Layer weights: screen length in the cell times its horizontal conductivity.
+    for (int layer = 0; layer < nlay; ++layer) {
+        const QList<double> top = wellLayerArray(id, XEnum::MDT_CellTop, layer, size, 0.0);
+        const QList<double> bottom = wellLayerArray(id, XEnum::MDT_CellBottom, layer, size, 0.0);
+        const QList<double> hk = wellLayerArray(id, XEnum::MDT_HK, layer, size, 0.0);
+        const QList<double> ibound = wellLayerArray(id, XEnum::MDT_IBOUND, layer, size, 1.0);
+        const QList<double> startingHead =
+            wellFile.head ? wellLayerArray(id, XEnum::MDT_StartingHead, layer, size, 0.0) : QList<double>();
+        for (EnteredWell& e : entered) {
+            const int v = e.row * ncol + e.column;
+            for (const auto& screen : qAsConst(e.screens)) {
+                double t = std::min(screen.first, top.at(v));
+                if (wellFile.head)
+                    t = std::min(t, startingHead.at(v));
+                const double s = std::max(screen.second, bottom.at(v));
+                if (t - s > 0 && ibound.at(v) != 0)
+                    e.weights[layer] += (t - s) * hk.at(v);
+            }
+        }
+    }
+
+    // Every period holds a list of its own before wells are added to some.
+    const int nper = model->GetNumberOfStressPeriods();
+    for (int period = 0; period < nper; ++period)
+        if (!HasPeriodData(period)) {
+            LoadData(period, -1, -1, true, true);
+            SaveCells(period, m_Cells, true);
+        }
+
+    if (!entered.isEmpty()) {
+        for (auto it = wellFile.rows.constEnd(); it != wellFile.rows.constBegin();) {
+            --it;
+            const int period = it.key() - 1;
+            if (period < 0 || period >= nper)
+                continue;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            LoadData(period, -1, -1, true, true);
+            const QList<QStringList>& rows = it.value();
+            for (const EnteredWell& e : qAsConst(entered)) {
+                double total = 0.0;
+                for (double weight : e.weights)
+                    total += weight;
+                if (!(total > 0))
+                    continue;
+                const double rate = WellFile::rowValue(rows.first(), e.well);
+                for (int layer = 0; layer < nlay; ++layer) {
+                    const double q = rate * e.weights.at(layer) / total;
+                    if (q == 0.0)
+                        continue;
+                    ZModflowWell well = newRecord(layer, e.row, e.column);
+                    well.Q = q;
+                    well.name = e.well.name;
+                    for (int k = 0; q > 0 && k < wellFile.species.size() && k + 1 < rows.size(); ++k) {
+                        const int species = wellFile.species.at(k);
+                        if (species >= 0 && species < well.conc.size())
+                            well.conc[species] = WellFile::rowValue(rows.at(k + 1), e.well);
+                    }
+                    m_Cells.append(well);
+                }
+            }
+            SaveCells(period, m_Cells, true);
+        }
+    }
+    file.close();
+    progressText.clear();
+    UserInteraction::current().statusNote(QString());
+    LoadData(model->currentStressPeriod, -1, -1, true, true);
+    if (item)
+        item->updateObject(false);
+    UserInteraction::current().endWait();
+    return true;
+}
+
+ZModflowWELPackage::RateRangeAsker& ZModflowWELPackage::rateRangeAsker()
+{
+    static RateRangeAsker asker;
+    return asker;
+}
+
+void ZModflowWELPackage::ModifyFlowRates()
+{
+    double first = 0.0, second = 0.0;
+    if (!rateRangeAsker() || !rateRangeAsker()(first, second))
+        return;
+    RemoveWellsWithRates(first, second);
+}
+
+void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
+{
+    if (!model || first == second)
+        return;
+    const double lo = std::min(first, second), hi = std::max(first, second);
+    UserInteraction::current().beginWait();
+    const int nper = model->GetNumberOfStressPeriods();
+    bool removed = false;
+    for (int period = 0; period < nper; ++period) {
+        progressText = QCoreApplication::translate("ZModflowWELPackage", "Working...Period %1/%2").arg(period + 1).arg(nper);
+        UserInteraction::current().statusNote(progressText);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        bool found = false;
+        m_Cells = LoadCells(period, found);
+        if (!found)
+            continue;
+        const int before = m_Cells.size();
+        m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(),
+                                     [lo, hi](const ZModflowWell& w) { return !(w.Q < lo) && !(w.Q > hi); }),
+                      m_Cells.end());
+        removed = removed || m_Cells.size() != before;
+        SaveCells(period, m_Cells, true);
+    }
+    progressText.clear();
+    UserInteraction::current().statusNote(QString());
+    LoadData(model->currentStressPeriod, -1, -1, true, true);
+    if (item)
+        item->updateObject(false);
+    if (removed)
+        setModifiedFlags();
+    UserInteraction::current().endWait();
+}

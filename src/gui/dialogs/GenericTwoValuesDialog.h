@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A text and two labelled fields that take real numbers, with OK and Cancel.
+class GenericTwoValuesDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    GenericTwoValuesDialog(QWidget* parent, const QString& text);
+
+    // The well package's question for the rates of the wells to remove: "Modify Pumping" over
+    // the main window; false when cancelled.
+    static bool askWellRateRange(double& first, double& second);
+
+    QLabel* label = nullptr;
+    QLabel* label0 = nullptr;
+    QLineEdit* le0 = nullptr;
+    QLabel* label1 = nullptr;
+    QLineEdit* le1 = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "packages/ModflowCHDShapeDialog.h"
+
+// The CHD values of one polyline vertex; a crossing piece takes the mean of its two ends.
+class ModflowCHDPolylineDialog : public ModflowCHDShapeDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ModflowCHDPolylineDialog(ZModflowData* model, QWidget* parent = nullptr);
+
+protected:
+    void applyValue(int index, double value) override;
+};

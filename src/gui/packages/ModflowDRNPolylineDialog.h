@@ -1,0 +1,16 @@
+#pragma once
+
+#include "packages/ModflowDRNShapeDialog.h"
+
+// The drain values of one polyline vertex: a cell along the polyline takes the conductance per
+// unit length times the length of the polyline inside it.
+class ModflowDRNPolylineDialog : public ModflowDRNShapeDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ModflowDRNPolylineDialog(ZModflowData* model, QWidget* parent = nullptr);
+
+protected:
+    void applyValue(int index, double value) override;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "packages/ModflowListCellDialog.h"
+#include "packages/ZModflowRiverCell.h"
+
+#include <QList>
+
+#include <QLineEdit>
+class QSpinBox;
+
+// The river reaches of one cell: riverbed conductance, stage, riverbed bottom, the SEAWAT
+// thickness and density, the PEST parameter number and the reach's concentrations. Only the
+// fields a person changes are written back, and a concentration never given stays unset.
+class ModflowRIVDialog : public ModflowListCellDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowRIVDialog(ZModflowData* model, const QList<ZModflowRiverCell>& instances, int layer, int row, int column,
+                     QWidget* parent = nullptr);
+
+    // Reset: the scope list shown, the instance navigation hidden.
+    void SetResetMode(bool on) { SetApplyScopeVisible(on); }
+    // Copies of the instances whose conductance is positive, with cell indices from their location.
+    QList<ZModflowRiverCell> GetCells() const;
+
+    bool ValidateInput() override { return CheckInput(); }
+    virtual bool CheckInput();
+    virtual bool CheckConductance();
+    virtual bool CheckStage();
+    virtual bool CheckRiverbedBottom();
+    virtual bool CheckRiverbedThickness();
+    virtual bool CheckWaterDensity();
+
+    QLineEdit* leCd = nullptr;
+    QLineEdit* leStage = nullptr;
+    QLineEdit* leRiverbedBottomElevation = nullptr;
+    QLineEdit* leRiverbedThickness = nullptr;
+    QSpinBox* sbParameterNumber = nullptr;
+    QLineEdit* leRiverWaterDensity = nullptr;
+    QPushButton* pbConc = nullptr;
+
+public slots:
+    // Both save the window geometry and close without announcing closed().
+    void accept() override;
+    void reject() override;
+    virtual void ConcClicked();
+
+protected:
+    int instanceCount() const override { return m_instances.size(); }
+    void showFields(int index) override;
+    void saveFields(int index) override;
+    void appendNewInstance() override;
+    void removeInstance(int index) override { m_instances.removeAt(index); }
+    void clearInstances() override { m_instances.clear(); }
+    QWidget* firstField() override { return leCd; }
+
+private:
+    void buildFields();
+    void setRiverTabOrder();
+
+    QList<ZModflowRiverCell> m_instances;
+    int m_shownParameter = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "packages/ModflowRIVShapeDialog.h"
+
+// The river values of one polygon: a cell inside takes the conductance per unit area times its area.
+class ModflowRIVPolygonDialog : public ModflowRIVShapeDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowRIVPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr);
+
+protected:
+    void applyValue(int index, double value) override;
+    void applyConcentrations(const QList<double>& conc) override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "packages/ModflowWellShapeDialog.h"
+
+// The well values of one polygon: a covered cell takes the rate per unit area times its area.
+class ModflowWellPolygonDialog : public ModflowWellShapeDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowWellPolygonDialog(ZModflowData* model, const QList<double>& conc, double rate, double density,
+                              int parameterNumber, QWidget* parent = nullptr);
+
+protected:
+    void applyValue(int index, double value) override;
+    void applyConcentrations(const QList<double>& conc) override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "packages/ModflowWellShapeDialog.h"
+
+// The well values of one polyline vertex: a crossing piece takes the rate per unit length times its length.
+class ModflowWellPolylineDialog : public ModflowWellShapeDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowWellPolylineDialog(ZModflowData* model, const QList<double>& conc, double rate, double density,
+                              int parameterNumber, QWidget* parent = nullptr);
+
+protected:
+    void applyValue(int index, double value) override;
+    void applyConcentrations(const QList<double>& conc) override;
+};

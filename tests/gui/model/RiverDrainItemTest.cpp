@@ -1,0 +1,80 @@
+// The river and drain nodes of the package tree: bound to the model's package, settings edited
+// through their tables, an inactive stored package shown disabled.
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "app/XEnum.h"
+#include "common/XComboBox.h"
+#include "common/XSliderControl.h"
+#include "model/XModflowItem.h"
+#include "packages/XModflowModelDRNItem.h"
+#include "packages/XModflowModelDRNSettingTable.h"
+#include "packages/XModflowModelRIVItem.h"
+#include "packages/XModflowModelRIVSettingTable.h"
+#include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowRIVPackage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RiverDrainItemTest : public MainWindowProject
+{
+};
+
+}  // namespace
+
+TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePackageIsGreyed)
+{
+    XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_NE(modelItem, nullptr);
+    ZModflowData* model = modelItem->model();
+    auto* riv = new ZModflowRIVPackage(model);
+    auto* item = new XModflowModelRIVItem(modelItem, modelItem->childFolder("PackageFolder"));
+    EXPECT_EQ(item->text(0), "River");
+    EXPECT_EQ(item->getData(), riv);
+    EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_RIV), item);
+    EXPECT_NE(item->getVisual(), nullptr);
+    EXPECT_EQ(item->checkState(0), Qt::Checked);
+    auto* table = dynamic_cast<XModflowModelRIVSettingTable*>(item->settingTable());
+    ASSERT_NE(table, nullptr);
+
+    auto* opacity = dynamic_cast<XSliderControl*>(table->cellWidget(XModflowModelRIVSettingTable::Opacity, 1));
+    ASSERT_NE(opacity, nullptr);
+    opacity->setValue(35);
+    table->ValueChanged(XModflowModelRIVSettingTable::Opacity, 1);
+    EXPECT_EQ(riv->m_fOpacity, 35.0);
+    auto* highlight =
+        dynamic_cast<XComboBox*>(table->cellWidget(XModflowModelRIVSettingTable::HighlightParameter, 1));
+    ASSERT_NE(highlight, nullptr);
+    ASSERT_EQ(highlight->count(), 6);
+    EXPECT_EQ(highlight->itemText(5), "Parameter Number");
+    highlight->setCurrentIndex(5);
+    table->ValueChanged(XModflowModelRIVSettingTable::HighlightParameter, 1);
+    EXPECT_EQ(riv->FloodFillParameter, 5);
+
+    riv->Active = false;
+    ASSERT_TRUE(riv->writeXML());
+    delete item;
+    EXPECT_EQ(model->GetRIVPackage(), nullptr);
+    auto* stored = new XModflowModelRIVItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
+    auto* reread = dynamic_cast<ZModflowRIVPackage*>(model->GetRIVPackage());
+    ASSERT_NE(reread, nullptr);
+    EXPECT_FALSE(reread->Active);
+    EXPECT_EQ(reread->m_fOpacity, 35.0);
+    EXPECT_EQ(reread->FloodFillParameter, 5);
+    EXPECT_TRUE(stored->isDisabled());
+
+    auto* drn = new ZModflowDRNPackage(model);
+    auto* drainItem = new XModflowModelDRNItem(modelItem, modelItem->childFolder("PackageFolder"));
+    EXPECT_EQ(drainItem->text(0), "Drain");
+    EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_DRN), drainItem);
+    auto* drainTable = dynamic_cast<XModflowModelDRNSettingTable*>(drainItem->settingTable());
+    ASSERT_NE(drainTable, nullptr);
+    auto* drainHighlight =
+        dynamic_cast<XComboBox*>(drainTable->cellWidget(XModflowModelDRNSettingTable::HighlightParameter, 1));
+    ASSERT_NE(drainHighlight, nullptr);
+    ASSERT_EQ(drainHighlight->count(), 4);
+    drainHighlight->setCurrentIndex(2);
+    drainTable->ValueChanged(XModflowModelDRNSettingTable::HighlightParameter, 1);
+    EXPECT_EQ(drn->FloodFillParameter, 2);
+}

@@ -1,0 +1,362 @@
+// The river and drain cell dialogs as a person uses them (typing and clicking, offscreen), Reset
+// through them, and the property-table rows of a cell's reaches and drains.
+#include "packages/BasicPackageFactories.h"
+#include "packages/ListCellEditors.h"
+#include "packages/ModflowDRNDialog.h"
+#include "packages/ModflowRIVDialog.h"
+#include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowRIVPackage.h"
+
+#include "app/GAppData.h"
+#include "common/ModflowCell.h"
+#include "common/XCanvas3D.h"
+#include "core/model/SmallGridProject.h"
+#include "core/model/ModelTestProject.h"
+#include "core/packages/FixtureImport.h"
+#include "packages/VModflowListPackage.h"
+#include "support/TestSupport.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "support/ModalWatcher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+ZModflowRiverCell reach(int layer, int row, int column, double stage, double cond)
+{
+    ZModflowRiverCell cell(layer, column, row, stage, cond, 0.0, 0.0);
+    return cell;
+}
+
+ZModflowDRNCell drain(int layer, int row, int column, double elevation, double cond)
+{
+    ZModflowDRNCell cell;
+    cell.Layer = layer;
+    cell.Row = row;
+    cell.Column = column;
+    cell.Elevation = elevation;
+    cell.Cond = cond;
+    return cell;
+}
+
+// The small grid (3 columns, 2 rows, 2 layers) with a river and a drain package.
+class RiverDrainInterface : public ::testing::Test
+{
+protected:
+    RiverDrainInterface() { registerListCellEditors(); }
+
+    GAppData appData;
+    SmallGridProject project{2};
+    ZModflowData& model = *project.model;
+    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
+    ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
+};
+
+}  // namespace
+
+TEST_F(RiverDrainInterface, EachFieldIsCheckedBeforeOkInFormOrder)
+{
+    struct Case {
+        const char* cond;
+        const char* stage;
+        const char* thickness;
+        const char* density;
+        QStringList messages;
+    };
+    const QList<Case> riverCases{
+        {"abc", "1", "0", "0", {"Hydraulic Conductance must be >= 0."}},
+        {"", "1", "0", "0", {"Hydraulic Conductance must be >= 0."}},
+        {"2", "x", "0", "0", {"River Stage must be a numeric value."}},
+        {"2", "-5", "-2", "0", {"Thickness of Riverbed Sediments must be >= 0."}},
+        {"2", "-5", "1", "-1", {"Density of River Water must be >= 0."}},
+        {"2", "-5", "1", "1000", {}},
+    };
+    for (const Case& c : riverCases) {
+        ModflowRIVDialog dialog(&model, {reach(0, 1, 2, 0, 0)}, 0, 1, 2);
+        dialog.show();
+        typeInto(dialog.leCd, c.cond);
+        typeInto(dialog.leStage, c.stage);
+        typeInto(dialog.leRiverbedThickness, c.thickness);
+        typeInto(dialog.leRiverWaterDensity, c.density);
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), c.messages) << c.cond << " / " << c.stage << " / " << c.thickness;
+        EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
+        if (!c.messages.isEmpty())
+            EXPECT_TRUE(dialog.isVisible()) << "a refused value keeps the dialog open";
+    }
+
+    const QList<QStringList> drainCases{
+        {"abc", "1", "1", "Hydraulic Conductance must be >= 0."},
+        {"2", "abc", "1", "Elevation must be a numeric value."},
+        {"2", "-3", "", "Bottom elevation must be a numeric value."},
+        {"2", "-3", "-4", ""},
+    };
+    for (const QStringList& c : drainCases) {
+        ModflowDRNDialog dialog(&model, {drain(1, 0, 0, 0, 0)}, 1, 0, 0);
+        dialog.show();
+        EXPECT_FALSE(dialog.cbConc->isVisible()) << "drains carry no concentrations";
+        typeInto(dialog.leCd, c[0]);
+        typeInto(dialog.leElevation, c[1]);
+        typeInto(dialog.leBottomElevation, c[2]);
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), c[3].isEmpty() ? QStringList() : QStringList{c[3]}) << c.join('/').toStdString();
+        EXPECT_EQ(dialog.result(), c[3].isEmpty() ? QDialog::Accepted : QDialog::Rejected);
+    }
+}
+
+TEST_F(RiverDrainInterface, RiverInstancesKeepUneditedValuesAndUnsetConcentrations)
+{
+    ZModflowRiverCell first = reach(1, 1, 2, 10.123456789012345, 5);
+    first.Rbot = 0.1 + 0.2;  // not exactly representable in 12 digits
+    first.parameterNumber = 12345;  // beyond the spin box: written back clamped when saved
+    ModflowRIVDialog dialog(&model, {first}, 1, 1, 2);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "River Package");
+    EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
+    EXPECT_EQ(dialog.leCd->selectedText(), "5");
+    EXPECT_EQ(dialog.sbParameterNumber->maximum(), 9999);
+    EXPECT_EQ(dialog.sbParameterNumber->value(), 9999);
+    EXPECT_FALSE(dialog.pbPrevious->isEnabled());
+    EXPECT_FALSE(dialog.pbNext->isEnabled());
+
+    dialog.actionAdd->trigger();
+    EXPECT_EQ(dialog.label->text(), "Instance 2 of 2 at [2, 2, 3]");
+    EXPECT_EQ(dialog.leCd->text(), "0");
+    typeInto(dialog.leCd, "3");
+    QTest::mouseClick(dialog.pbPrevious, Qt::LeftButton);
+    EXPECT_TRUE(dialog.pbNext->isEnabled());
+    typeInto(dialog.leStage, "7.5");
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const QList<ZModflowRiverCell> cells = dialog.GetCells();
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[0].Stage, 7.5);
+    EXPECT_EQ(cells[0].Rbot, first.Rbot) << "a value shown at 12 digits and not edited keeps every digit";
+    EXPECT_EQ(cells[0].parameterNumber, 9999);
+    EXPECT_EQ(cells[0].conc.at(0), ModflowCell::NoValue) << "a shown instance keeps its unset concentrations";
+    EXPECT_EQ(cells[1].Cond, 3);
+    EXPECT_EQ(cells[1].cellindex3D, 1 * 6 + 1 * 3 + 2);
+    EXPECT_EQ(cells[1].conc.at(0), ModflowCell::NoValue);
+
+    // Deleting the only instance leaves a new one of conductance 0, which OK drops.
+    ModflowRIVDialog only(&model, {first}, 1, 1, 2);
+    only.show();
+    only.actionDelete->trigger();
+    EXPECT_EQ(only.label->text(), "Instance 1 of 1 at [2, 2, 3]");
+    EXPECT_EQ(only.leCd->text(), "0");
+    QTest::mouseClick(only.pbOK, Qt::LeftButton);
+    EXPECT_TRUE(only.GetCells().isEmpty());
+}
+
+TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksTheProject)
+{
+    model.currentLayer = 0;
+    model.currentRow = 1;
+    model.currentColumn = 1;
+    drn->m_Cells = {drain(0, 1, 1, 4, 2), drain(0, 1, 1, 5, 3), drain(0, 0, 0, 1, 1)};
+    appData.modified = false;
+    model.m_bChanged = false;
+    ModalDriver<ModflowDRNDialog> driver([](ModflowDRNDialog* dialog) {
+        dialog->actionDelete->trigger();  // the first of two: the second is shown
+        typeInto(dialog->leElevation, "-8.25");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    drn->EditCurrentCell();
+    ASSERT_TRUE(driver.handled());
+    const QList<ZModflowDRNCell> here = drn->CellInstances(0, 1, 1);
+    ASSERT_EQ(here.size(), 1);
+    EXPECT_EQ(here.at(0).Elevation, -8.25);
+    EXPECT_EQ(here.at(0).Cond, 3);
+    EXPECT_EQ(drn->CellInstances(0, 0, 0).size(), 1);
+    EXPECT_TRUE(drn->modified);
+    EXPECT_TRUE(model.m_bChanged) << "a drain edit marks the project, not only the package";
+    EXPECT_TRUE(appData.modified);
+}
+
+TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
+{
+    project.dis->NCOL = 10;
+    project.dis->NROW = 20;
+    project.dis->DELR = QVector<double>(10, 10.0).toList();
+    project.dis->DELC = QVector<double>(20, 10.0).toList();
+    project.dis->layers.append(Layer());
+    project.dis->NLAY = 3;
+    project.dis->UpdateEdgeCoordinates();
+    project.dis->UpdateGridPoints();
+    model.currentLayer = 1;
+    model.currentRow = 4;
+    model.currentColumn = 6;
+
+    QString title;
+    ModalDriver<ModflowRIVDialog> wholeModel([&](ModflowRIVDialog* dialog) {
+        title = dialog->windowTitle();
+        EXPECT_TRUE(dialog->comboBox->isVisible());
+        EXPECT_FALSE(dialog->pbNext->isVisible());
+        dialog->comboBox->setCurrentIndex(1);
+        typeInto(dialog->leCd, "5");
+        typeInto(dialog->leStage, "12");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    riv->Reset();
+    ASSERT_TRUE(wholeModel.handled());
+    EXPECT_EQ(title, "Reset - River Package");
+    ASSERT_EQ(riv->m_Cells.size(), 600);
+    QSet<int> places;
+    for (const ZModflowRiverCell& c : riv->m_Cells) {
+        EXPECT_EQ(c.Cond, 5);
+        EXPECT_EQ(c.cellindex3D, (c.Layer * 20 + c.Row) * 10 + c.Column);
+        places.insert(c.cellindex3D);
+    }
+    EXPECT_EQ(places.size(), 600);
+    bool found = false;
+    EXPECT_EQ(riv->LoadCells(model.currentStressPeriod, found).size(), 600) << "a river Reset stores the period";
+
+    ModalDriver<ModflowRIVDialog> currentLayer([&](ModflowRIVDialog* dialog) {
+        typeInto(dialog->leCd, "0");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    riv->Reset();
+    ASSERT_TRUE(currentLayer.handled());
+    EXPECT_EQ(riv->m_Cells.size(), 400) << "conductance 0 empties the current layer, the others stay";
+    for (const ZModflowRiverCell& c : riv->m_Cells)
+        EXPECT_NE(c.Layer, 1);
+
+    // A drain Reset leaves the stored period as it was until the edit is saved.
+    ASSERT_TRUE(drn->SaveCells(0, {drain(0, 0, 0, 1, 1)}, true));
+    drn->m_Cells = {drain(0, 0, 0, 1, 1)};
+    ModalDriver<ModflowDRNDialog> drainReset([](ModflowDRNDialog* dialog) {
+        typeInto(dialog->leCd, "2");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    drn->Reset();
+    ASSERT_TRUE(drainReset.handled());
+    EXPECT_EQ(drn->m_Cells.size(), 200 + 1) << "layer 2 filled, the drain of layer 1 kept";
+    bool stored = false;
+    EXPECT_EQ(drn->LoadCells(0, stored).size(), 1);
+}
+
+TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
+{
+    ZModflowRiverCell second = reach(0, 1, 2, 3.5, 0.25);
+    second.conc[0] = 2.0;
+    riv->m_Cells = {reach(0, 1, 2, 1, 100), second, reach(1, 1, 2, 9, 9)};
+    const int index3D = model.GetCellIndex3D(2, 1, 0);
+    const QList<ZModflowListPackageBase::PropertyRow> rows = riv->CellInfoRows(index3D);
+    ASSERT_EQ(rows.size(), 1 + 2 * 8);
+    EXPECT_EQ(rows.at(0).label, "Rivers at [1, 2, 3]");
+    EXPECT_EQ(rows.at(1).label, "Instance #1");
+    EXPECT_EQ(rows.at(2).label, "Hydraulic Conductance [L^2/T]");
+    EXPECT_EQ(rows.at(2).value, "100");
+    EXPECT_EQ(rows.at(3).label, "Stage [L]");
+    EXPECT_EQ(rows.at(9).label, "Instance #2");
+    EXPECT_EQ(rows.at(10).value, "0.25");
+    EXPECT_TRUE(rows.at(16).value.startsWith("2, 0, 0")) << rows.at(16).value.toStdString();
+    EXPECT_EQ(riv->CellInfoRows(model.GetCellIndex3D(0, 0, 0)).last().label, "None");
+
+    drn->m_Cells = {drain(1, 0, 1, 4, 2)};
+    const QList<ZModflowListPackageBase::PropertyRow> drainRows = drn->CellInfoRows(model.GetCellIndex3D(1, 0, 1));
+    ASSERT_EQ(drainRows.size(), 6);
+    EXPECT_EQ(drainRows.at(0).label, "DRN at [2, 1, 2]");
+    EXPECT_EQ(drainRows.at(1).label, "Instance 1");
+    EXPECT_EQ(drainRows.at(4).label, "Bottom Elevation (SEAWAT) [L]");
+}
+
+namespace {
+
+// The basic packages are made by the model while the test runs, as the import needs them.
+class RiverMap : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    RiverMap() { registerBasicPackageFactories(); }
+    ~RiverMap() override
+    {
+        using Kind = ZModflowData::PackageKind;
+        for (Kind kind : {Kind::Basic, Kind::OC, Kind::GAGE, Kind::PCG, Kind::Wetting})
+            ZModflowData::registerPackageFactory(kind, {});
+    }
+
+    GAppData appData;
+};
+
+}  // namespace
+
+TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
+{
+    const QString copy = folder.filePath("bcf2ss");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", copy));
+    auto model = importFixtureModel(nameFileIn(copy), "bcf2ss_1", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* riv = dynamic_cast<ZModflowRIVPackage*>(model->GetRIVPackage());
+    ASSERT_NE(riv, nullptr);
+    ZModflowDiscretization* grid = model->discretization;
+
+    auto* canvas = new XCanvas3D();
+    const int width = 400, height = 300;
+    canvas->resize(width, height);
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    grid->GetCellCenterWorld(0, 0, x0, y0);
+    grid->GetCellCenterWorld(grid->NCOL - 1, grid->NROW - 1, x1, y1);
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, scale = 0.6 * std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    canvas->SetCameraView(cx, cy, scale);
+    appData.updateViewScaleFactors();
+
+    model->currentLayer = 1;
+    model->currentStressPeriod = 0;
+    ASSERT_TRUE(riv->LoadData(0, 1, -1, true, false));
+    riv->RefreshDisplayCells(0);
+    riv->m_fOpacity = 100;
+    auto* visual = dynamic_cast<VModflowListPackage*>(&riv->display());
+    ASSERT_NE(visual, nullptr);
+    ASSERT_TRUE(visual->Update(false));
+    visual->Show(false);
+    canvas->render();
+    QApplication::processEvents();
+    QImage image = canvas->grab().toImage();
+    const double pixel = 2 * scale / height;
+    auto colourAt = [&](int column, int row) {
+        double x = 0, y = 0;
+        grid->GetCellCenterWorld(column, row, x, y);
+        const double px = width / 2.0 + (x - cx) / pixel, py = height / 2.0 - (y - cy) / pixel;
+        return QColor(image.pixel(int(px * image.width() / width), int(py * image.height() / height)));
+    };
+    auto blue = [](const QColor& c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
+    int riverCells = 0;
+    for (int row = 0; row < grid->NROW; ++row) {
+        riverCells += blue(colourAt(grid->NCOL - 1, row)) ? 1 : 0;
+        EXPECT_FALSE(blue(colourAt(grid->NCOL - 2, row))) << "row " << row + 1;
+    }
+    EXPECT_EQ(riverCells, 10);
+
+    model->currentLayer = 0;  // the reaches lie in layer 2 only; redrawn as the tree item does
+    visual->Hide(false);
+    ASSERT_TRUE(visual->Update(false));
+    visual->Show(false);
+    canvas->render();
+    QApplication::processEvents();
+    image = canvas->grab().toImage();
+    for (int row = 0; row < grid->NROW; ++row)
+        EXPECT_FALSE(blue(colourAt(grid->NCOL - 1, row))) << "row " << row + 1 << " of layer 1";
+    visual->Hide(false);
+    delete canvas;
+}

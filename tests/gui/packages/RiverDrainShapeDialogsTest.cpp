@@ -1,0 +1,357 @@
+#include "packages/ModflowDRNPolygonDialog.h"
+#include "packages/ModflowDRNPolylineDialog.h"
+#include "packages/ModflowRIVPolygonDialog.h"
+#include "packages/ModflowRIVPolylineDialog.h"
+#include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowRIVPackage.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "model/PackageShapeMenus.h"
+#include "packages/VModflowListPackage.h"
+#include "common/ModflowCell.h"
+#include "core/model/SmallGridProject.h"
+#include "common/XTableWidget.h"
+#include "dialogs/ConcentrationDialog.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "support/ModalWatcher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void typeShapeField(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+// Packages that record which value index each apply passes instead of changing cells.
+class RecordingRiver : public ZModflowRIVPackage
+{
+public:
+    using ZModflowRIVPackage::ZModflowRIVPackage;
+    void ApplyPolygonIntersections(int, const QList<cell>& records, int valueIndex) override
+    {
+        indices << valueIndex;
+        if (!records.isEmpty())
+            applied << (valueIndex == 6 ? records.first().conc.value(0) : records.first().values.value(valueIndex));
+    }
+    void ApplyPolylineIntersections(bool, const QList<cell>& records, int valueIndex) override
+    {
+        ApplyPolygonIntersections(0, records, valueIndex);
+    }
+    QList<int> indices;
+    QList<double> applied;
+};
+
+class RecordingDrain : public ZModflowDRNPackage
+{
+public:
+    using ZModflowDRNPackage::ZModflowDRNPackage;
+    void ApplyPolygonIntersections(int, const QList<cell>& records, int valueIndex) override
+    {
+        indices << valueIndex;
+        if (!records.isEmpty())
+            applied << records.first().values.value(valueIndex);
+    }
+    void ApplyPolylineIntersections(bool, const QList<cell>& records, int valueIndex) override
+    {
+        ApplyPolygonIntersections(0, records, valueIndex);
+    }
+    QList<int> indices;
+    QList<double> applied;
+};
+
+// The 3 x 2 grid of 10 m cells with a river and a drain package that record their applies.
+class RiverDrainShapeDialogs : public ::testing::Test
+{
+protected:
+    GAppData appData;
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    RecordingRiver* riv = new RecordingRiver(&model);  // owned by the model
+    RecordingDrain* drn = new RecordingDrain(&model);
+    ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);  // every cell
+};
+
+}  // namespace
+
+TEST_F(RiverDrainShapeDialogs, RiverOkChecksTheFieldsInOrderAndStaysOpenOnTheFirstFault)
+{
+    struct Case {
+        const char* cond;
+        const char* stage;
+        const char* bottom;
+        const char* thickness;
+        const char* density;
+        QStringList messages;
+    };
+    const QList<Case> cases{
+        {"-1", "5", "0", "0", "0", {"Hydraulic Conductance must be >= 0."}},
+        {"-1", "", "0", "0", "0", {"Hydraulic Conductance must be >= 0."}},
+        {"1", "", "0", "0", "0", {"River Stage must be a numeric value."}},
+        {"1", "5", "x", "0", "0", {"Elevation of the Riverbed Bottom must be a numeric value."}},
+        {"1", "5", "0", "-2", "0", {"Thickness of Riverbed Sediments must be >= 0."}},
+        {"1", "5", "0", "0", "-1", {"Density of River Water must be >= 0."}},
+        {"1", " 5 ", "-3", "0", "1000", {}},
+    };
+    for (const Case& c : cases) {
+        ModflowRIVPolygonDialog dialog(&model, {});
+        dialog.show();
+        typeShapeField(dialog.leCd, c.cond);
+        typeShapeField(dialog.leStage, c.stage);
+        typeShapeField(dialog.leRiverbedBottomElevation, c.bottom);
+        typeShapeField(dialog.leRiverbedThickness, c.thickness);
+        typeShapeField(dialog.leRiverWaterDensity, c.density);
+        QSignalSpy closed(&dialog, &XDialog::closed);
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), c.messages) << c.cond << " / " << c.stage;
+        EXPECT_EQ(closed.count(), 0);
+        EXPECT_EQ(dialog.isVisible(), !c.messages.isEmpty());
+        EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
+    }
+    ModflowRIVPolylineDialog polyline(&model, {});
+    EXPECT_EQ(polyline.windowTitle(), "River Package");
+    EXPECT_EQ(polyline.groupBox_4->title(), "Vertex Properties");
+    EXPECT_EQ(polyline.sbParameterNumber->maximum(), 9999);
+}
+
+TEST_F(RiverDrainShapeDialogs, RiverValuesShowAsStoredAndUnsetConcentrationsStayUnset)
+{
+    ModflowRIVPolygonDialog dialog(&model, {ModflowCell::NoValue, 2, ModflowCell::NoValue});
+    dialog.show();
+    ASSERT_TRUE(dialog.SetValues({0.00001, 10, 2, 12000, 1.5, 1000}));
+    EXPECT_EQ(dialog.leCd->text(), "1E-05");
+    EXPECT_EQ(dialog.leCd->selectedText(), "1E-05");
+    EXPECT_EQ(dialog.leStage->text(), "10");
+    EXPECT_EQ(dialog.leRiverbedBottomElevation->text(), "2");
+    EXPECT_EQ(dialog.sbParameterNumber->value(), 9999);
+    EXPECT_EQ(dialog.leRiverbedThickness->text(), "1.5");
+    EXPECT_EQ(dialog.leRiverWaterDensity->text(), "1000");
+    ASSERT_TRUE(dialog.SetValues({1, 1, 1, 3.7, 1, 1}));
+    EXPECT_EQ(dialog.sbParameterNumber->value(), 3);
+    ASSERT_TRUE(dialog.SetValues({1, 1, 1, -4, 1, 1}));
+    EXPECT_EQ(dialog.sbParameterNumber->value(), 0);
+    EXPECT_FALSE(dialog.SetValues({7, 7, 7, 7, 7}));
+    EXPECT_EQ(dialog.leCd->text(), "1") << "a short list changes nothing";
+    EXPECT_EQ(dialog.concentrations(), QList<double>({ModflowCell::NoValue, 2, ModflowCell::NoValue}));
+
+    // The editor shows unset entries as 0; only the entry typed over takes a value.
+    QList<double> shown;
+    ModalDriver<ConcentrationDialog> driver([&shown](ConcentrationDialog* editor) {
+        shown = editor->getConcentrations();
+        editor->table->item(1, editor->table->columnCount() - 1)->setText("3");
+        QTest::mouseClick(editor->pbOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(dialog.pbConc, Qt::LeftButton);
+    ASSERT_TRUE(driver.handled());
+    EXPECT_EQ(dialog.concentrations(), QList<double>({ModflowCell::NoValue, 3, ModflowCell::NoValue}));
+}
+
+TEST_F(RiverDrainShapeDialogs, RiverApplyChecksItsFieldAndPassesItsValueIndex)
+{
+    ModflowRIVPolygonDialog dialog(&model, {4.5});
+    dialog.m_pPolygon = &polygon;
+    dialog.show();
+    ASSERT_TRUE(dialog.SetValues({2, 10, 3, 7, 1, 1000}));
+    {
+        testsupport::ModalWatcher watcher;
+        typeShapeField(dialog.leCd, "-1");
+        QTest::mouseClick(dialog.pbApplyCd, Qt::LeftButton);
+        typeShapeField(dialog.leStage, "abc");
+        QTest::mouseClick(dialog.pbApplyStage, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList({"Hydraulic Conductance must be >= 0.",
+                                                "River Stage must be a numeric value."}));
+    }
+    EXPECT_TRUE(riv->indices.isEmpty()) << "a refused field applies nothing";
+    typeShapeField(dialog.leCd, "0.25");
+    for (QPushButton* button : {dialog.pbApplyCd, dialog.pbApplyRiverbedBottomElevation, dialog.pbApplyRiverbedThickness,
+                                dialog.pbApplyRiverWaterDensity, dialog.pbApplyPN, dialog.pbApplyConc})
+        QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(riv->indices, QList<int>({0, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(riv->applied, QList<double>({0.25, 3, 1, 1000, 7, 4.5}));
+    EXPECT_TRUE(polygon.values.isEmpty() || polygon.values.value(0) != 0.25) << "the shape keeps its own values";
+}
+
+TEST_F(RiverDrainShapeDialogs, DrainFormsCheckTheirFieldsAndApplyTheParameterNumberAsIndexThree)
+{
+    ModflowDRNPolygonDialog dialog(&model);
+    dialog.m_pPolygon = &polygon;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Drain Package");
+    EXPECT_EQ(dialog.groupBox_4, nullptr) << "the polygon form has no group for the check box";
+    EXPECT_FALSE(dialog.SetValues({1, 2, 3}));
+    ASSERT_TRUE(dialog.SetValues({1.5, 20, 12.9, -4}));
+    EXPECT_EQ(dialog.leCd->text(), "1.5");
+    EXPECT_EQ(dialog.leElevation->text(), "20");
+    EXPECT_EQ(dialog.sbParameterNumber->value(), 12);
+    EXPECT_EQ(dialog.leBottomElevation->text(), "-4");
+
+    typeShapeField(dialog.leElevation, "");
+    {
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{"Elevation must be a numeric value."});
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    typeShapeField(dialog.leElevation, "5");
+    typeShapeField(dialog.leBottomElevation, "b");
+    {
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbApplyBottomElevation, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{"Bottom elevation must be a numeric value."});
+    }
+    typeShapeField(dialog.leBottomElevation, "-7");
+    QTest::mouseClick(dialog.pbApplyPN, Qt::LeftButton);
+    QTest::mouseClick(dialog.pbApplyElevation, Qt::LeftButton);
+    QTest::mouseClick(dialog.pbApplyBottomElevation, Qt::LeftButton);
+    EXPECT_EQ(drn->indices, QList<int>({3, 1, 2}));
+    EXPECT_EQ(drn->applied, QList<double>({12, 5, -7}));
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << "a negative bottom elevation is accepted";
+
+    ZBaseline2D line(4);
+    line.AppendVertex(1, 5);
+    line.AppendVertex(29, 5);
+    ModflowDRNPolylineDialog vertexDialog(&model);
+    vertexDialog.m_pPolyline = &line;
+    vertexDialog.m_nVertex = 0;
+    vertexDialog.show();
+    ASSERT_NE(vertexDialog.groupBox_4, nullptr);
+    EXPECT_EQ(vertexDialog.groupBox_4->title(), "Polyline Properties");
+    ASSERT_TRUE(vertexDialog.SetValues({1, 2, 3, 4}));
+    drn->indices.clear();
+    QTest::mouseClick(vertexDialog.pbApplyPN, Qt::LeftButton);
+    EXPECT_EQ(drn->indices, QList<int>{3});
+}
+
+namespace {
+
+// The 3 x 2 grid with a real river package whose shapes open the river dialogs.
+class RiverShapeEditing : public ::testing::Test
+{
+protected:
+    RiverShapeEditing()
+    {
+        ZModflowRIVPackage::shapeEditor() = ModflowRIVShapeDialog::edit;
+        ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);
+        polygon.m_id = QStringLiteral("p");
+        polygon.values = {0.00001, ModflowCell::NoValue, 2, 1, 1000, 12000, ModflowCell::NoValue};
+        riv->polygons = {polygon};
+        riv->pickedVertex = 0;
+    }
+    ~RiverShapeEditing() override { ZModflowRIVPackage::shapeEditor() = {}; }
+
+    GAppData appData;
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
+};
+
+}  // namespace
+
+TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues)
+{
+    riv->m_Cells = {ZModflowRiverCell(0, 1, 0, 1, 9, 0, 0)};
+    QStringList shown;
+    ModalDriver<ModflowRIVPolygonDialog> applyThenCancel([&shown](ModflowRIVPolygonDialog* dialog) {
+        shown << dialog->leCd->text() << dialog->leStage->text() << dialog->sbParameterNumber->cleanText();
+        typeShapeField(dialog->leCd, "0.01");
+        QTest::mouseClick(dialog->pbApplyCd, Qt::LeftButton);
+        QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
+    });
+    riv->EditPolygonData();
+    ASSERT_TRUE(applyThenCancel.handled());
+    EXPECT_EQ(shown, QStringList({"1E-05", "0", "9999"}));
+    ASSERT_EQ(riv->m_Cells.size(), 1);
+    EXPECT_DOUBLE_EQ(riv->m_Cells.at(0).Cond, 1.0) << "the applied conductance stays after Cancel";
+    EXPECT_EQ(riv->polygons.at(0).values.at(0), 0.00001) << "the shape keeps its value";
+
+    ModalDriver<ModflowRIVPolygonDialog> typeAndAccept([](ModflowRIVPolygonDialog* dialog) {
+        typeShapeField(dialog->leCd, "0.02");
+        typeShapeField(dialog->leStage, "4");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    riv->EditPolygonData();
+    ASSERT_TRUE(typeAndAccept.handled());
+    const QList<double> stored = riv->polygons.at(0).values;
+    EXPECT_EQ(stored.mid(0, 6), QList<double>({0.02, 4, 2, 1, 1000, 9999}));
+    riv->ApplyPolygonData(0);
+    EXPECT_EQ(riv->m_Cells.size(), 6);
+    EXPECT_DOUBLE_EQ(riv->CellInstances(0, 1, 2).value(0).Cond, 2.0);
+    EXPECT_EQ(riv->CellInstances(0, 1, 2).value(0).Stage, 4);
+}
+
+TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBlue)
+{
+    QMainWindow window;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+    toolMenuPointer = tools;
+    tools->polygonAction->setChecked(true);
+    riv->pickedText = QStringLiteral("VPolygon2D");
+    const auto pickMenu = PackageShapeMenus::pickMenu(*riv);
+    ASSERT_NE(pickMenu, nullptr);
+    QAction* edit = nullptr;
+    QAction* apply = nullptr;
+    QStringList texts;
+    for (QAction* action : pickMenu->actions()) {
+        texts << action->text();
+        if (action->text() == "Edit Polygon Data")
+            edit = action;
+        if (action->text() == "Apply Polygon")
+            apply = action;
+    }
+    toolMenuPointer = nullptr;
+    ASSERT_NE(edit, nullptr) << texts.join(", ").toStdString();
+    ASSERT_NE(apply, nullptr) << texts.join(", ").toStdString();
+    EXPECT_EQ(apply->menu(), nullptr) << "no Add ... Average under it";
+    for (const char* operation : {"Add", "Subtract", "Average"})
+        EXPECT_FALSE(texts.contains(operation));
+
+    ModalDriver<ModflowRIVPolygonDialog> typeAndAccept([](ModflowRIVPolygonDialog* dialog) {
+        typeShapeField(dialog->leCd, "0.5");
+        typeShapeField(dialog->leStage, "3");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    edit->trigger();
+    ASSERT_TRUE(typeAndAccept.handled());
+    apply->trigger();
+    ASSERT_EQ(riv->m_Cells.size(), 6);
+    EXPECT_DOUBLE_EQ(riv->m_Cells.at(0).Cond, 50.0);
+
+    auto* canvas = new XCanvas3D();
+    canvas->resize(300, 200);
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    canvas->SetCameraView(15, 10, 40);
+    appData.updateViewScaleFactors();
+    auto* visual = dynamic_cast<VModflowListPackage*>(&riv->display());
+    ASSERT_NE(visual, nullptr);
+    EXPECT_TRUE(visual->Update(false));
+    visual->Show(false);
+    canvas->render();
+    QApplication::processEvents();
+    const QImage image = canvas->grab().toImage();
+    visual->Hide(false);
+    delete canvas;
+    const QColor centre(image.pixel(image.width() / 2, image.height() / 2));
+    EXPECT_GT(centre.blue(), 150) << centre.name().toStdString();
+    EXPECT_LT(centre.red(), 100) << centre.name().toStdString();
+    EXPECT_LT(centre.green(), 100) << centre.name().toStdString();
+}

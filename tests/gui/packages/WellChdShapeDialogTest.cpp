@@ -1,0 +1,223 @@
+#include "packages/ModflowCHDPolygonDialog.h"
+#include "packages/ModflowCHDPolylineDialog.h"
+#include "packages/ModflowCHDShapeDialog.h"
+#include "packages/ModflowWellPolygonDialog.h"
+#include "packages/ModflowWellShapeDialog.h"
+#include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowWELPackage.h"
+
+#include "app/GAppData.h"
+#include "dialogs/GenericTwoValuesDialog.h"
+#include "common/ModflowCell.h"
+#include "core/model/SmallGridProject.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "support/ModalWatcher.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void typeShapeField(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+// One row of five 40 m cells (x 0 to 200) with the WEL and CHD packages.
+class WellChdShapeDialogs : public ::testing::Test
+{
+protected:
+    WellChdShapeDialogs()
+    {
+        project.dis->NCOL = 5;
+        project.dis->NROW = 1;
+        project.dis->DELR = {40, 40, 40, 40, 40};
+        project.dis->DELC = {40};
+        project.dis->UpdateEdgeCoordinates();
+        project.dis->UpdateGridPoints();
+        ZModflowWELPackage::shapeEditor() = ModflowWellShapeDialog::edit;
+        ZModflowCHDPackage::shapeEditor() = ModflowCHDShapeDialog::edit;
+    }
+
+    GAppData appData;
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
+    ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);
+};
+
+}  // namespace
+
+TEST_F(WellChdShapeDialogs, WellPolygonDialogChecksBeforeOkAndApply)
+{
+    ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);
+    wel->m_Cells = {ZModflowWell(0, 0, 1, -4, 0), ZModflowWell(0, 0, 2, -4, 0)};
+    ModflowWellPolygonDialog dialog(&model, {ModflowCell::NoValue, 2}, 0.5, 1000, 12000, nullptr);
+    dialog.m_pPolygon = &polygon;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Well Package");
+    EXPECT_EQ(dialog.leInjectionRate->selectedText(), "0.5");
+    EXPECT_EQ(dialog.sbParameterNumber->value(), 9999);
+    EXPECT_EQ(dialog.concentrations(), QList<double>({0, 2}));
+    EXPECT_EQ(dialog.pbApplyQ->toolTip(), "Apply the value to the grid cells.");
+
+    typeShapeField(dialog.leInjectionRate, "abc");
+    {
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbApplyQ, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{"Injection rate must be a numeric value."});
+    }
+    EXPECT_EQ(wel->m_Cells.size(), 2) << "text that is no number deletes no well";
+    typeShapeField(dialog.leInjectionRate, "-0.01");
+    QTest::mouseClick(dialog.pbApplyQ, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(wel->CellInstances(0, 0, 1).at(0).Q, -0.01 * 40 * 40) << "applied at once";
+
+    typeShapeField(dialog.leFluidDensity, "-0.5");
+    {
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{"Fluid density must be >= 0."});
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.leFluidDensity->selectedText(), "-0.5");
+    QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_DOUBLE_EQ(wel->CellInstances(0, 0, 1).at(0).Q, -16) << "Cancel keeps what Apply changed";
+}
+
+TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedWellValues)
+{
+    ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);
+    polygon.values = {0.123456789012345, ModflowCell::NoValue, 3};
+    polygon.conc = {ModflowCell::NoValue, 7};
+    wel->polygons = {polygon};
+    wel->pickedVertex = 0;
+    wel->modified = false;
+    ModalDriver<ModflowWellShapeDialog> driver([](ModflowWellShapeDialog* dialog) {
+        EXPECT_EQ(dialog->leInjectionRate->text(), "0.123456789012");
+        EXPECT_EQ(dialog->leFluidDensity->text(), "0");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    wel->EditPolygonData();
+    ASSERT_TRUE(driver.handled());
+    const ZPolygon2D& edited = wel->polygons.at(0);
+    EXPECT_EQ(edited.values.at(0), 0.123456789012345) << "a value left as shown keeps every digit";
+    EXPECT_EQ(edited.values.at(1), 0.0);
+    EXPECT_EQ(edited.values.at(2), 3.0);
+    EXPECT_EQ(edited.conc, QList<double>({ModflowCell::NoValue, 7})) << "unset concentrations stay unset";
+    EXPECT_FALSE(wel->modified) << "nothing was changed";
+
+    ModalDriver<ModflowWellShapeDialog> typing([](ModflowWellShapeDialog* dialog) {
+        typeShapeField(dialog->leFluidDensity, "1025");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    wel->EditPolygonData();
+    ASSERT_TRUE(typing.handled());
+    EXPECT_EQ(wel->polygons.at(0).values.at(1), 1025.0);
+    EXPECT_TRUE(wel->modified);
+}
+
+TEST_F(WellChdShapeDialogs, ChdDialogsCheckDensityOnlyForOptionOne)
+{
+    ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);
+    ZModflowCHDCell record = chd->createdRecord(0, 0, 2);
+    chd->m_Cells = {record};
+    ModflowCHDPolygonDialog dialog(&model);
+    dialog.m_pPolygon = &polygon;
+    dialog.show();
+    EXPECT_FALSE(dialog.SetValues({1, 2, 3, 4}));
+    ASSERT_TRUE(dialog.SetValues({1, 10, 20, -1, 2.7}));
+    EXPECT_EQ(dialog.cbHeadConversionOption->currentIndex(), 2);
+    EXPECT_FALSE(dialog.leWaterDensity->isEnabled());
+
+    typeShapeField(dialog.leFlag, "abc");
+    {
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbApplyFlag, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{"Flag must be a numeric value."});
+    }
+    EXPECT_EQ(chd->m_Cells.size(), 1) << "text that is no number deletes no record";
+    typeShapeField(dialog.leFlag, "1");
+    QTest::mouseClick(dialog.pbApplyEndHead, Qt::LeftButton);
+    EXPECT_EQ(chd->CellInstances(0, 0, 2).at(0).Ehead, 20);
+    EXPECT_EQ(chd->CellInstances(0, 0, 2).at(0).Shead, 0) << "only its own row is applied";
+
+    dialog.cbHeadConversionOption->setCurrentIndex(1);
+    dialog.HeadConversionOptionChanged();
+    EXPECT_TRUE(dialog.leWaterDensity->isEnabled());
+    {
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{"The value for CHDDEN must be >= 0."});
+    }
+    EXPECT_TRUE(dialog.isVisible());
+
+    ModflowCHDPolylineDialog vertex(&model);
+    vertex.show();
+    ASSERT_TRUE(vertex.SetValues({1, 0, 0, 0, 0}));
+    typeShapeField(vertex.leFlag, "1.5");
+    {
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(vertex.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{"Flag must be a numeric value."}) << "a vertex flag is a whole number";
+    }
+    vertex.reject();
+}
+
+TEST_F(WellChdShapeDialogs, ModifyPumpingRemovesTheTypedRange)
+{
+    project.dis->NPER = 2;
+    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 0, 0, -100, 0), ZModflowWell(0, 0, 1, 0, 0), ZModflowWell(0, 0, 2, -101, 0)}, true));
+    ASSERT_TRUE(wel->SaveCells(1, {ZModflowWell(0, 0, 0, -50, 0)}, true));
+    ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange;
+    ModalDriver<GenericTwoValuesDialog> driver([](GenericTwoValuesDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Modify Pumping");
+        EXPECT_EQ(dialog->label->text(), "Wells with flow rates between the following values will be removed.");
+        EXPECT_EQ(dialog->le0->selectedText(), "0");
+        EXPECT_EQ(dialog->label1->text(), "Maximum Flow Rate [L^3/T]:");
+        typeShapeField(dialog->le0, "-100");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    wel->ModifyFlowRates();
+    ZModflowWELPackage::rateRangeAsker() = nullptr;
+    ASSERT_TRUE(driver.handled());
+    bool found = false;
+    ASSERT_EQ(wel->LoadCells(0, found).size(), 1);
+    EXPECT_EQ(wel->LoadCells(0, found).at(0).Q, -101);
+    EXPECT_TRUE(wel->LoadCells(1, found).isEmpty());
+}
+
+TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
+{
+    ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);
+    polygon.values = {1, 10.123456789012345, ModflowCell::NoValue};
+    chd->polygons = {polygon};
+    chd->pickedVertex = 0;
+    chd->modified = false;
+    ModalDriver<ModflowCHDShapeDialog> driver([](ModflowCHDShapeDialog* dialog) {
+        EXPECT_EQ(dialog->leStartHead->text(), "10.123456789");
+        EXPECT_EQ(dialog->leEndHead->text(), "0");
+        EXPECT_EQ(dialog->cbHeadConversionOption->currentIndex(), 0);
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    chd->EditPolygonData();
+    ASSERT_TRUE(driver.handled());
+    EXPECT_EQ(chd->polygons.at(0).values, QList<double>({1, 10.123456789012345, 0, 0, 0}));
+    EXPECT_FALSE(chd->modified);
+
+    ModalDriver<ModflowCHDShapeDialog> typing([](ModflowCHDShapeDialog* dialog) {
+        typeShapeField(dialog->leEndHead, "12");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    chd->EditPolygonData();
+    ASSERT_TRUE(typing.handled());
+    EXPECT_EQ(chd->polygons.at(0).values.at(2), 12.0);
+    EXPECT_TRUE(chd->modified);
+}
