@@ -22,7 +22,7 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace flow_vector_bench {
 
 constexpr int kColumns = 500;
 constexpr int kRows = 500;
@@ -199,4 +199,4 @@ void BM_BareFreadAndAverage(benchmark::State& state)
 }
 BENCHMARK(BM_BareFreadAndAverage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-}  // namespace
+}  // namespace flow_vector_bench
