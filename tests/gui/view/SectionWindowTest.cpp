@@ -20,6 +20,8 @@
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
 #include "contours/VHeadContour.h"
+#include "contours/VSWI2Contour.h"
+#include "core/contours/ListContour.h"
 #include "contours/XModflowHeadItem.h"
 #include "contours/ZModflowHead.h"
 #include "support/TestSupport.h"
@@ -295,6 +297,55 @@ TEST_F(SectionWindowTest, SectionGridShowsUnsavedIboundEditsAndWaitsForAShownGri
     window.UpdateSection();
     EXPECT_FALSE(window.sliceGrid->m_CellClassActors.contains(ZModflowGridData::FixedHeadCell));
     window.close();
+}
+
+// A seawater-interface map: one value per cell at the native resolution.
+class ZetaStandIn : public ListContour
+{
+public:
+    using ListContour::ListContour;
+    bool UpdateRowSection(int row, double exaggeration) override
+    {
+        resolutionsAsked << m_ResolutionLevel;
+        const ZModflowDiscretization* dis = modelData()->discretization;
+        rowSectionX.clear();
+        rowSectionZ.clear();
+        rowSectionValues = rowSections.value(row);
+        for (int l = 0; l < dis->NLAY; ++l)
+            for (int c = 0; c < dis->NCOL; ++c) {
+                rowSectionX << 100.0 * c + 50;
+                rowSectionZ << exaggeration * (5.0 - 10.0 * l);
+            }
+        rowSectionNodeColumns = dis->NCOL;
+        rowSectionNodeRows = dis->NLAY;
+        return true;
+    }
+    QList<int> resolutionsAsked;
+};
+
+TEST_F(SectionWindowTest, ZetaMapsMarkTheCellsTheInterfaceCrosses)
+{
+    XModflowItem* item = addModel(3, 2, 2);  // layers 10 to 0 and 0 to -10
+    ZModflowData* model = item->model();
+    RXSDialog window(this->window.get(), model);
+    ZetaStandIn zeta(model);
+    zeta.m_Classification.ValueColorMap.insert(0.0, Qt::blue);
+    zeta.m_ResolutionLevel = ZModflowContour::Medium;
+    // Layer 1: crossing, at its top (still marked in the first layer), no value; layer 2: at its
+    // top (no marker), crossing, no value.
+    zeta.rowSections.insert(0, {5, 10, -1e20, 0, -5, -1e20});
+    VSWI2Contour visual(nullptr, &zeta);
+    EXPECT_TRUE(visual.UpdateSectionView(0, window));
+    EXPECT_EQ(zeta.resolutionsAsked, QList<int>{ZModflowContour::Native});
+    EXPECT_EQ(zeta.m_ResolutionLevel, ZModflowContour::Medium) << "restored";
+    ASSERT_EQ(visual.rowSectionActors->GetNumberOfItems(), 1);
+    auto* actor = vtkActor::SafeDownCast(visual.rowSectionActors->GetItemAsObject(0));
+    EXPECT_EQ(vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput())->GetNumberOfCells(), 3);
+
+    zeta.m_zetaMarkerVisible = false;
+    EXPECT_FALSE(visual.UpdateSectionView(0, window));
+    EXPECT_EQ(zeta.resolutionsAsked.size(), 1) << "no grid asked for";
+    EXPECT_EQ(visual.rowSectionActors->GetNumberOfItems(), 0);
 }
 
 // tr2k_s3's heads (10 x 10 x 3) in the row window: bands of the head map and the water table.
