@@ -25,6 +25,7 @@
 #include "contours/XModflowHeadItem.h"
 #include "contours/ZModflowHead.h"
 #include "support/TestSupport.h"
+#include <QDataStream>
 #include <QFile>
 
 #include <QAction>
@@ -297,6 +298,47 @@ TEST_F(SectionWindowTest, SectionGridShowsUnsavedIboundEditsAndWaitsForAShownGri
     window.UpdateSection();
     EXPECT_FALSE(window.sliceGrid->m_CellClassActors.contains(ZModflowGridData::FixedHeadCell));
     window.close();
+}
+
+// One head record of a one-layer model in the engine's binary layout.
+void writeLayerHeads(const QString& path, int ncol, int nrow, const QList<float>& heads, float totim)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out << qint32(1) << qint32(1) << totim << totim;
+    out.writeRawData("            HEAD", 16);
+    out << qint32(ncol) << qint32(nrow) << qint32(1);
+    for (float h : heads)
+        out << h;
+}
+
+TEST_F(SectionWindowTest, DryCellsOfTheSectionComeFromTheWindowsTimeStep)
+{
+    XModflowItem* item = addModel(3, 1, 1);
+    ZModflowData* model = item->model();
+    model->HDRY = -1e30;
+    ZModflowGridData* settings = model->gridData;
+    for (ZModflowGridData::GridCellClass c : ZModflowGridData::cellClassOrder())
+        settings->style(c).visible = c == ZModflowGridData::DryCell;
+    settings->style(ZModflowGridData::DryCell).drawingOption = ZModflowGridData::ColorFilled;
+    RXSDialog window(this->window.get(), model);
+    EXPECT_FALSE(window.sliceGrid->m_CellClassActors.contains(ZModflowGridData::DryCell)) << "no head file";
+
+    const float dry = float(-1e30 * (1 + 5e-6));
+    const double end = model->discretization->GetSimulationLength();
+    writeLayerHeads(model->GetModelFolderPath(true) + "modflow.head", 3, 1, {dry, 5.0f, dry}, float(end));
+    window.UpdateSection();
+    vtkProp* fill = window.sliceGrid->m_CellClassActors.value(ZModflowGridData::DryCell);
+    ASSERT_NE(fill, nullptr);
+    double bounds[6];
+    vtkActor::SafeDownCast(fill)->GetMapper()->GetInput()->GetBounds(bounds);
+    EXPECT_DOUBLE_EQ(bounds[0], 0.0);
+    EXPECT_DOUBLE_EQ(bounds[1], 300.0) << "the first and the last cell";
+    EXPECT_EQ(vtkPolyData::SafeDownCast(vtkActor::SafeDownCast(fill)->GetMapper()->GetInput())->GetNumberOfCells(), 4)
+        << "two cells, two triangles each";
 }
 
 // A seawater-interface map: one value per cell at the native resolution.
