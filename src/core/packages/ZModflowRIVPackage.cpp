@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
 
 QString rivText(const char* text)
@@ -213,4 +215,22 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int
 {
     return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "Rivers at [%1, %2, %3]"),
                         QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
+}
+
+void ZModflowRIVPackage::afterReset()
+{
+    if (model)
+        SaveData(model->currentStressPeriod, -1, -1);
+}
+
+void ZModflowRIVPackage::fieldBounds(int field, double& lower, double& upper) const
+{
+    upper = std::numeric_limits<double>::max();
+    if (field == 1 || field == 2)
+        lower = -upper;
+    else if (field == 5) {
+        lower = 0.0;
+        upper = ListPackagePest::kParameterLimit;
+    } else
+        lower = 1e-20;
 }

@@ -3,6 +3,8 @@
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "contours/XModflowDrawdownItem.h"
+#include "contours/XModflowFlowContourItem.h"
+#include "contours/XModflowFlowVectorItem.h"
 #include "contours/XModflowHeadItem.h"
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowParameterContourItem.h"
@@ -130,6 +132,9 @@ void install()
     XSDialog::installToolMenuOpener();
     // The Models menu's ZoneBudget entry.
     ZoneBudgetMenu::registerInModelMenu();
+    // Flow vectors and flow contour maps.
+    XModflowFlowVectorItem::registerFactory();
+    XModflowFlowContourItem::registerFactory();
 }
 
 }  // namespace InterfaceServices
