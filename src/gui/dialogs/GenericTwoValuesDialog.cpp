@@ -1,5 +1,7 @@
 #include "dialogs/GenericTwoValuesDialog.h"
 
+#include "app/AppGlobals.h"
+
 #include "app/GAppData.h"
 
 #include <QDoubleValidator>

@@ -5,6 +5,7 @@
 #include "app/Mainform.h"
 #include "app/XEnum.h"
 #include "common/XStatusBarLabels.h"
+#include "menus/DataMenu.h"
 #include "model/FlowPropertyUse.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
