@@ -300,6 +300,38 @@ TEST_F(SectionWindowTest, SectionGridShowsUnsavedIboundEditsAndWaitsForAShownGri
     window.close();
 }
 
+TEST_F(SectionWindowTest, ClosingMovesTheMapToTheLastSectionCellAndLayer)
+{
+    XModflowItem* item = addModel(3, 4, 2);
+    ZModflowData* model = item->model();
+    model->currentColumn = 1;
+    model->currentRow = 0;
+    model->currentLayer = 0;
+    {
+        CXSDialog window(this->window.get(), model);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(window.vtkwidget, Qt::Key_Right);
+        QTest::keyClick(window.vtkwidget, Qt::Key_Right);
+        QTest::keyClick(window.vtkwidget, Qt::Key_Down);
+        QTest::keyClick(window.vtkwidget, Qt::Key_Home);  // up and left: layer 1, row 2
+        QTest::keyClick(window.vtkwidget, Qt::Key_Home);  // at layer 1: nothing
+        EXPECT_EQ(window.GetCurrentLayer(), 0);
+        EXPECT_EQ(window.GetCurrentRow(), 1);
+        QTest::keyClick(window.vtkwidget, Qt::Key_End);  // down and left: layer 2, row 1
+        EXPECT_EQ(window.GetCurrentLayer(), 1);
+        EXPECT_EQ(window.GetCurrentRow(), 0);
+        QTest::keyClick(window.vtkwidget, Qt::Key_PageUp);  // right and up
+        EXPECT_EQ(window.GetCurrentLayer(), 0);
+        EXPECT_EQ(window.GetCurrentRow(), 1);
+        QTest::keyClick(window.vtkwidget, Qt::Key_PageDown);  // right and down
+        window.close();
+    }
+    EXPECT_EQ(model->currentColumn, 1);
+    EXPECT_EQ(model->currentRow, 2) << "the map's cursor goes to the last section cell";
+    EXPECT_EQ(model->currentLayer, 1) << "and the map view to the window's layer";
+}
+
 // One head record of a one-layer model in the engine's binary layout.
 void writeLayerHeads(const QString& path, int ncol, int nrow, const QList<float>& heads, float totim)
 {
