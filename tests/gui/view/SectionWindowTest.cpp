@@ -17,6 +17,7 @@
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowZoneBudget.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
 #include "contours/VHeadContour.h"
@@ -34,6 +35,8 @@
 #include <QDoubleSpinBox>
 #include <QSettings>
 #include <QSplitter>
+#include <QTableWidgetItem>
+#include "model/XModflowPropertyTable.h"
 #include <QTimer>
 #include <QVTKOpenGLNativeWidget.h>
 
@@ -78,8 +81,8 @@ protected:
             ones << 1;
         EXPECT_TRUE(writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1, first));
         EXPECT_TRUE(writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 1, -1, -1, ones));
-        zones = std::make_unique<ZModflowAquiferProperty>(XEnum::MDT_NumericZone, model, nullptr, "Zone Numbers",
-                                                          "Zone Numbers [-]", 1, 0, 0, 999, QString(), true);
+        zones = std::make_unique<ZModflowZoneBudget>(XEnum::MDT_NumericZone, model, nullptr, "Zone Numbers",
+                                                     "Zone Numbers [-]", 1, 0, 0, 999);
         zones->LoadData(0, 0, -1, true, false);
         model->editingData = zones.get();
         return zones.get();
@@ -233,6 +236,15 @@ TEST_F(SectionWindowTest, ArrowKeysPaintTheCopiedValueAndSaveAfterTheLastPaste)
     XModflowGridItem* grid = item->gridItem();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->mask()->columnSectionMarks, (QList<int>{2, 3, 7})) << "cells reached are marked";
+
+    // The window's table shows the cursor cell's value from the section (row 4, layer 2: 7).
+    window.ShowCellValues();
+    QStringList rows;
+    for (int r = 0; r < window.table->rowCount(); ++r)
+        if (QTableWidgetItem* cell = window.table->item(r, 0))
+            rows << cell->text() + "=" + (window.table->item(r, 1) ? window.table->item(r, 1)->text() : QString());
+    EXPECT_TRUE(rows.contains("Cell [2, 4, 1]=")) << rows.join('|').toStdString();
+    EXPECT_TRUE(rows.contains("Zone Number=7")) << rows.join('|').toStdString();
 
     QList<double> stored;
     readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 0, -1, -1, stored, 0.0);
