@@ -132,6 +132,7 @@ void install()
     XSDialog::installToolMenuOpener();
     // The Models menu's ZoneBudget entry.
     ZoneBudgetMenu::registerInModelMenu();
+    ZoneBudgetMenu::registerCellRows();
     // Flow vectors and flow contour maps.
     XModflowFlowVectorItem::registerFactory();
     XModflowFlowContourItem::registerFactory();

@@ -35,7 +35,6 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QSettings>
 #include <QSplitter>
 #include <QTimer>
@@ -999,8 +998,6 @@ void XSDialog::HandleKey(int key, bool, bool shift)
     case Qt::Key_Enter: edit(); return;
     case Qt::Key_Insert:
         if (package && cursor) {
-            double dummy[2] = {0, 0};
-            Q_UNUSED(dummy);
             XModflowGridItem* gridItem = modelTreeItem() ? modelTreeItem()->gridItem() : nullptr;
             if (gridItem && gridItem->mask()) {
                 if (mode == 1)
