@@ -36,7 +36,7 @@ public:
     // A record whose conductance is not positive leaves the cell dialog without being placed.
     bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
-    QList<PropertyRow> CellInfoRows(int index3D) const;
+    QList<PropertyRow> CellInfoRows(int index3D) const override;
     // Moves the drains to the layer in which their elevation lies.
     void AutoLayer(bool allPeriods);
 

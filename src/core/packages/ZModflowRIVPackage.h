@@ -43,7 +43,7 @@ public:
     // A record whose conductance is not positive leaves the cell dialog without being placed.
     bool keptAfterEdit(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
-    QList<PropertyRow> CellInfoRows(int index3D) const;
+    QList<PropertyRow> CellInfoRows(int index3D) const override;
     // Moves the reaches to the layer in which their riverbed bottom lies.
     void AutoLayer(bool allPeriods);
 
