@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
 
 QString drnText(const char* text)
@@ -162,4 +164,16 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNPackage::CellInfoRows(int
 {
     return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "DRN at [%1, %2, %3]"),
                         QCoreApplication::translate("ZModflowPackage", "Instance %1"));
+}
+
+void ZModflowDRNPackage::fieldBounds(int field, double& lower, double& upper) const
+{
+    upper = std::numeric_limits<double>::max();
+    if (field == 1 || field == 2)
+        lower = -upper;
+    else if (field == 3) {
+        lower = 0.0;
+        upper = ListPackagePest::kParameterLimit;
+    } else
+        lower = 1e-20;
 }

@@ -49,6 +49,12 @@ public:
     int MXL = 0;
     int auxIndexDRNBELEV = -1;  // position among the auxiliary variables, -1 when not declared
 
+    // ---- Data tools ----
+    // ModifyData keeps fields 1, 2 unbounded, the parameter number (3) in 0 ... 10000 and
+    // every other field at 1e-20 or more.
+    void fieldBounds(int field, double& lower, double& upper) const override;
+    bool wholeNumberField(int field) const override { return field == 3; }
+
     // ---- Edits, copies and sections ----
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }

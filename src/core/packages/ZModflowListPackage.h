@@ -186,7 +186,7 @@ public:
     // The value chosen by FloodFillParameter (its mean where a cell holds several records, 0 where
     // it holds none) over one layer (2-D index), one row (layer * NCOL + column) or one column
     // (layer * NROW + row).
-    QList<double> LayerHighlightValues(int layer) const;
+    QList<double> LayerHighlightValues(int layer) const override;
     QList<double> RowSectionHighlightValues(int row) const;
     QList<double> ColumnSectionHighlightValues(int column) const;
     // Marks the cells of the current layer whose value equals the current cell's.
@@ -272,7 +272,7 @@ public:
         if (EditCell(layer, row, column, &m_ColumnSectionCells) && redrawView)
             redrawView();
     }
-    void EditCurrentCell()
+    void EditCurrentCell() override
     {
         if (model)
             EditCell(model->currentLayer, model->currentRow, model->currentColumn, &m_CurrentCellInstances);

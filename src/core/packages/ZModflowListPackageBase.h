@@ -84,6 +84,13 @@ public:
     // The text that names a period (1-based) whose stored rows cannot be read.
     static QString unreadablePeriodText(int period);
 
+    // ---- What the map asks of the package being edited ----
+    // The cell dialog on the records of the model's current cell ("Cell-By-Cell Tool").
+    virtual void EditCurrentCell() {}
+    // Per cell of a layer (2-D index) the highlight parameter's value, the mean where a cell
+    // holds several records, 0 where it holds none.
+    virtual QList<double> LayerHighlightValues(int /*layer*/) const { return {}; }
+
     // ---- Import of MODFLOW list files ----
     // The file is located and opened before anything is cleared, so that a missing file
     // leaves the package's data as they were.

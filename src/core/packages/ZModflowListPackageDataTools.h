@@ -111,16 +111,25 @@ bool ZModflowListPackage<Record>::exportToFile(const QString& fileName, int form
         for (const Record& record : qAsConst(m_Cells))
             if (format != kLayerCellsFormat || record.Layer == layer)
                 written.append(&record);
-        QTextStream out(&file);
-        out << layout.firstLine << "\r\n" << "1.0 -- file version\r\n" << written.size() << layout.countComment << "\r\n";
-        for (int i = 0; i < written.size(); ++i) {
+        QString text = layout.firstLine + QStringLiteral("\r\n1.0 -- file version\r\n")
+                       + QString::number(written.size()) + layout.countComment + QStringLiteral("\r\n");
+        bool ok = true;
+        for (int i = 0; i < written.size() && ok; ++i) {
             const Record& record = *written.at(i);
-            out << record.Layer + 1 << ' ' << record.Row + 1 << ' ' << record.Column + 1 << ' '
-                << cellFileValues(record).join(QLatin1Char(' ')) << ' ' << (i == 0 ? layout.columnsComment : QString())
-                << "\r\n";
+            text.append(QString::number(record.Layer + 1)).append(QLatin1Char(' '));
+            text.append(QString::number(record.Row + 1)).append(QLatin1Char(' '));
+            text.append(QString::number(record.Column + 1)).append(QLatin1Char(' '));
+            for (const QString& value : cellFileValues(record))
+                text.append(value).append(QLatin1Char(' '));
+            if (i == 0)
+                text.append(layout.columnsComment);
+            text.append(QLatin1String("\r\n"));
+            if (text.size() > (1 << 20)) {  // written in blocks
+                ok = file.write(text.toLatin1()) >= 0;
+                text.clear();
+            }
         }
-        out.flush();
-        return out.status() == QTextStream::Ok;
+        return ok && file.write(text.toLatin1()) >= 0 && file.flush();
     } catch (...) {
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
     }
@@ -361,7 +370,8 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
                 marks[index2D] = 1.0;
             reached = true;
         }
-        SaveCells(p, m_Cells, true);
+        if (code != kCreateOperation)
+            SaveCells(p, m_Cells, true);
     }
     // The editor goes on with the period it shows, not with the last one changed.
     LoadData(model->currentStressPeriod, model->currentLayer, -1, true, true);
@@ -370,9 +380,12 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
         lastModifiedMarks.append(int(mark));
     if (!reached)
         return;
-    setModifiedFlags();
-    if (item)
-        item->updateObject(false);
+    // "None (display only)" changes and stores nothing: it only shows the records it reaches.
+    if (code != kCreateOperation) {
+        setModifiedFlags();
+        if (item)
+            item->updateObject(false);
+    }
     ZModflowUtility::showCellsWithValue(model, marks, 1.0);
     if (model->modelItem)
         model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
@@ -418,8 +431,9 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
             for (int row = 0; row < nrow; ++row)
                 for (int column = 0; column < ncol; ++column) {
                     const double v = source.at(row * ncol + column);
-                    // The no-value marker stands for no value: it creates nothing.
-                    if (v == 0.0 || v == ModflowCell::NoValue)
+                    // The no-value marker stands for no value: it creates nothing; nor does a
+                    // cell outside the chosen area.
+                    if (v == 0.0 || v == ModflowCell::NoValue || !inArea(row * ncol + column))
                         continue;
                     Record created = createdRecord(target, row, column);
                     created.setValue(field, v);

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
 
 QString rivText(const char* text)
@@ -219,4 +221,16 @@ void ZModflowRIVPackage::afterReset()
 {
     if (model)
         SaveData(model->currentStressPeriod, -1, -1);
+}
+
+void ZModflowRIVPackage::fieldBounds(int field, double& lower, double& upper) const
+{
+    upper = std::numeric_limits<double>::max();
+    if (field == 1 || field == 2)
+        lower = -upper;
+    else if (field == 5) {
+        lower = 0.0;
+        upper = ListPackagePest::kParameterLimit;
+    } else
+        lower = 1e-20;
 }

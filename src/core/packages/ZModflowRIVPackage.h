@@ -58,6 +58,12 @@ public:
     int auxIndexRBDTHK = -1;  // position among the auxiliary variables, -1 when not declared
     int auxIndexRIVDEN = -1;
 
+    // ---- Data tools ----
+    // ModifyData keeps fields 1, 2 unbounded, the parameter number (5) in 0 ... 10000 and
+    // every other field at 1e-20 or more.
+    void fieldBounds(int field, double& lower, double& upper) const override;
+    bool wholeNumberField(int field) const override { return field == 5; }
+
     // ---- Edits, copies and sections ----
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }

@@ -38,10 +38,13 @@ bool anyOn(const QList<Shape>& shapes)
     return std::any_of(shapes.begin(), shapes.end(), [](const Shape& s) { return s.isOn; });
 }
 
-// Shape values reach the cells of a model's grid through the loaded layer.
+// Shape values reach the cells of a model's grid through the loaded layer; a boundary package's
+// shapes make its cell records, which need the grid only.
 bool canApply(const ZModflowPackage& p)
 {
-    return p.model && p.model->discretization && !p.currentValues.isEmpty();
+    if (!p.model || !p.model->discretization)
+        return false;
+    return dynamic_cast<const ZModflowFlowPackage*>(&p) || !p.currentValues.isEmpty();
 }
 
 // The eight operations of "Apply All Polygons" and "Apply Polygon".
@@ -156,7 +159,12 @@ std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)
              &ZModflowPackage::Clear_Polygon_Data);
     menu->addSeparator();
     menu->addSeparator();
-    if (canApply(p)) {
+    if (canApply(p) && dynamic_cast<ZModflowFlowPackage*>(&p)) {
+        // A boundary package's polygon replaces the records of its cells.
+        addEntry(menu.get(), p, QObject::tr("Apply Polygon"), ":/images/applysingle.png",
+                 &ZModflowPackage::ReplaceWithPolygonData, true,
+                 QObject::tr("Replace the cell data with the data of the current polygon."));
+    } else if (canApply(p)) {
         auto* apply = new XMenu(QObject::tr("Apply Polygon"), menu.get());
         menu->addMenu(apply);
         addPolygonOperations(apply, p,

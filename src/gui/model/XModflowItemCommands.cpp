@@ -22,6 +22,7 @@
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 #include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
 #include "platform/TextEditorLauncher.h"
@@ -65,6 +66,8 @@ bool editCurrentCellOf(ZObjectData* object)
         recharge->EditCurrentCell();
     else if (auto* wells = dynamic_cast<ZModflowWELPackage*>(object))
         wells->EditCurrentCell();
+    else if (auto* records = dynamic_cast<ZModflowListPackageBase*>(object))
+        records->EditCurrentCell();
     else
         return false;
     return true;

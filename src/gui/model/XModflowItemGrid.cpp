@@ -1,6 +1,7 @@
 // The model item's part in the grid view: its grid item, the grid cursor and the georeference
 // editing of the grid on the map.
 #include "model/XModflowItem.h"
+#include "packages/ZModflowListPackageBase.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -97,10 +98,15 @@ bool XModflowItem::ShowEqualValueCells()
     if (!package || !dis || !mask)
         return false;
     QList<double> values;
-    values.reserve(dis->NCOL * dis->NROW);
-    for (int row = 0; row < dis->NROW; ++row)
-        for (int column = 0; column < dis->NCOL; ++column)
-            values.append(package->GetCellValue(dis->GetCellIndex3D(column, row, m_model->currentLayer)));
+    // A list package compares the mean of its highlight parameter over each cell's records.
+    if (auto* records = dynamic_cast<ZModflowListPackageBase*>(package))
+        values = records->LayerHighlightValues(m_model->currentLayer);
+    if (values.isEmpty()) {
+        values.reserve(dis->NCOL * dis->NROW);
+        for (int row = 0; row < dis->NROW; ++row)
+            for (int column = 0; column < dis->NCOL; ++column)
+                values.append(package->GetCellValue(dis->GetCellIndex3D(column, row, m_model->currentLayer)));
+    }
     const double reference =
         values.value(dis->GetCellIndex2D(m_model->currentColumn, m_model->currentRow));
     const double opacity = appContext() ? appContext()->maskOpacity : 70.0;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowRIVPackage.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -218,4 +219,28 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheCurrentCellWithTheCellByCellTool)
     EXPECT_TRUE(asked);
     EXPECT_EQ(ibound->currentValues.value(2 + 1 * 6), -1);
     EXPECT_TRUE(model->stopDrawing) << "then as Escape";
+}
+
+TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByCellTool)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    auto* riv = new ZModflowRIVPackage(model);  // owned by the model
+    model->editingData = riv;
+    ToolMenu::instance()->cellByCellAction->setChecked(true);
+    item->SetCurrentCell(2, 1, false);
+    QList<int> edited;
+    auto& editor = ZModflowRIVPackage::cellEditor();
+    editor = [&edited](ZModflowListPackage<ZModflowRiverCell>&, ZModflowRIVPackage::CellEditRequest& request) {
+        edited << request.layer << request.row << request.column;
+        request.instances = {ZModflowRiverCell(0, 0, 0, 5, 2, 1, 0)};
+        return true;
+    };
+    model->stopDrawing = false;
+    EXPECT_TRUE(press(item, Qt::Key_Return));
+    editor = {};
+    model->editingData = nullptr;
+    EXPECT_EQ(edited, QList<int>({0, 1, 2}));
+    ASSERT_EQ(riv->CellInstances(0, 1, 2).size(), 1);
+    EXPECT_EQ(riv->m_CurrentCellInstances.size(), 1);
 }

@@ -5,7 +5,12 @@
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "model/PackageShapeMenus.h"
+#include "packages/VModflowListPackage.h"
 #include "common/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "common/XTableWidget.h"
@@ -13,7 +18,11 @@
 #include "gui/dialogs/ModalDriver.h"
 #include "support/ModalWatcher.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QMainWindow>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -287,4 +296,62 @@ TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues
     EXPECT_EQ(riv->m_Cells.size(), 6);
     EXPECT_DOUBLE_EQ(riv->CellInstances(0, 1, 2).value(0).Cond, 2.0);
     EXPECT_EQ(riv->CellInstances(0, 1, 2).value(0).Stage, 4);
+}
+
+TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBlue)
+{
+    QMainWindow window;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+    toolMenuPointer = tools;
+    tools->polygonAction->setChecked(true);
+    riv->pickedText = QStringLiteral("VPolygon2D");
+    const auto pickMenu = PackageShapeMenus::pickMenu(*riv);
+    ASSERT_NE(pickMenu, nullptr);
+    QAction* edit = nullptr;
+    QAction* apply = nullptr;
+    QStringList texts;
+    for (QAction* action : pickMenu->actions()) {
+        texts << action->text();
+        if (action->text() == "Edit Polygon Data")
+            edit = action;
+        if (action->text() == "Apply Polygon")
+            apply = action;
+    }
+    toolMenuPointer = nullptr;
+    ASSERT_NE(edit, nullptr) << texts.join(", ").toStdString();
+    ASSERT_NE(apply, nullptr) << texts.join(", ").toStdString();
+    EXPECT_EQ(apply->menu(), nullptr) << "no Add ... Average under it";
+    for (const char* operation : {"Add", "Subtract", "Average"})
+        EXPECT_FALSE(texts.contains(operation));
+
+    ModalDriver<ModflowRIVPolygonDialog> typeAndAccept([](ModflowRIVPolygonDialog* dialog) {
+        typeShapeField(dialog->leCd, "0.5");
+        typeShapeField(dialog->leStage, "3");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    edit->trigger();
+    ASSERT_TRUE(typeAndAccept.handled());
+    apply->trigger();
+    ASSERT_EQ(riv->m_Cells.size(), 6);
+    EXPECT_DOUBLE_EQ(riv->m_Cells.at(0).Cond, 50.0);
+
+    auto* canvas = new XCanvas3D();
+    canvas->resize(300, 200);
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    canvas->SetCameraView(15, 10, 40);
+    appData.updateViewScaleFactors();
+    auto* visual = dynamic_cast<VModflowListPackage*>(&riv->display());
+    ASSERT_NE(visual, nullptr);
+    EXPECT_TRUE(visual->Update(false));
+    visual->Show(false);
+    canvas->render();
+    QApplication::processEvents();
+    const QImage image = canvas->grab().toImage();
+    visual->Hide(false);
+    delete canvas;
+    const QColor centre(image.pixel(image.width() / 2, image.height() / 2));
+    EXPECT_GT(centre.blue(), 150) << centre.name().toStdString();
+    EXPECT_LT(centre.red(), 100) << centre.name().toStdString();
+    EXPECT_LT(centre.green(), 100) << centre.name().toStdString();
 }
