@@ -64,6 +64,10 @@ public:
 
     // ---- Data tools (the list packages' routines with the drain fields) ----
     CellFileLayout cellFileLayout() const override;
+    // The data tools' entry of whole records is the variable group "Drains"; the file filters
+    // name "Drain Cells".
+    QString cellsEntryName() const override { return QStringLiteral("Drains"); }
+    FilterFormatList getExportFormats() override;
     QStringList cellFileValues(const ZModflowDRNCell& cell) const override;
     ZModflowDRNCell cellFileRecord(const QStringList& values) const override;
     // "Create" makes records of conductance 1e-20 before it sets the field.

@@ -75,6 +75,12 @@ public:
 
     // ---- Data tools (the list packages' routines with the river fields) ----
     CellFileLayout cellFileLayout() const override;
+    // The data tools' entry of whole records is the variable group "Rivers"; the file filters
+    // name "River Cells", and the current layer's cells are picked from any file (the import
+    // dialog tells a river cell file by its marker).
+    QString cellsEntryName() const override { return QStringLiteral("Rivers"); }
+    FilterFormatList getExportFormats() override;
+    FilterFormatList getImportFormats() override;
     QStringList cellFileValues(const ZModflowRiverCell& cell) const override;
     ZModflowRiverCell cellFileRecord(const QStringList& values) const override;
     // "Create" makes records of conductance 1e-20 before it sets the field.
