@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace ListPackagePropertyRows {
 
 namespace {
@@ -30,7 +32,7 @@ void write(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* ro
     const bool open =
         !package->model || package->model->propertyTableExpanded.value(QStringLiteral("CurrentPropertyExpanded"), true);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
-    table->setRowCount(*row + rows.size());
+    table->setRowCount(std::max(table->rowCount(), *row + rows.size()));
     for (const ZModflowListPackageBase::PropertyRow& r : rows) {
         const int at = (*row)++;
         using Kind = ZModflowListPackageBase::PropertyRow::Kind;
