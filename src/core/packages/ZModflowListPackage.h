@@ -528,15 +528,16 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
         model->GetColumnRowLayer(column, row, layer, index3D);
     QList<PropertyRow> rows;
     rows.append({headerFormat.arg(layer + 1).arg(row + 1).arg(column + 1), {},
-                 QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]")});
+                 QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]"),
+                 PropertyRow::Header});
     const RecordList here = CellInstances(layer, row, column);
     const int precision = appContext() ? appContext()->displayPrecision : 8;
     for (int i = 0; i < here.size(); ++i) {
-        rows.append({instanceFormat.arg(i + 1), {}, {}});
+        rows.append({instanceFormat.arg(i + 1), {}, {}, PropertyRow::Instance});
         rows += here.at(i).propertyRows(precision);
     }
     if (here.isEmpty())
-        rows.append({QCoreApplication::translate("ZModflowPackage", "None"), {}, {}});
+        rows.append({QCoreApplication::translate("ZModflowPackage", "None"), {}, {}, PropertyRow::None});
     return rows;
 }
 

@@ -31,10 +31,15 @@ public:
     // One label/value row of a record in the model's property table.
     struct PropertyRow
     {
+        enum Kind { Member, Header, Instance, None };
         QString label;
         QString value;
         QString toolTip;
+        Kind kind = Member;
     };
+    // The property-table rows of the loaded period's records at a cell (3-D index): a header,
+    // then each record's rows; none for a package that shows no records there.
+    virtual QList<PropertyRow> CellInfoRows(int /*index3D*/) const { return {}; }
 
     // ---- What a package says of its input file ----
     virtual QString fileType() const = 0;         // name-file type, "WEL"
