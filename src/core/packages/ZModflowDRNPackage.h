@@ -64,6 +64,11 @@ public:
     // 2 bottom elevation, 3 parameter number; no concentrations.
     ShapeRules shapeRules() const override { return {kPolylineValues, 0, -1, 1, true}; }
 
+public slots:
+    // Declared here so that the map's shape menus find the package's own editors.
+    void EditPolygonData() override { ZModflowListPackage::EditPolygonData(); }
+    void EditPolylineVertexData() override { ZModflowListPackage::EditPolylineVertexData(); }
+
 protected:
     QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;
     // IBOUND and cell bottoms from the stored layer arrays (an active cell with a bottom of 0

@@ -187,8 +187,8 @@ public:
     // it holds none) over one layer (2-D index), one row (layer * NCOL + column) or one column
     // (layer * NROW + row).
     QList<double> LayerHighlightValues(int layer) const override;
-    QList<double> RowSectionHighlightValues(int row) const;
-    QList<double> ColumnSectionHighlightValues(int column) const;
+    QList<double> RowSectionHighlightValues(int row) const override;
+    QList<double> ColumnSectionHighlightValues(int column) const override;
     // Marks the cells of the current layer whose value equals the current cell's.
     virtual void ShowEqualValueCells() { ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
 

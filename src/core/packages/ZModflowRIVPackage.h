@@ -73,6 +73,11 @@ public:
     // layer), 3 sediment thickness, 4 water density, 5 parameter number, 6 the concentrations.
     ShapeRules shapeRules() const override { return {kPolylineValues, 0, 6, 2, true}; }
 
+public slots:
+    // Declared here so that the map's shape menus find the package's own editors.
+    void EditPolygonData() override { ZModflowListPackage::EditPolygonData(); }
+    void EditPolylineVertexData() override { ZModflowListPackage::EditPolylineVertexData(); }
+
 protected:
     QString recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const override;
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
