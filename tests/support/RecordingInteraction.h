@@ -27,6 +27,13 @@ public:
     }
     QString openFileName(const QString&, const QString&) override { return fileNames.isEmpty() ? QString() : fileNames.takeFirst(); }
     QString saveFileName(const QString&, const QString&) override { return fileNames.isEmpty() ? QString() : fileNames.takeFirst(); }
+    // Every scripted file name at once.
+    QStringList openFileNames(const QString&, const QString&) override
+    {
+        const QStringList all = fileNames;
+        fileNames.clear();
+        return all;
+    }
     // The wait cursor stays the program's own.
     void beginWait() override
     {

@@ -43,6 +43,12 @@ QString UserInteraction::openFileName(const QString&, const QString&) { return Q
 
 QString UserInteraction::saveFileName(const QString&, const QString&) { return QString(); }
 
+QStringList UserInteraction::openFileNames(const QString& caption, const QString& filter)
+{
+    const QString name = openFileName(caption, filter);
+    return name.isEmpty() ? QStringList() : QStringList{name};
+}
+
 void UserInteraction::beginWait() {}
 
 void UserInteraction::endWait() {}

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // How model code reaches the person at the keyboard: messages, questions, file choices and the
 // wait cursor. The interface installs its implementation at start-up (message boxes and file
@@ -32,6 +33,9 @@ public:
     // An existing file to read, or a file to write; empty when the person cancels.
     virtual QString openFileName(const QString& caption, const QString& filter);
     virtual QString saveFileName(const QString& caption, const QString& filter);
+    // Any number of existing files to read; empty when the person cancels. Without an
+    // interface of its own, the one file of openFileName.
+    virtual QStringList openFileNames(const QString& caption, const QString& filter);
     virtual void beginWait();
     virtual void endWait();
 

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -46,8 +45,21 @@ bool createListCellFields(OGRLayer* layer, const QList<ListDataTools::ShapefileC
 
 QStringList ListDataTools::cellFileFields(const QString& line)
 {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-    return line.split(separators, Qt::SkipEmptyParts);
+    // A plain scan: cell files run to hundreds of thousands of lines.
+    QStringList fields;
+    const QChar* data = line.constData();
+    const int size = line.size();
+    int start = -1;
+    for (int i = 0; i <= size; ++i) {
+        const bool separator = i == size || data[i] == QLatin1Char(',') || data[i].isSpace();
+        if (!separator && start < 0)
+            start = i;
+        else if (separator && start >= 0) {
+            fields.append(QString(data + start, i - start));
+            start = -1;
+        }
+    }
+    return fields;
 }
 
 bool ListDataTools::isCellFileHeaderLine(const QString& line)

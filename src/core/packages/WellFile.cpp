@@ -98,7 +98,9 @@ bool WellFile::read(QTextStream& in)
                 species.append(f.at(1).toInt() - 1);
             continue;
         }
-        if (line.trimmed().startsWith(QLatin1Char('#')) || f.size() < wellLineCount + 1 || f.isEmpty())
+        // A row holds the period and a value in the column of every usable well line.
+        const int needed = wells.isEmpty() ? 1 : wells.last().position + 2;
+        if (line.trimmed().startsWith(QLatin1Char('#')) || f.size() < needed)
             continue;
         rows[f.at(0).toInt()].append(f);
     }

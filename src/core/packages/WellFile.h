@@ -28,9 +28,10 @@ public:
     bool head = false;    // screens are cut at the starting head
     bool radius = false;  // a radius field follows the coordinates (not used)
     QList<Well> wells;    // the lines with a usable field count
-    int wellLineCount = 0;  // every line of the well section, usable or not
+    int wellLineCount = 0;  // every line of the well section, usable or not: the rate columns
     // Rows by stress period (1-based, as written), in file order: the first gives the rates,
-    // the (k+1)-th the concentrations of species[k]. A row holds a field per well line.
+    // the (k+1)-th the concentrations of species[k]. A row reaches at least to the column of the
+    // last usable well line; shorter rows are left out.
     QMap<int, QList<QStringList>> rows;
     QList<int> species;  // 0-based species of the "#Concentration" lines, in order
 

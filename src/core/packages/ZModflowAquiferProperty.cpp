@@ -1,5 +1,7 @@
 #include "packages/ZModflowAquiferProperty.h"
 
+#include "packages/ZModflowZoneBudget.h"
+
 #include "common/UserInteraction.h"
 #include "model/RecordXml.h"
 #include "model/ZModflowData.h"
@@ -88,12 +90,22 @@ void ZModflowAquiferProperty::ClearCurrentData()
 
 bool ZModflowAquiferProperty::SetBasicSettingsXML()
 {
-    const QByteArray bytes = composeDocument(true, [this](QXmlStreamWriter& w) {
+    // The zone arrays share their settings row with the zone-budget object, whose composite
+    // zones must survive a write of the array's own settings.
+    QList<CompositeZone> compositeZones;
+    if (dataType == XEnum::MDT_NumericZone || dataType == XEnum::MDT_ZoneBudget) {
+        QByteArray stored;
+        if (ZModflowUtility::readByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, stored))
+            compositeZones = ZModflowZoneBudget::readCompositeZones(stored);
+    }
+    const QByteArray bytes = composeDocument(true, [this, &compositeZones](QXmlStreamWriter& w) {
         m_LogoData.writeXML(w);
         m_Classification.writeXML(w);
         w.writeStartElement("Details");
         RecordXml::write(w, "PeriodDataStatus", PeriodDataStatus);
         w.writeEndElement();
+        for (const CompositeZone& zone : qAsConst(compositeZones))
+            zone.writeXML(w);
     });
     return ZModflowUtility::writeByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, bytes);
 }

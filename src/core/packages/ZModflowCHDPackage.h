@@ -42,6 +42,8 @@ public:
     // Shape values: 0 flag, 1 start head, 2 end head, 3 density, 4 head conversion option;
     // polyline pieces apply like polygon cells, whatever their length.
     ShapeRules shapeRules() const override { return {5, -1, -1, -1, true}; }
+    // A layer copied onto another takes its polygons and polylines along.
+    bool copiesShapesWithLayer() const override { return true; }
     // The shape positions onto the record's fields; the option is truncated and kept in 0 .. 3.
     void setShapeValue(ZModflowCHDCell& cell, int index, double value) const override;
 

@@ -166,13 +166,6 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNPackage::CellInfoRows(int
                         QCoreApplication::translate("ZModflowPackage", "Instance %1"));
 }
 
-ZModflowDRNCell ZModflowDRNPackage::createdRecord(int layer, int row, int column) const
-{
-    ZModflowDRNCell created = newRecord(layer, row, column);
-    created.Cond = 1e-20;
-    return created;
-}
-
 void ZModflowDRNPackage::fieldBounds(int field, double& lower, double& upper) const
 {
     upper = std::numeric_limits<double>::max();

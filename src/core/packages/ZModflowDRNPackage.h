@@ -50,8 +50,6 @@ public:
     int auxIndexDRNBELEV = -1;  // position among the auxiliary variables, -1 when not declared
 
     // ---- Data tools ----
-    // "Create" makes a record of conductance 1e-20 before it sets the field.
-    ZModflowDRNCell createdRecord(int layer, int row, int column) const override;
     // ModifyData keeps fields 1, 2 unbounded, the parameter number (3) in 0 ... 10000 and
     // every other field at 1e-20 or more.
     void fieldBounds(int field, double& lower, double& upper) const override;
@@ -63,6 +61,18 @@ public:
     // Shape values: 0 conductance per unit area or length, 1 elevation (picks the layer),
     // 2 bottom elevation, 3 parameter number; no concentrations.
     ShapeRules shapeRules() const override { return {kPolylineValues, 0, -1, 1, true}; }
+
+    // ---- Data tools (the list packages' routines with the drain fields) ----
+    CellFileLayout cellFileLayout() const override;
+    QStringList cellFileValues(const ZModflowDRNCell& cell) const override;
+    ZModflowDRNCell cellFileRecord(const QStringList& values) const override;
+    // "Create" makes records of conductance 1e-20 before it sets the field.
+    ZModflowDRNCell createdRecord(int layer, int row, int column) const override;
+    // An imported conductance of 0 or less is 1e-20; a parameter number lies in 0 ... 10000.
+    double importedFieldValue(int field, double value) const override;
+    QList<ShapefileField> shapefileFields() const override;
+    // The current layer's records as cell polygons; asks for the file name.
+    void ExportToShapefile() override;
 
 public slots:
     // Declared here so that the map's shape menus find the package's own editors.

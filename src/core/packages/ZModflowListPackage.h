@@ -280,6 +280,8 @@ public:
     // The current cell's records (or a new one) edited once and placed in every cell of the
     // current layer or of the whole model; records that are not kept place nothing.
     void Reset() override;
+    // Called after an accepted Reset has placed its records, before they are drawn.
+    virtual void afterReset() {}
 
     // ---- Import of MODFLOW list files ----
     using Parameter = typename ListParameterOf<Record>::type;
@@ -323,6 +325,9 @@ public:
     virtual Record cellFileRecord(const QStringList& values) const;
     // A record that "Create" makes before it sets the field.
     virtual Record createdRecord(int layer, int row, int column) const { return newRecord(layer, row, column); }
+    // The value an array import combined into a field of an existing record (the drain keeps
+    // conductances and parameter numbers in their ranges).
+    virtual double importedFieldValue(int /*field*/, double value) const { return value; }
     // The range ModifyData keeps a field in, and whether the field holds whole numbers.
     virtual void fieldBounds(int field, double& lower, double& upper) const;
     virtual bool wholeNumberField(int /*field*/) const { return false; }
@@ -1066,6 +1071,7 @@ void ZModflowListPackage<Record>::Reset()
                     place(record, layer, row, column);
                     m_Cells.append(record);
                 }
+    afterReset();
     RefreshDisplayCells(model->currentStressPeriod);
     if (item)
         item->updateObject(false);

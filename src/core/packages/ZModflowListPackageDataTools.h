@@ -111,16 +111,25 @@ bool ZModflowListPackage<Record>::exportToFile(const QString& fileName, int form
         for (const Record& record : qAsConst(m_Cells))
             if (format != kLayerCellsFormat || record.Layer == layer)
                 written.append(&record);
-        QTextStream out(&file);
-        out << layout.firstLine << "\r\n" << "1.0 -- file version\r\n" << written.size() << layout.countComment << "\r\n";
-        for (int i = 0; i < written.size(); ++i) {
+        QString text = layout.firstLine + QStringLiteral("\r\n1.0 -- file version\r\n")
+                       + QString::number(written.size()) + layout.countComment + QStringLiteral("\r\n");
+        bool ok = true;
+        for (int i = 0; i < written.size() && ok; ++i) {
             const Record& record = *written.at(i);
-            out << record.Layer + 1 << ' ' << record.Row + 1 << ' ' << record.Column + 1 << ' '
-                << cellFileValues(record).join(QLatin1Char(' ')) << ' ' << (i == 0 ? layout.columnsComment : QString())
-                << "\r\n";
+            text.append(QString::number(record.Layer + 1)).append(QLatin1Char(' '));
+            text.append(QString::number(record.Row + 1)).append(QLatin1Char(' '));
+            text.append(QString::number(record.Column + 1)).append(QLatin1Char(' '));
+            for (const QString& value : cellFileValues(record))
+                text.append(value).append(QLatin1Char(' '));
+            if (i == 0)
+                text.append(layout.columnsComment);
+            text.append(QLatin1String("\r\n"));
+            if (text.size() > (1 << 20)) {  // written in blocks
+                ok = file.write(text.toLatin1()) >= 0;
+                text.clear();
+            }
         }
-        out.flush();
-        return out.status() == QTextStream::Ok;
+        return ok && file.write(text.toLatin1()) >= 0 && file.flush();
     } catch (...) {
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
     }
@@ -238,7 +247,8 @@ bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int
                 continue;
             const double v = currentValues.at(record.cellindex2D);
             if (v != ModflowCell::NoValue)
-                record.setValue(field, ShapeValueApplication::combine(operation, record.value(field), v));
+                record.setValue(field,
+                                importedFieldValue(field, ShapeValueApplication::combine(operation, record.value(field), v)));
         }
     }
     setModifiedFlags();

@@ -217,11 +217,10 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int
                         QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
 }
 
-ZModflowRiverCell ZModflowRIVPackage::createdRecord(int layer, int row, int column) const
+void ZModflowRIVPackage::afterReset()
 {
-    ZModflowRiverCell created = newRecord(layer, row, column);
-    created.Cond = 1e-20;
-    return created;
+    if (model)
+        SaveData(model->currentStressPeriod, -1, -1);
 }
 
 void ZModflowRIVPackage::fieldBounds(int field, double& lower, double& upper) const

@@ -59,8 +59,6 @@ public:
     int auxIndexRIVDEN = -1;
 
     // ---- Data tools ----
-    // "Create" makes a record of conductance 1e-20 before it sets the field.
-    ZModflowRiverCell createdRecord(int layer, int row, int column) const override;
     // ModifyData keeps fields 1, 2 unbounded, the parameter number (5) in 0 ... 10000 and
     // every other field at 1e-20 or more.
     void fieldBounds(int field, double& lower, double& upper) const override;
@@ -69,9 +67,21 @@ public:
     // ---- Edits, copies and sections ----
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }
+    // A river Reset stores the current period at once (a drain's waits for the edit to be saved).
+    void afterReset() override;
     // Shape values: 0 conductance per unit area or length, 1 stage, 2 riverbed bottom (picks the
     // layer), 3 sediment thickness, 4 water density, 5 parameter number, 6 the concentrations.
     ShapeRules shapeRules() const override { return {kPolylineValues, 0, 6, 2, true}; }
+
+    // ---- Data tools (the list packages' routines with the river fields) ----
+    CellFileLayout cellFileLayout() const override;
+    QStringList cellFileValues(const ZModflowRiverCell& cell) const override;
+    ZModflowRiverCell cellFileRecord(const QStringList& values) const override;
+    // "Create" makes records of conductance 1e-20 before it sets the field.
+    ZModflowRiverCell createdRecord(int layer, int row, int column) const override;
+    QList<ShapefileField> shapefileFields() const override;
+    // The current layer's records as cell polygons; asks for the file name.
+    void ExportToShapefile() override;
 
 public slots:
     // Declared here so that the map's shape menus find the package's own editors.

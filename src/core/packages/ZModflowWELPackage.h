@@ -44,6 +44,8 @@ public:
     // Shape values: 0 rate per unit area or length, 1 density, 2 parameter number, 3 the
     // concentrations; wells made from polygons keep no id.
     ShapeRules shapeRules() const override { return {4, 0, 3, -1, false}; }
+    // A layer copied onto another takes its polygons and polylines along.
+    bool copiesShapesWithLayer() const override { return true; }
 
     // ---- Data tools (the list packages' routines with the well fields) ----
     enum Field { Rate = 0, Density = 1, ParameterNumber = 2 };

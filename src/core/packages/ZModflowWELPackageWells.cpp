@@ -72,6 +72,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
         return false;
     UserInteraction::current().beginWait();
     progressText = QCoreApplication::translate("ZModflowWELPackage", "Import in progress...");
+    UserInteraction::current().statusNote(progressText);
     int ncol = 0, nrow = 0, nlay = 0;
     model->GetModelSize(ncol, nrow, nlay);
     const int size = ncol * nrow;
@@ -160,6 +161,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
     }
     file.close();
     progressText.clear();
+    UserInteraction::current().statusNote(QString());
     LoadData(model->currentStressPeriod, -1, -1, true, true);
     if (item)
         item->updateObject(false);
@@ -191,6 +193,7 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
     bool removed = false;
     for (int period = 0; period < nper; ++period) {
         progressText = QCoreApplication::translate("ZModflowWELPackage", "Working...Period %1/%2").arg(period + 1).arg(nper);
+        UserInteraction::current().statusNote(progressText);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         bool found = false;
         m_Cells = LoadCells(period, found);
@@ -204,6 +207,7 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
         SaveCells(period, m_Cells, true);
     }
     progressText.clear();
+    UserInteraction::current().statusNote(QString());
     LoadData(model->currentStressPeriod, -1, -1, true, true);
     if (item)
         item->updateObject(false);

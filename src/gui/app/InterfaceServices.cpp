@@ -3,6 +3,8 @@
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "contours/XModflowDrawdownItem.h"
+#include "contours/XModflowFlowContourItem.h"
+#include "contours/XModflowFlowVectorItem.h"
 #include "contours/XModflowHeadItem.h"
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowParameterContourItem.h"
@@ -28,6 +30,8 @@
 #include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "view/XSDialog.h"
+#include "menus/ZoneBudgetMenu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -123,6 +127,14 @@ void install()
 
     // Drawdown maps.
     XModflowDrawdownItem::registerFactory();
+
+    // Row and column cross-section windows of the Tools menu.
+    XSDialog::installToolMenuOpener();
+    // The Models menu's ZoneBudget entry.
+    ZoneBudgetMenu::registerInModelMenu();
+    // Flow vectors and flow contour maps.
+    XModflowFlowVectorItem::registerFactory();
+    XModflowFlowContourItem::registerFactory();
 }
 
 }  // namespace InterfaceServices

@@ -93,6 +93,11 @@ QString MessageBoxInteraction::openFileName(const QString& caption, const QStrin
     return QFileDialog::getOpenFileName(mainWindow(), caption, QString(), filter);
 }
 
+QStringList MessageBoxInteraction::openFileNames(const QString& caption, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(mainWindow(), caption, QString(), filter);
+}
+
 QString MessageBoxInteraction::saveFileName(const QString& caption, const QString& filter)
 {
     return QFileDialog::getSaveFileName(mainWindow(), caption, QString(), filter);

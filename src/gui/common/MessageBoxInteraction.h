@@ -16,6 +16,7 @@ public:
     void statusNote(const QString& text) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& filter) override;
+    QStringList openFileNames(const QString& caption, const QString& filter) override;
     void beginWait() override;
     void endWait() override;
 

@@ -6,6 +6,7 @@
 
 #include <vtkSmartPointer.h>
 
+class SectionView;
 class XItem;
 class ZObjectData;
 class vtkActor;
@@ -42,6 +43,9 @@ public:
     virtual bool Update(bool /*render*/) { return true; }
     virtual bool BuildActors() { return true; }
     virtual bool Refresh() { return true; }
+    // Draws the object into a row (column) cross-section window; false when it draws nothing there.
+    virtual bool UpdateSectionView(int /*row*/, SectionView& /*view*/) { return false; }
+    virtual bool UpdateSectionView2(int /*column*/, SectionView& /*view*/) { return false; }
 
     virtual void CreateActor(vtkPolyData* data, PropMap& pickMap, vtkPropCollection* collection, double opacityPercent,
                              double lineWidth, int stipplePattern, double r, double g, double b, double scaleX,

@@ -172,6 +172,18 @@ bool VModflowContour::BuildActors()
 
     if (!contour->ContourColorFill || !refill)
         return true;
+    vtkSmartPointer<vtkActor> actor = CreateFillActor(grid);
+    if (!actor)
+        return true;
+    m_props1->AddItem(actor);
+    if (contour->m_bPickable)
+        canvasPickMap().insert(actor, this);
+    return true;
+}
+
+vtkSmartPointer<vtkActor> VModflowContour::CreateFillActor(vtkStructuredGrid* grid)
+{
+    const ClassificationParameters& classes = contour->m_Classification;
     const QList<double> levels = classes.ValueColorMap.uniqueKeys();
     auto table = vtkSmartPointer<vtkLookupTable>::New();
     table->SetNumberOfTableValues(levels.size());
@@ -187,7 +199,7 @@ bool VModflowContour::BuildActors()
     geometry->ReleaseDataFlagOn();
     geometry->Update();
     if (geometry->GetOutput()->GetNumberOfPoints() == 0)
-        return true;
+        return nullptr;
     vtkSmartPointer<vtkPolyData> bands = BuildColorBands(geometry->GetOutput(), levels, classes.PlotFlags);
 
     auto mapper = vtkSmartPointer<vtkOpenGLPolyDataMapper>::New();
@@ -204,10 +216,7 @@ bool VModflowContour::BuildActors()
     // A map shows the band colours as they are, whatever the light.
     actor->GetProperty()->LightingOff();
     actor->SetPickable(false);
-    m_props1->AddItem(actor);
-    if (contour->m_bPickable)
-        canvasPickMap().insert(actor, this);
-    return true;
+    return actor;
 }
 
 vtkSmartPointer<vtkPolyData> VModflowContour::BuildColorBands(vtkPolyData* polygons, const QList<double>& levels,
@@ -411,7 +420,14 @@ void VModflowContour::DrawContourLabels(const ContourLines& tracer)
 {
     if (tracer.labels().isEmpty())
         return;
-    const double z = liftedZ();
+    vtkSmartPointer<vtkPolyData> data = LabelPolyData(tracer, liftedZ(), contour->m_centered);
+    const QColor colour = contour->m_contourLabelColor;
+    CreateActor(data, canvasPickMap(), m_props5, contour->m_contourLabelOpacity, contour->m_contourLabelLineWidth,
+                0xffff, colour.redF(), colour.greenF(), colour.blueF(), 1, 1, 1, nullptr, false, false);
+}
+
+vtkSmartPointer<vtkPolyData> VModflowContour::LabelPolyData(const ContourLines& tracer, double z, bool centred) const
+{
     auto points = vtkSmartPointer<vtkPoints>::New();
     points->SetDataTypeToDouble();
     QVector<QVector<vtkIdType>> cells;
@@ -423,7 +439,7 @@ void VModflowContour::DrawContourLabels(const ContourLines& tracer)
         const double angle = label.angle + (label.orientation ? 180.0 : 0.0);
         const double radians = angle * M_PI / 180.0;
         const double s = std::sin(radians), c = std::cos(radians);
-        if (contour->m_centered) {
+        if (centred) {
             ax += h / 2 * s;
             ay -= h / 2 * c;
         }
@@ -437,10 +453,7 @@ void VModflowContour::DrawContourLabels(const ContourLines& tracer)
             cells.append(ids);
         }
     }
-    vtkSmartPointer<vtkPolyData> data = polyLinesToPolyData(points, cells);
-    const QColor colour = contour->m_contourLabelColor;
-    CreateActor(data, canvasPickMap(), m_props5, contour->m_contourLabelOpacity, contour->m_contourLabelLineWidth,
-                0xffff, colour.redF(), colour.greenF(), colour.blueF(), 1, 1, 1, nullptr, false, false);
+    return polyLinesToPolyData(points, cells);
 }
 
 void VModflowContour::Hide(bool render)

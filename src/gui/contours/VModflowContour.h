@@ -14,6 +14,9 @@ class ZModflowContour;
 class ZModflowData;
 class vtkPolyData;
 class vtkPropCollection;
+class vtkActor;
+class vtkStructuredGrid;
+class SectionView;
 
 // The map drawing of a contour: colour bands between the levels (fill collection m_props1),
 // contour lines (m_props4) and stroke-font labels (m_props5), built from the data object's plan
@@ -43,12 +46,28 @@ public:
     // The text of a label value: format 0 fixed, 1 scientific, 2 general, with that many digits.
     static QString LabelText(double value, int format, int digits);
 
+    // ---- Cross sections (VModflowContourSections.cpp) ----
+    // Bands, lines and labels of the contour's row (column) section node grid, with the
+    // subclass's overlay, into the section collection and the window's renderer (no render).
+    // False when nothing was drawn; the previous section drawing is gone in any case.
+    bool UpdateSectionView(int row, SectionView& view) override;
+    bool UpdateSectionView2(int column, SectionView& view) override;
+    virtual bool UpdateRowSectionOverlay(SectionView& view, int row);
+    virtual bool UpdateColumnSectionOverlay(SectionView& view, int column);
+
     vtkSmartPointer<vtkPropCollection> rowSectionActors;
     vtkSmartPointer<vtkPropCollection> columnSectionActors;
     ZModflowContour* contour;
     XModflowContourItem* contourItem;
     ZModflowData* model;
     double bounds[6] = {0, 0, 0, 0, 0, 0};
+
+protected:
+    // The colour bands of a node grid as one actor; null when the grid has no polygons.
+    vtkSmartPointer<vtkActor> CreateFillActor(vtkStructuredGrid* grid);
+    // The stroke-font labels of the traced levels at depth z.
+    vtkSmartPointer<vtkPolyData> LabelPolyData(const ContourLines& tracer, double z, bool centred) const;
+    bool drawSection(bool rowSection, int index, SectionView& view);
 
 private:
     double liftedZ() const;

@@ -174,6 +174,16 @@ public:
     QString lastRunOutcomeText() const { return m_engine.outcomeText(); }
     bool isTerminateRequested() const { return m_terminateRequested; }
 
+    // ---- ZONEBUDGET runs (XModflowItemZoneBudget.cpp) ----
+    // ZONEBUDGET on the model's own zones in the model folder; returns once it started.
+    virtual void RunZoneBudget();
+    // One run per chosen zone-array file, each in a subfolder of its own, one after the other;
+    // a terminated run ends the batch.
+    virtual void RunZoneBudgetWithZoneFile();
+    // 0 for a single run, 1 for the runs of a batch.
+    int zoneFileFlag() const { return m_zoneFileFlag; }
+    bool isZoneBudgetBatchRunning() const { return m_zoneBudgetBatch; }
+
 public slots:
     // Asks whether to stop the run on and, on Yes, kills the engine.
     virtual void terminateRun();
@@ -243,4 +253,9 @@ private:
     EngineProcess m_engine;
     ModflowOutputDialog* m_console = nullptr;  // child of the main window; cleared when it goes
     bool m_terminateRequested = false;
+    int m_zoneFileFlag = 0;
+    bool m_zoneBudgetBatch = false;
+    // Writes the zone file into folder and starts ZONEBUDGET in workingFolder; false (after a
+    // message or a log) when the run did not start.
+    bool startZoneBudget(const QString& folder, const QString& workingFolder, const QList<QList<double>>* zones);
 };

@@ -1,5 +1,6 @@
 #include "packages/ModflowCHDShapeDialog.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 #include "common/ModflowCell.h"

@@ -20,17 +20,17 @@ QString riverDialogText(const char* text)
     return QCoreApplication::translate("ModflowRIVDialog", text);
 }
 
-QString superscript(const char* text)
+QString riverSuperscript(const char* text)
 {
     return QStringLiteral("<span style=\" vertical-align:super;\">%1</span>").arg(QLatin1String(text));
 }
 
-QString subscript(const char* text)
+QString riverSubscript(const char* text)
 {
     return QStringLiteral("<span style=\" vertical-align:sub;\">%1</span>").arg(QLatin1String(text));
 }
 
-QString richLabel(const QString& text)
+QString riverRichLabel(const QString& text)
 {
     return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(text);
 }
@@ -90,22 +90,22 @@ void ModflowRIVDialog::buildFields()
     };
     const Row rows[] = {
         {"Qlabel",
-         richLabel(riverDialogText("Riverbed Conductance (Criv) [L") + superscript("2") + QStringLiteral("T")
-                   + superscript("-1") + QStringLiteral("]:")),
+         riverRichLabel(riverDialogText("Riverbed Conductance (Criv) [L") + riverSuperscript("2") + QStringLiteral("T")
+                   + riverSuperscript("-1") + QStringLiteral("]:")),
          riverDialogText("Hydraulic conductance of the riverbed at the current cell "), leCd},
-        {"LabelStage", richLabel(riverDialogText("River Stage (h") + subscript("riv") + QStringLiteral(") [L]:")),
+        {"LabelStage", riverRichLabel(riverDialogText("River Stage (h") + riverSubscript("riv") + QStringLiteral(") [L]:")),
          riverDialogText("Hydraulic head in the river at the current cell "), leStage},
         {"Plabel_3",
-         richLabel(riverDialogText("Elevation of the Riverbed Bottom (B") + subscript("riv") + QStringLiteral(") [L]:")),
+         riverRichLabel(riverDialogText("Elevation of the Riverbed Bottom (B") + riverSubscript("riv") + QStringLiteral(") [L]:")),
          riverDialogText("Elevation of the bottom of the riverbed at the current cell "), leRiverbedBottomElevation},
         {"RiverbedThicknessLabel", riverDialogText("Thickness of Riverbed Sediments (SEAWAT) [L]:"), thicknessTip,
          leRiverbedThickness},
         {"Plabel", riverDialogText("Parameter Number (PEST) [-]:"), riverDialogText("Used by PEST"), sbParameterNumber},
         {"DensityLabel",
-         richLabel(riverDialogText("River Water Density (SEAWAT) [ML") + superscript("-3") + QStringLiteral("]:")),
+         riverRichLabel(riverDialogText("River Water Density (SEAWAT) [ML") + riverSuperscript("-3") + QStringLiteral("]:")),
          riverDialogText("Density of the river water in the current cell"), leRiverWaterDensity},
         {"Plabel_2",
-         richLabel(riverDialogText("Concentration (MT3D/SEAWAT) [ML") + superscript("-3") + QStringLiteral("]:")),
+         riverRichLabel(riverDialogText("Concentration (MT3D/SEAWAT) [ML") + riverSuperscript("-3") + QStringLiteral("]:")),
          riverDialogText("These values are used by the SSM package of MT3D and SEAWAT."), pbConc},
     };
     int line = 0;

@@ -33,8 +33,8 @@ public:
     // package asks for it and is not edited.
     bool Update(bool render) override;
     bool BuildActors() override;
-    bool UpdateSectionView(int row, SectionView& view);
-    bool UpdateSectionView2(int column, SectionView& view);
+    bool UpdateSectionView(int row, SectionView& view) override;
+    bool UpdateSectionView2(int column, SectionView& view) override;
     virtual void BuildLookupTable();
     // Neighbouring cells of one class in a grid row merge into one polygon; only cells that
     // meet the visible part of the map are drawn.

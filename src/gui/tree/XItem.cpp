@@ -1,5 +1,8 @@
 #include "tree/XItem.h"
 
+#include "view/CXSDialog.h"
+#include "view/RXSDialog.h"
+
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZObjectData.h"
@@ -222,18 +225,23 @@ void XItem::setOpacity(double percent)
         gAppData->renderWindow->Render();
 }
 
-void XItem::UpdateRowSectionView(int, RXSDialog*)
+void XItem::UpdateRowSectionView(int row, RXSDialog* view)
 {
-    // Cross-section windows draw the items' visuals; until they exist an item only brings its
-    // time-dependent content up to date.
-    if (m_pVisual)
-        UpdateDisplay(false);
+    // The item's time-dependent content first, then its visual draws into the window.
+    if (!m_pVisual)
+        return;
+    UpdateDisplay(false);
+    if (view)
+        m_pVisual->UpdateSectionView(row, *view);
 }
 
-void XItem::UpdateColumnSectionView(int, CXSDialog*)
+void XItem::UpdateColumnSectionView(int column, CXSDialog* view)
 {
-    if (m_pVisual)
-        UpdateDisplay(false);
+    if (!m_pVisual)
+        return;
+    UpdateDisplay(false);
+    if (view)
+        m_pVisual->UpdateSectionView2(column, *view);
 }
 
 QTreeWidgetItem* XItem::firstChild() const

@@ -395,3 +395,34 @@ TEST_F(WellChdDataTools, ChdRecordsFromShapes)
     chd->ApplyPolylineIntersections(true, {shapeRecord(12, "l1", {0, 15, 15, 0, 0, 500})}, 0);
     EXPECT_TRUE(chd->CellInstances(0, 1, 2).isEmpty()) << "flag 0 deletes";
 }
+
+TEST_F(WellChdDataTools, CopiedLayersReplaceTheTargetAndTakeTheShapes)
+{
+    model.currentStressPeriod = 0;
+    ZPolygon2D polygon = rectangle(0, 0, 50, 50, 1, 0);
+    polygon.m_id = QStringLiteral("from-layer-0");
+    wel->polygons = {polygon};
+    wel->m_Cells = {dataWell(0, 1, 1, -1), dataWell(0, 2, 2, -2), dataWell(1, 5, 5, -9)};
+    ASSERT_TRUE(wel->SaveData(0, 0, -1));
+    ASSERT_TRUE(wel->CopyLayerData(0, -1, 0, 1));
+    bool found = false;
+    const QList<ZModflowWell> stored = wel->LoadCells(0, found);
+    ASSERT_EQ(stored.size(), 4);
+    int inTarget = 0;
+    for (const ZModflowWell& w : stored)
+        if (w.Layer == 1) {
+            ++inTarget;
+            EXPECT_NE(w.Q, -9) << "the target layer's wells are replaced";
+            EXPECT_EQ(w.cellindex3D, w.Column + (w.Row + 10) * 10);
+        }
+    EXPECT_EQ(inTarget, 2);
+    wel->polygons.clear();
+    wel->LoadData(0, 1, -1, true, true);
+    ASSERT_EQ(wel->polygons.size(), 1);
+    EXPECT_EQ(wel->polygons.at(0).m_id, QStringLiteral("from-layer-0"));
+
+    // An empty source layer empties the CHD target layer.
+    chd->m_Cells = {chd->createdRecord(1, 0, 0)};
+    ASSERT_TRUE(chd->CopyLayerData(0, -1, 0, 1));
+    EXPECT_TRUE(chd->LoadCells(0, found).isEmpty());
+}

@@ -1,6 +1,7 @@
 #include "packages/ZModflowWELPackage.h"
 
 #include "app/ZObjectData.h"
+#include "common/MapCoordinates.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowUtility.h"
 #include "support/RecordingInteraction.h"
@@ -83,6 +84,7 @@ TEST_F(WellFileImport, RatesSplitByScreenTransmissivity)
                                "broken line, 1\n"
                                "W2," + at(2, 2) + ", 5, 15\n"
                                "#PERIOD\n"
+                               "2, -5, 5\n"  // too short for the third well's column: left out
                                "2, -1000, 999, 400\n"
                                "#Concentration, 2\n"
                                "2, 7, 8, 9\n"
@@ -168,4 +170,26 @@ TEST_F(WellFileImport, RemovalByRateTakesBothBoundsInEveryPeriod)
     ZModflowWELPackage::rateRangeAsker() = nullptr;
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(period(0).size(), 1) << "Cancel removes nothing";
+}
+
+TEST_F(WellFileImport, GeographicProjectsReadLatitudeAndLongitude)
+{
+    ZObjectData::Environment geographic = environment;
+    geographic.coordinateSystemId = [] { return 0; };
+    ZObjectData::setEnvironment(geographic);
+    model.GridLatitude = 50.0;
+    model.GridLongitude = 10.0;
+    project.dis->UpdateEdgeCoordinates();
+    project.dis->UpdateGridPoints();
+    double x = 0, y = 0, latitude = 0, longitude = 0;
+    ASSERT_TRUE(project.dis->GetCellCenter(2, 1, x, y));
+    ASSERT_EQ(mercatorToGeodetic(x, y, "WGE", &latitude, &longitude, "WGE"), 0);
+    ASSERT_TRUE(wel->ImportWellFile(write(QStringLiteral("#WELLFILE\nW, %1, %2, 100, 80\n#PERIOD\n1, -7\n")
+                                              .arg(latitude, 0, 'g', 17)
+                                              .arg(longitude, 0, 'g', 17))));
+    const QList<ZModflowWell> wells = period(0);
+    ASSERT_EQ(wells.size(), 1);
+    EXPECT_EQ(wells.at(0).Row, 1);
+    EXPECT_EQ(wells.at(0).Column, 2);
+    EXPECT_DOUBLE_EQ(wells.at(0).Q, -7);
 }

@@ -227,6 +227,8 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
         places.insert(c.cellindex3D);
     }
     EXPECT_EQ(places.size(), 600);
+    bool found = false;
+    EXPECT_EQ(riv->LoadCells(model.currentStressPeriod, found).size(), 600) << "a river Reset stores the period";
 
     ModalDriver<ModflowRIVDialog> currentLayer([&](ModflowRIVDialog* dialog) {
         typeInto(dialog->leCd, "0");
@@ -237,6 +239,19 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
     EXPECT_EQ(riv->m_Cells.size(), 400) << "conductance 0 empties the current layer, the others stay";
     for (const ZModflowRiverCell& c : riv->m_Cells)
         EXPECT_NE(c.Layer, 1);
+
+    // A drain Reset leaves the stored period as it was until the edit is saved.
+    ASSERT_TRUE(drn->SaveCells(0, {drain(0, 0, 0, 1, 1)}, true));
+    drn->m_Cells = {drain(0, 0, 0, 1, 1)};
+    ModalDriver<ModflowDRNDialog> drainReset([](ModflowDRNDialog* dialog) {
+        typeInto(dialog->leCd, "2");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    drn->Reset();
+    ASSERT_TRUE(drainReset.handled());
+    EXPECT_EQ(drn->m_Cells.size(), 200 + 1) << "layer 2 filled, the drain of layer 1 kept";
+    bool stored = false;
+    EXPECT_EQ(drn->LoadCells(0, stored).size(), 1);
 }
 
 TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)

@@ -112,6 +112,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedWellValues)
     EXPECT_EQ(edited.values.at(1), 0.0);
     EXPECT_EQ(edited.values.at(2), 3.0);
     EXPECT_EQ(edited.conc, QList<double>({ModflowCell::NoValue, 7})) << "unset concentrations stay unset";
+    EXPECT_FALSE(wel->modified) << "nothing was changed";
 
     ModalDriver<ModflowWellShapeDialog> typing([](ModflowWellShapeDialog* dialog) {
         typeShapeField(dialog->leFluidDensity, "1025");
@@ -191,4 +192,32 @@ TEST_F(WellChdShapeDialogs, ModifyPumpingRemovesTheTypedRange)
     ASSERT_EQ(wel->LoadCells(0, found).size(), 1);
     EXPECT_EQ(wel->LoadCells(0, found).at(0).Q, -101);
     EXPECT_TRUE(wel->LoadCells(1, found).isEmpty());
+}
+
+TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
+{
+    ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);
+    polygon.values = {1, 10.123456789012345, ModflowCell::NoValue};
+    chd->polygons = {polygon};
+    chd->pickedVertex = 0;
+    chd->modified = false;
+    ModalDriver<ModflowCHDShapeDialog> driver([](ModflowCHDShapeDialog* dialog) {
+        EXPECT_EQ(dialog->leStartHead->text(), "10.123456789");
+        EXPECT_EQ(dialog->leEndHead->text(), "0");
+        EXPECT_EQ(dialog->cbHeadConversionOption->currentIndex(), 0);
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    chd->EditPolygonData();
+    ASSERT_TRUE(driver.handled());
+    EXPECT_EQ(chd->polygons.at(0).values, QList<double>({1, 10.123456789012345, 0, 0, 0}));
+    EXPECT_FALSE(chd->modified);
+
+    ModalDriver<ModflowCHDShapeDialog> typing([](ModflowCHDShapeDialog* dialog) {
+        typeShapeField(dialog->leEndHead, "12");
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    chd->EditPolygonData();
+    ASSERT_TRUE(typing.handled());
+    EXPECT_EQ(chd->polygons.at(0).values.at(2), 12.0);
+    EXPECT_TRUE(chd->modified);
 }

@@ -1,0 +1,163 @@
+#include "packages/ZModflowZoneBudget.h"
+
+#include "app/XEnum.h"
+#include "common/UserInteraction.h"
+#include "model/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
+#include "packages/ZModflowArrayRecords.h"
+
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kZoneRows = QStringLiteral("MDT_NumericZone");
+const QString kZoneSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+constexpr int kMaxCompositeZones = 100;
+
+}  // namespace
+
+ZModflowZoneBudget::ZModflowZoneBudget(int dataType, ZModflowData* owner, ZItemLink* ownerItem,
+                                       const QString& displayName, const QString& description, double defaultValue,
+                                       int realValued, double minimum, double maximum)
+    : ZModflowAquiferProperty(dataType, owner, ownerItem, displayName, description, defaultValue, realValued, minimum,
+                              maximum, QString(), true)
+{
+    m_Type = XEnum::MDT_ZoneBudget;
+    m_qsOutputFileName = QStringLiteral("zonebudget.zones");
+    // The base read its own part of the stored settings; the composite zones are this class's.
+    QByteArray document;
+    if (ZModflowUtility::readByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1, -1,
+                                       document))
+        compositeZones = readCompositeZones(document);
+}
+
+ZModflowZoneBudget::~ZModflowZoneBudget() = default;
+
+QList<double> ZModflowZoneBudget::layerZones(int layer, int count) const
+{
+    QList<double> values;
+    if (m_useZoneArrays)
+        values = m_zoneArrays.value(layer);
+    else if (model)
+        ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), kZoneRows, layer, -1, -1, values);
+    if (values.size() != count)
+        ZModflowUtility::fillDoubleList(values, count, 1.0);
+    return values;
+}
+
+int ZModflowZoneBudget::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile)
+        return -1;
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return -1;
+    return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
+        out << QStringLiteral("%1 %2 %3\r\n").arg(nlay).arg(nrow).arg(ncol);
+        const bool print = model->PrintInputValues();
+        for (int layer = 1; layer <= nlay; ++layer) {
+            progressText = QStringLiteral("Building Input File for %1; Zone Array for Layer %2/%3\nPress Esc to Stop.")
+                               .arg(m_qsDisplayName)
+                               .arg(layer)
+                               .arg(nlay);
+            if (StartWriteInputFile(log))
+                return false;
+            ZModflowUtility::writeIntegerArray(*model, out, ncol, nrow, layerZones(layer - 1, ncol * nrow), print,
+                                               QStringLiteral(" -- 2. Zone Array of Layer %1").arg(layer), true);
+        }
+        int lines = 0;
+        for (const CompositeZone& zone : qAsConst(compositeZones)) {
+            if (lines == kMaxCompositeZones)
+                break;
+            const QString line = zone.zoneFileLine();
+            if (line.isEmpty())
+                continue;
+            out << line << QLatin1String("\r\n");
+            ++lines;
+        }
+        return true;
+    });
+}
+
+bool ZModflowZoneBudget::SetBasicSettingsXML()
+{
+    const QByteArray bytes = composeDocument(true, [this](QXmlStreamWriter& w) {
+        w.writeStartElement(QStringLiteral("Details"));
+        RecordXml::write(w, "DataVersion", DataVersion);
+        RecordXml::write(w, "color0", color0);
+        RecordXml::write(w, "color1", color1);
+        RecordXml::write(w, "color2", color2);
+        RecordXml::write(w, "FloodFillParameter", FloodFillParameter);
+        RecordXml::write(w, "PeriodDataStatus", PeriodDataStatus);
+        RecordXml::write(w, "ModifiedDateTime", ModifiedDateTime);
+        RecordXml::write(w, "BuildDateTime", BuildDateTime);
+        RecordXml::write(w, "Active", alwaysActive);
+        RecordXml::write(w, "Status", Status);
+        w.writeEndElement();
+        for (const CompositeZone& zone : qAsConst(compositeZones))
+            zone.writeXML(w);
+    });
+    return ZModflowUtility::writeByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1,
+                                           -1, bytes);
+}
+
+bool ZModflowZoneBudget::GetBasicSettingsXML()
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1, -1,
+                                        bytes))
+        return false;
+    QString error;
+    const bool read = parseDocument(bytes, [this](QXmlStreamReader& r) {
+        if (r.name() == QLatin1String("Details")) {
+            const QXmlStreamAttributes a = r.attributes();
+            RecordXml::read(a, "DataVersion", DataVersion);
+            RecordXml::read(a, "color0", color0);
+            RecordXml::read(a, "color1", color1);
+            RecordXml::read(a, "color2", color2);
+            RecordXml::read(a, "FloodFillParameter", FloodFillParameter);
+            RecordXml::read(a, "PeriodDataStatus", PeriodDataStatus);
+            RecordXml::read(a, "ModifiedDateTime", ModifiedDateTime);
+            RecordXml::read(a, "BuildDateTime", BuildDateTime);
+            RecordXml::read(a, "Active", alwaysActive);
+            RecordXml::read(a, "Status", Status);
+            r.skipCurrentElement();
+            return;
+        }
+        if (r.name() == QLatin1String("CompositeZone")) {
+            CompositeZone zone;
+            zone.readXML(r, false);
+            compositeZones.append(zone);
+            return;
+        }
+        r.skipCurrentElement();
+    }, &error);
+    if (item) {
+        item->setExpanded(m_bXItemExpanded);
+        item->setOn(m_bXItemOn);
+    }
+    if (!read) {
+        UserInteraction::error(QStringLiteral("%1: %2").arg(QStringLiteral("ZModflowZoneBudget::readXML"), error));
+        return false;
+    }
+    return true;
+}
+
+QList<CompositeZone> ZModflowZoneBudget::readCompositeZones(const QByteArray& document)
+{
+    QList<CompositeZone> zones;
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd() && !reader.hasError()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("CompositeZone")) {
+            CompositeZone zone;
+            zone.readXML(reader, false);
+            zones.append(zone);
+        }
+    }
+    return zones;
+}

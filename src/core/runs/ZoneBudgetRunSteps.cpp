@@ -1,0 +1,115 @@
+#include "runs/ZoneBudgetRunSteps.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/XEnum.h"
+#include "exchange/ArrayExchangeReading.h"
+#include "model/ZModflowData.h"
+#include "packages/ZModflowZoneBudget.h"
+#include "runs/ModflowRunSteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace ZoneBudgetRunSteps {
+
+QByteArray standardInput(bool batch)
+{
+    const QString title = QStringLiteral("ZoneBudget; Built by %1 %2")
+                              .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+    QByteArray answers;
+    answers += "zonebudget ZBLST CSV CSV2\r\n";
+    answers += batch ? "../modflow.flow\r\n" : "modflow.flow\r\n";
+    answers += title.toUtf8() + "\r\n";
+    answers += "zonebudget.zones\r\n";
+    answers += "A\r\n";
+    return answers;
+}
+
+QStringList resultFiles(const QString& folder)
+{
+    QStringList paths;
+    for (const char* name : {"zonebudget.zblst", "zonebudget.csv", "zonebudget.2.csv"}) {
+        const QString found = ModflowRunSteps::findResultFile(folder, QString::fromLatin1(name));
+        paths << (found.isEmpty() ? folder + QString::fromLatin1(name) : found);
+    }
+    return paths;
+}
+
+QString unwritableResultsMessage(const QStringList& paths)
+{
+    return QStringLiteral("Could not write to one or more of the following result files:\n%1\n%2\n%3\n"
+                          "Are they read-only or opened by other applications?")
+        .arg(paths.value(0), paths.value(1), paths.value(2));
+}
+
+QString missingExecutableMessage()
+{
+    return QStringLiteral("The executable file for ZoneBudget does not exist.\nPlease check File > Preferences");
+}
+
+int writeZoneFile(ZModflowData& model, const QString& folder, QTextStream* log, const QList<QList<double>>* layers)
+{
+    ZModflowZoneBudget zones(XEnum::MDT_NumericZone, &model, nullptr, QStringLiteral("Numeric Zones"),
+                             QStringLiteral("Numeric Zones [-]"), 1, 0, 1, 999);
+    if (layers)
+        zones.setZoneArrays(*layers);
+    return zones.WriteInputFile(log, folder);
+}
+
+bool readZoneArrayFile(ZModflowData& model, const QString& path, QList<QList<double>>& layers, QString& message)
+{
+    using namespace ArrayExchange;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        message = QStringLiteral("Could not open \n%1.").arg(path);
+        return false;
+    }
+    QTextStream in(&file);
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!readModflowArray3DHead(in, ncol, nrow, nlay, message))
+        return false;
+    int mcol = 0, mrow = 0, mlay = 0;
+    if (!model.GetModelSize(mcol, mrow, mlay) || ncol != mcol || nrow != mrow) {
+        message = modflowArray3DFormatMessage();
+        return false;
+    }
+    layers.clear();
+    for (int layer = 0; layer < std::min(nlay, mlay); ++layer) {
+        ReadMatrix matrix;
+        if (!readModflowArrayLayer(model, in, ncol, nrow, matrix, message))
+            return false;
+        if (matrix.values.size() != ncol * nrow) {
+            message = unreadableArrayMessage();
+            return false;
+        }
+        layers << matrix.values;
+    }
+    return true;
+}
+
+QString batchFolder(const QString& modelFolder, const QString& zoneFile, QSet<QString>& usedNames)
+{
+    const QString base = QFileInfo(zoneFile).fileName().section(QLatin1Char('.'), 0, 0);
+    QString name = base;
+    for (int n = 2; usedNames.contains(name.toLower()); ++n)
+        name = QStringLiteral("%1_%2").arg(base).arg(n);
+    usedNames.insert(name.toLower());
+    QString folder = modelFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + name;
+}
+
+EngineProcess::Request request(const QString& program, const QString& workingFolder, bool batch, int timeoutSeconds)
+{
+    EngineProcess::Request r;
+    r.program = program;
+    r.workingFolder = workingFolder;
+    r.standardInput = standardInput(batch);
+    r.timeoutSeconds = timeoutSeconds;
+    return r;
+}
+
+}  // namespace ZoneBudgetRunSteps

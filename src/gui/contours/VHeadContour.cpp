@@ -1,0 +1,64 @@
+#include "contours/VHeadContour.h"
+
+#include "common/UserInteraction.h"
+#include "contours/SectionOverlayGeometry.h"
+#include "contours/ZModflowContour.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/SectionView.h"
+#include "results/ZModflowHeadResult.h"
+
+#include <vtkCellArray.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkPropCollection.h>
+#include <vtkSmartPointer.h>
+
+bool VHeadContour::UpdateRowSectionOverlay(SectionView& view, int row)
+{
+    return drawWaterTable(true, row, view);
+}
+
+bool VHeadContour::UpdateColumnSectionOverlay(SectionView& view, int column)
+{
+    return drawWaterTable(false, column, view);
+}
+
+bool VHeadContour::drawWaterTable(bool rowSection, int index, SectionView& view)
+{
+    if (!contour || !contour->m_GWLVisible || !model || !model->discretization)
+        return false;
+    vtkObject::GlobalWarningDisplayOff();
+    ZModflowDiscretization* dis = model->discretization;
+    const double e = view.verticalExaggeration();
+    const double z = -20.0 * contour->getDisplayOrder();
+    const int count = rowSection ? dis->NCOL : dis->NROW;
+    ZModflowHeadResult* reader = model->GetHeadResult();
+    if (!reader || !reader->ScanFile())
+        return false;
+    const std::unique_ptr<float[]> heads = rowSection ? reader->GetRowSection(contour->m_currentDateTime, index)
+                                                      : reader->GetColumnSection(contour->m_currentDateTime, index);
+    if (!heads)
+        return false;
+    WaitScope wait;
+    const QList<double>& edges = rowSection ? dis->columnEdges : dis->rowEdges;
+    const QList<QList<QPointF>> lines = SectionOverlayGeometry::waterTable(edges, heads.get(), dis->NLAY, count,
+                                                                           model->HDRY, model->HNOFLOW, e);
+    if (lines.isEmpty())
+        return true;
+    auto points = vtkSmartPointer<vtkPoints>::New();
+    points->SetDataTypeToDouble();
+    auto data = vtkSmartPointer<vtkPolyData>::New();
+    data->SetPoints(points);
+    data->SetLines(vtkSmartPointer<vtkCellArray>::New());
+    for (const QList<QPointF>& line : lines) {
+        const int first = static_cast<int>(points->GetNumberOfPoints());
+        for (const QPointF& p : line)
+            points->InsertNextPoint(p.x(), p.y(), z);
+        InsertPolyLineCell(data, line.size(), first);
+    }
+    vtkPropCollection* actors = rowSection ? rowSectionActors.Get() : columnSectionActors.Get();
+    CreateColoredActor(data, view.sectionPickMap(), actors, contour->m_GWLColor, contour->m_GWLOpacity,
+                       contour->m_GWLLineWidth, 0xffff, nullptr, false, false);
+    return true;
+}

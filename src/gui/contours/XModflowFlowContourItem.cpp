@@ -1,0 +1,108 @@
+#include "contours/XModflowFlowContourItem.h"
+
+#include "app/AppGlobals.h"
+#include "common/GuidKey.h"
+#include "common/UserInteraction.h"
+#include "contours/VModflowContour.h"
+#include "contours/XModflowContourSettingTable.h"
+#include "contours/ZModflowFlowContour.h"
+#include "model/ModelChildItemKinds.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "results/ZModflowFlowResult.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+ZModflowData* flowMapModel(XModflowItem* modelItem, ZModflowData* model)
+{
+    return model ? model : modelItem ? modelItem->model() : nullptr;
+}
+
+}  // namespace
+
+bool XModflowFlowContourItem::hasRecordsFor(ZModflowData* model, const QString& flowTerm)
+{
+    ZModflowFlowResult* reader = model ? model->GetFlowResult() : nullptr;
+    if (!reader)
+        return false;
+    if (ZModflowFlowContour::fluxKindOf(flowTerm) >= 0)
+        return reader->ScanFlowTerms();
+    return reader->CountTermRecords(flowTerm) > 0;
+}
+
+XModflowFlowContourItem::XModflowFlowContourItem(XModflowItem* modelItem, XItem* folder, const QString& name,
+                                                 const QString& flowTerm, const QString& description,
+                                                 const QString& typeKey, ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, name)
+{
+    ZModflowData* m = flowMapModel(modelItem, model);
+    if (!folder || !m)
+        return;
+    if (!hasRecordsFor(m, flowTerm)) {
+        UserInteraction::warning(QStringLiteral(
+            "Could not create contours.\nThe flow result file does not exist or does not contain valid data.\n\n"));
+        return;
+    }
+    {
+        WaitScope wait;
+        createData(m, flowTerm, description, typeKey);
+        m_contour->m_id = createGuidKey();
+        m_visual = new VModflowContour(this, m_contour);
+        setVisual(m_visual);
+        if (m_visual->Create()) {
+            setSettingTable(new XModflowContourSettingTable(this, nullptr));
+            finishCreation();
+        }
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+XModflowFlowContourItem::XModflowFlowContourItem(XModflowItem* modelItem, XItem* folder, const QString& id,
+                                                 const QString& typeKey, ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, QString())
+{
+    ZModflowData* m = flowMapModel(modelItem, model);
+    if (!folder || !m)
+        return;
+    WaitScope wait;
+    valueLabelSuffix = QStringLiteral(" [L^3/T]");
+    createData(m, QString(), QString(), typeKey);
+    m_contour->m_id = id;
+    m_contour->readXML();
+    m_contour->m_qsObjectType = typeKey;
+    m->GetFlowResult()->ScanFlowTerms();
+    m_visual = new VModflowContour(this, m_contour);
+    setVisual(m_visual);
+    restoreStoredMap(new XModflowContourSettingTable(this, nullptr));
+}
+
+void XModflowFlowContourItem::createData(ZModflowData* model, const QString& flowTerm, const QString& description,
+                                         const QString& typeKey)
+{
+    m_contour = new ZModflowFlowContour(model, this, flowTerm, description, typeKey);
+    setDataObject(m_contour);
+    m_contour->resultFileChanged = [this] {
+        XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));
+    };
+}
+
+XModflowFlowContourItem::~XModflowFlowContourItem()
+{
+    if (m_contour)
+        m_contour->resultFileChanged = nullptr;
+    deleteContourObjects();
+    m_contour = nullptr;
+    m_visual = nullptr;
+}
+
+void XModflowFlowContourItem::registerFactory()
+{
+    registerModelChildItemFactory(ModelChildItemKind::FlowMap, [](const ModelChildItemRequest& request) -> XItem* {
+        if (request.key.isEmpty())
+            return new XModflowFlowContourItem(request.modelItem, request.parent, request.caption, request.resultLabel,
+                                               request.title, request.typeKey);
+        return new XModflowFlowContourItem(request.modelItem, request.parent, request.key, request.typeKey, nullptr);
+    });
+}

@@ -1,0 +1,356 @@
+#include "contours/XModflowFlowVectorItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZAppContext.h"
+#include "common/GuidKey.h"
+#include "common/ShapefileExport.h"
+#include "common/UserInteraction.h"
+#include "contours/VModflowFlowVector.h"
+#include "contours/XModflowContourItem.h"
+#include "contours/XModflowFlowVectorSettingTable.h"
+#include "model/ModelChildItemKinds.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "results/FlowVectorShapefile.h"
+#include "results/ZModflowFlowResult.h"
+#include "results/ZModflowFlowVector.h"
+#include "results/ZModflowHeadResult.h"
+#include "tree/XObjectList.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QTableWidget>
+
+#include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+ZModflowData* flowVectorModel(XModflowItem* modelItem, ZModflowData* model)
+{
+    return model ? model : modelItem ? modelItem->model() : nullptr;
+}
+
+void markFlowVectorProjectModified()
+{
+    if (gAppData)
+        gAppData->modified = true;
+}
+
+QString cellNumber(double value)
+{
+    if (value == ZModflowFlowResult::kNoValue)
+        return QStringLiteral("--");
+    return QString::number(value, 'G', appContext() ? appContext()->displayPrecision : 8);
+}
+
+}  // namespace
+
+double XModflowFlowVectorItem::roundDownToOneDigit(double m)
+{
+    if (!(m > 0.0))
+        return m;
+    const double p = std::pow(10.0, std::floor(std::log10(m)));
+    return std::floor(m / p) * p;
+}
+
+double XModflowFlowVectorItem::roundUpToOneDigit(double m)
+{
+    if (!(m > 0.0))
+        return m;
+    const double p = std::pow(10.0, std::floor(std::log10(m)));
+    return std::ceil(m / p) * p;
+}
+
+XModflowFlowVectorItem::XModflowFlowVectorItem(XModflowItem* modelItem, XItem* folder, const QString& name,
+                                               ZModflowData* model)
+    : XItem(folder, name), m_modelItem(modelItem), m_model(flowVectorModel(modelItem, model))
+{
+    if (!folder || !m_model)
+        return;
+    if (!hasBudgetRecords()) {
+        UserInteraction::warning(QStringLiteral(
+            "Cannot create flow vectors because the cell-by-cell\nflow file does not contain valid data.\n"));
+        return;
+    }
+    WaitScope wait;
+    createObjects();
+    m_vectors->m_id = createGuidKey();
+    if (ZModflowHeadResult* heads = m_model->GetHeadResult())
+        heads->GetAllLayers(m_model->m_currentDateTime);
+    if (!m_visual->Create())
+        return;
+    m_visual->Show(true);
+    if (m_vectors->m_vmin != std::numeric_limits<double>::max())
+        m_vectors->vLowerThreshold = roundDownToOneDigit(m_vectors->m_vmin);
+    if (m_vectors->m_vmax != -std::numeric_limits<double>::max())
+        m_vectors->vUpperThreshold = roundUpToOneDigit(m_vectors->m_vmax);
+    m_pSettingTable = new XModflowFlowVectorSettingTable(this, nullptr);
+    if (XItem* owner = this->owner())
+        owner->setExpanded(true);
+    setOnUpwards(true);
+    setText(0, m_vectors->m_qsDisplayName);
+    m_bCreated = true;
+}
+
+XModflowFlowVectorItem::XModflowFlowVectorItem(XModflowItem* modelItem, XItem* folder, const QString& key,
+                                               const QString& name, ZModflowData* model)
+    : XItem(folder, name), m_modelItem(modelItem), m_model(flowVectorModel(modelItem, model))
+{
+    if (!folder || !m_model)
+        return;
+    if (!hasBudgetRecords()) {
+        UserInteraction::warning(QStringLiteral(
+            "Cannot create flow vectors because the cell-by-cell\nflow file does not contain valid data.\n"));
+        return;
+    }
+    WaitScope wait;
+    createObjects();
+    m_vectors->m_id = key;
+    m_vectors->readXML();
+    setText(0, m_vectors->m_qsDisplayName);
+    m_pSettingTable = new XModflowFlowVectorSettingTable(this, nullptr);
+    if (isVisibleInTree() && m_visual->Create())
+        m_visual->Show(true);
+    m_bCreated = true;
+}
+
+XModflowFlowVectorItem::~XModflowFlowVectorItem()
+{
+    m_bDestroying = true;
+    if (m_visual)
+        m_visual->Hide(false);
+    deleteTables();
+    if (m_vectors)
+        m_vectors->onBuilt = nullptr;
+    delete m_vectors;
+    m_vectors = nullptr;
+    m_pData = nullptr;
+    delete m_visual;
+    m_visual = nullptr;
+    m_pVisual = nullptr;
+}
+
+bool XModflowFlowVectorItem::hasBudgetRecords()
+{
+    ZModflowFlowResult* budget = m_model->GetFlowResult();
+    if (ZModflowHeadResult* heads = m_model->GetHeadResult())
+        heads->ScanFile();
+    return budget && budget->ScanFlowTerms();
+}
+
+void XModflowFlowVectorItem::createObjects()
+{
+    m_vectors = new ZModflowFlowVector(m_model, this);
+    m_pData = m_vectors;
+    m_visual = new VModflowFlowVector(this, m_vectors);
+    m_pVisual = m_visual;
+    m_vectors->onBuilt = [this] {
+        if (auto* table = qobject_cast<XModflowFlowVectorSettingTable*>(m_pSettingTable))
+            table->UpdateToolTips();
+    };
+}
+
+void XModflowFlowVectorItem::UpdateDisplay(bool refreshTable)
+{
+    ZModflowFlowVector* v = m_vectors;
+    ZModflowData* m = m_model;
+    if (!v || !m || !m->discretization)
+        return;
+    const ZModflowDiscretization& dis = *m->discretization;
+    const bool afterRun = XModflowContourItem::isRefreshingAfterRun(m);
+    bool changed = false;
+    if (v->Sync == ZModflowFlowVector::Auto) {
+        const QDateTime modelDate = m->m_currentDateTime.isValid()
+                                        ? m->m_currentDateTime
+                                        : dis.GetTimeStepEndDateTime(m->currentStressPeriod, m->currentTimeStep);
+        if (afterRun || v->layer != m->currentLayer || v->stressPeriod != m->currentStressPeriod
+            || v->timeStep != m->currentTimeStep || v->m_currentDateTime != modelDate) {
+            needsRebuild = true;
+            v->layer = m->currentLayer;
+            v->stressPeriod = m->currentStressPeriod;
+            v->timeStep = m->currentTimeStep;
+            v->m_currentDateTime = modelDate;
+            changed = true;
+        }
+    } else if (v->Sync == ZModflowFlowVector::Manual && afterRun) {
+        needsRebuild = true;
+        v->layer = m->currentLayer;
+        int period = 0, step = 0;
+        dis.FindTimeStep(v->m_currentDateTime, period, step);
+        if (period == -1) {
+            v->m_currentDateTime = dis.GetStartDateTime();
+            v->stressPeriod = 0;
+            v->timeStep = 0;
+        } else if (period == -2) {
+            v->m_currentDateTime = dis.GetEndDateTime();
+            v->stressPeriod = dis.NPER - 1;
+            v->timeStep = std::max(0, dis.GetNumberOfTimeSteps(v->stressPeriod) - 1);
+        } else {
+            v->stressPeriod = period;
+            v->timeStep = step;
+        }
+        changed = true;
+    }
+    if (changed && refreshTable && m_pSettingTable)
+        m_pSettingTable->UpdateTimeRows();
+}
+
+void XModflowFlowVectorItem::updateObject(bool)
+{
+    if (!m_vectors)
+        return;
+    UpdateDisplay(true);
+    if (!m_visual || !needsRebuild)
+        return;
+    markFlowVectorProjectModified();
+    vtkRenderer* renderer = gAppData ? gAppData->mainRenderer : nullptr;
+    m_visual->Hide(false);
+    m_vectors->m_bVisible = false;
+    if (!isVisibleInTree())
+        return;
+    if (m_visual->Update(needsRebuild)) {
+        if (renderer)
+            m_visual->AddToRenderer(renderer, gAppData->renderWindow, true);
+        showModelCellData();
+        m_vectors->m_bVisible = true;
+    } else if (renderer && gAppData->renderWindow) {
+        renderer->ResetCameraClippingRange();
+        gAppData->renderWindow->Render();
+    }
+}
+
+void XModflowFlowVectorItem::showModelCellData()
+{
+    if (!m_bDestroying && m_modelItem)
+        m_modelItem->ShowData(-1);
+}
+
+void XModflowFlowVectorItem::showObject(bool render)
+{
+    markFlowVectorProjectModified();
+    if (m_vectors)
+        m_vectors->m_bChanged = true;
+    needsRebuild = true;
+    UpdateDisplay(true);
+    XItem::showObject(render);
+    if (render)
+        showModelCellData();
+}
+
+void XModflowFlowVectorItem::hideObject(bool render)
+{
+    markFlowVectorProjectModified();
+    if (m_vectors)
+        m_vectors->m_bChanged = true;
+    XItem::hideObject(render);
+    showModelCellData();
+}
+
+QStringList XModflowFlowVectorItem::contextMenuEntries() const
+{
+    QStringList entries{QStringLiteral("Remove Item")};
+    if (m_visual && m_visual->m_props1->GetNumberOfItems() > 0)
+        entries << QStringLiteral("-") << QStringLiteral("Export to Shapefile");
+    entries << QStringLiteral("-");
+    if (previousSibling())
+        entries << QStringLiteral("Move Up");
+    if (nextSibling())
+        entries << QStringLiteral("Move Down");
+    return entries;
+}
+
+void XModflowFlowVectorItem::showContextMenu()
+{
+    QMenu menu;
+    if (auto* tree = qobject_cast<XObjectList*>(treeWidget()))
+        menu.addAction(QIcon(":/images/remove.png"), "Remove Item", tree, &XObjectList::removeObject);
+    if (m_visual && m_visual->m_props1->GetNumberOfItems() > 0) {
+        menu.addSeparator();
+        menu.addAction(QIcon(":/images/export.png"), "Export to Shapefile", this,
+                       &XModflowFlowVectorItem::ExportToShapefile);
+    }
+    menu.addSeparator();
+    if (previousSibling())
+        menu.addAction(QIcon(":/images/northarrow.png"), "Move Up", this, &XItem::moveUp);
+    if (nextSibling())
+        menu.addAction(QIcon(":/images/southarrow.png"), "Move Down", this, &XItem::moveDown);
+    menu.exec(QCursor::pos());
+}
+
+void XModflowFlowVectorItem::appendCellValueRows(int, QTableWidget* table, int cellIndex3D, bool visible)
+{
+    AddCellValueRow(false, table, cellIndex3D, visible);
+}
+
+void XModflowFlowVectorItem::AddCellValueRow(bool computeAtCell, QTableWidget* table, int cellIndex3D, bool visible)
+{
+    if (!m_vectors || !table || !isOn() || !m_model)
+        return;
+    QString first = QStringLiteral("--"), second = QStringLiteral("--");
+    if (computeAtCell) {
+        double horizontal = 0.0, vertical = 0.0;
+        if (m_vectors->GetCellVelocity(cellIndex3D, horizontal, vertical)) {
+            first = cellNumber(horizontal);
+            second = cellNumber(vertical);
+        }
+    } else {
+        int column = 0, row = 0, layer = 0;
+        m_model->GetColumnRowLayer(column, row, layer, cellIndex3D);
+        const auto found = m_vectors->IndexMap.constFind(column + row * m_model->GetNumberOfColumns());
+        if (found != m_vectors->IndexMap.constEnd() && found.value() >= 0
+            && found.value() < m_vectors->FlowVectors.size()) {
+            const FlowVector& f = m_vectors->FlowVectors.at(found.value());
+            first = cellNumber(std::hypot(f.vx, f.vy));
+            second = cellNumber(f.vz);
+        }
+    }
+    const int row = table->rowCount();
+    table->insertRow(row);
+    const QString unit = m_vectors->VectorType < 2 ? QStringLiteral(" [L^3/T]") : QStringLiteral(" [L/T]");
+    auto* name = new QTableWidgetItem(QIcon(":/images/indicatornothing.png"), m_vectors->m_qsDisplayName + unit);
+    auto* value = new QTableWidgetItem(QStringLiteral("%1 | %2").arg(first, second));
+    const QString tip = QStringLiteral("horizontal flow component | vertical flow component");
+    name->setToolTip(tip);
+    value->setToolTip(tip);
+    table->setItem(row, 0, name);
+    table->setItem(row, 1, value);
+    table->setRowHidden(row, !visible);
+}
+
+bool XModflowFlowVectorItem::WriteShapefile(const QString& fileName)
+{
+    if (!m_vectors)
+        return false;
+    const ZObjectData::Environment& environment = ZObjectData::environment();
+    const int system = environment.coordinateSystemId ? environment.coordinateSystemId()
+                                                      : appContext() ? appContext()->coordinateSystemId : 0;
+    return writeFlowVectorShapefile(*m_vectors, fileName, system != 1);
+}
+
+void XModflowFlowVectorItem::ExportToShapefile()
+{
+    if (!m_vectors)
+        return;
+    const QString fileName = getSaveShapefileName();
+    if (fileName.isEmpty())
+        return;
+    m_vectors->BuildLayerVectors(m_vectors->m_currentDateTime, m_vectors->layer, true);
+    WriteShapefile(fileName);
+    m_vectors->BuildLayerVectors(m_vectors->m_currentDateTime, m_vectors->layer, false);
+}
+
+void XModflowFlowVectorItem::registerFactory()
+{
+    registerModelChildItemFactory(ModelChildItemKind::FlowVectors, [](const ModelChildItemRequest& request) -> XItem* {
+        if (request.key.isEmpty())
+            return new XModflowFlowVectorItem(request.modelItem, request.parent, request.caption);
+        return new XModflowFlowVectorItem(request.modelItem, request.parent, request.key, request.caption, nullptr);
+    });
+}

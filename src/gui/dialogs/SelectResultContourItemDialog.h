@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class ZModflowData;
+
+// The "Select Data" dialog of a new result contour map: the caller fills the data types (each
+// with its numeric id as item data); for concentration (id 3) the species and the phase are
+// offered too.
+class SelectResultContourItemDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    SelectResultContourItemDialog(QWidget* parent, ZModflowData* model);
+    ~SelectResultContourItemDialog() override;
+
+    // What the caller reads after an accepted run.
+    int dataTypeId() const;
+    int phase() const;
+    QString speciesId() const;
+
+    QLabel* label;
+    QComboBox* cbDataType;
+    QLabel* labelSpecies;
+    QComboBox* cbSpecies;
+    QLabel* labelPhase;
+    QComboBox* cbPhase;
+    QPushButton* pbOK;
+    QPushButton* pbCancel;
+
+public slots:
+    void DataTypeChangedSlot(int index);
+
+private:
+    void buildForm();
+};

@@ -1,0 +1,137 @@
+// The model item's ZONEBUDGET runs: one run on the model's own zones, or a batch of runs on
+// zone-array files, each in a subfolder of the model folder.
+#include "model/XModflowItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "runs/ModflowRunSteps.h"
+#include "runs/ZoneBudgetRunSteps.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QSet>
+#include <QTextStream>
+
+namespace {
+
+const QString kBuildLog = QStringLiteral("ZoneBudget_build_log.txt");
+
+QString zoneBudgetProgram()
+{
+    return gAppData ? gAppData->zoneBudgetPath : QString();
+}
+
+void refreshModelMenus(XModflowItem* item)
+{
+    if (gAppData && gAppData->mainWindow)
+        gAppData->mainWindow->updateModelMenus(gAppData->activeModel ? gAppData->activeModel : item);
+}
+
+// False (after the message) when a result file in the folder cannot be replaced; else removes them.
+bool clearResultFiles(const QString& folder)
+{
+    const QStringList results = ZoneBudgetRunSteps::resultFiles(folder);
+    if (!ModflowRunSteps::unwritableFiles(results).isEmpty()) {
+        UserInteraction::warning(ZoneBudgetRunSteps::unwritableResultsMessage(results));
+        return false;
+    }
+    ModflowRunSteps::removeFiles(results);
+    return true;
+}
+
+}  // namespace
+
+bool XModflowItem::startZoneBudget(const QString& folder, const QString& workingFolder,
+                                   const QList<QList<double>>* zones)
+{
+    const QString logPath = folder + kBuildLog;
+    QFile logFile(logPath);
+    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        UserInteraction::warning(QStringLiteral("Could not open the following log file for writing.\n") + logPath);
+        return false;
+    }
+    QString logText;
+    {
+        QTextStream log(&logText);
+        const int status = ZoneBudgetRunSteps::writeZoneFile(*m_model, folder, &log, zones);
+        log.flush();
+        logFile.write(logText.toUtf8());
+        logFile.close();
+        // ZONEBUDGET on a missing or partial zone file would compute wrong budgets or fail.
+        if (status != 1) {
+            UserInteraction::warning(logText);
+            return false;
+        }
+    }
+    prepareConsole(QStringLiteral("ZoneBudget Output"), 5, QStringLiteral(" Starting ZoneBudget...\r\n"));
+    m_zoneFileFlag = zones ? 1 : 0;
+    const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    QString program = ModflowRunSteps::resolvedExecutable(zoneBudgetProgram());
+    if (program.isEmpty())
+        program = zoneBudgetProgram();
+    m_engine.start(ZoneBudgetRunSteps::request(program, workingFolder, zones != nullptr, timeout));
+    return true;
+}
+
+void XModflowItem::RunZoneBudget()
+{
+    if (!m_model || IsRunning())
+        return;
+    const QString problem = ModflowRunSteps::executableProblem(QStringLiteral("ZoneBudget"), zoneBudgetProgram());
+    if (!problem.isEmpty()) {
+        UserInteraction::warning(problem);
+        return;
+    }
+    const QString folder = m_model->GetModelFolderPath(true);
+    if (!clearResultFiles(folder))
+        return;
+    startZoneBudget(folder, m_model->GetModelFolder(true), nullptr);
+}
+
+void XModflowItem::RunZoneBudgetWithZoneFile()
+{
+    if (!m_model || IsRunning() || m_zoneBudgetBatch)
+        return;
+    const QString problem = ModflowRunSteps::executableProblem(QStringLiteral("ZoneBudget"), zoneBudgetProgram());
+    if (!problem.isEmpty()) {
+        UserInteraction::warning(problem);
+        return;
+    }
+    const QStringList files =
+        UserInteraction::current().openFileNames(QStringLiteral("Open File(s)"), QStringLiteral("3D Modflow Array (*.3darray)"));
+    if (files.isEmpty())
+        return;
+    m_zoneBudgetBatch = true;
+    refreshModelMenus(this);
+    const QString modelFolder = m_model->GetModelFolder(true);
+    QSet<QString> usedNames;
+    for (const QString& file : files) {
+        const QString subfolder = ZoneBudgetRunSteps::batchFolder(modelFolder, file, usedNames);
+        QDir().mkpath(subfolder);
+        const QString folder = subfolder + QLatin1Char('/');
+        if (!clearResultFiles(folder))
+            break;
+        QList<QList<double>> zones;
+        QString message;
+        if (!ZoneBudgetRunSteps::readZoneArrayFile(*m_model, file, zones, message)) {
+            UserInteraction::error(message);
+            continue;
+        }
+        m_terminateRequested = false;
+        if (!startZoneBudget(folder, subfolder, &zones))
+            continue;
+        if (IsRunning()) {
+            QEventLoop wait;
+            connect(&m_engine, &EngineProcess::finished, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+        if (m_terminateRequested)
+            break;
+    }
+    m_zoneBudgetBatch = false;
+    refreshModelMenus(this);
+}

@@ -1,0 +1,1196 @@
+#include "view/XSDialog.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "common/UserInteraction.h"
+#include "common/XLabledComboBox.h"
+#include "common/XLabledComboBox2.h"
+#include "common/XLabledDoubleSpinBox.h"
+#include "dialogs/PrintPreviewDialog.h"
+#include "dialogs/SaveImageDialog.h"
+#include "menus/DiscretizationMenu.h"
+#include "menus/ToolMenu.h"
+#include "model/VModflowGridMask.h"
+#include "model/VModflowSliceGrid.h"
+#include "model/VModflowSliceGridCursor.h"
+#include "model/XModflowGridItem.h"
+#include "model/XModflowItem.h"
+#include "model/XModflowPropertyTable.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+#include "packages/VModflowPackage.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "tree/XItem.h"
+#include "view/CXSDialog.h"
+#include "view/RXSDialog.h"
+#include "view/XCrossSectionInteractorStyleTrackball.h"
+#include "view/XCrossSectionVtkCommand.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolBar>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkCamera.h>
+#include <vtkCellPicker.h>
+#include <vtkCommand.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkLightKit.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The world point of a display point at depth 1.
+void sectionDisplayToWorld(vtkRenderer* renderer, double x, double y, double world[3])
+{
+    renderer->SetDisplayPoint(x, y, 1.0);
+    renderer->DisplayToWorld();
+    double point[4];
+    renderer->GetWorldPoint(point);
+    const double w = point[3] != 0.0 ? point[3] : 1.0;
+    for (int i = 0; i < 3; ++i)
+        world[i] = point[i] / w;
+}
+
+QStringList numberItems(int count)
+{
+    QStringList items;
+    for (int i = 1; i <= count; ++i)
+        items << QString::number(i);
+    return items;
+}
+
+// Sets a list's index without its change signals.
+void setListIndex(QComboBox* combo, int index)
+{
+    const bool blocked = combo->blockSignals(true);
+    combo->setCurrentIndex(index);
+    combo->blockSignals(blocked);
+}
+
+}  // namespace
+
+XSDialog::XSDialog(QWidget* parent, ZModflowData* model, Qt::WindowFlags flags) : XDialog(parent), m_model(model)
+{
+    if (flags)
+        setWindowFlags(flags);
+}
+
+XSDialog::~XSDialog()
+{
+    delete sliceGrid;
+    sliceGrid = nullptr;
+    delete cursor;
+    cursor = nullptr;
+    if (command) {
+        command->window = nullptr;
+        command->Delete();
+    }
+    if (style) {
+        style->SectionWindow = nullptr;
+        style->Delete();
+    }
+    if (m_lightKit)
+        m_lightKit->Delete();
+    if (picker)
+        picker->Delete();
+    if (camera)
+        camera->Delete();
+    if (m_renderer)
+        m_renderer->Delete();
+    if (m_renderWindow)
+        m_renderWindow->Delete();
+}
+
+const QList<int>& XSDialog::boundaryPackageTypes()
+{
+    static const QList<int> types{XEnum::MDT_WEL, XEnum::MDT_DRN, XEnum::MDT_DRT, XEnum::MDT_RIV, XEnum::MDT_CHD,
+                                  XEnum::MDT_FHB, XEnum::MDT_GHB, XEnum::MDT_HFB, XEnum::MDT_RES, XEnum::MDT_STR,
+                                  XEnum::MDT_MNW1, XEnum::MDT_MNW2, XEnum::MDT_SFR2, XEnum::MDT_LAK};
+    return types;
+}
+
+vtkRenderer* XSDialog::renderer() const
+{
+    return m_renderer;
+}
+
+vtkRenderWindow* XSDialog::renderWindow() const
+{
+    return m_renderWindow;
+}
+
+double XSDialog::GetExaggeration() const
+{
+    if (exaggerationBox)
+        return exaggerationBox->m_pSpinBox->value();
+    return m_model ? storedExaggeration() : 1.0;
+}
+
+ZCamera& XSDialog::storedCamera() const
+{
+    return mode == 1 ? m_model->ColumnCamera : m_model->RowCamera;
+}
+
+double& XSDialog::storedExaggeration() const
+{
+    return mode == 1 ? m_model->verticalExaggerationCXSection : m_model->verticalExaggerationRXSection;
+}
+
+ZModflowPackage* XSDialog::editedPackage() const
+{
+    return m_model ? dynamic_cast<ZModflowPackage*>(m_model->editingData) : nullptr;
+}
+
+XModflowItem* XSDialog::modelTreeItem() const
+{
+    return m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem) : nullptr;
+}
+
+// ---- Building ----
+
+void XSDialog::buildWindow(int windowMode)
+{
+    mode = windowMode;
+    const QString className = mode == 1 ? QStringLiteral("CXSDialog") : QStringLiteral("RXSDialog");
+    exaggerationTimer = new QTimer(this);
+    exaggerationTimer->setSingleShot(true);
+    exaggerationTimer->setInterval(500);
+    sectionTimer = new QTimer(this);
+    sectionTimer->setSingleShot(true);
+    sectionTimer->setInterval(800);
+    if (m_model) {
+        m_model->GetModelSize(NCOL, NROW, NLAY);
+        period = m_model->currentStressPeriod;
+        timeStep = m_model->currentTimeStep;
+        species = m_model->currentSpeciesIndex;
+    }
+    if (ToolMenu* tools = ToolMenu::instance()) {
+        for (QAction* action : {tools->cellCopyAction, tools->layerCopyAction, tools->gridSizeCopyAction,
+                                tools->gridSplitCopyAction})
+            if (action && action->isChecked())
+                action->setChecked(false);
+    }
+    WaitScope wait;
+    m_SettingsGroup = QStringLiteral("Dialogs/") + className;
+
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("XSDialog"));
+    resize(1030, 873);
+    gridLayout = new QGridLayout(this);
+    splitter = new QSplitter(Qt::Horizontal, this);
+    table = new XModflowPropertyTable(splitter, modelTreeItem());
+    table->setMaximumWidth(500);
+    vtkwidget = new QVTKOpenGLNativeWidget(splitter);
+    splitter->addWidget(table);
+    splitter->addWidget(vtkwidget);
+    gridLayout->addWidget(splitter, 0, 0, 1, 1);
+    restoreState();
+    InitializeView();
+    setWindowTitle(mode == 1 ? tr("Column Cross Section") : tr("Row Cross Section"));
+
+    ZModflowPackage* package = editedPackage();
+    XModflowGridItem* gridItem = modelTreeItem() ? modelTreeItem()->gridItem() : nullptr;
+    if (package && gridItem && gridItem->mask()) {
+        if (mode == 1) {
+            gridItem->mask()->ClearColumnSection(*this, false);
+            gridItem->mask()->columnSectionMarks.clear();
+        } else {
+            gridItem->mask()->ClearRowSection(*this, false);
+            gridItem->mask()->rowSectionMarks.clear();
+        }
+    }
+
+    gridLayout->setContentsMargins(3, 0, 3, 0);
+    toolbar = new QToolBar(this);
+    printAction = toolbar->addAction(QIcon(":/images/gv/print32.png"), tr("Print..."), this, &XSDialog::PrintSlot);
+    saveImageAction =
+        toolbar->addAction(QIcon(":/images/camera128.png"), tr("Save &Image"), this, &XSDialog::SaveImageSlot);
+    animationAction = toolbar->addAction(QIcon(":/images/animation.png"), tr("Animation"));
+    animationAction->setToolTip(tr("Click to open the Animation Dialog."));
+    animationAction->setEnabled(false);  // no animation of a section window yet
+    toolbar->addSeparator();
+    copyCellAction = toolbar->addAction(QIcon(":/images/gv/cellcopy.png"), tr("Copy Cell Data"));
+    copySliceAction = toolbar->addAction(QIcon(":/images/gv/slicecopy.png"), tr("Copy Slice Data"));
+    for (QAction* action : {copyCellAction, copySliceAction}) {
+        action->setCheckable(true);
+        action->setEnabled(package != nullptr);
+    }
+    connect(copyCellAction, &QAction::toggled, this, &XSDialog::CBC_Copy_slot);
+    toolbar->addSeparator();
+    zoomOutAction = toolbar->addAction(QIcon(":/images/gv/ZoomoutCharts.png"), tr("Zoom out to the entire grid"), this,
+                                       &XSDialog::ZoomOutSlot);
+    removeHighlightAction =
+        toolbar->addAction(QIcon(":/images/gv/refresh_96.png"), tr("Remove highlight"), this, &XSDialog::Redraw);
+    toolbar->addSeparator();
+    layerList = new XLabledComboBox(toolbar, tr("Layer:"), m_model ? m_model->currentLayer : 0, numberItems(NLAY));
+    rowList = new XLabledComboBox(toolbar, tr("Row:"), m_model ? m_model->currentRow : 0, numberItems(NROW));
+    columnList = new XLabledComboBox(toolbar, tr("Column:"), m_model ? m_model->currentColumn : 0, numberItems(NCOL));
+    toolbar->addWidget(layerList);
+    toolbar->addWidget(rowList);
+    toolbar->addWidget(columnList);
+    toolbar->addSeparator();
+    exaggerationBox = new XLabledDoubleSpinBox(toolbar, tr("Exaggeration:"), 1.0, 0.00001, 10000);
+    exaggerationBox->m_pSpinBox->setDecimals(5);
+    exaggerationBox->m_pSpinBox->setValue(m_model ? storedExaggeration() : 1.0);
+    exaggerationBox->setToolTip(tr("Vertical exaggeration"));
+    toolbar->addWidget(exaggerationBox);
+    toolbar->addSeparator();
+    QStringList periods;
+    if (m_model && m_model->discretization) {
+        const ZModflowDiscretization* dis = m_model->discretization;
+        for (int i = 0; i < dis->periods.size(); ++i)
+            periods << periodText(i + 1, dis->periods[i].endDt);
+    }
+    periodList = new XLabledComboBox2(toolbar, tr("Stress Period:"), period, periods,
+                                      QPixmap(":/images/gv/previousperiod.png"), QPixmap(":/images/gv/nextperiod.png"));
+    toolbar->addWidget(periodList);
+    toolbar->addSeparator();
+    timeStepList = new XLabledComboBox2(toolbar, tr("Time Step:"), 0, {}, QPixmap(":/images/gv/previousstep.png"),
+                                        QPixmap(":/images/gv/nextstep.png"));
+    toolbar->addWidget(timeStepList);
+    fillTimeSteps();
+    gridLayout->setMenuBar(toolbar);
+
+    if (package) {
+        package->ResetSectionCache();
+        package->SaveData(period, m_model->currentLayer, species);
+        loadSection(mode == 1 ? m_model->currentColumn : m_model->currentRow);
+    }
+    if (m_model && m_model->gridData) {
+        if (mode == 1)
+            sliceGrid = new VModflowColumnSliceGrid(this, m_model->gridData);
+        else
+            sliceGrid = new VModflowRowSliceGrid(this, m_model->gridData);
+    }
+    cursor = new VModflowSliceGridCursor(this, nullptr, mode);
+    SectionChangedTimeoutSlot();
+
+    vtkCamera* view = m_renderer->GetActiveCamera();
+    const ZCamera* stored = m_model ? &storedCamera() : nullptr;
+    if (stored && stored->initialized) {
+        view->SetPosition(stored->position.x, stored->position.y, stored->position.z);
+        view->SetFocalPoint(stored->focalPoint.x, stored->focalPoint.y, stored->focalPoint.z);
+        view->SetViewUp(stored->viewUp.x, stored->viewUp.y, stored->viewUp.z);
+        view->SetViewAngle(stored->viewAngle);
+        view->SetParallelScale(stored->parallelScale);
+    } else {
+        ZoomOutSlot();
+    }
+    m_renderer->ResetCameraClippingRange();
+    m_renderWindow->Render();
+
+    connect(layerList, qOverload<int>(&XLabledComboBox::currentIndexChanged), this, &XSDialog::layerChangedSlot);
+    connect(rowList, qOverload<int>(&XLabledComboBox::currentIndexChanged), this, &XSDialog::rowChangedSlot);
+    connect(columnList, qOverload<int>(&XLabledComboBox::currentIndexChanged), this, &XSDialog::columnChangedSlot);
+    connect(exaggerationBox, &XLabledDoubleSpinBox::valueChanged, this, &XSDialog::ExaggerationChangedSlot);
+    connect(periodList, qOverload<int>(&XLabledComboBox2::currentIndexChanged), this,
+            &XSDialog::StartStressPeriodChangedTimer);
+    connect(periodList, &XLabledComboBox2::indexChanged, this, &XSDialog::StressPeriodChanged);
+    connect(timeStepList, qOverload<int>(&XLabledComboBox2::currentIndexChanged), this,
+            &XSDialog::StartTimeStepChangedTimer);
+    connect(timeStepList, &XLabledComboBox2::indexChanged, this, &XSDialog::TimeStepChanged);
+    connect(exaggerationTimer, &QTimer::timeout, this, &XSDialog::ExaggerationChangedTimeoutSlot);
+    connect(sectionTimer, &QTimer::timeout, this, &XSDialog::SectionChangedTimeoutSlot);
+    vtkwidget->installEventFilter(this);
+    vtkwidget->setFocus();
+}
+
+QString XSDialog::periodText(int number, const QDateTime& end)
+{
+    const QDateTime shown = end.time() == QTime(0, 0) ? end.addMSecs(-1) : end;
+    return QStringLiteral("%1 - %2").arg(number, 0, 10, QLatin1Char(' ')).arg(shown.toString("MM/dd/yyyy"));
+}
+
+// The steps of the window's period; refilled when the period changes, the index kept in range.
+void XSDialog::fillTimeSteps()
+{
+    if (!timeStepList)
+        return;
+    int steps = 1;
+    if (m_model && m_model->discretization && period >= 0 && period < m_model->discretization->periods.size())
+        steps = std::max(1, m_model->discretization->periods[period].nTimeSteps);
+    timeStep = std::clamp(timeStep, 0, steps - 1);
+    QComboBox* combo = timeStepList->m_pComboBox;
+    const bool blocked = combo->blockSignals(true);
+    combo->clear();
+    combo->addItems(numberItems(steps));
+    combo->setCurrentIndex(timeStep);
+    combo->blockSignals(blocked);
+}
+
+void XSDialog::InitializeView()
+{
+    if (table && m_model)
+        table->setModelItem(modelTreeItem());
+    camera = vtkCamera::New();
+    camera->ParallelProjectionOn();
+    picker = vtkCellPicker::New();
+    picker->SetTolerance(0.005);
+    style = XCrossSectionInteractorStyleTrackball::New();
+    style->SectionView = vtkwidget;
+    style->SectionWindow = this;
+    connect(style, &XCrossSectionInteractorStyleTrackball::CursorMoved, this, &XSDialog::CursorMovedSlot);
+    m_renderer = vtkRenderer::New();
+    const QColor background = gAppData ? gAppData->backgroundColor : QColor(230, 230, 210);
+    m_renderer->SetBackground(background.redF(), background.greenF(), background.blueF());
+    m_renderer->SetActiveCamera(camera);
+    m_renderWindow = vtkGenericOpenGLRenderWindow::New();
+    m_renderWindow->AddRenderer(m_renderer);
+    vtkwidget->setRenderWindow(m_renderWindow);
+    vtkRenderWindowInteractor* interactor = m_renderWindow->GetInteractor();
+    interactor->SetPicker(picker);
+    interactor->SetInteractorStyle(style);
+    style->SetCurrentRenderer(m_renderer);
+    command = XCrossSectionVtkCommand::New();
+    command->window = this;
+    interactor->AddObserver(1001, command, 0.0);
+    interactor->AddObserver(vtkCommand::KeyPressEvent, command, 0.0);
+    m_lightKit = vtkLightKit::New();
+    m_lightKit->AddLightsToRenderer(m_renderer);
+    m_lightKit->SetKeyLightIntensity(0.8);
+    m_lightKit->SetKeyToFillRatio(2);
+    m_lightKit->SetKeyToHeadRatio(2);
+    m_lightKit->SetKeyToBackRatio(4);
+    m_lightKit->SetKeyLightWarmth(0.5);
+    m_lightKit->SetFillLightWarmth(0.5);
+    m_lightKit->SetBackLightWarmth(0.5);
+}
+
+// ---- Current cell ----
+
+int XSDialog::GetCurrentRow() const
+{
+    return rowList ? rowList->m_pComboBox->currentIndex() : (m_model ? m_model->currentRow : -1);
+}
+
+int XSDialog::GetCurrentColumn() const
+{
+    return columnList ? columnList->m_pComboBox->currentIndex() : (m_model ? m_model->currentColumn : -1);
+}
+
+int XSDialog::GetCurrentLayer() const
+{
+    return layerList ? layerList->m_pComboBox->currentIndex() : (m_model ? m_model->currentLayer : -1);
+}
+
+int XSDialog::GetCurrentStressPeriod() const
+{
+    return periodList ? periodList->m_pComboBox->currentIndex() : period;
+}
+
+int XSDialog::GetCurrentTimeStep() const
+{
+    return timeStepList ? timeStepList->m_pComboBox->currentIndex() : timeStep;
+}
+
+double XSDialog::GetWorldPerPixel() const
+{
+    if (!m_renderWindow || !m_renderer)
+        return 0.0;
+    const int* size = m_renderWindow->GetSize();
+    const double w = size[0], h = size[1];
+    const double d = std::sqrt(w * w + h * h);
+    if (d <= 0)
+        return 0.0;
+    double p0[3], p1[3];
+    sectionDisplayToWorld(m_renderer, 0, 0, p0);
+    sectionDisplayToWorld(m_renderer, w - 1, h - 1, p1);
+    return std::hypot(p1[0] - p0[0], p1[1] - p0[1]) / d;
+}
+
+// ---- Drawing ----
+
+QList<XItem*> XSDialog::sectionItems(bool withModpath) const
+{
+    QList<XItem*> items;
+    XModflowItem* modelItem = modelTreeItem();
+    if (!modelItem)
+        return items;
+    QStringList folders{QStringLiteral("ParameterContourFolder"), QStringLiteral("ContourFolder"),
+                        QStringLiteral("FlowVectorFolder")};
+    if (withModpath)
+        folders << QStringLiteral("FlowPathFolder");
+    for (const QString& key : folders)
+        if (XItem* folder = modelItem->childFolder(key))
+            items << folder->getChildItems(true);
+    std::stable_sort(items.begin(), items.end(), [](XItem* a, XItem* b) {
+        const int la = a->getData() ? a->getData()->m_Layer : 0;
+        const int lb = b->getData() ? b->getData()->m_Layer : 0;
+        return la > lb;
+    });
+    return items;
+}
+
+void XSDialog::UpdateSection()
+{
+    if (!m_model || !m_renderer)
+        return;
+    WaitScope wait;
+    const int index = sectionIndex();
+    XModflowGridItem* gridItem = modelTreeItem() ? modelTreeItem()->gridItem() : nullptr;
+    if (sliceGrid && (!modelTreeItem() || (gridItem && gridItem->isVisibleInTree()))) {
+        sliceGrid->sectionIndex = index;
+        sliceGrid->Create();
+        sliceGrid->AddToRenderer(m_renderer, m_renderWindow, false);
+    }
+    auto draw = [&](XItem* item) {
+        if (mode == 1)
+            item->UpdateColumnSectionView(index, static_cast<CXSDialog*>(this));
+        else
+            item->UpdateRowSectionView(index, static_cast<RXSDialog*>(this));
+    };
+    // The packages' cells, for each package whose tree item is shown.
+    for (ZModflowPackage* package : m_model->packages) {
+        XItem* item = XItem::of(package->m_pItem);
+        VModflowPackage* visual = VModflowPackage::of(*package);
+        if (!item || !visual || !item->isVisibleInTree())
+            continue;
+        if (mode == 1)
+            visual->UpdateSectionView2(index, *this);
+        else
+            visual->UpdateSectionView(index, *this);
+    }
+    for (XItem* item : sectionItems(isVisible()))
+        draw(item);
+    m_renderer->ResetCameraClippingRange();
+    m_renderWindow->Render();
+}
+
+void XSDialog::UpdateModpathItems()
+{
+    XModflowItem* modelItem = modelTreeItem();
+    XItem* folder = modelItem ? modelItem->childFolder(QStringLiteral("FlowPathFolder")) : nullptr;
+    if (!folder || !m_renderer)
+        return;
+    WaitScope wait;
+    QList<XItem*> items = folder->getChildItems(true);
+    std::stable_sort(items.begin(), items.end(), [](XItem* a, XItem* b) {
+        return (a->getData() ? a->getData()->m_Layer : 0) > (b->getData() ? b->getData()->m_Layer : 0);
+    });
+    for (XItem* item : items) {
+        if (mode == 1)
+            item->UpdateColumnSectionView(GetCurrentColumn(), static_cast<CXSDialog*>(this));
+        else
+            item->UpdateRowSectionView(GetCurrentRow(), static_cast<RXSDialog*>(this));
+    }
+    m_renderer->ResetCameraClippingRange();
+    m_renderWindow->Render();
+}
+
+void XSDialog::ZoomOutSlot()
+{
+    if (!m_renderer || !m_model || !m_model->discretization)
+        return;
+    m_renderer->ResetCamera();
+    WaitScope wait;
+    if (gAppData)
+        gAppData->modified = true;
+    ZModflowDiscretization* dis = m_model->discretization;
+    QList<double> tops, bottoms;
+    const QString id = m_model->m_id;
+    const QString topKey = modelDataTypeName(XEnum::MDT_CellTop);
+    const QString bottomKey = modelDataTypeName(XEnum::MDT_CellBottom);
+    if (mode == 1) {
+        ZModflowUtility::readColumnSection(id, "ModelData", topKey, NLAY, NROW, NCOL, GetCurrentColumn(), -1, -1, tops, 0.0);
+        ZModflowUtility::readColumnSection(id, "ModelData", bottomKey, NLAY, NROW, NCOL, GetCurrentColumn(), -1, -1,
+                                           bottoms, 0.0);
+    } else {
+        ZModflowUtility::readRowSection(id, "ModelData", topKey, NLAY, NCOL, GetCurrentRow(), -1, -1, tops, 0.0);
+        ZModflowUtility::readRowSection(id, "ModelData", bottomKey, NLAY, NCOL, GetCurrentRow(), -1, -1, bottoms, 0.0);
+    }
+    const double top = tops.isEmpty() ? 0.0 : *std::max_element(tops.begin(), tops.end());
+    const double bottom = bottoms.isEmpty() ? 0.0 : *std::min_element(bottoms.begin(), bottoms.end());
+    const double length = mode == 1 ? dis->GetTotalRowWidth(false) : dis->GetTotalColumnWidth(false);
+    const double e = GetExaggeration();
+    vtkCamera* view = m_renderer->GetActiveCamera();
+    const int* size = m_renderWindow->GetSize();
+    double p0[3], p1[3];
+    sectionDisplayToWorld(m_renderer, 0, 0, p0);
+    sectionDisplayToWorld(m_renderer, size[0] - 1, size[1] - 1, p1);
+    double s = view->GetParallelScale();
+    if (s != 0) {
+        const double a = (p1[0] - p0[0]) / s, b = (p1[1] - p0[1]) / s;
+        const double sx = a == 0 ? 1.0 : length / a;
+        const double sy = b == 0 ? 1.0 : (top * e - bottom * e) / b;
+        s = std::max(sx, sy) * 1.05;
+    }
+    double position[3], focal[3];
+    view->GetPosition(position);
+    view->GetFocalPoint(focal);
+    const double y = (bottom * e + top * e) / 2;
+    view->SetPosition(length / 2, y, position[2]);
+    view->SetFocalPoint(length / 2, y, focal[2]);
+    view->SetParallelScale(s);
+    UpdateModpathItems();
+    m_renderer->ResetCameraClippingRange();
+    m_renderWindow->Render();
+}
+
+// ---- Cursor and values ----
+
+void XSDialog::UpdateCursor()
+{
+    if (!cursorUpdate || !cursor)
+        return;
+    cursor->exaggeration = GetExaggeration();
+    cursor->SetCell(GetCurrentLayer(), GetCurrentRow(), GetCurrentColumn());
+}
+
+void XSDialog::MoveCursorTo(const double* worldPoint)
+{
+    if (!cursorUpdate || !cursor)
+        return;
+    cursor->exaggeration = GetExaggeration();
+    double xy[2] = {worldPoint[0], worldPoint[1]};
+    if (cursor->PickPoint(0, xy, false, 0))
+        cursor->SetCell(cursor->layer, cursor->row, cursor->column);
+    CursorMovedSlot();
+}
+
+void XSDialog::CursorMovedSlot()
+{
+    if (!cursor)
+        return;
+    bool changed = false;
+    auto follow = [&changed](XLabledComboBox* list, int value) {
+        if (value == -1 || list->m_pComboBox->currentIndex() == value)
+            return false;
+        setListIndex(list->m_pComboBox, value);
+        changed = true;
+        return true;
+    };
+    if (mode == 1) {
+        if (follow(rowList, cursor->row))
+            emit rowChangedSignal(cursor->row);
+    } else if (follow(columnList, cursor->column)) {
+        emit columnChangedSignal(cursor->column);
+    }
+    if (follow(layerList, cursor->layer))
+        emit layerChangedSignal(cursor->layer);
+    if (changed)
+        restartTimer(ValuesTimer, 300);
+}
+
+void XSDialog::ShowCellValues()
+{
+    if (!m_model || !table)
+        return;
+    const int index = m_model->GetCellIndex3D(GetCurrentColumn(), GetCurrentRow(), GetCurrentLayer());
+    if (index >= 0)
+        table->UpdateCellValues(1, index);
+}
+
+void XSDialog::restartTimer(TimerKind kind, int ms)
+{
+    if (timerIds[kind] > 0)
+        killTimer(timerIds[kind]);
+    timerIds[kind] = startTimer(ms);
+}
+
+void XSDialog::timerEvent(QTimerEvent* event)
+{
+    int kind = 0;
+    while (kind < TimerCount && timerIds[kind] != event->timerId())
+        ++kind;
+    if (kind == TimerCount) {
+        XDialog::timerEvent(event);
+        return;
+    }
+    killTimer(event->timerId());
+    timerIds[kind] = 0;
+    ZModflowPackage* package = editedPackage();
+    switch (kind) {
+    case ValuesTimer: ShowCellValues(); break;
+    case SaveTimer:
+        if (package)
+            saveSection(period);
+        break;
+    case RefreshTimer: refreshAfterElevationEdit(); break;
+    case GridViewTimer: refreshGridViewAfterEdit(); break;
+    case PeriodTimer: StressPeriodChanged(); break;
+    case TimeStepTimer: TimeStepChanged(); break;
+    default: break;
+    }
+}
+
+void XSDialog::refreshAfterElevationEdit()
+{
+    ZModflowPackage* package = editedPackage();
+    if (gAppData && gAppData->autoAdjustLayerElevation && package)
+        saveSection(period);
+    RemoveHighlight(false);
+    UpdateSection();
+    UpdateCursor();
+    if (package && boundaryPackageTypes().contains(package->getType()))
+        if (XItem* item = XItem::of(package->m_pItem))
+            item->updateObject(false);
+}
+
+void XSDialog::refreshGridViewAfterEdit()
+{
+    if (gAppData && gAppData->autoAdjustLayerElevation && editedPackage())
+        saveSection(period);
+    if (m_model && modelTreeItem() && modelTreeItem()->gridItem())
+        modelTreeItem()->RefreshGridView();
+}
+
+void XSDialog::loadSection(int index)
+{
+    if (ZModflowPackage* package = editedPackage()) {
+        if (mode == 1)
+            package->LoadColumnSection(period, species, index);
+        else
+            package->LoadRowSection(period, species, index);
+    }
+}
+
+void XSDialog::saveSection(int forPeriod)
+{
+    if (ZModflowPackage* package = editedPackage()) {
+        if (mode == 1)
+            package->SaveColumnSection(forPeriod, species, GetCurrentColumn(), false);
+        else
+            package->SaveRowSection(forPeriod, species, GetCurrentRow(), false);
+    }
+}
+
+// ---- Lists ----
+
+void XSDialog::layerChangedSlot()
+{
+    UpdateCursor();
+    restartTimer(ValuesTimer, 300);
+    emit layerChangedSignal(GetCurrentLayer());
+}
+
+void XSDialog::rowChangedSlot()
+{
+    if (mode == 0) {
+        sectionListChanged();
+        return;
+    }
+    positionListChanged(rowList);
+}
+
+void XSDialog::columnChangedSlot()
+{
+    if (mode == 1) {
+        sectionListChanged();
+        return;
+    }
+    positionListChanged(columnList);
+}
+
+void XSDialog::positionListChanged(XLabledComboBox* list)
+{
+    UpdateCursor();
+    restartTimer(ValuesTimer, 300);
+    const int value = list->m_pComboBox->currentIndex();
+    if (list == rowList)
+        emit rowChangedSignal(value);
+    else
+        emit columnChangedSignal(value);
+}
+
+static int cursorSectionIndex(const XSDialog& window)
+{
+    if (!window.cursor)
+        return -1;
+    return window.mode == 1 ? window.cursor->column : window.cursor->row;
+}
+
+void XSDialog::sectionListChanged()
+{
+    const int fresh = sectionIndex();
+    const int old = cursorSectionIndex(*this);
+    if (fresh == old)
+        return;
+    copyCellAction->setChecked(false);
+    if (ZModflowPackage* package = editedPackage()) {
+        WaitScope wait;
+        auto* array = dynamic_cast<ZModflowAquiferProperty*>(package);
+        if (copySliceAction->isChecked() && array) {
+            // The loaded section is stored under the new index as well.
+            if (mode == 1) {
+                array->CopyColumnSection(period, species, old, fresh);
+                package->sectionColumn = fresh;
+            } else {
+                array->CopyRowSection(period, species, old, fresh);
+                package->sectionRow = fresh;
+            }
+        } else if (mode == 1) {
+            package->ChangeColumnSection(period, species, old, fresh);
+        } else {
+            package->ChangeRowSection(period, species, old, fresh);
+        }
+    }
+    sectionTimer->start();
+}
+
+void XSDialog::SectionChangedTimeoutSlot()
+{
+    if (sectionIndex() == cursorSectionIndex(*this))
+        return;
+    WaitScope wait;
+    if (gAppData && gAppData->autoClearHighlight)
+        RemoveHighlight(false);
+    UpdateSection();
+    UpdateCursor();
+    restartTimer(ValuesTimer, 300);
+    ZModflowPackage* package = editedPackage();
+    if (package && boundaryPackageTypes().contains(package->getType()))
+        if (XItem* item = XItem::of(package->m_pItem))
+            item->updateObject(false);
+    if (mode == 1)
+        emit columnChangedSignal(sectionIndex());
+    else
+        emit rowChangedSignal(sectionIndex());
+}
+
+void XSDialog::ExaggerationChangedSlot()
+{
+    exaggerationTimer->start();
+}
+
+void XSDialog::ExaggerationChangedTimeoutSlot()
+{
+    WaitScope wait;
+    if (sliceGrid)
+        sliceGrid->setExaggeration(GetExaggeration());
+    RemoveHighlight(false);
+    UpdateSection();
+    UpdateCursor();
+    emit ExaggerationChangedSignal(GetExaggeration());
+}
+
+void XSDialog::StartStressPeriodChangedTimer()
+{
+    restartTimer(PeriodTimer, 800);
+}
+
+void XSDialog::StartTimeStepChangedTimer()
+{
+    restartTimer(TimeStepTimer, 800);
+}
+
+void XSDialog::StressPeriodChanged()
+{
+    const int index = periodList->m_pComboBox->currentIndex();
+    if (index == period || index < 0)
+        return;
+    WaitScope wait;
+    ZModflowPackage* package = editedPackage();
+    if (package)
+        saveSection(period);
+    period = index;
+    fillTimeSteps();
+    if (gAppData && gAppData->mainWindow)
+        if (DiscretizationMenu* menu = gAppData->mainWindow->discretizationMenu()) {
+            menu->PeriodChanged_slot(index);
+            menu->updatePeriodComboBox();
+        }
+    if (package) {
+        if (mode == 1)
+            package->sectionColumn = -1;
+        else
+            package->sectionRow = -1;
+        loadSection(sectionIndex());
+    }
+    if (gAppData && gAppData->autoClearHighlight)
+        RemoveHighlight(false);
+    UpdateSection();
+    UpdateCursor();
+    restartTimer(ValuesTimer, 300);
+    if (m_model) {
+        m_model->currentStressPeriod = period;
+        m_model->currentTimeStep = timeStep;
+    }
+}
+
+void XSDialog::TimeStepChanged()
+{
+    const int number = timeStepList->m_pComboBox->currentIndex() + 1;
+    if (number == timeStep + 1 || number < 1)
+        return;
+    WaitScope wait;
+    timeStep = number - 1;
+    if (gAppData && gAppData->mainWindow)
+        if (DiscretizationMenu* menu = gAppData->mainWindow->discretizationMenu())
+            menu->TimeStepChanged_slot(timeStep);
+    if (gAppData && gAppData->autoClearHighlight)
+        RemoveHighlight(false);
+    UpdateSection();
+    UpdateCursor();
+    restartTimer(ValuesTimer, 300);
+    if (m_model)
+        m_model->currentTimeStep = timeStep;
+}
+
+// ---- Editing ----
+
+void XSDialog::CBC_Copy_slot(bool on)
+{
+    ZModflowPackage* package = editedPackage();
+    if (!on || !package || !cursor || !m_model)
+        return;
+    const int index = m_model->GetCellIndex3D(cursor->column, cursor->row, cursor->layer);
+    if (mode == 1)
+        package->GetColumnSectionCellValue(index);
+    else
+        package->GetRowSectionCellValue(index);
+}
+
+void XSDialog::HighlightCell(int sliceIndex)
+{
+    XModflowGridItem* gridItem = modelTreeItem() ? modelTreeItem()->gridItem() : nullptr;
+    if (!editedPackage() || !gridItem || !gridItem->mask())
+        return;
+    VModflowGridMask* mask = gridItem->mask();
+    if (mode == 1) {
+        if (mask->AddColumnSectionCell(sliceIndex))
+            mask->DrawColumnSectionMarks(*this, GetCurrentColumn());
+    } else if (mask->AddRowSectionCell(sliceIndex)) {
+        mask->DrawRowSectionMarks(*this, GetCurrentRow());
+    }
+}
+
+void XSDialog::PasteCellData(int layer, int row, int column)
+{
+    ZModflowPackage* package = editedPackage();
+    if (!copyCellAction || !copyCellAction->isChecked() || !package || layer < 0 || row < 0 || column < 0)
+        return;
+    HighlightCell(mode == 1 ? layer * NROW + row : layer * NCOL + column);
+    const bool changed = mode == 1 ? package->SetColumnSectionCellValue(layer, row, column)
+                                   : package->SetRowSectionCellValue(layer, row, column);
+    if (changed)
+        afterPaste(layer);
+}
+
+void XSDialog::afterPaste(int layer)
+{
+    restartTimer(SaveTimer, 1000);
+    const int type = editedPackage()->getType();
+    if (type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom || boundaryPackageTypes().contains(type))
+        restartTimer(RefreshTimer, 1000);
+    if (type == XEnum::MDT_IBOUND || type == XEnum::MDT_ICBOUND) {
+        restartTimer(RefreshTimer, 1000);
+        if (m_model && layer == m_model->currentLayer)
+            restartTimer(GridViewTimer, 1000);
+    }
+}
+
+void XSDialog::PasteAtCursor()
+{
+    if (cursor)
+        PasteCellData(cursor->layer, cursor->row, cursor->column);
+}
+
+void XSDialog::RemoveHighlight(bool render)
+{
+    XModflowGridItem* gridItem = modelTreeItem() ? modelTreeItem()->gridItem() : nullptr;
+    if (!editedPackage() || !gridItem || !gridItem->mask())
+        return;
+    if (mode == 1) {
+        gridItem->mask()->ClearColumnSection(*this, render);
+        gridItem->mask()->columnSectionMarks.clear();
+    } else {
+        gridItem->mask()->ClearRowSection(*this, render);
+        gridItem->mask()->rowSectionMarks.clear();
+    }
+}
+
+void XSDialog::PickAndHighlight(const double* worldPoint)
+{
+    MoveCursorTo(worldPoint);
+    CursorMovedSlot();
+    ZModflowPackage* package = editedPackage();
+    XModflowGridItem* gridItem = modelTreeItem() ? modelTreeItem()->gridItem() : nullptr;
+    if (!package || !gridItem || !gridItem->mask() || !cursor)
+        return;
+    VModflowGridMask* mask = gridItem->mask();
+    if (mode == 1) {
+        mask->columnSectionMarks.clear();
+        mask->HighlightColumnSection(*this, cursor->column, cursor->row, cursor->layer, package->columnSectionValues);
+    } else {
+        mask->rowSectionMarks.clear();
+        mask->HighlightRowSection(*this, cursor->column, cursor->row, cursor->layer, package->rowSectionValues);
+    }
+}
+
+void XSDialog::Redraw()
+{
+    RemoveHighlight(true);
+}
+
+// ---- Keys ----
+
+bool XSDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == vtkwidget && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = key->key();
+        static const QList<int> handled{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Insert,
+                                        Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
+                                        Qt::Key_Home,  Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown};
+        if (handled.contains(code)) {
+            KeyPressed(key);
+            return true;
+        }
+    }
+    return XDialog::eventFilter(watched, event);
+}
+
+void XSDialog::KeyPressed(QKeyEvent* event)
+{
+    if (event)
+        HandleKey(event->key(), event->modifiers() & Qt::ControlModifier, event->modifiers() & Qt::ShiftModifier);
+}
+
+void XSDialog::HandleKey(int key, bool, bool shift)
+{
+    if (!m_model || !layerList)
+        return;
+    ZModflowPackage* package = editedPackage();
+    QComboBox* layers = layerList->m_pComboBox;
+    QComboBox* positions = positionList()->m_pComboBox;
+    QComboBox* sections = sectionList()->m_pComboBox;
+    const int layer = layers->currentIndex() + 1;
+    const int position = positions->currentIndex() + 1;
+    const int positionCount = mode == 1 ? NROW : NCOL;
+    const int sectionCount = mode == 1 ? NCOL : NROW;
+    auto edit = [&] {
+        if (!package || !cursor)
+            return;
+        std::function<void()> redraw = [this] {
+            UpdateSection();
+            UpdateCursor();
+        };
+        if (mode == 1)
+            package->EditColumnSectionCell(redraw, cursor->layer, cursor->row, cursor->column);
+        else
+            package->EditRowSectionCell(redraw, cursor->layer, cursor->row, cursor->column);
+    };
+    auto two = [&](QComboBox* first, int firstIndex, QComboBox* second, int secondIndex) {
+        cursorUpdate = false;
+        first->setCurrentIndex(firstIndex);
+        cursorUpdate = true;
+        second->setCurrentIndex(secondIndex);
+    };
+    bool moved = true;
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: edit(); return;
+    case Qt::Key_Insert:
+        if (package && cursor) {
+            double dummy[2] = {0, 0};
+            Q_UNUSED(dummy);
+            XModflowGridItem* gridItem = modelTreeItem() ? modelTreeItem()->gridItem() : nullptr;
+            if (gridItem && gridItem->mask()) {
+                if (mode == 1)
+                    gridItem->mask()->HighlightColumnSection(*this, cursor->column, cursor->row, cursor->layer,
+                                                             package->columnSectionValues);
+                else
+                    gridItem->mask()->HighlightRowSection(*this, cursor->column, cursor->row, cursor->layer,
+                                                          package->rowSectionValues);
+            }
+        }
+        return;
+    case Qt::Key_Left: moved = position > 1; if (moved) positions->setCurrentIndex(position - 2); break;
+    case Qt::Key_Right: moved = position < positionCount; if (moved) positions->setCurrentIndex(position); break;
+    case Qt::Key_Up: moved = layer > 1; if (moved) layers->setCurrentIndex(layer - 2); break;
+    case Qt::Key_Down: moved = layer < NLAY; if (moved) layers->setCurrentIndex(layer); break;
+    case Qt::Key_Home:
+        moved = layer > 1 && position > 1;
+        if (moved)
+            two(layers, layer - 2, positions, position - 2);
+        break;
+    case Qt::Key_End:
+        moved = layer < NLAY && position > 1;
+        if (moved)
+            two(layers, layer, positions, position - 2);
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const bool up = key == Qt::Key_PageUp;
+        if (shift) {
+            const int section = sections->currentIndex() + 1;
+            if (up ? section < sectionCount : section > 1) {
+                sections->setCurrentIndex(up ? section : section - 2);
+                copyCellAction->setChecked(false);
+            }
+            return;
+        }
+        moved = position < positionCount && (up ? layer > 1 : layer < NLAY);
+        if (moved)
+            two(positions, position, layers, up ? layer - 2 : layer);
+        break;
+    }
+    default: return;
+    }
+    if (!moved)
+        return;
+    PasteCellData(GetCurrentLayer(), GetCurrentRow(), GetCurrentColumn());
+}
+
+// ---- Images ----
+
+void XSDialog::SaveImageSlot()
+{
+    static QString lastFileName;
+    static QString lastFilter;
+    SaveImageDialog dialog(gAppData ? gAppData->mainWindowWidget : nullptr);
+    dialog.setMagnification((gAppData ? gAppData->magnification : 1) - 1);
+    dialog.setFileName(lastFileName);
+    dialog.setSelectedFilter(lastFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    WaitScope wait;
+    const QImage image = vtkwidget->grabFramebuffer();
+    const QString fileName = dialog.fileName();
+    if (!fileName.isEmpty()) {
+        const QString filter = dialog.selectedFilter();
+        const char* format = filter == "PNG Files (*.png)" ? "PNG" : filter == "JPEG Files (*.jpg)" ? "JPEG" : "TIFF";
+        if (image.save(fileName, format, 95)) {
+            lastFileName = fileName;
+            lastFilter = filter;
+        } else {
+            wait.end();
+            UserInteraction::warning(tr("Failed to save the image."));
+        }
+    }
+    m_renderWindow->Render();
+}
+
+void XSDialog::PrintSlot()
+{
+    PrintPreviewDialog dialog(vtkwidget->grabFramebuffer(), this, Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
+// ---- State ----
+
+void XSDialog::saveState()
+{
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_SettingsGroup);
+    settings.setValue("geometry", saveGeometry());
+    if (splitter) {
+        const QList<int> sizes = splitter->sizes();
+        settings.setValue("spv0", sizes.value(0));
+        settings.setValue("spv1", sizes.value(1));
+    }
+    settings.endGroup();
+    if (!m_model || !m_renderer)
+        return;
+    storedExaggeration() = GetExaggeration();
+    ZCamera& stored = storedCamera();
+    vtkCamera* view = m_renderer->GetActiveCamera();
+    double p[3];
+    view->GetPosition(p);
+    stored.position = ZPoint3D(p[0], p[1], p[2]);
+    view->GetFocalPoint(p);
+    stored.focalPoint = ZPoint3D(p[0], p[1], p[2]);
+    view->GetViewUp(p);
+    stored.viewUp = ZPoint3D(p[0], p[1], p[2]);
+    stored.viewAngle = view->GetViewAngle();
+    stored.parallelScale = view->GetParallelScale();
+    stored.initialized = true;
+}
+
+void XSDialog::restoreState()
+{
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_SettingsGroup);
+    if (settings.contains("geometry"))
+        restoreGeometry(settings.value("geometry").toByteArray());
+    else
+        centreOnPrimaryScreen(this);
+    if (splitter)
+        splitter->setSizes({settings.value("spv0", 150).toInt(), settings.value("spv1", 250).toInt()});
+    settings.endGroup();
+    ensureOnScreen(this);
+}
+
+void XSDialog::paintEvent(QPaintEvent* event)
+{
+    XDialog::paintEvent(event);
+    if (!firstPaint && isVisible()) {
+        firstPaint = true;
+        if (vtkwidget)
+            vtkwidget->update();
+        UpdateModpathItems();
+    }
+}
+
+void XSDialog::closeEvent(QCloseEvent* event)
+{
+    ZModflowPackage* package = editedPackage();
+    if (package) {
+        saveSection(period);
+        package->LoadData(period, m_model->currentLayer, species, true, true);
+    }
+    saveState();
+    RemoveHighlight(false);
+    WaitScope wait;
+    if (m_model && layerList) {
+        if (layerList->m_pComboBox->currentIndex() == m_model->currentLayer) {
+            if (package) {
+                const int type = package->getType();
+                if ((type == XEnum::MDT_IBOUND || type == XEnum::MDT_ICBOUND) && modelTreeItem())
+                    modelTreeItem()->RefreshGridView();
+                else if (boundaryPackageTypes().contains(type))
+                    if (XItem* item = XItem::of(package->m_pItem))
+                        item->updateObject(false);
+                if (gAppData && gAppData->mainRenderer && gAppData->renderWindow) {
+                    gAppData->mainRenderer->ResetCameraClippingRange();
+                    gAppData->renderWindow->Render();
+                }
+            }
+        } else if (gAppData && gAppData->mainWindow && gAppData->mainWindow->discretizationMenu()) {
+            gAppData->mainWindow->discretizationMenu()->moveToLayer(layerList->m_pComboBox->currentIndex());
+        }
+        if (modelTreeItem() && cursor && cursor->column >= 0 && cursor->row >= 0) {
+            modelTreeItem()->SetCurrentCell(cursor->column, cursor->row, true);
+            modelTreeItem()->UpdateGridCursor();
+        }
+    }
+    wait.end();
+    // XDialog's close saves the geometry once more and emits closed(this).
+    XDialog::closeEvent(event);
+}
+
+void XSDialog::installToolMenuOpener()
+{
+    ToolMenu::setSectionWindowOpener([](bool column) {
+        XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+        ZModflowData* model = item ? item->model() : nullptr;
+        if (!model || !model->discretization)
+            return;
+        QWidget* parent = gAppData->mainWindowWidget;
+        if (column) {
+            CXSDialog window(parent, model);
+            window.exec();
+        } else {
+            RXSDialog window(parent, model);
+            window.exec();
+        }
+    });
+}

@@ -1,0 +1,254 @@
+#include "core/model/ModelTestProject.h"
+#include "core/results/BudgetFileWriter.h"
+#include "gui/model/MainWindowProject.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "common/ShapefileExport.h"
+#include "common/XComboBox.h"
+#include "contours/VModflowFlowVector.h"
+#include "contours/XModflowContourItem.h"
+#include "contours/XModflowFlowContourItem.h"
+#include "contours/XModflowFlowVectorItem.h"
+#include "contours/XModflowFlowVectorSettingTable.h"
+#include "contours/ZModflowFlowContour.h"
+#include "dialogs/SelectResultContourItemDialog.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "results/ZModflowFlowVector.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+
+#include <vtkPropCollection.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A model of 10 columns, 2 rows and 2 layers of 100 m cells over two periods, with face flows
+// and heads written for the end of each period: every top-layer lower face 0.0237, and right
+// faces of 9.22 on both sides of column 8 of row 1.
+class FlowVectorItemTest : public MainWindowProject
+{
+protected:
+    static constexpr int kCells = 20;
+
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        ASSERT_NE(models()->AddNewModel(uniformGrid(10, 2, 2, 2)), nullptr);
+    }
+    XModflowItem* modelItem() { return models()->GetModelItems().value(0); }
+    ZModflowData* model() { return modelItem()->model(); }
+    XItem* vectorFolder() { return modelItem()->childFolder("FlowVectorFolder"); }
+    XItem* contourFolder() { return modelItem()->childFolder("ContourFolder"); }
+    QString modelFile(const QString& name) { return model()->GetModelFolderPath(true) + name; }
+
+    void writeResults()
+    {
+        QVector<float> right(2 * kCells, 0.0f), lower(2 * kCells, 0.0f);
+        right[18] = 9.22f;
+        for (int c = 0; c < kCells; ++c)
+            lower[c] = 0.0237f;
+        BudgetFileWriter budget, heads;
+        for (int period = 1; period <= 2; ++period) {
+            budget.full(1, period, "FLOW RIGHT FACE", 10, 2, 2, right);
+            budget.full(1, period, "FLOW FRONT FACE", 10, 2, 2, QVector<float>(2 * kCells, 0.0f));
+            budget.full(1, period, "FLOW LOWER FACE", 10, 2, 2, lower);
+            for (int k = 1; k <= 2; ++k)
+                heads.layerRecord(1, period, float(period), "HEAD", 10, 2, k, QVector<float>(kCells, 5.0f));
+        }
+        ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->budgetFileName), budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->headFileName), heads.bytes()));
+    }
+    XModflowFlowVectorItem* addVectors()
+    {
+        vectorFolder()->AddXItem();
+        return dynamic_cast<XModflowFlowVectorItem*>(vectorFolder()->child(vectorFolder()->childCount() - 1));
+    }
+    static XComboBox* combo(XModflowFlowVectorSettingTable* table, int row)
+    {
+        return qobject_cast<XComboBox*>(table->cellWidget(row, 1));
+    }
+};
+
+TEST_F(FlowVectorItemTest, BudgetFilesWithoutFaceFlowsAreRefused)
+{
+    testsupport::RecordingInteraction recorder;
+    const QString refusal =
+        "Cannot create flow vectors because the cell-by-cell\nflow file does not contain valid data.\n";
+    for (const char* file : {"fhb/fhb.cbc", "mnw1/mnw1.cbc", "UZFtest2/UZFtest2.flw"}) {
+        recorder.messages.clear();
+        QFile::remove(modelFile(model()->budgetFileName));
+        ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/" + file, modelFile(model()->budgetFileName)));
+        vectorFolder()->AddXItem();
+        EXPECT_EQ(recorder.messages, QStringList{refusal}) << file;
+        EXPECT_EQ(vectorFolder()->childCount(), 0) << file;
+    }
+}
+
+TEST_F(FlowVectorItemTest, NewItemDrawsTakesRoundedThresholdsAndFollowsTheToolbarBySyncMode)
+{
+    EXPECT_DOUBLE_EQ(XModflowFlowVectorItem::roundDownToOneDigit(0.0237), 0.02);
+    EXPECT_DOUBLE_EQ(XModflowFlowVectorItem::roundUpToOneDigit(4.61), 5.0);
+    EXPECT_DOUBLE_EQ(XModflowFlowVectorItem::roundUpToOneDigit(0.0), 0.0);
+
+    writeResults();
+    testsupport::RecordingInteraction recorder;
+    XModflowFlowVectorItem* item = addVectors();
+    ASSERT_NE(item, nullptr) << recorder.messages.join("|").toStdString();
+    ZModflowFlowVector* v = item->vectors();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(item->m_bCreated);
+    EXPECT_EQ(item->text(0), "Flow Vectors");
+    ASSERT_FALSE(v->FlowVectors.isEmpty());
+    EXPECT_GT(item->visual()->m_props1->GetNumberOfItems(), 0);
+    EXPECT_TRUE(item->contextMenuEntries().contains("Export to Shapefile"));
+    EXPECT_DOUBLE_EQ(v->vLowerThreshold, XModflowFlowVectorItem::roundDownToOneDigit(v->m_vmin));
+    EXPECT_DOUBLE_EQ(v->vUpperThreshold, XModflowFlowVectorItem::roundUpToOneDigit(v->m_vmax));
+    EXPECT_LT(v->vLowerThreshold, v->m_vmin);
+    EXPECT_GT(v->vUpperThreshold, v->m_vmax);
+
+    auto* table = qobject_cast<XModflowFlowVectorSettingTable*>(item->settingTable());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 31);
+    EXPECT_EQ(table->item(20, 0)->text(), "Start");
+
+    // After a run an Auto item takes the toolbar's period, step and layer; a Locked one keeps all.
+    ZModflowData* m = model();
+    m->currentStressPeriod = 1;
+    m->currentLayer = 1;
+    m->m_currentDateTime = m->discretization->GetTimeStepEndDateTime(1, 0);
+    XModflowContourItem::setRefreshingAfterRun(m, true);
+    v->Sync = ZModflowFlowVector::Auto;
+    item->UpdateDisplay(true);
+    EXPECT_EQ(v->stressPeriod, 1);
+    EXPECT_EQ(v->layer, 1);
+    EXPECT_EQ(v->m_currentDateTime, m->m_currentDateTime);
+    EXPECT_EQ(combo(table, XModflowFlowVectorSettingTable::Period)->currentIndex(), 1);
+    m->currentStressPeriod = 0;
+    m->currentLayer = 0;
+    m->m_currentDateTime = m->discretization->GetTimeStepEndDateTime(0, 0);
+    v->Sync = ZModflowFlowVector::Locked;
+    item->UpdateDisplay(true);
+    EXPECT_EQ(v->stressPeriod, 1);
+    EXPECT_EQ(v->layer, 1);
+    XModflowContourItem::setRefreshingAfterRun(m, false);
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();
+}
+
+TEST_F(FlowVectorItemTest, TableRefusesBadRegionsAndDateEditsReachTheBuild)
+{
+    writeResults();
+    XModflowFlowVectorItem* item = addVectors();
+    ASSERT_NE(item, nullptr);
+    ZModflowFlowVector* v = item->vectors();
+    auto* table = qobject_cast<XModflowFlowVectorSettingTable*>(item->settingTable());
+    ASSERT_NE(table, nullptr);
+
+    testsupport::RecordingInteraction recorder;
+    v->ColumnEnd = 5;
+    combo(table, XModflowFlowVectorSettingTable::ColumnStart)->setCurrentIndex(5);
+    EXPECT_EQ(recorder.messages, QStringList{"Column Start must be less than Column End.\n\n"});
+    EXPECT_EQ(combo(table, XModflowFlowVectorSettingTable::ColumnStart)->currentIndex(), v->ColumnStart);
+    combo(table, XModflowFlowVectorSettingTable::ColumnStart)->setCurrentIndex(2);
+    EXPECT_EQ(v->ColumnStart, 2);
+
+    recorder.messages.clear();
+    table->item(XModflowFlowVectorSettingTable::VectorSize, 1)->setText("0");
+    EXPECT_EQ(recorder.messages, QStringList{"Vector size must be > 0\n\n"});
+
+    // A date within the simulation becomes the date the vectors are built at.
+    v->Sync = ZModflowFlowVector::Manual;
+    const ZModflowDiscretization& dis = *model()->discretization;
+    recorder.messages.clear();
+    const QDateTime within = dis.GetTimeStepEndDateTime(1, 0);  // the second period's end
+    ASSERT_NE(within, v->m_currentDateTime);
+    table->dateTimeEditor()->setDateTime(within);
+    table->DateTimeEditFinished();
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();
+    EXPECT_EQ(v->m_currentDateTime, within);
+    EXPECT_EQ(v->stressPeriod, 1);
+    recorder.messages.clear();
+    table->dateTimeEditor()->setDateTime(dis.GetStartDateTime().addDays(-2));
+    table->DateTimeEditFinished();
+    EXPECT_EQ(recorder.messages, QStringList{"The specified date/time lies before the model start date/time."});
+    EXPECT_EQ(v->m_currentDateTime, within);
+}
+
+TEST_F(FlowVectorItemTest, ShapefileExportReadsBackWithOgrinfo)
+{
+    writeResults();
+    XModflowFlowVectorItem* item = addVectors();
+    ASSERT_NE(item, nullptr);
+    const QString shapefile = dir.filePath("vector.shp");
+    ASSERT_TRUE(item->WriteShapefile(shapefile));
+    QProcess ogrinfo;
+    ogrinfo.start("ogrinfo", {"-so", "-al", shapefile});
+    ASSERT_TRUE(ogrinfo.waitForFinished(30000));
+    const QString summary = QString::fromLocal8Bit(ogrinfo.readAllStandardOutput());
+    EXPECT_TRUE(summary.contains("Layer name: vector")) << summary.toStdString();
+    for (const char* field : {"ID: Integer", "Layer: Integer", "Row: Integer", "Column: Integer", "VRightFace: Real",
+                              "VFrontFace: Real", "VLowerFace: Real", "V: Real", "DataType: String (32.0)"})
+        EXPECT_TRUE(summary.contains(field)) << field << "\n" << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Feature Count: ")) << summary.toStdString();
+    QFile prj(dir.filePath("vector.prj"));
+    ASSERT_TRUE(prj.open(QIODevice::ReadOnly)) << "geographic projects get the World Mercator projection";
+    EXPECT_EQ(QString::fromLatin1(prj.readAll()), worldMercatorProjectionText());
+}
+
+TEST_F(FlowVectorItemTest, FlowMapsNeedRecordsOfTheirOwnTerm)
+{
+    XModflowItem* mnw1 = models()->AddNewModel(uniformGrid(14, 21, 2, 5));  // mnw1's grid
+    ASSERT_NE(mnw1, nullptr);
+    XItem* folder = mnw1->childFolder("ContourFolder");
+    testsupport::RecordingInteraction recorder;
+    ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/mnw1/mnw1.cbc",
+                            mnw1->model()->GetModelFolderPath(true) + mnw1->model()->budgetFileName));
+    auto* drains = new XModflowFlowContourItem(mnw1, folder, "Drain [L/T]", "          DRAINS",
+                                               "Drain [L/T] (Cell-by-Cell Flow)", "MDT_DrainFlowContour");
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();
+    EXPECT_NE(drains->flowContour(), nullptr);
+    delete drains;
+
+    auto* flux = new XModflowFlowContourItem(mnw1, folder, "Horizontal Flux [L^3/T]",
+                                             "HORIZONTAL FLUX ", "Horizontal Flux [L^3/T] (Based on Cell-by-Cell Flow)",
+                                             "MDT_HorizontalFlowContour");
+    EXPECT_EQ(recorder.messages, QStringList{"Could not create contours.\nThe flow result file does not exist or does "
+                                             "not contain valid data.\n\n"});
+    EXPECT_EQ(flux->flowContour(), nullptr);
+    EXPECT_FALSE(flux->m_bCreated);
+    delete flux;
+}
+
+TEST(SelectResultContourItemDialogTest, SpeciesAndPhaseOnlyForConcentration)
+{
+    ZModflowData model;
+    model.GetMt3dData()->speciesNames = QStringList{"Salt", "Tracer"};
+    SelectResultContourItemDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.windowTitle(), "Select Data");
+    EXPECT_FALSE(dialog.cbSpecies->isEnabled()) << "no data type yet";
+    EXPECT_EQ(dialog.cbSpecies->count(), 2);
+    dialog.cbDataType->addItem("Hydraulic Head", 1);
+    dialog.cbDataType->addItem("Concentration", 3);
+    dialog.cbDataType->addItem("Drawdown", 2);
+    EXPECT_FALSE(dialog.labelPhase->isEnabled());
+    dialog.cbDataType->setCurrentIndex(1);
+    EXPECT_TRUE(dialog.cbSpecies->isEnabled());
+    EXPECT_TRUE(dialog.cbPhase->isEnabled());
+    dialog.cbPhase->setCurrentIndex(1);
+    dialog.cbSpecies->setCurrentIndex(1);
+    dialog.cbDataType->setCurrentIndex(2);
+    EXPECT_FALSE(dialog.cbSpecies->isEnabled());
+    EXPECT_FALSE(dialog.labelSpecies->isEnabled());
+    EXPECT_EQ(dialog.phase(), 1) << "choices kept";
+    EXPECT_EQ(dialog.dataTypeId(), 2);
+    EXPECT_EQ(dialog.speciesId(), "1");
+    EXPECT_EQ(dialog.cbPhase->itemText(0), "Dissolved");
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// ZONEBUDGET runs of a model item on a stand-in engine (a shell script): the answers on standard
+// input, the refusals before a run, a batch over zone-array files, and the ZoneBudget menu.
+#include "gui/model/MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "app/ApplicationInfo.h"
+#include "menus/ZoneBudgetMenu.h"
+#include "menus/ModelMenu.h"
+#include "common/XStatusBarLabels.h"
+#include "packages/ZModflowZoneBudget.h"
+#include "app/XEnum.h"
+#include <QLabel>
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "runs/ModflowOutputDialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+QString writeEngineScript(const QString& path, const QByteArray& body)
+{
+    writeWholeFile(path, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QByteArray expectedAnswers(const QByteArray& budgetFile)
+{
+    const QString title = QStringLiteral("ZoneBudget; Built by %1 %2")
+                              .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+    return "zonebudget ZBLST CSV CSV2\r\n" + budgetFile + "\r\n" + title.toUtf8() + "\r\nzonebudget.zones\r\nA\r\n";
+}
+
+class ZoneBudgetRunsTest : public MainWindowProject
+{
+protected:
+    XModflowItem* newModel()
+    {
+        appData.saveProjectFileOption = 1;
+        return models()->AddNewModel(uniformGrid(3, 2, 1, 1));
+    }
+
+    bool waitForEnd(XModflowItem* item, int limitMs = 20000)
+    {
+        QDeadlineTimer deadline(limitMs);
+        while (item->IsRunning() && !deadline.hasExpired())
+            QTest::qWait(50);
+        return !item->IsRunning();
+    }
+
+    static QString consoleText(XModflowItem* item)
+    {
+        return item->console() ? item->console()->textBox->toPlainText() : QString();
+    }
+
+    RecordingInteraction interaction;
+};
+
+TEST_F(ZoneBudgetRunsTest, ASingleRunAnswersTheEngineAndWritesTheZoneFile)
+{
+    XModflowItem* item = newModel();
+    ASSERT_NE(item, nullptr);
+    ZModflowData* model = item->model();
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1,
+                                                 {1, 1, 2, 1, 2, 2}));
+    appData.zoneBudgetPath = writeEngineScript(dir.filePath("zonbud.sh"), "cat > received.txt\n");
+    item->RunZoneBudget();
+    ASSERT_TRUE(waitForEnd(item));
+    const QString folder = model->GetModelFolderPath(false);
+    EXPECT_EQ(readWholeFile(folder + "received.txt"), expectedAnswers("modflow.flow"));
+    EXPECT_EQ(readWholeFile(folder + "zonebudget.zones"),
+              QByteArray("1 2 3\r\nINTERNAL () -1  -- 2. Zone Array of Layer 1\r\n1 1 2 \r\n1 2 2 \r\n"));
+    EXPECT_TRUE(readWholeFile(folder + "ZoneBudget_build_log.txt").contains("...completed successfully."));
+    EXPECT_TRUE(consoleText(item).startsWith(" Starting ZoneBudget...")) << consoleText(item).toStdString();
+    EXPECT_EQ(item->zoneFileFlag(), 0);
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
+}
+
+TEST_F(ZoneBudgetRunsTest, RefusalsLeaveTheModelFolderAsItWas)
+{
+    XModflowItem* item = newModel();
+    ZModflowData* model = item->model();
+    const QString folder = model->GetModelFolderPath(true);
+
+    appData.zoneBudgetPath = dir.filePath("absent/zonbud");
+    item->RunZoneBudget();
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_EQ(interaction.messages.last(),
+              "The executable file for ZoneBudget does not exist.\nPlease check File > Preferences");
+    EXPECT_FALSE(QFileInfo::exists(folder + "zonebudget.zones"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "ZoneBudget_build_log.txt"));
+
+    // A read-only result file (in the engine's spelling) stops the run before anything is written.
+    appData.zoneBudgetPath = writeEngineScript(dir.filePath("zonbud.sh"), "cat > received.txt\n");
+    const QString csv = folder + "ZoneBudget.csv";
+    ASSERT_TRUE(writeWholeFile(csv, "old"));
+    QFile::setPermissions(csv, QFile::ReadOwner);
+    item->RunZoneBudget();
+    ASSERT_EQ(interaction.messages.size(), 2);
+    EXPECT_TRUE(interaction.messages.last().startsWith("Could not write to one or more of the following result files:\n"));
+    EXPECT_TRUE(interaction.messages.last().contains(csv));
+    EXPECT_FALSE(item->IsRunning());
+    EXPECT_FALSE(QFileInfo::exists(folder + "zonebudget.zones"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "ZoneBudget_build_log.txt"));
+    QFile::setPermissions(csv, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(csv);
+
+    // A zone file that cannot be written stops the run with the build log.
+    ASSERT_TRUE(QDir().mkpath(folder + "zonebudget.zones"));
+    item->RunZoneBudget();
+    EXPECT_FALSE(item->IsRunning());
+    ASSERT_EQ(interaction.messages.size(), 3);
+    EXPECT_TRUE(interaction.messages.last().contains("...Could not open the following file for writing."))
+        << interaction.messages.last().toStdString();
+    EXPECT_EQ(item->console(), nullptr) << "no run was started";
+    QDir(folder + "zonebudget.zones").removeRecursively();
+
+    // A program that cannot start is reported in the console.
+    appData.zoneBudgetPath = writeEngineScript(dir.filePath("broken.sh"), "");
+    writeWholeFile(appData.zoneBudgetPath, "#!/no/such/interpreter\n");
+    item->RunZoneBudget();
+    ASSERT_TRUE(waitForEnd(item));
+    EXPECT_TRUE(consoleText(item).contains(" The process failed to start.")) << consoleText(item).toStdString();
+}
+
+TEST_F(ZoneBudgetRunsTest, ABatchRunsEachFileInItsOwnFolderAndStopsAfterATerminatedRun)
+{
+    XModflowItem* item = newModel();
+    ZModflowData* model = item->model();
+    const QList<double> ownZones{1, 1, 1, 2, 2, 2};
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1, ownZones));
+    QDir().mkpath(dir.filePath("one"));
+    QDir().mkpath(dir.filePath("two"));
+    const QString first = dir.filePath("one/zones.3darray");
+    const QString second = dir.filePath("two/zones.3darray");
+    const QString third = dir.filePath("last.3darray");
+    ASSERT_TRUE(writeWholeFile(first, "#3DMODFLOWARRAY\n3 2 1\nINTERNAL 1 (FREE) 0\n5 5 6\n6 7 7\n"));
+    ASSERT_TRUE(writeWholeFile(second, "#3DMODFLOWARRAY\n3 2 1\nCONSTANT 3\n"));
+    ASSERT_TRUE(writeWholeFile(third, "#3DMODFLOWARRAY\n3 2 1\nCONSTANT 4\n"));
+    // The second run (in the folder zones_2) waits until it is terminated.
+    appData.zoneBudgetPath = writeEngineScript(
+        dir.filePath("zonbud.sh"),
+        "cat > received.txt\ncase \"$(basename \"$PWD\")\" in zones_2) sleep 30 ;; esac\n");
+    interaction.fileNames = QStringList{first, second, third};
+    interaction.answers = {UserInteraction::Yes};
+    int terminations = 0;
+    auto* menu = qobject_cast<ZoneBudgetMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::ZoneBudget));
+    ASSERT_NE(menu, nullptr) << "the Models menu holds the ZoneBudget menu";
+    bool batchEnabledDuringRun = true;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (item->IsRunning())
+            batchEnabledDuringRun = batchEnabledDuringRun && menu->batchRunAction->isEnabled();
+        const QString folder = model->GetModelFolderPath(false) + "zones_2/received.txt";
+        if (item->IsRunning() && QFileInfo::exists(folder) && terminations == 0) {
+            ++terminations;
+            item->terminateRun();
+        }
+    });
+    watcher.start(50);
+    item->RunZoneBudgetWithZoneFile();
+    watcher.stop();
+    EXPECT_EQ(terminations, 1);
+    EXPECT_FALSE(batchEnabledDuringRun) << "no second batch while one runs";
+    EXPECT_TRUE(menu->batchRunAction->isEnabled());
+    EXPECT_FALSE(item->isZoneBudgetBatchRunning());
+
+    const QString folder = model->GetModelFolderPath(false);
+    EXPECT_EQ(readWholeFile(folder + "zones/received.txt"), expectedAnswers("../modflow.flow"));
+    EXPECT_EQ(readWholeFile(folder + "zones/zonebudget.zones"),
+              QByteArray("1 2 3\r\nINTERNAL () -1  -- 2. Zone Array of Layer 1\r\n5 5 6 \r\n6 7 7 \r\n"));
+    EXPECT_EQ(readWholeFile(folder + "zones_2/zonebudget.zones"),
+              QByteArray("1 2 3\r\nCONSTANT 3  -- 2. Zone Array of Layer 1\r\n"))
+        << "a second file of the same base name runs in a folder of its own";
+    EXPECT_FALSE(QFileInfo::exists(folder + "last")) << "the batch ended with the terminated run";
+    QList<double> stored;
+    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1, stored));
+    EXPECT_EQ(stored, ownZones) << "the model's own zones stay";
+
+    // A single run afterwards answers the model folder's budget file again.
+    appData.zoneBudgetPath = writeEngineScript(dir.filePath("plain.sh"), "cat > received.txt\n");
+    item->RunZoneBudget();
+    ASSERT_TRUE(waitForEnd(item));
+    EXPECT_EQ(readWholeFile(folder + "received.txt"), expectedAnswers("modflow.flow"));
+}
+
+TEST_F(ZoneBudgetRunsTest, ZonesEntryIsMarkedOnceZonesExist)
+{
+    XModflowItem* item = newModel();
+    ZoneBudgetMenu menu(nullptr);
+    menu.updateActions(item);
+    EXPECT_TRUE(menu.zonesAction->icon().isNull());
+    EXPECT_TRUE(menu.runAction->isEnabled());
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(item->model()->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1,
+                                                 {1, 1, 1, 1, 1, 1}));
+    menu.updateActions(item);
+    EXPECT_FALSE(menu.zonesAction->icon().isNull());
+    EXPECT_EQ(menu.title(), "ZoneBudget");
+    EXPECT_EQ(menu.batchRunAction->toolTip(), "Start water budget calculation with ZoneBudget for selected\n"
+                                              "3D Modflow Array files that contains Zone Numbers.");
+}
+
+TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
+{
+    XModflowItem* item = newModel();
+    ZModflowData* model = item->model();
+    ZoneBudgetMenu menu(nullptr);
+    menu.zonesAction->trigger();
+    auto* zones = dynamic_cast<ZModflowZoneBudget*>(model->editingData);
+    ASSERT_NE(zones, nullptr);
+    EXPECT_EQ(zones->key, "MDT_NumericZone");
+    EXPECT_EQ(zones->getType(), XEnum::MDT_ZoneBudget);
+    EXPECT_EQ(zones->m_qsDisplayName, "Zone Numbers");
+    EXPECT_EQ(zones->GetMinimumValue(), 0.0);
+    ASSERT_NE(appData.statusLabels, nullptr);
+    EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Zone Numbers");
+    EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
+    EXPECT_TRUE(item->EndPackageEditing(zones, false));
+    EXPECT_EQ(model->editingData, nullptr);
+}
+
+}  // namespace

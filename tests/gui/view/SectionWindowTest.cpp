@@ -1,0 +1,340 @@
+// The row and column cross-section windows: opening from the Tools menu, the fitted and stored
+// camera, the lists, keys with Copy Cell Data, double-click highlighting and the saved state.
+#include "gui/model/MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "app/XEnum.h"
+#include "common/XLabledComboBox.h"
+#include "common/XLabledComboBox2.h"
+#include "common/XLabledDoubleSpinBox.h"
+#include "menus/ToolMenu.h"
+#include "model/VModflowGridMask.h"
+#include "model/VModflowSliceGrid.h"
+#include "model/VModflowSliceGridCursor.h"
+#include "model/XModflowGridItem.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowGridData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "view/CXSDialog.h"
+#include "view/RXSDialog.h"
+#include "contours/VHeadContour.h"
+#include "contours/XModflowHeadItem.h"
+#include "contours/ZModflowHead.h"
+#include "support/TestSupport.h"
+#include <QFile>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSettings>
+#include <QSplitter>
+#include <QTimer>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkCamera.h>
+#include <vtkCommand.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkActor.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace ZModflowUtility;
+
+class SectionWindowTest : public MainWindowProject
+{
+protected:
+    // 5 columns of 100 m, 4 rows of 100 m, 2 layers of 10 m below 10.
+    XModflowItem* addModel(int columns = 5, int rows = 4, int layers = 2)
+    {
+        appData.saveProjectFileOption = 1;
+        return models()->AddNewModel(uniformGrid(columns, rows, layers, 2));
+    }
+
+    // An integer array in edit mode, every cell 1 except (column 0, row 1, layer 0), which is 7.
+    ZModflowAquiferProperty* editZones(ZModflowData* model)
+    {
+        const int count = model->GetNumberOfColumns() * model->GetNumberOfRows();
+        QList<double> first;
+        for (int i = 0; i < count; ++i)
+            first << 1;
+        first[model->GetNumberOfColumns()] = 7;
+        QList<double> ones;
+        for (int i = 0; i < count; ++i)
+            ones << 1;
+        EXPECT_TRUE(writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1, first));
+        EXPECT_TRUE(writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 1, -1, -1, ones));
+        zones = std::make_unique<ZModflowAquiferProperty>(XEnum::MDT_NumericZone, model, nullptr, "Zone Numbers",
+                                                          "Zone Numbers [-]", 1, 0, 0, 999, QString(), true);
+        zones->LoadData(0, 0, -1, true, false);
+        model->editingData = zones.get();
+        return zones.get();
+    }
+
+    void TearDown() override
+    {
+        for (XModflowItem* item : models()->GetModelItems())
+            item->model()->editingData = nullptr;
+        zones.reset();
+        MainWindowProject::TearDown();
+    }
+
+    static void press(XSDialog& window, double worldX, double worldY)
+    {
+        vtkRenderer* renderer = window.renderer();
+        renderer->SetWorldPoint(worldX, worldY, 0, 1);
+        renderer->WorldToDisplay();
+        double display[3];
+        renderer->GetDisplayPoint(display);
+        vtkRenderWindowInteractor* interactor = window.renderWindow()->GetInteractor();
+        interactor->SetEventInformation(int(display[0]), int(display[1]));
+        interactor->InvokeEvent(vtkCommand::LeftButtonPressEvent);
+        interactor->InvokeEvent(vtkCommand::LeftButtonReleaseEvent);
+    }
+
+    std::unique_ptr<ZModflowAquiferProperty> zones;
+};
+
+TEST_F(SectionWindowTest, ToolMenuOpensAFittedColumnWindowAndReopensWithItsCamera)
+{
+    XModflowItem* item = addModel();
+    ASSERT_NE(item, nullptr);
+    ZModflowData* model = item->model();
+    model->currentColumn = 2;
+    ToolMenu* tools = ToolMenu::instance();
+    ASSERT_NE(tools, nullptr);
+    tools->enterNavigationMode();
+    ASSERT_TRUE(tools->columnSliceAction->isEnabled()) << "an opener is registered";
+
+    double fittedScale = 0, expectedScale = 0;
+    QString title;
+    QTimer::singleShot(300, [&] {
+        auto* window = qobject_cast<CXSDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        title = window->windowTitle();
+        EXPECT_EQ(window->GetCurrentColumn(), 2);
+        // The section (400 m long, 20 m high) fits with a 5 % margin on the limiting side.
+        window->ZoomOutSlot();
+        vtkCamera* camera = window->renderer()->GetActiveCamera();
+        const int* size = window->renderWindow()->GetSize();
+        // Parallel projection: the view is 2 s high and 2 s w / h wide, so the display points
+        // 0 and w - 1 lie 2 s (w - 1) / h apart, 0 and h - 1 lie 2 s (h - 1) / h apart.
+        const double w = size[0], h = size[1];
+        expectedScale = std::max(400.0 / (2 * (w - 1) / h), 20.0 / (2 * (h - 1) / h)) * 1.05;
+        fittedScale = camera->GetParallelScale();
+        double focal[3];
+        camera->GetFocalPoint(focal);
+        EXPECT_NEAR(focal[0], 200.0, 1e-6);
+        EXPECT_NEAR(focal[1], 0.0, 1e-6);
+        camera->SetParallelScale(123.0);  // the user zooms
+        window->close();
+    });
+    tools->columnSliceAction->trigger();
+    EXPECT_EQ(title, "Column Cross Section");
+    EXPECT_NEAR(fittedScale, expectedScale, expectedScale * 1e-3);
+    EXPECT_TRUE(model->ColumnCamera.initialized);
+    EXPECT_DOUBLE_EQ(model->ColumnCamera.parallelScale, 123.0);
+
+    CXSDialog again(window.get(), model);
+    EXPECT_DOUBLE_EQ(again.renderer()->GetActiveCamera()->GetParallelScale(), 123.0) << "the stored camera";
+
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup("Dialogs/CXSDialog");
+    EXPECT_TRUE(settings.contains("geometry"));
+    EXPECT_TRUE(settings.contains("spv0"));
+    EXPECT_TRUE(settings.contains("spv1"));
+}
+
+TEST_F(SectionWindowTest, PeriodsEndingAtMidnightShowThePreviousDay)
+{
+    EXPECT_EQ(XSDialog::periodText(1, QDateTime(QDate(2020, 1, 2), QTime(0, 0))), "1 - 01/01/2020");
+    EXPECT_EQ(XSDialog::periodText(12, QDateTime(QDate(2020, 1, 2), QTime(6, 0))), "12 - 01/02/2020");
+}
+
+TEST_F(SectionWindowTest, ListsAndSectionFollowThePeriodAndTheExaggeration)
+{
+    XModflowItem* item = addModel(5, 4, 1);
+    ZModflowData* model = item->model();
+    model->gridData->GridDrawingOption = ZModflowGridData::AllCells;
+    RXSDialog window(this->window.get(), model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), "Row Cross Section");
+    EXPECT_EQ(window.layerList->m_pComboBox->count(), 1);
+    EXPECT_EQ(window.columnList->m_pComboBox->count(), 5);
+    EXPECT_EQ(window.periodList->m_pComboBox->count(), 2);
+    ASSERT_NE(window.sliceGrid, nullptr);
+    ASSERT_GT(window.sliceGrid->m_props1->GetNumberOfItems(), 0);
+    auto gridBounds = [&](double bounds[6]) {
+        auto* actor = vtkActor::SafeDownCast(window.sliceGrid->m_props1->GetItemAsObject(0));
+        ASSERT_NE(actor, nullptr);
+        vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput())->GetBounds(bounds);
+    };
+    double before[6], after[6];
+    gridBounds(before);
+    EXPECT_DOUBLE_EQ(before[0], 0.0);
+    EXPECT_DOUBLE_EQ(before[1], 500.0);
+    window.exaggerationBox->m_pSpinBox->setValue(5.0);
+    window.ExaggerationChangedTimeoutSlot();
+    gridBounds(after);
+    EXPECT_DOUBLE_EQ(after[0], 0.0);
+    EXPECT_DOUBLE_EQ(after[1], 500.0) << "x unchanged";
+    EXPECT_DOUBLE_EQ(after[2], before[2] * 5);
+    EXPECT_DOUBLE_EQ(after[3], before[3] * 5);
+
+    // A pixel of the view spans 2 s / h world units (parallel projection).
+    const int* size = window.renderWindow()->GetSize();
+    const double pixel = 2 * window.renderer()->GetActiveCamera()->GetParallelScale() / size[1];
+    EXPECT_NEAR(window.GetWorldPerPixel(), pixel, pixel * 0.01);
+
+    // A period change refills the time steps and becomes the model's.
+    window.periodList->m_pComboBox->setCurrentIndex(1);
+    window.StressPeriodChanged();
+    EXPECT_EQ(model->currentStressPeriod, 1);
+    EXPECT_EQ(window.timeStepList->m_pComboBox->count(), model->discretization->periods[1].nTimeSteps);
+    window.close();
+}
+
+TEST_F(SectionWindowTest, ArrowKeysPaintTheCopiedValueAndSaveAfterTheLastPaste)
+{
+    XModflowItem* item = addModel(3, 4, 2);
+    ZModflowData* model = item->model();
+    model->currentColumn = 0;
+    model->currentRow = 1;
+    model->currentLayer = 0;
+    editZones(model);
+    CXSDialog window(this->window.get(), model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.copyCellAction->isEnabled());
+    window.UpdateCursor();
+    ASSERT_EQ(window.cursor->row, 1);
+    window.copyCellAction->setChecked(true);  // copies 7, the cursor cell's value
+    QTest::keyClick(window.vtkwidget, Qt::Key_Right);
+    QTest::keyClick(window.vtkwidget, Qt::Key_Right);
+    QTest::keyClick(window.vtkwidget, Qt::Key_Down);
+    EXPECT_EQ(window.GetCurrentRow(), 3);
+    EXPECT_EQ(window.GetCurrentLayer(), 1);
+    EXPECT_EQ(zones->columnSectionValues, (QList<double>{1, 7, 7, 7, 1, 1, 1, 7}));
+    XModflowGridItem* grid = item->gridItem();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->mask()->columnSectionMarks, (QList<int>{2, 3, 7})) << "cells reached are marked";
+
+    QList<double> stored;
+    readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 0, -1, -1, stored, 0.0);
+    EXPECT_EQ(stored.value(2), 1.0) << "not saved before the second has passed";
+    QTest::qWait(1300);
+    readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 0, -1, -1, stored, 0.0);
+    EXPECT_EQ(stored, (QList<double>{1, 7, 7, 7, 1, 1, 1, 7}));
+
+    // A double click on the first cell highlights the cells equal to it.
+    window.copyCellAction->setChecked(false);
+    press(window, 50.0, 5.0);
+    press(window, 50.0, 5.0);
+    EXPECT_EQ(window.cursor->row, 0);
+    EXPECT_EQ(window.cursor->layer, 0);
+    EXPECT_GT(grid->mask()->columnSectionActors->GetNumberOfItems(), 0);
+    window.close();
+}
+
+TEST_F(SectionWindowTest, CopySliceDataWritesTheShownColumnIntoTheChosenOne)
+{
+    XModflowItem* item = addModel(3, 4, 2);
+    ZModflowData* model = item->model();
+    model->currentColumn = 0;
+    editZones(model);
+    CXSDialog window(this->window.get(), model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.copyCellAction->setChecked(true);
+    window.copySliceAction->setChecked(true);
+    window.columnList->m_pComboBox->setCurrentIndex(0);  // the same column: nothing happens
+    EXPECT_TRUE(window.copyCellAction->isChecked());
+    window.columnList->m_pComboBox->setCurrentIndex(2);
+    EXPECT_FALSE(window.copyCellAction->isChecked()) << "a section change ends Copy Cell Data";
+    QList<double> stored;
+    readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 2, -1, -1, stored, 0.0);
+    EXPECT_EQ(stored, (QList<double>{1, 7, 1, 1, 1, 1, 1, 1})) << "column 1's values in column 3";
+    window.SectionChangedTimeoutSlot();
+    EXPECT_EQ(window.cursor->column, 2);
+    window.close();
+}
+
+TEST_F(SectionWindowTest, SectionGridShowsUnsavedIboundEditsAndWaitsForAShownGridItem)
+{
+    XModflowItem* item = addModel(3, 2, 2);
+    ZModflowData* model = item->model();
+    model->currentLayer = 0;
+    model->currentRow = 0;
+    // The current layer's IBOUND edited but not saved: a constant-head cell in row 1.
+    model->currentLayerIBOUND = {1, -1, 1, 1, 1, 1};
+    RXSDialog window(this->window.get(), model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(window.sliceGrid, nullptr);
+    EXPECT_TRUE(window.sliceGrid->m_CellClassActors.contains(ZModflowGridData::FixedHeadCell));
+
+    // With the grid item unchecked the section grid keeps its last drawing.
+    vtkProp* before = window.sliceGrid->m_CellClassActors.value(ZModflowGridData::FixedHeadCell);
+    item->gridItem()->setOn(false);
+    model->currentLayerIBOUND = {1, 1, 1, 1, 1, 1};
+    window.UpdateSection();
+    EXPECT_EQ(window.sliceGrid->m_CellClassActors.value(ZModflowGridData::FixedHeadCell), before);
+    item->gridItem()->setOn(true);
+    window.UpdateSection();
+    EXPECT_FALSE(window.sliceGrid->m_CellClassActors.contains(ZModflowGridData::FixedHeadCell));
+    window.close();
+}
+
+// tr2k_s3's heads (10 x 10 x 3) in the row window: bands of the head map and the water table.
+TEST_F(SectionWindowTest, HeadMapDrawsBandsAndTheWaterTableInTheRowWindow)
+{
+    XModflowItem* item = addModel(10, 10, 3);
+    ZModflowData* model = item->model();
+    ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.hed",
+                            model->GetModelFolderPath(true) + model->headFileName));
+    model->currentRow = 9;
+    XItem* folder = item->childFolder("ContourFolder");
+    ASSERT_NE(folder, nullptr);
+    folder->setOnUpwards(true);
+    auto* map = new XModflowHeadItem(item, folder, "Hydraulic Head [L]", model);
+    ASSERT_NE(map->head(), nullptr);
+    map->setOn(true);
+    ASSERT_TRUE(map->isVisibleInTree());
+    auto* visual = dynamic_cast<VHeadContour*>(map->contourVisual());
+    ASSERT_NE(visual, nullptr);
+
+    RXSDialog window(this->window.get(), model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.UpdateSection();
+    vtkPropCollection* actors = visual->rowSectionActors;
+    ASSERT_GE(actors->GetNumberOfItems(), 2) << "bands and the water table at least";
+    int waterTables = 0;
+    for (int i = 0; i < actors->GetNumberOfItems(); ++i) {
+        auto* actor = vtkActor::SafeDownCast(actors->GetItemAsObject(i));
+        vtkPolyData* data = actor ? vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput()) : nullptr;
+        if (!data || data->GetNumberOfLines() == 0)
+            continue;
+        double bounds[6];
+        data->GetBounds(bounds);
+        // The water table runs across the whole row (no dry cell in tr2k_s3's row 10).
+        if (data->GetNumberOfLines() == 1 && bounds[0] == 0.0 && bounds[1] == 1000.0)
+            ++waterTables;
+    }
+    EXPECT_EQ(waterTables, 1);
+    window.close();
+}
+
+}  // namespace
