@@ -18,6 +18,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowZoneBudget.h"
+#include "packages/ZModflowRIVPackage.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
 #include "contours/VHeadContour.h"
@@ -475,3 +476,25 @@ TEST_F(SectionWindowTest, HeadMapDrawsBandsAndTheWaterTableInTheRowWindow)
 }
 
 }  // namespace
+
+TEST_F(SectionWindowTest, CopySliceDataCopiesARiversColumnOfReaches)
+{
+    XModflowItem* item = addModel(3, 4, 2);
+    ZModflowData* model = item->model();
+    model->currentColumn = 0;
+    auto* riv = new ZModflowRIVPackage(model);  // owned by the model
+    riv->m_Cells = {ZModflowRiverCell(1, 0, 2, 5, 3, 1, 0), ZModflowRiverCell(0, 2, 1, 9, 9, 1, 0)};
+    model->editingData = riv;
+    CXSDialog window(this->window.get(), model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.copySliceAction->setChecked(true);
+    window.columnList->m_pComboBox->setCurrentIndex(2);
+    model->editingData = nullptr;
+    ASSERT_EQ(riv->CellInstances(1, 2, 2).size(), 1) << "column 1's reach copied into column 3";
+    EXPECT_TRUE(riv->CellInstances(0, 1, 2).isEmpty()) << "column 3's own reach replaced";
+    bool found = false;
+    EXPECT_EQ(riv->LoadCells(model->currentStressPeriod, found).size(), 2);
+    EXPECT_TRUE(found);
+    window.close();
+}
