@@ -484,6 +484,7 @@ void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool mo
     if (!readLayerInputs(time, k, in))
         return;
     const ZModflowDiscretization& dis = *m_model->discretization;
+    FlowVectors.reserve(in.count);
     visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
         FlowVector v = makeVector(vx, vy, vz);
         if (modelCoordinates)
@@ -492,7 +493,7 @@ void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool mo
             dis.GetCellCenterWorld(j, i, v.x, v.y);
         v.cellIndex2D = c;
         v.cellIndex3D = c + k * dis.NCOL * dis.NROW;
-        IndexMap.insert(c, FlowVectors.size());
+        IndexMap.insert(IndexMap.cend(), c, FlowVectors.size());  // cells come in ascending order
         FlowVectors << v;
     });
     finishBuild(ColumnInterval);
@@ -521,6 +522,7 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
         return;
     const ZModflowDiscretization& dis = *m_model->discretization;
     const QList<double>& edges = columnSection ? dis.rowEdges : dis.columnEdges;
+    vectors.reserve(in.count);
     visitSectionVectors(in, columnSection, index, [&](int k, int j, int s, double vx, double vy, double vz) {
         FlowVector v = makeVector(vx, vy, vz);
         v.x = (edges.value(j) + edges.value(j + 1)) / 2.0;
@@ -538,7 +540,7 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
             v.cellIndex3D = j + (index + k * dis.NROW) * dis.NCOL;
             v.cellIndex2D = j + index * dis.NCOL;
         }
-        indexMap.insert(s, vectors.size());
+        indexMap.insert(indexMap.cend(), s, vectors.size());  // cells come in ascending order
         vectors << v;
     });
     finishBuild(columnSection ? RowInterval : ColumnInterval);
