@@ -78,11 +78,6 @@ public:
     // The current layer's records as cell polygons; asks for the file name.
     void ExportToShapefile() override;
 
-public slots:
-    // Declared here so that the map's shape menus find the package's own editors.
-    void EditPolygonData() override { ZModflowListPackage::EditPolygonData(); }
-    void EditPolylineVertexData() override { ZModflowListPackage::EditPolylineVertexData(); }
-
 protected:
     QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;
     // IBOUND and cell bottoms from the stored layer arrays (an active cell with a bottom of 0

@@ -204,6 +204,7 @@ public:
         bool polygonIdKept = true;    // whether records made from polygons take the polygon's id
     };
     virtual ShapeRules shapeRules() const { return {}; }
+    bool editsShapeValues() const override { return shapeRules().valueCount > 0; }
     // The record field a shape value fills (by default the record's value of the same index).
     virtual void setShapeValue(Record& record, int index, double value) const { record.setValue(index, value); }
     // Whether a record made or changed by a shape stays (by default as after a cell edit).

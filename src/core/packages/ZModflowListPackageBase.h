@@ -19,6 +19,10 @@ class ZModflowListPackageBase : public ZModflowFlowPackage
 public:
     ZModflowListPackageBase(ZModflowData* model, ZItemLink* item);
 
+    // Whether the package's shapes carry values a shape editor edits (the map's "Edit Polygon
+    // Data" and "Edit Vertex Data").
+    virtual bool editsShapeValues() const { return false; }
+
     // How a record's value follows a refined grid: Split divides it among the new cells (a
     // rate, a conductance), Copy gives every new cell the old value (a head, a density).
     enum class ValueRefinement { Split, Copy };

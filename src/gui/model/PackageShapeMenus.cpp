@@ -5,6 +5,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ZModflowFlowPackage.h"
+#include "packages/ZModflowListPackageBase.h"
 
 #include <QAction>
 #include <QIcon>
@@ -145,6 +146,14 @@ bool offersCellStatistics(const ZModflowPackage& p)
         && providesSlot(p, "DisplayPolygonStatistics()");
 }
 
+// List packages edit their shapes through the shared template, other packages through a slot
+// of their own.
+bool editsShapeValues(const ZModflowPackage& p, const char* editorSlot)
+{
+    const auto* list = dynamic_cast<const ZModflowListPackageBase*>(&p);
+    return (list && list->editsShapeValues()) || providesSlot(p, editorSlot);
+}
+
 std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)
 {
     int local = -1;
@@ -153,7 +162,7 @@ std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)
         return nullptr;
     const bool realVertex = local % 2 == 0;
     auto menu = std::make_unique<XMenu>();
-    if (providesSlot(p, "EditPolygonData()"))
+    if (editsShapeValues(p, "EditPolygonData()"))
         addEntry(menu.get(), p, QObject::tr("Edit Polygon Data"), ":/images/pen.png", &ZModflowPackage::EditPolygonData);
     addEntry(menu.get(), p, QObject::tr("Clear Polygon Data"), ":/images/clear_vertex_data.png",
              &ZModflowPackage::Clear_Polygon_Data);
@@ -199,7 +208,7 @@ std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p)
         return nullptr;
     auto menu = std::make_unique<XMenu>();
     if (local % 2 == 0) {
-        if (providesSlot(p, "EditPolylineVertexData()"))
+        if (editsShapeValues(p, "EditPolylineVertexData()"))
             addEntry(menu.get(), p, QObject::tr("Edit Vertex Data"), ":/images/pen.png",
                      &ZModflowPackage::EditPolylineVertexData);
         addEntry(menu.get(), p, QObject::tr("Clear Vertex Data"), ":/images/clear_vertex_data.png",

@@ -16,7 +16,12 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowDummyPackage.h"
+#include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowWELPackage.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
@@ -322,4 +327,33 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
     river.MultiplyPolygonData();
     ASSERT_EQ(river.calls.size(), 2);
     EXPECT_EQ(river.calls[1], QList<int>({3, 4, -1}));
+}
+
+TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEditors)
+{
+    QMainWindow window;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+    toolMenuPointer = tools;
+    const QList<ZModflowListPackageBase*> packages{new ZModflowGHBPackage(&model), new ZModflowWELPackage(&model),
+                                                   new ZModflowCHDPackage(&model), new ZModflowRIVPackage(&model),
+                                                   new ZModflowDRNPackage(&model)};  // owned by the model
+    for (ZModflowListPackageBase* package : packages) {
+        SCOPED_TRACE(package->getClassName().toStdString());
+        package->polygons = {rectangle(0, 0, 20, 20, 1, 2.0)};
+        package->pickedVertex = 0;
+        package->pickedText = QStringLiteral("VPolygon2D");
+        tools->polygonAction->setChecked(true);
+        const auto polygonMenu = PackageShapeMenus::pickMenu(*package);
+        ASSERT_NE(polygonMenu, nullptr);
+        EXPECT_NE(entry(*polygonMenu, "Edit Polygon Data"), nullptr);
+
+        package->polylines = {line(5, {2, 5, 8}, 4)};
+        package->pickedText = QStringLiteral("VBaseline2D");
+        appData.lastPickedVisual = VModflowPackage::of(*package)->polylineVisual;
+        appData.lastPickedId = "0";
+        tools->polylineAction->setChecked(true);
+        const auto polylineMenu = PackageShapeMenus::pickMenu(*package);
+        ASSERT_NE(polylineMenu, nullptr);
+        EXPECT_NE(entry(*polylineMenu, "Edit Vertex Data"), nullptr);
+    }
 }
