@@ -131,21 +131,29 @@ void ZoneBudgetMenu::CSV2_slot()
     openOutput(QStringLiteral("zonebudget.2.csv"));
 }
 
+namespace {
+
+// The cell-table rows of zone cells in front of the rows registered before.
+struct ZoneCellRows {
+    XModflowPropertyTable::ObjectRows earlier;
+    void operator()(ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table, int* row) const
+    {
+        if (auto* zones = dynamic_cast<ZModflowZoneBudget*>(object))
+            ZoneBudgetMenu::appendZoneCellRows(*zones, anyLayer, cellIndex, table, row);
+        else if (earlier)
+            earlier(object, anyLayer, cellIndex, table, row);
+    }
+};
+
+}  // namespace
+
 void ZoneBudgetMenu::registerCellRows()
 {
-    // Once: a second registration would wrap the first.
-    static bool registered = false;
-    if (registered)
+    const XModflowPropertyTable::ObjectRows current = XModflowPropertyTable::objectRows();
+    // Registered already: wrapping it again would only lengthen the chain.
+    if (current.target<ZoneCellRows>())
         return;
-    registered = true;
-    const XModflowPropertyTable::ObjectRows earlier = XModflowPropertyTable::objectRows();
-    XModflowPropertyTable::setObjectRows(
-        [earlier](ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table, int* row) {
-            if (auto* zones = dynamic_cast<ZModflowZoneBudget*>(object))
-                appendZoneCellRows(*zones, anyLayer, cellIndex, table, row);
-            else if (earlier)
-                earlier(object, anyLayer, cellIndex, table, row);
-        });
+    XModflowPropertyTable::setObjectRows(ZoneCellRows{current});
 }
 
 void ZoneBudgetMenu::appendZoneCellRows(ZModflowZoneBudget& zones, int anyLayer, int cellIndex, QTableWidget* table,
