@@ -1,5 +1,6 @@
 #include "contours/VModflowFlowVector.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "common/TextLabels.h"

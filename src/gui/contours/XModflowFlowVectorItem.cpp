@@ -1,5 +1,6 @@
 #include "contours/XModflowFlowVectorItem.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "common/GuidKey.h"

@@ -1,5 +1,6 @@
 #include "contours/XModflowFlowVectorSettingTable.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"

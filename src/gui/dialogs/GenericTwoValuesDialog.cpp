@@ -1,5 +1,6 @@
 #include "dialogs/GenericTwoValuesDialog.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 
 #include <QDoubleValidator>

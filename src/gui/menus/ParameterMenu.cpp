@@ -10,6 +10,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "app/ZAppContext.h"
+#include "menus/DataMenu.h"
 #include "menus/PackageMenu.h"
 #include "menus/ToolMenu.h"
 #include "packages/ZModflowAquiferProperty.h"

@@ -2,7 +2,7 @@
 
 #include "packages/ZModflowDRNPackage.h"
 
-ModflowDRNPolygonDialog::ModflowDRNPolygonDialog(ZModflowData* model, QWidget* parent) : ModflowDRNShapeDialog(model, parent)
+ModflowDRNPolygonDialog::ModflowDRNPolygonDialog(ZModflowData* model, QWidget* parent) : ModflowDRNShapeDialog(model, Shape::Polygon, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRNPolygonDialog");
     ShapeTexts texts;
@@ -23,9 +23,4 @@ ModflowDRNPolygonDialog::ModflowDRNPolygonDialog(ZModflowData* model, QWidget* p
     texts.width = 482;
     texts.height = 237;
     buildForm(texts);
-}
-
-void ModflowDRNPolygonDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, index, value);
 }

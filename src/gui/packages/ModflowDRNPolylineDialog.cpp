@@ -3,7 +3,7 @@
 #include "packages/ZModflowDRNPackage.h"
 
 ModflowDRNPolylineDialog::ModflowDRNPolylineDialog(ZModflowData* model, QWidget* parent)
-    : ModflowDRNShapeDialog(model, parent)
+    : ModflowDRNShapeDialog(model, Shape::Polyline, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRNPolylineDialog");
     ShapeTexts texts;
@@ -24,9 +24,4 @@ ModflowDRNPolylineDialog::ModflowDRNPolylineDialog(ZModflowData* model, QWidget*
     texts.width = 470;
     texts.height = 274;
     buildForm(texts);
-}
-
-void ModflowDRNPolylineDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolylineValue(m_model, m_package, m_pPolyline, m_nVertex, index, value);
 }

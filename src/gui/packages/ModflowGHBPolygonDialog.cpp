@@ -3,7 +3,7 @@
 #include "packages/ZModflowGHBPackage.h"
 
 ModflowGHBPolygonDialog::ModflowGHBPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent)
-    : ModflowGHBShapeDialog(model, conc, parent)
+    : ModflowGHBShapeDialog(model, Shape::Polygon, conc, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowGHBPolygonDialog");
     buildForm(QStringLiteral("Polygon Properties"),
@@ -17,14 +17,4 @@ ModflowGHBPolygonDialog::ModflowGHBPolygonDialog(ZModflowData* model, const QLis
                              "top/bottom elevations of model layers. Clear this box to assign \nthe current layer "
                              "number to all cells within the polygon."),
               474, 360);
-}
-
-void ModflowGHBPolygonDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, index, value);
-}
-
-void ModflowGHBPolygonDialog::applyConcentrations(const QList<double>& conc)
-{
-    XDialog::ApplyPolygonValues(m_model, m_package, m_pPolygon, conc, 5);
 }

@@ -3,7 +3,7 @@
 #include "packages/ZModflowGHBPackage.h"
 
 ModflowGHBPolylineDialog::ModflowGHBPolylineDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent)
-    : ModflowGHBShapeDialog(model, conc, parent)
+    : ModflowGHBShapeDialog(model, Shape::Polyline, conc, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowGHBPolylineDialog");
     buildForm(QStringLiteral("Vertex Properties"),
@@ -17,14 +17,4 @@ ModflowGHBPolylineDialog::ModflowGHBPolylineDialog(ZModflowData* model, const QL
                              "top/bottom elevations of model layers. Clear this box to assign \nthe current layer "
                              "number to all cells along the polyline."),
               482, 358);
-}
-
-void ModflowGHBPolylineDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolylineValue(m_model, m_package, m_pPolyline, m_nVertex, index, value);
-}
-
-void ModflowGHBPolylineDialog::applyConcentrations(const QList<double>& conc)
-{
-    XDialog::ApplyPolylineValues(m_model, m_package, m_pPolyline, m_nVertex, conc, 5);
 }
