@@ -50,13 +50,6 @@ protected:
 
 private:
     void buildFields();
-    void setChdTabOrder();
-    bool checkReal(QLineEdit* field, double minimum, const QString& message);
 
     QList<ZModflowCHDCell> m_instances;
-    // What the fields showed, to tell an edit from a shown value.
-    QString m_shownFlag;
-    QString m_shownStart;
-    QString m_shownEnd;
-    QString m_shownDensity;
 };

@@ -6,7 +6,6 @@
 #include <QList>
 
 #include <QLineEdit>
-class QSpinBox;
 
 // The drains of one cell: conductance, elevation, the SEAWAT bottom elevation and the PEST
 // parameter number. Drains carry no concentrations, so the transport settings are not shown.
@@ -32,11 +31,6 @@ public:
     QLineEdit* leCd = nullptr;
     QLineEdit* leElevation = nullptr;
     QLineEdit* leBottomElevation = nullptr;
-    QSpinBox* sbParameterNumber = nullptr;
-
-public slots:
-    void accept() override;
-    void reject() override;
 
 protected:
     int instanceCount() const override { return m_instances.size(); }
@@ -51,5 +45,4 @@ private:
     void buildFields();
 
     QList<ZModflowDRNCell> m_instances;
-    int m_shownParameter = 0;
 };

@@ -7,7 +7,6 @@
 #include <QString>
 
 class QLineEdit;
-class QSpinBox;
 
 // The general-head boundary entries of one cell: conductance, head on the boundary, PEST
 // parameter number, SEAWAT elevation and density and the source concentrations. Only the fields
@@ -34,15 +33,11 @@ public:
 
     QLineEdit* leCd = nullptr;
     QLineEdit* leHead = nullptr;
-    QSpinBox* sbParameterNumber = nullptr;
     QLineEdit* leGHBElevation = nullptr;
     QLineEdit* leWaterDensity = nullptr;
     QPushButton* pbConc = nullptr;
 
 public slots:
-    // Both save the window geometry and close without announcing closed().
-    void accept() override;
-    void reject() override;
     virtual void ConcClicked();
 
 protected:
@@ -56,15 +51,6 @@ protected:
 
 private:
     void buildFields();
-    void setGhbTabOrder();
-    bool fail(QLineEdit* field, const QString& message);
-    bool checkField(QLineEdit* field, double min, const QString& message);
 
     QList<ZModflowGHBCell> m_instances;
-    // What the fields showed, to tell an edit from a shown value.
-    QString m_shownCd;
-    QString m_shownHead;
-    QString m_shownElevation;
-    QString m_shownDensity;
-    int m_shownParameter = 0;
 };

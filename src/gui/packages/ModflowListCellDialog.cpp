@@ -3,6 +3,7 @@
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "common/XMenu.h"
+#include "model/ZModflowData.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -183,12 +185,86 @@ void ModflowListCellDialog::accept()
     if (instanceCount() == 0 || !ValidateInput())
         return;
     SaveInputData();
-    XDialog::accept();
+    if (!m_closesQuietly) {
+        XDialog::accept();
+        return;
+    }
+    saveState();
+    QDialog::accept();
 }
 
 void ModflowListCellDialog::reject()
 {
-    XDialog::reject();
+    if (!m_closesQuietly) {
+        XDialog::reject();
+        return;
+    }
+    saveState();
+    QDialog::reject();
+}
+
+QLabel* ModflowListCellDialog::addFieldRow(const QString& text, QWidget* field, const QString& tip,
+                                           const QString& whatsThis, const char* labelName)
+{
+    auto* shown = new QLabel(text);
+    if (labelName)
+        shown->setObjectName(QLatin1String(labelName));
+    if (!tip.isEmpty())
+        shown->setToolTip(tip);
+    if (!whatsThis.isEmpty())
+        shown->setWhatsThis(whatsThis);
+    propertiesGrid->addWidget(shown, m_fieldRows, 0);
+    propertiesGrid->addWidget(field, m_fieldRows, 1);
+    ++m_fieldRows;
+    return shown;
+}
+
+QLineEdit* ModflowListCellDialog::createField(const char* name, const QString& tip, const QString& whatsThis)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    if (!tip.isEmpty())
+        edit->setToolTip(tip);
+    if (!whatsThis.isEmpty())
+        edit->setWhatsThis(whatsThis);
+    return edit;
+}
+
+void ModflowListCellDialog::chainTabs(const QList<QWidget*>& fields, bool concBoxLast)
+{
+    QList<QWidget*> order = fields + QList<QWidget*>{comboBox, pbPrevious, pbNext, pbActions, pbOK, pbCancel};
+    if (concBoxLast)
+        order << cbConc;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
+}
+
+QSpinBox* ModflowListCellDialog::createParameterBox(int limit)
+{
+    sbParameterNumber = new QSpinBox;
+    sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
+    sbParameterNumber->setMinimumWidth(60);
+    sbParameterNumber->setMaximum(limit - 1);
+    return sbParameterNumber;
+}
+
+void ModflowListCellDialog::showParameter(int stored)
+{
+    m_shownParameter = qBound(0, stored, sbParameterNumber->maximum());
+    sbParameterNumber->setValue(m_shownParameter);
+}
+
+void ModflowListCellDialog::saveParameter(int& target) const
+{
+    if (sbParameterNumber->value() != m_shownParameter || target != m_shownParameter)
+        target = sbParameterNumber->value();
+}
+
+void ModflowListCellDialog::gridSize(int& ncol, int& nrow) const
+{
+    int nlay = 0;
+    if (m_model)
+        m_model->GetModelSize(ncol, nrow, nlay);
 }
 
 void ModflowListCellDialog::showValue(QLineEdit* field, double value)
@@ -206,8 +282,11 @@ void ModflowListCellDialog::saveValue(QLineEdit* field, double& target) const
 
 bool ModflowListCellDialog::checkValue(QLineEdit* field, double min, const QString& message)
 {
-    if (isValidDouble(field->text().simplified(), min, std::numeric_limits<double>::max()))
-        return true;
+    return isValidDouble(field->text().simplified(), min, std::numeric_limits<double>::max()) || refuse(field, message);
+}
+
+bool ModflowListCellDialog::refuse(QLineEdit* field, const QString& message)
+{
     showMessageBox(message, this);
     field->selectAll();
     field->setFocus();

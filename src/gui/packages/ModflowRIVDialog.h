@@ -6,7 +6,6 @@
 #include <QList>
 
 #include <QLineEdit>
-class QSpinBox;
 
 // The river reaches of one cell: riverbed conductance, stage, riverbed bottom, the SEAWAT
 // thickness and density, the PEST parameter number and the reach's concentrations. Only the
@@ -36,14 +35,10 @@ public:
     QLineEdit* leStage = nullptr;
     QLineEdit* leRiverbedBottomElevation = nullptr;
     QLineEdit* leRiverbedThickness = nullptr;
-    QSpinBox* sbParameterNumber = nullptr;
     QLineEdit* leRiverWaterDensity = nullptr;
     QPushButton* pbConc = nullptr;
 
 public slots:
-    // Both save the window geometry and close without announcing closed().
-    void accept() override;
-    void reject() override;
     virtual void ConcClicked();
 
 protected:
@@ -57,8 +52,6 @@ protected:
 
 private:
     void buildFields();
-    void setRiverTabOrder();
 
     QList<ZModflowRiverCell> m_instances;
-    int m_shownParameter = 0;
 };

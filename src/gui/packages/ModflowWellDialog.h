@@ -7,7 +7,6 @@
 #include <QString>
 
 class QLineEdit;
-class QSpinBox;
 
 // The wells of one cell: flow rate, PEST parameter number, fluid density, name and the
 // concentrations of the injected fluid. Only the fields a person changes are written back, so a
@@ -28,7 +27,6 @@ public:
     virtual bool CheckFluidDensity();
 
     QLineEdit* leInjectionRate = nullptr;
-    QSpinBox* sbParameterNumber = nullptr;
     QLineEdit* leFluidDensity = nullptr;
     QLineEdit* leWellName = nullptr;
     QPushButton* pbConc = nullptr;
@@ -47,13 +45,7 @@ protected:
 
 private:
     void buildFields();
-    void setWellTabOrder();  // once the fields sit in the dialog
-    bool fail(QLineEdit* field, const QString& message);
 
     QList<ZModflowWell> m_instances;
-    // What the fields showed, to tell an edit from a shown value.
-    QString m_shownRate;
-    QString m_shownDensity;
-    int m_shownParameter = 0;
-    QString m_shownName;
+    QString m_shownName;  // to tell an edit from the shown name
 };
