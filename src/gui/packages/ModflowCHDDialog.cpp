@@ -23,7 +23,7 @@ QString whatsThisOf(QString text)
 
 ModflowCHDDialog::ModflowCHDDialog(ZModflowData* model, const QList<ZModflowCHDCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
-    : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
+    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowCHDDialog");
     buildFields();

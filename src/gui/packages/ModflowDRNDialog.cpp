@@ -24,7 +24,7 @@ QString drainDialogText(const char* text)
 
 ModflowDRNDialog::ModflowDRNDialog(ZModflowData* model, const QList<ZModflowDRNCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
-    : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
+    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRNDialog");
     m_closesQuietly = true;

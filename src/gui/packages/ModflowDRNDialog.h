@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
+#include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowDRNCell.h"
 
 #include <QList>
@@ -10,7 +10,7 @@
 // The drains of one cell: conductance, elevation, the SEAWAT bottom elevation and the PEST
 // parameter number. Drains carry no concentrations, so the transport settings are not shown.
 // Only the fields a person changes are written back.
-class ModflowDRNDialog : public ModflowListCellDialog
+class ModflowDRNDialog : public ModflowRecordCellDialog<ZModflowDRNCell>
 {
     Q_OBJECT
 
@@ -33,16 +33,11 @@ public:
     QLineEdit* leBottomElevation = nullptr;
 
 protected:
-    int instanceCount() const override { return m_instances.size(); }
     void showFields(int index) override;
     void saveFields(int index) override;
     void appendNewInstance() override;
-    void removeInstance(int index) override { m_instances.removeAt(index); }
-    void clearInstances() override { m_instances.clear(); }
     QWidget* firstField() override { return leCd; }
 
 private:
     void buildFields();
-
-    QList<ZModflowDRNCell> m_instances;
 };

@@ -1,6 +1,5 @@
 #include "packages/ModflowGHBDialog.h"
 
-#include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ZModflowGHBPackage.h"
 
@@ -14,7 +13,7 @@
 
 ModflowGHBDialog::ModflowGHBDialog(ZModflowData* model, const QList<ZModflowGHBCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
-    : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
+    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowGHBDialog");
     m_closesQuietly = true;
@@ -103,8 +102,7 @@ bool ModflowGHBDialog::ValidateInput()
 
 void ModflowGHBDialog::ConcClicked()
 {
-    if (hasCurrentInstance())
-        ConcentrationDialog::editConcentrations(this, m_model, m_instances[m_index].conc);
+    editCurrentConcentrations();
 }
 
 QList<ZModflowGHBCell> ModflowGHBDialog::GetValidCells() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
+#include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowGHBCell.h"
 
 #include <QList>
@@ -12,7 +12,7 @@ class QLineEdit;
 // parameter number, SEAWAT elevation and density and the source concentrations. Only the fields
 // a person changes are written back, so a value shown rounded and a concentration never given
 // keep what they were.
-class ModflowGHBDialog : public ModflowListCellDialog
+class ModflowGHBDialog : public ModflowRecordCellDialog<ZModflowGHBCell>
 {
     Q_OBJECT
 
@@ -41,16 +41,11 @@ public slots:
     virtual void ConcClicked();
 
 protected:
-    int instanceCount() const override { return m_instances.size(); }
     void showFields(int index) override;
     void saveFields(int index) override;
     void appendNewInstance() override;
-    void removeInstance(int index) override { m_instances.removeAt(index); }
-    void clearInstances() override { m_instances.clear(); }
     QWidget* firstField() override;
 
 private:
     void buildFields();
-
-    QList<ZModflowGHBCell> m_instances;
 };

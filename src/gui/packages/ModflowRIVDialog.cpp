@@ -1,6 +1,5 @@
 #include "packages/ModflowRIVDialog.h"
 
-#include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ListPackagePest.h"
 
@@ -39,7 +38,7 @@ QString riverRichLabel(const QString& text)
 
 ModflowRIVDialog::ModflowRIVDialog(ZModflowData* model, const QList<ZModflowRiverCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
-    : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
+    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRIVDialog");
     m_closesQuietly = true;
@@ -159,8 +158,7 @@ bool ModflowRIVDialog::CheckInput()
 
 void ModflowRIVDialog::ConcClicked()
 {
-    if (hasCurrentInstance())
-        ConcentrationDialog::editConcentrations(this, m_model, m_instances[m_index].conc);
+    editCurrentConcentrations();
 }
 
 QList<ZModflowRiverCell> ModflowRIVDialog::GetCells() const

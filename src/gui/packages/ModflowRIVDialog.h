@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
+#include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowRiverCell.h"
 
 #include <QList>
@@ -10,7 +10,7 @@
 // The river reaches of one cell: riverbed conductance, stage, riverbed bottom, the SEAWAT
 // thickness and density, the PEST parameter number and the reach's concentrations. Only the
 // fields a person changes are written back, and a concentration never given stays unset.
-class ModflowRIVDialog : public ModflowListCellDialog
+class ModflowRIVDialog : public ModflowRecordCellDialog<ZModflowRiverCell>
 {
     Q_OBJECT
 
@@ -42,16 +42,11 @@ public slots:
     virtual void ConcClicked();
 
 protected:
-    int instanceCount() const override { return m_instances.size(); }
     void showFields(int index) override;
     void saveFields(int index) override;
     void appendNewInstance() override;
-    void removeInstance(int index) override { m_instances.removeAt(index); }
-    void clearInstances() override { m_instances.clear(); }
     QWidget* firstField() override { return leCd; }
 
 private:
     void buildFields();
-
-    QList<ZModflowRiverCell> m_instances;
 };

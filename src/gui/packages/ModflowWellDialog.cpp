@@ -1,6 +1,5 @@
 #include "packages/ModflowWellDialog.h"
 
-#include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ZModflowWELPackage.h"
 
@@ -26,7 +25,7 @@ QString oneLine(QString text)
 
 ModflowWellDialog::ModflowWellDialog(ZModflowData* model, const QList<ZModflowWell>& instances, int layer, int row,
                                      int column, QWidget* parent)
-    : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
+    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowWellDialog");
     buildFields();
@@ -113,8 +112,7 @@ bool ModflowWellDialog::ValidateInput()
 
 void ModflowWellDialog::ConcClicked()
 {
-    if (hasCurrentInstance())
-        ConcentrationDialog::editConcentrations(this, m_model, m_instances[m_index].conc);
+    editCurrentConcentrations();
 }
 
 QList<ZModflowWell> ModflowWellDialog::GetCells() const

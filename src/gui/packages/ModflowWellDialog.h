@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
+#include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowWell.h"
 
 #include <QList>
@@ -11,7 +11,7 @@ class QLineEdit;
 // The wells of one cell: flow rate, PEST parameter number, fluid density, name and the
 // concentrations of the injected fluid. Only the fields a person changes are written back, so a
 // value shown rounded and a concentration never given keep what they were.
-class ModflowWellDialog : public ModflowListCellDialog
+class ModflowWellDialog : public ModflowRecordCellDialog<ZModflowWell>
 {
     Q_OBJECT
 
@@ -35,17 +35,13 @@ public slots:
     virtual void ConcClicked();
 
 protected:
-    int instanceCount() const override { return m_instances.size(); }
     void showFields(int index) override;
     void saveFields(int index) override;
     void appendNewInstance() override;
-    void removeInstance(int index) override { m_instances.removeAt(index); }
-    void clearInstances() override { m_instances.clear(); }
     QWidget* firstField() override;
 
 private:
     void buildFields();
 
-    QList<ZModflowWell> m_instances;
     QString m_shownName;  // to tell an edit from the shown name
 };
