@@ -114,13 +114,19 @@ bool ModflowListCellDialog::ShowInstance(int index)
                        .arg(m_row + 1)
                        .arg(m_column + 1));
     showFields(index);
-    if (QWidget* field = firstField()) {
-        field->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(field))
-            edit->selectAll();
-    }
+    focusFirstField();
     UpdateNavigationButtons();
     return true;
+}
+
+void ModflowListCellDialog::focusFirstField()
+{
+    QWidget* field = firstField();
+    if (!field)
+        return;
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
 }
 
 void ModflowListCellDialog::UpdateNavigationButtons()

@@ -53,6 +53,8 @@ public:
     // Shows the instance at index (false beyond the last one) and selects the first field.
     virtual bool ShowInstance(int index);
     virtual void UpdateNavigationButtons();
+    // Puts the focus on the first field, a line edit's text selected.
+    void focusFirstField();
 
 public slots:
     void accept() override;
