@@ -6,7 +6,6 @@ ModflowDRNPolygonDialog::ModflowDRNPolygonDialog(ZModflowData* model, QWidget* p
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRNPolygonDialog");
     ShapeTexts texts;
-    texts.polygon = true;
     texts.groupTitle = QStringLiteral("Polygon Properties");
     texts.conductanceLabel = QStringLiteral("<html><head/><body><p>Drain Conductance per Unit Area [T<span style=\" "
                                             "vertical-align:super;\">-1</span>]:</p></body></html>");

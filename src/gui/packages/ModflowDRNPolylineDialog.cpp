@@ -7,7 +7,6 @@ ModflowDRNPolylineDialog::ModflowDRNPolylineDialog(ZModflowData* model, QWidget*
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRNPolylineDialog");
     ShapeTexts texts;
-    texts.polygon = false;
     texts.groupTitle = QStringLiteral("Vertex Properties");
     texts.conductanceLabel = QStringLiteral("<html><head/><body><p>Drain Conductance per Unit Length [LT<span style=\" "
                                             "vertical-align:super;\">-1</span>]:</p></body></html>");

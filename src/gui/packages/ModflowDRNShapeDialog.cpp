@@ -28,12 +28,9 @@ void ModflowDRNShapeDialog::buildForm(const ShapeTexts& texts)
 {
     if (!startForm(QStringLiteral("Drain Package"), QSize(texts.width, texts.height)))
         return;
-    createAutoLayerBox();
-    setTip(cbAutoLayerNumber, texts.autoLayerTip);
-    if (!texts.autoLayerWhatsThis.isEmpty())
-        cbAutoLayerNumber->setWhatsThis(texts.autoLayerWhatsThis);
+    createAutoLayerBox(texts);
     groupBox_5 = startValues(texts.groupTitle, QStringLiteral("groupBox_5"));
-    if (texts.polygon)
+    if (polygonForm())
         addGridHeader(cbAutoLayerNumber);
     else
         groupBox_4 = settingsGroup(QStringLiteral("Polyline Properties"), QStringLiteral("groupBox_4"), QString(),
@@ -47,12 +44,8 @@ void ModflowDRNShapeDialog::addValueRows(const ShapeTexts& texts)
     const QString elevationTip = QStringLiteral("Elevation of the drain");
     const QString bottomTip = QStringLiteral("Elevation of the drain bottom. Used by SEAWAT");
     using Self = ModflowDRNShapeDialog;
-    conductanceLabel = label(texts.conductanceLabel, texts.conductanceTip);
-    leCd = lineEdit("leCd", texts.conductanceTip);
-    if (!texts.conductanceWhatsThis.isEmpty()) {
-        conductanceLabel->setWhatsThis(texts.conductanceWhatsThis);
-        leCd->setWhatsThis(texts.conductanceWhatsThis);
-    }
+    conductanceLabel = conductanceLabelFor(texts);
+    leCd = conductanceFieldFor(texts);
     pbApplyCd = addRow(conductanceLabel, leCd, "pbApplyCd", &Self::ApplyCdClicked);
     leElevation = lineEdit("leElevation", elevationTip);
     pbApplyElevation =

@@ -53,18 +53,6 @@ protected:
     // Without a drain package in the model the dialog has no widgets.
     ModflowDRNShapeDialog(ZModflowData* model, Shape shape, QWidget* parent);
 
-    struct ShapeTexts
-    {
-        bool polygon = true;  // the check box in the value grid; else in a group of its own
-        QString groupTitle;
-        QString conductanceLabel;
-        QString conductanceTip;
-        QString conductanceWhatsThis;  // empty: the tip without its line breaks
-        QString autoLayerTip;
-        QString autoLayerWhatsThis;
-        int width = 0;
-        int height = 0;
-    };
     void buildForm(const ShapeTexts& texts);
     bool inputValid() override { return CheckInput(); }
 

@@ -25,29 +25,25 @@ ModflowGHBShapeDialog::ModflowGHBShapeDialog(ZModflowData* model, Shape shape, c
 {
 }
 
-void ModflowGHBShapeDialog::buildForm(const QString& groupTitle, const QString& conductanceText,
-                                      const QString& conductanceTip, const QString& headText,
-                                      const QString& autoLayerTip, int width, int height)
+void ModflowGHBShapeDialog::buildForm(const ShapeTexts& texts, const QString& headText)
 {
-    if (!startForm(QStringLiteral("General-Head Boundary Package"), QSize(width, height)))
+    if (!startForm(QStringLiteral("General-Head Boundary Package"), QSize(texts.width, texts.height)))
         return;
-    createAutoLayerBox();
-    setTip(cbAutoLayerNumber, autoLayerTip);
+    createAutoLayerBox(texts);
     createConcBox();
     QGroupBox* settings = settingsGroup(QStringLiteral("Simulation Settings"), QStringLiteral("groupBox_4"),
                                         QStringLiteral("Simulation Settings apply to the entire simulation."),
                                         {cbAutoLayerNumber, cbConc}, Qt::Horizontal);
-    groupBox_5 = startValues(groupTitle, QStringLiteral("groupBox_5"));
-    addValueRows(conductanceText, conductanceTip, headText);
+    groupBox_5 = startValues(texts.groupTitle, QStringLiteral("groupBox_5"));
+    addValueRows(texts, headText);
     finishForm(settings, {cbAutoLayerNumber, cbConc});
 }
 
-void ModflowGHBShapeDialog::addValueRows(const QString& conductanceText, const QString& conductanceTip,
-                                         const QString& headText)
+void ModflowGHBShapeDialog::addValueRows(const ShapeTexts& texts, const QString& headText)
 {
     using Self = ModflowGHBShapeDialog;
-    conductanceLabel = label(conductanceText, conductanceTip);
-    leCd = lineEdit("leCd", conductanceTip);
+    conductanceLabel = conductanceLabelFor(texts);
+    leCd = conductanceFieldFor(texts);
     pbApplyCd = addRow(conductanceLabel, leCd, "pbApplyCd", &Self::ApplyCdClicked);
     leHead = lineEdit("leHead");
     pbApplyHead = addRow(label(headText), leHead, "pbApplyHead", &Self::ApplyHeadClicked);

@@ -58,12 +58,11 @@ protected:
     ModflowGHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
 
     // The window, titled by shape; called by the concrete dialog's constructor.
-    void buildForm(const QString& groupTitle, const QString& conductanceText, const QString& conductanceTip,
-                   const QString& headText, const QString& autoLayerTip, int width, int height);
+    void buildForm(const ShapeTexts& texts, const QString& headText);
     bool inputValid() override { return CheckInputData(); }
 
 private:
-    void addValueRows(const QString& conductanceText, const QString& conductanceTip, const QString& headText);
+    void addValueRows(const ShapeTexts& texts, const QString& headText);
 
     double m_cd = 0.0;
     double m_head = 0.0;

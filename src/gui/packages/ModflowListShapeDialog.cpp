@@ -63,11 +63,32 @@ QGroupBox* ModflowListShapeDialog::settingsGroup(const QString& title, const QSt
     return group;
 }
 
-QCheckBox* ModflowListShapeDialog::createAutoLayerBox()
+QCheckBox* ModflowListShapeDialog::createAutoLayerBox(const ShapeTexts& texts)
 {
     cbAutoLayerNumber = new QCheckBox(QStringLiteral("Auto Layer Number"));
     cbAutoLayerNumber->setObjectName(QStringLiteral("cbAutoLayerNumber"));
+    if (!texts.autoLayerTip.isEmpty())
+        setTip(cbAutoLayerNumber, texts.autoLayerTip);
+    if (!texts.autoLayerWhatsThis.isEmpty())
+        cbAutoLayerNumber->setWhatsThis(texts.autoLayerWhatsThis);
     return cbAutoLayerNumber;
+}
+
+QLabel* ModflowListShapeDialog::conductanceLabelFor(const ShapeTexts& texts)
+{
+    QLabel* shown = label(texts.conductanceLabel,
+                          texts.conductanceLabelTip.isEmpty() ? texts.conductanceTip : texts.conductanceLabelTip);
+    if (!texts.conductanceWhatsThis.isEmpty())
+        shown->setWhatsThis(texts.conductanceWhatsThis);
+    return shown;
+}
+
+QLineEdit* ModflowListShapeDialog::conductanceFieldFor(const ShapeTexts& texts)
+{
+    QLineEdit* field = lineEdit("leCd", texts.conductanceTip);
+    if (!texts.conductanceWhatsThis.isEmpty())
+        field->setWhatsThis(texts.conductanceWhatsThis);
+    return field;
 }
 
 QCheckBox* ModflowListShapeDialog::createConcBox()

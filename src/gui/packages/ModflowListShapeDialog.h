@@ -57,6 +57,21 @@ protected:
         int concentrations = -1;
     };
 
+    // The texts and the size that tell a package's polygon form from its polyline form.
+    struct ShapeTexts
+    {
+        QString groupTitle;
+        QString conductanceLabel;
+        QString conductanceLabelTip;   // empty: the conductance tip
+        QString conductanceTip;
+        QString conductanceWhatsThis;  // empty: the tip on one line
+        QString autoLayerTip;
+        QString autoLayerWhatsThis;    // empty: the tip on one line
+        bool concBoxInTabOrder = false;
+        int width = 0;
+        int height = 0;
+    };
+
     // Without the package (null) the dialog builds no widgets.
     ModflowListShapeDialog(ZModflowData* model, ZModflowPackage* package, Shape shape, ValueSlots valueSlots,
                            const QList<double>& conc, QWidget* parent);
@@ -72,9 +87,9 @@ protected:
     // A group of check boxes above the values.
     QGroupBox* settingsGroup(const QString& title, const QString& objectName, const QString& tip,
                              const QList<QWidget*>& boxes, Qt::Orientation orientation);
-    QCheckBox* createAutoLayerBox();
+    QCheckBox* createAutoLayerBox(const ShapeTexts& texts);
     QCheckBox* createConcBox();
-    QLineEdit* lineEdit(const char* name, const QString& tip = QString());
+    static QLineEdit* lineEdit(const char* name, const QString& tip = QString());
     QSpinBox* createParameterBox(const QString& tip = QString());
     // A row of the value grid; the apply button calls onApply. The field and the button join the
     // tab order.
@@ -87,6 +102,10 @@ protected:
         return apply;
     }
     void addParameterRow(QLabel* label);
+    // The label and the field ("leCd") of the conductance row.
+    static QLabel* conductanceLabelFor(const ShapeTexts& texts);
+    static QLineEdit* conductanceFieldFor(const ShapeTexts& texts);
+    bool polygonForm() const { return m_shape == Shape::Polygon; }
     void addConcRow(QLabel* label);
     // A widget over the whole first row of the grid, before the value rows.
     void addGridHeader(QWidget* widget);

@@ -38,9 +38,7 @@ void ModflowRIVShapeDialog::buildForm(const ShapeTexts& texts)
 {
     if (!startForm(QStringLiteral("River Package"), QSize(texts.width, texts.height)))
         return;
-    createAutoLayerBox();
-    if (!texts.autoLayerTip.isEmpty())
-        setTip(cbAutoLayerNumber, texts.autoLayerTip);
+    createAutoLayerBox(texts);
     createConcBox();
     groupBox_6 = settingsGroup(QStringLiteral("Simulation Settings"), QStringLiteral("groupBox_6"),
                                QStringLiteral("Simulation Settings apply to the entire simulation."),
@@ -60,8 +58,8 @@ void ModflowRIVShapeDialog::addValueRows(const ShapeTexts& texts)
     const QString thicknessTip = QStringLiteral("This value is used by SEAWAT to appropriately include the effects of "
                                                 "variable-density river leakage.");
     using Self = ModflowRIVShapeDialog;
-    conductanceLabel = label(texts.conductanceLabel, texts.conductanceLabelTip);
-    leCd = lineEdit("leCd", texts.conductanceTip);
+    conductanceLabel = conductanceLabelFor(texts);
+    leCd = conductanceFieldFor(texts);
     pbApplyCd = addRow(conductanceLabel, leCd, "pbApplyCd", &Self::ApplyCdClicked);
     leStage = lineEdit("leStage", stageTip);
     pbApplyStage = addRow(label(riverSubscript(QStringLiteral("River Stage (h"), QStringLiteral("riv"),

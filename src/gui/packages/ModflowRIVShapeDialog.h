@@ -63,18 +63,6 @@ protected:
     // Without a river package in the model the dialog has no widgets.
     ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
 
-    // The texts that tell the polygon form from the polyline form.
-    struct ShapeTexts
-    {
-        QString groupTitle;
-        QString conductanceLabel;
-        QString conductanceLabelTip;
-        QString conductanceTip;
-        QString autoLayerTip;
-        bool concBoxInTabOrder = false;
-        int width = 0;
-        int height = 0;
-    };
     // The window; called by the concrete dialog's constructor.
     void buildForm(const ShapeTexts& texts);
     bool inputValid() override { return CheckInput(); }
