@@ -3,7 +3,6 @@
 #include "common/XDialog.h"
 
 #include <QList>
-#include <QObject>
 #include <QPushButton>
 #include <QSize>
 #include <QString>
@@ -42,6 +41,8 @@ public:
     QPushButton* pbCancel = nullptr;
 
 public slots:
+    // OK checks the fields first; both save the window geometry and close without announcing
+    // closed().
     void accept() override;
     void reject() override;
     virtual void ApplyPNClicked();

@@ -117,6 +117,7 @@ bool ModflowWellShapeDialog::edit(ZModflowListPackage<ZModflowWell>& package, ZM
     if (!dialog)
         return false;
     dialog->SetApplyButtonsVisible(true);
+    dialog->leInjectionRate->setFocus();
     if (dialog->exec() != QDialog::Accepted)
         return false;
     const int shownNumber = dialog->sbParameterNumber->value();
