@@ -58,7 +58,7 @@ void ModflowCHDDialog::buildFields()
                                              "this value to convert input head values to reference head."));
 
     auto row = [this](const QString& text, QWidget* field, const QString& labelTip) {
-        addFieldRow(text, field, labelTip, whatsThisOf(labelTip))->setTextFormat(Qt::RichText);
+        addFieldRow(nullptr, text, field, labelTip, whatsThisOf(labelTip))->setTextFormat(Qt::RichText);
     };
     row(QStringLiteral("Flag [-]:"), leFlag, leFlag->toolTip());
     row(QStringLiteral("Start Head (hs) [L]:"), leStartHead, leStartHead->toolTip());

@@ -39,30 +39,28 @@ ModflowDRNDialog::ModflowDRNDialog(ZModflowData* model, const QList<ZModflowDRNC
 
 void ModflowDRNDialog::buildFields()
 {
-    auto lineEdit = [](const char* name, const QString& tip) { return createField(name, tip, tip); };
     const QString conductanceTip = drainDialogText("Hydraulic conductance of the drain at the current cell ");
     const QString elevationTip = drainDialogText("Elevation of the drain at the current cell ");
     const QString bottomTip = drainDialogText("Elevation of the drain bottom at the current cell. Used by SEAWAT");
-    leCd = lineEdit("leCd", conductanceTip);
-    leElevation = lineEdit("leElevation", elevationTip);
-    leBottomElevation = lineEdit("leBottomElevation", bottomTip);
+    leCd = createField("leCd", conductanceTip);
+    leElevation = createField("leElevation", elevationTip);
+    leBottomElevation = createField("leBottomElevation", bottomTip);
     createParameterBox(ListPackagePest::kParameterLimit);
     sbParameterNumber->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     sbParameterNumber->setToolTip(drainDialogText("Used by PEST for estimating the drain Hydraulic Conductance. "));
     sbParameterNumber->setWhatsThis(drainDialogText("Used by PEST for estimating the drain Hydraulic Conductance."));
 
-    auto row = [this](const char* name, const QString& text, const QString& tip, QWidget* field) {
-        addFieldRow(text, field, tip, tip, name);
-    };
-    row("Qlabel",
-        QStringLiteral("<html><head/><body><p>%1<span style=\" vertical-align:super;\">2</span>T"
-                       "<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
-            .arg(drainDialogText("Drain Conductance (Cd) [L")),
-        conductanceTip, leCd);
-    row("Plabel_2", QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(drainDialogText("Drain Elevation (hd) [L]:")),
-        elevationTip, leElevation);
-    row("DensityLabel", drainDialogText("Elevation of Drain Bottom (SEAWAT) [L]:"), bottomTip, leBottomElevation);
-    row("Plabel", drainDialogText("Parameter Number (PEST) [-]:"), drainDialogText("Used by PEST"), sbParameterNumber);
+    addFieldRow("Qlabel",
+                QStringLiteral("<html><head/><body><p>%1<span style=\" vertical-align:super;\">2</span>T"
+                               "<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+                    .arg(drainDialogText("Drain Conductance (Cd) [L")),
+                leCd, conductanceTip);
+    addFieldRow("Plabel_2",
+                QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(drainDialogText("Drain Elevation (hd) [L]:")),
+                leElevation, elevationTip);
+    addFieldRow("DensityLabel", drainDialogText("Elevation of Drain Bottom (SEAWAT) [L]:"), leBottomElevation, bottomTip);
+    addFieldRow("Plabel", drainDialogText("Parameter Number (PEST) [-]:"), sbParameterNumber,
+                drainDialogText("Used by PEST"));
 }
 
 void ModflowDRNDialog::showFields(int index)

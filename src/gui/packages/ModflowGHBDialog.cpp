@@ -35,19 +35,21 @@ void ModflowGHBDialog::buildFields()
     pbConc->setAutoDefault(false);
     pbConc->setToolTip(QStringLiteral("Click to edit the concentration values for the SSM Package."));
 
-    const QString none;
-    addFieldRow(QStringLiteral("<html><head/><body><p>Boundary Conductance [L<span style=\" vertical-align:super;\">2</span>"
+    addFieldRow("Qlabel",
+                QStringLiteral("<html><head/><body><p>Boundary Conductance [L<span style=\" vertical-align:super;\">2</span>"
                                "T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"),
-                leCd, none, none, "Qlabel");
-    addFieldRow(QStringLiteral("Hydraulic Head on Boundary  [L]:"), leHead, none, none, "LabelStage");
-    addFieldRow(QStringLiteral("Parameter Number (PEST) [-]:"), sbParameterNumber, none, none, "Plabel");
-    addFieldRow(QStringLiteral("GHB Elevation (SEAWAT) [L]:"), leGHBElevation, none, none, "RiverbedThicknessLabel");
-    addFieldRow(QStringLiteral("<html><head/><body><p>Water Density at GHB (SEAWAT) [ML<span style=\" vertical-align:super;\">-3"
-                               "</span>]:</p></body></html>"),
-                leWaterDensity, none, none, "DensityLabel");
-    addFieldRow(QStringLiteral("<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" vertical-align:super;\">-3"
-                               "</span>]:</p></body></html>"),
-                pbConc, none, none, "Plabel_2");
+                leCd);
+    addFieldRow("LabelStage", QStringLiteral("Hydraulic Head on Boundary  [L]:"), leHead);
+    addFieldRow("Plabel", QStringLiteral("Parameter Number (PEST) [-]:"), sbParameterNumber);
+    addFieldRow("RiverbedThicknessLabel", QStringLiteral("GHB Elevation (SEAWAT) [L]:"), leGHBElevation);
+    addFieldRow("DensityLabel",
+                QStringLiteral("<html><head/><body><p>Water Density at GHB (SEAWAT) [ML<span style=\" "
+                               "vertical-align:super;\">-3</span>]:</p></body></html>"),
+                leWaterDensity);
+    addFieldRow("Plabel_2",
+                QStringLiteral("<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" "
+                               "vertical-align:super;\">-3</span>]:</p></body></html>"),
+                pbConc);
 }
 
 void ModflowGHBDialog::showFields(int index)

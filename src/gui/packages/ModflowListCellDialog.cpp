@@ -209,16 +209,13 @@ void ModflowListCellDialog::reject()
     QDialog::reject();
 }
 
-QLabel* ModflowListCellDialog::addFieldRow(const QString& text, QWidget* field, const QString& tip,
-                                           const QString& whatsThis, const char* labelName)
+QLabel* ModflowListCellDialog::addFieldRow(const char* labelName, const QString& text, QWidget* field,
+                                           const QString& tip, const QString& whatsThis)
 {
     auto* shown = new QLabel(text);
     if (labelName)
         shown->setObjectName(QLatin1String(labelName));
-    if (!tip.isEmpty())
-        shown->setToolTip(tip);
-    if (!whatsThis.isEmpty())
-        shown->setWhatsThis(whatsThis);
+    setTips(shown, tip, whatsThis);
     propertiesGrid->addWidget(shown, m_fieldRows, 0);
     propertiesGrid->addWidget(field, m_fieldRows, 1);
     ++m_fieldRows;
@@ -229,11 +226,16 @@ QLineEdit* ModflowListCellDialog::createField(const char* name, const QString& t
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(QLatin1String(name));
-    if (!tip.isEmpty())
-        edit->setToolTip(tip);
-    if (!whatsThis.isEmpty())
-        edit->setWhatsThis(whatsThis);
+    setTips(edit, tip, whatsThis);
     return edit;
+}
+
+void ModflowListCellDialog::setTips(QWidget* widget, const QString& tip, const QString& whatsThis)
+{
+    if (tip.isEmpty())
+        return;
+    widget->setToolTip(tip);
+    widget->setWhatsThis(whatsThis.isEmpty() ? tip : whatsThis);
 }
 
 void ModflowListCellDialog::chainTabs(const QList<QWidget*>& fields, bool concBoxLast)

@@ -77,11 +77,11 @@ protected:
     virtual QWidget* firstField() = 0;
     // Lays out the frame around the grid the package's dialog filled; then shows instance 0.
     void finishForm(const QString& title, int width, int height);
-    // A row of the "Cell Properties" grid; the label carries the tip and the What's This text
-    // where they are given.
-    QLabel* addFieldRow(const QString& text, QWidget* field, const QString& tip = QString(),
-                        const QString& whatsThis = QString(), const char* labelName = nullptr);
-    // A line edit with its tool tip and What's This text where they are given.
+    // A row of the "Cell Properties" grid; a given tip is the label's tool tip and, unless one is
+    // given, its What's This text.
+    QLabel* addFieldRow(const char* labelName, const QString& text, QWidget* field, const QString& tip = QString(),
+                        const QString& whatsThis = QString());
+    // A line edit; a given tip is its tool tip and, unless one is given, its What's This text.
     static QLineEdit* createField(const char* name, const QString& tip = QString(), const QString& whatsThis = QString());
     // Tabs go through the fields, then the frame's buttons (and the transport box, if asked).
     void chainTabs(const QList<QWidget*>& fields, bool concBoxLast);
@@ -128,6 +128,7 @@ protected:
 
 private:
     void gridSize(int& ncol, int& nrow) const;
+    static void setTips(QWidget* widget, const QString& tip, const QString& whatsThis);
 
     QHash<const QLineEdit*, QString> m_shownValues;
     int m_shownParameter = 0;

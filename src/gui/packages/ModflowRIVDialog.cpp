@@ -54,46 +54,47 @@ ModflowRIVDialog::ModflowRIVDialog(ZModflowData* model, const QList<ZModflowRive
 
 void ModflowRIVDialog::buildFields()
 {
-    auto lineEdit = [](const char* name, const QString& tip) { return createField(name, tip, tip); };
-    leCd = lineEdit("leCd", riverDialogText("The hydraulic conductance of the riverbed at the current cell "));
-    leStage = lineEdit("leStage", riverDialogText("Hydraulic head in the river at the current cell "));
+    leCd = createField("leCd", riverDialogText("The hydraulic conductance of the riverbed at the current cell "));
+    leStage = createField("leStage", riverDialogText("Hydraulic head in the river at the current cell "));
     leRiverbedBottomElevation = createField(
         "leRiverbedBottomElevation", riverDialogText("Elevation of the bottom of the riverbed at the current cell "),
         riverDialogText("Elevation of the bottom of the riverbed at the current cell  "));
     const QString thicknessTip = riverDialogText(
         "This value is used by SEAWAT to appropriately include the effects of variable-density river leakage.");
-    leRiverbedThickness = lineEdit("leRiverbedThickness", thicknessTip);
+    leRiverbedThickness = createField("leRiverbedThickness", thicknessTip);
     createParameterBox(ListPackagePest::kParameterLimit);
     sbParameterNumber->setToolTip(riverDialogText("Used by PEST for estimating the Hydraulic Conductance"));
     sbParameterNumber->setWhatsThis(sbParameterNumber->toolTip());
-    leRiverWaterDensity = lineEdit("leRiverWaterDensity", riverDialogText("Density of the river water in the current cell"));
+    leRiverWaterDensity = createField("leRiverWaterDensity", riverDialogText("Density of the river water in the current cell"));
     pbConc = new QPushButton(riverDialogText("Edit..."));
     pbConc->setObjectName(QStringLiteral("pbConc"));
     pbConc->setAutoDefault(false);
     pbConc->setToolTip(riverDialogText("Click to edit the concentration values for the SSM Package."));
     pbConc->setWhatsThis(pbConc->toolTip());
 
-    auto row = [this](const char* name, const QString& text, const QString& tip, QWidget* field) {
-        addFieldRow(text, field, tip, tip, name);
-    };
-    row("Qlabel",
-        riverRichLabel(riverDialogText("Riverbed Conductance (Criv) [L") + riverSuperscript("2") + QStringLiteral("T")
-                       + riverSuperscript("-1") + QStringLiteral("]:")),
-        riverDialogText("Hydraulic conductance of the riverbed at the current cell "), leCd);
-    row("LabelStage", riverRichLabel(riverDialogText("River Stage (h") + riverSubscript("riv") + QStringLiteral(") [L]:")),
-        riverDialogText("Hydraulic head in the river at the current cell "), leStage);
-    row("Plabel_3",
-        riverRichLabel(riverDialogText("Elevation of the Riverbed Bottom (B") + riverSubscript("riv") + QStringLiteral(") [L]:")),
-        riverDialogText("Elevation of the bottom of the riverbed at the current cell "), leRiverbedBottomElevation);
-    row("RiverbedThicknessLabel", riverDialogText("Thickness of Riverbed Sediments (SEAWAT) [L]:"), thicknessTip,
-        leRiverbedThickness);
-    row("Plabel", riverDialogText("Parameter Number (PEST) [-]:"), riverDialogText("Used by PEST"), sbParameterNumber);
-    row("DensityLabel",
-        riverRichLabel(riverDialogText("River Water Density (SEAWAT) [ML") + riverSuperscript("-3") + QStringLiteral("]:")),
-        riverDialogText("Density of the river water in the current cell"), leRiverWaterDensity);
-    row("Plabel_2",
-        riverRichLabel(riverDialogText("Concentration (MT3D/SEAWAT) [ML") + riverSuperscript("-3") + QStringLiteral("]:")),
-        riverDialogText("These values are used by the SSM package of MT3D and SEAWAT."), pbConc);
+    addFieldRow("Qlabel",
+                riverRichLabel(riverDialogText("Riverbed Conductance (Criv) [L") + riverSuperscript("2")
+                               + QStringLiteral("T") + riverSuperscript("-1") + QStringLiteral("]:")),
+                leCd, riverDialogText("Hydraulic conductance of the riverbed at the current cell "));
+    addFieldRow("LabelStage",
+                riverRichLabel(riverDialogText("River Stage (h") + riverSubscript("riv") + QStringLiteral(") [L]:")),
+                leStage, riverDialogText("Hydraulic head in the river at the current cell "));
+    addFieldRow("Plabel_3",
+                riverRichLabel(riverDialogText("Elevation of the Riverbed Bottom (B") + riverSubscript("riv")
+                               + QStringLiteral(") [L]:")),
+                leRiverbedBottomElevation, riverDialogText("Elevation of the bottom of the riverbed at the current cell "));
+    addFieldRow("RiverbedThicknessLabel", riverDialogText("Thickness of Riverbed Sediments (SEAWAT) [L]:"),
+                leRiverbedThickness, thicknessTip);
+    addFieldRow("Plabel", riverDialogText("Parameter Number (PEST) [-]:"), sbParameterNumber,
+                riverDialogText("Used by PEST"));
+    addFieldRow("DensityLabel",
+                riverRichLabel(riverDialogText("River Water Density (SEAWAT) [ML") + riverSuperscript("-3")
+                               + QStringLiteral("]:")),
+                leRiverWaterDensity, riverDialogText("Density of the river water in the current cell"));
+    addFieldRow("Plabel_2",
+                riverRichLabel(riverDialogText("Concentration (MT3D/SEAWAT) [ML") + riverSuperscript("-3")
+                               + QStringLiteral("]:")),
+                pbConc, riverDialogText("These values are used by the SSM package of MT3D and SEAWAT."));
 }
 
 void ModflowRIVDialog::showFields(int index)

@@ -53,14 +53,14 @@ void ModflowWellDialog::buildFields()
     // The field's own tip labels it; its What's This text is the tip on one line.
     auto row = [this](const QString& text, QWidget* field) {
         field->setWhatsThis(oneLine(field->toolTip()));
-        addFieldRow(text, field, field->toolTip(), oneLine(field->toolTip()))->setTextFormat(Qt::RichText);
+        addFieldRow(nullptr, text, field, field->toolTip(), oneLine(field->toolTip()))->setTextFormat(Qt::RichText);
     };
     row(QStringLiteral("Flow Rate (Q) [L<sup>3</sup>T<sup>-1</sup>]:"), leInjectionRate);
     row(QStringLiteral("Parameter Number (PEST) [-]:"), sbParameterNumber);
     row(QStringLiteral("Water Density (SEAWAT) [ML<sup>-3</sup>]:"), leFluidDensity);
     row(QStringLiteral("Well Name"), leWellName);
     const QString concTip = QStringLiteral("These values are used by the SSM package of MT3D and SEAWAT.");
-    addFieldRow(QStringLiteral("Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:"), pbConc, concTip, oneLine(concTip))
+    addFieldRow(nullptr, QStringLiteral("Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:"), pbConc, concTip, oneLine(concTip))
         ->setTextFormat(Qt::RichText);
 }
 
