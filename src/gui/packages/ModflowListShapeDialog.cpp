@@ -56,8 +56,8 @@ QGroupBox* ModflowListShapeDialog::settingsGroup(const QString& title, const QSt
         group->setObjectName(objectName);
     if (!tip.isEmpty())
         setTip(group, tip);
-    QBoxLayout* layout = orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(group))
-                                                       : static_cast<QBoxLayout*>(new QVBoxLayout(group));
+    auto* layout =
+        new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, group);
     for (QWidget* box : boxes)
         layout->addWidget(box);
     return group;
