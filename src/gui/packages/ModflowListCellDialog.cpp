@@ -1,9 +1,8 @@
 #include "packages/ModflowListCellDialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
 #include "common/XMenu.h"
 #include "model/ZModflowData.h"
+#include "packages/ListFieldCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,8 +16,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <limits>
 
 ModflowListCellDialog::ModflowListCellDialog(ZModflowData* model, int layer, int row, int column, QWidget* parent)
     : XDialog(parent), m_model(model), m_layer(layer), m_row(row), m_column(column)
@@ -290,13 +287,10 @@ void ModflowListCellDialog::saveValue(QLineEdit* field, double& target) const
 
 bool ModflowListCellDialog::checkValue(QLineEdit* field, double min, const QString& message)
 {
-    return isValidDouble(field->text().simplified(), min, std::numeric_limits<double>::max()) || refuse(field, message);
+    return ListFieldCheck::inRange(this, field, min, message);
 }
 
 bool ModflowListCellDialog::refuse(QLineEdit* field, const QString& message)
 {
-    showMessageBox(message, this);
-    field->selectAll();
-    field->setFocus();
-    return false;
+    return ListFieldCheck::refuse(this, field, message);
 }

@@ -2,10 +2,9 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "common/MessageFunctions.h"
 #include "common/ModflowCell.h"
-#include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
+#include "packages/ListFieldCheck.h"
 #include "packages/ListPackagePest.h"
 
 #include <QCheckBox>
@@ -227,15 +226,12 @@ int ModflowListShapeDialog::shownParameterNumber(double value)
 
 bool ModflowListShapeDialog::checkField(QLineEdit* field, double min, const QString& message)
 {
-    return isValidDouble(field->text().simplified(), min, kLargestValue) || refuse(field, message);
+    return ListFieldCheck::inRange(this, field, min, message);
 }
 
 bool ModflowListShapeDialog::refuse(QLineEdit* field, const QString& message)
 {
-    showMessageBox(message, this);
-    field->selectAll();
-    field->setFocus();
-    return false;
+    return ListFieldCheck::refuse(this, field, message);
 }
 
 void ModflowListShapeDialog::applyChecked(bool checked, int index, QLineEdit* field)

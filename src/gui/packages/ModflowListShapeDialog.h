@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "packages/ListFieldCheck.h"
 
 #include <QList>
 #include <QPushButton>
 #include <QSize>
 #include <QString>
 
-#include <limits>
 #include <memory>
 
 class QCheckBox;
@@ -123,7 +123,7 @@ protected:
     static int shownParameterNumber(double value);
 
     // ---- Checks ----
-    static constexpr double kLargestValue = std::numeric_limits<double>::max();
+    static constexpr double kLargestValue = ListFieldCheck::kLargest;
     bool checkField(QLineEdit* field, double min, const QString& message);
     // Shows the message and puts the focus on the field, selected; false.
     bool refuse(QLineEdit* field, const QString& message);
