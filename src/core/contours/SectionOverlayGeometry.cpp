@@ -10,6 +10,7 @@ namespace SectionOverlayGeometry {
 namespace {
 
 constexpr double kNoInterface = -1e20;
+constexpr double kNoNodeAbove = 1e25;  // a section node without value
 
 // The run of positions with a head as one polyline.
 void closeRun(QList<QList<QPointF>>& lines, QList<QPointF>& run, const QList<double>& edges, int first, int last)
@@ -80,7 +81,7 @@ QList<QList<QPointF>> zetaMarkers(const QList<double>& x, const QList<double>& v
             const int i = l * positions + p;
             const double v = values[i];
             // A cell without an interface value has no place to mark (it would lie at -1e20).
-            if (isAlmostEqual(v, kNoInterface, 1e-5, 0, 2))
+            if (isAlmostEqual(v, kNoInterface, 1e-5, 0, 2) || v > kNoNodeAbove)
                 continue;
             if (l > 0 && v >= tops[i])
                 continue;

@@ -20,7 +20,7 @@ double zetaMarkerRadius(double markerSize, double highestTop, double lowestBotto
                         double sectionLength);
 // One closed ten-point ring per cell where the interface crosses it: not in a cell below the
 // first whose top the interface reaches, nor in a cell above the last whose bottom reaches it,
-// nor where the cell has no interface value (-1e20).
+// nor where the cell has no interface value (-1e20, or a node value above 1e25).
 QList<QList<QPointF>> zetaMarkers(const QList<double>& x, const QList<double>& values, const QList<double>& tops,
                                   const QList<double>& bottoms, int layers, int positions, double radius,
                                   double exaggeration);

@@ -36,7 +36,7 @@ public:
     // A record whose conductance is not positive leaves the cell dialog without being placed.
     bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
-    QList<PropertyRow> CellInfoRows(int index3D) const;
+    QList<PropertyRow> CellInfoRows(int index3D) const override;
     // Moves the drains to the layer in which their elevation lies.
     void AutoLayer(bool allPeriods);
 
@@ -64,6 +64,10 @@ public:
 
     // ---- Data tools (the list packages' routines with the drain fields) ----
     CellFileLayout cellFileLayout() const override;
+    // The data tools' entry of whole records is the variable group "Drains"; the file filters
+    // name "Drain Cells".
+    QString cellsEntryName() const override { return QStringLiteral("Drains"); }
+    FilterFormatList getExportFormats() override;
     QStringList cellFileValues(const ZModflowDRNCell& cell) const override;
     ZModflowDRNCell cellFileRecord(const QStringList& values) const override;
     // "Create" makes records of conductance 1e-20 before it sets the field.
@@ -73,6 +77,11 @@ public:
     QList<ShapefileField> shapefileFields() const override;
     // The current layer's records as cell polygons; asks for the file name.
     void ExportToShapefile() override;
+
+public slots:
+    // Declared here so that the map's shape menus find the package's own editors.
+    void EditPolygonData() override { ZModflowListPackage::EditPolygonData(); }
+    void EditPolylineVertexData() override { ZModflowListPackage::EditPolylineVertexData(); }
 
 protected:
     QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;

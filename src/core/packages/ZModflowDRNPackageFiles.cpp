@@ -22,6 +22,12 @@ ZModflowDRNPackage::CellFileLayout ZModflowDRNPackage::cellFileLayout() const
     return layout;
 }
 
+ZObjectData::FilterFormatList ZModflowDRNPackage::getExportFormats()
+{
+    return {{QStringLiteral("All Drain Cells (*.DRNCells)"), kAllCellsFormat},
+            {QStringLiteral("Drain Cells in the current layer (*.DRNCells)"), kLayerCellsFormat}};
+}
+
 QStringList ZModflowDRNPackage::cellFileValues(const ZModflowDRNCell& c) const
 {
     return {ZModflowUtility::formatReal(c.Elevation), ZModflowUtility::formatReal(c.Cond),

@@ -302,21 +302,7 @@ void ZModflowGHBPackage::AutoLayer(bool allPeriods)
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBPackage::CellInfoRows(int index3D) const
 {
-    int column = 0, row = 0, layer = 0;
-    if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
-    QList<PropertyRow> rows;
-    rows.append({ghbText("GHB at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), {},
-                 ghbText("cell location is given in [layer, row, column]")});
-    const RecordList here = CellInstances(layer, row, column);
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
-    for (int i = 0; i < here.size(); ++i) {
-        rows.append({ghbText("Instance #%1").arg(i + 1), {}, {}});
-        rows += here.at(i).propertyRows(precision);
-    }
-    if (here.isEmpty())
-        rows.append({ghbText("None"), {}, {}});
-    return rows;
+    return cellInfoRows(index3D, ghbText("GHB at [%1, %2, %3]"), ghbText("Instance #%1"));
 }
 
 // ---- Data tools ----

@@ -181,14 +181,14 @@ public:
         return paste(m_ColumnSectionCells, layer, row, column);
     }
     // Records of the source row (column) copied onto the target one, then the period stored.
-    virtual void CopyRowData(int period, int species, int fromRow, int toRow);
-    virtual void CopyColumnData(int period, int species, int fromColumn, int toColumn);
+    void CopyRowData(int period, int species, int fromRow, int toRow) override;
+    void CopyColumnData(int period, int species, int fromColumn, int toColumn) override;
     // The value chosen by FloodFillParameter (its mean where a cell holds several records, 0 where
     // it holds none) over one layer (2-D index), one row (layer * NCOL + column) or one column
     // (layer * NROW + row).
     QList<double> LayerHighlightValues(int layer) const override;
-    QList<double> RowSectionHighlightValues(int row) const;
-    QList<double> ColumnSectionHighlightValues(int column) const;
+    QList<double> RowSectionHighlightValues(int row) const override;
+    QList<double> ColumnSectionHighlightValues(int column) const override;
     // Marks the cells of the current layer whose value equals the current cell's.
     virtual void ShowEqualValueCells() { ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
 
@@ -528,15 +528,16 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
         model->GetColumnRowLayer(column, row, layer, index3D);
     QList<PropertyRow> rows;
     rows.append({headerFormat.arg(layer + 1).arg(row + 1).arg(column + 1), {},
-                 QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]")});
+                 QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]"),
+                 PropertyRow::Header});
     const RecordList here = CellInstances(layer, row, column);
     const int precision = appContext() ? appContext()->displayPrecision : 8;
     for (int i = 0; i < here.size(); ++i) {
-        rows.append({instanceFormat.arg(i + 1), {}, {}});
+        rows.append({instanceFormat.arg(i + 1), {}, {}, PropertyRow::Instance});
         rows += here.at(i).propertyRows(precision);
     }
     if (here.isEmpty())
-        rows.append({QCoreApplication::translate("ZModflowPackage", "None"), {}, {}});
+        rows.append({QCoreApplication::translate("ZModflowPackage", "None"), {}, {}, PropertyRow::None});
     return rows;
 }
 

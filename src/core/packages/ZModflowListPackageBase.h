@@ -31,10 +31,15 @@ public:
     // One label/value row of a record in the model's property table.
     struct PropertyRow
     {
+        enum Kind { Member, Header, Instance, None };
         QString label;
         QString value;
         QString toolTip;
+        Kind kind = Member;
     };
+    // The property-table rows of the loaded period's records at a cell (3-D index): a header,
+    // then each record's rows; none for a package that shows no records there.
+    virtual QList<PropertyRow> CellInfoRows(int /*index3D*/) const { return {}; }
 
     // ---- What a package says of its input file ----
     virtual QString fileType() const = 0;         // name-file type, "WEL"
@@ -85,6 +90,13 @@ public:
     // Per cell of a layer (2-D index) the highlight parameter's value, the mean where a cell
     // holds several records, 0 where it holds none.
     virtual QList<double> LayerHighlightValues(int /*layer*/) const { return {}; }
+    // The same over a row section (index layer * NCOL + column) or a column section (layer *
+    // NROW + row), for the section windows' equal-value outline.
+    virtual QList<double> RowSectionHighlightValues(int /*row*/) const { return {}; }
+    virtual QList<double> ColumnSectionHighlightValues(int /*column*/) const { return {}; }
+    // "Copy Slice Data": the records of one row (column) copied onto another, then stored.
+    virtual void CopyRowData(int /*period*/, int /*species*/, int /*fromRow*/, int /*toRow*/) {}
+    virtual void CopyColumnData(int /*period*/, int /*species*/, int /*fromColumn*/, int /*toColumn*/) {}
 
     // ---- Import of MODFLOW list files ----
     // The file is located and opened before anything is cleared, so that a missing file

@@ -43,7 +43,7 @@ public:
     // A record whose conductance is not positive leaves the cell dialog without being placed.
     bool keptAfterEdit(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
-    QList<PropertyRow> CellInfoRows(int index3D) const;
+    QList<PropertyRow> CellInfoRows(int index3D) const override;
     // Moves the reaches to the layer in which their riverbed bottom lies.
     void AutoLayer(bool allPeriods);
 
@@ -75,6 +75,12 @@ public:
 
     // ---- Data tools (the list packages' routines with the river fields) ----
     CellFileLayout cellFileLayout() const override;
+    // The data tools' entry of whole records is the variable group "Rivers"; the file filters
+    // name "River Cells", and the current layer's cells are picked from any file (the import
+    // dialog tells a river cell file by its marker).
+    QString cellsEntryName() const override { return QStringLiteral("Rivers"); }
+    FilterFormatList getExportFormats() override;
+    FilterFormatList getImportFormats() override;
     QStringList cellFileValues(const ZModflowRiverCell& cell) const override;
     ZModflowRiverCell cellFileRecord(const QStringList& values) const override;
     // "Create" makes records of conductance 1e-20 before it sets the field.
@@ -82,6 +88,11 @@ public:
     QList<ShapefileField> shapefileFields() const override;
     // The current layer's records as cell polygons; asks for the file name.
     void ExportToShapefile() override;
+
+public slots:
+    // Declared here so that the map's shape menus find the package's own editors.
+    void EditPolygonData() override { ZModflowListPackage::EditPolygonData(); }
+    void EditPolylineVertexData() override { ZModflowListPackage::EditPolylineVertexData(); }
 
 protected:
     QString recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const override;

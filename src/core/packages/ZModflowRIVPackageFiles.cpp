@@ -18,6 +18,21 @@ ZModflowRIVPackage::CellFileLayout ZModflowRIVPackage::cellFileLayout() const
     return layout;
 }
 
+ZObjectData::FilterFormatList ZModflowRIVPackage::getExportFormats()
+{
+    return {{QStringLiteral("All River Cells (*.RIVCells)"), kAllCellsFormat},
+            {QStringLiteral("River Cells in the current layer (*.RIVCells)"), kLayerCellsFormat}};
+}
+
+ZObjectData::FilterFormatList ZModflowRIVPackage::getImportFormats()
+{
+    FilterFormatList formats = ZModflowListPackage::getImportFormats();
+    for (auto& format : formats)
+        if (format.second == kLayerCellsFormat)
+            format.first = QStringLiteral("River Cells in the current layer (*)");
+    return formats;
+}
+
 QStringList ZModflowRIVPackage::cellFileValues(const ZModflowRiverCell& c) const
 {
     return {ZModflowUtility::formatReal(c.Stage), ZModflowUtility::formatReal(c.Cond),

@@ -16,6 +16,7 @@
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
+#include "packages/ListPackagePropertyRows.h"
 #include "dialogs/GenericTwoValuesDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
@@ -102,6 +103,8 @@ void install()
     });
     registerBasicPackageFactories();
     registerListCellEditors();
+    // The property-table rows of the edited list package (rivers, drains, GHB) at the picked cell.
+    ListPackagePropertyRows::install();
     XModflowGridItem::registerRestoreFactory();
     ZModflowWetting::setEditor(editWetting);
     ZModflowOCPackage::setEditor(editOutputControl);
@@ -132,6 +135,7 @@ void install()
     XSDialog::installToolMenuOpener();
     // The Models menu's ZoneBudget entry.
     ZoneBudgetMenu::registerInModelMenu();
+    ZoneBudgetMenu::registerCellRows();
     // Flow vectors and flow contour maps.
     XModflowFlowVectorItem::registerFactory();
     XModflowFlowContourItem::registerFactory();

@@ -29,8 +29,8 @@ public:
     // False (nothing drawn) without plan vectors.
     bool BuildActors() override;
     // Glyphs of one row (column) in a section view; false when there are no section vectors.
-    bool UpdateSectionView(int row, SectionView& view);
-    bool UpdateSectionView2(int column, SectionView& view);
+    bool UpdateSectionView(int row, SectionView& view) override;
+    bool UpdateSectionView2(int column, SectionView& view) override;
 
     QString GetPickedText(vtkProp*, int cellId) override { return QStringLiteral("%1").arg(cellId, 0, 10); }
     // Shows the popup of the glyph of the picked line cell while hover popups are on.

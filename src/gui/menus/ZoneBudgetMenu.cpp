@@ -7,7 +7,9 @@
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
+#include "common/XPropertyTableWidget.h"
 #include "model/XModflowItem.h"
+#include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowZoneBudget.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QIcon>
+#include <QTableWidget>
 #include <QUrl>
 
 namespace {
@@ -126,4 +129,64 @@ void ZoneBudgetMenu::CSV_slot()
 void ZoneBudgetMenu::CSV2_slot()
 {
     openOutput(QStringLiteral("zonebudget.2.csv"));
+}
+
+void ZoneBudgetMenu::registerCellRows()
+{
+    // Once: a second registration would wrap the first.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    const XModflowPropertyTable::ObjectRows earlier = XModflowPropertyTable::objectRows();
+    XModflowPropertyTable::setObjectRows(
+        [earlier](ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table, int* row) {
+            if (auto* zones = dynamic_cast<ZModflowZoneBudget*>(object))
+                appendZoneCellRows(*zones, anyLayer, cellIndex, table, row);
+            else if (earlier)
+                earlier(object, anyLayer, cellIndex, table, row);
+        });
+}
+
+void ZoneBudgetMenu::appendZoneCellRows(ZModflowZoneBudget& zones, int anyLayer, int cellIndex, QTableWidget* table,
+                                        int* row)
+{
+    ZModflowData* model = zones.model;
+    auto* rows = qobject_cast<XPropertyTableWidget*>(table);
+    if (!model || !rows || !row || cellIndex < 0)
+        return;
+    int column = 0, cellRow = 0, layer = 0, ncol = 0, nrow = 0, nlay = 0;
+    model->GetColumnRowLayer(column, cellRow, layer, cellIndex);
+    model->GetModelSize(ncol, nrow, nlay);
+    int index = -1;
+    const QList<double>* values = nullptr;
+    if (!anyLayer) {
+        values = &zones.currentValues;
+        index = model->GetCellIndex2D(model->currentColumn, model->currentRow);
+    } else if (zones.sectionColumn == column) {
+        values = &zones.columnSectionValues;
+        index = cellRow + layer * nrow;
+    } else if (zones.sectionRow == cellRow) {
+        values = &zones.rowSectionValues;
+        index = column + layer * ncol;
+    }
+    if (!values || index < 0 || index >= values->size())
+        return;
+    // The header names the cell whose value is shown (in a section window not the map's cell).
+    const int shownLayer = anyLayer ? layer : model->currentLayer;
+    const int shownRow = anyLayer ? cellRow : model->currentRow;
+    const int shownColumn = anyLayer ? column : model->currentColumn;
+    if (rows->rowCount() < *row + 2)
+        rows->setRowCount(*row + 2);
+    rows->SetLabelItem(*row, 0, QStringLiteral("Cell [%1, %2, %3]").arg(shownLayer + 1).arg(shownRow + 1).arg(shownColumn + 1),
+                       true, nullptr, QStringLiteral("cell location is given in [layer, row, column]"));
+    QTableWidgetItem* header = rows->item(*row, 0);
+    header->setIcon(QIcon(QStringLiteral(":/images/indicatoropen.png")));
+    header->setBackground(QColor(Qt::yellow));
+    rows->setSpan(*row, 0, 1, 2);
+    QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
+    rows->SetLabelItem(*row + 1, 0, QStringLiteral("Zone Number"), true, &member);
+    const int precision = gAppData ? gAppData->displayPrecision : 8;
+    rows->SetLabelItem(*row + 1, 1, QString::number(values->at(index), 'G', precision));
+    *row += 2;
 }

@@ -3,7 +3,9 @@
 #include "common/XMenu.h"
 
 class QAction;
+class QTableWidget;
 class XModflowItem;
+class ZModflowZoneBudget;
 
 // The Models menu's "ZoneBudget" sub-menu: the zone numbers of the active model, ZONEBUDGET runs
 // (once, or once per zone-array file) and its listing and CSV outputs. "Zones..." carries a
@@ -18,6 +20,13 @@ public:
     void updateActions(XModflowItem* item);
     // Makes the menu the Models menu's ZoneBudget entry (before the main window is built).
     static void registerInModelMenu();
+    // The rows a zone cell adds to the cell table (the Properties dock and the section windows):
+    // "Cell [layer, row, column]" and "Zone Number"; other objects go to the rows registered before.
+    static void registerCellRows();
+    // Those rows for one 3-D cell, from *row on; the section windows (anyLayer set) read the loaded
+    // section, the Properties dock the edited layer. Nothing when the cell has no loaded value.
+    static void appendZoneCellRows(ZModflowZoneBudget& zones, int anyLayer, int cellIndex, QTableWidget* table,
+                                   int* row);
 
     QAction* zonesAction = nullptr;
     QAction* runAction = nullptr;

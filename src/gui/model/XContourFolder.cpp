@@ -8,7 +8,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
-#include "common/SelectItemDialog.h"
+#include "dialogs/SelectResultContourItemDialog.h"
 #include "common/UserInteraction.h"
 
 #include <QComboBox>
@@ -237,9 +237,8 @@ void XContourFolder::createMap(int id)
 void XContourFolder::AddXItem()
 {
     buildResultKindList();
-    SelectItemDialog dialog(gAppData ? gAppData->mainWidget() : nullptr);
+    SelectResultContourItemDialog dialog(gAppData ? gAppData->mainWidget() : nullptr, model());
     dialog.setModal(true);
-    dialog.setWindowTitle(QStringLiteral("Select Data"));
     for (const ResultKind& kind : qAsConst(m_resultKinds))
         dialog.cbDataType->addItem(kind.caption, kind.id);
     for (int k = 0; k < m_separatorPositions.size(); ++k)

@@ -115,6 +115,8 @@ bool isNoteType(int type)
 
 void XModflowPropertyTable::setObjectRows(const ObjectRows& rows) { objectRowsHook() = rows; }
 
+XModflowPropertyTable::ObjectRows XModflowPropertyTable::objectRows() { return objectRowsHook(); }
+
 XModflowPropertyTable::XModflowPropertyTable(QWidget* parent, XModflowItem* modelItem)
     : XPropertyTableWidget(parent, modelItem), m_modelItem(modelItem),
       m_openIcon(QStringLiteral(":/images/indicatoropen.png")),

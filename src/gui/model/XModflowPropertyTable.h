@@ -24,6 +24,8 @@ public:
     using ObjectRows = std::function<void(ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table,
                                           int* row)>;
     static void setObjectRows(const ObjectRows& rows);
+    // The rows registered so far (to pass on the objects a newer registration does not handle).
+    static ObjectRows objectRows();
 
     XModflowPropertyTable(QWidget* parent, XModflowItem* modelItem);
     ~XModflowPropertyTable() override;

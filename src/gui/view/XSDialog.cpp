@@ -24,6 +24,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowListPackageBase.h"
 #include "tree/XItem.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
@@ -35,7 +36,6 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QSettings>
 #include <QSplitter>
 #include <QTimer>
@@ -725,7 +725,14 @@ void XSDialog::sectionListChanged()
     if (ZModflowPackage* package = editedPackage()) {
         WaitScope wait;
         auto* array = dynamic_cast<ZModflowAquiferProperty*>(package);
-        if (copySliceAction->isChecked() && array) {
+        auto* records = dynamic_cast<ZModflowListPackageBase*>(package);
+        if (copySliceAction->isChecked() && records) {
+            // A list package copies the records of the old section onto the new one and stores them.
+            if (mode == 1)
+                records->CopyColumnData(period, species, old, fresh);
+            else
+                records->CopyRowData(period, species, old, fresh);
+        } else if (copySliceAction->isChecked() && array) {
             // The loaded section is stored under the new index as well.
             if (mode == 1) {
                 array->CopyColumnSection(period, species, old, fresh);
@@ -915,6 +922,15 @@ void XSDialog::RemoveHighlight(bool render)
     }
 }
 
+// The values the equal-value outline compares: a list package's highlight parameter (the mean of
+// a cell's records), else the loaded section of the array.
+static QList<double> sectionHighlightValues(const ZModflowPackage& package, int mode, int column, int row)
+{
+    if (auto* records = dynamic_cast<const ZModflowListPackageBase*>(&package))
+        return mode == 1 ? records->ColumnSectionHighlightValues(column) : records->RowSectionHighlightValues(row);
+    return mode == 1 ? package.columnSectionValues : package.rowSectionValues;
+}
+
 void XSDialog::PickAndHighlight(const double* worldPoint)
 {
     MoveCursorTo(worldPoint);
@@ -926,10 +942,12 @@ void XSDialog::PickAndHighlight(const double* worldPoint)
     VModflowGridMask* mask = gridItem->mask();
     if (mode == 1) {
         mask->columnSectionMarks.clear();
-        mask->HighlightColumnSection(*this, cursor->column, cursor->row, cursor->layer, package->columnSectionValues);
+        mask->HighlightColumnSection(*this, cursor->column, cursor->row, cursor->layer,
+                                     sectionHighlightValues(*package, mode, cursor->column, cursor->row));
     } else {
         mask->rowSectionMarks.clear();
-        mask->HighlightRowSection(*this, cursor->column, cursor->row, cursor->layer, package->rowSectionValues);
+        mask->HighlightRowSection(*this, cursor->column, cursor->row, cursor->layer,
+                                  sectionHighlightValues(*package, mode, cursor->column, cursor->row));
     }
 }
 
@@ -999,16 +1017,16 @@ void XSDialog::HandleKey(int key, bool, bool shift)
     case Qt::Key_Enter: edit(); return;
     case Qt::Key_Insert:
         if (package && cursor) {
-            double dummy[2] = {0, 0};
-            Q_UNUSED(dummy);
             XModflowGridItem* gridItem = modelTreeItem() ? modelTreeItem()->gridItem() : nullptr;
             if (gridItem && gridItem->mask()) {
                 if (mode == 1)
-                    gridItem->mask()->HighlightColumnSection(*this, cursor->column, cursor->row, cursor->layer,
-                                                             package->columnSectionValues);
+                    gridItem->mask()->HighlightColumnSection(
+                        *this, cursor->column, cursor->row, cursor->layer,
+                        sectionHighlightValues(*package, mode, cursor->column, cursor->row));
                 else
-                    gridItem->mask()->HighlightRowSection(*this, cursor->column, cursor->row, cursor->layer,
-                                                          package->rowSectionValues);
+                    gridItem->mask()->HighlightRowSection(
+                        *this, cursor->column, cursor->row, cursor->layer,
+                        sectionHighlightValues(*package, mode, cursor->column, cursor->row));
             }
         }
         return;

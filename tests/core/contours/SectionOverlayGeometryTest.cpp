@@ -39,6 +39,7 @@ TEST(SectionOverlayGeometryTest, ZetaMarkersWhereTheInterfaceCrossesACell)
     EXPECT_EQ(rings({0, -10}).size(), 1) << "equal to a lower cell's top: no marker there; the first layer keeps it";
     EXPECT_EQ(rings({5, -25}).size(), 2) << "above the first top and below the last bottom still marked";
     EXPECT_EQ(rings({-1e20, -1e20}).size(), 0) << "no interface value, no marker";
+    EXPECT_EQ(rings({1e30, -15}).size(), 1) << "a node without value gets none either";
 
     const QList<QList<QPointF>> one = rings({-5, -10});
     ASSERT_EQ(one.size(), 1);

@@ -90,6 +90,14 @@ TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
     first.Condfact = 3.0;
     first.conc[0] = 12.0;
     riv->m_Cells = {first, riverRecord(0, 9, 9, 1.0 / 3.0, 250, 0)};
+    const ZObjectData::FilterFormatList imports = riv->getImportFormats();
+    ASSERT_EQ(imports.size(), 4);
+    EXPECT_EQ(imports.at(0).first, "All River Cells (*.RIVCells)");
+    EXPECT_EQ(imports.at(1).first, "River Cells in the current layer (*)");
+    EXPECT_EQ(imports.at(1).second, 101);
+    EXPECT_EQ(drn->getImportFormats().at(1).first, "Drain Cells in the current layer (*.DRNCells)");
+    EXPECT_EQ(riv->getImportVariables().at(0).first, "Rivers");
+    EXPECT_EQ(drn->getImportVariables().at(4).second, "pn");
     ASSERT_TRUE(riv->exportToFile(path("all.RIVCells"), 100, 0, {}));
     EXPECT_EQ(readFile("all.RIVCells"),
               QByteArray("#RiverCells -- Exported from Gravale\r\n1.0 -- file version\r\n"

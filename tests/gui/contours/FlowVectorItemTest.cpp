@@ -16,6 +16,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowFlowVector.h"
+#include "view/CXSDialog.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -23,7 +24,10 @@
 #include <QLabel>
 #include <QProcess>
 
+#include <vtkNew.h>
 #include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
+#include <vtkUnsignedCharArray.h>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +203,36 @@ TEST_F(FlowVectorItemTest, ShapefileExportReadsBackWithOgrinfo)
     QFile prj(dir.filePath("vector.prj"));
     ASSERT_TRUE(prj.open(QIODevice::ReadOnly)) << "geographic projects get the World Mercator projection";
     EXPECT_EQ(QString::fromLatin1(prj.readAll()), worldMercatorProjectionText());
+}
+
+TEST_F(FlowVectorItemTest, ArrowsShowInTheColumnWindow)
+{
+    writeResults();
+    XModflowFlowVectorItem* item = addVectors();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isVisibleInTree());
+    item->vectors()->color = Qt::red;
+    model()->currentColumn = 8;
+    CXSDialog window(this->window.get(), model());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.UpdateSection();
+    EXPECT_EQ(item->visual()->columnSectionActors()->GetNumberOfItems(), 1);
+    ASSERT_FALSE(item->vectors()->ColumnSectionVectors.isEmpty());
+    EXPECT_EQ(item->vectors()->ColumnSectionVectors.first().cellIndex3D, 8);
+
+    window.ZoomOutSlot();  // the whole section in view
+    vtkRenderWindow* render = window.renderWindow();
+    render->Render();
+    const int* size = render->GetSize();
+    vtkNew<vtkUnsignedCharArray> pixels;
+    render->GetRGBACharPixelData(0, 0, size[0] - 1, size[1] - 1, 0, pixels);
+    int red = 0;
+    for (vtkIdType i = 0; i < pixels->GetNumberOfTuples(); ++i)
+        if (pixels->GetComponent(i, 0) > 150 && pixels->GetComponent(i, 1) < 100 && pixels->GetComponent(i, 2) < 100)
+            ++red;
+    EXPECT_GT(red, 20) << "arrows in the grabbed column window";
+    window.close();
 }
 
 TEST_F(FlowVectorItemTest, FlowMapsNeedRecordsOfTheirOwnTerm)

@@ -2,7 +2,7 @@
 #include "gui/model/MainWindowProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "common/SelectItemDialog.h"
+#include "dialogs/SelectResultContourItemDialog.h"
 #include "contours/XClassCheckListItem.h"
 #include "contours/VModflowContour.h"
 #include "contours/XModflowContourSettingTable.h"
@@ -34,7 +34,7 @@ public:
     explicit DataChoice(QString choose) : m_choose(std::move(choose))
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<SelectItemDialog*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<SelectResultContourItemDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             const int index = dialog->cbDataType->findText(m_choose);

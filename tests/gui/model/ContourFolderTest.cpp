@@ -4,7 +4,7 @@
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "common/SelectItemDialog.h"
+#include "dialogs/SelectResultContourItemDialog.h"
 #include "model/XContourFolder.h"
 #include "model/XParameterContourFolder.h"
 #include "model/ZModflowUtility.h"
@@ -34,12 +34,15 @@ public:
     explicit ChoiceAnswer(QString choose) : m_choose(std::move(choose))
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<SelectItemDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
+            // The result folder's choice or the parameter folder's: both name their list and
+            // button alike.
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QComboBox* box = dialog ? dialog->findChild<QComboBox*>("cbDataType") : nullptr;
+            auto* ok = dialog ? dialog->findChild<QPushButton*>("pbOK") : nullptr;
+            if (!box || !ok)
                 return;
             title = dialog->windowTitle();
             entries.clear();
-            QComboBox* box = dialog->cbDataType;
             for (int i = 0; i < box->count(); ++i)
                 entries << (box->itemData(i, Qt::AccessibleDescriptionRole).toString() == "separator"
                                 ? QStringLiteral("-")
@@ -50,7 +53,7 @@ public:
                 return;
             }
             box->setCurrentIndex(index);
-            dialog->pbOK->click();
+            ok->click();
         });
         m_timer.start(20);
     }

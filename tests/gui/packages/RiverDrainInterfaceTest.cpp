@@ -2,6 +2,7 @@
 // through them, and the property-table rows of a cell's reaches and drains.
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
+#include "packages/ListPackagePropertyRows.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowRIVDialog.h"
 #include "packages/ZModflowDRNPackage.h"
@@ -10,6 +11,7 @@
 #include "app/GAppData.h"
 #include "common/ModflowCell.h"
 #include "common/XCanvas3D.h"
+#include "common/XPropertyTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "core/model/ModelTestProject.h"
 #include "core/packages/FixtureImport.h"
@@ -278,6 +280,28 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     EXPECT_EQ(drainRows.at(0).label, "DRN at [2, 1, 2]");
     EXPECT_EQ(drainRows.at(1).label, "Instance 1");
     EXPECT_EQ(drainRows.at(4).label, "Bottom Elevation (SEAWAT) [L]");
+
+    // Written into the property table after its own rows; collapsed, only the header shows.
+    XPropertyTableWidget table(nullptr, nullptr);
+    table.setColumnCount(2);
+    table.setRowCount(3);
+    int row = 3;
+    ListPackagePropertyRows::write(riv, 0, index3D, &table, &row);
+    EXPECT_EQ(row, 3 + 17);
+    EXPECT_EQ(table.rowCount(), 20);
+    EXPECT_EQ(table.item(3, 0)->text(), "Rivers at [1, 2, 3]");
+    EXPECT_EQ(table.columnSpan(3, 0), 2);
+    EXPECT_EQ(table.item(4, 0)->text(), "Instance #1");
+    EXPECT_EQ(table.item(4, 0)->background().color(), QColor(255, 240, 187));
+    EXPECT_EQ(table.item(5, 1)->text(), "100");
+    EXPECT_FALSE(table.isRowHidden(5));
+    model.propertyTableExpanded.insert("CurrentPropertyExpanded", false);
+    row = 0;
+    ListPackagePropertyRows::write(riv, 0, model.GetCellIndex3D(0, 0, 0), &table, &row);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(table.item(1, 0)->text(), "None");
+    EXPECT_FALSE(table.isRowHidden(0));
+    EXPECT_TRUE(table.isRowHidden(1));
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include "app/ApplicationInfo.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "menus/ModelMenu.h"
+#include "model/XModflowPropertyTable.h"
+#include <QTableWidgetItem>
 #include "common/XStatusBarLabels.h"
 #include "packages/ZModflowZoneBudget.h"
 #include "app/XEnum.h"
@@ -228,6 +230,20 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     ASSERT_NE(appData.statusLabels, nullptr);
     EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Zone Numbers");
     EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
+    // A zone cell's rows in the cell table: its position and its zone number.
+    zones->currentValues = {1, 4, 1, 1, 1, 1};
+    model->currentColumn = 1;
+    model->currentRow = 0;
+    model->currentLayer = 0;
+    XModflowPropertyTable table(nullptr, item);
+    table.UpdateCellValues(0, model->GetCellIndex3D(1, 0, 0));
+    QStringList texts;
+    for (int r = 0; r < table.rowCount(); ++r)
+        if (QTableWidgetItem* cell = table.item(r, 0))
+            texts << cell->text() + "=" + (table.item(r, 1) ? table.item(r, 1)->text() : QString());
+    EXPECT_TRUE(texts.contains("Cell [1, 1, 2]=")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Zone Number=4")) << texts.join('|').toStdString();
+
     EXPECT_TRUE(item->EndPackageEditing(zones, false));
     EXPECT_EQ(model->editingData, nullptr);
 }

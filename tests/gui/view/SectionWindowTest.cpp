@@ -17,12 +17,17 @@
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowZoneBudget.h"
+#include "packages/ZModflowRIVPackage.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
 #include "contours/VHeadContour.h"
+#include "contours/VSWI2Contour.h"
+#include "core/contours/ListContour.h"
 #include "contours/XModflowHeadItem.h"
 #include "contours/ZModflowHead.h"
 #include "support/TestSupport.h"
+#include <QDataStream>
 #include <QFile>
 
 #include <QAction>
@@ -31,6 +36,8 @@
 #include <QDoubleSpinBox>
 #include <QSettings>
 #include <QSplitter>
+#include <QTableWidgetItem>
+#include "model/XModflowPropertyTable.h"
 #include <QTimer>
 #include <QVTKOpenGLNativeWidget.h>
 
@@ -75,8 +82,8 @@ protected:
             ones << 1;
         EXPECT_TRUE(writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1, first));
         EXPECT_TRUE(writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 1, -1, -1, ones));
-        zones = std::make_unique<ZModflowAquiferProperty>(XEnum::MDT_NumericZone, model, nullptr, "Zone Numbers",
-                                                          "Zone Numbers [-]", 1, 0, 0, 999, QString(), true);
+        zones = std::make_unique<ZModflowZoneBudget>(XEnum::MDT_NumericZone, model, nullptr, "Zone Numbers",
+                                                     "Zone Numbers [-]", 1, 0, 0, 999);
         zones->LoadData(0, 0, -1, true, false);
         model->editingData = zones.get();
         return zones.get();
@@ -231,6 +238,15 @@ TEST_F(SectionWindowTest, ArrowKeysPaintTheCopiedValueAndSaveAfterTheLastPaste)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->mask()->columnSectionMarks, (QList<int>{2, 3, 7})) << "cells reached are marked";
 
+    // The window's table shows the cursor cell's value from the section (row 4, layer 2: 7).
+    window.ShowCellValues();
+    QStringList rows;
+    for (int r = 0; r < window.table->rowCount(); ++r)
+        if (QTableWidgetItem* cell = window.table->item(r, 0))
+            rows << cell->text() + "=" + (window.table->item(r, 1) ? window.table->item(r, 1)->text() : QString());
+    EXPECT_TRUE(rows.contains("Cell [2, 4, 1]=")) << rows.join('|').toStdString();
+    EXPECT_TRUE(rows.contains("Zone Number=7")) << rows.join('|').toStdString();
+
     QList<double> stored;
     readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 0, -1, -1, stored, 0.0);
     EXPECT_EQ(stored.value(2), 1.0) << "not saved before the second has passed";
@@ -297,6 +313,128 @@ TEST_F(SectionWindowTest, SectionGridShowsUnsavedIboundEditsAndWaitsForAShownGri
     window.close();
 }
 
+TEST_F(SectionWindowTest, ClosingMovesTheMapToTheLastSectionCellAndLayer)
+{
+    XModflowItem* item = addModel(3, 4, 2);
+    ZModflowData* model = item->model();
+    model->currentColumn = 1;
+    model->currentRow = 0;
+    model->currentLayer = 0;
+    {
+        CXSDialog window(this->window.get(), model);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(window.vtkwidget, Qt::Key_Right);
+        QTest::keyClick(window.vtkwidget, Qt::Key_Right);
+        QTest::keyClick(window.vtkwidget, Qt::Key_Down);
+        QTest::keyClick(window.vtkwidget, Qt::Key_Home);  // up and left: layer 1, row 2
+        QTest::keyClick(window.vtkwidget, Qt::Key_Home);  // at layer 1: nothing
+        EXPECT_EQ(window.GetCurrentLayer(), 0);
+        EXPECT_EQ(window.GetCurrentRow(), 1);
+        QTest::keyClick(window.vtkwidget, Qt::Key_End);  // down and left: layer 2, row 1
+        EXPECT_EQ(window.GetCurrentLayer(), 1);
+        EXPECT_EQ(window.GetCurrentRow(), 0);
+        QTest::keyClick(window.vtkwidget, Qt::Key_PageUp);  // right and up
+        EXPECT_EQ(window.GetCurrentLayer(), 0);
+        EXPECT_EQ(window.GetCurrentRow(), 1);
+        QTest::keyClick(window.vtkwidget, Qt::Key_PageDown);  // right and down
+        window.close();
+    }
+    EXPECT_EQ(model->currentColumn, 1);
+    EXPECT_EQ(model->currentRow, 2) << "the map's cursor goes to the last section cell";
+    EXPECT_EQ(model->currentLayer, 1) << "and the map view to the window's layer";
+}
+
+// One head record of a one-layer model in the engine's binary layout.
+void writeLayerHeads(const QString& path, int ncol, int nrow, const QList<float>& heads, float totim)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out << qint32(1) << qint32(1) << totim << totim;
+    out.writeRawData("            HEAD", 16);
+    out << qint32(ncol) << qint32(nrow) << qint32(1);
+    for (float h : heads)
+        out << h;
+}
+
+TEST_F(SectionWindowTest, DryCellsOfTheSectionComeFromTheWindowsTimeStep)
+{
+    XModflowItem* item = addModel(3, 1, 1);
+    ZModflowData* model = item->model();
+    model->HDRY = -1e30;
+    ZModflowGridData* settings = model->gridData;
+    for (ZModflowGridData::GridCellClass c : ZModflowGridData::cellClassOrder())
+        settings->style(c).visible = c == ZModflowGridData::DryCell;
+    settings->style(ZModflowGridData::DryCell).drawingOption = ZModflowGridData::ColorFilled;
+    RXSDialog window(this->window.get(), model);
+    EXPECT_FALSE(window.sliceGrid->m_CellClassActors.contains(ZModflowGridData::DryCell)) << "no head file";
+
+    const float dry = float(-1e30 * (1 + 5e-6));
+    const double end = model->discretization->GetSimulationLength();
+    writeLayerHeads(model->GetModelFolderPath(true) + "modflow.head", 3, 1, {dry, 5.0f, dry}, float(end));
+    window.UpdateSection();
+    vtkProp* fill = window.sliceGrid->m_CellClassActors.value(ZModflowGridData::DryCell);
+    ASSERT_NE(fill, nullptr);
+    double bounds[6];
+    vtkActor::SafeDownCast(fill)->GetMapper()->GetInput()->GetBounds(bounds);
+    EXPECT_DOUBLE_EQ(bounds[0], 0.0);
+    EXPECT_DOUBLE_EQ(bounds[1], 300.0) << "the first and the last cell";
+    EXPECT_EQ(vtkPolyData::SafeDownCast(vtkActor::SafeDownCast(fill)->GetMapper()->GetInput())->GetNumberOfCells(), 4)
+        << "two cells, two triangles each";
+}
+
+// A seawater-interface map: one value per cell at the native resolution.
+class ZetaStandIn : public ListContour
+{
+public:
+    using ListContour::ListContour;
+    bool UpdateRowSection(int row, double exaggeration) override
+    {
+        resolutionsAsked << m_ResolutionLevel;
+        const ZModflowDiscretization* dis = modelData()->discretization;
+        rowSectionX.clear();
+        rowSectionZ.clear();
+        rowSectionValues = rowSections.value(row);
+        for (int l = 0; l < dis->NLAY; ++l)
+            for (int c = 0; c < dis->NCOL; ++c) {
+                rowSectionX << 100.0 * c + 50;
+                rowSectionZ << exaggeration * (5.0 - 10.0 * l);
+            }
+        rowSectionNodeColumns = dis->NCOL;
+        rowSectionNodeRows = dis->NLAY;
+        return true;
+    }
+    QList<int> resolutionsAsked;
+};
+
+TEST_F(SectionWindowTest, ZetaMapsMarkTheCellsTheInterfaceCrosses)
+{
+    XModflowItem* item = addModel(3, 2, 2);  // layers 10 to 0 and 0 to -10
+    ZModflowData* model = item->model();
+    RXSDialog window(this->window.get(), model);
+    ZetaStandIn zeta(model);
+    zeta.m_Classification.ValueColorMap.insert(0.0, Qt::blue);
+    zeta.m_ResolutionLevel = ZModflowContour::Medium;
+    // Layer 1: crossing, at its top (still marked in the first layer), no value; layer 2: at its
+    // top (no marker), crossing, no value.
+    zeta.rowSections.insert(0, {5, 10, -1e20, 0, -5, -1e20});
+    VSWI2Contour visual(nullptr, &zeta);
+    EXPECT_TRUE(visual.UpdateSectionView(0, window));
+    EXPECT_EQ(zeta.resolutionsAsked, QList<int>{ZModflowContour::Native});
+    EXPECT_EQ(zeta.m_ResolutionLevel, ZModflowContour::Medium) << "restored";
+    ASSERT_EQ(visual.rowSectionActors->GetNumberOfItems(), 1);
+    auto* actor = vtkActor::SafeDownCast(visual.rowSectionActors->GetItemAsObject(0));
+    EXPECT_EQ(vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput())->GetNumberOfCells(), 3);
+
+    zeta.m_zetaMarkerVisible = false;
+    EXPECT_FALSE(visual.UpdateSectionView(0, window));
+    EXPECT_EQ(zeta.resolutionsAsked.size(), 1) << "no grid asked for";
+    EXPECT_EQ(visual.rowSectionActors->GetNumberOfItems(), 0);
+}
+
 // tr2k_s3's heads (10 x 10 x 3) in the row window: bands of the head map and the water table.
 TEST_F(SectionWindowTest, HeadMapDrawsBandsAndTheWaterTableInTheRowWindow)
 {
@@ -338,3 +476,25 @@ TEST_F(SectionWindowTest, HeadMapDrawsBandsAndTheWaterTableInTheRowWindow)
 }
 
 }  // namespace
+
+TEST_F(SectionWindowTest, CopySliceDataCopiesARiversColumnOfReaches)
+{
+    XModflowItem* item = addModel(3, 4, 2);
+    ZModflowData* model = item->model();
+    model->currentColumn = 0;
+    auto* riv = new ZModflowRIVPackage(model);  // owned by the model
+    riv->m_Cells = {ZModflowRiverCell(1, 0, 2, 5, 3, 1, 0), ZModflowRiverCell(0, 2, 1, 9, 9, 1, 0)};
+    model->editingData = riv;
+    CXSDialog window(this->window.get(), model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.copySliceAction->setChecked(true);
+    window.columnList->m_pComboBox->setCurrentIndex(2);
+    model->editingData = nullptr;
+    ASSERT_EQ(riv->CellInstances(1, 2, 2).size(), 1) << "column 1's reach copied into column 3";
+    EXPECT_TRUE(riv->CellInstances(0, 1, 2).isEmpty()) << "column 3's own reach replaced";
+    bool found = false;
+    EXPECT_EQ(riv->LoadCells(model->currentStressPeriod, found).size(), 2);
+    EXPECT_TRUE(found);
+    window.close();
+}

@@ -1,0 +1,202 @@
+// Flow vectors of a large budget file: the magnitude range over every layer and the plan vectors
+// of one layer (UpdateMagnitudeRange, BuildLayerVectors) against a bare loop that reads the same
+// face records with fread and averages the faces of each cell.
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+#include "model/StressPeriod.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "results/ZModflowFlowVector.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace flow_vector_bench {
+
+constexpr int kColumns = 500;
+constexpr int kRows = 500;
+constexpr int kLayers = 5;
+constexpr int kLayerCells = kColumns * kRows;
+constexpr qint64 kHeaderBytes = 36;  // KSTP, KPER, TEXT, NCOL, NROW, NLAY
+constexpr qint64 kRecordBytes = kHeaderBytes + 4LL * kLayerCells * kLayers;
+const char* const kFaces[] = {"FLOW RIGHT FACE ", "FLOW FRONT FACE ", "FLOW LOWER FACE "};
+
+// A model of the benchmark's grid (10 m cells, 10 m layers, all active) with one saved step of
+// face flows and heads, written once into a temporary folder.
+struct LargeBudget
+{
+    LargeBudget()
+    {
+        const QString project = folder.filePath("bench.gvproj");
+        { ZDatabase create(project); }
+        ZObjectData::Environment env;
+        env.projectPath = [project] { return project; };
+        env.coordinateSystemId = [] { return 1; };
+        ZObjectData::setEnvironment(env);
+        model.m_id = "bench";
+        model.projectFolder = folder.path();
+        model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        auto* dis = new ZModflowDiscretization(&model);
+        dis->NCOL = kColumns;
+        dis->NROW = kRows;
+        dis->NLAY = kLayers;
+        dis->NPER = 1;
+        dis->DELR = QVector<double>(kColumns, 10.0).toList();
+        dis->DELC = QVector<double>(kRows, 10.0).toList();
+        for (int k = 0; k < kLayers; ++k)
+            dis->layers.append(Layer());
+        StressPeriod period;
+        period.Length = 1.0;
+        dis->periods << period;
+        dis->UpdateTimeSteps();
+        dis->UpdateEdgeCoordinates();
+        dis->UpdateGridPoints();
+        QDir().mkpath(model.GetModelFolder(true));
+        written = storeArrays() && writeBudget() && writeHeads();
+        end = dis->GetEndDateTime();
+    }
+
+    bool storeArrays()
+    {
+        for (int k = 0; k < kLayers; ++k) {
+            const auto filled = [](double v) { return QVector<double>(kLayerCells, v).toList(); };
+            if (!ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", k, -1, -1, filled(1.0))
+                || !ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", k, -1, -1,
+                                                     filled(100.0 - 10.0 * k))
+                || !ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", k, -1, -1,
+                                                     filled(90.0 - 10.0 * k)))
+                return false;
+        }
+        return true;
+    }
+
+    bool writeBudget() const
+    {
+        QFile file(model.GetModelFolderPath(false) + model.budgetFileName);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        std::vector<char> record(static_cast<size_t>(kRecordBytes));
+        for (int face = 0; face < 3; ++face) {
+            const qint32 step[] = {1, 1};
+            qToLittleEndian<qint32>(step, 2, record.data());
+            std::memcpy(record.data() + 8, kFaces[face], 16);
+            const qint32 grid[] = {kColumns, kRows, kLayers};
+            qToLittleEndian<qint32>(grid, 3, record.data() + 24);
+            float* values = reinterpret_cast<float*>(record.data() + kHeaderBytes);
+            for (int i = 0; i < kLayerCells * kLayers; ++i)
+                values[i] = qToLittleEndian(float(std::sin(0.001 * i + face) * 50.0));
+            if (file.write(record.data(), kRecordBytes) != kRecordBytes)
+                return false;
+        }
+        return true;
+    }
+
+    bool writeHeads() const
+    {
+        QFile file(model.GetModelFolderPath(false) + model.headFileName);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        const qint64 bytes = 44 + 4LL * kLayerCells;
+        std::vector<char> record(static_cast<size_t>(bytes));
+        for (int layer = 1; layer <= kLayers; ++layer) {
+            const qint32 step[] = {1, 1};
+            qToLittleEndian<qint32>(step, 2, record.data());
+            const float times[] = {1.0f, 1.0f};
+            qToLittleEndian<float>(times, 2, record.data() + 8);
+            std::memcpy(record.data() + 16, "            HEAD", 16);
+            const qint32 grid[] = {kColumns, kRows, layer};
+            qToLittleEndian<qint32>(grid, 3, record.data() + 32);
+            float* values = reinterpret_cast<float*>(record.data() + 44);
+            for (int i = 0; i < kLayerCells; ++i)
+                values[i] = qToLittleEndian(95.0f);
+            if (file.write(record.data(), bytes) != bytes)
+                return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir folder;
+    ZModflowData model;
+    QDateTime end;
+    bool written = false;
+};
+
+LargeBudget& largeBudget()
+{
+    static LargeBudget budget;
+    return budget;
+}
+
+void BM_FlowVectorRangeAndLayer(benchmark::State& state)
+{
+    LargeBudget& large = largeBudget();
+    if (!large.written)
+        state.SkipWithError("the model files could not be written");
+    for (auto _ : state) {
+        ZModflowFlowVector vectors(&large.model, nullptr);
+        vectors.VectorType = 0;
+        if (!vectors.UpdateMagnitudeRange(large.end))
+            state.SkipWithError("no magnitude range");
+        vectors.BuildLayerVectors(large.end, 0, true);
+        if (vectors.FlowVectors.size() != kLayerCells)
+            state.SkipWithError("not every cell got a vector");
+        benchmark::DoNotOptimize(vectors.m_vmax);
+    }
+}
+BENCHMARK(BM_FlowVectorRangeAndLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same amount of work in a bare loop: the three face records read with fread, each cell's
+// faces averaged for the magnitude range of all layers and the vectors of layer 0.
+void BM_BareFreadAndAverage(benchmark::State& state)
+{
+    LargeBudget& large = largeBudget();
+    const QByteArray path = QFile::encodeName(large.model.GetModelFolderPath(false) + large.model.budgetFileName);
+    std::vector<std::vector<float>> faces(3, std::vector<float>(static_cast<size_t>(kLayerCells) * kLayers));
+    for (auto _ : state) {
+        FILE* file = std::fopen(path.constData(), "rb");
+        if (!file) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        char header[kHeaderBytes];
+        for (auto& face : faces)
+            if (std::fread(header, 1, kHeaderBytes, file) != size_t(kHeaderBytes)
+                || std::fread(face.data(), sizeof(float), face.size(), file) != face.size())
+                state.SkipWithError("short read");
+        std::fclose(file);
+        double lo = std::numeric_limits<double>::max(), hi = -lo;
+        std::vector<double> layerZero(static_cast<size_t>(kLayerCells) * 3);
+        for (int k = 0; k < kLayers; ++k) {
+            for (int c = 0; c < kLayerCells; ++c) {
+                const int i = c + k * kLayerCells, column = c % kColumns, row = c / kColumns;
+                const double vx = column > 0 ? (faces[0][i - 1] + faces[0][i]) / 2.0 : faces[0][i];
+                const double vy = row > 0 ? (faces[1][i - kColumns] + faces[1][i]) / 2.0 : faces[1][i];
+                const double vz = k > 0 ? (faces[2][i - kLayerCells] + faces[2][i]) / 2.0 : faces[2][i];
+                const double vm = std::sqrt(vx * vx + vy * vy + vz * vz);
+                lo = std::min(lo, vm);
+                hi = std::max(hi, vm);
+                if (k == 0) {
+                    layerZero[3 * c] = vx;
+                    layerZero[3 * c + 1] = vy;
+                    layerZero[3 * c + 2] = vz;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(hi);
+        benchmark::DoNotOptimize(layerZero.data());
+    }
+}
+BENCHMARK(BM_BareFreadAndAverage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace flow_vector_bench

@@ -1,0 +1,61 @@
+#include "packages/ListPackagePropertyRows.h"
+
+#include "common/XPropertyTableWidget.h"
+#include "model/XModflowPropertyTable.h"
+#include "model/ZModflowData.h"
+#include "packages/ZModflowListPackageBase.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace ListPackagePropertyRows {
+
+namespace {
+
+const QColor kListHeaderBackground(Qt::yellow);
+const QColor kListInstanceBackground(255, 240, 187);
+const QColor kListNoneBackground(245, 245, 245);
+
+}  // namespace
+
+void write(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* row)
+{
+    auto* package = dynamic_cast<ZModflowListPackageBase*>(object);
+    auto* properties = dynamic_cast<XPropertyTableWidget*>(table);
+    if (!package || !properties || !row)
+        return;
+    const QList<ZModflowListPackageBase::PropertyRow> rows = package->CellInfoRows(cellIndex);
+    if (rows.isEmpty())
+        return;
+    const bool open =
+        !package->model || package->model->propertyTableExpanded.value(QStringLiteral("CurrentPropertyExpanded"), true);
+    QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
+    table->setRowCount(std::max(table->rowCount(), *row + rows.size()));
+    for (const ZModflowListPackageBase::PropertyRow& r : rows) {
+        const int at = (*row)++;
+        using Kind = ZModflowListPackageBase::PropertyRow::Kind;
+        if (r.kind == Kind::Header) {
+            properties->SetLabelItem(at, 0, r.label, true, nullptr, r.toolTip);
+            table->item(at, 0)->setIcon(QIcon(open ? QStringLiteral(":/images/indicatoropen.png")
+                                                   : QStringLiteral(":/images/indicatorclose.png")));
+            table->item(at, 0)->setBackground(kListHeaderBackground);
+            table->setSpan(at, 0, 1, 2);
+        } else if (r.kind == Kind::Instance || r.kind == Kind::None) {
+            properties->SetLabelItem(at, 0, r.label, open, &member, r.toolTip);
+            table->item(at, 0)->setBackground(r.kind == Kind::Instance ? kListInstanceBackground : kListNoneBackground);
+            table->setSpan(at, 0, 1, 2);
+        } else {
+            properties->SetLabelItem(at, 0, r.label, open, &member);
+            properties->SetLabelItem(at, 1, r.value, open, nullptr, r.toolTip);
+        }
+    }
+}
+
+void install()
+{
+    XModflowPropertyTable::setObjectRows(write);
+}
+
+}  // namespace ListPackagePropertyRows
