@@ -273,6 +273,27 @@ bool ModflowBudgetFile::readArray(const Record& record, float* values)
     }
 }
 
+bool ModflowBudgetFile::readLayer(const Record& record, int layer, float* values)
+{
+    const qint64 layerCells = cellsPerLayer();
+    if (layer < 0 || layer >= m_nlay)
+        return false;
+    if (record.method == 0 || record.method == 1)
+        return readFloats(record.payload + 4 * layerCells * layer, layerCells, values);
+    if (record.method == 4 && layer > 0) {
+        std::fill(values, values + layerCells, 0.0f);
+        return true;
+    }
+    if (record.method == 4)
+        return readFloats(record.payload, layerCells, values);
+    // Methods 2, 3 and 5 may put a value into any layer: spread the whole record.
+    std::vector<float> all(static_cast<size_t>(cells()));
+    if (!readArray(record, all.data()))
+        return false;
+    std::copy(all.begin() + layerCells * layer, all.begin() + layerCells * (layer + 1), values);
+    return true;
+}
+
 double ModflowBudgetFile::readCellValue(const Record& record, int cell)
 {
     if (cell < 0 || cell >= cells())

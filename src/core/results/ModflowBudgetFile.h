@@ -53,6 +53,9 @@ public:
     // are spread over a zero-filled array, values of one cell adding up. False when the values
     // cannot be read.
     bool readArray(const Record& record, float* values);
+    // The NCOL·NROW values of one 0-based layer of the record, as readArray would give them.
+    // Full and method 1 records are read for that layer only.
+    bool readLayer(const Record& record, int layer, float* values);
     // One cell's value (a 0-based 3-D index); kNoValue when the record holds none for it.
     double readCellValue(const Record& record, int cell);
 

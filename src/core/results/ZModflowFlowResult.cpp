@@ -148,6 +148,23 @@ std::unique_ptr<float[]> ZModflowFlowResult::ReadTermRecord(const QString& label
     return ok ? std::move(values) : nullptr;
 }
 
+std::unique_ptr<float[]> ZModflowFlowResult::ReadTermLayer(const QString& label, int period, int step, int layer,
+                                                           bool& ok)
+{
+    ok = false;
+    const Listed* listed = findListed(label, period, step);
+    if (!listed || layer < 0 || layer >= layers())
+        return nullptr;
+    ModflowBudgetFile file(m_path, columns(), rows(), layers());
+    ModflowBudgetFile::Record record;
+    if (!reread(file, *listed, record))
+        return nullptr;
+    std::unique_ptr<float[]> values(new float[static_cast<size_t>(file.cellsPerLayer())]);  // filled by the read
+    ok = file.readLayer(record, layer, values.get());
+    keepMessages(file.messages());
+    return ok ? std::move(values) : nullptr;
+}
+
 double ZModflowFlowResult::ReadTermCellValue(const QString& label, int period, int step, int cell)
 {
     const Listed* listed = findListed(label, period, step);
@@ -187,6 +204,15 @@ ZModflowFlowResult::Bracket ZModflowFlowResult::bracket(const QList<ModflowResul
 
 std::unique_ptr<float[]> ZModflowFlowResult::GetTermAtDate(const QString& label, const QDateTime& date)
 {
+    return termAtDate(label, date, columns() * rows() * layers(), [&](const ModflowResultTime& entry) {
+        bool ok = false;
+        return ReadTermRecord(label, entry.period, entry.step, ok);
+    });
+}
+
+std::unique_ptr<float[]> ZModflowFlowResult::termAtDate(const QString& label, const QDateTime& date, int count,
+                                                        const EntryReader& read)
+{
     double t = 0.0;
     if (!simulationTime(date, t))
         return nullptr;
@@ -195,21 +221,15 @@ std::unique_ptr<float[]> ZModflowFlowResult::GetTermAtDate(const QString& label,
         return nullptr;
     const QList<ModflowResultTime> index = indexOf(label);
     const Bracket pair = bracket(index, t);
-    bool ok = false;
     if (pair.earlier < 0 && pair.later < 0)
         return nullptr;
-    if (pair.earlier < 0 || pair.later < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2)) {
-        const ModflowResultTime& entry = index.at(pair.later >= 0 ? pair.later : pair.earlier);
-        return ReadTermRecord(label, entry.period, entry.step, ok);
-    }
-    const ModflowResultTime& earlier = index.at(pair.earlier);
-    const ModflowResultTime& later = index.at(pair.later);
-    std::unique_ptr<float[]> before = ReadTermRecord(label, earlier.period, earlier.step, ok);
-    std::unique_ptr<float[]> after = ReadTermRecord(label, later.period, later.step, ok);
+    if (pair.earlier < 0 || pair.later < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2))
+        return read(index.at(pair.later >= 0 ? pair.later : pair.earlier));
+    std::unique_ptr<float[]> before = read(index.at(pair.earlier));
+    std::unique_ptr<float[]> after = read(index.at(pair.later));
     if (!before || !after)
         return before ? std::move(before) : std::move(after);
-    const int cells = columns() * rows() * layers();
-    for (int i = 0; i < cells; ++i)
+    for (int i = 0; i < count; ++i)
         before[i] = static_cast<float>(before[i] + pair.weight * (after[i] - before[i]));
     return before;
 }
@@ -296,7 +316,7 @@ void ZModflowFlowResult::divideByArea(float* values, int count,
 std::unique_ptr<float[]> ZModflowFlowResult::GetLayerData(const char* label, const QDateTime& date, int layer)
 {
     const int ncol = columns();
-    std::unique_ptr<float[]> slice = GetLayerSlice(GetTermAtDate(label, date).get(), layer);
+    std::unique_ptr<float[]> slice = termLayer(label, date, layer);
     divideByArea(slice.get(), ncol * rows(), [ncol](int i, int& c, int& r) {
         c = i % ncol;
         r = i / ncol;
@@ -328,7 +348,11 @@ std::unique_ptr<float[]> ZModflowFlowResult::GetRowData(const char* label, const
 
 std::unique_ptr<float[]> ZModflowFlowResult::termLayer(const char* label, const QDateTime& date, int layer)
 {
-    return GetLayerSlice(GetTermAtDate(label, date).get(), layer);
+    const QString term = QString::fromLatin1(label);
+    return termAtDate(term, date, columns() * rows(), [&](const ModflowResultTime& entry) {
+        bool ok = false;
+        return ReadTermLayer(term, entry.period, entry.step, layer, ok);
+    });
 }
 
 std::unique_ptr<float[]> ZModflowFlowResult::termColumn(const char* label, const QDateTime& date, int column)

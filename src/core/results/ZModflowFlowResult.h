@@ -54,6 +54,9 @@ public:
     // The term's 3-D array (NCOL·NROW·NLAY) of that period and step (1-based); null, and ok
     // false, when there is none.
     std::unique_ptr<float[]> ReadTermRecord(const QString& label, int period, int step, bool& ok);
+    // The NCOL·NROW values of one 0-based layer of that record; only that layer is read where
+    // the record's layout allows.
+    std::unique_ptr<float[]> ReadTermLayer(const QString& label, int period, int step, int layer, bool& ok);
     // One cell (a 0-based 3-D index) of the term of that period and step; -1e20 when none.
     double ReadTermCellValue(const QString& label, int period, int step, int cell);
     std::unique_ptr<float[]> GetTermAtDate(const QString& label, const QDateTime& date);
@@ -131,6 +134,11 @@ private:
     bool reread(ModflowBudgetFile& file, const Listed& listed, ModflowBudgetFile::Record& record);
     bool simulationTime(const QDateTime& date, double& t) const;
     Bracket bracket(const QList<ModflowResultTime>& index, double t) const;
+    using EntryReader = std::function<std::unique_ptr<float[]>(const ModflowResultTime& entry)>;
+    // The label's values at the date, read per record by read: the record at or after the date,
+    // or the two around it interpolated linearly over count values.
+    std::unique_ptr<float[]> termAtDate(const QString& label, const QDateTime& date, int count,
+                                        const EntryReader& read);
     std::unique_ptr<float[]> termLayer(const char* label, const QDateTime& date, int layer);
     std::unique_ptr<float[]> termColumn(const char* label, const QDateTime& date, int column);
     std::unique_ptr<float[]> termRow(const char* label, const QDateTime& date, int row);

@@ -15,9 +15,11 @@
 #include "results/ZModflowHeadResult.h"
 
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <QXmlStreamWriter>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -38,6 +40,34 @@ void addInto(Values& term, const std::unique_ptr<float[]>& addition)
         return;
     for (size_t i = 0; i < term.size(); ++i)
         term[i] += addition[i];
+}
+
+// A stored list of doubles (a big-endian count, then big-endian doubles) into out, keeping its
+// capacity; a list that does not hold all its values goes through the stream reader.
+void decodeDoubles(const QByteArray& bytes, Values& out)
+{
+    const qint64 size = bytes.size();
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const quint32 count = size >= 4 ? qFromBigEndian<quint32>(data) : 0;
+    if (size < 4 || 4 + 8 * qint64(count) > size) {
+        const QList<double> list = ZModflowUtility::decodeDoubleList(bytes);
+        out.assign(list.begin(), list.end());
+        return;
+    }
+    out.resize(count);
+    for (quint32 i = 0; i < count; ++i) {
+        const quint64 bits = qFromBigEndian<quint64>(data + 4 + 8 * qint64(i));
+        std::memcpy(&out[i], &bits, sizeof(double));
+    }
+}
+
+// Like toValues, into out's existing storage (a build over many layers reuses its arrays).
+void assignValues(Values& out, const std::unique_ptr<float[]>& data, int count)
+{
+    if (data)
+        out.assign(data.get(), data.get() + count);
+    else
+        out.clear();
 }
 
 int defaultStride(int count)
@@ -157,15 +187,18 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
     if (k < 0 || k >= nlay)
         return false;
     in.count = ncol * nrow;
-    in.head = toValues(heads->GetLayerValues(time, k), in.count);
+    assignValues(in.head, heads->GetLayerValues(time, k), in.count);
     if (in.head.empty())
         return false;
-    in.right = toValues(budget->GetFlowRightFace(time, k), in.count);
-    in.front = toValues(budget->GetFlowFrontFace(time, k), in.count);
+    assignValues(in.right, budget->GetFlowRightFace(time, k), in.count);
+    assignValues(in.front, budget->GetFlowFrontFace(time, k), in.count);
     if (in.right.empty() && in.front.empty())
         return false;
-    in.lower = toValues(budget->GetFlowLowerFace(time, k), in.count);
-    in.otherFaces = k > 0 ? toValues(budget->GetFlowLowerFace(time, k - 1), in.count) : Values(in.count, 0.0);
+    assignValues(in.lower, budget->GetFlowLowerFace(time, k), in.count);
+    if (k > 0)
+        assignValues(in.otherFaces, budget->GetFlowLowerFace(time, k - 1), in.count);
+    else
+        in.otherFaces.assign(in.count, 0.0);
     addInto(in.right, budget->GetFlowRightFaceCorrection(time, k));
     addInto(in.front, budget->GetFlowFrontFaceCorrection(time, k));
     addInto(in.lower, budget->GetFlowLowerFaceCorrection(time, k));
@@ -173,16 +206,19 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
         addInto(in.otherFaces, budget->GetFlowLowerFaceCorrection(time, k - 1));
 
     auto readLayer = [&](const char* name, Values& out) {
-        QList<double> list;
-        if (ZModflowUtility::readDoubleList(m_model->m_id, kTable, QLatin1String(name), k, -1, -1, list) &&
-            list.size() == in.count)
-            out.assign(list.begin(), list.end());
+        QByteArray bytes;
+        out.clear();
+        if (ZModflowUtility::readByteArray(m_model->m_id, kTable, QLatin1String(name), k, -1, -1, bytes))
+            decodeDoubles(bytes, out);
+        if (int(out.size()) != in.count)
+            out.clear();
     };
     readLayer("MDT_IBOUND", in.ibound);
     readLayer("MDT_CellTop", in.top);
     readLayer("MDT_CellBottom", in.bottom);
     if (in.ibound.empty() || in.top.empty() || in.bottom.empty())
         return false;
+    in.porosity.clear();
     if (quantity() == PoreVelocity)
         readLayer("MDT_Porosity", in.porosity);
     const int type = k < dis->layers.size() ? dis->layers.at(k).LAYTYP : 1;
@@ -484,6 +520,7 @@ void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool mo
     if (!readLayerInputs(time, k, in))
         return;
     const ZModflowDiscretization& dis = *m_model->discretization;
+    FlowVectors.reserve(in.count);
     visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
         FlowVector v = makeVector(vx, vy, vz);
         if (modelCoordinates)
@@ -492,7 +529,7 @@ void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool mo
             dis.GetCellCenterWorld(j, i, v.x, v.y);
         v.cellIndex2D = c;
         v.cellIndex3D = c + k * dis.NCOL * dis.NROW;
-        IndexMap.insert(c, FlowVectors.size());
+        IndexMap.insert(IndexMap.cend(), c, FlowVectors.size());  // cells come in ascending order
         FlowVectors << v;
     });
     finishBuild(ColumnInterval);
@@ -521,6 +558,7 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
         return;
     const ZModflowDiscretization& dis = *m_model->discretization;
     const QList<double>& edges = columnSection ? dis.rowEdges : dis.columnEdges;
+    vectors.reserve(in.count);
     visitSectionVectors(in, columnSection, index, [&](int k, int j, int s, double vx, double vy, double vz) {
         FlowVector v = makeVector(vx, vy, vz);
         v.x = (edges.value(j) + edges.value(j + 1)) / 2.0;
@@ -538,7 +576,7 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
             v.cellIndex3D = j + (index + k * dis.NROW) * dis.NCOL;
             v.cellIndex2D = j + index * dis.NCOL;
         }
-        indexMap.insert(s, vectors.size());
+        indexMap.insert(indexMap.cend(), s, vectors.size());  // cells come in ascending order
         vectors << v;
     });
     finishBuild(columnSection ? RowInterval : ColumnInterval);
@@ -564,6 +602,12 @@ void ZModflowFlowVector::finishBuild(int stride)
 bool ZModflowFlowVector::GetLayerMagnitudeRange(const QDateTime& time, int k, double& min, double& max)
 {
     PlaneInputs in;
+    return layerMagnitudeRange(time, k, in, min, max);
+}
+
+bool ZModflowFlowVector::layerMagnitudeRange(const QDateTime& time, int k, PlaneInputs& in, double& min,
+                                             double& max)
+{
     if (!readLayerInputs(time, k, in))
         return false;
     bool found = false;
@@ -589,9 +633,10 @@ bool ZModflowFlowVector::UpdateMagnitudeRange(const QDateTime& time)
         return false;
     bool found = false;
     double lowest = 0.0, highest = 0.0;
+    PlaneInputs in;
     for (int k = 0; k < m_model->GetNumberOfLayers(); ++k) {
         double min = 0.0, max = 0.0;
-        if (!GetLayerMagnitudeRange(time, k, min, max))
+        if (!layerMagnitudeRange(time, k, in, min, max))
             continue;
         lowest = found ? std::min(lowest, min) : min;
         highest = found ? std::max(highest, max) : max;

@@ -100,7 +100,9 @@ public:
 
 private:
     struct PlaneInputs;
+    // Every array of in is assigned when true, so one PlaneInputs can serve layer after layer.
     bool readLayerInputs(const QDateTime& time, int layer, PlaneInputs& in);
+    bool layerMagnitudeRange(const QDateTime& time, int layer, PlaneInputs& in, double& min, double& max);
     bool readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in);
     template <class Visit>
     void visitLayerVectors(const PlaneInputs& in, int layer, Visit&& visit) const;

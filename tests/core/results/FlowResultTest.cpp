@@ -167,6 +167,46 @@ TEST_F(FlowSyntheticTest, EveryMethodGivesTheFullRecordsArray)
     EXPECT_TRUE(reader->messages().isEmpty()) << reader->messages().join('\n').toStdString();
 }
 
+TEST_F(FlowSyntheticTest, ALayerOfEveryMethodIsThatLayerOfTheFullArray)
+{
+    QVector<qint32> layerOfCell;
+    const QVector<float> values = sparseValues(&layerOfCell);
+    QVector<float> layerValues;
+    for (int i = 0; i < kCols * kRows; ++i)
+        layerValues.append(values[i + (layerOfCell[i] - 1) * kCols * kRows]);
+    const QVector<float> layer1 = values.mid(0, kCols * kRows);
+
+    BudgetFileWriter writer;
+    writer.full(1, 1, "        FULL    ", kCols, kRows, kLays, values);
+    writer.method1(1, 1, "       METHOD1  ", kCols, kRows, kLays, values);
+    writer.method2(1, 1, "       METHOD2  ", kCols, kRows, kLays, listOf(values));
+    writer.method3(1, 1, "       METHOD3  ", kCols, kRows, kLays, layerOfCell, layerValues);
+    writer.method4(1, 1, "       METHOD4  ", kCols, kRows, kLays, layer1);
+    writer.method5(1, 1, "       METHOD5  ", kCols, kRows, kLays, {"IFACE", "CONDFACT"}, listOf(values));
+    write(writer);
+
+    ZModflowFlowResult* reader = model->GetFlowResult();
+    const int layerCells = kCols * kRows;
+    for (const char* label : {"        FULL    ", "       METHOD1  ", "       METHOD2  ", "       METHOD3  ",
+                              "       METHOD4  ", "       METHOD5  "}) {
+        SCOPED_TRACE(label);
+        const std::vector<float> whole = read(label);
+        ASSERT_EQ(whole.size(), size_t(kCells));
+        for (int layer = 0; layer < kLays; ++layer) {
+            bool ok = false;
+            const std::unique_ptr<float[]> slice = reader->ReadTermLayer(label, 1, 1, layer, ok);
+            ASSERT_TRUE(ok) << "layer " << layer;
+            const std::vector<float> expected(whole.begin() + layer * layerCells,
+                                              whole.begin() + (layer + 1) * layerCells);
+            EXPECT_EQ(std::vector<float>(slice.get(), slice.get() + layerCells), expected) << "layer " << layer;
+        }
+        bool ok = true;
+        EXPECT_EQ(reader->ReadTermLayer(label, 1, 1, kLays, ok), nullptr);
+        EXPECT_FALSE(ok) << "a layer below the grid";
+    }
+    EXPECT_TRUE(reader->messages().isEmpty()) << reader->messages().join('\n').toStdString();
+}
+
 TEST_F(FlowSyntheticTest, ACellListedTwiceSumsAndMethod4IsZeroBelowLayer1)
 {
     QVector<float> layer1(kCols * kRows);
