@@ -17,92 +17,33 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 
 constexpr Qt::WindowFlags kCellDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint;
 
-bool editWells(ZModflowListPackage<ZModflowWell>& package, ZModflowListPackage<ZModflowWell>::CellEditRequest& request)
-{
-    ModflowWellDialog dialog(package.model, request.instances, request.layer, request.row, request.column,
-                             gAppData ? gAppData->mainWidget() : nullptr);
-    dialog.setWindowFlags(kCellDialogFlags);
-    dialog.setModal(true);
-    dialog.cbConc->setChecked(request.includeConc);
-    if (request.resetMode) {
-        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
-        dialog.SetApplyScopeVisible(true);
-    }
-    dialog.leInjectionRate->setFocus();
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    request.includeConc = dialog.cbConc->isChecked();
-    request.instances = dialog.GetCells();
-    request.scope = dialog.comboBox->currentIndex();
-    return true;
-}
-
-bool editGhbCells(ZModflowListPackage<ZModflowGHBCell>& package,
-                  ZModflowListPackage<ZModflowGHBCell>::CellEditRequest& request)
-{
-    ModflowGHBDialog dialog(package.model, request.instances, request.layer, request.row, request.column,
-                            gAppData ? gAppData->mainWidget() : nullptr);
-    dialog.setWindowFlags(kCellDialogFlags);
-    dialog.setModal(true);
-    dialog.cbConc->setChecked(request.includeConc);
-    if (request.resetMode) {
-        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
-        dialog.SetResetMode(true);
-    }
-    dialog.leCd->setFocus();
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    request.includeConc = dialog.cbConc->isChecked();
-    request.instances = dialog.GetValidCells();
-    request.scope = dialog.comboBox->currentIndex();
-    return true;
-}
-
-bool editSpecifiedHeads(ZModflowListPackage<ZModflowCHDCell>& package,
-                        ZModflowListPackage<ZModflowCHDCell>::CellEditRequest& request)
-{
-    ModflowCHDDialog dialog(package.model, request.instances, request.layer, request.row, request.column,
-                            gAppData ? gAppData->mainWidget() : nullptr);
-    dialog.setWindowFlags(kCellDialogFlags);
-    dialog.setModal(true);
-    if (request.resetMode) {
-        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
-        dialog.SetApplyScopeVisible(true);
-    }
-    dialog.leFlag->setFocus();
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    request.instances = dialog.GetCells();
-    request.scope = dialog.comboBox->currentIndex();
-    return true;
-}
-
-// The river and drain dialogs: the drain's transport box stays hidden and unchanged.
-template <class Dialog, class Record>
-bool editConductanceCells(ZModflowListPackage<Record>& package, typename ZModflowListPackage<Record>::CellEditRequest& request)
+// The package's cell dialog on the request, modal over the main window; with a transport box the
+// request's includeConc goes through it (the drain's stays hidden and unchanged).
+template <class Dialog, class Record, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
+bool editCells(ZModflowListPackage<Record>& package, typename ZModflowListPackage<Record>::CellEditRequest& request)
 {
     Dialog dialog(package.model, request.instances, request.layer, request.row, request.column,
                   gAppData ? gAppData->mainWidget() : nullptr);
     dialog.setWindowFlags(kCellDialogFlags);
     dialog.setModal(true);
-    dialog.cbConc->setChecked(request.includeConc);
+    if (transportBox)
+        dialog.cbConc->setChecked(request.includeConc);
     if (request.resetMode) {
         dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
-        dialog.SetResetMode(true);
+        dialog.SetApplyScopeVisible(true);
     }
-    dialog.leCd->setFocus();
-    dialog.leCd->selectAll();
+    dialog.focusFirstField();
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    request.includeConc = dialog.cbConc->isChecked();
-    request.instances = dialog.GetCells();
+    if (transportBox)
+        request.includeConc = dialog.cbConc->isChecked();
+    request.instances = (dialog.*storedCells)();
     request.scope = dialog.comboBox->currentIndex();
     return true;
 }
@@ -111,11 +52,14 @@ bool editConductanceCells(ZModflowListPackage<Record>& package, typename ZModflo
 
 void registerListCellEditors()
 {
-    ZModflowListPackage<ZModflowWell>::cellEditor() = editWells;
-    ZModflowListPackage<ZModflowGHBCell>::cellEditor() = editGhbCells;
-
-    ZModflowListPackage<ZModflowCHDCell>::cellEditor() = editSpecifiedHeads;
-
-    ZModflowListPackage<ZModflowRiverCell>::cellEditor() = editConductanceCells<ModflowRIVDialog, ZModflowRiverCell>;
-    ZModflowListPackage<ZModflowDRNCell>::cellEditor() = editConductanceCells<ModflowDRNDialog, ZModflowDRNCell>;
+    ZModflowListPackage<ZModflowWell>::cellEditor() =
+        editCells<ModflowWellDialog, ZModflowWell, &ModflowWellDialog::GetCells, true>;
+    ZModflowListPackage<ZModflowGHBCell>::cellEditor() =
+        editCells<ModflowGHBDialog, ZModflowGHBCell, &ModflowGHBDialog::GetValidCells, true>;
+    ZModflowListPackage<ZModflowCHDCell>::cellEditor() =
+        editCells<ModflowCHDDialog, ZModflowCHDCell, &ModflowCHDDialog::GetCells, false>;
+    ZModflowListPackage<ZModflowRiverCell>::cellEditor() =
+        editCells<ModflowRIVDialog, ZModflowRiverCell, &ModflowRIVDialog::GetCells, true>;
+    ZModflowListPackage<ZModflowDRNCell>::cellEditor() =
+        editCells<ModflowDRNDialog, ZModflowDRNCell, &ModflowDRNDialog::GetCells, true>;
 }

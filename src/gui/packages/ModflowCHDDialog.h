@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
+#include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowCHDCell.h"
 
 #include <QList>
@@ -12,7 +12,7 @@ class QLineEdit;
 // The specified-head instances of one cell: flag, start and end head and SEAWAT's head
 // conversion option and density. Only the fields a person changes are written back, so a value
 // shown rounded keeps what it was.
-class ModflowCHDDialog : public ModflowListCellDialog
+class ModflowCHDDialog : public ModflowRecordCellDialog<ZModflowCHDCell>
 {
     Q_OBJECT
 
@@ -40,23 +40,11 @@ public slots:
     virtual void HeadConversionOptionChanged();
 
 protected:
-    int instanceCount() const override { return m_instances.size(); }
     void showFields(int index) override;
     void saveFields(int index) override;
     void appendNewInstance() override;
-    void removeInstance(int index) override { m_instances.removeAt(index); }
-    void clearInstances() override { m_instances.clear(); }
     QWidget* firstField() override;
 
 private:
     void buildFields();
-    void setChdTabOrder();
-    bool checkReal(QLineEdit* field, double minimum, const QString& message);
-
-    QList<ZModflowCHDCell> m_instances;
-    // What the fields showed, to tell an edit from a shown value.
-    QString m_shownFlag;
-    QString m_shownStart;
-    QString m_shownEnd;
-    QString m_shownDensity;
 };

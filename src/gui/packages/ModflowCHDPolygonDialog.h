@@ -9,7 +9,4 @@ class ModflowCHDPolygonDialog : public ModflowCHDShapeDialog
 
 public:
     explicit ModflowCHDPolygonDialog(ZModflowData* model, QWidget* parent = nullptr);
-
-protected:
-    void applyValue(int index, double value) override;
 };

@@ -9,7 +9,4 @@ class ModflowCHDPolylineDialog : public ModflowCHDShapeDialog
 
 public:
     explicit ModflowCHDPolylineDialog(ZModflowData* model, QWidget* parent = nullptr);
-
-protected:
-    void applyValue(int index, double value) override;
 };

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "packages/ModflowListShapeDialog.h"
 #include "packages/ZModflowCHDPackage.h"
 
 #include <QList>
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
-class ZModflowData;
 
 // What the CHD polygon and polyline-vertex dialogs share: flag, start and end head, head
-// conversion option and density of a shape, each with a button that applies it to the shape's
-// cells at once, and the checks made on OK.
-class ModflowCHDShapeDialog : public XDialog
+// conversion option and density of a shape, and the checks.
+class ModflowCHDShapeDialog : public ModflowListShapeDialog
 {
     Q_OBJECT
 
 public:
-    // Without a CHD package in the model the dialog has no widgets.
-    ModflowCHDShapeDialog(ZModflowData* model, QWidget* parent);
-
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window. After OK a value whose text was left as shown keeps its stored value
     // (the no-value mark reads 0).
@@ -45,12 +39,8 @@ public:
     QPushButton* pbApplyEndHead = nullptr;
     QPushButton* pbApplyHeadConversionOption = nullptr;
     QPushButton* pbApplyWaterDensity = nullptr;
-    QPushButton* pbOK = nullptr;
-    QPushButton* pbCancel = nullptr;
 
 public slots:
-    void accept() override;
-    void reject() override;
     void HeadConversionOptionChanged();
     void ApplyFlagClicked();
     void ApplyStartHeadClicked();
@@ -59,15 +49,16 @@ public slots:
     void ApplyWaterDensityClicked();
 
 protected:
-    virtual void applyValue(int index, double value) = 0;
+    // Without a CHD package in the model the dialog has no widgets.
+    ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent);
+
     // The widgets; lastOption is the text of option 3, wholeFlag makes the flag a whole number.
     void buildForm(const QString& groupTitle, const QString& lastOption, bool wholeFlag);
-
-    ZModflowData* m_model = nullptr;
-    ZModflowCHDPackage* m_package = nullptr;
+    bool inputValid() override { return ValidateInput(); }
 
 private:
-    bool checkField(QLineEdit* field, double min, const QString& message);
+    void addValueRows(const QString& lastOption);
+    bool checkDensityField();
 
     QList<double> m_values;  // flag, start head, end head, density
     int m_option = 0;

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
+#include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowDRNCell.h"
 
 #include <QList>
 
 #include <QLineEdit>
-class QSpinBox;
 
 // The drains of one cell: conductance, elevation, the SEAWAT bottom elevation and the PEST
 // parameter number. Drains carry no concentrations, so the transport settings are not shown.
 // Only the fields a person changes are written back.
-class ModflowDRNDialog : public ModflowListCellDialog
+class ModflowDRNDialog : public ModflowRecordCellDialog<ZModflowDRNCell>
 {
     Q_OBJECT
 
@@ -32,24 +31,13 @@ public:
     QLineEdit* leCd = nullptr;
     QLineEdit* leElevation = nullptr;
     QLineEdit* leBottomElevation = nullptr;
-    QSpinBox* sbParameterNumber = nullptr;
-
-public slots:
-    void accept() override;
-    void reject() override;
 
 protected:
-    int instanceCount() const override { return m_instances.size(); }
     void showFields(int index) override;
     void saveFields(int index) override;
     void appendNewInstance() override;
-    void removeInstance(int index) override { m_instances.removeAt(index); }
-    void clearInstances() override { m_instances.clear(); }
     QWidget* firstField() override { return leCd; }
 
 private:
     void buildFields();
-
-    QList<ZModflowDRNCell> m_instances;
-    int m_shownParameter = 0;
 };

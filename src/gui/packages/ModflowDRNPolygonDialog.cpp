@@ -2,11 +2,10 @@
 
 #include "packages/ZModflowDRNPackage.h"
 
-ModflowDRNPolygonDialog::ModflowDRNPolygonDialog(ZModflowData* model, QWidget* parent) : ModflowDRNShapeDialog(model, parent)
+ModflowDRNPolygonDialog::ModflowDRNPolygonDialog(ZModflowData* model, QWidget* parent) : ModflowDRNShapeDialog(model, Shape::Polygon, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRNPolygonDialog");
     ShapeTexts texts;
-    texts.polygon = true;
     texts.groupTitle = QStringLiteral("Polygon Properties");
     texts.conductanceLabel = QStringLiteral("<html><head/><body><p>Drain Conductance per Unit Area [T<span style=\" "
                                             "vertical-align:super;\">-1</span>]:</p></body></html>");
@@ -23,9 +22,4 @@ ModflowDRNPolygonDialog::ModflowDRNPolygonDialog(ZModflowData* model, QWidget* p
     texts.width = 482;
     texts.height = 237;
     buildForm(texts);
-}
-
-void ModflowDRNPolygonDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, index, value);
 }

@@ -9,7 +9,4 @@ class ModflowDRNPolygonDialog : public ModflowDRNShapeDialog
 
 public:
     explicit ModflowDRNPolygonDialog(ZModflowData* model, QWidget* parent = nullptr);
-
-protected:
-    void applyValue(int index, double value) override;
 };

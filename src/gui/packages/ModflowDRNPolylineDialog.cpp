@@ -3,11 +3,10 @@
 #include "packages/ZModflowDRNPackage.h"
 
 ModflowDRNPolylineDialog::ModflowDRNPolylineDialog(ZModflowData* model, QWidget* parent)
-    : ModflowDRNShapeDialog(model, parent)
+    : ModflowDRNShapeDialog(model, Shape::Polyline, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRNPolylineDialog");
     ShapeTexts texts;
-    texts.polygon = false;
     texts.groupTitle = QStringLiteral("Vertex Properties");
     texts.conductanceLabel = QStringLiteral("<html><head/><body><p>Drain Conductance per Unit Length [LT<span style=\" "
                                             "vertical-align:super;\">-1</span>]:</p></body></html>");
@@ -24,9 +23,4 @@ ModflowDRNPolylineDialog::ModflowDRNPolylineDialog(ZModflowData* model, QWidget*
     texts.width = 470;
     texts.height = 274;
     buildForm(texts);
-}
-
-void ModflowDRNPolylineDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolylineValue(m_model, m_package, m_pPolyline, m_nVertex, index, value);
 }

@@ -10,7 +10,4 @@ class ModflowDRNPolylineDialog : public ModflowDRNShapeDialog
 
 public:
     explicit ModflowDRNPolylineDialog(ZModflowData* model, QWidget* parent = nullptr);
-
-protected:
-    void applyValue(int index, double value) override;
 };

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
+#include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowGHBCell.h"
 
 #include <QList>
 #include <QString>
 
 class QLineEdit;
-class QSpinBox;
 
 // The general-head boundary entries of one cell: conductance, head on the boundary, PEST
 // parameter number, SEAWAT elevation and density and the source concentrations. Only the fields
 // a person changes are written back, so a value shown rounded and a concentration never given
 // keep what they were.
-class ModflowGHBDialog : public ModflowListCellDialog
+class ModflowGHBDialog : public ModflowRecordCellDialog<ZModflowGHBCell>
 {
     Q_OBJECT
 
@@ -34,37 +33,19 @@ public:
 
     QLineEdit* leCd = nullptr;
     QLineEdit* leHead = nullptr;
-    QSpinBox* sbParameterNumber = nullptr;
     QLineEdit* leGHBElevation = nullptr;
     QLineEdit* leWaterDensity = nullptr;
     QPushButton* pbConc = nullptr;
 
 public slots:
-    // Both save the window geometry and close without announcing closed().
-    void accept() override;
-    void reject() override;
     virtual void ConcClicked();
 
 protected:
-    int instanceCount() const override { return m_instances.size(); }
     void showFields(int index) override;
     void saveFields(int index) override;
     void appendNewInstance() override;
-    void removeInstance(int index) override { m_instances.removeAt(index); }
-    void clearInstances() override { m_instances.clear(); }
     QWidget* firstField() override;
 
 private:
     void buildFields();
-    void setGhbTabOrder();
-    bool fail(QLineEdit* field, const QString& message);
-    bool checkField(QLineEdit* field, double min, const QString& message);
-
-    QList<ZModflowGHBCell> m_instances;
-    // What the fields showed, to tell an edit from a shown value.
-    QString m_shownCd;
-    QString m_shownHead;
-    QString m_shownElevation;
-    QString m_shownDensity;
-    int m_shownParameter = 0;
 };

@@ -9,8 +9,4 @@ class ModflowGHBPolygonDialog : public ModflowGHBShapeDialog
 
 public:
     ModflowGHBPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr);
-
-protected:
-    void applyValue(int index, double value) override;
-    void applyConcentrations(const QList<double>& conc) override;
 };

@@ -1,8 +1,8 @@
 #include "packages/ModflowListCellDialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
 #include "common/XMenu.h"
+#include "model/ZModflowData.h"
+#include "packages/ListFieldCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,9 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <limits>
 
 ModflowListCellDialog::ModflowListCellDialog(ZModflowData* model, int layer, int row, int column, QWidget* parent)
     : XDialog(parent), m_model(model), m_layer(layer), m_row(row), m_column(column)
@@ -112,13 +111,19 @@ bool ModflowListCellDialog::ShowInstance(int index)
                        .arg(m_row + 1)
                        .arg(m_column + 1));
     showFields(index);
-    if (QWidget* field = firstField()) {
-        field->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(field))
-            edit->selectAll();
-    }
+    focusFirstField();
     UpdateNavigationButtons();
     return true;
+}
+
+void ModflowListCellDialog::focusFirstField()
+{
+    QWidget* field = firstField();
+    if (!field)
+        return;
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
 }
 
 void ModflowListCellDialog::UpdateNavigationButtons()
@@ -183,12 +188,88 @@ void ModflowListCellDialog::accept()
     if (instanceCount() == 0 || !ValidateInput())
         return;
     SaveInputData();
-    XDialog::accept();
+    if (!m_closesQuietly) {
+        XDialog::accept();
+        return;
+    }
+    saveState();
+    QDialog::accept();
 }
 
 void ModflowListCellDialog::reject()
 {
-    XDialog::reject();
+    if (!m_closesQuietly) {
+        XDialog::reject();
+        return;
+    }
+    saveState();
+    QDialog::reject();
+}
+
+QLabel* ModflowListCellDialog::addFieldRow(const char* labelName, const QString& text, QWidget* field,
+                                           const QString& tip, const QString& whatsThis)
+{
+    auto* shown = new QLabel(text);
+    if (labelName)
+        shown->setObjectName(QLatin1String(labelName));
+    setTips(shown, tip, whatsThis);
+    propertiesGrid->addWidget(shown, m_fieldRows, 0);
+    propertiesGrid->addWidget(field, m_fieldRows, 1);
+    ++m_fieldRows;
+    return shown;
+}
+
+QLineEdit* ModflowListCellDialog::createField(const char* name, const QString& tip, const QString& whatsThis)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    setTips(edit, tip, whatsThis);
+    return edit;
+}
+
+void ModflowListCellDialog::setTips(QWidget* widget, const QString& tip, const QString& whatsThis)
+{
+    if (tip.isEmpty())
+        return;
+    widget->setToolTip(tip);
+    widget->setWhatsThis(whatsThis.isEmpty() ? tip : whatsThis);
+}
+
+void ModflowListCellDialog::chainTabs(const QList<QWidget*>& fields, bool concBoxLast)
+{
+    QList<QWidget*> order = fields + QList<QWidget*>{comboBox, pbPrevious, pbNext, pbActions, pbOK, pbCancel};
+    if (concBoxLast)
+        order << cbConc;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
+}
+
+QSpinBox* ModflowListCellDialog::createParameterBox(int limit)
+{
+    sbParameterNumber = new QSpinBox;
+    sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
+    sbParameterNumber->setMinimumWidth(60);
+    sbParameterNumber->setMaximum(limit - 1);
+    return sbParameterNumber;
+}
+
+void ModflowListCellDialog::showParameter(int stored)
+{
+    m_shownParameter = qBound(0, stored, sbParameterNumber->maximum());
+    sbParameterNumber->setValue(m_shownParameter);
+}
+
+void ModflowListCellDialog::saveParameter(int& target) const
+{
+    if (sbParameterNumber->value() != m_shownParameter || target != m_shownParameter)
+        target = sbParameterNumber->value();
+}
+
+void ModflowListCellDialog::gridSize(int& ncol, int& nrow) const
+{
+    int nlay = 0;
+    if (m_model)
+        m_model->GetModelSize(ncol, nrow, nlay);
 }
 
 void ModflowListCellDialog::showValue(QLineEdit* field, double value)
@@ -206,10 +287,10 @@ void ModflowListCellDialog::saveValue(QLineEdit* field, double& target) const
 
 bool ModflowListCellDialog::checkValue(QLineEdit* field, double min, const QString& message)
 {
-    if (isValidDouble(field->text().simplified(), min, std::numeric_limits<double>::max()))
-        return true;
-    showMessageBox(message, this);
-    field->selectAll();
-    field->setFocus();
-    return false;
+    return ListFieldCheck::inRange(this, field, min, message);
+}
+
+bool ModflowListCellDialog::refuse(QLineEdit* field, const QString& message)
+{
+    return ListFieldCheck::refuse(this, field, message);
 }

@@ -8,6 +8,7 @@ class QAction;
 #include <QHash>
 class QGridLayout;
 class QLineEdit;
+class QSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -37,6 +38,7 @@ public:
     QGridLayout* propertiesGrid = nullptr;
     QLabel* label = nullptr;
     QComboBox* comboBox = nullptr;  // "Apply to Current Layer" (0), "Apply to Entire Model" (1)
+    QSpinBox* sbParameterNumber = nullptr;  // packages with a PEST parameter number
     QPushButton* pbPrevious = nullptr;
     QPushButton* pbNext = nullptr;
     QPushButton* pbActions = nullptr;
@@ -51,6 +53,8 @@ public:
     // Shows the instance at index (false beyond the last one) and selects the first field.
     virtual bool ShowInstance(int index);
     virtual void UpdateNavigationButtons();
+    // Puts the focus on the first field, a line edit's text selected.
+    void focusFirstField();
 
 public slots:
     void accept() override;
@@ -73,6 +77,37 @@ protected:
     virtual QWidget* firstField() = 0;
     // Lays out the frame around the grid the package's dialog filled; then shows instance 0.
     void finishForm(const QString& title, int width, int height);
+    // A row of the "Cell Properties" grid; a given tip is the label's tool tip and, unless one is
+    // given, its What's This text.
+    QLabel* addFieldRow(const char* labelName, const QString& text, QWidget* field, const QString& tip = QString(),
+                        const QString& whatsThis = QString());
+    // A line edit; a given tip is its tool tip and, unless one is given, its What's This text.
+    static QLineEdit* createField(const char* name, const QString& tip = QString(), const QString& whatsThis = QString());
+    // Tabs go through the fields, then the frame's buttons (and the transport box, if asked).
+    void chainTabs(const QList<QWidget*>& fields, bool concBoxLast);
+    // sbParameterNumber, from 0 to limit - 1.
+    QSpinBox* createParameterBox(int limit);
+    // The parameter number is written back if changed, or if the stored one was out of range.
+    void showParameter(int stored);
+    void saveParameter(int& target) const;
+    bool hasCurrentInstance() const { return m_index >= 0 && m_index < instanceCount(); }
+    // The instances to store: those that keep returns true for, with cell indices from their
+    // location.
+    template <class Record, class Keep>
+    QList<Record> placedRecords(const QList<Record>& records, Keep keep) const
+    {
+        int ncol = 0, nrow = 0;
+        gridSize(ncol, nrow);
+        QList<Record> placed;
+        for (Record record : records) {
+            if (!keep(record))
+                continue;
+            record.cellindex2D = record.Row * ncol + record.Column;
+            record.cellindex3D = record.Layer * nrow * ncol + record.cellindex2D;
+            placed.append(record);
+        }
+        return placed;
+    }
 
     // Value fields that write back only what a person changed, so that a value shown rounded to
     // 12 digits keeps its stored precision.
@@ -80,13 +115,22 @@ protected:
     void saveValue(QLineEdit* field, double& target) const;
     // A field whose text is no number in [min, largest double]: the message, the field selected.
     bool checkValue(QLineEdit* field, double min, const QString& message);
+    // The message; the field selected and focused; false.
+    bool refuse(QLineEdit* field, const QString& message);
 
     ZModflowData* m_model = nullptr;
     int m_layer = 0;
     int m_row = 0;
     int m_column = 0;
     int m_index = 0;
+    // OK and Cancel save the geometry and close without announcing closed().
+    bool m_closesQuietly = false;
 
 private:
+    void gridSize(int& ncol, int& nrow) const;
+    static void setTips(QWidget* widget, const QString& tip, const QString& whatsThis);
+
     QHash<const QLineEdit*, QString> m_shownValues;
+    int m_shownParameter = 0;
+    int m_fieldRows = 0;
 };

@@ -1,6 +1,5 @@
 #include "packages/ModflowRIVDialog.h"
 
-#include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ListPackagePest.h"
 
@@ -39,94 +38,63 @@ QString riverRichLabel(const QString& text)
 
 ModflowRIVDialog::ModflowRIVDialog(ZModflowData* model, const QList<ZModflowRiverCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
-    : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
+    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRIVDialog");
+    m_closesQuietly = true;
     label->setText(riverDialogText("River Cell 1/1"));
     label->setToolTip(riverDialogText("The location is given in [layer, row, column]."));
     buildFields();
     connect(pbConc, &QPushButton::clicked, this, &ModflowRIVDialog::ConcClicked);
-    sbParameterNumber->setMaximum(ListPackagePest::kParameterLimit - 1);
     finishForm(riverDialogText("River Package"), 492, 362);
-    setRiverTabOrder();
+    chainTabs({leCd, leStage, leRiverbedBottomElevation, leRiverbedThickness, sbParameterNumber, leRiverWaterDensity,
+               pbConc},
+              true);
 }
 
 void ModflowRIVDialog::buildFields()
 {
-    auto lineEdit = [](const char* name, const QString& tip) {
-        auto* edit = new QLineEdit;
-        edit->setObjectName(QLatin1String(name));
-        edit->setToolTip(tip);
-        edit->setWhatsThis(tip);
-        return edit;
-    };
-    leCd = lineEdit("leCd", riverDialogText("The hydraulic conductance of the riverbed at the current cell "));
-    leStage = lineEdit("leStage", riverDialogText("Hydraulic head in the river at the current cell "));
-    leRiverbedBottomElevation = lineEdit("leRiverbedBottomElevation",
-                                         riverDialogText("Elevation of the bottom of the riverbed at the current cell "));
-    leRiverbedBottomElevation->setWhatsThis(
+    leCd = createField("leCd", riverDialogText("The hydraulic conductance of the riverbed at the current cell "));
+    leStage = createField("leStage", riverDialogText("Hydraulic head in the river at the current cell "));
+    leRiverbedBottomElevation = createField(
+        "leRiverbedBottomElevation", riverDialogText("Elevation of the bottom of the riverbed at the current cell "),
         riverDialogText("Elevation of the bottom of the riverbed at the current cell  "));
     const QString thicknessTip = riverDialogText(
         "This value is used by SEAWAT to appropriately include the effects of variable-density river leakage.");
-    leRiverbedThickness = lineEdit("leRiverbedThickness", thicknessTip);
-    sbParameterNumber = new QSpinBox;
-    sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
-    sbParameterNumber->setMinimumWidth(60);
-    sbParameterNumber->setMaximum(99999);
+    leRiverbedThickness = createField("leRiverbedThickness", thicknessTip);
+    createParameterBox(ListPackagePest::kParameterLimit);
     sbParameterNumber->setToolTip(riverDialogText("Used by PEST for estimating the Hydraulic Conductance"));
     sbParameterNumber->setWhatsThis(sbParameterNumber->toolTip());
-    leRiverWaterDensity = lineEdit("leRiverWaterDensity", riverDialogText("Density of the river water in the current cell"));
+    leRiverWaterDensity = createField("leRiverWaterDensity", riverDialogText("Density of the river water in the current cell"));
     pbConc = new QPushButton(riverDialogText("Edit..."));
     pbConc->setObjectName(QStringLiteral("pbConc"));
     pbConc->setAutoDefault(false);
     pbConc->setToolTip(riverDialogText("Click to edit the concentration values for the SSM Package."));
     pbConc->setWhatsThis(pbConc->toolTip());
 
-    struct Row {
-        const char* name;
-        QString text;
-        QString tip;
-        QWidget* field;
-    };
-    const Row rows[] = {
-        {"Qlabel",
-         riverRichLabel(riverDialogText("Riverbed Conductance (Criv) [L") + riverSuperscript("2") + QStringLiteral("T")
-                   + riverSuperscript("-1") + QStringLiteral("]:")),
-         riverDialogText("Hydraulic conductance of the riverbed at the current cell "), leCd},
-        {"LabelStage", riverRichLabel(riverDialogText("River Stage (h") + riverSubscript("riv") + QStringLiteral(") [L]:")),
-         riverDialogText("Hydraulic head in the river at the current cell "), leStage},
-        {"Plabel_3",
-         riverRichLabel(riverDialogText("Elevation of the Riverbed Bottom (B") + riverSubscript("riv") + QStringLiteral(") [L]:")),
-         riverDialogText("Elevation of the bottom of the riverbed at the current cell "), leRiverbedBottomElevation},
-        {"RiverbedThicknessLabel", riverDialogText("Thickness of Riverbed Sediments (SEAWAT) [L]:"), thicknessTip,
-         leRiverbedThickness},
-        {"Plabel", riverDialogText("Parameter Number (PEST) [-]:"), riverDialogText("Used by PEST"), sbParameterNumber},
-        {"DensityLabel",
-         riverRichLabel(riverDialogText("River Water Density (SEAWAT) [ML") + riverSuperscript("-3") + QStringLiteral("]:")),
-         riverDialogText("Density of the river water in the current cell"), leRiverWaterDensity},
-        {"Plabel_2",
-         riverRichLabel(riverDialogText("Concentration (MT3D/SEAWAT) [ML") + riverSuperscript("-3") + QStringLiteral("]:")),
-         riverDialogText("These values are used by the SSM package of MT3D and SEAWAT."), pbConc},
-    };
-    int line = 0;
-    for (const Row& row : rows) {
-        auto* text = new QLabel(row.text);
-        text->setObjectName(QLatin1String(row.name));
-        text->setToolTip(row.tip);
-        text->setWhatsThis(row.tip);
-        propertiesGrid->addWidget(text, line, 0);
-        propertiesGrid->addWidget(row.field, line, 1);
-        ++line;
-    }
-}
-
-void ModflowRIVDialog::setRiverTabOrder()
-{
-    const QList<QWidget*> order{leCd,     leStage,    leRiverbedBottomElevation, leRiverbedThickness, sbParameterNumber,
-                                leRiverWaterDensity, pbConc, comboBox, pbPrevious, pbNext, pbActions, pbOK, pbCancel,
-                                cbConc};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order.at(i), order.at(i + 1));
+    addFieldRow("Qlabel",
+                riverRichLabel(riverDialogText("Riverbed Conductance (Criv) [L") + riverSuperscript("2")
+                               + QStringLiteral("T") + riverSuperscript("-1") + QStringLiteral("]:")),
+                leCd, riverDialogText("Hydraulic conductance of the riverbed at the current cell "));
+    addFieldRow("LabelStage",
+                riverRichLabel(riverDialogText("River Stage (h") + riverSubscript("riv") + QStringLiteral(") [L]:")),
+                leStage, riverDialogText("Hydraulic head in the river at the current cell "));
+    addFieldRow("Plabel_3",
+                riverRichLabel(riverDialogText("Elevation of the Riverbed Bottom (B") + riverSubscript("riv")
+                               + QStringLiteral(") [L]:")),
+                leRiverbedBottomElevation, riverDialogText("Elevation of the bottom of the riverbed at the current cell "));
+    addFieldRow("RiverbedThicknessLabel", riverDialogText("Thickness of Riverbed Sediments (SEAWAT) [L]:"),
+                leRiverbedThickness, thicknessTip);
+    addFieldRow("Plabel", riverDialogText("Parameter Number (PEST) [-]:"), sbParameterNumber,
+                riverDialogText("Used by PEST"));
+    addFieldRow("DensityLabel",
+                riverRichLabel(riverDialogText("River Water Density (SEAWAT) [ML") + riverSuperscript("-3")
+                               + QStringLiteral("]:")),
+                leRiverWaterDensity, riverDialogText("Density of the river water in the current cell"));
+    addFieldRow("Plabel_2",
+                riverRichLabel(riverDialogText("Concentration (MT3D/SEAWAT) [ML") + riverSuperscript("-3")
+                               + QStringLiteral("]:")),
+                pbConc, riverDialogText("These values are used by the SSM package of MT3D and SEAWAT."));
 }
 
 void ModflowRIVDialog::showFields(int index)
@@ -137,8 +105,7 @@ void ModflowRIVDialog::showFields(int index)
     showValue(leRiverbedBottomElevation, c.Rbot);
     showValue(leRiverbedThickness, c.RiverbedSedimentThickness);
     showValue(leRiverWaterDensity, c.density);
-    m_shownParameter = qBound(0, c.parameterNumber, ListPackagePest::kParameterLimit - 1);
-    sbParameterNumber->setValue(m_shownParameter);
+    showParameter(c.parameterNumber);
 }
 
 void ModflowRIVDialog::saveFields(int index)
@@ -149,9 +116,7 @@ void ModflowRIVDialog::saveFields(int index)
     saveValue(leRiverbedBottomElevation, c.Rbot);
     saveValue(leRiverbedThickness, c.RiverbedSedimentThickness);
     saveValue(leRiverWaterDensity, c.density);
-    // A stored number outside the spin box's range is written back clamped.
-    if (sbParameterNumber->value() != m_shownParameter || c.parameterNumber != m_shownParameter)
-        c.parameterNumber = sbParameterNumber->value();
+    saveParameter(c.parameterNumber);
 }
 
 void ModflowRIVDialog::appendNewInstance()
@@ -194,38 +159,10 @@ bool ModflowRIVDialog::CheckInput()
 
 void ModflowRIVDialog::ConcClicked()
 {
-    if (m_index < 0 || m_index >= m_instances.size())
-        return;
-    ConcentrationDialog::editConcentrations(this, m_model, m_instances[m_index].conc);
+    editCurrentConcentrations();
 }
 
 QList<ZModflowRiverCell> ModflowRIVDialog::GetCells() const
 {
-    int ncol = 0, nrow = 0, nlay = 0;
-    if (m_model)
-        m_model->GetModelSize(ncol, nrow, nlay);
-    QList<ZModflowRiverCell> cells;
-    for (ZModflowRiverCell c : m_instances) {
-        if (!(c.Cond > 0.0))
-            continue;
-        c.cellindex2D = c.Row * ncol + c.Column;
-        c.cellindex3D = c.Layer * nrow * ncol + c.cellindex2D;
-        cells.append(c);
-    }
-    return cells;
-}
-
-void ModflowRIVDialog::accept()
-{
-    if (instanceCount() == 0 || !CheckInput())
-        return;
-    SaveInputData();
-    saveState();
-    QDialog::accept();
-}
-
-void ModflowRIVDialog::reject()
-{
-    saveState();
-    QDialog::reject();
+    return placedRecords(m_instances, [](const ZModflowRiverCell& c) { return c.Cond > 0.0; });
 }

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
+#include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowRiverCell.h"
 
 #include <QList>
 
 #include <QLineEdit>
-class QSpinBox;
 
 // The river reaches of one cell: riverbed conductance, stage, riverbed bottom, the SEAWAT
 // thickness and density, the PEST parameter number and the reach's concentrations. Only the
 // fields a person changes are written back, and a concentration never given stays unset.
-class ModflowRIVDialog : public ModflowListCellDialog
+class ModflowRIVDialog : public ModflowRecordCellDialog<ZModflowRiverCell>
 {
     Q_OBJECT
 
@@ -36,29 +35,18 @@ public:
     QLineEdit* leStage = nullptr;
     QLineEdit* leRiverbedBottomElevation = nullptr;
     QLineEdit* leRiverbedThickness = nullptr;
-    QSpinBox* sbParameterNumber = nullptr;
     QLineEdit* leRiverWaterDensity = nullptr;
     QPushButton* pbConc = nullptr;
 
 public slots:
-    // Both save the window geometry and close without announcing closed().
-    void accept() override;
-    void reject() override;
     virtual void ConcClicked();
 
 protected:
-    int instanceCount() const override { return m_instances.size(); }
     void showFields(int index) override;
     void saveFields(int index) override;
     void appendNewInstance() override;
-    void removeInstance(int index) override { m_instances.removeAt(index); }
-    void clearInstances() override { m_instances.clear(); }
     QWidget* firstField() override { return leCd; }
 
 private:
     void buildFields();
-    void setRiverTabOrder();
-
-    QList<ZModflowRiverCell> m_instances;
-    int m_shownParameter = 0;
 };

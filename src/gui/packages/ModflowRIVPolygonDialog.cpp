@@ -3,7 +3,7 @@
 #include "packages/ZModflowRIVPackage.h"
 
 ModflowRIVPolygonDialog::ModflowRIVPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent)
-    : ModflowRIVShapeDialog(model, conc, parent)
+    : ModflowRIVShapeDialog(model, Shape::Polygon, conc, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRIVPolygonDialog");
     ShapeTexts texts;
@@ -16,14 +16,4 @@ ModflowRIVPolygonDialog::ModflowRIVPolygonDialog(ZModflowData* model, const QLis
     texts.width = 509;
     texts.height = 385;
     buildForm(texts);
-}
-
-void ModflowRIVPolygonDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, index, value);
-}
-
-void ModflowRIVPolygonDialog::applyConcentrations(const QList<double>& conc)
-{
-    XDialog::ApplyPolygonValues(m_model, m_package, m_pPolygon, conc, Concentrations);
 }

@@ -3,7 +3,7 @@
 #include "packages/ZModflowRIVPackage.h"
 
 ModflowRIVPolylineDialog::ModflowRIVPolylineDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent)
-    : ModflowRIVShapeDialog(model, conc, parent)
+    : ModflowRIVShapeDialog(model, Shape::Polyline, conc, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRIVPolylineDialog");
     ShapeTexts texts;
@@ -21,14 +21,4 @@ ModflowRIVPolylineDialog::ModflowRIVPolylineDialog(ZModflowData* model, const QL
     texts.width = 500;
     texts.height = 392;
     buildForm(texts);
-}
-
-void ModflowRIVPolylineDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolylineValue(m_model, m_package, m_pPolyline, m_nVertex, index, value);
-}
-
-void ModflowRIVPolylineDialog::applyConcentrations(const QList<double>& conc)
-{
-    XDialog::ApplyPolylineValues(m_model, m_package, m_pPolyline, m_nVertex, conc, Concentrations);
 }

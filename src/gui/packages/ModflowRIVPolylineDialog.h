@@ -10,8 +10,4 @@ class ModflowRIVPolylineDialog : public ModflowRIVShapeDialog
 
 public:
     ModflowRIVPolylineDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr);
-
-protected:
-    void applyValue(int index, double value) override;
-    void applyConcentrations(const QList<double>& conc) override;
 };

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "packages/ModflowListShapeDialog.h"
 #include "packages/ZModflowRIVPackage.h"
 
 #include <QList>
 #include <QString>
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class ZModflowData;
 
 // What the polygon and the polyline-vertex dialogs of the river package share: the six values
-// and the concentrations of a shape, each with a button that applies it to the shape's river
-// cells at once, the auto-layer and transport check boxes, and the checks made on OK.
-class ModflowRIVShapeDialog : public XDialog
+// and the concentrations of a shape, the auto-layer and transport check boxes, and the checks.
+class ModflowRIVShapeDialog : public ModflowListShapeDialog
 {
     Q_OBJECT
 
@@ -25,10 +20,6 @@ public:
     // Value indices of a river shape, as the package applies them.
     enum ShapeValue { Conductance = 0, Stage = 1, RiverbedBottom = 2, Thickness = 3, Density = 4,
                       ParameterNumber = 5, Concentrations = 6 };
-
-    // The shape's concentrations, one per species slot. Without a river package in the model the
-    // dialog has no widgets.
-    ModflowRIVShapeDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent);
 
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window; true with the request's values 0 to 5, concentrations and boxes after OK.
@@ -39,7 +30,6 @@ public:
     // false (nothing shown) with fewer than six values.
     bool SetValues(const QList<double>& values);
     virtual bool UpdateDialog();
-    QList<double> concentrations() const { return m_conc; }
 
     virtual bool CheckInput();
     virtual bool CheckConductance();
@@ -48,66 +38,37 @@ public:
     virtual bool CheckRiverbedThickness();
     virtual bool CheckWaterDensity();
 
-    QCheckBox* cbAutoLayerNumber = nullptr;
-    QCheckBox* cbConc = nullptr;
     QGroupBox* groupBox_6 = nullptr;
     QGroupBox* groupBox_4 = nullptr;
     QLabel* conductanceLabel = nullptr;
     QLineEdit* leCd = nullptr;
     QLineEdit* leStage = nullptr;
     QLineEdit* leRiverbedBottomElevation = nullptr;
-    QSpinBox* sbParameterNumber = nullptr;
     QLineEdit* leRiverbedThickness = nullptr;
     QLineEdit* leRiverWaterDensity = nullptr;
-    QPushButton* pbConc = nullptr;
     QPushButton* pbApplyCd = nullptr;
     QPushButton* pbApplyStage = nullptr;
     QPushButton* pbApplyRiverbedBottomElevation = nullptr;
-    QPushButton* pbApplyPN = nullptr;
     QPushButton* pbApplyRiverbedThickness = nullptr;
     QPushButton* pbApplyRiverWaterDensity = nullptr;
-    QPushButton* pbApplyConc = nullptr;
-    QPushButton* pbOK = nullptr;
-    QPushButton* pbCancel = nullptr;
 
 public slots:
-    void accept() override;
-    void reject() override;
     virtual void ApplyCdClicked();
     virtual void ApplyStageClicked();
     virtual void ApplyRiverbedBottomElevationClicked();
     virtual void ApplyRiverbedThicknessClicked();
     virtual void ApplyRiverWaterDensityClicked();
-    virtual void ApplyPNClicked();
-    virtual void ApplyConcClicked();
-    virtual void ConcClicked();
 
 protected:
-    // The texts that tell the polygon form from the polyline form.
-    struct ShapeTexts
-    {
-        QString groupTitle;
-        QString conductanceLabel;
-        QString conductanceLabelTip;
-        QString conductanceTip;
-        QString autoLayerTip;
-        bool concBoxInTabOrder = false;
-        int width = 0;
-        int height = 0;
-    };
+    // Without a river package in the model the dialog has no widgets.
+    ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
+
     // The window; called by the concrete dialog's constructor.
     void buildForm(const ShapeTexts& texts);
-    // One value (a shape value index) and the concentration list onto the shape's river cells.
-    virtual void applyValue(int index, double value) = 0;
-    virtual void applyConcentrations(const QList<double>& conc) = 0;
-
-    ZModflowData* m_model = nullptr;
-    ZModflowRIVPackage* m_package = nullptr;
-    QList<double> m_conc;
+    bool inputValid() override { return CheckInput(); }
 
 private:
-    bool checkField(QLineEdit* field, double min, const QString& message);
-    void applyChecked(bool checked, int index, QLineEdit* field);
+    void addValueRows(const ShapeTexts& texts);
 
     double m_conductance = 0.0;
     double m_stage = 0.0;

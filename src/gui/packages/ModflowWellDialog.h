@@ -1,18 +1,17 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
+#include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowWell.h"
 
 #include <QList>
 #include <QString>
 
 class QLineEdit;
-class QSpinBox;
 
 // The wells of one cell: flow rate, PEST parameter number, fluid density, name and the
 // concentrations of the injected fluid. Only the fields a person changes are written back, so a
 // value shown rounded and a concentration never given keep what they were.
-class ModflowWellDialog : public ModflowListCellDialog
+class ModflowWellDialog : public ModflowRecordCellDialog<ZModflowWell>
 {
     Q_OBJECT
 
@@ -28,7 +27,6 @@ public:
     virtual bool CheckFluidDensity();
 
     QLineEdit* leInjectionRate = nullptr;
-    QSpinBox* sbParameterNumber = nullptr;
     QLineEdit* leFluidDensity = nullptr;
     QLineEdit* leWellName = nullptr;
     QPushButton* pbConc = nullptr;
@@ -37,23 +35,13 @@ public slots:
     virtual void ConcClicked();
 
 protected:
-    int instanceCount() const override { return m_instances.size(); }
     void showFields(int index) override;
     void saveFields(int index) override;
     void appendNewInstance() override;
-    void removeInstance(int index) override { m_instances.removeAt(index); }
-    void clearInstances() override { m_instances.clear(); }
     QWidget* firstField() override;
 
 private:
     void buildFields();
-    void setWellTabOrder();  // once the fields sit in the dialog
-    bool fail(QLineEdit* field, const QString& message);
 
-    QList<ZModflowWell> m_instances;
-    // What the fields showed, to tell an edit from a shown value.
-    QString m_shownRate;
-    QString m_shownDensity;
-    int m_shownParameter = 0;
-    QString m_shownName;
+    QString m_shownName;  // to tell an edit from the shown name
 };

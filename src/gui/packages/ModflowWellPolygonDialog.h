@@ -10,8 +10,4 @@ class ModflowWellPolygonDialog : public ModflowWellShapeDialog
 public:
     ModflowWellPolygonDialog(ZModflowData* model, const QList<double>& conc, double rate, double density,
                               int parameterNumber, QWidget* parent = nullptr);
-
-protected:
-    void applyValue(int index, double value) override;
-    void applyConcentrations(const QList<double>& conc) override;
 };
