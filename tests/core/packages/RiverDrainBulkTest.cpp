@@ -4,6 +4,7 @@
 #include "app/ZAppContext.h"
 #include "common/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/RiverDrainProject.h"
 #include "model/ZModflowUtility.h"
 #include "shapes/ZPolygon2D.h"
 #include "support/RecordingInteraction.h"
@@ -16,45 +17,18 @@ namespace {
 
 constexpr double kMissing = ModflowCell::NoValue;
 
-ZModflowRiverCell reachOf(int layer, int row, int column, double stage, double cond, int parameter = 0)
-{
-    ZModflowRiverCell cell(layer, column, row, stage, cond, 0.0, 0.0);
-    cell.parameterNumber = parameter;
-    return cell;
-}
-
-ZModflowDRNCell drainOf(int layer, int row, int column, double elevation, double cond)
-{
-    ZModflowDRNCell cell;
-    cell.Layer = layer;
-    cell.Row = row;
-    cell.Column = column;
-    cell.Elevation = elevation;
-    cell.Cond = cond;
-    return cell;
-}
-
 // A 10 x 10 grid of 10 m cells (x and y 0 to 100) in two layers and three stress periods, with a
 // river and a drain package; polygon "west" covers columns 0 to 4.
-class RiverDrainBulk : public ::testing::Test
+class RiverDrainBulk : public RiverDrainProject
 {
 protected:
     RiverDrainBulk()
     {
-        project.dis->NCOL = 10;
-        project.dis->NROW = 10;
-        project.dis->NPER = 3;
-        project.dis->DELR = QVector<double>(10, 10.0).toList();
-        project.dis->DELC = project.dis->DELR;
-        project.dis->UpdateEdgeCoordinates();
-        project.dis->UpdateGridPoints();
         ZPolygon2D west = rectangle(0, 0, 50, 100, 1, 0);
         west.m_id = QStringLiteral("west");
         riv->polygons = {west};
         drn->polygons = {west};
-        setAppContext(&context);
     }
-    ~RiverDrainBulk() override { setAppContext(nullptr); }
     void storeArray(const char* name, int layer, const QMap<int, double>& values, double fill = 0.0)
     {
         QList<double> array = QVector<double>(100, fill).toList();
@@ -68,12 +42,6 @@ protected:
         return package->LoadCells(period, found);
     }
 
-    SmallGridProject project{2};
-    ZModflowData& model = *project.model;
-    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
-    ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
-    ZAppContext context;
-    testsupport::RecordingInteraction recorder;
 };
 
 }  // namespace
@@ -97,8 +65,8 @@ TEST_F(RiverDrainBulk, ModifyDataKeepsEachFieldInItsRange)
         {false, 3, 12000, 10000},   // drain parameter number
     };
     for (const Case& c : cases) {
-        riv->m_Cells = {reachOf(0, 2, 2, 3, 5, 7)};
-        drn->m_Cells = {drainOf(0, 2, 2, 3, 5)};
+        riv->m_Cells = {reach(0, 2, 2, 3, 5, 0.0, 7)};
+        drn->m_Cells = {drain(0, 2, 2, 3, 5)};
         ZModflowPackage* package = c.river ? static_cast<ZModflowPackage*>(riv) : drn;
         package->ModifyData(QString(), c.field, 0, QStringLiteral("all"), c.value, -largest, largest, 0, 0, -1, false,
                             false);
@@ -110,9 +78,9 @@ TEST_F(RiverDrainBulk, ModifyDataKeepsEachFieldInItsRange)
 TEST_F(RiverDrainBulk, ModifyDataOverAllPeriodsSkipsRepeatingPeriodsAndReloadsTheCurrentOne)
 {
     const double largest = std::numeric_limits<double>::max();
-    ASSERT_TRUE(riv->SaveCells(2, {reachOf(0, 1, 1, 10, 1)}, true));
+    ASSERT_TRUE(riv->SaveCells(2, {reach(0, 1, 1, 10, 1)}, true));
     model.currentStressPeriod = 0;
-    riv->m_Cells = {reachOf(0, 1, 1, 20, 1), reachOf(1, 1, 1, 30, 1)};
+    riv->m_Cells = {reach(0, 1, 1, 20, 1), reach(1, 1, 1, 30, 1)};
     riv->ModifyData(QString(), 1, 1, QStringLiteral("all"), 5, -largest, largest, 0, 0, -1, false, true);
     bool found = false;
     EXPECT_EQ(storedCells(riv, 2, found).value(0).Stage, 15);
@@ -124,7 +92,7 @@ TEST_F(RiverDrainBulk, ModifyDataOverAllPeriodsSkipsRepeatingPeriodsAndReloadsTh
     EXPECT_TRUE(context.modified);
 
     // "None (display only)": reached records are shown, nothing is clamped or stored.
-    riv->m_Cells = {reachOf(0, 1, 1, 20, 1e-30)};
+    riv->m_Cells = {reach(0, 1, 1, 20, 1e-30)};
     riv->SaveCells(0, riv->m_Cells, true);
     riv->ModifyData(QString(), 0, 9, QStringLiteral("all"), 0, -largest, largest, 0, 0, -1, false, false);
     EXPECT_EQ(storedCells(riv, 0, found).value(0).Cond, 1e-30);
@@ -135,14 +103,14 @@ TEST_F(RiverDrainBulk, ModifyDataOverAllPeriodsSkipsRepeatingPeriodsAndReloadsTh
 TEST_F(RiverDrainBulk, SourceArraysChangeFieldsWhereTheyHoldValues)
 {
     storeArray("MDT_HK", 0, {{11, kMissing}, {12, 4}}, 2);
-    riv->m_Cells = {reachOf(0, 1, 1, 1, 9), reachOf(0, 1, 2, 1, 9), reachOf(0, 1, 7, 1, 9)};
+    riv->m_Cells = {reach(0, 1, 1, 1, 9), reach(0, 1, 2, 1, 9), reach(0, 1, 7, 1, 9)};
     EXPECT_TRUE(riv->ApplySourceData("MDT_HK", 0, -1, -1, 3, false, 0, QStringLiteral("west"), 0));
     EXPECT_EQ(riv->m_Cells.at(0).Cond, 9) << "the no-value marker leaves the reach";
     EXPECT_EQ(riv->m_Cells.at(1).Cond, 36);
     EXPECT_EQ(riv->m_Cells.at(2).Cond, 9) << "outside the area";
 
     // A source layer that cannot be read puts the records back as they were and stores nothing.
-    riv->m_Cells = {reachOf(0, 1, 2, 1, 9), reachOf(1, 1, 2, 1, 9)};
+    riv->m_Cells = {reach(0, 1, 2, 1, 9), reach(1, 1, 2, 1, 9)};
     EXPECT_FALSE(riv->ApplySourceData("MDT_HK", -1, -1, -1, 0, true, 1, QStringLiteral("all"), 0));
     EXPECT_EQ(recorder.messages, QStringList{"Failed to read the source data of layer 1 from the database"});
     EXPECT_EQ(riv->m_Cells.at(0).Stage, 1) << "layer 1's change is undone";

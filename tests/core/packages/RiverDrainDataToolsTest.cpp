@@ -4,6 +4,7 @@
 #include "packages/ZModflowRIVPackage.h"
 
 #include "core/model/SmallGridProject.h"
+#include "core/packages/RiverDrainProject.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -16,37 +17,11 @@
 
 namespace {
 
-ZModflowRiverCell riverRecord(int layer, int row, int column, double stage, double cond, double rbot)
-{
-    ZModflowRiverCell c(layer, column, row, stage, cond, rbot, 0.0);
-    return c;
-}
-
-ZModflowDRNCell drainRecord(int layer, int row, int column, double elevation, double cond, int parameter = 0)
-{
-    ZModflowDRNCell c;
-    c.Layer = layer;
-    c.Row = row;
-    c.Column = column;
-    c.Elevation = elevation;
-    c.Cond = cond;
-    c.parameterNumber = parameter;
-    return c;
-}
-
 // A 10 x 10 grid of two layers, cells of 10 x 10, with a river and a drain package.
-class RiverDrainDataTools : public ::testing::Test
+class RiverDrainDataTools : public RiverDrainProject
 {
 protected:
-    RiverDrainDataTools()
-    {
-        project.dis->NCOL = 10;
-        project.dis->NROW = 10;
-        project.dis->DELR = QVector<double>(10, 10.0).toList();
-        project.dis->DELC = project.dis->DELR;
-        project.dis->UpdateEdgeCoordinates();
-        project.dis->UpdateGridPoints();
-    }
+    RiverDrainDataTools() : RiverDrainProject(1) {}
     QString path(const QString& name) const { return project.folder.filePath(name); }
     QByteArray readFile(const QString& name) const
     {
@@ -72,24 +47,19 @@ protected:
         return package.ImportData(path(name), 0, variable, operation, 1, 1, 10, 10, 0, 0, false, 0, "ALL");
     }
 
-    SmallGridProject project{2};
-    ZModflowData& model = *project.model;
-    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
-    ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
-    testsupport::RecordingInteraction recorder;
 };
 
 }  // namespace
 
 TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
 {
-    ZModflowRiverCell first = riverRecord(1, 2, 3, 10.5, 1e-20, -4.25);
+    ZModflowRiverCell first = reach(1, 2, 3, 10.5, 1e-20, -4.25);
     first.RiverbedSedimentThickness = 0.8;
     first.density = 1025;
     first.parameterNumber = 7;
     first.Condfact = 3.0;
     first.conc[0] = 12.0;
-    riv->m_Cells = {first, riverRecord(0, 9, 9, 1.0 / 3.0, 250, 0)};
+    riv->m_Cells = {first, reach(0, 9, 9, 1.0 / 3.0, 250, 0)};
     const ZObjectData::FilterFormatList imports = riv->getImportFormats();
     ASSERT_EQ(imports.size(), 4);
     EXPECT_EQ(imports.at(0).first, "All River Cells (*.RIVCells)");
@@ -129,7 +99,7 @@ TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
     EXPECT_EQ(riv->m_Cells.at(1).Stage, 0.333333333333333) << "15 significant digits";
 
     // The other package's file is refused and changes nothing.
-    drn->m_Cells = {drainRecord(0, 1, 1, 5, 2, 12)};
+    drn->m_Cells = {drain(0, 1, 1, 5, 2, 12)};
     ASSERT_TRUE(drn->exportToFile(path("d.DRNCells"), 100, 0, {}));
     EXPECT_EQ(readFile("d.DRNCells"),
               QByteArray("#DrainCells -- Exported from Gravale\r\n1.0 -- file version\r\n"
@@ -148,7 +118,7 @@ TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
     writeFile("layer.DRNCells", "# drains\r\n#draincells\r\n1.0\r\n3\r\n"
                                 "1,3,3 7 1 0 4\r\n1 4 4 7 1 0\r\n2 5 5 1 1 1 1\r\n");
     model.currentLayer = 0;
-    drn->m_Cells = {drainRecord(0, 0, 0, 1, 1), drainRecord(1, 8, 8, 1, 1)};
+    drn->m_Cells = {drain(0, 0, 0, 1, 1), drain(1, 8, 8, 1, 1)};
     ASSERT_TRUE(drn->ImportData(path("layer.DRNCells"), 101, 0, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
     ASSERT_EQ(drn->m_Cells.size(), 2);
     EXPECT_EQ(drn->m_Cells.at(0).Layer, 1) << "the other layer's drain stays";
@@ -168,7 +138,7 @@ TEST_F(RiverDrainDataTools, MatrixValuesCombineInTheCurrentLayerAndCreateReaches
     // Replace on the drain: conductances of 0 or less become 1e-20, parameter numbers 0 ... 10000.
     for (const Case& c : {Case{1, -3, 1e-20, 6}, Case{1, 0, 1e-20, 6}, Case{1, 2.5, 2.5, 6}, Case{4, 12345, 4, 10000},
                           Case{4, -2, 4, 0}, Case{4, 7.9, 4, 7}}) {
-        drn->m_Cells = {drainRecord(1, 2, 3, 1, 4, 6), drainRecord(0, 2, 3, 1, 0, 6)};
+        drn->m_Cells = {drain(1, 2, 3, 1, 4, 6), drain(0, 2, 3, 1, 0, 6)};
         writeMatrix("d.2DMatrix", {{23, c.value}}, ModflowCell::NoValue);
         ASSERT_TRUE(importMatrix(*drn, "d.2DMatrix", c.variable, 0));
         EXPECT_EQ(drn->m_Cells.at(0).Cond, c.conductance) << c.variable << " " << c.value;
@@ -177,7 +147,7 @@ TEST_F(RiverDrainDataTools, MatrixValuesCombineInTheCurrentLayerAndCreateReaches
     }
 
     // Create: a cell at every non-zero entry of the current layer, conductance 1e-20.
-    riv->m_Cells = {riverRecord(1, 3, 4, 1, 9, 0)};
+    riv->m_Cells = {reach(1, 3, 4, 1, 9, 0)};
     writeMatrix("r.2DMatrix", {{3 * 10 + 4, 7}});
     ASSERT_TRUE(importMatrix(*riv, "r.2DMatrix", 2, 9));
     ASSERT_EQ(riv->m_Cells.size(), 2) << "the existing reach gets one more instance";
@@ -198,7 +168,7 @@ TEST_F(RiverDrainDataTools, MatrixValuesCombineInTheCurrentLayerAndCreateReaches
     EXPECT_EQ(riv->m_Cells.at(0).Column, 9);
 
     // Divide by 0 leaves the value; Power works on the river's riverbed bottom.
-    riv->m_Cells = {riverRecord(1, 0, 0, 1, 16, 4)};
+    riv->m_Cells = {reach(1, 0, 0, 1, 16, 4)};
     writeMatrix("z.2DMatrix", {{0, 0}});
     ASSERT_TRUE(importMatrix(*riv, "z.2DMatrix", 1, 4));
     EXPECT_EQ(riv->m_Cells.at(0).Cond, 16);
@@ -211,11 +181,11 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
 {
     model.currentLayer = 1;
     model.editingData = riv;
-    ZModflowRiverCell reach = riverRecord(1, 2, 3, 10, 6, 4);
-    reach.Condfact = 3;
-    reach.RiverbedSedimentThickness = 0.5;
-    reach.parameterNumber = 2;
-    riv->m_Cells = {riverRecord(0, 0, 0, 1, 1, 0), reach};
+    ZModflowRiverCell exported = reach(1, 2, 3, 10, 6, 4);
+    exported.Condfact = 3;
+    exported.RiverbedSedimentThickness = 0.5;
+    exported.parameterNumber = 2;
+    riv->m_Cells = {reach(0, 0, 0, 1, 1, 0), exported};
     GDALAllRegister();
     const QStringList expectedFields[] = {
         {"ID", "Layer", "Row", "Column", "Stage", "Condfact", "Cond", "Rbot", "RbThick", "density", "pn"},
@@ -251,7 +221,7 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
     }
 
     model.editingData = drn;
-    drn->m_Cells = {drainRecord(1, 4, 4, 3, 2, 5)};
+    drn->m_Cells = {drain(1, 4, 4, 3, 2, 5)};
     recorder.fileNames << path("drains.shp");
     drn->ExportToShapefile();
     auto* dataset = static_cast<GDALDataset*>(

@@ -3,6 +3,7 @@
 
 #include "app/ZAppContext.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/RiverDrainProject.h"
 #include "model/ZModflowUtility.h"
 #include "support/RecordingInteraction.h"
 
@@ -10,40 +11,14 @@
 
 namespace {
 
-ZModflowRiverCell river(int layer, int row, int column, double stage, double cond)
-{
-    return ZModflowRiverCell(layer, column, row, stage, cond, 0.0, 0.0);
-}
-
-ZModflowDRNCell drainAt(int layer, int row, int column, double elevation, double cond)
-{
-    ZModflowDRNCell cell;
-    cell.Layer = layer;
-    cell.Row = row;
-    cell.Column = column;
-    cell.Elevation = elevation;
-    cell.Cond = cond;
-    return cell;
-}
-
 // A 10 x 10 grid of two layers and three stress periods holding a river and a drain package.
-class RiverDrainEdits : public ::testing::Test
+class RiverDrainEdits : public RiverDrainProject
 {
 protected:
-    RiverDrainEdits()
-    {
-        project.dis->NCOL = 10;
-        project.dis->NROW = 10;
-        project.dis->NPER = 3;
-        project.dis->DELR = QVector<double>(10, 10.0).toList();
-        project.dis->DELC = project.dis->DELR;
-        setAppContext(&context);
-    }
     ~RiverDrainEdits() override
     {
         ZModflowRIVPackage::cellEditor() = {};
         ZModflowDRNPackage::cellEditor() = {};
-        setAppContext(nullptr);
     }
     template <class Package>
     typename Package::RecordList stored(Package* package, int period, bool& found)
@@ -51,22 +26,16 @@ protected:
         return package->LoadCells(period, found);
     }
 
-    SmallGridProject project{2};
-    ZModflowData& model = *project.model;
-    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
-    ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
-    ZAppContext context;
-    testsupport::RecordingInteraction recorder;
 };
 
 }  // namespace
 
 TEST_F(RiverDrainEdits, RefinementDividesTheConductanceAmongTheNewCells)
 {
-    ZModflowRiverCell reach = river(0, 2, 1, 7.5, 90);
-    reach.conc[0] = 3.0;
-    reach.Condfact = 0.5;
-    riv->m_Cells = {reach};
+    ZModflowRiverCell edited = reach(0, 2, 1, 7.5, 90);
+    edited.conc[0] = 3.0;
+    edited.Condfact = 0.5;
+    riv->m_Cells = {edited};
     EXPECT_EQ(riv->RefineColumns(QVector<int>(10, 1).toList()), 10);
     EXPECT_EQ(riv->m_Cells.size(), 1) << "counts of 1 change nothing";
     EXPECT_EQ(riv->RefineColumns({1, 3, 1, 1, 1, 1, 1, 1, 1, 1}), 12);
@@ -80,7 +49,7 @@ TEST_F(RiverDrainEdits, RefinementDividesTheConductanceAmongTheNewCells)
         EXPECT_EQ(part.conc.value(0), 3.0);
     }
 
-    drn->m_Cells = {drainAt(1, 4, 4, 2.0, 8)};
+    drn->m_Cells = {drain(1, 4, 4, 2.0, 8)};
     EXPECT_EQ(drn->RefineLayers({1, 4}), 5);
     ASSERT_EQ(drn->m_Cells.size(), 4);
     for (int j = 0; j < 4; ++j) {
@@ -92,7 +61,7 @@ TEST_F(RiverDrainEdits, RefinementDividesTheConductanceAmongTheNewCells)
 
 TEST_F(RiverDrainEdits, ColumnCopyReplacesTheTargetColumnAndStoresThePeriod)
 {
-    riv->m_Cells = {river(0, 1, 2, 5, 1), river(1, 3, 2, 6, 2), river(0, 4, 7, 9, 9), river(0, 8, 3, 1, 1)};
+    riv->m_Cells = {reach(0, 1, 2, 5, 1), reach(1, 3, 2, 6, 2), reach(0, 4, 7, 9, 9), reach(0, 8, 3, 1, 1)};
     riv->CopyColumnData(1, -1, 2, 7);
     bool found = false;
     const auto cells = stored(riv, 1, found);
@@ -108,7 +77,7 @@ TEST_F(RiverDrainEdits, ColumnCopyReplacesTheTargetColumnAndStoresThePeriod)
     }
     EXPECT_EQ(inTarget, 2);
 
-    drn->m_Cells = {drainAt(0, 2, 0, 1, 1), drainAt(0, 5, 0, 1, 1)};
+    drn->m_Cells = {drain(0, 2, 0, 1, 1), drain(0, 5, 0, 1, 1)};
     drn->CopyRowData(-1, -1, 2, 5);
     EXPECT_EQ(drn->m_Cells.size(), 2) << "a negative period only changes the loaded records";
     EXPECT_EQ(drn->CellInstances(0, 5, 0).size(), 1);
@@ -119,20 +88,20 @@ TEST_F(RiverDrainEdits, ColumnCopyReplacesTheTargetColumnAndStoresThePeriod)
 TEST_F(RiverDrainEdits, HighlightValuesAverageTheRecordsOfACell)
 {
     riv->FloodFillParameter = 1;  // stage
-    riv->m_Cells = {river(0, 3, 4, 10, 1), river(0, 3, 4, 20, 1), river(1, 3, 4, 99, 1)};
+    riv->m_Cells = {reach(0, 3, 4, 10, 1), reach(0, 3, 4, 20, 1), reach(1, 3, 4, 99, 1)};
     const QList<double> layer = riv->LayerHighlightValues(0);
     ASSERT_EQ(layer.size(), 100);
     EXPECT_EQ(layer.at(34), 15.0);
     EXPECT_EQ(layer.at(35), 0.0) << "a cell without reaches shows 0";
 
     riv->FloodFillParameter = 0;
-    riv->m_Cells = {river(1, 3, 4, 1, 2), river(1, 3, 4, 1, 4)};
+    riv->m_Cells = {reach(1, 3, 4, 1, 2), reach(1, 3, 4, 1, 4)};
     const QList<double> row = riv->RowSectionHighlightValues(3);
     ASSERT_EQ(row.size(), 20);
     EXPECT_EQ(row.at(1 * 10 + 4), 3.0);
 
     drn->FloodFillParameter = 5;  // beyond the drain's values: the conductance
-    drn->m_Cells = {drainAt(0, 6, 2, 40, 2), drainAt(0, 6, 2, 50, 8)};
+    drn->m_Cells = {drain(0, 6, 2, 40, 2), drain(0, 6, 2, 50, 8)};
     const QList<double> column = drn->ColumnSectionHighlightValues(2);
     ASSERT_EQ(column.size(), 20);
     EXPECT_EQ(column.at(6), 5.0);
@@ -149,7 +118,7 @@ TEST_F(RiverDrainEdits, SectionCellEditsStartFromADefaultReachAndKeepPositiveCon
     model.currentLayer = 0;
     model.currentRow = 0;
     model.currentColumn = 0;
-    riv->m_RowSectionCells = {river(0, 0, 0, 1, 1)};
+    riv->m_RowSectionCells = {reach(0, 0, 0, 1, 1)};
     bool redrawn = false;
     riv->EditRowSectionCell([&redrawn] { redrawn = true; }, 1, 4, 6);
     ASSERT_EQ(seen.instances.size(), 1);
@@ -165,7 +134,7 @@ TEST_F(RiverDrainEdits, SectionCellEditsStartFromADefaultReachAndKeepPositiveCon
     // Instances the dialog added at the model's current cell belong to the edited section cell.
     ZModflowRIVPackage::cellEditor() = [](ZModflowListPackage<ZModflowRiverCell>&,
                                           ZModflowRIVPackage::CellEditRequest& request) {
-        request.instances = {river(0, 0, 0, 3, 5)};
+        request.instances = {reach(0, 0, 0, 3, 5)};
         return true;
     };
     riv->EditColumnSectionCell({}, 1, 4, 6);
@@ -176,7 +145,7 @@ TEST_F(RiverDrainEdits, SectionCellEditsStartFromADefaultReachAndKeepPositiveCon
 
 TEST_F(RiverDrainEdits, PastingAnEmptyClipboardDeletesAndNegativePeriodsStoreNothing)
 {
-    drn->m_Cells = {drainAt(0, 1, 1, 4, 4), drainAt(0, 1, 2, 5, 5)};
+    drn->m_Cells = {drain(0, 1, 1, 4, 4), drain(0, 1, 2, 5, 5)};
     drn->GetRowSectionCellValue(model.GetCellIndex3D(9, 9, 0));
     EXPECT_TRUE(drn->m_RowSectionCells.isEmpty());
     EXPECT_TRUE(drn->SetRowSectionCellValue(0, 1, 1));
@@ -205,7 +174,7 @@ TEST_F(RiverDrainEdits, LayerCopyTakesTheLayersShapeRowsAlong)
     const QString polylines = riv->key + QStringLiteral("_polylinesXML");
     ASSERT_TRUE(ZModflowUtility::writeByteArray(model.m_id, "ModelData", polygons, 0, 1, -1, "from layer 1"));
     ASSERT_TRUE(ZModflowUtility::writeByteArray(model.m_id, "ModelData", polylines, 1, 1, -1, "kept"));
-    riv->m_Cells = {river(0, 2, 2, 1, 1), river(1, 2, 2, 2, 2), river(1, 3, 3, 3, 3)};
+    riv->m_Cells = {reach(0, 2, 2, 1, 1), reach(1, 2, 2, 2, 2), reach(1, 3, 3, 3, 3)};
     EXPECT_TRUE(riv->CopyLayerData(1, -1, 0, 1));
     QByteArray row;
     ASSERT_TRUE(ZModflowUtility::readByteArray(model.m_id, "ModelData", polygons, 1, 1, -1, row));

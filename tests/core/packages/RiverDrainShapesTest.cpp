@@ -4,6 +4,7 @@
 #include "app/ZAppContext.h"
 #include "common/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/RiverDrainProject.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ZModflowUtility.h"
 #include "shapes/ZBaseline2D.h"
@@ -28,24 +29,13 @@ cell shapeRecord(int index, const QString& id, const QList<double>& values, cons
     return record;
 }
 
-ZModflowRiverCell reachAt(int layer, int row, int column, double cond)
-{
-    return ZModflowRiverCell(layer, column, row, 1.0, cond, 0.0, 0.0);
-}
-
 // A 10 x 10 grid of 10 m cells (x 0 to 100, y 0 to 100) in two layers: layer 1 from 10 down to
 // 0, layer 2 down to -10; one river and one drain package, each with polygon "p" and polyline "l".
-class RiverDrainShapes : public ::testing::Test
+class RiverDrainShapes : public RiverDrainProject
 {
 protected:
-    RiverDrainShapes()
+    RiverDrainShapes() : RiverDrainProject(1)
     {
-        project.dis->NCOL = 10;
-        project.dis->NROW = 10;
-        project.dis->DELR = QVector<double>(10, 10.0).toList();
-        project.dis->DELC = project.dis->DELR;
-        project.dis->UpdateEdgeCoordinates();
-        project.dis->UpdateGridPoints();
         storeLayer("MDT_CellTop", 0, 10);
         storeLayer("MDT_CellBottom", 0, 0);
         storeLayer("MDT_CellBottom", 1, -10);
@@ -57,20 +47,12 @@ protected:
         riv->polylines = {polyline};
         drn->polygons = {polygon};
         drn->polylines = {polyline};
-        setAppContext(&context);
     }
-    ~RiverDrainShapes() override { setAppContext(nullptr); }
     void storeLayer(const char* name, int layer, double value)
     {
         ASSERT_TRUE(ZModflowUtility::writeConstantList(model.m_id, "ModelData", name, layer, -1, -1, 100, value));
     }
 
-    SmallGridProject project{2};
-    ZModflowData& model = *project.model;
-    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
-    ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
-    ZAppContext context;
-    testsupport::RecordingInteraction recorder;
 };
 
 }  // namespace
@@ -94,7 +76,7 @@ TEST_F(RiverDrainShapes, PolygonRecordsReplaceTheReachesOfTheirCells)
     };
     for (const Case& c : cases) {
         riv->polygons[0].AutoLayerNumber = c.autoLayer;
-        riv->m_Cells = {reachAt(0, 3, 4, 9), reachAt(1, 3, 4, 9), reachAt(0, 3, 5, 9)};
+        riv->m_Cells = {reach(0, 3, 4, 1.0, 9), reach(1, 3, 4, 1.0, 9), reach(0, 3, 5, 1.0, 9)};
         // riverbed bottom -5 lies in layer 2
         riv->ApplyPolygonIntersections(3, {shapeRecord(34, "p", {c.conductance, 4, -5, 0.5, 1000, 7.9, 0}, {2.5})}, -1);
         const auto here = riv->CellInstances(c.layer, 3, 4);
@@ -130,13 +112,13 @@ TEST_F(RiverDrainShapes, ShapesThatCoverNothingOrNameNoValueStillStoreThePeriod)
     thin.values = {1, 2, 3, 0, 0, 0, 0};
     const QList<cell> covered = ZModflowShapeCells(*project.dis).GetCellsInPolygon(thin);
     EXPECT_TRUE(covered.isEmpty());
-    riv->m_Cells = {reachAt(0, 0, 1, 4)};
+    riv->m_Cells = {reach(0, 0, 1, 1.0, 4)};
     riv->ApplyPolygonIntersections(0, covered, -1);
     EXPECT_EQ(riv->m_Cells.size(), 1);
     EXPECT_TRUE(riv->PeriodInUse(0)) << "the period is stored though no cell changed";
     EXPECT_TRUE(riv->modified);
 
-    riv->m_Cells = {reachAt(0, 0, 1, 4)};
+    riv->m_Cells = {reach(0, 0, 1, 1.0, 4)};
     riv->ApplyPolygonIntersections(0, {shapeRecord(1, "p", {9, 9, 9, 9, 9, 9, 9, 9})}, 7);
     drn->m_Cells = {ZModflowDRNCell()};
     drn->m_Cells[0].Cond = 4;
@@ -146,7 +128,7 @@ TEST_F(RiverDrainShapes, ShapesThatCoverNothingOrNameNoValueStillStoreThePeriod)
     EXPECT_TRUE(drn->PeriodInUse(0));
 
     // One value changes existing reaches of the current layer only; a conductance of 0 deletes.
-    riv->m_Cells = {reachAt(0, 0, 1, 4), reachAt(1, 0, 1, 4), reachAt(0, 0, 2, 4)};
+    riv->m_Cells = {reach(0, 0, 1, 1.0, 4), reach(1, 0, 1, 1.0, 4), reach(0, 0, 2, 1.0, 4)};
     riv->ApplyPolygonIntersections(0, {shapeRecord(1, "p", {0.5, 6, 0, 0, 0, 0, 0}), shapeRecord(3, "p", {0.5})}, 1);
     EXPECT_EQ(riv->CellInstances(0, 0, 1).at(0).Stage, 6);
     EXPECT_EQ(riv->CellInstances(1, 0, 1).at(0).Stage, 1);
