@@ -168,12 +168,5 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNPackage::CellInfoRows(int
 
 void ZModflowDRNPackage::fieldBounds(int field, double& lower, double& upper) const
 {
-    upper = std::numeric_limits<double>::max();
-    if (field == 1 || field == 2)
-        lower = -upper;
-    else if (field == 3) {
-        lower = 0.0;
-        upper = ListPackagePest::kParameterLimit;
-    } else
-        lower = 1e-20;
+    conductanceFieldBounds(field, {1, 2}, 3, lower, upper);
 }

@@ -29,27 +29,6 @@ void writeGhbCellList(QTextStream& log, const QString& heading, const QList<cons
         log << QStringLiteral("  [%1, %2, %3]\r\n").arg(c->Layer + 1).arg(c->Row + 1).arg(c->Column + 1);
 }
 
-constexpr double kLargestGhbValue = std::numeric_limits<double>::max();
-
-// The range ModifyData keeps a variable in.
-void ghbVariableBounds(int variable, double& lower, double& upper)
-{
-    switch (variable) {
-    case ZModflowGHBPackage::Head:
-    case ZModflowGHBPackage::Elevation:
-        lower = -kLargestGhbValue;
-        upper = kLargestGhbValue;
-        break;
-    case ZModflowGHBPackage::ParameterNumber:
-        lower = 0;
-        upper = ZModflowGHBPackage::kParameterLimit;
-        break;
-    default:
-        lower = 1e-20;
-        upper = kLargestGhbValue;
-    }
-}
-
 }  // namespace
 
 ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
@@ -309,7 +288,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBPackage::CellInfoRows(int
 
 void ZModflowGHBPackage::fieldBounds(int field, double& lower, double& upper) const
 {
-    ghbVariableBounds(field, lower, upper);
+    conductanceFieldBounds(field, {Head, Elevation}, ParameterNumber, lower, upper);
 }
 
 ZModflowGHBCell ZModflowGHBPackage::createdRecord(int layer, int row, int column) const

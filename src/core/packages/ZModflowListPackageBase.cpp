@@ -3,6 +3,7 @@
 #include "app/ApplicationInfo.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowArrayRecords.h"
 
@@ -15,6 +16,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -170,6 +172,19 @@ bool ZModflowListPackageBase::CheckModelData(QTextStream* log)
         passed = checkOutputRecords(*log) && passed;
     }
     return passed;
+}
+
+void ZModflowListPackageBase::conductanceFieldBounds(int field, QList<int> levelFields, int parameterField,
+                                                     double& lower, double& upper)
+{
+    upper = std::numeric_limits<double>::max();
+    if (levelFields.contains(field))
+        lower = -upper;
+    else if (field == parameterField) {
+        lower = 0.0;
+        upper = ListPackagePest::kParameterLimit;
+    } else
+        lower = 1e-20;
 }
 
 QList<int> ZModflowListPackageBase::refinedFirstIndices(const QList<int>& counts)

@@ -225,12 +225,5 @@ void ZModflowRIVPackage::afterReset()
 
 void ZModflowRIVPackage::fieldBounds(int field, double& lower, double& upper) const
 {
-    upper = std::numeric_limits<double>::max();
-    if (field == 1 || field == 2)
-        lower = -upper;
-    else if (field == 5) {
-        lower = 0.0;
-        upper = ListPackagePest::kParameterLimit;
-    } else
-        lower = 1e-20;
+    conductanceFieldBounds(field, {1, 2}, 5, lower, upper);
 }
