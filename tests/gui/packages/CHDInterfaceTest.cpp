@@ -8,6 +8,7 @@
 #include "common/XCanvas3D.h"
 #include "common/XColorPicker.h"
 #include "core/model/SmallGridProject.h"
+#include "gui/packages/PackageRowProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
 #include "support/ModalWatcher.h"
@@ -26,12 +27,6 @@ namespace {
 
 using testsupport::ModalWatcher;
 
-void typeIntoField(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
 void chooseOption(QComboBox* options, int index)
 {
     options->setCurrentIndex(index);
@@ -48,28 +43,10 @@ ZModflowCHDCell headCell(int column, double shead, double flag = 1.0)
     return cell;
 }
 
-bool nearChdColour(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
-}
-
 // One row of five 40 m cells (x 0 to 200) with the CHD package.
-class CHDInterface : public ::testing::Test
+class CHDInterface : public PackageRowProject
 {
 protected:
-    CHDInterface()
-    {
-        project.dis->NCOL = 5;
-        project.dis->NROW = 1;
-        project.dis->DELR = {40, 40, 40, 40, 40};
-        project.dis->DELC = {40};
-        project.dis->UpdateEdgeCoordinates();
-        project.dis->UpdateGridPoints();
-    }
-
-    GAppData appData;
-    SmallGridProject project{1};
-    ZModflowData& model = *project.model;
     ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);  // owned by the model
 };
 
@@ -93,10 +70,10 @@ TEST_F(CHDInterface, FieldsAreCheckedInFormOrderAndTheDensityOnlyForOptionOne)
     for (const Case& c : cases) {
         ModflowCHDDialog dialog(&model, {headCell(1, 0)}, 0, 0, 1);
         dialog.show();
-        typeIntoField(dialog.leFlag, c.flag);
-        typeIntoField(dialog.leStartHead, c.start);
+        typeInto(dialog.leFlag, c.flag);
+        typeInto(dialog.leStartHead, c.start);
         chooseOption(dialog.cbHeadConversionOption, 1);
-        typeIntoField(dialog.leWaterDensity, c.density);
+        typeInto(dialog.leWaterDensity, c.density);
         chooseOption(dialog.cbHeadConversionOption, c.option);
         EXPECT_EQ(dialog.leWaterDensity->isEnabled(), c.option == 1);
         ModalWatcher watcher;
@@ -123,7 +100,7 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 1, 4]");
     EXPECT_EQ(dialog.leStartHead->text(), "12.3456789012");
     QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
-    typeIntoField(dialog.leFlag, "0");  // the second instance stops being a boundary
+    typeInto(dialog.leFlag, "0");  // the second instance stops being a boundary
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     const QList<ZModflowCHDCell> cells = dialog.GetCells();
@@ -191,9 +168,9 @@ TEST_F(CHDInterface, AColourChosenInTheSettingTableDrawsEveryCell)
     QApplication::processEvents();
     const QImage image = canvas->grab().toImage();
     auto at = [&](int x) { return QColor(image.pixel(x * image.width() / 400, image.height() / 2)); };
-    EXPECT_TRUE(nearChdColour(at(140), chosen)) << at(140).name().toStdString();
-    EXPECT_TRUE(nearChdColour(at(260), chosen)) << at(260).name().toStdString();
-    EXPECT_TRUE(nearChdColour(at(200), appData.backgroundColor)) << "a flag below 0 is not drawn";
+    EXPECT_TRUE(nearColour(at(140), chosen)) << at(140).name().toStdString();
+    EXPECT_TRUE(nearColour(at(260), chosen)) << at(260).name().toStdString();
+    EXPECT_TRUE(nearColour(at(200), appData.backgroundColor)) << "a flag below 0 is not drawn";
     visual->Hide(false);
     delete canvas;
 }

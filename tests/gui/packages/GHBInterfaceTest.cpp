@@ -11,6 +11,7 @@
 #include "common/XColorPicker2.h"
 #include "common/XComboBox.h"
 #include "core/model/SmallGridProject.h"
+#include "gui/packages/PackageRowProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
 #include "support/ModalWatcher.h"
@@ -31,39 +32,15 @@
 namespace {
 
 
-void typeGhbField(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
 ZModflowGHBCell ghbEntry(int layer, int row, int column, double head, double cond)
 {
     return ZModflowGHBCell(layer, column, row, head, cond, 0.0);
 }
 
-bool nearGhbColour(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
-}
-
 // One row of five 40 m cells (x 0 to 200) with the GHB package.
-class GHBInterface : public ::testing::Test
+class GHBInterface : public PackageRowProject
 {
 protected:
-    GHBInterface()
-    {
-        project.dis->NCOL = 5;
-        project.dis->NROW = 1;
-        project.dis->DELR = {40, 40, 40, 40, 40};
-        project.dis->DELC = {40};
-        project.dis->UpdateEdgeCoordinates();
-        project.dis->UpdateGridPoints();
-    }
-
-    GAppData appData;
-    SmallGridProject project{1};
-    ZModflowData& model = *project.model;
     ZModflowGHBPackage* ghb = new ZModflowGHBPackage(&model);  // owned by the model
 };
 
@@ -86,9 +63,9 @@ TEST_F(GHBInterface, FieldsAreCheckedInFormOrder)
     for (const Case& c : cases) {
         ModflowGHBDialog dialog(&model, {ghbEntry(0, 0, 2, 0, 0)}, 0, 0, 2);
         dialog.show();
-        typeGhbField(dialog.leCd, c.cond);
-        typeGhbField(dialog.leHead, c.head);
-        typeGhbField(dialog.leWaterDensity, c.density);
+        typeInto(dialog.leCd, c.cond);
+        typeInto(dialog.leHead, c.head);
+        typeInto(dialog.leWaterDensity, c.density);
         QSignalSpy closed(&dialog, &XDialog::closed);
         testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -110,10 +87,10 @@ TEST_F(GHBInterface, InstancesKeepUneditedValuesAndUnsetConcentrations)
     EXPECT_FALSE(dialog.pbNext->isEnabled());
     EXPECT_EQ(dialog.leCd->selectedText(), "5");
     EXPECT_EQ(dialog.sbParameterNumber->maximum(), 9999);
-    typeGhbField(dialog.leCd, "12.5");
+    typeInto(dialog.leCd, "12.5");
     dialog.actionAdd->trigger();
     EXPECT_EQ(dialog.label->text(), "Instance 2 of 2 at [1, 1, 4]");
-    typeGhbField(dialog.leCd, "3");
+    typeInto(dialog.leCd, "3");
     QTest::mouseClick(dialog.pbPrevious, Qt::LeftButton);
     EXPECT_EQ(dialog.leCd->text(), "12.5");
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -141,9 +118,9 @@ TEST_F(GHBInterface, EditingACellFromTheMapPlacesItsEntriesThere)
     model.currentColumn = 1;
     ghb->m_Cells = {ghbEntry(0, 0, 1, 1, 1), ghbEntry(0, 0, 4, 2, 2)};
     ModalDriver<ModflowGHBDialog> driver([](ModflowGHBDialog* dialog) {
-        typeGhbField(dialog->leCd, "0");
+        typeInto(dialog->leCd, "0");
         dialog->actionAdd->trigger();
-        typeGhbField(dialog->leCd, "9");
+        typeInto(dialog->leCd, "9");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
     ghb->EditCurrentCell();
@@ -173,14 +150,14 @@ TEST_F(GHBInterface, PolygonDialogChecksAFieldBeforeApplyingIt)
     EXPECT_EQ(ghb->CellInstances(0, 0, 1).at(0).ElevationOfGHB, 8) << "index 2 applied with the typed elevation";
     EXPECT_EQ(ghb->CellInstances(0, 0, 1).at(0).Cond, 4) << "no other value applied";
 
-    typeGhbField(dialog.leCd, "abc");
+    typeInto(dialog.leCd, "abc");
     {
         testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbApplyCd, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), QStringList{"Hydraulic Conductance must be >= 0."});
     }
     EXPECT_EQ(ghb->m_Cells.size(), 2) << "text that is no number deletes nothing";
-    typeGhbField(dialog.leCd, "0.5");
+    typeInto(dialog.leCd, "0.5");
     QTest::mouseClick(dialog.pbApplyCd, Qt::LeftButton);
     EXPECT_DOUBLE_EQ(ghb->CellInstances(0, 0, 2).at(0).Cond, 0.5 * 40 * 40);
     QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
@@ -210,9 +187,9 @@ TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
     for (int x : {140, 200, 260})
         drawn << QColor(image.pixel(x * image.width() / 400, image.height() / 2));
     visual->Hide(false);
-    EXPECT_FALSE(nearGhbColour(drawn[0], appData.backgroundColor)) << drawn[0].name().toStdString();
-    EXPECT_TRUE(nearGhbColour(drawn[1], appData.backgroundColor)) << drawn[1].name().toStdString();
-    EXPECT_FALSE(nearGhbColour(drawn[2], appData.backgroundColor)) << drawn[2].name().toStdString();
+    EXPECT_FALSE(nearColour(drawn[0], appData.backgroundColor)) << drawn[0].name().toStdString();
+    EXPECT_TRUE(nearColour(drawn[1], appData.backgroundColor)) << drawn[1].name().toStdString();
+    EXPECT_FALSE(nearColour(drawn[2], appData.backgroundColor)) << drawn[2].name().toStdString();
     delete canvas;
 
     XModflowPackageItem item(nullptr, nullptr, "General-Head Boundary");
@@ -253,8 +230,8 @@ TEST_F(GHBInterface, ResetFillsTheChosenScopeWithPositiveConductances)
         title = dialog->windowTitle();
         scopeShown = dialog->comboBox->isVisible();
         dialog->comboBox->setCurrentIndex(1);
-        typeGhbField(dialog->leCd, "6");
-        typeGhbField(dialog->leHead, "-2");
+        typeInto(dialog->leCd, "6");
+        typeInto(dialog->leHead, "-2");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
     ghb->Reset();

@@ -1,6 +1,7 @@
 #include "app/XEnum.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
+#include "gui/packages/PackageRowProject.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowPCGDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -23,12 +24,6 @@ using testsupport::ModalWatcher;
 namespace {
 
 using Kind = ZModflowData::PackageKind;
-
-void type(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
 
 // Types into a text cell of a table as a person does: open its editor, type, leave with Tab.
 void typeInCell(QTableWidget* table, int row, int column, const QString& text)
@@ -57,7 +52,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
     auto* pcg = new ZModflowPCGPackage(project.model.get());
     for (const char* text : {"0", "-1", "abc"}) {
         ModflowPCGDialog dialog(nullptr, project.model.get());
-        type(dialog.leHCLOSE, text);
+        typeInto(dialog.leHCLOSE, text);
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << text;
@@ -65,12 +60,12 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
         EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.01) << text;
     }
     ModflowPCGDialog dialog(nullptr, project.model.get());
-    type(dialog.leHCLOSE, "1e-3");
-    type(dialog.leRCLOSE, "0");
+    typeInto(dialog.leHCLOSE, "1e-3");
+    typeInto(dialog.leRCLOSE, "0");
     ModalWatcher watcher;
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(watcher.texts(), QStringList{"RCLOSE must be > 0."});
-    type(dialog.leRCLOSE, "5");
+    typeInto(dialog.leRCLOSE, "5");
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.001);
@@ -142,7 +137,7 @@ TEST_F(PackageDialogsTest, WettingThresholdMustBeANumber)
     new ZModflowWetting(project.model.get(), nullptr);
     for (const char* text : {"-0.5", "2", "1e-3"}) {
         ModflowWettingDialog dialog(project.model.get(), {1, 0.1, 0, 0});
-        type(dialog.leWettingThreshold, text);
+        typeInto(dialog.leWettingThreshold, text);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << text;
         EXPECT_DOUBLE_EQ(dialog.GetValues().at(3), QString(text).toDouble());
@@ -151,7 +146,7 @@ TEST_F(PackageDialogsTest, WettingThresholdMustBeANumber)
     QList<double> applied;
     dialog.bindApply([&applied](double v) { applied.append(v); });
     for (const char* text : {"abc", ""}) {
-        type(dialog.leWettingThreshold, text);
+        typeInto(dialog.leWettingThreshold, text);
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << text;
@@ -159,7 +154,7 @@ TEST_F(PackageDialogsTest, WettingThresholdMustBeANumber)
         QTest::mouseClick(dialog.pbApplyWettingThreshold, Qt::LeftButton);
         EXPECT_TRUE(applied.isEmpty()) << "a text that is no number applies nothing";
     }
-    type(dialog.leWettingThreshold, "3.5");
+    typeInto(dialog.leWettingThreshold, "3.5");
     QTest::mouseClick(dialog.pbApplyWettingThreshold, Qt::LeftButton);
     EXPECT_EQ(applied, QList<double>({3.5}));
 }

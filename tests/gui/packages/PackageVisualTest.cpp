@@ -7,6 +7,7 @@
 #include "app/XEnum.h"
 #include "common/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
+#include "gui/packages/PackageRowProject.h"
 #include "packages/ZModflowDummyPackage.h"
 
 #include <QApplication>
@@ -41,11 +42,6 @@ vtkPolyData* planData(VModflowPackage& visual)
         return nullptr;
     auto* actor = vtkActor::SafeDownCast(visual.m_props1->GetItemAsObject(0));
     return actor ? vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput()) : nullptr;
-}
-
-bool near(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
 }
 
 class Section : public SectionView
@@ -113,21 +109,21 @@ TEST_F(PackageVisual, ClassesMergeTheirOwnRunsAndAHiddenClassShowsTheMap)
     const QColor red = river.color2, gray = river.color1;
     QList<QColor> colours = cellColours(visual);
     for (int i : {0, 1, 3, 4})
-        EXPECT_TRUE(near(colours[i], red)) << "cell " << i << " " << colours[i].name().toStdString();
-    EXPECT_TRUE(near(colours[2], gray)) << colours[2].name().toStdString();
+        EXPECT_TRUE(nearColour(colours[i], red)) << "cell " << i << " " << colours[i].name().toStdString();
+    EXPECT_TRUE(nearColour(colours[2], gray)) << colours[2].name().toStdString();
 
     river.IsVisible1 = false;
     ASSERT_TRUE(visual.Update(false));
     EXPECT_EQ(planData(visual)->GetNumberOfPolys(), 2);
     colours = cellColours(visual);
-    EXPECT_TRUE(near(colours[2], appData.backgroundColor)) << colours[2].name().toStdString();
-    EXPECT_TRUE(near(colours[1], red));
-    EXPECT_TRUE(near(colours[3], red));
+    EXPECT_TRUE(nearColour(colours[2], appData.backgroundColor)) << colours[2].name().toStdString();
+    EXPECT_TRUE(nearColour(colours[1], red));
+    EXPECT_TRUE(nearColour(colours[3], red));
 
     // Changed colours show at the next update.
     river.color2 = QColor(0, 160, 0);
     visual.Update(false);
-    EXPECT_TRUE(near(cellColours(visual)[0], river.color2));
+    EXPECT_TRUE(nearColour(cellColours(visual)[0], river.color2));
 }
 
 TEST_F(PackageVisual, OnlyVisibleCellsAreBuiltAfterPanning)
@@ -156,8 +152,8 @@ TEST_F(PackageVisual, ListPackagesDrawEverySquare)
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->GetNumberOfPolys(), 6) << "the layer's cells, one over another at one position";
     const QList<QColor> colours = cellColours(list);
-    EXPECT_TRUE(near(colours[2], river.color1));
-    EXPECT_TRUE(near(colours[0], river.color2));
+    EXPECT_TRUE(nearColour(colours[2], river.color1));
+    EXPECT_TRUE(nearColour(colours[0], river.color2));
 }
 
 TEST_F(PackageVisual, SectionsDrawTheRowsCellsOfEveryLayer)

@@ -13,6 +13,7 @@
 #include "common/XCanvas3D.h"
 #include "common/XPropertyTableWidget.h"
 #include "core/model/SmallGridProject.h"
+#include "gui/packages/PackageRowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "core/packages/FixtureImport.h"
 #include "packages/VModflowListPackage.h"
@@ -34,12 +35,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
 
 ZModflowRiverCell reach(int layer, int row, int column, double stage, double cond)
 {

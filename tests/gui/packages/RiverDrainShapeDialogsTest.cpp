@@ -13,6 +13,7 @@
 #include "packages/VModflowListPackage.h"
 #include "common/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
+#include "gui/packages/PackageRowProject.h"
 #include "common/XTableWidget.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "gui/dialogs/ModalDriver.h"
@@ -33,12 +34,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void typeShapeField(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
 
 // Packages that record which value index each apply passes instead of changing cells.
 class RecordingRiver : public ZModflowRIVPackage
@@ -113,11 +108,11 @@ TEST_F(RiverDrainShapeDialogs, RiverOkChecksTheFieldsInOrderAndStaysOpenOnTheFir
     for (const Case& c : cases) {
         ModflowRIVPolygonDialog dialog(&model, {});
         dialog.show();
-        typeShapeField(dialog.leCd, c.cond);
-        typeShapeField(dialog.leStage, c.stage);
-        typeShapeField(dialog.leRiverbedBottomElevation, c.bottom);
-        typeShapeField(dialog.leRiverbedThickness, c.thickness);
-        typeShapeField(dialog.leRiverWaterDensity, c.density);
+        typeInto(dialog.leCd, c.cond);
+        typeInto(dialog.leStage, c.stage);
+        typeInto(dialog.leRiverbedBottomElevation, c.bottom);
+        typeInto(dialog.leRiverbedThickness, c.thickness);
+        typeInto(dialog.leRiverWaterDensity, c.density);
         QSignalSpy closed(&dialog, &XDialog::closed);
         testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -172,15 +167,15 @@ TEST_F(RiverDrainShapeDialogs, RiverApplyChecksItsFieldAndPassesItsValueIndex)
     ASSERT_TRUE(dialog.SetValues({2, 10, 3, 7, 1, 1000}));
     {
         testsupport::ModalWatcher watcher;
-        typeShapeField(dialog.leCd, "-1");
+        typeInto(dialog.leCd, "-1");
         QTest::mouseClick(dialog.pbApplyCd, Qt::LeftButton);
-        typeShapeField(dialog.leStage, "abc");
+        typeInto(dialog.leStage, "abc");
         QTest::mouseClick(dialog.pbApplyStage, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), QStringList({"Hydraulic Conductance must be >= 0.",
                                                 "River Stage must be a numeric value."}));
     }
     EXPECT_TRUE(riv->indices.isEmpty()) << "a refused field applies nothing";
-    typeShapeField(dialog.leCd, "0.25");
+    typeInto(dialog.leCd, "0.25");
     for (QPushButton* button : {dialog.pbApplyCd, dialog.pbApplyRiverbedBottomElevation, dialog.pbApplyRiverbedThickness,
                                 dialog.pbApplyRiverWaterDensity, dialog.pbApplyPN, dialog.pbApplyConc})
         QTest::mouseClick(button, Qt::LeftButton);
@@ -203,21 +198,21 @@ TEST_F(RiverDrainShapeDialogs, DrainFormsCheckTheirFieldsAndApplyTheParameterNum
     EXPECT_EQ(dialog.sbParameterNumber->value(), 12);
     EXPECT_EQ(dialog.leBottomElevation->text(), "-4");
 
-    typeShapeField(dialog.leElevation, "");
+    typeInto(dialog.leElevation, "");
     {
         testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), QStringList{"Elevation must be a numeric value."});
     }
     EXPECT_TRUE(dialog.isVisible());
-    typeShapeField(dialog.leElevation, "5");
-    typeShapeField(dialog.leBottomElevation, "b");
+    typeInto(dialog.leElevation, "5");
+    typeInto(dialog.leBottomElevation, "b");
     {
         testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbApplyBottomElevation, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), QStringList{"Bottom elevation must be a numeric value."});
     }
-    typeShapeField(dialog.leBottomElevation, "-7");
+    typeInto(dialog.leBottomElevation, "-7");
     QTest::mouseClick(dialog.pbApplyPN, Qt::LeftButton);
     QTest::mouseClick(dialog.pbApplyElevation, Qt::LeftButton);
     QTest::mouseClick(dialog.pbApplyBottomElevation, Qt::LeftButton);
@@ -272,7 +267,7 @@ TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues
     QStringList shown;
     ModalDriver<ModflowRIVPolygonDialog> applyThenCancel([&shown](ModflowRIVPolygonDialog* dialog) {
         shown << dialog->leCd->text() << dialog->leStage->text() << dialog->sbParameterNumber->cleanText();
-        typeShapeField(dialog->leCd, "0.01");
+        typeInto(dialog->leCd, "0.01");
         QTest::mouseClick(dialog->pbApplyCd, Qt::LeftButton);
         QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
     });
@@ -284,8 +279,8 @@ TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues
     EXPECT_EQ(riv->polygons.at(0).values.at(0), 0.00001) << "the shape keeps its value";
 
     ModalDriver<ModflowRIVPolygonDialog> typeAndAccept([](ModflowRIVPolygonDialog* dialog) {
-        typeShapeField(dialog->leCd, "0.02");
-        typeShapeField(dialog->leStage, "4");
+        typeInto(dialog->leCd, "0.02");
+        typeInto(dialog->leStage, "4");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
     riv->EditPolygonData();
@@ -325,8 +320,8 @@ TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBl
         EXPECT_FALSE(texts.contains(operation));
 
     ModalDriver<ModflowRIVPolygonDialog> typeAndAccept([](ModflowRIVPolygonDialog* dialog) {
-        typeShapeField(dialog->leCd, "0.5");
-        typeShapeField(dialog->leStage, "3");
+        typeInto(dialog->leCd, "0.5");
+        typeInto(dialog->leStage, "3");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
     edit->trigger();

@@ -10,6 +10,7 @@
 #include "dialogs/GenericTwoValuesDialog.h"
 #include "common/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
+#include "gui/packages/PackageRowProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "support/ModalWatcher.h"
 
@@ -24,31 +25,16 @@
 
 namespace {
 
-void typeShapeField(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
 // One row of five 40 m cells (x 0 to 200) with the WEL and CHD packages.
-class WellChdShapeDialogs : public ::testing::Test
+class WellChdShapeDialogs : public PackageRowProject
 {
 protected:
     WellChdShapeDialogs()
     {
-        project.dis->NCOL = 5;
-        project.dis->NROW = 1;
-        project.dis->DELR = {40, 40, 40, 40, 40};
-        project.dis->DELC = {40};
-        project.dis->UpdateEdgeCoordinates();
-        project.dis->UpdateGridPoints();
         ZModflowWELPackage::shapeEditor() = ModflowWellShapeDialog::edit;
         ZModflowCHDPackage::shapeEditor() = ModflowCHDShapeDialog::edit;
     }
 
-    GAppData appData;
-    SmallGridProject project{1};
-    ZModflowData& model = *project.model;
     ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
     ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);
 };
@@ -68,18 +54,18 @@ TEST_F(WellChdShapeDialogs, WellPolygonDialogChecksBeforeOkAndApply)
     EXPECT_EQ(dialog.concentrations(), QList<double>({0, 2}));
     EXPECT_EQ(dialog.pbApplyQ->toolTip(), "Apply the value to the grid cells.");
 
-    typeShapeField(dialog.leInjectionRate, "abc");
+    typeInto(dialog.leInjectionRate, "abc");
     {
         testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbApplyQ, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), QStringList{"Injection rate must be a numeric value."});
     }
     EXPECT_EQ(wel->m_Cells.size(), 2) << "text that is no number deletes no well";
-    typeShapeField(dialog.leInjectionRate, "-0.01");
+    typeInto(dialog.leInjectionRate, "-0.01");
     QTest::mouseClick(dialog.pbApplyQ, Qt::LeftButton);
     EXPECT_DOUBLE_EQ(wel->CellInstances(0, 0, 1).at(0).Q, -0.01 * 40 * 40) << "applied at once";
 
-    typeShapeField(dialog.leFluidDensity, "-0.5");
+    typeInto(dialog.leFluidDensity, "-0.5");
     {
         testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -115,7 +101,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedWellValues)
     EXPECT_FALSE(wel->modified) << "nothing was changed";
 
     ModalDriver<ModflowWellShapeDialog> typing([](ModflowWellShapeDialog* dialog) {
-        typeShapeField(dialog->leFluidDensity, "1025");
+        typeInto(dialog->leFluidDensity, "1025");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
     wel->EditPolygonData();
@@ -137,14 +123,14 @@ TEST_F(WellChdShapeDialogs, ChdDialogsCheckDensityOnlyForOptionOne)
     EXPECT_EQ(dialog.cbHeadConversionOption->currentIndex(), 2);
     EXPECT_FALSE(dialog.leWaterDensity->isEnabled());
 
-    typeShapeField(dialog.leFlag, "abc");
+    typeInto(dialog.leFlag, "abc");
     {
         testsupport::ModalWatcher watcher;
         QTest::mouseClick(dialog.pbApplyFlag, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), QStringList{"Flag must be a numeric value."});
     }
     EXPECT_EQ(chd->m_Cells.size(), 1) << "text that is no number deletes no record";
-    typeShapeField(dialog.leFlag, "1");
+    typeInto(dialog.leFlag, "1");
     QTest::mouseClick(dialog.pbApplyEndHead, Qt::LeftButton);
     EXPECT_EQ(chd->CellInstances(0, 0, 2).at(0).Ehead, 20);
     EXPECT_EQ(chd->CellInstances(0, 0, 2).at(0).Shead, 0) << "only its own row is applied";
@@ -162,7 +148,7 @@ TEST_F(WellChdShapeDialogs, ChdDialogsCheckDensityOnlyForOptionOne)
     ModflowCHDPolylineDialog vertex(&model);
     vertex.show();
     ASSERT_TRUE(vertex.SetValues({1, 0, 0, 0, 0}));
-    typeShapeField(vertex.leFlag, "1.5");
+    typeInto(vertex.leFlag, "1.5");
     {
         testsupport::ModalWatcher watcher;
         QTest::mouseClick(vertex.pbOK, Qt::LeftButton);
@@ -182,7 +168,7 @@ TEST_F(WellChdShapeDialogs, ModifyPumpingRemovesTheTypedRange)
         EXPECT_EQ(dialog->label->text(), "Wells with flow rates between the following values will be removed.");
         EXPECT_EQ(dialog->le0->selectedText(), "0");
         EXPECT_EQ(dialog->label1->text(), "Maximum Flow Rate [L^3/T]:");
-        typeShapeField(dialog->le0, "-100");
+        typeInto(dialog->le0, "-100");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
     wel->ModifyFlowRates();
@@ -213,7 +199,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
     EXPECT_FALSE(chd->modified);
 
     ModalDriver<ModflowCHDShapeDialog> typing([](ModflowCHDShapeDialog* dialog) {
-        typeShapeField(dialog->leEndHead, "12");
+        typeInto(dialog->leEndHead, "12");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
     chd->EditPolygonData();

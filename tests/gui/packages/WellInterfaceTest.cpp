@@ -9,6 +9,7 @@
 #include "common/XColorPicker2.h"
 #include "common/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
+#include "gui/packages/PackageRowProject.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
@@ -33,40 +34,20 @@ namespace {
 
 using testsupport::ModalWatcher;
 
-void typeWellField(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
 ZModflowWell well(int layer, int row, int column, double rate)
 {
     return ZModflowWell(layer, row, column, rate, 0.0);
 }
 
-bool nearColour(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
-}
-
 // One row of five 40 m cells (x 0 to 200) with the well package; three species.
-class WellInterface : public ::testing::Test
+class WellInterface : public PackageRowProject
 {
 protected:
     WellInterface()
     {
-        project.dis->NCOL = 5;
-        project.dis->NROW = 1;
-        project.dis->DELR = {40, 40, 40, 40, 40};
-        project.dis->DELC = {40};
-        project.dis->UpdateEdgeCoordinates();
-        project.dis->UpdateGridPoints();
         project.model->GetMt3dData()->speciesNames = QStringList{"Cl", "Na", "Tracer"};
     }
 
-    GAppData appData;
-    SmallGridProject project{1};
-    ZModflowData& model = *project.model;
     ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
 };
 
@@ -88,8 +69,8 @@ TEST_F(WellInterface, RatesAndDensitiesAreCheckedInFormOrder)
     for (const Case& c : cases) {
         ModflowWellDialog dialog(&model, {well(0, 0, 1, 0)}, 0, 0, 1);
         dialog.show();
-        typeWellField(dialog.leInjectionRate, c.rate);
-        typeWellField(dialog.leFluidDensity, c.density);
+        typeInto(dialog.leInjectionRate, c.rate);
+        typeInto(dialog.leFluidDensity, c.density);
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), c.messages) << c.rate << " / " << c.density;
@@ -116,12 +97,12 @@ TEST_F(WellInterface, InstancesAreSteppedAddedAndOnlyEditedFieldsWrittenBack)
     QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
     EXPECT_EQ(dialog.label->text(), "Instance 2 of 2 at [1, 1, 4]");
     EXPECT_FALSE(dialog.pbNext->isEnabled());
-    typeWellField(dialog.leInjectionRate, "55");
+    typeInto(dialog.leInjectionRate, "55");
     dialog.actionAdd->trigger();  // a new instance at the edited cell
     EXPECT_EQ(dialog.label->text(), "Instance 3 of 3 at [1, 1, 4]");
     EXPECT_EQ(dialog.leInjectionRate->text(), "0");
-    typeWellField(dialog.leInjectionRate, "7");
-    typeWellField(dialog.leWellName, "new");
+    typeInto(dialog.leInjectionRate, "7");
+    typeInto(dialog.leWellName, "new");
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
@@ -204,7 +185,7 @@ TEST_F(WellInterface, ResetShowsTheScopeListAndFillsTheWholeModel)
         scopeShown = dialog->comboBox->isVisible();
         navigationShown = dialog->pbNext->isVisible();
         dialog->comboBox->setCurrentIndex(1);
-        typeWellField(dialog->leInjectionRate, "-8");
+        typeInto(dialog->leInjectionRate, "-8");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
     wel->Reset();
