@@ -73,6 +73,20 @@ struct WaitCursor {
     ~WaitCursor() { restoreWaitCursor(set); }
 };
 
+// Selects the entry next to `current` (delta +1 or -1) when there is one among `count`.
+void stepSelector(QComboBox* box, int current, int count, int delta)
+{
+    const int next = current + delta;
+    if (next >= 0 && next < count)
+        box->setCurrentIndex(next);
+}
+
+// The time steps of the model's current stress period.
+int timeStepCount(const ZModflowData& model)
+{
+    return model.discretization->GetNumberOfTimeSteps(model.currentStressPeriod);
+}
+
 }  // namespace
 
 void DiscretizationMenu::refreshActiveModelViews(bool showData)
@@ -316,47 +330,38 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
 
 void DiscretizationMenu::PeriodNext_slot()
 {
-    XModflowItem* item = selectorItem();
-    if (item && item->model()->currentStressPeriod < item->model()->discretization->NPER - 1)
-        periodComboBox->setCurrentIndex(item->model()->currentStressPeriod + 1);
+    if (XModflowItem* item = selectorItem())
+        stepSelector(periodComboBox, item->model()->currentStressPeriod, item->model()->discretization->NPER, 1);
 }
 
 void DiscretizationMenu::PeriodPrevious_slot()
 {
-    XModflowItem* item = selectorItem();
-    if (item && item->model()->currentStressPeriod > 0)
-        periodComboBox->setCurrentIndex(item->model()->currentStressPeriod - 1);
+    if (XModflowItem* item = selectorItem())
+        stepSelector(periodComboBox, item->model()->currentStressPeriod, item->model()->discretization->NPER, -1);
 }
 
 void DiscretizationMenu::TimeStepNext_slot()
 {
-    XModflowItem* item = selectorItem();
-    if (!item)
-        return;
-    const ZModflowData* model = item->model();
-    if (model->currentTimeStep < model->discretization->GetNumberOfTimeSteps(model->currentStressPeriod) - 1)
-        timeStepComboBox->setCurrentIndex(model->currentTimeStep + 1);
+    if (XModflowItem* item = selectorItem())
+        stepSelector(timeStepComboBox, item->model()->currentTimeStep, timeStepCount(*item->model()), 1);
 }
 
 void DiscretizationMenu::TimeStepPrevious_slot()
 {
-    XModflowItem* item = selectorItem();
-    if (item && item->model()->currentTimeStep > 0)
-        timeStepComboBox->setCurrentIndex(item->model()->currentTimeStep - 1);
+    if (XModflowItem* item = selectorItem())
+        stepSelector(timeStepComboBox, item->model()->currentTimeStep, timeStepCount(*item->model()), -1);
 }
 
 void DiscretizationMenu::LayerDown_slot()
 {
-    XModflowItem* item = selectorItem();
-    if (item && item->model()->currentLayer < item->model()->discretization->NLAY - 1)
-        layerComboBox->setCurrentIndex(item->model()->currentLayer + 1);
+    if (XModflowItem* item = selectorItem())
+        stepSelector(layerComboBox, item->model()->currentLayer, item->model()->discretization->NLAY, 1);
 }
 
 void DiscretizationMenu::LayerUp_slot()
 {
-    XModflowItem* item = selectorItem();
-    if (item && item->model()->currentLayer > 0)
-        layerComboBox->setCurrentIndex(item->model()->currentLayer - 1);
+    if (XModflowItem* item = selectorItem())
+        stepSelector(layerComboBox, item->model()->currentLayer, item->model()->discretization->NLAY, -1);
 }
 
 void DiscretizationMenu::moveToLayer(int layer)
