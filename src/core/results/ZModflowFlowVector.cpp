@@ -133,10 +133,8 @@ ZModflowFlowVector::~ZModflowFlowVector() = default;
 
 bool ZModflowFlowVector::loadData()
 {
-    if (Sync != Locked) {
+    if (Sync != Locked)
         FlowVectors.clear();
-        IndexMap.clear();
-    }
     if (!FlowVectors.isEmpty())
         return true;
     UpdateMagnitudeRange(m_currentDateTime);
@@ -159,13 +157,11 @@ bool ZModflowFlowVector::LoadRowSectionVectors(int row, double exaggeration)
 
 void ZModflowFlowVector::loadSectionVectors(bool columnSection, int index, double exaggeration)
 {
-    QList<FlowVector>& vectors = columnSection ? ColumnSectionVectors : RowSectionVectors;
+    FlowVectorList& vectors = columnSection ? ColumnSectionVectors : RowSectionVectors;
     int& madeFor = columnSection ? m_columnSectionIndex : m_rowSectionIndex;
     // Locked vectors stay only for the section they were made for.
-    if (Sync != Locked || madeFor != index) {
+    if (Sync != Locked || madeFor != index)
         vectors.clear();
-        (columnSection ? ColumnSectionIndexMap : RowSectionIndexMap).clear();
-    }
     if (vectors.isEmpty()) {
         buildSection(m_currentDateTime, columnSection, index, exaggeration);
         m_bChanged = true;
@@ -515,7 +511,6 @@ FlowVector makeVector(double vx, double vy, double vz)
 void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool modelCoordinates)
 {
     FlowVectors.clear();
-    IndexMap.clear();
     PlaneInputs in;
     if (!readLayerInputs(time, k, in))
         return;
@@ -529,8 +524,7 @@ void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool mo
             dis.GetCellCenterWorld(j, i, v.x, v.y);
         v.cellIndex2D = c;
         v.cellIndex3D = c + k * dis.NCOL * dis.NROW;
-        IndexMap.insert(IndexMap.cend(), c, FlowVectors.size());  // cells come in ascending order
-        FlowVectors << v;
+        FlowVectors.append(c, v);
     });
     finishBuild(ColumnInterval);
     m_bChanged = true;
@@ -548,10 +542,8 @@ void ZModflowFlowVector::BuildRowSectionVectors(const QDateTime& time, int row, 
 
 void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection, int index, double exaggeration)
 {
-    QList<FlowVector>& vectors = columnSection ? ColumnSectionVectors : RowSectionVectors;
-    QMap<int, int>& indexMap = columnSection ? ColumnSectionIndexMap : RowSectionIndexMap;
+    FlowVectorList& vectors = columnSection ? ColumnSectionVectors : RowSectionVectors;
     vectors.clear();
-    indexMap.clear();
     (columnSection ? m_columnSectionIndex : m_rowSectionIndex) = index;
     PlaneInputs in;
     if (!readSectionInputs(time, columnSection, index, in))
@@ -576,8 +568,7 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
             v.cellIndex3D = j + (index + k * dis.NROW) * dis.NCOL;
             v.cellIndex2D = j + index * dis.NCOL;
         }
-        indexMap.insert(indexMap.cend(), s, vectors.size());  // cells come in ascending order
-        vectors << v;
+        vectors.append(s, v);
     });
     finishBuild(columnSection ? RowInterval : ColumnInterval);
 }
@@ -739,8 +730,15 @@ bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, do
 
 namespace {
 
+// The plan view's vectors in the document's form: a map from cell to position and the list.
+struct StoredVectors
+{
+    QMap<int, int> index;
+    QList<FlowVector> vectors;
+};
+
 template <class Visit>
-void visitDetails(ZModflowFlowVector& v, Visit&& visit)
+void visitDetails(ZModflowFlowVector& v, StoredVectors& stored, Visit&& visit)
 {
     visit("Vector_Expanded", v.Vector_Expanded);
     visit("Column_Expanded", v.Column_Expanded);
@@ -769,8 +767,8 @@ void visitDetails(ZModflowFlowVector& v, Visit&& visit)
     visit("m_vmax", v.m_vmax);
     visit("m_vmin", v.m_vmin);
     visit("lastDateTime", v.lastDateTime);
-    visit("IndexMap", v.IndexMap);
-    visit("FlowVectors", v.FlowVectors);
+    visit("IndexMap", stored.index);
+    visit("FlowVectors", stored.vectors);
 }
 
 }  // namespace
@@ -784,7 +782,8 @@ QByteArray ZModflowFlowVector::composeXML()
 {
     return composeDocument(true, [this](QXmlStreamWriter& writer) {
         writer.writeStartElement(QStringLiteral("Details"));
-        visitDetails(*this, RecordXml::Writer{writer});
+        StoredVectors stored{FlowVectors.storedIndex(), FlowVectors.storedVectors()};
+        visitDetails(*this, stored, RecordXml::Writer{writer});
         writer.writeEndElement();
     });
 }
@@ -803,23 +802,24 @@ bool ZModflowFlowVector::writeXML()
 bool ZModflowFlowVector::readDocument(const QByteArray& document, QString* error)
 {
     FlowVectors.clear();
-    IndexMap.clear();
     m_bChanged = false;
     bool legacyVectors = false;
+    StoredVectors stored;
     auto readElement = [&](QXmlStreamReader& reader) {
         if (reader.name() == QLatin1String("Details")) {
-            visitDetails(*this, RecordXml::Reader{reader.attributes()});
+            visitDetails(*this, stored, RecordXml::Reader{reader.attributes()});
             reader.skipCurrentElement();
         } else if (reader.name() == QLatin1String("FlowVector")) {
             FlowVector v;
             v.readXML(reader, false);
-            FlowVectors << v;
+            stored.vectors << v;
             legacyVectors = true;
         } else {
             reader.skipCurrentElement();
         }
     };
     const bool ok = parseDocument(document, readElement, error);
+    FlowVectors.setStored(stored.vectors, stored.index);
     if (legacyVectors)
         m_bChanged = true;  // the next save writes the current form
     return ok;

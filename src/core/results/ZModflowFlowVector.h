@@ -2,6 +2,7 @@
 
 #include "app/ZObjectData.h"
 #include "common/FlowVector.h"
+#include "results/FlowVectorList.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -83,18 +84,16 @@ public:
     double m_vmin = std::numeric_limits<double>::max();
     double m_vmax = -std::numeric_limits<double>::max();
     QDateTime lastDateTime;
-    QList<FlowVector> FlowVectors;
-    QMap<int, int> IndexMap;
+    FlowVectorList FlowVectors;  // the plan view's, indexed by the 2-D cell index
     bool Vector_Expanded = true;
     bool Column_Expanded = true;
     bool Row_Expanded = true;
     bool Layer_Expanded = true;
     bool Misc_Expanded = false;
 
-    QList<FlowVector> RowSectionVectors;
-    QMap<int, int> RowSectionIndexMap;
-    QList<FlowVector> ColumnSectionVectors;
-    QMap<int, int> ColumnSectionIndexMap;
+    // The sections', indexed by layer * width + place along the section.
+    FlowVectorList RowSectionVectors;
+    FlowVectorList ColumnSectionVectors;
 
     ZModflowData* model() const { return m_model; }
 
