@@ -7,6 +7,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
+#include "model/KeptLayerArrays.h"
 #include "model/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -42,25 +43,6 @@ void addInto(Values& term, const std::unique_ptr<float[]>& addition)
         term[i] += addition[i];
 }
 
-// A stored list of doubles (a big-endian count, then big-endian doubles) into out, keeping its
-// capacity; a list that does not hold all its values goes through the stream reader.
-void decodeDoubles(const QByteArray& bytes, Values& out)
-{
-    const qint64 size = bytes.size();
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const quint32 count = size >= 4 ? qFromBigEndian<quint32>(data) : 0;
-    if (size < 4 || 4 + 8 * qint64(count) > size) {
-        const QList<double> list = ZModflowUtility::decodeDoubleList(bytes);
-        out.assign(list.begin(), list.end());
-        return;
-    }
-    out.resize(count);
-    for (quint32 i = 0; i < count; ++i) {
-        const quint64 bits = qFromBigEndian<quint64>(data + 4 + 8 * qint64(i));
-        std::memcpy(&out[i], &bits, sizeof(double));
-    }
-}
-
 // Like toValues, into out's existing storage (a build over many layers reuses its arrays).
 void assignValues(Values& out, const std::unique_ptr<float[]>& data, int count)
 {
@@ -69,6 +51,28 @@ void assignValues(Values& out, const std::unique_ptr<float[]>& data, int count)
     else
         out.clear();
 }
+
+// An array of a build's cells: values the build read itself, or values kept between builds.
+class CellValues
+{
+public:
+    bool empty() const { return !m_data || m_data->empty(); }
+    double operator[](size_t i) const { return m_values[i]; }
+    void share(std::shared_ptr<const Values> data)
+    {
+        m_data = std::move(data);
+        m_values = m_data ? m_data->data() : nullptr;
+    }
+    void assign(Values values) { share(std::make_shared<const Values>(std::move(values))); }
+    void clear() { share(nullptr); }
+
+private:
+    std::shared_ptr<const Values> m_data;
+    const double* m_values = nullptr;
+};
+
+// Values of the grid arrays kept between builds: three arrays of about 2.7 million cells.
+constexpr qint64 kKeptGridValues = 8'000'000;
 
 int defaultStride(int count)
 {
@@ -94,15 +98,19 @@ struct FaceMean
 struct ZModflowFlowVector::PlaneInputs
 {
     int count = 0;
-    Values head, ibound, top, bottom, porosity;
+    Values head;
+    CellValues ibound, top, bottom, porosity;
     Values right, front, lower;   // the cell's own faces (R, F, L)
+    int lowerLayer = -1;          // plan view: the layer whose lower faces `lower` holds
+    QDateTime lowerTime;
     Values otherFaces;            // plan view: L of the layer above; sections: the out-of-plane
                                   // term of the previous column (R) or row (F)
     std::vector<int> layerType;   // per cell: the LAYTYP of its layer
     Values ax, ay;                // right- and front-face areas, -1 where there are none
 };
 
-ZModflowFlowVector::ZModflowFlowVector(ZModflowData* model, ZItemLink* item) : ZObjectData(item), m_model(model)
+ZModflowFlowVector::ZModflowFlowVector(ZModflowData* model, ZItemLink* item)
+    : ZObjectData(item), m_model(model), m_gridArrays(std::make_unique<KeptLayerArrays>(kKeptGridValues))
 {
     m_Type = XEnum::MDT_FlowVector;
     m_qsObjectType = modelDataTypeName(XEnum::MDT_FlowVector);
@@ -172,6 +180,10 @@ void ZModflowFlowVector::loadSectionVectors(bool columnSection, int index, doubl
 
 bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInputs& in)
 {
+    // The lower faces of the layer above, read for that layer in the same pass, are this layer's
+    // upper faces.
+    const bool aboveRead = k > 0 && in.lowerLayer == k - 1 && in.lowerTime == time;
+    in.lowerLayer = -1;
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
     ZModflowFlowResult* budget = m_model ? m_model->GetFlowResult() : nullptr;
     ZModflowHeadResult* heads = m_model ? m_model->GetHeadResult() : nullptr;
@@ -190,24 +202,24 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
     assignValues(in.front, budget->GetFlowFrontFace(time, k), in.count);
     if (in.right.empty() && in.front.empty())
         return false;
-    assignValues(in.lower, budget->GetFlowLowerFace(time, k), in.count);
-    if (k > 0)
+    if (aboveRead) {
+        std::swap(in.otherFaces, in.lower);
+    } else if (k > 0) {
         assignValues(in.otherFaces, budget->GetFlowLowerFace(time, k - 1), in.count);
-    else
+        addInto(in.otherFaces, budget->GetFlowLowerFaceCorrection(time, k - 1));
+    } else {
         in.otherFaces.assign(in.count, 0.0);
+    }
+    assignValues(in.lower, budget->GetFlowLowerFace(time, k), in.count);
     addInto(in.right, budget->GetFlowRightFaceCorrection(time, k));
     addInto(in.front, budget->GetFlowFrontFaceCorrection(time, k));
     addInto(in.lower, budget->GetFlowLowerFaceCorrection(time, k));
-    if (k > 0)
-        addInto(in.otherFaces, budget->GetFlowLowerFaceCorrection(time, k - 1));
+    in.lowerLayer = k;
+    in.lowerTime = time;
 
-    auto readLayer = [&](const char* name, Values& out) {
-        QByteArray bytes;
-        out.clear();
-        if (ZModflowUtility::readByteArray(m_model->m_id, kTable, QLatin1String(name), k, -1, -1, bytes))
-            decodeDoubles(bytes, out);
-        if (int(out.size()) != in.count)
-            out.clear();
+    auto readLayer = [&](const char* name, CellValues& out) {
+        std::shared_ptr<const Values> values = m_gridArrays->values(QLatin1String(name), k);
+        out.share(values && int(values->size()) == in.count ? std::move(values) : nullptr);
     };
     readLayer("MDT_IBOUND", in.ibound);
     readLayer("MDT_CellTop", in.top);
@@ -220,6 +232,17 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
     const int type = k < dis->layers.size() ? dis->layers.at(k).LAYTYP : 1;
     in.layerType.assign(in.count, type);
     return true;
+}
+
+void ZModflowFlowVector::refreshGridArrays(int firstLayer, int lastLayer)
+{
+    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    if (!dis)
+        return;
+    QStringList names{QStringLiteral("MDT_IBOUND"), QStringLiteral("MDT_CellTop"), QStringLiteral("MDT_CellBottom")};
+    if (quantity() == PoreVelocity)
+        names << QStringLiteral("MDT_Porosity");
+    m_gridArrays->refresh(m_model->m_id, names, firstLayer, lastLayer, dis->NCOL * dis->NROW);
 }
 
 bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in)
@@ -268,7 +291,7 @@ bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSec
         }
     }
 
-    auto readSection = [&](const char* name, Values& out, double fill) {
+    auto readSection = [&](const char* name, CellValues& out, double fill) {
         QList<double> list;
         const QString key = QLatin1String(name);
         const bool complete =
@@ -276,7 +299,7 @@ bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSec
                 ? ZModflowUtility::readColumnSection(m_model->m_id, kTable, key, nlay, nrow, ncol, index, -1, -1, list, fill)
                 : ZModflowUtility::readRowSection(m_model->m_id, kTable, key, nlay, ncol, index, -1, -1, list, fill);
         if (list.size() == in.count)
-            out.assign(list.begin(), list.end());
+            out.assign(Values(list.begin(), list.end()));
         return complete;
     };
     readSection("MDT_IBOUND", in.ibound, 0.0);
@@ -314,10 +337,15 @@ struct CellRules
     int quantity = 0;
     double defaultPorosity = 0.2;
 
-    bool markedHead(double head) const
+    // isAlmostEqual(a, b, 1e-4, 0.0, 2) written out, as it is asked for every cell of a build.
+    static bool nearlyEqual(double a, double b)
     {
-        return isAlmostEqual(head, hnoflo, 1e-4, 0.0, 2) || isAlmostEqual(head, hdry, 1e-4, 0.0, 2);
+        if (a == b)
+            return true;
+        const double d = std::fabs(a - b);
+        return d <= std::fabs(1e-4 * a) || d <= std::fabs(1e-4 * b) || d <= 0.0;
     }
+    bool markedHead(double head) const { return nearlyEqual(head, hnoflo) || nearlyEqual(head, hdry); }
     bool getsVector(double ibound, double head, double bottom, int layerType) const
     {
         if (int(ibound) == 0 || markedHead(head))
@@ -378,8 +406,11 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
     const CellRules rules = rulesOf(*this, *m_model);
     const bool needAreas = rules.quantity != FlowRate;
 
-    Values ax(in.count, -1.0), ay(in.count, -1.0);
+    // Face areas, -1 where there are none; flow rates take no area.
+    Values ax, ay;
     if (needAreas) {
+        ax.assign(in.count, -1.0);
+        ay.assign(in.count, -1.0);
         for (int i = std::max(0, RowStart); i <= std::min(RowEnd, nrow - 1); ++i)
             for (int j = std::max(0, ColumnStart); j <= std::min(ColumnEnd, ncol - 1); ++j) {
                 const int c = j + i * ncol;
@@ -399,19 +430,21 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
             if (!rules.getsVector(in.ibound[c], in.head[c], in.bottom[c], in.layerType[c]))
                 continue;
             const double porosity = in.porosity.empty() ? rules.defaultPorosity : in.porosity[c];
-            const double az = dis.DELR.value(j) * dis.DELC.value(i);
+            const double az = needAreas ? dis.DELR.value(j) * dis.DELC.value(i) : -1.0;
+            auto areaX = [&](int cell) { return needAreas ? ax[cell] : -1.0; };
+            auto areaY = [&](int cell) { return needAreas ? ay[cell] : -1.0; };
             double value = 0.0;
             FaceMean x, y, z;
             if (!in.right.empty()) {
-                if (j > 0 && faceValue(rules, in.right[c - 1], ax[c - 1], porosity, value))
+                if (j > 0 && faceValue(rules, in.right[c - 1], areaX(c - 1), porosity, value))
                     x.take(value);
-                if (faceValue(rules, in.right[c], ax[c], porosity, value))
+                if (faceValue(rules, in.right[c], areaX(c), porosity, value))
                     x.take(value);
             }
             if (!in.front.empty()) {
-                if (i > 0 && faceValue(rules, in.front[c - ncol], ay[c - ncol], porosity, value))
+                if (i > 0 && faceValue(rules, in.front[c - ncol], areaY(c - ncol), porosity, value))
                     y.take(value);
-                if (faceValue(rules, in.front[c], ay[c], porosity, value))
+                if (faceValue(rules, in.front[c], areaY(c), porosity, value))
                     y.take(value);
             }
             if (k > 0 && !in.otherFaces.empty() && faceValue(rules, in.otherFaces[c], az, porosity, value))
@@ -511,6 +544,7 @@ FlowVector makeVector(double vx, double vy, double vz)
 void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool modelCoordinates)
 {
     FlowVectors.clear();
+    refreshGridArrays(k, k);
     PlaneInputs in;
     if (!readLayerInputs(time, k, in))
         return;
@@ -592,6 +626,7 @@ void ZModflowFlowVector::finishBuild(int stride)
 
 bool ZModflowFlowVector::GetLayerMagnitudeRange(const QDateTime& time, int k, double& min, double& max)
 {
+    refreshGridArrays(k, k);
     PlaneInputs in;
     return layerMagnitudeRange(time, k, in, min, max);
 }
@@ -624,6 +659,7 @@ bool ZModflowFlowVector::UpdateMagnitudeRange(const QDateTime& time)
         return false;
     bool found = false;
     double lowest = 0.0, highest = 0.0;
+    refreshGridArrays(0, m_model->GetNumberOfLayers() - 1);
     PlaneInputs in;
     for (int k = 0; k < m_model->GetNumberOfLayers(); ++k) {
         double min = 0.0, max = 0.0;

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 
+class KeptLayerArrays;
 class ZModflowData;
 class ZItemLink;
 
@@ -99,6 +100,8 @@ public:
 
 private:
     struct PlaneInputs;
+    // The kept grid arrays of the layers brought up to date with the project (one query).
+    void refreshGridArrays(int firstLayer, int lastLayer);
     // Every array of in is assigned when true, so one PlaneInputs can serve layer after layer.
     bool readLayerInputs(const QDateTime& time, int layer, PlaneInputs& in);
     bool layerMagnitudeRange(const QDateTime& time, int layer, PlaneInputs& in, double& min, double& max);
@@ -113,6 +116,7 @@ private:
     QString rowName() const;
 
     ZModflowData* m_model = nullptr;
+    std::unique_ptr<KeptLayerArrays> m_gridArrays;  // IBOUND, tops, bottoms and porosities per layer
     int m_columnSectionIndex = -1;  // the column the section vectors were made for
     int m_rowSectionIndex = -1;
 };
