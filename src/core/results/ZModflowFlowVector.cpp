@@ -30,27 +30,34 @@ const QString kTable = QStringLiteral("ModelData");
 // A model array cut to a layer or a section; empty when it could not be read.
 using Values = std::vector<double>;
 
-Values toValues(const std::unique_ptr<float[]>& data, int count)
+// A budget term or heads of a build's cells as the result files hold them (single precision),
+// with the correction term the budget adds to a face flow where it has one. Values are taken in
+// double precision, the correction added to each.
+class CellFloats
 {
-    return data ? Values(data.get(), data.get() + count) : Values();
-}
+public:
+    bool empty() const { return !m_values; }
+    double operator[](size_t i) const
+    {
+        return m_correction ? double(m_values[i]) + double(m_correction[i]) : double(m_values[i]);
+    }
+    void set(std::unique_ptr<float[]> values)
+    {
+        m_values = std::move(values);
+        m_correction.reset();
+    }
+    // A correction of a term that is missing stays unused.
+    void correct(std::unique_ptr<float[]> correction)
+    {
+        if (m_values)
+            m_correction = std::move(correction);
+    }
+    void clear() { set(nullptr); }
 
-void addInto(Values& term, const std::unique_ptr<float[]>& addition)
-{
-    if (!addition)
-        return;
-    for (size_t i = 0; i < term.size(); ++i)
-        term[i] += addition[i];
-}
-
-// Like toValues, into out's existing storage (a build over many layers reuses its arrays).
-void assignValues(Values& out, const std::unique_ptr<float[]>& data, int count)
-{
-    if (data)
-        out.assign(data.get(), data.get() + count);
-    else
-        out.clear();
-}
+private:
+    std::unique_ptr<float[]> m_values;
+    std::unique_ptr<float[]> m_correction;
+};
 
 // An array of a build's cells: values the build read itself, or values kept between builds.
 class CellValues
@@ -98,12 +105,12 @@ struct FaceMean
 struct ZModflowFlowVector::PlaneInputs
 {
     int count = 0;
-    Values head;
+    CellFloats head;
     CellValues ibound, top, bottom, porosity;
-    Values right, front, lower;   // the cell's own faces (R, F, L)
+    CellFloats right, front, lower;  // the cell's own faces (R, F, L)
     int lowerLayer = -1;          // plan view: the layer whose lower faces `lower` holds
     QDateTime lowerTime;
-    Values otherFaces;            // plan view: L of the layer above; sections: the out-of-plane
+    CellFloats otherFaces;        // plan view: L of the layer above; sections: the out-of-plane
                                   // term of the previous column (R) or row (F)
     std::vector<int> layerType;   // per cell: the LAYTYP of its layer
     Values ax, ay;                // right- and front-face areas, -1 where there are none
@@ -195,25 +202,25 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
     if (k < 0 || k >= nlay)
         return false;
     in.count = ncol * nrow;
-    assignValues(in.head, heads->GetLayerValues(time, k), in.count);
+    in.head.set(heads->GetLayerValues(time, k));
     if (in.head.empty())
         return false;
-    assignValues(in.right, budget->GetFlowRightFace(time, k), in.count);
-    assignValues(in.front, budget->GetFlowFrontFace(time, k), in.count);
+    in.right.set(budget->GetFlowRightFace(time, k));
+    in.front.set(budget->GetFlowFrontFace(time, k));
     if (in.right.empty() && in.front.empty())
         return false;
     if (aboveRead) {
         std::swap(in.otherFaces, in.lower);
     } else if (k > 0) {
-        assignValues(in.otherFaces, budget->GetFlowLowerFace(time, k - 1), in.count);
-        addInto(in.otherFaces, budget->GetFlowLowerFaceCorrection(time, k - 1));
+        in.otherFaces.set(budget->GetFlowLowerFace(time, k - 1));
+        in.otherFaces.correct(budget->GetFlowLowerFaceCorrection(time, k - 1));
     } else {
-        in.otherFaces.assign(in.count, 0.0);
+        in.otherFaces.clear();  // the top layer has no upper faces
     }
-    assignValues(in.lower, budget->GetFlowLowerFace(time, k), in.count);
-    addInto(in.right, budget->GetFlowRightFaceCorrection(time, k));
-    addInto(in.front, budget->GetFlowFrontFaceCorrection(time, k));
-    addInto(in.lower, budget->GetFlowLowerFaceCorrection(time, k));
+    in.lower.set(budget->GetFlowLowerFace(time, k));
+    in.right.correct(budget->GetFlowRightFaceCorrection(time, k));
+    in.front.correct(budget->GetFlowFrontFaceCorrection(time, k));
+    in.lower.correct(budget->GetFlowLowerFaceCorrection(time, k));
     in.lowerLayer = k;
     in.lowerTime = time;
 
@@ -259,35 +266,34 @@ bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSec
         return false;
     const int width = columnSection ? nrow : ncol;
     in.count = width * nlay;
-    in.head = toValues(columnSection ? heads->GetColumnSection(time, index) : heads->GetRowSection(time, index),
-                       in.count);
+    in.head.set(columnSection ? heads->GetColumnSection(time, index) : heads->GetRowSection(time, index));
     if (in.head.empty())
         return false;
     if (columnSection) {
-        in.right = toValues(budget->GetFlowRightFaceColumn(time, index), in.count);
-        in.front = toValues(budget->GetFlowFrontFaceColumn(time, index), in.count);
-        in.lower = toValues(budget->GetFlowLowerFaceColumn(time, index), in.count);
-        addInto(in.right, budget->GetFlowRightFaceCorrectionColumn(time, index));
-        addInto(in.front, budget->GetFlowFrontFaceCorrectionColumn(time, index));
-        addInto(in.lower, budget->GetFlowLowerFaceCorrectionColumn(time, index));
+        in.right.set(budget->GetFlowRightFaceColumn(time, index));
+        in.front.set(budget->GetFlowFrontFaceColumn(time, index));
+        in.lower.set(budget->GetFlowLowerFaceColumn(time, index));
+        in.right.correct(budget->GetFlowRightFaceCorrectionColumn(time, index));
+        in.front.correct(budget->GetFlowFrontFaceCorrectionColumn(time, index));
+        in.lower.correct(budget->GetFlowLowerFaceCorrectionColumn(time, index));
         if (in.front.empty() && in.lower.empty())
             return false;
         if (index > 0) {
-            in.otherFaces = toValues(budget->GetFlowRightFaceColumn(time, index - 1), in.count);
-            addInto(in.otherFaces, budget->GetFlowRightFaceCorrectionColumn(time, index - 1));
+            in.otherFaces.set(budget->GetFlowRightFaceColumn(time, index - 1));
+            in.otherFaces.correct(budget->GetFlowRightFaceCorrectionColumn(time, index - 1));
         }
     } else {
-        in.right = toValues(budget->GetFlowRightFaceRow(time, index), in.count);
-        in.front = toValues(budget->GetFlowFrontFaceRow(time, index), in.count);
-        in.lower = toValues(budget->GetFlowLowerFaceRow(time, index), in.count);
-        addInto(in.right, budget->GetFlowRightFaceCorrectionRow(time, index));
-        addInto(in.front, budget->GetFlowFrontFaceCorrectionRow(time, index));
-        addInto(in.lower, budget->GetFlowLowerFaceCorrectionRow(time, index));
+        in.right.set(budget->GetFlowRightFaceRow(time, index));
+        in.front.set(budget->GetFlowFrontFaceRow(time, index));
+        in.lower.set(budget->GetFlowLowerFaceRow(time, index));
+        in.right.correct(budget->GetFlowRightFaceCorrectionRow(time, index));
+        in.front.correct(budget->GetFlowFrontFaceCorrectionRow(time, index));
+        in.lower.correct(budget->GetFlowLowerFaceCorrectionRow(time, index));
         if (in.right.empty() && in.lower.empty())
             return false;
         if (index > 0) {
-            in.otherFaces = toValues(budget->GetFlowFrontFaceRow(time, index - 1), in.count);
-            addInto(in.otherFaces, budget->GetFlowFrontFaceCorrectionRow(time, index - 1));
+            in.otherFaces.set(budget->GetFlowFrontFaceRow(time, index - 1));
+            in.otherFaces.correct(budget->GetFlowFrontFaceCorrectionRow(time, index - 1));
         }
     }
 
@@ -424,32 +430,35 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
             }
     }
 
+    const bool hasRight = !in.right.empty(), hasFront = !in.front.empty();
+    const bool hasUpper = k > 0 && !in.otherFaces.empty(), hasLower = k < nlay - 1 && !in.lower.empty();
+    const bool hasPorosity = !in.porosity.empty();
     for (int i = 0; i < nrow; ++i)
         for (int j = 0; j < ncol; ++j) {
             const int c = j + i * ncol;
             if (!rules.getsVector(in.ibound[c], in.head[c], in.bottom[c], in.layerType[c]))
                 continue;
-            const double porosity = in.porosity.empty() ? rules.defaultPorosity : in.porosity[c];
+            const double porosity = hasPorosity ? in.porosity[c] : rules.defaultPorosity;
             const double az = needAreas ? dis.DELR.value(j) * dis.DELC.value(i) : -1.0;
             auto areaX = [&](int cell) { return needAreas ? ax[cell] : -1.0; };
             auto areaY = [&](int cell) { return needAreas ? ay[cell] : -1.0; };
             double value = 0.0;
             FaceMean x, y, z;
-            if (!in.right.empty()) {
+            if (hasRight) {
                 if (j > 0 && faceValue(rules, in.right[c - 1], areaX(c - 1), porosity, value))
                     x.take(value);
                 if (faceValue(rules, in.right[c], areaX(c), porosity, value))
                     x.take(value);
             }
-            if (!in.front.empty()) {
+            if (hasFront) {
                 if (i > 0 && faceValue(rules, in.front[c - ncol], areaY(c - ncol), porosity, value))
                     y.take(value);
                 if (faceValue(rules, in.front[c], areaY(c), porosity, value))
                     y.take(value);
             }
-            if (k > 0 && !in.otherFaces.empty() && faceValue(rules, in.otherFaces[c], az, porosity, value))
+            if (hasUpper && faceValue(rules, in.otherFaces[c], az, porosity, value))
                 z.take(value);
-            if (k < nlay - 1 && !in.lower.empty() && faceValue(rules, in.lower[c], az, porosity, value))
+            if (hasLower && faceValue(rules, in.lower[c], az, porosity, value))
                 z.take(value);
             visit(j, i, c, x.mean(), y.mean(), z.mean());
         }
@@ -488,8 +497,8 @@ void ZModflowFlowVector::visitSectionVectors(const PlaneInputs& in, bool columnS
                 }
             }
 
-    const Values& alongFaces = columnSection ? in.front : in.right;
-    const Values& acrossFaces = columnSection ? in.right : in.front;
+    const CellFloats& alongFaces = columnSection ? in.front : in.right;
+    const CellFloats& acrossFaces = columnSection ? in.right : in.front;
     for (int k = 0; k < nlay; ++k)
         for (int j = 0; j < width; ++j) {
             const int s = k * width + j;
