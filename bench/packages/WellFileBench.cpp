@@ -3,6 +3,7 @@
 // "%.15G" from wells in memory; and the loading of the periods through the package against bare
 // sqlite3, zlib and a pointer walk that decode the same stored chunks. Each pair is measured in
 // the same iterations (support/PairedTiming.h).
+#include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
 
@@ -101,19 +102,6 @@ private:
     const unsigned char* m_end;
 };
 
-// The default concentration list as the stream stores it: 100 big-endian NoValue doubles.
-std::vector<unsigned char> defaultConcentrationBytes()
-{
-    std::vector<unsigned char> bytes(ModflowCell::MaximumSpecies * 8);
-    quint64 bits = 0;
-    const double none = ModflowCell::NoValue;
-    std::memcpy(&bits, &none, sizeof bits);
-    for (int i = 0; i < ModflowCell::MaximumSpecies; ++i)
-        for (int b = 0; b < 8; ++b)
-            bytes[size_t(i * 8 + b)] = static_cast<unsigned char>(bits >> (56 - 8 * b));
-    return bytes;
-}
-
 bool decodeBareChunk(const unsigned char* p, size_t size, const std::vector<unsigned char>& none,
                      std::vector<BareWell>& wells)
 {
@@ -150,7 +138,7 @@ bool decodeBareChunk(const unsigned char* p, size_t size, const std::vector<unsi
 // Every period's chunk rows selected with sqlite3, inflated with zlib's uncompress and walked.
 struct BarePeriodLoad
 {
-    explicit BarePeriodLoad(WellModel& m) : model(m), none(defaultConcentrationBytes())
+    explicit BarePeriodLoad(WellModel& m) : model(m), none(BareModelData::defaultConcentrationBlock())
     {
         sqlite3_open_v2(m.project.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_prepare_v2(db,
