@@ -70,3 +70,23 @@ qint64 StoredBlobReader::readData(char* data, qint64 maxSize)
     m_produced += produced;
     return produced;
 }
+
+bool StoredBlobReader::finish()
+{
+    char scratch[16384];
+    while (!m_failed && !m_ended && m_produced < m_claimed) {
+        if (readData(scratch, sizeof scratch) <= 0)
+            break;
+    }
+    if (m_failed || !m_inflater || m_produced != m_claimed)
+        return false;
+    if (!m_ended) {
+        // Every claimed byte is out: what remains is the stream's end with its checksum.
+        z_stream& z = m_inflater->stream;
+        z.next_out = reinterpret_cast<Bytef*>(scratch);
+        z.avail_out = sizeof scratch;
+        m_ended = inflate(&z, Z_NO_FLUSH) == Z_STREAM_END && z.avail_out == sizeof scratch;
+        m_failed = !m_ended;
+    }
+    return m_ended;
+}

@@ -8,7 +8,8 @@
 // inflated piece by piece as they are read: a blob of hundreds of megabytes is decoded without
 // being held whole. The compressed bytes must outlive the device. The size the framing claims is
 // what bytesAvailable() counts down from; a claim zlib could never reach from the compressed
-// bytes, or bytes that do not inflate, make reads fail (open() refuses the first).
+// bytes, or bytes that do not inflate, make reads fail (open() refuses the first); finish() tells whether the
+// bytes read were the blob's, undamaged.
 class StoredBlobReader : public QIODevice
 {
 public:
@@ -18,8 +19,10 @@ public:
     bool open(OpenMode mode) override;
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
-    // Whether every claimed byte was read and the zlib stream ended there.
-    bool atStreamEnd() const { return m_ended && m_produced == m_claimed; }
+    // Inflates what is left unread and checks the stream's end and checksum: true when the
+    // blob holds exactly the claimed bytes, undamaged. A reader of records calls it after the
+    // last record, since damage may show only at the end of the stream.
+    bool finish();
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

@@ -202,7 +202,7 @@ bool ZModflowFlowPackage::decodeCellsRow(int period, const QString& name,
             if (!device.open(QIODevice::ReadOnly))
                 return;
             XDataStream stream(&device);
-            decoded = decode(stream);
+            decoded = decode(stream) && device.finish();
         });
     return found && decoded;
 }
