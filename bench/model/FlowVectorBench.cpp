@@ -1,5 +1,6 @@
 // Flow vectors of a large budget file: the magnitude range over every layer and the plan vectors
-// of one layer (UpdateMagnitudeRange, BuildLayerVectors) against a bare loop that reads the same
+// of one layer (the display's loadData: UpdateMagnitudeRange and BuildLayerVectors in one pass)
+// against a bare loop that reads the same
 // face records with fread and averages the faces of each cell, measured in the same iterations.
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
@@ -139,17 +140,17 @@ LargeBudget& largeBudget()
     return budget;
 }
 
-// The program's work of a redraw: the magnitude range over every layer and the plan vectors of
-// layer 0. The range is cleared first, as a new date clears it.
+// The program's work of a redraw at a new date: the display's load of the vectors object (the
+// magnitude range over every layer and the plan vectors of layer 0). A new date clears the range.
 bool redraw(ZModflowFlowVector& vectors, const QDateTime& time)
 {
     vectors.m_vmin = std::numeric_limits<double>::max();
     vectors.m_vmax = -std::numeric_limits<double>::max();
-    if (!vectors.UpdateMagnitudeRange(time))
-        return false;
-    vectors.BuildLayerVectors(time, 0, true);
+    vectors.m_currentDateTime = time;
+    vectors.layer = 0;
+    vectors.loadData();
     benchmark::DoNotOptimize(vectors.m_vmax);
-    return vectors.FlowVectors.size() == kLayerCells;
+    return vectors.FlowVectors.size() == kLayerCells && vectors.m_vmax >= vectors.m_vmin;
 }
 
 // The same amount of work in a bare loop: the three face records read with fread, each cell's

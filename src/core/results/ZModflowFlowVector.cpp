@@ -152,8 +152,11 @@ bool ZModflowFlowVector::loadData()
         FlowVectors.clear();
     if (!FlowVectors.isEmpty())
         return true;
-    UpdateMagnitudeRange(m_currentDateTime);
-    BuildLayerVectors(m_currentDateTime, layer, false);
+    // One pass reads every layer once for the range and the vectors of the object's layer.
+    if (magnitudeRangeWanted(m_currentDateTime))
+        magnitudePass(m_currentDateTime, layer, false);
+    else
+        BuildLayerVectors(m_currentDateTime, layer, false);
     m_bChanged = true;
     return true;
 }
@@ -557,20 +560,26 @@ void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool mo
     PlaneInputs in;
     if (!readLayerInputs(time, k, in))
         return;
-    const ZModflowDiscretization& dis = *m_model->discretization;
     FlowVectors.reserve(in.count);
     visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
-        FlowVector v = makeVector(vx, vy, vz);
-        if (modelCoordinates)
-            dis.GetCellCenter(j, i, v.x, v.y);
-        else
-            dis.GetCellCenterWorld(j, i, v.x, v.y);
-        v.cellIndex2D = c;
-        v.cellIndex3D = c + k * dis.NCOL * dis.NROW;
-        FlowVectors.append(c, v);
+        appendPlanVector(k, j, i, c, vx, vy, vz, modelCoordinates);
     });
     finishBuild(ColumnInterval);
     m_bChanged = true;
+}
+
+void ZModflowFlowVector::appendPlanVector(int k, int j, int i, int c, double vx, double vy, double vz,
+                                          bool modelCoordinates)
+{
+    const ZModflowDiscretization& dis = *m_model->discretization;
+    FlowVector v = makeVector(vx, vy, vz);
+    if (modelCoordinates)
+        dis.GetCellCenter(j, i, v.x, v.y);
+    else
+        dis.GetCellCenterWorld(j, i, v.x, v.y);
+    v.cellIndex2D = c;
+    v.cellIndex3D = c + k * dis.NCOL * dis.NROW;
+    FlowVectors.append(c, v);
 }
 
 void ZModflowFlowVector::BuildColumnSectionVectors(const QDateTime& time, int column, double exaggeration)
@@ -659,31 +668,52 @@ bool ZModflowFlowVector::layerMagnitudeRange(const QDateTime& time, int k, Plane
 
 bool ZModflowFlowVector::UpdateMagnitudeRange(const QDateTime& time)
 {
+    return magnitudeRangeWanted(time) && magnitudePass(time, -1, true);
+}
+
+bool ZModflowFlowVector::magnitudeRangeWanted(const QDateTime& time) const
+{
     if (appContext() && appContext()->animationRecording)
         return false;
     const bool rangeSet = m_vmin != std::numeric_limits<double>::max() && m_vmax != -std::numeric_limits<double>::max();
-    if (time == lastDateTime && rangeSet)
-        return false;
-    if (!m_model)
-        return false;
-    bool found = false;
+    return !(time == lastDateTime && rangeSet) && m_model;
+}
+
+bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates)
+{
+    if (buildLayer >= 0)
+        FlowVectors.clear();
+    bool found = false, built = false;
     double lowest = 0.0, highest = 0.0;
     refreshGridArrays(0, m_model->GetNumberOfLayers() - 1);
     PlaneInputs in;
     for (int k = 0; k < m_model->GetNumberOfLayers(); ++k) {
-        double min = 0.0, max = 0.0;
-        if (!layerMagnitudeRange(time, k, in, min, max))
+        if (!readLayerInputs(time, k, in))
             continue;
-        lowest = found ? std::min(lowest, min) : min;
-        highest = found ? std::max(highest, max) : max;
-        found = true;
+        const bool building = k == buildLayer;
+        if (building) {
+            FlowVectors.reserve(in.count);
+            built = true;
+        }
+        visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
+            const double vm = std::sqrt(vx * vx + vy * vy + vz * vz);
+            lowest = found ? std::min(lowest, vm) : vm;
+            highest = found ? std::max(highest, vm) : vm;
+            found = true;
+            if (building)
+                appendPlanVector(k, j, i, c, vx, vy, vz, modelCoordinates);
+        });
     }
-    if (!found)
-        return false;
-    m_vmin = lowest;
-    m_vmax = highest;
-    lastDateTime = time;
-    return true;
+    if (found) {
+        m_vmin = lowest;
+        m_vmax = highest;
+        lastDateTime = time;
+    }
+    if (built) {
+        finishBuild(ColumnInterval);
+        m_bChanged = true;
+    }
+    return found;
 }
 
 bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, double& vertical)

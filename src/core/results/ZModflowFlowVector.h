@@ -105,6 +105,14 @@ private:
     // Every array of in is assigned when true, so one PlaneInputs can serve layer after layer.
     bool readLayerInputs(const QDateTime& time, int layer, PlaneInputs& in);
     bool layerMagnitudeRange(const QDateTime& time, int layer, PlaneInputs& in, double& min, double& max);
+    // Whether UpdateMagnitudeRange would compute the range at the date.
+    bool magnitudeRangeWanted(const QDateTime& time) const;
+    // The magnitude range over every layer (as UpdateMagnitudeRange) and, when buildLayer is one
+    // of them, that layer's plan vectors (as BuildLayerVectors) from the same reading of its
+    // inputs.
+    bool magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates);
+    void appendPlanVector(int layer, int column, int row, int index2D, double vx, double vy, double vz,
+                          bool modelCoordinates);
     bool readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in);
     template <class Visit>
     void visitLayerVectors(const PlaneInputs& in, int layer, Visit&& visit) const;

@@ -217,6 +217,51 @@ TEST_F(FlowVectorTest, MagnitudeRangeSpansAllLayersAndIsKeptForItsDate)
     EXPECT_EQ(none.m_vmax, -std::numeric_limits<double>::max());
 }
 
+// What a display load builds in one pass is what the range and a plan build give apart; grid
+// arrays kept between builds follow their stored rows whoever rewrites them.
+TEST_F(FlowVectorTest, ALoadEqualsTheRangeAndBuildApartAndKeptGridArraysFollowTheirRows)
+{
+    right[1][0] = 10.0f;
+    front[1][4] = -3.0f;
+    lower[0][2] = 2.0f;
+    writeResults();
+    ZModflowFlowVector apart(model.get(), nullptr);
+    apart.VectorType = 0;
+    ASSERT_TRUE(apart.UpdateMagnitudeRange(endOfRun()));
+    apart.BuildLayerVectors(endOfRun(), 1, false);
+
+    ZModflowFlowVector loaded(model.get(), nullptr);
+    loaded.VectorType = 0;
+    loaded.layer = 1;
+    loaded.m_currentDateTime = endOfRun();
+    int builds = 0;
+    loaded.onBuilt = [&builds] { ++builds; };
+    ASSERT_TRUE(loaded.loadData());
+    EXPECT_EQ(builds, 1);
+    ASSERT_EQ(loaded.FlowVectors.size(), kCells);
+    EXPECT_EQ(loaded.FlowVectors, apart.FlowVectors);
+    EXPECT_EQ(loaded.m_vmin, apart.m_vmin);
+    EXPECT_EQ(loaded.m_vmax, apart.m_vmax);
+    EXPECT_EQ(loaded.lastDateTime, endOfRun());
+    EXPECT_EQ(loaded.VectorSize, apart.VectorSize);
+
+    // The layer's IBOUND and bottoms are rewritten after the first build: cell 0 becomes inactive
+    // and cell 1 dry (bottom above its head of 15).
+    QList<double> ibound = filled(1.0), bottoms = filled(0.0);
+    ibound[0] = 0.0;
+    bottoms[1] = 16.0;
+    store("MDT_IBOUND", 1, ibound);
+    store("MDT_CellBottom", 1, bottoms);
+    loaded.BuildLayerVectors(endOfRun(), 1, false);
+    EXPECT_EQ(loaded.FlowVectors.size(), kCells - 2);
+    EXPECT_FALSE(loaded.FlowVectors.contains(0));
+    EXPECT_FALSE(loaded.FlowVectors.contains(1));
+    // A row that is gone leaves the layer without vectors.
+    ASSERT_TRUE(ZModflowUtility::deleteModelData(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1));
+    loaded.BuildLayerVectors(endOfRun(), 1, false);
+    EXPECT_TRUE(loaded.FlowVectors.isEmpty());
+}
+
 TEST_F(FlowVectorTest, DefaultStridesFollowTheGridSize)
 {
     struct Case {
