@@ -40,12 +40,8 @@ struct LargeBudget
 {
     LargeBudget()
     {
-        const QString project = folder.filePath("bench.gvproj");
-        { ZDatabase create(project); }
-        ZObjectData::Environment env;
-        env.projectPath = [project] { return project; };
-        env.coordinateSystemId = [] { return 1; };
-        ZObjectData::setEnvironment(env);
+        { ZDatabase create(projectPath()); }
+        use();
         model.m_id = "bench";
         model.projectFolder = folder.path();
         model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
@@ -67,6 +63,16 @@ struct LargeBudget
         QDir().mkpath(model.GetModelFolder(true));
         written = storeArrays() && writeBudget() && writeHeads();
         end = dis->GetEndDateTime();
+    }
+
+    QString projectPath() const { return folder.filePath("bench.gvproj"); }
+    // Makes the model's project current (benchmarks of other fixtures may run in between).
+    void use() const
+    {
+        ZObjectData::Environment env;
+        env.projectPath = [project = projectPath()] { return project; };
+        env.coordinateSystemId = [] { return 1; };
+        ZObjectData::setEnvironment(env);
     }
 
     bool storeArrays()
@@ -137,6 +143,7 @@ struct LargeBudget
 LargeBudget& largeBudget()
 {
     static LargeBudget budget;
+    budget.use();
     return budget;
 }
 

@@ -49,6 +49,7 @@ GhbModel& ghbModel()
 {
     // Kept to the end of the program: the database and model outlive every benchmark.
     static GhbModel* model = new GhbModel;
+    model->project.use();
     return *model;
 }
 

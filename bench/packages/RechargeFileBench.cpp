@@ -47,6 +47,7 @@ RechargeModel& rechargeModel()
 {
     // Kept to the end of the program: the database and model outlive every benchmark.
     static RechargeModel* model = new RechargeModel;
+    model->project.use();
     return *model;
 }
 

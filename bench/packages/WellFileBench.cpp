@@ -47,6 +47,7 @@ WellModel& wellModel()
     // Kept to the end of the program: the database and model outlive every benchmark (the run's
     // temporary folder is removed by the shared main).
     static WellModel* model = new WellModel;
+    model->project.use();
     return *model;
 }
 

@@ -17,7 +17,9 @@
 //   fixtures kept to the end of the program) lies inside one folder of the run, removed at its end.
 inline int runBenchmarks(int argc, char** argv)
 {
-    QTemporaryDir runFolder;  // in the system's temporary folder, before TMPDIR points into it
+    // In the system's temporary folder, before TMPDIR points into it; static, so that it goes
+    // after the fixtures that benchmarks keep in static variables (made later, destroyed earlier).
+    static QTemporaryDir runFolder;
     if (runFolder.isValid())
         qputenv("TMPDIR", QFile::encodeName(runFolder.path()));
 
