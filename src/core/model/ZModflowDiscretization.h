@@ -252,6 +252,7 @@ private:
     ZPoint2D toWorld(const ZPoint2D& p) const;
     void setModelExtent(const QList<ZPoint2D>& corners);
     QList<ZPoint2D> cornersOfNodes(const QVector<ZPoint2D>& nodes, int c0, int r0, int c1, int r1) const;
+    void centreOfNodes(const QVector<ZPoint2D>& nodes, int column, int row, double& x, double& y) const;
     // Stores "ObjectData" with the given content under rowName.
     bool storeDocument(const QString& rowName, const std::function<void(QXmlStreamWriter&)>& content) const;
     // Walks the stored document: "ObjectData" is entered, every other start element goes to
