@@ -1,9 +1,10 @@
 // Shared main of the interface tests: a QApplication (offscreen or under Xvfb) with the
 // program's interface services installed, the C locale, the organisation and application names,
-// and a private settings folder.
+// a private settings folder, and camera moves without their in-between frames.
 #include "support/PrivateHome.h"
 
 #include "app/InterfaceServices.h"
+#include "common/XCanvas3D.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Gravale");
     QLocale::setDefault(QLocale::c());
     InterfaceServices::install();
+    // Camera moves draw their last frame only: each in-between frame is a software render.
+    XCanvas3D::setCameraAnimation(false);
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
