@@ -316,8 +316,11 @@ bool importPackageOfKind(ZModflowData& model, ZModflowData::PackageKind kind, co
 
 bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
 {
-    if (!ValidateNameFile(nameFile))
+    if (!ValidateNameFile(nameFile)) {
+        if (!importFailure.isEmpty())
+            writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(importFailure));
         return false;
+    }
     importNameFile = nameFile;
     importFolder = QFileInfo(nameFile).absolutePath();
     const QString defaultDis = importFolder + QStringLiteral("/discret.dat");

@@ -228,14 +228,11 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     const int nrow = model->GetNumberOfRows();
     const int nlay = model->GetNumberOfLayers();
     const QString id = model->m_id;
-    bool stored = true;
+    // Every array is read before one is stored: a file that fails keeps nothing.
+    struct Row { QString name; int layer; QList<double> values; };
+    QList<Row> rows;
     auto store = [&](const QString& name, int layer, const QList<double>& values) {
-        if (stored)
-            stored = ZModflowUtility::writeDoubleList(id, kBasicTable, name, layer, -1, -1, values);
-    };
-    auto storeOnes = [&](int layer) {
-        if (storeICBOUND)
-            ZModflowUtility::writeConstantList(id, kBasicTable, kBasicICBOUND, layer, -1, -1, ncol * nrow, 1.0);
+        rows.append({name, layer, values});
     };
     // A cross section is one array of NCOL x NLAY values whose row k is layer k.
     auto readSection = [&](const QString& name, const char* label) {
@@ -261,15 +258,11 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
             if (withProgress)
                 log << "[OK]\r\n";
             store(name, k, values);
-            if (name == kBasicIBOUND)
-                storeOnes(k);
         }
     };
 
     if (model->XSectionInput) {
         readSection(kBasicIBOUND, "IBOUND");
-        for (int k = 0; k < nlay; ++k)
-            storeOnes(k);
         readHNOFLO(in);
         readSection(kBasicStartingHead, "Starting Head");
     } else {
@@ -277,6 +270,11 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
         readHNOFLO(in);
         readLayers(kBasicStartingHead, "Starting Head");
     }
+    bool stored = true;
+    for (const Row& row : qAsConst(rows))
+        stored = stored && ZModflowUtility::writeDoubleList(id, kBasicTable, row.name, row.layer, -1, -1, row.values);
+    for (int k = 0; k < nlay && stored && storeICBOUND; ++k)
+        stored = ZModflowUtility::writeConstantList(id, kBasicTable, kBasicICBOUND, k, -1, -1, ncol * nrow, 1.0);
     return stored;
 }
 

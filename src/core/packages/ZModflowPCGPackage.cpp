@@ -192,12 +192,15 @@ bool ZModflowPCGPackage::ImportFromModflowFile(QTextStream* log)
         const bool freeFormat = model && model->freeFormatInput;
         const QString item1 = reader.requiredData(QStringLiteral("MXITER ITER1 NPCOND"));
         requireNumbers(reader, item1, freeFormat, {"MXITER", "ITER1", "NPCOND"});
+        const QStringList counts = PackageFileSteps::dataFields(item1, freeFormat);
+        const int mxiter = std::abs(PackageFileSteps::fieldInt(counts.value(0)));
+        const int iter1 = std::abs(PackageFileSteps::fieldInt(counts.value(1)));
+        if (mxiter < 1 || iter1 < 1)
+            reader.refuse(QStringLiteral("MXITER is %1 and ITER1 is %2; the engine needs at least one outer and one inner "
+                                         "iteration").arg(mxiter).arg(iter1));
         const QString item2 = reader.required(QStringLiteral("HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMPPCG"));
         requireNumbers(reader, item2, freeFormat, {"HCLOSE", "RCLOSE", "RELAX", "NBPOL", "IPRPCG", "MUTPCG", "DAMPPCG"});
         ReadItems(item1, item2, freeFormat);
-        if (MXITER < 1 || ITER1 < 1)
-            reader.refuse(QStringLiteral("MXITER is %1 and ITER1 is %2; the engine needs at least one outer and one inner "
-                                         "iteration").arg(MXITER).arg(ITER1));
         SetBasicSettingsXML();
         return true;
     });
