@@ -212,8 +212,13 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log)
     QTextStream in(&file);
     QString raw;
     NameFileFields fields;
-    // A line too long for a name file ends the reading; the validation has refused it already.
-    while (in.readLineInto(&raw, ModflowInputReader::kLongestLine + 1) && raw.size() <= ModflowInputReader::kLongestLine) {
+    while (in.readLineInto(&raw, ModflowInputReader::kLongestLine + 1)) {
+        // A line too long for a name file ends the reading (the validation refuses it).
+        if (raw.size() > ModflowInputReader::kLongestLine) {
+            writeImportLog(log, QStringLiteral("%1: a line is longer than %2 characters; the rest is not read.\r\n")
+                                    .arg(nameFile).arg(ModflowInputReader::kLongestLine));
+            break;
+        }
         if (!parseNameFileLine(raw, fields))
             continue;
         // The package menu and the transport packages read name files that were not validated.

@@ -6,6 +6,7 @@
 #include "model/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ModflowInputReader.h"
 #include "packages/ModflowReadError.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ QStringList dataFields(const QString& line, bool freeFormat)
 bool nextDataLine(QTextStream& in, QString& line)
 {
     QString raw;
-    while (in.readLineInto(&raw)) {
+    while (ModflowInputReader::nextLine(in, raw)) {
         const QString trimmed = raw.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
             continue;

@@ -481,8 +481,8 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in)
     if (model->freeFormatInput) {
         codes = FlowPackageFiles::readValueTokens(in, nlay);
     } else {
-        for (int n = 0; codes.size() < nlay && !in.atEnd(); ++n) {
-            const QString line = in.readLine();
+        QString line;
+        while (codes.size() < nlay && ModflowInputReader::nextLine(in, line)) {
             for (int j = 0; j < 40 && codes.size() < nlay; ++j)
                 codes << line.mid(2 * j, 2);
         }

@@ -246,11 +246,6 @@ bool ZModflowListPackageBase::ImportModflowFile(QTextStream& log, const QString&
 
 namespace {
 
-bool isFieldSeparator(QChar c)
-{
-    return c == QLatin1Char(',') || c.isSpace();
-}
-
 // A list value: a Fortran "D" exponent reads as "E"; notNumber is set for a field that is no
 // finite number (NaN, infinity and overflow included; a blank fixed-column field is 0 and no
 // fault).
@@ -267,19 +262,7 @@ double listValue(const QString& field, bool& notNumber)
 
 QStringList ZModflowListPackageBase::freeFields(const QString& line)
 {
-    QStringList fields;
-    const int size = line.size();
-    const QChar* data = line.constData();
-    for (int i = 0; i < size;) {
-        while (i < size && isFieldSeparator(data[i]))
-            ++i;
-        const int start = i;
-        while (i < size && !isFieldSeparator(data[i]))
-            ++i;
-        if (i > start)
-            fields << line.mid(start, i - start);
-    }
-    return fields;
+    return ModflowInputReader::freeFields(line);
 }
 
 bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed)
