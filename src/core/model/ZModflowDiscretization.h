@@ -17,6 +17,7 @@ class QXmlStreamReader;
 class QXmlStreamWriter;
 
 class DiscretizationLimits;
+class ModflowInputReader;
 class QTextStream;
 class ZCell3D;
 class ZModflowData;
@@ -233,7 +234,8 @@ private:
     void visitModelSize(const Visit& visit);
     template <typename Visit>
     void visitWettingSettings(const Visit& visit);
-    QString readPeriods(QTextStream& in, const QString& fileName, const DiscretizationLimits& limits);
+    void readFile(ModflowInputReader& reader, int unit);
+    void readPeriods(ModflowInputReader& reader, const DiscretizationLimits& limits);
 
     struct IboundCounts
     {

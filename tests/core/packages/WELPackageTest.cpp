@@ -474,7 +474,8 @@ TEST_F(WELPackage, ImportStopsAtTabFilesAndReadsFixedColumns)
     EXPECT_TRUE(logText.contains("    The TABFILES option is not supported.\r\n"));
     EXPECT_DOUBLE_EQ(wel->m_PHIRAMP, 0.02);
 
-    // Fixed format: the 39-character line is too short; the density sits after the columns.
+    // Fixed format: the 39-character line is read as padded with blanks, as the engine reads it;
+    // the density sits after the columns.
     model.freeFormatInput = false;
     const QString fixed = writeWellFile(project.folder, "         3        40 AUX WELDENS\n"
                                                         "         2         0\n"
@@ -485,7 +486,8 @@ TEST_F(WELPackage, ImportStopsAtTabFilesAndReadsFixedColumns)
     ASSERT_TRUE(wel->ImportModflowFile(log, fixed, 1, false)) << logText.toStdString();
     bool found = false;
     const QList<ZModflowWell> wells = wel->LoadCells(0, found);
-    ASSERT_EQ(wells.size(), 1);
+    ASSERT_EQ(wells.size(), 2);
+    EXPECT_EQ(wells.at(1).Q, -250);
     EXPECT_EQ(wells.at(0).Q, -250.5);
     EXPECT_EQ(wells.at(0).density, 1010);
     EXPECT_EQ(wells.at(0).Column, 2);
