@@ -104,6 +104,8 @@ protected:
     void restoreStoredMap(XPropertyTableWidget* table);
     // Removes the actors the refresh flags name from the main renderer.
     void removeRefreshedActors();
+    void fitLevelsToShownValues();
+    void showLevelNotice(bool on);
     void addRefreshedActors();
     // Deletes the data object, the visual and the tables; the subclasses' destructors call it.
     void deleteContourObjects();

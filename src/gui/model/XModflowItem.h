@@ -189,6 +189,7 @@ public slots:
     virtual void terminateRun();
     void runModflowStarted();
     void runFinished(EngineProcess::Outcome outcome);
+    void refreshResultsAfterRun();
     void engineOutput(const QString& line, bool standardError);
     void ModflowOutputDialogClosed();
 

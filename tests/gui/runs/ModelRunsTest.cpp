@@ -1,6 +1,7 @@
 // MODFLOW runs of a model item: the checks before the pre-run dialog, the answer on standard
 // input, the console, termination, and a real run of a model made in the program.
 #include "gui/model/MainWindowProject.h"
+#include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
@@ -29,42 +30,6 @@
 using namespace testsupport;
 
 namespace {
-
-// Clicks Run in every pre-run dialog that opens while it lives, and counts them.
-class RunDialogClicker
-{
-public:
-    RunDialogClicker()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<ModflowRunDialog*>(modal)) {
-                if (dialog != m_last) {
-                    m_last = dialog;
-                    ++opened;
-                    dialog->pbRun->click();
-                }
-            } else if (modal) {
-                others << modal->windowTitle();
-                modal->close();
-            }
-        });
-        m_timer.start(20);
-    }
-    int opened = 0;
-    QStringList others;  // titles of other modal windows, closed at once
-
-private:
-    QTimer m_timer;
-    ModflowRunDialog* m_last = nullptr;
-};
-
-QString writeScript(const QString& path, const QByteArray& body)
-{
-    writeWholeFile(path, "#!/bin/sh\n" + body);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
 
 class ModelRunsTest : public MainWindowProject
 {
