@@ -446,6 +446,7 @@ void XCanvas3D::redrawShownObjects()
     for (XItem* item : items) {
         if (gAppData->closing)
             return;
+        item->markForRedraw();
         item->updateObject(false);
     }
     for (const char* name : {"Views", "Raster Maps"})

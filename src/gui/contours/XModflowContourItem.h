@@ -61,6 +61,7 @@ public:
     ZModflowData* model() const;
     XModflowItem* modelItem() const { return m_modelItem; }
     void markForRefresh() { lineRefresh = fillRefresh = true; }
+    void markForRedraw() override { markForRefresh(); }
     // Set by the model item while it refreshes its result maps after an engine run: maps in
     // Manual mode follow the model's layer and species then, maps in Auto mode rebuild.
     static void setRefreshingAfterRun(const ZModflowData* model, bool on);

@@ -115,6 +115,8 @@ XModflowFlowVectorItem::XModflowFlowVectorItem(XModflowItem* modelItem, XItem* f
     m_vectors->m_id = key;
     m_vectors->readXML();
     setText(0, m_vectors->m_qsDisplayName);
+    setOn(m_vectors->m_bXItemOn);
+    setExpanded(m_vectors->m_bXItemExpanded);
     m_pSettingTable = new XModflowFlowVectorSettingTable(this, nullptr);
     if (isVisibleInTree() && m_visual->Create())
         m_visual->Show(true);

@@ -195,11 +195,14 @@ TEST(ValueDialogsTest, TextsThatAreNoNumberAreRefusedInEveryValueField)
             EXPECT_EQ(message, c.message) << c.dialogName << (viaApply ? " Apply" : " OK");
             EXPECT_TRUE(dialog->isVisible()) << c.dialogName;
             EXPECT_EQ(applied.count(), 0) << c.dialogName;
-            EXPECT_EQ(QApplication::focusWidget(), field) << c.dialogName;
+            EXPECT_EQ(dialog->focusWidget(), field) << c.dialogName << ": the field has the focus back";
             EXPECT_EQ(field->selectedText(), "abc") << c.dialogName;
         }
-        typeInto(field, "2.5");
+        typeInto(field, "2");
+        QString unexpected;
+        catchMessage(&unexpected);
         clickOk(*dialog);
+        EXPECT_EQ(unexpected, QString()) << c.dialogName;
         EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.dialogName;
     }
 }

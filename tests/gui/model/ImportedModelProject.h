@@ -24,10 +24,11 @@ protected:
             return nullptr;
         const QString nameFile = source + "/" + QDir(source).entryList({"*.nam"}).value(0);
         appData.saveProjectFileOption = 1;
+        testsupport::RecordingInteraction importing;  // takes the notes, e.g. an undefined length unit
+        importing.fileNames = QStringList{nameFile};
         modelItem = models()->AddImportedModel([&](ZModflowData& model) {
             ModflowModelSetup dialog;
             dialog.initialize(&model);
-            interaction.fileNames = QStringList{nameFile};
             dialog.pbNameFileClicked();
             dialog.pbOKClicked();
             if (dialog.result() != QDialog::Accepted)
@@ -35,8 +36,7 @@ protected:
             dialog.finalize(&model);
             return true;
         });
-        importNotes = interaction.messages;  // e.g. the length unit the files leave undefined
-        interaction.messages.clear();
+        importNotes = importing.messages;
         return modelItem;
     }
 

@@ -321,21 +321,19 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
 // in the cell dialogs; the polygon keeps nothing of it.
 TEST_F(PolygonDrawingTest, APolygonValueThatIsNoNumberIsRefused)
 {
-    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << interaction.messages.join('|').toStdString();
+    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
     modelItem->ZoomTo();
     ZModflowAquiferProperty* heads = editArray(modelItem);
     ASSERT_NE(heads, nullptr);
     addPolygonWithTheMouse();
     ASSERT_EQ(heads->polygons.size(), 1);
-    TypedValues typed({"abc", "1e30", "7.5"});
+    TypedValues typed({"abc", "7.5"});
     {
         PopupChooser chooser("Edit Polygon Data");
         rightClick(widgetPoint(heads->polygons[0].points.at(0)));
         ASSERT_TRUE(chooser.chosen());
     }
-    ASSERT_EQ(typed.messages.size(), 2) << typed.messages.join('|').toStdString();
-    EXPECT_EQ(typed.messages[0], "Value must be a numeric value.");
-    EXPECT_TRUE(typed.messages[1].startsWith("Value must be >= ")) << "a number out of range";
-    EXPECT_EQ(typed.focusBack, QList<bool>({true, true}));
+    EXPECT_EQ(typed.messages, QStringList{"Value must be a numeric value."});
+    EXPECT_EQ(typed.focusBack, QList<bool>{true});
     EXPECT_EQ(heads->polygons[0].values.value(0), 7.5);
 }

@@ -6,8 +6,11 @@
 #include "contours/VModflowFlowVector.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/XModflowFlowVectorItem.h"
+#include "menus/DiscretizationMenu.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
+
+#include <QComboBox>
 
 #include <vtkProp.h>
 #include <vtkPropCollection.h>
@@ -58,8 +61,11 @@ protected:
 
 TEST_F(ReopenedProjectMapTest, GridHeadMapAndVectorsAreDrawnAgainWithTheirTicks)
 {
-    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << interaction.messages.join('|').toStdString();
+    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
     ASSERT_TRUE(writeResults([](int layer, int cell) { return float(100 - 10 * layer + cell % 15); }));
+    // bcf2ss's first layer is inactive in the input: the vectors are drawn on the second.
+    window->discretizationMenu()->layerComboBox->setCurrentIndex(1);
+    ASSERT_EQ(model()->currentLayer, 1);
     auto* heads = addTo<XModflowContourItem>("ContourFolder", "Hydraulic Head");
     ASSERT_NE(heads, nullptr) << interaction.messages.join('|').toStdString();
     auto* vectors = addTo<XModflowFlowVectorItem>("FlowVectorFolder");

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ImportedModelProject::SetUp();
-        ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << interaction.messages.join('|').toStdString();
+        ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
         // The cell [2,5,8] of the report: layer 2, row 5, column 8.
         modelItem->SetCurrentCell(7, 4, false);
         appData.saveProjectFileOption = 1;

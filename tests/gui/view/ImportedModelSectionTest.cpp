@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ImportedModelProject::SetUp();
-        ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << interaction.messages.join('|').toStdString();
+        ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
     }
 
     // Tools > Row Cross Section on the current row; work runs on the open window.
