@@ -3,6 +3,7 @@
 #include "gui/model/ChoiceAnswer.h"
 #include "gui/model/ImportedModelProject.h"
 #include "gui/runs/RunSupport.h"
+#include "common/TextFileWindow.h"
 #include "common/XCanvas3D.h"
 #include "contours/VModflowContour.h"
 #include "contours/XModflowContourItem.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableWidgetItem>
 
@@ -52,13 +54,16 @@ protected:
         return states.count() >= 2 && !modelItem->IsRunning();
     }
 
-    // An engine that leaves the prepared head file "next.head" as the model's head file.
+    // An engine that leaves the prepared head file "next.head" as the model's head file (and
+    // "next.list", when there is one, as its listing).
     void useCopyingEngine()
     {
-        appData.modflow2005Path =
-            writeScript(dir.filePath("engine.sh"), QString("cp '%1' '%2'\necho ' Normal termination of simulation'\n")
-                                                       .arg(dir.filePath("next.head"), modelFile("modflow.head"))
-                                                       .toUtf8());
+        appData.modflow2005Path = writeScript(
+            dir.filePath("engine.sh"),
+            QString("cp '%1' '%2'\nif [ -f '%3' ]; then cp '%3' '%4'; fi\necho ' Normal termination of simulation'\n")
+                .arg(dir.filePath("next.head"), modelFile("modflow.head"), dir.filePath("next.list"),
+                     modelFile("modflow.list"))
+                .toUtf8());
     }
     void prepareHeads(float value)
     {
@@ -214,4 +219,30 @@ TEST_F(ResultsAfterRunTest, ContourLevelsFollowTheShownStepOrTheMapSaysTheyMiss)
     c->Sync = 2;
     periods->setCurrentIndex(0);
     EXPECT_TRUE(appData.canvas->mapNotice().isEmpty()) << "levels over the new values";
+}
+
+// Without a text editor that starts, "Run Listing" shows the listing in a window of the
+// program's own and names where the editor is set.
+TEST_F(ResultsAfterRunTest, TheListingIsShownWhenNoTextEditorStarts)
+{
+    const QByteArray listing = "                                  MODFLOW-2005\n  HEAD CHANGE CRITERION FOR CLOSURE = 1E-3\n";
+    ASSERT_TRUE(writeWholeFile(dir.filePath("next.list"), listing));
+    useCopyingEngine();
+    prepareHeads(100.0f);
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    appData.textEditorPath = dir.filePath("no-such-editor");
+    auto* menu = window->findChild<ModflowMenu*>();
+    ASSERT_TRUE(menu->runListingAction->isEnabled());
+    menu->runListingAction->trigger();
+    TextFileWindow* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<TextFileWindow*>(widget); candidate && candidate->isVisible())
+            shown = candidate;
+    ASSERT_NE(shown, nullptr) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(shown->windowTitle(), "modflow.list");
+    EXPECT_EQ(shown->text()->toPlainText(), QString::fromLatin1(listing));
+    EXPECT_TRUE(shown->text()->isReadOnly());
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.messages[0].contains("File > Preferences")) << interaction.messages[0].toStdString();
+    shown->close();
 }
