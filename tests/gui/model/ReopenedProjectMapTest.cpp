@@ -2,6 +2,7 @@
 // maps and the flow vectors, each ticked as it was.
 #include "ChoiceAnswer.h"
 #include "ImportedModelProject.h"
+#include "common/XCanvas3D.h"
 #include "contours/VModflowContour.h"
 #include "contours/VModflowFlowVector.h"
 #include "contours/XModflowContourItem.h"
@@ -97,4 +98,21 @@ TEST_F(ReopenedProjectMapTest, GridHeadMapAndVectorsAreDrawnAgainWithTheirTicks)
     EXPECT_EQ(vectors->checkState(0), Qt::Unchecked);
     EXPECT_EQ(shownProps(vectors->visual()), 0);
     EXPECT_GT(shownProps(firstIn<XModflowContourItem>("ContourFolder")->contourVisual()), 0);
+}
+
+// bcf2ss's first layer is inactive in the input (the run wets it): the vectors' item says on the
+// map why that layer has none, and stops saying it on a layer with vectors.
+TEST_F(ReopenedProjectMapTest, ALayerWithoutVectorsSaysWhyOnTheMap)
+{
+    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
+    ASSERT_TRUE(writeResults([](int layer, int cell) { return float(100 - 10 * layer + cell % 15); }));
+    ASSERT_EQ(model()->currentLayer, 0);
+    auto* vectors = addTo<XModflowFlowVectorItem>("FlowVectorFolder");
+    ASSERT_NE(vectors, nullptr) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(appData.canvas->mapNotice(),
+              "\"Flow Vectors\" shows no vector in layer 1: vectors are drawn only for cells that are active in the "
+              "model's input (IBOUND not 0) and neither dry nor inactive in the run.");
+    window->discretizationMenu()->layerComboBox->setCurrentIndex(1);
+    EXPECT_GT(shownProps(vectors->visual()), 0);
+    EXPECT_EQ(appData.canvas->mapNotice(), QString());
 }
