@@ -1,6 +1,6 @@
 // MODFLOW runs of a model item: the checks before the pre-run dialog, the answer on standard
 // input, the console, termination, and a real run of a model made in the program.
-#include "gui/model/MainWindowProject.h"
+#include "gui/model/ImportedModelProject.h"
 #include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
@@ -31,7 +31,7 @@ using namespace testsupport;
 
 namespace {
 
-class ModelRunsTest : public MainWindowProject
+class ModelRunsTest : public ImportedModelProject
 {
 protected:
     XModflowItem* newModel(int columns = 3)
@@ -59,7 +59,6 @@ protected:
         return item->console() ? item->console()->textBox->toPlainText() : QString();
     }
 
-    RecordingInteraction interaction;
 };
 
 }  // namespace
@@ -193,21 +192,8 @@ TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)
     const QString engine = QCoreApplication::applicationDirPath() + "/mf2005";
     if (!QFileInfo(engine).isExecutable())
         GTEST_SKIP() << "the build has no MODFLOW-2005 program";
-    const QString source = dir.filePath("source");
-    ASSERT_TRUE(copyFixtureFolder("mf2005/bcf2ss", source));
-    const QString nameFile = source + "/" + QDir(source).entryList({"*.nam"}).value(0);
-    XModflowItem* item = models()->AddImportedModel([&](ZModflowData& model) {
-        ModflowModelSetup dialog;
-        dialog.initialize(&model);
-        interaction.fileNames = QStringList{nameFile};
-        dialog.pbNameFileClicked();
-        dialog.pbOKClicked();
-        if (dialog.result() != QDialog::Accepted)
-            return false;
-        dialog.finalize(&model);
-        return true;
-    });
-    ASSERT_NE(item, nullptr) << interaction.messages.join('|').toStdString();
+    XModflowItem* item = importFixture("mf2005/bcf2ss");
+    ASSERT_NE(item, nullptr) << importNotes.join('|').toStdString();
     ASSERT_NE(item->gridItem(), nullptr);
     EXPECT_NE(item->gridItem()->settings(), nullptr) << "the grid of the imported model is drawn";
     EXPECT_EQ(item->text(0), "bcf2ss");
