@@ -195,6 +195,7 @@ TEST_F(ImportedModelSectionTest, RowFiveShowsLayersGridAndHeadsZoomsPansAndKeeps
         EXPECT_LT(span.first, w * 0.05);
         EXPECT_GT(span.second, w * 0.95);
         EXPECT_GT(span.second - span.first, w * 0.85) << "the section spans the view";
+        EXPECT_LT(fitted.drawnShare(), 0.5) << "the whole section, a strip 50 times longer than high, not a piece of it";
 
         // Twenty times exaggerated, the period 2 shown, both through the toolbar and its timers.
         window.periodList->m_pComboBox->setCurrentIndex(1);
