@@ -92,6 +92,11 @@ double ZModflowContour::GetCellValue(int)
     return kNoValue;
 }
 
+QString ZModflowContour::markedValueText(double) const
+{
+    return QString();
+}
+
 int ZModflowContour::GetResolutionNodeCount() const
 {
     if (m_ResolutionLevel == Native)
@@ -134,6 +139,33 @@ void ZModflowContour::makeDefaultLevelsWhenNone()
     // Without any value there is no range to divide.
     if (m_Classification.default_minValue <= m_Classification.default_maxValue)
         m_Classification.classify();
+}
+
+bool ZModflowContour::levelsMissShownValues() const
+{
+    const QMultiMap<double, QColor>& levels = m_Classification.ValueColorMap;
+    if (levels.isEmpty())
+        return false;
+    double lo = kNoNodeValue, hi = -kNoNodeValue;
+    for (double z : m_z) {
+        if (z == kNoNodeValue)
+            continue;
+        lo = std::min(lo, z);
+        hi = std::max(hi, z);
+    }
+    return lo <= hi && (hi < levels.firstKey() || lo > levels.lastKey());
+}
+
+void ZModflowContour::classifyShownValues()
+{
+    UpdateValueRange(m_currentDateTime);
+    ClassificationParameters& classes = m_Classification;
+    if (classes.default_minValue > classes.default_maxValue)
+        return;
+    classes.minValue = classes.default_minValue;
+    classes.maxValue = classes.default_maxValue;
+    classes.classify();
+    m_bChanged = true;
 }
 
 void ZModflowContour::storeValueRange(double minimum, double maximum)

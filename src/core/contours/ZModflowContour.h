@@ -61,6 +61,14 @@ public:
     virtual QString getResultFileName();
     virtual void setResultFileName(const QString& name);
     virtual double GetCellValue(int cellIndex3D);
+    // Whether the node grid holds values and all of them lie outside the levels' range, so that
+    // the map draws no band and no line; false without levels or values.
+    bool levelsMissShownValues() const;
+    // The default levels over the values of the current date: the range of the values, the
+    // number of classes kept.
+    void classifyShownValues();
+    // What a cell shows in place of a value that marks it ("dry", "inactive"); empty for a value.
+    virtual QString markedValueText(double value) const;
     // Writes the current layer's values: 0 matrix, 1 layer array, 2 all layers, 3 SURFER grid,
     // 4 ASCII raster (options: columns, rows, neighbours, x min, x max, y min, y max, area mode),
     // 5 CSV, 7 weighted matrix. False when the file cannot be opened or the format is unknown.

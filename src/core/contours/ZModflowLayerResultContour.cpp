@@ -17,6 +17,17 @@ bool ZModflowLayerResultContour::isNoHead(double value, double tolerance) const
     return isAlmostEqual(value, model->HNOFLOW, tolerance, 0.0, 2) || isAlmostEqual(value, model->HDRY, tolerance, 0.0, 2);
 }
 
+QString ZModflowLayerResultContour::markedValueText(double value) const
+{
+    if (!model)
+        return QString();
+    if (isAlmostEqual(value, model->HDRY, 1e-5, 0.0, 2))
+        return QStringLiteral("dry");
+    if (isAlmostEqual(value, model->HNOFLOW, 1e-5, 0.0, 2))
+        return QStringLiteral("inactive");
+    return QString();
+}
+
 void ZModflowLayerResultContour::updateTime()
 {
     makeDefaultLevelsWhenNone();

@@ -25,6 +25,9 @@ public:
     // Told when the map took another result file name while reading (the setting table shows it).
     std::function<void()> resultFileChanged;
 
+    // "dry" for the model's HDRY, "inactive" for its HNOFLO.
+    QString markedValueText(double value) const override;
+
 protected:
     // The reader of the file this map shows; the model creates it on first use.
     virtual ZModflowHeadResult* resultReader() const = 0;

@@ -1,6 +1,5 @@
 #include "common/TwoValuesInputDialog.h"
 
-#include "common/MessageFunctions.h"
 #include "common/ValueInputFields.h"
 
 #include <QComboBox>
@@ -21,10 +20,9 @@ TwoValuesInputDialog::TwoValuesInputDialog(QWidget* parent, QList<ZModflowAquife
     m_bInitialized = false;
     buildForm();
     restoreState();
+    // The validators check the values on OK and Apply (see ValueInputDialog).
     m_pValidator0->setRange(-1e20, 1e20, 1000);
     m_pValidator1->setRange(0, 1000, 0);
-    le0->setValidator(m_pValidator0);
-    le1->setValidator(m_pValidator1);
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("TwoValuesInputDialog"));
     pbApply0->hide();
@@ -127,19 +125,17 @@ TwoValuesInputDialog::Field TwoValuesInputDialog::field(int which) const
 
 bool TwoValuesInputDialog::checkValue(const Field& field)
 {
-    if (isAcceptableValue(field.edit, field.validator))
-        return true;
-    showMessageBox(fillRangeMessage(tr("Value of %3 must be >= %1 and <= %2 \n\n"), field.validator)
-                       .arg(field.label->text()),
-                   this);
-    return false;
+    return checkValueField(this, field.edit, field.validator,
+                           tr("Value of %1 must be a numeric value.").arg(field.label->text()),
+                           fillRangeMessage(tr("Value of %3 must be >= %1 and <= %2 \n\n"), field.validator)
+                               .arg(field.label->text()));
 }
 
 void TwoValuesInputDialog::applyField(int which)
 {
     const Field chosen = field(which);
     if (checkValue(chosen))
-        emit applyToCells(which, chosen.edit->text().toDouble());
+        emit applyToCells(which, chosen.edit->text().simplified().toDouble());
 }
 
 void TwoValuesInputDialog::Apply0Clicked() { applyField(0); }

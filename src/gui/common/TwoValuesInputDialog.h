@@ -26,6 +26,8 @@ public:
     void ShowApplyButtons(bool show);
     // The object of le0 (0) or le1 (1).
     ZModflowAquiferProperty* target(int which) const { return m_Targets.value(which, nullptr); }
+    // The range check of le0 (0) or le1 (1), applied on OK and Apply.
+    const QDoubleValidator* validator(int which) const { return field(which).validator; }
 
     QGroupBox* groupBox;
     QLabel* label0;

@@ -1,6 +1,5 @@
 #include "common/ValueInputDialog.h"
 
-#include "common/MessageFunctions.h"
 #include "common/ValueInputFields.h"
 
 #include <QComboBox>
@@ -20,8 +19,9 @@ ValueInputDialog::ValueInputDialog(QWidget* parent, ZModflowAquiferProperty* tar
     m_bInitialized = false;
     buildForm();
     restoreState();
+    // The validator checks the value on OK and Apply; a field that took only what it allows
+    // would drop a mistyped text without a word and keep the old value.
     m_pValidator->setRange(-1e20, 1e20, 1000);
-    le0->setValidator(m_pValidator);
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ValueInputDialog"));
     pbApply0->hide();
@@ -97,16 +97,14 @@ void ValueInputDialog::ShowApplyButton(bool show) { pbApply0->setVisible(show); 
 
 bool ValueInputDialog::checkValue()
 {
-    if (isAcceptableValue(le0, m_pValidator))
-        return true;
-    showMessageBox(fillRangeMessage(tr("Value must be >= %1 and <= %2 \n\n"), m_pValidator), this);
-    return false;
+    return checkValueField(this, le0, m_pValidator, tr("Value must be a numeric value."),
+                           fillRangeMessage(tr("Value must be >= %1 and <= %2 \n\n"), m_pValidator));
 }
 
 void ValueInputDialog::Apply0Clicked()
 {
     if (checkValue())
-        emit applyToCells(0, le0->text().toDouble());
+        emit applyToCells(0, le0->text().simplified().toDouble());
 }
 
 void ValueInputDialog::accept()

@@ -1,5 +1,7 @@
 #include "common/ValueInputFields.h"
 
+#include "common/MessageFunctions.h"
+
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QLineEdit>
@@ -37,4 +39,19 @@ bool isAcceptableValue(QLineEdit* edit, const QDoubleValidator* validator)
 QString fillRangeMessage(QString message, const QDoubleValidator* validator)
 {
     return message.arg(validator->bottom()).arg(validator->top());
+}
+
+bool checkValueField(QWidget* dialog, QLineEdit* edit, const QDoubleValidator* validator,
+                     const QString& numberMessage, const QString& rangeMessage)
+{
+    if (isAcceptableValue(edit, validator))
+        return true;
+    // An empty field gets the range, as a field that took only numbers always did.
+    const QString text = edit->text().simplified();
+    bool isNumber = false;
+    text.toDouble(&isNumber);
+    showMessageBox(isNumber || text.isEmpty() ? rangeMessage : numberMessage, dialog);
+    edit->selectAll();
+    edit->setFocus();
+    return false;
 }

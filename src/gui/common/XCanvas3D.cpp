@@ -389,6 +389,23 @@ void XCanvas3D::refreshFurniture()
     m_logo->Refresh();
 }
 
+void XCanvas3D::setMapNotice(const QString& source, const QString& text)
+{
+    if (m_mapNotices.value(source) == text)
+        return;
+    if (text.isEmpty())
+        m_mapNotices.remove(source);
+    else
+        m_mapNotices.insert(source, text);
+    m_logo->setMessage(mapNotice());
+    m_logo->Refresh();
+}
+
+QString XCanvas3D::mapNotice() const
+{
+    return m_mapNotices.values().join(QStringLiteral("  "));
+}
+
 void XCanvas3D::clearMeasurements()
 {
     for (VPolyline* measure : {m_measurePath, m_measureLine}) {
@@ -436,6 +453,7 @@ void XCanvas3D::redrawShownObjects()
     for (XItem* item : items) {
         if (gAppData->closing)
             return;
+        item->markForRedraw();
         item->updateObject(false);
     }
     for (const char* name : {"Views", "Raster Maps"})

@@ -3,6 +3,7 @@
 #include "common/RulerMeasureDisplay.h"
 
 #include <QHash>
+#include <QMap>
 #include <QWidget>
 
 class QVTKOpenGLNativeWidget;
@@ -62,6 +63,10 @@ public:
     void setMeasureColors(const QColor& lineColor, const QColor& pathColor) override;
     // Redraws the scale bar and the notice line (after a resize or a new project).
     void refreshFurniture();
+    // What a map item has to say about what it draws, shown above the notice line until the
+    // same source sets an empty text; notices of several sources are shown one after the other.
+    void setMapNotice(const QString& source, const QString& text);
+    QString mapNotice() const;
 
     vtkRenderer* m_renderer;
     vtkRenderer* m_overlayRenderer;
@@ -81,6 +86,7 @@ public:
     XVtkCommand* m_command;
     QHash<vtkProp*, VObject*> m_propToObject;
     bool m_mouseInside = false;
+    QMap<QString, QString> m_mapNotices;
     vtkPropCollection* m_mainAuxProps;
     vtkPropCollection* m_overlayAuxProps;
     vtkPropCollection* m_highlightProps;

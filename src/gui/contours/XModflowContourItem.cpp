@@ -1,5 +1,7 @@
 #include "contours/XModflowContourItem.h"
 
+#include "common/XCanvas3D.h"
+
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/ValueFunctions.h"
@@ -122,6 +124,7 @@ void XModflowContourItem::sharePropertyTable()
 void XModflowContourItem::deleteContourObjects()
 {
     m_bDestroying = true;
+    showLevelNotice(false);
     // The model item's page may be gone already when the model item is destroyed first.
     if (m_borrowsPropertyTable)
         m_pPropertyTable = nullptr;
@@ -303,12 +306,41 @@ void XModflowContourItem::updateObject(bool)
     if (!isVisibleInTree())
         return;
     if (m_pVisual->Update(false)) {
+        fitLevelsToShownValues();
         addRefreshedActors();
         c->m_bVisible = true;
         lineRefresh = fillRefresh = false;
     }
     if (!gAppData || gAppData->viewReady)
         renderMainView();
+}
+
+// Levels that miss every value of the shown step draw nothing: a map that follows the shown
+// step takes default levels over its new values, any other says so on the map.
+void XModflowContourItem::fitLevelsToShownValues()
+{
+    ZModflowContour* c = contour();
+    bool missing = c->levelsMissShownValues();
+    if (missing && c->Sync == 2) {
+        c->classifyShownValues();
+        markForRefresh();
+        m_pVisual->Update(false);
+        UpdateLegend();
+        missing = c->levelsMissShownValues();
+    }
+    showLevelNotice(missing);
+}
+
+void XModflowContourItem::showLevelNotice(bool on)
+{
+    ZModflowContour* c = contour();
+    if (!gAppData || !gAppData->canvas || !c)
+        return;
+    const QString text = on ? QStringLiteral("The contour levels of \"%1\" miss all values of the shown step: "
+                                             "Classes > Classify > Default fits them.")
+                                  .arg(c->m_qsDisplayName)
+                            : QString();
+    gAppData->canvas->setMapNotice(QStringLiteral("contour levels %1").arg(quintptr(this)), text);
 }
 
 void XModflowContourItem::showObject(bool render)
@@ -506,13 +538,13 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
     const int precision = gAppData ? gAppData->displayPrecision : 8;
     QString text = QStringLiteral("N/A");
     if (index2D >= 0 && index2D < c->Result2D.size()) {
-        if (mode == 0 || cellLayer == m->currentLayer) {
-            text = QStringLiteral("%1").arg(c->Result2D[index2D], 0, 'G', precision);
-        } else {
-            const double value = c->GetCellValue(cellIndex3D);
-            if (value != ZModflowContour::kNoValue && value != ZModflowContour::kNoCellValue)
-                text = QStringLiteral("%1").arg(value, 0, 'G', precision);
-        }
+        const bool shownLayer = mode == 0 || cellLayer == m->currentLayer;
+        const double value = shownLayer ? c->Result2D[index2D] : c->GetCellValue(cellIndex3D);
+        const QString marked = c->markedValueText(value);
+        if (!marked.isEmpty())
+            text = marked;
+        else if (shownLayer || (value != ZModflowContour::kNoValue && value != ZModflowContour::kNoCellValue))
+            text = QStringLiteral("%1").arg(value, 0, 'G', precision);
     }
     const int at = table->rowCount();
     table->insertRow(at);

@@ -61,6 +61,7 @@ public:
     ZModflowData* model() const;
     XModflowItem* modelItem() const { return m_modelItem; }
     void markForRefresh() { lineRefresh = fillRefresh = true; }
+    void markForRedraw() override { markForRefresh(); }
     // Set by the model item while it refreshes its result maps after an engine run: maps in
     // Manual mode follow the model's layer and species then, maps in Auto mode rebuild.
     static void setRefreshingAfterRun(const ZModflowData* model, bool on);
@@ -104,6 +105,8 @@ protected:
     void restoreStoredMap(XPropertyTableWidget* table);
     // Removes the actors the refresh flags name from the main renderer.
     void removeRefreshedActors();
+    void fitLevelsToShownValues();
+    void showLevelNotice(bool on);
     void addRefreshedActors();
     // Deletes the data object, the visual and the tables; the subclasses' destructors call it.
     void deleteContourObjects();

@@ -1,5 +1,7 @@
 #include "contours/XModflowFlowVectorItem.h"
 
+#include "common/XCanvas3D.h"
+
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
@@ -87,6 +89,7 @@ XModflowFlowVectorItem::XModflowFlowVectorItem(XModflowItem* modelItem, XItem* f
     if (!m_visual->Create())
         return;
     m_visual->Show(true);
+    showEmptyLayerNotice(m_vectors->FlowVectors.isEmpty());
     if (m_vectors->m_vmin != std::numeric_limits<double>::max())
         m_vectors->vLowerThreshold = roundDownToOneDigit(m_vectors->m_vmin);
     if (m_vectors->m_vmax != -std::numeric_limits<double>::max())
@@ -115,6 +118,8 @@ XModflowFlowVectorItem::XModflowFlowVectorItem(XModflowItem* modelItem, XItem* f
     m_vectors->m_id = key;
     m_vectors->readXML();
     setText(0, m_vectors->m_qsDisplayName);
+    setOn(m_vectors->m_bXItemOn);
+    setExpanded(m_vectors->m_bXItemExpanded);
     m_pSettingTable = new XModflowFlowVectorSettingTable(this, nullptr);
     if (isVisibleInTree() && m_visual->Create())
         m_visual->Show(true);
@@ -124,6 +129,7 @@ XModflowFlowVectorItem::XModflowFlowVectorItem(XModflowItem* modelItem, XItem* f
 XModflowFlowVectorItem::~XModflowFlowVectorItem()
 {
     m_bDestroying = true;
+    showEmptyLayerNotice(false);
     if (m_visual)
         m_visual->Hide(false);
     deleteTables();
@@ -213,8 +219,10 @@ void XModflowFlowVectorItem::updateObject(bool)
     vtkRenderer* renderer = gAppData ? gAppData->mainRenderer : nullptr;
     m_visual->Hide(false);
     m_vectors->m_bVisible = false;
-    if (!isVisibleInTree())
+    if (!isVisibleInTree()) {
+        showEmptyLayerNotice(false);
         return;
+    }
     if (m_visual->Update(needsRebuild)) {
         if (renderer)
             m_visual->AddToRenderer(renderer, gAppData->renderWindow, true);
@@ -224,6 +232,22 @@ void XModflowFlowVectorItem::updateObject(bool)
         renderer->ResetCameraClippingRange();
         gAppData->renderWindow->Render();
     }
+    showEmptyLayerNotice(m_vectors->FlowVectors.isEmpty());
+}
+
+// A layer without a single vector says why on the map: a layer whose cells are all inactive in
+// the model's input (IBOUND 0) draws none even where the run wetted them.
+void XModflowFlowVectorItem::showEmptyLayerNotice(bool empty)
+{
+    if (!gAppData || !gAppData->canvas || !m_vectors)
+        return;
+    const QString text =
+        empty ? QStringLiteral("\"%1\" shows no vector in layer %2: vectors are drawn only for cells that are "
+                               "active in the model's input (IBOUND not 0) and neither dry nor inactive in the run.")
+                    .arg(m_vectors->m_qsDisplayName)
+                    .arg(m_vectors->layer + 1)
+              : QString();
+    gAppData->canvas->setMapNotice(QStringLiteral("flow vectors %1").arg(quintptr(this)), text);
 }
 
 void XModflowFlowVectorItem::showModelCellData()

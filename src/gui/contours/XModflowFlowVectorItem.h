@@ -28,6 +28,8 @@ public:
     void UpdateDisplay(bool refreshTable) override;
     void updateObject(bool) override;
     void appendCellValueRows(int anyLayer, QTableWidget* table, int cellIndex3D, bool visible) override;
+    void markForRedraw() override { needsRebuild = true; }
+    void showEmptyLayerNotice(bool empty);
     // The row of the cell information table; with computeAtCell the values are computed at the
     // cell, else taken from the drawn vectors.
     void AddCellValueRow(bool computeAtCell, QTableWidget* table, int cellIndex3D, bool visible);

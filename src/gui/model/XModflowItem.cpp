@@ -156,6 +156,9 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QSt
 
 void XModflowItem::initialize()
 {
+    // The tree's recursive operations (redrawing the map after opening a project among them)
+    // descend into the model as into a folder.
+    m_bIsFolder = true;
     m_editRefreshTimer.setInterval(1000);
     m_editRefreshTimer.setSingleShot(true);
     connect(&m_editRefreshTimer, &QTimer::timeout, this, &XModflowItem::updateTimer_slot);

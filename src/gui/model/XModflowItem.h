@@ -194,6 +194,7 @@ public slots:
     void runFinished(EngineProcess::Outcome outcome);
     // The console's line for a program that could not be started or crashed.
     void processStartError(QProcess::ProcessError error);
+    void refreshResultsAfterRun();
     void engineOutput(const QString& line, bool standardError);
     void ModflowOutputDialogClosed();
 

@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
+#include "common/TextFileWindow.h"
 #include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
 #include "menus/DiscretizationMenu.h"
@@ -300,11 +301,14 @@ bool XModflowItem::ShowModelFile(const QString& fileName)
         return false;
     }
     const QString editor = gAppData ? gAppData->textEditorPath : QString();
-    if (!TextEditorLauncher::openInTextEditor(path, editor)) {
-        UserInteraction::warning(QStringLiteral("The text editor could not be started to open:\n%1").arg(path));
-        return false;
-    }
-    return true;
+    if (TextEditorLauncher::openInTextEditor(path, editor))
+        return true;
+    // Without an editor the file is still to be read: the program shows it itself.
+    const bool shown = TextFileWindow::open(path, gAppData ? gAppData->mainWidget() : nullptr) != nullptr;
+    UserInteraction::warning(QStringLiteral("The text editor could not be started to open:\n%1\n"
+                                            "The text editor is set in File > Preferences.")
+                                 .arg(path));
+    return shown;
 }
 
 void XModflowItem::ShowCheckLogFile() { ShowModelFile(QStringLiteral("modflow_inspection_log.txt")); }

@@ -6,6 +6,7 @@
 #include "app/GAppData.h"
 #include "app/Mainform.h"
 #include "common/UserInteraction.h"
+#include "contours/XModflowContourItem.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "results/ZModflowDrawdownResult.h"
@@ -173,7 +174,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_model->GetHeadResult()->ScanFile();
         m_model->GetDrawdownResult()->ScanFile();
         m_model->GetFlowResult()->ScanFlowTerms();
-        RefreshGridView();
+        refreshResultsAfterRun();
     }
     if (gAppData)
         gAppData->modelRunning = false;
@@ -182,6 +183,19 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     // A run that did not end well says so; a stop the person asked for needs no message.
     if (outcome != EngineProcess::Outcome::Normal && outcome != EngineProcess::Outcome::Terminated)
         UserInteraction::warning(m_engine.outcomeText());
+}
+
+// Every shown result reads the new files, even where period, step and layer stay the same.
+void XModflowItem::refreshResultsAfterRun()
+{
+    XModflowContourItem::setRefreshingAfterRun(m_model, true);
+    RefreshGridView();
+    if (m_visualizationFolder)
+        m_visualizationFolder->refreshShownChildren();
+    ShowData(-1);
+    XModflowContourItem::setRefreshingAfterRun(m_model, false);
+    if (gAppData)
+        gAppData->render();
 }
 
 void XModflowItem::terminateRun()

@@ -95,6 +95,9 @@ public:
     virtual void setVisible(bool on, bool render);
     virtual int getDepth() const;
     virtual bool updateLegendImage();
+    // Sets what makes the next updateObject rebuild the drawing rather than keep it (the map
+    // view's full redraw asks for it).
+    virtual void markForRedraw() {}
 
     // Kept for the data objects and project code that set the two members directly.
     void setDataObject(ZObjectData* data) { m_pData = data; }

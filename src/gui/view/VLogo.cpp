@@ -31,23 +31,31 @@ void VLogo::clearLogo()
     }
 }
 
+vtkSmartPointer<vtkActor2D> VLogo::centredText(const QString& text, int y, double grey) const
+{
+    auto mapper = vtkSmartPointer<vtkTextMapper>::New();
+    mapper->SetInput(text.toUtf8().constData());
+    vtkTextProperty* property = mapper->GetTextProperty();
+    property->SetFontSize(11);
+    property->SetColor(grey, grey, grey);
+    auto actor = vtkSmartPointer<vtkActor2D>::New();
+    actor->SetMapper(mapper);
+    actor->PickableOff();
+    const int windowWidth = gAppData->renderWindow->GetSize()[0];
+    const int textWidth = mapper->GetWidth(gAppData->overlayRenderer);
+    actor->SetPosition((windowWidth - textWidth) / 2, y);
+    gAppData->overlayRenderer->AddViewProp(actor);
+    return actor;
+}
+
 bool VLogo::Refresh()
 {
     clearLogo();
     if (!gAppData || !gAppData->overlayRenderer || !gAppData->renderWindow)
         return false;
-    auto mapper = vtkSmartPointer<vtkTextMapper>::New();
-    mapper->SetInput(noticeText().toUtf8().constData());
-    vtkTextProperty* property = mapper->GetTextProperty();
-    property->SetFontSize(11);
-    property->SetColor(100 / 255.0, 100 / 255.0, 100 / 255.0);
-    TextActor = vtkSmartPointer<vtkActor2D>::New();
-    TextActor->SetMapper(mapper);
-    TextActor->PickableOff();
-    const int windowWidth = gAppData->renderWindow->GetSize()[0];
-    const int textWidth = mapper->GetWidth(gAppData->overlayRenderer);
-    TextActor->SetPosition((windowWidth - textWidth) / 2, 6);
-    gAppData->overlayRenderer->AddViewProp(TextActor);
+    TextActor = centredText(noticeText(), 6, 100 / 255.0);
+    if (!m_message.isEmpty())
+        SecondActor = centredText(m_message, 22, 40 / 255.0);
     gAppData->overlayRenderer->ResetCameraClippingRange();
     if (!gAppData->closing)
         gAppData->renderWindow->Render();

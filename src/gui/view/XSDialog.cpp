@@ -248,6 +248,7 @@ void XSDialog::buildWindow(int windowMode)
     exaggerationBox = new XLabledDoubleSpinBox(toolbar, tr("Exaggeration:"), 1.0, 0.00001, 10000);
     exaggerationBox->m_pSpinBox->setDecimals(5);
     exaggerationBox->m_pSpinBox->setValue(m_model ? storedExaggeration() : 1.0);
+    m_shownExaggeration = exaggerationBox->m_pSpinBox->value();
     exaggerationBox->setToolTip(tr("Vertical exaggeration"));
     toolbar->addWidget(exaggerationBox);
     toolbar->addSeparator();
@@ -519,15 +520,19 @@ void XSDialog::ZoomOutSlot()
     const double length = mode == 1 ? dis->GetTotalRowWidth(false) : dis->GetTotalColumnWidth(false);
     const double e = GetExaggeration();
     vtkCamera* view = m_renderer->GetActiveCamera();
+    // Parallel projection: the view is 2 s high and 2 s w / h wide, so the first and last pixel
+    // of a row lie 2 s (w - 1) / h apart, those of a column 2 s (h - 1) / h. A window not laid
+    // out yet has no size to fit to: it fits when it is first painted.
+    const bool laidOut = vtkwidget && vtkwidget->isVisible();
+    const double ratio = laidOut ? vtkwidget->devicePixelRatioF() : 1.0;
     const int* size = m_renderWindow->GetSize();
-    double p0[3], p1[3];
-    sectionDisplayToWorld(m_renderer, 0, 0, p0);
-    sectionDisplayToWorld(m_renderer, size[0] - 1, size[1] - 1, p1);
+    const int w = laidOut ? int(vtkwidget->width() * ratio) : size[0];
+    const int h = laidOut ? int(vtkwidget->height() * ratio) : size[1];
+    m_fitOnFirstPaint = !laidOut;
     double s = view->GetParallelScale();
-    if (s != 0) {
-        const double a = (p1[0] - p0[0]) / s, b = (p1[1] - p0[1]) / s;
-        const double sx = a == 0 ? 1.0 : length / a;
-        const double sy = b == 0 ? 1.0 : (top * e - bottom * e) / b;
+    if (w >= 2 && h >= 2) {
+        const double sx = length / (2.0 * (w - 1) / h);
+        const double sy = (top - bottom) * e / (2.0 * (h - 1) / h);
         s = std::max(sx, sy) * 1.05;
     }
     double position[3], focal[3];
@@ -778,12 +783,30 @@ void XSDialog::ExaggerationChangedSlot()
 void XSDialog::ExaggerationChangedTimeoutSlot()
 {
     WaitScope wait;
+    keepViewAtExaggeration(GetExaggeration());
     if (sliceGrid)
         sliceGrid->setExaggeration(GetExaggeration());
     RemoveHighlight(false);
     UpdateSection();
     UpdateCursor();
     emit ExaggerationChangedSignal(GetExaggeration());
+}
+
+// The section's elevations scale with the exaggeration: the view's height position scales with
+// them, so that what was in the middle of the view stays there.
+void XSDialog::keepViewAtExaggeration(double exaggeration)
+{
+    if (!m_renderer || m_shownExaggeration <= 0 || exaggeration <= 0 || exaggeration == m_shownExaggeration)
+        return;
+    const double factor = exaggeration / m_shownExaggeration;
+    m_shownExaggeration = exaggeration;
+    vtkCamera* view = m_renderer->GetActiveCamera();
+    double position[3], focal[3];
+    view->GetPosition(position);
+    view->GetFocalPoint(focal);
+    view->SetPosition(position[0], position[1] * factor, position[2]);
+    view->SetFocalPoint(focal[0], focal[1] * factor, focal[2]);
+    m_renderer->ResetCameraClippingRange();
 }
 
 void XSDialog::StartStressPeriodChangedTimer()
@@ -1146,6 +1169,8 @@ void XSDialog::paintEvent(QPaintEvent* event)
     XDialog::paintEvent(event);
     if (!firstPaint && isVisible()) {
         firstPaint = true;
+        if (m_fitOnFirstPaint)
+            ZoomOutSlot();
         if (vtkwidget)
             vtkwidget->update();
         UpdateModpathItems();

@@ -185,10 +185,14 @@ protected:
     void saveSection(int forPeriod);
     void refreshAfterElevationEdit();
     void refreshGridViewAfterEdit();
+    void keepViewAtExaggeration(double exaggeration);
 
     ZModflowData* m_model = nullptr;
     PropMap m_pickMap;
     vtkRenderer* m_renderer = nullptr;
     vtkGenericOpenGLRenderWindow* m_renderWindow = nullptr;
     vtkLightKit* m_lightKit = nullptr;
+    // The fit waits for the first paint when the window had no size of its own yet.
+    bool m_fitOnFirstPaint = false;
+    double m_shownExaggeration = 1.0;
 };

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -135,6 +138,73 @@ TEST(TwoValuesInputDialogTest, EachFieldHasItsOwnRangeTargetAndMessage)
     typeInto(dialog.le0, "0.5");
     clickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// A mistyped text stays in the field, is refused on OK and on Apply with a message naming the
+// field, and the field gets the focus back with the text selected; nothing is applied.
+TEST(ValueDialogsTest, TextsThatAreNoNumberAreRefusedInEveryValueField)
+{
+    GAppData appData;
+    struct Case {
+        const char* dialogName;
+        std::function<std::unique_ptr<QDialog>()> make;
+        std::function<QLineEdit*(QDialog&)> field;
+        std::function<QPushButton*(QDialog&)> apply;
+        const char* message;
+    };
+    auto one = [] {
+        auto dialog = std::make_unique<ValueInputDialog>(nullptr, fakeTarget(0x50));
+        dialog->ShowApplyButton(true);
+        return std::unique_ptr<QDialog>(std::move(dialog));
+    };
+    auto two = [] {
+        auto dialog = std::make_unique<TwoValuesInputDialog>(nullptr, QList<ZModflowAquiferProperty*>{});
+        dialog->label0->setText("Horizontal Hydraulic Conductivity");
+        dialog->label1->setText("Parameter Number");
+        dialog->ShowApplyButtons(true);
+        return std::unique_ptr<QDialog>(std::move(dialog));
+    };
+    const Case cases[] = {
+        {"ValueInputDialog", one, [](QDialog& d) { return static_cast<ValueInputDialog&>(d).le0; },
+         [](QDialog& d) { return static_cast<ValueInputDialog&>(d).pbApply0; }, "Value must be a numeric value."},
+        {"TwoValuesInputDialog le0", two, [](QDialog& d) { return static_cast<TwoValuesInputDialog&>(d).le0; },
+         [](QDialog& d) { return static_cast<TwoValuesInputDialog&>(d).pbApply0; },
+         "Value of Horizontal Hydraulic Conductivity must be a numeric value."},
+        {"TwoValuesInputDialog le1", two, [](QDialog& d) { return static_cast<TwoValuesInputDialog&>(d).le1; },
+         [](QDialog& d) { return static_cast<TwoValuesInputDialog&>(d).pbApply1; },
+         "Value of Parameter Number must be a numeric value."},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QDialog> dialog = c.make();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << c.dialogName;
+        QLineEdit* field = c.field(*dialog);
+        for (QLineEdit* other : dialog->findChildren<QLineEdit*>())
+            typeInto(other, "1");
+        typeInto(field, "abc");
+        EXPECT_EQ(field->text(), "abc") << c.dialogName << ": the field keeps what was typed";
+        for (bool viaApply : {false, true}) {
+            QSignalSpy applied(dialog.get(), SIGNAL(applyToCells(int, double)));
+            dialog->setFocus();
+            QString message;
+            catchMessage(&message);
+            if (viaApply)
+                QTest::mouseClick(c.apply(*dialog), Qt::LeftButton);
+            else
+                clickOk(*dialog);
+            EXPECT_EQ(message, c.message) << c.dialogName << (viaApply ? " Apply" : " OK");
+            EXPECT_TRUE(dialog->isVisible()) << c.dialogName;
+            EXPECT_EQ(applied.count(), 0) << c.dialogName;
+            EXPECT_EQ(dialog->focusWidget(), field) << c.dialogName << ": the field has the focus back";
+            EXPECT_EQ(field->selectedText(), "abc") << c.dialogName;
+        }
+        typeInto(field, "2");
+        QString unexpected;
+        catchMessage(&unexpected);
+        clickOk(*dialog);
+        EXPECT_EQ(unexpected, QString()) << c.dialogName;
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.dialogName;
+    }
 }
 
 TEST(SelectItemDialogTest, PicksAnEntryWithTheKeyboard)

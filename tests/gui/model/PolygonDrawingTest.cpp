@@ -1,5 +1,5 @@
 #include "support/RecordingInteraction.h"
-#include "MainWindowProject.h"
+#include "ImportedModelProject.h"
 #include "core/model/ModelTestProject.h"
 #include "ModalAnswers.h"
 #include "support/FixedFilePrompts.h"
@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,17 +49,17 @@ using testsupport::PopupChooser;
 
 // The main window over a saved project with one model, whose hydraulic heads is edited
 // on the map with the mouse.
-class PolygonDrawingTest : public MainWindowProject
+class PolygonDrawingTest : public ImportedModelProject
 {
 protected:
     void SetUp() override
     {
-        MainWindowProject::SetUp();
+        ImportedModelProject::SetUp();
     }
 
     void TearDown() override
     {
-        MainWindowProject::TearDown();
+        ImportedModelProject::TearDown();
     }
 
     // The active model's starting heads, opened for editing from the Parameters menu (a single
@@ -144,6 +145,44 @@ protected:
     static bool isOutline(const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; }
 
     testsupport::RecordingInteraction keepChanges;  // "Save the changes ...?" answered Yes
+};
+
+// Types each text in turn into the value dialogs that open and presses Return; records the
+// message boxes that answer (and closes them) and whether the value field had the focus, its
+// text selected, when the dialog came back.
+class TypedValues
+{
+public:
+    explicit TypedValues(QStringList texts) : m_texts(std::move(texts))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { typeNext(); });
+        m_timer.start(20);
+    }
+    QStringList messages;
+    QList<bool> focusBack;
+
+private:
+    void typeNext()
+    {
+        auto* dialog = qobject_cast<ValueInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog || m_texts.isEmpty())
+            return;
+        if (!messages.isEmpty())
+            focusBack << (QApplication::focusWidget() == dialog->le0 && dialog->le0->hasSelectedText()
+                          && dialog->le0->selectedText() == dialog->le0->text());
+        dialog->le0->setFocus();
+        QTest::keyClick(dialog->le0, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->le0, m_texts.takeFirst());
+        QTimer::singleShot(0, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        QTest::keyClick(dialog->le0, Qt::Key_Return);
+    }
+    QStringList m_texts;
+    QTimer m_timer;
 };
 
 }  // namespace
@@ -276,4 +315,25 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     ZModflowAquiferProperty* reopened = editArray(models()->GetModelItems().first());
     ASSERT_NE(reopened, nullptr);
     expectFiveInside(reopened->currentValues, "after saving and opening the project");
+}
+
+// A text that is no number is refused with a message and the field gets it back to correct, as
+// in the cell dialogs; the polygon keeps nothing of it.
+TEST_F(PolygonDrawingTest, APolygonValueThatIsNoNumberIsRefused)
+{
+    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
+    modelItem->ZoomTo();
+    ZModflowAquiferProperty* heads = editArray(modelItem);
+    ASSERT_NE(heads, nullptr);
+    addPolygonWithTheMouse();
+    ASSERT_EQ(heads->polygons.size(), 1);
+    TypedValues typed({"abc", "7.5"});
+    {
+        PopupChooser chooser("Edit Polygon Data");
+        rightClick(widgetPoint(heads->polygons[0].points.at(0)));
+        ASSERT_TRUE(chooser.chosen());
+    }
+    EXPECT_EQ(typed.messages, QStringList{"Value must be a numeric value."});
+    EXPECT_EQ(typed.focusBack, QList<bool>{true});
+    EXPECT_EQ(heads->polygons[0].values.value(0), 7.5);
 }

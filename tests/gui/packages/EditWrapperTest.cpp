@@ -268,9 +268,9 @@ TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
         TwoValueDialogs refused([](TwoValuesInputDialog& dialog) {
             QString text = "10001";
             int position = 0;
-            EXPECT_NE(dialog.le1->validator()->validate(text, position), QValidator::Acceptable);
+            EXPECT_NE(dialog.validator(1)->validate(text, position), QValidator::Acceptable);
             text = "10000";
-            EXPECT_EQ(dialog.le1->validator()->validate(text, position), QValidator::Acceptable);
+            EXPECT_EQ(dialog.validator(1)->validate(text, position), QValidator::Acceptable);
             dialog.reject();
         });
         w->EditCurrentCellValue();

@@ -1,6 +1,7 @@
 // MODFLOW runs of a model item: the checks before the pre-run dialog, the answer on standard
 // input, the console, termination, and a real run of a model made in the program.
-#include "gui/model/MainWindowProject.h"
+#include "gui/model/ImportedModelProject.h"
+#include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
 #include "support/EngineRun.h"
 #include "support/RecordingInteraction.h"
@@ -31,43 +32,7 @@ using namespace testsupport;
 
 namespace {
 
-// Clicks Run in every pre-run dialog that opens while it lives, and counts them.
-class RunDialogClicker
-{
-public:
-    RunDialogClicker()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<ModflowRunDialog*>(modal)) {
-                if (dialog != m_last) {
-                    m_last = dialog;
-                    ++opened;
-                    dialog->pbRun->click();
-                }
-            } else if (modal) {
-                others << modal->windowTitle();
-                modal->close();
-            }
-        });
-        m_timer.start(20);
-    }
-    int opened = 0;
-    QStringList others;  // titles of other modal windows, closed at once
-
-private:
-    QTimer m_timer;
-    ModflowRunDialog* m_last = nullptr;
-};
-
-QString writeScript(const QString& path, const QByteArray& body)
-{
-    writeWholeFile(path, "#!/bin/sh\n" + body);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
-class ModelRunsTest : public MainWindowProject
+class ModelRunsTest : public ImportedModelProject
 {
 protected:
     XModflowItem* newModel(int columns = 3)
@@ -95,7 +60,6 @@ protected:
         return item->console() ? item->console()->textBox->toPlainText() : QString();
     }
 
-    RecordingInteraction interaction;
 };
 
 }  // namespace
@@ -227,21 +191,8 @@ TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
     const QString engine = testsupport::enginePath("mf2005");
-    const QString source = dir.filePath("source");
-    ASSERT_TRUE(copyFixtureFolder("mf2005/bcf2ss", source));
-    const QString nameFile = source + "/" + QDir(source).entryList({"*.nam"}).value(0);
-    XModflowItem* item = models()->AddImportedModel([&](ZModflowData& model) {
-        ModflowModelSetup dialog;
-        dialog.initialize(&model);
-        interaction.fileNames = QStringList{nameFile};
-        dialog.pbNameFileClicked();
-        dialog.pbOKClicked();
-        if (dialog.result() != QDialog::Accepted)
-            return false;
-        dialog.finalize(&model);
-        return true;
-    });
-    ASSERT_NE(item, nullptr) << interaction.messages.join('|').toStdString();
+    XModflowItem* item = importFixture("mf2005/bcf2ss");
+    ASSERT_NE(item, nullptr) << importNotes.join('|').toStdString();
     ASSERT_NE(item->gridItem(), nullptr);
     EXPECT_NE(item->gridItem()->settings(), nullptr) << "the grid of the imported model is drawn";
     EXPECT_EQ(item->text(0), "bcf2ss");

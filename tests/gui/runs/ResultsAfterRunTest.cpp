@@ -1,0 +1,248 @@
+// What a model shows after a run: the head map, the cell values of the property table and the
+// grid follow the files the run wrote, without a change of period or layer.
+#include "gui/model/ChoiceAnswer.h"
+#include "gui/model/ImportedModelProject.h"
+#include "gui/runs/RunSupport.h"
+#include "support/EngineRun.h"
+#include "common/TextFileWindow.h"
+#include "common/XCanvas3D.h"
+#include "contours/VModflowContour.h"
+#include "contours/XModflowContourItem.h"
+#include "contours/ZModflowContour.h"
+#include "menus/DiscretizationMenu.h"
+#include "menus/ModflowMenu.h"
+#include "model/XModflowPropertyTable.h"
+#include "results/ZModflowHeadResult.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTableWidgetItem>
+
+#include <vtkPropCollection.h>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+class ResultsAfterRunTest : public ImportedModelProject
+{
+protected:
+    void SetUp() override
+    {
+        ImportedModelProject::SetUp();
+        ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
+        // The cell [2,5,8] of the report: layer 2, row 5, column 8.
+        modelItem->SetCurrentCell(7, 4, false);
+        appData.saveProjectFileOption = 1;
+    }
+
+    // MODFLOW > Run..., Run in the pre-run dialog, then waits for the end of the run.
+    bool runFromMenu()
+    {
+        auto* menu = window->findChild<ModflowMenu*>();
+        if (!menu || !menu->runAction->isEnabled())
+            return false;
+        RunDialogClicker clicker;
+        QSignalSpy states(modelItem, &XModflowItem::RunStateChanged);
+        menu->runAction->trigger();
+        QDeadlineTimer deadline(120000);
+        while ((states.count() < 2 || modelItem->IsRunning()) && !deadline.hasExpired())
+            states.wait(200);
+        return states.count() >= 2 && !modelItem->IsRunning();
+    }
+
+    // An engine that leaves the prepared head file "next.head" as the model's head file (and
+    // "next.list", when there is one, as its listing).
+    void useCopyingEngine()
+    {
+        appData.modflow2005Path = writeScript(
+            dir.filePath("engine.sh"),
+            QString("cp '%1' '%2'\nif [ -f '%3' ]; then cp '%3' '%4'; fi\necho ' Normal termination of simulation'\n")
+                .arg(dir.filePath("next.head"), modelFile("modflow.head"), dir.filePath("next.list"),
+                     modelFile("modflow.list"))
+                .toUtf8());
+    }
+    void prepareHeads(float value)
+    {
+        ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), headFile([value](int, int) { return value; })));
+    }
+
+    XModflowContourItem* addHeadMap()
+    {
+        XItem* folder = modelItem->childFolder("ContourFolder");
+        ChoiceAnswer head("Hydraulic Head");
+        folder->AddXItem();
+        return dynamic_cast<XModflowContourItem*>(folder->child(folder->childCount() - 1));
+    }
+
+    // The property table's value of the first map whose name starts with caption.
+    QString tableValue(const QString& caption) const
+    {
+        QTableWidget* table = modelItem->propertyTable();
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0) && table->item(row, 0)->text().startsWith(caption) && table->item(row, 1))
+                return table->item(row, 1)->text();
+        return QStringLiteral("<missing>");
+    }
+    static double shownHead(XModflowContourItem* map, int cell)
+    {
+        const ZModflowContour* c = map ? map->contour() : nullptr;
+        return c && cell < c->Result2D.size() ? c->Result2D[cell] : -1.0;
+    }
+};
+
+}  // namespace
+
+TEST_F(ResultsAfterRunTest, TheSecondRunsHeadsReplaceTheFirstOnTheMapAndInTheTable)
+{
+    useCopyingEngine();
+    prepareHeads(114.92878f);
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
+    const int cell = model()->GetCellIndex2D(7, 4);
+    EXPECT_FLOAT_EQ(float(shownHead(map, cell)), 114.92878f);
+    EXPECT_TRUE(tableValue("Hydraulic Head").startsWith("114.92878")) << tableValue("Hydraulic Head").toStdString();
+
+    prepareHeads(77.638f);
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    EXPECT_FLOAT_EQ(float(shownHead(map, cell)), 77.638f) << "the map reads the new head file";
+    EXPECT_TRUE(tableValue("Hydraulic Head").startsWith("77.638")) << tableValue("Hydraulic Head").toStdString();
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
+}
+
+TEST_F(ResultsAfterRunTest, ARealRunReplacesStaleHeadsOnTheMap)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const QString engine = testsupport::enginePath("mf2005");
+    useCopyingEngine();
+    prepareHeads(500.0f);
+    ASSERT_TRUE(runFromMenu());
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr);
+    const int cell = model()->GetCellIndex2D(7, 4);
+    ASSERT_FLOAT_EQ(float(shownHead(map, cell)), 500.0f);
+
+    appData.modflow2005Path = engine;
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    ZModflowHeadResult* heads = model()->GetHeadResult();
+    ASSERT_TRUE(heads->ScanFile());
+    const double engineHead = heads->GetCellValue(map->contour()->m_currentDateTime, 0, cell);
+    EXPECT_LT(engineHead, 400.0) << "the engine wrote heads of its own";
+    EXPECT_NEAR(shownHead(map, cell), engineHead, 1e-4);
+}
+
+// A cell whose head is the model's HDRY (777.77 in bcf2ss) or HNOFLO (999.99) is named so in the
+// property table and left out of the map's values.
+TEST_F(ResultsAfterRunTest, DryAndInactiveCellsAreNamedAndLeftOffTheMap)
+{
+    const ZModflowDiscretization& dis = *model()->discretization;
+    const int dryCell = model()->GetCellIndex2D(7, 4), inactiveCell = model()->GetCellIndex2D(8, 4);
+    ASSERT_FLOAT_EQ(float(model()->HDRY), 777.77f);
+    ASSERT_FLOAT_EQ(float(model()->HNOFLOW), 999.99f);
+    useCopyingEngine();
+    ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), headFile([&](int layer, int cell) {
+        if (layer == 0 && cell == dryCell)
+            return float(model()->HDRY);
+        if (layer == 0 && cell == inactiveCell)
+            return float(model()->HNOFLOW);
+        return 100.0f + cell % dis.NCOL;
+    })));
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
+
+    modelItem->SetCurrentCell(7, 4, false);
+    modelItem->ShowData(-1);
+    EXPECT_EQ(tableValue("Hydraulic Head"), "dry");
+    modelItem->SetCurrentCell(8, 4, false);
+    modelItem->ShowData(-1);
+    EXPECT_EQ(tableValue("Hydraulic Head"), "inactive");
+    modelItem->SetCurrentCell(9, 4, false);
+    modelItem->ShowData(-1);
+    EXPECT_EQ(tableValue("Hydraulic Head"), "109");
+
+    const ClassificationParameters& classes = map->contour()->m_Classification;
+    EXPECT_LE(classes.default_maxValue, 100.0 + dis.NCOL) << "the marked heads are no levels";
+}
+
+// Levels made at one step that miss every value of the next: a map that follows the toolbar
+// (Auto) takes levels over the new values; a Manual map keeps its levels and says on the map
+// that they miss.
+TEST_F(ResultsAfterRunTest, ContourLevelsFollowTheShownStepOrTheMapSaysTheyMiss)
+{
+    const ZModflowDiscretization& dis = *model()->discretization;
+    ASSERT_EQ(dis.NPER, 2);
+    auto heads = [&](float shift) {
+        BudgetFileWriter file;
+        for (int period = 1; period <= 2; ++period)
+            for (int layer = 1; layer <= dis.NLAY; ++layer) {
+                QVector<float> values(dis.NCOL * dis.NROW);
+                for (int cell = 0; cell < values.size(); ++cell)
+                    values[cell] = shift + (period == 1 ? 100.0f : 50.0f) + cell % dis.NCOL;
+                file.layerRecord(1, period, float(period), "HEAD", dis.NCOL, dis.NROW, layer, values);
+            }
+        return file.bytes();
+    };
+    useCopyingEngine();
+    ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), heads(0.0f)));
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
+    ZModflowContour* c = map->contour();
+    ASSERT_EQ(c->Sync, 2) << "a new map follows the toolbar";
+    const auto& levels = c->m_Classification.ValueColorMap;
+    ASSERT_FALSE(levels.isEmpty());
+    EXPECT_GE(levels.firstKey(), 99.0);
+
+    QComboBox* periods = window->discretizationMenu()->periodComboBox;
+    ASSERT_EQ(periods->count(), 2);
+    periods->setCurrentIndex(1);
+    EXPECT_EQ(model()->currentStressPeriod, 1);
+    EXPECT_LE(levels.firstKey(), 50.0 + dis.NCOL) << "levels over the second period's heads";
+    EXPECT_GE(levels.lastKey(), 50.0);
+    EXPECT_GT(map->contourVisual()->m_props4->GetNumberOfItems(), 0) << "the contour lines are drawn";
+    EXPECT_TRUE(appData.canvas->mapNotice().isEmpty()) << appData.canvas->mapNotice().toStdString();
+
+    c->Sync = 1;
+    ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), heads(200.0f)));
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    EXPECT_LE(levels.lastKey(), 50.0 + dis.NCOL) << "a Manual map keeps its levels";
+    EXPECT_EQ(appData.canvas->mapNotice(),
+              "The contour levels of \"" + c->m_qsDisplayName
+                  + "\" miss all values of the shown step: Classes > Classify > Default fits them.");
+    c->Sync = 2;
+    periods->setCurrentIndex(0);
+    EXPECT_TRUE(appData.canvas->mapNotice().isEmpty()) << "levels over the new values";
+}
+
+// Without a text editor that starts, "Run Listing" shows the listing in a window of the
+// program's own and names where the editor is set.
+TEST_F(ResultsAfterRunTest, TheListingIsShownWhenNoTextEditorStarts)
+{
+    const QByteArray listing = "                                  MODFLOW-2005\n  HEAD CHANGE CRITERION FOR CLOSURE = 1E-3\n";
+    ASSERT_TRUE(writeWholeFile(dir.filePath("next.list"), listing));
+    useCopyingEngine();
+    prepareHeads(100.0f);
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    appData.textEditorPath = dir.filePath("no-such-editor");
+    auto* menu = window->findChild<ModflowMenu*>();
+    ASSERT_TRUE(menu->runListingAction->isEnabled());
+    menu->runListingAction->trigger();
+    TextFileWindow* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<TextFileWindow*>(widget); candidate && candidate->isVisible())
+            shown = candidate;
+    ASSERT_NE(shown, nullptr) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(shown->windowTitle(), "modflow.list");
+    EXPECT_EQ(shown->text()->toPlainText(), QString::fromLatin1(listing));
+    EXPECT_TRUE(shown->text()->isReadOnly());
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.messages[0].contains("File > Preferences")) << interaction.messages[0].toStdString();
+    shown->close();
+}

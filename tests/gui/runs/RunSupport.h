@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/TestSupport.h"
+#include "runs/ModflowRunDialog.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+// Clicks Run in every pre-run dialog that opens while it lives, and counts them.
+class RunDialogClicker
+{
+public:
+    RunDialogClicker()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<ModflowRunDialog*>(modal)) {
+                if (dialog != m_last) {
+                    m_last = dialog;
+                    ++opened;
+                    dialog->pbRun->click();
+                }
+            } else if (modal) {
+                others << modal->windowTitle();
+                modal->close();
+            }
+        });
+        m_timer.start(20);
+    }
+    int opened = 0;
+    QStringList others;  // titles of other modal windows, closed at once
+
+private:
+    QTimer m_timer;
+    ModflowRunDialog* m_last = nullptr;
+};
+
+// A shell script that stands in for an engine; returns its path.
+inline QString writeScript(const QString& path, const QByteArray& body)
+{
+    testsupport::writeWholeFile(path, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
