@@ -82,8 +82,6 @@ protected:
     BasicPackageClasses classes;
 };
 
-}  // namespace
-
 TEST_F(ModelRunTest, ACreatedModelRunsAndItsHeadsFallOnTheStraightLine)
 {
     auto model = stripModel();
@@ -210,3 +208,5 @@ TEST(ModflowRunSteps, TheEngineIsFoundByPathOrOnTheSearchPath)
     EXPECT_EQ(ModflowRunSteps::executableProblem("MODFLOW-2005", "sh"), "");
     EXPECT_EQ(ModflowRunSteps::resolvedExecutable("sh"), QStandardPaths::findExecutable("sh"));
 }
+
+}  // namespace

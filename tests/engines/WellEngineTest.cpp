@@ -49,8 +49,6 @@ bool close(double actual, double expected)
     return std::fabs(actual - expected) <= 1e-6 * std::max(1.0, std::fabs(expected));
 }
 
-}  // namespace
-
 TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
 {
     if (mf2005Path().isEmpty())
@@ -118,3 +116,5 @@ TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
     EXPECT_EQ(periodsSeen.size(), 3);
     EXPECT_GE(compared, 6);
 }
+
+}  // namespace

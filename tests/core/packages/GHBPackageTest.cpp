@@ -51,8 +51,6 @@ protected:
     ZModflowGHBPackage* ghb = package;
 };
 
-}  // namespace
-
 TEST_F(GHBPackage, IdentityVariablesAndNameFileLine)
 {
     EXPECT_EQ(model.GetGHBPackage(), ghb);
@@ -488,3 +486,5 @@ TEST_F(GHBPackage, ShapeEditsStoreTheAcceptedValuesAndCellRowsListInstances)
     EXPECT_TRUE(rows.at(7).value.startsWith(QStringLiteral("0, 2.5, ")));
     EXPECT_EQ(ghb->CellInfoRows(0).at(1).label, QStringLiteral("None"));
 }
+
+}  // namespace

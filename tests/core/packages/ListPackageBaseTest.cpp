@@ -107,8 +107,6 @@ protected:
     testsupport::RecordingInteraction recorder;
 };
 
-}  // namespace
-
 TEST_F(ListPackageBase, LongPeriodsTravelInChunksThroughEditsRefinementAndTheFile)
 {
     QList<StageCell> cells;
@@ -308,8 +306,6 @@ TEST_F(ListPackageBase, HighlightsAverageTheInstancesOfACell)
     EXPECT_EQ(package->LayerHighlightValues(1), QList<double>({0, 4, 0, 0, 0, 0}));
 }
 
-namespace {
-
 // A stage file: item 2 MXACT with an auxiliary variable, a time-varying parameter of two
 // instances, a period whose second line lies outside the 3 x 2 x 2 grid, a period that reuses
 // the first one's plain records and adds an instance, and no line for the third period.
@@ -345,8 +341,6 @@ void writeText(const QString& path, const QByteArray& text)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
 }
-
-}  // namespace
 
 TEST_F(ListPackageBase, TheImportLoopReadsParametersReusesPeriodsAndStopsAtAnEarlyEnd)
 {
@@ -407,3 +401,5 @@ TEST_F(ListPackageBase, AMissingFileChangesNothingAndAppendKeepsTheStoredRecords
     EXPECT_TRUE(stages.PeriodInUse(2));
     EXPECT_TRUE(stages.LoadCells(2, found).isEmpty());
 }
+
+}  // namespace

@@ -110,8 +110,6 @@ public:
     QStringList calls;
 };
 
-}  // namespace
-
 TEST_F(ContourFolderTest, OfferedKindsFollowPackagesAndPeriods)
 {
     ChoiceAnswer cancel("");
@@ -312,3 +310,5 @@ TEST_F(ContourFolderTest, ParameterChoiceListsStoredArraysOnly)
     EXPECT_EQ(parameters->childCount(), 2);
     XParameterContourFolder::setSubArraySource({});
 }
+
+}  // namespace

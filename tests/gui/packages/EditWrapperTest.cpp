@@ -139,8 +139,6 @@ protected:
     } interaction;
 };
 
-}  // namespace
-
 TEST_F(EditWrapper, APolygonReplaceGivesEachArrayItsValueAndNoValueLeavesOneAlone)
 {
     storeBoth(1.0, 0.0);
@@ -351,8 +349,6 @@ TEST_F(EditWrapper, SumOverLayersWorksOnTheValueArrayAndKeepsTheShapes)
     ASSERT_TRUE(w->FinishEdit(false));
 }
 
-namespace {
-
 // The wrapper's polygon over cells 0 and 1, named so that it can be the area of a data tool.
 ZPolygon2D namedArea()
 {
@@ -368,8 +364,6 @@ QList<double> withFirstTwo(QList<double> values, double first, double second)
     values[1] = second;
     return values;
 }
-
-}  // namespace
 
 TEST_F(EditWrapper, ModifyingThroughTheWrapperChangesTheNamedMemberInsideTheWrappersPolygon)
 {
@@ -468,3 +462,5 @@ TEST_F(EditWrapper, ARasterImportThroughTheWrapperFillsTheNamedMemberInsideThePo
     EXPECT_TRUE(w->modified);
     ASSERT_TRUE(w->FinishEdit(false));
 }
+
+}  // namespace

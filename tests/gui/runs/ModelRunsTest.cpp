@@ -97,8 +97,6 @@ protected:
     RecordingInteraction interaction;
 };
 
-}  // namespace
-
 TEST_F(ModelRunsTest, TheEngineIsAskedForTheNameFileOnItsStandardInput)
 {
     XModflowItem* item = newModel();
@@ -266,3 +264,5 @@ TEST(ModflowOutputDialog, KeepsTheNewestFiftyThousandParagraphs)
     EXPECT_EQ(console.textBox->document()->firstBlock().text(), "line 10");
     EXPECT_EQ(console.textBox->document()->lastBlock().text(), QString("line %1").arg(ModflowOutputDialog::kMaximumBlocks + 9));
 }
+
+}  // namespace

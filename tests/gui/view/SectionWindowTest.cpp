@@ -475,8 +475,6 @@ TEST_F(SectionWindowTest, HeadMapDrawsBandsAndTheWaterTableInTheRowWindow)
     window.close();
 }
 
-}  // namespace
-
 TEST_F(SectionWindowTest, CopySliceDataCopiesARiversColumnOfReaches)
 {
     XModflowItem* item = addModel(3, 4, 2);
@@ -498,3 +496,5 @@ TEST_F(SectionWindowTest, CopySliceDataCopiesARiversColumnOfReaches)
     EXPECT_TRUE(found);
     window.close();
 }
+
+}  // namespace
