@@ -42,16 +42,23 @@ struct Chunk {
 
 class KvfLargeFile : public ::testing::Test {
 protected:
+    // Writes the small file whose header and chunks the tests lay out anew.
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
         if (!holdsSparseFiles(m_dir.path()))
             GTEST_SKIP() << "the file system of " << m_dir.path().toStdString()
                          << " cannot hold a sparse file; a kvf file past 4 GiB would take that much space";
+        const QString small = m_dir.filePath("small.kvf");
+        m_frames = writeSmallFile(small);
+        const QByteArray bytes = readAll(small);
+        m_header = bytes.left(HeaderBytes);
+        m_chunks = chunksOf(bytes);
+        ASSERT_EQ(m_chunks.size(), 4u);
     }
 
     // Four small frames, a key frame every second one.
-    std::vector<Bytes> writeSmallFile(const QString& file)
+    static std::vector<Bytes> writeSmallFile(const QString& file)
     {
         Handle h;
         EXPECT_EQ(kvf_create(h, file.toStdString().c_str()), KVF_OK);
@@ -77,19 +84,27 @@ protected:
         return chunks;
     }
 
-    // Writes the header, the chunks at their new offsets and one index block behind the last of
-    // them; everything between is a hole.
-    static bool writeSparse(const QString& path, QByteArray header, const std::vector<Chunk>& chunks)
+    std::vector<qint64> chunkOffsets() const
     {
-        const Chunk& last = chunks.back();
+        std::vector<qint64> offsets;
+        for (const Chunk& c : m_chunks) offsets.push_back(c.newOffset);
+        return offsets;
+    }
+
+    // Writes the header, the chunks at their new offsets and one index block of the given entries
+    // behind the last chunk; everything between is a hole.
+    bool writeSparse(const QString& path, const std::vector<qint64>& indexEntries) const
+    {
+        const Chunk& last = m_chunks.back();
         const qint64 blockAt = last.newOffset + last.bytes.size();
         QByteArray block(IndexBlockBytes, '\0');
-        for (size_t k = 0; k < chunks.size(); ++k) putLe64(block, int(8 * k), quint64(chunks[k].newOffset));
+        for (size_t k = 0; k < indexEntries.size(); ++k) putLe64(block, int(8 * k), quint64(indexEntries[k]));
+        QByteArray header = m_header;
         putLe64(header, 16, quint64(blockAt));
 
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(header) != header.size()) return false;
-        for (const Chunk& c : chunks)
+        for (const Chunk& c : m_chunks)
             if (!f.seek(c.newOffset) || f.write(c.bytes) != c.bytes.size()) return false;
         return f.seek(blockAt) && f.write(block) == block.size();
     }
@@ -101,21 +116,20 @@ protected:
 
     static constexpr int Width = 32, Height = 16;
     QTemporaryDir m_dir;
+    std::vector<Bytes> m_frames;
+    QByteArray m_header;
+    std::vector<Chunk> m_chunks;
 };
 
 TEST_F(KvfLargeFile, FramesPastTwoAndFourGiBAreFoundBySeeking)
 {
-    const QString small = m_dir.filePath("small.kvf"), large = m_dir.filePath("large.kvf");
-    const std::vector<Bytes> frames = writeSmallFile(small);
-    const QByteArray smallBytes = readAll(small);
-    std::vector<Chunk> chunks = chunksOf(smallBytes);
-    ASSERT_EQ(chunks.size(), 4u);
     // Frame 0 stays where it was; the key frame 2 and the frame after it lie past 4 GiB, frame 1
     // (which needs frame 0) past 2 GiB; the index block follows the last frame.
-    chunks[1].newOffset = 2 * GiB + 4 * KiB;
-    chunks[2].newOffset = 4 * GiB + 4 * KiB;
-    chunks[3].newOffset = chunks[2].newOffset + chunks[2].bytes.size();
-    ASSERT_TRUE(writeSparse(large, smallBytes.left(HeaderBytes), chunks));
+    m_chunks[1].newOffset = 2 * GiB + 4 * KiB;
+    m_chunks[2].newOffset = 4 * GiB + 4 * KiB;
+    m_chunks[3].newOffset = m_chunks[2].newOffset + m_chunks[2].bytes.size();
+    const QString large = m_dir.filePath("large.kvf");
+    ASSERT_TRUE(writeSparse(large, chunkOffsets()));
     ASSERT_GT(QFileInfo(large).size(), 4 * GiB);
 
     Handle r;
@@ -123,41 +137,31 @@ TEST_F(KvfLargeFile, FramesPastTwoAndFourGiBAreFoundBySeeking)
     int frameCount = 0;
     kvf_video_get_format(r, &frameCount, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     ASSERT_EQ(frameCount, 4);
-    Bytes got(frames[0].size());
+    Bytes got(m_frames[0].size());
     for (unsigned frame : {3u, 1u, 2u, 0u}) {
         kvf_video_seek(r, frame);
         ASSERT_EQ(kvf_video_read(r, got.data()), KVF_OK) << "frame " << frame;
-        EXPECT_EQ(got, frames[frame]) << "frame " << frame;
+        EXPECT_EQ(got, m_frames[frame]) << "frame " << frame;
     }
 }
 
 // A chunk that the index puts past the end of a large file is damage, as in a small one.
 TEST_F(KvfLargeFile, AChunkBeyondTheEndOfALargeFileIsRefused)
 {
-    const QString small = m_dir.filePath("small.kvf"), large = m_dir.filePath("large.kvf");
-    const std::vector<Bytes> frames = writeSmallFile(small);
-    const QByteArray smallBytes = readAll(small);
-    std::vector<Chunk> chunks = chunksOf(smallBytes);
-    ASSERT_EQ(chunks.size(), 4u);
-    chunks[1].newOffset = 3 * GiB;
-    chunks[2].newOffset = chunks[1].newOffset + chunks[1].bytes.size();
-    chunks[3].newOffset = chunks[2].newOffset + chunks[2].bytes.size();
-    ASSERT_TRUE(writeSparse(large, smallBytes.left(HeaderBytes), chunks));
-    // The index entry of frame 3 now points 4 GiB further, past the end of the file.
-    QFile f(large);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    const qint64 blockAt = chunks[3].newOffset + chunks[3].bytes.size();
-    QByteArray entry(8, '\0');
-    putLe64(entry, 0, quint64(chunks[3].newOffset + 4 * GiB));
-    ASSERT_TRUE(f.seek(blockAt + 8 * 3) && f.write(entry) == 8);
-    f.close();
+    m_chunks[1].newOffset = 3 * GiB;
+    m_chunks[2].newOffset = m_chunks[1].newOffset + m_chunks[1].bytes.size();
+    m_chunks[3].newOffset = m_chunks[2].newOffset + m_chunks[2].bytes.size();
+    std::vector<qint64> entries = chunkOffsets();
+    entries[3] += 4 * GiB;  // past the end of the file
+    const QString large = m_dir.filePath("large.kvf");
+    ASSERT_TRUE(writeSparse(large, entries));
 
     Handle r;
     ASSERT_EQ(kvf_open(r, large.toStdString().c_str()), KVF_OK);
-    Bytes got(frames[0].size());
+    Bytes got(m_frames[0].size());
     kvf_video_seek(r, 2);
     ASSERT_EQ(kvf_video_read(r, got.data()), KVF_OK);
-    EXPECT_EQ(got, frames[2]);
+    EXPECT_EQ(got, m_frames[2]);
     EXPECT_EQ(kvf_video_read(r, got.data()), KVF_ERR_READ);
 }
 
