@@ -160,7 +160,7 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
     }
 
     if (!runs.runAndCompare())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
 }
 
 }  // namespace

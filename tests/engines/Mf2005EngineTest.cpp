@@ -33,8 +33,7 @@ QVector<FixtureModel> fixtureModels()
 
 TEST(Mf2005Engine, reproducesEveryFixtureRun)
 {
-    if (mf2005Path().isEmpty())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program (engine source missing)";
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
     const QVector<FixtureModel> models = fixtureModels();
     ASSERT_FALSE(models.isEmpty()) << "no models in " << fixturesDir().toStdString();
 

@@ -52,8 +52,7 @@ class ModelRunTest : public ::testing::Test, protected ModelTestProject
 protected:
     void SetUp() override
     {
-        if (mf2005Path().isEmpty())
-            GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+        GV_SKIP_WITHOUT_ENGINE("mf2005");
     }
 
     // A one-layer confined strip of 11 columns of 100 m: heads fixed at 10 in the first column

@@ -165,7 +165,7 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
     }
 
     if (!runs.runAndCompare())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
     EXPECT_GE(runs.comparedHeadFiles(), 1);
 }
 

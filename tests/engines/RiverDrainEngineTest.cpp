@@ -75,7 +75,7 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
     }
 
     if (!runs.runAndCompare())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
     EXPECT_GE(runs.comparedHeadFiles(), 1);
     // The package's own budget term, as the reference listing prints it.
     for (const RiverDrainFixture& fixture : kRiverDrainFixtures) {

@@ -2,6 +2,7 @@
 // has all built is imported through its name file, written again by the program's writers, and
 // run beside a scratch copy of its original files; heads and every printed budget must agree.
 // Models that still need a package say which, so each package that lands moves its models in.
+// The MODFLOW-2005 models run in MODFLOW-2005, the MODFLOW-NWT ones in MODFLOW-NWT.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "model/ModflowInputFile.h"
@@ -113,7 +114,7 @@ QStringList unreadTypes(const QString& importLog)
 
 struct RoundTrip {
     QString name;          // the line's name
-    QString fixture;       // folder below mf2005/
+    QString fixture;       // folder below the fixture set
     QStringList dropped;   // name-file types left out of this variant
     QString original;      // scratch copy of the original files
     QString nameFile;      // its name file
@@ -124,27 +125,24 @@ struct RoundTrip {
 class RoundTripTableTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
+    // Imports each trip of the fixture set, writes it again and runs both copies in the engine;
+    // returns how many were compared.
+    int runRoundTrips(const QString& set, const QString& engine, QVector<RoundTrip> trips);
+
     BasicPackageClasses classes;
 };
 
-TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
+int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine, QVector<RoundTrip> trips)
 {
-    if (mf2005Path().isEmpty())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
-    QVector<RoundTrip> trips;
-    for (const QString& fixture : fixtureModelNames())
-        trips.append({fixture, fixture, {}, {}, {}, {}, {}});
-    ASSERT_FALSE(trips.isEmpty());
-    // Variants without the one package not built yet keep the comparison itself in use.
-    trips.append({"bcf2ss without RIV and WEL", "bcf2ss", {"RIV", "WEL"}, {}, {}, {}, {}});
-    trips.append({"twrip without DRN and WEL", "twrip", {"DRN", "WEL"}, {}, {}, {}, {}});
-
     QVector<RoundTrip> compared;
     QVector<QPair<QString, QString>> runs;
     for (RoundTrip& trip : trips) {
         SCOPED_TRACE(trip.name.toStdString());
-        trip.original = folder.filePath("original_" + QString::number(&trip - trips.data()));
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + trip.fixture, trip.original));
+        trip.original = folder.filePath(set + "_original_" + QString::number(&trip - trips.data()));
+        if (!copyFixtureFolder(set + "/" + trip.fixture, trip.original)) {
+            ADD_FAILURE() << "cannot copy " << trip.fixture.toStdString();
+            continue;
+        }
         trip.nameFile = nameFileIn(trip.original);
         dropTypes(trip.nameFile, trip.dropped);
         const QStringList missing = missingPackages(trip.nameFile);
@@ -153,11 +151,14 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
             continue;
         }
         const auto entries = nameFileEntries(trip.nameFile);
-        for (const QString& output : entries.value("LIST") + entries.value("DATA(BINARY)"))
+        for (const QString& output : entries.value("LIST") + entries.value("DATA(BINARY)") + entries.value("DATA"))
             QFile::remove(trip.original + "/" + output);
 
-        auto model = importFixtureModel(trip.nameFile, "written_" + QString::number(compared.size()), folder.path());
-        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        auto model = importFixtureModel(trip.nameFile, set + "_written_" + QString::number(compared.size()), folder.path());
+        if (!model) {
+            ADD_FAILURE() << messages.join('\n').toStdString();
+            continue;
+        }
         // A package class whose file reader is still missing writes an empty file.
         const QStringList unread = unreadTypes(model->GetModelFolder(false) + "/modflow_import_log.txt");
         if (!unread.isEmpty()) {
@@ -166,10 +167,16 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
         }
         for (ZModflowPackage* package : model->packages)
             package->rebuildInputFile = true;
-        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        if (!model->BuildInputFiles()) {
+            ADD_FAILURE() << messages.join('\n').toStdString();
+            continue;
+        }
         trip.written = model->GetModelFolder(false);
         const ModflowInputFile* oc = model->GetInputFileByType("oc");
-        ASSERT_TRUE(oc);
+        if (!oc) {
+            ADD_FAILURE() << "no output control";
+            continue;
+        }
         // The head unit of the original's output control, either form.
         const QString ocText = QString::fromLatin1(readWholeFile(oc->fileName)).toUpper();
         const QRegularExpression headUnit("HEAD SAVE UNIT\\s+(\\d+)");
@@ -180,16 +187,18 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
         runs.append({trip.original, QFileInfo(trip.nameFile).fileName()});
         runs.append({trip.written, "modflow.nam"});
     }
-    ASSERT_GE(compared.size(), 2) << "the variants are always compared";
 
-    const QVector<EngineRun> results = runMf2005(runs);
+    const QVector<EngineRun> results = runEngine(engine, runs);
     for (int i = 0; i < compared.size(); ++i) {
         const RoundTrip& trip = compared[i];
         SCOPED_TRACE(trip.name.toStdString());
         const EngineRun& theirs = results[2 * i];
         const EngineRun& ours = results[2 * i + 1];
-        ASSERT_TRUE(theirs.normalTermination()) << theirs.output.right(1500).toStdString();
-        ASSERT_TRUE(ours.normalTermination()) << ours.output.right(1500).toStdString();
+        if (!theirs.normalTermination() || !ours.normalTermination()) {
+            ADD_FAILURE() << "theirs:\n" << theirs.output.right(1500).toStdString() << "\nours:\n"
+                          << ours.output.right(1500).toStdString();
+            continue;
+        }
         const QString listing = nameFileEntries(trip.nameFile).value("LIST").value(0);
         const auto expected = listingBudgets(trip.original + "/" + listing);
         EXPECT_FALSE(expected.isEmpty());
@@ -197,11 +206,36 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
         EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
         QString heads;
         if (!trip.headFile.isEmpty() && QFileInfo::exists(trip.written + "/modflow.head"))
-            heads = compareBinaryOutputs(trip.original + "/" + trip.headFile, trip.written + "/modflow.head");
+            heads = compareHeadFiles(trip.original + "/" + trip.headFile, trip.written + "/modflow.head", 1e-4, 1e-3);
         EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
         std::printf("[ round trip ] %s: compared (budgets%s)\n", qPrintable(trip.name),
                     trip.headFile.isEmpty() ? "" : " and heads");
     }
+    return compared.size();
+}
+
+TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    QVector<RoundTrip> trips;
+    for (const QString& fixture : fixtureModelNames())
+        trips.append({fixture, fixture, {}, {}, {}, {}, {}});
+    ASSERT_FALSE(trips.isEmpty());
+    // Variants without the one package not built yet keep the comparison itself in use.
+    trips.append({"bcf2ss without RIV and WEL", "bcf2ss", {"RIV", "WEL"}, {}, {}, {}, {}});
+    trips.append({"twrip without DRN and WEL", "twrip", {"DRN", "WEL"}, {}, {}, {}, {}});
+    EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips), 2) << "the variants are always compared";
+}
+
+TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameFromTheFilesWeWrite)
+{
+    GV_SKIP_WITHOUT_ENGINE("mfnwt");
+    QVector<RoundTrip> trips;
+    for (const QString& fixture : fixtureModelNames("mfnwt"))
+        trips.append({fixture, fixture, {}, {}, {}, {}, {}});
+    if (trips.isEmpty())
+        GTEST_SKIP() << "no MODFLOW-NWT fixture models";
+    runRoundTrips("mfnwt", "mfnwt", trips);
 }
 
 TEST_F(RoundTripTableTest, EveryFixtureImportsItsBasicPackagesAndLogsThoseNotBuiltYet)

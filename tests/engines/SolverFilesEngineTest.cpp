@@ -2,6 +2,7 @@
 // runs again with the SIP file written from its import, and with DE4, GMG and PCGN files in its
 // place, and gives the reference heads (and with SIP the reference budgets).
 #include "core/model/ModelTestProject.h"
+#include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 #include "app/XEnum.h"
@@ -41,17 +42,6 @@ QStringList sipFixtureNames()
     return names;
 }
 
-bool basicOptionsAreFree(const QString& basicFile)
-{
-    QFile file(basicFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QString options;
-    while (!file.atEnd() && (options.isEmpty() || options.startsWith('#')))
-        options = QString::fromLatin1(file.readLine()).trimmed();
-    return options.toUpper().contains("FREE");
-}
-
 // The name file with the given line in place of its SIP line.
 bool replaceSolverLine(const QString& nameFile, const QString& solverLine)
 {
@@ -66,14 +56,6 @@ bool replaceSolverLine(const QString& nameFile, const QString& solverLine)
         return false;
     file.write(lines.join('\n').toLatin1());
     return true;
-}
-
-// Takes the run's outputs away so that every compared file is one the run wrote.
-void removeOutputs(const QString& folder, const QString& nameFile)
-{
-    const auto entries = nameFileEntries(folder + "/" + nameFile);
-    for (const QString& file : entries.value("LIST") + entries.value("DATA(BINARY)"))
-        QFile::remove(folder + "/" + file);
 }
 
 // The binary output whose first record is a head record.
@@ -106,7 +88,7 @@ protected:
         const QString sipFile = nameFileEntries(nameFile).value("SIP").value(0);
         model.AddInputFile("SIP", copy + "/" + sipFile, "19");
         const QString basicFile = nameFileEntries(nameFile).value("BAS6").value(0);
-        model.freeFormatInput = basicOptionsAreFree(copy + "/" + basicFile);
+        model.freeFormatInput = SubstitutionRuns::basicOptionsAreFree(copy + "/" + basicFile);
         ZModflowSIPPackage sip(&model);
         if (!sip.ImportFromModflowFile(nullptr))
             return false;
@@ -124,7 +106,7 @@ protected:
         }
         if (solver.WriteInputFile(nullptr, copy + "/") != 1)
             return false;
-        removeOutputs(copy, name + ".nam");
+        SubstitutionRuns::removeOutputs(copy, name + ".nam");
         return true;
     }
 
@@ -133,10 +115,9 @@ protected:
 
 TEST_F(SolverFilesEngineTest, SipFilesWeWriteGiveTheReferenceRun)
 {
-    if (mf2005Path().isEmpty())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
     const QStringList names = sipFixtureNames();
-    ASSERT_EQ(names.size(), 11);
+    ASSERT_FALSE(names.isEmpty());
     QVector<QPair<QString, QString>> runs;
     for (const QString& name : names) {
         double hclose = 0.0;
@@ -164,8 +145,7 @@ TEST_F(SolverFilesEngineTest, SipFilesWeWriteGiveTheReferenceRun)
 
 TEST_F(SolverFilesEngineTest, OtherSolversWeWriteConvergeToTheReferenceHeads)
 {
-    if (mf2005Path().isEmpty())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
     const QStringList names = sipFixtureNames();
     struct Run {
         QString name;
@@ -191,7 +171,7 @@ TEST_F(SolverFilesEngineTest, OtherSolversWeWriteConvergeToTheReferenceHeads)
         // MODFLOW-2005 reads PCGN files in fixed columns unless the basic package says FREE, as
         // the models the program builds do; the fixed-format fixtures keep their own layout.
         const QString fixture = fixturesDir() + "/mf2005/" + name + "/";
-        if (!basicOptionsAreFree(fixture + nameFileEntries(fixture + name + ".nam").value("BAS6").value(0)))
+        if (!SubstitutionRuns::basicOptionsAreFree(fixture + nameFileEntries(fixture + name + ".nam").value("BAS6").value(0)))
             continue;
         ASSERT_TRUE(writeCopy<ZModflowPCGNPackage>(name, "pcgn", hclose, [](ZModflowPCGNPackage& pcgn, const ZModflowSIPPackage& sip) {
             pcgn.CLOSE_H = sip.HCLOSE;

@@ -142,7 +142,7 @@ TEST_F(WellChdCellFiles, PeriodsThroughCellFilesRunAsTheOriginals)
         ASSERT_TRUE(runs.add(name, original, ours, type == "wel" ? "DATA(BINARY)  308 gv_wel.cbc" : QString()));
     }
     if (!runs.runAndCompare())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
     EXPECT_GE(runs.comparedHeadFiles(), 1);
 }
 
@@ -185,8 +185,7 @@ TEST_F(WellChdCellFiles, HalvedRatesAndAnAppendedWellReachTheBudget)
         EXPECT_NEAR(added[i], expected[i], 1e-13) << "layer " << i + 1;
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*twrip, *twripWells, "wel", appended));
 
-    if (mf2005Path().isEmpty())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
     const QVector<EngineRun> results = runMf2005({{halved, QFileInfo(nameFileIn(halved)).fileName()},
                                                   {appended, QFileInfo(nameFileIn(appended)).fileName()}});
     ASSERT_EQ(results.size(), 2);

@@ -51,8 +51,7 @@ bool close(double actual, double expected)
 
 TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
 {
-    if (mf2005Path().isEmpty())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
     const QString run = folder.filePath("run_ibs2k");
     ASSERT_TRUE(copyFixtureFolder("mf2005/ibs2k", run));
     const QString nameFile = nameFileIn(run);

@@ -1,10 +1,12 @@
 #include "support/EngineRun.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextStream>
 
 #include <cmath>
@@ -19,23 +21,47 @@ bool EngineRun::normalTermination() const
     return started && exitCode == 0 && output.contains("Normal termination of simulation");
 }
 
-QString mf2005Path()
+QString enginePath(const QString& program)
 {
-    // The build puts the engines it compiles beside the test programs.
-    const QString path = QCoreApplication::applicationDirPath() + "/mf2005";
-    return QFileInfo(path).isExecutable() ? path : QString();
+    const QString folder = qEnvironmentVariable("GV_ENGINE_DIR");
+    if (!folder.isEmpty()) {
+        const QFileInfo inFolder(QDir(folder).filePath(program));
+        if (inFolder.isFile() && inFolder.isExecutable())
+            return inFolder.absoluteFilePath();
+    }
+    return QStandardPaths::findExecutable(program);
 }
 
-QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNameFile,
+QString mf2005Path()
+{
+    return enginePath(QStringLiteral("mf2005"));
+}
+
+QString missingEngineMessage(const QString& program)
+{
+    static const QMap<QString, QString> titles = {
+        {"mf2005", "MODFLOW-2005"}, {"mfnwt", "MODFLOW-NWT"}, {"mt3dusgs", "MT3D-USGS"},
+        {"mp7", "MODPATH 7"},       {"zonbud", "ZONEBUDGET"},
+    };
+    return titles.value(program, program) + " not found: set GV_ENGINE_DIR";
+}
+
+QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNameFile, int timeoutMs)
+{
+    return runEngine(QStringLiteral("mf2005"), folderAndNameFile, timeoutMs);
+}
+
+QVector<EngineRun> runEngine(const QString& program, const QVector<QPair<QString, QString>>& folderAndNameFile,
                              int timeoutMs)
 {
+    const QString path = enginePath(program);
     std::vector<std::unique_ptr<QProcess>> processes;
     QVector<EngineRun> runs(folderAndNameFile.size());
     for (const auto& [folder, nameFile] : folderAndNameFile) {
         auto process = std::make_unique<QProcess>();
         process->setWorkingDirectory(folder);
         process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(mf2005Path(), {nameFile});
+        process->start(path, {nameFile});
         processes.push_back(std::move(process));
     }
     for (int i = 0; i < runs.size(); ++i) {
@@ -162,6 +188,84 @@ QString compareBinaryOutputs(const QString& expectedPath, const QString& actualP
             !closeEnough(e, a, relativeTolerance, absoluteTolerance))
             return QString("byte %1: %2, expected %3").arg(offset).arg(a).arg(e);
     }
+    return {};
+}
+
+namespace {
+
+// Binary head records: KSTP, KPER, PERTIM, TOTIM, a 16-character text, NCOL, NROW, ILAY, values.
+QVector<double> binaryHeadValues(const QByteArray& bytes)
+{
+    constexpr int headerSize = 44;
+    QVector<double> values;
+    for (int offset = 0; offset + headerSize <= bytes.size();) {
+        qint32 columns = 0, rows = 0;
+        std::memcpy(&columns, bytes.constData() + offset + 32, 4);
+        std::memcpy(&rows, bytes.constData() + offset + 36, 4);
+        const qint64 count = qint64(columns) * rows;
+        offset += headerSize;
+        if (columns <= 0 || rows <= 0 || offset + 4 * count > bytes.size())
+            return {};
+        for (qint64 i = 0; i < count; ++i, offset += 4) {
+            float value = 0;
+            std::memcpy(&value, bytes.constData() + offset, 4);
+            values.append(value);
+        }
+    }
+    return values;
+}
+
+// Formatted head records: a label line ending in the format, e.g. "(10F10.3)", then the values
+// in fields of that width.
+QVector<double> formattedHeadValues(const QString& text)
+{
+    static const QRegularExpression format("\\(\\s*\\d*\\s*[A-Z]+\\s*(\\d+)[.\\d]*\\s*\\)\\s*$",
+                                           QRegularExpression::CaseInsensitiveOption);
+    QVector<double> values;
+    int width = 0;
+    for (const QString& line : text.split('\n')) {
+        const QString trimmed = line.trimmed();
+        const auto label = format.match(trimmed);
+        if (label.hasMatch()) {
+            width = label.captured(1).toInt();
+            continue;
+        }
+        for (int start = 0; width > 0 && start < line.size(); start += width) {
+            const QString field = line.mid(start, width).trimmed();
+            if (field.isEmpty())
+                continue;
+            bool ok = false;
+            values.append(field.toDouble(&ok));
+            if (!ok)
+                return {};
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+QVector<double> headFileValues(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const bool binary = bytes.mid(16, 16).trimmed() == "HEAD";
+    return binary ? binaryHeadValues(bytes) : formattedHeadValues(QString::fromLatin1(bytes));
+}
+
+QString compareHeadFiles(const QString& expectedPath, const QString& actualPath, double relativeTolerance,
+                         double absoluteTolerance)
+{
+    const QVector<double> expected = headFileValues(expectedPath), actual = headFileValues(actualPath);
+    if (expected.isEmpty())
+        return "no heads in " + expectedPath;
+    if (actual.size() != expected.size())
+        return QString("%1 head values, expected %2").arg(actual.size()).arg(expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        if (!closeEnough(expected[i], actual[i], relativeTolerance, absoluteTolerance))
+            return QString("value %1: %2, expected %3").arg(i).arg(actual[i]).arg(expected[i]);
     return {};
 }
 

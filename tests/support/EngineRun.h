@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QVector>
 
-// Running MODFLOW-2005 on a model folder and comparing what it wrote with a reference run.
+// Running the engines on model folders and comparing what they wrote with a reference run.
+// The engines are separate programs: a test takes them from the folder GV_ENGINE_DIR names, else
+// from PATH, and is skipped without them (GV_SKIP_WITHOUT_ENGINE).
 namespace testsupport {
 
 // One entry of a listing's volumetric budget: "STORAGE" in the "IN" column of the rates, ...
@@ -21,10 +23,17 @@ struct EngineRun {
     bool normalTermination() const;
 };
 
-// The MODFLOW-2005 program the build made (beside the test programs); empty when there is none.
+// The engine `program` ("mf2005", "mfnwt", "mt3dusgs", "mp7", "zonbud") in GV_ENGINE_DIR, else
+// on PATH; empty when neither has a program of that name that can run.
+QString enginePath(const QString& program);
 QString mf2005Path();
 
+// The line a test skipped for want of the engine prints: "MODFLOW-2005 not found: set GV_ENGINE_DIR".
+QString missingEngineMessage(const QString& program);
+
 // Starts the engine on every (folder, name file) pair at once and waits for all of them.
+QVector<EngineRun> runEngine(const QString& program, const QVector<QPair<QString, QString>>& folderAndNameFile,
+                             int timeoutMs = 600000);
 QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNameFile,
                              int timeoutMs = 600000);
 
@@ -44,4 +53,19 @@ QString compareBudgets(const QVector<BudgetEntry>& expected, const QVector<Budge
 QString compareBinaryOutputs(const QString& expectedPath, const QString& actualPath,
                              double relativeTolerance = 1e-4, double absoluteTolerance = 1e-6);
 
+// The values of every array of a head file, record after record: a binary file (single
+// precision, no record markers) or one saved with a format ("HEAD SAVE FORMAT (10F10.3) LABEL").
+// Empty when the file cannot be read.
+QVector<double> headFileValues(const QString& path);
+
+// Compares the values of two head files of either form; empty when they agree in number and
+// within the tolerances, else the first difference.
+QString compareHeadFiles(const QString& expectedPath, const QString& actualPath, double relativeTolerance,
+                         double absoluteTolerance);
+
 }  // namespace testsupport
+
+// Skips the running test, with the one line scripts/test counts, when the engine is not there.
+#define GV_SKIP_WITHOUT_ENGINE(program)                                                          \
+    if (testsupport::enginePath(program).isEmpty())                                              \
+    GTEST_SKIP() << testsupport::missingEngineMessage(program).toStdString()

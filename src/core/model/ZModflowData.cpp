@@ -19,6 +19,7 @@
 #include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowNWTPackage.h"
 #include "packages/ZModflowPCGNPackage.h"
+#include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowSIPPackage.h"
 
 #include <QDir>
@@ -396,7 +397,18 @@ bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretiz
     m_currentDateTime = dis->GetTimeStepEndDateTime(0, 0);
     if (!m_currentDateTime.isValid())
         m_currentDateTime = m_startDateTime;
+    CreateDefaultSolver();
     return true;
+}
+
+void ZModflowData::CreateDefaultSolver()
+{
+    WaitScope wait;
+    auto* pcg = packageAs<ZModflowPCGPackage>(PackageKind::PCG);
+    if (!pcg)
+        pcg = new ZModflowPCGPackage(this);
+    pcg->SetBasicSettingsXML();
+    SelectedModflowSolver = XEnum::MDT_PCG;
 }
 
 void ZModflowData::ApplyGeoreference()

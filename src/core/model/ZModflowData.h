@@ -81,6 +81,8 @@ public:
     // false when that was cancelled, which removes the discretization again), the grid, layers
     // and periods are built and stored, and the model's times follow the discretization.
     bool InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill);
+    // The solver of a new model: a PCG package with its default settings stored, selected.
+    void CreateDefaultSolver();
     // After the georeference changed: the grid's corners, nodes and cell centres follow it, and
     // the map turns with the active model's grid while the Rotation Tool is down (it is level
     // again when the tool is up).

@@ -155,6 +155,22 @@ void ZModflowPackage::ChangeColumnSection(int period, int species, int oldColumn
         LoadColumnSection(period, species, newColumn);
 }
 
+void ZModflowPackage::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    if (!model || !highlight)
+        return;
+    LoadRowSection(model->currentStressPeriod, model->currentSpeciesIndex, row);
+    highlight(rowSectionValues);
+}
+
+void ZModflowPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
+{
+    if (!model || !highlight)
+        return;
+    LoadColumnSection(model->currentStressPeriod, model->currentSpeciesIndex, column);
+    highlight(columnSectionValues);
+}
+
 namespace {
 
 bool stopRequestedAfterEvents(const ZModflowData* model)

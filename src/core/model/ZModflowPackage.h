@@ -101,6 +101,12 @@ public:
     // one is loaded when it lies in the grid.
     void ChangeRowSection(int period, int species, int oldRow, int newRow);
     void ChangeColumnSection(int period, int species, int oldColumn, int newColumn);
+    // The section windows' equal-value outline: the section of the window's row (column) is
+    // loaded for the model's current period and species, and `highlight` (the window's grid
+    // mask) outlines the cells whose value equals the cursor cell's, given the section's values.
+    using SectionHighlight = std::function<void(const QList<double>& values)>;
+    virtual void ShowRowSection(int row, const SectionHighlight& highlight);
+    virtual void ShowColumnSection(int column, const SectionHighlight& highlight);
 
     QList<double> rowSectionValues;
     QList<double> linkedRowSectionValues;     // the same row of a linked array
@@ -318,8 +324,8 @@ public:
     // Prepared records (the shapefile import) replace the cell values.
     virtual void ApplyFeatureList(const QList<cell>& records, int valueIndex);
     // The sum (average) of the current period's layers into the current layer, stored.
-    virtual void CalculateSum();
-    virtual void CalculateAverage();
+    virtual void SumOverLayers();
+    virtual void AverageOverLayers();
 
     // The map's menus while the package is edited with the Polygon or Polyline Tool.
     void showContextMenu() override;

@@ -233,14 +233,14 @@ void storeCalculatedLayer(ZModflowPackage& package)
 
 }  // namespace
 
-void ZModflowPackage::CalculateSum()
+void ZModflowPackage::SumOverLayers()
 {
     WaitScope wait;
     if (sumLayers(*this))
         storeCalculatedLayer(*this);
 }
 
-void ZModflowPackage::CalculateAverage()
+void ZModflowPackage::AverageOverLayers()
 {
     WaitScope wait;
     if (sumLayers(*this)) {

@@ -242,6 +242,22 @@ void ZModflowAquiferPropertyEditWraper::LoadColumnSection(int period, int specie
     sectionColumn = column;
 }
 
+void ZModflowAquiferPropertyEditWraper::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    if (!model || !highlight || members.isEmpty())
+        return;
+    LoadRowSection(model->currentStressPeriod, model->currentSpeciesIndex, row);
+    highlight(members.first()->rowSectionValues);
+}
+
+void ZModflowAquiferPropertyEditWraper::ShowColumnSection(int column, const SectionHighlight& highlight)
+{
+    if (!model || !highlight || members.isEmpty())
+        return;
+    LoadColumnSection(model->currentStressPeriod, model->currentSpeciesIndex, column);
+    highlight(members.first()->columnSectionValues);
+}
+
 namespace {
 
 QList<int> layerList(int count)
@@ -507,14 +523,14 @@ void ZModflowAquiferPropertyEditWraper::calculateOnFirst(void (ZModflowPackage::
         announceCellDataChanged();
 }
 
-void ZModflowAquiferPropertyEditWraper::CalculateSum()
+void ZModflowAquiferPropertyEditWraper::SumOverLayers()
 {
-    calculateOnFirst(&ZModflowPackage::CalculateSum);
+    calculateOnFirst(&ZModflowPackage::SumOverLayers);
 }
 
-void ZModflowAquiferPropertyEditWraper::CalculateAverage()
+void ZModflowAquiferPropertyEditWraper::AverageOverLayers()
 {
-    calculateOnFirst(&ZModflowPackage::CalculateAverage);
+    calculateOnFirst(&ZModflowPackage::AverageOverLayers);
 }
 
 // ---------------------------------------------------------------------------------------------

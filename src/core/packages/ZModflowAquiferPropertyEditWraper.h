@@ -50,6 +50,9 @@ public:
 
     void LoadRowSection(int period, int species, int row) override;
     void LoadColumnSection(int period, int species, int column) override;
+    // The outline compares the first member's section.
+    void ShowRowSection(int row, const SectionHighlight& highlight) override;
+    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
     void SaveRowSection(int period, int species, int row, bool allLayers) override;
     void SaveColumnSection(int period, int species, int column, bool allLayers) override;
     void GetRowSectionCellValue(int index3D) override;
@@ -95,8 +98,8 @@ public:
 
     // The Data menu's Sum and Average work on the first member (with the wrapper's shapes, which
     // are stored under the same key) and mark the wrapper changed.
-    void CalculateSum() override;
-    void CalculateAverage() override;
+    void SumOverLayers() override;
+    void AverageOverLayers() override;
 
     bool StartEdit() override;
     // Yes stores the loaded layer and the settings, No brings the backups back, Cancel keeps

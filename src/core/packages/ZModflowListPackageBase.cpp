@@ -187,6 +187,18 @@ void ZModflowListPackageBase::conductanceFieldBounds(int field, QList<int> level
         lower = 1e-20;
 }
 
+void ZModflowListPackageBase::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    if (highlight)
+        highlight(RowSectionHighlightValues(row));
+}
+
+void ZModflowListPackageBase::ShowColumnSection(int column, const SectionHighlight& highlight)
+{
+    if (highlight)
+        highlight(ColumnSectionHighlightValues(column));
+}
+
 QList<int> ZModflowListPackageBase::refinedFirstIndices(const QList<int>& counts)
 {
     QList<int> first;

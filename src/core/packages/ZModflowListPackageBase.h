@@ -102,6 +102,9 @@ public:
     // NROW + row), for the section windows' equal-value outline.
     virtual QList<double> RowSectionHighlightValues(int /*row*/) const { return {}; }
     virtual QList<double> ColumnSectionHighlightValues(int /*column*/) const { return {}; }
+    // The section windows outline the highlight values above; no section is loaded.
+    void ShowRowSection(int row, const SectionHighlight& highlight) override;
+    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
     // "Copy Slice Data": the records of one row (column) copied onto another, then stored.
     virtual void CopyRowData(int /*period*/, int /*species*/, int /*fromRow*/, int /*toRow*/) {}
     virtual void CopyColumnData(int /*period*/, int /*species*/, int /*fromColumn*/, int /*toColumn*/) {}

@@ -157,6 +157,10 @@ void EngineProcess::end(Outcome outcome)
     m_timeout.stop();
     m_active = false;
     m_outcome = outcome;
+    if (outcome == Outcome::StartFailed)
+        emit errorOccurred(QProcess::FailedToStart);
+    else if (outcome == Outcome::Crashed)
+        emit errorOccurred(QProcess::Crashed);
     emit finished(outcome);
     emit runningChanged(false);
 }

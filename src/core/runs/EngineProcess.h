@@ -63,6 +63,9 @@ signals:
     // One line of output, without its terminator; the standard-output lines that carry nothing
     // are left out.
     void outputLine(const QString& line, bool standardError);
+    // A program that could not be started (FailedToStart) or crashed (Crashed), just before
+    // finished; a kill asked for by terminate or the time-out is no error here.
+    void errorOccurred(QProcess::ProcessError error);
     // Once per start, whatever the end (a program that did not start included).
     void finished(EngineProcess::Outcome outcome);
     void runningChanged(bool running);

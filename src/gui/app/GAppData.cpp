@@ -70,7 +70,7 @@ GAppData::GAppData()
     adoptEarlierSettings(QDir::homePath() + "/AppData/" + QCoreApplication::organizationName() + "/"
                          + QCoreApplication::applicationName());
 
-    setDefaultEnginePaths(QCoreApplication::applicationDirPath());
+    setDefaultEnginePaths();
 
     numberOfAgents = 1;
     if (QThread::idealThreadCount() >= 2)
@@ -116,24 +116,19 @@ GAppData::~GAppData()
         gAppData = nullptr;
 }
 
-void GAppData::setDefaultEnginePaths(const QString& programFolder)
+void GAppData::setDefaultEnginePaths()
 {
-    struct Engine {
-        QString GAppData::*path;
-        const char* program;
-    };
-    static const Engine engines[] = {
-        {&GAppData::modflow2005Path, "mf2005"}, {&GAppData::modflowNwtPath, "mfnwt"},
-        {&GAppData::mt3dUsgsPath, "mt3dusgs"},  {&GAppData::mt3dmsPath, "mt3dms"},
-        {&GAppData::seawatPath, "swt_v4"},      {&GAppData::modpathPath, "mp7"},
-        {&GAppData::pestPath, "pest"},          {&GAppData::pestchekPath, "pestchek"},
-        {&GAppData::beopestPath, "beopest"},    {&GAppData::zoneBudgetPath, "zonbud"},
-        {&GAppData::gsflowPath, "gsflow"}};
-    for (const Engine& engine : engines) {
-        const QString name = QLatin1String(engine.program);
-        const QFileInfo beside(programFolder + "/" + name);
-        this->*engine.path = beside.isFile() && beside.isExecutable() ? beside.absoluteFilePath() : name;
-    }
+    modflow2005Path = QStringLiteral("mf2005");
+    modflowNwtPath = QStringLiteral("mfnwt");
+    mt3dUsgsPath = QStringLiteral("mt3dusgs");
+    mt3dmsPath = QStringLiteral("mt3dms");
+    seawatPath = QStringLiteral("swt_v4");
+    modpathPath = QStringLiteral("mp7");
+    pestPath = QStringLiteral("pest");
+    pestchekPath = QStringLiteral("pestchek");
+    beopestPath = QStringLiteral("beopest");
+    zoneBudgetPath = QStringLiteral("zonbud");
+    gsflowPath = QStringLiteral("gsflow");
     // The desktop's own choice of program for a text file.
     textEditorPath = QStringLiteral("xdg-open");
 }

@@ -104,10 +104,9 @@ public:
     // an absolute path to an existing executable file, or a bare program name found on PATH.
     // Empty when it is neither.
     static QString checkedExecutable(const QString& path);
-    // Fills the engine paths with their defaults: the program of that name beside this program
-    // (where the build puts the engines it makes) when it is there, else the bare name, which
-    // a run looks up on PATH.
-    void setDefaultEnginePaths(const QString& programFolder);
+    // Fills the engine paths with their defaults: the engines are separate programs the user
+    // installs, so each path is the program's bare name, which a run looks up on PATH.
+    void setDefaultEnginePaths();
     // Empty when the engine's path (a full path, or a bare name found on PATH) names a program
     // that can run; else the message that refuses the run, naming the engine and the path.
     static QString engineProblem(const QString& engineName, const QString& path);

@@ -139,13 +139,13 @@ void DataMenu::ResetClicked()
 void DataMenu::CalculateSum()
 {
     if (ZModflowPackage* package = dataModelWithEditedObject() ? dataEditedPackage() : nullptr)
-        package->CalculateSum();
+        package->SumOverLayers();
 }
 
 void DataMenu::CalculateAverage()
 {
     if (ZModflowPackage* package = dataModelWithEditedObject() ? dataEditedPackage() : nullptr)
-        package->CalculateAverage();
+        package->AverageOverLayers();
 }
 
 void DataMenu::ModifyClicked()

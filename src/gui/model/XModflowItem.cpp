@@ -159,8 +159,8 @@ void XModflowItem::initialize()
     m_editRefreshTimer.setInterval(1000);
     m_editRefreshTimer.setSingleShot(true);
     connect(&m_editRefreshTimer, &QTimer::timeout, this, &XModflowItem::updateTimer_slot);
-    connect(&m_engine, &EngineProcess::started, this, &XModflowItem::runModflowStarted);
     connect(&m_engine, &EngineProcess::outputLine, this, &XModflowItem::engineOutput);
+    connect(&m_engine, &EngineProcess::errorOccurred, this, &XModflowItem::processStartError);
     connect(&m_engine, &EngineProcess::finished, this, &XModflowItem::runFinished);
     setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     m_pPropertyTable = new XModflowPropertyTable(nullptr, this);

@@ -187,8 +187,13 @@ public:
 public slots:
     // Asks whether to stop the run on and, on Yes, kills the engine.
     virtual void terminateRun();
+    // Start handlers: each run connects the engine's start to its own handler, which
+    // disconnects itself when it runs.
     void runModflowStarted();
+    void runZoneBudgetStarted();
     void runFinished(EngineProcess::Outcome outcome);
+    // The console's line for a program that could not be started or crashed.
+    void processStartError(QProcess::ProcessError error);
     void engineOutput(const QString& line, bool standardError);
     void ModflowOutputDialogClosed();
 
@@ -250,7 +255,11 @@ private:
 
     // Engine runs.
     void prepareConsole(const QString& title, int engineKind, const QString& startingLine);
+    void connectStartHandler(void (XModflowItem::*handler)());
+    // What every start handler does: the run is on for the menus and the application.
+    void engineStarted();
     EngineProcess m_engine;
+    QMetaObject::Connection m_startHandler;
     ModflowOutputDialog* m_console = nullptr;  // child of the main window; cleared when it goes
     bool m_terminateRequested = false;
     int m_zoneFileFlag = 0;

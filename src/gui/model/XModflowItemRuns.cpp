@@ -77,6 +77,7 @@ void XModflowItem::RunModflow()
     m_model->GetFlowResult()->clearData();
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
+    connectStartHandler(&XModflowItem::runModflowStarted);
     const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
     m_engine.start(ModflowRunSteps::modflowRequest(*m_model, program, timeout));
 }
@@ -101,15 +102,46 @@ void XModflowItem::prepareConsole(const QString& title, int engineKind, const QS
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void XModflowItem::runModflowStarted()
+void XModflowItem::connectStartHandler(void (XModflowItem::*handler)())
 {
+    disconnect(m_startHandler);
+    m_startHandler = connect(&m_engine, &EngineProcess::started, this, handler);
+}
+
+void XModflowItem::engineStarted()
+{
+    disconnect(m_startHandler);
     m_terminateRequested = false;
-    if (m_model)
-        m_model->runStartTime = QDateTime::currentDateTime();
     if (gAppData)
         gAppData->modelRunning = true;
     updateMenus(gAppData ? gAppData->activeModel : this);
     emit RunStateChanged(true);
+}
+
+void XModflowItem::runModflowStarted()
+{
+    if (m_model)
+        m_model->runStartTime = QDateTime::currentDateTime();
+    engineStarted();
+}
+
+void XModflowItem::runZoneBudgetStarted()
+{
+    engineStarted();
+}
+
+void XModflowItem::processStartError(QProcess::ProcessError error)
+{
+    if (!m_console)
+        return;
+    switch (error) {
+    case QProcess::FailedToStart: m_console->appendLine(QStringLiteral(" The process failed to start.")); break;
+    case QProcess::Crashed: m_console->appendLine(QStringLiteral(" The process crashed.")); break;
+    case QProcess::Timedout: m_console->appendLine(QStringLiteral(" The process timed out.")); break;
+    case QProcess::ReadError: m_console->appendLine(QStringLiteral(" The process encountered read errors.")); break;
+    case QProcess::WriteError: m_console->appendLine(QStringLiteral(" The process encountered write errors.")); break;
+    default: m_console->appendLine(QStringLiteral(" The process encountered unknown errors.")); break;
+    }
 }
 
 void XModflowItem::engineOutput(const QString& line, bool)
@@ -132,10 +164,6 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     }
     const int engineKind = m_console ? m_console->engineKind : -1;
     if (m_console) {
-        if (outcome == EngineProcess::Outcome::StartFailed)
-            m_console->appendLine(QStringLiteral(" The process failed to start."));
-        else if (outcome == EngineProcess::Outcome::Crashed)
-            m_console->appendLine(QStringLiteral(" The process crashed."));
         m_console->appendLine(QStringLiteral(" Run Finished or Terminated."));
         m_console->appendLine(QStringLiteral(" ") + m_engine.outcomeText());
         m_console->setRunning(false);

@@ -69,6 +69,7 @@ bool XModflowItem::startZoneBudget(const QString& folder, const QString& working
     }
     prepareConsole(QStringLiteral("ZoneBudget Output"), 5, QStringLiteral(" Starting ZoneBudget...\r\n"));
     m_zoneFileFlag = zones ? 1 : 0;
+    connectStartHandler(&XModflowItem::runZoneBudgetStarted);
     const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
     QString program = ModflowRunSteps::resolvedExecutable(zoneBudgetProgram());
     if (program.isEmpty())

@@ -20,7 +20,7 @@ const QColor kListNoneBackground(245, 245, 245);
 
 }  // namespace
 
-void write(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* row)
+void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* row)
 {
     auto* package = dynamic_cast<ZModflowListPackageBase*>(object);
     auto* properties = dynamic_cast<XPropertyTableWidget*>(table);
@@ -55,7 +55,7 @@ void write(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* ro
 
 void install()
 {
-    XModflowPropertyTable::setObjectRows(write);
+    XModflowPropertyTable::setObjectRows(AppendCellProperties);
 }
 
 }  // namespace ListPackagePropertyRows

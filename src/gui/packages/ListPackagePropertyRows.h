@@ -8,8 +8,8 @@ class ZObjectData;
 // "None". The rows after the header show only while the section is expanded.
 namespace ListPackagePropertyRows {
 
-void write(ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table, int* row);
-// Makes the property table call write for the edited object.
+void AppendCellProperties(ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table, int* row);
+// Makes the property table call AppendCellProperties for the edited object.
 void install();
 
 }  // namespace ListPackagePropertyRows

@@ -922,13 +922,18 @@ void XSDialog::RemoveHighlight(bool render)
     }
 }
 
-// The values the equal-value outline compares: a list package's highlight parameter (the mean of
-// a cell's records), else the loaded section of the array.
-static QList<double> sectionHighlightValues(const ZModflowPackage& package, int mode, int column, int row)
+// The package's equal-value outline of the section through the cursor cell, drawn by the mask.
+static void showSectionAtCursor(ZModflowPackage& package, VModflowGridMask& mask, SectionView& window,
+                                bool columnSection, int column, int row, int layer)
 {
-    if (auto* records = dynamic_cast<const ZModflowListPackageBase*>(&package))
-        return mode == 1 ? records->ColumnSectionHighlightValues(column) : records->RowSectionHighlightValues(row);
-    return mode == 1 ? package.columnSectionValues : package.rowSectionValues;
+    if (columnSection)
+        package.ShowColumnSection(column, [&](const QList<double>& values) {
+            mask.HighlightColumnSection(window, column, row, layer, values);
+        });
+    else
+        package.ShowRowSection(row, [&](const QList<double>& values) {
+            mask.HighlightRowSection(window, column, row, layer, values);
+        });
 }
 
 void XSDialog::PickAndHighlight(const double* worldPoint)
@@ -940,15 +945,11 @@ void XSDialog::PickAndHighlight(const double* worldPoint)
     if (!package || !gridItem || !gridItem->mask() || !cursor)
         return;
     VModflowGridMask* mask = gridItem->mask();
-    if (mode == 1) {
+    if (mode == 1)
         mask->columnSectionMarks.clear();
-        mask->HighlightColumnSection(*this, cursor->column, cursor->row, cursor->layer,
-                                     sectionHighlightValues(*package, mode, cursor->column, cursor->row));
-    } else {
+    else
         mask->rowSectionMarks.clear();
-        mask->HighlightRowSection(*this, cursor->column, cursor->row, cursor->layer,
-                                  sectionHighlightValues(*package, mode, cursor->column, cursor->row));
-    }
+    showSectionAtCursor(*package, *mask, *this, mode == 1, cursor->column, cursor->row, cursor->layer);
 }
 
 void XSDialog::Redraw()
@@ -1018,16 +1019,9 @@ void XSDialog::HandleKey(int key, bool, bool shift)
     case Qt::Key_Insert:
         if (package && cursor) {
             XModflowGridItem* gridItem = modelTreeItem() ? modelTreeItem()->gridItem() : nullptr;
-            if (gridItem && gridItem->mask()) {
-                if (mode == 1)
-                    gridItem->mask()->HighlightColumnSection(
-                        *this, cursor->column, cursor->row, cursor->layer,
-                        sectionHighlightValues(*package, mode, cursor->column, cursor->row));
-                else
-                    gridItem->mask()->HighlightRowSection(
-                        *this, cursor->column, cursor->row, cursor->layer,
-                        sectionHighlightValues(*package, mode, cursor->column, cursor->row));
-            }
+            if (gridItem && gridItem->mask())
+                showSectionAtCursor(*package, *gridItem->mask(), *this, mode == 1, cursor->column, cursor->row,
+                                    cursor->layer);
         }
         return;
     case Qt::Key_Left: moved = position > 1; if (moved) positions->setCurrentIndex(position - 2); break;

@@ -3,6 +3,8 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "common/Base64ValueCodec.h"
+#include "app/XEnum.h"
+#include "packages/ZModflowPCGPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,34 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
     EXPECT_EQ(created, 1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     ZModflowData::registerPackageFactory(Kind::LPF, {});
+}
+
+TEST_F(ModelDocumentTest, NewModelKeepsItsDefaultSolverWhenOpenedAgain)
+{
+    using Kind = ZModflowData::PackageKind;
+    ZModflowData::registerPackageFactory(Kind::PCG, [](ZModflowData& m) { return new ZModflowPCGPackage(&m); });
+
+    ZModflowData model(nullptr, QString());
+    model.SelectedModflowSolver = XEnum::MDT_SIP;
+    ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
+    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_PCG);
+    ASSERT_NE(model.packageAs<ZModflowPCGPackage>(Kind::PCG), nullptr);
+    model.m_qsStorageKey = "1_" + model.m_id + "_XML";
+    startSave();
+    ASSERT_TRUE(model.writeXML());
+    finishSave();
+
+    ZModflowData copy(nullptr, model.m_qsStorageKey);
+    EXPECT_EQ(copy.SelectedModflowSolver, XEnum::MDT_PCG);
+    copy.CreateRequiredPackages();
+    auto* pcg = copy.packageAs<ZModflowPCGPackage>(Kind::PCG);
+    ASSERT_NE(pcg, nullptr);
+    EXPECT_TRUE(pcg->GetBasicSettingsXML()) << "the settings were stored with the new model";
+    const ZModflowPCGPackage defaults(nullptr);
+    EXPECT_EQ(pcg->Item1Line(), defaults.Item1Line());
+    EXPECT_EQ(pcg->Item2Line(), defaults.Item2Line());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    ZModflowData::registerPackageFactory(Kind::PCG, {});
 }
 
 TEST_F(ModelDocumentTest, CancelledNewModelKeepsNoGrid)

@@ -28,11 +28,11 @@ public:
     }
 };
 
-// The model folders of the engine fixtures that hold one name file.
-inline QStringList fixtureModelNames()
+// The model folders of a set of engine fixtures ("mf2005", "mfnwt") that hold one name file.
+inline QStringList fixtureModelNames(const QString& set = QStringLiteral("mf2005"))
 {
     QStringList names;
-    const QDir root(testsupport::fixturesDir() + "/mf2005");
+    const QDir root(testsupport::fixturesDir() + "/" + set);
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         if (QDir(root.filePath(folder)).entryList({"*.nam"}, QDir::Files).size() == 1)
             names.append(folder);

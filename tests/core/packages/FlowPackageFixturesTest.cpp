@@ -275,8 +275,7 @@ TEST_F(FlowPackageFixturesTest, ImportWriteReimportAndRunTheEngine)
         runNames << name;
     }
 
-    if (mf2005Path().isEmpty())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
     for (int first = 0; first < runs.size(); first += 2) {
         const QVector<EngineRun> results = runMf2005(runs.mid(first, 2));
         for (int i = 0; i < results.size(); ++i) {

@@ -301,6 +301,11 @@ TEST_F(ListPackageBase, HighlightsAverageTheInstancesOfACell)
     EXPECT_EQ(row, QList<double>({0, 0, 0, 0, 20, 0}));
     const QList<double> column = package->ColumnSectionHighlightValues(2);
     EXPECT_EQ(column, QList<double>({0, 4, 0, 0}));
+    QList<double> outlined;
+    package->ShowRowSection(0, [&outlined](const QList<double>& values) { outlined = values; });
+    EXPECT_EQ(outlined, row) << "the section windows outline the records' means";
+    package->ShowColumnSection(2, [&outlined](const QList<double>& values) { outlined = values; });
+    EXPECT_EQ(outlined, column);
     package->FloodFillParameter = 1;
     package->m_Cells.first().stage = 8;
     EXPECT_EQ(package->LayerHighlightValues(1), QList<double>({0, 4, 0, 0, 0, 0}));

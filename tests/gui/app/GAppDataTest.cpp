@@ -67,22 +67,20 @@ TEST(GAppData, SettingsOfTheEarlierPlaceComeAlongOnce)
     QFile::remove(GAppData::settingsFolder() + "protected-data.key");
 }
 
-TEST(GAppData, EnginesDefaultToTheProgramBesideElseToThePath)
+TEST(GAppData, EnginesDefaultToTheirNamesOnThePath)
 {
-    QTemporaryDir programFolder;
     GAppData data;
-    data.setDefaultEnginePaths(programFolder.path());
-    EXPECT_EQ(data.modflow2005Path, "mf2005") << "no engine beside the program: looked up on PATH";
-    EXPECT_EQ(data.modflowNwtPath, "mfnwt");
-    EXPECT_EQ(data.zoneBudgetPath, "zonbud");
-
-    const QString built = programFolder.filePath("mf2005");
-    ASSERT_TRUE(testsupport::writeWholeFile(built, "#!/bin/sh\n"));
-    data.setDefaultEnginePaths(programFolder.path());
-    EXPECT_EQ(data.modflow2005Path, "mf2005") << "a file that cannot run is no engine";
-    QFile::setPermissions(built, QFile::permissions(built) | QFileDevice::ExeOwner);
-    data.setDefaultEnginePaths(programFolder.path());
-    EXPECT_EQ(data.modflow2005Path, QFileInfo(built).absoluteFilePath());
+    data.modflow2005Path = data.gsflowPath = "/somewhere/else";
+    data.setDefaultEnginePaths();
+    const std::pair<QString GAppData::*, const char*> defaults[] = {
+        {&GAppData::modflow2005Path, "mf2005"}, {&GAppData::modflowNwtPath, "mfnwt"},
+        {&GAppData::mt3dUsgsPath, "mt3dusgs"},  {&GAppData::mt3dmsPath, "mt3dms"},
+        {&GAppData::seawatPath, "swt_v4"},      {&GAppData::modpathPath, "mp7"},
+        {&GAppData::pestPath, "pest"},          {&GAppData::pestchekPath, "pestchek"},
+        {&GAppData::beopestPath, "beopest"},    {&GAppData::zoneBudgetPath, "zonbud"},
+        {&GAppData::gsflowPath, "gsflow"}};
+    for (const auto& [path, name] : defaults)
+        EXPECT_EQ(data.*path, name);
     EXPECT_EQ(data.textEditorPath, "xdg-open");
 }
 

@@ -229,12 +229,12 @@ TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
         ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, layers[layer]));
     model.currentLayer = 0;
     hk->currentValues = layers[0];
-    hk->CalculateAverage();
+    hk->AverageOverLayers();
     EXPECT_EQ(hk->currentValues, QList<double>({3, 3, 3, 3, 3, 4}));
     EXPECT_EQ(stored("MDT_HK", 0), hk->currentValues);
     EXPECT_EQ(hk->loadedLayer, 0) << "the loaded values are the current layer's";
     EXPECT_EQ(stored("MDT_HK", 1), layers[1]);
-    hk->CalculateSum();
+    hk->SumOverLayers();
     EXPECT_EQ(hk->currentValues, QList<double>({11, 11, 11, 11, 11, 15}));
 }
 

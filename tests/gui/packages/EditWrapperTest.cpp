@@ -338,7 +338,7 @@ TEST_F(EditWrapper, SumOverLayersWorksOnTheValueArrayAndKeepsTheShapes)
     auto w = wrapper();
     ASSERT_TRUE(w->StartEdit());
     ASSERT_EQ(w->polygons.size(), 1);
-    w->CalculateSum();
+    w->SumOverLayers();
     EXPECT_EQ(w->properties()[0]->currentValues, filled(10, 1.0 + 2 + 3 + 4));
     EXPECT_EQ(stored("MDT_HK", 0), filled(10, 10.0));
     EXPECT_EQ(stored("MDT_HK_PN", 0), filled(10, 2.0));
@@ -347,6 +347,27 @@ TEST_F(EditWrapper, SumOverLayersWorksOnTheValueArrayAndKeepsTheShapes)
     ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1, polygons);
     EXPECT_EQ(polygons.size(), 1) << "the member stored the wrapper's shapes, not its own empty list";
     ASSERT_TRUE(w->FinishEdit(false));
+}
+
+TEST_F(EditWrapper, SectionOutlineComparesTheFirstMembersSection)
+{
+    storeBoth(1.0, 2.0);  // HK of layer k is 1 + k, every parameter number 2
+    auto w = wrapper();
+    QList<double> outlined;
+    const auto outline = [&outlined](const QList<double>& values) { outlined = values; };
+
+    w->ShowRowSection(1, outline);
+    QList<double> byLayer;
+    for (double value : {1.0, 2.0, 3.0, 4.0})
+        byLayer << filled(5, value);
+    EXPECT_EQ(outlined, byLayer) << "the row section of HK, NCOL values per layer";
+
+    w->ShowColumnSection(3, outline);
+    EXPECT_EQ(outlined, (QList<double>{1, 1, 2, 2, 3, 3, 4, 4})) << "the column section of HK, NROW values per layer";
+
+    // A package on its own outlines its own section.
+    w->properties()[1]->ShowRowSection(0, outline);
+    EXPECT_EQ(outlined, filled(20, 2.0));
 }
 
 // The wrapper's polygon over cells 0 and 1, named so that it can be the area of a data tool.

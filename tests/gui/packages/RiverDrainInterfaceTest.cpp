@@ -280,7 +280,7 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     table.setColumnCount(2);
     table.setRowCount(3);
     int row = 3;
-    ListPackagePropertyRows::write(riv, 0, index3D, &table, &row);
+    ListPackagePropertyRows::AppendCellProperties(riv, 0, index3D, &table, &row);
     EXPECT_EQ(row, 3 + 17);
     EXPECT_EQ(table.rowCount(), 20);
     EXPECT_EQ(table.item(3, 0)->text(), "Rivers at [1, 2, 3]");
@@ -291,7 +291,7 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     EXPECT_FALSE(table.isRowHidden(5));
     model.propertyTableExpanded.insert("CurrentPropertyExpanded", false);
     row = 0;
-    ListPackagePropertyRows::write(riv, 0, model.GetCellIndex3D(0, 0, 0), &table, &row);
+    ListPackagePropertyRows::AppendCellProperties(riv, 0, model.GetCellIndex3D(0, 0, 0), &table, &row);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(table.item(1, 0)->text(), "None");
     EXPECT_FALSE(table.isRowHidden(0));

@@ -2,6 +2,7 @@
 // input, the console, termination, and a real run of a model made in the program.
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
+#include "support/EngineRun.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "model/ModflowModelSetup.h"
@@ -202,9 +203,8 @@ TEST_F(ModelRunsTest, AFailedRunIsReportedAsSuch)
 
 TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)
 {
-    const QString engine = QCoreApplication::applicationDirPath() + "/mf2005";
-    if (!QFileInfo(engine).isExecutable())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const QString engine = testsupport::enginePath("mf2005");
     XModflowItem* item = newModel(5);
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
@@ -223,9 +223,8 @@ TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)
 
 TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)
 {
-    const QString engine = QCoreApplication::applicationDirPath() + "/mf2005";
-    if (!QFileInfo(engine).isExecutable())
-        GTEST_SKIP() << "the build has no MODFLOW-2005 program";
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const QString engine = testsupport::enginePath("mf2005");
     const QString source = dir.filePath("source");
     ASSERT_TRUE(copyFixtureFolder("mf2005/bcf2ss", source));
     const QString nameFile = source + "/" + QDir(source).entryList({"*.nam"}).value(0);

@@ -1,5 +1,3 @@
-# The run tests build the main window and start the MODFLOW-2005 program the build makes.
+# The run tests build the main window; the engine tests among them take MODFLOW-2005 from
+# GV_ENGINE_DIR or PATH.
 set(GV_AREA_NEEDS_DISPLAY ON)
-if(TARGET mf2005)
-  add_dependencies(${target} mf2005)
-endif()

@@ -1,0 +1,109 @@
+// ZONEBUDGET on a model the program imported: the zones of the distribution's test problem
+// stored as the model's zone array, written as the program's zone file and run with the
+// program's answers on the budget file MODFLOW-2005 wrote, must give the distribution's budgets.
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "runs/EngineProcess.h"
+#include "runs/ZoneBudgetRunSteps.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTextStream>
+
+using namespace testsupport;
+
+namespace {
+
+// The layers of a ZONEBUDGET zone file ("NLAY NROW NCOL", then per layer an INTERNAL line and
+// its integers, or a CONSTANT line); empty when it cannot be read.
+QList<QList<double>> zoneBudgetZones(const QString& path)
+{
+    const QStringList lines = QString::fromLatin1(readWholeFile(path)).split('\n');
+    const QStringList size = lines.value(0).simplified().split(' ');
+    const int layers = size.value(0).toInt(), cells = size.value(1).toInt() * size.value(2).toInt();
+    QList<QList<double>> zones;
+    for (int line = 1; line < lines.size() && zones.size() < layers; ++line) {
+        const QStringList fields = lines[line].simplified().split(' ', Qt::SkipEmptyParts);
+        if (fields.value(0).toUpper() == "INTERNAL") {
+            zones.append(QList<double>());
+            continue;
+        }
+        if (fields.value(0).toUpper() == "CONSTANT") {
+            zones.append(QVector<double>(cells, fields.value(1).toDouble()).toList());
+            continue;
+        }
+        for (const QString& field : fields)
+            if (!zones.isEmpty() && zones.last().size() < cells)
+                zones.last().append(field.toDouble());
+    }
+    if (zones.size() != layers || zones.last().size() != cells)
+        return {};
+    return zones;
+}
+
+// The numbers of a budget CSV file in order (the text fields, the title among them, left out).
+QVector<double> csvNumbers(const QString& path)
+{
+    QVector<double> numbers;
+    for (const QString& field : QString::fromLatin1(readWholeFile(path)).split(QRegularExpression("[,\\n]"))) {
+        bool ok = false;
+        const double value = field.trimmed().toDouble(&ok);
+        if (ok)
+            numbers.append(value);
+    }
+    return numbers;
+}
+
+class ZoneBudgetEngineTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    BasicPackageClasses classes;
+};
+
+}  // namespace
+
+TEST_F(ZoneBudgetEngineTest, TheDistributionsZonesGiveItsBudgets)
+{
+    const QString source = fixturesDir() + "/zonbud/zbtest";
+    if (!QFile::exists(source + "/zbtest.csv"))
+        GTEST_SKIP() << "no ZONEBUDGET fixture";
+    const QString copy = folder.filePath("zbtest");
+    ASSERT_TRUE(copyFixtureFolder("zonbud/zbtest", copy));
+    auto model = importFixtureModel(nameFileIn(copy), "zbtest", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    const QList<QList<double>> zones = zoneBudgetZones(source + "/zbtest.zon");
+    ASSERT_EQ(zones.size(), 3);
+    for (int layer = 0; layer < zones.size(); ++layer)
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", layer, -1, -1,
+                                                     zones[layer]));
+
+    // The zone file the program writes holds the distribution's zones.
+    const QString modelFolder = model->GetModelFolderPath(true);
+    QString log;
+    QTextStream logStream(&log);
+    ASSERT_EQ(ZoneBudgetRunSteps::writeZoneFile(*model, modelFolder, &logStream), 1) << log.toStdString();
+    const QList<QList<double>> written = zoneBudgetZones(modelFolder + "zonebudget.zones");
+    EXPECT_EQ(written, zones) << "the zone file ZONEBUDGET reads";
+
+    GV_SKIP_WITHOUT_ENGINE("zonbud");
+    ASSERT_TRUE(QFile::copy(source + "/zbtest.bud", modelFolder + "modflow.flow"));
+    EngineProcess process;
+    QSignalSpy finished(&process, &EngineProcess::finished);
+    ASSERT_TRUE(process.start(ZoneBudgetRunSteps::request(enginePath("zonbud"), modelFolder, false, 120)));
+    ASSERT_TRUE(!finished.isEmpty() || finished.wait(120000));
+    ASSERT_EQ(process.outcome(), EngineProcess::Outcome::Normal);
+
+    const QVector<double> expected = csvNumbers(source + "/zbtest.csv");
+    const QVector<double> actual = csvNumbers(ZoneBudgetRunSteps::resultFiles(modelFolder).value(1));
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_EQ(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-4 * std::max(1.0, std::fabs(expected[i]))) << "number " << i;
+}
