@@ -23,6 +23,14 @@ function(gv_gui_pch target)
   endif()
 endfunction()
 
+# Uses the precompiled header of donor, which has the same compile flags (a test area and its
+# support library).
+function(gv_reuse_pch target donor)
+  if(GV_USE_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  endif()
+endfunction()
+
 # Warnings of our own targets; with GV_WERROR (scripts/build turns it on) they stop the build.
 # Qt, VTK and the other libraries come in as system include folders, whose headers never warn.
 function(gv_warnings target)

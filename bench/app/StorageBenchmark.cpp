@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include "support/BenchRun.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -114,4 +116,7 @@ void BareSqliteWriteRead(benchmark::State& state)
 
 BENCHMARK(ZDatabaseWriteRead)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BareSqliteWriteRead)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv);
+}

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "support/BenchRun.h"
+
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -151,4 +153,7 @@ BENCHMARK(BM_KvfRead)->DenseRange(KVF_CODEC_RAW, KVF_CODEC_DELTA)->Iterations(3)
 BENCHMARK(BM_Gzip1Compress)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gzip1Decompress)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv);
+}

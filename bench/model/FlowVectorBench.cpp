@@ -1,6 +1,7 @@
 // Flow vectors of a large budget file: the magnitude range over every layer and the plan vectors
-// of one layer (UpdateMagnitudeRange, BuildLayerVectors) against a bare loop that reads the same
-// face records with fread and averages the faces of each cell.
+// of one layer (the display's loadData: UpdateMagnitudeRange and BuildLayerVectors in one pass)
+// against a bare loop that reads the same
+// face records with fread and averages the faces of each cell, measured in the same iterations.
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "model/StressPeriod.h"
@@ -8,6 +9,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "results/ZModflowFlowVector.h"
+#include "support/PairedTiming.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,12 +40,8 @@ struct LargeBudget
 {
     LargeBudget()
     {
-        const QString project = folder.filePath("bench.gvproj");
-        { ZDatabase create(project); }
-        ZObjectData::Environment env;
-        env.projectPath = [project] { return project; };
-        env.coordinateSystemId = [] { return 1; };
-        ZObjectData::setEnvironment(env);
+        { ZDatabase create(projectPath()); }
+        use();
         model.m_id = "bench";
         model.projectFolder = folder.path();
         model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
@@ -65,6 +63,16 @@ struct LargeBudget
         QDir().mkpath(model.GetModelFolder(true));
         written = storeArrays() && writeBudget() && writeHeads();
         end = dis->GetEndDateTime();
+    }
+
+    QString projectPath() const { return folder.filePath("bench.gvproj"); }
+    // Makes the model's project current (benchmarks of other fixtures may run in between).
+    void use() const
+    {
+        ZObjectData::Environment env;
+        env.projectPath = [project = projectPath()] { return project; };
+        env.coordinateSystemId = [] { return 1; };
+        ZObjectData::setEnvironment(env);
     }
 
     bool storeArrays()
@@ -135,45 +143,43 @@ struct LargeBudget
 LargeBudget& largeBudget()
 {
     static LargeBudget budget;
+    budget.use();
     return budget;
 }
 
-void BM_FlowVectorRangeAndLayer(benchmark::State& state)
+// The program's work of a redraw at a new date: the display's load of the vectors object (the
+// magnitude range over every layer and the plan vectors of layer 0). A new date clears the range.
+bool redraw(ZModflowFlowVector& vectors, const QDateTime& time)
 {
-    LargeBudget& large = largeBudget();
-    if (!large.written)
-        state.SkipWithError("the model files could not be written");
-    for (auto _ : state) {
-        ZModflowFlowVector vectors(&large.model, nullptr);
-        vectors.VectorType = 0;
-        if (!vectors.UpdateMagnitudeRange(large.end))
-            state.SkipWithError("no magnitude range");
-        vectors.BuildLayerVectors(large.end, 0, true);
-        if (vectors.FlowVectors.size() != kLayerCells)
-            state.SkipWithError("not every cell got a vector");
-        benchmark::DoNotOptimize(vectors.m_vmax);
-    }
+    vectors.m_vmin = std::numeric_limits<double>::max();
+    vectors.m_vmax = -std::numeric_limits<double>::max();
+    vectors.m_currentDateTime = time;
+    vectors.layer = 0;
+    vectors.loadData();
+    benchmark::DoNotOptimize(vectors.m_vmax);
+    return vectors.FlowVectors.size() == kLayerCells && vectors.m_vmax >= vectors.m_vmin;
 }
-BENCHMARK(BM_FlowVectorRangeAndLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same amount of work in a bare loop: the three face records read with fread, each cell's
 // faces averaged for the magnitude range of all layers and the vectors of layer 0.
-void BM_BareFreadAndAverage(benchmark::State& state)
+struct BareLoop
 {
-    LargeBudget& large = largeBudget();
-    const QByteArray path = QFile::encodeName(large.model.GetModelFolderPath(false) + large.model.budgetFileName);
-    std::vector<std::vector<float>> faces(3, std::vector<float>(static_cast<size_t>(kLayerCells) * kLayers));
-    for (auto _ : state) {
+    explicit BareLoop(const LargeBudget& large)
+        : path(QFile::encodeName(large.model.GetModelFolderPath(false) + large.model.budgetFileName)),
+          faces(3, std::vector<float>(static_cast<size_t>(kLayerCells) * kLayers))
+    {
+    }
+
+    bool operator()()
+    {
         FILE* file = std::fopen(path.constData(), "rb");
-        if (!file) {
-            state.SkipWithError("open failed");
-            break;
-        }
+        if (!file)
+            return false;
         char header[kHeaderBytes];
+        bool read = true;
         for (auto& face : faces)
-            if (std::fread(header, 1, kHeaderBytes, file) != size_t(kHeaderBytes)
-                || std::fread(face.data(), sizeof(float), face.size(), file) != face.size())
-                state.SkipWithError("short read");
+            read = read && std::fread(header, 1, kHeaderBytes, file) == size_t(kHeaderBytes)
+                   && std::fread(face.data(), sizeof(float), face.size(), file) == face.size();
         std::fclose(file);
         double lo = std::numeric_limits<double>::max(), hi = -lo;
         std::vector<double> layerZero(static_cast<size_t>(kLayerCells) * 3);
@@ -195,8 +201,48 @@ void BM_BareFreadAndAverage(benchmark::State& state)
         }
         benchmark::DoNotOptimize(hi);
         benchmark::DoNotOptimize(layerZero.data());
+        return read;
+    }
+
+    QByteArray path;
+    std::vector<std::vector<float>> faces;
+};
+
+// A redraw of the kept vectors object (the display keeps one per model: its grid arrays were
+// decoded by the first build) against the bare loop, in the same iterations.
+void BM_FlowVectorRedrawAgainstBareLoop(benchmark::State& state)
+{
+    LargeBudget& large = largeBudget();
+    if (!large.written) {
+        state.SkipWithError("the model files could not be written");
+        return;
+    }
+    ZModflowFlowVector vectors(&large.model, nullptr);
+    vectors.VectorType = 0;
+    BareLoop bare(large);
+    bool complete = true;
+    paired_timing::run(
+        state, [&] { complete = redraw(vectors, large.end) && complete; }, [&] { complete = bare() && complete; });
+    if (!complete)
+        state.SkipWithError("a vector or a face record is missing");
+}
+BENCHMARK(BM_FlowVectorRedrawAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first build of a new vectors object, which decodes the stored grid arrays of every layer.
+void BM_FlowVectorFirstBuild(benchmark::State& state)
+{
+    LargeBudget& large = largeBudget();
+    if (!large.written) {
+        state.SkipWithError("the model files could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        ZModflowFlowVector vectors(&large.model, nullptr);
+        vectors.VectorType = 0;
+        if (!redraw(vectors, large.end))
+            state.SkipWithError("not every cell got a vector");
     }
 }
-BENCHMARK(BM_BareFreadAndAverage)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FlowVectorFirstBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace flow_vector_bench

@@ -61,6 +61,7 @@ struct IboundFiles
 IboundFiles& files()
 {
     static IboundFiles shared;
+    shared.project.use();
     return shared;
 }
 

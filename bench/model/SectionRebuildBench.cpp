@@ -1,9 +1,10 @@
 // The model side of a cross-section rebuild on a 500 x 500 x 10 grid: the row's IBOUND, ICBUND,
 // tops and bottoms read from the 40 stored rows, and the lines and outlines of the section, against
-// a bare read and decode of the same 40 rows.
+// a bare read and decode of the same 40 rows (sqlite3, zlib and a byte loop).
 #include "app/XEnum.h"
 #include "model/SectionGridGeometry.h"
 #include "model/ZModflowUtility.h"
+#include "support/BareModelData.h"
 #include "support/CellArrayBenchProject.h"
 
 #include <benchmark/benchmark.h>
@@ -65,12 +66,15 @@ void BM_SectionRebuild(benchmark::State& state)
 void BM_BareReadOfTheSameRows(benchmark::State& state)
 {
     SectionProject project;
+    BareModelData bare(project.path);
     for (auto _ : state) {
         for (const char* name : kArrays)
             for (int layer = 0; layer < kLayers; ++layer) {
-                QList<double> values;
-                ZModflowUtility::readDoubleList("bench", "ModelData", QString::fromLatin1(name), layer, -1, -1, values);
-                benchmark::DoNotOptimize(values);
+                std::vector<double> values;
+                if (!bare.readDoubles("bench", QByteArray(name).toUpper().constData(), layer, -1, -1, values)
+                    || values.size() != size_t(kSide) * kSide)
+                    state.SkipWithError("a row did not read");
+                benchmark::DoNotOptimize(values.data());
             }
     }
 }

@@ -59,6 +59,7 @@ FlowModel& flowModel()
 {
     // Kept to the end of the program: the database and model outlive every benchmark.
     static FlowModel* model = new FlowModel;
+    model->project.use();
     return *model;
 }
 

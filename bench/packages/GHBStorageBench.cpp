@@ -1,10 +1,11 @@
 // 450,000 general-head boundary entries of one stress period (each with its 100 concentration
 // slots): saved as the period's chunk rows, loaded again and written as "modflow.ghb" through
-// the package, against the same records streamed into one blob, stored and read back as one row
-// and printed with "%.15G" by a bare loop.
+// the package, against a bare loop that encodes the same records by hand into one blob, stores
+// and reads it back as one row with zlib and sqlite3, decodes it by hand and prints the entries
+// with "%.15G".
+#include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 
-#include "common/XDataStream.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowGHBPackage.h"
@@ -14,6 +15,8 @@
 #include <QVector>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,7 @@ GhbModel& ghbModel()
 {
     // Kept to the end of the program: the database and model outlive every benchmark.
     static GhbModel* model = new GhbModel;
+    model->project.use();
     return *model;
 }
 
@@ -62,29 +66,104 @@ void GhbSaveLoadWrite(benchmark::State& state)
 }
 BENCHMARK(GhbSaveLoadWrite)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The numbers of an entry as the bare loop keeps them.
+struct BareGhbEntry
+{
+    qint32 layer, column, row, index2D, index3D, parameter;
+    double head, cond, condFactor, elevation, density;
+    bool defaultConcentrations;
+    std::vector<double> conc;  // when they are not the default list
+};
+
+void putBigEndian(std::vector<unsigned char>& out, quint64 bits, int bytes)
+{
+    for (int b = bytes - 1; b >= 0; --b)
+        out.push_back(static_cast<unsigned char>(bits >> (8 * b)));
+}
+
+void putDouble(std::vector<unsigned char>& out, double v)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    putBigEndian(out, bits, 8);
+}
+
+quint64 takeBigEndian(const unsigned char*& p, int bytes)
+{
+    quint64 v = 0;
+    for (int b = 0; b < bytes; ++b)
+        v = v << 8 | *p++;
+    return v;
+}
+
+double takeDouble(const unsigned char*& p)
+{
+    const quint64 bits = takeBigEndian(p, 8);
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
 void GhbBlobBaseline(benchmark::State& state)
 {
     GhbModel& m = ghbModel();
     const QByteArray path = m.project.folder.filePath("bare.ghb").toLocal8Bit();
+    BareModelData bare(m.project.path);
     for (auto _ : state) {
-        QByteArray blob;
-        {
-            XDataStream out(&blob, QIODevice::WriteOnly);
-            out << m.entries;
+        std::vector<unsigned char> blob;
+        putBigEndian(blob, quint64(m.entries.size()), 4);
+        for (const ZModflowGHBCell& e : qAsConst(m.entries)) {
+            putDouble(blob, e.DataVersion);
+            putBigEndian(blob, 0xFFFFFFFFu, 4);  // no name
+            putBigEndian(blob, 0xFFFFFFFFu, 4);  // no id
+            for (int v : {e.Layer, e.Column, e.Row, e.cellindex2D, e.cellindex3D})
+                putBigEndian(blob, quint32(v), 4);
+            for (double v : {e.BHead, e.Cond, e.Condfact, e.ElevationOfGHB, e.density})
+                putDouble(blob, v);
+            putBigEndian(blob, quint32(e.parameterNumber), 4);
+            putBigEndian(blob, quint32(e.conc.size()), 4);
+            for (double c : e.conc)
+                putDouble(blob, c);
         }
-        ZModflowUtility::writeByteArray(m.model.m_id, "ModelData", "BareGhbBlob", -1, 0, -1, blob);
-        QByteArray read;
-        ZModflowUtility::readByteArray(m.model.m_id, "ModelData", "BareGhbBlob", -1, 0, -1, read);
-        QList<ZModflowGHBCell> entries;
-        XDataStream in(read);
-        in >> entries;
+        std::vector<unsigned char> read;
+        if (!bare.writeBytes("bareGhbBlob", "bench", "BAREGHBBLOB", -1, 0, -1, blob.data(), blob.size())
+            || !bare.readBytes("bench", "BAREGHBBLOB", -1, 0, -1, read)) {
+            state.SkipWithError("the blob did not round-trip");
+            break;
+        }
+        const unsigned char* p = read.data();
+        std::vector<BareGhbEntry> entries(takeBigEndian(p, 4));
+        for (BareGhbEntry& e : entries) {
+            p += 8 + 4 + 4;  // version, no name, no id
+            e.layer = qint32(takeBigEndian(p, 4));
+            e.column = qint32(takeBigEndian(p, 4));
+            e.row = qint32(takeBigEndian(p, 4));
+            e.index2D = qint32(takeBigEndian(p, 4));
+            e.index3D = qint32(takeBigEndian(p, 4));
+            e.head = takeDouble(p);
+            e.cond = takeDouble(p);
+            e.condFactor = takeDouble(p);
+            e.elevation = takeDouble(p);
+            e.density = takeDouble(p);
+            e.parameter = qint32(takeBigEndian(p, 4));
+            const size_t count = takeBigEndian(p, 4);
+            const std::vector<unsigned char>& none = BareModelData::defaultConcentrationBlock();
+            e.defaultConcentrations = count * 8 == none.size() && std::memcmp(p, none.data(), none.size()) == 0;
+            if (e.defaultConcentrations) {
+                p += none.size();
+                continue;
+            }
+            e.conc.resize(count);
+            for (double& c : e.conc)
+                c = takeDouble(p);
+        }
         FILE* file = std::fopen(path.constData(), "wb");
         std::fprintf(file, "#Modflow General-Head Boundary Package Input File\r\n%d 308 NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n",
                      kGhbEntries);
         std::fprintf(file, "%d  0 -- 5. ITMP NP. Stress Period 1\r\n", kGhbEntries);
-        for (int i = 0; i < entries.size(); ++i) {
-            const ZModflowGHBCell& e = entries.at(i);
-            std::fprintf(file, "%d %d %d %.15G %.15G %s\r\n", e.Layer + 1, e.Row + 1, e.Column + 1, e.BHead, e.Cond,
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const BareGhbEntry& e = entries[i];
+            std::fprintf(file, "%d %d %d %.15G %.15G %s\r\n", e.layer + 1, e.row + 1, e.column + 1, e.head, e.cond,
                          i == 0 ? "-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]" : "");
         }
         std::fclose(file);

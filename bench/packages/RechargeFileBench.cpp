@@ -1,6 +1,7 @@
 // The recharge input file of a 1000 x 1000 model with four stress periods, two of which carry
 // varied arrays of their own (flux and layer indicator, NRCHOP 2), against a bare loop that reads
-// the same stored rows with readDoubleList and prints them with "%.15G ".
+// the same stored rows with sqlite3 and zlib, decodes them by hand and prints them with "%.15G ".
+#include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 
 #include "model/ZModflowUtility.h"
@@ -46,6 +47,7 @@ RechargeModel& rechargeModel()
 {
     // Kept to the end of the program: the database and model outlive every benchmark.
     static RechargeModel* model = new RechargeModel;
+    model->project.use();
     return *model;
 }
 
@@ -64,6 +66,8 @@ void RechargeBareLoop(benchmark::State& state)
 {
     RechargeModel& m = rechargeModel();
     const QByteArray path = m.project.folder.filePath("bare.rch").toLocal8Bit();
+    BareModelData bare(m.project.path);
+    std::vector<double> values;
     for (auto _ : state) {
         FILE* file = std::fopen(path.constData(), "wb");
         for (int period = 0; period < kRechargePeriods; ++period) {
@@ -72,11 +76,11 @@ void RechargeBareLoop(benchmark::State& state)
             if (!withData)
                 continue;
             for (const char* name : {"MDT_RCH_RECH", "MDT_RCH_IRCH"}) {
-                QList<double> values;
-                ZModflowUtility::readDoubleList("bench", "ModelData", name, -1, period, -1, values);
+                if (!bare.readDoubles("bench", name, -1, period, -1, values))
+                    state.SkipWithError("a row did not read");
                 std::fprintf(file, "INTERNAL 1 (FREE) -1 -- array\r\n");
-                for (int i = 0; i < values.size(); ++i) {
-                    std::fprintf(file, "%.15G ", values.at(i));
+                for (size_t i = 0; i < values.size(); ++i) {
+                    std::fprintf(file, "%.15G ", values[i]);
                     if ((i + 1) % 20 == 0 || (i + 1) % kRechargeColumns == 0)
                         std::fprintf(file, "\r\n");
                 }

@@ -61,6 +61,7 @@ struct RiverImportModel : BenchModflowModel
 RiverImportModel& riverImportModel()
 {
     static RiverImportModel* model = new RiverImportModel;  // kept to the end of the program
+    model->project.use();
     return *model;
 }
 

@@ -48,6 +48,7 @@ struct RiverGrid : BenchGrid
 RiverGrid& riverGrid()
 {
     static RiverGrid* grid = new RiverGrid;  // kept to the end of the program
+    grid->use();
     return *grid;
 }
 

@@ -59,6 +59,7 @@ struct RiverModel
 RiverModel& riverModel()
 {
     static RiverModel* model = new RiverModel;  // kept to the end of the program
+    model->project.use();
     return *model;
 }
 

@@ -36,6 +36,7 @@ struct CellFileModel : BenchModflowModel
 CellFileModel& cellFileModel()
 {
     static CellFileModel* model = new CellFileModel;  // kept to the end of the program
+    model->project.use();
     return *model;
 }
 

@@ -1,6 +1,8 @@
 // Polylines over the grid and through the exchange text blocks.
 #include "shapes/ZBaseline2D.h"
 
+#include "support/BenchRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QTextStream>
@@ -69,4 +71,7 @@ BENCHMARK(BM_PolylineTextRoundTrip)->Arg(1001)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv);
+}

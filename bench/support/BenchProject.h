@@ -7,13 +7,18 @@
 #include <QTemporaryDir>
 
 // An empty project database in a temporary folder, made the current project of the data
-// objects (Cartesian coordinates) for as long as it lives.
+// objects (Cartesian coordinates) for as long as it lives. A fixture kept between benchmarks calls
+// use() whenever a benchmark takes it, as others (run in between, in any order) make theirs current.
 struct BenchProject
 {
     BenchProject()
     {
         path = folder.filePath("bench.gvproj");
         { ZDatabase create(path); }
+        use();
+    }
+    void use() const
+    {
         ZObjectData::Environment env;
         env.projectPath = [p = path] { return p; };
         env.coordinateSystemId = [] { return 1; };

@@ -1,6 +1,8 @@
 #include "tools/common/SeriesPoint.h"
 #include "tools/common/ToolText.h"
 
+#include "support/BenchRun.h"
+
 #include <benchmark/benchmark.h>
 
 // Look-up of one observation time in a gage series of n samples, at three quarters of its length
@@ -31,4 +33,7 @@ static void BM_SplitGageLine(benchmark::State& state)
 }
 BENCHMARK(BM_SplitGageLine);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv);
+}

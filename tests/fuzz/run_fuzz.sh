@@ -41,6 +41,27 @@ project_open_fuzz)
 dis_import_fuzz)
     cp "$fixtures"/*/*.dis "$seeds/"
     ;;
+package_import_fuzz)
+    # One bundle per model: "@@ <name>" and the file, the name file first, then every input
+    # file it lists (outputs and data files left out); each file is followed by a line end.
+    for model in "$fixtures"/*/; do
+        nam=$(ls "$model"*.nam 2>/dev/null | head -n 1)
+        [ -n "$nam" ] || continue
+        out="$seeds/$(basename "$model")"
+        {
+            printf '@@ %s\n' "$(basename "$nam")"
+            cat "$nam"
+            echo
+            awk '!/^#/ && NF >= 3 && tolower($1) !~ /^(list|global|data|data\(binary\))$/ { print $3 }' "$nam" |
+                while read -r listed; do
+                    [ -f "$model$listed" ] || continue
+                    printf '@@ %s\n' "$listed"
+                    cat "$model$listed"
+                    echo
+                done
+        } > "$out"
+    done
+    ;;
 result_file_fuzz)
     # Four leading bytes: layout (0 layer records, 1 budget), NCOL, NROW, NLAY of the model.
     seed_result() {

@@ -1,25 +1,33 @@
 // Shared main of the interface tests: a QApplication (offscreen or under Xvfb) with the
 // program's interface services installed, the C locale, the organisation and application names,
-// and a private settings folder.
+// a private settings folder, and the map drawn without multisampling and camera moves without
+// their in-between frames.
 #include "support/PrivateHome.h"
 
 #include "app/InterfaceServices.h"
+#include "common/XCanvas3D.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QSurfaceFormat>
 #include <QVTKOpenGLNativeWidget.h>
+#include <vtkOpenGLRenderWindow.h>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     testsupport::PrivateHome privateHome;
+    // The map draws in software under Xvfb: multisampled frames cost about twice the CPU and
+    // change nothing the tests look at (which cells, shapes and colours are drawn where).
+    vtkOpenGLRenderWindow::SetGlobalMaximumNumberOfMultiSamples(0);
     QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vantrel Software");
     QApplication::setApplicationName("Gravale");
     QLocale::setDefault(QLocale::c());
     InterfaceServices::install();
+    // Camera moves draw their last frame only: each in-between frame is a software render.
+    XCanvas3D::setCameraAnimation(false);
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -10,5 +10,9 @@ namespace StoredBlob {
 // could never reach from this many compressed bytes marks damaged bytes: they are refused before
 // anything is allocated for them.
 QByteArray uncompress(const unsigned char* bytes, int length);
+// The count of uncompressed bytes the framing claims (the first four bytes must exist).
+quint64 claimedSize(const unsigned char* bytes);
+// Whether the bytes hold a framing whose claim zlib could reach from the compressed bytes.
+bool plausible(const unsigned char* bytes, int length);
 
 }  // namespace StoredBlob

@@ -345,6 +345,25 @@ bool ZDatabase::readModelData(const QString& table, const QString& key, QByteArr
     return readBlob(out, key, table, QStringLiteral("ModelDataID"));
 }
 
+bool ZDatabase::visitStoredRows(const QString& sql, const QVariantList& values, int textColumns,
+                                const StoredRowUse& use)
+{
+    WaitScope wait;
+    return access(OnError::Silent, [&] {
+        CppSQLite3Query q = boundQuery(sql, values);
+        QStringList texts;
+        for (; !q.atEnd(); q.next()) {
+            texts.clear();
+            for (int column = 0; column < textColumns; ++column)
+                texts.append(textOf(q, column));
+            int length = 0;
+            const unsigned char* bytes = q.blob(textColumns, length);
+            use(texts, bytes, length);
+        }
+        q.finish();
+    });
+}
+
 // Binds before the transaction starts.
 void ZDatabase::replaceInTransaction(const QString& sql,
                                      const std::function<void(CppSQLite3Statement&)>& bind)

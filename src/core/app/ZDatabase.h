@@ -74,6 +74,11 @@ public:
                            const QString& table);
 
     bool readModelData(const QString& table, const QString& key, QByteArray& out);
+    // Every row a query selects: its first textColumns columns as texts and the next one as
+    // stored (the "Data" columns hold compressed bytes, see StoredBlob), handed to `use` while
+    // the row is read, without a copy. False when the query fails.
+    using StoredRowUse = std::function<void(const QStringList& texts, const unsigned char* bytes, int length)>;
+    bool visitStoredRows(const QString& sql, const QVariantList& values, int textColumns, const StoredRowUse& use);
     // Note the argument order: layer before period (the columns hold period before layer).
     bool replaceModelData(const QString& table, const QString& modelId, const QString& key,
                           const QString& type, const QString& name, int layer, int period,

@@ -2,14 +2,11 @@
 
 class QXmlStreamReader;
 
-// The flow of one cell, computed from the cell-by-cell budget.
+// The flow of one cell, computed from the cell-by-cell budget. A plain record: a build holds
+// one per cell in a contiguous array.
 class FlowVector
 {
 public:
-    FlowVector() = default;
-    FlowVector(const FlowVector&) = default;
-    FlowVector& operator=(const FlowVector&) = default;
-    virtual ~FlowVector() = default;
 
     bool operator==(const FlowVector& other) const;
 

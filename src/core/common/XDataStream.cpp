@@ -12,6 +12,11 @@ XDataStream::XDataStream(const QByteArray& bytes) : QDataStream(bytes)
     setFormat();
 }
 
+XDataStream::XDataStream(QIODevice* device) : QDataStream(device)
+{
+    setFormat();
+}
+
 XDataStream::~XDataStream() = default;
 
 void XDataStream::setFormat()

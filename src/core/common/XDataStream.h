@@ -25,6 +25,7 @@ public:
 
     XDataStream(QByteArray* bytes, QIODevice::OpenMode mode);
     explicit XDataStream(const QByteArray& bytes);  // read-only
+    explicit XDataStream(QIODevice* device);         // an open device, not owned
     virtual ~XDataStream();
 
     XDataStream& operator>>(qint8& v) { QDataStream::operator>>(v); return *this; }

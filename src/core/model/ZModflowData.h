@@ -262,6 +262,15 @@ public:
     std::unique_ptr<QFile> importLogFile;
     std::unique_ptr<QTextStream> importLog;
     QMap<QString, double> pvalValues;  // PVAL values by lower-case parameter name
+    // The first refusal of the running import (a value that cannot be read, with its file and
+    // line), shown to the person when the import fails; cleared when a name file is validated.
+    QString importFailure;
+    // Keeps the first refusal; the readers call it where they catch one.
+    void noteImportFailure(const QString& message)
+    {
+        if (importFailure.isEmpty())
+            importFailure = message;
+    }
     // ---- end of import ----
 
     // Whether written arrays carry the engine's print flag: output control's PrintInputValues

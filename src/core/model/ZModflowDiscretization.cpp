@@ -703,6 +703,19 @@ QList<ZPoint2D> ZModflowDiscretization::cornersOfNodes(const QVector<ZPoint2D>& 
     return {nodes[r0 * stride + c0], nodes[r0 * stride + c1], nodes[r1 * stride + c1], nodes[r1 * stride + c0]};
 }
 
+// The mean of a cell's four corner nodes, taken in the order of cornersOfNodes.
+void ZModflowDiscretization::centreOfNodes(const QVector<ZPoint2D>& nodes, int column, int row, double& x,
+    double& y) const
+{
+    const int stride = NCOL + 1;
+    const ZPoint2D& a = nodes[row * stride + column];
+    const ZPoint2D& b = nodes[row * stride + column + 1];
+    const ZPoint2D& c = nodes[(row + 1) * stride + column + 1];
+    const ZPoint2D& d = nodes[(row + 1) * stride + column];
+    x = (a.x + b.x + c.x + d.x) / 4.0;
+    y = (a.y + b.y + c.y + d.y) / 4.0;
+}
+
 QList<ZPoint2D> ZModflowDiscretization::GetCellCorners(int column, int row)
 {
     if (!nodesMatchGrid(gridNodes))
@@ -761,9 +774,7 @@ bool ZModflowDiscretization::GetCellCenter(int column, int row, double& x, doubl
 {
     if (!isInGrid(column, row) || !nodesMatchGrid(gridNodes))
         return false;
-    const QList<ZPoint2D> c = cornersOfNodes(gridNodes, column, row, column + 1, row + 1);
-    x = (c[0].x + c[1].x + c[2].x + c[3].x) / 4.0;
-    y = (c[0].y + c[1].y + c[2].y + c[3].y) / 4.0;
+    centreOfNodes(gridNodes, column, row, x, y);
     return true;
 }
 
@@ -778,9 +789,7 @@ bool ZModflowDiscretization::GetCellCenterWorld(int column, int row, double& x, 
 {
     if (!isInGrid(column, row) || !nodesMatchGrid(worldGridNodes))
         return false;
-    const QList<ZPoint2D> c = cornersOfNodes(worldGridNodes, column, row, column + 1, row + 1);
-    x = (c[0].x + c[1].x + c[2].x + c[3].x) / 4.0;
-    y = (c[0].y + c[1].y + c[2].y + c[3].y) / 4.0;
+    centreOfNodes(worldGridNodes, column, row, x, y);
     return true;
 }
 

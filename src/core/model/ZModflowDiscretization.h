@@ -17,6 +17,7 @@ class QXmlStreamReader;
 class QXmlStreamWriter;
 
 class DiscretizationLimits;
+class ModflowInputReader;
 class QTextStream;
 class ZCell3D;
 class ZModflowData;
@@ -233,7 +234,8 @@ private:
     void visitModelSize(const Visit& visit);
     template <typename Visit>
     void visitWettingSettings(const Visit& visit);
-    QString readPeriods(QTextStream& in, const QString& fileName, const DiscretizationLimits& limits);
+    void readFile(ModflowInputReader& reader, int unit);
+    void readPeriods(ModflowInputReader& reader, const DiscretizationLimits& limits);
 
     struct IboundCounts
     {
@@ -252,6 +254,7 @@ private:
     ZPoint2D toWorld(const ZPoint2D& p) const;
     void setModelExtent(const QList<ZPoint2D>& corners);
     QList<ZPoint2D> cornersOfNodes(const QVector<ZPoint2D>& nodes, int c0, int r0, int c1, int r1) const;
+    void centreOfNodes(const QVector<ZPoint2D>& nodes, int column, int row, double& x, double& y) const;
     // Stores "ObjectData" with the given content under rowName.
     bool storeDocument(const QString& rowName, const std::function<void(QXmlStreamWriter&)>& content) const;
     // Walks the stored document: "ObjectData" is entered, every other start element goes to

@@ -8,6 +8,8 @@
 #include "model/DiscretizationLimits.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
 #include "packages/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
@@ -74,30 +76,18 @@ QStringList tokens(const QString& line)
     return line.split(tokenSeparator(), Qt::SkipEmptyParts);
 }
 
-int toInt(const QString& token)
-{
-    return token.toInt();
-}
-
-double toReal(const QString& token)
-{
-    return token.toDouble();
-}
-
-// Reads count white-space separated integers that may span lines; the rest of the last line is dropped.
-QList<int> readIntegers(QTextStream& in, int count)
+// Reads count whole numbers that may span lines; the rest of the last line is dropped.
+QList<int> readIntegers(ModflowInputReader& reader, int count, const QString& what)
 {
     QList<int> values;
-    QString line;
-    while (values.size() < count && in.readLineInto(&line)) {
-        for (const QString& token : line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    while (values.size() < count) {
+        const QString line = reader.required(QStringLiteral("%1 (%2 values)").arg(what).arg(count));
+        for (const QString& token : ModflowInputReader::freeFields(line)) {
             if (values.size() == count)
                 break;
-            values.append(toInt(token));
+            values.append(reader.integer(token, what));
         }
     }
-    while (values.size() < count)
-        values.append(0);
     return values;
 }
 
@@ -128,38 +118,13 @@ bool thicknessFails(double top, double bottom)
     return bottom >= top;
 }
 
-// The number of the last line read when the stream stands at position: the count of line ends
-// before it. Reads the file again, so it is asked only when a line is to be named.
-qint64 lineNumberAt(const QString& fileName, qint64 position)
+// The engine stops on a width that is not positive.
+void requirePositiveWidths(QTextStream& in, const QList<double>& widths, const char* name)
 {
-    QFile file(fileName);
-    if (position < 0 || !file.open(QIODevice::ReadOnly))
-        return 0;
-    qint64 lines = 0;
-    qint64 left = position;
-    while (left > 0) {
-        const QByteArray chunk = file.read(qMin<qint64>(left, 1 << 20));
-        if (chunk.isEmpty())
-            break;
-        lines += chunk.count('\n');
-        left -= chunk.size();
-    }
-    return lines;
-}
-
-// The first value that is not a finite number, as "<value> at row r, column c" (or "at position
-// i" for a row of widths); empty when every value is finite.
-QString firstNonFinite(const QList<double>& values, int columns, bool isGrid)
-{
-    for (int i = 0; i < values.size(); ++i) {
-        if (std::isfinite(values.at(i)))
-            continue;
-        const QString value = QString::number(values.at(i));
-        if (isGrid && columns > 0)
-            return QStringLiteral("%1 at row %2, column %3").arg(value).arg(i / columns + 1).arg(i % columns + 1);
-        return QStringLiteral("%1 at position %2").arg(value).arg(i + 1);
-    }
-    return QString();
+    for (int i = 0; i < widths.size(); ++i)
+        if (!(widths.at(i) > 0))
+            ModflowInputReader::refuseAt(in, QStringLiteral("%1(%2) is %3; the engine requires every %1 to be greater than 0")
+                                                 .arg(QLatin1String(name)).arg(i + 1).arg(widths.at(i)));
 }
 
 }  // namespace
@@ -278,202 +243,168 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
     if (log)
         *log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, entry->fileName);
 
-    bool result = false;
     try {
         QFile file(entry->fileName);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return false;
         QTextStream in(&file);
-
-        QString item1;
-        QString line;
-        while (in.readLineInto(&line)) {
-            const QString simplified = line.simplified();
-            if (!simplified.isEmpty() && !simplified.startsWith(QLatin1Char('#'))) {
-                item1 = simplified;
-                break;
-            }
-        }
-        const QStringList dims = tokens(item1);
-        if (dims.size() < 6)
-            return false;
-        const int nlay = toInt(dims.at(0));
-        const int nrow = toInt(dims.at(1));
-        const int ncol = toInt(dims.at(2));
-        const int nper = toInt(dims.at(3));
-        // Counts come from the file: refuse what no grid can hold before anything is allocated.
-        if (nlay < 0 || nrow < 0 || ncol < 0 || nper < 0 || qint64(ncol) * nrow > 100000000 || nlay > 100000
-            || nper > 1000000) {
-            const QString refusal = QStringLiteral("The dimensions %1 are not a usable grid.").arg(item1);
-            if (log)
-                *log << QStringLiteral("Error occurred: %1\r\n").arg(refusal);
-            UserInteraction::error(refusal);
-            return false;
-        }
-        const DiscretizationLimits limits(DiscretizationLimits::physicalMemory());
-        QString refusal = limits.gridRefusal(nlay, nrow, ncol);
-        if (refusal.isEmpty())
-            refusal = limits.periodRefusal(nper);
-        if (!refusal.isEmpty()) {
-            if (log)
-                *log << QStringLiteral("Error occurred: %1\r\n").arg(refusal);
-            UserInteraction::error(refusal);
-            return false;
-        }
-        NLAY = nlay;
-        NROW = nrow;
-        NCOL = ncol;
-        NPER = nper;
-
-        int timeUnit = toInt(dims.at(4)) - 1;
-        if (timeUnit < 0 || timeUnit > 4) {
-            UserInteraction::warning(QStringLiteral("The time unit of the model is undefined and is assumed to be Second."));
-            timeUnit = 0;
-        }
-        int lengthUnit = toInt(dims.at(5)) - 1;
-        if (lengthUnit < 0 || lengthUnit > 2) {
-            UserInteraction::warning(QStringLiteral("The length unit of the model is undefined and is assumed to be Meter."));
-            lengthUnit = 1;
-        }
-        model->timeUnit = timeUnit;
-        model->lengthUnit = lengthUnit;
-
-        clearGridAndTime();
-        for (int l = 0; l < NLAY; ++l)
-            layers.append(Layer());
-
-        const QList<int> laycbd = readIntegers(in, NLAY);
-        for (int l = 0; l < NLAY; ++l)
-            layers[l].LAYCBD = laycbd.at(l);
-        bool chain = SaveLayersToDatabaseXML();
-
-        const int unit = entry->unit.toInt();
-        const int cells = NCOL * NROW;
-        const QString id = modelId();
-        QStringList unreadable;
-        QStringList problems;
-        // A value that is not a finite number would pass for an elevation or a width: the array
-        // is refused like one that cannot be read, with the line its reading ended on.
-        auto readArray = [&](int count, QList<double>& values, const QString& what, bool grid = true) {
-            if (!ZModflowUtility::readRealArray(*model, unit, in, values, count, true)) {
-                unreadable << what;
-                return false;
-            }
-            const QString nonFinite = firstNonFinite(values, NCOL, grid);
-            if (!nonFinite.isEmpty()) {
-                problems << QStringLiteral("%1 (read up to line %2) holds %3, which is not a finite number")
-                                .arg(what).arg(lineNumberAt(entry->fileName, in.pos())).arg(nonFinite);
-                unreadable << what;
-                return false;
-            }
-            return true;
-        };
-        auto store = [&](const QString& name, int layer, const QList<double>& values, bool readOk) {
-            // An array that could not be read is not stored: zeros would pass for real elevations.
-            if (chain && readOk)
-                chain = ZModflowUtility::writeDoubleList(id, kTable, name, layer, -1, -1, values);
-        };
-
-        QList<double> values;
-        bool ok = readArray(NCOL, values, QStringLiteral("DELR"), false);
-        DELR = values;
-        store(QStringLiteral("ColumnWidth"), -1, values, ok);
-        ok = readArray(NROW, values, QStringLiteral("DELC"), false);
-        DELC = values;
-        store(QStringLiteral("RowWidth"), -1, values, ok);
-        UpdateEdgeCoordinates();
-
-        ok = readArray(cells, values, QStringLiteral("Top of Layer 1"));
-        store(kCellTop, 0, values, ok);
-        for (int l = 0; l < NLAY; ++l) {
-            ok = readArray(cells, values, QStringLiteral("Bottom of Layer %1").arg(l + 1));
-            store(kCellBottom, l, values, ok);
-            if (l + 1 < NLAY) {
-                if (hasConfiningBed(layers, l))
-                    ok = readArray(cells, values, QStringLiteral("Bottom of the confining bed beneath Layer %1").arg(l + 1));
-                store(kCellTop, l + 1, values, ok);
-            }
-        }
-        result = chain && unreadable.isEmpty();
-
-        const QString periodProblem = readPeriods(in, entry->fileName, limits);
-        if (!periodProblem.isEmpty()) {
-            problems << periodProblem;
-            result = false;
-        }
-        UpdateTimeSteps();
-        write_time_discretizationXML();
-        write_modelsizeXML();
-        file.close();
-        UpdateGridGeometry();
-
-        const QList<double> ones = filledList(cells, 1.0);
-        for (int l = 0; l < NLAY; ++l) {
-            ZModflowUtility::writeDoubleList(id, kTable, kIbound, l, -1, -1, ones);
-            ZModflowUtility::writeDoubleList(id, kTable, kIcbound, l, -1, -1, ones);
-        }
-        ResetCachedValues();
-
-        if (log) {
-            for (const QString& problem : problems)
-                *log << QStringLiteral("....%1\r\n").arg(problem);
-            for (const QString& what : unreadable)
-                *log << QStringLiteral("....Read %1 [Failed]\r\n").arg(what);
-            if (result)
-                *log << "....imported successfully.\r\n";
-        }
+        ModflowInputReader reader(in, entry->fileName);
+        readFile(reader, entry->unit.toInt());
+        if (log)
+            *log << "....imported successfully.\r\n";
+        return true;
+    } catch (const ModflowReadError& e) {
+        if (log)
+            *log << "....Failed: " << e.message() << "\r\n";
+        model->noteImportFailure(e.message());
     } catch (const std::runtime_error& e) {
         if (log)
             *log << "Runtime error: " << e.what() << "\r\n";
-        ResetCachedValues();
-        result = false;
     } catch (const std::exception& e) {
         if (log)
             *log << "Error occurred: " << e.what() << "\r\n";
-        ResetCachedValues();
-        result = false;
     } catch (...) {
         if (log)
             *log << "Unknown failure occurred. Possible memory corruption or incorrect file.\r\n";
-        ResetCachedValues();
-        result = false;
     }
-    return result;
+    ResetCachedValues();
+    return false;
 }
 
-// Reads the NPER stress-period lines, one each. A file that ends too early, a length or
-// multiplier that is not a finite number, or more time steps than the program can hold stops
-// the reading: the message names the line. Empty when every period was read.
-QString ZModflowDiscretization::readPeriods(QTextStream& in, const QString& fileName, const DiscretizationLimits& limits)
+// Reads the whole file and stores it; the first value that cannot be read, or that the engine
+// refuses, ends the reading with a ModflowReadError before the IBOUND rows are written.
+void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
+{
+    QTextStream& in = reader.stream();
+    const QString item1 = reader.requiredData(QStringLiteral("NLAY NROW NCOL NPER ITMUNI LENUNI")).simplified();
+    const QStringList dims = tokens(item1);
+    if (dims.size() < 6)
+        reader.refuse(QStringLiteral("the line holds fewer than the 6 values NLAY NROW NCOL NPER ITMUNI LENUNI"));
+    static const char* const names[] = {"NLAY", "NROW", "NCOL", "NPER", "ITMUNI", "LENUNI"};
+    int counts[6];
+    for (int i = 0; i < 6; ++i)
+        counts[i] = reader.integer(dims.at(i), QLatin1String(names[i]));
+    const int nlay = counts[0], nrow = counts[1], ncol = counts[2], nper = counts[3];
+    for (int i = 0; i < 4; ++i)
+        if (counts[i] <= 0)
+            reader.refuse(QStringLiteral("%1 is %2; the engine requires at least 1").arg(QLatin1String(names[i])).arg(counts[i]));
+    // Counts come from the file: refuse what no grid can hold before anything is allocated.
+    if (qint64(ncol) * nrow > 100000000 || nlay > 100000 || nper > 1000000)
+        reader.refuse(QStringLiteral("The dimensions %1 are not a usable grid.").arg(item1));
+    const DiscretizationLimits limits(DiscretizationLimits::physicalMemory());
+    QString refusal = limits.gridRefusal(nlay, nrow, ncol);
+    if (refusal.isEmpty())
+        refusal = limits.periodRefusal(nper);
+    if (!refusal.isEmpty())
+        reader.refuse(refusal);
+    NLAY = nlay;
+    NROW = nrow;
+    NCOL = ncol;
+    NPER = nper;
+
+    int timeUnit = counts[4] - 1;
+    if (timeUnit < 0 || timeUnit > 4) {
+        UserInteraction::warning(QStringLiteral("The time unit of the model is undefined and is assumed to be Second."));
+        timeUnit = 0;
+    }
+    int lengthUnit = counts[5] - 1;
+    if (lengthUnit < 0 || lengthUnit > 2) {
+        UserInteraction::warning(QStringLiteral("The length unit of the model is undefined and is assumed to be Meter."));
+        lengthUnit = 1;
+    }
+    model->timeUnit = timeUnit;
+    model->lengthUnit = lengthUnit;
+
+    clearGridAndTime();
+    for (int l = 0; l < NLAY; ++l)
+        layers.append(Layer());
+
+    const QList<int> laycbd = readIntegers(reader, NLAY, QStringLiteral("LAYCBD"));
+    for (int l = 0; l < NLAY; ++l)
+        layers[l].LAYCBD = laycbd.at(l);
+
+    const int cells = NCOL * NROW;
+    auto readArray = [&](int count, const QString& what) {
+        return ZModflowUtility::requireRealArray(*model, unit, in, count, what);
+    };
+    // Every array is read before anything is stored.
+    DELR = readArray(NCOL, QStringLiteral("DELR"));
+    requirePositiveWidths(in, DELR, "DELR");
+    DELC = readArray(NROW, QStringLiteral("DELC"));
+    requirePositiveWidths(in, DELC, "DELC");
+    QList<QList<double>> tops{readArray(cells, QStringLiteral("Top of Layer 1"))};
+    QList<QList<double>> bottoms;
+    for (int l = 0; l < NLAY; ++l) {
+        bottoms.append(readArray(cells, QStringLiteral("Bottom of Layer %1").arg(l + 1)));
+        if (l + 1 < NLAY)
+            tops.append(hasConfiningBed(layers, l)
+                            ? readArray(cells, QStringLiteral("Bottom of the confining bed beneath Layer %1").arg(l + 1))
+                            : bottoms.last());
+    }
+    readPeriods(reader, limits);
+
+    const QString id = modelId();
+    bool stored = SaveLayersToDatabaseXML();
+    auto store = [&](const QString& name, int layer, const QList<double>& values) {
+        stored = stored && ZModflowUtility::writeDoubleList(id, kTable, name, layer, -1, -1, values);
+    };
+    store(QStringLiteral("ColumnWidth"), -1, DELR);
+    store(QStringLiteral("RowWidth"), -1, DELC);
+    UpdateEdgeCoordinates();
+    for (int l = 0; l < NLAY; ++l) {
+        store(kCellTop, l, tops.at(l));
+        store(kCellBottom, l, bottoms.at(l));
+    }
+    UpdateTimeSteps();
+    write_time_discretizationXML();
+    write_modelsizeXML();
+    UpdateGridGeometry();
+
+    const QList<double> ones = filledList(cells, 1.0);
+    for (int l = 0; l < NLAY && stored; ++l) {
+        store(kIbound, l, ones);
+        store(kIcbound, l, ones);
+    }
+    ResetCachedValues();
+    if (!stored)
+        throw std::runtime_error("the discretization could not be stored in the project");
+}
+
+// Reads the NPER stress-period lines, one each, refusing what the engine refuses: a time step
+// count below 1, a negative length, a length of 0 in a transient period, a multiplier not
+// greater than 0, a flag other than SS or TR, and more time steps than the program can hold.
+void ZModflowDiscretization::readPeriods(ModflowInputReader& reader, const DiscretizationLimits& limits)
 {
     qint64 steps = 0;
     for (int p = 0; p < NPER; ++p) {
-        if (in.atEnd())
-            return QStringLiteral("The file ends at line %1, after %2 of the NPER %3 stress periods")
-                .arg(lineNumberAt(fileName, in.pos())).arg(p).arg(NPER);
+        const QString what = QStringLiteral("PERLEN NSTP TSMULT SS/TR of stress period %1").arg(p + 1);
+        const QStringList fields = tokens(reader.required(what));
+        if (fields.size() < 4)
+            reader.refuse(QStringLiteral("the line holds fewer than the 4 values %1").arg(what));
         StressPeriod period;
-        const QStringList fields = tokens(in.readLine());
-        if (fields.size() > 0)
-            period.Length = toReal(fields.at(0));
-        if (fields.size() > 1)
-            period.nTimeSteps = toInt(fields.at(1));
-        if (fields.size() > 2)
-            period.TimeStepMultiplier = toReal(fields.at(2));
-        if (fields.size() > 3)
-            period.isSteady = fields.at(3).toLower() == QLatin1String("ss");
+        period.Length = reader.real(fields.at(0), QStringLiteral("PERLEN"));
+        period.nTimeSteps = reader.integer(fields.at(1), QStringLiteral("NSTP"));
+        period.TimeStepMultiplier = reader.real(fields.at(2), QStringLiteral("TSMULT"));
+        const QString flag = fields.at(3).toUpper();
+        if (flag != QLatin1String("SS") && flag != QLatin1String("TR"))
+            reader.refuse(QStringLiteral("the flag \"%1\" of stress period %2 must be SS or TR").arg(fields.at(3)).arg(p + 1));
+        period.isSteady = flag == QLatin1String("SS");
         QString problem;
-        if (!std::isfinite(period.Length))
-            problem = QStringLiteral("PERLEN %1 is not a finite number").arg(fields.at(0));
-        else if (!std::isfinite(period.TimeStepMultiplier))
-            problem = QStringLiteral("TSMULT %1 is not a finite number").arg(fields.at(2));
+        if (period.nTimeSteps < 1)
+            problem = QStringLiteral("NSTP is %1; there must be at least one time step in every stress period").arg(period.nTimeSteps);
+        else if (period.Length < 0)
+            problem = QStringLiteral("PERLEN is %1; PERLEN cannot be less than 0 for any stress period").arg(fields.at(0));
+        else if (period.Length == 0 && !period.isSteady)
+            problem = QStringLiteral("PERLEN must not be 0 for a transient stress period");
+        else if (!(period.TimeStepMultiplier > 0))
+            problem = QStringLiteral("TSMULT is %1; TSMULT must be greater than 0").arg(fields.at(2));
         else
             problem = limits.timeStepRefusal(period.nTimeSteps, steps, NPER);
         if (!problem.isEmpty())
-            return QStringLiteral("Line %1, stress period %2: %3").arg(lineNumberAt(fileName, in.pos())).arg(p + 1).arg(problem);
-        steps += qMax(period.nTimeSteps, 0);
+            reader.refuse(QStringLiteral("stress period %1: %2").arg(p + 1).arg(problem));
+        steps += period.nTimeSteps;
         periods.append(period);
     }
-    return QString();
 }
 
 // --- Data check --------------------------------------------------------------------------------

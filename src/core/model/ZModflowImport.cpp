@@ -7,6 +7,8 @@
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
 #include "packages/ZModflowArrayRecords.h"
 #include "packages/ZModflowParameterFiles.h"
 #include "results/ZModflowFlowResult.h"
@@ -126,12 +128,16 @@ void logNoReader(QTextStream* log, const ModflowInputFile& entry)
                             .arg(entry.fileType, entry.fileName));
 }
 
-// Runs one reader; an exception inside it is logged and counts as a failure.
+// Runs one reader; an exception inside it is logged and counts as a failure. A refusal is kept
+// as the model's import failure, for the person to see.
 template <typename Read>
-bool runImportStep(QTextStream* log, Read read)
+bool runImportStep(ZModflowData& model, QTextStream* log, Read read)
 {
     try {
         return read();
+    } catch (const ModflowReadError& error) {
+        writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
+        model.noteImportFailure(error.message());
     } catch (const std::runtime_error& error) {
         writeImportLog(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
     } catch (const std::exception& error) {
@@ -146,28 +152,52 @@ bool runImportStep(QTextStream* log, Read read)
 
 bool ZModflowData::ValidateNameFile(const QString& nameFile)
 {
+    importFailure.clear();
     importFolder = QFileInfo(nameFile).absolutePath();
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream in(&file);
+    ModflowInputReader reader(in, nameFile);
     QString raw;
     NameFileFields fields;
-    while (in.readLineInto(&raw)) {
-        if (!parseNameFileLine(raw, fields))
-            continue;
-        if (!fields.complete) {
-            UserInteraction::error(QStringLiteral("An invalid entry was found in the Name File: \n") + fields.line);
-            return false;
+    QMap<QString, int> unitLines;  // unit -> line of its entry
+    QMap<QString, int> typeLines;  // package type -> line of its entry
+    try {
+        while (reader.next(raw)) {
+            if (!parseNameFileLine(raw, fields))
+                continue;
+            if (!fields.complete) {
+                UserInteraction::error(QStringLiteral("An invalid entry was found in the Name File: \n") + fields.line);
+                return false;
+            }
+            QString path = locateListedFile(importFolder, fields.fileName);
+            if (path.isEmpty())
+                path = locateListedFile(importFolder, QFileInfo(fields.fileName).fileName());
+            if (!isValidationOutputType(fields.type) && path.isEmpty()) {
+                UserInteraction::error(QStringLiteral("Could not find the input file ") + fields.fileName +
+                                       QStringLiteral(" for the file type '") + fields.type + QLatin1Char('\''));
+                return false;
+            }
+            // The engine opens every entry on its unit: a unit given twice reads the wrong file.
+            int unitNumber = 0;
+            if (!ModflowInputReader::toInteger(fields.unit, unitNumber))
+                reader.refuse(ModflowInputReader::notANumber(fields.unit, QStringLiteral("the unit of the entry")));
+            const QString unit = QString::number(unitNumber);
+            if (unitLines.contains(unit))
+                reader.refuse(QStringLiteral("the unit %1 is given twice (also on line %2)").arg(unit).arg(unitLines.value(unit)));
+            unitLines.insert(unit, reader.lineNumber());
+            if (!fields.type.startsWith(QLatin1String("data"))) {
+                if (typeLines.contains(fields.type))
+                    reader.refuse(QStringLiteral("the file type %1 is listed twice (also on line %2)")
+                                      .arg(fields.type.toUpper()).arg(typeLines.value(fields.type)));
+                typeLines.insert(fields.type, reader.lineNumber());
+            }
         }
-        QString path = locateListedFile(importFolder, fields.fileName);
-        if (path.isEmpty())
-            path = locateListedFile(importFolder, QFileInfo(fields.fileName).fileName());
-        if (!isValidationOutputType(fields.type) && path.isEmpty()) {
-            UserInteraction::error(QStringLiteral("Could not find the input file ") + fields.fileName +
-                                   QStringLiteral(" for the file type '") + fields.type);
-            return false;
-        }
+    } catch (const ModflowReadError& error) {
+        importFailure = error.message();
+        UserInteraction::error(QStringLiteral("The Name File cannot be imported.\n") + error.message());
+        return false;
     }
     return true;
 }
@@ -182,7 +212,13 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log)
     QTextStream in(&file);
     QString raw;
     NameFileFields fields;
-    while (in.readLineInto(&raw)) {
+    while (in.readLineInto(&raw, ModflowInputReader::kLongestLine + 1)) {
+        // A line too long for a name file ends the reading (the validation refuses it).
+        if (raw.size() > ModflowInputReader::kLongestLine) {
+            writeImportLog(log, QStringLiteral("%1: a line is longer than %2 characters; the rest is not read.\r\n")
+                                    .arg(nameFile).arg(ModflowInputReader::kLongestLine));
+            break;
+        }
         if (!parseNameFileLine(raw, fields))
             continue;
         // The package menu and the transport packages read name files that were not validated.
@@ -241,6 +277,20 @@ void ZModflowData::CloseImportLog()
 
 namespace {
 
+// A package whose file could not be read keeps nothing of it; the failure names the file when
+// the reader gave no refusal of its own.
+bool importedOrCleared(ZModflowData& model, ZModflowPackage& package, const ModflowInputFile& entry, QTextStream* log,
+                       bool imported)
+{
+    if (imported)
+        return true;
+    package.clearData();
+    model.noteImportFailure(QStringLiteral("The file %1 (%2) could not be read; the import log names the step.")
+                                .arg(entry.fileName, entry.fileType.toUpper()));
+    writeImportLog(log, QStringLiteral("....%1 is not imported.\r\n").arg(entry.fileName));
+    return false;
+}
+
 // The package of a kind reads its file from the name file's entry. A kind whose class is not
 // built yet has no factory: its entry is logged and passed over, and the import goes on.
 bool importPackageOfKind(ZModflowData& model, ZModflowData::PackageKind kind, const ModflowInputFile& entry,
@@ -258,19 +308,24 @@ bool importPackageOfKind(ZModflowData& model, ZModflowData::PackageKind kind, co
         return true;
     }
     if (auto* ownEntry = dynamic_cast<ZModflowFileImport*>(package))
-        return runImportStep(log, [&] { return ownEntry->ImportFromModflowFile(log); });
+        return importedOrCleared(model, *package, entry, log,
+                                 runImportStep(model, log, [&] { return ownEntry->ImportFromModflowFile(log); }));
     QString discarded;
     QTextStream noLog(&discarded);
     QTextStream& out = log ? *log : noLog;
-    return runImportStep(log, [&] { return package->ImportModflowFile(out, QString(), -1, false); });
+    return importedOrCleared(model, *package, entry, log,
+                             runImportStep(model, log, [&] { return package->ImportModflowFile(out, QString(), -1, false); }));
 }
 
 }  // namespace
 
 bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
 {
-    if (!ValidateNameFile(nameFile))
+    if (!ValidateNameFile(nameFile)) {
+        if (!importFailure.isEmpty())
+            writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(importFailure));
         return false;
+    }
     importNameFile = nameFile;
     importFolder = QFileInfo(nameFile).absolutePath();
     const QString defaultDis = importFolder + QStringLiteral("/discret.dat");
@@ -286,34 +341,48 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
         UserInteraction::error(QStringLiteral("The required input file to the Basic Package is not given in the selected Name file."));
         return false;
     }
-    if (const ModflowInputFile* pval = GetInputFileByType(QStringLiteral("pval")))
-        pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log);
+    if (const ModflowInputFile* pval = GetInputFileByType(QStringLiteral("pval"))) {
+        bool read = false;
+        pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read);
+        if (!read) {
+            UserInteraction::error(QStringLiteral("Failed to read the parameter value file.\n") + importFailure);
+            return false;
+        }
+    }
     if (!GetInputFileByType(QStringLiteral("dis")))
         AddInputFile(QStringLiteral("dis"), defaultDis, QString::number(ZModflowUtility::unknownUnit));
 
     const QString disFailed = QStringLiteral("Could not find or read the required Discretization file.");
     const ModflowInputFile* disEntry = GetInputFileByType(QStringLiteral("dis"));
     if (!QFileInfo(disEntry->fileName).isFile()) {
-        UserInteraction::error(disFailed);
+        UserInteraction::error(disFailed + QLatin1Char('\n') + disEntry->fileName);
         return false;
     }
     if (!discretization)
         new ZModflowDiscretization(this);
-    if (!runImportStep(log, [&] { return discretization->ImportFromModflowFile(log); })) {
-        UserInteraction::error(disFailed);
+    if (!runImportStep(*this, log, [&] { return discretization->ImportFromModflowFile(log); })) {
+        UserInteraction::error(disFailed + QLatin1Char('\n') +
+                               (importFailure.isEmpty() ? disEntry->fileName : importFailure));
         return false;
     }
     m_bTemporalDataAvailable = discretization->NPER > 1 ||
                                (!discretization->periods.isEmpty() && discretization->periods.first().nTimeSteps > 1);
 
-    if (const ModflowInputFile* zone = GetInputFileByType(QStringLiteral("zone")); zone && QFileInfo(zone->fileName).isFile())
-        ZModflowUtility::importZoneFile(*this, zone->fileName, zone->unit.toInt(), log);
-    if (const ModflowInputFile* mult = GetInputFileByType(QStringLiteral("mult")); mult && QFileInfo(mult->fileName).isFile())
-        ZModflowUtility::importMultFile(*this, mult->fileName, mult->unit.toInt(), log);
+    if (const ModflowInputFile* zone = GetInputFileByType(QStringLiteral("zone"));
+        zone && !ZModflowUtility::importZoneFile(*this, zone->fileName, zone->unit.toInt(), log)) {
+        UserInteraction::error(QStringLiteral("Failed to read the zone file.\n") + importFailure);
+        return false;
+    }
+    if (const ModflowInputFile* mult = GetInputFileByType(QStringLiteral("mult"));
+        mult && !ZModflowUtility::importMultFile(*this, mult->fileName, mult->unit.toInt(), log)) {
+        UserInteraction::error(QStringLiteral("Failed to read the multiplier file.\n") + importFailure);
+        return false;
+    }
 
     const ModflowInputFile* basic = GetInputFileByType(ModflowVersion == 1 ? QStringLiteral("bas6") : QStringLiteral("bas"));
     if (!importPackageOfKind(*this, PackageKind::Basic, *basic, log, false)) {
-        UserInteraction::error(QStringLiteral("Failed to read the required input file to the Basic Package."));
+        UserInteraction::error(QStringLiteral("Failed to read the required input file to the Basic Package.\n") +
+                               importFailure);
         return false;
     }
 
@@ -332,12 +401,15 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
             continue;
         PrimaryFlowPackage = flow.primary;
         if (!importPackageOfKind(*this, flow.kind, *entry, log, false)) {
-            UserInteraction::error(QLatin1String(flow.failure));
+            UserInteraction::error(QLatin1String(flow.failure) + QLatin1Char('\n') + importFailure);
             return false;
         }
     }
-    if (const ModflowInputFile* oc = GetInputFileByType(QStringLiteral("oc")))
-        importPackageOfKind(*this, PackageKind::OC, *oc, log, false);
+    if (const ModflowInputFile* oc = GetInputFileByType(QStringLiteral("oc"));
+        oc && !importPackageOfKind(*this, PackageKind::OC, *oc, log, false)) {
+        UserInteraction::error(QStringLiteral("Failed to read the input file to the Output Control.\n") + importFailure);
+        return false;
+    }
 
     if (timeUnit > 4) {
         UserInteraction::information(QStringLiteral("The time unit of the model is undefined and is assumed to be Second."));
@@ -368,7 +440,7 @@ bool ZModflowData::ImportPackageFiles(QTextStream* log)
     }
     // Gage stations are flags of lakes and reaches: read them once those packages are in.
     if (const ModflowInputFile* gage = GetInputFileByType(QStringLiteral("gage")); result && gage)
-        importPackageOfKind(*this, PackageKind::GAGE, *gage, log, false);
+        result = importPackageOfKind(*this, PackageKind::GAGE, *gage, log, false);
     for (const auto& entry : inputFiles)
         entry->readPosition = 0;
     return result;
@@ -406,8 +478,8 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
     if (!imported) {
         const QString logPath = projectFolderPath() + QLatin1Char('/') + m_id + QStringLiteral("/modflow_import_log.txt");
         UserInteraction::askYesNo(
-            QStringLiteral("Failed to read the input files of the flow model.\nDo you want to review the following log file?\n%1")
-                .arg(logPath),
+            QStringLiteral("Failed to read the input files of the flow model.\n%1\nDo you want to review the following log file?\n%2")
+                .arg(importFailure, logPath),
             UserInteraction::No);
     }
     // The zone and multiplier arrays served the import only.

@@ -78,6 +78,46 @@ bool readByteArray(const QString& modelId, const QString& table, const QString& 
     return db.readModelData(table, key, out);
 }
 
+bool visitStoredBytes(const QString& modelId, const QString& table, const QString& name, int layer, int period,
+    int species, const StoredBytesUse& use)
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    bool found = false;
+    const bool read = ZDatabase(path).visitStoredRows(
+        QStringLiteral("SELECT Data FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? AND Layer = ? "
+                       "AND Period = ? AND Species = ? LIMIT 1")
+            .arg(table),
+        QVariantList{modelId, kByteArray, name.toUpper(), layer, period, species}, 0,
+        [&](const QStringList&, const unsigned char* bytes, int length) {
+            found = true;
+            use(bytes, length);
+        });
+    return read && found;
+}
+
+bool visitStoredLayerRows(const QString& modelId, const QString& table, const QStringList& names, int firstLayer,
+    int lastLayer, const StoredLayerRowUse& use)
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty() || names.isEmpty())
+        return false;
+    QVariantList values{modelId, kByteArray, firstLayer, lastLayer};
+    QStringList marks;
+    for (const QString& name : names) {
+        values << name.toUpper();
+        marks << QStringLiteral("?");
+    }
+    return ZDatabase(path).visitStoredRows(
+        QStringLiteral("SELECT Name, Layer, Data FROM %1 WHERE ModelID = ? AND DataType = ? AND Layer BETWEEN ? AND ? "
+                       "AND Period = -1 AND Species = -1 AND Name IN (%2)")
+            .arg(table, marks.join(QStringLiteral(", "))),
+        values, 2, [&](const QStringList& texts, const unsigned char* bytes, int length) {
+            use(texts.value(0), texts.value(1).toInt(), bytes, length);
+        });
+}
+
 bool modelDataExists(const QString& modelId, const QString& table, const QString& name)
 {
     const QString path = workingDatabasePath();

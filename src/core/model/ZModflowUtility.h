@@ -25,6 +25,15 @@ QString workingDatabasePath();
 bool readByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, QByteArray& out);
 bool readByteArrayGlobal(const QString& modelId, const QString& table, const QString& name, QByteArray& out);
+// The row's stored (compressed) bytes handed to `use` without a copy; false without the row.
+using StoredBytesUse = std::function<void(const unsigned char* bytes, int length)>;
+bool visitStoredBytes(const QString& modelId, const QString& table, const QString& name, int layer, int period,
+    int species, const StoredBytesUse& use);
+// The stored bytes of every row of the names in layers first ... last (no period or species), in
+// one query, each with its name (upper case) and layer; false when the query fails.
+using StoredLayerRowUse = std::function<void(const QString& name, int layer, const unsigned char* bytes, int length)>;
+bool visitStoredLayerRows(const QString& modelId, const QString& table, const QStringList& names, int firstLayer,
+    int lastLayer, const StoredLayerRowUse& use);
 bool writeByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, const QByteArray& data);
 bool writeByteArrayGlobal(const QString& modelId, const QString& table, const QString& name,

@@ -4,6 +4,8 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
 
 #include <QRegularExpression>
 #include <QTextStream>
@@ -35,7 +37,7 @@ bool activateWetting(ZModflowData& model)
 QString firstDataLine(QTextStream& in)
 {
     QString line;
-    while (in.readLineInto(&line)) {
+    while (ModflowInputReader::nextLine(in, line)) {
         const QString simplified = line.simplified();
         if (!simplified.isEmpty() && !simplified.startsWith(QLatin1Char('#')))
             return line.toUpper();
@@ -45,15 +47,14 @@ QString firstDataLine(QTextStream& in)
 
 QStringList freeFields(const QString& line)
 {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-    return line.split(separators, Qt::SkipEmptyParts);
+    return ModflowInputReader::freeFields(line);
 }
 
 QStringList readValueTokens(QTextStream& in, int count)
 {
     QStringList tokens;
     QString line;
-    while (tokens.size() < count && in.readLineInto(&line)) {
+    while (tokens.size() < count && ModflowInputReader::nextLine(in, line)) {
         const QStringList fields = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString& field : fields) {
             if (tokens.size() == count)
@@ -117,10 +118,14 @@ int runBuildStep(QTextStream* log, const std::function<int()>& step)
     return 2;
 }
 
-bool runImportStep(QTextStream& log, const std::function<bool()>& step)
+bool runImportStep(QTextStream& log, const std::function<bool()>& step, ZModflowData* model)
 {
     try {
         return step();
+    } catch (const ModflowReadError& error) {
+        log << "....Failed: " << error.message() << "\r\n";
+        if (model)
+            model->noteImportFailure(error.message());
     } catch (const std::runtime_error& error) {
         log << "Runtime error: " << error.what() << "\r\n";
     } catch (const std::exception& error) {

@@ -39,6 +39,7 @@ QStringList readValueTokens(QTextStream& in, int count);
 double toReal(const QString& text);
 int toInteger(const QString& text);
 
+
 // The first non-empty line of the model's description, cut to 80 characters.
 QString descriptionLine(const ZModflowData& model);
 
@@ -47,7 +48,8 @@ void logNotWritable(QTextStream* log, const QString& description, const QString&
 
 // Runs a build step and turns what it throws into the log lines and status 2 of a failed build.
 int runBuildStep(QTextStream* log, const std::function<int()>& step);
-// The same for an import step: logs the exception and answers false.
-bool runImportStep(QTextStream& log, const std::function<bool()>& step);
+// The same for an import step: logs the exception and answers false; a refusal is noted as the
+// model's import failure.
+bool runImportStep(QTextStream& log, const std::function<bool()>& step, ZModflowData* model = nullptr);
 
 }  // namespace FlowPackageFiles

@@ -8,6 +8,8 @@
 #include "model/ZModflowUtility.h"
 #include "packages/FlowPackageFiles.h"
 #include "packages/MF2KParameter.h"
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
 #include "packages/ZModflowArrayRecords.h"
 #include "packages/ZModflowParameterFiles.h"
 
@@ -29,11 +31,21 @@ const QStringList& lpfParameterTypeOrder()
     return types;
 }
 
-QList<int> lpfIntegers(const QStringList& tokens, int count)
+// count values read across lines; an early end is refused, naming what was read.
+QStringList requireTokens(QTextStream& in, int count, const QString& what)
+{
+    const QStringList tokens = FlowPackageFiles::readValueTokens(in, count);
+    if (tokens.size() < count)
+        ModflowInputReader::refuseAt(in, QStringLiteral("the file ends after %1 of the %2 values of %3")
+                                             .arg(tokens.size()).arg(count).arg(what));
+    return tokens;
+}
+
+QList<int> lpfIntegers(QTextStream& in, int count, const QString& what)
 {
     QList<int> values;
-    for (int i = 0; i < count; ++i)
-        values << (i < tokens.size() ? FlowPackageFiles::toInteger(tokens.at(i)) : 0);
+    for (const QString& token : requireTokens(in, count, what))
+        values << ModflowInputReader::integerAt(in, token, what);
     return values;
 }
 
@@ -352,13 +364,13 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
         log << (isUPW() ? "....Read 1. IUPWCB HDRY NPUPW IPHDRY [Options]\r\n"
                         : "....Read 1. ILPFCB HDRY NPLPF [Options]\r\n");
         const QStringList fields = FlowPackageFiles::freeFields(item1);
-        budgetUnitRead = FlowPackageFiles::toInteger(fields.value(0));
+        budgetUnitRead = ModflowInputReader::integerAt(in, fields.value(0), QStringLiteral("the budget unit"));
         if (fields.size() > 1)
-            m_model.HDRY = FlowPackageFiles::toReal(fields.at(1));
-        const int parameterCount = fields.size() > 2 ? FlowPackageFiles::toInteger(fields.at(2)) : 0;
+            m_model.HDRY = ModflowInputReader::realAt(in, fields.at(1), QStringLiteral("HDRY"));
+        const int parameterCount = fields.size() > 2 ? ModflowInputReader::integerAt(in, fields.at(2), QStringLiteral("the parameter count")) : 0;
         if (isUPW()) {
             if (fields.size() > 3)
-                m_model.IPHDRY = FlowPackageFiles::toInteger(fields.at(3)) > 0;
+                m_model.IPHDRY = ModflowInputReader::integerAt(in, fields.at(3), QStringLiteral("IPHDRY")) > 0;
         } else {
             m_options.storageCoefficient |= item1.contains(QLatin1String("STORAGECOEFFICIENT")) ? 1 : 0;
             m_options.constantCV |= item1.contains(QLatin1String("CONSTANTCV")) ? 1 : 0;
@@ -368,16 +380,21 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
         if (!readLayerItems(in, log))
             return false;
         QList<MF2KParameter> parameters;
-        for (int i = 0; i < parameterCount && !in.atEnd(); ++i) {
+        ModflowInputReader reader(in, fileName);
+        for (int i = 0; i < parameterCount; ++i) {
             log << (isUPW() ? QStringLiteral("....Read 7. [PARNAM PARTYP Parval NCLU] for Parameter %1\r\n").arg(i + 1)
                             : QStringLiteral("....Read 8. [PARNAM PARTYP Parval NCLU] for Parameter %1\r\n").arg(i));
-            MF2KParameter parameter(in.readLine(), true);
-            for (int c = 0; parameter.valid && c < parameter.NCLU && !in.atEnd(); ++c) {
+            const QString what = QStringLiteral("PARNAM PARTYP Parval NCLU of parameter %1 of %2").arg(i + 1).arg(parameterCount);
+            MF2KParameter parameter(reader.required(what), true);
+            if (!parameter.valid)
+                reader.refuse(QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
+            for (int c = 0; c < parameter.NCLU; ++c) {
                 log << (isUPW() ? QStringLiteral("....Read 8. [Layer Mltarr Zonarr IZ] for Parameter Cluster %1\r\n")
                                       .arg(c + 1)
                                 : QStringLiteral("....Read 9. [Layer Mltarr Zonarr IZ] for Parameter Cluster %1\r\n")
                                       .arg(c));
-                parameter.clusters << ParameterCluster(in.readLine(), true);
+                parameter.clusters << ParameterCluster(
+                    reader.required(QStringLiteral("cluster %1 of parameter %2").arg(c + 1).arg(parameter.PARNAM)), true);
             }
             parameters << parameter;
         }
@@ -399,7 +416,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
             return false;
         log << "...." << "imported successfully" << ".\r\n";
         return true;
-    });
+    }, &m_model);
     file.close();
     dis->SaveLayersToDatabaseXML();
     return result;
@@ -414,7 +431,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
     const bool thickStrt = m_options.thickStrt != 0;
 
     log << "....Read 2. LAYTYP(NLAY)\r\n";
-    const QList<int> laytyp = lpfIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
+    const QList<int> laytyp = lpfIntegers(in, nlay, QStringLiteral("LAYTYP"));
     for (int k = 0; k < nlay; ++k) {
         const int read = laytyp.at(k);
         int stored = read > 0 ? 3 : 0;
@@ -425,35 +442,33 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
         dis->layers[k].LAYTYP = stored;
     }
     log << "....Read 3. LAYAVG(NLAY)\r\n";
-    const QList<int> layavg = lpfIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
+    const QList<int> layavg = lpfIntegers(in, nlay, QStringLiteral("LAYAVG"));
     for (int k = 0; k < nlay; ++k)
         dis->layers[k].LAYAVG = layavg.at(k) < 0 || layavg.at(k) > 2 ? 0 : layavg.at(k);
     log << "....Read 4. CHANI(NLAY) horizontal anisotropy\r\n";
-    const QStringList chani = FlowPackageFiles::readValueTokens(in, nlay);
+    const QStringList chani = requireTokens(in, nlay, QStringLiteral("CHANI"));
     for (int k = 0; k < nlay; ++k)
-        dis->layers[k].CHANI = k < chani.size() ? FlowPackageFiles::toReal(chani.at(k)) : 0.0;
+        dis->layers[k].CHANI = ModflowInputReader::realAt(in, chani.at(k), QStringLiteral("CHANI of layer %1").arg(k + 1));
     log << "....Read 5. LAYVKA(NLAY)\r\n";
-    const QList<int> layvka = lpfIntegers(FlowPackageFiles::readValueTokens(in, nlay), nlay);
+    const QList<int> layvka = lpfIntegers(in, nlay, QStringLiteral("LAYVKA"));
     for (int k = 0; k < nlay; ++k)
         dis->layers[k].LAYVKA = layvka.at(k);
     log << "....Read 6. LAYWET(NLAY)\r\n";
-    const QStringList laywetTokens = FlowPackageFiles::readValueTokens(in, nlay);
-    if (laywetTokens.size() < nlay)
-        return false;
+    const QList<int> laywet = lpfIntegers(in, nlay, QStringLiteral("LAYWET"));
     if (isUPW())
         return true;
 
     m_layerWet.clear();
-    for (int value : lpfIntegers(laywetTokens, nlay))
+    for (int value : laywet)
         m_layerWet << (value != 0 ? 1 : 0);
     dis->IWDFLG = m_layerWet.contains(1) ? 1 : 0;
     if (dis->IWDFLG != 0) {
         FlowPackageFiles::activateWetting(m_model);
         log << "....Read 7. WETFCT IWETIT IHDWET\r\n";
-        const QStringList wetting = FlowPackageFiles::readValueTokens(in, 3);
-        dis->WETFCT = FlowPackageFiles::toReal(wetting.value(0));
-        dis->IWETIT = FlowPackageFiles::toInteger(wetting.value(1));
-        dis->IHDWET = FlowPackageFiles::toInteger(wetting.value(2));
+        const QStringList wetting = requireTokens(in, 3, QStringLiteral("WETFCT IWETIT IHDWET"));
+        dis->WETFCT = ModflowInputReader::realAt(in, wetting.at(0), QStringLiteral("WETFCT"));
+        dis->IWETIT = ModflowInputReader::integerAt(in, wetting.at(1), QStringLiteral("IWETIT"));
+        dis->IHDWET = ModflowInputReader::integerAt(in, wetting.at(2), QStringLiteral("IHDWET"));
     }
     if (!dis->write_wettingsettingsXML())
         throw std::runtime_error("the rewetting settings could not be stored");
@@ -470,9 +485,11 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
     auto read = [&](const QString& text, const QString& key, int layer) {
         log << text;
         QList<double> values;
-        if (!ZModflowUtility::readRealArray(m_model, unit, in, values, count, true)) {
+        try {
+            values = ZModflowUtility::requireRealArray(m_model, unit, in, count, text.mid(4).section(QLatin1String(".."), 0, 0));
+        } catch (const ModflowReadError&) {
             log << "[Failed]\r\n";
-            return false;
+            throw;
         }
         if (!ZModflowUtility::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, values)) {
             log << "[Failed]: the array could not be stored.\r\n";
@@ -483,7 +500,9 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
     };
     auto skipOrRead = [&](bool skip, const QString& text, const QString& key, int layer) {
         if (skip) {
-            in.readLine();  // the print code standing in for a parameter array
+            QString printCode;  // the print code standing in for a parameter array
+            if (!ModflowInputReader::nextLine(in, printCode))
+                ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before the print code of %1").arg(key));
             return true;
         }
         return read(text, key, layer);

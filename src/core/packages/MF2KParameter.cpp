@@ -1,11 +1,16 @@
 #include "packages/MF2KParameter.h"
 
+#include "packages/ModflowInputReader.h"
+
 namespace {
 
-// A real of a parameter file: Fortran's "D" exponent reads as "E".
-double parameterReal(QString text, bool* ok)
+// A real of a parameter file (Fortran's "D" exponent reads as "E"); ok is false for anything
+// but a finite number.
+double parameterReal(const QString& text, bool* ok)
 {
-    return text.trimmed().replace(QLatin1Char('D'), QLatin1Char('E')).toDouble(ok);
+    double value = 0.0;
+    *ok = ModflowInputReader::toReal(text, value);
+    return value;
 }
 
 }  // namespace

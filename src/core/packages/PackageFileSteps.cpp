@@ -6,6 +6,8 @@
 #include "model/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -54,7 +56,7 @@ QStringList dataFields(const QString& line, bool freeFormat)
 bool nextDataLine(QTextStream& in, QString& line)
 {
     QString raw;
-    while (in.readLineInto(&raw)) {
+    while (ModflowInputReader::nextLine(in, raw)) {
         const QString trimmed = raw.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
             continue;
@@ -188,6 +190,10 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
             return false;
         logText(log, QStringLiteral("....") + packageText("imported successfully") + QStringLiteral(".\r\n"));
         return true;
+    } catch (const ModflowReadError& error) {
+        logText(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
+        if (package.model)
+            package.model->noteImportFailure(error.message());
     } catch (const std::runtime_error& error) {
         logText(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
     } catch (const std::exception& error) {

@@ -1,7 +1,12 @@
 #include "packages/SolverInputLines.h"
 
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
+
+#include <QFile>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QTextStream>
 
 #include <cmath>
 #include <limits>
@@ -18,27 +23,43 @@ QStringList fixedColumns(const QString& line)
     return columns;
 }
 
+// "5.", "1E2": whole numbers written as reals are taken; anything else is refused.
 int toInteger(const QString& text)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (ok)
-        return value;
-    // "5.", "1E2": whole numbers written as reals; anything else reads as 0.
-    const double real = SolverInputLines::toNumber(text);
-    if (!std::isfinite(real) || std::fabs(real) > std::numeric_limits<int>::max())
-        return 0;
-    return int(real);
+    int value = 0;
+    if (!ModflowInputReader::toInteger(text, value))
+        throw ModflowReadError(ModflowInputReader::notANumber(text, QStringLiteral("a whole number")));
+    return value;
 }
 
 }  // namespace
 
 SolverInputLines::SolverInputLines(QIODevice& file, bool freeFormat) : m_freeFormat(freeFormat)
 {
-    const QString text = QString::fromLatin1(file.readAll());
-    m_lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    if (!m_lines.isEmpty() && m_lines.last().isEmpty() && text.endsWith(QLatin1Char('\n')))
-        m_lines.removeLast();
+    if (const auto* named = qobject_cast<QFile*>(&file))
+        m_fileName = named->fileName();
+    QTextStream in(&file);
+    in.setCodec("ISO 8859-1");
+    QString line;
+    while (m_lines.size() < kMostLines && ModflowInputReader::nextLine(in, line)) {
+        // A lone carriage return ends a line too.
+        for (const QString& piece : line.split(QLatin1Char('\r')))
+            m_lines << piece;
+        if (line.endsWith(QLatin1Char('\r')))
+            m_lines.removeLast();
+    }
+}
+
+QStringList SolverInputLines::requireValues(const QString& expected)
+{
+    if (atEnd())
+        throw ModflowReadError(QStringLiteral("the file ends before %1").arg(expected));
+    return takeValues();
+}
+
+QString SolverInputLines::location() const
+{
+    return ModflowInputReader::location(m_fileName, qBound(1, m_next, qMax(1, int(m_lines.size()))));
 }
 
 bool SolverInputLines::findFirstDataLine()
@@ -69,11 +90,10 @@ QStringList SolverInputLines::takeValues()
 
 double SolverInputLines::toNumber(const QString& text)
 {
-    QString number = text.trimmed();
-    number.replace(QLatin1Char('D'), QLatin1Char('E'));  // Fortran double-precision exponents
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    double value = 0.0;
+    if (!ModflowInputReader::toReal(text, value))
+        throw ModflowReadError(ModflowInputReader::notANumber(text, QStringLiteral("a number")));
+    return value;
 }
 
 void SolverInputLines::readInt(const QStringList& values, int index, int& field)

@@ -4,6 +4,8 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -41,19 +43,21 @@ QStringList splitFields(const QString& line)
     return line.split(fieldSeparators(), Qt::SkipEmptyParts);
 }
 
-// Converts a numeric field, accepting the double-precision exponent letter.
-double toNumber(QString field, bool* ok)
+[[noreturn]] void refuse(QTextStream& in, const QString& problem)
 {
-    field.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('e'));
-    return field.toDouble(ok);
+    ModflowInputReader::refuseAt(in, problem);
 }
 
-// A multiplier of exactly 0, or one that does not convert, acts as 1.
-double multiplierFrom(const QString& field)
+// A multiplier of exactly 0, or a blank one (a fixed-column record), acts as 1; one that is
+// not a finite number is refused.
+double multiplierFrom(QTextStream& in, const QString& field)
 {
-    bool ok = false;
-    const double value = toNumber(field.trimmed(), &ok);
-    return (!ok || value == 0.0) ? 1.0 : value;
+    if (field.trimmed().isEmpty())
+        return 1.0;
+    double value = 0.0;
+    if (!ModflowInputReader::toReal(field, value))
+        refuse(in, ModflowInputReader::notANumber(field, QStringLiteral("the multiplier of the array")));
+    return value == 0.0 ? 1.0 : value;
 }
 
 // How the body of an array is laid out on its lines.
@@ -174,9 +178,11 @@ double engineProduct(double value, double multiplier)
     return double(product);
 }
 
-// Stores one value (or skips it) and advances the count.
+// Stores one value (or skips it) and advances the count; the stream names the line of a value
+// that cannot be read.
 struct ValueSink
 {
+    QTextStream& in;
     double* values;
     int count;
     double multiplier;
@@ -186,30 +192,42 @@ struct ValueSink
     bool full() const { return taken >= count; }
     void put(double value)
     {
+        const double product = engineProduct(value, multiplier);
+        if (!std::isfinite(product))
+            refuse(in, QStringLiteral("value %1 of the array times its multiplier is not a finite number").arg(taken + 1));
         if (store)
-            values[taken] = engineProduct(value, multiplier);
+            values[taken] = product;
         ++taken;
     }
     void skip() { ++taken; }
+    [[noreturn]] void refuseField(const char* begin, const char* end) const
+    {
+        refuse(in, ModflowInputReader::notANumber(QString::fromLatin1(begin, int(end - begin)),
+                                                  QStringLiteral("value %1 of %2 of the array").arg(taken + 1).arg(count)));
+    }
 };
 
-// Converts one numeric field of an array body; a field that does not convert reads as 0.
-double parseValue(const char* begin, const char* end)
+// Converts one numeric field of an array body. A blank field (fixed columns) reads as 0, as the
+// engine reads it; a field that is not a finite number is refused.
+double parseValue(const char* begin, const char* end, const ValueSink& sink)
 {
+    const char* const field = begin;
     if (begin != end && *begin == '+')
         ++begin;
     char buffer[64];
     const size_t length = size_t(end - begin);
-    if (length == 0 || length >= sizeof buffer)
+    if (length == 0 && begin == field)
         return 0.0;
+    if (length == 0 || length >= sizeof buffer)
+        sink.refuseField(field, end);
     for (size_t i = 0; i < length; ++i) {
         const char c = begin[i];
         buffer[i] = (c == 'D' || c == 'd') ? 'E' : c;
     }
     double value = 0.0;
     const auto result = std::from_chars(buffer, buffer + length, value);
-    if (result.ec != std::errc() || result.ptr != buffer + length)
-        return 0.0;
+    if (result.ec != std::errc() || result.ptr != buffer + length || !std::isfinite(value))
+        sink.refuseField(field, end);
     return value;
 }
 
@@ -223,7 +241,7 @@ void takeFreeField(const char* begin, const char* end, ValueSink& sink)
         const auto counted = std::from_chars(begin, star, repeats);
         if (counted.ec == std::errc() && counted.ptr == star && repeats > 0) {
             const bool isNull = star + 1 == end;
-            const double value = isNull ? 0.0 : parseValue(star + 1, end);
+            const double value = isNull ? 0.0 : parseValue(star + 1, end, sink);
             for (int r = 0; r < repeats && !sink.full(); ++r) {
                 if (isNull)
                     sink.skip();
@@ -233,7 +251,7 @@ void takeFreeField(const char* begin, const char* end, ValueSink& sink)
             return;
         }
     }
-    sink.put(parseValue(begin, end));
+    sink.put(parseValue(begin, end, sink));
 }
 
 bool isSeparator(char c)
@@ -269,7 +287,7 @@ void takeFixedFields(QString line, int width, ValueSink& sink)
             ++begin;
         while (end != begin && end[-1] == ' ')
             --end;
-        sink.put(parseValue(begin, end));
+        sink.put(parseValue(begin, end, sink));
     }
 }
 
@@ -292,7 +310,7 @@ void takeListedFields(QString line, const QList<int>& widths, ValueSink& sink)
             ++begin;
         while (end != begin && (end[-1] == ' ' || end[-1] == '\t'))
             --end;
-        sink.put(parseValue(begin, end));
+        sink.put(parseValue(begin, end, sink));
         start += width;
     }
 }
@@ -303,15 +321,11 @@ bool readValues(QTextStream& in, double* values, const QString& format, int coun
     ValueLayout layout = layoutOf(format);
     if (forceFree)
         layout = ValueLayout{};
-    if (!layout.free && layout.width <= 0) {
-        // An unusable fixed format reads nothing: the array cannot be complete.
-        while (!in.atEnd())
-            in.readLine();
-        return count <= 0;
-    }
-    ValueSink sink{values, count, multiplier, store};
+    if (!layout.free && layout.width <= 0 && count > 0)
+        refuse(in, QStringLiteral("the format %1 of the array cannot be read").arg(format));
+    ValueSink sink{in, values, count, multiplier, store};
     QString line;
-    while (!sink.full() && in.readLineInto(&line)) {
+    while (!sink.full() && ModflowInputReader::nextLine(in, line)) {
         if (layout.free) {
             takeFreeFields(line, sink);
         } else if (!layout.lineFields.isEmpty()) {
@@ -320,22 +334,25 @@ bool readValues(QTextStream& in, double* values, const QString& format, int coun
             takeFixedFields(line, layout.width, sink);
         }
     }
-    return sink.full();
+    if (!sink.full())
+        refuse(in, QStringLiteral("the file ends after %1 of the %2 values of the array").arg(sink.taken).arg(count));
+    return true;
 }
 
-bool readConstant(const QString& field, double* values, int count, bool store)
+bool readConstant(QTextStream& in, const QString& field, double* values, int count, bool store)
 {
-    bool ok = false;
-    const double value = toNumber(field, &ok);
-    if (ok && store)
+    double value = 0.0;
+    if (!ModflowInputReader::toReal(field, value))
+        refuse(in, ModflowInputReader::notANumber(field, QStringLiteral("the constant of the array")));
+    if (store)
         std::fill(values, values + count, value);
-    return ok;
+    return true;
 }
 
 // Reads lines until one that is neither blank nor a comment; false at the end of the stream.
 bool nextRecordLine(QTextStream& in, QString& line)
 {
-    while (in.readLineInto(&line)) {
+    while (ModflowInputReader::nextLine(in, line)) {
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
             return true;
@@ -388,13 +405,23 @@ bool isFile(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-bool readFromUnitFile(ZModflowData& model, const QString& unit, const QString& format, double* values, int count,
-                      double multiplier, bool store)
+void readExternalValues(QTextStream& control, double* values, ModflowInputFile& entry, const QString& format, int count,
+                        double multiplier, bool store);
+
+bool readFromUnitFile(ZModflowData& model, QTextStream& in, const QString& unit, const QString& format,
+                      double* values, int count, double multiplier, bool store)
 {
     ModflowInputFile* entry = model.GetInputFileByUnit(unit);
     if (!entry)
-        return false;
-    return readExternalArrayValues(values, *entry, format, count, multiplier, store);
+        refuse(in, QStringLiteral("the unit %1 of the EXTERNAL array is not in the name file").arg(unit));
+    readExternalValues(in, values, *entry, format, count, multiplier, store);
+    return true;
+}
+
+[[noreturn]] void refuseBinary(QTextStream& in)
+{
+    reportBinaryInput();
+    refuse(in, QString::fromLatin1(binaryMessage));
 }
 
 bool readFixedColumnRecord(ZModflowData& model, int unit, QTextStream& in, const QString& record, double* values,
@@ -403,15 +430,13 @@ bool readFixedColumnRecord(ZModflowData& model, int unit, QTextStream& in, const
     bool ok = false;
     const int locat = record.left(10).trimmed().toInt(&ok);
     if (!ok)
-        return false;
-    if (locat < 0) {
-        reportBinaryInput();
-        return false;
-    }
+        refuse(in, QStringLiteral("\"%1\" is no array control record").arg(record.trimmed().left(60)));
+    if (locat < 0)
+        refuseBinary(in);
     if (locat == 0)
-        return readConstant(record.mid(10, 10).trimmed(), values, count, store);
+        return readConstant(in, record.mid(10, 10).trimmed(), values, count, store);
 
-    const double multiplier = multiplierFrom(record.mid(10, 10));
+    const double multiplier = multiplierFrom(in, record.mid(10, 10));
     const QString format = record.mid(20, 20).simplified().remove(QLatin1Char(' '));
     const QString locatText = QString::number(locat);
     const bool sameStream = locat == unit || unit == unknownUnit || locat == 11 || locat == 100 || locat == 103 ||
@@ -419,9 +444,25 @@ bool readFixedColumnRecord(ZModflowData& model, int unit, QTextStream& in, const
     if (sameStream)
         return readValues(in, values, format, count, multiplier, store, false);
     ModflowInputFile* entry = model.GetInputFileByUnit(locatText);
-    if (!QFileInfo::exists(entry->fileName))
-        return false;
-    return readExternalArrayValues(values, *entry, format, count, multiplier, store);
+    readExternalValues(in, values, *entry, format, count, multiplier, store);
+    return true;
+}
+
+// The values of an array in the file of a name-file unit, from where the unit's last array
+// ended; a file that cannot be read there is refused at the control record.
+void readExternalValues(QTextStream& control, double* values, ModflowInputFile& entry, const QString& format, int count,
+                        double multiplier, bool store)
+{
+    QFile file(entry.fileName);
+    if (!QFileInfo(entry.fileName).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        refuse(control, QStringLiteral("the file %1 of the array cannot be opened").arg(entry.fileName));
+    if (entry.readPosition < 0 || (entry.readPosition >= file.size() && count > 0))
+        refuse(control, QStringLiteral("the file %1 holds no further array").arg(entry.fileName));
+    QTextStream in(&file);
+    if (!in.seek(entry.readPosition))
+        refuse(control, QStringLiteral("the file %1 of the array cannot be read").arg(entry.fileName));
+    readValues(in, values, format, count, multiplier, store, false);
+    entry.readPosition = in.pos();
 }
 
 // --- Writing helpers -----------------------------------------------------------------------
@@ -520,80 +561,98 @@ bool failsCondition(int condition, double value)
 
 // --- Reading -------------------------------------------------------------------------------------
 
-bool readArrayControlRecord(ZModflowData& model, int unit, QTextStream& in, double* values, int count, bool store)
+namespace {
+
+// The control record and the values of one array; what cannot be read is refused.
+void readArrayStrictly(ZModflowData& model, int unit, QTextStream& in, double* values, int count, bool store)
 {
-    if (in.atEnd())
-        return false;
     QString line;
     if (!nextRecordLine(in, line))
-        return false;
+        refuse(in, QStringLiteral("the file ends before the array control record"));
     const QString record = line.toUpper();
     const QStringList fields = splitFields(record);
-    if (fields.isEmpty())
-        return false;
-    const QString& keyword = fields.at(0);
+    const QString keyword = fields.value(0);
+    auto requireFields = [&](int needed) {
+        if (fields.size() < needed)
+            refuse(in, QStringLiteral("the %1 record \"%2\" has fewer than %3 fields")
+                           .arg(keyword, line.trimmed().left(60)).arg(needed));
+    };
 
-    if (keyword == QLatin1String("CONSTANT"))
-        return fields.size() >= 2 && readConstant(fields.at(1), values, count, store);
-
+    if (keyword == QLatin1String("CONSTANT")) {
+        requireFields(2);
+        readConstant(in, fields.at(1), values, count, store);
+        return;
+    }
     if (keyword == QLatin1String("INTERNAL")) {
-        if (fields.size() < 3)
-            return false;
-        if (isBinaryFormat(fields.at(2))) {
-            reportBinaryInput();
-            return false;
-        }
-        return readValues(in, values, fields.at(2), count, multiplierFrom(fields.at(1)), store, false);
+        requireFields(3);
+        if (isBinaryFormat(fields.at(2)))
+            refuseBinary(in);
+        readValues(in, values, fields.at(2), count, multiplierFrom(in, fields.at(1)), store, false);
+        return;
     }
-
     if (keyword == QLatin1String("EXTERNAL")) {
-        if (fields.size() < 4)
-            return false;
-        if (isBinaryFormat(fields.at(3))) {
-            reportBinaryInput();
-            return false;
-        }
-        return readFromUnitFile(model, fields.at(1), fields.at(3), values, count, multiplierFrom(fields.at(2)), store);
+        requireFields(4);
+        if (isBinaryFormat(fields.at(3)))
+            refuseBinary(in);
+        readFromUnitFile(model, in, fields.at(1), fields.at(3), values, count, multiplierFrom(in, fields.at(2)), store);
+        return;
     }
-
     if (keyword == QLatin1String("OPEN/CLOSE")) {
-        if (fields.size() < 4)
-            return false;
-        if (isBinaryFormat(fields.at(3))) {
-            reportBinaryInput();
-            return false;
-        }
+        requireFields(4);
+        if (isBinaryFormat(fields.at(3)))
+            refuseBinary(in);
+        const double multiplier = multiplierFrom(in, fields.at(2));
         // The file name keeps the letter case it was written with.
         const QString writtenName = stripQuotes(splitFields(line).at(1));
         const QString path = resolveArrayFileName(model, writtenName);
         if (path.isEmpty())
-            return false;
-        return readOpenCloseArrayValues(values, path, QStringLiteral("(FREE)"), count, multiplierFrom(fields.at(2)),
-                                        store);
+            refuse(in, QStringLiteral("the file \"%1\" of the OPEN/CLOSE record is not found").arg(writtenName));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            refuse(in, QStringLiteral("the file %1 of the OPEN/CLOSE record cannot be opened").arg(path));
+        QTextStream openClose(&file);
+        readValues(openClose, values, QStringLiteral("(FREE)"), count, multiplier, store, true);
+        return;
     }
+    readFixedColumnRecord(model, unit, in, record, values, count, store);
+}
 
-    return readFixedColumnRecord(model, unit, in, record, values, count, store);
+// Runs a strict read for the forms that answer true or false; the values are left zero on a
+// refusal.
+template <typename Read>
+bool answered(Read read)
+{
+    try {
+        read();
+        return true;
+    } catch (const ModflowReadError&) {
+        return false;
+    }
+}
+
+QString withWhat(const ModflowReadError& error, const QString& what)
+{
+    return what.isEmpty() ? error.message() : error.message() + QStringLiteral(" (reading %1)").arg(what);
+}
+
+}  // namespace
+
+bool readArrayControlRecord(ZModflowData& model, int unit, QTextStream& in, double* values, int count, bool store)
+{
+    return answered([&] { readArrayStrictly(model, unit, in, values, count, store); });
 }
 
 bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store)
 {
-    return readValues(in, values, format, count, multiplier, store, false);
+    return answered([&] { readValues(in, values, format, count, multiplier, store, false); });
 }
 
 bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QString& format, int count,
                              double multiplier, bool store)
 {
-    QFile file(entry.fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    if (entry.readPosition < 0 || entry.readPosition >= file.size())
-        return false;
-    QTextStream in(&file);
-    if (!in.seek(entry.readPosition))
-        return false;
-    const bool ok = readValues(in, values, format, count, multiplier, store, false);
-    entry.readPosition = in.pos();
-    return ok;
+    QString none;
+    QTextStream control(&none);
+    return answered([&] { readExternalValues(control, values, entry, format, count, multiplier, store); });
 }
 
 bool readOpenCloseArrayValues(double* values, const QString& fileName, const QString& format, int count,
@@ -603,7 +662,39 @@ bool readOpenCloseArrayValues(double* values, const QString& fileName, const QSt
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream in(&file);
-    return readValues(in, values, format, count, multiplier, store, true);
+    return answered([&] { readValues(in, values, format, count, multiplier, store, true); });
+}
+
+QList<double> requireRealArray(ZModflowData& model, int unit, QTextStream& in, int count, const QString& what)
+{
+    if (count < 0)
+        refuse(in, QStringLiteral("an array of %1 values cannot be read").arg(count));
+    std::vector<double> values(size_t(count), 0.0);
+    try {
+        readArrayStrictly(model, unit, in, values.data(), count, true);
+    } catch (const ModflowReadError& error) {
+        throw ModflowReadError(withWhat(error, what));
+    }
+    QList<double> out;
+    out.reserve(count);
+    for (double value : values)
+        out.append(value);
+    return out;
+}
+
+QList<int> requireIntegerArray(ZModflowData& model, int unit, QTextStream& in, int count, const QString& what)
+{
+    const QList<double> reals = requireRealArray(model, unit, in, count, what);
+    QList<int> out;
+    out.reserve(count);
+    for (int i = 0; i < reals.size(); ++i) {
+        const double value = std::trunc(reals.at(i));
+        if (std::fabs(value) > 2147483647.0)
+            refuse(in, QStringLiteral("value %1 of the array (%2) is not a whole number in range%3")
+                           .arg(i + 1).arg(reals.at(i)).arg(what.isEmpty() ? QString() : QStringLiteral(" (reading %1)").arg(what)));
+        out.append(int(value));
+    }
+    return out;
 }
 
 bool readRealArray(ZModflowData& model, int unit, QTextStream& in, QList<double>& out, int count, bool store)

@@ -24,6 +24,13 @@ enum ArrayCondition { MustBePositive = 0, MustBeNonNegative = 1, MustBeZero = 2,
 
 // --- Reading -----------------------------------------------------------------------------------
 
+// The imports read arrays with these: a control record or a value that cannot be read (an early
+// end, a field that is not a finite number, a missing EXTERNAL or OPEN/CLOSE file, a binary
+// array) throws a ModflowReadError naming the file and line, and `what` (e.g. "IBOUND of
+// layer 1"). The forms below that answer true or false leave the values 0 on such a refusal.
+QList<double> requireRealArray(ZModflowData& model, int unit, QTextStream& in, int count, const QString& what);
+QList<int> requireIntegerArray(ZModflowData& model, int unit, QTextStream& in, int count, const QString& what);
+
 bool readArrayControlRecord(ZModflowData& model, int unit, QTextStream& in, double* values, int count, bool store);
 bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store);
 bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QString& format, int count,

@@ -5,6 +5,8 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/FlowPackageFiles.h"
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
 #include "packages/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
@@ -448,7 +450,7 @@ bool ZModflowBCFPackage::ImportModflow2000File(QTextStream& log, const QString& 
     return model && importFile(log, fileName, false);
 }
 
-bool ZModflowBCFPackage::readItemOne(const QString& line, bool modflow96)
+bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool modflow96)
 {
     ZModflowDiscretization* dis = model->discretization;
     const int count = modflow96 ? 7 : 6;
@@ -461,12 +463,13 @@ bool ZModflowBCFPackage::readItemOne(const QString& line, bool modflow96)
     }
     const int offset = modflow96 ? 1 : 0;
     if (modflow96)
-        ISS = FlowPackageFiles::toInteger(fields.value(0));
-    model->HDRY = FlowPackageFiles::toReal(fields.value(offset + 1));
-    dis->IWDFLG = FlowPackageFiles::toInteger(fields.value(offset + 2));
-    dis->WETFCT = FlowPackageFiles::toReal(fields.value(offset + 3));
-    dis->IWETIT = FlowPackageFiles::toInteger(fields.value(offset + 4));
-    dis->IHDWET = FlowPackageFiles::toInteger(fields.value(offset + 5));
+        ISS = ModflowInputReader::integerAt(in, fields.value(0), QStringLiteral("ISS"));
+    ModflowInputReader::integerAt(in, fields.value(offset), QStringLiteral("IBCFCB"));
+    model->HDRY = ModflowInputReader::realAt(in, fields.value(offset + 1), QStringLiteral("HDRY"));
+    dis->IWDFLG = ModflowInputReader::integerAt(in, fields.value(offset + 2), QStringLiteral("IWDFLG"));
+    dis->WETFCT = ModflowInputReader::realAt(in, fields.value(offset + 3), QStringLiteral("WETFCT"));
+    dis->IWETIT = ModflowInputReader::integerAt(in, fields.value(offset + 4), QStringLiteral("IWETIT"));
+    dis->IHDWET = ModflowInputReader::integerAt(in, fields.value(offset + 5), QStringLiteral("IHDWET"));
     return dis->write_wettingsettingsXML();
 }
 
@@ -478,28 +481,29 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in)
     if (model->freeFormatInput) {
         codes = FlowPackageFiles::readValueTokens(in, nlay);
     } else {
-        for (int n = 0; codes.size() < nlay && !in.atEnd(); ++n) {
-            const QString line = in.readLine();
+        QString line;
+        while (codes.size() < nlay && ModflowInputReader::nextLine(in, line)) {
             for (int j = 0; j < 40 && codes.size() < nlay; ++j)
                 codes << line.mid(2 * j, 2);
         }
     }
+    if (codes.size() < nlay)
+        ModflowInputReader::refuseAt(in, QStringLiteral("the file ends after %1 of the %2 layer types (Ltype)").arg(codes.size()).arg(nlay));
     while (dis->layers.size() < nlay)
         dis->layers.append(Layer());
     for (int k = 0; k < nlay; ++k) {
-        const QString code = codes.value(k).simplified();
-        int layavg = 0;
-        int laytyp = 0;
-        if (code.size() == 2) {
-            layavg = FlowPackageFiles::toInteger(code.left(1));
-            laytyp = FlowPackageFiles::toInteger(code.mid(1));
-        } else {
-            laytyp = FlowPackageFiles::toInteger(code);
-        }
+        // Ltype is the averaging digit (tens) and the layer type (units), each 0 to 3.
+        const int code = ModflowInputReader::integerAt(in, codes.value(k), QStringLiteral("Ltype of layer %1").arg(k + 1));
+        const int layavg = code / 10;
+        const int laytyp = code % 10;
+        if (code < 0 || layavg > 3 || laytyp > 3)
+            ModflowInputReader::refuseAt(in, QStringLiteral("Ltype %1 of layer %2 is not a layer type: the engine takes an "
+                                                            "averaging digit of 0 to 3 and a layer type of 0 to 3")
+                                                 .arg(codes.value(k).trimmed()).arg(k + 1));
         dis->layers[k].LAYAVG = averagingOfCode(layavg);
         dis->layers[k].LAYTYP = laytyp;
     }
-    return codes.size() == nlay;
+    return true;
 }
 
 bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool modflow96)
@@ -531,7 +535,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
             throw std::runtime_error("the file holds no data line");
         log << (modflow96 ? "....Read 1. ISS IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET\r\n"
                           : "....Read 1. IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET\r\n");
-        if (!readItemOne(item1, modflow96))
+        if (!readItemOne(in, item1, modflow96))
             throw std::runtime_error("the rewetting settings could not be stored");
         log << "....Read 2. Ltype(NLAY)\r\n";
         readLayerTypes(in);
@@ -544,30 +548,30 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
             setUpWetting();
 
         log << (modflow96 ? "....Read 3. TRPY(NLAY)\r\n....Read 3. Data TRPY(NLAY).." : "....Read 3. TRPY(NLAY) \r\n");
-        QList<double> trpy;
-        const bool trpyRead = ZModflowUtility::readRealArray(*model, unit, in, trpy, nlay, true);
-        if (modflow96 && trpyRead)
+        const QList<double> trpy = ZModflowUtility::requireRealArray(*model, unit, in, nlay, QStringLiteral("TRPY"));
+        if (modflow96)
             log << "[OK]\r\n";
-        for (int k = 0; trpyRead && k < nlay; ++k)
+        for (int k = 0; k < nlay; ++k)
             dis->layers[k].CHANI = trpy.at(k);
         dis->SaveLayersToDatabaseXML();
         if (modflow96) {
-            QList<double> dropped;
             log << "....Read 4. DELR(NCOL)..";
-            if (ZModflowUtility::readRealArray(*model, unit, in, dropped, dis->NCOL, true))
-                log << "[OK]\r\n";
+            ZModflowUtility::requireRealArray(*model, unit, in, dis->NCOL, QStringLiteral("DELR"));
+            log << "[OK]\r\n";
             log << "....Read 5. DELC(NROW)..";
-            if (ZModflowUtility::readRealArray(*model, unit, in, dropped, dis->NROW, true))
-                log << "[OK]\r\n";
+            ZModflowUtility::requireRealArray(*model, unit, in, dis->NROW, QStringLiteral("DELC"));
+            log << "[OK]\r\n";
         }
 
         const bool storage = modflow96 ? ISS == 0 : dis->hasTransientPeriod();
         auto read = [&](const QString& text, const QString& key, int layer) {
             log << text;
             QList<double> values;
-            if (!ZModflowUtility::readRealArray(*model, unit, in, values, count, true)) {
+            try {
+                values = ZModflowUtility::requireRealArray(*model, unit, in, count, text.mid(4).section(QLatin1String(".."), 0, 0));
+            } catch (const ModflowReadError&) {
                 log << "[Failed]\r\n";
-                return false;
+                throw;
             }
             if (!key.isEmpty() &&
                 !ZModflowUtility::writeDoubleList(model->m_id, kBcfModelData, key, layer, -1, -1, values)) {
@@ -626,7 +630,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
         }
         log << "...." << "imported successfully" << ".\r\n";
         return true;
-    });
+    }, model);
     file.close();
     dis->SaveLayersToDatabaseXML();
     return result;

@@ -3,6 +3,8 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowArrayRecords.h"
 
@@ -206,17 +208,16 @@ void ZModflowBasicPackage::applyOptions(const QString& options)
 
 bool ZModflowBasicPackage::readHNOFLO(QTextStream& in)
 {
-    QString line;
+    ModflowInputReader reader(in);
+    const QString what = QStringLiteral("HNOFLO");
     if (model->freeFormatInput) {
-        if (!PackageFileSteps::nextDataLine(in, line))
-            return false;
-        const QStringList fields = PackageFileSteps::dataFields(line, true);
-        model->HNOFLOW = fields.isEmpty() ? 0.0 : PackageFileSteps::fieldReal(fields.first());
+        const QString line = reader.requiredData(what);
+        model->HNOFLOW = reader.real(ModflowInputReader::freeFields(line).value(0), what);
         return true;
     }
-    if (!in.readLineInto(&line))
-        return false;
-    model->HNOFLOW = PackageFileSteps::fieldReal(line.left(10));
+    const QString field = reader.required(what).left(10);
+    // A blank fixed-column field reads as 0, as the engine reads it.
+    model->HNOFLOW = field.trimmed().isEmpty() ? 0.0 : reader.real(field, what);
     return true;
 }
 
@@ -227,61 +228,68 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     const int nrow = model->GetNumberOfRows();
     const int nlay = model->GetNumberOfLayers();
     const QString id = model->m_id;
-    bool stored = true;
+    // Every array is read before one is stored: a file that fails keeps nothing.
+    struct Row { QString name; int layer; QList<double> values; };
+    QList<Row> rows;
     auto store = [&](const QString& name, int layer, const QList<double>& values) {
-        if (stored)
-            stored = ZModflowUtility::writeDoubleList(id, kBasicTable, name, layer, -1, -1, values);
-    };
-    auto storeOnes = [&](int layer) {
-        if (storeICBOUND)
-            ZModflowUtility::writeConstantList(id, kBasicTable, kBasicICBOUND, layer, -1, -1, ncol * nrow, 1.0);
+        rows.append({name, layer, values});
     };
     // A cross section is one array of NCOL x NLAY values whose row k is layer k.
-    auto readSection = [&](double fallback, const QString& name) {
-        QList<double> values;
-        if (!ZModflowUtility::readRealArray(*model, unit, in, values, ncol * nlay, true))
-            ZModflowUtility::fillDoubleList(values, ncol * nlay, fallback);
+    auto readSection = [&](const QString& name, const char* label) {
+        const QList<double> values = ZModflowUtility::requireRealArray(
+            *model, unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)));
         for (int k = 0; k < nlay; ++k)
             store(name, k, values.mid(k * ncol, ncol));
     };
-    auto readLayers = [&](double fallback, const QString& name, const char* label) {
+    // An array that cannot be read ends the import (a ModflowReadError naming its line).
+    auto readLayers = [&](const QString& name, const char* label) {
         for (int k = 0; k < nlay; ++k) {
             if (withProgress)
                 log << QStringLiteral("....Read 2. Data %1 for Layer %2..").arg(QLatin1String(label)).arg(k + 1);
             QList<double> values;
-            const bool ok = ZModflowUtility::readRealArray(*model, unit, in, values, ncol * nrow, true);
-            if (!ok)
-                ZModflowUtility::fillDoubleList(values, ncol * nrow, fallback);
+            try {
+                values = ZModflowUtility::requireRealArray(
+                    *model, unit, in, ncol * nrow, QStringLiteral("%1 of layer %2").arg(QLatin1String(label)).arg(k + 1));
+            } catch (const ModflowReadError&) {
+                if (withProgress)
+                    log << "[Failed]\r\n";
+                throw;
+            }
             if (withProgress)
-                log << (ok ? "[OK]\r\n" : "[Failed]\r\n");
+                log << "[OK]\r\n";
             store(name, k, values);
-            if (name == kBasicIBOUND)
-                storeOnes(k);
         }
     };
 
     if (model->XSectionInput) {
-        readSection(1.0, kBasicIBOUND);
-        for (int k = 0; k < nlay; ++k)
-            storeOnes(k);
+        readSection(kBasicIBOUND, "IBOUND");
         readHNOFLO(in);
-        readSection(0.0, kBasicStartingHead);
+        readSection(kBasicStartingHead, "Starting Head");
     } else {
-        readLayers(1.0, kBasicIBOUND, "IBOUND");
+        readLayers(kBasicIBOUND, "IBOUND");
         readHNOFLO(in);
-        readLayers(0.0, kBasicStartingHead, "Starting Head");
+        readLayers(kBasicStartingHead, "Starting Head");
     }
+    bool stored = true;
+    for (const Row& row : qAsConst(rows))
+        stored = stored && ZModflowUtility::writeDoubleList(id, kBasicTable, row.name, row.layer, -1, -1, row.values);
+    for (int k = 0; k < nlay && stored && storeICBOUND; ++k)
+        stored = ZModflowUtility::writeConstantList(id, kBasicTable, kBasicICBOUND, k, -1, -1, ncol * nrow, 1.0);
     return stored;
 }
 
 namespace {
 
-// Runs an import step, logging what escapes it as the imports do.
+// Runs an import step, logging what escapes it as the imports do; a refusal is noted as the
+// model's import failure.
 template <typename Step>
-bool guardedImport(QTextStream& log, Step step)
+bool guardedImport(ZModflowData& model, QTextStream& log, Step step)
 {
     try {
         return step();
+    } catch (const ModflowReadError& error) {
+        log << QStringLiteral("....Failed: %1\r\n").arg(error.message());
+        model.noteImportFailure(error.message());
     } catch (const std::runtime_error& error) {
         log << QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
     } catch (const std::exception& error) {
@@ -313,17 +321,18 @@ bool ZModflowBasicPackage::ImportModflow1996File(QTextStream& log, const QString
     if (!model)
         return false;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    return guardedImport(log, [&] {
+    return guardedImport(*model, log, [&] {
         int unit = ZModflowUtility::unknownUnit;
         QFile file;
         if (!openImportFile(log, fileName, QStringLiteral("bas"), file, unit))
             return false;
         QTextStream in(&file);
-        model->Heading1 = in.readLine().simplified();
-        model->Heading2 = in.readLine().simplified();
-        in.readLine();
-        applyOptions(in.readLine().toUpper());
-        in.readLine();
+        ModflowInputReader reader(in);
+        model->Heading1 = reader.required(QStringLiteral("the first heading")).simplified();
+        model->Heading2 = reader.required(QStringLiteral("the second heading")).simplified();
+        reader.required(QStringLiteral("NLAY NROW NCOL NPER ITMUNI"));
+        applyOptions(reader.required(QStringLiteral("the options")).toUpper());
+        reader.required(QStringLiteral("IAPART ISTRT"));
         const bool stored = importArrays(log, in, unit, false, false);
         if (stored)
             log << "...." << basicText("imported successfully") << ".\r\n";
@@ -336,18 +345,20 @@ bool ZModflowBasicPackage::ImportModflow2000File(QTextStream& log, const QString
     if (!model)
         return false;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    return guardedImport(log, [&] {
+    return guardedImport(*model, log, [&] {
         int unit = ZModflowUtility::unknownUnit;
         QFile file;
         if (!openImportFile(log, fileName, QStringLiteral("bas6"), file, unit))
             return false;
         QTextStream in(&file);
+        ModflowInputReader reader(in);
         QString line;
         int comments = 0;
-        while (in.readLineInto(&line)) {
+        // As the engine reads it: "#" lines are comments, and the first other line, blank or
+        // not, is the options line (a blank one gives no options).
+        for (;;) {
+            line = reader.required(QStringLiteral("the options line"));
             const QString simplified = line.left(80).simplified();
-            if (simplified.isEmpty())
-                continue;
             if (!simplified.startsWith(QLatin1Char('#')))
                 break;
             if (comments == 0)

@@ -56,8 +56,8 @@ void ZModflowDE4Package::writeDataLines(QTextStream& out) const
 
 bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream*)
 {
-    const QStringList line1 = lines.takeValues();
-    const QStringList line2 = lines.takeValues();
+    const QStringList line1 = lines.requireValues(QStringLiteral("ITMX MXUP MXLOW MXBW"));
+    const QStringList line2 = lines.requireValues(QStringLiteral("IFREQ MUTD4 ACCL HCLOSE IPRD4"));
     SolverInputLines::readAbsInt(line1, 0, ITMX);
     SolverInputLines::readAbsInt(line1, 1, MXUP);
     SolverInputLines::readAbsInt(line1, 2, MXLOW);

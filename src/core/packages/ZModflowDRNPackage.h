@@ -95,4 +95,9 @@ protected:
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowDRNCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
+    // A negative conductance (or conductance factor) is refused.
+    QString importedValuesProblem(const ListLine& line) const override
+    {
+        return conductanceProblem(line.values.value(1), "drain");
+    }
 };

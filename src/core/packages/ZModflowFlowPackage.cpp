@@ -1,6 +1,7 @@
 #include "packages/ZModflowFlowPackage.h"
 
 #include "app/AppGlobals.h"
+#include "app/StoredBlobReader.h"
 #include "app/ZAppContext.h"
 #include "app/ZDatabase.h"
 #include "app/ZItemLink.h"
@@ -189,6 +190,21 @@ bool ZModflowFlowPackage::writeCellsRow(int period, const QString& name, const Q
 bool ZModflowFlowPackage::readCellsRow(int period, const QString& name, QByteArray& bytes) const
 {
     return ZModflowUtility::readByteArray(modelId(), kCellListTable, name, -1, period, -1, bytes);
+}
+
+bool ZModflowFlowPackage::decodeCellsRow(int period, const QString& name,
+                                         const std::function<bool(XDataStream&)>& decode) const
+{
+    bool decoded = false;
+    const bool found = ZModflowUtility::visitStoredBytes(
+        modelId(), kCellListTable, name, -1, period, -1, [&](const unsigned char* bytes, int length) {
+            StoredBlobReader device(bytes, length);
+            if (!device.open(QIODevice::ReadOnly))
+                return;
+            XDataStream stream(&device);
+            decoded = decode(stream) && device.finish();
+        });
+    return found && decoded;
 }
 
 namespace {

@@ -113,6 +113,9 @@ public:
     };
     bool writeCellsRow(int period, const QString& name, const QByteArray& bytes);
     bool readCellsRow(int period, const QString& name, QByteArray& bytes) const;
+    // Hands `decode` a stream over the row's bytes, inflated as they are read (never held
+    // whole); false without the row, when its bytes cannot be inflated or `decode` fails.
+    bool decodeCellsRow(int period, const QString& name, const std::function<bool(XDataStream&)>& decode) const;
     // The header document of the period; empty without one.
     QByteArray readCellsHeaderDocument(int period) const;
 
@@ -168,9 +171,9 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
     if (!found)
         return false;
     // Each record is read in its place at the end of cells (the list form would build a second
-    // list and copy every record over); a chunk that does not decode leaves nothing of itself.
-    auto decode = [&cells](const QByteArray& bytes) {
-        XDataStream stream(bytes);
+    // list and copy every record over), straight from the row's bytes as they are inflated; a
+    // chunk that does not decode leaves nothing of itself.
+    auto decode = [&cells](XDataStream& stream) {
         const int before = cells.size();
         quint32 count = 0;
         if (!stream.readElementCount(count))
@@ -199,12 +202,11 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
         }
         return !reader.hasError();
     }
-    QByteArray bytes;
     if (qFuzzyCompare(CellDataVersion, 2.0))
-        return readCellsRow(period, cellsSingleRowName(), bytes) && decode(bytes);
+        return decodeCellsRow(period, cellsSingleRowName(), decode);
     const int chunks = countCellChunks(period);
     for (int chunk = 0; chunk < chunks; ++chunk) {
-        if (!readCellsRow(period, cellsChunkName(chunk), bytes) || !decode(bytes))
+        if (!decodeCellsRow(period, cellsChunkName(chunk), decode))
             return false;
     }
     return true;

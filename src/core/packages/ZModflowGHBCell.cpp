@@ -4,6 +4,7 @@
 #include "model/RecordXml.h"
 #include "packages/CellConcentrations.h"
 #include "packages/CellRecordXml.h"
+#include "packages/StreamBlock.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -100,26 +101,52 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBCell::propertyRows(int pr
     };
 }
 
+namespace {
+
+// Layer, column, row, the two cell indices, head, conductance and its factor, elevation, density
+// and parameter number: one block.
+constexpr int kGhbNumbersBytes = 5 * 4 + 5 * 8 + 4;
+
+}  // namespace
+
 XDataStream& operator<<(XDataStream& s, const ZModflowGHBCell& c)
 {
-    s << c.DataVersion << c.name << c.m_id << qint32(c.Layer) << qint32(c.Column) << qint32(c.Row)
-      << qint32(c.cellindex2D) << qint32(c.cellindex3D) << c.BHead << c.Cond << c.Condfact << c.ElevationOfGHB
-      << c.density << qint32(c.parameterNumber);
+    s << c.DataVersion << c.name << c.m_id;
+    char numbers[kGhbNumbersBytes];
+    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
+    for (int v : {c.Layer, c.Column, c.Row, c.cellindex2D, c.cellindex3D})
+        block.put(qint32(v));
+    for (double v : {c.BHead, c.Cond, c.Condfact, c.ElevationOfGHB, c.density})
+        block.put(v);
+    block.put(qint32(c.parameterNumber));
+    s.writeRawData(numbers, kGhbNumbersBytes);
     CellConcentrations::write(s, c.conc);
     return s;
 }
 
 XDataStream& operator>>(XDataStream& s, ZModflowGHBCell& c)
 {
-    qint32 layer = 0, column = 0, row = 0, index2D = 0, index3D = 0, parameter = 0;
-    s >> c.DataVersion >> c.name >> c.m_id >> layer >> column >> row >> index2D >> index3D >> c.BHead >> c.Cond
-        >> c.Condfact >> c.ElevationOfGHB >> c.density >> parameter;
-    c.Layer = layer;
-    c.Column = column;
-    c.Row = row;
-    c.cellindex2D = index2D;
-    c.cellindex3D = index3D;
-    c.parameterNumber = parameter;
+    s >> c.DataVersion >> c.name >> c.m_id;
+    c.conc.clear();
+    if (s.status() != QDataStream::Ok)
+        return s;
+    char numbers[kGhbNumbersBytes];
+    if (s.readRawData(numbers, kGhbNumbersBytes) != kGhbNumbersBytes) {
+        s.setStatus(QDataStream::ReadPastEnd);
+        return s;
+    }
+    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
+    c.Layer = block.takeInt();
+    c.Column = block.takeInt();
+    c.Row = block.takeInt();
+    c.cellindex2D = block.takeInt();
+    c.cellindex3D = block.takeInt();
+    c.BHead = block.takeDouble();
+    c.Cond = block.takeDouble();
+    c.Condfact = block.takeDouble();
+    c.ElevationOfGHB = block.takeDouble();
+    c.density = block.takeDouble();
+    c.parameterNumber = block.takeInt();
     CellConcentrations::read(s, c.conc);
     return s;
 }

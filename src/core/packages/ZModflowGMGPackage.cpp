@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "model/RecordXml.h"
+#include "packages/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
 #include <QTextStream>
@@ -85,10 +86,8 @@ void ZModflowGMGPackage::writeDataLines(QTextStream& out) const
 
 bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
-    const QStringList line1 = lines.takeValues();
-    const QStringList line2 = lines.takeValues();
-    const QStringList line3 = lines.takeValues();
-    const QStringList line4 = lines.takeValues();
+    const QStringList line1 = lines.requireValues(QStringLiteral("RCLOSE IITER HCLOSE MXITER"));
+    const QStringList line2 = lines.requireValues(QStringLiteral("DAMP IADAMP IOUTGMG"));
     SolverInputLines::readAbsDouble(line1, 0, RCLOSE);
     SolverInputLines::readAbsInt(line1, 1, IITER);
     SolverInputLines::readAbsDouble(line1, 2, HCLOSE);
@@ -97,6 +96,10 @@ bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     // MODFLOW-2005 stops on an IADAMP other than 0, 1 or 2.
     readChoice(line2, 1, 2, "IADAMP", IADAMP, log);
     readChoice(line2, 2, 3, "IOUTGMG", IOUTGMG, log);
+    const QStringList line3 = lines.requireValues(QStringLiteral("ISM ISC"));
+    // The engine reads DUP DLOW CHGLIMIT on the same line when IADAMP is 2.
+    if (IADAMP == kRelativeReducedResidual && line3.size() < 5)
+        throw ModflowReadError(QStringLiteral("IADAMP is 2, so the line must hold ISM ISC DUP DLOW CHGLIMIT"));
     readChoice(line3, 0, 1, "ISM", ISM, log);
     readChoice(line3, 1, 4, "ISC", ISC, log);
     if (IADAMP == kRelativeReducedResidual) {
@@ -104,6 +107,7 @@ bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
         SolverInputLines::readAbsDouble(line3, 3, DLOW);
         SolverInputLines::readAbsDouble(line3, 4, CHGLIMIT);
     }
+    const QStringList line4 = lines.requireValues(QStringLiteral("RELAX"));
     SolverInputLines::readAbsDouble(line4, 0, RELAX);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
+#include "packages/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowGageSites.h"
 
@@ -119,26 +120,26 @@ bool ZModflowGagePackage::GetBasicSettingsXML()
 // whether or not they are active yet.
 bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
 {
-    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("gage"), [this, log](QTextStream& in, const QString&) {
-        QString line;
-        if (!PackageFileSteps::nextDataLine(in, line))
-            throw std::runtime_error("the GAGE file holds no NUMGAGE line");
-        const QStringList first = PackageFileSteps::dataFields(line, true);
-        const int count = first.isEmpty() ? 0 : PackageFileSteps::fieldInt(first.first());
+    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("gage"), [this, log](QTextStream& in, const QString& path) {
+        ModflowInputReader reader(in, path);
+        const QString line = reader.requiredData(QStringLiteral("NUMGAGE"));
+        const int count = reader.integer(ModflowInputReader::freeFields(line).value(0), QStringLiteral("NUMGAGE"));
         auto* lakes = dynamic_cast<ZModflowGageSites*>(model->GetLAKPackage());
         auto* streams = dynamic_cast<ZModflowGageSites*>(model->GetSFR2Package());
-        for (int i = 0; i < count && in.readLineInto(&line); ++i) {
-            const QStringList fields = PackageFileSteps::dataFields(line, true);
-            const int a = fields.isEmpty() ? 0 : PackageFileSteps::fieldInt(fields.at(0));
+        for (int i = 0; i < count; ++i) {
+            const QString what = QStringLiteral("gage record %1 of %2").arg(i + 1).arg(count);
+            const QString record = reader.required(what);
+            const QStringList fields = ModflowInputReader::freeFields(record);
+            const int a = reader.integer(fields.value(0), what);
             bool known = false;
             if (a < 0)
                 known = lakes && lakes->setLakeGage(-a, true);
             else if (fields.size() >= 2)
-                known = streams && streams->setReachGage(a, PackageFileSteps::fieldInt(fields.at(1)), true);
+                known = streams && streams->setReachGage(a, reader.integer(fields.at(1), what), true);
             if (!known)
                 PackageFileSteps::logText(log, QStringLiteral("....Gage record %1 names no known lake or reach: %2\r\n")
                                                    .arg(i + 1)
-                                                   .arg(line.simplified()));
+                                                   .arg(record.simplified()));
         }
         SetBasicSettingsXML();
         return true;

@@ -7,6 +7,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ModflowReadError.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ListPackagePest.h"
 #include "packages/ZModflowArrayRecords.h"
@@ -1128,11 +1129,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 for (int k = 0; k < parameter.NLST; ++k) {
                     const QString line = lines.required(QStringLiteral("the parameter %1").arg(parameter.PARNAM));
                     ListLine parsed;
-                    if (!splitListLine(line, true, importLineValueCount(), parsed))
-                        continue;
-                    logNotNumbers(parsed, lines.lineNumber(), log);
-                    if (cellInsideGrid(parsed, lines.lineNumber(), log))
-                        instance.cells.append(importedRecord(parsed, &source));
+                    requireUsableRecord(lines, line, splitListLine(line, true, importLineValueCount(), parsed), parsed);
+                    instance.cells.append(importedRecord(parsed, &source));
                 }
                 parameter.instances.append(instance);
             }
@@ -1152,20 +1150,18 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             QString periodLine = lines.required(where);
             while (freeFormat && periodLine.trimmed().isEmpty())  // as the engine's list-directed read
                 periodLine = lines.required(where);
-            readPeriodCounts(periodLine, freeFormat, withParameters, itmp, np);
+            // As the engine reads it: NP only when the file declares parameters.
+            readPeriodCounts(lines, periodLine, freeFormat, withParameters && header.parameterCount > 0, itmp, np);
             if (itmp < 0) {
                 log << QStringLiteral("....Skip Period %1\r\n").arg(period + 1);
             } else {
                 log << QStringLiteral("....Read Period %1\r\n").arg(period + 1);
                 plain.clear();
                 for (int k = 0; k < itmp; ++k) {
-                    const QString line = lines.required(where);
+                    const QString line = lines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
                     ListLine parsed;
-                    if (!splitListLine(line, freeFormat, importLineValueCount(), parsed))
-                        continue;
-                    logNotNumbers(parsed, lines.lineNumber(), log);
-                    if (cellInsideGrid(parsed, lines.lineNumber(), log))
-                        plain.append(importedRecord(parsed, nullptr));
+                    requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed);
+                    plain.append(importedRecord(parsed, nullptr));
                 }
             }
             RecordList fromParameters;
@@ -1173,10 +1169,9 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 const QStringList names = freeFields(lines.required(where).toUpper());
                 const Parameter* parameter = Parameter::find(parameters, names.value(0));
                 const typename Parameter::Instance* instance = parameter ? parameter->instance(names.value(1)) : nullptr;
-                if (instance)
-                    fromParameters += instance->cells;
-                else
-                    log << QStringLiteral("    The parameter %1 is not defined.\r\n").arg(names.value(0));
+                if (!instance)
+                    lines.refuse(QStringLiteral("the parameter %1 %2 is not defined").arg(names.value(0), names.value(1)));
+                fromParameters += instance->cells;
             }
 
             RecordList records;
@@ -1206,6 +1201,9 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         log << "...." << QCoreApplication::translate("ZModflowListPackage", "imported successfully") << ".\r\n";
         SetBasicSettingsXML();
         return true;
+    } catch (const ModflowReadError& error) {
+        log << QStringLiteral("....Failed: %1\r\n").arg(error.message());
+        model->noteImportFailure(error.message());
     } catch (const std::runtime_error& error) {
         log << QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
     } catch (const std::exception& error) {

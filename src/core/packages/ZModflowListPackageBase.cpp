@@ -258,43 +258,23 @@ bool ZModflowListPackageBase::ImportModflowFile(QTextStream& log, const QString&
 
 namespace {
 
-bool isFieldSeparator(QChar c)
-{
-    return c == QLatin1Char(',') || c.isSpace();
-}
-
 // A list value: a Fortran "D" exponent reads as "E"; notNumber is set for a field that is no
-// number (it reads as 0; a blank field is 0 and no fault).
+// finite number (NaN, infinity and overflow included; a blank fixed-column field is 0 and no
+// fault).
 double listValue(const QString& field, bool& notNumber)
 {
-    bool ok = false;
-    double value = field.toDouble(&ok);  // the common case, without copies
-    if (!ok) {
-        QString text = field.trimmed().toUpper();
-        text.replace(QLatin1Char('D'), QLatin1Char('E'));
-        value = text.toDouble(&ok);
-        notNumber = !ok && !text.isEmpty();
-    }
-    return ok && std::isfinite(value) ? value : 0.0;
+    double value = 0.0;
+    if (ModflowInputReader::toReal(field, value))
+        return value;
+    notNumber = !field.trimmed().isEmpty();
+    return 0.0;
 }
 
 }  // namespace
 
 QStringList ZModflowListPackageBase::freeFields(const QString& line)
 {
-    QStringList fields;
-    const int size = line.size();
-    const QChar* data = line.constData();
-    for (int i = 0; i < size;) {
-        while (i < size && isFieldSeparator(data[i]))
-            ++i;
-        const int start = i;
-        while (i < size && !isFieldSeparator(data[i]))
-            ++i;
-        if (i > start)
-            fields << line.mid(start, i - start);
-    }
-    return fields;
+    return ModflowInputReader::freeFields(line);
 }
 
 bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed)
@@ -308,8 +288,8 @@ bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
         numbers = fields.mid(0, needed);
         parsed.auxiliary = fields.mid(needed);
     } else {
-        if (line.size() < needed * 10)
-            return false;
+        // A short line is read as padded with blanks, as the engine reads fixed columns: a
+        // missing column reads as 0.
         for (int i = 0; i < needed; ++i)
             numbers << line.mid(i * 10, 10).trimmed();
         parsed.auxiliary = freeFields(line.mid(needed * 10));
@@ -324,8 +304,10 @@ bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
             parsed.notNumbers << numbers.at(i).trimmed();
         if (i >= 3)
             parsed.values << value;
+        else if (std::trunc(value) != value || std::fabs(value) >= 2147483647.0)
+            parsed.notNumbers << numbers.at(i).trimmed();
         else
-            place[i] = std::fabs(value) < 2147483647.0 ? int(value) : 0;
+            place[i] = int(value);
     }
     parsed.layer = place[0] - 1;
     parsed.row = place[1] - 1;
@@ -333,21 +315,9 @@ bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
     return true;
 }
 
-bool ZModflowListPackageBase::ImportLines::next(QString& line)
-{
-    if (stream.atEnd())
-        return false;
-    line = stream.readLine();
-    ++number;
-    return true;
-}
-
 QString ZModflowListPackageBase::ImportLines::required(const QString& whatIsRead)
 {
-    QString line;
-    if (!next(line))
-        throw std::runtime_error(QStringLiteral("the file ends early, while reading %1").arg(whatIsRead).toStdString());
-    return line;
+    return reader.required(whatIsRead);
 }
 
 QString ZModflowListPackageBase::ImportLines::firstDataLine()
@@ -365,8 +335,9 @@ bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream
     QString line = lines.firstDataLine();
     if (withParameters && line.toUpper().contains(QLatin1String("PARAMETER"))) {
         const QStringList fields = freeFields(line);
-        header.parameterCount = std::max(0, PackageFileSteps::fieldInt(fields.value(1)));
-        header.parameterLineLimit = PackageFileSteps::fieldInt(fields.value(2));
+        header.parameterCount = std::max(0, lines.integer(fields.value(1), QStringLiteral("NP of the PARAMETER line")));
+        header.parameterLineLimit =
+            fields.size() > 2 ? lines.integer(fields.value(2), QStringLiteral("MXL of the PARAMETER line")) : 0;
         line = lines.required(QStringLiteral("item 2"));
     }
     if (withParameters && freeFields(line.toUpper()).value(0) == QLatin1String("OPTIONS")) {
@@ -380,14 +351,18 @@ bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream
     const int countFields = importHeaderCountFields();
     QStringList options;
     header.counts.clear();
+    const QString what = QStringLiteral("the counts of item 2");
     if (freeFormat) {
         const QStringList fields = freeFields(upper);
         for (int i = 0; i < countFields; ++i)
-            header.counts << PackageFileSteps::fieldInt(fields.value(i));
+            header.counts << lines.integer(fields.value(i), what);
         options = fields.mid(countFields);
     } else {
-        for (int i = 0; i < countFields; ++i)
-            header.counts << PackageFileSteps::fieldInt(upper.mid(i * 10, 10));
+        // A blank fixed-column field reads as 0, as the engine reads it.
+        for (int i = 0; i < countFields; ++i) {
+            const QString field = upper.mid(i * 10, 10);
+            header.counts << (field.trimmed().isEmpty() ? 0 : lines.integer(field, what));
+        }
         options = freeFields(upper.mid(countFields * 10));
     }
     for (int i = 0; i + 1 < options.size(); ++i)
@@ -396,36 +371,47 @@ bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream
     return true;
 }
 
-void ZModflowListPackageBase::readPeriodCounts(const QString& line, bool freeFormat, bool withParameters, int& itmp,
-                                               int& np)
+void ZModflowListPackageBase::readPeriodCounts(const ImportLines& lines, const QString& line, bool freeFormat,
+                                               bool withParameters, int& itmp, int& np)
 {
+    // NP may be left out; a blank fixed-column field reads as 0, as the engine reads it.
+    auto count = [&](const QString& field, const char* name) {
+        return field.trimmed().isEmpty() ? 0 : lines.integer(field, QLatin1String(name));
+    };
     if (freeFormat) {
         const QStringList fields = freeFields(line);
-        itmp = PackageFileSteps::fieldInt(fields.value(0));
-        np = withParameters ? PackageFileSteps::fieldInt(fields.value(1)) : 0;
+        itmp = lines.integer(fields.value(0), QStringLiteral("ITMP"));
+        np = withParameters ? count(fields.value(1), "NP") : 0;
     } else {
-        itmp = PackageFileSteps::fieldInt(line.mid(0, 10));
-        np = withParameters ? PackageFileSteps::fieldInt(line.mid(10, 10)) : 0;
+        itmp = count(line.mid(0, 10), "ITMP");
+        np = withParameters ? count(line.mid(10, 10), "NP") : 0;
     }
 }
 
-void ZModflowListPackageBase::logNotNumbers(const ListLine& line, int fileLine, QTextStream& log)
+void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, const QString& line, bool split,
+                                                  const ListLine& parsed) const
 {
-    for (const QString& field : line.notNumbers)
-        log << QStringLiteral("    Line %1: \"%2\" is not a number; 0 is used.\r\n").arg(fileLine).arg(field);
-}
-
-bool ZModflowListPackageBase::cellInsideGrid(const ListLine& line, int fileLine, QTextStream& log) const
-{
+    const int needed = 3 + importLineValueCount();
+    if (!split)
+        lines.refuse(QStringLiteral("the record \"%1\" holds fewer than the %2 fields layer, row, column and %3 value(s)")
+                         .arg(line.trimmed().left(60)).arg(needed).arg(needed - 3));
+    if (!parsed.notNumbers.isEmpty())
+        lines.refuse(ModflowInputReader::notANumber(parsed.notNumbers.first(), QStringLiteral("a field of the record")));
     int ncol = 0, nrow = 0, nlay = 0;
     const bool known = model && model->GetModelSize(ncol, nrow, nlay);
-    if (known && line.layer >= 0 && line.layer < nlay && line.row >= 0 && line.row < nrow && line.column >= 0
-        && line.column < ncol)
-        return true;
-    log << QStringLiteral("    Line %1 skipped: the cell [%2, %3, %4] lies outside the model grid.\r\n")
-               .arg(fileLine)
-               .arg(line.layer + 1)
-               .arg(line.row + 1)
-               .arg(line.column + 1);
-    return false;
+    if (!known || parsed.layer < 0 || parsed.layer >= nlay || parsed.row < 0 || parsed.row >= nrow || parsed.column < 0
+        || parsed.column >= ncol)
+        lines.refuse(QStringLiteral("the cell [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows and %6 columns")
+                         .arg(parsed.layer + 1).arg(parsed.row + 1).arg(parsed.column + 1).arg(nlay).arg(nrow).arg(ncol));
+    const QString problem = importedValuesProblem(parsed);
+    if (!problem.isEmpty())
+        lines.refuse(problem);
+}
+
+QString ZModflowListPackageBase::conductanceProblem(double conductance, const char* boundary)
+{
+    if (conductance >= 0)
+        return {};
+    return QStringLiteral("the %1 conductance %2 is negative; a conductance must not be less than 0")
+        .arg(QLatin1String(boundary)).arg(conductance);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "packages/ModflowInputReader.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -126,8 +127,8 @@ public:
         QStringList notNumbers;  // cell or value fields that are no numbers (read as 0)
     };
     // Free format splits at commas and white space; fixed format reads 10-character columns
-    // and splits the rest of the line into the auxiliary fields. False when the line is too
-    // short for the cell and its values.
+    // (a column the line does not reach reads as 0) and splits the rest of the line into the
+    // auxiliary fields. False when a free-format line is too short for the cell and its values.
     static bool splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed);
     static QStringList freeFields(const QString& line);
 
@@ -141,22 +142,30 @@ public:
         int parameterLineLimit = 0;
     };
 
-    // Reads the lines of an imported file and counts them; a line that is missing throws a
-    // runtime error that names what was being read, which ends the import with false.
+    // Reads the lines of an imported file and counts them; a line that is missing, too long or
+    // holds a value that cannot be read throws a ModflowReadError naming the file, the line and
+    // what was being read, which ends the import with false.
     class ImportLines
     {
     public:
-        explicit ImportLines(QTextStream& in) : stream(in) {}
-        bool next(QString& line);
+        explicit ImportLines(QTextStream& in) : reader(in) {}
+        bool next(QString& line) { return reader.next(line); }
         QString required(const QString& whatIsRead);
         // The first line that is neither blank nor a "#" comment.
         QString firstDataLine();
-        int lineNumber() const { return number; }
+        int lineNumber() const { return reader.lineNumber(); }
+        [[noreturn]] void refuse(const QString& problem) const { reader.refuse(problem); }
+        int integer(const QString& field, const QString& what) const { return reader.integer(field, what); }
 
     private:
-        QTextStream& stream;
-        int number = 0;
+        ModflowInputReader reader;
     };
+    // A record's fields that are no numbers, too few fields or a cell outside the grid are
+    // refused, naming the line; the package's own rule (values the engine refuses) then.
+    void requireUsableRecord(const ImportLines& lines, const QString& line, bool split, const ListLine& parsed) const;
+    // The reason a record's values are refused (e.g. a negative conductance); empty when usable.
+    virtual QString importedValuesProblem(const ListLine&) const { return {}; }
+    static QString conductanceProblem(double conductance, const char* boundary);
 
 protected:
     // ---- What a package says of its list file for the import ----
@@ -173,12 +182,10 @@ protected:
     // block first). False when an option line ended the import.
     bool readListFileHeader(ImportLines& lines, QTextStream& log, bool withParameters, bool freeFormat,
                             ListFileHeader& header);
-    // ITMP and NP of a stress period's first line (NP only with parameters; 0 when absent).
-    static void readPeriodCounts(const QString& line, bool freeFormat, bool withParameters, int& itmp, int& np);
-    // False, with a log line naming the file line, when the cell is outside the grid.
-    bool cellInsideGrid(const ListLine& line, int fileLine, QTextStream& log) const;
-    // Logs the fields of a list line that are no numbers; they read as 0.
-    static void logNotNumbers(const ListLine& line, int fileLine, QTextStream& log);
+    // ITMP and NP of a stress period's first line (NP only with parameters; 0 when absent); a
+    // field that is no whole number is refused.
+    static void readPeriodCounts(const ImportLines& lines, const QString& line, bool freeFormat, bool withParameters,
+                                 int& itmp, int& np);
 
 protected:
     // The period's own records held for a writer or the check: loaded (false when its rows

@@ -4,6 +4,7 @@
 #include "model/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "packages/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>
@@ -213,10 +214,13 @@ bool ZModflowOCPackage::GetBasicSettingsXML()
 
 bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
 {
-    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("oc"), [this](QTextStream& in, const QString&) {
+    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("oc"), [this](QTextStream& in, const QString& path) {
+        ModflowInputReader reader(in, path);
         QString line;
-        if (!PackageFileSteps::nextDataLine(in, line))
-            return true;  // nothing but comments: nothing to take over
+        do {
+            if (!reader.next(line))
+                return true;  // nothing but comments: nothing to take over
+        } while (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')));
         const QString first = line.toUpper();
         const bool wordForm = first.contains(QLatin1String("SAVE")) || first.contains(QLatin1String("PRINT")) ||
                               first.contains(QLatin1String("BUDGET"));
@@ -226,7 +230,7 @@ bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
         do {
             if (line.contains(QLatin1String("COMPACT BUDGET"), Qt::CaseInsensitive))
                 CompactBudget = 1;
-        } while (in.readLineInto(&line));
+        } while (reader.next(line));
         return true;
     });
 }

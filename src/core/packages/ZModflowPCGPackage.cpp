@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "model/RecordXml.h"
 #include "model/ZModflowData.h"
+#include "packages/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowArrayRecords.h"
 
@@ -163,14 +164,43 @@ void ZModflowPCGPackage::ReadItems(const QString& item1, const QString& item2, b
         DAMPPCGT = std::fabs(fieldReal(second.at(7)));
 }
 
+namespace {
+
+// The named values of a line must be numbers: in free format each must be there (the engine
+// reads on into the next line otherwise), in fixed columns a blank one reads as 0.
+void requireNumbers(const ModflowInputReader& reader, const QString& line, bool freeFormat,
+                    std::initializer_list<const char*> names)
+{
+    const QStringList fields = freeFormat ? ModflowInputReader::freeFields(line)
+                                          : ModflowInputReader::fixedFields(line, 10, int(names.size()));
+    int index = 0;
+    for (const char* name : names) {
+        const QString field = fields.value(index++);
+        if (freeFormat && field.isEmpty())
+            reader.refuse(QStringLiteral("the line ends before %1").arg(QLatin1String(name)));
+        if (!field.isEmpty())
+            reader.real(field, QLatin1String(name));
+    }
+}
+
+}  // namespace
+
 bool ZModflowPCGPackage::ImportFromModflowFile(QTextStream* log)
 {
-    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("pcg"), [this](QTextStream& in, const QString&) {
-        QString item1, item2;
-        if (!PackageFileSteps::nextDataLine(in, item1))
-            throw std::runtime_error("the PCG file holds no data line");
-        in.readLineInto(&item2);
-        ReadItems(item1, item2, model && model->freeFormatInput);
+    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("pcg"), [this](QTextStream& in, const QString& path) {
+        ModflowInputReader reader(in, path);
+        const bool freeFormat = model && model->freeFormatInput;
+        const QString item1 = reader.requiredData(QStringLiteral("MXITER ITER1 NPCOND"));
+        requireNumbers(reader, item1, freeFormat, {"MXITER", "ITER1", "NPCOND"});
+        const QStringList counts = PackageFileSteps::dataFields(item1, freeFormat);
+        const int mxiter = std::abs(PackageFileSteps::fieldInt(counts.value(0)));
+        const int iter1 = std::abs(PackageFileSteps::fieldInt(counts.value(1)));
+        if (mxiter < 1 || iter1 < 1)
+            reader.refuse(QStringLiteral("MXITER is %1 and ITER1 is %2; the engine needs at least one outer and one inner "
+                                         "iteration").arg(mxiter).arg(iter1));
+        const QString item2 = reader.required(QStringLiteral("HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMPPCG"));
+        requireNumbers(reader, item2, freeFormat, {"HCLOSE", "RCLOSE", "RELAX", "NBPOL", "IPRPCG", "MUTPCG", "DAMPPCG"});
+        ReadItems(item1, item2, freeFormat);
         SetBasicSettingsXML();
         return true;
     });

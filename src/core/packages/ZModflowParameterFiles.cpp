@@ -2,11 +2,14 @@
 
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
 #include "packages/ZModflowArrayRecords.h"
 
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -23,10 +26,13 @@ void logParameterFile(QTextStream* log, const QString& text)
         *log << text;
 }
 
-void logParameterFileException(QTextStream* log)
+void logParameterFileException(ZModflowData& model, QTextStream* log)
 {
     try {
         throw;
+    } catch (const ModflowReadError& error) {
+        logParameterFile(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
+        model.noteImportFailure(error.message());
     } catch (const std::runtime_error& error) {
         logParameterFile(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
     } catch (const std::exception& error) {
@@ -36,21 +42,15 @@ void logParameterFileException(QTextStream* log)
     }
 }
 
-// The first line that is neither blank nor a "#" comment; false at the end of the file.
-bool firstParameterDataLine(QTextStream& in, QString& line)
+// The count in the first field of the file's first data line; refused when it is missing, not
+// a whole number or negative.
+int firstCount(ModflowInputReader& reader, const QString& what)
 {
-    while (in.readLineInto(&line)) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
-            return true;
-    }
-    return false;
-}
-
-int firstFieldAsCount(const QString& line)
-{
-    const QStringList fields = ParameterCluster::splitFields(line);
-    return fields.isEmpty() ? 0 : fields.first().toInt();
+    const QString line = reader.requiredData(what);
+    const int count = reader.integer(ParameterCluster::splitFields(line).value(0), what);
+    if (count < 0)
+        reader.refuse(QStringLiteral("%1 is %2; it must not be negative").arg(what).arg(count));
+    return count;
 }
 
 int gridCellCount(const ZModflowData& model)
@@ -120,23 +120,21 @@ bool multiplierFromFunction(ZModflowData& model, const QString& name, const QStr
 
 bool readZoneArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream* log)
 {
-    QString line;
-    if (!firstParameterDataLine(in, line))
-        return false;
+    ModflowInputReader reader(in);
     logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
-    const int nml = firstFieldAsCount(line);
+    const int nml = firstCount(reader, QStringLiteral("NZN, the number of zone arrays"));
     const int count = gridCellCount(model);
     for (int i = 1; i <= nml; ++i) {
         logParameterFile(log, QStringLiteral("....Read 2. ZONNAM for array %1..").arg(i));
-        const QStringList fields = ParameterCluster::splitFields(in.readLine());
-        if (fields.isEmpty()) {
-            logParameterFile(log, QStringLiteral("[Failed]\r\n"));
-            return false;
-        }
+        const QString what = QStringLiteral("the name of zone array %1").arg(i);
+        const QStringList fields = ParameterCluster::splitFields(reader.required(what));
+        if (fields.isEmpty())
+            reader.refuse(QStringLiteral("the line holds no %1").arg(what));
         logParameterFile(log, QStringLiteral("[OK]\r\n"));
         logParameterFile(log, QStringLiteral("....Read 3. IZON(NCOL,NROW) for array %1..").arg(i));
-        QList<int> zones;
-        const bool ok = count > 0 && readIntegerArray(model, unit, in, zones, count, true) &&
+        const QList<int> zones =
+            requireIntegerArray(model, unit, in, count, QStringLiteral("zone array %1").arg(fields.first()));
+        const bool ok = count > 0 &&
                         writeIntegerList(model.m_id, kModelDataTable, zoneArrayName(fields.first()), -1, -1, -1, zones);
         logParameterFile(log, ok ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
         if (!ok)
@@ -147,20 +145,17 @@ bool readZoneArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream*
 
 bool readMultiplierArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream* log)
 {
-    QString line;
-    if (!firstParameterDataLine(in, line))
-        return false;
+    ModflowInputReader reader(in);
     logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
-    const int nml = firstFieldAsCount(line);
+    const int nml = firstCount(reader, QStringLiteral("NML, the number of multiplier arrays"));
     const int count = gridCellCount(model);
     bool result = true;
     for (int i = 1; i <= nml; ++i) {
-        const QStringList fields = ParameterCluster::splitFields(in.readLine());
+        const QString what = QStringLiteral("the name of multiplier array %1").arg(i);
+        const QStringList fields = ParameterCluster::splitFields(reader.required(what));
         logParameterFile(log, QStringLiteral("....Read 2. MLTNAM [FUNCTION] [FUNCTION] for array %1..").arg(i));
-        if (fields.isEmpty()) {
-            logParameterFile(log, QStringLiteral("[Failed]\r\n"));
-            return false;
-        }
+        if (fields.isEmpty())
+            reader.refuse(QStringLiteral("the line holds no %1").arg(what));
         const QString name = fields.first().toUpper();
         const QStringList options = fields.mid(1);
         if (options.contains(QStringLiteral("EXPRESSION"), Qt::CaseInsensitive)) {
@@ -169,14 +164,14 @@ bool readMultiplierArrays(ZModflowData& model, QTextStream& in, int unit, QTextS
         }
         logParameterFile(log, QStringLiteral("[OK]\r\n"));
         if (options.contains(QStringLiteral("FUNCTION"), Qt::CaseInsensitive)) {
-            if (!multiplierFromFunction(model, name, in.readLine(), i, log))
+            if (!multiplierFromFunction(model, name, reader.required(QStringLiteral("the function of %1").arg(name)), i, log))
                 return false;
             continue;
         }
         logParameterFile(log, QStringLiteral("....Read 3. [RMLT(NCOL,NROW)] for array %1..").arg(i));
-        QList<double> values;
-        const bool ok = count > 0 && readRealArray(model, unit, in, values, count, true) &&
-                        writeDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, values);
+        const QList<double> values =
+            requireRealArray(model, unit, in, count, QStringLiteral("multiplier array %1").arg(name));
+        const bool ok = count > 0 && writeDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, values);
         logParameterFile(log, ok ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
         if (!ok)
             return false;
@@ -186,19 +181,16 @@ bool readMultiplierArrays(ZModflowData& model, QTextStream& in, int unit, QTextS
 
 void readPvalLines(QTextStream& in, QMap<QString, double>& values, QTextStream* log)
 {
-    QString line;
-    if (!firstParameterDataLine(in, line))
-        return;
-    const int np = firstFieldAsCount(line);
+    ModflowInputReader reader(in);
+    const int np = firstCount(reader, QStringLiteral("NP, the number of parameter values"));
     logParameterFile(log, QStringLiteral("....Read 1. NP = %1\r\n").arg(np));
     logParameterFile(log, QStringLiteral("....Read 2. PARNAM Parval\r\n"));
-    for (int i = 0; i < np && in.readLineInto(&line); ++i) {
-        const QStringList fields = ParameterCluster::splitFields(line);
+    for (int i = 0; i < np; ++i) {
+        const QString what = QStringLiteral("PARNAM and Parval of parameter %1 of %2").arg(i + 1).arg(np);
+        const QStringList fields = ParameterCluster::splitFields(reader.required(what));
         if (fields.size() < 2)
-            continue;
-        QString number = fields.at(1);
-        number.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
-        values.insert(fields.at(0).toLower(), number.toDouble());
+            reader.refuse(QStringLiteral("the line holds fewer fields than %1").arg(what));
+        values.insert(fields.at(0).toLower(), reader.real(fields.at(1), QStringLiteral("Parval of %1").arg(fields.at(0))));
     }
     logParameterFile(log, QStringLiteral("    [OK]\r\n"));
 }
@@ -239,20 +231,27 @@ QString multiplierArrayName(const QString& name)
     return (QStringLiteral("MDT_MultiplierArray_") + name).toUpper();
 }
 
-QMap<QString, double> importPvalFile(ZModflowData&, const QString& fileName, QTextStream* log)
+QMap<QString, double> importPvalFile(ZModflowData& model, const QString& fileName, QTextStream* log, bool* ok)
 {
     QMap<QString, double> values;
+    if (ok)
+        *ok = false;
     logParameterFile(log, QStringLiteral("Import PVAL File ") + fileName + QStringLiteral("\r\n"));
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        model.noteImportFailure(QStringLiteral("The PVAL file %1 cannot be opened.").arg(fileName));
         return values;
+    }
     try {
         QTextStream in(&file);
         readPvalLines(in, values, log);
         file.close();
         logParameterFile(log, QStringLiteral("....imported successfully.\r\n"));
+        if (ok)
+            *ok = true;
     } catch (...) {
-        logParameterFileException(log);
+        logParameterFileException(model, log);
+        values.clear();
     }
     return values;
 }
@@ -267,16 +266,20 @@ bool importArrayFile(ZModflowData& model, const QString& title, const QString& f
 {
     logParameterFile(log, title + fileName + QStringLiteral("\r\n"));
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        model.noteImportFailure(QStringLiteral("The file %1 cannot be opened.").arg(fileName));
         return false;
+    }
     try {
         QTextStream in(&file);
-        if (!readArrays(model, in, unit, log))
+        if (!readArrays(model, in, unit, log)) {
+            model.noteImportFailure(QStringLiteral("The file %1 could not be read; the import log names the step.").arg(fileName));
             return false;
+        }
         logParameterFile(log, QStringLiteral("....imported successfully.\r\n"));
         return true;
     } catch (...) {
-        logParameterFileException(log);
+        logParameterFileException(model, log);
     }
     return false;
 }
@@ -292,6 +295,27 @@ bool importMultFile(ZModflowData& model, const QString& fileName, int unit, QTex
 {
     return importArrayFile(model, QStringLiteral("Import Multiplier File "), fileName, unit, log,
                            readMultiplierArrays);
+}
+
+QString arrayParameterProblem(const ZModflowData& model, const QString& type, const QStringList& namesInUse,
+                              const QList<MF2KParameter>& parameters)
+{
+    for (const QString& name : namesInUse) {
+        const auto defined = std::find_if(parameters.begin(), parameters.end(), [&](const MF2KParameter& parameter) {
+            return parameter.PARTYP == type && parameter.PARNAM == name;
+        });
+        if (defined == parameters.end())
+            return QStringLiteral("the parameter %1 is not defined as a %2 parameter").arg(name, type);
+        for (const ParameterCluster& cluster : defined->clusters) {
+            if (cluster.Mltarr.compare(QLatin1String("none"), Qt::CaseInsensitive) != 0
+                && !modelDataExists(model.m_id, kModelDataTable, multiplierArrayName(cluster.Mltarr)))
+                return QStringLiteral("the multiplier array %1 of parameter %2 is not defined").arg(cluster.Mltarr, name);
+            if (cluster.Zonarr.compare(QLatin1String("all"), Qt::CaseInsensitive) != 0
+                && !modelDataExists(model.m_id, kModelDataTable, zoneArrayName(cluster.Zonarr)))
+                return QStringLiteral("the zone array %1 of parameter %2 is not defined").arg(cluster.Zonarr, name);
+        }
+    }
+    return {};
 }
 
 QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, const QString& type,

@@ -18,8 +18,11 @@ class ZModflowData;
 
 namespace ZModflowUtility {
 
-// Parameter values by lower-case name; empty when the file does not open.
-QMap<QString, double> importPvalFile(ZModflowData& model, const QString& fileName, QTextStream* log);
+// Parameter values by lower-case name; empty, with ok false and the model's import failure
+// noted, when the file does not open or a line cannot be read. The zone and multiplier imports
+// note theirs the same way.
+QMap<QString, double> importPvalFile(ZModflowData& model, const QString& fileName, QTextStream* log,
+                                     bool* ok = nullptr);
 bool importZoneFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log);
 bool importMultFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log);
 
@@ -29,6 +32,12 @@ bool importMultFile(ZModflowData& model, const QString& fileName, int unit, QTex
 // zone or multiplier array is not stored contributes nothing.
 QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, const QString& type,
                                       const QStringList& namesInUse, const QList<MF2KParameter>& parameters);
+
+// Why the named parameters cannot give an array, as the engine would refuse them: a name that
+// no parameter of the type defines, or a cluster whose zone or multiplier array the zone and
+// multiplier files did not define. Empty when they can.
+QString arrayParameterProblem(const ZModflowData& model, const QString& type, const QStringList& namesInUse,
+                              const QList<MF2KParameter>& parameters);
 
 // Stored names of the arrays.
 QString zoneArrayName(const QString& name);

@@ -7,6 +7,8 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/MF2KParameter.h"
+#include "packages/ModflowInputReader.h"
+#include "packages/ModflowReadError.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ParameterCluster.h"
 #include "packages/ZModflowArrayRecords.h"
@@ -41,34 +43,34 @@ QStringList rechargeFields(const QString& line)
 }
 
 // The integer of a fixed-format column (blank reads as 0, as the engine's I10 does).
-int fixedColumnInt(const QString& line, int column)
+int fixedColumnInt(QTextStream& in, const QString& line, int column, const QString& what)
 {
-    return PackageFileSteps::fieldInt(line.mid(column * 10, 10));
+    return ModflowInputReader::integerAt(in, line.mid(column * 10, 10), what);
 }
 
 // A period's flags as the engine reads them: INRECH alone unless NRCHOP (as in the file) is 2,
 // then INRECH and INIRCH. A free-format flag missing from the line keeps its value.
-void readPeriodFlags(const QString& line, bool freeFormat, int nrchop, int& inrech, int& inirch)
+void readPeriodFlags(QTextStream& in, const QString& line, bool freeFormat, int nrchop, int& inrech, int& inirch)
 {
     if (!freeFormat) {
-        inrech = fixedColumnInt(line, 0);
+        inrech = fixedColumnInt(in, line, 0, QStringLiteral("INRECH"));
         if (nrchop == 2)
-            inirch = fixedColumnInt(line, 1);
+            inirch = fixedColumnInt(in, line, 1, QStringLiteral("INIRCH"));
         return;
     }
     const QStringList fields = rechargeFields(line);
-    if (!fields.isEmpty())
-        inrech = PackageFileSteps::fieldInt(fields.at(0));
+    inrech = ModflowInputReader::integerAt(in, fields.value(0), QStringLiteral("INRECH"));
     if (nrchop == 2 && fields.size() > 1)
-        inirch = PackageFileSteps::fieldInt(fields.at(1));
+        inirch = ModflowInputReader::integerAt(in, fields.at(1), QStringLiteral("INIRCH"));
 }
 
-bool nextRechargeLine(QTextStream& in, QString& line)
+// The next line; the end of the file is refused, naming what was expected.
+QString requireRechargeLine(QTextStream& in, const QString& expected)
 {
-    if (in.atEnd())
-        return false;
-    line = in.readLine();
-    return true;
+    QString line;
+    if (!ModflowInputReader::nextLine(in, line))
+        ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1").arg(expected));
+    return line;
 }
 
 }  // namespace
@@ -217,12 +219,11 @@ QList<MF2KParameter> readParameterDefinitions(QTextStream& in, int count, QStrin
 {
     QList<MF2KParameter> parameters;
     for (int i = 0; i < count; ++i) {
-        QString line;
-        if (!nextRechargeLine(in, line))
-            throw std::runtime_error("the file ends inside the parameter definitions");
+        const QString what = QStringLiteral("PARNAM PARTYP Parval NCLU of parameter %1 of %2").arg(i + 1).arg(count);
+        QString line = requireRechargeLine(in, what);
         MF2KParameter parameter(line.toUpper(), true);
         if (!parameter.valid)
-            continue;
+            ModflowInputReader::refuseAt(in, QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
         const QString name = parameter.PARNAM;
         if (parameter.hasInstances)
             timeVarying << name;
@@ -232,13 +233,11 @@ QList<MF2KParameter> readParameterDefinitions(QTextStream& in, int count, QStrin
             copy.clusters.clear();
             copy.PARNAM = name;
             if (parameter.hasInstances) {
-                if (!nextRechargeLine(in, line))
-                    throw std::runtime_error("the file ends inside the parameter definitions");
+                line = requireRechargeLine(in, QStringLiteral("an instance name of parameter %1").arg(name));
                 copy.PARNAM = name + QLatin1Char('_') + rechargeFields(line).value(0).toUpper();
             }
             for (int c = 0; c < parameter.NCLU; ++c) {
-                if (!nextRechargeLine(in, line))
-                    throw std::runtime_error("the file ends inside the parameter definitions");
+                line = requireRechargeLine(in, QStringLiteral("cluster %1 of parameter %2").arg(c + 1).arg(name));
                 copy.clusters << ParameterCluster(QStringLiteral("       -1 ") + line, true);
             }
             parameters << copy;
@@ -271,26 +270,26 @@ bool ZModflowRCHPackage::importFile(QTextStream& log, const QString& requestedNa
     const QString id = modelId();
     try {
         QString line;
-        do {
-            if (!nextRechargeLine(in, line))
-                throw std::runtime_error("the file holds no data line");
-        } while (line.simplified().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')));
+        do
+            line = requireRechargeLine(in, QStringLiteral("NRCHOP IRCHCB"));
+        while (line.simplified().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')));
         NPRCH = 0;
         if (withParameters && line.toUpper().contains(QLatin1String("PARAMETER"))) {
-            NPRCH = PackageFileSteps::fieldInt(rechargeFields(line).value(1));
-            if (!nextRechargeLine(in, line))
-                throw std::runtime_error("the file ends before NRCHOP IRCHCB");
+            NPRCH = ModflowInputReader::integerAt(in, rechargeFields(line).value(1), QStringLiteral("NPRCH"));
+            line = requireRechargeLine(in, QStringLiteral("NRCHOP IRCHCB"));
         }
         const QString upper = line.toUpper();
         log << upper << (freeFormat ? " -- free format\r\n" : " -- fixed format\r\n");
         if (freeFormat) {
             const QStringList fields = rechargeFields(upper);
-            NRCHOP = PackageFileSteps::fieldInt(fields.value(0));
-            IRCHCB = PackageFileSteps::fieldInt(fields.value(1));
+            NRCHOP = ModflowInputReader::integerAt(in, fields.value(0), QStringLiteral("NRCHOP"));
+            IRCHCB = ModflowInputReader::integerAt(in, fields.value(1), QStringLiteral("IRCHCB"));
         } else {
-            NRCHOP = fixedColumnInt(upper, 0);
-            IRCHCB = fixedColumnInt(upper, 1);
+            NRCHOP = fixedColumnInt(in, upper, 0, QStringLiteral("NRCHOP"));
+            IRCHCB = fixedColumnInt(in, upper, 1, QStringLiteral("IRCHCB"));
         }
+        if (NRCHOP < 1 || NRCHOP > 3)
+            ModflowInputReader::refuseAt(in, QStringLiteral("NRCHOP is %1; the engine takes 1, 2 or 3").arg(NRCHOP));
         rechargeLogLine(log, QStringLiteral("NRCHOP IRCHCB = %1 %2").arg(NRCHOP).arg(IRCHCB));
 
         QStringList timeVarying;
@@ -301,9 +300,8 @@ bool ZModflowRCHPackage::importFile(QTextStream& log, const QString& requestedNa
         for (int period = 0; period < nper; ++period) {
             progressText = tr("Importing %1 Period %2/%3...").arg(m_qsDisplayName).arg(period + 1).arg(nper);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!nextRechargeLine(in, line))
-                throw std::runtime_error("the file ends before the data of every stress period");
-            readPeriodFlags(line, freeFormat, NRCHOP, INRECH, INIRCH);
+            line = requireRechargeLine(in, QStringLiteral("INRECH of stress period %1").arg(period + 1));
+            readPeriodFlags(in, line, freeFormat, NRCHOP, INRECH, INIRCH);
             const bool layerArray = NRCHOP == 2;
             if (!(INRECH >= 0 || (layerArray && INIRCH >= 0))) {
                 rechargeLogLine(log, QStringLiteral("....Skip Period %1").arg(period + 1));
@@ -319,24 +317,26 @@ bool ZModflowRCHPackage::importFile(QTextStream& log, const QString& requestedNa
             } else if (NPRCH > 0) {
                 QStringList names;
                 for (int n = 0; n < INRECH; ++n) {
-                    if (!nextRechargeLine(in, line))
-                        throw std::runtime_error("the file ends inside the parameter names of a stress period");
+                    line = requireRechargeLine(in, QStringLiteral("parameter %1 of %2 of stress period %3").arg(n + 1).arg(INRECH).arg(period + 1));
                     const QStringList fields = rechargeFields(line.simplified().toUpper());
                     QString name = fields.value(0);
                     if (timeVarying.contains(name) && fields.size() > 1)
                         name += QLatin1Char('_') + fields.at(1);
                     names << name;
                 }
+                const QString problem =
+                    ZModflowUtility::arrayParameterProblem(*model, QStringLiteral("RCH"), names, parameters);
+                if (!problem.isEmpty())
+                    ModflowInputReader::refuseAt(in, problem);
                 const QList<double> values =
                     ZModflowUtility::evaluateArrayParameters(*model, -1, QStringLiteral("RCH"), names, parameters);
                 const bool done = ZModflowUtility::writeDoubleList(id, kRechargeRows, variableKey(Flux), -1, period, -1, values);
                 rechargeLogLine(log, QStringLiteral("......Read RECH -- %1").arg(okText(done)));
                 stored = done && stored;
             } else {
-                QList<double> values;
-                const bool read = ZModflowUtility::readRealArray(*model, unit, in, values, count, true);
-                const bool done =
-                    read && ZModflowUtility::writeDoubleList(id, kRechargeRows, variableKey(Flux), -1, period, -1, values);
+                const QList<double> values = ZModflowUtility::requireRealArray(
+                    *model, unit, in, count, QStringLiteral("RECH of stress period %1").arg(period + 1));
+                const bool done = ZModflowUtility::writeDoubleList(id, kRechargeRows, variableKey(Flux), -1, period, -1, values);
                 rechargeLogLine(log, QStringLiteral("......Read RECH -- %1").arg(okText(done)));
                 stored = done && stored;
             }
@@ -345,13 +345,12 @@ bool ZModflowRCHPackage::importFile(QTextStream& log, const QString& requestedNa
             if (INIRCH < 0) {
                 stored = reuseEarlier(log, period, Layer, QStringLiteral("IRCH")) && stored;
             } else {
-                QList<int> layers;
-                const bool read = ZModflowUtility::readIntegerArray(*model, unit, in, layers, count, true);
+                const QList<int> layers = ZModflowUtility::requireIntegerArray(
+                    *model, unit, in, count, QStringLiteral("IRCH of stress period %1").arg(period + 1));
                 QList<double> values;
                 for (int layer : layers)
                     values << double(layer);
-                const bool done =
-                    read && ZModflowUtility::writeDoubleList(id, kRechargeRows, variableKey(Layer), -1, period, -1, values);
+                const bool done = ZModflowUtility::writeDoubleList(id, kRechargeRows, variableKey(Layer), -1, period, -1, values);
                 rechargeLogLine(log, QStringLiteral("......Read IRCH -- %1").arg(okText(done)));
                 stored = done && stored;
             }
@@ -362,6 +361,9 @@ bool ZModflowRCHPackage::importFile(QTextStream& log, const QString& requestedNa
             return false;
         log << "...." << tr("imported successfully") << ".\r\n";
         return true;
+    } catch (const ModflowReadError& error) {
+        log << QStringLiteral("....Failed: %1\r\n").arg(error.message());
+        model->noteImportFailure(error.message());
     } catch (const std::runtime_error& error) {
         log << QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
     } catch (const std::exception& error) {

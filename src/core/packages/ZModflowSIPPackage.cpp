@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "model/RecordXml.h"
+#include "packages/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
 #include <QTextStream>
@@ -59,8 +60,7 @@ void ZModflowSIPPackage::writeDataLines(QTextStream& out) const
 
 bool ZModflowSIPPackage::importDataLines(SolverInputLines& lines, QTextStream*)
 {
-    const QStringList item1 = lines.takeValues();
-    const QStringList item2 = lines.takeValues();
+    const QStringList item1 = lines.requireValues(QStringLiteral("MXITER NPARM"));
     if (freeFormatInput()) {
         SolverInputLines::readAbsInt(item1, 0, MXITER);
         SolverInputLines::readAbsInt(item1, 1, NPARM);
@@ -68,6 +68,13 @@ bool ZModflowSIPPackage::importDataLines(SolverInputLines& lines, QTextStream*)
         SolverInputLines::readInt(item1, 0, MXITER);
         SolverInputLines::readInt(item1, 1, NPARM);
     }
+    if (MXITER < 1)
+        throw ModflowReadError(QStringLiteral("MXITER is %1; the engine needs at least one iteration").arg(MXITER));
+    // The engine builds NPARM iteration parameters before the first iteration; a count beyond
+    // any use (5 is usual) keeps it from ever starting.
+    if (NPARM < 1 || NPARM > kMostIterationParameters)
+        throw ModflowReadError(QStringLiteral("NPARM is %1; it must be between 1 and %2").arg(NPARM).arg(kMostIterationParameters));
+    const QStringList item2 = lines.requireValues(QStringLiteral("ACCL HCLOSE IPCALC WSEED IPRSIP"));
     SolverInputLines::readDouble(item2, 0, ACCL);
     SolverInputLines::readDouble(item2, 1, HCLOSE);
     SolverInputLines::readInt(item2, 2, IPCALC);

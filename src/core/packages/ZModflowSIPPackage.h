@@ -10,6 +10,9 @@ class ZModflowSIPPackage : public ZModflowSolverPackage
 public:
     explicit ZModflowSIPPackage(ZModflowData* model);
 
+    // An imported NPARM above this is refused.
+    static constexpr int kMostIterationParameters = 1000;
+
     int MXITER = 5000;
     int NPARM = 5;
     double ACCL = 1.0;

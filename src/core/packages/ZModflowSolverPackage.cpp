@@ -6,7 +6,9 @@
 #include "common/UserInteraction.h"
 #include "model/ModflowInputFile.h"
 #include "model/RecordXml.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
 #include <QFile>
@@ -224,6 +226,10 @@ bool ZModflowSolverPackage::ImportFromFile(QTextStream* log, const QString& file
     bool imported = false;
     try {
         imported = importFile(log, fileName);
+    } catch (const ModflowReadError& e) {
+        logLine(log, QStringLiteral("....Failed: %1\r\n").arg(e.message()));
+        if (model)
+            model->noteImportFailure(e.message());
     } catch (const std::exception& e) {
         logLine(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
@@ -253,12 +259,15 @@ bool ZModflowSolverPackage::importFile(QTextStream* log, const QString& fileName
         return false;
     }
     SolverInputLines lines(file, freeFormatFile());
-    if (!lines.findFirstDataLine()) {
-        logLine(log, QStringLiteral("Failed: the file holds no data line\r\n"));
-        return false;
+    // The values' refusals are placed at the line taken last.
+    try {
+        if (!lines.findFirstDataLine())
+            throw ModflowReadError(QStringLiteral("the file holds no data line"));
+        if (!importDataLines(lines, log))
+            return false;
+    } catch (const ModflowReadError& e) {
+        throw ModflowReadError(lines.location() + QStringLiteral(": ") + e.message());
     }
-    if (!importDataLines(lines, log))
-        return false;
     SetBasicSettingsXML();
     logLine(log, QStringLiteral("....%1.\r\n").arg(tr("imported successfully")));
     return true;

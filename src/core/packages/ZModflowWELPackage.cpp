@@ -140,17 +140,22 @@ QString ZModflowWELPackage::recordLine(const ZModflowWell& well, bool first, con
     if (pestNames && well.parameterNumber >= 1 && well.parameterNumber < kParameterLimit
         && pestNames->contains(parameterName(well.parameterNumber)))
         rate = QStringLiteral("! %1       !").arg(parameterName(well.parameterNumber));
-    const QString density = densityWritten() ? QStringLiteral(" ") + ZModflowUtility::formatReal(well.density) : QString();
-    QString line = QStringLiteral("%1 %2 %3 %4%5")
-                       .arg(well.Layer + 1)
-                       .arg(well.Row + 1)
-                       .arg(well.Column + 1)
-                       .arg(rate, density);
+    // Appended piece by piece: a file holds millions of these lines.
+    QString line;
+    line.reserve(96);
+    const QLatin1Char blank(' ');
+    line += QString::number(well.Layer + 1) + blank + QString::number(well.Row + 1) + blank
+            + QString::number(well.Column + 1) + blank + rate;
+    if (densityWritten())
+        line += blank + ZModflowUtility::formatReal(well.density);
+    line += blank;
     if (pestNames)
-        return line + QStringLiteral(" ") + (first ? QStringLiteral(" -- 6. Layer Row Column Q [WELDENS]") : QString());
-    const QString id = well.name.isEmpty() ? QString::number(well.cellindex3D) : well.name;
-    return line + QStringLiteral(" ") + id + QStringLiteral(" ")
-           + (first ? QStringLiteral(" -- 6. Layer Row Column Q [WELDENS] [WELLID]") : QString());
+        return first ? line + QLatin1String(" -- 6. Layer Row Column Q [WELDENS]") : line;
+    line += well.name.isEmpty() ? QString::number(well.cellindex3D) : well.name;
+    line += blank;
+    if (first)
+        line += QLatin1String(" -- 6. Layer Row Column Q [WELDENS] [WELLID]");
+    return line;
 }
 
 bool ZModflowWELPackage::CheckPeriodCells(const RecordList& wells, QTextStream& log)

@@ -3,6 +3,7 @@
 #include "common/XDataStream.h"
 #include "model/RecordXml.h"
 #include "packages/CellConcentrations.h"
+#include "packages/StreamBlock.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -94,27 +95,48 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowWell::propertyRows(int preci
     };
 }
 
+namespace {
+
+// Layer, column, row, the two cell indices, rate, density and parameter number: one block.
+constexpr int kWellNumbersBytes = 5 * 4 + 2 * 8 + 4;
+
+}  // namespace
+
 XDataStream& operator<<(XDataStream& s, const ZModflowWell& w)
 {
-    s << w.DataVersion << w.name << w.m_id << qint32(w.Layer) << qint32(w.Column) << qint32(w.Row)
-      << qint32(w.cellindex2D) << qint32(w.cellindex3D) << w.Q << w.density << qint32(w.parameterNumber);
+    s << w.DataVersion << w.name << w.m_id;
+    char numbers[kWellNumbersBytes];
+    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
+    for (int v : {w.Layer, w.Column, w.Row, w.cellindex2D, w.cellindex3D})
+        block.put(qint32(v));
+    block.put(w.Q);
+    block.put(w.density);
+    block.put(qint32(w.parameterNumber));
+    s.writeRawData(numbers, kWellNumbersBytes);
     CellConcentrations::write(s, w.conc);
     return s;
 }
 
 XDataStream& operator>>(XDataStream& s, ZModflowWell& w)
 {
-    qint32 layer = 0, column = 0, row = 0, index2D = 0, index3D = 0, parameter = 0;
-    s >> w.DataVersion >> w.name >> w.m_id >> layer >> column >> row >> index2D >> index3D >> w.Q >> w.density
-        >> parameter;
-    w.Layer = layer;
-    w.Column = column;
-    w.Row = row;
-    w.cellindex2D = index2D;
-    w.cellindex3D = index3D;
-    w.parameterNumber = parameter;
+    s >> w.DataVersion >> w.name >> w.m_id;
     w.conc.clear();
-    if (s.status() == QDataStream::Ok)
-        CellConcentrations::read(s, w.conc);
+    if (s.status() != QDataStream::Ok)
+        return s;
+    char numbers[kWellNumbersBytes];
+    if (s.readRawData(numbers, kWellNumbersBytes) != kWellNumbersBytes) {
+        s.setStatus(QDataStream::ReadPastEnd);
+        return s;
+    }
+    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
+    w.Layer = block.takeInt();
+    w.Column = block.takeInt();
+    w.Row = block.takeInt();
+    w.cellindex2D = block.takeInt();
+    w.cellindex3D = block.takeInt();
+    w.Q = block.takeDouble();
+    w.density = block.takeDouble();
+    w.parameterNumber = block.takeInt();
+    CellConcentrations::read(s, w.conc);
     return s;
 }

@@ -16,8 +16,11 @@ QString flowVectorTypeLabel(int vectorType)
     }
 }
 
-FlowGlyphScale flowGlyphScale(const QList<FlowVector>& vectors, const std::function<double(const FlowVector&)>& length,
-                              bool scan, double lowerThreshold, double upperThreshold)
+namespace {
+
+template <class Vectors>
+FlowGlyphScale scaleOf(const Vectors& vectors, const std::function<double(const FlowVector&)>& length, bool scan,
+                       double lowerThreshold, double upperThreshold)
 {
     const double most = std::numeric_limits<double>::max();
     FlowGlyphScale scale{most, -most, -most};
@@ -38,6 +41,20 @@ FlowGlyphScale flowGlyphScale(const QList<FlowVector>& vectors, const std::funct
         scale.nmax = upperThreshold;
     }
     return scale;
+}
+
+}  // namespace
+
+FlowGlyphScale flowGlyphScale(const QList<FlowVector>& vectors, const std::function<double(const FlowVector&)>& length,
+                              bool scan, double lowerThreshold, double upperThreshold)
+{
+    return scaleOf(vectors, length, scan, lowerThreshold, upperThreshold);
+}
+
+FlowGlyphScale flowGlyphScale(const FlowVectorList& vectors, const std::function<double(const FlowVector&)>& length,
+                              bool scan, double lowerThreshold, double upperThreshold)
+{
+    return scaleOf(vectors, length, scan, lowerThreshold, upperThreshold);
 }
 
 bool isWithinFlowThresholds(double magnitude, double lowerThreshold, double upperThreshold)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FlowVector.h"
+#include "results/FlowVectorList.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,8 @@ QString flowVectorTypeLabel(int vectorType);
 // stay out of the logarithmic range). With scan false the vectors are not looked at. Then a
 // threshold above 0 replaces the bound it stands for: lower → lmin, upper → lmax and nmax.
 FlowGlyphScale flowGlyphScale(const QList<FlowVector>& vectors, const std::function<double(const FlowVector&)>& length,
+                              bool scan, double lowerThreshold, double upperThreshold);
+FlowGlyphScale flowGlyphScale(const FlowVectorList& vectors, const std::function<double(const FlowVector&)>& length,
                               bool scan, double lowerThreshold, double upperThreshold);
 
 // A threshold of 0 or less is off; a vector is drawn when its magnitude lies within those

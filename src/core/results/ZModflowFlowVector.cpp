@@ -7,6 +7,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
+#include "model/KeptLayerArrays.h"
 #include "model/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -29,46 +30,56 @@ const QString kTable = QStringLiteral("ModelData");
 // A model array cut to a layer or a section; empty when it could not be read.
 using Values = std::vector<double>;
 
-Values toValues(const std::unique_ptr<float[]>& data, int count)
+// A budget term or heads of a build's cells as the result files hold them (single precision),
+// with the correction term the budget adds to a face flow where it has one. Values are taken in
+// double precision, the correction added to each.
+class CellFloats
 {
-    return data ? Values(data.get(), data.get() + count) : Values();
-}
-
-void addInto(Values& term, const std::unique_ptr<float[]>& addition)
-{
-    if (!addition)
-        return;
-    for (size_t i = 0; i < term.size(); ++i)
-        term[i] += addition[i];
-}
-
-// A stored list of doubles (a big-endian count, then big-endian doubles) into out, keeping its
-// capacity; a list that does not hold all its values goes through the stream reader.
-void decodeDoubles(const QByteArray& bytes, Values& out)
-{
-    const qint64 size = bytes.size();
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const quint32 count = size >= 4 ? qFromBigEndian<quint32>(data) : 0;
-    if (size < 4 || 4 + 8 * qint64(count) > size) {
-        const QList<double> list = ZModflowUtility::decodeDoubleList(bytes);
-        out.assign(list.begin(), list.end());
-        return;
+public:
+    bool empty() const { return !m_values; }
+    double operator[](size_t i) const
+    {
+        return m_correction ? double(m_values[i]) + double(m_correction[i]) : double(m_values[i]);
     }
-    out.resize(count);
-    for (quint32 i = 0; i < count; ++i) {
-        const quint64 bits = qFromBigEndian<quint64>(data + 4 + 8 * qint64(i));
-        std::memcpy(&out[i], &bits, sizeof(double));
+    void set(std::unique_ptr<float[]> values)
+    {
+        m_values = std::move(values);
+        m_correction.reset();
     }
-}
+    // A correction of a term that is missing stays unused.
+    void correct(std::unique_ptr<float[]> correction)
+    {
+        if (m_values)
+            m_correction = std::move(correction);
+    }
+    void clear() { set(nullptr); }
 
-// Like toValues, into out's existing storage (a build over many layers reuses its arrays).
-void assignValues(Values& out, const std::unique_ptr<float[]>& data, int count)
+private:
+    std::unique_ptr<float[]> m_values;
+    std::unique_ptr<float[]> m_correction;
+};
+
+// An array of a build's cells: values the build read itself, or values kept between builds.
+class CellValues
 {
-    if (data)
-        out.assign(data.get(), data.get() + count);
-    else
-        out.clear();
-}
+public:
+    bool empty() const { return !m_data || m_data->empty(); }
+    double operator[](size_t i) const { return m_values[i]; }
+    void share(std::shared_ptr<const Values> data)
+    {
+        m_data = std::move(data);
+        m_values = m_data ? m_data->data() : nullptr;
+    }
+    void assign(Values values) { share(std::make_shared<const Values>(std::move(values))); }
+    void clear() { share(nullptr); }
+
+private:
+    std::shared_ptr<const Values> m_data;
+    const double* m_values = nullptr;
+};
+
+// Values of the grid arrays kept between builds: three arrays of about 2.7 million cells.
+constexpr qint64 kKeptGridValues = 8'000'000;
 
 int defaultStride(int count)
 {
@@ -94,15 +105,19 @@ struct FaceMean
 struct ZModflowFlowVector::PlaneInputs
 {
     int count = 0;
-    Values head, ibound, top, bottom, porosity;
-    Values right, front, lower;   // the cell's own faces (R, F, L)
-    Values otherFaces;            // plan view: L of the layer above; sections: the out-of-plane
+    CellFloats head;
+    CellValues ibound, top, bottom, porosity;
+    CellFloats right, front, lower;  // the cell's own faces (R, F, L)
+    int lowerLayer = -1;          // plan view: the layer whose lower faces `lower` holds
+    QDateTime lowerTime;
+    CellFloats otherFaces;        // plan view: L of the layer above; sections: the out-of-plane
                                   // term of the previous column (R) or row (F)
     std::vector<int> layerType;   // per cell: the LAYTYP of its layer
     Values ax, ay;                // right- and front-face areas, -1 where there are none
 };
 
-ZModflowFlowVector::ZModflowFlowVector(ZModflowData* model, ZItemLink* item) : ZObjectData(item), m_model(model)
+ZModflowFlowVector::ZModflowFlowVector(ZModflowData* model, ZItemLink* item)
+    : ZObjectData(item), m_model(model), m_gridArrays(std::make_unique<KeptLayerArrays>(kKeptGridValues))
 {
     m_Type = XEnum::MDT_FlowVector;
     m_qsObjectType = modelDataTypeName(XEnum::MDT_FlowVector);
@@ -133,14 +148,15 @@ ZModflowFlowVector::~ZModflowFlowVector() = default;
 
 bool ZModflowFlowVector::loadData()
 {
-    if (Sync != Locked) {
+    if (Sync != Locked)
         FlowVectors.clear();
-        IndexMap.clear();
-    }
     if (!FlowVectors.isEmpty())
         return true;
-    UpdateMagnitudeRange(m_currentDateTime);
-    BuildLayerVectors(m_currentDateTime, layer, false);
+    // One pass reads every layer once for the range and the vectors of the object's layer.
+    if (magnitudeRangeWanted(m_currentDateTime))
+        magnitudePass(m_currentDateTime, layer, false);
+    else
+        BuildLayerVectors(m_currentDateTime, layer, false);
     m_bChanged = true;
     return true;
 }
@@ -159,13 +175,11 @@ bool ZModflowFlowVector::LoadRowSectionVectors(int row, double exaggeration)
 
 void ZModflowFlowVector::loadSectionVectors(bool columnSection, int index, double exaggeration)
 {
-    QList<FlowVector>& vectors = columnSection ? ColumnSectionVectors : RowSectionVectors;
+    FlowVectorList& vectors = columnSection ? ColumnSectionVectors : RowSectionVectors;
     int& madeFor = columnSection ? m_columnSectionIndex : m_rowSectionIndex;
     // Locked vectors stay only for the section they were made for.
-    if (Sync != Locked || madeFor != index) {
+    if (Sync != Locked || madeFor != index)
         vectors.clear();
-        (columnSection ? ColumnSectionIndexMap : RowSectionIndexMap).clear();
-    }
     if (vectors.isEmpty()) {
         buildSection(m_currentDateTime, columnSection, index, exaggeration);
         m_bChanged = true;
@@ -176,6 +190,10 @@ void ZModflowFlowVector::loadSectionVectors(bool columnSection, int index, doubl
 
 bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInputs& in)
 {
+    // The lower faces of the layer above, read for that layer in the same pass, are this layer's
+    // upper faces.
+    const bool aboveRead = k > 0 && in.lowerLayer == k - 1 && in.lowerTime == time;
+    in.lowerLayer = -1;
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
     ZModflowFlowResult* budget = m_model ? m_model->GetFlowResult() : nullptr;
     ZModflowHeadResult* heads = m_model ? m_model->GetHeadResult() : nullptr;
@@ -187,31 +205,31 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
     if (k < 0 || k >= nlay)
         return false;
     in.count = ncol * nrow;
-    assignValues(in.head, heads->GetLayerValues(time, k), in.count);
+    in.head.set(heads->GetLayerValues(time, k));
     if (in.head.empty())
         return false;
-    assignValues(in.right, budget->GetFlowRightFace(time, k), in.count);
-    assignValues(in.front, budget->GetFlowFrontFace(time, k), in.count);
+    in.right.set(budget->GetFlowRightFace(time, k));
+    in.front.set(budget->GetFlowFrontFace(time, k));
     if (in.right.empty() && in.front.empty())
         return false;
-    assignValues(in.lower, budget->GetFlowLowerFace(time, k), in.count);
-    if (k > 0)
-        assignValues(in.otherFaces, budget->GetFlowLowerFace(time, k - 1), in.count);
-    else
-        in.otherFaces.assign(in.count, 0.0);
-    addInto(in.right, budget->GetFlowRightFaceCorrection(time, k));
-    addInto(in.front, budget->GetFlowFrontFaceCorrection(time, k));
-    addInto(in.lower, budget->GetFlowLowerFaceCorrection(time, k));
-    if (k > 0)
-        addInto(in.otherFaces, budget->GetFlowLowerFaceCorrection(time, k - 1));
+    if (aboveRead) {
+        std::swap(in.otherFaces, in.lower);
+    } else if (k > 0) {
+        in.otherFaces.set(budget->GetFlowLowerFace(time, k - 1));
+        in.otherFaces.correct(budget->GetFlowLowerFaceCorrection(time, k - 1));
+    } else {
+        in.otherFaces.clear();  // the top layer has no upper faces
+    }
+    in.lower.set(budget->GetFlowLowerFace(time, k));
+    in.right.correct(budget->GetFlowRightFaceCorrection(time, k));
+    in.front.correct(budget->GetFlowFrontFaceCorrection(time, k));
+    in.lower.correct(budget->GetFlowLowerFaceCorrection(time, k));
+    in.lowerLayer = k;
+    in.lowerTime = time;
 
-    auto readLayer = [&](const char* name, Values& out) {
-        QByteArray bytes;
-        out.clear();
-        if (ZModflowUtility::readByteArray(m_model->m_id, kTable, QLatin1String(name), k, -1, -1, bytes))
-            decodeDoubles(bytes, out);
-        if (int(out.size()) != in.count)
-            out.clear();
+    auto readLayer = [&](const char* name, CellValues& out) {
+        std::shared_ptr<const Values> values = m_gridArrays->values(QLatin1String(name), k);
+        out.share(values && int(values->size()) == in.count ? std::move(values) : nullptr);
     };
     readLayer("MDT_IBOUND", in.ibound);
     readLayer("MDT_CellTop", in.top);
@@ -224,6 +242,17 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
     const int type = k < dis->layers.size() ? dis->layers.at(k).LAYTYP : 1;
     in.layerType.assign(in.count, type);
     return true;
+}
+
+void ZModflowFlowVector::refreshGridArrays(int firstLayer, int lastLayer)
+{
+    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    if (!dis)
+        return;
+    QStringList names{QStringLiteral("MDT_IBOUND"), QStringLiteral("MDT_CellTop"), QStringLiteral("MDT_CellBottom")};
+    if (quantity() == PoreVelocity)
+        names << QStringLiteral("MDT_Porosity");
+    m_gridArrays->refresh(m_model->m_id, names, firstLayer, lastLayer, dis->NCOL * dis->NROW);
 }
 
 bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in)
@@ -240,39 +269,38 @@ bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSec
         return false;
     const int width = columnSection ? nrow : ncol;
     in.count = width * nlay;
-    in.head = toValues(columnSection ? heads->GetColumnSection(time, index) : heads->GetRowSection(time, index),
-                       in.count);
+    in.head.set(columnSection ? heads->GetColumnSection(time, index) : heads->GetRowSection(time, index));
     if (in.head.empty())
         return false;
     if (columnSection) {
-        in.right = toValues(budget->GetFlowRightFaceColumn(time, index), in.count);
-        in.front = toValues(budget->GetFlowFrontFaceColumn(time, index), in.count);
-        in.lower = toValues(budget->GetFlowLowerFaceColumn(time, index), in.count);
-        addInto(in.right, budget->GetFlowRightFaceCorrectionColumn(time, index));
-        addInto(in.front, budget->GetFlowFrontFaceCorrectionColumn(time, index));
-        addInto(in.lower, budget->GetFlowLowerFaceCorrectionColumn(time, index));
+        in.right.set(budget->GetFlowRightFaceColumn(time, index));
+        in.front.set(budget->GetFlowFrontFaceColumn(time, index));
+        in.lower.set(budget->GetFlowLowerFaceColumn(time, index));
+        in.right.correct(budget->GetFlowRightFaceCorrectionColumn(time, index));
+        in.front.correct(budget->GetFlowFrontFaceCorrectionColumn(time, index));
+        in.lower.correct(budget->GetFlowLowerFaceCorrectionColumn(time, index));
         if (in.front.empty() && in.lower.empty())
             return false;
         if (index > 0) {
-            in.otherFaces = toValues(budget->GetFlowRightFaceColumn(time, index - 1), in.count);
-            addInto(in.otherFaces, budget->GetFlowRightFaceCorrectionColumn(time, index - 1));
+            in.otherFaces.set(budget->GetFlowRightFaceColumn(time, index - 1));
+            in.otherFaces.correct(budget->GetFlowRightFaceCorrectionColumn(time, index - 1));
         }
     } else {
-        in.right = toValues(budget->GetFlowRightFaceRow(time, index), in.count);
-        in.front = toValues(budget->GetFlowFrontFaceRow(time, index), in.count);
-        in.lower = toValues(budget->GetFlowLowerFaceRow(time, index), in.count);
-        addInto(in.right, budget->GetFlowRightFaceCorrectionRow(time, index));
-        addInto(in.front, budget->GetFlowFrontFaceCorrectionRow(time, index));
-        addInto(in.lower, budget->GetFlowLowerFaceCorrectionRow(time, index));
+        in.right.set(budget->GetFlowRightFaceRow(time, index));
+        in.front.set(budget->GetFlowFrontFaceRow(time, index));
+        in.lower.set(budget->GetFlowLowerFaceRow(time, index));
+        in.right.correct(budget->GetFlowRightFaceCorrectionRow(time, index));
+        in.front.correct(budget->GetFlowFrontFaceCorrectionRow(time, index));
+        in.lower.correct(budget->GetFlowLowerFaceCorrectionRow(time, index));
         if (in.right.empty() && in.lower.empty())
             return false;
         if (index > 0) {
-            in.otherFaces = toValues(budget->GetFlowFrontFaceRow(time, index - 1), in.count);
-            addInto(in.otherFaces, budget->GetFlowFrontFaceCorrectionRow(time, index - 1));
+            in.otherFaces.set(budget->GetFlowFrontFaceRow(time, index - 1));
+            in.otherFaces.correct(budget->GetFlowFrontFaceCorrectionRow(time, index - 1));
         }
     }
 
-    auto readSection = [&](const char* name, Values& out, double fill) {
+    auto readSection = [&](const char* name, CellValues& out, double fill) {
         QList<double> list;
         const QString key = QLatin1String(name);
         const bool complete =
@@ -280,7 +308,7 @@ bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSec
                 ? ZModflowUtility::readColumnSection(m_model->m_id, kTable, key, nlay, nrow, ncol, index, -1, -1, list, fill)
                 : ZModflowUtility::readRowSection(m_model->m_id, kTable, key, nlay, ncol, index, -1, -1, list, fill);
         if (list.size() == in.count)
-            out.assign(list.begin(), list.end());
+            out.assign(Values(list.begin(), list.end()));
         return complete;
     };
     readSection("MDT_IBOUND", in.ibound, 0.0);
@@ -318,10 +346,15 @@ struct CellRules
     int quantity = 0;
     double defaultPorosity = 0.2;
 
-    bool markedHead(double head) const
+    // isAlmostEqual(a, b, 1e-4, 0.0, 2) written out, as it is asked for every cell of a build.
+    static bool nearlyEqual(double a, double b)
     {
-        return isAlmostEqual(head, hnoflo, 1e-4, 0.0, 2) || isAlmostEqual(head, hdry, 1e-4, 0.0, 2);
+        if (a == b)
+            return true;
+        const double d = std::fabs(a - b);
+        return d <= std::fabs(1e-4 * a) || d <= std::fabs(1e-4 * b) || d <= 0.0;
     }
+    bool markedHead(double head) const { return nearlyEqual(head, hnoflo) || nearlyEqual(head, hdry); }
     bool getsVector(double ibound, double head, double bottom, int layerType) const
     {
         if (int(ibound) == 0 || markedHead(head))
@@ -382,8 +415,11 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
     const CellRules rules = rulesOf(*this, *m_model);
     const bool needAreas = rules.quantity != FlowRate;
 
-    Values ax(in.count, -1.0), ay(in.count, -1.0);
+    // Face areas, -1 where there are none; flow rates take no area.
+    Values ax, ay;
     if (needAreas) {
+        ax.assign(in.count, -1.0);
+        ay.assign(in.count, -1.0);
         for (int i = std::max(0, RowStart); i <= std::min(RowEnd, nrow - 1); ++i)
             for (int j = std::max(0, ColumnStart); j <= std::min(ColumnEnd, ncol - 1); ++j) {
                 const int c = j + i * ncol;
@@ -397,30 +433,35 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
             }
     }
 
+    const bool hasRight = !in.right.empty(), hasFront = !in.front.empty();
+    const bool hasUpper = k > 0 && !in.otherFaces.empty(), hasLower = k < nlay - 1 && !in.lower.empty();
+    const bool hasPorosity = !in.porosity.empty();
     for (int i = 0; i < nrow; ++i)
         for (int j = 0; j < ncol; ++j) {
             const int c = j + i * ncol;
             if (!rules.getsVector(in.ibound[c], in.head[c], in.bottom[c], in.layerType[c]))
                 continue;
-            const double porosity = in.porosity.empty() ? rules.defaultPorosity : in.porosity[c];
-            const double az = dis.DELR.value(j) * dis.DELC.value(i);
+            const double porosity = hasPorosity ? in.porosity[c] : rules.defaultPorosity;
+            const double az = needAreas ? dis.DELR.value(j) * dis.DELC.value(i) : -1.0;
+            auto areaX = [&](int cell) { return needAreas ? ax[cell] : -1.0; };
+            auto areaY = [&](int cell) { return needAreas ? ay[cell] : -1.0; };
             double value = 0.0;
             FaceMean x, y, z;
-            if (!in.right.empty()) {
-                if (j > 0 && faceValue(rules, in.right[c - 1], ax[c - 1], porosity, value))
+            if (hasRight) {
+                if (j > 0 && faceValue(rules, in.right[c - 1], areaX(c - 1), porosity, value))
                     x.take(value);
-                if (faceValue(rules, in.right[c], ax[c], porosity, value))
+                if (faceValue(rules, in.right[c], areaX(c), porosity, value))
                     x.take(value);
             }
-            if (!in.front.empty()) {
-                if (i > 0 && faceValue(rules, in.front[c - ncol], ay[c - ncol], porosity, value))
+            if (hasFront) {
+                if (i > 0 && faceValue(rules, in.front[c - ncol], areaY(c - ncol), porosity, value))
                     y.take(value);
-                if (faceValue(rules, in.front[c], ay[c], porosity, value))
+                if (faceValue(rules, in.front[c], areaY(c), porosity, value))
                     y.take(value);
             }
-            if (k > 0 && !in.otherFaces.empty() && faceValue(rules, in.otherFaces[c], az, porosity, value))
+            if (hasUpper && faceValue(rules, in.otherFaces[c], az, porosity, value))
                 z.take(value);
-            if (k < nlay - 1 && !in.lower.empty() && faceValue(rules, in.lower[c], az, porosity, value))
+            if (hasLower && faceValue(rules, in.lower[c], az, porosity, value))
                 z.take(value);
             visit(j, i, c, x.mean(), y.mean(), z.mean());
         }
@@ -459,8 +500,8 @@ void ZModflowFlowVector::visitSectionVectors(const PlaneInputs& in, bool columnS
                 }
             }
 
-    const Values& alongFaces = columnSection ? in.front : in.right;
-    const Values& acrossFaces = columnSection ? in.right : in.front;
+    const CellFloats& alongFaces = columnSection ? in.front : in.right;
+    const CellFloats& acrossFaces = columnSection ? in.right : in.front;
     for (int k = 0; k < nlay; ++k)
         for (int j = 0; j < width; ++j) {
             const int s = k * width + j;
@@ -515,25 +556,30 @@ FlowVector makeVector(double vx, double vy, double vz)
 void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool modelCoordinates)
 {
     FlowVectors.clear();
-    IndexMap.clear();
+    refreshGridArrays(k, k);
     PlaneInputs in;
     if (!readLayerInputs(time, k, in))
         return;
-    const ZModflowDiscretization& dis = *m_model->discretization;
     FlowVectors.reserve(in.count);
     visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
-        FlowVector v = makeVector(vx, vy, vz);
-        if (modelCoordinates)
-            dis.GetCellCenter(j, i, v.x, v.y);
-        else
-            dis.GetCellCenterWorld(j, i, v.x, v.y);
-        v.cellIndex2D = c;
-        v.cellIndex3D = c + k * dis.NCOL * dis.NROW;
-        IndexMap.insert(IndexMap.cend(), c, FlowVectors.size());  // cells come in ascending order
-        FlowVectors << v;
+        appendPlanVector(k, j, i, c, vx, vy, vz, modelCoordinates);
     });
     finishBuild(ColumnInterval);
     m_bChanged = true;
+}
+
+void ZModflowFlowVector::appendPlanVector(int k, int j, int i, int c, double vx, double vy, double vz,
+                                          bool modelCoordinates)
+{
+    const ZModflowDiscretization& dis = *m_model->discretization;
+    FlowVector v = makeVector(vx, vy, vz);
+    if (modelCoordinates)
+        dis.GetCellCenter(j, i, v.x, v.y);
+    else
+        dis.GetCellCenterWorld(j, i, v.x, v.y);
+    v.cellIndex2D = c;
+    v.cellIndex3D = c + k * dis.NCOL * dis.NROW;
+    FlowVectors.append(c, v);
 }
 
 void ZModflowFlowVector::BuildColumnSectionVectors(const QDateTime& time, int column, double exaggeration)
@@ -548,10 +594,8 @@ void ZModflowFlowVector::BuildRowSectionVectors(const QDateTime& time, int row, 
 
 void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection, int index, double exaggeration)
 {
-    QList<FlowVector>& vectors = columnSection ? ColumnSectionVectors : RowSectionVectors;
-    QMap<int, int>& indexMap = columnSection ? ColumnSectionIndexMap : RowSectionIndexMap;
+    FlowVectorList& vectors = columnSection ? ColumnSectionVectors : RowSectionVectors;
     vectors.clear();
-    indexMap.clear();
     (columnSection ? m_columnSectionIndex : m_rowSectionIndex) = index;
     PlaneInputs in;
     if (!readSectionInputs(time, columnSection, index, in))
@@ -576,8 +620,7 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
             v.cellIndex3D = j + (index + k * dis.NROW) * dis.NCOL;
             v.cellIndex2D = j + index * dis.NCOL;
         }
-        indexMap.insert(indexMap.cend(), s, vectors.size());  // cells come in ascending order
-        vectors << v;
+        vectors.append(s, v);
     });
     finishBuild(columnSection ? RowInterval : ColumnInterval);
 }
@@ -601,6 +644,7 @@ void ZModflowFlowVector::finishBuild(int stride)
 
 bool ZModflowFlowVector::GetLayerMagnitudeRange(const QDateTime& time, int k, double& min, double& max)
 {
+    refreshGridArrays(k, k);
     PlaneInputs in;
     return layerMagnitudeRange(time, k, in, min, max);
 }
@@ -624,30 +668,52 @@ bool ZModflowFlowVector::layerMagnitudeRange(const QDateTime& time, int k, Plane
 
 bool ZModflowFlowVector::UpdateMagnitudeRange(const QDateTime& time)
 {
+    return magnitudeRangeWanted(time) && magnitudePass(time, -1, true);
+}
+
+bool ZModflowFlowVector::magnitudeRangeWanted(const QDateTime& time) const
+{
     if (appContext() && appContext()->animationRecording)
         return false;
     const bool rangeSet = m_vmin != std::numeric_limits<double>::max() && m_vmax != -std::numeric_limits<double>::max();
-    if (time == lastDateTime && rangeSet)
-        return false;
-    if (!m_model)
-        return false;
-    bool found = false;
+    return !(time == lastDateTime && rangeSet) && m_model;
+}
+
+bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates)
+{
+    if (buildLayer >= 0)
+        FlowVectors.clear();
+    bool found = false, built = false;
     double lowest = 0.0, highest = 0.0;
+    refreshGridArrays(0, m_model->GetNumberOfLayers() - 1);
     PlaneInputs in;
     for (int k = 0; k < m_model->GetNumberOfLayers(); ++k) {
-        double min = 0.0, max = 0.0;
-        if (!layerMagnitudeRange(time, k, in, min, max))
+        if (!readLayerInputs(time, k, in))
             continue;
-        lowest = found ? std::min(lowest, min) : min;
-        highest = found ? std::max(highest, max) : max;
-        found = true;
+        const bool building = k == buildLayer;
+        if (building) {
+            FlowVectors.reserve(in.count);
+            built = true;
+        }
+        visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
+            const double vm = std::sqrt(vx * vx + vy * vy + vz * vz);
+            lowest = found ? std::min(lowest, vm) : vm;
+            highest = found ? std::max(highest, vm) : vm;
+            found = true;
+            if (building)
+                appendPlanVector(k, j, i, c, vx, vy, vz, modelCoordinates);
+        });
     }
-    if (!found)
-        return false;
-    m_vmin = lowest;
-    m_vmax = highest;
-    lastDateTime = time;
-    return true;
+    if (found) {
+        m_vmin = lowest;
+        m_vmax = highest;
+        lastDateTime = time;
+    }
+    if (built) {
+        finishBuild(ColumnInterval);
+        m_bChanged = true;
+    }
+    return found;
 }
 
 bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, double& vertical)
@@ -739,8 +805,15 @@ bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, do
 
 namespace {
 
+// The plan view's vectors in the document's form: a map from cell to position and the list.
+struct StoredVectors
+{
+    QMap<int, int> index;
+    QList<FlowVector> vectors;
+};
+
 template <class Visit>
-void visitDetails(ZModflowFlowVector& v, Visit&& visit)
+void visitDetails(ZModflowFlowVector& v, StoredVectors& stored, Visit&& visit)
 {
     visit("Vector_Expanded", v.Vector_Expanded);
     visit("Column_Expanded", v.Column_Expanded);
@@ -769,8 +842,8 @@ void visitDetails(ZModflowFlowVector& v, Visit&& visit)
     visit("m_vmax", v.m_vmax);
     visit("m_vmin", v.m_vmin);
     visit("lastDateTime", v.lastDateTime);
-    visit("IndexMap", v.IndexMap);
-    visit("FlowVectors", v.FlowVectors);
+    visit("IndexMap", stored.index);
+    visit("FlowVectors", stored.vectors);
 }
 
 }  // namespace
@@ -784,7 +857,8 @@ QByteArray ZModflowFlowVector::composeXML()
 {
     return composeDocument(true, [this](QXmlStreamWriter& writer) {
         writer.writeStartElement(QStringLiteral("Details"));
-        visitDetails(*this, RecordXml::Writer{writer});
+        StoredVectors stored{FlowVectors.storedIndex(), FlowVectors.storedVectors()};
+        visitDetails(*this, stored, RecordXml::Writer{writer});
         writer.writeEndElement();
     });
 }
@@ -803,23 +877,24 @@ bool ZModflowFlowVector::writeXML()
 bool ZModflowFlowVector::readDocument(const QByteArray& document, QString* error)
 {
     FlowVectors.clear();
-    IndexMap.clear();
     m_bChanged = false;
     bool legacyVectors = false;
+    StoredVectors stored;
     auto readElement = [&](QXmlStreamReader& reader) {
         if (reader.name() == QLatin1String("Details")) {
-            visitDetails(*this, RecordXml::Reader{reader.attributes()});
+            visitDetails(*this, stored, RecordXml::Reader{reader.attributes()});
             reader.skipCurrentElement();
         } else if (reader.name() == QLatin1String("FlowVector")) {
             FlowVector v;
             v.readXML(reader, false);
-            FlowVectors << v;
+            stored.vectors << v;
             legacyVectors = true;
         } else {
             reader.skipCurrentElement();
         }
     };
     const bool ok = parseDocument(document, readElement, error);
+    FlowVectors.setStored(stored.vectors, stored.index);
     if (legacyVectors)
         m_bChanged = true;  // the next save writes the current form
     return ok;

@@ -2,6 +2,7 @@
 
 #include "app/ZObjectData.h"
 #include "common/FlowVector.h"
+#include "results/FlowVectorList.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <memory>
 
+class KeptLayerArrays;
 class ZModflowData;
 class ZItemLink;
 
@@ -83,26 +85,34 @@ public:
     double m_vmin = std::numeric_limits<double>::max();
     double m_vmax = -std::numeric_limits<double>::max();
     QDateTime lastDateTime;
-    QList<FlowVector> FlowVectors;
-    QMap<int, int> IndexMap;
+    FlowVectorList FlowVectors;  // the plan view's, indexed by the 2-D cell index
     bool Vector_Expanded = true;
     bool Column_Expanded = true;
     bool Row_Expanded = true;
     bool Layer_Expanded = true;
     bool Misc_Expanded = false;
 
-    QList<FlowVector> RowSectionVectors;
-    QMap<int, int> RowSectionIndexMap;
-    QList<FlowVector> ColumnSectionVectors;
-    QMap<int, int> ColumnSectionIndexMap;
+    // The sections', indexed by layer * width + place along the section.
+    FlowVectorList RowSectionVectors;
+    FlowVectorList ColumnSectionVectors;
 
     ZModflowData* model() const { return m_model; }
 
 private:
     struct PlaneInputs;
+    // The kept grid arrays of the layers brought up to date with the project (one query).
+    void refreshGridArrays(int firstLayer, int lastLayer);
     // Every array of in is assigned when true, so one PlaneInputs can serve layer after layer.
     bool readLayerInputs(const QDateTime& time, int layer, PlaneInputs& in);
     bool layerMagnitudeRange(const QDateTime& time, int layer, PlaneInputs& in, double& min, double& max);
+    // Whether UpdateMagnitudeRange would compute the range at the date.
+    bool magnitudeRangeWanted(const QDateTime& time) const;
+    // The magnitude range over every layer (as UpdateMagnitudeRange) and, when buildLayer is one
+    // of them, that layer's plan vectors (as BuildLayerVectors) from the same reading of its
+    // inputs.
+    bool magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates);
+    void appendPlanVector(int layer, int column, int row, int index2D, double vx, double vy, double vz,
+                          bool modelCoordinates);
     bool readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in);
     template <class Visit>
     void visitLayerVectors(const PlaneInputs& in, int layer, Visit&& visit) const;
@@ -114,6 +124,7 @@ private:
     QString rowName() const;
 
     ZModflowData* m_model = nullptr;
+    std::unique_ptr<KeptLayerArrays> m_gridArrays;  // IBOUND, tops, bottoms and porosities per layer
     int m_columnSectionIndex = -1;  // the column the section vectors were made for
     int m_rowSectionIndex = -1;
 };

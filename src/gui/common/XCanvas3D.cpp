@@ -41,6 +41,7 @@
 
 namespace {
 const double kPi = 3.141592653589793;
+bool animateCamera = true;
 void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 }  // namespace
 
@@ -214,6 +215,8 @@ void XCanvas3D::AnimateCamera(double x, double y, double scale, int steps, doubl
 {
     if (steps <= 0)
         return;
+    if (!animateCamera)
+        steps = 1;
     bool cursorSet = setWaitCursor();
     if (gAppData) {
         gAppData->setBaseMapRefresh(0);
@@ -250,6 +253,10 @@ void XCanvas3D::AnimateCamera(double x, double y, double scale, int steps, doubl
         gAppData->cameraMoving = false;
     restoreWaitCursor(cursorSet);
 }
+
+void XCanvas3D::setCameraAnimation(bool on) { animateCamera = on; }
+
+bool XCanvas3D::cameraAnimation() { return animateCamera; }
 
 void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int steps)
 {

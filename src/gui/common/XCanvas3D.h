@@ -40,6 +40,11 @@ public:
     double GetPixelSize(double z);
     void SetCameraView(double x, double y, double scale);
     void AnimateCamera(double x, double y, double scale, int steps, double totalMilliseconds);
+    // Camera moves draw their in-between frames with pauses between them (the default). Turned
+    // off, a move draws only its last frame and ends at the same camera; the interface tests,
+    // which draw in software, turn it off.
+    static void setCameraAnimation(bool on);
+    static bool cameraAnimation();
     void ZoomToExtent(double x1, double y1, double x2, double y2, int steps);
     void ResetCamera();
     void UpdateView();

@@ -91,7 +91,7 @@ bool VModflowFlowVector::BuildActors()
     vtkNew<vtkCellArray> lines;
     data->SetPoints(points);
     data->SetLines(lines);
-    for (const FlowVector& f : qAsConst(v->FlowVectors)) {
+    for (const FlowVector& f : v->FlowVectors) {
         int column = 0, row = 0, layer = 0;
         model.GetColumnRowLayer(column, row, layer, f.cellIndex3D);
         if (!isWithinFlowThresholds(f.vm, v->vLowerThreshold, v->vUpperThreshold)
@@ -133,7 +133,7 @@ bool VModflowFlowVector::buildSection(bool columnSection, int index, SectionView
     const double exaggeration = view.verticalExaggeration();
     const bool loaded = columnSection ? v->LoadColumnSectionVectors(index, exaggeration)
                                       : v->LoadRowSectionVectors(index, exaggeration);
-    const QList<FlowVector>& vectors = columnSection ? v->ColumnSectionVectors : v->RowSectionVectors;
+    const FlowVectorList& vectors = columnSection ? v->ColumnSectionVectors : v->RowSectionVectors;
     if (!loaded || vectors.isEmpty())
         return false;
     WaitScope wait;
@@ -183,10 +183,10 @@ QString VModflowFlowVector::popupText(int cellId) const
     ZModflowData& model = *v->model();
     int column = 0, row = 0, layer = 0;
     model.GetColumnRowLayer(column, row, layer, m_drawn[k]);
-    const auto found = v->IndexMap.constFind(column + row * model.GetNumberOfColumns());
-    if (found == v->IndexMap.constEnd() || found.value() < 0 || found.value() >= v->FlowVectors.size())
+    const FlowVector* found = v->FlowVectors.find(column + row * model.GetNumberOfColumns());
+    if (!found)
         return QString();
-    const FlowVector& f = v->FlowVectors.at(found.value());
+    const FlowVector& f = *found;
     const int precision = appContext() ? appContext()->displayPrecision : 8;
     auto number = [precision](double value) { return QString::number(value, 'G', precision); };
     return QStringLiteral("%1 = %2\n   RightFace = %3\n   FrontFace = %4\n   LowerFace = %5\nCell [Layer, Row, Col]: %6")

@@ -303,12 +303,9 @@ void XModflowFlowVectorItem::AddCellValueRow(bool computeAtCell, QTableWidget* t
     } else {
         int column = 0, row = 0, layer = 0;
         m_model->GetColumnRowLayer(column, row, layer, cellIndex3D);
-        const auto found = m_vectors->IndexMap.constFind(column + row * m_model->GetNumberOfColumns());
-        if (found != m_vectors->IndexMap.constEnd() && found.value() >= 0
-            && found.value() < m_vectors->FlowVectors.size()) {
-            const FlowVector& f = m_vectors->FlowVectors.at(found.value());
-            first = cellNumber(std::hypot(f.vx, f.vy));
-            second = cellNumber(f.vz);
+        if (const FlowVector* f = m_vectors->FlowVectors.find(column + row * m_model->GetNumberOfColumns())) {
+            first = cellNumber(std::hypot(f->vx, f->vy));
+            second = cellNumber(f->vz);
         }
     }
     const int row = table->rowCount();

@@ -164,6 +164,7 @@ void PackageMenu::importPackage(bool append)
     const int version = selectedFilter.contains(QLatin1String("MODFLOW-2005")) ? 1 : 0;
 
     bool imported = false;
+    model->importFailure.clear();
     {
         ImportProgress progress;
         QFile logFile(logPath);
@@ -176,10 +177,12 @@ void PackageMenu::importPackage(bool append)
             imported = runImport(*package, nullptr, fileName, nameFile, version, append);
         }
     }
+    // A value that could not be read is named with its file and line.
+    const QString failure = model->importFailure.isEmpty() ? QString() : model->importFailure + QLatin1Char('\n');
     showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
-                             : QStringLiteral("Failed to import the selected file. See the following log file for "
-                                              "details\n%1")
-                                   .arg(logPath),
+                             : QStringLiteral("Failed to import the selected file. %1See the following log file for "
+                                              "details\n%2")
+                                   .arg(failure, logPath),
                     mainWindow(), QStringLiteral("Import Pacakage"));
     package->LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
     package->modified = true;

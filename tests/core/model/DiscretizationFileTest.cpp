@@ -210,7 +210,7 @@ TEST_F(DisFileTest, ImportReadsUnitsBedsPeriodsAndBoundaryRows)
         "CONSTANT 40\n"   // bottom of the bed beneath layer 1: top of layer 2
         "CONSTANT 30\n"
         "30, 5 1.2 TR\n"
-        "10\n"
+        "10 1 1 SS\n"
         "7 2 1.0 ss\n"));
     QString log;
     ASSERT_TRUE(import(path, "10", &log)) << log.toStdString();
@@ -276,9 +276,12 @@ TEST_F(DisFileTest, UnreadableArrayFailsTheImportAndIsNotStored)
     QString log;
     EXPECT_FALSE(import(path, "10", &log));
     EXPECT_FALSE(log.contains("imported successfully")) << log.toStdString();
-    EXPECT_TRUE(log.contains("....Read Bottom of Layer 1 [Failed]")) << log.toStdString();
+    EXPECT_TRUE(log.contains("....Failed: " + path + ", line 7: the file ends after 1 of the 2 values of the array "
+                             "(reading Bottom of Layer 1)")) << log.toStdString();
+    // Nothing of the file is kept, not even the arrays read before the failure.
     EXPECT_TRUE(stored("MDT_CellBottom", 0).isEmpty());
-    EXPECT_EQ(stored("MDT_CellTop", 0), filled(2, 10));
+    EXPECT_TRUE(stored("MDT_CellTop", 0).isEmpty());
+    EXPECT_TRUE(stored("MDT_IBOUND", 0).isEmpty());
 }
 
 TEST_F(DisFileTest, ExternalAndOpenCloseArraysResolveInTheModelFolderIgnoringCase)
@@ -628,10 +631,13 @@ TEST_F(DisFileTest, DimensionsBeyondTheMachinesMemoryAreRefusedBeforeAllocation)
         QString log;
         EXPECT_FALSE(import(path, "10", &log)) << item1;
         EXPECT_TRUE(dis->layers.isEmpty() && dis->periods.isEmpty()) << item1;
-        ASSERT_EQ(messages.size(), 1) << item1;
-        EXPECT_TRUE(messages[0].contains(QString(item1).startsWith("1000 ") ? "NLAY 1000, NROW 100000" : "NLAY 100000"))
-            << messages[0].toStdString();
-        EXPECT_TRUE(log.contains(messages[0])) << log.toStdString();
+        // The refusal is the model's import failure, which the import shows the person.
+        const QString refusal = model->importFailure;
+        model->importFailure.clear();
+        EXPECT_TRUE(refusal.startsWith(path + ", line 1: ")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QString(item1).startsWith("1000 ") ? "NLAY 1000, NROW 100000" : "NLAY 100000"))
+            << refusal.toStdString();
+        EXPECT_TRUE(log.contains(refusal)) << log.toStdString();
     }
 }
 
@@ -642,14 +648,27 @@ TEST_F(DisFileTest, NonFiniteValuesShortPeriodsAndHugeStepCountsNameTheLine)
     const QByteArray head = "1 1 2 2 4 2\n0\nCONSTANT 1\nCONSTANT 1\n";
     struct Case { const char* what; QByteArray rest; const char* expected; };
     const Case cases[] = {
-        {"nan top", "CONSTANT nan\nCONSTANT 0\n1 1 1 SS\n1 1 1 SS\n", "Top of Layer 1 (read up to line 5) holds nan"},
+        {"nan top", "CONSTANT nan\nCONSTANT 0\n1 1 1 SS\n1 1 1 SS\n",
+         "line 5: \"NAN\" is not a finite number (expected the constant of the array) (reading Top of Layer 1)"},
         {"infinite bottom", "CONSTANT 9\nINTERNAL 1 (FREE) -1\n1 inf\n1 1 1 SS\n1 1 1 SS\n",
-         "Bottom of Layer 1 (read up to line 7) holds inf at row 1, column 2"},
-        {"nan multiplier", "CONSTANT 9\nCONSTANT 0\n1 1 1 SS\n-1 -5 nan XX\n", "Line 8, stress period 2: TSMULT nan"},
-        {"infinite length", "CONSTANT 9\nCONSTANT 0\n-inf 1 1 SS\n1 1 1 SS\n", "Line 7, stress period 1: PERLEN -inf"},
-        {"too few periods", "CONSTANT 9\nCONSTANT 0\n1 1 1 SS\n", "ends at line 7, after 1 of the NPER 2"},
+         "line 7: \"inf\" is not a finite number (expected value 2 of 2 of the array) (reading Bottom of Layer 1)"},
+        {"overflowing bottom", "CONSTANT 9\nINTERNAL 1 (FREE) -1\n1 1e400\n1 1 1 SS\n1 1 1 SS\n",
+         "line 7: \"1e400\" is not a finite number"},
+        {"junk bottom", "CONSTANT 9\nINTERNAL 1 (FREE) -1\nabc 1\n1 1 1 SS\n1 1 1 SS\n",
+         "line 7: \"abc\" is not a finite number"},
+        {"nan multiplier", "CONSTANT 9\nCONSTANT 0\n1 1 1 SS\n-1 -5 nan XX\n", "line 8: \"nan\" is not a finite number (expected TSMULT)"},
+        {"infinite length", "CONSTANT 9\nCONSTANT 0\n-inf 1 1 SS\n1 1 1 SS\n", "line 7: \"-inf\" is not a finite number (expected PERLEN)"},
+        {"too few periods", "CONSTANT 9\nCONSTANT 0\n1 1 1 SS\n", "line 7: the file ends before PERLEN NSTP TSMULT SS/TR of stress period 2"},
         {"steps beyond the cap", "CONSTANT 9\nCONSTANT 0\n 1.0  2147483647 1.0 SS\n1 1 1 SS\n",
-         "Line 7, stress period 1: NSTP 2147483647 is more than the 100000"},
+         "line 7: stress period 1: NSTP 2147483647 is more than the 100000"},
+        // What the engine itself refuses, with its rule.
+        {"no time step", "CONSTANT 9\nCONSTANT 0\n1 1 1 SS\n1 0 1 SS\n",
+         "line 8: stress period 2: NSTP is 0; there must be at least one time step in every stress period"},
+        {"negative length", "CONSTANT 9\nCONSTANT 0\n-1 1 1 SS\n1 1 1 SS\n",
+         "line 7: stress period 1: PERLEN is -1; PERLEN cannot be less than 0 for any stress period"},
+        {"zero multiplier", "CONSTANT 9\nCONSTANT 0\n1 1 1 SS\n1 1 -2 TR\n",
+         "line 8: stress period 2: TSMULT is -2; TSMULT must be greater than 0"},
+        {"flag", "CONSTANT 9\nCONSTANT 0\n1 1 1 SS\n1 1 1 XX\n", "line 8: the flag \"XX\" of stress period 2 must be SS or TR"},
     };
     for (const Case& c : cases) {
         const QString path = folder.filePath("bad.dis");

@@ -219,7 +219,7 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
     };
     const Case cases[] = {
         {"BAS6 3 model.ba6\nWEL   12\nDRN 13 none.drn\n", "An invalid entry was found in the Name File: \nWEL 12"},
-        {"BAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn"},
+        {"BAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn'"},
         {"BAS6 3 model.ba6\nDATA(BINARY) 50 heads.bin\nLIST 2 out.lst\n", nullptr},
     };
     for (const Case& c : cases) {
@@ -262,7 +262,7 @@ TEST_F(NameFileImportTest, WithoutADisEntryTheNameFilesFolderGivesDiscretDat)
     const QString nameFile = writeFile("nodis/model.nam", "LIST 2 model.lst\nBas6 3 MODEL.BA6\n");
 
     EXPECT_FALSE(model->ImportBasicFiles(nameFile, nullptr));
-    EXPECT_EQ(messages, QStringList{"Could not find or read the required Discretization file."});
+    EXPECT_EQ(messages, QStringList{"Could not find or read the required Discretization file.\n" + target + "/discret.dat"});
 
     ASSERT_TRUE(QFile::copy(copy + "/twrip.dis", target + "/discret.dat"));
     messages.clear();

@@ -207,7 +207,9 @@ TEST_F(BCFPackageTest, FailedArrayEndsTheImport)
     QString log;
     QTextStream out(&log);
     EXPECT_FALSE(bcf->ImportModflow2000File(out, path));
-    EXPECT_TRUE(log.endsWith("....Read 7. Vcont(NCOL,NROW) for Layer 1..[Failed]\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("....Read 7. Vcont(NCOL,NROW) for Layer 1..[Failed]\r\n....Failed: " + path + ", line 4: "))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("imported successfully"));
 }
 
 TEST_F(BCFPackageTest, PestParametersPerLayerAndTemplate)

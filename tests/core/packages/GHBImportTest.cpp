@@ -141,13 +141,16 @@ TEST_F(GHBImport, KeepingDataAddsToPeriodsAndStoresReusedOnesOnce)
 TEST_F(GHBImport, BrokenFilesEndTheImportWithALogLine)
 {
     EXPECT_FALSE(import2000("5 0\n2 0\n1 1 1 5 5\n"));
-    EXPECT_TRUE(logText.contains("Runtime error: the file ends early")) << logText.toStdString();
+    EXPECT_TRUE(logText.contains(", line 3: the file ends before record 2 of the 2 of stress period 1")) << logText.toStdString();
     EXPECT_EQ(period(0).size(), 0);
 
     logText.clear();
-    ASSERT_TRUE(import2000("5 0\n1\n1 1 1 abc 5\n0\n0\n")) << "NP may be left out";
-    EXPECT_TRUE(logText.contains("Line 3: \"abc\" is not a number; 0 is used.")) << logText.toStdString();
-    EXPECT_EQ(period(0).at(0).BHead, 0.0);
+    EXPECT_FALSE(import2000("5 0\n1\n1 1 1 abc 5\n0\n0\n"));
+    EXPECT_TRUE(logText.contains(", line 3: \"ABC\" is not a finite number") ||
+                logText.contains(", line 3: \"abc\" is not a finite number")) << logText.toStdString();
+    logText.clear();
+    ASSERT_TRUE(import2000("5 0\n1\n1 1 1 4 5\n0\n0\n")) << "NP may be left out";
+    EXPECT_EQ(period(0).at(0).BHead, 4.0);
 
     EXPECT_FALSE(ghb->ImportModflowFile(log, project.folder.filePath("missing.ghb"), 1, false));
 }
@@ -160,9 +163,14 @@ TEST_F(GHBImport, Modflow96FixedColumns)
                              .arg(2, 10)
                              .arg(2, 10).arg(3, 10).arg(4, 10).arg("12.5", 10).arg("1.0D+2", 10)
                              .arg(-1, 10);
-    ASSERT_TRUE(ghb->ImportModflowFile(log, file(text + QStringLiteral("%1\n").arg(0, 10)), 0, false)) << logText.toStdString();
+    // "1 1 1 1" in the first 10 columns is no layer number: refused with its line.
+    EXPECT_FALSE(ghb->ImportModflowFile(log, file(text + QStringLiteral("%1\n").arg(0, 10)), 0, false));
+    EXPECT_TRUE(logText.contains(", line 4: \"1 1 1 1\" is not a finite number")) << logText.toStdString();
+    QString valid = text;
+    valid.replace(QStringLiteral("\n1 1 1 1\n"), QStringLiteral("\n")).replace(QStringLiteral("%1\n").arg(2, 10), QStringLiteral("%1\n").arg(1, 10));
+    ASSERT_TRUE(ghb->ImportModflowFile(log, file(valid + QStringLiteral("%1\n").arg(0, 10)), 0, false)) << logText.toStdString();
     const QList<ZModflowGHBCell> cells = period(0);
-    ASSERT_EQ(cells.size(), 1) << "a line shorter than 50 characters is skipped";
+    ASSERT_EQ(cells.size(), 1);
     EXPECT_EQ(cells.at(0).Layer, 1);
     EXPECT_EQ(cells.at(0).Row, 2);
     EXPECT_EQ(cells.at(0).Column, 3);

@@ -1,6 +1,7 @@
 #include "packages/ZModflowGHBPackage.h"
 
 #include "app/ZDatabase.h"
+#include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
@@ -485,6 +486,46 @@ TEST_F(GHBPackage, ShapeEditsStoreTheAcceptedValuesAndCellRowsListInstances)
     EXPECT_EQ(rows.at(2).value, QStringLiteral("5"));
     EXPECT_TRUE(rows.at(7).value.startsWith(QStringLiteral("0, 2.5, ")));
     EXPECT_EQ(ghb->CellInfoRows(0).at(1).label, QStringLiteral("None"));
+}
+
+TEST(GHBCellStoredForm, IsFieldByFieldInStreamOrder)
+{
+    ZModflowGHBCell c(1, 3, 2, 12.5, 0.75, 9.0);
+    c.name = "B";
+    c.m_id = "id";
+    c.Condfact = 0.5;
+    c.density = 1025;
+    c.cellindex2D = 23;
+    c.cellindex3D = 123;
+    c.parameterNumber = 7;
+    c.conc = {1.5, ModflowCell::NoValue};
+    QByteArray expected;
+    {
+        XDataStream s(&expected, QIODevice::WriteOnly);
+        s << 2.0 << QString("B") << QString("id") << qint32(1) << qint32(3) << qint32(2) << qint32(23) << qint32(123)
+          << 12.5 << 0.75 << 0.5 << 9.0 << 1025.0 << qint32(7) << qint32(2) << 1.5 << ModflowCell::NoValue;
+    }
+    QByteArray written;
+    {
+        XDataStream s(&written, QIODevice::WriteOnly);
+        s << c;
+    }
+    EXPECT_EQ(written, expected);
+    XDataStream in(expected);
+    ZModflowGHBCell read;
+    in >> read;
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_EQ(read.BHead, 12.5);
+    EXPECT_EQ(read.Condfact, 0.5);
+    EXPECT_EQ(read.ElevationOfGHB, 9.0);
+    EXPECT_EQ(read.density, 1025.0);
+    EXPECT_EQ(read.parameterNumber, 7);
+    EXPECT_EQ(read.Row, 2);
+    EXPECT_EQ(read.conc, c.conc);
+
+    XDataStream cut(expected.left(5 + 8 + 12 + 8));  // inside the numbers
+    cut >> read;
+    EXPECT_NE(cut.status(), QDataStream::Ok) << "a record cut short does not decode";
 }
 
 }  // namespace

@@ -212,12 +212,18 @@ TEST_F(LPFPackageTest, ParameterClustersAddUpInTheirZones)
     ZModflowUtility::writeDoubleList(project->model->m_id, "ModelData", ZModflowUtility::multiplierArrayName("M1"), -1,
                                      -1, -1, {1, 2, 3, 4, 5, 6});
     project->model->pvalValues.insert("hk_b", 10.0);
-    const QString text = "0 -1 3\n0 0\n0 0\n1 1\n0 0\n0 0\n"
+    const QString text = "0 -1 2\n0 0\n0 0\n1 1\n0 0\n0 0\n"
                          "HK_A HK 1.0 2\n1 NONE ALL\n1 M1 ZN 2 3\n"
                          "HK_B HK 5.0 1\n1 NONE ZN 1\n"
-                         "HK_C HK x 1\n"
                          "0\nCONSTANT 1\n0\nCONSTANT 1\n";
     QString log;
+    // A definition whose Parval is no number is refused, naming its line.
+    QString broken = text;
+    broken.replace("0 -1 2\n", "0 -1 3\n").replace("HK_B HK 5.0 1\n1 NONE ZN 1\n", "HK_B HK 5.0 1\n1 NONE ZN 1\nHK_C HK x 1\n");
+    EXPECT_FALSE(importText(*project, *lpf, broken, &log));
+    EXPECT_TRUE(log.contains("in.lpf, line 12: PARNAM PARTYP Parval NCLU of parameter 3 of 3 cannot be read"))
+        << log.toStdString();
+    log.clear();
     ASSERT_TRUE(importText(*project, *lpf, text, &log)) << log.toStdString();
     // 1 everywhere, plus 1 x multiplier in zones 2 and 3, plus PVAL's 10 in zone 1.
     EXPECT_EQ(project->stored("MDT_HK", 0), QList<double>({11, 11, 4, 5, 6, 7}));

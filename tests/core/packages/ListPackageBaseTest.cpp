@@ -312,8 +312,8 @@ TEST_F(ListPackageBase, HighlightsAverageTheInstancesOfACell)
 }
 
 // A stage file: item 2 MXACT with an auxiliary variable, a time-varying parameter of two
-// instances, a period whose second line lies outside the 3 x 2 x 2 grid, a period that reuses
-// the first one's plain records and adds an instance, and no line for the third period.
+// instances, a period of one record, a period that reuses the first one's plain records and
+// adds an instance, and no line for the third period.
 const char* const kStageFile =
     "# stage test file\n"
     "PARAMETER 1 2\n"
@@ -325,9 +325,8 @@ const char* const kStageFile =
     "fall\n"
     "1 2 1 5 10 9\n"
     "1 2 2 6 10 9\n"
-    "2 0\n"
+    "1 0\n"
     "1 1 3 1 7 9\n"
-    "1 3 3 1 7 9\n"
     "-1 1\n"
     "P1 FALL\n";
 
@@ -356,10 +355,9 @@ TEST_F(ListPackageBase, TheImportLoopReadsParametersReusesPeriodsAndStopsAtAnEar
     QString logText;
     QTextStream log(&logText);
     EXPECT_FALSE(stages.ImportModflowFile(log, path, 1, false));
-    EXPECT_TRUE(logText.contains("    Line 13 skipped: the cell [1, 3, 3] lies outside the model grid.\r\n"))
-        << logText.toStdString();
     EXPECT_LT(logText.indexOf("....Read Period 1\r\n"), logText.indexOf("....Skip Period 2\r\n"));
-    EXPECT_TRUE(logText.endsWith("Runtime error: the file ends early, while reading stress period 3\r\n"));
+    EXPECT_TRUE(logText.endsWith("....Failed: " + path + ", line 14: the file ends before stress period 3\r\n"))
+        << logText.toStdString();
     EXPECT_FALSE(logText.contains("imported successfully"));
 
     bool found = false;

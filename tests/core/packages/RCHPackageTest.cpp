@@ -346,8 +346,9 @@ TEST_F(RCHPackageTest, ArraysThatFailToReadFailTheImport)
         const char* logged;
     };
     const Case cases[] = {
-        {"1 0\n1\nINTERNAL 1.0 (FREE) 0\n1 2 x\n", "......Read RECH -- [FAILED]"},
-        {"2 0\n1 1\nCONSTANT 1\nOPEN/CLOSE missing.txt 1 (FREE) 0\n", "......Read IRCH -- [FAILED]"},
+        {"1 0\n1\nINTERNAL 1.0 (FREE) 0\n1 2 x\n", "input.rch, line 4: \"x\" is not a finite number"},
+        {"2 0\n1 1\nCONSTANT 1\nOPEN/CLOSE missing.txt 1 (FREE) 0\n",
+         "input.rch, line 4: the file \"missing.txt\" of the OPEN/CLOSE record is not found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -211,17 +211,19 @@ TEST_F(RiverDrainImport, ParameterInstancesBecomeNumberedCells)
 
 TEST_F(RiverDrainImport, ShortLinesCellsOutsideAndEarlyEndsAreReported)
 {
-    // A short line counts towards ITMP; a cell outside the grid is skipped and logged.
-    ASSERT_TRUE(importRiver("3 0\n"
-                            "3 0\n"
-                            "1 1 1 5 3\n"
-                            "1 1 2 5 3 1\n"
-                            "1 11 1 5 3 1\n"
-                            "0 0\n0 0\n"))
+    // A short line and a cell outside the grid are refused, naming their lines.
+    EXPECT_FALSE(importRiver("3 0\n3 0\n1 1 2 5 3 1\n1 1 1 5 3\n1 2 2 5 3 1\n0 0\n0 0\n"));
+    EXPECT_TRUE(logText.contains(QStringLiteral(", line 4: the record \"1 1 1 5 3\" holds fewer than the 6 fields")))
         << logText.toStdString();
+    EXPECT_FALSE(importRiver("3 0\n2 0\n1 1 2 5 3 1\n1 11 1 5 3 1\n0 0\n0 0\n"));
+    EXPECT_TRUE(logText.contains(QStringLiteral(", line 4: the cell [1, 11, 1] lies outside the model grid")))
+        << logText.toStdString();
+    // A negative conductance is refused too.
+    EXPECT_FALSE(importDrain("3 0\n1 0\n1 1 1 10 -2\n0 0\n0 0\n"));
+    EXPECT_TRUE(logText.contains(QStringLiteral(", line 3: the drain conductance -2 is negative"))) << logText.toStdString();
+    logText.clear();
+    ASSERT_TRUE(importRiver("3 0\n1 0\n1 1 2 5 3 1\n0 0\n0 0\n")) << logText.toStdString();
     EXPECT_EQ(stored(riv, 0).size(), 1);
-    EXPECT_TRUE(logText.contains(QStringLiteral("Line 5 skipped: the cell [1, 11, 1] lies outside the model grid.")))
-        << logText.toStdString();
 
     // Appending keeps a period's cells; a reused period with data kept adds the last list again.
     ASSERT_TRUE(importRiver("3 0\n1 0\n1 2 2 1 1 1\n-1 0\n0 0\n", 1, true)) << logText.toStdString();

@@ -197,6 +197,69 @@ TEST_F(WELPackage, OlderStoredFormsRead)
     EXPECT_EQ(read.at(0).conc.last(), ModflowCell::NoValue);
 }
 
+// Rows of the current layout as any earlier version wrote them (header, then one chunk of a count
+// and the wells field by field) load, write the same file and are stored again byte for byte.
+TEST_F(WELPackage, RowsOfTheStoredFormLoadWriteAndStoreAgainUnchanged)
+{
+    QList<double> custom = ZModflowWell().conc;
+    custom[1] = 0.125;
+    QByteArray chunk;
+    {
+        XDataStream s(&chunk, QIODevice::WriteOnly);
+        s << quint32(2);
+        s << 2.0 << QString() << QString() << qint32(0) << qint32(3) << qint32(2) << qint32(23) << qint32(23) << -4.5
+          << 0.0 << qint32(0);
+        s << qint32(100);
+        for (int i = 0; i < 100; ++i)
+            s << ModflowCell::NoValue;
+        s << 2.0 << QString("P1") << QString() << qint32(1) << qint32(0) << qint32(9) << qint32(90) << qint32(190)
+          << 2.5E-7 << 1025.0 << qint32(0);
+        s << qint32(100);
+        for (double c : custom)
+            s << c;
+    }
+    wel->CellDataVersion = 2.1;
+    ASSERT_TRUE(wel->writeCellsHeader(1, 2));
+    ASSERT_TRUE(wel->writeCellsRow(1, wel->cellsChunkName(0), chunk));
+    wel->SetPeriodStatus(1, 1, 1);
+
+    bool found = false, intact = false;
+    const QList<ZModflowWell> read = wel->LoadCells(1, found, intact);
+    ASSERT_TRUE(intact);
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read.at(0).Q, -4.5);
+    EXPECT_TRUE(read.at(0).conc.isSharedWith(ZModflowWell().conc)) << "the default list is shared, not decoded";
+    EXPECT_EQ(read.at(1).name, QStringLiteral("P1"));
+    EXPECT_EQ(read.at(1).density, 1025.0);
+    EXPECT_EQ(read.at(1).conc, custom);
+
+    EXPECT_EQ(write(), 1) << logText.toStdString();
+    const QStringList lines = fileLines("modflow.wel");
+    ASSERT_EQ(lines.size(), 2 + 3 + 2);
+    EXPECT_EQ(lines.at(1), QStringLiteral("2 308 NOPRINT -- 2. MXACTW IWELCB [Option]"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("0 0  -- 5. ITMP NP. Stress Period 1"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("2 0  -- 5. ITMP NP. Stress Period 2"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("1 3 4 -4.5 23  -- 6. Layer Row Column Q [WELDENS] [WELLID]"));
+    EXPECT_EQ(lines.at(5), QStringLiteral("2 10 1 2.5E-07 P1 "));
+    EXPECT_EQ(lines.at(6), QStringLiteral("-1 0  -- 5. ITMP NP. Stress Period 3"));
+
+    ASSERT_TRUE(wel->SaveCells(1, read, true));
+    QByteArray stored;
+    ASSERT_TRUE(wel->readCellsRow(1, wel->cellsChunkName(0), stored));
+    EXPECT_EQ(stored, chunk);
+
+    // A chunk whose compressed bytes are damaged does not load (nor part of it).
+    {
+        ZDatabase db(project.path);
+        ASSERT_TRUE(db.execute(QStringLiteral("UPDATE ModelData SET Data = substr(Data, 1, length(Data) - 1) || CASE "
+                                              "WHEN substr(Data, -1) = x'00' THEN x'01' ELSE x'00' END WHERE "
+                                              "upper(Name) = ?"),
+                               {wel->cellsChunkName(0).toUpper()}));
+    }
+    EXPECT_TRUE(wel->LoadCells(1, found, intact).isEmpty());
+    EXPECT_FALSE(intact);
+}
+
 TEST_F(WELPackage, RefinedWellsKeepTheirTotalRate)
 {
     project.dis->NCOL = 5;
@@ -405,7 +468,8 @@ TEST_F(WELPackage, ImportStopsAtTabFilesAndReadsFixedColumns)
     EXPECT_TRUE(logText.contains("    The TABFILES option is not supported.\r\n"));
     EXPECT_DOUBLE_EQ(wel->m_PHIRAMP, 0.02);
 
-    // Fixed format: the 39-character line is too short; the density sits after the columns.
+    // Fixed format: the 39-character line is read as padded with blanks, as the engine reads it;
+    // the density sits after the columns.
     model.freeFormatInput = false;
     const QString fixed = writeWellFile(project.folder, "         3        40 AUX WELDENS\n"
                                                         "         2         0\n"
@@ -416,7 +480,8 @@ TEST_F(WELPackage, ImportStopsAtTabFilesAndReadsFixedColumns)
     ASSERT_TRUE(wel->ImportModflowFile(log, fixed, 1, false)) << logText.toStdString();
     bool found = false;
     const QList<ZModflowWell> wells = wel->LoadCells(0, found);
-    ASSERT_EQ(wells.size(), 1);
+    ASSERT_EQ(wells.size(), 2);
+    EXPECT_EQ(wells.at(1).Q, -250);
     EXPECT_EQ(wells.at(0).Q, -250.5);
     EXPECT_EQ(wells.at(0).density, 1010);
     EXPECT_EQ(wells.at(0).Column, 2);

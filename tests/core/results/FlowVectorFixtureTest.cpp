@@ -65,9 +65,9 @@ TEST_F(FlowVectorFixtureTest, Swtex4VectorsAreTheMeansOfTheEnginesFaceFlowsAtEve
             v.VectorType = 0;
             v.BuildLayerVectors(date, k, true);
             ASSERT_FALSE(v.FlowVectors.isEmpty()) << "layer " << k;
-            for (auto it = v.IndexMap.constBegin(); it != v.IndexMap.constEnd(); ++it) {
-                const int c2 = it.key(), column = c2 % ncol, row = c2 / ncol, cell = c2 + k * layerCells;
-                const FlowVector& f = v.FlowVectors.at(it.value());
+            for (const FlowVector& f : v.FlowVectors) {
+                const int c2 = f.cellIndex2D, column = c2 % ncol, row = c2 / ncol, cell = c2 + k * layerCells;
+                ASSERT_EQ(v.FlowVectors.find(c2), &f);
                 ASSERT_EQ(f.cellIndex3D, cell);
                 EXPECT_NEAR(f.vx, faceMean(right.get(), cell, 1, column > 0, true), 1e-6 * (1 + std::abs(f.vx)));
                 EXPECT_NEAR(f.vy, faceMean(front.get(), cell, ncol, row > 0, true), 1e-6 * (1 + std::abs(f.vy)));

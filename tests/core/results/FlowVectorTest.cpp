@@ -2,6 +2,7 @@
 
 #include "core/model/SmallGridProject.h"
 #include "common/Base64ValueCodec.h"
+#include "model/RecordXml.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowUtility.h"
 #include "results/FlowVectorShapefile.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QVariant>
+#include <QXmlStreamReader>
 
 #include <ogrsf_frmts.h>
 
@@ -71,8 +73,8 @@ protected:
     const FlowVector& vectorAt(const ZModflowFlowVector& v, int column, int row)
     {
         static const FlowVector none;
-        const auto found = v.IndexMap.constFind(column + row * 3);
-        return found == v.IndexMap.constEnd() ? none : v.FlowVectors.at(found.value());
+        const FlowVector* found = v.FlowVectors.find(column + row * 3);
+        return found ? *found : none;
     }
 
     QList<LayerValues> heads, right, front, lower;
@@ -121,14 +123,14 @@ TEST_F(FlowVectorTest, FlowRatesAreTheMeansOfTheFacesTaken)
     section.BuildColumnSectionVectors(endOfRun(), 1, 1.0);
     ASSERT_EQ(section.ColumnSectionVectors.size(), 4);
     // Row 1 of the bottom layer: upper face -3 and its own lower face 0.
-    const FlowVector& bottom = section.ColumnSectionVectors.at(section.ColumnSectionIndexMap.value(1 * 2 + 1));
+    const FlowVector& bottom = *section.ColumnSectionVectors.find(1 * 2 + 1);
     EXPECT_DOUBLE_EQ(bottom.vz, -1.5);
     EXPECT_DOUBLE_EQ(bottom.x, 15.0);  // centre of row 1 along the column
     EXPECT_DOUBLE_EQ(bottom.y, 5.0);   // mid-level of the confined part of the cell
 
     // Locked vectors stay what they are for the column they were made for; another column gets
     // its own, whatever the mode.
-    const QList<FlowVector> columnOne = section.ColumnSectionVectors;
+    const FlowVectorList columnOne = section.ColumnSectionVectors;
     section.m_currentDateTime = endOfRun();
     section.Sync = ZModflowFlowVector::Locked;
     section.ColumnSectionVectors[0].vx = 99.0;
@@ -183,12 +185,12 @@ TEST_F(FlowVectorTest, DryAndMarkedCellsGetNoVectorsAndNothingIsBuiltOutsideTheR
     v.VectorType = 0;
     v.BuildLayerVectors(endOfRun(), 0, true);
     EXPECT_EQ(v.FlowVectors.size(), kCells - 2);
-    EXPECT_FALSE(v.IndexMap.contains(0));
-    EXPECT_FALSE(v.IndexMap.contains(1));
+    EXPECT_FALSE(v.FlowVectors.contains(0));
+    EXPECT_FALSE(v.FlowVectors.contains(1));
 
     v.VectorType = 4;  // pore velocities keep dry cells of convertible layers
     v.BuildLayerVectors(endOfRun(), 0, true);
-    EXPECT_TRUE(v.IndexMap.contains(0));
+    EXPECT_TRUE(v.FlowVectors.contains(0));
 
     v.BuildLayerVectors(model->m_startDateTime.addSecs(-1), 0, true);
     EXPECT_TRUE(v.FlowVectors.isEmpty());
@@ -213,6 +215,51 @@ TEST_F(FlowVectorTest, MagnitudeRangeSpansAllLayersAndIsKeptForItsDate)
     ZModflowFlowVector none(model.get(), nullptr);
     EXPECT_FALSE(none.UpdateMagnitudeRange(endOfRun()));
     EXPECT_EQ(none.m_vmax, -std::numeric_limits<double>::max());
+}
+
+// What a display load builds in one pass is what the range and a plan build give apart; grid
+// arrays kept between builds follow their stored rows whoever rewrites them.
+TEST_F(FlowVectorTest, ALoadEqualsTheRangeAndBuildApartAndKeptGridArraysFollowTheirRows)
+{
+    right[1][0] = 10.0f;
+    front[1][4] = -3.0f;
+    lower[0][2] = 2.0f;
+    writeResults();
+    ZModflowFlowVector apart(model.get(), nullptr);
+    apart.VectorType = 0;
+    ASSERT_TRUE(apart.UpdateMagnitudeRange(endOfRun()));
+    apart.BuildLayerVectors(endOfRun(), 1, false);
+
+    ZModflowFlowVector loaded(model.get(), nullptr);
+    loaded.VectorType = 0;
+    loaded.layer = 1;
+    loaded.m_currentDateTime = endOfRun();
+    int builds = 0;
+    loaded.onBuilt = [&builds] { ++builds; };
+    ASSERT_TRUE(loaded.loadData());
+    EXPECT_EQ(builds, 1);
+    ASSERT_EQ(loaded.FlowVectors.size(), kCells);
+    EXPECT_EQ(loaded.FlowVectors, apart.FlowVectors);
+    EXPECT_EQ(loaded.m_vmin, apart.m_vmin);
+    EXPECT_EQ(loaded.m_vmax, apart.m_vmax);
+    EXPECT_EQ(loaded.lastDateTime, endOfRun());
+    EXPECT_EQ(loaded.VectorSize, apart.VectorSize);
+
+    // The layer's IBOUND and bottoms are rewritten after the first build: cell 0 becomes inactive
+    // and cell 1 dry (bottom above its head of 15).
+    QList<double> ibound = filled(1.0), bottoms = filled(0.0);
+    ibound[0] = 0.0;
+    bottoms[1] = 16.0;
+    store("MDT_IBOUND", 1, ibound);
+    store("MDT_CellBottom", 1, bottoms);
+    loaded.BuildLayerVectors(endOfRun(), 1, false);
+    EXPECT_EQ(loaded.FlowVectors.size(), kCells - 2);
+    EXPECT_FALSE(loaded.FlowVectors.contains(0));
+    EXPECT_FALSE(loaded.FlowVectors.contains(1));
+    // A row that is gone leaves the layer without vectors.
+    ASSERT_TRUE(ZModflowUtility::deleteModelData(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1));
+    loaded.BuildLayerVectors(endOfRun(), 1, false);
+    EXPECT_TRUE(loaded.FlowVectors.isEmpty());
 }
 
 TEST_F(FlowVectorTest, DefaultStridesFollowTheGridSize)
@@ -242,8 +289,18 @@ TEST_F(FlowVectorTest, StoredDocumentComesBackAndOlderVectorsAreRewritten)
     FlowVector stored;
     stored.vx = 1.5;
     stored.cellIndex2D = 7;
-    v.FlowVectors = {stored, FlowVector()};
-    v.IndexMap = {{0, 0}, {7, 1}};
+    v.FlowVectors.setStored({stored, FlowVector()}, {{0, 0}, {7, 1}});
+    // The document keeps the vectors as a list and the cells as a map to their positions.
+    QXmlStreamReader document(v.composeXML());
+    while (!document.atEnd() && !(document.readNext() == QXmlStreamReader::StartElement
+                                   && document.name() == QLatin1String("Details"))) {
+    }
+    QList<FlowVector> storedList;
+    QMap<int, int> storedIndex;
+    RecordXml::read(document.attributes(), "FlowVectors", storedList);
+    RecordXml::read(document.attributes(), "IndexMap", storedIndex);
+    EXPECT_EQ(storedList, QList<FlowVector>({stored, FlowVector()}));
+    EXPECT_EQ(storedIndex, (QMap<int, int>{{0, 0}, {7, 1}}));
     ASSERT_TRUE(v.writeXML());
     EXPECT_FALSE(v.m_bChanged);
 
@@ -254,7 +311,7 @@ TEST_F(FlowVectorTest, StoredDocumentComesBackAndOlderVectorsAreRewritten)
     EXPECT_EQ(back.VectorSize, 25.0);
     EXPECT_EQ(back.color, QColor(Qt::red));
     EXPECT_EQ(back.FlowVectors, v.FlowVectors);
-    EXPECT_EQ(back.IndexMap, v.IndexMap);
+    EXPECT_EQ(back.FlowVectors.indexOf(7), 1);
     EXPECT_FALSE(back.m_bChanged);
     EXPECT_TRUE(back.loadData());  // locked with vectors: nothing is read
     EXPECT_EQ(back.FlowVectors, v.FlowVectors);
@@ -267,7 +324,7 @@ TEST_F(FlowVectorTest, StoredDocumentComesBackAndOlderVectorsAreRewritten)
     ASSERT_EQ(legacy.FlowVectors.size(), 2);
     EXPECT_EQ(legacy.FlowVectors.at(0).vx, 2.5);
     EXPECT_EQ(legacy.FlowVectors.at(1).cellIndex3D, -1);
-    EXPECT_TRUE(legacy.IndexMap.isEmpty());
+    EXPECT_EQ(legacy.FlowVectors.find(0), nullptr);  // no index: no cell finds a vector
     EXPECT_TRUE(legacy.m_bChanged);
     EXPECT_EQ(legacy.VectorSize, -1.0);  // no attribute: the value of construction
 }

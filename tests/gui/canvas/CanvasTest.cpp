@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <vtkActor.h>
+#include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
 #include <vtkCellArray.h>
 #include <vtkNew.h>
@@ -15,6 +16,7 @@
 #include <vtkPolyData.h>
 #include <vtkPropCollection.h>
 #include <vtkProperty.h>
+#include <vtkRenderWindow.h>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,43 @@ TEST_F(CanvasTest, PanAndZoomMoveWhatIsDrawn)
     // 100 x 80 in a 400 x 300 view: the height is the side that fills the view.
     EXPECT_NEAR(ymax - ymin, 80, 1);
     EXPECT_GE(xmax - xmin, 100);
+}
+
+// The suite draws camera moves as their last frame only; the animated move must end at the
+// same camera, and a move of many steps must draw a frame per step.
+TEST_F(CanvasTest, AnimatedZoomEndsWhereTheSingleFrameZoomEnds)
+{
+    ASSERT_FALSE(XCanvas3D::cameraAnimation()) << "the interface tests draw moves in one frame";
+    struct Camera {
+        double focal[3];
+        double scale;
+    };
+    auto zoomTo = [&](bool animated, int steps) {
+        canvas->SetCameraView(0, 0, 100);
+        XCanvas3D::setCameraAnimation(animated);
+        int frames = 0;
+        vtkNew<vtkCallbackCommand> countFrame;
+        countFrame->SetClientData(&frames);
+        countFrame->SetCallback([](vtkObject*, unsigned long, void* count, void*) { ++*static_cast<int*>(count); });
+        appData.renderWindow->AddObserver(vtkCommand::EndEvent, countFrame);
+        canvas->AnimateCamera(120, -80, 30, steps, 50);
+        appData.renderWindow->RemoveObserver(countFrame);
+        XCanvas3D::setCameraAnimation(false);
+        Camera camera;
+        appData.camera->GetFocalPoint(camera.focal);
+        camera.scale = appData.camera->GetParallelScale();
+        return std::make_pair(camera, frames);
+    };
+    const auto [animated, animatedFrames] = zoomTo(true, 12);
+    const auto [single, singleFrames] = zoomTo(false, 12);
+    EXPECT_GE(animatedFrames, 12);
+    EXPECT_LT(singleFrames, animatedFrames);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(animated.focal[i], single.focal[i], 1e-9) << i;
+    EXPECT_NEAR(single.focal[0], 120, 1e-9);
+    EXPECT_NEAR(single.focal[1], -80, 1e-9);
+    EXPECT_NEAR(animated.scale, 30, 1e-9);
+    EXPECT_NEAR(single.scale, 30, 1e-9);
 }
 
 TEST_F(CanvasTest, ViewExtentFromTheRendererClampsToTheWorld)

@@ -100,11 +100,11 @@ TEST(Mainform, NotesAndResolution)
     progress->hide();
     window.showNormal();
     window.resize(700, 500);
-    QTest::qWait(100);
-    const QString expected = QStringLiteral("Map Viewer Resolution: %1 x %2")
-                                 .arg(appData.canvas->width())
-                                 .arg(appData.canvas->height());
-    EXPECT_EQ(progress->m_pLabel->text(), expected);
+    const auto resolution = [&appData] {
+        return QStringLiteral("Map Viewer Resolution: %1 x %2").arg(appData.canvas->width()).arg(appData.canvas->height());
+    };
+    QTest::qWaitFor([&] { return progress->m_pLabel->text() == resolution(); }, 5000);
+    EXPECT_EQ(progress->m_pLabel->text(), resolution());
 }
 
 TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
@@ -142,14 +142,15 @@ TEST(Mainform, ViewRefreshesOnceAfterTheDocksStopResizing)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QSignalSpy refreshes(appData.updateTimer, &XUpdateTimer::viewUpdateNeeded);
+    const auto timerEnded = [&appData] { return !appData.updateTimer->isActive(); };
     for (int i = 0; i < 3; ++i)
         appData.startCanvasResizeTimer(60, true);
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor(timerEnded, 5000));
     EXPECT_EQ(refreshes.count(), 1);
     EXPECT_EQ(appData.updateTimer->m_LastSize, appData.canvas->size());
 
     appData.startCanvasResizeTimer(60, true);
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor(timerEnded, 5000));
     EXPECT_EQ(refreshes.count(), 1) << "an unchanged canvas size refreshes nothing";
 }
 

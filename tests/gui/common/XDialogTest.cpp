@@ -87,6 +87,5 @@ TEST(XMenu, ToolTipOfTheActiveActionOnly)
     EXPECT_TRUE(QToolTip::isVisible());
     QEvent other(QEvent::Leave);
     QCoreApplication::sendEvent(&menu, &other);
-    QTest::qWait(600);  // the tip fades out on a timer
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) << "the tip fades out on a timer";
 }

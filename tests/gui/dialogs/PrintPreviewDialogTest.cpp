@@ -229,7 +229,7 @@ TEST_F(PrintPreviewDialogTest, CaptionTypingRefreshesThePreviewOnceAfterAPause)
     QObject::connect(dialog.PrintPreview, &QPrintPreviewWidget::paintRequested, [&refreshes] { ++refreshes; });
     QTest::keyClicks(dialog.captionEdit, "abcde");
     EXPECT_EQ(refreshes, 0);
-    QTest::qWait(800);
+    EXPECT_TRUE(QTest::qWaitFor([&refreshes] { return refreshes > 0; }, 5000));
     EXPECT_EQ(refreshes, 1);
 }
 

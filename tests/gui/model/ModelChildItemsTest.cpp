@@ -193,8 +193,7 @@ TEST_F(ModelChildItemsTest, CursorRestsBeforeTheCellIsShown)
         QTest::qWait(30);
         EXPECT_TRUE(item->isShowDataPending()) << "each move restarts the wait";
     }
-    QTest::qWait(250);
-    EXPECT_FALSE(item->isShowDataPending());
+    EXPECT_TRUE(QTest::qWaitFor([item] { return !item->isShowDataPending(); }, 5000));
 }
 
 TEST_F(ModelChildItemsTest, FolderMenusFollowContentAndBusyState)

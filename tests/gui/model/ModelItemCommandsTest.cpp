@@ -162,8 +162,7 @@ TEST_F(ModelItemCommandsTest, CopyGridSizeGivesVisitedCellsTheCopiedWidths)
 
     // A cell that has the copied widths already changes nothing and leaves the timer alone.
     EXPECT_TRUE(item->isEditRefreshPending());
-    QTest::qWait(1100);
-    ASSERT_FALSE(item->isEditRefreshPending());
+    ASSERT_TRUE(QTest::qWaitFor([item] { return !item->isEditRefreshPending(); }, 5000));
     item->SetCurrentCell(3, 3, true);
     EXPECT_FALSE(item->isEditRefreshPending());
     ToolMenu::instance()->gridSizeCopyAction->setChecked(false);

@@ -40,6 +40,8 @@ public:
         versions << version;
         log << "read " << file << "\r\n";
         store({9});  // what a half-read file leaves behind
+        if (!succeed && !refusal.isEmpty())
+            model->noteImportFailure(refusal);
         return succeed;
     }
     void store(const QList<double>& values)
@@ -54,6 +56,7 @@ public:
     }
 
     bool succeed = true;
+    QString refusal;  // noted as the model's import failure when the read fails
     QList<int> versions;
 };
 
@@ -146,6 +149,13 @@ TEST_F(PackageMenuTest, FailedImportLeavesThePackageAsItWasInBothModes)
         EXPECT_TRUE(watcher.texts()[0].endsWith("modflow_import_log.txt"));
         EXPECT_EQ(probe->stored(), (QList<double>{4, 5, 6})) << mode->text().toStdString();
     }
+    // A refusal of the reader is shown with its file and line.
+    probe->refusal = "/somewhere/model.ghb, line 3: \"abc\" is not a finite number";
+    watcher.clear();
+    menu->importReplaceAction->trigger();
+    ASSERT_EQ(watcher.texts().size(), 1);
+    EXPECT_TRUE(watcher.texts()[0].startsWith("Failed to import the selected file. " + probe->refusal + "\nSee the following"))
+        << watcher.texts()[0].toStdString();
     // The edit's backup still holds the data from before the edit.
     probe->RestoreBackup();
     EXPECT_EQ(probe->stored(), (QList<double>{1, 2, 3}));

@@ -250,9 +250,14 @@ TEST_F(SectionWindowTest, ArrowKeysPaintTheCopiedValueAndSaveAfterTheLastPaste)
     QList<double> stored;
     readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 0, -1, -1, stored, 0.0);
     EXPECT_EQ(stored.value(2), 1.0) << "not saved before the second has passed";
-    QTest::qWait(1300);
-    readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 0, -1, -1, stored, 0.0);
-    EXPECT_EQ(stored, (QList<double>{1, 7, 7, 7, 1, 1, 1, 7}));
+    const QList<double> edited{1, 7, 7, 7, 1, 1, 1, 7};
+    QTest::qWaitFor(
+        [&] {
+            readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 0, -1, -1, stored, 0.0);
+            return stored == edited;
+        },
+        5000);
+    EXPECT_EQ(stored, edited);
 
     // A double click on the first cell highlights the cells equal to it.
     window.copyCellAction->setChecked(false);

@@ -19,7 +19,8 @@ set_tests_properties(kvf_sanitized PROPERTIES
   TIMEOUT 900
   ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
-add_test(NAME kvf_fuzz COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.sh ${kvf_sanitize_dir} 60)
+# A short run in the suite (the known inputs and the seeds, then 10 s of search); long runs by hand.
+add_test(NAME kvf_fuzz COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.sh ${kvf_sanitize_dir} 10)
 set_tests_properties(kvf_fuzz PROPERTIES
   FIXTURES_REQUIRED kvf_sanitize
   TIMEOUT 300

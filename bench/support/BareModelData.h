@@ -1,0 +1,128 @@
+#pragma once
+
+#include "common/ModflowCell.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sqlite3.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <vector>
+
+// The project file's ModelData rows read and written with nothing of the program: sqlite3
+// statements, zlib (the rows hold a four-byte big-endian length and then the zlib stream) and
+// byte decoding by hand. The baseline of what the program's storage adds.
+class BareModelData
+{
+public:
+    explicit BareModelData(const QString& projectPath)
+    {
+        sqlite3_open_v2(projectPath.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_prepare_v2(m_db,
+                           "SELECT Data FROM ModelData WHERE ModelID = ? AND Name = ? AND Layer = ? AND Period = ? "
+                           "AND Species = ?",
+                           -1, &m_select, nullptr);
+        sqlite3_prepare_v2(m_db, "REPLACE INTO ModelData VALUES(?,?,'ByteArray',?,?,?,?,?)", -1, &m_replace, nullptr);
+    }
+    ~BareModelData()
+    {
+        sqlite3_finalize(m_select);
+        sqlite3_finalize(m_replace);
+        sqlite3_close(m_db);
+    }
+    BareModelData(const BareModelData&) = delete;
+    BareModelData& operator=(const BareModelData&) = delete;
+
+    // The row's uncompressed bytes (name in upper case, as the program stores it).
+    bool readBytes(const char* modelId, const char* name, int layer, int period, int species,
+                   std::vector<unsigned char>& out)
+    {
+        sqlite3_bind_text(m_select, 1, modelId, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(m_select, 2, name, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(m_select, 3, layer);
+        sqlite3_bind_int(m_select, 4, period);
+        sqlite3_bind_int(m_select, 5, species);
+        bool read = false;
+        if (sqlite3_step(m_select) == SQLITE_ROW) {
+            const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(m_select, 0));
+            const int length = sqlite3_column_bytes(m_select, 0);
+            if (length > 4) {
+                uLongf size = uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3];
+                out.resize(size);
+                read = uncompress(out.data(), &size, blob + 4, uLong(length - 4)) == Z_OK && size == out.size();
+            }
+        }
+        sqlite3_reset(m_select);
+        return read;
+    }
+
+    // A stored list of doubles: a big-endian count, then big-endian doubles.
+    bool readDoubles(const char* modelId, const char* name, int layer, int period, int species,
+                     std::vector<double>& out)
+    {
+        if (!readBytes(modelId, name, layer, period, species, m_bytes) || m_bytes.size() < 4)
+            return false;
+        const unsigned char* p = m_bytes.data();
+        const size_t count = size_t(p[0]) << 24 | size_t(p[1]) << 16 | size_t(p[2]) << 8 | p[3];
+        if (m_bytes.size() < 4 + 8 * count)
+            return false;
+        out.resize(count);
+        p += 4;
+        for (size_t i = 0; i < count; ++i, p += 8) {
+            quint64 bits = 0;
+            for (int b = 0; b < 8; ++b)
+                bits = bits << 8 | p[b];
+            std::memcpy(&out[i], &bits, sizeof(double));
+        }
+        return true;
+    }
+
+    // Compresses the bytes (zlib level 6 behind the four-byte length) into one row.
+    bool writeBytes(const char* key, const char* modelId, const char* name, int layer, int period, int species,
+                    const unsigned char* data, size_t size)
+    {
+        uLongf bound = compressBound(uLong(size));
+        m_compressed.resize(4 + bound);
+        m_compressed[0] = static_cast<unsigned char>(size >> 24);
+        m_compressed[1] = static_cast<unsigned char>(size >> 16);
+        m_compressed[2] = static_cast<unsigned char>(size >> 8);
+        m_compressed[3] = static_cast<unsigned char>(size);
+        if (compress2(m_compressed.data() + 4, &bound, data, uLong(size), 6) != Z_OK)
+            return false;
+        sqlite3_bind_text(m_replace, 1, key, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(m_replace, 2, modelId, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(m_replace, 3, name, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(m_replace, 4, period);  // the columns hold the period before the layer
+        sqlite3_bind_int(m_replace, 5, layer);
+        sqlite3_bind_int(m_replace, 6, species);
+        sqlite3_bind_blob(m_replace, 7, m_compressed.data(), int(4 + bound), SQLITE_STATIC);
+        const bool written = sqlite3_step(m_replace) == SQLITE_DONE;
+        sqlite3_reset(m_replace);
+        return written;
+    }
+
+    // The default concentration list as the stream stores it (MaximumSpecies big-endian NoValue
+    // doubles): bare decoders recognise it as the program does, without decoding each value.
+    static const std::vector<unsigned char>& defaultConcentrationBlock()
+    {
+        static const std::vector<unsigned char> block = [] {
+            std::vector<unsigned char> bytes(size_t(ModflowCell::MaximumSpecies) * 8);
+            quint64 bits = 0;
+            const double none = ModflowCell::NoValue;
+            std::memcpy(&bits, &none, sizeof bits);
+            for (size_t i = 0; i < bytes.size(); ++i)
+                bytes[i] = static_cast<unsigned char>(bits >> (56 - 8 * (i % 8)));
+            return bytes;
+        }();
+        return block;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_select = nullptr;
+    sqlite3_stmt* m_replace = nullptr;
+    std::vector<unsigned char> m_bytes;
+    std::vector<unsigned char> m_compressed;
+};

@@ -1,0 +1,241 @@
+#include "packages/ModflowInputReader.h"
+
+#include "packages/ModflowReadError.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool isFieldSeparator(QChar c)
+{
+    return c == QLatin1Char(',') || c.isSpace();
+}
+
+bool isCommentOrBlank(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    return trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'));
+}
+
+QString fileNameOf(QTextStream& in)
+{
+    if (const auto* file = qobject_cast<QFile*>(in.device()))
+        return file->fileName();
+    return QString();
+}
+
+// Line ends before position in a stream over a string (a test's or a caller's text).
+qint64 lineInString(const QString* text, qint64 position)
+{
+    if (!text || position <= 0)
+        return 1;
+    const QStringView read = QStringView(*text).left(int(qMin<qint64>(position, text->size())));
+    qint64 lines = read.count(QLatin1Char('\n'));
+    if (!read.endsWith(QLatin1Char('\n')))
+        ++lines;
+    return qMax<qint64>(lines, 1);
+}
+
+}  // namespace
+
+ModflowInputReader::ModflowInputReader(QTextStream& in, const QString& fileName)
+    : m_in(in), m_fileName(fileName.isEmpty() ? fileNameOf(in) : fileName)
+{
+}
+
+bool ModflowInputReader::next(QString& line)
+{
+    if (m_in.atEnd())
+        return false;
+    ++m_line;
+    if (!m_in.readLineInto(&line, qint64(kLongestLine) + 1))
+        return false;
+    if (line.size() > kLongestLine)
+        refuse(QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));
+    return true;
+}
+
+QString ModflowInputReader::required(const QString& expected)
+{
+    QString line;
+    if (!next(line))
+        refuse(QStringLiteral("the file ends before %1").arg(expected));
+    return line;
+}
+
+QString ModflowInputReader::requiredData(const QString& expected)
+{
+    QString line;
+    do
+        line = required(expected);
+    while (isCommentOrBlank(line));
+    return line;
+}
+
+void ModflowInputReader::refuse(const QString& problem) const
+{
+    // The line comes from the stream's position: arrays read between the reader's own lines
+    // move it on too.
+    const QString name = m_fileName.isEmpty() ? QStringLiteral("(text)") : m_fileName;
+    throw ModflowReadError(location(name, lineOfStream(m_in)) + QStringLiteral(": ") + problem);
+}
+
+double ModflowInputReader::real(const QString& field, const QString& what) const
+{
+    double value = 0.0;
+    if (!toReal(field, value))
+        refuse(notANumber(field, what));
+    return value;
+}
+
+int ModflowInputReader::integer(const QString& field, const QString& what) const
+{
+    int value = 0;
+    if (!toInteger(field, value))
+        refuse(notANumber(field, what));
+    return value;
+}
+
+bool ModflowInputReader::nextLine(QTextStream& in, QString& line)
+{
+    if (!in.readLineInto(&line, qint64(kLongestLine) + 1))
+        return false;
+    if (line.size() > kLongestLine)
+        refuseAt(in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));
+    return true;
+}
+
+void ModflowInputReader::refuseAt(QTextStream& in, const QString& problem)
+{
+    throw ModflowReadError(locationAt(in) + QStringLiteral(": ") + problem);
+}
+
+QString ModflowInputReader::locationAt(QTextStream& in)
+{
+    const QString fileName = fileNameOf(in);
+    return location(fileName.isEmpty() ? QStringLiteral("(text)") : fileName, lineOfStream(in));
+}
+
+double ModflowInputReader::realAt(QTextStream& in, const QString& field, const QString& what)
+{
+    double value = 0.0;
+    if (!field.trimmed().isEmpty() && !toReal(field, value))
+        refuseAt(in, notANumber(field, what));
+    return value;
+}
+
+int ModflowInputReader::integerAt(QTextStream& in, const QString& field, const QString& what)
+{
+    int value = 0;
+    if (!field.trimmed().isEmpty() && !toInteger(field, value))
+        refuseAt(in, notANumber(field, what));
+    return value;
+}
+
+qint64 ModflowInputReader::lineOfStream(QTextStream& in)
+{
+    const QString fileName = fileNameOf(in);
+    const qint64 position = in.pos();
+    return fileName.isEmpty() ? lineInString(in.string(), position) : lineAt(fileName, position);
+}
+
+qint64 ModflowInputReader::lineAt(const QString& fileName, qint64 position)
+{
+    QFile file(fileName);
+    if (position <= 0 || !file.open(QIODevice::ReadOnly))
+        return 1;
+    qint64 lines = 0;
+    qint64 left = position;
+    char last = '\n';
+    while (left > 0) {
+        const QByteArray chunk = file.read(qMin<qint64>(left, 1 << 20));
+        if (chunk.isEmpty())
+            break;
+        lines += chunk.count('\n');
+        last = chunk.back();
+        left -= chunk.size();
+    }
+    // Within a line, or at the end of a last line without its line end.
+    if (last != '\n')
+        ++lines;
+    return qMax<qint64>(lines, 1);
+}
+
+QString ModflowInputReader::location(const QString& fileName, qint64 line)
+{
+    return QStringLiteral("%1, line %2").arg(fileName).arg(line);
+}
+
+QStringList ModflowInputReader::freeFields(const QString& line)
+{
+    QStringList fields;
+    const int size = line.size();
+    const QChar* data = line.constData();
+    for (int i = 0; i < size;) {
+        while (i < size && isFieldSeparator(data[i]))
+            ++i;
+        const int start = i;
+        while (i < size && !isFieldSeparator(data[i]))
+            ++i;
+        if (i > start)
+            fields << line.mid(start, i - start);
+    }
+    return fields;
+}
+
+QStringList ModflowInputReader::fixedFields(const QString& line, int width, int count)
+{
+    QStringList fields;
+    for (int i = 0; i < count; ++i)
+        fields << line.mid(i * width, width).trimmed();
+    return fields;
+}
+
+bool ModflowInputReader::toReal(QStringView field, double& value)
+{
+    field = field.trimmed();
+    if (field.startsWith(QLatin1Char('+')))
+        field = field.mid(1);
+    char buffer[64];
+    const int length = field.size();
+    if (length == 0 || length >= int(sizeof buffer))
+        return false;
+    for (int i = 0; i < length; ++i) {
+        const ushort c = field.at(i).unicode();
+        if (c > 127)
+            return false;
+        buffer[i] = (c == 'D' || c == 'd') ? 'E' : char(c);
+    }
+    double parsed = 0.0;
+    const auto result = std::from_chars(buffer, buffer + length, parsed);
+    if (result.ec != std::errc() || result.ptr != buffer + length || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool ModflowInputReader::toInteger(QStringView field, int& value)
+{
+    bool ok = false;
+    const int whole = field.trimmed().toString().toInt(&ok);
+    if (ok) {
+        value = whole;
+        return true;
+    }
+    double real = 0.0;
+    if (!toReal(field, real) || std::trunc(real) != real || std::fabs(real) > 2147483647.0)
+        return false;
+    value = int(real);
+    return true;
+}
+
+QString ModflowInputReader::notANumber(const QString& field, const QString& what)
+{
+    const QString shown = field.trimmed().isEmpty() ? QStringLiteral("an empty field") :
+                                                      QStringLiteral("\"%1\"").arg(field.trimmed().left(40));
+    return QStringLiteral("%1 is not a finite number (expected %2)").arg(shown, what);
+}

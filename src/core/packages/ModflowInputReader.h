@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// Reads the lines, fields and numbers of an engine input file, knowing the file and the line it
+// stands at. A value that cannot be read (an early end, a field that is no number, NaN,
+// infinity, a number beyond the range of a double, a line of more than kLongestLine characters)
+// is refused with a ModflowReadError whose message names the file, the line and what was
+// expected. Readers that hold a bare stream (the array records) use the static forms: they find
+// the line from the stream's position.
+class ModflowInputReader
+{
+public:
+    // Longer lines are refused unread: a file without line ends is never read whole.
+    static constexpr int kLongestLine = 1 << 22;
+
+    // The file name is taken from the stream's file when not given.
+    explicit ModflowInputReader(QTextStream& in, const QString& fileName = QString());
+
+    // The next line (without its end); false at the end of the file.
+    bool next(QString& line);
+    // The next line; the end of the file is refused, naming what was expected.
+    QString required(const QString& expected);
+    // The next line that is neither blank nor a "#" comment; the end of the file is refused.
+    QString requiredData(const QString& expected);
+    // Lines read through this reader (arrays read from the stream between them not counted).
+    int lineNumber() const { return m_line; }
+    const QString& fileName() const { return m_fileName; }
+    QTextStream& stream() { return m_in; }
+
+    // Refuses the line read last: "<file>, line <n>: <problem>".
+    [[noreturn]] void refuse(const QString& problem) const;
+    // A field of the line read last as a finite real or a whole number, else refused as `what`.
+    double real(const QString& field, const QString& what) const;
+    int integer(const QString& field, const QString& what) const;
+
+    // ---- For readers that hold a bare stream ----
+    // The next line, at most kLongestLine characters; false at the end.
+    static bool nextLine(QTextStream& in, QString& line);
+    // Refuses at the stream's position: the line named is the one read last.
+    [[noreturn]] static void refuseAt(QTextStream& in, const QString& problem);
+    static QString locationAt(QTextStream& in);
+    // A field of the line the stream read last as a finite real or a whole number; a blank field
+    // (fixed columns) reads as 0, as the engine reads it; anything else is refused as `what`.
+    static double realAt(QTextStream& in, const QString& field, const QString& what);
+    static int integerAt(QTextStream& in, const QString& field, const QString& what);
+    static qint64 lineOfStream(QTextStream& in);
+    // The number of the line that holds the byte before position (the line read last), from 1.
+    static qint64 lineAt(const QString& fileName, qint64 position);
+    static QString location(const QString& fileName, qint64 line);
+
+    // ---- Fields and numbers ----
+    // Split at commas and white space, empty parts dropped.
+    static QStringList freeFields(const QString& line);
+    // count fields of width characters; a field the line does not reach is empty.
+    static QStringList fixedFields(const QString& line, int width, int count);
+    // A finite number, "D" exponents read as "E"; false for anything else (also NaN, infinity
+    // and overflow).
+    static bool toReal(QStringView field, double& value);
+    // A whole number in the range of int (a real with no fraction is taken, as 1.0 for 1).
+    static bool toInteger(QStringView field, int& value);
+    // "\"<field>\" is not a number" and its like, for a refusal.
+    static QString notANumber(const QString& field, const QString& what);
+
+private:
+    QTextStream& m_in;
+    QString m_fileName;
+    int m_line = 0;
+};
