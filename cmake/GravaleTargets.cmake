@@ -31,8 +31,13 @@ function(gv_reuse_pch target donor)
   endif()
 endfunction()
 
+# Warnings of our own targets; with GV_WERROR (scripts/build turns it on) they stop the build.
+# Qt, VTK and the other libraries come in as system include folders, whose headers never warn.
 function(gv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(GV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Areas of tests/ or bench/: the first-level folders that hold .cpp files at any depth. The glob is

@@ -2,9 +2,10 @@
  * blocks of 64 chunk offsets per stream. Writers append; readers reach any
  * frame through the key frame before it and any sample frame through its
  * chunk. Nothing read from a file is trusted: every offset, size and count is
- * checked against the file and the handle's buffers before use. */
-#define _FILE_OFFSET_BITS 64
-#define _POSIX_C_SOURCE 200809L
+ * checked against the file and the handle's buffers before use.
+ *
+ * Offsets are 64-bit throughout (off_t with _FILE_OFFSET_BITS=64, which the
+ * build defines with _POSIX_C_SOURCE for fseeko/ftello: kvf_features.cmake). */
 
 #include "kvf.h"
 #include "kvf_codec_internal.h"
@@ -15,6 +16,8 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/types.h>
+
+_Static_assert(sizeof(off_t) >= 8, "kvf files past 2 GiB need a 64-bit off_t (kvf_features.cmake)");
 
 enum {
     HEADER_SIZE = 104,

@@ -81,8 +81,6 @@ protected:
     BasicPackageClasses classes;
 };
 
-}  // namespace
-
 TEST_F(ModelRunTest, ACreatedModelRunsAndItsHeadsFallOnTheStraightLine)
 {
     auto model = stripModel();
@@ -209,3 +207,5 @@ TEST(ModflowRunSteps, TheEngineIsFoundByPathOrOnTheSearchPath)
     EXPECT_EQ(ModflowRunSteps::executableProblem("MODFLOW-2005", "sh"), "");
     EXPECT_EQ(ModflowRunSteps::resolvedExecutable("sh"), QStandardPaths::findExecutable("sh"));
 }
+
+}  // namespace

@@ -141,10 +141,12 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
                     << "period " << it.key() + 1 << " cell " << i << ": " << it.value()[i] << " / " << expected;
             }
         }
-        if (name == "test1ss")
+        if (name == "test1ss") {
             EXPECT_FLOAT_EQ(float(imported.rech.value(0).value(0)), 2.5e-10f);
-        if (name == "bcf2ss")
+        }
+        if (name == "bcf2ss") {
             EXPECT_TRUE(listing.contains("RECHARGE =  4.000000E-03"));
+        }
 
         // Our file in place of the model's.
         ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *rch, "rch", ours));
@@ -154,8 +156,9 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
         EXPECT_EQ(reimported.nrchop, imported.nrchop);
         EXPECT_EQ(reimported.withoutData, imported.withoutData);
         EXPECT_EQ(reimported.rech, imported.rech);
-        if (imported.nrchop == 1)
+        if (imported.nrchop == 1) {
             EXPECT_EQ(reimported.irch, imported.irch);
+        }
 
         // The recharge budget goes to unit 308.
         ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_rch.cbc", rch->IRCHCB));

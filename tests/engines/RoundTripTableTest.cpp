@@ -214,8 +214,6 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
     return compared.size();
 }
 
-}  // namespace
-
 TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
@@ -254,8 +252,9 @@ TEST_F(RoundTripTableTest, EveryFixtureImportsItsBasicPackagesAndLogsThoseNotBui
         EXPECT_NE(model->typedPackage(Kind::OC), nullptr);
         const QString types = nameFileEntries(nameFile).keys().join(' ');
         // The hydrogeologic-unit flow package stands in for BCF and LPF there: outside the program.
-        if (!types.contains("HUF2"))
+        if (!types.contains("HUF2")) {
             EXPECT_TRUE(model->GetBCFPackage() || model->GetLPFPackage());
+        }
         const QString log = QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/modflow_import_log.txt"));
         for (const QString& type : missingPackages(nameFile)) {
             // The gage tests give lakes and streams stand-ins that read their files.
@@ -270,3 +269,5 @@ TEST_F(RoundTripTableTest, EveryFixtureImportsItsBasicPackagesAndLogsThoseNotBui
         EXPECT_TRUE(hasSolver);
     }
 }
+
+}  // namespace

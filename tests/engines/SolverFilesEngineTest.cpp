@@ -113,8 +113,6 @@ protected:
     QTemporaryDir work;
 };
 
-}  // namespace
-
 TEST_F(SolverFilesEngineTest, SipFilesWeWriteGiveTheReferenceRun)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
@@ -137,9 +135,11 @@ TEST_F(SolverFilesEngineTest, SipFilesWeWriteGiveTheReferenceRun)
         const auto entries = nameFileEntries(copy + "/" + name + ".nam");
         const QString listing = entries.value("LIST").value(0);
         EXPECT_EQ(compareBudgets(listingBudgets(reference + "/" + listing), listingBudgets(copy + "/" + listing)), QString());
-        for (const QString& output : entries.value("DATA(BINARY)"))
-            if (QFile::exists(reference + "/" + output))
+        for (const QString& output : entries.value("DATA(BINARY)")) {
+            if (QFile::exists(reference + "/" + output)) {
                 EXPECT_EQ(compareBinaryOutputs(reference + "/" + output, copy + "/" + output), QString()) << output.toStdString();
+            }
+        }
     }
 }
 
@@ -204,9 +204,12 @@ TEST_F(SolverFilesEngineTest, OtherSolversWeWriteConvergeToTheReferenceHeads)
         const QString reference = fixturesDir() + "/mf2005/" + run.name + "/" + heads;
         const QString own = runs[i].first + "/" + heads;
         EXPECT_EQ(compareBinaryOutputs(reference, own, 0.0, 10.0 * kDefaultHeadClosure).toStdString(), std::string());
-        if (run.solver == "de4")
+        if (run.solver == "de4") {
             directHeads[run.name] = own;
-        else if (directHeads.contains(run.name))
+        } else if (directHeads.contains(run.name)) {
             EXPECT_EQ(compareBinaryOutputs(directHeads[run.name], own, 0.0, 20.0 * run.hclose).toStdString(), std::string());
+        }
     }
 }
+
+}  // namespace

@@ -49,8 +49,6 @@ bool close(double actual, double expected)
     return std::fabs(actual - expected) <= 1e-6 * std::max(1.0, std::fabs(expected));
 }
 
-}  // namespace
-
 TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
@@ -117,3 +115,5 @@ TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
     EXPECT_EQ(periodsSeen.size(), 3);
     EXPECT_GE(compared, 6);
 }
+
+}  // namespace

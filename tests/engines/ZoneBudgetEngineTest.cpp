@@ -67,8 +67,6 @@ protected:
     BasicPackageClasses classes;
 };
 
-}  // namespace
-
 TEST_F(ZoneBudgetEngineTest, TheDistributionsZonesGiveItsBudgets)
 {
     const QString source = fixturesDir() + "/zonbud/zbtest";
@@ -107,3 +105,5 @@ TEST_F(ZoneBudgetEngineTest, TheDistributionsZonesGiveItsBudgets)
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(actual[i], expected[i], 1e-4 * std::max(1.0, std::fabs(expected[i]))) << "number " << i;
 }
+
+}  // namespace

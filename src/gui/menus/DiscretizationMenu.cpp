@@ -43,12 +43,6 @@ ZModflowData* discretizationModel()
     return item ? item->model() : nullptr;
 }
 
-ZModflowDiscretization* discretizationOfActiveModel()
-{
-    ZModflowData* model = discretizationModel();
-    return model ? model->discretization : nullptr;
-}
-
 ZModflowPackage* discretizationEditedPackage(ZModflowData* model)
 {
     return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
@@ -80,12 +74,6 @@ void saveQuietly(ZModflowPackage* package, int period, int layer, int species)
     package->notifyCellDataChanged = false;
     package->SaveData(period, layer, species);
     package->notifyCellDataChanged = true;
-}
-
-void redrawShapes(ZModflowPackage* package)
-{
-    package->DrawPolylines();
-    package->DrawPolygons();
 }
 
 void showStatusType(const QString& text)

@@ -71,11 +71,11 @@ std::optional<ModelChildItemRow> resultMapRow(int type)
         || isTypeInRange(type, XEnum::MDT_SWIADDTOCHContour, XEnum::MDT_SWIADDTOFLFContour))
         return ModelChildItemRow{ChildKind::FlowMap, kContourFolder, QString(), 0, true};
     if (isTypeInRange(type, XEnum::MDT_IBSSubsidenceContour, XEnum::MDT_IBSCriticalHeadContour))
-        return ModelChildItemRow{ChildKind::IBSMap, kContourFolder};
+        return ModelChildItemRow{ChildKind::IBSMap, kContourFolder, QString()};
     // The subsidence maps of the SUB package are added by the result folder too; they come back
     // as the interbed maps do.
     if (isTypeInRange(type, XEnum::MDT_SUBSubsidenceContour, XEnum::MDT_SUBLayerZDisplacementContour))
-        return ModelChildItemRow{ChildKind::SUBMap, kContourFolder};
+        return ModelChildItemRow{ChildKind::SUBMap, kContourFolder, QString()};
     return std::nullopt;
 }
 
@@ -124,7 +124,7 @@ std::optional<ModelChildItemRow> modelChildItemRow(const QString& typeKey)
     if (auto row = parameterRow(type))
         return row;
     if (isPackageType(type))
-        return ModelChildItemRow{ChildKind::Package, kPackageFolder};
+        return ModelChildItemRow{ChildKind::Package, kPackageFolder, QString()};
     return std::nullopt;
 }
 

@@ -37,8 +37,6 @@ protected:
     QTemporaryDir dir;
 };
 
-}  // namespace
-
 TEST_F(ClimateRecordsTest, Et0ForEveryPointAndDay)
 {
     QStringList et0{"Date ET0 x y"}, multipliers{"id a b c multiplier"};
@@ -114,3 +112,5 @@ TEST_F(ClimateRecordsTest, TemperatureStopsWhereStationSeriesEnd)
         EXPECT_EQ(report.problems.size(), c.records == 60 ? 0 : 1) << c.what;
     }
 }
+
+}  // namespace

@@ -38,8 +38,6 @@ protected:
     CppSQLite3DB m_db;
 };
 
-}  // namespace
-
 TEST(CppSQLite3Exception, CodeNamesAndMessageForm)
 {
     struct Case {
@@ -141,3 +139,5 @@ TEST_F(CppSQLite3Test, QueryIntReturnsNullValueForNull)
     EXPECT_EQ(m_db.queryInt("select a from t where b is null", -7), -7);
     EXPECT_EQ(m_db.queryInt("select count(*) from t"), 2);
 }
+
+}  // namespace

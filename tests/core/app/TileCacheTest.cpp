@@ -41,8 +41,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-}  // namespace
-
 TEST(TileCacheKeys, QuadKeysAndFileName)
 {
     struct Case {
@@ -170,3 +168,5 @@ TEST_F(TileCacheTest, BaseMapListWrittenAsTheDialogDoes)
               "# mine\r\n0\tTopo\thttps://t/[z]/[x]/[y].png\t0\t18\t200\t100\ttopo\tnote\t\r\n");
     EXPECT_EQ(readBaseMapList(path).value(QStringLiteral("topo")), service);
 }
+
+}  // namespace

@@ -32,8 +32,9 @@ TEST(XEnum, ModelDataTypeKeysAndValues)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(XEnum::modelDataTypeFromKey(QString::fromLatin1(c.key)), c.value) << c.key;
-        if (c.value >= 0)
+        if (c.value >= 0) {
             EXPECT_EQ(modelDataTypeName(c.value), QLatin1String(c.key));
+        }
     }
     for (int gap : {56, 99, 134, 6080, 6084, 6096, 7187, 7999, -1})
         EXPECT_EQ(modelDataTypeName(gap), QString()) << gap;

@@ -39,8 +39,6 @@ protected:
     int count = 0;
 };
 
-}  // namespace
-
 TEST_F(BitmapFontTest, QuadsCarryAtlasRectanglesAndPenAdvance)
 {
     ZBitmapFont font(write(fontXml("font", "scaleW=\"128\" scaleH=\"64\"", kChars, "")));
@@ -103,3 +101,5 @@ TEST_F(BitmapFontTest, RefusedFilesLeaveAnEmptyFont)
     EXPECT_FALSE(missing.loadFont());
     EXPECT_TRUE(ZBitmapFont::fontPath("calibri", 23).endsWith("/Fonts/calibri23.fnt"));
 }
+
+}  // namespace

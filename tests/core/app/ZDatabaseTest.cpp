@@ -56,8 +56,6 @@ protected:
     RecordingHost m_host;
 };
 
-}  // namespace
-
 TEST_F(ZDatabaseTest, NewFileHoldsExactlyTheThreeStandardTables)
 {
     const QString path = pathOf(QStringLiteral("p.gvproj"));
@@ -248,8 +246,8 @@ TEST_F(ZDatabaseTest, KeepLastRowsKeepsTheNewest)
 
     ASSERT_TRUE(db.replaceObjectData("1", "MapTile", "again", ZDatabase::ObjectsTable));  // newest now
     EXPECT_TRUE(db.keepLastRows(ZDatabase::ObjectsTable, 2));
-    EXPECT_EQ(db.selectColumn(QStringLiteral("GuidKey"), ZDatabase::ObjectsTable).toSet(),
-              (QSet<QString>{"4", "1"}));
+    const QStringList kept = db.selectColumn(QStringLiteral("GuidKey"), ZDatabase::ObjectsTable);
+    EXPECT_EQ(QSet<QString>(kept.begin(), kept.end()), (QSet<QString>{"4", "1"}));
     EXPECT_EQ(db.selectString(QStringLiteral("PRAGMA auto_vacuum")), "1");
     EXPECT_EQ(m_host.waitDepth, 0);
 }
@@ -345,3 +343,5 @@ TEST_F(ZDatabaseTest, BatchKeepsItsWritesInOneTransaction)
     EXPECT_TRUE(ZDatabase(path).replaceObjectData("d", "T", "x", ZDatabase::ObjectsTable));
     EXPECT_EQ(rawRows(path, keys, 1).size(), 3);
 }
+
+}  // namespace

@@ -129,7 +129,7 @@ protected:
     // Lets the event loop run until the look-up is idle (and a little longer for late replies).
     void settle(ZElevation& elevation, int extra = 0)
     {
-        QTest::qWaitFor([&] { return !elevation.busy(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !elevation.busy(); }, 5000)) << "the look-up stays busy";
         if (extra > 0)
             QTest::qWait(extra);
     }
@@ -146,8 +146,6 @@ QStringList texts(const QSignalSpy& spy)
         result << args[0].toString();
     return result;
 }
-
-}  // namespace
 
 TEST_F(ElevationTest, NationalMapAnswerReachesThePoint)
 {
@@ -267,11 +265,9 @@ TEST_F(ElevationTest, SilentMapQuestIsSwitchedOffUntilReenabled)
     server.answerNationalMap(nationalMapSays("-1000000"));
     ZElevation elevation(settings, host);  // Map Quest never answers
     elevation.requestElevation(8, 8);
-    QTest::qWaitFor([&] { return !elevation.mapQuestEnabled(); }, 5000);
-    EXPECT_FALSE(elevation.mapQuestEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !elevation.mapQuestEnabled(); }, 5000)) << "Map Quest stays on";
     EXPECT_FALSE(elevation.busy());
-    QTest::qWaitFor([&] { return elevation.mapQuestEnabled(); }, 8000);
-    EXPECT_TRUE(elevation.mapQuestEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return elevation.mapQuestEnabled(); }, 8000)) << "Map Quest stays off";
     EXPECT_TRUE(elevation.usesNationalMap());
 }
 
@@ -293,3 +289,5 @@ TEST(ElevationServiceSettings, KeptInTheSettingsFile)
     EXPECT_EQ(read.timeoutMilliseconds, 2500);
     EXPECT_EQ(read.nationalMapAddress, defaults.nationalMapAddress);
 }
+
+}  // namespace

@@ -301,8 +301,6 @@ TEST_F(ProjectFile, KilledInsideTheSwapKeepsThePreviousSave)
     EXPECT_EQ(texts.count("generation 0"), objectCount);
 }
 
-}  // namespace
-
 // Looking at a file must never change it: a foreign database named like a project keeps its
 // bytes, and a project without one of its tables is not repaired into an empty project.
 TEST_F(ProjectFile, FilesWithoutTheProjectTablesAreRefusedUntouched)
@@ -386,3 +384,5 @@ TEST_F(ProjectFile, DocumentsThatDoNotDecodeAreNamed)
         << inspection.damage()[0].toStdString();
     EXPECT_FALSE(inspection.damage()[0].contains(notes[1]->m_qsStorageKey));
 }
+
+}  // namespace

@@ -13,7 +13,7 @@ struct EdgeAt
     int side;
     double edge;
     double tolerance = 0.01;
-    std::vector<int> offered;
+    std::vector<int> offered{};  // starts empty: the cases name the side and edge only
 
     LegendEdgeSnap query()
     {

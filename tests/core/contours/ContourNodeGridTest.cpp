@@ -195,8 +195,9 @@ TEST_F(NodeGridTest, ReferenceArrayIsLoadedOnlyForAReferenceTypeOfTheLayerSize)
     for (const Case& c : cases) {
         contour->m_Reference = c.reference;
         EXPECT_EQ(contour->LoadLayerValues(list, 1, -1, -1), c.loaded) << c.reference;
-        if (c.loaded)
+        if (c.loaded) {
             EXPECT_EQ(list, tops);
+        }
     }
     contour->m_Reference = XEnum::MDT_CellTop;
     QList<double> section;

@@ -157,9 +157,10 @@ TEST_F(FlowContourTest, TermMapsPerUnitAreaSumBackToTheListingAndCellValuesAgree
             for (int c = 0; c < ncol * nrow; ++c) {
                 const double area = dis().DELR[c % ncol] * dis().DELC[c / ncol];
                 sum += values[c] * area;
-                if (values[c] != 0.0 && compared++ < 20)
+                if (values[c] != 0.0 && compared++ < 20) {
                     EXPECT_NEAR(contour->GetCellValue(c + k * ncol * nrow), values[c], 1e-6 * std::abs(values[c]))
                         << "the cell value is per unit area like the map";
+                }
             }
         }
         EXPECT_GT(compared, 0);

@@ -353,8 +353,9 @@ TEST_F(DisFileTest, EveryEngineDisFileImportsWritesBackAndReimportsTheSameNumber
                 EXPECT_EQ(dis->NROW, listed.nrow);
                 EXPECT_EQ(dis->NCOL, listed.ncol);
             }
-            if (listed.nper > 0)
+            if (listed.nper > 0) {
                 EXPECT_EQ(dis->NPER, listed.nper);
+            }
         }
 
         // Snapshot, write our own DIS file, import it into a second model, compare.
@@ -616,8 +617,6 @@ TEST_F(DisFileTest, EveryGridChangeLeavesTheCellsReadyForLookups)
     expectReady("imported");
 }
 
-}  // namespace
-
 // --- Hostile counts and values -------------------------------------------------------------------
 
 // Counts whose arrays could not be held are refused, naming the counts, before a layer or a
@@ -682,3 +681,5 @@ TEST_F(DisFileTest, NonFiniteValuesShortPeriodsAndHugeStepCountsNameTheLine)
             EXPECT_LE(period.nTimeSteps, 100000) << c.what;
     }
 }
+
+}  // namespace

@@ -37,8 +37,6 @@ protected:
     testsupport::RecordingInteraction interaction;
 };
 
-}  // namespace
-
 TEST_F(GridEdit, StartKeepsTheWidthsAsBackupsAndAnUnchangedFinishAsksNothing)
 {
     EXPECT_EQ(storedRow("ColumnWidth_backup"), (QList<double>{10, 10, 10}));
@@ -181,3 +179,5 @@ TEST_F(GridEdit, CarriedValuesCountAsAnEditAndFollowTheDialog)
     EXPECT_EQ(interaction.questions.size(), 1);
     EXPECT_EQ(dis.NCOL, 5);
 }
+
+}  // namespace

@@ -64,8 +64,6 @@ protected:
     LeastPackage* barriers = new LeastPackage(&model, ZModflowData::PackageKind::HFB, "HFB");
 };
 
-}  // namespace
-
 TEST_F(GridRefinement, CountsOfOneChangeNothing)
 {
     wells->Status = ZModflowPackage::FileBuilt;
@@ -142,3 +140,5 @@ TEST_F(GridRefinement, LayersAloneSplitTheElevationsAndTheArraysLayers)
     ASSERT_TRUE(ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_CELLBOTTOM", 0, -1, -1, bottom));
     EXPECT_DOUBLE_EQ(bottom.value(0), 5.0) << "the first layer split in two halves";
 }
+
+}  // namespace

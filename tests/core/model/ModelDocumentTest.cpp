@@ -50,8 +50,6 @@ QString attribute(const char* name, T value)
     return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), toBase64Value(value));
 }
 
-}  // namespace
-
 TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
 {
     ZModflowData model;
@@ -205,8 +203,9 @@ TEST_F(ModelDocumentTest, DamagedDocumentsAreRefusedWithoutHarm)
         QString error;
         EXPECT_FALSE(model.readDocument(c.document, &error)) << c.name;
         EXPECT_EQ(!error.isEmpty(), c.reported) << c.name << ": " << error.toStdString();
-        if (c.reported)
+        if (c.reported) {
             EXPECT_TRUE(error.startsWith("ZModflowData::readXML: ")) << c.name;
+        }
         EXPECT_EQ(model.discretization, nullptr) << c.name;
         EXPECT_EQ(model.HDRY, -1e20) << c.name;
     }
@@ -312,3 +311,5 @@ TEST_F(ModelDocumentTest, CancelledNewModelKeepsNoGrid)
     EXPECT_EQ(model.discretization, nullptr);
     EXPECT_TRUE(model.packages.isEmpty());
 }
+
+}  // namespace

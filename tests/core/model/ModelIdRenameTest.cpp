@@ -22,8 +22,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ModelIdRenameTest, OnlyPlainFolderNamesAreIds)
 {
     for (const char* id : {"model_1", "Model 2", "a.b"})
@@ -62,3 +60,5 @@ TEST_F(ModelIdRenameTest, AFailedUpdatePutsTheFolderBack)
     EXPECT_TRUE(QFileInfo(folder.filePath("old")).isDir());
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("new")));
 }
+
+}  // namespace

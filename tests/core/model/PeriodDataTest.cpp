@@ -103,8 +103,6 @@ void expectNear(const QList<double>& actual, const QList<double>& expected, cons
         EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " cell " << i;
 }
 
-}  // namespace
-
 TEST_F(PeriodData, InterpolatesInTimeOrCopiesTheFirstPeriod)
 {
     setEndTimes({10, 20, 30, 40});
@@ -198,3 +196,5 @@ TEST_F(PeriodData, RefiningAPeriodStoresAndReloadsOnlyPeriodsWithData)
     EXPECT_EQ(package.endRow, 2);
     EXPECT_TRUE(ZModflowUtility::modelDataExists(project.model.get(), "MDT_TRANSIENTSANDBOX1_BASICSETTINGSXML", -1, -1, -1));
 }
+
+}  // namespace

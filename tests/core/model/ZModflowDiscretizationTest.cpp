@@ -54,8 +54,6 @@ protected:
 
 };
 
-}  // namespace
-
 TEST_F(DiscretizationTest, NewModelStartsEmptyAndRegistersItself)
 {
     ZModflowData model;
@@ -510,3 +508,5 @@ TEST_F(DiscretizationTest, WorldNodesFollowTheMapRotation)
     EXPECT_NEAR(y, centre.y, 1e-9);
     EXPECT_NEAR(dis.GetCellCornersWorld(1, 2).value(3).x, app.mapToView(ZPoint2D(10.0, 0.0)).x, 1e-9);
 }
+
+}  // namespace

@@ -53,8 +53,6 @@ protected:
     testsupport::RecordingInteraction interaction;
 };
 
-}  // namespace
-
 TEST_F(LayerFiles, ALayerFileHoldsTheCellsRowByRowAtEightBytesEach)
 {
     store("MDT_HK", 0, {1, 2, 3, 4, 5, 6});
@@ -274,3 +272,5 @@ TEST_F(LayerFiles, RefiningElevationsRewritesTheStoredTopsAndBottoms)
     EXPECT_EQ(stored("MDT_CellBottom", 2), filled(80, 8));
     EXPECT_EQ(model->packages, packages);  // the array that resampled them is gone
 }
+
+}  // namespace

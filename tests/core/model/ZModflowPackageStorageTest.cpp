@@ -106,8 +106,6 @@ protected:
     ZModflowData model;
 };
 
-}  // namespace
-
 TEST_F(PackageStorage, CopyingAPeriodReplacesTheTargetAndKeepsItsUseFlag)
 {
     struct Case {
@@ -446,8 +444,6 @@ TEST_F(PackageStorage, RowOperationsLeaveTheParameterNumbersOfAnotherArray)
     EXPECT_EQ(rows(), 0);
 }
 
-namespace {
-
 // The tree item of a model, as far as the model's packages reach it: which cells it was asked to
 // show again.
 class ShownCells : public QuietModelTreeLink
@@ -465,8 +461,6 @@ double layerFileValue(ZModflowData& model, const QString& name, int index)
         return -1;
     return value;
 }
-
-}  // namespace
 
 TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
 {
@@ -532,8 +526,9 @@ TEST_F(PackageStorage, PeriodChangesOfATransientSandboxDropItsCurrentFiles)
         ASSERT_TRUE(QFileInfo::exists(file));
         ASSERT_TRUE(step.change());
         EXPECT_EQ(QFileInfo::exists(file), !step.dropped);
-        if (step.dropped && step.what[0] == 'c')
+        if (step.dropped && step.what[0] == 'c') {
             EXPECT_EQ(grid.GetCellValue(3, "MDT_TransientSandBox2"), 5.0);
+        }
     }
 }
 
@@ -558,3 +553,5 @@ TEST_F(PackageStorage, RestoringOrClearingDropsTheWorkingFiles)
     }
     EXPECT_EQ(grid.GetCellValue(2, "MDT_HK"), ZModflowData::kNotAvailable);  // no rows left
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ protected:
     ZObjectData::Environment previous;
 };
 
-}  // namespace
-
 TEST_F(ModelDataRows, NamesMatchInAnyCaseAndOneRowPerKey)
 {
     ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellTop", 2, -1, -1, {1.0, 2.0}));
@@ -91,3 +89,5 @@ TEST_F(ModelDataRows, ShapesOfOneLayerAndPeriodRoundTripAndStayApart)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].nValues, 3);
 }
+
+}  // namespace

@@ -118,12 +118,15 @@ TEST_F(BasicFilesFixtureTest, EveryModelImportsWritesAndReimportsItsBasicFiles)
         }
         const int stations = int(before.lakeStations.count(true)) + before.reachStations.size();
         EXPECT_EQ(stations > 0, withGage.contains(name));
-        if (name == "UZFtest2")
+        if (name == "UZFtest2") {
             EXPECT_EQ(before.reachStations.size(), 9);
-        if (name == "l1a2k")
+        }
+        if (name == "l1a2k") {
             EXPECT_EQ(before.lakeStations, QList<bool>({true}));
-        if (name == "testsfr2")
+        }
+        if (name == "testsfr2") {
             EXPECT_EQ(before.reachStations, (QList<QPair<int, int>>{{1, 20}, {1, 40}, {1, 60}, {1, 80}}));
+        }
 
         // Our files in place of the model's own, under the same names.
         const QString built = first->GetModelFolderPath(true);

@@ -52,8 +52,6 @@ protected:
     ZModflowCHDPackage* chd = package;
 };
 
-}  // namespace
-
 TEST_F(CHDPackage, RecordsStoreDrawRefineAndHighlight)
 {
     EXPECT_EQ(model.GetCHDPackage(), chd);
@@ -237,3 +235,5 @@ TEST_F(CHDPackage, TransportSourcesNeedTheOptionAnActivePackageAndAConcentration
     chd->Active = false;
     EXPECT_TRUE(chd->GetSinkSourceCells(nullptr, 1).isEmpty());
 }
+
+}  // namespace

@@ -59,8 +59,6 @@ protected:
     ZModflowDRNPackage* drn = package;
 };
 
-}  // namespace
-
 TEST_F(DRNPackage, IdentityVariablesAndNameFileLine)
 {
     EXPECT_EQ(model.GetDRNPackage(), drn);
@@ -268,3 +266,5 @@ TEST_F(DRNPackage, CellEditsMarkThePackageAndTheProjectChanged)
     EXPECT_EQ(drn->CellInstances(0, 5, 5).at(0).cellindex3D, 55);
     EXPECT_EQ(drn->displayCells.size(), 1) << "the edited drain has no conductance";
 }
+
+}  // namespace

@@ -49,8 +49,6 @@ protected:
     int m_files = 0;
 };
 
-}  // namespace
-
 TEST_F(GHBImport, AuxiliaryColumnsGiveElevationAndDensity)
 {
     struct Case {
@@ -182,3 +180,5 @@ TEST_F(GHBImport, Modflow96FixedColumns)
     EXPECT_TRUE(ghb->HasPeriodData(2));
     EXPECT_TRUE(period(2).isEmpty());
 }
+
+}  // namespace

@@ -52,8 +52,6 @@ protected:
     ZModflowGHBPackage* ghb = package;
 };
 
-}  // namespace
-
 TEST_F(GHBPackage, IdentityVariablesAndNameFileLine)
 {
     EXPECT_EQ(model.GetGHBPackage(), ghb);
@@ -529,3 +527,5 @@ TEST(GHBCellStoredForm, IsFieldByFieldInStreamOrder)
     cut >> read;
     EXPECT_NE(cut.status(), QDataStream::Ok) << "a record cut short does not decode";
 }
+
+}  // namespace

@@ -99,8 +99,6 @@ protected:
     int archives = 0;
 };
 
-}  // namespace
-
 TEST_F(GridExport, AllActiveGridGivesItsFourBordersAndTheGridLines)
 {
     model.currentLayerIBOUND = {1, 1};  // a buffer of the wrong size counts as all ones
@@ -222,3 +220,5 @@ TEST(GridExportFixture, LakeModelLayerOneWithDefaultSettings)
     EXPECT_TRUE(summary.contains("Feature Count: 25")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("ID: Integer")) << summary.toStdString();
 }
+
+}  // namespace

@@ -141,8 +141,9 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
     // Nothing of a list package or recharge that failed is kept.
     for (const char* prefix : {"MDT_CHD", "MDT_DRN", "MDT_RIV", "MDT_WEL", "MDT_RCH"}) {
         const QString kind = QString::fromLatin1(prefix).mid(4).toLower();
-        if (QString::fromLatin1(c.file).endsWith(kind))
+        if (QString::fromLatin1(c.file).endsWith(kind)) {
             EXPECT_EQ(storedRows(model.m_id, prefix), 0) << prefix;
+        }
     }
 }
 

@@ -107,8 +107,6 @@ protected:
     testsupport::RecordingInteraction recorder;
 };
 
-}  // namespace
-
 TEST_F(ListPackageBase, LongPeriodsTravelInChunksThroughEditsRefinementAndTheFile)
 {
     QList<StageCell> cells;
@@ -313,8 +311,6 @@ TEST_F(ListPackageBase, HighlightsAverageTheInstancesOfACell)
     EXPECT_EQ(package->LayerHighlightValues(1), QList<double>({0, 4, 0, 0, 0, 0}));
 }
 
-namespace {
-
 // A stage file: item 2 MXACT with an auxiliary variable, a time-varying parameter of two
 // instances, a period of one record, a period that reuses the first one's plain records and
 // adds an instance, and no line for the third period.
@@ -349,8 +345,6 @@ void writeText(const QString& path, const QByteArray& text)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
 }
-
-}  // namespace
 
 TEST_F(ListPackageBase, TheImportLoopReadsParametersReusesPeriodsAndStopsAtAnEarlyEnd)
 {
@@ -410,3 +404,5 @@ TEST_F(ListPackageBase, AMissingFileChangesNothingAndAppendKeepsTheStoredRecords
     EXPECT_TRUE(stages.PeriodInUse(2));
     EXPECT_TRUE(stages.LoadCells(2, found).isEmpty());
 }
+
+}  // namespace

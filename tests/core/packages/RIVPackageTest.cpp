@@ -44,8 +44,6 @@ protected:
     ZModflowRIVPackage* riv = package;
 };
 
-}  // namespace
-
 TEST_F(RIVPackage, IdentityVariablesAndNameFileLine)
 {
     EXPECT_EQ(model.GetRIVPackage(), riv);
@@ -421,3 +419,5 @@ TEST_F(RIVPackage, AutoLayerFollowsTheRiverbedBottom)
     EXPECT_EQ(stored.at(1).Layer, 0);
     EXPECT_EQ(stored.at(2).Layer, 1) << "an inactive layer is never chosen";
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ protected:
 
 };
 
-}  // namespace
-
 TEST_F(RiverDrainBulk, ModifyDataKeepsEachFieldInItsRange)
 {
     struct Case {
@@ -138,3 +136,5 @@ TEST_F(RiverDrainBulk, CreateMakesRecordsWhereTheArrayHoldsValuesInsideTheArea)
     EXPECT_EQ(riv->m_Cells.at(1).Cond, 1e-20);
     EXPECT_EQ(riv->m_Cells.at(1).conc.value(0), kMissing);
 }
+
+}  // namespace

@@ -49,8 +49,6 @@ protected:
 
 };
 
-}  // namespace
-
 TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
 {
     ZModflowRiverCell first = reach(1, 2, 3, 10.5, 1e-20, -4.25);
@@ -235,3 +233,5 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
     EXPECT_EQ(layer->GetFeatureCount(), 1);
     GDALClose(dataset);
 }
+
+}  // namespace

@@ -28,8 +28,6 @@ protected:
 
 };
 
-}  // namespace
-
 TEST_F(RiverDrainEdits, RefinementDividesTheConductanceAmongTheNewCells)
 {
     ZModflowRiverCell edited = reach(0, 2, 1, 7.5, 90);
@@ -187,3 +185,5 @@ TEST_F(RiverDrainEdits, LayerCopyTakesTheLayersShapeRowsAlong)
     EXPECT_EQ(cells.at(1).Layer, 1);
     EXPECT_EQ(cells.at(1).Stage, 1.0);
 }
+
+}  // namespace

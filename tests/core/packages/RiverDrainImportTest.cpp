@@ -71,8 +71,6 @@ protected:
     RecordingInteraction recorder;
 };
 
-}  // namespace
-
 TEST_F(RiverDrainImport, AuxiliaryVariablesGiveThicknessDensityAndBottom)
 {
     // Declared in any case and order; a value missing from a line keeps the default.
@@ -244,8 +242,6 @@ TEST_F(RiverDrainImport, ShortLinesCellsOutsideAndEarlyEndsAreReported)
     EXPECT_EQ(stored(drn, 0).size(), 1);
 }
 
-namespace {
-
 // What the listing echoes for one stress period: its count and the table rows it printed
 // (none for a period that reuses the previous one's cells).
 struct ListedPeriod {
@@ -342,8 +338,6 @@ protected:
     BasicPackageClasses classes;
 };
 
-}  // namespace
-
 TEST_F(RiverDrainFixtures, ImportsMatchTheListingAndSurviveOurWriter)
 {
     for (const RiverDrainFixture& fixture : kFixtures) {
@@ -397,3 +391,5 @@ TEST_F(RiverDrainFixtures, ImportsMatchTheListingAndSurviveOurWriter)
         expectSameRows(rowsOf(), imported);
     }
 }
+
+}  // namespace

@@ -55,8 +55,6 @@ protected:
 
 };
 
-}  // namespace
-
 TEST_F(RiverDrainShapes, PolygonRecordsReplaceTheReachesOfTheirCells)
 {
     struct Case {
@@ -177,3 +175,5 @@ TEST_F(RiverDrainShapes, AVertexInsideACellGivesTwoReachesWhoseLengthsAddUp)
     EXPECT_EQ(riv->CellInstances(0, 0, 0).size(), 1);
     EXPECT_EQ(riv->CellInstances(0, 0, 2).size(), 1);
 }
+
+}  // namespace

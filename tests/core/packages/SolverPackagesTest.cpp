@@ -146,8 +146,6 @@ QStringList nwtValues(const ZModflowNWTPackage& p)
             n(p.EPSRN), n(p.HCLOSEXMD), QString::number(p.MXITERXMD)};
 }
 
-}  // namespace
-
 TEST_F(SolverPackagesTest, DefaultsWriteTheDocumentedLines)
 {
     ZModflowDE4Package de4(&model);
@@ -445,3 +443,5 @@ TEST_F(SolverPackagesTest, NameFileImportSelectsAndReadsTheSolver)
     EXPECT_EQ(gmg->ISC, 4);
     EXPECT_DOUBLE_EQ(gmg->RELAX, 0.9);
 }
+
+}  // namespace

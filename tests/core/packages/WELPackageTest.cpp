@@ -31,8 +31,6 @@ protected:
     ZModflowWELPackage* wel = package;
 };
 
-}  // namespace
-
 TEST_F(WELPackage, IdentityAndNameFileLine)
 {
     EXPECT_EQ(model.GetWELPackage(), wel);
@@ -367,8 +365,6 @@ TEST_F(WELPackage, PeriodsWithoutOwnDataShowTheLatestEarlierOne)
     EXPECT_EQ(wel->GetEffectivePeriod(1), 1);
 }
 
-namespace {
-
 QString writeWellFile(const QTemporaryDir& folder, const char* text)
 {
     const QString path = folder.filePath("import.wel");
@@ -377,8 +373,6 @@ QString writeWellFile(const QTemporaryDir& folder, const char* text)
         file.write(text);
     return path;
 }
-
-}  // namespace
 
 TEST_F(WELPackage, ImportReadsAuxiliaryDensityAndName)
 {
@@ -492,3 +486,5 @@ TEST_F(WELPackage, ImportStopsAtTabFilesAndReadsFixedColumns)
     EXPECT_EQ(wells.at(0).density, 1010);
     EXPECT_EQ(wells.at(0).Column, 2);
 }
+
+}  // namespace

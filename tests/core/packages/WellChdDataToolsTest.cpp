@@ -61,8 +61,6 @@ protected:
     testsupport::RecordingInteraction recorder;
 };
 
-}  // namespace
-
 TEST_F(WellChdDataTools, WellCellFileLinesAndLists)
 {
     model.currentLayer = 1;
@@ -314,8 +312,6 @@ TEST_F(WellChdDataTools, SourceArraysRestoreOnAnUnreadableLayer)
     EXPECT_EQ(wel->m_Cells.at(3).density, 2);
 }
 
-namespace {
-
 cell shapeRecord(int index, const QString& id, const QList<double>& values, const QList<double>& conc = {})
 {
     cell c;
@@ -325,8 +321,6 @@ cell shapeRecord(int index, const QString& id, const QList<double>& values, cons
     c.conc = conc;
     return c;
 }
-
-}  // namespace
 
 TEST_F(WellChdDataTools, WellsFromPolygonsAndPolylines)
 {
@@ -426,3 +420,5 @@ TEST_F(WellChdDataTools, CopiedLayersReplaceTheTargetAndTakeTheShapes)
     ASSERT_TRUE(chd->CopyLayerData(0, -1, 0, 1));
     EXPECT_TRUE(chd->LoadCells(0, found).isEmpty());
 }
+
+}  // namespace

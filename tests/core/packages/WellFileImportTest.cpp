@@ -72,8 +72,6 @@ protected:
     ZObjectData::Environment environment;
 };
 
-}  // namespace
-
 TEST_F(WellFileImport, RatesSplitByScreenTransmissivity)
 {
     ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 3, 3, -5, 0)}, true));
@@ -193,3 +191,5 @@ TEST_F(WellFileImport, GeographicProjectsReadLatitudeAndLongitude)
     EXPECT_EQ(wells.at(0).Column, 2);
     EXPECT_DOUBLE_EQ(wells.at(0).Q, -7);
 }
+
+}  // namespace

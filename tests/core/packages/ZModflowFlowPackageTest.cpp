@@ -119,8 +119,6 @@ protected:
     testsupport::RecordingInteraction recorder;
 };
 
-}  // namespace
-
 TEST_F(FlowPackage, RecordsOfOneShapeAverageAndAnotherShapeReplaces)
 {
     struct Case {
@@ -384,3 +382,5 @@ TEST_F(FlowPackage, ADummyStandsOutsideThePackageList)
     EXPECT_EQ(model.packages.size(), before);
     EXPECT_EQ(model.GetWELPackage(), package);
 }
+
+}  // namespace

@@ -329,10 +329,6 @@ TEST_F(FlowVectorTest, StoredDocumentComesBackAndOlderVectorsAreRewritten)
     EXPECT_EQ(legacy.VectorSize, -1.0);  // no attribute: the value of construction
 }
 
-}  // namespace
-
-namespace {
-
 struct ShapefileRecord
 {
     QStringList fields;
@@ -365,8 +361,6 @@ ShapefileRecord readVectorShapefile(const QString& path)
     return record;
 }
 
-}  // namespace
-
 TEST_F(FlowVectorTest, ShapefileHoldsTheVectorsOfTheRegionWithinTheThresholds)
 {
     right[0][0] = 4.0f;  // (0,0) vx 4, (1,0) vx 2
@@ -398,3 +392,5 @@ TEST_F(FlowVectorTest, ShapefileHoldsTheVectorsOfTheRegionWithinTheThresholds)
     EXPECT_EQ(some.rows[0].mid(1, 4), (QList<QVariant>{1, 2, 3, 3.0}));
     EXPECT_TRUE(QFile::exists(dir + "some.prj"));
 }
+
+}  // namespace

@@ -124,8 +124,9 @@ TEST(ShapeTextBlocks, PolylineEntriesRegainTheirParity)
         ASSERT_EQ(back.vertices.size(), c.expected) << c.entries;
         for (int i = 0; i < back.vertices.size(); ++i)
             EXPECT_EQ(back.vertices[i].values.isEmpty(), i % 2 == 1) << c.entries << " entry " << i;
-        if (c.entries == 2)
+        if (c.entries == 2) {
             EXPECT_EQ(back.vertices[2].vertex_id, back.vertices[1].vertex_id);
+        }
     }
 }
 

@@ -89,8 +89,6 @@ protected:
 
 const QList<Field> kOneField{{"ID", OFTInteger, 5, 0}};
 
-}  // namespace
-
 TEST_F(ShapefileReader, RecordsCarryTheFilesNumbersTypesAndDimensions)
 {
     struct Case {
@@ -402,3 +400,5 @@ TEST_F(ShapefileReader, FieldsReachingPastTheRecordAreCutAtItsEnd)
     }
     closeDbaseTable(table);
 }
+
+}  // namespace

@@ -68,8 +68,6 @@ private:
 
 const QList<Field> kTextFields{{"NAME", OFTString, 20, 0}, {"VALUE", OFTReal, 24, 10}, {"CODE", OFTInteger, 6, 0}};
 
-}  // namespace
-
 TEST_F(ShapeDataTest, AttributeTextsOfNumericAndCharacterFields)
 {
     const QStringList points{"POINT (0 0)", "POINT (1 1)", "POINT (2 2)", "POINT (3 3)", "POINT (4 4)"};
@@ -312,3 +310,5 @@ TEST_F(ShapeDataTest, MixedCaseNamesFindTheirCompanions)
     EXPECT_EQ(layer.numberofShapes, 1u);
     EXPECT_EQ(layer.GetAttributeText(0, 0), "x");
 }
+
+}  // namespace

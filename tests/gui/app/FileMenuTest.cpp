@@ -456,8 +456,6 @@ TEST_F(FileMenuTest, EditingDisablesSaving)
     EXPECT_TRUE(menu->saveAction()->isEnabled());
 }
 
-}  // namespace
-
 TEST_F(FileMenuTest, ForeignDatabaseNamedAsProjectIsRefusedByteForByte)
 {
     const QString path = pathOf("x.gvproj");
@@ -524,3 +522,5 @@ TEST_F(FileMenuTest, DamagedProjectIsNeverSavedOverWithoutAsking)
     EXPECT_TRUE(menu->fileSave());  // asked once: the file is whole again
     EXPECT_TRUE(prompts->questions.isEmpty());
 }
+
+}  // namespace

@@ -32,8 +32,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
 {
     GAppData fresh;
@@ -190,3 +188,5 @@ TEST(GAppDataExecutables, OnlyRealProgramsPass)
     for (const char* path : rejected)
         EXPECT_TRUE(GAppData::checkedExecutable(path).isEmpty()) << path;
 }
+
+}  // namespace

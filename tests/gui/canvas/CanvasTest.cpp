@@ -94,8 +94,6 @@ protected:
     std::unique_ptr<VObject> visual;
 };
 
-}  // namespace
-
 TEST_F(CanvasTest, ActorOfAVisualObjectIsDrawnAndPickable)
 {
     EXPECT_EQ(appData.canvas, canvas);
@@ -212,3 +210,5 @@ TEST_F(CanvasTest, ViewExtentFromTheRendererClampsToTheWorld)
     EXPECT_DOUBLE_EQ(xmax, 20037508);
     EXPECT_EQ(appData.getViewPolygon().size(), 4);
 }
+
+}  // namespace

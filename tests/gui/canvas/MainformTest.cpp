@@ -103,8 +103,8 @@ TEST(Mainform, NotesAndResolution)
     const auto resolution = [&appData] {
         return QStringLiteral("Map Viewer Resolution: %1 x %2").arg(appData.canvas->width()).arg(appData.canvas->height());
     };
-    QTest::qWaitFor([&] { return progress->m_pLabel->text() == resolution(); }, 5000);
-    EXPECT_EQ(progress->m_pLabel->text(), resolution());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->m_pLabel->text() == resolution(); }, 5000))
+        << progress->m_pLabel->text().toStdString() << " instead of " << resolution().toStdString();
 }
 
 TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)

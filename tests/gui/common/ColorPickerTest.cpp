@@ -49,8 +49,6 @@ struct StandardPicker : ::testing::Test
     }
 };
 
-}  // namespace
-
 TEST_F(StandardPicker, StandardGridIsFiveColumnsWithTheMoreButtonAfterLightGray)
 {
     EXPECT_EQ(popup->itemCount(), 17);
@@ -191,3 +189,5 @@ TEST(ColorPickerCells, ReportChangesAndClicksThroughTheTable)
     plain->m_pColorPicker->popup()->hide();
     EXPECT_EQ(withBox->m_pColorPicker->toolTip(), "Check the box to show.\nUncheck to hide.");
 }
+
+}  // namespace

@@ -38,8 +38,6 @@ struct ChoiceView : ::testing::Test
     }
 };
 
-}  // namespace
-
 TEST_F(ChoiceView, ShowsTheTextOfTheStoredChoiceOrTheFirstChoice)
 {
     EXPECT_EQ(delegate.displayText(4, QLocale::c()), "Variable");
@@ -108,3 +106,5 @@ TEST(SpinDelegates, EditorsCarryTheRangeAndWriteTypedValues)
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(model.data(model.index(0, 1)).toDouble(), 0.0002);
 }
+
+}  // namespace

@@ -55,8 +55,6 @@ struct Ruler : ::testing::Test
     }
 };
 
-}  // namespace
-
 TEST_F(Ruler, SwitchingUnitsConvertsFromTheMeasuredMetres)
 {
     dialog.setLineLength(1609.344);
@@ -140,3 +138,5 @@ TEST_F(Ruler, IncompleteGeometryKeepsTheDefaultPlace)
     partial.initialize();
     EXPECT_EQ(partial.size(), QSize(382, 148));
 }
+
+}  // namespace

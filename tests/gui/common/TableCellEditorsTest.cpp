@@ -25,8 +25,6 @@ struct CellTable : ::testing::Test
     }
 };
 
-}  // namespace
-
 TEST_F(CellTable, ComboBoxIndexOutsideTheListSelectsTheFirstItem)
 {
     for (int index : {5, -1, 3}) {
@@ -191,3 +189,5 @@ TEST(SciXDoubleSpinboxTest, AcceptsTypedScientificNotationWithinItsRange)
     EXPECT_EQ(spin->validate(inRange, position), QValidator::Acceptable);
     EXPECT_DOUBLE_EQ(spin->valueFromText("no number"), 0.0);
 }
+
+}  // namespace

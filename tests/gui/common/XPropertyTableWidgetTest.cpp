@@ -65,8 +65,6 @@ struct NotesTable : ::testing::Test
     QString shownNotes() const { return table.m_pNotesWidget->m_pLineEdit->text(); }
 };
 
-}  // namespace
-
 TEST(XPropertyTableWidgetTest, NotesSummaryIsTheFirstTextLineCutTo80)
 {
     const QString longLine(100, QLatin1Char('x'));
@@ -164,3 +162,5 @@ TEST(XPropertyTableWidgetTest, RowsAreRefittedOnceWhileTheTableScrolls)
     EXPECT_EQ(table.rowHeight(1), fitted);
     EXPECT_EQ(table.m_nResizeCount, 0);
 }
+
+}  // namespace

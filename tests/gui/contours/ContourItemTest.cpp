@@ -358,8 +358,9 @@ TEST_F(HeadMapTest, NativeResolutionAsksAboveHalfAMillionCells)
         dis.NCOL = ncol;
         dis.NROW = nrow;
         EXPECT_EQ(recorder.questions.size(), c.asked ? 1 : 0) << c.columns;
-        if (c.asked)
+        if (c.asked) {
             EXPECT_TRUE(recorder.questions.first().startsWith("Your model has a large number of cells in a layer.\n"));
+        }
         EXPECT_EQ(item->head()->m_ResolutionLevel, c.kept);
         EXPECT_EQ(box->currentIndex(), c.kept);
     }

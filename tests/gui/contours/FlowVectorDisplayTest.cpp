@@ -135,8 +135,6 @@ protected:
     std::unique_ptr<ZModflowFlowVector> vectors;
 };
 
-}  // namespace
-
 TEST_F(FlowVectorDisplay, PlanDrawsTheRegionsStridesAndThePickedGlyphNamesItsCell)
 {
     VModflowFlowVector visual(nullptr, vectors.get());
@@ -209,3 +207,5 @@ TEST_F(FlowVectorDisplay, ArrowsShowOnTheMapAndInASection)
     EXPECT_EQ(section.renderer->GetViewProps()->GetNumberOfItems(), 2);
     EXPECT_FALSE(visual.UpdateSectionView2(kColumns + 3, section)) << "no such column";
 }
+
+}  // namespace

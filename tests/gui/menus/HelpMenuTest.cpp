@@ -53,8 +53,6 @@ protected:
     testsupport::RecordingInteraction messages;
 };
 
-}  // namespace
-
 TEST_F(HelpMenuTest, EntriesStandInTheMenuBarAlwaysEnabled)
 {
     ASSERT_EQ(window.menuBar()->actions().size(), 1);
@@ -108,5 +106,7 @@ TEST_F(HelpMenuTest, AboutShowsTheAboutBox)
     menu->aboutAction->trigger();
     EXPECT_EQ(shown, "AboutDialog");
 }
+
+}  // namespace
 
 #include "HelpMenuTest.moc"

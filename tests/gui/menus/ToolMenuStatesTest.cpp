@@ -53,8 +53,6 @@ protected:
     QList<bool> openedSections;
 };
 
-}  // namespace
-
 // The states of the menu's controls in its three modes, without an active model.
 TEST_F(ToolMenuStatesTest, ControlsFollowTheEditMode)
 {
@@ -156,3 +154,5 @@ TEST_F(ToolMenuStatesTest, SubMenusShortcutsAndSectionWindows)
     EXPECT_FALSE(menu->rowSliceAction->isEnabled()) << "no section windows to open";
     EXPECT_FALSE(menu->columnSliceAction->isEnabled());
 }
+
+}  // namespace

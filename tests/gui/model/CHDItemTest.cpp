@@ -15,8 +15,6 @@ class CHDItemTest : public MainWindowProject
 {
 };
 
-}  // namespace
-
 TEST_F(CHDItemTest, TheItemBindsTheModelsCHDPackageWithItsDisplayAndTable)
 {
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
@@ -32,3 +30,5 @@ TEST_F(CHDItemTest, TheItemBindsTheModelsCHDPackageWithItsDisplayAndTable)
     EXPECT_NE(dynamic_cast<XModflowModelCHDSettingTable*>(item->settingTable()), nullptr);
     EXPECT_EQ(item->checkState(0), Qt::Checked);
 }
+
+}  // namespace

@@ -72,8 +72,6 @@ public:
     QStringList calls;
 };
 
-}  // namespace
-
 TEST_F(ContourFolderTest, OfferedKindsFollowPackagesAndPeriods)
 {
     ChoiceAnswer cancel("");
@@ -274,3 +272,5 @@ TEST_F(ContourFolderTest, ParameterChoiceListsStoredArraysOnly)
     EXPECT_EQ(parameters->childCount(), 2);
     XParameterContourFolder::setSubArraySource({});
 }
+
+}  // namespace

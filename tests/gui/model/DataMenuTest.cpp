@@ -56,8 +56,6 @@ protected:
     testsupport::RecordingInteraction answers;
 };
 
-}  // namespace
-
 TEST_F(DataMenuTest, LayoutAndShortcuts)
 {
     QStringList layout;
@@ -103,3 +101,5 @@ TEST_F(DataMenuTest, CopyToolsGoOffWhateverTheDialogAnswers)
             EXPECT_EQ(cellCopy()->isChecked(), !c.switchesCopyOff) << int(c.tool) << " answer " << answer;
         }
 }
+
+}  // namespace

@@ -47,8 +47,6 @@ protected:
     testsupport::RecordingInteraction answers;  // "save the changes?" answered with the default
 };
 
-}  // namespace
-
 TEST(DiscretizationMenuPeriodText, PeriodsEndingAtMidnightShowTheirLastDay)
 {
     const struct {
@@ -147,3 +145,5 @@ TEST_F(DiscretizationMenuTest, IboundEditEnablesTheDataToolsAndLocksTheMenu)
     EXPECT_TRUE(marked(menu->iboundAction)) << "finishing the edit refreshed the marks";
     EXPECT_FALSE(data->isEnabled());
 }
+
+}  // namespace

@@ -14,8 +14,6 @@ class GHBItemTest : public MainWindowProject
 {
 };
 
-}  // namespace
-
 TEST_F(GHBItemTest, NewAndStoredPackagesAreBoundAndAnInactiveOneIsGreyed)
 {
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
@@ -41,3 +39,5 @@ TEST_F(GHBItemTest, NewAndStoredPackagesAreBoundAndAnInactiveOneIsGreyed)
     EXPECT_FALSE(reread->Active);
     EXPECT_TRUE(stored->isDisabled());
 }
+
+}  // namespace

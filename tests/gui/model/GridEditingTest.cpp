@@ -81,8 +81,6 @@ void whenGridSizeDialogShows(const std::function<void(GridSizeDialog&)>& edit)
     });
 }
 
-}  // namespace
-
 TEST_F(GridEditingTest, CellSizeDialogRefusesWidthsThatAreNoPositiveNumbers)
 {
     ASSERT_TRUE(item->StartGridEditing());
@@ -264,8 +262,6 @@ TEST_F(GridEditingTest, LocationToolZoomsToTheCentreOfTheChosenCell)
     EXPECT_NEAR(focal[1], expected.y, 1e-6);
 }
 
-namespace {
-
 // A section window as the mask sees it: a renderer, a pick map and no exaggeration.
 class SectionStandIn : public SectionView
 {
@@ -280,8 +276,6 @@ public:
     vtkNew<vtkRenderer> renderer;
     PropMap picks;
 };
-
-}  // namespace
 
 TEST_F(GridEditingTest, SectionHighlightsAndMarksFollowTheSectionCursor)
 {
@@ -344,3 +338,5 @@ TEST_F(GridEditingTest, RotationToolTurnsTheMapWithTheActiveGrid)
     EXPECT_FALSE(appData.rotationToolChecked);
     EXPECT_DOUBLE_EQ(appData.rotationAngle, 0.0);
 }
+
+}  // namespace

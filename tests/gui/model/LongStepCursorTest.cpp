@@ -47,8 +47,6 @@ protected:
     CursorRecordingHost host;
 };
 
-}  // namespace
-
 // Making a model and opening a project read and write their arrays under the wait cursor from
 // the moment the dialog closes to the end of the step, and leave no cursor behind.
 TEST_F(LongStepCursorTest, CreatingAModelAndOpeningAProjectShowTheWaitCursorThroughout)
@@ -91,3 +89,5 @@ TEST_F(LongStepCursorTest, MessagesDuringALongStepShowTheOrdinaryPointer)
     restoreWaitCursor(waitSet);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+}  // namespace

@@ -56,8 +56,6 @@ protected:
     testsupport::RecordingInteraction messages;
 };
 
-}  // namespace
-
 TEST_F(ModelItemCommandsTest, KeysMoveTheCurrentCellInsideTheGridAndShiftPageChangesTheLayer)
 {
     XModflowItem* item = addModel(100, 8, 2);
@@ -243,3 +241,5 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
     ASSERT_EQ(riv->CellInstances(0, 1, 2).size(), 1);
     EXPECT_EQ(riv->m_CurrentCellInstances.size(), 1);
 }
+
+}  // namespace

@@ -73,8 +73,6 @@ protected:
     testsupport::RecordingInteraction messages;
 };
 
-}  // namespace
-
 TEST_F(ModelPropertyTableTest, ModelInformationAndStatistics)
 {
     ASSERT_NE(addModel(20, 10, 3), nullptr);
@@ -204,3 +202,5 @@ TEST_F(ModelPropertyTableTest, ColumnWidthIsRestoredPerVersion)
         EXPECT_EQ(settings.value(group + "/columnWidth").toInt(), 130);
     }
 }
+
+}  // namespace

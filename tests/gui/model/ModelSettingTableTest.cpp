@@ -36,8 +36,6 @@ protected:
     testsupport::RecordingInteraction interaction;
 };
 
-}  // namespace
-
 TEST_F(ModelSettingTableTest, TheModelIdMustBeAFreePlainFolderName)
 {
     XModflowItem* other = models()->AddNewModel(uniformGrid(2, 2, 1, 1));
@@ -133,3 +131,5 @@ TEST_F(ModelSettingTableTest, UpwDisablesWettingAndStopError)
     EXPECT_FALSE(table->item(XModflowSettingTable::Wetting, 1)->flags() & Qt::ItemIsEnabled)
         << "no wetting settings stored";
 }
+
+}  // namespace

@@ -70,8 +70,6 @@ protected:
     testsupport::RecordingInteraction answers;  // questions answered with their default
 };
 
-}  // namespace
-
 TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTransportMenu)
 {
     QStringList layout;
@@ -190,8 +188,9 @@ TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
     EXPECT_NE(model->GetNWTPackage(), nullptr);
     for (QAction* action : menu->solverActions()) {
         EXPECT_EQ(action->isEnabled(), action == nwt) << action->text().toStdString();
-        if (action != nwt)
+        if (action != nwt) {
             EXPECT_TRUE(action->icon().isNull());
+        }
     }
     EXPECT_TRUE(shows(nwt, ":/images/check2.png"));
     EXPECT_FALSE(wetting->isEnabled());
@@ -283,3 +282,5 @@ TEST_F(ModflowMenuTest, OutputControlOpensItsDialogAndIsMarkedOnceStored)
     menu->updateMenu(item);
     EXPECT_TRUE(shows(menu->ocAction, ":/images/check2.png"));
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ protected:
     ZModflowData model;
 };
 
-}  // namespace
-
 TEST_F(ModflowModelSetupTest, TheIdIsTheFirstFreeOneOfTheNameFilesBaseName)
 {
     const QString nameFile = fixtureCopy("bcf2ss", "Test.old.nam");
@@ -136,3 +134,5 @@ TEST_F(ModflowModelSetupTest, WithoutAModelNothingIsRead)
     EXPECT_EQ(messages, QStringList{"Model data has not been initialized"});
     EXPECT_EQ(recorder.fileNames.size(), 1) << "no file was asked for";
 }
+
+}  // namespace

@@ -78,8 +78,6 @@ protected:
     XModflowPackageItem* item = nullptr;
 };
 
-}  // namespace
-
 TEST_F(PackageItemTest, DeactivationAsksAndGreysTheRow)
 {
     EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_WEL), item);
@@ -207,3 +205,5 @@ TEST_F(PackageItemTest, ExportWritesTheCurrentLayersDisplayCells)
     menu("Export to Shapefile");
     EXPECT_FALSE(QFileInfo::exists(fileName));
 }
+
+}  // namespace

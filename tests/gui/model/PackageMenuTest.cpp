@@ -100,8 +100,6 @@ protected:
     testsupport::ModalWatcher watcher;
 };
 
-}  // namespace
-
 TEST_F(PackageMenuTest, LayoutAndVisibilityPerPackage)
 {
     QStringList layout;
@@ -162,3 +160,5 @@ TEST_F(PackageMenuTest, FailedImportLeavesThePackageAsItWasInBothModes)
     probe->RestoreBackup();
     EXPECT_EQ(probe->stored(), (QList<double>{1, 2, 3}));
 }
+
+}  // namespace

@@ -93,8 +93,6 @@ QAction* entry(const QMenu& menu, const QString& text)
     return nullptr;
 }
 
-}  // namespace
-
 TEST_F(PackageShapeApplication, PolygonsCombineWithTheLoadedLayerAndAreStoredAtOnce)
 {
     auto hk = array(XEnum::MDT_HK);
@@ -287,8 +285,6 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     EXPECT_EQ(entry(*PackageShapeMenus::pickMenu(*hk), "Apply Polyline"), nullptr);
 }
 
-namespace {
-
 // A boundary package that records what the flow base passes to its intersection operation.
 class RecordingFlowPackage : public ZModflowDummyPackage
 {
@@ -300,8 +296,6 @@ public:
     }
     QList<QList<int>> calls;
 };
-
-}  // namespace
 
 TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithEveryValue)
 {
@@ -357,3 +351,5 @@ TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEdi
         EXPECT_NE(entry(*polylineMenu, "Edit Vertex Data"), nullptr);
     }
 }
+
+}  // namespace

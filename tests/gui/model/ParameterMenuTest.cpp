@@ -67,8 +67,6 @@ protected:
     testsupport::RecordingInteraction keepChanges;  // "Save the changes ...?" answered Yes
 };
 
-}  // namespace
-
 TEST_F(ParameterMenuTest, MenuListsTheArraysWithTheirTipsBetweenDiscretizationAndModels)
 {
     QStringList bar;
@@ -119,8 +117,9 @@ TEST_F(ParameterMenuTest, MenuListsTheArraysWithTheirTipsBetweenDiscretizationAn
         QAction* a = action(menu, t.text);
         ASSERT_NE(a, nullptr) << t.text;
         EXPECT_EQ(a->statusTip(), t.tip) << t.text;
-        if (!t.tip.isEmpty())
+        if (!t.tip.isEmpty()) {
             EXPECT_EQ(a->toolTip(), t.tip) << t.text;
+        }
     }
     const struct {
         const char* menu;
@@ -334,3 +333,5 @@ TEST_F(ParameterMenuTest, TransientSandboxIsEditedPerStressPeriodAndStopZoneTake
     finishEdit();
     EXPECT_EQ(model->editingData, nullptr);
 }
+
+}  // namespace

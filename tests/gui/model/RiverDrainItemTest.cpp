@@ -21,8 +21,6 @@ class RiverDrainItemTest : public MainWindowProject
 {
 };
 
-}  // namespace
-
 TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePackageIsGreyed)
 {
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
@@ -78,3 +76,5 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
     drainTable->ValueChanged(XModflowModelDRNSettingTable::HighlightParameter, 1);
     EXPECT_EQ(drn->FloodFillParameter, 2);
 }
+
+}  // namespace

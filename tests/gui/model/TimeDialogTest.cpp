@@ -117,8 +117,9 @@ TEST(TimeFile, ReadsBothLayoutsAndRefusesWhatAModelCannotHold)
         EXPECT_EQ(TimeFile::read(buffer, periods, unit), c.status) << c.name;
         EXPECT_EQ(periods.size(), c.periods) << c.name;
         EXPECT_EQ(unit, c.unit) << c.name;
-        if (!periods.isEmpty())
+        if (!periods.isEmpty()) {
             EXPECT_DOUBLE_EQ(periods[0].Length, c.firstLength) << c.name;
+        }
     }
 }
 

@@ -15,8 +15,6 @@ class WellItemTest : public MainWindowProject
 {
 };
 
-}  // namespace
-
 TEST_F(WellItemTest, TheItemBindsTheModelsWellPackageWithItsDisplayAndTable)
 {
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
@@ -34,3 +32,5 @@ TEST_F(WellItemTest, TheItemBindsTheModelsWellPackageWithItsDisplayAndTable)
     EXPECT_EQ(item->checkState(0), Qt::Checked);
     EXPECT_FALSE(item->isDisabled());
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_P(BoundaryArray, AReplaceKeepsWholeValuesAndTheModelBuffer)
 {
     const Rounding c = GetParam();
@@ -119,3 +117,5 @@ TEST_F(AquiferProperty, ModifyingIboundInAPolygonUpdatesRowBufferWorkingFileAndA
     EXPECT_EQ(project.dis->GetNumberOfActiveCells(), 16);
     EXPECT_TRUE(ibound.modified);
 }
+
+}  // namespace

@@ -50,8 +50,6 @@ protected:
     ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);  // owned by the model
 };
 
-}  // namespace
-
 TEST_F(CHDInterface, FieldsAreCheckedInFormOrderAndTheDensityOnlyForOptionOne)
 {
     struct Case {
@@ -174,3 +172,5 @@ TEST_F(CHDInterface, AColourChosenInTheSettingTableDrawsEveryCell)
     visual->Hide(false);
     delete canvas;
 }
+
+}  // namespace

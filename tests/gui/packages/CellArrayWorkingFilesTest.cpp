@@ -47,8 +47,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(CellArray, AStoredLayerIsACountAndDoublesBigEndianAndEveryLayerGetsItsShapeRows)
 {
     model.m_id = "m'1";  // a quote in the id reaches the statements as a bound value
@@ -212,8 +210,6 @@ TEST_F(CellArray, ACopiedLayerGetsTheWorkingFileOfTheCopiedRow)
     hk->FinishEdit(false);
 }
 
-namespace {
-
 // Five layers of 3 columns and 10 rows; layer n spans 100 - 10n down to 90 - 10n.
 class FiveLayers : public ::testing::Test
 {
@@ -260,8 +256,6 @@ protected:
     ZModflowData& model = *project.model;
     testsupport::RecordingInteraction interaction;
 };
-
-}  // namespace
 
 TEST_F(FiveLayers, ATopEditedInARowSectionMovesTheBottomAboveEverywhere)
 {
@@ -327,3 +321,5 @@ TEST_F(FiveLayers, ResettingTheEntireModelStoresEveryTopAndTheBottomsAbove)
         EXPECT_EQ(stored("MDT_CellBottom", layer), filled(30, 12.5)) << layer;
     EXPECT_EQ(stored("MDT_CellBottom", 4), filled(30, 50.0));
 }
+
+}  // namespace

@@ -139,8 +139,6 @@ protected:
     } interaction;
 };
 
-}  // namespace
-
 TEST_F(EditWrapper, APolygonReplaceGivesEachArrayItsValueAndNoValueLeavesOneAlone)
 {
     storeBoth(1.0, 0.0);
@@ -372,8 +370,6 @@ TEST_F(EditWrapper, SectionOutlineComparesTheFirstMembersSection)
     EXPECT_EQ(outlined, filled(20, 2.0));
 }
 
-namespace {
-
 // The wrapper's polygon over cells 0 and 1, named so that it can be the area of a data tool.
 ZPolygon2D namedArea()
 {
@@ -389,8 +385,6 @@ QList<double> withFirstTwo(QList<double> values, double first, double second)
     values[1] = second;
     return values;
 }
-
-}  // namespace
 
 TEST_F(EditWrapper, ModifyingThroughTheWrapperChangesTheNamedMemberInsideTheWrappersPolygon)
 {
@@ -489,3 +483,5 @@ TEST_F(EditWrapper, ARasterImportThroughTheWrapperFillsTheNamedMemberInsideThePo
     EXPECT_TRUE(w->modified);
     ASSERT_TRUE(w->FinishEdit(false));
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ protected:
     ZModflowGHBPackage* ghb = new ZModflowGHBPackage(&model);  // owned by the model
 };
 
-}  // namespace
-
 TEST_F(GHBInterface, FieldsAreCheckedInFormOrder)
 {
     struct Case {
@@ -244,3 +242,5 @@ TEST_F(GHBInterface, ResetFillsTheChosenScopeWithPositiveConductances)
         EXPECT_EQ(c.BHead, -2);
     }
 }
+
+}  // namespace

@@ -61,8 +61,6 @@ protected:
     ZModflowNWTPackage* nwt = nullptr;
 };
 
-}  // namespace
-
 TEST_F(NWTDialogTest, OptionsEnableTheRowsTheyUse)
 {
     ModflowNWTDialog dialog(nullptr, &model);
@@ -159,3 +157,5 @@ TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
     dialog.pbImport->click();
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
+
+}  // namespace

@@ -97,8 +97,6 @@ protected:
     XCanvas3D* canvas = nullptr;
 };
 
-}  // namespace
-
 TEST_F(PackageVisual, ClassesMergeTheirOwnRunsAndAHiddenClassShowsTheMap)
 {
     VModflowPackage visual(river);
@@ -179,3 +177,5 @@ TEST_F(PackageVisual, SectionsDrawTheRowsCellsOfEveryLayer)
     visual.UpdateSectionView(3, section);
     EXPECT_EQ(visual.rowSectionActors->GetNumberOfItems(), 0) << "no cells in that row";
 }
+
+}  // namespace

@@ -66,8 +66,6 @@ protected:
     ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
 };
 
-}  // namespace
-
 TEST_F(RiverDrainInterface, EachFieldIsCheckedBeforeOkInFormOrder)
 {
     struct Case {
@@ -96,8 +94,9 @@ TEST_F(RiverDrainInterface, EachFieldIsCheckedBeforeOkInFormOrder)
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), c.messages) << c.cond << " / " << c.stage << " / " << c.thickness;
         EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
-        if (!c.messages.isEmpty())
+        if (!c.messages.isEmpty()) {
             EXPECT_TRUE(dialog.isVisible()) << "a refused value keeps the dialog open";
+        }
     }
 
     const QList<QStringList> drainCases{
@@ -299,8 +298,6 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     EXPECT_TRUE(table.isRowHidden(1));
 }
 
-namespace {
-
 // The basic packages are made by the model while the test runs, as the import needs them.
 class RiverMap : public ::testing::Test, protected ModelTestProject
 {
@@ -315,8 +312,6 @@ protected:
 
     GAppData appData;
 };
-
-}  // namespace
 
 TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
 {
@@ -379,3 +374,5 @@ TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
     visual->Hide(false);
     delete canvas;
 }
+
+}  // namespace

@@ -84,8 +84,6 @@ protected:
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);  // every cell
 };
 
-}  // namespace
-
 TEST_F(RiverDrainShapeDialogs, RiverOkChecksTheFieldsInOrderAndStaysOpenOnTheFirstFault)
 {
     struct Case {
@@ -236,8 +234,6 @@ TEST_F(RiverDrainShapeDialogs, DrainFormsCheckTheirFieldsAndApplyTheParameterNum
     EXPECT_EQ(drn->indices, QList<int>{3});
 }
 
-namespace {
-
 // The 3 x 2 grid with a real river package whose shapes open the river dialogs.
 class RiverShapeEditing : public ::testing::Test
 {
@@ -258,8 +254,6 @@ protected:
     ZModflowData& model = *project.model;
     ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
 };
-
-}  // namespace
 
 TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues)
 {
@@ -350,3 +344,5 @@ TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBl
     EXPECT_LT(centre.red(), 100) << centre.name().toStdString();
     EXPECT_LT(centre.green(), 100) << centre.name().toStdString();
 }
+
+}  // namespace

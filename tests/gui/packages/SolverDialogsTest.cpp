@@ -54,8 +54,6 @@ struct CriterionCase {
     std::function<double(ZModflowData&)> storedHeadClosure;
 };
 
-}  // namespace
-
 TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
 {
     new ZModflowDE4Package(&model);
@@ -188,3 +186,5 @@ TEST_F(SolverDialogsTest, ClearingPcgnProgressReportsStoresMinusOne)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(file.readAll()).endsWith(" -1\r\n"));
 }
+
+}  // namespace

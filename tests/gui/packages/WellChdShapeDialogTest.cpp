@@ -39,8 +39,6 @@ protected:
     ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);
 };
 
-}  // namespace
-
 TEST_F(WellChdShapeDialogs, WellPolygonDialogChecksBeforeOkAndApply)
 {
     ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);
@@ -207,3 +205,5 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
     EXPECT_EQ(chd->polygons.at(0).values.at(2), 12.0);
     EXPECT_TRUE(chd->modified);
 }
+
+}  // namespace

@@ -51,8 +51,6 @@ protected:
     ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
 };
 
-}  // namespace
-
 TEST_F(WellInterface, RatesAndDensitiesAreCheckedInFormOrder)
 {
     struct Case {
@@ -248,3 +246,5 @@ TEST_F(WellInterface, WellsDrawByKindAndTheSettingTableHidesInactiveOnes)
     EXPECT_TRUE(nearColour(drawn[2], QColor(0, 0, 255)));
     delete canvas;
 }
+
+}  // namespace

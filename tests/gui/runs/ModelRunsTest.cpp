@@ -62,8 +62,6 @@ protected:
 
 };
 
-}  // namespace
-
 TEST_F(ModelRunsTest, TheEngineIsAskedForTheNameFileOnItsStandardInput)
 {
     XModflowItem* item = newModel();
@@ -216,3 +214,5 @@ TEST(ModflowOutputDialog, KeepsTheNewestFiftyThousandParagraphs)
     EXPECT_EQ(console.textBox->document()->firstBlock().text(), "line 10");
     EXPECT_EQ(console.textBox->document()->lastBlock().text(), QString("line %1").arg(ModflowOutputDialog::kMaximumBlocks + 9));
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ protected:
     RecordingInteraction interaction;
 };
 
-}  // namespace
-
 TEST_F(ModflowRunDialogTest, AMissingFileIsListedNonexistentAndMustBeBuilt)
 {
     ModflowRunDialog dialog(window.get(), model());
@@ -142,3 +140,5 @@ TEST_F(ModflowRunDialogTest, RunIsRefusedWhenAFileCouldNotBeBuilt)
     dialog.pbRun->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << interaction.messages.join('|').toStdString();
 }
+
+}  // namespace

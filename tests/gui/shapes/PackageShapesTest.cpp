@@ -101,8 +101,6 @@ protected:
     TestPackage package;
 };
 
-}  // namespace
-
 TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
 {
     double xmin, ymin, xmax, ymax;
@@ -568,5 +566,7 @@ TEST_F(PackageShapesTest, ApplyOperationTruncatesIntegerResultsAndClamps)
     package.ApplyOperation(1, value, 100, 0, 50);
     EXPECT_DOUBLE_EQ(value, 50);
 }
+
+}  // namespace
 
 #include "PackageShapesTest.moc"

@@ -234,8 +234,9 @@ TEST(GetDataAlongPolylinesDialog, FileRulesAndRequiredFields)
     dialog.takeOutputFile(dir.filePath("new.txt"));
     dialog.takeOutputFile(locked);
     EXPECT_EQ(dialog.leOutputFile->text(), lockHolds ? dir.filePath("new.txt") : locked);
-    if (lockHolds)
+    if (lockHolds) {
         EXPECT_EQ(dialog.warnings.last(), "This selected file is not writable.");
+    }
 
     dialog.pbOK->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

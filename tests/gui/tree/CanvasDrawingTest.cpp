@@ -131,8 +131,6 @@ protected:
     vtkSmartPointer<vtkRenderer> overlay;
 };
 
-}  // namespace
-
 TEST_F(CanvasFixture, SavedViewRestoresItsCamera)
 {
     viewFolder()->AddXItem();
@@ -191,3 +189,5 @@ TEST_F(CanvasFixture, OverlayIsDrawnWhileShown)
     pressKey(item, Qt::Key_Space);
     EXPECT_GT(magentaPixels(grab()), 2000);
 }
+
+}  // namespace

@@ -66,8 +66,6 @@ protected:
     std::unique_ptr<GAppData> app;
 };
 
-}  // namespace
-
 TEST_F(PreferencesTest, PathsEditorAndProxySurviveARestartWithThePasswordProtected)
 {
     const QString editor = folder.filePath("tools/edit");
@@ -253,3 +251,5 @@ TEST_F(PreferencesTest, PathsThatNameNoProgramAreMarkedMissing)
     EXPECT_EQ(app->modflow2005Path, script);
     EXPECT_TRUE(GAppData::engineProblem("MODFLOW-2005", app->modflow2005Path).isEmpty());
 }
+
+}  // namespace

@@ -103,8 +103,6 @@ protected:
     ToolMenu* tools = nullptr;
 };
 
-}  // namespace
-
 TEST_F(MapEditingTest, AnArrayInEditTakesTheMapsMenuAndVertexDragsUntilFinishEdit)
 {
     // Navigation: the input tools wait for an edit.
@@ -227,3 +225,5 @@ TEST_F(MapEditingTest, ADoubleClickMovesTheCurrentCellEvenWhileShapesAreEdited)
     EXPECT_EQ(item->model()->currentRow, 3);
     tools->finishEditAction->trigger();
 }
+
+}  // namespace

@@ -137,8 +137,6 @@ protected:
     vtkRenderWindowInteractor* interactor = nullptr;
 };
 
-}  // namespace
-
 // ---- Scale bar -------------------------------------------------------------------------------
 
 TEST_F(MapFurnitureTest, CartesianBarShowsARoundNumberOfModelUnits)
@@ -533,3 +531,5 @@ TEST_F(MapFurnitureTest, RulerClearEmptiesBothMeasurements)
     EXPECT_TRUE(canvas->m_measureLine->MapPoints.isEmpty());
     EXPECT_EQ(ruler()->label2->text(), QStringLiteral("0.00"));
 }
+
+}  // namespace

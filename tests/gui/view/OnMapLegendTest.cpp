@@ -124,8 +124,6 @@ protected:
     XFolder* folder = nullptr;
 };
 
-}  // namespace
-
 TEST_F(OnMapLegendTest, BoxHeightFollowsTheWidthAndTheImageAspect)
 {
     LegendItem* item = addLegend(QStringLiteral("wide"), ZPoint2D(10, 50));
@@ -218,3 +216,5 @@ TEST_F(OnMapLegendTest, OpacityGoesToTheImageAndMarksTheProject)
     setLogoWidgetOpacity(bare, 0.5);
     EXPECT_FALSE(appData.modified);
 }
+
+}  // namespace

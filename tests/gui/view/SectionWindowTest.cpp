@@ -251,12 +251,13 @@ TEST_F(SectionWindowTest, ArrowKeysPaintTheCopiedValueAndSaveAfterTheLastPaste)
     readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 0, -1, -1, stored, 0.0);
     EXPECT_EQ(stored.value(2), 1.0) << "not saved before the second has passed";
     const QList<double> edited{1, 7, 7, 7, 1, 1, 1, 7};
-    QTest::qWaitFor(
+    const bool saved = QTest::qWaitFor(
         [&] {
             readColumnSection(model->m_id, "ModelData", "MDT_NumericZone", 2, 4, 3, 0, -1, -1, stored, 0.0);
             return stored == edited;
         },
         5000);
+    EXPECT_TRUE(saved) << "the pasted values are not saved";
     EXPECT_EQ(stored, edited);
 
     // A double click on the first cell highlights the cells equal to it.
@@ -480,8 +481,6 @@ TEST_F(SectionWindowTest, HeadMapDrawsBandsAndTheWaterTableInTheRowWindow)
     window.close();
 }
 
-}  // namespace
-
 TEST_F(SectionWindowTest, CopySliceDataCopiesARiversColumnOfReaches)
 {
     XModflowItem* item = addModel(3, 4, 2);
@@ -503,3 +502,5 @@ TEST_F(SectionWindowTest, CopySliceDataCopiesARiversColumnOfReaches)
     EXPECT_TRUE(found);
     window.close();
 }
+
+}  // namespace

@@ -112,8 +112,6 @@ protected:
     XInteractorStyleTrackball* style = nullptr;
 };
 
-}  // namespace
-
 TEST_F(TrackballStyleTest, LeftDragPansAndPinToolStopsDragAndWheel)
 {
     const int* size = interactor->GetSize();
@@ -217,8 +215,6 @@ TEST_F(TrackballStyleTest, TwoQuickPressesAreADoubleClick)
     interactor->RemoveObserver(counter);
 }
 
-namespace {
-
 class PolygonToolTest : public TrackballStyleTest
 {
 protected:
@@ -248,8 +244,6 @@ bool yellow(const QColor& c)
 {
     return c.red() > 200 && c.green() > 200 && c.blue() < 80;
 }
-
-}  // namespace
 
 TEST_F(PolygonToolTest, DraggingAVertexMovesItAndNotTheMap)
 {
@@ -340,8 +334,6 @@ TEST_F(PolygonToolTest, RightClickOpensTheFeatureMenuAndARightDragZooms)
     EXPECT_LT(focalX(), x);
 }
 
-namespace {
-
 class MapMenuItem : public XItem
 {
 public:
@@ -349,8 +341,6 @@ public:
     void showMapContextMenu() override { ++mapMenus; }
     int mapMenus = 0;
 };
-
-}  // namespace
 
 TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
 {
@@ -380,8 +370,6 @@ TEST_F(TrackballStyleTest, PanToolReinstallsTheNavigationStyle)
     EXPECT_EQ(style->State, 99);
 }
 
-namespace {
-
 class ZoomToolTest : public TrackballStyleTest
 {
 protected:
@@ -396,8 +384,6 @@ protected:
 
     XInteractorStyleRubberBandZoom* zoom = nullptr;
 };
-
-}  // namespace
 
 TEST_F(ZoomToolTest, BandZoomsToItsBoxAndSmallBandsAreClicks)
 {
@@ -444,3 +430,5 @@ TEST_F(ZoomToolTest, WheelZoomsAboutThePointerAndKeysPan)
     EXPECT_NEAR(focalX(), x - 20 * step, 1e-6);
     EXPECT_NEAR(scale(), 100 / 1.21, 1e-6);
 }
+
+}  // namespace

@@ -1,7 +1,6 @@
 /* libFuzzer target: every input is read as a kvf file through the reader
  * (frames, seeks, palettes, audio), and the same bytes are decoded as a coded
  * frame by each codec type. */
-#define _POSIX_C_SOURCE 200809L
 #include "kvf.h"
 #include "kvf_private.h"
 
