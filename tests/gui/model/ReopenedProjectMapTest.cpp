@@ -58,7 +58,6 @@ protected:
     }
 };
 
-}  // namespace
 
 TEST_F(ReopenedProjectMapTest, GridHeadMapAndVectorsAreDrawnAgainWithTheirTicks)
 {
@@ -116,3 +115,5 @@ TEST_F(ReopenedProjectMapTest, ALayerWithoutVectorsSaysWhyOnTheMap)
     EXPECT_GT(shownProps(vectors->visual()), 0);
     EXPECT_EQ(appData.canvas->mapNotice(), QString());
 }
+
+}  // namespace

@@ -95,7 +95,6 @@ protected:
     }
 };
 
-}  // namespace
 
 TEST_F(ResultsAfterRunTest, TheSecondRunsHeadsReplaceTheFirstOnTheMapAndInTheTable)
 {
@@ -246,3 +245,5 @@ TEST_F(ResultsAfterRunTest, TheListingIsShownWhenNoTextEditorStarts)
     EXPECT_TRUE(interaction.messages[0].contains("File > Preferences")) << interaction.messages[0].toStdString();
     shown->close();
 }
+
+}  // namespace

@@ -173,7 +173,6 @@ protected:
     }
 };
 
-}  // namespace
 
 TEST_F(ImportedModelSectionTest, RowFiveShowsLayersGridAndHeadsZoomsPansAndKeepsItsPeriod)
 {
@@ -251,3 +250,5 @@ TEST_F(ImportedModelSectionTest, RowFiveShowsLayersGridAndHeadsZoomsPansAndKeeps
         EXPECT_LT(after[0], before[0]) << "a drag to the right moves the view left";
     });
 }
+
+}  // namespace
