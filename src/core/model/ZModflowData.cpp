@@ -15,11 +15,6 @@
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
-#include "packages/ZModflowDE4Package.h"
-#include "packages/ZModflowGMGPackage.h"
-#include "packages/ZModflowNWTPackage.h"
-#include "packages/ZModflowPCGNPackage.h"
-#include "packages/ZModflowSIPPackage.h"
 
 #include <QDir>
 
@@ -90,17 +85,6 @@ void takeList(const QXmlStreamAttributes& attributes, const char* name, QStringL
 using Kind = ZModflowData::PackageKind;
 
 // Data type and document flag of each kind, in the order of PackageKind.
-// The solver packages every model can make on use.
-void registerSolverFactories(std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& table)
-{
-    using K = ZModflowData::PackageKind;
-    table[int(K::DE4)].create = [](ZModflowData& m) { return new ZModflowDE4Package(&m); };
-    table[int(K::GMG)].create = [](ZModflowData& m) { return new ZModflowGMGPackage(&m); };
-    table[int(K::NWT)].create = [](ZModflowData& m) { return new ZModflowNWTPackage(&m); };
-    table[int(K::PCGN)].create = [](ZModflowData& m) { return new ZModflowPCGNPackage(&m); };
-    table[int(K::SIP)].create = [](ZModflowData& m) { return new ZModflowSIPPackage(&m); };
-}
-
 std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& packageKinds()
 {
     static std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> kinds = [] {
@@ -124,7 +108,6 @@ std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& pack
             table[i].dataType = known[i].first;
             table[i].flag = known[i].second ? QLatin1String(known[i].second) : QString();
         }
-        registerSolverFactories(table);
         return table;
     }();
     return kinds;
@@ -257,6 +240,27 @@ QString ZModflowData::chooseModelId(const QString& folder, const QString& baseNa
 void ZModflowData::registerPackageFactory(PackageKind kind, const PackageFactory& create)
 {
     packageKinds()[int(kind)].create = create;
+}
+
+namespace {
+
+ZModflowData::CellArrayFactory& cellArrayFactory()
+{
+    static ZModflowData::CellArrayFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+void ZModflowData::registerCellArrayFactory(const CellArrayFactory& create)
+{
+    cellArrayFactory() = create;
+}
+
+std::unique_ptr<ZModflowPackage> ZModflowData::makeCellArray(int dataType)
+{
+    const CellArrayFactory& create = cellArrayFactory();
+    return std::unique_ptr<ZModflowPackage>(create ? create(*this, dataType) : nullptr);
 }
 
 const ZModflowData::PackageKindInfo& ZModflowData::packageKindInfo(PackageKind kind)
@@ -731,6 +735,51 @@ ModflowInputFile* ZModflowData::GetInputFileByUnit(const QString& unit) const
         if (entry->unit == unit)
             return entry.get();
     return nullptr;
+}
+
+double ZModflowData::parameterValue(const QString& lowerCaseName, double fallback) const
+{
+    return pvalValues.value(lowerCaseName, fallback);
+}
+
+bool ZModflowData::isActivePestParameter(const QString& name) const
+{
+    return activePestParameterNames.contains(name);
+}
+
+bool ZModflowData::readStoredReals(const QString& name, int layer, int period, int species,
+                                   QList<double>& values) const
+{
+    return ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+}
+
+bool ZModflowData::writeStoredReals(const QString& name, int layer, int period, int species,
+                                    const QList<double>& values)
+{
+    return ZModflowUtility::writeDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+}
+
+bool ZModflowData::readStoredIntegers(const QString& name, int layer, int period, int species,
+                                      QList<int>& values) const
+{
+    return ZModflowUtility::readIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+}
+
+bool ZModflowData::writeStoredIntegers(const QString& name, int layer, int period, int species,
+                                       const QList<int>& values)
+{
+    return ZModflowUtility::writeIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+}
+
+bool ZModflowData::storedRowExists(const QString& name, int layer, int period, int species) const
+{
+    QByteArray bytes;
+    return ZModflowUtility::readByteArray(m_id, QStringLiteral("ModelData"), name, layer, period, species, bytes);
+}
+
+bool ZModflowData::storedLayerExists(const QString& name, int layer) const
+{
+    return ZModflowUtility::modelDataExistsForLayer(m_id, QStringLiteral("ModelData"), name, layer);
 }
 
 QString ZModflowData::GetInputFileNameByUnit(int unit) const

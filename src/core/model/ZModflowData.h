@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/ZFDModel.h"
+#include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputFile.h"
 #include "model/CellValueMask.h"
-#include "model/ModflowInputFile.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
 #include "model/ZMt3dData.h"
@@ -43,7 +44,7 @@ class ProgressSteps;
 // This holds the part of the model object that the array records, the discretization and
 // the importers need so far; packages, transport, PEST and result readers join it as their
 // subsystems are built.
-class ZModflowData : public ZFDModel
+class ZModflowData : public ZFDModel, public ModflowFileModel
 {
 public:
     // A model made in code, outside the tree: its id is a fresh key.
@@ -124,6 +125,12 @@ public:
     static const PackageKindInfo& packageKindInfo(PackageKind kind);
     // The kind whose packages have the data type; false for a type without a typed pointer.
     static bool packageKindOfType(int dataType, PackageKind& kind);
+    // Cell arrays of a data type (hydraulic conductivity, elevations, IBOUND ...) without a tree
+    // item, over the value range of stored arrays: grid refinement rewrites the stored arrays
+    // through them. The package library installs the factory; without one nothing is made.
+    using CellArrayFactory = std::function<ZModflowPackage*(ZModflowData&, int dataType)>;
+    static void registerCellArrayFactory(const CellArrayFactory& create);
+    std::unique_ptr<ZModflowPackage> makeCellArray(int dataType);
 
     // A package of a kind joins the model: it becomes the kind's typed pointer and is appended
     // to packages (once). forgetPackage undoes both and clears editingData when it was the package.
@@ -217,7 +224,7 @@ public:
     bool ExtractFlowData(const std::function<bool(int, int)>& cancelled = {});
 
     // Values per line of written arrays from wrapOption: 1 → 10, 2 → 20, 3 → 50, 4 → 100, else 0 (no wrapping).
-    int GetValuesPerLine() const;
+    int GetValuesPerLine() const override;
 
     // <project folder>/<m_id>, without a trailing slash; with create the folder is made.
     QString GetModelFolder(bool create) const;
@@ -228,7 +235,7 @@ public:
 
     // Name-file entries of an imported model.
     ModflowInputFile* GetInputFileByType(const QString& type) const;
-    ModflowInputFile* GetInputFileByUnit(const QString& unit) const;
+    ModflowInputFile* GetInputFileByUnit(const QString& unit) const override;
     // fileName of the first entry whose unit reads as the number; empty when none.
     QString GetInputFileNameByUnit(int unit) const;
     ModflowInputFile* AddInputFile(const QString& fileType, const QString& fileName, const QString& unit);
@@ -262,13 +269,30 @@ public:
     QMap<QString, double> pvalValues;  // PVAL values by lower-case parameter name
     // ---- end of import ----
 
+    // The rest of the model as the engine-file readers and writers see it: the import's name
+    // file and PVAL values, the active PEST parameters and the "ModelData" rows of this model.
+    QString importedNameFile() const override { return importNameFile; }
+    QString importedFolder() const override { return importFolder; }
+    double parameterValue(const QString& lowerCaseName, double fallback) const override;
+    bool isActivePestParameter(const QString& name) const override;
+    bool readStoredReals(const QString& name, int layer, int period, int species,
+                         QList<double>& values) const override;
+    bool writeStoredReals(const QString& name, int layer, int period, int species,
+                          const QList<double>& values) override;
+    bool readStoredIntegers(const QString& name, int layer, int period, int species,
+                            QList<int>& values) const override;
+    bool writeStoredIntegers(const QString& name, int layer, int period, int species,
+                             const QList<int>& values) override;
+    bool storedRowExists(const QString& name, int layer, int period, int species) const override;
+    bool storedLayerExists(const QString& name, int layer) const override;
+
     // Whether written arrays carry the engine's print flag: output control's PrintInputValues
     // (off while the model has no output control).
-    bool PrintInputValues() const;
+    bool PrintInputValues() const override;
 
     // NCOL, NROW, NLAY and NPER of the discretization; -1 without one.
-    int GetNumberOfColumns() const;
-    int GetNumberOfRows() const;
+    int GetNumberOfColumns() const override;
+    int GetNumberOfRows() const override;
     int GetNumberOfLayers() const;
     int GetNumberOfStressPeriods() const;
 
@@ -296,7 +320,7 @@ public:
     // Every layer, each attempted; true when all were written.
     bool CreateLayerBinaryFiles(const QString& typeKey, bool force, double defaultValue);
     // Writes values (at most a layer's worth, the rest at 0) as the layer's file.
-    bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values);
+    bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values) override;
     // Deletes the files "<key>_Layer*.bin" (any letter case) of one array, or every "*.bin".
     void DeleteLayerBinaryFiles(const QString& typeKey);
     void DeleteAllLayerBinaryFiles();

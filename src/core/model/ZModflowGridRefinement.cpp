@@ -12,7 +12,6 @@
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowAquiferProperty.h"
 
 #include <algorithm>
 
@@ -79,13 +78,6 @@ int largestStoredPeriod(const QString& modelId)
                            .toInt());
 }
 
-// An array object of the type for the model, without tree item, over the value range of stored arrays.
-std::unique_ptr<ZModflowAquiferProperty> refinementArray(ZModflowData* model, int type)
-{
-    return std::make_unique<ZModflowAquiferProperty>(type, model, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
-                                                     QString(), true);
-}
-
 }  // namespace
 
 void ZModflowData::setProgressDialogFactory(const ProgressDialogFactory& factory)
@@ -121,10 +113,11 @@ void ZModflowData::RefineStoredArray(int type, const QList<int>& columnCounts, c
     const bool twoDimensional = type == XEnum::MDT_GSFLOW_HRUIDXGRID || type == XEnum::MDT_GSFLOW_SurfaceElevation
                                 || type == XEnum::MDT_GSFLOW_HRUTYPEGRID;
     if (ZModflowUtility::modelDataExists(this, modelDataTypeName(type), -1, period, species)) {
-        auto array = refinementArray(this, type);
-        array->twoDimensional = twoDimensional;
-        array->periodDependent = period != -1;
-        array->RefineGridData(columnCounts, rowCounts, layerCounts, nullptr, period, species);
+        if (auto array = makeCellArray(type)) {
+            array->twoDimensional = twoDimensional;
+            array->periodDependent = period != -1;
+            array->RefineGridData(columnCounts, rowCounts, layerCounts, nullptr, period, species);
+        }
     }
     if (progress)
         progress->advance();
@@ -177,7 +170,9 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
 
     // The elevations' import subgrid is the whole refined grid.
     for (int type : {int(XEnum::MDT_CellTop), int(XEnum::MDT_CellBottom)}) {
-        auto elevations = refinementArray(this, type);
+        auto elevations = makeCellArray(type);
+        if (!elevations)
+            continue;
         elevations->startColumn = 1;
         elevations->endColumn = GetNumberOfColumns();
         elevations->startRow = 1;

@@ -7,8 +7,8 @@
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowArrayRecords.h"
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "formats/ZModflowParameterFiles.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 

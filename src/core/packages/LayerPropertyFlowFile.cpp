@@ -7,9 +7,9 @@
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
 #include "packages/FlowPackageFiles.h"
-#include "packages/MF2KParameter.h"
-#include "packages/ZModflowArrayRecords.h"
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/MF2KParameter.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "formats/ZModflowParameterFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "app/ApplicationInfo.h"
 #include "common/UserInteraction.h"
-#include "model/ModflowInputFile.h"
-#include "model/RecordXml.h"
+#include "formats/ModflowInputFile.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 

@@ -9,7 +9,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ListPackagePest.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "packages/ZParameter.h"
 #include "app/UnitConversions.h"
 #include "shapes/ZBaseline2D.h"

@@ -1,7 +1,7 @@
 #include "packages/ZModflowOCPackage.h"
 
 #include "app/XEnum.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"

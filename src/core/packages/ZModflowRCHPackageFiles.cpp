@@ -6,11 +6,11 @@
 #include "app/AppGlobals.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/MF2KParameter.h"
+#include "formats/MF2KParameter.h"
 #include "packages/PackageFileSteps.h"
-#include "packages/ParameterCluster.h"
-#include "packages/ZModflowArrayRecords.h"
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/ParameterCluster.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "formats/ZModflowParameterFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

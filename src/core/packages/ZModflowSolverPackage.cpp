@@ -4,8 +4,8 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/UserInteraction.h"
-#include "model/ModflowInputFile.h"
-#include "model/RecordXml.h"
+#include "formats/ModflowInputFile.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowUtility.h"
 #include "packages/SolverInputLines.h"
 

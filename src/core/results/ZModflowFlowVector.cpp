@@ -7,7 +7,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"

@@ -1,4 +1,4 @@
-#include "packages/MF2KParameter.h"
+#include "formats/MF2KParameter.h"
 
 namespace {
 

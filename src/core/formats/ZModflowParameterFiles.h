@@ -6,7 +6,7 @@
 // (layer, period and species -1) while the import needs them. Every log write is skipped when
 // no log is given.
 
-#include "packages/MF2KParameter.h"
+#include "formats/MF2KParameter.h"
 
 #include <QList>
 #include <QMap>
@@ -14,20 +14,20 @@
 #include <QStringList>
 
 class QTextStream;
-class ZModflowData;
+class ModflowFileModel;
 
 namespace ZModflowUtility {
 
 // Parameter values by lower-case name; empty when the file does not open.
-QMap<QString, double> importPvalFile(ZModflowData& model, const QString& fileName, QTextStream* log);
-bool importZoneFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log);
-bool importMultFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log);
+QMap<QString, double> importPvalFile(ModflowFileModel& model, const QString& fileName, QTextStream* log);
+bool importZoneFile(ModflowFileModel& model, const QString& fileName, int unit, QTextStream* log);
+bool importMultFile(ModflowFileModel& model, const QString& fileName, int unit, QTextStream* log);
 
 // The array (NCOL x NROW values, row by row) of the parameters of the type that are in use, for
 // one layer (-1 for packages whose clusters carry no layer). As MODFLOW builds it, the
 // contributions of all clusters and parameters covering a cell are added up; a cluster whose
 // zone or multiplier array is not stored contributes nothing.
-QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, const QString& type,
+QList<double> evaluateArrayParameters(const ModflowFileModel& model, int layer, const QString& type,
                                       const QStringList& namesInUse, const QList<MF2KParameter>& parameters);
 
 // Stored names of the arrays.

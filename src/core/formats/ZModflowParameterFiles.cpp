@@ -1,8 +1,7 @@
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/ZModflowParameterFiles.h"
 
-#include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ModflowFileModel.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -14,8 +13,6 @@
 namespace ZModflowUtility {
 
 namespace {
-
-const QString kModelDataTable = QStringLiteral("ModelData");
 
 void logParameterFile(QTextStream* log, const QString& text)
 {
@@ -53,23 +50,22 @@ int firstFieldAsCount(const QString& line)
     return fields.isEmpty() ? 0 : fields.first().toInt();
 }
 
-int gridCellCount(const ZModflowData& model)
+int gridCellCount(const ModflowFileModel& model)
 {
     const int ncol = model.GetNumberOfColumns();
     const int nrow = model.GetNumberOfRows();
     return ncol > 0 && nrow > 0 ? ncol * nrow : 0;
 }
 
-bool storedMultiplierExists(const ZModflowData& model, const QString& storedName)
+bool storedMultiplierExists(const ModflowFileModel& model, const QString& storedName)
 {
-    QByteArray bytes;
-    return readByteArray(model.m_id, kModelDataTable, storedName, -1, -1, -1, bytes);
+    return model.storedRowExists(storedName, -1, -1, -1);
 }
 
-QList<double> storedMultiplier(const ZModflowData& model, const QString& name)
+QList<double> storedMultiplier(const ModflowFileModel& model, const QString& name)
 {
     QList<double> values;
-    readDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, values);
+    model.readStoredReals(multiplierArrayName(name), -1, -1, -1, values);
     return values;
 }
 
@@ -89,7 +85,7 @@ double combineMultipliers(double accumulated, const QString& op, double operand)
 }
 
 // Builds a FUNCTION multiplier array from the expression; false (logged) when an operand is not stored.
-bool multiplierFromFunction(ZModflowData& model, const QString& name, const QString& expression, int arrayNumber,
+bool multiplierFromFunction(ModflowFileModel& model, const QString& name, const QString& expression, int arrayNumber,
                             QTextStream* log)
 {
     const QStringList fields = ParameterCluster::splitFields(expression);
@@ -113,12 +109,12 @@ bool multiplierFromFunction(ZModflowData& model, const QString& name, const QStr
         for (int cell = 0; cell < result.size() && cell < operand.size(); ++cell)
             result[cell] = combineMultipliers(result.at(cell), fields.at(i), operand.at(cell));
     }
-    const bool stored = writeDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, result);
+    const bool stored = model.writeStoredReals(multiplierArrayName(name), -1, -1, -1, result);
     logParameterFile(log, stored ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
     return stored;
 }
 
-bool readZoneArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream* log)
+bool readZoneArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStream* log)
 {
     QString line;
     if (!firstParameterDataLine(in, line))
@@ -137,7 +133,7 @@ bool readZoneArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream*
         logParameterFile(log, QStringLiteral("....Read 3. IZON(NCOL,NROW) for array %1..").arg(i));
         QList<int> zones;
         const bool ok = count > 0 && readIntegerArray(model, unit, in, zones, count, true) &&
-                        writeIntegerList(model.m_id, kModelDataTable, zoneArrayName(fields.first()), -1, -1, -1, zones);
+                        model.writeStoredIntegers(zoneArrayName(fields.first()), -1, -1, -1, zones);
         logParameterFile(log, ok ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
         if (!ok)
             return false;
@@ -145,7 +141,7 @@ bool readZoneArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream*
     return true;
 }
 
-bool readMultiplierArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream* log)
+bool readMultiplierArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStream* log)
 {
     QString line;
     if (!firstParameterDataLine(in, line))
@@ -176,7 +172,7 @@ bool readMultiplierArrays(ZModflowData& model, QTextStream& in, int unit, QTextS
         logParameterFile(log, QStringLiteral("....Read 3. [RMLT(NCOL,NROW)] for array %1..").arg(i));
         QList<double> values;
         const bool ok = count > 0 && readRealArray(model, unit, in, values, count, true) &&
-                        writeDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, values);
+                        model.writeStoredReals(multiplierArrayName(name), -1, -1, -1, values);
         logParameterFile(log, ok ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
         if (!ok)
             return false;
@@ -204,19 +200,19 @@ void readPvalLines(QTextStream& in, QMap<QString, double>& values, QTextStream* 
 }
 
 // Every cell of the cluster's zones (all cells for "ALL") gets value x multiplier added.
-void addClusterContribution(const ZModflowData& model, const ParameterCluster& cluster, double value,
+void addClusterContribution(const ModflowFileModel& model, const ParameterCluster& cluster, double value,
                             QList<double>& array)
 {
     const QString multiplier = cluster.Mltarr.toLower();
     const QString zone = cluster.Zonarr.toLower();
     QList<double> factors;
     if (multiplier != QLatin1String("none")) {
-        if (!readDoubleList(model.m_id, kModelDataTable, multiplierArrayName(cluster.Mltarr), -1, -1, -1, factors))
+        if (!model.readStoredReals(multiplierArrayName(cluster.Mltarr), -1, -1, -1, factors))
             return;
     }
     QList<int> zones;
     const bool allCells = zone == QLatin1String("all");
-    if (!allCells && !readIntegerList(model.m_id, kModelDataTable, zoneArrayName(cluster.Zonarr), -1, -1, -1, zones))
+    if (!allCells && !model.readStoredIntegers(zoneArrayName(cluster.Zonarr), -1, -1, -1, zones))
         return;
     for (int cell = 0; cell < array.size(); ++cell) {
         if (!allCells && (cell >= zones.size() || !cluster.IZ.contains(zones.at(cell))))
@@ -239,7 +235,7 @@ QString multiplierArrayName(const QString& name)
     return (QStringLiteral("MDT_MultiplierArray_") + name).toUpper();
 }
 
-QMap<QString, double> importPvalFile(ZModflowData&, const QString& fileName, QTextStream* log)
+QMap<QString, double> importPvalFile(ModflowFileModel&, const QString& fileName, QTextStream* log)
 {
     QMap<QString, double> values;
     logParameterFile(log, QStringLiteral("Import PVAL File ") + fileName + QStringLiteral("\r\n"));
@@ -259,10 +255,10 @@ QMap<QString, double> importPvalFile(ZModflowData&, const QString& fileName, QTe
 
 namespace {
 
-using ArrayFileReader = bool (*)(ZModflowData&, QTextStream&, int, QTextStream*);
+using ArrayFileReader = bool (*)(ModflowFileModel&, QTextStream&, int, QTextStream*);
 
 // Reads a zone or multiplier file with its reader, logging the file and the outcome.
-bool importArrayFile(ZModflowData& model, const QString& title, const QString& fileName, int unit,
+bool importArrayFile(ModflowFileModel& model, const QString& title, const QString& fileName, int unit,
                      QTextStream* log, ArrayFileReader readArrays)
 {
     logParameterFile(log, title + fileName + QStringLiteral("\r\n"));
@@ -283,18 +279,18 @@ bool importArrayFile(ZModflowData& model, const QString& title, const QString& f
 
 }  // namespace
 
-bool importZoneFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log)
+bool importZoneFile(ModflowFileModel& model, const QString& fileName, int unit, QTextStream* log)
 {
     return importArrayFile(model, QStringLiteral("Import Zone File "), fileName, unit, log, readZoneArrays);
 }
 
-bool importMultFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log)
+bool importMultFile(ModflowFileModel& model, const QString& fileName, int unit, QTextStream* log)
 {
     return importArrayFile(model, QStringLiteral("Import Multiplier File "), fileName, unit, log,
                            readMultiplierArrays);
 }
 
-QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, const QString& type,
+QList<double> evaluateArrayParameters(const ModflowFileModel& model, int layer, const QString& type,
                                       const QStringList& namesInUse, const QList<MF2KParameter>& parameters)
 {
     QList<double> array;
@@ -302,7 +298,7 @@ QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, cons
     for (const MF2KParameter& parameter : parameters) {
         if (parameter.PARTYP != type || !namesInUse.contains(parameter.PARNAM))
             continue;
-        const double value = model.pvalValues.value(parameter.PARNAM.toLower(), parameter.Parval);
+        const double value = model.parameterValue(parameter.PARNAM.toLower(), parameter.Parval);
         for (const ParameterCluster& cluster : parameter.clusters)
             if (cluster.Layer == layer)
                 addClusterContribution(model, cluster, value, array);
