@@ -112,17 +112,46 @@ public:
     };
     static constexpr int kPackageKindCount = int(PackageKind::SIP) + 1;
     using PackageFactory = std::function<ZModflowPackage*(ZModflowData&)>;
+    // What the model and the interface know of a kind without its class: one row of the
+    // package-kind table (ZModflowData.cpp). A new package kind is one row there.
     struct PackageKindInfo {
         int dataType = 0;  // the XEnum::ModelDataType of the kind's packages
         // The model document's existence flag ("iBasicPackage", "iBCFPackage", "iLPFPackage",
         // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
         // again, which restores its own stored settings. Empty for the other kinds.
         QString flag;
+        // The input file of a list package: name-file type ("WEL"), unit (126) and default file
+        // name ("modflow.wel"); empty and 0 for the kinds that write their own lines.
+        QString fileType;
+        int fileUnit = 0;
+        QString defaultFileName;
+        // The name-file types (lower case) whose entries the import reads into this kind, and
+        // whether the kind is a solver (its import selects it as the model's solver).
+        QStringList importTypes;
+        bool solver = false;
+        // Places in the model's ordered lists, from 1; 0 leaves the kind out: the boundary
+        // packages the data inspection checks, and the tree items of imported packages (the
+        // order of the Packages menu).
+        int inspectionPlace = 0;
+        int treePlace = 0;
+        // Grid refinement: refined once (data that do not depend on the period), period by
+        // period, and loaded again afterwards.
+        bool refinedOnce = false;
+        bool refinedPerPeriod = false;
+        bool reloadedAfterRefinement = false;
+        // Drawn on the cross sections as boundary cells.
+        bool sectionOverlay = false;
         PackageFactory create;
     };
     // Sets (or, with an empty factory, removes) the factory of a kind.
     static void registerPackageFactory(PackageKind kind, const PackageFactory& create);
     static const PackageKindInfo& packageKindInfo(PackageKind kind);
+    // The kinds whose row passes the test, in the order of PackageKind.
+    static QList<PackageKind> packageKindsWhere(const std::function<bool(const PackageKindInfo&)>& test);
+    // The kinds with a place (> 0) in the column, in the order of their places.
+    static QList<PackageKind> packageKindsByPlace(int PackageKindInfo::*place);
+    // The kind whose import reads entries of the name-file type (lower case); false for none.
+    static bool packageKindOfImportType(const QString& type, PackageKind& kind);
     // The kind whose packages have the data type; false for a type without a typed pointer.
     static bool packageKindOfType(int dataType, PackageKind& kind);
     // Cell arrays of a data type (hydraulic conductivity, elevations, IBOUND ...) without a tree

@@ -18,17 +18,14 @@
 namespace {
 
 using RefinedKind = ZModflowData::PackageKind;
-using K = RefinedKind;
+using KindInfo = ZModflowData::PackageKindInfo;
 
-// Packages whose data do not depend on the period (MNW2: refined at the current period).
-const QList<RefinedKind> kSteadyKinds{K::IBS, K::HFB, K::SWI2, K::FHB, K::RES, K::UZF, K::SFR2, K::MNW2, K::SUB};
-// Packages refined period by period.
-const QList<RefinedKind> kPeriodKinds{K::CHD, K::DRN, K::DRT, K::GHB, K::LAK, K::RIV, K::STR, K::FHB,
-                                      K::SFR2, K::WEL, K::RCH, K::EVT, K::ETS, K::UZF, K::MNW1};
-// Packages whose current data are loaded again afterwards (MNW2 follows on its own).
-const QList<RefinedKind> kReloadedKinds{K::CHD, K::DRN, K::DRT, K::FHB, K::GHB, K::HFB, K::IBS,
-                                        K::LAK, K::RES, K::RIV, K::STR, K::SWI2, K::SFR2, K::SUB,
-                                        K::WEL, K::RCH, K::EVT, K::ETS, K::UZF, K::MNW1};
+// The kinds of a refinement column of the package-kind table.
+QList<RefinedKind> kindsWith(bool KindInfo::*column)
+{
+    return ZModflowData::packageKindsWhere([column](const KindInfo& info) { return info.*column; });
+}
+
 // Steps besides the arrays and packages: the two elevation steps and the discretization.
 constexpr int kFixedSteps = 3;
 
@@ -132,8 +129,8 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
         return;
     WaitScope wait;
     const int lastPeriod = largestStoredPeriod(m_id);
-    const QList<ZModflowPackage*> steady = heldPackages(*this, kSteadyKinds);
-    const QList<ZModflowPackage*> periodic = heldPackages(*this, kPeriodKinds);
+    const QList<ZModflowPackage*> steady = heldPackages(*this, kindsWith(&KindInfo::refinedOnce));
+    const QList<ZModflowPackage*> periodic = heldPackages(*this, kindsWith(&KindInfo::refinedPerPeriod));
     const int steps = kFixedSteps + refinedArrayTypes().size() + steady.size()
                       + (lastPeriod + 1) * (refinedPeriodArrayTypes().size() + periodic.size());
     const std::unique_ptr<ProgressSteps> progress = showProgress(QObject::tr("Refine Model Grid"), steps);
@@ -179,7 +176,7 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
         elevations->endRow = GetNumberOfRows();
         elevations->SetBasicSettingsXML();
     }
-    for (ZModflowPackage* package : heldPackages(*this, kReloadedKinds))
+    for (ZModflowPackage* package : heldPackages(*this, kindsWith(&KindInfo::reloadedAfterRefinement)))
         package->LoadData(currentStressPeriod, currentLayer, -1, true, true);
     DeleteAllLayerBinaryFiles();
     if (ZModflowPackage* mnw2 = GetMNW2Package())

@@ -52,6 +52,33 @@ QString ZModflowListPackageBase::openFailureText(const QString& path, bool templ
            QStringLiteral("\r\n");
 }
 
+namespace {
+
+// The package-kind table's row of a data type; an empty row for a type without a kind.
+const ZModflowData::PackageKindInfo& kindInfoOfType(int dataType)
+{
+    static const ZModflowData::PackageKindInfo none;
+    ZModflowData::PackageKind kind;
+    return ZModflowData::packageKindOfType(dataType, kind) ? ZModflowData::packageKindInfo(kind) : none;
+}
+
+}  // namespace
+
+QString ZModflowListPackageBase::fileType() const
+{
+    return kindInfoOfType(m_Type).fileType;
+}
+
+int ZModflowListPackageBase::fileUnit() const
+{
+    return kindInfoOfType(m_Type).fileUnit;
+}
+
+QString ZModflowListPackageBase::defaultFileName() const
+{
+    return kindInfoOfType(m_Type).defaultFileName;
+}
+
 QString ZModflowListPackageBase::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
