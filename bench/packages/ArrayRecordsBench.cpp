@@ -1,7 +1,7 @@
 // Writing and reading a 1000 x 1000 array in free format through the array records, beside a
 // bare C loop that prints the same numbers with the same format.
 #include "model/ZModflowData.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QTextStream>
 

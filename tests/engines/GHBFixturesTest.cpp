@@ -4,7 +4,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ModflowInputFile.h"
+#include "formats/ModflowInputFile.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"

@@ -5,7 +5,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ModflowInputFile.h"
+#include "formats/ModflowInputFile.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "SubstitutionRuns.h"

@@ -5,7 +5,7 @@
 // The MODFLOW-2005 models run in MODFLOW-2005, the MODFLOW-NWT ones in MODFLOW-NWT.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ModflowInputFile.h"
+#include "formats/ModflowInputFile.h"
 #include "model/ZModflowPackage.h"
 #include "support/EngineRun.h"
 

@@ -1,7 +1,7 @@
 #include "SubstitutionRuns.h"
 
 #include "core/packages/FixtureImport.h"
-#include "model/ModflowInputFile.h"
+#include "formats/ModflowInputFile.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "support/EngineRun.h"

@@ -3,7 +3,7 @@
 // listing prints shows the effective period's injection and extraction as the WELLS rates.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ModflowInputFile.h"
+#include "formats/ModflowInputFile.h"
 #include "packages/ZModflowWELPackage.h"
 #include "support/EngineRun.h"
 

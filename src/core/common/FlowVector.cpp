@@ -1,6 +1,6 @@
 #include "common/FlowVector.h"
 
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 
 #include <QXmlStreamReader>
 

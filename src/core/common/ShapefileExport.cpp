@@ -1,7 +1,5 @@
 #include "common/ShapefileExport.h"
 
-#include "app/AppGlobals.h"
-#include "app/ZAppContext.h"
 #include "common/UserInteraction.h"
 #include "platform/FileAttributes.h"
 #include "shapes/ZBaseline2D.h"
@@ -183,23 +181,22 @@ QList<NamedShape> namedShapesOf(const QList<ZPolygon2D*>& polygons)
 
 namespace {
 
-bool exportShapes(const QList<NamedShape>& shapes, bool asPolygons)
+bool exportShapes(const QList<NamedShape>& shapes, bool asPolygons, bool worldMercator)
 {
     const QString fileName = getSaveShapefileName();
     if (fileName.isEmpty())
         return false;
-    const bool geographic = appContext() && appContext()->coordinateSystemId == 0;
-    return writeNamedShapesToShapefile(fileName, shapes, asPolygons, geographic);
+    return writeNamedShapesToShapefile(fileName, shapes, asPolygons, worldMercator);
 }
 
 }  // namespace
 
-bool writePolylinesToShapefile(const QList<ZBaseline2D*>& polylines)
+bool writePolylinesToShapefile(const QList<ZBaseline2D*>& polylines, bool worldMercator)
 {
-    return exportShapes(namedShapesOf(polylines), false);
+    return exportShapes(namedShapesOf(polylines), false, worldMercator);
 }
 
-bool writePolygonsToShapefile(const QList<ZPolygon2D*>& polygons)
+bool writePolygonsToShapefile(const QList<ZPolygon2D*>& polygons, bool worldMercator)
 {
-    return exportShapes(namedShapesOf(polygons), true);
+    return exportShapes(namedShapesOf(polygons), true, worldMercator);
 }

@@ -41,10 +41,11 @@ bool writeNamedShapesToShapefile(const QString& fileName, const QList<NamedShape
 QString worldMercatorProjectionText();
 
 // Asks for a file name and exports the polylines (line strings through their vertices) or the
-// polygons (one closed ring each; holes are not exported) with their names. Geographic projects
-// get the World Mercator projection file. False when cancelled or failed.
-bool writePolylinesToShapefile(const QList<ZBaseline2D*>& polylines);
-bool writePolygonsToShapefile(const QList<ZPolygon2D*>& polygons);
+// polygons (one closed ring each; holes are not exported) with their names. With worldMercator
+// (the projects in geographic coordinates) the World Mercator projection file is written beside
+// them. False when cancelled or failed.
+bool writePolylinesToShapefile(const QList<ZBaseline2D*>& polylines, bool worldMercator);
+bool writePolygonsToShapefile(const QList<ZPolygon2D*>& polygons, bool worldMercator);
 
 // The named shapes of polylines and polygons, as the exports write them.
 QList<NamedShape> namedShapesOf(const QList<ZBaseline2D*>& polylines);

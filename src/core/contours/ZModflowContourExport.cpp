@@ -6,7 +6,7 @@
 #include "common/inverseDistance.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 #include <QFile>

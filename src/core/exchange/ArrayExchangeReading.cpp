@@ -1,7 +1,7 @@
 #include "exchange/ArrayExchangeReading.h"
 
 #include "common/ValueFunctions.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

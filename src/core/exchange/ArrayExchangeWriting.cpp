@@ -1,7 +1,7 @@
 #include "exchange/ArrayExchangeWriting.h"
 
 #include "common/inverseDistance.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QTextStream>
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "model/Layer.h"
 
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "common/GuidKey.h"
 
 #include <QXmlStreamReader>

@@ -1,7 +1,7 @@
 #include "model/StressPeriod.h"
 
 #include "model/ModelTime.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "common/GuidKey.h"
 
 #include <QXmlStreamReader>

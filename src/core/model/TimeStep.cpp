@@ -1,6 +1,6 @@
 #include "model/TimeStep.h"
 
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -15,12 +15,6 @@
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
-#include "packages/ZModflowDE4Package.h"
-#include "packages/ZModflowGMGPackage.h"
-#include "packages/ZModflowNWTPackage.h"
-#include "packages/ZModflowPCGNPackage.h"
-#include "packages/ZModflowPCGPackage.h"
-#include "packages/ZModflowSIPPackage.h"
 
 #include <QDir>
 
@@ -90,42 +84,105 @@ void takeList(const QXmlStreamAttributes& attributes, const char* name, QStringL
 
 using Kind = ZModflowData::PackageKind;
 
-// Data type and document flag of each kind, in the order of PackageKind.
-// The solver packages every model can make on use.
-void registerSolverFactories(std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& table)
+// Grid refinement of a kind: once, per period, and the reload afterwards.
+enum Refinement : unsigned { Once = 1, PerPeriod = 2, Reloaded = 4 };
+
+// One row of the package-kind table.
+struct KindRow {
+    Kind kind;
+    int dataType;
+    const char* flag;             // document flag, or null
+    const char* fileType;         // list packages: name-file type, unit and default file name
+    int fileUnit;
+    const char* defaultFileName;
+    const char* importTypes;      // name-file types the import reads into the kind, space-separated
+    int inspectionPlace;
+    int treePlace;
+    unsigned refinement;
+    bool sectionOverlay;
+};
+
+// The package-kind table, one row per kind in the order of PackageKind.
+// clang-format off
+constexpr KindRow kKindRows[] = {
+    // kind               data type               flag             file   unit  default file    import types  insp tree refinement                    section
+    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
+    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
+    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
+    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
+    {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true},
+    {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true},
+    {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         nullptr, 0, nullptr,        "drt",        2,  3,  PerPeriod | Reloaded,         true},
+    {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         nullptr, 0, nullptr,        "evt",        0,  4,  PerPeriod | Reloaded,         false},
+    {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         nullptr, 0, nullptr,        "ets",        0,  5,  PerPeriod | Reloaded,         false},
+    {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         nullptr, 0, nullptr,        "fhb",        3,  6,  Once | PerPeriod | Reloaded,  true},
+    {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true},
+    {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         nullptr, 0, nullptr,        "hfb hfb6",   0,  8,  Once | Reloaded,              true},
+    {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         nullptr, 0, nullptr,        "ibs",        14, 9,  Once | Reloaded,              false},
+    {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         nullptr, 0, nullptr,        "lak",        13, 10, PerPeriod | Reloaded,         true},
+    {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         nullptr, 0, nullptr,        "mnw1",       0,  12, PerPeriod | Reloaded,         true},
+    {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         nullptr, 0, nullptr,        "mnw2",       0,  13, Once,                         true},
+    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
+    {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         nullptr, 0, nullptr,        "rch",        0,  14, PerPeriod | Reloaded,         false},
+    {Kind::RES,     XEnum::MDT_RES,         nullptr,         nullptr, 0, nullptr,        "res",        8,  15, Once | Reloaded,              true},
+    {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true},
+    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, nullptr,        "sfr",        11, 19, Once | PerPeriod | Reloaded,  true},
+    {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, nullptr,        "str",        9,  17, PerPeriod | Reloaded,         true},
+    {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         nullptr, 0, nullptr,        "sub",        12, 20, Once | Reloaded,              false},
+    {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         nullptr, 0, nullptr,        "swi2",       10, 18, Once | Reloaded,              false},
+    {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         nullptr, 0, nullptr,        "uzf",        0,  11, Once | PerPeriod | Reloaded,  false},
+    {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true},
+    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
+    {Kind::Wetting, XEnum::MDT_WETDRY,      nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
+    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         nullptr, 0, nullptr,        "de4",        0,  0,  0,                            false},
+    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         nullptr, 0, nullptr,        "gmg",        0,  0,  0,                            false},
+    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         nullptr, 0, nullptr,        "nwt",        0,  0,  0,                            false},
+    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         nullptr, 0, nullptr,        "pcg",        0,  0,  0,                            false},
+    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         nullptr, 0, nullptr,        "pcgn",       0,  0,  0,                            false},
+    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         nullptr, 0, nullptr,        "sip",        0,  0,  0,                            false},
+};
+// clang-format on
+static_assert(std::size(kKindRows) == ZModflowData::kPackageKindCount, "one row per package kind");
+
+constexpr bool rowsInKindOrder()
 {
-    using K = ZModflowData::PackageKind;
-    table[int(K::DE4)].create = [](ZModflowData& m) { return new ZModflowDE4Package(&m); };
-    table[int(K::GMG)].create = [](ZModflowData& m) { return new ZModflowGMGPackage(&m); };
-    table[int(K::NWT)].create = [](ZModflowData& m) { return new ZModflowNWTPackage(&m); };
-    table[int(K::PCGN)].create = [](ZModflowData& m) { return new ZModflowPCGNPackage(&m); };
-    table[int(K::SIP)].create = [](ZModflowData& m) { return new ZModflowSIPPackage(&m); };
+    for (int i = 0; i < int(std::size(kKindRows)); ++i)
+        if (int(kKindRows[i].kind) != i)
+            return false;
+    return true;
+}
+static_assert(rowsInKindOrder(), "the rows in the order of PackageKind");
+
+QString textOrEmpty(const char* text)
+{
+    return text ? QString::fromLatin1(text) : QString();
+}
+
+ZModflowData::PackageKindInfo kindInfoOf(const KindRow& row)
+{
+    ZModflowData::PackageKindInfo info;
+    info.dataType = row.dataType;
+    info.flag = textOrEmpty(row.flag);
+    info.fileType = textOrEmpty(row.fileType);
+    info.fileUnit = row.fileUnit;
+    info.defaultFileName = textOrEmpty(row.defaultFileName);
+    info.importTypes = textOrEmpty(row.importTypes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    info.solver = row.dataType >= XEnum::MDT_DE4 && row.dataType <= XEnum::MDT_NWT;
+    info.inspectionPlace = row.inspectionPlace;
+    info.treePlace = row.treePlace;
+    info.refinedOnce = row.refinement & Once;
+    info.refinedPerPeriod = row.refinement & PerPeriod;
+    info.reloadedAfterRefinement = row.refinement & Reloaded;
+    info.sectionOverlay = row.sectionOverlay;
+    return info;
 }
 
 std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& packageKinds()
 {
     static std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> kinds = [] {
-        const std::pair<int, const char*> known[] = {
-            {XEnum::MDT_BAS6, "iBasicPackage"}, {XEnum::MDT_BCF, "iBCFPackage"}, {XEnum::MDT_LPF, "iLPFPackage"},
-            {XEnum::MDT_UPW, "iUPWPackage"}, {XEnum::MDT_CHD, nullptr}, {XEnum::MDT_DRN, nullptr},
-            {XEnum::MDT_DRT, nullptr}, {XEnum::MDT_EVT, nullptr}, {XEnum::MDT_ETS, nullptr},
-            {XEnum::MDT_FHB, nullptr}, {XEnum::MDT_GHB, nullptr}, {XEnum::MDT_HFB, nullptr},
-            {XEnum::MDT_IBS, nullptr}, {XEnum::MDT_LAK, nullptr}, {XEnum::MDT_MNW1, nullptr},
-            {XEnum::MDT_MNW2, nullptr}, {XEnum::MDT_MODFLOW_OC, "iOCPackage"}, {XEnum::MDT_RCH, nullptr},
-            {XEnum::MDT_RES, nullptr}, {XEnum::MDT_RIV, nullptr}, {XEnum::MDT_SFR2, nullptr},
-            {XEnum::MDT_STR, nullptr}, {XEnum::MDT_SUB, nullptr}, {XEnum::MDT_SWI2, nullptr},
-            {XEnum::MDT_UZF, nullptr}, {XEnum::MDT_WEL, nullptr}, {XEnum::MDT_GAGE, nullptr},
-            {XEnum::MDT_WETDRY, nullptr}, {XEnum::MDT_DE4, nullptr}, {XEnum::MDT_GMG, nullptr},
-            {XEnum::MDT_NWT, nullptr}, {XEnum::MDT_PCG, nullptr}, {XEnum::MDT_PCGN, nullptr},
-            {XEnum::MDT_SIP, nullptr},
-        };
-        static_assert(std::size(known) == ZModflowData::kPackageKindCount, "one entry per package kind");
         std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> table;
-        for (int i = 0; i < ZModflowData::kPackageKindCount; ++i) {
-            table[i].dataType = known[i].first;
-            table[i].flag = known[i].second ? QLatin1String(known[i].second) : QString();
-        }
-        registerSolverFactories(table);
+        for (const KindRow& row : kKindRows)
+            table[int(row.kind)] = kindInfoOf(row);
         return table;
     }();
     return kinds;
@@ -260,9 +317,60 @@ void ZModflowData::registerPackageFactory(PackageKind kind, const PackageFactory
     packageKinds()[int(kind)].create = create;
 }
 
+namespace {
+
+ZModflowData::CellArrayFactory& cellArrayFactory()
+{
+    static ZModflowData::CellArrayFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+void ZModflowData::registerCellArrayFactory(const CellArrayFactory& create)
+{
+    cellArrayFactory() = create;
+}
+
+std::unique_ptr<ZModflowPackage> ZModflowData::makeCellArray(int dataType)
+{
+    const CellArrayFactory& create = cellArrayFactory();
+    return std::unique_ptr<ZModflowPackage>(create ? create(*this, dataType) : nullptr);
+}
+
 const ZModflowData::PackageKindInfo& ZModflowData::packageKindInfo(PackageKind kind)
 {
     return packageKinds()[int(kind)];
+}
+
+QList<ZModflowData::PackageKind> ZModflowData::packageKindsWhere(
+    const std::function<bool(const PackageKindInfo&)>& test)
+{
+    QList<PackageKind> kinds;
+    for (int i = 0; i < kPackageKindCount; ++i)
+        if (test(packageKinds()[i]))
+            kinds << PackageKind(i);
+    return kinds;
+}
+
+QList<ZModflowData::PackageKind> ZModflowData::packageKindsByPlace(int PackageKindInfo::*place)
+{
+    QList<PackageKind> kinds = packageKindsWhere([place](const PackageKindInfo& info) { return info.*place > 0; });
+    std::stable_sort(kinds.begin(), kinds.end(), [place](PackageKind a, PackageKind b) {
+        return packageKindInfo(a).*place < packageKindInfo(b).*place;
+    });
+    return kinds;
+}
+
+bool ZModflowData::packageKindOfImportType(const QString& type, PackageKind& kind)
+{
+    for (int i = 0; i < kPackageKindCount; ++i) {
+        if (packageKinds()[i].importTypes.contains(type)) {
+            kind = PackageKind(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ZModflowData::packageKindOfType(int dataType, PackageKind& kind)
@@ -404,10 +512,8 @@ bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretiz
 void ZModflowData::CreateDefaultSolver()
 {
     WaitScope wait;
-    auto* pcg = packageAs<ZModflowPCGPackage>(PackageKind::PCG);
-    if (!pcg)
-        pcg = new ZModflowPCGPackage(this);
-    pcg->SetBasicSettingsXML();
+    if (ZModflowPackage* pcg = packageCreatedOnUse(PackageKind::PCG))
+        pcg->SetBasicSettingsXML();
     SelectedModflowSolver = XEnum::MDT_PCG;
 }
 
@@ -743,6 +849,51 @@ ModflowInputFile* ZModflowData::GetInputFileByUnit(const QString& unit) const
         if (entry->unit == unit)
             return entry.get();
     return nullptr;
+}
+
+double ZModflowData::parameterValue(const QString& lowerCaseName, double fallback) const
+{
+    return pvalValues.value(lowerCaseName, fallback);
+}
+
+bool ZModflowData::isActivePestParameter(const QString& name) const
+{
+    return activePestParameterNames.contains(name);
+}
+
+bool ZModflowData::readStoredReals(const QString& name, int layer, int period, int species,
+                                   QList<double>& values) const
+{
+    return ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+}
+
+bool ZModflowData::writeStoredReals(const QString& name, int layer, int period, int species,
+                                    const QList<double>& values)
+{
+    return ZModflowUtility::writeDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+}
+
+bool ZModflowData::readStoredIntegers(const QString& name, int layer, int period, int species,
+                                      QList<int>& values) const
+{
+    return ZModflowUtility::readIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+}
+
+bool ZModflowData::writeStoredIntegers(const QString& name, int layer, int period, int species,
+                                       const QList<int>& values)
+{
+    return ZModflowUtility::writeIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+}
+
+bool ZModflowData::storedRowExists(const QString& name, int layer, int period, int species) const
+{
+    QByteArray bytes;
+    return ZModflowUtility::readByteArray(m_id, QStringLiteral("ModelData"), name, layer, period, species, bytes);
+}
+
+bool ZModflowData::storedLayerExists(const QString& name, int layer) const
+{
+    return ZModflowUtility::modelDataExistsForLayer(m_id, QStringLiteral("ModelData"), name, layer);
 }
 
 QString ZModflowData::GetInputFileNameByUnit(int unit) const

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/ZFDModel.h"
+#include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputFile.h"
 #include "model/CellValueMask.h"
-#include "model/ModflowInputFile.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
 #include "model/ZMt3dData.h"
@@ -43,7 +44,7 @@ class ProgressSteps;
 // This holds the part of the model object that the array records, the discretization and
 // the importers need so far; packages, transport, PEST and result readers join it as their
 // subsystems are built.
-class ZModflowData : public ZFDModel
+class ZModflowData : public ZFDModel, public ModflowFileModel
 {
 public:
     // A model made in code, outside the tree: its id is a fresh key.
@@ -113,19 +114,54 @@ public:
     };
     static constexpr int kPackageKindCount = int(PackageKind::SIP) + 1;
     using PackageFactory = std::function<ZModflowPackage*(ZModflowData&)>;
+    // What the model and the interface know of a kind without its class: one row of the
+    // package-kind table (ZModflowData.cpp). A new package kind is one row there.
     struct PackageKindInfo {
         int dataType = 0;  // the XEnum::ModelDataType of the kind's packages
         // The model document's existence flag ("iBasicPackage", "iBCFPackage", "iLPFPackage",
         // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
         // again, which restores its own stored settings. Empty for the other kinds.
         QString flag;
+        // The input file of a list package: name-file type ("WEL"), unit (126) and default file
+        // name ("modflow.wel"); empty and 0 for the kinds that write their own lines.
+        QString fileType;
+        int fileUnit = 0;
+        QString defaultFileName;
+        // The name-file types (lower case) whose entries the import reads into this kind, and
+        // whether the kind is a solver (its import selects it as the model's solver).
+        QStringList importTypes;
+        bool solver = false;
+        // Places in the model's ordered lists, from 1; 0 leaves the kind out: the boundary
+        // packages the data inspection checks, and the tree items of imported packages (the
+        // order of the Packages menu).
+        int inspectionPlace = 0;
+        int treePlace = 0;
+        // Grid refinement: refined once (data that do not depend on the period), period by
+        // period, and loaded again afterwards.
+        bool refinedOnce = false;
+        bool refinedPerPeriod = false;
+        bool reloadedAfterRefinement = false;
+        // Drawn on the cross sections as boundary cells.
+        bool sectionOverlay = false;
         PackageFactory create;
     };
     // Sets (or, with an empty factory, removes) the factory of a kind.
     static void registerPackageFactory(PackageKind kind, const PackageFactory& create);
     static const PackageKindInfo& packageKindInfo(PackageKind kind);
+    // The kinds whose row passes the test, in the order of PackageKind.
+    static QList<PackageKind> packageKindsWhere(const std::function<bool(const PackageKindInfo&)>& test);
+    // The kinds with a place (> 0) in the column, in the order of their places.
+    static QList<PackageKind> packageKindsByPlace(int PackageKindInfo::*place);
+    // The kind whose import reads entries of the name-file type (lower case); false for none.
+    static bool packageKindOfImportType(const QString& type, PackageKind& kind);
     // The kind whose packages have the data type; false for a type without a typed pointer.
     static bool packageKindOfType(int dataType, PackageKind& kind);
+    // Cell arrays of a data type (hydraulic conductivity, elevations, IBOUND ...) without a tree
+    // item, over the value range of stored arrays: grid refinement rewrites the stored arrays
+    // through them. The package library installs the factory; without one nothing is made.
+    using CellArrayFactory = std::function<ZModflowPackage*(ZModflowData&, int dataType)>;
+    static void registerCellArrayFactory(const CellArrayFactory& create);
+    std::unique_ptr<ZModflowPackage> makeCellArray(int dataType);
 
     // A package of a kind joins the model: it becomes the kind's typed pointer and is appended
     // to packages (once). forgetPackage undoes both and clears editingData when it was the package.
@@ -219,7 +255,7 @@ public:
     bool ExtractFlowData(const std::function<bool(int, int)>& cancelled = {});
 
     // Values per line of written arrays from wrapOption: 1 → 10, 2 → 20, 3 → 50, 4 → 100, else 0 (no wrapping).
-    int GetValuesPerLine() const;
+    int GetValuesPerLine() const override;
 
     // <project folder>/<m_id>, without a trailing slash; with create the folder is made.
     QString GetModelFolder(bool create) const;
@@ -230,7 +266,7 @@ public:
 
     // Name-file entries of an imported model.
     ModflowInputFile* GetInputFileByType(const QString& type) const;
-    ModflowInputFile* GetInputFileByUnit(const QString& unit) const;
+    ModflowInputFile* GetInputFileByUnit(const QString& unit) const override;
     // fileName of the first entry whose unit reads as the number; empty when none.
     QString GetInputFileNameByUnit(int unit) const;
     ModflowInputFile* AddInputFile(const QString& fileType, const QString& fileName, const QString& unit);
@@ -266,20 +302,37 @@ public:
     // line), shown to the person when the import fails; cleared when a name file is validated.
     QString importFailure;
     // Keeps the first refusal; the readers call it where they catch one.
-    void noteImportFailure(const QString& message)
+    void noteImportFailure(const QString& message) override
     {
         if (importFailure.isEmpty())
             importFailure = message;
     }
     // ---- end of import ----
 
+    // The rest of the model as the engine-file readers and writers see it: the import's name
+    // file and PVAL values, the active PEST parameters and the "ModelData" rows of this model.
+    QString importedNameFile() const override { return importNameFile; }
+    QString importedFolder() const override { return importFolder; }
+    double parameterValue(const QString& lowerCaseName, double fallback) const override;
+    bool isActivePestParameter(const QString& name) const override;
+    bool readStoredReals(const QString& name, int layer, int period, int species,
+                         QList<double>& values) const override;
+    bool writeStoredReals(const QString& name, int layer, int period, int species,
+                          const QList<double>& values) override;
+    bool readStoredIntegers(const QString& name, int layer, int period, int species,
+                            QList<int>& values) const override;
+    bool writeStoredIntegers(const QString& name, int layer, int period, int species,
+                             const QList<int>& values) override;
+    bool storedRowExists(const QString& name, int layer, int period, int species) const override;
+    bool storedLayerExists(const QString& name, int layer) const override;
+
     // Whether written arrays carry the engine's print flag: output control's PrintInputValues
     // (off while the model has no output control).
-    bool PrintInputValues() const;
+    bool PrintInputValues() const override;
 
     // NCOL, NROW, NLAY and NPER of the discretization; -1 without one.
-    int GetNumberOfColumns() const;
-    int GetNumberOfRows() const;
+    int GetNumberOfColumns() const override;
+    int GetNumberOfRows() const override;
     int GetNumberOfLayers() const;
     int GetNumberOfStressPeriods() const;
 
@@ -307,7 +360,7 @@ public:
     // Every layer, each attempted; true when all were written.
     bool CreateLayerBinaryFiles(const QString& typeKey, bool force, double defaultValue);
     // Writes values (at most a layer's worth, the rest at 0) as the layer's file.
-    bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values);
+    bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values) override;
     // Deletes the files "<key>_Layer*.bin" (any letter case) of one array, or every "*.bin".
     void DeleteLayerBinaryFiles(const QString& typeKey);
     void DeleteAllLayerBinaryFiles();

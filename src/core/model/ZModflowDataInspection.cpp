@@ -70,11 +70,7 @@ bool runInspectionChecks(ZModflowData& model, QTextStream& log, bool& passed)
 
 const QList<ZModflowData::PackageKind>& ZModflowData::inspectedBoundaryKinds()
 {
-    static const QList<PackageKind> kinds{
-        PackageKind::DRN, PackageKind::DRT, PackageKind::FHB,  PackageKind::GHB,  PackageKind::RIV,
-        PackageKind::CHD, PackageKind::WEL, PackageKind::RES,  PackageKind::STR,  PackageKind::SWI2,
-        PackageKind::SFR2, PackageKind::SUB, PackageKind::LAK, PackageKind::IBS,
-    };
+    static const QList<PackageKind> kinds = packageKindsByPlace(&PackageKindInfo::inspectionPlace);
     return kinds;
 }
 

@@ -6,7 +6,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowUtility.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "common/ZCell3D.h"
 #include "common/PlaneGeometry.h"
 #include "common/PlaneRotation.h"

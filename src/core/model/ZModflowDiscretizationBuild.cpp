@@ -5,7 +5,7 @@
 #include "common/Geodesy.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include "common/ProgressSteps.h"
 

@@ -8,9 +8,9 @@
 #include "model/DiscretizationLimits.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 #include <QFile>

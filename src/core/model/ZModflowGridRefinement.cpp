@@ -12,24 +12,20 @@
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowAquiferProperty.h"
 
 #include <algorithm>
 
 namespace {
 
 using RefinedKind = ZModflowData::PackageKind;
-using K = RefinedKind;
+using KindInfo = ZModflowData::PackageKindInfo;
 
-// Packages whose data do not depend on the period (MNW2: refined at the current period).
-const QList<RefinedKind> kSteadyKinds{K::IBS, K::HFB, K::SWI2, K::FHB, K::RES, K::UZF, K::SFR2, K::MNW2, K::SUB};
-// Packages refined period by period.
-const QList<RefinedKind> kPeriodKinds{K::CHD, K::DRN, K::DRT, K::GHB, K::LAK, K::RIV, K::STR, K::FHB,
-                                      K::SFR2, K::WEL, K::RCH, K::EVT, K::ETS, K::UZF, K::MNW1};
-// Packages whose current data are loaded again afterwards (MNW2 follows on its own).
-const QList<RefinedKind> kReloadedKinds{K::CHD, K::DRN, K::DRT, K::FHB, K::GHB, K::HFB, K::IBS,
-                                        K::LAK, K::RES, K::RIV, K::STR, K::SWI2, K::SFR2, K::SUB,
-                                        K::WEL, K::RCH, K::EVT, K::ETS, K::UZF, K::MNW1};
+// The kinds of a refinement column of the package-kind table.
+QList<RefinedKind> kindsWith(bool KindInfo::*column)
+{
+    return ZModflowData::packageKindsWhere([column](const KindInfo& info) { return info.*column; });
+}
+
 // Steps besides the arrays and packages: the two elevation steps and the discretization.
 constexpr int kFixedSteps = 3;
 
@@ -79,13 +75,6 @@ int largestStoredPeriod(const QString& modelId)
                            .toInt());
 }
 
-// An array object of the type for the model, without tree item, over the value range of stored arrays.
-std::unique_ptr<ZModflowAquiferProperty> refinementArray(ZModflowData* model, int type)
-{
-    return std::make_unique<ZModflowAquiferProperty>(type, model, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
-                                                     QString(), true);
-}
-
 }  // namespace
 
 void ZModflowData::setProgressDialogFactory(const ProgressDialogFactory& factory)
@@ -121,10 +110,11 @@ void ZModflowData::RefineStoredArray(int type, const QList<int>& columnCounts, c
     const bool twoDimensional = type == XEnum::MDT_GSFLOW_HRUIDXGRID || type == XEnum::MDT_GSFLOW_SurfaceElevation
                                 || type == XEnum::MDT_GSFLOW_HRUTYPEGRID;
     if (ZModflowUtility::modelDataExists(this, modelDataTypeName(type), -1, period, species)) {
-        auto array = refinementArray(this, type);
-        array->twoDimensional = twoDimensional;
-        array->periodDependent = period != -1;
-        array->RefineGridData(columnCounts, rowCounts, layerCounts, nullptr, period, species);
+        if (auto array = makeCellArray(type)) {
+            array->twoDimensional = twoDimensional;
+            array->periodDependent = period != -1;
+            array->RefineGridData(columnCounts, rowCounts, layerCounts, nullptr, period, species);
+        }
     }
     if (progress)
         progress->advance();
@@ -139,8 +129,8 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
         return;
     WaitScope wait;
     const int lastPeriod = largestStoredPeriod(m_id);
-    const QList<ZModflowPackage*> steady = heldPackages(*this, kSteadyKinds);
-    const QList<ZModflowPackage*> periodic = heldPackages(*this, kPeriodKinds);
+    const QList<ZModflowPackage*> steady = heldPackages(*this, kindsWith(&KindInfo::refinedOnce));
+    const QList<ZModflowPackage*> periodic = heldPackages(*this, kindsWith(&KindInfo::refinedPerPeriod));
     const int steps = kFixedSteps + refinedArrayTypes().size() + steady.size()
                       + (lastPeriod + 1) * (refinedPeriodArrayTypes().size() + periodic.size());
     const std::unique_ptr<ProgressSteps> progress = showProgress(QObject::tr("Refine Model Grid"), steps);
@@ -177,14 +167,16 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
 
     // The elevations' import subgrid is the whole refined grid.
     for (int type : {int(XEnum::MDT_CellTop), int(XEnum::MDT_CellBottom)}) {
-        auto elevations = refinementArray(this, type);
+        auto elevations = makeCellArray(type);
+        if (!elevations)
+            continue;
         elevations->startColumn = 1;
         elevations->endColumn = GetNumberOfColumns();
         elevations->startRow = 1;
         elevations->endRow = GetNumberOfRows();
         elevations->SetBasicSettingsXML();
     }
-    for (ZModflowPackage* package : heldPackages(*this, kReloadedKinds))
+    for (ZModflowPackage* package : heldPackages(*this, kindsWith(&KindInfo::reloadedAfterRefinement)))
         package->LoadData(currentStressPeriod, currentLayer, -1, true, true);
     DeleteAllLayerBinaryFiles();
     if (ZModflowPackage* mnw2 = GetMNW2Package())

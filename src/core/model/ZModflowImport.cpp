@@ -7,10 +7,10 @@
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
-#include "packages/ZModflowArrayRecords.h"
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "formats/ZModflowParameterFiles.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 
@@ -84,36 +84,6 @@ bool isPassiveFileType(const QString& type)
                                         "bas", "bas6", "bcf", "bcf6", "lpf", "upw", "oc"};
     return passive.contains(type) || type.startsWith(QLatin1String("data")) ||
            type.contains(QLatin1String("btn"), Qt::CaseInsensitive);
-}
-
-struct FurtherPackageType
-{
-    const char* type;
-    ZModflowData::PackageKind kind;
-    int solver;  // SelectedModflowSolver of a solver, 0 for a boundary package
-};
-
-const QList<FurtherPackageType>& furtherPackageTypes()
-{
-    using K = ZModflowData::PackageKind;
-    static const QList<FurtherPackageType> types = {
-        {"wel", K::WEL, 0},     {"riv", K::RIV, 0},     {"res", K::RES, 0},     {"drn", K::DRN, 0},
-        {"drt", K::DRT, 0},     {"ghb", K::GHB, 0},     {"hfb", K::HFB, 0},     {"hfb6", K::HFB, 0},
-        {"ibs", K::IBS, 0},     {"chd", K::CHD, 0},     {"fhb", K::FHB, 0},     {"str", K::STR, 0},
-        {"sfr", K::SFR2, 0},    {"swi2", K::SWI2, 0},   {"sub", K::SUB, 0},     {"lak", K::LAK, 0},
-        {"mnw1", K::MNW1, 0},   {"mnw2", K::MNW2, 0},   {"rch", K::RCH, 0},     {"evt", K::EVT, 0},
-        {"ets", K::ETS, 0},     {"uzf", K::UZF, 0},     {"de4", K::DE4, 4000},  {"gmg", K::GMG, 4001},
-        {"pcg", K::PCG, 4002},  {"pcgn", K::PCGN, 4003}, {"sip", K::SIP, 4004}, {"nwt", K::NWT, 4005},
-    };
-    return types;
-}
-
-const FurtherPackageType* furtherPackageType(const QString& type)
-{
-    for (const FurtherPackageType& entry : furtherPackageTypes())
-        if (type == QLatin1String(entry.type))
-            return &entry;
-    return nullptr;
 }
 
 void writeImportLog(QTextStream* log, const QString& text)
@@ -425,15 +395,16 @@ bool ZModflowData::ImportPackageFiles(QTextStream* log)
     bool result = true;
     for (const auto& entry : inputFiles) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const FurtherPackageType* further = furtherPackageType(entry->fileType);
-        if (!further) {
+        PackageKind kind;
+        if (!packageKindOfImportType(entry->fileType, kind)) {
             if (!isPassiveFileType(entry->fileType))
                 logNoReader(log, *entry);
             continue;
         }
-        if (further->solver != 0)
-            SelectedModflowSolver = further->solver;
-        if (!importPackageOfKind(*this, further->kind, *entry, log, further->solver == 0)) {
+        const PackageKindInfo& info = packageKindInfo(kind);
+        if (info.solver)
+            SelectedModflowSolver = info.dataType;
+        if (!importPackageOfKind(*this, kind, *entry, log, !info.solver)) {
             result = false;
             break;
         }

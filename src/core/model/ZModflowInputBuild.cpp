@@ -6,7 +6,6 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
-#include "packages/ZModflowOCPackage.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -63,8 +62,8 @@ struct ZModflowData::BuildConditions {
 
 bool ZModflowData::PrintInputValues() const
 {
-    const auto* oc = packageAs<ZModflowOCPackage>(PackageKind::OC);
-    return oc && oc->PrintInputValues;
+    const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
+    return oc && oc->printInputArrays();
 }
 
 QString ZModflowData::NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth)
@@ -89,7 +88,7 @@ ZModflowData::BuildConditions ZModflowData::buildConditions() const
 
 QString ZModflowData::nameFileText(const BuildConditions& conditions)
 {
-    const auto* oc = packageAs<ZModflowOCPackage>(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
     QString text = NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"));
     for (ZModflowPackage* package : packages)
         if (package->Active)
@@ -100,13 +99,13 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         text += NameFileLine(data, 323, reachprobeFileName);
     if (conditions.lak && gageCountOf(GetLAKPackage()) > 0)
         text += NameFileLine(data, 324, poolprobeFileName);
-    if (oc && oc->SaveLinkMT3D && !conditions.swi2)
+    if (oc && oc->saveTransportLink() && !conditions.swi2)
         text += NameFileLine(QStringLiteral("LMT6"), 307, QLatin1String(kLinkFileName));
-    if (oc && oc->SaveHead)
+    if (oc && oc->saveHeadFile())
         text += NameFileLine(binary, 309, headFileName);
-    if (oc && oc->SaveFlow)
+    if (oc && oc->saveBudgetFile())
         text += NameFileLine(binary, 308, budgetFileName);
-    if (oc && oc->SaveDrawdown)
+    if (oc && oc->saveDrawdownFile())
         text += NameFileLine(binary, 310, drawdownFileName);
     if (conditions.ibs)
         text += NameFileLine(binary, 311, interbedFileName);
@@ -130,7 +129,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         if (sub->saveVerticalDisplacement())
             text += NameFileLine(binary, 315, zDisplacementFileName);
     }
-    if (conditions.sfr2 && oc && oc->SFR2OutputOption == 1)
+    if (conditions.sfr2 && oc && oc->streamOutputOption() == 1)
         text += NameFileLine(data, 316, sfrListFileName);
     if (conditions.sfr2) {
         const ZModflowPackageOutputs* sfr2 = buildOutputsOf(GetSFR2Package());
@@ -150,14 +149,14 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
 // stream and lake flows go with it when output control saves them and the packages exist.
 QString ZModflowData::linkFileText() const
 {
-    const auto* oc = packageAs<ZModflowOCPackage>(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
     QString text = QStringLiteral("OUTPUT_FILE_NAME   modflow.linkmt3d\r\n"
                                   "OUTPUT_FILE_UNIT   %1\r\n"
                                   "OUTPUT_FILE_HEADER EXTENDED\r\n"
                                   "OUTPUT_FILE_FORMAT UNFORMATTED\r\n")
                        .arg(333);
-    const bool sfrFlows = oc && oc->SaveSFR && GetSFR2Package();
-    const bool lakFlows = oc && oc->SaveLAK && GetLAKPackage();
+    const bool sfrFlows = oc && oc->linkStreamFlows() && GetSFR2Package();
+    const bool lakFlows = oc && oc->linkLakeFlows() && GetLAKPackage();
     if (sfrFlows || lakFlows) {
         text += QStringLiteral("PACKAGE_FLOWS      ");
         if (sfrFlows)
@@ -190,8 +189,8 @@ bool ZModflowData::BuildInputFiles()
     nameFile.close();
 
     GetOCPackage();
-    const auto* oc = packageAs<ZModflowOCPackage>(PackageKind::OC);
-    if (oc && oc->SaveLinkMT3D) {
+    const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
+    if (oc && oc->saveTransportLink()) {
         QFile linkFile(folder + QLatin1String(kLinkFileName));
         if (!openForWriting(linkFile, cannotWrite))
             return false;

@@ -8,8 +8,8 @@
 #include "app/ZAppContext.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowAquiferProperty.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -377,18 +377,16 @@ void ZModflowData::rowsChanged(const QString& name, int layer, bool prefix)
 
 void ZModflowData::RefineCellTopsBottomsInPlane(const QList<int>& columnCounts, const QList<int>& rowCounts)
 {
-    ZModflowAquiferProperty elevation(XEnum::MDT_CellTop, this, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
-                                      QString(), true);
+    const std::unique_ptr<ZModflowPackage> elevation = makeCellArray(XEnum::MDT_CellTop);
+    if (!elevation)
+        return;
     for (int layer = 0; layer < GetNumberOfLayers(); ++layer) {
         for (const QString& name : {kCellTop, kCellBottom}) {
-            ZModflowUtility::readDoubleList(m_id, kTable, name, layer, -1, -1, elevation.currentValues);
-            if (elevation.currentValues.isEmpty())
+            ZModflowUtility::readDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
+            if (elevation->currentValues.isEmpty())
                 continue;
-            elevation.newRowCount = GetNumberOfRows();
-            elevation.newColumnCount = GetNumberOfColumns();
-            elevation.RefineColumns(columnCounts);
-            elevation.RefineRows(rowCounts);
-            ZModflowUtility::writeDoubleList(m_id, kTable, name, layer, -1, -1, elevation.currentValues);
+            elevation->RefineLoadedLayerInPlane(columnCounts, rowCounts);
+            ZModflowUtility::writeDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "model/ZModflowPackage.h"
 
 #include "common/UserInteraction.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"

@@ -78,6 +78,14 @@ public:
     virtual int RefineColumns(const QList<int>& counts);
     virtual int RefineRows(const QList<int>& counts);
     virtual int RefineLayers(const QList<int>& counts);
+    // Resamples the loaded layer (currentValues, of the model's present NCOL x NROW) for a grid
+    // whose columns and rows become counts[i] new ones each. The base keeps its data.
+    virtual void RefineLoadedLayerInPlane(const QList<int>& /*columnCounts*/, const QList<int>& /*rowCounts*/) {}
+    // Rewrites the stored layers of one period and species for the refined grid. Nothing in the
+    // base: only stored cell arrays keep layers of the grid's size.
+    virtual void RefineGridData(const QList<int>& /*columnCounts*/, const QList<int>& /*rowCounts*/,
+                                const QList<int>& /*layerCounts*/, ProgressSteps* /*progress*/, int /*period*/,
+                                int /*species*/) {}
 
     // ---- Row and column sections of every layer ----
     // The loaded row section holds NLAY x NCOL values (index layer * NCOL + column), the column

@@ -9,7 +9,7 @@ class ZModflowSFR2Cell;
 
 // What a package adds to the model's name file beyond its own line: gage output (SFR2, LAK), the
 // stream package's tabular inflow files (SFR2), the multi-node well output files (MNW2) and the
-// subsidence output (SUB), and the gages that observation points stand for (SFR2, LAK). The
+// subsidence output (SUB), output control's choice of the engine's result files (OC), and the gages that observation points stand for (SFR2, LAK). The
 // packages that have such output implement it beside ZModflowPackage; the model asks for it
 // through a cast.
 class ZModflowPackageOutputs
@@ -32,4 +32,15 @@ public:
     virtual bool saveSubsidence() const { return false; }
     virtual bool saveCompaction() const { return false; }
     virtual bool saveVerticalDisplacement() const { return false; }
+    // Output control's choices: the head, budget and drawdown files, the transport link file
+    // with the stream and lake flows in it, the stream listing option (0 save streamflow out, 1
+    // print streamflow terms, 2 none; -1 without output control) and the print flag of arrays.
+    virtual bool saveHeadFile() const { return false; }
+    virtual bool saveBudgetFile() const { return false; }
+    virtual bool saveDrawdownFile() const { return false; }
+    virtual bool saveTransportLink() const { return false; }
+    virtual bool linkStreamFlows() const { return false; }
+    virtual bool linkLakeFlows() const { return false; }
+    virtual int streamOutputOption() const { return -1; }
+    virtual bool printInputArrays() const { return false; }
 };

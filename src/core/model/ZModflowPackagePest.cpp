@@ -4,7 +4,7 @@
 
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <cmath>
 #include <map>

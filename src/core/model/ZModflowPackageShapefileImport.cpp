@@ -11,7 +11,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "app/ZItemLink.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/ZShapeData.h"
 

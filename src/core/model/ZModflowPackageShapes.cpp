@@ -30,6 +30,12 @@ ZPoint2D viewToMap(const ZPoint2D& p)
     return appContext() ? appContext()->viewToMap(p) : p;
 }
 
+// Shapes of projects in geographic coordinates are exported with the World Mercator projection.
+bool geographicProject()
+{
+    return appContext() && appContext()->coordinateSystemId == 0;
+}
+
 void warn(const QString& text)
 {
     UserInteraction::warning(text);
@@ -420,7 +426,7 @@ void ZModflowPackage::exportPolygonsToShapefile()
     QList<ZPolygon2D*> list;
     for (ZPolygon2D& polygon : polygons)
         list.append(&polygon);
-    writePolygonsToShapefile(list);
+    writePolygonsToShapefile(list, geographicProject());
 }
 
 void ZModflowPackage::exportPolylinesToShapefile()
@@ -428,7 +434,7 @@ void ZModflowPackage::exportPolylinesToShapefile()
     QList<ZBaseline2D*> list;
     for (ZBaseline2D& polyline : polylines)
         list.append(&polyline);
-    writePolylinesToShapefile(list);
+    writePolylinesToShapefile(list, geographicProject());
 }
 
 void ZModflowPackage::showContextMenu()

@@ -6,7 +6,7 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowUtility.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"

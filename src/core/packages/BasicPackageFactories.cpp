@@ -1,14 +1,20 @@
 #include "packages/BasicPackageFactories.h"
 
 #include "model/ZModflowData.h"
+#include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowBasicPackage.h"
+#include "packages/ZModflowDE4Package.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowLPFPackage.h"
+#include "packages/ZModflowNWTPackage.h"
 #include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowPCGNPackage.h"
 #include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowSIPPackage.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
@@ -36,3 +42,25 @@ void registerBasicPackageFactories()
     ZModflowRIVPackage::registerFactory();
     ZModflowDRNPackage::registerFactory();
 }
+
+void registerDefaultModelFactories()
+{
+    using Kind = ZModflowData::PackageKind;
+    ZModflowData::registerPackageFactory(Kind::DE4, [](ZModflowData& m) { return new ZModflowDE4Package(&m); });
+    ZModflowData::registerPackageFactory(Kind::GMG, [](ZModflowData& m) { return new ZModflowGMGPackage(&m); });
+    ZModflowData::registerPackageFactory(Kind::NWT, [](ZModflowData& m) { return new ZModflowNWTPackage(&m); });
+    ZModflowData::registerPackageFactory(Kind::PCGN, [](ZModflowData& m) { return new ZModflowPCGNPackage(&m); });
+    ZModflowData::registerPackageFactory(Kind::SIP, [](ZModflowData& m) { return new ZModflowSIPPackage(&m); });
+    ZModflowData::registerCellArrayFactory([](ZModflowData& m, int dataType) {
+        return new ZModflowAquiferProperty(dataType, &m, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
+                                           QString(), true);
+    });
+}
+
+namespace {
+
+// Every model has these without anyone's start-up: they are in place once the model library is
+// loaded, as they were when the model made them itself.
+[[maybe_unused]] const bool defaultModelFactoriesInPlace = (registerDefaultModelFactories(), true);
+
+}  // namespace

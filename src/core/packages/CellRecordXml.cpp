@@ -1,7 +1,7 @@
 #include "packages/CellRecordXml.h"
 
 #include "common/ModflowCell.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 
 #include <QXmlStreamAttributes>
 

@@ -2,7 +2,7 @@
 
 #include "common/CleanText.h"
 #include "common/GuidKey.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

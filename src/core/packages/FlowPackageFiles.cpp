@@ -4,8 +4,8 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 
 #include <QRegularExpression>
 #include <QTextStream>

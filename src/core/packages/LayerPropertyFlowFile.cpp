@@ -7,11 +7,11 @@
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
 #include "packages/FlowPackageFiles.h"
-#include "packages/MF2KParameter.h"
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
-#include "packages/ZModflowArrayRecords.h"
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/MF2KParameter.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "formats/ZModflowParameterFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

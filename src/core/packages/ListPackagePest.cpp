@@ -1,7 +1,7 @@
 #include "packages/ListPackagePest.h"
 
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 namespace ListPackagePest {
 

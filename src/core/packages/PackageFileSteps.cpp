@@ -2,12 +2,12 @@
 
 #include "app/ApplicationInfo.h"
 #include "common/UserInteraction.h"
-#include "model/ModflowInputFile.h"
-#include "model/RecordXml.h"
+#include "formats/ModflowInputFile.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

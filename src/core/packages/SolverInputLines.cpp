@@ -1,7 +1,7 @@
 #include "packages/SolverInputLines.h"
 
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 
 #include <QFile>
 #include <QIODevice>

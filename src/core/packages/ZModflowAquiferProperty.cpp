@@ -3,7 +3,7 @@
 #include "packages/ZModflowZoneBudget.h"
 
 #include "common/UserInteraction.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -880,6 +880,14 @@ int sumOf(const QList<int>& counts)
 }
 
 }  // namespace
+
+void ZModflowAquiferProperty::RefineLoadedLayerInPlane(const QList<int>& columnCounts, const QList<int>& rowCounts)
+{
+    newRowCount = model->GetNumberOfRows();
+    newColumnCount = model->GetNumberOfColumns();
+    RefineColumns(columnCounts);
+    RefineRows(rowCounts);
+}
 
 int ZModflowAquiferProperty::RefineColumns(const QList<int>& counts)
 {

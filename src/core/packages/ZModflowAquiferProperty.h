@@ -127,7 +127,10 @@ public:
     // Rewrites the stored layers of one period and species for the new grid, from the bottom
     // layer up; the elevation arrays are left to the two operations below.
     void RefineGridData(const QList<int>& columnCounts, const QList<int>& rowCounts,
-        const QList<int>& layerCounts, ProgressSteps* progress, int period, int species);
+        const QList<int>& layerCounts, ProgressSteps* progress, int period, int species) override;
+    // Sets newRowCount and newColumnCount to the model's NROW and NCOL, then runs RefineColumns
+    // and RefineRows on the loaded layer.
+    void RefineLoadedLayerInPlane(const QList<int>& columnCounts, const QList<int>& rowCounts) override;
 
 
     int dataType = 0;

@@ -5,9 +5,9 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/FlowPackageFiles.h"
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 #include <QFile>

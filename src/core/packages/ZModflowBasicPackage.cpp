@@ -3,10 +3,10 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "packages/PackageFileSteps.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "packages/ZModflowCHDCell.h"
 
 #include "common/XDataStream.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamAttributes>

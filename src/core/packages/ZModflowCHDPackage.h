@@ -17,11 +17,7 @@ public:
     // Makes the model create its CHD package with this class.
     static void registerFactory();
 
-    static constexpr int kUnit = 105;
 
-    QString fileType() const override { return QStringLiteral("CHD"); }
-    int fileUnit() const override { return kUnit; }
-    QString defaultFileName() const override { return QStringLiteral("modflow.chd"); }
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
 

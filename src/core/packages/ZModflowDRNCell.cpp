@@ -1,7 +1,7 @@
 #include "packages/ZModflowDRNCell.h"
 
 #include "common/XDataStream.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "packages/CellRecordXml.h"
 
 #include <QCoreApplication>

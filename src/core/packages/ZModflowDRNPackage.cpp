@@ -5,7 +5,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 

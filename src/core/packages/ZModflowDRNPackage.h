@@ -17,13 +17,9 @@ public:
     // Makes the model create its drain package with this class.
     static void registerFactory();
 
-    static constexpr int kUnit = 106;
     static constexpr int kBudgetUnit = 308;  // IDRNCB, the unit of the cell-by-cell budget file
     static constexpr int kPolylineValues = 4;
 
-    QString fileType() const override { return QStringLiteral("DRN"); }
-    int fileUnit() const override { return kUnit; }
-    QString defaultFileName() const override { return QStringLiteral("modflow.drn"); }
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
     QString openFailureText(const QString& path, bool templateFile) const override;

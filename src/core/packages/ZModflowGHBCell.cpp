@@ -1,7 +1,7 @@
 #include "packages/ZModflowGHBCell.h"
 
 #include "common/XDataStream.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "packages/CellConcentrations.h"
 #include "packages/CellRecordXml.h"
 #include "packages/StreamBlock.h"

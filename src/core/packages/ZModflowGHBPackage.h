@@ -26,7 +26,6 @@ public:
     // Makes the model create its GHB package with this class.
     static void registerFactory();
 
-    static constexpr int kUnit = 111;
     static constexpr int kBudgetUnit = 308;  // IGHBCB
     static constexpr int kParameterLimit = 10000;
     static constexpr int kSourceType = 5;    // ITYPE of a GHB cell in the sink/source list
@@ -37,9 +36,6 @@ public:
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
 
     // ---- Input file, template, check ----
-    QString fileType() const override { return QStringLiteral("GHB"); }
-    int fileUnit() const override { return kUnit; }
-    QString defaultFileName() const override { return QStringLiteral("modflow.ghb"); }
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
     bool elevationWritten() const;  // the transport model's GHBELEV

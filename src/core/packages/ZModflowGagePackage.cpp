@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
-#include "packages/ModflowInputReader.h"
+#include "formats/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowGageSites.h"
 

@@ -5,7 +5,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +50,33 @@ QString ZModflowListPackageBase::openFailureText(const QString& path, bool templ
         return QStringLiteral("...Could not open the following file for writing.\r\n...") + path + QStringLiteral("\r\n");
     return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ") + path +
            QStringLiteral("\r\n");
+}
+
+namespace {
+
+// The package-kind table's row of a data type; an empty row for a type without a kind.
+const ZModflowData::PackageKindInfo& kindInfoOfType(int dataType)
+{
+    static const ZModflowData::PackageKindInfo none;
+    ZModflowData::PackageKind kind;
+    return ZModflowData::packageKindOfType(dataType, kind) ? ZModflowData::packageKindInfo(kind) : none;
+}
+
+}  // namespace
+
+QString ZModflowListPackageBase::fileType() const
+{
+    return kindInfoOfType(m_Type).fileType;
+}
+
+int ZModflowListPackageBase::fileUnit() const
+{
+    return kindInfoOfType(m_Type).fileUnit;
+}
+
+QString ZModflowListPackageBase::defaultFileName() const
+{
+    return kindInfoOfType(m_Type).defaultFileName;
 }
 
 QString ZModflowListPackageBase::GetNameFileEntry()

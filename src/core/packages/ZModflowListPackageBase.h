@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowInputReader.h"
+#include "formats/ModflowInputReader.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -47,9 +47,11 @@ public:
     virtual QList<PropertyRow> CellInfoRows(int /*index3D*/) const { return {}; }
 
     // ---- What a package says of its input file ----
-    virtual QString fileType() const = 0;         // name-file type, "WEL"
-    virtual int fileUnit() const = 0;             // name-file unit, 126
-    virtual QString defaultFileName() const = 0;  // "modflow.wel"
+    // Name-file type ("WEL"), unit (126) and default file name ("modflow.wel"): the package-kind
+    // table's row of the package's data type.
+    virtual QString fileType() const;
+    virtual int fileUnit() const;
+    virtual QString defaultFileName() const;
     // Item 2 of the file, with CR LF, for the largest record count of the used periods.
     virtual QString headerLine(int maxCount) = 0;
     // The comment after ITMP and NP of period p (1-based).

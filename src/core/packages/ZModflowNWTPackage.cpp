@@ -1,7 +1,7 @@
 #include "packages/ZModflowNWTPackage.h"
 
 #include "app/XEnum.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "packages/SolverInputLines.h"
 
 #include <QRegularExpression>

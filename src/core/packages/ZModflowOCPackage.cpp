@@ -1,10 +1,10 @@
 #include "packages/ZModflowOCPackage.h"
 
 #include "app/XEnum.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "packages/ModflowInputReader.h"
+#include "formats/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
+#include "model/ZModflowPackageOutputs.h"
 
 #include <QList>
 #include <QPair>
@@ -10,7 +11,7 @@
 
 // Output control: which results the engine prints and saves, at which time steps, and the
 // model-wide output switches the other packages and the name file read while they are written.
-class ZModflowOCPackage : public ZModflowPackage, public ZModflowFileImport
+class ZModflowOCPackage : public ZModflowPackage, public ZModflowFileImport, public ZModflowPackageOutputs
 {
     Q_OBJECT
 
@@ -28,6 +29,16 @@ public:
     QString GetNameFileEntry() override;
     // Takes the compact-budget choice over from the imported OC file.
     bool ImportFromModflowFile(QTextStream* log) override;
+
+    // The switches below as the model's name file and link file read them.
+    bool saveHeadFile() const override { return SaveHead; }
+    bool saveBudgetFile() const override { return SaveFlow; }
+    bool saveDrawdownFile() const override { return SaveDrawdown; }
+    bool saveTransportLink() const override { return SaveLinkMT3D; }
+    bool linkStreamFlows() const override { return SaveSFR; }
+    bool linkLakeFlows() const override { return SaveLAK; }
+    int streamOutputOption() const override { return SFR2OutputOption; }
+    bool printInputArrays() const override { return PrintInputValues; }
 
     void ClearCurrentData() override { currentValues.clear(); }
     bool SaveData(int, int, int) override { return false; }

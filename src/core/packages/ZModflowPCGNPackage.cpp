@@ -1,7 +1,7 @@
 #include "packages/ZModflowPCGNPackage.h"
 
 #include "app/XEnum.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "packages/SolverInputLines.h"
 
 #include <QTextStream>

@@ -1,11 +1,11 @@
 #include "packages/ZModflowPCGPackage.h"
 
 #include "app/XEnum.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
-#include "packages/ModflowInputReader.h"
+#include "formats/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 

@@ -11,7 +11,7 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

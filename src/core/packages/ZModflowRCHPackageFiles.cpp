@@ -6,13 +6,13 @@
 #include "app/AppGlobals.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/MF2KParameter.h"
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
+#include "formats/MF2KParameter.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "packages/PackageFileSteps.h"
-#include "packages/ParameterCluster.h"
-#include "packages/ZModflowArrayRecords.h"
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/ParameterCluster.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "formats/ZModflowParameterFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

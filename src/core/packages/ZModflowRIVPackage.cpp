@@ -3,7 +3,7 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 

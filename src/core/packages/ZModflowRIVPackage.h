@@ -17,14 +17,10 @@ public:
     // Makes the model create its river package with this class.
     static void registerFactory();
 
-    static constexpr int kUnit = 121;
     static constexpr int kBudgetUnit = 308;  // IRIVCB, the unit of the cell-by-cell budget file
     static constexpr int kSourceType = 4;     // ITYPE of a river in the sink/source mixing list
     static constexpr int kPolylineValues = 7;
 
-    QString fileType() const override { return QStringLiteral("RIV"); }
-    int fileUnit() const override { return kUnit; }
-    QString defaultFileName() const override { return QStringLiteral("modflow.riv"); }
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
     QString openFailureText(const QString& path, bool templateFile) const override;

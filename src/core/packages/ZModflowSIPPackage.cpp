@@ -1,8 +1,8 @@
 #include "packages/ZModflowSIPPackage.h"
 
 #include "app/XEnum.h"
-#include "model/RecordXml.h"
-#include "packages/ModflowReadError.h"
+#include "common/RecordXml.h"
+#include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
 #include <QTextStream>

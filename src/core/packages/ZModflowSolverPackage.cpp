@@ -4,11 +4,11 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/UserInteraction.h"
-#include "model/ModflowInputFile.h"
-#include "model/RecordXml.h"
+#include "formats/ModflowInputFile.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ModflowReadError.h"
+#include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
 #include <QFile>

@@ -19,13 +19,9 @@ public:
     // Makes the model create its well package with this class.
     static void registerFactory();
 
-    static constexpr int kUnit = 126;
     static constexpr int kBudgetUnit = 308;  // IWELCB, the unit of the cell-by-cell budget file
     static constexpr int kParameterLimit = 10000;
 
-    QString fileType() const override { return QStringLiteral("WEL"); }
-    int fileUnit() const override { return kUnit; }
-    QString defaultFileName() const override { return QStringLiteral("modflow.wel"); }
     QString headerLine(int maxCount) override;
 
     // "WEL_<n>@<mean rate>" per parameter number used by the wells, ascending; definedOnly keeps

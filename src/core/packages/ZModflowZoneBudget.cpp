@@ -2,11 +2,11 @@
 
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QTextStream>
 #include <QXmlStreamReader>

@@ -8,7 +8,7 @@
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
 #include "model/KeptLayerArrays.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"

@@ -6,7 +6,7 @@
 #include "common/GuidKey.h"
 #include "common/MapCoordinates.h"
 #include "common/PlaneGeometry.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "shapes/ShapeTextFunctions.h"
 #include "shapes/ShapeValues.h"
 

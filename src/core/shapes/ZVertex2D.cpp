@@ -1,7 +1,7 @@
 #include "shapes/ZVertex2D.h"
 
 #include "common/GuidKey.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "shapes/ShapeTextFunctions.h"
 #include "shapes/ShapeValues.h"
 

@@ -22,7 +22,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "results/ZModflowHeadResult.h"
 
 #include <QComboBox>

@@ -126,9 +126,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
 void XModflowItem::createImportedPackageItems()
 {
     using Kind = ZModflowData::PackageKind;
-    for (Kind kind : {Kind::CHD, Kind::DRN, Kind::DRT, Kind::EVT, Kind::ETS, Kind::FHB, Kind::GHB, Kind::HFB,
-                      Kind::IBS, Kind::LAK, Kind::UZF, Kind::MNW1, Kind::MNW2, Kind::RCH, Kind::RES, Kind::RIV,
-                      Kind::STR, Kind::SWI2, Kind::SFR2, Kind::SUB, Kind::WEL}) {
+    for (Kind kind : ZModflowData::packageKindsByPlace(&ZModflowData::PackageKindInfo::treePlace)) {
         ZModflowPackage* package = m_model->typedPackage(kind);
         if (package && !GetPackageItem(package->m_Type))
             LoadChildItem(modelDataTypeName(package->m_Type), package->m_id);

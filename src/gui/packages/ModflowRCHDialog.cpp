@@ -6,7 +6,7 @@
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "packages/ZModflowRCHPackage.h"
 
 #include <QCloseEvent>

@@ -119,9 +119,14 @@ XSDialog::~XSDialog()
 
 const QList<int>& XSDialog::boundaryPackageTypes()
 {
-    static const QList<int> types{XEnum::MDT_WEL, XEnum::MDT_DRN, XEnum::MDT_DRT, XEnum::MDT_RIV, XEnum::MDT_CHD,
-                                  XEnum::MDT_FHB, XEnum::MDT_GHB, XEnum::MDT_HFB, XEnum::MDT_RES, XEnum::MDT_STR,
-                                  XEnum::MDT_MNW1, XEnum::MDT_MNW2, XEnum::MDT_SFR2, XEnum::MDT_LAK};
+    static const QList<int> types = [] {
+        QList<int> overlays;
+        const auto kinds = ZModflowData::packageKindsWhere(
+            [](const ZModflowData::PackageKindInfo& info) { return info.sectionOverlay; });
+        for (ZModflowData::PackageKind kind : kinds)
+            overlays << ZModflowData::packageKindInfo(kind).dataType;
+        return overlays;
+    }();
     return types;
 }
 

@@ -3,7 +3,7 @@
 #include "core/results/BudgetFileWriter.h"
 #include "core/results/ResultFixtureModel.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,5 +1,5 @@
 #include "exchange/ArrayExchangeWriting.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "core/exchange/ExchangeProject.h"
 
 #include <QDir>

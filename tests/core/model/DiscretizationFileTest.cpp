@@ -6,7 +6,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/TestSupport.h"
 

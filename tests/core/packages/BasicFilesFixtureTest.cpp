@@ -1,7 +1,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "app/XEnum.h"
-#include "model/ModflowInputFile.h"
+#include "formats/ModflowInputFile.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowBasicPackage.h"
 #include "packages/ZModflowGagePackage.h"

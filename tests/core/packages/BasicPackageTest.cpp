@@ -1,7 +1,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "app/ApplicationInfo.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "packages/ZModflowBasicPackage.h"
 #include "packages/ZModflowOCPackage.h"
 

@@ -6,7 +6,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowLPFPackage.h"
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/ZModflowParameterFiles.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "support/TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "core/packages/FixtureImport.h"
 #include "app/ZDatabase.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ModflowInputReader.h"
+#include "formats/ModflowInputReader.h"
 
 #include <gtest/gtest.h>
 

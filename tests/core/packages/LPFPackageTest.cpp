@@ -1,6 +1,6 @@
 #include "core/packages/FlowPackageTestModel.h"
-#include "packages/MF2KParameter.h"
-#include "packages/ParameterCluster.h"
+#include "formats/MF2KParameter.h"
+#include "formats/ParameterCluster.h"
 
 #include <gtest/gtest.h>
 

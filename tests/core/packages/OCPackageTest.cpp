@@ -1,6 +1,6 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "app/ApplicationInfo.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowOCPackage.h"
 

@@ -2,9 +2,9 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
-#include "packages/MF2KParameter.h"
-#include "packages/ParameterCluster.h"
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/MF2KParameter.h"
+#include "formats/ParameterCluster.h"
+#include "formats/ZModflowParameterFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

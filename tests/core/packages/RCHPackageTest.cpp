@@ -3,7 +3,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/ZModflowParameterFiles.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"

@@ -6,7 +6,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ModflowInputFile.h"
+#include "formats/ModflowInputFile.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowRIVPackage.h"

@@ -1,7 +1,7 @@
 #include "support/RecordingInteraction.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/ZModflowParameterFiles.h"
 #include "packages/ZModflowZoneBudget.h"
 #include "support/TestSupport.h"
 

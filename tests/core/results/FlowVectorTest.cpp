@@ -2,7 +2,7 @@
 
 #include "core/model/SmallGridProject.h"
 #include "common/Base64ValueCodec.h"
-#include "model/RecordXml.h"
+#include "common/RecordXml.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowUtility.h"
 #include "results/FlowVectorShapefile.h"

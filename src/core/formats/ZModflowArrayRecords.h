@@ -10,7 +10,7 @@
 
 
 class QTextStream;
-class ZModflowData;
+class ModflowFileModel;
 struct ModflowInputFile;
 
 namespace ZModflowUtility {
@@ -28,23 +28,23 @@ enum ArrayCondition { MustBePositive = 0, MustBeNonNegative = 1, MustBeZero = 2,
 // end, a field that is not a finite number, a missing EXTERNAL or OPEN/CLOSE file, a binary
 // array) throws a ModflowReadError naming the file and line, and `what` (e.g. "IBOUND of
 // layer 1"). The forms below that answer true or false leave the values 0 on such a refusal.
-QList<double> requireRealArray(ZModflowData& model, int unit, QTextStream& in, int count, const QString& what);
-QList<int> requireIntegerArray(ZModflowData& model, int unit, QTextStream& in, int count, const QString& what);
+QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what);
+QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what);
 
-bool readArrayControlRecord(ZModflowData& model, int unit, QTextStream& in, double* values, int count, bool store);
+bool readArrayControlRecord(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store);
 bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store);
 bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QString& format, int count,
                              double multiplier, bool store);
 bool readOpenCloseArrayValues(double* values, const QString& fileName, const QString& format, int count,
                               double multiplier, bool store);
-bool readRealArray(ZModflowData& model, int unit, QTextStream& in, QList<double>& out, int count, bool store);
-bool readIntegerValues(ZModflowData& model, int unit, QTextStream& in, int* values, int count, bool store);
-bool readIntegerArray(ZModflowData& model, int unit, QTextStream& in, QList<int>& out, int count, bool store);
+bool readRealArray(ModflowFileModel& model, int unit, QTextStream& in, QList<double>& out, int count, bool store);
+bool readIntegerValues(ModflowFileModel& model, int unit, QTextStream& in, int* values, int count, bool store);
+bool readIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, QList<int>& out, int count, bool store);
 
 // Finds the file an OPEN/CLOSE record names: as written (absolute or relative to the current
 // folder), else relative to the model's imported name file; letter case is ignored when the
 // exact name does not exist. Empty when there is no such file.
-QString resolveArrayFileName(const ZModflowData& model, const QString& writtenName);
+QString resolveArrayFileName(const ModflowFileModel& model, const QString& writtenName);
 // The file at relativePath below folder, each path component matched to the folder's entries
 // without regard to letter case (name files and OPEN/CLOSE records are written for a file
 // system that ignores case). The absolute path of the file found, or empty.
@@ -55,26 +55,26 @@ QString findFileIgnoringCase(const QString& folder, const QString& relativePath)
 // A real as "G" with 15 significant digits in the C locale (1E-05, 0.0001, 1E+20, -999999999).
 QString formatReal(double value);
 
-void writeRealVector(const ZModflowData& model, QTextStream& out, int count, const QList<double>& values, bool print,
+void writeRealVector(const ModflowFileModel& model, QTextStream& out, int count, const QList<double>& values, bool print,
                      const QString& label);
-void writeRealArray(const ZModflowData& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
+void writeRealArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
                     bool print, const QString& label);
-void writeIntegerArray(const ZModflowData& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
+void writeIntegerArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
                        bool print, const QString& label, bool zoneBudgetHeader = false);
 void writeIntegerLine(QTextStream& out, const QList<int>& items);
 void writeRealLine(QTextStream& out, const QList<double>& items);
 void writeStringLine(QTextStream& out, const QStringList& items);
 // The same from the model's stored row of that name, layer, period and species; a missing row or
 // one of the wrong size is written as the default value everywhere.
-void writeRealArrayFromDB(const ZModflowData& model, QTextStream& out, const QString& arrayName, int layer, int period,
+void writeRealArrayFromDB(const ModflowFileModel& model, QTextStream& out, const QString& arrayName, int layer, int period,
                           int species, int ncol, int nrow, double defaultValue, bool print, const QString& label);
-void writeIntegerArrayFromDB(const ZModflowData& model, QTextStream& out, const QString& arrayName, int layer,
+void writeIntegerArrayFromDB(const ModflowFileModel& model, QTextStream& out, const QString& arrayName, int layer,
                              int period, int species, int ncol, int nrow, int defaultValue, bool print,
                              const QString& label, bool zoneBudgetHeader);
-void writeTemplateArray(const ZModflowData& model, QTextStream& out, const QString& valueArrayName,
+void writeTemplateArray(const ModflowFileModel& model, QTextStream& out, const QString& valueArrayName,
                         const QString& parameterArrayName, const QString& prefix, int layer, int period, int species,
                         int ncol, int nrow, double defaultValue, const QString& label);
-void writeTemplateArrayFromLists(const ZModflowData& model, QTextStream& out, const QList<double>& parameterNumbers,
+void writeTemplateArrayFromLists(const ModflowFileModel& model, QTextStream& out, const QList<double>& parameterNumbers,
                                  const QList<double>& values, const QString& prefix, int ncol, int nrow,
                                  const QString& label);
 
@@ -82,17 +82,17 @@ void writeTemplateArrayFromLists(const ZModflowData& model, QTextStream& out, co
 
 // Whether a stored array of the data type exists for the layer (any period and species); logs
 // "[Passed]" or "[Failed]".
-bool checkArrayExists(const ZModflowData& model, int dataType, QTextStream& log, int layer);
+bool checkArrayExists(const ModflowFileModel& model, int dataType, QTextStream& log, int layer);
 
 // Tests every cell of one layer against the condition; cells whose mask value is exactly 0 are
 // excused. Failing cells are logged as "    [layer, row, column]" counted from 1, the order the
 // inspection log announces in its header.
-bool checkArrayValues(const ZModflowData& model, int ncol, int nrow, int condition, const QList<double>& values,
+bool checkArrayValues(const ModflowFileModel& model, int ncol, int nrow, int condition, const QList<double>& values,
                       const QList<double>& mask, QTextStream* log, int layer);
 
 // Writes "<array name>_Layer<layer + 1>.bin" (raw little-endian doubles) into the model's binary
 // folder and records its MD5 digest in the model's binaryFileChecksum.
-bool writeLayerBinaryFile(ZModflowData& model, int layer, const QString& arrayName, const QList<double>& values);
+bool writeLayerBinaryFile(ModflowFileModel& model, int layer, const QString& arrayName, const QList<double>& values);
 
 void fillDoubleList(QList<double>& list, int count, double value);
 

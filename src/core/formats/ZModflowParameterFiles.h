@@ -6,7 +6,7 @@
 // (layer, period and species -1) while the import needs them. Every log write is skipped when
 // no log is given.
 
-#include "packages/MF2KParameter.h"
+#include "formats/MF2KParameter.h"
 
 #include <QList>
 #include <QMap>
@@ -14,29 +14,29 @@
 #include <QStringList>
 
 class QTextStream;
-class ZModflowData;
+class ModflowFileModel;
 
 namespace ZModflowUtility {
 
 // Parameter values by lower-case name; empty, with ok false and the model's import failure
 // noted, when the file does not open or a line cannot be read. The zone and multiplier imports
 // note theirs the same way.
-QMap<QString, double> importPvalFile(ZModflowData& model, const QString& fileName, QTextStream* log,
+QMap<QString, double> importPvalFile(ModflowFileModel& model, const QString& fileName, QTextStream* log,
                                      bool* ok = nullptr);
-bool importZoneFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log);
-bool importMultFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log);
+bool importZoneFile(ModflowFileModel& model, const QString& fileName, int unit, QTextStream* log);
+bool importMultFile(ModflowFileModel& model, const QString& fileName, int unit, QTextStream* log);
 
 // The array (NCOL x NROW values, row by row) of the parameters of the type that are in use, for
 // one layer (-1 for packages whose clusters carry no layer). As MODFLOW builds it, the
 // contributions of all clusters and parameters covering a cell are added up; a cluster whose
 // zone or multiplier array is not stored contributes nothing.
-QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, const QString& type,
+QList<double> evaluateArrayParameters(const ModflowFileModel& model, int layer, const QString& type,
                                       const QStringList& namesInUse, const QList<MF2KParameter>& parameters);
 
 // Why the named parameters cannot give an array, as the engine would refuse them: a name that
 // no parameter of the type defines, or a cluster whose zone or multiplier array the zone and
 // multiplier files did not define. Empty when they can.
-QString arrayParameterProblem(const ZModflowData& model, const QString& type, const QStringList& namesInUse,
+QString arrayParameterProblem(const ModflowFileModel& model, const QString& type, const QStringList& namesInUse,
                               const QList<MF2KParameter>& parameters);
 
 // Stored names of the arrays.

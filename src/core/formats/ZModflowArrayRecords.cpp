@@ -1,11 +1,11 @@
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
+#include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputFile.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -408,7 +408,7 @@ bool isFile(const QString& path)
 void readExternalValues(QTextStream& control, double* values, ModflowInputFile& entry, const QString& format, int count,
                         double multiplier, bool store);
 
-bool readFromUnitFile(ZModflowData& model, QTextStream& in, const QString& unit, const QString& format,
+bool readFromUnitFile(ModflowFileModel& model, QTextStream& in, const QString& unit, const QString& format,
                       double* values, int count, double multiplier, bool store)
 {
     ModflowInputFile* entry = model.GetInputFileByUnit(unit);
@@ -424,7 +424,7 @@ bool readFromUnitFile(ZModflowData& model, QTextStream& in, const QString& unit,
     refuse(in, QString::fromLatin1(binaryMessage));
 }
 
-bool readFixedColumnRecord(ZModflowData& model, int unit, QTextStream& in, const QString& record, double* values,
+bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, const QString& record, double* values,
                            int count, bool store)
 {
     bool ok = false;
@@ -517,7 +517,7 @@ void writeRows(QTextStream& out, int ncol, int nrow, int perLine, WriteCell writ
     }
 }
 
-void writeReals(const ZModflowData& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
+void writeReals(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
                 bool print, const QString& label, int perLine)
 {
     const int count = ncol * nrow;
@@ -532,14 +532,14 @@ void writeReals(const ZModflowData& model, QTextStream& out, int ncol, int nrow,
     writeRows(out, ncol, nrow, perLine, [&](int i) { writeRealValue(out, values.at(i)); });
 }
 
-bool belongsToParameter(const ZModflowData& model, const QString& prefix, double number)
+bool belongsToParameter(const ModflowFileModel& model, const QString& prefix, double number)
 {
     if (!(number > 0 && number < parameterNumberLimit))
         return false;
-    return model.activePestParameterNames.contains(prefix + QLatin1Char('_') + QString::number(number, 'g', 6));
+    return model.isActivePestParameter(prefix + QLatin1Char('_') + QString::number(number, 'g', 6));
 }
 
-int templateValuesPerLine(const ZModflowData& model)
+int templateValuesPerLine(const ModflowFileModel& model)
 {
     const int perLine = model.GetValuesPerLine();
     return perLine > 0 ? perLine : 100;
@@ -564,7 +564,7 @@ bool failsCondition(int condition, double value)
 namespace {
 
 // The control record and the values of one array; what cannot be read is refused.
-void readArrayStrictly(ZModflowData& model, int unit, QTextStream& in, double* values, int count, bool store)
+void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store)
 {
     QString line;
     if (!nextRecordLine(in, line))
@@ -637,7 +637,7 @@ QString withWhat(const ModflowReadError& error, const QString& what)
 
 }  // namespace
 
-bool readArrayControlRecord(ZModflowData& model, int unit, QTextStream& in, double* values, int count, bool store)
+bool readArrayControlRecord(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store)
 {
     return answered([&] { readArrayStrictly(model, unit, in, values, count, store); });
 }
@@ -665,7 +665,7 @@ bool readOpenCloseArrayValues(double* values, const QString& fileName, const QSt
     return answered([&] { readValues(in, values, format, count, multiplier, store, true); });
 }
 
-QList<double> requireRealArray(ZModflowData& model, int unit, QTextStream& in, int count, const QString& what)
+QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what)
 {
     if (count < 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read").arg(count));
@@ -682,7 +682,7 @@ QList<double> requireRealArray(ZModflowData& model, int unit, QTextStream& in, i
     return out;
 }
 
-QList<int> requireIntegerArray(ZModflowData& model, int unit, QTextStream& in, int count, const QString& what)
+QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what)
 {
     const QList<double> reals = requireRealArray(model, unit, in, count, what);
     QList<int> out;
@@ -697,7 +697,7 @@ QList<int> requireIntegerArray(ZModflowData& model, int unit, QTextStream& in, i
     return out;
 }
 
-bool readRealArray(ZModflowData& model, int unit, QTextStream& in, QList<double>& out, int count, bool store)
+bool readRealArray(ModflowFileModel& model, int unit, QTextStream& in, QList<double>& out, int count, bool store)
 {
     out.clear();
     if (count < 0)
@@ -710,7 +710,7 @@ bool readRealArray(ZModflowData& model, int unit, QTextStream& in, QList<double>
     return ok;
 }
 
-bool readIntegerValues(ZModflowData& model, int unit, QTextStream& in, int* values, int count, bool store)
+bool readIntegerValues(ModflowFileModel& model, int unit, QTextStream& in, int* values, int count, bool store)
 {
     if (count < 0)
         return false;
@@ -725,7 +725,7 @@ bool readIntegerValues(ZModflowData& model, int unit, QTextStream& in, int* valu
     return ok;
 }
 
-bool readIntegerArray(ZModflowData& model, int unit, QTextStream& in, QList<int>& out, int count, bool store)
+bool readIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, QList<int>& out, int count, bool store)
 {
     out.clear();
     if (count < 0)
@@ -743,14 +743,14 @@ QString findFileIgnoringCase(const QString& folder, const QString& relativePath)
     return findIgnoringCase(folder, relativePath);
 }
 
-QString resolveArrayFileName(const ZModflowData& model, const QString& writtenName)
+QString resolveArrayFileName(const ModflowFileModel& model, const QString& writtenName)
 {
     if (writtenName.isEmpty())
         return {};
     if (isFile(writtenName))
         return QFileInfo(writtenName).absoluteFilePath();
-    const QString nameFileFolder = model.importFolder.isEmpty() ? QFileInfo(model.importNameFile).absolutePath()
-                                                                : model.importFolder;
+    const QString nameFileFolder = model.importedFolder().isEmpty() ? QFileInfo(model.importedNameFile()).absolutePath()
+                                                                    : model.importedFolder();
     const QString native = QDir::fromNativeSeparators(writtenName);
     if (QDir::isRelativePath(native) && !nameFileFolder.isEmpty()) {
         const QString beside = QDir(nameFileFolder).filePath(native);
@@ -777,19 +777,19 @@ QString formatReal(double value)
     return QString::fromLatin1(buffer, int(result.ptr - buffer));
 }
 
-void writeRealVector(const ZModflowData& model, QTextStream& out, int count, const QList<double>& values, bool print,
+void writeRealVector(const ModflowFileModel& model, QTextStream& out, int count, const QList<double>& values, bool print,
                      const QString& label)
 {
     writeReals(model, out, count, 1, values, print, label, model.GetValuesPerLine());
 }
 
-void writeRealArray(const ZModflowData& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
+void writeRealArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
                     bool print, const QString& label)
 {
     writeReals(model, out, ncol, nrow, values, print, label, model.GetValuesPerLine());
 }
 
-void writeIntegerArray(const ZModflowData& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
+void writeIntegerArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
                        bool print, const QString& label, bool zoneBudgetHeader)
 {
     const int count = ncol * nrow;
@@ -832,13 +832,11 @@ void writeStringLine(QTextStream& out, const QStringList& items)
 namespace {
 
 // The stored row, or count copies of the default value when it is missing or of the wrong size.
-QList<double> storedOrDefault(const ZModflowData& model, const QString& arrayName, int layer, int period, int species,
+QList<double> storedOrDefault(const ModflowFileModel& model, const QString& arrayName, int layer, int period, int species,
                               int count, double defaultValue)
 {
     QList<double> values;
-    if (ZModflowUtility::readDoubleList(model.m_id, QStringLiteral("ModelData"), arrayName, layer, period, species,
-                                        values)
-        && values.size() == count)
+    if (model.readStoredReals(arrayName, layer, period, species, values) && values.size() == count)
         return values;
     fillDoubleList(values, count, defaultValue);
     return values;
@@ -846,14 +844,14 @@ QList<double> storedOrDefault(const ZModflowData& model, const QString& arrayNam
 
 }  // namespace
 
-void writeRealArrayFromDB(const ZModflowData& model, QTextStream& out, const QString& arrayName, int layer, int period,
+void writeRealArrayFromDB(const ModflowFileModel& model, QTextStream& out, const QString& arrayName, int layer, int period,
                           int species, int ncol, int nrow, double defaultValue, bool print, const QString& label)
 {
     const QList<double> values = storedOrDefault(model, arrayName, layer, period, species, ncol * nrow, defaultValue);
     writeRealArray(model, out, ncol, nrow, values, print, label);
 }
 
-void writeIntegerArrayFromDB(const ZModflowData& model, QTextStream& out, const QString& arrayName, int layer,
+void writeIntegerArrayFromDB(const ModflowFileModel& model, QTextStream& out, const QString& arrayName, int layer,
                              int period, int species, int ncol, int nrow, int defaultValue, bool print,
                              const QString& label, bool zoneBudgetHeader)
 {
@@ -861,7 +859,7 @@ void writeIntegerArrayFromDB(const ZModflowData& model, QTextStream& out, const 
     writeIntegerArray(model, out, ncol, nrow, values, print, label, zoneBudgetHeader);
 }
 
-void writeTemplateArray(const ZModflowData& model, QTextStream& out, const QString& valueArrayName,
+void writeTemplateArray(const ModflowFileModel& model, QTextStream& out, const QString& valueArrayName,
                         const QString& parameterArrayName, const QString& prefix, int layer, int period, int species,
                         int ncol, int nrow, double defaultValue, const QString& label)
 {
@@ -871,7 +869,7 @@ void writeTemplateArray(const ZModflowData& model, QTextStream& out, const QStri
     writeTemplateArrayFromLists(model, out, numbers, values, prefix, ncol, nrow, label);
 }
 
-void writeTemplateArrayFromLists(const ZModflowData& model, QTextStream& out, const QList<double>& parameterNumbers,
+void writeTemplateArrayFromLists(const ModflowFileModel& model, QTextStream& out, const QList<double>& parameterNumbers,
                                  const QList<double>& values, const QString& prefix, int ncol, int nrow,
                                  const QString& label)
 {
@@ -902,15 +900,14 @@ void writeTemplateArrayFromLists(const ZModflowData& model, QTextStream& out, co
 
 // --- Checks and working files ------------------------------------------------------------------
 
-bool checkArrayExists(const ZModflowData& model, int dataType, QTextStream& log, int layer)
+bool checkArrayExists(const ModflowFileModel& model, int dataType, QTextStream& log, int layer)
 {
-    const bool exists = ZModflowUtility::modelDataExistsForLayer(model.m_id, QStringLiteral("ModelData"),
-                                                                 modelDataTypeName(dataType), layer);
+    const bool exists = model.storedLayerExists(modelDataTypeName(dataType), layer);
     log << (exists ? "[Passed]" : "[Failed]") << "\r\n";
     return exists;
 }
 
-bool checkArrayValues(const ZModflowData& model, int ncol, int nrow, int condition, const QList<double>& values,
+bool checkArrayValues(const ModflowFileModel& model, int ncol, int nrow, int condition, const QList<double>& values,
                       const QList<double>& mask, QTextStream* log, int layer)
 {
     const int count = ncol * nrow;
@@ -941,7 +938,7 @@ bool checkArrayValues(const ZModflowData& model, int ncol, int nrow, int conditi
     return passed;
 }
 
-bool writeLayerBinaryFile(ZModflowData& model, int layer, const QString& arrayName, const QList<double>& values)
+bool writeLayerBinaryFile(ModflowFileModel& model, int layer, const QString& arrayName, const QList<double>& values)
 {
     return model.WriteLayerBinaryFile(arrayName, layer, values);
 }

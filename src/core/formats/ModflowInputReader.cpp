@@ -1,6 +1,6 @@
-#include "packages/ModflowInputReader.h"
+#include "formats/ModflowInputReader.h"
 
-#include "packages/ModflowReadError.h"
+#include "formats/ModflowReadError.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ParameterCluster.h"
+#include "formats/ParameterCluster.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,9 @@
-#include "packages/ZModflowParameterFiles.h"
+#include "formats/ZModflowParameterFiles.h"
 
-#include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
-#include "packages/ModflowInputReader.h"
-#include "packages/ModflowReadError.h"
-#include "packages/ZModflowArrayRecords.h"
+#include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
+#include "formats/ZModflowArrayRecords.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -18,15 +17,13 @@ namespace ZModflowUtility {
 
 namespace {
 
-const QString kModelDataTable = QStringLiteral("ModelData");
-
 void logParameterFile(QTextStream* log, const QString& text)
 {
     if (log)
         *log << text;
 }
 
-void logParameterFileException(ZModflowData& model, QTextStream* log)
+void logParameterFileException(ModflowFileModel& model, QTextStream* log)
 {
     try {
         throw;
@@ -53,23 +50,22 @@ int firstCount(ModflowInputReader& reader, const QString& what)
     return count;
 }
 
-int gridCellCount(const ZModflowData& model)
+int gridCellCount(const ModflowFileModel& model)
 {
     const int ncol = model.GetNumberOfColumns();
     const int nrow = model.GetNumberOfRows();
     return ncol > 0 && nrow > 0 ? ncol * nrow : 0;
 }
 
-bool storedMultiplierExists(const ZModflowData& model, const QString& storedName)
+bool storedMultiplierExists(const ModflowFileModel& model, const QString& storedName)
 {
-    QByteArray bytes;
-    return readByteArray(model.m_id, kModelDataTable, storedName, -1, -1, -1, bytes);
+    return model.storedRowExists(storedName, -1, -1, -1);
 }
 
-QList<double> storedMultiplier(const ZModflowData& model, const QString& name)
+QList<double> storedMultiplier(const ModflowFileModel& model, const QString& name)
 {
     QList<double> values;
-    readDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, values);
+    model.readStoredReals(multiplierArrayName(name), -1, -1, -1, values);
     return values;
 }
 
@@ -89,7 +85,7 @@ double combineMultipliers(double accumulated, const QString& op, double operand)
 }
 
 // Builds a FUNCTION multiplier array from the expression; false (logged) when an operand is not stored.
-bool multiplierFromFunction(ZModflowData& model, const QString& name, const QString& expression, int arrayNumber,
+bool multiplierFromFunction(ModflowFileModel& model, const QString& name, const QString& expression, int arrayNumber,
                             QTextStream* log)
 {
     const QStringList fields = ParameterCluster::splitFields(expression);
@@ -113,12 +109,12 @@ bool multiplierFromFunction(ZModflowData& model, const QString& name, const QStr
         for (int cell = 0; cell < result.size() && cell < operand.size(); ++cell)
             result[cell] = combineMultipliers(result.at(cell), fields.at(i), operand.at(cell));
     }
-    const bool stored = writeDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, result);
+    const bool stored = model.writeStoredReals(multiplierArrayName(name), -1, -1, -1, result);
     logParameterFile(log, stored ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
     return stored;
 }
 
-bool readZoneArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream* log)
+bool readZoneArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStream* log)
 {
     ModflowInputReader reader(in);
     logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
@@ -135,7 +131,7 @@ bool readZoneArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream*
         const QList<int> zones =
             requireIntegerArray(model, unit, in, count, QStringLiteral("zone array %1").arg(fields.first()));
         const bool ok = count > 0 &&
-                        writeIntegerList(model.m_id, kModelDataTable, zoneArrayName(fields.first()), -1, -1, -1, zones);
+                        model.writeStoredIntegers(zoneArrayName(fields.first()), -1, -1, -1, zones);
         logParameterFile(log, ok ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
         if (!ok)
             return false;
@@ -143,7 +139,7 @@ bool readZoneArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream*
     return true;
 }
 
-bool readMultiplierArrays(ZModflowData& model, QTextStream& in, int unit, QTextStream* log)
+bool readMultiplierArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStream* log)
 {
     ModflowInputReader reader(in);
     logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
@@ -171,7 +167,7 @@ bool readMultiplierArrays(ZModflowData& model, QTextStream& in, int unit, QTextS
         logParameterFile(log, QStringLiteral("....Read 3. [RMLT(NCOL,NROW)] for array %1..").arg(i));
         const QList<double> values =
             requireRealArray(model, unit, in, count, QStringLiteral("multiplier array %1").arg(name));
-        const bool ok = count > 0 && writeDoubleList(model.m_id, kModelDataTable, multiplierArrayName(name), -1, -1, -1, values);
+        const bool ok = count > 0 && model.writeStoredReals(multiplierArrayName(name), -1, -1, -1, values);
         logParameterFile(log, ok ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
         if (!ok)
             return false;
@@ -196,19 +192,19 @@ void readPvalLines(QTextStream& in, QMap<QString, double>& values, QTextStream* 
 }
 
 // Every cell of the cluster's zones (all cells for "ALL") gets value x multiplier added.
-void addClusterContribution(const ZModflowData& model, const ParameterCluster& cluster, double value,
+void addClusterContribution(const ModflowFileModel& model, const ParameterCluster& cluster, double value,
                             QList<double>& array)
 {
     const QString multiplier = cluster.Mltarr.toLower();
     const QString zone = cluster.Zonarr.toLower();
     QList<double> factors;
     if (multiplier != QLatin1String("none")) {
-        if (!readDoubleList(model.m_id, kModelDataTable, multiplierArrayName(cluster.Mltarr), -1, -1, -1, factors))
+        if (!model.readStoredReals(multiplierArrayName(cluster.Mltarr), -1, -1, -1, factors))
             return;
     }
     QList<int> zones;
     const bool allCells = zone == QLatin1String("all");
-    if (!allCells && !readIntegerList(model.m_id, kModelDataTable, zoneArrayName(cluster.Zonarr), -1, -1, -1, zones))
+    if (!allCells && !model.readStoredIntegers(zoneArrayName(cluster.Zonarr), -1, -1, -1, zones))
         return;
     for (int cell = 0; cell < array.size(); ++cell) {
         if (!allCells && (cell >= zones.size() || !cluster.IZ.contains(zones.at(cell))))
@@ -231,7 +227,7 @@ QString multiplierArrayName(const QString& name)
     return (QStringLiteral("MDT_MultiplierArray_") + name).toUpper();
 }
 
-QMap<QString, double> importPvalFile(ZModflowData& model, const QString& fileName, QTextStream* log, bool* ok)
+QMap<QString, double> importPvalFile(ModflowFileModel& model, const QString& fileName, QTextStream* log, bool* ok)
 {
     QMap<QString, double> values;
     if (ok)
@@ -258,10 +254,10 @@ QMap<QString, double> importPvalFile(ZModflowData& model, const QString& fileNam
 
 namespace {
 
-using ArrayFileReader = bool (*)(ZModflowData&, QTextStream&, int, QTextStream*);
+using ArrayFileReader = bool (*)(ModflowFileModel&, QTextStream&, int, QTextStream*);
 
 // Reads a zone or multiplier file with its reader, logging the file and the outcome.
-bool importArrayFile(ZModflowData& model, const QString& title, const QString& fileName, int unit,
+bool importArrayFile(ModflowFileModel& model, const QString& title, const QString& fileName, int unit,
                      QTextStream* log, ArrayFileReader readArrays)
 {
     logParameterFile(log, title + fileName + QStringLiteral("\r\n"));
@@ -286,18 +282,18 @@ bool importArrayFile(ZModflowData& model, const QString& title, const QString& f
 
 }  // namespace
 
-bool importZoneFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log)
+bool importZoneFile(ModflowFileModel& model, const QString& fileName, int unit, QTextStream* log)
 {
     return importArrayFile(model, QStringLiteral("Import Zone File "), fileName, unit, log, readZoneArrays);
 }
 
-bool importMultFile(ZModflowData& model, const QString& fileName, int unit, QTextStream* log)
+bool importMultFile(ModflowFileModel& model, const QString& fileName, int unit, QTextStream* log)
 {
     return importArrayFile(model, QStringLiteral("Import Multiplier File "), fileName, unit, log,
                            readMultiplierArrays);
 }
 
-QString arrayParameterProblem(const ZModflowData& model, const QString& type, const QStringList& namesInUse,
+QString arrayParameterProblem(const ModflowFileModel& model, const QString& type, const QStringList& namesInUse,
                               const QList<MF2KParameter>& parameters)
 {
     for (const QString& name : namesInUse) {
@@ -308,17 +304,17 @@ QString arrayParameterProblem(const ZModflowData& model, const QString& type, co
             return QStringLiteral("the parameter %1 is not defined as a %2 parameter").arg(name, type);
         for (const ParameterCluster& cluster : defined->clusters) {
             if (cluster.Mltarr.compare(QLatin1String("none"), Qt::CaseInsensitive) != 0
-                && !modelDataExists(model.m_id, kModelDataTable, multiplierArrayName(cluster.Mltarr)))
+                && !model.storedRowExists(multiplierArrayName(cluster.Mltarr), -1, -1, -1))
                 return QStringLiteral("the multiplier array %1 of parameter %2 is not defined").arg(cluster.Mltarr, name);
             if (cluster.Zonarr.compare(QLatin1String("all"), Qt::CaseInsensitive) != 0
-                && !modelDataExists(model.m_id, kModelDataTable, zoneArrayName(cluster.Zonarr)))
+                && !model.storedRowExists(zoneArrayName(cluster.Zonarr), -1, -1, -1))
                 return QStringLiteral("the zone array %1 of parameter %2 is not defined").arg(cluster.Zonarr, name);
         }
     }
     return {};
 }
 
-QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, const QString& type,
+QList<double> evaluateArrayParameters(const ModflowFileModel& model, int layer, const QString& type,
                                       const QStringList& namesInUse, const QList<MF2KParameter>& parameters)
 {
     QList<double> array;
@@ -326,7 +322,7 @@ QList<double> evaluateArrayParameters(const ZModflowData& model, int layer, cons
     for (const MF2KParameter& parameter : parameters) {
         if (parameter.PARTYP != type || !namesInUse.contains(parameter.PARNAM))
             continue;
-        const double value = model.pvalValues.value(parameter.PARNAM.toLower(), parameter.Parval);
+        const double value = model.parameterValue(parameter.PARNAM.toLower(), parameter.Parval);
         for (const ParameterCluster& cluster : parameter.clusters)
             if (cluster.Layer == layer)
                 addClusterContribution(model, cluster, value, array);

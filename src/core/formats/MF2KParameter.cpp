@@ -1,6 +1,6 @@
-#include "packages/MF2KParameter.h"
+#include "formats/MF2KParameter.h"
 
-#include "packages/ModflowInputReader.h"
+#include "formats/ModflowInputReader.h"
 
 namespace {
 

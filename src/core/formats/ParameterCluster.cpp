@@ -1,4 +1,4 @@
-#include "packages/ParameterCluster.h"
+#include "formats/ParameterCluster.h"
 
 #include <QRegularExpression>
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct ModflowInputFile;
+
+// The model as the readers and writers of engine files see it: the grid size, the writing
+// options, the entries of an imported name file, the PEST parameters in use and the model's
+// stored arrays (its "ModelData" rows). The model implements it; the readers and writers in
+// formats/ know nothing more of the model.
+class ModflowFileModel
+{
+public:
+    virtual ~ModflowFileModel() = default;
+
+    // NCOL and NROW of the discretization; -1 without one.
+    virtual int GetNumberOfColumns() const = 0;
+    virtual int GetNumberOfRows() const = 0;
+
+    // Values per line of written arrays (0: no wrapping), and whether written arrays carry the
+    // engine's print flag.
+    virtual int GetValuesPerLine() const = 0;
+    virtual bool PrintInputValues() const = 0;
+    // Whether a PEST parameter of that name ("<prefix>_<number>") is active.
+    virtual bool isActivePestParameter(const QString& name) const = 0;
+
+    // The imported name file's entry of a unit, null when none; the name file and its folder.
+    virtual ModflowInputFile* GetInputFileByUnit(const QString& unit) const = 0;
+    virtual QString importedNameFile() const = 0;
+    virtual QString importedFolder() const = 0;
+    // The PVAL value of a parameter (lower-case name), fallback when the PVAL file has none.
+    virtual double parameterValue(const QString& lowerCaseName, double fallback) const = 0;
+
+    // The model's stored rows of a name, layer, period and species (-1 where the dimension does
+    // not exist), as lists of reals or integers; reads are false when the row is missing.
+    virtual bool readStoredReals(const QString& name, int layer, int period, int species,
+                                 QList<double>& values) const = 0;
+    virtual bool writeStoredReals(const QString& name, int layer, int period, int species,
+                                  const QList<double>& values) = 0;
+    virtual bool readStoredIntegers(const QString& name, int layer, int period, int species,
+                                    QList<int>& values) const = 0;
+    virtual bool writeStoredIntegers(const QString& name, int layer, int period, int species,
+                                     const QList<int>& values) = 0;
+    virtual bool storedRowExists(const QString& name, int layer, int period, int species) const = 0;
+    // Whether any row of that name exists for the layer (any period and species).
+    virtual bool storedLayerExists(const QString& name, int layer) const = 0;
+
+    // Records why an import step failed, for the import's report.
+    virtual void noteImportFailure(const QString& message) = 0;
+
+    // Writes values as the layer's working binary file of the array.
+    virtual bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values) = 0;
+};

@@ -1,0 +1,68 @@
+// The package-kind table: each row answers for its kind, and the columns that order or dispatch
+// stay unambiguous (a shared place or import type would make the order or the reader depend on
+// the row's position without anyone noticing).
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+using Info = ZModflowData::PackageKindInfo;
+
+QList<Kind> allKinds()
+{
+    return ZModflowData::packageKindsWhere([](const Info&) { return true; });
+}
+
+TEST(PackageKindTableTest, EachDataTypeLeadsBackToItsKind)
+{
+    ASSERT_EQ(allKinds().size(), ZModflowData::kPackageKindCount);
+    for (Kind kind : allKinds()) {
+        Kind found = Kind::Basic;
+        ASSERT_TRUE(ZModflowData::packageKindOfType(ZModflowData::packageKindInfo(kind).dataType, found));
+        EXPECT_EQ(found, kind) << qPrintable(modelDataTypeName(ZModflowData::packageKindInfo(kind).dataType));
+    }
+}
+
+TEST(PackageKindTableTest, ImportTypesAndPlacesBelongToOneKindEach)
+{
+    QMap<QString, Kind> importType;
+    QMap<int, Kind> inspection;
+    QMap<int, Kind> tree;
+    for (Kind kind : allKinds()) {
+        const Info& info = ZModflowData::packageKindInfo(kind);
+        for (const QString& type : info.importTypes) {
+            EXPECT_FALSE(importType.contains(type)) << qPrintable(type);
+            EXPECT_EQ(type, type.toLower());
+            importType.insert(type, kind);
+        }
+        for (auto [place, seen] : {std::pair{info.inspectionPlace, &inspection}, std::pair{info.treePlace, &tree}}) {
+            if (place == 0)
+                continue;
+            EXPECT_FALSE(seen->contains(place)) << "place " << place;
+            seen->insert(place, kind);
+        }
+    }
+    for (const QString& type : importType.keys()) {
+        Kind kind = Kind::Basic;
+        ASSERT_TRUE(ZModflowData::packageKindOfImportType(type, kind));
+        EXPECT_EQ(kind, importType.value(type));
+    }
+    Kind none = Kind::Basic;
+    EXPECT_FALSE(ZModflowData::packageKindOfImportType("bas6", none));
+    EXPECT_EQ(ZModflowData::packageKindsByPlace(&Info::inspectionPlace), inspection.values());
+    EXPECT_EQ(ZModflowData::packageKindsByPlace(&Info::treePlace), tree.values());
+}
+
+// The solvers are the kinds whose import selects the model's solver by their data type.
+TEST(PackageKindTableTest, SolversAreTheSixSolverKinds)
+{
+    const QList<Kind> solvers = ZModflowData::packageKindsWhere([](const Info& info) { return info.solver; });
+    EXPECT_EQ(solvers, (QList<Kind>{Kind::DE4, Kind::GMG, Kind::NWT, Kind::PCG, Kind::PCGN, Kind::SIP}));
+}
+
+}  // namespace
