@@ -200,6 +200,10 @@ const RefusalCase kRefusals[] = {
      "the file ends after 45 of the 225 values of the array (reading zone array RCHZONES)"},
     {"RechargeOfAnUndefinedZone", "twrip", "twrip.rch", replaceLine(4, "NONE  NOZONES  1"), 9,
      "the zone array NOZONES of parameter RCH1 is not defined"},
+    {"HydraulicConductivityOfAnUndefinedZone", "twrip", "twrip.lpf", replaceLine(9, "1 NONE NOZONES 1"), 17,
+     "the zone array NOZONES of parameter HK1 is not defined"},
+    {"LeakanceOfAnUndefinedMultiplier", "twrip", "twrip.lpf", replaceLine(15, "1 NOMULT ALL"), 17,
+     "the multiplier array NOMULT of parameter VKCB1 is not defined"},
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},
