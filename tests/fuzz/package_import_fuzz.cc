@@ -3,13 +3,11 @@
 // model import does: the name-file check, the grid, basic, flow and output-control files, then
 // every further package. It runs inside the gcc-built gvcore, so the fuzzer sees crashes, hangs
 // and memory but has no coverage to steer by.
+#include "FuzzProject.h"
 #include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
-#include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -19,9 +17,6 @@
 #include <memory>
 
 namespace {
-
-QTemporaryDir* folder = nullptr;
-QString projectPath;
 
 struct BundledFile
 {
@@ -54,18 +49,7 @@ QList<BundledFile> unbundle(const QByteArray& bundle)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    folder = new QTemporaryDir;
-    projectPath = folder->filePath("project.gvproj");
-    ZObjectData::Environment environment;
-    environment.projectPath = [] { return projectPath; };
-    environment.coordinateSystemId = [] { return 1; };
-    ZObjectData::setEnvironment(environment);
-    static struct Quiet : UserInteraction {
-        void message(const QString&, Kind, const QString&) override {}
-        Answer question(const QString&, int, Answer defaultAnswer, const QString&) override { return defaultAnswer; }
-    } quiet;
-    UserInteraction::install(&quiet);
+    fuzzsupport::startQuietProject(argc, argv);
     registerBasicPackageFactories();
     return 0;
 }
@@ -75,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<BundledFile> files = unbundle(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));
     if (files.isEmpty())
         return 0;
-    const QString modelFolder = folder->filePath("model");
+    const QTemporaryDir& folder = fuzzsupport::projectFolder();
+    const QString projectPath = fuzzsupport::projectPath();
+    const QString modelFolder = folder.filePath("model");
     QDir(modelFolder).removeRecursively();
     QDir().mkpath(modelFolder);
     for (const BundledFile& bundled : files) {
@@ -88,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     { ZDatabase create(projectPath); }
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "fuzz_model";
-    model->projectFolder = folder->path();
+    model->projectFolder = folder.path();
     const QString nameFile = modelFolder + QLatin1Char('/') + files.first().name;
     if (model->ImportBasicFiles(nameFile, nullptr))
         model->ImportPackageFiles(nullptr);

@@ -398,6 +398,14 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
             }
             parameters << parameter;
         }
+        // The engine stops on a cluster whose zone or multiplier array the ZONE and MULT files did
+        // not define; such a parameter would otherwise give the layer's array zero.
+        for (const MF2KParameter& parameter : parameters) {
+            const QString problem =
+                ZModflowUtility::arrayParameterProblem(m_model, parameter.PARTYP, {parameter.PARNAM}, parameters);
+            if (!problem.isEmpty())
+                reader.refuse(problem);
+        }
         QStringList types;
         for (const QString& type : lpfParameterTypeOrder())
             for (const MF2KParameter& parameter : parameters)

@@ -58,10 +58,17 @@ bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream*)
 {
     const QStringList line1 = lines.requireValues(QStringLiteral("ITMX MXUP MXLOW MXBW"));
     const QStringList line2 = lines.requireValues(QStringLiteral("IFREQ MUTD4 ACCL HCLOSE IPRD4"));
-    SolverInputLines::readAbsInt(line1, 0, ITMX);
-    SolverInputLines::readAbsInt(line1, 1, MXUP);
-    SolverInputLines::readAbsInt(line1, 2, MXLOW);
-    SolverInputLines::readAbsInt(line1, 3, MXBW);
+    // The engine takes ITMX below 1 as 1, and MXUP, MXLOW or MXBW below 1 as "compute it", which
+    // is our 0; their absolute values would be other settings.
+    auto readAtLeast = [&](int index, int& field, int lowest, int below) {
+        int value = field;
+        SolverInputLines::readInt(line1, index, value);
+        field = value < lowest ? below : value;
+    };
+    readAtLeast(0, ITMX, 1, 1);
+    readAtLeast(1, MXUP, 1, 0);
+    readAtLeast(2, MXLOW, 1, 0);
+    readAtLeast(3, MXBW, 1, 0);
     int fileType = -1;
     SolverInputLines::readAbsInt(line2, 0, fileType);
     if (fileType >= 0)

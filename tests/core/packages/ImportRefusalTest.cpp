@@ -200,6 +200,10 @@ const RefusalCase kRefusals[] = {
      "the file ends after 45 of the 225 values of the array (reading zone array RCHZONES)"},
     {"RechargeOfAnUndefinedZone", "twrip", "twrip.rch", replaceLine(4, "NONE  NOZONES  1"), 9,
      "the zone array NOZONES of parameter RCH1 is not defined"},
+    {"HydraulicConductivityOfAnUndefinedZone", "twrip", "twrip.lpf", replaceLine(9, "1 NONE NOZONES 1"), 17,
+     "the zone array NOZONES of parameter HK1 is not defined"},
+    {"LeakanceOfAnUndefinedMultiplier", "twrip", "twrip.lpf", replaceLine(15, "1 NOMULT ALL"), 17,
+     "the multiplier array NOMULT of parameter VKCB1 is not defined"},
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},
@@ -215,6 +219,18 @@ INSTANTIATE_TEST_SUITE_P(DamagedCopies, ImportRefusal, ::testing::ValuesIn(kRefu
 class ValidAfterAll : public ::testing::Test, protected ModelTestProject
 {
 protected:
+    // Imports a copy of a fixture model whole, through its name file (the folder's only one when
+    // none is named); false when the import fails.
+    bool importCopy(const QString& fixture, ZModflowData& model, const QString& nameFile = {})
+    {
+        const QString copy = folder.filePath(model.m_id);
+        if (!testsupport::copyFixtureFolder(fixture, copy))
+            return false;
+        model.projectFolder = folder.path();
+        const QString path = nameFile.isEmpty() ? nameFileIn(copy) : copy + QLatin1Char('/') + nameFile;
+        return model.ImportBasicFiles(path, nullptr) && model.ImportPackageFiles(nullptr);
+    }
+
     BasicPackageClasses classes;
 };
 
@@ -222,12 +238,9 @@ protected:
 // read free: the constant-head cells and the starting heads are the file's.
 TEST_F(ValidAfterAll, BlankOptionsLineAndFreeArraysReadAsTheEngineReadsThem)
 {
-    const QString copy = folder.filePath("cts1");
-    ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/cts1", copy));
     ZModflowData model;
     model.m_id = "cts1";
-    model.projectFolder = folder.path();
-    ASSERT_TRUE(model.ImportBasicFiles(copy + "/cts1_mf.nam", nullptr) && model.ImportPackageFiles(nullptr))
+    ASSERT_TRUE(importCopy("mt3dusgs/cts1", model, "cts1_mf.nam"))
         << model.importFailure.toStdString() << messages.join('\n').toStdString();
     EXPECT_FALSE(model.freeFormatInput);
     EXPECT_EQ(model.HNOFLOW, -888);
@@ -252,12 +265,9 @@ TEST_F(ValidAfterAll, BlankOptionsLineAndFreeArraysReadAsTheEngineReadsThem)
 TEST_F(ValidAfterAll, EveryFixtureModelImports)
 {
     for (const QString& name : fixtureModelNames()) {
-        const QString copy = folder.filePath("f_" + name);
-        ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/" + name, copy));
         ZModflowData model;
         model.m_id = "m_" + name;
-        model.projectFolder = folder.path();
-        EXPECT_TRUE(model.ImportBasicFiles(nameFileIn(copy), nullptr) && model.ImportPackageFiles(nullptr))
+        EXPECT_TRUE(importCopy("mf2005/" + name, model))
             << name.toStdString() << ": " << model.importFailure.toStdString();
         EXPECT_TRUE(model.importFailure.isEmpty()) << name.toStdString();
     }

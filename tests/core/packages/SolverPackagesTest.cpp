@@ -373,6 +373,16 @@ TEST_F(SolverPackagesTest, HandMadeFilesImportWriteAndImportEqual)
           nwtValues);
 }
 
+// The engine takes ITMX below 1 as 1 and MXUP, MXLOW, MXBW below 1 as "compute it" (0 here):
+// their absolute values would ask it for other, possibly too small, sizes.
+TEST_F(SolverPackagesTest, De4SizesBelowOneReadAsTheEngineReadsThem)
+{
+    model.m_id = QStringLiteral("de4negative");
+    ZModflowDE4Package de4(&model);
+    ASSERT_TRUE(importText(de4, QStringLiteral("# DE4\n -3 -5 0 -2\n 1 1 1.0 1.0E-4 2\n"))) << importLog.toStdString();
+    EXPECT_EQ(de4Values(de4).mid(0, 4), QStringList({"1", "0", "0", "0"}));
+}
+
 // Every SIP file of the engine fixtures, in its free or fixed form, reads as the engine read it
 // (the listing's echo), and what is written back reads the same.
 TEST_F(SolverPackagesTest, EverySipFixtureImportsAsTheEngineReadIt)

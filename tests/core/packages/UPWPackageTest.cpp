@@ -128,16 +128,16 @@ TEST_F(UPWPackageTest, HandMadeFileImportsWritesAndReimportsEqual)
     EXPECT_TRUE(project->model->IPHDRY);
 }
 
-TEST_F(UPWPackageTest, MissingZoneArrayIsReported)
+// The engine stops on a cluster whose multiplier or zone array was never defined; the import
+// refuses it instead of giving the layer no conductivity.
+TEST_F(UPWPackageTest, UndefinedZoneOrMultiplierArrayIsRefused)
 {
     ZModflowUPWPackage* upw = makePackage(1);
     const QString path = project->writeFile("zones.upw", "0 -1 1\n1\n0\n1\n0\n0\nHK_A HK 1 1\n1 MX ZX 1\n0\nCONSTANT 1\n");
     QString log;
     QTextStream out(&log);
-    ASSERT_TRUE(upw->ImportModflow2000File(out, path)) << log.toStdString();
-    EXPECT_TRUE(log.contains("    This multname may not exist: MDT_MultiplierArray_MX\r\n"
-                             "    This zonename may not exist: MDT_ZoneArray_ZX\r\n"
-                             "[Failed]: Parameters are possibly not defined/required for this layer.\r\n"))
+    EXPECT_FALSE(upw->ImportModflow2000File(out, path));
+    EXPECT_TRUE(log.contains("zones.upw, line 8: the multiplier array MX of parameter HK_A is not defined"))
         << log.toStdString();
 }
 
