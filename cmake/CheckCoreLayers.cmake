@@ -86,6 +86,6 @@ foreach(waiting ${waiting_includes})
 endforeach()
 if(failed)
   message(FATAL_ERROR "The model library's areas include upward (order: common, app, formats, model, "
-                      "packages/results, contours/runs).")
+                      "packages/results, contours/runs/modpath).")
 endif()
 message("The model library's areas include downward only.")
