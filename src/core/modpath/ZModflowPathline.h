@@ -160,4 +160,9 @@ private:
     bool recordFromOutput(const OutputValues& values, Particle& record) const;
     // Colour, key, release time and tag of the starting particle of that key, when there is one.
     void takeStartingIdentity(Particle& record, const QString& startingKey) const;
+    // Record lines to the end of the file: those with at least minimumValues values and a cell
+    // inside the grid become records of their starting particle, handed to store.
+    void readPointRecords(QTextStream& in, int minimumValues,
+                          const std::function<OutputValues(const QStringList&)>& parse,
+                          const std::function<void(const Particle&)>& store) const;
 };

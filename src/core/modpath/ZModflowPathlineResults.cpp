@@ -271,21 +271,35 @@ void ZModflowPathline::ReadPathlineFile()
         pathline.updateBounds();
 }
 
+void ZModflowPathline::readPointRecords(QTextStream& in, int minimumValues,
+                                        const std::function<OutputValues(const QStringList&)>& parse,
+                                        const std::function<void(const Particle&)>& store) const
+{
+    const QHash<int, QString> starts = startingKeys(Particles);
+    while (!in.atEnd()) {
+        const QStringList values = valuesOf(in.readLine());
+        if (values.size() < minimumValues)
+            continue;
+        const OutputValues v = parse(values);
+        Particle record;
+        if (!recordFromOutput(v, record))
+            continue;
+        takeStartingIdentity(record, starts.value(v.particleNumber));
+        store(record);
+    }
+}
+
 void ZModflowPathline::ReadEndPointFile()
 {
     EndPoints.clear();
     auto file = openOutput(instanceFilePath(QStringLiteral(".endpoint")));
     if (!file)
         return;
-    const QHash<int, QString> starts = startingKeys(Particles);
     QTextStream in(file.get());
     skipLines(in, 3);
     const int groupCount = intAt(valuesOf(in.readLine()), 0);
     skipLines(in, groupCount + 1);
-    while (!in.atEnd()) {
-        const QStringList values = valuesOf(in.readLine());
-        if (values.size() < 26)
-            continue;
+    const auto parse = [](const QStringList& values) {
         OutputValues v;
         v.particleNumber = intAt(values, 2);
         v.status = intAt(values, 3);
@@ -293,12 +307,9 @@ void ZModflowPathline::ReadEndPointFile()
         v.cellNumber = intAt(values, 16);
         v.local = localAt(values, 18);
         v.globalZ = realAt(values, 23);
-        Particle endPoint;
-        if (!recordFromOutput(v, endPoint))
-            continue;
-        takeStartingIdentity(endPoint, starts.value(v.particleNumber));
-        EndPoints.insert(endPoint.m_id, endPoint);
-    }
+        return v;
+    };
+    readPointRecords(in, 26, parse, [this](const Particle& endPoint) { EndPoints.insert(endPoint.m_id, endPoint); });
 }
 
 void ZModflowPathline::ReadTimeSeriesFile()
@@ -307,23 +318,16 @@ void ZModflowPathline::ReadTimeSeriesFile()
     auto file = openOutput(instanceFilePath(QStringLiteral(".timeseries")));
     if (!file)
         return;
-    const QHash<int, QString> starts = startingKeys(Particles);
     QTextStream in(file.get());
     skipLines(in, 3);
-    while (!in.atEnd()) {
-        const QStringList values = valuesOf(in.readLine());
-        if (values.size() < 14)
-            continue;
+    const auto parse = [](const QStringList& values) {
         OutputValues v;
         v.trackingTime = realAt(values, 2);
         v.particleNumber = intAt(values, 5);
         v.cellNumber = intAt(values, 6);
         v.local = localAt(values, 7);
         v.globalZ = realAt(values, 12);
-        Particle mark;
-        if (!recordFromOutput(v, mark))
-            continue;
-        takeStartingIdentity(mark, starts.value(v.particleNumber));
-        TimeMarks.insert(createGuidKey(), mark);
-    }
+        return v;
+    };
+    readPointRecords(in, 14, parse, [this](const Particle& mark) { TimeMarks.insert(createGuidKey(), mark); });
 }
