@@ -2,6 +2,7 @@
 
 #include "common/Base64ValueCodec.h"
 #include "core/modpath/OlderFormText.h"
+#include "app/ZAppContext.h"
 #include "model/ZModflowUtility.h"
 
 #include <QXmlStreamReader>
@@ -230,6 +231,42 @@ TEST_F(PathlineInstanceTest, FilesGoWithAnInstanceOfAModelNeverSaved)
         for (const QString& file : files)
             EXPECT_EQ(QFile::exists(file), saved) << file.toStdString();
     }
+}
+
+TEST_F(PathlineInstanceTest, CoordinatesFollowTheCellsOfEveryRecord)
+{
+    Particle start = particleAt(1, 2, 0, 0.25, 0.75);
+    start.global = ZPoint3D(-1, -1, 3.5);
+    instance->Particles.insert(start.m_id, start);
+    instance->EndPoints.insert(start.m_id, start);
+    instance->TimeMarks.insert("mark", start);
+    Pathline path;
+    path.vertices = {start, particleAt(3, 0, 1, 1.0, 1.0)};
+    instance->Pathlines.insert(start.m_id, path);
+    instance->updateGlobalCoordinates();
+
+    const ZPoint2D expected = model->discretization->GetPointInCell(1, 2, 0.25, 0.75);
+    for (const Particle& p : {instance->Particles.first(), instance->EndPoints.first(), instance->TimeMarks.first(),
+                              instance->Pathlines.first().vertices.first()}) {
+        EXPECT_EQ(p.global, ZPoint3D(expected.x, expected.y, 3.5));
+    }
+    const Pathline& moved = instance->Pathlines.first();
+    const ZPoint2D corner = model->discretization->GetPointInCell(3, 0, 1.0, 1.0);
+    EXPECT_EQ(moved.Min.x, std::min(expected.x, corner.x));
+    EXPECT_EQ(moved.Max.y, std::max(expected.y, corner.y));
+}
+
+TEST_F(PathlineInstanceTest, FilesAreRegisteredOnlyWhenGeneratedFilesGo)
+{
+    ZAppContext* previous = appContext();
+    ZAppContext context;
+    setAppContext(&context);
+    instance->registerFilesForRemoval();
+    EXPECT_TRUE(context.pendingFileDeletions.isEmpty());
+    context.deleteModelFiles = true;
+    instance->registerFilesForRemoval();
+    EXPECT_EQ(context.pendingFileDeletions, instance->instanceFiles(model->GetModelFolderPath(false)));
+    setAppContext(previous);
 }
 
 TEST(AddParticleSetting, MissingOptimizeDistributionReadsFalseAndOtherFieldsStay)
