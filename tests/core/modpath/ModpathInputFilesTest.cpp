@@ -124,6 +124,11 @@ TEST_F(ModpathInputFilesTest, NameFileColumns)
     EXPECT_EQ(lines[1], "DIS" + QString(12, ' ') + "  102 modflow.dis");
     EXPECT_EQ(lines[2], "HEAD" + QString(11, ' ') + "  309 modflow.head");
     EXPECT_EQ(lines[3], "BUDGET" + QString(9, ' ') + "  308 modflow.flow");
+
+    // File names go out in UTF-8.
+    model->discretization->m_qsOutputFileName = QStringLiteral("gel\u00e4nde.dis");
+    ASSERT_TRUE(instance->WriteNameFile(stream));
+    EXPECT_TRUE(testsupport::readWholeFile(instance->instanceFilePath(".nam")).contains("  102 gel\xc3\xa4nde.dis\r\n"));
 }
 
 TEST_F(ModpathInputFilesTest, BasicDataFaceLinesFollowThePackages)

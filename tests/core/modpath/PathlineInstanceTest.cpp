@@ -3,6 +3,7 @@
 #include "common/Base64ValueCodec.h"
 #include "core/modpath/OlderFormText.h"
 #include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
 #include "model/ZModflowUtility.h"
 
 #include <QXmlStreamReader>
@@ -231,6 +232,34 @@ TEST_F(PathlineInstanceTest, FilesGoWithAnInstanceOfAModelNeverSaved)
         for (const QString& file : files)
             EXPECT_EQ(QFile::exists(file), saved) << file.toStdString();
     }
+}
+
+// Records the states a loaded object gives its tree item.
+class RecordingItemLink : public ZItemLink
+{
+public:
+    bool isOn() const override { return on; }
+    void setOn(bool value) override { on = value; }
+    bool isExpanded() const override { return expanded; }
+    void setExpanded(bool value) override { expanded = value; }
+    void updateObject(bool) override {}
+    QString caption() const override { return {}; }
+    void setCaption(const QString&) override {}
+    ZObjectData* getData() const override { return nullptr; }
+    bool on = true;
+    bool expanded = false;
+};
+
+TEST_F(PathlineInstanceTest, LoadingRestoresTheItemsStates)
+{
+    RecordingItemLink item;
+    ZModflowPathline shown(model.get(), &item);
+    shown.m_id = instance->m_id;
+    storeDocument(QStringLiteral("<CommonData XItemOn=\"%1\" XItemExpanded=\"%2\"/>")
+                      .arg(toBase64Value(false), toBase64Value(true)));
+    ASSERT_TRUE(shown.readXML());
+    EXPECT_FALSE(item.on);
+    EXPECT_TRUE(item.expanded);
 }
 
 TEST_F(PathlineInstanceTest, CoordinatesFollowTheCellsOfEveryRecord)
