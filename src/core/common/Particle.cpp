@@ -1,6 +1,7 @@
 #include "common/Particle.h"
 
 #include "common/GuidKey.h"
+#include "common/RecordXml.h"
 
 Particle::Particle() : m_id(createGuidKey()) {}
 
@@ -11,4 +12,25 @@ bool Particle::operator==(const Particle& o) const
            && elapsedTime == o.elapsedTime && color == o.color
            && trackingDirection == o.trackingDirection && cell == o.cell && local == o.local
            && global == o.global && gridcoord == o.gridcoord && tag == o.tag && status == o.status;
+}
+
+bool Particle::readXML(QXmlStreamReader& reader, bool readNext)
+{
+    const QXmlStreamAttributes a = RecordXml::startReading(reader, readNext);
+    const QString element = reader.name().toString();
+    RecordXml::read(a, "DataVersion", DataVersion);
+    RecordXml::read(a, "m_id", m_id);
+    RecordXml::read(a, "particleID", particleID);
+    RecordXml::read(a, "releaseElapsedTime", releaseElapsedTime);
+    RecordXml::read(a, "elapsedTime", elapsedTime);
+    RecordXml::read(a, "trackingTime", trackingTime);
+    RecordXml::read(a, "color", color);
+    RecordXml::read(a, "trackingDirection", trackingDirection);
+    RecordXml::read(a, "cell", cell);
+    RecordXml::read(a, "local", local);
+    RecordXml::read(a, "global", global);
+    RecordXml::read(a, "gridcoord", gridcoord);
+    RecordXml::skipToEndOf(reader, element);
+    DataVersion = CurrentVersion;
+    return true;
 }

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QString>
 
+class QXmlStreamReader;
+
 // One position of a tracked particle: a starting point, a time mark or an end point.
 class Particle
 {
@@ -19,6 +21,12 @@ public:
     virtual ~Particle() = default;
 
     bool operator==(const Particle& other) const;
+
+    // The older document form: one element whose attributes hold the fields (no tag, no
+    // status); absent attributes keep the field. Ends on the element's end tag.
+    bool readXML(QXmlStreamReader& reader, bool readNext);
+    // Whether gridcoord still waits to be computed from the cell and the local position.
+    bool gridcoordMissing() const { return gridcoord.x == -1e20 || gridcoord.y == -1e20; }
 
     QString m_id;
     double DataVersion = CurrentVersion;

@@ -4,7 +4,10 @@
 
 #include <QList>
 
-// The track of one particle, built by the particle-tracking readers from its first position.
+class QXmlStreamReader;
+
+// The track of one particle: its positions in the order the tracking engine reports them and
+// the bounding box of their model coordinates.
 class Pathline
 {
 public:
@@ -13,6 +16,14 @@ public:
     Pathline(const Pathline&) = default;
     Pathline& operator=(const Pathline&) = default;
     virtual ~Pathline() = default;
+
+    bool operator==(const Pathline& other) const;
+
+    // The older document form: the element's attributes, then "nvertice" child elements read
+    // as particles. Ends on the element's end tag.
+    bool readXML(QXmlStreamReader& reader, bool readNext);
+    // Min and Max from the vertices' global coordinates; without vertices Min lies above Max.
+    void updateBounds();
 
     double m_DataVersion = 1.0;
     int particleID = 0;

@@ -82,6 +82,18 @@ XDataStream& operator>>(XDataStream& s, Particle& v)
     return s;
 }
 
+XDataStream& operator<<(XDataStream& s, const Pathline& v)
+{
+    s << v.m_DataVersion << qint32(v.particleID) << v.Min << v.Max;
+    return s << v.vertices;
+}
+
+XDataStream& operator>>(XDataStream& s, Pathline& v)
+{
+    s >> v.m_DataVersion >> v.particleID >> v.Min >> v.Max;
+    return s >> v.vertices;
+}
+
 XDataStream& operator<<(XDataStream& s, const ZModflowSFR2Cell& v)
 {
     s << ZModflowSFR2Cell::CurrentVersion;

@@ -4,6 +4,7 @@
 #include "common/HRUVariableSetting.h"
 #include "common/OSMData.h"
 #include "common/Particle.h"
+#include "common/Pathline.h"
 #include "common/XDataStream.h"
 #include "common/ZCell3D.h"
 #include "common/ZComplexPolygon2D.h"
@@ -29,6 +30,9 @@ XDataStream& operator<<(XDataStream& s, const FlowVector& v);
 XDataStream& operator>>(XDataStream& s, FlowVector& v);
 XDataStream& operator<<(XDataStream& s, const Particle& v);
 XDataStream& operator>>(XDataStream& s, Particle& v);
+// A pathline: its version, particle number, box (Min, then Max) and vertices as a particle list.
+XDataStream& operator<<(XDataStream& s, const Pathline& v);
+XDataStream& operator>>(XDataStream& s, Pathline& v);
 XDataStream& operator<<(XDataStream& s, const ZModflowSFR2Cell& v);
 XDataStream& operator>>(XDataStream& s, ZModflowSFR2Cell& v);
 XDataStream& operator<<(XDataStream& s, const ZModflowSFR2Segment& v);

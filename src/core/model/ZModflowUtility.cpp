@@ -471,6 +471,21 @@ bool deleteModelDataByPrefix(const QString& modelId, const QString& table, const
     return deleted;
 }
 
+int countModelDataByPrefix(const QString& modelId, const QString& table, const QString& prefix)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return 0;
+    const QString upper = prefix.toUpper();
+    ZDatabase db(path);
+    return db.selectString(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ModelID = ? AND DataType = ? AND Layer = -1 "
+                                          "AND Period = -1 AND Species = -1 AND length(Name) > ? "
+                                          "AND substr(Name, 1, ?) = ?")
+                               .arg(table),
+                           QVariantList{modelId, kByteArray, upper.size(), upper.size(), upper})
+        .toInt();
+}
+
 bool deleteAllModelData(const QString& modelId)
 {
     if (!storedDataRemovedWithObjects())

@@ -113,6 +113,9 @@ bool deleteModelData(const QString& modelId, const QString& table, const QString
 // Every row of the model whose name begins with the upper-cased prefix (compared literally);
 // false when the table does not exist.
 bool deleteModelDataByPrefix(const QString& modelId, const QString& table, const QString& prefix);
+// Rows of the model outside the layer, period and species dimensions whose name is the
+// upper-cased prefix (compared literally) followed by at least one more character.
+int countModelDataByPrefix(const QString& modelId, const QString& table, const QString& prefix);
 bool deleteAllModelData(const QString& modelId);
 // The names of the model's PEST parameters in use, each once, in list order (none without a
 // PEST set-up).

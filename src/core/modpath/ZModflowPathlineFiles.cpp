@@ -1,0 +1,216 @@
+#include "modpath/ZModflowPathline.h"
+
+#include "app/ApplicationInfo.h"
+#include "common/UserInteraction.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+// Reals as MODPATH reads them: the shorter of fixed and exponent form, 15 significant digits.
+QString g15(double value)
+{
+    return QString::number(value, 'G', 15);
+}
+
+QString builtBy()
+{
+    return QStringLiteral("Built by %1 %2").arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+}
+
+}  // namespace
+
+bool ZModflowPathline::BuildModpathFiles()
+{
+    if (!model || !model->discretization)
+        return false;
+    const QString logPath = model->GetModelFolderPath(true) + QStringLiteral("MODPATH-") + m_id
+                            + QStringLiteral("_build_log.txt");
+    QFile logFile(logPath);
+    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::warning(QStringLiteral("Could not open the following log file for writing.\n") + logPath);
+        return false;
+    }
+    QTextStream log(&logFile);
+    log << QString(108, QLatin1Char('-')) << "\r\n";
+    log << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+    return WriteSimulationFile(log) && WriteNameFile(log) && WriteBasicDataFile(log)
+           && WriteStartingLocationsFile(log);
+}
+
+bool ZModflowPathline::writeInstanceFile(const QString& suffix, bool& shouldBuild, QDateTime& builtAt,
+                                         const std::function<void(QTextStream&)>& writeLines)
+{
+    shouldBuild = true;
+    if (!model)
+        return false;
+    const QString path = model->GetModelFolderPath(true) + QStringLiteral("MODPATH-") + m_id + suffix;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::warning(QStringLiteral("Could not open the following file for writing.\n") + path);
+        return false;
+    }
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    writeLines(out);
+    out.flush();
+    file.close();
+    shouldBuild = false;
+    builtAt = QDateTime::currentDateTimeUtc();
+    return true;
+}
+
+bool ZModflowPathline::WriteSimulationFile(QTextStream&)
+{
+    return writeInstanceFile(QStringLiteral(".sim"), ShouldBuildSimulationFile, SimulationFileBuildDateTime,
+                             [this](QTextStream& out) { writeSimulationLines(out); });
+}
+
+void ZModflowPathline::writeSimulationLines(QTextStream& out)
+{
+    const ZModflowDiscretization* dis = model->discretization;
+    const int ntp = numberofTimePoints;
+    out << QStringLiteral("#MODPATH 7 Simulation File; %1\r\n").arg(builtBy());
+    out << QStringLiteral("MODPATH-%1.nam\r\n").arg(m_id);
+    out << QStringLiteral("MODPATH-%1.list\r\n").arg(m_id);
+    out << QStringLiteral("%1, %2, %3, %4, 0, 0\r\n")
+               .arg(ntp > 0 ? 4 : 2)
+               .arg(trackingDirection + 1)
+               .arg(weakSinkOption + 1)
+               .arg(weakSourceOption + 1);
+    out << QStringLiteral("MODPATH-%1.endpoint\r\n").arg(m_id);
+    out << QStringLiteral("MODPATH-%1.pathline\r\n").arg(m_id);
+    if (ntp > 0)
+        out << QStringLiteral("MODPATH-%1.timeseries\r\n").arg(m_id);
+    out << "0 --Item 9. BudgetCellCount\r\n";
+    if (AutoReferenceTime) {
+        out << "2 --Item 11 ReferenceTimeOption\r\n";
+        if (trackingDirection == 0) {
+            out << "1  1  0\r\n";
+        } else {
+            const int periodCount = model->GetNumberOfStressPeriods();
+            const int lastSteps =
+                periodCount > 0 && dis && dis->periods.size() >= periodCount ? dis->periods.at(periodCount - 1).nTimeSteps : 1;
+            out << QStringLiteral("%1 %2 1\r\n").arg(periodCount).arg(lastSteps);
+        }
+    } else {
+        out << "1 --Item 11 ReferenceTimeOption\r\n";
+        out << g15(ReferenceTime) << "\r\n";
+    }
+    out << QStringLiteral("%1 --Item 14 StopTimeOption\r\n").arg(stopOption + 1);
+    if (stopOption == 2)
+        out << QStringLiteral("%1 --Item 15 StopTime \r\n").arg(g15(std::min(simulationLength(), stopTime)));
+    if (ntp > 0) {
+        out << "1 --Item 16. TimePointOption\r\n";
+        out << QStringLiteral("%1 %2 --Item 17. TimePointCount, TimePointInterval\r\n").arg(ntp).arg(g15(timePointInterval));
+    }
+    out << QStringLiteral("%1 --Item 20: ZoneDataOption\r\n").arg(stopZone > 0 ? 2 : 1);
+    if (stopZone > 0) {
+        out << QStringLiteral("%1 --Item 21: StopZone\r\n").arg(stopZone);
+        for (int k = 0; k < nlay; ++k)
+            ZModflowUtility::writeIntegerArrayFromDB(*model, out, QStringLiteral("MDT_StopZone"), k, -1, -1, ncol, nrow, 0,
+                                                     false, QStringLiteral(" -- 22. Zone of Layer %1").arg(k + 1), false);
+    }
+    out << QStringLiteral("%1 --Item 23. RetardationFactorOption\r\n").arg(useRetardation ? 2 : 1);
+    if (useRetardation) {
+        for (int k = 0; k < nlay; ++k)
+            ZModflowUtility::writeRealArrayFromDB(*model, out, QStringLiteral("MDT_RetardationFactor"), k, -1, -1, ncol,
+                                                  nrow, model->defaultRetardationFactor, false,
+                                                  QStringLiteral(" -- 24. Retardation of Layer %1").arg(k + 1));
+    }
+    out << "1 --Item 25. ParticleGroupCount\r\n";
+    out << "Group\r\n";
+    out << "1 --Item 27. ReleaseOption\r\n";
+    out << "0 --Item 28. ReleaseTime\r\n";
+    out << QStringLiteral("EXTERNAL MODPATH-%1.locations\r\n").arg(m_id);
+}
+
+bool ZModflowPathline::WriteNameFile(QTextStream&)
+{
+    return writeInstanceFile(QStringLiteral(".nam"), ShouldBuildNameFile, NameFileBuildDateTime, [this](QTextStream& out) {
+        const auto line = [&out](const QString& type, int unit, const QString& file) {
+            out << QStringLiteral("%1%2 %3\r\n").arg(type, -15).arg(unit, 5).arg(file);
+        };
+        line(QStringLiteral("MPBAS"), 100, QStringLiteral("MODPATH-%1.bas").arg(m_id));
+        line(QStringLiteral("DIS"), 102, model->discretization ? model->discretization->m_qsOutputFileName : QString());
+        line(QStringLiteral("HEAD"), 309, model->headFileName);
+        line(QStringLiteral("BUDGET"), 308, model->budgetFileName);
+    });
+}
+
+bool ZModflowPathline::WriteBasicDataFile(QTextStream&)
+{
+    return writeInstanceFile(QStringLiteral(".bas"), ShouldBuildBASFile, BASFileBuildDateTime,
+                             [this](QTextStream& out) { writeBasicDataLines(out); });
+}
+
+void ZModflowPathline::writeBasicDataLines(QTextStream& out)
+{
+    out << QStringLiteral("#MODPATH Basic Data File; %1\r\n").arg(builtBy());
+    out << QStringLiteral("%1 %2 -- Item 1. HNOFLO NDRY \r\n").arg(g15(model->HNOFLOW), g15(model->HDRY));
+    struct FaceLine {
+        bool present;
+        const char* label;
+        int face;
+    };
+    const FaceLine faces[] = {{model->GetRCHPackage() != nullptr, "RECHARGE", RCHFace},
+                              {model->GetEVTPackage() != nullptr, "ET", ETFace},
+                              {model->GetETSPackage() != nullptr, "ET SEGMENTS", ETFace}};
+    const int faceCount = int(std::count_if(std::begin(faces), std::end(faces), [](const FaceLine& f) { return f.present; }));
+    out << QStringLiteral("%1 -- Item 2. DefaultFaceCount \r\n").arg(faceCount);
+    for (const FaceLine& f : faces) {
+        if (f.present)
+            out << f.label << "\r\n" << (f.face - 1) << "\r\n";
+    }
+    QList<int> layerTypes;
+    const QList<Layer>& layers = model->discretization->layers;
+    for (int k = 0; k < nlay; ++k)
+        layerTypes << (k < layers.size() && layers.at(k).LAYTYP != 0 ? 1 : 0);
+    ZModflowUtility::writeIntegerLine(out, layerTypes);
+    for (int k = 0; k < nlay; ++k)
+        ZModflowUtility::writeIntegerArrayFromDB(*model, out, QStringLiteral("MDT_IBOUND"), k, -1, -1, ncol, nrow, 1, false,
+                                                 QStringLiteral(" -- 6. IBOUND of Layer %1").arg(k + 1), false);
+    for (int k = 0; k < nlay; ++k)
+        ZModflowUtility::writeRealArrayFromDB(*model, out, QStringLiteral("MDT_Porosity"), k, -1, -1, ncol, nrow,
+                                              model->defaultPorosity, false,
+                                              QStringLiteral(" -- 7. Porosity of Layer %1").arg(k + 1));
+}
+
+bool ZModflowPathline::WriteStartingLocationsFile(QTextStream&)
+{
+    return writeInstanceFile(QStringLiteral(".locations"), ShouldBuildStartLocationFile, StartLocationFileBuildDateTime,
+                             [this](QTextStream& out) { writeStartingLocationLines(out); });
+}
+
+void ZModflowPathline::writeStartingLocationLines(QTextStream& out)
+{
+    out << QStringLiteral("#MODPATH Starting Locations File; %1\r\n").arg(builtBy());
+    out << "1\r\n" << "1\r\n";
+    out << QStringLiteral("%1 1\r\n").arg(Particles.size());
+    int n = 0;
+    for (Particle& p : Particles) {
+        ++n;
+        p.trackingDirection = trackingDirection;
+        double releaseTime = 0.0;
+        if (trackingDirection == 0)
+            releaseTime = p.releaseElapsedTime - ReferenceTime;
+        else if (trackingDirection == 1)
+            releaseTime = ReferenceTime - p.releaseElapsedTime;
+        p.particleID = n;
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 0\r\n")
+                   .arg(n)
+                   .arg(p.cell.layer + 1)
+                   .arg(p.cell.row + 1)
+                   .arg(p.cell.column + 1)
+                   .arg(p.local.x, 0, 'g')
+                   .arg(p.local.y, 0, 'g')
+                   .arg(p.local.z, 0, 'g')
+                   .arg(g15(releaseTime));
+    }
+}
