@@ -153,6 +153,101 @@ constexpr bool rowsInKindOrder()
 }
 static_assert(rowsInKindOrder(), "the rows in the order of PackageKind");
 
+// The list packages' own columns: the data-tool name of whole records and the import's line
+// counts (whole numbers of item 2 before its options, reals after layer, row and column).
+struct ListKindRow {
+    Kind kind;
+    const char* cellsEntryName;
+    int importHeaderCountFields;
+    int importLineValueCount;
+};
+
+// clang-format off
+constexpr ListKindRow kListKindRows[] = {
+    {Kind::CHD, "CHD Cells", 1, 2},
+    {Kind::DRN, "Drains",    2, 2},
+    {Kind::GHB, "GHB Cells", 2, 2},
+    {Kind::RIV, "Rivers",    2, 3},
+    {Kind::WEL, "Wells",     2, 1},
+};
+// clang-format on
+
+// What a person sees of a kind: its tree item's caption and its entry in the MODFLOW menu
+// ("Packages", or "Solvers" for a solver), in the menu's order; a separator stands above the
+// rows that say so.
+struct SeenKindRow {
+    Kind kind;
+    const char* treeCaption;
+    bool separatorBefore;
+    const char* menuText;
+    const char* menuTip;
+};
+
+constexpr SeenKindRow kSeenKindRows[] = {
+    {Kind::DRN, "Drain", false, "Drain (DRN)",
+     "Simulates head-dependent flux boundaries. Water can only leave \nthe groundwater system through drain cells; "
+     "it never re-enters the \ngroundwater system through a drain."},
+    {Kind::DRT, "Drain Return", false, "Drain with Return Flow (DRT1)",
+     "Simulates drains in which some of the water from the drain can \nbe returned to the groundwater system in a "
+     "different location."},
+    {Kind::EVT, "Evapotranspiration", false, "Evapotranspiration (EVT)",
+     "Simulates a head-dependent flux out of the groundwater system \ndistributed over the top of the model"},
+    {Kind::ETS, "Evapotranspiration Segment", false, "Evapotranspiration Segment (ETS1)",
+     "Simulates evapotranspiration with a user-defined relation \nbetween evapotranspiration rate and hydraulic "
+     "head."},
+    {Kind::FHB, "Flow and Head Boundary", false, "Flow and Head Boundary (FHB1)",
+     "Simulates specified head cells and/or specified flow cells \nwhose properties can vary over time."},
+    {Kind::GHB, "General-Head Boundary", false, "General-Head Boundary (GHB)",
+     "Simulates head-dependent flux boundaries. The flux between the boundary \nand groundwater system is "
+     "proportional to the difference between the \nspecified head and the calculated head at the cell."},
+    {Kind::HFB, "Horizontal Flow Barrier", false, "Horizontal-Flow Barrier (HFB)",
+     "Simulates barriers to flow such as slurry walls by reducing \nthe conductance between individual pairs of "
+     "cells."},
+    {Kind::MNW1, "Multi-Node Well (MNW1)", false, "Multi-Node Well (MNW1)",
+     "Simulates wells that extend over several layers."},
+    {Kind::MNW2, "Multi-Node Well 2 (MNW2)", false, "Multi-Node Well 2 (MNW2)",
+     "Simulates wells that extend over several layers."},
+    {Kind::RCH, "Recharge", false, "Recharge (RCH)",
+     "Simulate a specified flux distributed over the top of the model."},
+    {Kind::RIV, "River", false, "River (RIV)",
+     "Simulates head-dependent flux boundaries. The specified head \nin rivers is unaffected by the interaction "
+     "between the river and \nthe groundwater system."},
+    {Kind::CHD, "Time-Variant Specified Head", false, "Time-Variant Specified Head (CHD)",
+     "Simulates specified head boundaries with head values \nthat can change over time."},
+    {Kind::WEL, "Well", false, "Well (WEL)", "Simulates specified flux to individual cells."},
+    {Kind::Wetting, "Wetting Capability", false, "Wetting Threshold",
+     "BCF or LPF package uses this to reactivate \ncells that went dry during a simulation."},
+    {Kind::RES, "Reservoir", true, "Reservoir (RES1)",
+     "Simulates head-dependent flux boundaries. The area of a reservoir is a \nfunction of the speficied reservoir "
+     "stages. The stages are unaffected \nby the interaction between the reservoir and the groundwater system."},
+    {Kind::SFR2, "Streamflow-Routing (SFR2)", false, "Streamflow-Routing (SFR2)",
+     "Simulates head-dependent flux boundaries and vertical \nunsaturated flow from stream to water table. The "
+     "\nstream stage may be calculated."},
+    {Kind::STR, "Stream (STR)", false, "Stream (STR)",
+     "Simulates head-dependent flux boundaries. The flow in a stream is \n routed instantaneously to downstream "
+     "streams. The stream stage \nmay be calculated."},
+    {Kind::UZF, "Unsaturadted-Zone Flow", false, "Unsaturated-Zone Flow (UZF1)",
+     "Simulates unsaturated-flow between the land surface and the groundwater table."},
+    {Kind::LAK, "Lake", false, "Lake (LAK3)",
+     "The heads in the lakes change in response to addition or removal \nof water from ground water or from "
+     "surface-water sources"},
+    {Kind::IBS, "Interbed Storage", true, "Interbed Storage (IBS)",
+     "Simulates aquifer compaction and subsidence. The package does not \naccount for possible time delays "
+     "between when the head is reduced \nand the compaction occurs."},
+    {Kind::SUB, "Subsidence and Compaction", false, "Subsidence (SUB)",
+     "Simulates aquifer-compaction and land subsidence."},
+    {Kind::SWI2, "Seawater Intrusion", false, "Seawater Intrusion (SWI2)",
+     "Simulates three-dimensional vertically integrated \nvariable-density groundwater flow and seawater "
+     "\nintrusion in coastal multiaquifer systems."},
+    // The "Solvers" sub-menu.
+    {Kind::DE4, nullptr, false, "Direct (DE4)...", nullptr},
+    {Kind::SIP, nullptr, false, "Strongly Implicit Procedure (SIP)...", nullptr},
+    {Kind::GMG, nullptr, false, "Geometric MultiGrid (GMG)...", nullptr},
+    {Kind::PCG, nullptr, false, "Preconditioned Conjugate Gradient (PCG)...", nullptr},
+    {Kind::PCGN, nullptr, false, "PCG with Improved Nonlinear Control (PCGN)...", nullptr},
+    {Kind::NWT, nullptr, true, "Newton Solver (MODFLOW-NWT Only)...", nullptr},
+};
+
 QString textOrEmpty(const char* text)
 {
     return text ? QString::fromLatin1(text) : QString();
@@ -177,12 +272,35 @@ ZModflowData::PackageKindInfo kindInfoOf(const KindRow& row)
     return info;
 }
 
+void addListColumns(ZModflowData::PackageKindInfo& info, const ListKindRow& row)
+{
+    info.cellsEntryName = QString::fromLatin1(row.cellsEntryName);
+    info.importHeaderCountFields = row.importHeaderCountFields;
+    info.importLineValueCount = row.importLineValueCount;
+}
+
+void addSeenColumns(ZModflowData::PackageKindInfo& info, const SeenKindRow& row, int menuPlace)
+{
+    info.treeCaption = textOrEmpty(row.treeCaption);
+    info.menuText = QString::fromLatin1(row.menuText);
+    info.menuTip = textOrEmpty(row.menuTip);
+    info.menuPlace = menuPlace;
+    info.menuSeparatorBefore = row.separatorBefore;
+}
+
 std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& packageKinds()
 {
     static std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> kinds = [] {
         std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> table;
         for (const KindRow& row : kKindRows)
             table[int(row.kind)] = kindInfoOf(row);
+        for (const ListKindRow& row : kListKindRows)
+            addListColumns(table[int(row.kind)], row);
+        int packagesPlace = 0, solversPlace = 0;
+        for (const SeenKindRow& row : kSeenKindRows) {
+            ZModflowData::PackageKindInfo& info = table[int(row.kind)];
+            addSeenColumns(info, row, info.solver ? ++solversPlace : ++packagesPlace);
+        }
         return table;
     }();
     return kinds;
@@ -430,15 +548,11 @@ ZModflowPackage* ZModflowData::GetPackageByKey(const QString& key) const
 
 bool ZModflowData::solverKind(int solver, PackageKind& kind)
 {
-    switch (solver) {
-    case XEnum::MDT_DE4: kind = PackageKind::DE4; return true;
-    case XEnum::MDT_GMG: kind = PackageKind::GMG; return true;
-    case XEnum::MDT_PCG: kind = PackageKind::PCG; return true;
-    case XEnum::MDT_PCGN: kind = PackageKind::PCGN; return true;
-    case XEnum::MDT_SIP: kind = PackageKind::SIP; return true;
-    case XEnum::MDT_NWT: kind = PackageKind::NWT; return true;
-    default: return false;
-    }
+    PackageKind found;
+    if (!packageKindOfType(solver, found) || !packageKindInfo(found).solver)
+        return false;
+    kind = found;
+    return true;
 }
 
 // The used flow package is made when missing and built; the other two existing ones are left
