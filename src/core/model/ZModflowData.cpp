@@ -86,6 +86,8 @@ using Kind = ZModflowData::PackageKind;
 
 // Grid refinement of a kind: once, per period, and the reload afterwards.
 enum Refinement : unsigned { Once = 1, PerPeriod = 2, Reloaded = 4 };
+// An edit of the kind's own data type outdates its input file, and with it the gage file.
+enum Outdating : unsigned { Own = 1, WithGage = 2 };
 
 // One row of the package-kind table.
 struct KindRow {
@@ -100,46 +102,47 @@ struct KindRow {
     int treePlace;
     unsigned refinement;
     bool sectionOverlay;
+    unsigned outdating;
 };
 
 // The package-kind table, one row per kind in the order of PackageKind.
 // clang-format off
 constexpr KindRow kKindRows[] = {
-    // kind               data type               flag             file   unit  default file    import types  insp tree refinement                    section
-    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true},
-    {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true},
-    {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         nullptr, 0, nullptr,        "drt",        2,  3,  PerPeriod | Reloaded,         true},
-    {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         nullptr, 0, nullptr,        "evt",        0,  4,  PerPeriod | Reloaded,         false},
-    {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         nullptr, 0, nullptr,        "ets",        0,  5,  PerPeriod | Reloaded,         false},
-    {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         nullptr, 0, nullptr,        "fhb",        3,  6,  Once | PerPeriod | Reloaded,  true},
-    {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true},
-    {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         nullptr, 0, nullptr,        "hfb hfb6",   0,  8,  Once | Reloaded,              true},
-    {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         nullptr, 0, nullptr,        "ibs",        14, 9,  Once | Reloaded,              false},
-    {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         nullptr, 0, nullptr,        "lak",        13, 10, PerPeriod | Reloaded,         true},
-    {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         nullptr, 0, nullptr,        "mnw1",       0,  12, PerPeriod | Reloaded,         true},
-    {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         nullptr, 0, nullptr,        "mnw2",       0,  13, Once,                         true},
-    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         nullptr, 0, nullptr,        "rch",        0,  14, PerPeriod | Reloaded,         false},
-    {Kind::RES,     XEnum::MDT_RES,         nullptr,         nullptr, 0, nullptr,        "res",        8,  15, Once | Reloaded,              true},
-    {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true},
-    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, nullptr,        "sfr",        11, 19, Once | PerPeriod | Reloaded,  true},
-    {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, nullptr,        "str",        9,  17, PerPeriod | Reloaded,         true},
-    {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         nullptr, 0, nullptr,        "sub",        12, 20, Once | Reloaded,              false},
-    {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         nullptr, 0, nullptr,        "swi2",       10, 18, Once | Reloaded,              false},
-    {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         nullptr, 0, nullptr,        "uzf",        0,  11, Once | PerPeriod | Reloaded,  false},
-    {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true},
-    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::Wetting, XEnum::MDT_WETDRY,      nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         nullptr, 0, nullptr,        "de4",        0,  0,  0,                            false},
-    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         nullptr, 0, nullptr,        "gmg",        0,  0,  0,                            false},
-    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         nullptr, 0, nullptr,        "nwt",        0,  0,  0,                            false},
-    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         nullptr, 0, nullptr,        "pcg",        0,  0,  0,                            false},
-    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         nullptr, 0, nullptr,        "pcgn",       0,  0,  0,                            false},
-    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         nullptr, 0, nullptr,        "sip",        0,  0,  0,                            false},
+    // kind               data type               flag             file   unit  default file    import types  insp tree refinement                    section  outdated
+    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true,  Own},
+    {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true,  Own},
+    {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         nullptr, 0, nullptr,        "drt",        2,  3,  PerPeriod | Reloaded,         true,  Own},
+    {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         nullptr, 0, nullptr,        "evt",        0,  4,  PerPeriod | Reloaded,         false, Own},
+    {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         nullptr, 0, nullptr,        "ets",        0,  5,  PerPeriod | Reloaded,         false, Own},
+    {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         nullptr, 0, nullptr,        "fhb",        3,  6,  Once | PerPeriod | Reloaded,  true,  Own},
+    {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true,  Own},
+    {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         nullptr, 0, nullptr,        "hfb hfb6",   0,  8,  Once | Reloaded,              true,  0},
+    {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         nullptr, 0, nullptr,        "ibs",        14, 9,  Once | Reloaded,              false, 0},
+    {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         nullptr, 0, nullptr,        "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
+    {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         nullptr, 0, nullptr,        "mnw1",       0,  12, PerPeriod | Reloaded,         true,  Own},
+    {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         nullptr, 0, nullptr,        "mnw2",       0,  13, Once,                         true,  Own},
+    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         nullptr, 0, nullptr,        "rch",        0,  14, PerPeriod | Reloaded,         false, Own},
+    {Kind::RES,     XEnum::MDT_RES,         nullptr,         nullptr, 0, nullptr,        "res",        8,  15, Once | Reloaded,              true,  Own},
+    {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true,  Own},
+    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, nullptr,        "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},
+    {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, nullptr,        "str",        9,  17, PerPeriod | Reloaded,         true,  Own},
+    {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         nullptr, 0, nullptr,        "sub",        12, 20, Once | Reloaded,              false, Own},
+    {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         nullptr, 0, nullptr,        "swi2",       10, 18, Once | Reloaded,              false, Own},
+    {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         nullptr, 0, nullptr,        "uzf",        0,  11, Once | PerPeriod | Reloaded,  false, 0},
+    {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true,  Own},
+    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::Wetting, XEnum::MDT_WETDRY,      nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         nullptr, 0, nullptr,        "de4",        0,  0,  0,                            false, 0},
+    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         nullptr, 0, nullptr,        "gmg",        0,  0,  0,                            false, 0},
+    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         nullptr, 0, nullptr,        "nwt",        0,  0,  0,                            false, 0},
+    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         nullptr, 0, nullptr,        "pcg",        0,  0,  0,                            false, 0},
+    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         nullptr, 0, nullptr,        "pcgn",       0,  0,  0,                            false, 0},
+    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         nullptr, 0, nullptr,        "sip",        0,  0,  0,                            false, 0},
 };
 // clang-format on
 static_assert(std::size(kKindRows) == ZModflowData::kPackageKindCount, "one row per package kind");
@@ -269,6 +272,8 @@ ZModflowData::PackageKindInfo kindInfoOf(const KindRow& row)
     info.refinedPerPeriod = row.refinement & PerPeriod;
     info.reloadedAfterRefinement = row.refinement & Reloaded;
     info.sectionOverlay = row.sectionOverlay;
+    info.outdatedByOwnData = row.outdating & Own;
+    info.outdatesGage = row.outdating & WithGage;
     return info;
 }
 
@@ -897,20 +902,12 @@ QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
     case XEnum::MDT_HANI: case XEnum::MDT_VANI: case XEnum::MDT_VKCB:
         add({PackageKind::BCF, PackageKind::LPF, PackageKind::UPW});
         break;
-    case XEnum::MDT_WEL: case XEnum::MDT_RIV: case XEnum::MDT_DRN: case XEnum::MDT_GHB:
-    case XEnum::MDT_CHD: case XEnum::MDT_FHB: case XEnum::MDT_RES: case XEnum::MDT_STR:
-    case XEnum::MDT_RCH: case XEnum::MDT_EVT: case XEnum::MDT_ETS: case XEnum::MDT_DRT:
-    case XEnum::MDT_MNW1: case XEnum::MDT_MNW2: case XEnum::MDT_SWI2: case XEnum::MDT_SUB:
-        if (packageKindOfType(dataType, kind))
-            add({kind});
-        break;
-    case XEnum::MDT_SFR2:
-        add({PackageKind::SFR2, PackageKind::GAGE});
-        break;
-    case XEnum::MDT_LAK:
-        add({PackageKind::LAK, PackageKind::GAGE});
-        break;
     default:
+        if (!packageKindOfType(dataType, kind) || !packageKindInfo(kind).outdatedByOwnData)
+            break;
+        add({kind});
+        if (packageKindInfo(kind).outdatesGage)
+            add({PackageKind::GAGE});
         break;
     }
     return outdated;

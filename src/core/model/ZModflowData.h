@@ -143,6 +143,10 @@ public:
         bool reloadedAfterRefinement = false;
         // Drawn on the cross sections as boundary cells.
         bool sectionOverlay = false;
+        // An edit of the kind's own data type (its cells or arrays) outdates its input file,
+        // and for lakes and streams the gage file as well.
+        bool outdatedByOwnData = false;
+        bool outdatesGage = false;
         // A list package's data-tool name of whole records ("Wells"), and the import's line
         // counts: whole numbers of item 2 before its options, reals after layer, row and column.
         QString cellsEntryName;
