@@ -11,13 +11,13 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowAquiferProperty.h"
 #include "packages/PackageInterfaces.h"
+#include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowOCPackage.h"
 
 #include <QAction>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 
 #include <algorithm>
