@@ -86,6 +86,8 @@ using Kind = ZModflowData::PackageKind;
 
 // Grid refinement of a kind: once, per period, and the reload afterwards.
 enum Refinement : unsigned { Once = 1, PerPeriod = 2, Reloaded = 4 };
+// An edit of the kind's own data type outdates its input file, and with it the gage file.
+enum Outdating : unsigned { Own = 1, WithGage = 2 };
 
 // One row of the package-kind table.
 struct KindRow {
@@ -100,46 +102,47 @@ struct KindRow {
     int treePlace;
     unsigned refinement;
     bool sectionOverlay;
+    unsigned outdating;
 };
 
 // The package-kind table, one row per kind in the order of PackageKind.
 // clang-format off
 constexpr KindRow kKindRows[] = {
-    // kind               data type               flag             file   unit  default file    import types  insp tree refinement                    section
-    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true},
-    {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true},
-    {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         nullptr, 0, nullptr,        "drt",        2,  3,  PerPeriod | Reloaded,         true},
-    {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         nullptr, 0, nullptr,        "evt",        0,  4,  PerPeriod | Reloaded,         false},
-    {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         nullptr, 0, nullptr,        "ets",        0,  5,  PerPeriod | Reloaded,         false},
-    {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         nullptr, 0, nullptr,        "fhb",        3,  6,  Once | PerPeriod | Reloaded,  true},
-    {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true},
-    {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         nullptr, 0, nullptr,        "hfb hfb6",   0,  8,  Once | Reloaded,              true},
-    {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         nullptr, 0, nullptr,        "ibs",        14, 9,  Once | Reloaded,              false},
-    {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         nullptr, 0, nullptr,        "lak",        13, 10, PerPeriod | Reloaded,         true},
-    {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         nullptr, 0, nullptr,        "mnw1",       0,  12, PerPeriod | Reloaded,         true},
-    {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         nullptr, 0, nullptr,        "mnw2",       0,  13, Once,                         true},
-    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         nullptr, 0, nullptr,        "rch",        0,  14, PerPeriod | Reloaded,         false},
-    {Kind::RES,     XEnum::MDT_RES,         nullptr,         nullptr, 0, nullptr,        "res",        8,  15, Once | Reloaded,              true},
-    {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true},
-    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, nullptr,        "sfr",        11, 19, Once | PerPeriod | Reloaded,  true},
-    {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, nullptr,        "str",        9,  17, PerPeriod | Reloaded,         true},
-    {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         nullptr, 0, nullptr,        "sub",        12, 20, Once | Reloaded,              false},
-    {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         nullptr, 0, nullptr,        "swi2",       10, 18, Once | Reloaded,              false},
-    {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         nullptr, 0, nullptr,        "uzf",        0,  11, Once | PerPeriod | Reloaded,  false},
-    {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true},
-    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::Wetting, XEnum::MDT_WETDRY,      nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false},
-    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         nullptr, 0, nullptr,        "de4",        0,  0,  0,                            false},
-    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         nullptr, 0, nullptr,        "gmg",        0,  0,  0,                            false},
-    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         nullptr, 0, nullptr,        "nwt",        0,  0,  0,                            false},
-    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         nullptr, 0, nullptr,        "pcg",        0,  0,  0,                            false},
-    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         nullptr, 0, nullptr,        "pcgn",       0,  0,  0,                            false},
-    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         nullptr, 0, nullptr,        "sip",        0,  0,  0,                            false},
+    // kind               data type               flag             file   unit  default file    import types  insp tree refinement                    section  outdated
+    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true,  Own},
+    {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true,  Own},
+    {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         nullptr, 0, nullptr,        "drt",        2,  3,  PerPeriod | Reloaded,         true,  Own},
+    {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         nullptr, 0, nullptr,        "evt",        0,  4,  PerPeriod | Reloaded,         false, Own},
+    {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         nullptr, 0, nullptr,        "ets",        0,  5,  PerPeriod | Reloaded,         false, Own},
+    {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         nullptr, 0, nullptr,        "fhb",        3,  6,  Once | PerPeriod | Reloaded,  true,  Own},
+    {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true,  Own},
+    {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         nullptr, 0, nullptr,        "hfb hfb6",   0,  8,  Once | Reloaded,              true,  0},
+    {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         nullptr, 0, nullptr,        "ibs",        14, 9,  Once | Reloaded,              false, 0},
+    {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         nullptr, 0, nullptr,        "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
+    {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         nullptr, 0, nullptr,        "mnw1",       0,  12, PerPeriod | Reloaded,         true,  Own},
+    {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         nullptr, 0, nullptr,        "mnw2",       0,  13, Once,                         true,  Own},
+    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         nullptr, 0, nullptr,        "rch",        0,  14, PerPeriod | Reloaded,         false, Own},
+    {Kind::RES,     XEnum::MDT_RES,         nullptr,         nullptr, 0, nullptr,        "res",        8,  15, Once | Reloaded,              true,  Own},
+    {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true,  Own},
+    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, nullptr,        "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},
+    {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, nullptr,        "str",        9,  17, PerPeriod | Reloaded,         true,  Own},
+    {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         nullptr, 0, nullptr,        "sub",        12, 20, Once | Reloaded,              false, Own},
+    {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         nullptr, 0, nullptr,        "swi2",       10, 18, Once | Reloaded,              false, Own},
+    {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         nullptr, 0, nullptr,        "uzf",        0,  11, Once | PerPeriod | Reloaded,  false, 0},
+    {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true,  Own},
+    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::Wetting, XEnum::MDT_WETDRY,      nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         nullptr, 0, nullptr,        "de4",        0,  0,  0,                            false, 0},
+    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         nullptr, 0, nullptr,        "gmg",        0,  0,  0,                            false, 0},
+    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         nullptr, 0, nullptr,        "nwt",        0,  0,  0,                            false, 0},
+    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         nullptr, 0, nullptr,        "pcg",        0,  0,  0,                            false, 0},
+    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         nullptr, 0, nullptr,        "pcgn",       0,  0,  0,                            false, 0},
+    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         nullptr, 0, nullptr,        "sip",        0,  0,  0,                            false, 0},
 };
 // clang-format on
 static_assert(std::size(kKindRows) == ZModflowData::kPackageKindCount, "one row per package kind");
@@ -152,6 +155,101 @@ constexpr bool rowsInKindOrder()
     return true;
 }
 static_assert(rowsInKindOrder(), "the rows in the order of PackageKind");
+
+// The list packages' own columns: the data-tool name of whole records and the import's line
+// counts (whole numbers of item 2 before its options, reals after layer, row and column).
+struct ListKindRow {
+    Kind kind;
+    const char* cellsEntryName;
+    int importHeaderCountFields;
+    int importLineValueCount;
+};
+
+// clang-format off
+constexpr ListKindRow kListKindRows[] = {
+    {Kind::CHD, "CHD Cells", 1, 2},
+    {Kind::DRN, "Drains",    2, 2},
+    {Kind::GHB, "GHB Cells", 2, 2},
+    {Kind::RIV, "Rivers",    2, 3},
+    {Kind::WEL, "Wells",     2, 1},
+};
+// clang-format on
+
+// What a person sees of a kind: its tree item's caption and its entry in the MODFLOW menu
+// ("Packages", or "Solvers" for a solver), in the menu's order; a separator stands above the
+// rows that say so.
+struct SeenKindRow {
+    Kind kind;
+    const char* treeCaption;
+    bool separatorBefore;
+    const char* menuText;
+    const char* menuTip;
+};
+
+constexpr SeenKindRow kSeenKindRows[] = {
+    {Kind::DRN, "Drain", false, "Drain (DRN)",
+     "Simulates head-dependent flux boundaries. Water can only leave \nthe groundwater system through drain cells; "
+     "it never re-enters the \ngroundwater system through a drain."},
+    {Kind::DRT, "Drain Return", false, "Drain with Return Flow (DRT1)",
+     "Simulates drains in which some of the water from the drain can \nbe returned to the groundwater system in a "
+     "different location."},
+    {Kind::EVT, "Evapotranspiration", false, "Evapotranspiration (EVT)",
+     "Simulates a head-dependent flux out of the groundwater system \ndistributed over the top of the model"},
+    {Kind::ETS, "Evapotranspiration Segment", false, "Evapotranspiration Segment (ETS1)",
+     "Simulates evapotranspiration with a user-defined relation \nbetween evapotranspiration rate and hydraulic "
+     "head."},
+    {Kind::FHB, "Flow and Head Boundary", false, "Flow and Head Boundary (FHB1)",
+     "Simulates specified head cells and/or specified flow cells \nwhose properties can vary over time."},
+    {Kind::GHB, "General-Head Boundary", false, "General-Head Boundary (GHB)",
+     "Simulates head-dependent flux boundaries. The flux between the boundary \nand groundwater system is "
+     "proportional to the difference between the \nspecified head and the calculated head at the cell."},
+    {Kind::HFB, "Horizontal Flow Barrier", false, "Horizontal-Flow Barrier (HFB)",
+     "Simulates barriers to flow such as slurry walls by reducing \nthe conductance between individual pairs of "
+     "cells."},
+    {Kind::MNW1, "Multi-Node Well (MNW1)", false, "Multi-Node Well (MNW1)",
+     "Simulates wells that extend over several layers."},
+    {Kind::MNW2, "Multi-Node Well 2 (MNW2)", false, "Multi-Node Well 2 (MNW2)",
+     "Simulates wells that extend over several layers."},
+    {Kind::RCH, "Recharge", false, "Recharge (RCH)",
+     "Simulate a specified flux distributed over the top of the model."},
+    {Kind::RIV, "River", false, "River (RIV)",
+     "Simulates head-dependent flux boundaries. The specified head \nin rivers is unaffected by the interaction "
+     "between the river and \nthe groundwater system."},
+    {Kind::CHD, "Time-Variant Specified Head", false, "Time-Variant Specified Head (CHD)",
+     "Simulates specified head boundaries with head values \nthat can change over time."},
+    {Kind::WEL, "Well", false, "Well (WEL)", "Simulates specified flux to individual cells."},
+    {Kind::Wetting, "Wetting Capability", false, "Wetting Threshold",
+     "BCF or LPF package uses this to reactivate \ncells that went dry during a simulation."},
+    {Kind::RES, "Reservoir", true, "Reservoir (RES1)",
+     "Simulates head-dependent flux boundaries. The area of a reservoir is a \nfunction of the speficied reservoir "
+     "stages. The stages are unaffected \nby the interaction between the reservoir and the groundwater system."},
+    {Kind::SFR2, "Streamflow-Routing (SFR2)", false, "Streamflow-Routing (SFR2)",
+     "Simulates head-dependent flux boundaries and vertical \nunsaturated flow from stream to water table. The "
+     "\nstream stage may be calculated."},
+    {Kind::STR, "Stream (STR)", false, "Stream (STR)",
+     "Simulates head-dependent flux boundaries. The flow in a stream is \n routed instantaneously to downstream "
+     "streams. The stream stage \nmay be calculated."},
+    {Kind::UZF, "Unsaturadted-Zone Flow", false, "Unsaturated-Zone Flow (UZF1)",
+     "Simulates unsaturated-flow between the land surface and the groundwater table."},
+    {Kind::LAK, "Lake", false, "Lake (LAK3)",
+     "The heads in the lakes change in response to addition or removal \nof water from ground water or from "
+     "surface-water sources"},
+    {Kind::IBS, "Interbed Storage", true, "Interbed Storage (IBS)",
+     "Simulates aquifer compaction and subsidence. The package does not \naccount for possible time delays "
+     "between when the head is reduced \nand the compaction occurs."},
+    {Kind::SUB, "Subsidence and Compaction", false, "Subsidence (SUB)",
+     "Simulates aquifer-compaction and land subsidence."},
+    {Kind::SWI2, "Seawater Intrusion", false, "Seawater Intrusion (SWI2)",
+     "Simulates three-dimensional vertically integrated \nvariable-density groundwater flow and seawater "
+     "\nintrusion in coastal multiaquifer systems."},
+    // The "Solvers" sub-menu.
+    {Kind::DE4, nullptr, false, "Direct (DE4)...", nullptr},
+    {Kind::SIP, nullptr, false, "Strongly Implicit Procedure (SIP)...", nullptr},
+    {Kind::GMG, nullptr, false, "Geometric MultiGrid (GMG)...", nullptr},
+    {Kind::PCG, nullptr, false, "Preconditioned Conjugate Gradient (PCG)...", nullptr},
+    {Kind::PCGN, nullptr, false, "PCG with Improved Nonlinear Control (PCGN)...", nullptr},
+    {Kind::NWT, nullptr, true, "Newton Solver (MODFLOW-NWT Only)...", nullptr},
+};
 
 QString textOrEmpty(const char* text)
 {
@@ -174,7 +272,25 @@ ZModflowData::PackageKindInfo kindInfoOf(const KindRow& row)
     info.refinedPerPeriod = row.refinement & PerPeriod;
     info.reloadedAfterRefinement = row.refinement & Reloaded;
     info.sectionOverlay = row.sectionOverlay;
+    info.outdatedByOwnData = row.outdating & Own;
+    info.outdatesGage = row.outdating & WithGage;
     return info;
+}
+
+void addListColumns(ZModflowData::PackageKindInfo& info, const ListKindRow& row)
+{
+    info.cellsEntryName = QString::fromLatin1(row.cellsEntryName);
+    info.importHeaderCountFields = row.importHeaderCountFields;
+    info.importLineValueCount = row.importLineValueCount;
+}
+
+void addSeenColumns(ZModflowData::PackageKindInfo& info, const SeenKindRow& row, int menuPlace)
+{
+    info.treeCaption = textOrEmpty(row.treeCaption);
+    info.menuText = QString::fromLatin1(row.menuText);
+    info.menuTip = textOrEmpty(row.menuTip);
+    info.menuPlace = menuPlace;
+    info.menuSeparatorBefore = row.separatorBefore;
 }
 
 std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& packageKinds()
@@ -183,6 +299,13 @@ std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& pack
         std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> table;
         for (const KindRow& row : kKindRows)
             table[int(row.kind)] = kindInfoOf(row);
+        for (const ListKindRow& row : kListKindRows)
+            addListColumns(table[int(row.kind)], row);
+        int packagesPlace = 0, solversPlace = 0;
+        for (const SeenKindRow& row : kSeenKindRows) {
+            ZModflowData::PackageKindInfo& info = table[int(row.kind)];
+            addSeenColumns(info, row, info.solver ? ++solversPlace : ++packagesPlace);
+        }
         return table;
     }();
     return kinds;
@@ -430,15 +553,11 @@ ZModflowPackage* ZModflowData::GetPackageByKey(const QString& key) const
 
 bool ZModflowData::solverKind(int solver, PackageKind& kind)
 {
-    switch (solver) {
-    case XEnum::MDT_DE4: kind = PackageKind::DE4; return true;
-    case XEnum::MDT_GMG: kind = PackageKind::GMG; return true;
-    case XEnum::MDT_PCG: kind = PackageKind::PCG; return true;
-    case XEnum::MDT_PCGN: kind = PackageKind::PCGN; return true;
-    case XEnum::MDT_SIP: kind = PackageKind::SIP; return true;
-    case XEnum::MDT_NWT: kind = PackageKind::NWT; return true;
-    default: return false;
-    }
+    PackageKind found;
+    if (!packageKindOfType(solver, found) || !packageKindInfo(found).solver)
+        return false;
+    kind = found;
+    return true;
 }
 
 // The used flow package is made when missing and built; the other two existing ones are left
@@ -783,20 +902,12 @@ QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
     case XEnum::MDT_HANI: case XEnum::MDT_VANI: case XEnum::MDT_VKCB:
         add({PackageKind::BCF, PackageKind::LPF, PackageKind::UPW});
         break;
-    case XEnum::MDT_WEL: case XEnum::MDT_RIV: case XEnum::MDT_DRN: case XEnum::MDT_GHB:
-    case XEnum::MDT_CHD: case XEnum::MDT_FHB: case XEnum::MDT_RES: case XEnum::MDT_STR:
-    case XEnum::MDT_RCH: case XEnum::MDT_EVT: case XEnum::MDT_ETS: case XEnum::MDT_DRT:
-    case XEnum::MDT_MNW1: case XEnum::MDT_MNW2: case XEnum::MDT_SWI2: case XEnum::MDT_SUB:
-        if (packageKindOfType(dataType, kind))
-            add({kind});
-        break;
-    case XEnum::MDT_SFR2:
-        add({PackageKind::SFR2, PackageKind::GAGE});
-        break;
-    case XEnum::MDT_LAK:
-        add({PackageKind::LAK, PackageKind::GAGE});
-        break;
     default:
+        if (!packageKindOfType(dataType, kind) || !packageKindInfo(kind).outdatedByOwnData)
+            break;
+        add({kind});
+        if (packageKindInfo(kind).outdatesGage)
+            add({PackageKind::GAGE});
         break;
     }
     return outdated;

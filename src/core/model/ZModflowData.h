@@ -143,6 +143,23 @@ public:
         bool reloadedAfterRefinement = false;
         // Drawn on the cross sections as boundary cells.
         bool sectionOverlay = false;
+        // An edit of the kind's own data type (its cells or arrays) outdates its input file,
+        // and for lakes and streams the gage file as well.
+        bool outdatedByOwnData = false;
+        bool outdatesGage = false;
+        // A list package's data-tool name of whole records ("Wells"), and the import's line
+        // counts: whole numbers of item 2 before its options, reals after layer, row and column.
+        QString cellsEntryName;
+        int importHeaderCountFields = 0;
+        int importLineValueCount = 0;
+        // What a person sees of the kind: the caption of its tree item (a kind with one is a
+        // package item of the model tree), its entry in the MODFLOW menu's "Packages" sub-menu
+        // (or, for a solver, in "Solvers"): text, tool tip, place from 1 and a separator above.
+        QString treeCaption;
+        QString menuText;
+        QString menuTip;
+        int menuPlace = 0;
+        bool menuSeparatorBefore = false;
         PackageFactory create;
     };
     // Sets (or, with an empty factory, removes) the factory of a kind.

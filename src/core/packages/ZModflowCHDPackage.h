@@ -46,7 +46,6 @@ public:
     // ---- Data tools (the list packages' routines with the CHD fields) ----
     enum Field { StartHead = 0, EndHead = 1, Density = 2 };
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
-    QString cellsEntryName() const override { return QStringLiteral("CHD Cells"); }
     CellFileLayout cellFileLayout() const override;
     QStringList cellFileValues(const ZModflowCHDCell& cell) const override;
     ZModflowCHDCell cellFileRecord(const QStringList& values) const override;
@@ -75,8 +74,6 @@ protected:
 
     // The import: item 2 is MXACTC, a line holds Shead and Ehead (factors on a parameter
     // line); records of one cell in a period are merged into one whose heads are their sums.
-    int importHeaderCountFields() const override { return 1; }
-    int importLineValueCount() const override { return 2; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowCHDCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;

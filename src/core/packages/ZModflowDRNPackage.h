@@ -60,9 +60,7 @@ public:
 
     // ---- Data tools (the list packages' routines with the drain fields) ----
     CellFileLayout cellFileLayout() const override;
-    // The data tools' entry of whole records is the variable group "Drains"; the file filters
-    // name "Drain Cells".
-    QString cellsEntryName() const override { return QStringLiteral("Drains"); }
+    // The file filters name "Drain Cells" (the entry of whole records, "Drains", is the kind's).
     FilterFormatList getExportFormats() override;
     QStringList cellFileValues(const ZModflowDRNCell& cell) const override;
     ZModflowDRNCell cellFileRecord(const QStringList& values) const override;
@@ -86,8 +84,6 @@ protected:
 
     // The import: item 2 is MXACTD IDRNCB, a line holds Elevation and Cond (Cond a factor of the
     // parameter's value on a parameter line); AUX DRNBELEV gives the drain bottom elevation.
-    int importHeaderCountFields() const override { return 2; }
-    int importLineValueCount() const override { return 2; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowDRNCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;

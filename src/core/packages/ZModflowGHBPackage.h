@@ -89,8 +89,6 @@ protected:
     bool writtenToFile(const ZModflowGHBCell& cell) const override;
 
     // Item 2 holds MXACTB and IGHBCB; a line holds BHead and Cond (or its factor).
-    int importHeaderCountFields() const override { return 2; }
-    int importLineValueCount() const override { return 2; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowGHBCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;

@@ -321,7 +321,7 @@ public:
     };
     virtual CellFileLayout cellFileLayout() const;
     // The data-tool name of whole records ("Wells"): import field 0 and the file filters.
-    virtual QString cellsEntryName() const { return fileType() + QStringLiteral(" Cells"); }
+    virtual QString cellsEntryName() const { return cellsEntryNameOfKind(); }
     // The fields of a data line after layer, row and column, and the record such fields make.
     virtual QStringList cellFileValues(const Record& record) const;
     virtual Record cellFileRecord(const QStringList& values) const;

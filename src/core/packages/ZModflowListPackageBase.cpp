@@ -79,6 +79,22 @@ QString ZModflowListPackageBase::defaultFileName() const
     return kindInfoOfType(m_Type).defaultFileName;
 }
 
+int ZModflowListPackageBase::importHeaderCountFields() const
+{
+    return std::max(1, kindInfoOfType(m_Type).importHeaderCountFields);
+}
+
+int ZModflowListPackageBase::importLineValueCount() const
+{
+    return std::max(1, kindInfoOfType(m_Type).importLineValueCount);
+}
+
+QString ZModflowListPackageBase::cellsEntryNameOfKind() const
+{
+    const QString name = kindInfoOfType(m_Type).cellsEntryName;
+    return name.isEmpty() ? fileType() + QStringLiteral(" Cells") : name;
+}
+
 QString ZModflowListPackageBase::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())

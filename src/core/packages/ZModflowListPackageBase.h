@@ -52,6 +52,8 @@ public:
     virtual QString fileType() const;
     virtual int fileUnit() const;
     virtual QString defaultFileName() const;
+    // The kind's data-tool name of whole records ("Wells"); the file type and " Cells" without one.
+    QString cellsEntryNameOfKind() const;
     // Item 2 of the file, with CR LF, for the largest record count of the used periods.
     virtual QString headerLine(int maxCount) = 0;
     // The comment after ITMP and NP of period p (1-based).
@@ -171,8 +173,10 @@ public:
 
 protected:
     // ---- What a package says of its list file for the import ----
-    virtual int importHeaderCountFields() const { return 1; }  // whole numbers of item 2 before its options
-    virtual int importLineValueCount() const { return 1; }    // reals after layer, row and column
+    // Whole numbers of item 2 before its options and reals after layer, row and column: the
+    // kind's columns of the package-kind table, 1 and 1 for a type without them.
+    virtual int importHeaderCountFields() const;
+    virtual int importLineValueCount() const;
     // Called before the file is read, then with the file's start.
     virtual void importStarting() {}
     virtual void importedHeader(const ListFileHeader&) {}

@@ -71,10 +71,9 @@ public:
 
     // ---- Data tools (the list packages' routines with the river fields) ----
     CellFileLayout cellFileLayout() const override;
-    // The data tools' entry of whole records is the variable group "Rivers"; the file filters
-    // name "River Cells", and the current layer's cells are picked from any file (the import
-    // dialog tells a river cell file by its marker).
-    QString cellsEntryName() const override { return QStringLiteral("Rivers"); }
+    // The file filters name "River Cells" (the entry of whole records, "Rivers", is the
+    // kind's), and the current layer's cells are picked from any file (the import dialog tells a
+    // river cell file by its marker).
     FilterFormatList getExportFormats() override;
     FilterFormatList getImportFormats() override;
     QStringList cellFileValues(const ZModflowRiverCell& cell) const override;
@@ -96,8 +95,6 @@ protected:
     // The import: item 2 is MXACTR IRIVCB, a line holds Stage, Cond and Rbot (Cond a factor of
     // the parameter's value on a parameter line); AUX RBDTHK and AUX RIVDEN give the riverbed
     // thickness and the water density.
-    int importHeaderCountFields() const override { return 2; }
-    int importLineValueCount() const override { return 3; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowRiverCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;

@@ -46,7 +46,6 @@ public:
     // ---- Data tools (the list packages' routines with the well fields) ----
     enum Field { Rate = 0, Density = 1, ParameterNumber = 2 };
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
-    QString cellsEntryName() const override { return QStringLiteral("Wells"); }
     CellFileLayout cellFileLayout() const override;
     QStringList cellFileValues(const ZModflowWell& well) const override;
     ZModflowWell cellFileRecord(const QStringList& values) const override;
@@ -88,8 +87,6 @@ protected:
     // The well import: item 2 is MXACTW IWELCB, a line holds Q; WELDENS gives the density and
     // WELLID or WELLNAME the name; a parameter well's Q is Qfact x Parval and its parameter
     // number the running number of its instance.
-    int importHeaderCountFields() const override { return 2; }
-    int importLineValueCount() const override { return 1; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     bool importedOptionLine(const QString& line, QTextStream& log) override;

@@ -7,28 +7,29 @@
 #include "common/XStatusBarLabels.h"
 #include "menus/DataMenu.h"
 #include "menus/ToolMenu.h"
-#include "model/PackageItemFactories.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "packages/PackageInterfaces.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowOCPackage.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 
-// One entry of the "Packages" sub-menu and how its command sets up the tools.
+#include <algorithm>
+
+// How the command of a "Packages" entry sets up the tools; the entry's text, tip and place are
+// the package-kind table's.
 struct ModflowMenu::PackageCommand {
     enum Tools { Polygon = 1, Polyline = 2, CopyLayer = 4, Sections = 8 };
     enum Status { PackageStatus, CellLocations, AlwaysPeriod };
 
     int dataType;
-    const char* text;
-    const char* tip;
     void (ModflowMenu::*slot)();
-    bool separatorBefore;
     PackageMenuState packageMenu;
     bool edit, matrix, copy;  // the Data menu's flags
     int disabledTools;
@@ -81,6 +82,19 @@ std::function<void(const ModflowMenu::PackageMenuState&)>& packageMenuHandlerSto
     return handler;
 }
 
+// The kinds of the "Packages" (or the "Solvers") sub-menu in menu order.
+QList<ZModflowData::PackageKind> kindsInMenu(bool solvers)
+{
+    using Info = ZModflowData::PackageKindInfo;
+    QList<ZModflowData::PackageKind> kinds = ZModflowData::packageKindsByPlace(&Info::menuPlace);
+    kinds.erase(std::remove_if(kinds.begin(), kinds.end(),
+                               [solvers](ZModflowData::PackageKind kind) {
+                                   return ZModflowData::packageKindInfo(kind).solver != solvers;
+                               }),
+                kinds.end());
+    return kinds;
+}
+
 XModflowItem* modflowActiveItem()
 {
     XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
@@ -99,7 +113,7 @@ bool modflowPackageBuilt(int dataType)
 {
     ZModflowData::PackageKind kind;
     return ZModflowData::packageKindOfType(dataType, kind) && ZModflowData::packageKindInfo(kind).create
-        && packageItemFactory(dataType);
+        && PackageInterfaces::of(kind).treeItem;
 }
 
 bool modflowSettingsStored(const ZModflowData* model, int dataType)
@@ -124,85 +138,35 @@ bool modflowFileExists(const ZModflowData* model, const QString& name)
 const QList<ModflowMenu::PackageCommand>& ModflowMenu::packageCommands()
 {
     using C = PackageCommand;
+    // clang-format off
     static const QList<PackageCommand> commands = {
-        {XEnum::MDT_DRN, "Drain (DRN)",
-         "Simulates head-dependent flux boundaries. Water can only leave \nthe groundwater system through drain "
-         "cells; it never re-enters the \ngroundwater system through a drain.",
-         &ModflowMenu::DRN_slot, false, kImportLayer, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_DRT, "Drain with Return Flow (DRT1)",
-         "Simulates drains in which some of the water from the drain can \nbe returned to the groundwater system "
-         "in a different location.",
-         &ModflowMenu::DRT_slot, false, kImportLayer, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_EVT, "Evapotranspiration (EVT)",
-         "Simulates a head-dependent flux out of the groundwater system \ndistributed over the top of the model",
-         &ModflowMenu::EVT_slot, false, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
-        {XEnum::MDT_ETS, "Evapotranspiration Segment (ETS1)",
-         "Simulates evapotranspiration with a user-defined relation \nbetween evapotranspiration rate and hydraulic "
-         "head.",
-         &ModflowMenu::ETS_slot, false, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
-        {XEnum::MDT_FHB, "Flow and Head Boundary (FHB1)",
-         "Simulates specified head cells and/or specified flow cells \nwhose properties can vary over time.",
-         &ModflowMenu::FHB_slot, false, kNothing, false, false, false, 0, C::PackageStatus},
-        {XEnum::MDT_GHB, "General-Head Boundary (GHB)",
-         "Simulates head-dependent flux boundaries. The flux between the boundary \nand groundwater system is "
-         "proportional to the difference between the \nspecified head and the calculated head at the cell.",
-         &ModflowMenu::GHB_slot, false, kImportLayer, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_HFB, "Horizontal-Flow Barrier (HFB)",
-         "Simulates barriers to flow such as slurry walls by reducing \nthe conductance between individual pairs of "
-         "cells.",
-         &ModflowMenu::HFB_slot, false, kImport, true, false, true, C::Polygon | C::Polyline, C::PackageStatus},
-        {XEnum::MDT_MNW1, "Multi-Node Well (MNW1)", "Simulates wells that extend over several layers.",
-         &ModflowMenu::MNW1_slot, false, kMnw1, false, false, false, C::Polygon | C::Polyline, C::PackageStatus},
-        {XEnum::MDT_MNW2, "Multi-Node Well 2 (MNW2)", "Simulates wells that extend over several layers.",
-         &ModflowMenu::MNW2_slot, false, kMnw2, false, false, false, C::Polygon | C::Polyline | C::CopyLayer,
+        {XEnum::MDT_DRN, &ModflowMenu::DRN_slot, kImportLayer, true, false, true, 0, C::PackageStatus},
+        {XEnum::MDT_DRT, &ModflowMenu::DRT_slot, kImportLayer, true, false, true, 0, C::PackageStatus},
+        {XEnum::MDT_EVT, &ModflowMenu::EVT_slot, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
+        {XEnum::MDT_ETS, &ModflowMenu::ETS_slot, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
+        {XEnum::MDT_FHB, &ModflowMenu::FHB_slot, kNothing, false, false, false, 0, C::PackageStatus},
+        {XEnum::MDT_GHB, &ModflowMenu::GHB_slot, kImportLayer, true, false, true, 0, C::PackageStatus},
+        {XEnum::MDT_HFB, &ModflowMenu::HFB_slot, kImport, true, false, true, C::Polygon | C::Polyline, C::PackageStatus},
+        {XEnum::MDT_MNW1, &ModflowMenu::MNW1_slot, kMnw1, false, false, false, C::Polygon | C::Polyline, C::PackageStatus},
+        {XEnum::MDT_MNW2, &ModflowMenu::MNW2_slot, kMnw2, false, false, false, C::Polygon | C::Polyline | C::CopyLayer,
          C::AlwaysPeriod},
-        {XEnum::MDT_RCH, "Recharge (RCH)", "Simulate a specified flux distributed over the top of the model.",
-         &ModflowMenu::RCH_slot, false, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
-        {XEnum::MDT_RIV, "River (RIV)",
-         "Simulates head-dependent flux boundaries. The specified head \nin rivers is unaffected by the interaction "
-         "between the river and \nthe groundwater system.",
-         &ModflowMenu::RIV_slot, false, kImportLayer, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_CHD, "Time-Variant Specified Head (CHD)",
-         "Simulates specified head boundaries with head values \nthat can change over time.",
-         &ModflowMenu::CHD_slot, false, kImport, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_WEL, "Well (WEL)", "Simulates specified flux to individual cells.", &ModflowMenu::WEL_slot, false,
-         kWells, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_WETDRY, "Wetting Threshold",
-         "BCF or LPF package uses this to reactivate \ncells that went dry during a simulation.",
-         &ModflowMenu::Wetting_slot, false, kDisabled, true, true, true, 0, C::PackageStatus},
-        {XEnum::MDT_RES, "Reservoir (RES1)",
-         "Simulates head-dependent flux boundaries. The area of a reservoir is a \nfunction of the speficied "
-         "reservoir stages. The stages are unaffected \nby the interaction between the reservoir and the "
-         "groundwater system.",
-         &ModflowMenu::RES_slot, true, kLayer, true, false, true, C::Polyline | C::CopyLayer | C::Sections,
+        {XEnum::MDT_RCH, &ModflowMenu::RCH_slot, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
+        {XEnum::MDT_RIV, &ModflowMenu::RIV_slot, kImportLayer, true, false, true, 0, C::PackageStatus},
+        {XEnum::MDT_CHD, &ModflowMenu::CHD_slot, kImport, true, false, true, 0, C::PackageStatus},
+        {XEnum::MDT_WEL, &ModflowMenu::WEL_slot, kWells, true, false, true, 0, C::PackageStatus},
+        {XEnum::MDT_WETDRY, &ModflowMenu::Wetting_slot, kDisabled, true, true, true, 0, C::PackageStatus},
+        {XEnum::MDT_RES, &ModflowMenu::RES_slot, kLayer, true, false, true, C::Polyline | C::CopyLayer | C::Sections,
          C::CellLocations},
-        {XEnum::MDT_SFR2, "Streamflow-Routing (SFR2)",
-         "Simulates head-dependent flux boundaries and vertical \nunsaturated flow from stream to water table. The "
-         "\nstream stage may be calculated.",
-         &ModflowMenu::SFR2_slot, false, kLayer, true, false, true, C::Polygon, C::PackageStatus},
-        {XEnum::MDT_STR, "Stream (STR)",
-         "Simulates head-dependent flux boundaries. The flow in a stream is \n routed instantaneously to downstream "
-         "streams. The stream stage \nmay be calculated.",
-         &ModflowMenu::STR1_slot, false, kLayer, true, false, true, C::Polygon, C::PackageStatus},
-        {XEnum::MDT_UZF, "Unsaturated-Zone Flow (UZF1)",
-         "Simulates unsaturated-flow between the land surface and the groundwater table.", &ModflowMenu::UZF_slot,
-         false, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
-        {XEnum::MDT_LAK, "Lake (LAK3)",
-         "The heads in the lakes change in response to addition or removal \nof water from ground water or from "
-         "surface-water sources",
-         &ModflowMenu::LAK_slot, false, kNothing, true, false, true, C::Polygon | C::Polyline, C::PackageStatus},
-        {XEnum::MDT_IBS, "Interbed Storage (IBS)",
-         "Simulates aquifer compaction and subsidence. The package does not \naccount for possible time delays "
-         "between when the head is reduced \nand the compaction occurs.",
-         &ModflowMenu::IBS_slot, true, kNothing, true, true, true, 0, C::PackageStatus},
-        {XEnum::MDT_SUB, "Subsidence (SUB)", "Simulates aquifer-compaction and land subsidence.",
-         &ModflowMenu::SUB_slot, false, kNothing, true, true, true,
+        {XEnum::MDT_SFR2, &ModflowMenu::SFR2_slot, kLayer, true, false, true, C::Polygon, C::PackageStatus},
+        {XEnum::MDT_STR, &ModflowMenu::STR1_slot, kLayer, true, false, true, C::Polygon, C::PackageStatus},
+        {XEnum::MDT_UZF, &ModflowMenu::UZF_slot, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
+        {XEnum::MDT_LAK, &ModflowMenu::LAK_slot, kNothing, true, false, true, C::Polygon | C::Polyline, C::PackageStatus},
+        {XEnum::MDT_IBS, &ModflowMenu::IBS_slot, kNothing, true, true, true, 0, C::PackageStatus},
+        {XEnum::MDT_SUB, &ModflowMenu::SUB_slot, kNothing, true, true, true,
          C::Polygon | C::Polyline | C::CopyLayer | C::Sections, C::PackageStatus},
-        {XEnum::MDT_SWI2, "Seawater Intrusion (SWI2)",
-         "Simulates three-dimensional vertically integrated \nvariable-density groundwater flow and seawater "
-         "\nintrusion in coastal multiaquifer systems.",
-         &ModflowMenu::SWI2_slot, false, kNothing, true, true, true, 0, C::PackageStatus},
+        {XEnum::MDT_SWI2, &ModflowMenu::SWI2_slot, kNothing, true, true, true, 0, C::PackageStatus},
     };
+    // clang-format on
     return commands;
 }
 
@@ -253,38 +217,38 @@ ModflowMenu::ModflowMenu(QWidget* parent) : XMenu(QStringLiteral("MODFLOW"), par
 
 void ModflowMenu::buildPackagesMenu(QMenu* menu)
 {
-    for (const PackageCommand& command : packageCommands()) {
-        if (command.separatorBefore)
+    for (ZModflowData::PackageKind kind : kindsInMenu(false)) {
+        const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+        const PackageCommand* command = packageCommand(info.dataType);
+        if (!command)
+            continue;
+        if (info.menuSeparatorBefore)
             menu->addSeparator();
-        QAction* action = menu->addAction(QString::fromLatin1(command.text), this, command.slot);
-        action->setToolTip(QString::fromLatin1(command.tip));
+        QAction* action = menu->addAction(info.menuText, this, command->slot);
+        action->setToolTip(info.menuTip);
         action->setStatusTip(action->toolTip());
-        action->setData(command.dataType);
+        action->setData(info.dataType);
         m_packageActions << action;
-        if (command.dataType == XEnum::MDT_WETDRY)
+        if (info.dataType == XEnum::MDT_WETDRY)
             m_wettingAction = action;
     }
 }
 
 void ModflowMenu::buildSolversMenu()
 {
-    const struct {
-        int type;
-        const char* text;
-        void (ModflowMenu::*slot)();
-    } solvers[] = {
-        {XEnum::MDT_DE4, "Direct (DE4)...", &ModflowMenu::DE4_slot},
-        {XEnum::MDT_SIP, "Strongly Implicit Procedure (SIP)...", &ModflowMenu::SIP_slot},
-        {XEnum::MDT_GMG, "Geometric MultiGrid (GMG)...", &ModflowMenu::GMG_slot},
-        {XEnum::MDT_PCG, "Preconditioned Conjugate Gradient (PCG)...", &ModflowMenu::PCG_slot},
-        {XEnum::MDT_PCGN, "PCG with Improved Nonlinear Control (PCGN)...", &ModflowMenu::PCGN_slot},
-        {XEnum::MDT_NWT, "Newton Solver (MODFLOW-NWT Only)...", &ModflowMenu::NWT_slot},
+    const QHash<int, void (ModflowMenu::*)()> solverSlots = {
+        {XEnum::MDT_DE4, &ModflowMenu::DE4_slot}, {XEnum::MDT_SIP, &ModflowMenu::SIP_slot},
+        {XEnum::MDT_GMG, &ModflowMenu::GMG_slot}, {XEnum::MDT_PCG, &ModflowMenu::PCG_slot},
+        {XEnum::MDT_PCGN, &ModflowMenu::PCGN_slot}, {XEnum::MDT_NWT, &ModflowMenu::NWT_slot},
     };
-    for (const auto& solver : solvers) {
-        if (solver.type == XEnum::MDT_NWT)
+    for (ZModflowData::PackageKind kind : kindsInMenu(true)) {
+        const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+        if (!solverSlots.contains(info.dataType))
+            continue;
+        if (info.menuSeparatorBefore)
             solversMenu->addSeparator();
-        QAction* action = solversMenu->addAction(QString::fromLatin1(solver.text), this, solver.slot);
-        action->setData(solver.type);
+        QAction* action = solversMenu->addAction(info.menuText, this, solverSlots.value(info.dataType));
+        action->setData(info.dataType);
         m_solverActions << action;
     }
 }
@@ -445,7 +409,7 @@ void ModflowMenu::editPackage(int dataType)
         if (!package)
             return;
         XItem* packageFolder = item->childFolder(QStringLiteral("PackageFolder"));
-        if (XItem* packageItem = packageItemFactory(dataType).create(item, packageFolder))
+        if (XItem* packageItem = PackageInterfaces::of(kind).treeItem.create(item, packageFolder))
             item->SetPackageItem(dataType, packageItem);
     }
     if (dataType == XEnum::MDT_WETDRY) {

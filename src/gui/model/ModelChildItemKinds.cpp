@@ -1,6 +1,7 @@
 #include "model/ModelChildItemKinds.h"
 
 #include "app/XEnum.h"
+#include "model/ZModflowData.h"
 
 #include <QHash>
 
@@ -47,10 +48,11 @@ int parameterMapOwner(int type)
     }
 }
 
+// The kinds with a tree item caption are the package items of the model tree.
 bool isPackageType(int type)
 {
-    static const QList<int> singles = {1007, 2015, 2021, 2029, 2039, 2053, 2056};
-    return singles.contains(type) || isTypeInRange(type, 2000, 2011) || isTypeInRange(type, 2035, 2037);
+    ZModflowData::PackageKind kind;
+    return ZModflowData::packageKindOfType(type, kind) && !ZModflowData::packageKindInfo(kind).treeCaption.isEmpty();
 }
 
 std::optional<ModelChildItemRow> resultMapRow(int type)

@@ -1,5 +1,45 @@
 #pragma once
 
-// Installs the cell dialogs of the list packages (the well dialog for the well package) as the
-// editors their cell, section and reset operations open.
+#include "packages/ZModflowListPackage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+
+class QWidget;
+
+// The cell dialogs of the list packages (the well dialog for the well package) as the editors
+// their cell, section and reset operations open. Each list kind's row of PackageInterfaces
+// names its dialog through editListCells.
+
+// The main window: the parent of the cell dialogs.
+QWidget* listCellDialogParent();
+
+// The package's cell dialog on the request, modal over the main window; with a transport box the
+// request's includeConc goes through it (the drain's stays hidden and unchanged).
+template <class Dialog, class Record, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
+bool editListCells(ZModflowListPackage<Record>& package, typename ZModflowListPackage<Record>::CellEditRequest& request)
+{
+    Dialog dialog(package.model, request.instances, request.layer, request.row, request.column,
+                  listCellDialogParent());
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowContextHelpButtonHint);
+    dialog.setModal(true);
+    if (transportBox)
+        dialog.cbConc->setChecked(request.includeConc);
+    if (request.resetMode) {
+        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
+        dialog.SetApplyScopeVisible(true);
+    }
+    dialog.focusFirstField();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (transportBox)
+        request.includeConc = dialog.cbConc->isChecked();
+    request.instances = (dialog.*storedCells)();
+    request.scope = dialog.comboBox->currentIndex();
+    return true;
+}
+
+// Installs the cell editors of the list kinds (those with a name-file type) from their rows.
 void registerListCellEditors();

@@ -8,5 +8,8 @@ class ModflowCHDPolygonDialog : public ModflowCHDShapeDialog
     Q_OBJECT
 
 public:
-    explicit ModflowCHDPolygonDialog(ZModflowData* model, QWidget* parent = nullptr);
+    explicit ModflowCHDPolygonDialog(ZModflowData* model, QWidget* parent = nullptr)
+        : ModflowCHDShapeDialog(model, Shape::Polygon, parent)
+    {
+    }
 };

@@ -8,5 +8,8 @@ class ModflowCHDPolylineDialog : public ModflowCHDShapeDialog
     Q_OBJECT
 
 public:
-    explicit ModflowCHDPolylineDialog(ZModflowData* model, QWidget* parent = nullptr);
+    explicit ModflowCHDPolylineDialog(ZModflowData* model, QWidget* parent = nullptr)
+        : ModflowCHDShapeDialog(model, Shape::Polyline, parent)
+    {
+    }
 };

@@ -22,15 +22,16 @@ ZModflowPackage* chdPackage(ZModflowData* model)
 ModflowCHDShapeDialog::ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
     : ModflowListShapeDialog(model, chdPackage(model), shape, {}, {}, parent), m_values{0, 0, 0, 0}
 {
+    buildForm(textsOf(ZModflowData::PackageKind::CHD));
 }
 
-void ModflowCHDShapeDialog::buildForm(const QString& groupTitle, const QString& lastOption, bool wholeFlag)
+void ModflowCHDShapeDialog::buildForm(const ShapeTexts& texts)
 {
-    m_wholeFlag = wholeFlag;
+    m_wholeFlag = texts.wholeFlag;
     if (!startForm(QStringLiteral("Time-Variant Specified Head Package")))
         return;
-    startValues(groupTitle);
-    addValueRows(lastOption);
+    startValues(texts.groupTitle);
+    addValueRows(texts.lastConversionOption);
     finishForm(nullptr, {});
     connect(cbHeadConversionOption, QOverload<int>::of(&QComboBox::activated), this,
             &ModflowCHDShapeDialog::HeadConversionOptionChanged);

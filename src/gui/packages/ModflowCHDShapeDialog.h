@@ -52,11 +52,11 @@ protected:
     // Without a CHD package in the model the dialog has no widgets.
     ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent);
 
-    // The widgets; lastOption is the text of option 3, wholeFlag makes the flag a whole number.
-    void buildForm(const QString& groupTitle, const QString& lastOption, bool wholeFlag);
     bool inputValid() override { return ValidateInput(); }
 
 private:
+    // The form of the dialog's shape, with the texts of its row in ListShapeTexts.
+    void buildForm(const ShapeTexts& texts);
     void addValueRows(const QString& lastOption);
     bool checkDensityField();
 

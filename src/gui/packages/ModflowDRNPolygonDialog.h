@@ -8,5 +8,8 @@ class ModflowDRNPolygonDialog : public ModflowDRNShapeDialog
     Q_OBJECT
 
 public:
-    explicit ModflowDRNPolygonDialog(ZModflowData* model, QWidget* parent = nullptr);
+    explicit ModflowDRNPolygonDialog(ZModflowData* model, QWidget* parent = nullptr)
+        : ModflowDRNShapeDialog(model, Shape::Polygon, parent)
+    {
+    }
 };

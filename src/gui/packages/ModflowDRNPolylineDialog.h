@@ -9,5 +9,8 @@ class ModflowDRNPolylineDialog : public ModflowDRNShapeDialog
     Q_OBJECT
 
 public:
-    explicit ModflowDRNPolylineDialog(ZModflowData* model, QWidget* parent = nullptr);
+    explicit ModflowDRNPolylineDialog(ZModflowData* model, QWidget* parent = nullptr)
+        : ModflowDRNShapeDialog(model, Shape::Polyline, parent)
+    {
+    }
 };

@@ -22,6 +22,7 @@ ZModflowPackage* drainPackage(ZModflowData* model)
 ModflowDRNShapeDialog::ModflowDRNShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
     : ModflowListShapeDialog(model, drainPackage(model), shape, {ParameterNumber, -1}, {}, parent)
 {
+    buildForm(textsOf(ZModflowData::PackageKind::DRN));
 }
 
 void ModflowDRNShapeDialog::buildForm(const ShapeTexts& texts)

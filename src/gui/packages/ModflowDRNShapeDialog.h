@@ -53,10 +53,11 @@ protected:
     // Without a drain package in the model the dialog has no widgets.
     ModflowDRNShapeDialog(ZModflowData* model, Shape shape, QWidget* parent);
 
-    void buildForm(const ShapeTexts& texts);
     bool inputValid() override { return CheckInput(); }
 
 private:
+    // The form of the dialog's shape, with the texts of its row in ListShapeTexts.
+    void buildForm(const ShapeTexts& texts);
     void addValueRows(const ShapeTexts& texts);
 
     double m_conductance = 0.0;

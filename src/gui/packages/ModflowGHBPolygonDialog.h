@@ -8,5 +8,8 @@ class ModflowGHBPolygonDialog : public ModflowGHBShapeDialog
     Q_OBJECT
 
 public:
-    ModflowGHBPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr);
+    ModflowGHBPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr)
+        : ModflowGHBShapeDialog(model, Shape::Polygon, conc, parent)
+    {
+    }
 };

@@ -9,5 +9,8 @@ class ModflowGHBPolylineDialog : public ModflowGHBShapeDialog
     Q_OBJECT
 
 public:
-    ModflowGHBPolylineDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr);
+    ModflowGHBPolylineDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr)
+        : ModflowGHBShapeDialog(model, Shape::Polyline, conc, parent)
+    {
+    }
 };

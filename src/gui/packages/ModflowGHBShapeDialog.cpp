@@ -23,9 +23,10 @@ ModflowGHBShapeDialog::ModflowGHBShapeDialog(ZModflowData* model, Shape shape, c
                                              QWidget* parent)
     : ModflowListShapeDialog(model, ghbPackage(model), shape, {ZModflowGHBPackage::ParameterNumber, 5}, conc, parent)
 {
+    buildForm(textsOf(ZModflowData::PackageKind::GHB));
 }
 
-void ModflowGHBShapeDialog::buildForm(const ShapeTexts& texts, const QString& headText)
+void ModflowGHBShapeDialog::buildForm(const ShapeTexts& texts)
 {
     if (!startForm(QStringLiteral("General-Head Boundary Package"), QSize(texts.width, texts.height)))
         return;
@@ -35,18 +36,18 @@ void ModflowGHBShapeDialog::buildForm(const ShapeTexts& texts, const QString& he
                                         QStringLiteral("Simulation Settings apply to the entire simulation."),
                                         {cbAutoLayerNumber, cbConc}, Qt::Horizontal);
     groupBox_5 = startValues(texts.groupTitle, QStringLiteral("groupBox_5"));
-    addValueRows(texts, headText);
+    addValueRows(texts);
     finishForm(settings, {cbAutoLayerNumber, cbConc});
 }
 
-void ModflowGHBShapeDialog::addValueRows(const ShapeTexts& texts, const QString& headText)
+void ModflowGHBShapeDialog::addValueRows(const ShapeTexts& texts)
 {
     using Self = ModflowGHBShapeDialog;
     conductanceLabel = conductanceLabelFor(texts);
     leCd = conductanceFieldFor(texts);
     pbApplyCd = addRow(conductanceLabel, leCd, "pbApplyCd", &Self::ApplyCdClicked);
     leHead = lineEdit("leHead");
-    pbApplyHead = addRow(label(headText), leHead, "pbApplyHead", &Self::ApplyHeadClicked);
+    pbApplyHead = addRow(label(texts.headLabel), leHead, "pbApplyHead", &Self::ApplyHeadClicked);
     createParameterBox();
     addParameterRow(label(QStringLiteral("Parameter Number (PEST) [-]:")));
     leGHBElevation = lineEdit("leGHBElevation");

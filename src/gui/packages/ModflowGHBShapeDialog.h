@@ -57,12 +57,12 @@ protected:
     // dialog has no widgets.
     ModflowGHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
 
-    // The window, titled by shape; called by the concrete dialog's constructor.
-    void buildForm(const ShapeTexts& texts, const QString& headText);
     bool inputValid() override { return CheckInputData(); }
 
 private:
-    void addValueRows(const ShapeTexts& texts, const QString& headText);
+    // The form of the dialog's shape, with the texts of its row in ListShapeTexts.
+    void buildForm(const ShapeTexts& texts);
+    void addValueRows(const ShapeTexts& texts);
 
     double m_cd = 0.0;
     double m_head = 0.0;

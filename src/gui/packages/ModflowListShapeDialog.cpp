@@ -25,6 +25,13 @@ ModflowListShapeDialog::ModflowListShapeDialog(ZModflowData* model, ZModflowPack
 {
 }
 
+const ModflowListShapeDialog::ShapeTexts& ModflowListShapeDialog::textsOf(ZModflowData::PackageKind kind)
+{
+    const ShapeTexts& texts = ListShapeTexts::of(kind, m_shape == Shape::Polygon);
+    m_SettingsGroup = texts.settingsGroup;
+    return texts;
+}
+
 bool ModflowListShapeDialog::startForm(const QString& windowTitle, QSize size)
 {
     if (!m_package)

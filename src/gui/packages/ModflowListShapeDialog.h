@@ -2,6 +2,7 @@
 
 #include "common/XDialog.h"
 #include "packages/ListFieldCheck.h"
+#include "packages/ListShapeTexts.h"
 
 #include <QList>
 #include <QPushButton>
@@ -59,23 +60,15 @@ protected:
     };
 
     // The texts and the size that tell a package's polygon form from its polyline form.
-    struct ShapeTexts
-    {
-        QString groupTitle;
-        QString conductanceLabel;
-        QString conductanceLabelTip;   // empty: the conductance tip
-        QString conductanceTip;
-        QString conductanceWhatsThis;  // empty: the tip on one line
-        QString autoLayerTip;
-        QString autoLayerWhatsThis;    // empty: the tip on one line
-        bool concBoxInTabOrder = false;
-        int width = 0;
-        int height = 0;
-    };
+    using ShapeTexts = ListShapeTexts;
 
     // Without the package (null) the dialog builds no widgets.
     ModflowListShapeDialog(ZModflowData* model, ZModflowPackage* package, Shape shape, ValueSlots valueSlots,
                            const QList<double>& conc, QWidget* parent);
+
+    // The kind's texts of this dialog's shape (ListShapeTexts); its settings group becomes the
+    // dialog's. Called by the package's dialog before it builds the form.
+    const ShapeTexts& textsOf(ZModflowData::PackageKind kind);
 
     // Whether the fields hold acceptable values; a refused field has shown its message.
     virtual bool inputValid() = 0;

@@ -8,5 +8,8 @@ class ModflowRIVPolygonDialog : public ModflowRIVShapeDialog
     Q_OBJECT
 
 public:
-    ModflowRIVPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr);
+    ModflowRIVPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr)
+        : ModflowRIVShapeDialog(model, Shape::Polygon, conc, parent)
+    {
+    }
 };

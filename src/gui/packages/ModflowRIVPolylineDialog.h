@@ -9,5 +9,8 @@ class ModflowRIVPolylineDialog : public ModflowRIVShapeDialog
     Q_OBJECT
 
 public:
-    ModflowRIVPolylineDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr);
+    ModflowRIVPolylineDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr)
+        : ModflowRIVShapeDialog(model, Shape::Polyline, conc, parent)
+    {
+    }
 };

@@ -32,6 +32,7 @@ ModflowRIVShapeDialog::ModflowRIVShapeDialog(ZModflowData* model, Shape shape, c
                                              QWidget* parent)
     : ModflowListShapeDialog(model, riverPackage(model), shape, {ParameterNumber, Concentrations}, conc, parent)
 {
+    buildForm(textsOf(ZModflowData::PackageKind::RIV));
 }
 
 void ModflowRIVShapeDialog::buildForm(const ShapeTexts& texts)

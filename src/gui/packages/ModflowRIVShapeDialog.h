@@ -63,11 +63,11 @@ protected:
     // Without a river package in the model the dialog has no widgets.
     ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
 
-    // The window; called by the concrete dialog's constructor.
-    void buildForm(const ShapeTexts& texts);
     bool inputValid() override { return CheckInput(); }
 
 private:
+    // The form of the dialog's shape, with the texts of its row in ListShapeTexts.
+    void buildForm(const ShapeTexts& texts);
     void addValueRows(const ShapeTexts& texts);
 
     double m_conductance = 0.0;

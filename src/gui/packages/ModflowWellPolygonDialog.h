@@ -9,5 +9,8 @@ class ModflowWellPolygonDialog : public ModflowWellShapeDialog
 
 public:
     ModflowWellPolygonDialog(ZModflowData* model, const QList<double>& conc, double rate, double density,
-                              int parameterNumber, QWidget* parent = nullptr);
+                              int parameterNumber, QWidget* parent = nullptr)
+        : ModflowWellShapeDialog(model, Shape::Polygon, conc, rate, density, parameterNumber, parent)
+    {
+    }
 };

@@ -9,5 +9,8 @@ class ModflowWellPolylineDialog : public ModflowWellShapeDialog
 
 public:
     ModflowWellPolylineDialog(ZModflowData* model, const QList<double>& conc, double rate, double density,
-                              int parameterNumber, QWidget* parent = nullptr);
+                              int parameterNumber, QWidget* parent = nullptr)
+        : ModflowWellShapeDialog(model, Shape::Polyline, conc, rate, density, parameterNumber, parent)
+    {
+    }
 };

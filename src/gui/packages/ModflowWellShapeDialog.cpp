@@ -27,16 +27,17 @@ ModflowWellShapeDialog::ModflowWellShapeDialog(ZModflowData* model, Shape shape,
       m_density(density),
       m_parameterNumber(parameterNumber)
 {
+    buildForm(textsOf(ZModflowData::PackageKind::WEL));
 }
 
-void ModflowWellShapeDialog::buildForm(const QString& groupTitle, const QString& rateLabel, const QString& densityTip)
+void ModflowWellShapeDialog::buildForm(const ShapeTexts& texts)
 {
     if (!startForm(QStringLiteral("Well Package")))
         return;
     QGroupBox* settings =
         settingsGroup(QStringLiteral("Simulation Settings"), QString(), QString(), {createConcBox()}, Qt::Horizontal);
-    startValues(groupTitle);
-    addValueRows(rateLabel, densityTip);
+    startValues(texts.groupTitle);
+    addValueRows(texts.rateLabel, texts.densityTip);
     finishForm(settings, {cbConc});
     ShowValues();
 }

@@ -39,11 +39,11 @@ protected:
     ModflowWellShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, double rate, double density,
                            int parameterNumber, QWidget* parent);
 
-    // The widgets, titled by shape; called by the concrete dialog's constructor.
-    void buildForm(const QString& groupTitle, const QString& rateLabel, const QString& densityTip);
     bool inputValid() override { return ValidateInput(); }
 
 private:
+    // The form of the dialog's shape, with the texts of its row in ListShapeTexts.
+    void buildForm(const ShapeTexts& texts);
     void addValueRows(const QString& rateLabel, const QString& densityTip);
 
     double m_rate = 0.0;

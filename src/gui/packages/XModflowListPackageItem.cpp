@@ -5,7 +5,33 @@
 #include "common/VObject.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/XModflowItem.h"
+#include "packages/PackageInterfaces.h"
 #include "packages/ZModflowListPackageBase.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString captionOf(ZModflowData::PackageKind kind)
+{
+    const QByteArray caption = ZModflowData::packageKindInfo(kind).treeCaption.toLatin1();
+    return QCoreApplication::translate("XModflowPackageItem", caption.constData());
+}
+
+}  // namespace
+
+XModflowListPackageItem::XModflowListPackageItem(XModflowItem* modelItem, XItem* parent,
+                                                 ZModflowData::PackageKind kind)
+    : XModflowPackageItem(modelItem, parent, captionOf(kind)), m_kind(kind)
+{
+}
+
+void XModflowListPackageItem::bindModelPackage()
+{
+    ZModflowData* model = modelItem() ? modelItem()->model() : nullptr;
+    if (model)
+        bindListPackage(model->packageAs<ZModflowListPackageBase>(m_kind), false);
+}
 
 void XModflowListPackageItem::bindListPackage(ZModflowListPackageBase* package, bool opened)
 {
@@ -22,7 +48,8 @@ void XModflowListPackageItem::bindListPackage(ZModflowListPackageBase* package, 
     m_pVisual = visual;
     if (!opened || isVisibleInTree())
         visual->Show(false);
-    m_pSettingTable = makeSettingTable(gAppData ? gAppData->settingDock : nullptr);
+    if (const PackageInterfaces::SettingTableFactory& table = PackageInterfaces::of(m_kind).settingTable)
+        m_pSettingTable = table(gAppData ? gAppData->settingDock : nullptr, this);
     if (modelItem())
         m_pPropertyTable = modelItem()->propertyTable();
     if (opened)

@@ -16,7 +16,4 @@ public:
     ~XModflowModelCHDItem() override;
 
     QString getClassName() const override { return QStringLiteral("XModflowModelCHDItem"); }
-
-protected:
-    XPropertyTableWidget* makeSettingTable(QWidget* parent) override;
 };

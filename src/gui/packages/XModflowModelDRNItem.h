@@ -15,7 +15,4 @@ public:
     ~XModflowModelDRNItem() override;
 
     QString getClassName() const override { return QStringLiteral("XModflowModelDRNItem"); }
-
-protected:
-    XPropertyTableWidget* makeSettingTable(QWidget* parent) override;
 };

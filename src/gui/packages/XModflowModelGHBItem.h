@@ -16,7 +16,4 @@ public:
     ~XModflowModelGHBItem() override;
 
     QString getClassName() const override { return QStringLiteral("XModflowModelGHBItem"); }
-
-protected:
-    XPropertyTableWidget* makeSettingTable(QWidget* parent) override;
 };

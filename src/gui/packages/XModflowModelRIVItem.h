@@ -15,7 +15,4 @@ public:
     ~XModflowModelRIVItem() override;
 
     QString getClassName() const override { return QStringLiteral("XModflowModelRIVItem"); }
-
-protected:
-    XPropertyTableWidget* makeSettingTable(QWidget* parent) override;
 };

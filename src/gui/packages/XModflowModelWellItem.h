@@ -15,7 +15,4 @@ public:
     ~XModflowModelWellItem() override;
 
     QString getClassName() const override { return QStringLiteral("XModflowModelWellItem"); }
-
-protected:
-    XPropertyTableWidget* makeSettingTable(QWidget* parent) override;
 };

@@ -229,3 +229,35 @@ TEST_F(ModelPackagesTest, GeoreferenceIsAppliedOnlyWhenTheEditorAccepts)
     EXPECT_EQ(opened, 2);
     ZModflowData::setGeoreferenceEditor({});
 }
+
+// An edit of a package's own data marks that package's file as changed (the lake's and the
+// stream's also the gage file); packages whose data was not edited, and kinds whose own edits do
+// not reach their file this way, keep their status.
+TEST_F(ModelPackagesTest, AnEditOfAPackagesDataMarksItsFileAndTheLakesTheGageFile)
+{
+    ZModflowData model;
+    auto* gage = new LeastPackage(&model, Kind::GAGE, "GAGE");
+    auto* lake = new LeastPackage(&model, Kind::LAK, "LAK");
+    auto* wells = new LeastPackage(&model, Kind::WEL, "WEL");
+    auto* barrier = new LeastPackage(&model, Kind::HFB, "HFB");
+    const auto changed = [&] {
+        QStringList names;
+        for (const ZModflowPackage* package : model.packages)
+            if (package->Status == ZModflowPackage::DataChanged)
+                names << package->m_qsDisplayName;
+        return names;
+    };
+    const auto reset = [&] {
+        for (ZModflowPackage* package : {gage, lake, wells, barrier})
+            package->Status = ZModflowPackage::FileBuilt;
+    };
+    reset();
+    model.MarkPackagesModified(XEnum::MDT_WEL);
+    EXPECT_EQ(changed(), QStringList{"WEL"});
+    reset();
+    model.MarkPackagesModified(XEnum::MDT_LAK);
+    EXPECT_EQ(changed(), QStringList({"GAGE", "LAK"}));
+    reset();
+    model.MarkPackagesModified(XEnum::MDT_HFB);
+    EXPECT_TRUE(changed().isEmpty());
+}

@@ -26,6 +26,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QSet>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,41 @@ TEST_F(ModflowMenuTest, EntriesOfPackagesNotBuiltAreDisabled)
     EXPECT_TRUE(menu->runAction->isEnabled()) << "the model item runs MODFLOW";
     EXPECT_FALSE(menu->volumeSummaryAction->isEnabled()) << "no volume summary yet";
     EXPECT_FALSE(menu->lineChartMenu->actions().first()->isEnabled()) << "no charts yet";
+}
+
+// The sub-menus list their entries (and separators, "-") in the order a person knows them, each
+// package entry with its own tool tip.
+TEST_F(ModflowMenuTest, SubMenusShowTheirEntriesInTheirOrder)
+{
+    const auto texts = [](const QMenu* subMenu) {
+        QStringList shown;
+        for (const QAction* action : subMenu->actions())
+            shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return shown;
+    };
+    const QMenu* packages = menu->actions().first()->menu();
+    ASSERT_NE(packages, nullptr);
+    EXPECT_EQ(texts(packages),
+              QStringList({"Drain (DRN)", "Drain with Return Flow (DRT1)", "Evapotranspiration (EVT)",
+                           "Evapotranspiration Segment (ETS1)", "Flow and Head Boundary (FHB1)",
+                           "General-Head Boundary (GHB)", "Horizontal-Flow Barrier (HFB)", "Multi-Node Well (MNW1)",
+                           "Multi-Node Well 2 (MNW2)", "Recharge (RCH)", "River (RIV)",
+                           "Time-Variant Specified Head (CHD)", "Well (WEL)", "Wetting Threshold", "-",
+                           "Reservoir (RES1)", "Streamflow-Routing (SFR2)", "Stream (STR)",
+                           "Unsaturated-Zone Flow (UZF1)", "Lake (LAK3)", "-", "Interbed Storage (IBS)",
+                           "Subsidence (SUB)", "Seawater Intrusion (SWI2)"}));
+    QSet<QString> tips;
+    for (const QAction* action : menu->packageActions()) {
+        EXPECT_EQ(action->statusTip(), action->toolTip());
+        tips << action->toolTip();
+    }
+    EXPECT_EQ(tips.size(), 21) << "the two multi-node wells share theirs";
+    EXPECT_EQ(package(XEnum::MDT_WEL)->toolTip(), "Simulates specified flux to individual cells.");
+    EXPECT_EQ(texts(menu->solversMenu),
+              QStringList({"Direct (DE4)...", "Strongly Implicit Procedure (SIP)...", "Geometric MultiGrid (GMG)...",
+                           "Preconditioned Conjugate Gradient (PCG)...",
+                           "PCG with Improved Nonlinear Control (PCGN)...", "-",
+                           "Newton Solver (MODFLOW-NWT Only)..."}));
 }
 
 TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuestion)

@@ -1,0 +1,221 @@
+#include "packages/PackageInterfaces.h"
+
+#include "dialogs/GenericTwoValuesDialog.h"
+#include "model/ModelChildItemKinds.h"
+#include "model/XModflowItem.h"
+#include "packages/ListCellEditors.h"
+#include "packages/ModflowCHDDialog.h"
+#include "packages/ModflowCHDShapeDialog.h"
+#include "packages/ModflowDE4Dialog.h"
+#include "packages/ModflowDRNDialog.h"
+#include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowGHBDialog.h"
+#include "packages/ModflowGHBShapeDialog.h"
+#include "packages/ModflowGMGDialog.h"
+#include "packages/ModflowNWTDialog.h"
+#include "packages/ModflowOCDialog.h"
+#include "packages/ModflowPCGDialog.h"
+#include "packages/ModflowPCGNDialog.h"
+#include "packages/ModflowRCHDialog.h"
+#include "packages/ModflowRIVDialog.h"
+#include "packages/ModflowRIVShapeDialog.h"
+#include "packages/ModflowSIPDialog.h"
+#include "packages/ModflowWellDialog.h"
+#include "packages/ModflowWellShapeDialog.h"
+#include "packages/ModflowWettingDialog.h"
+#include "packages/XModflowModelCHDItem.h"
+#include "packages/XModflowModelCHDSettingTable.h"
+#include "packages/XModflowModelDRNItem.h"
+#include "packages/XModflowModelDRNSettingTable.h"
+#include "packages/XModflowModelGHBItem.h"
+#include "packages/XModflowModelGHBSettingTable.h"
+#include "packages/XModflowModelRCHItem.h"
+#include "packages/XModflowModelRIVItem.h"
+#include "packages/XModflowModelRIVSettingTable.h"
+#include "packages/XModflowModelWellItem.h"
+#include "packages/XModflowModelWellSettingTable.h"
+#include "packages/XModflowModelWettingItem.h"
+#include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowWetting.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
+
+#include <array>
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+using Row = PackageInterfaces::Row;
+using Installer = PackageInterfaces::Installer;
+
+constexpr Qt::WindowFlags kHelpDialogFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint;
+
+// The wetting dialog over the main window; it offers the layer choice or the Apply button as
+// the edit asks.
+bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request)
+{
+    ModflowWettingDialog dialog(wetting.model, request.values, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Wetting Capability"));
+    dialog.setWindowFlags(kHelpDialogFlags);
+    dialog.setModal(true);
+    if (dialog.comboBox) {
+        dialog.comboBox->setVisible(request.withScope);
+        if (request.withApply)
+            dialog.bindApply(request.apply);
+        if (!request.thresholdFocus)
+            dialog.sbIWETIT->setFocus();
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.values = dialog.GetValues();
+    request.scope = dialog.comboBox ? dialog.comboBox->currentIndex() : 0;
+    return true;
+}
+
+void editOutputControl(ZModflowOCPackage& oc)
+{
+    ModflowOCDialog dialog(QApplication::activeWindow(), oc.model);
+    dialog.setWindowFlags(kHelpDialogFlags);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
+// ---- Pieces of the rows ----
+
+template <class Record, class Dialog, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
+Installer listCellEditor()
+{
+    return [] { ZModflowListPackage<Record>::cellEditor() = editListCells<Dialog, Record, storedCells, transportBox>; };
+}
+
+template <class Record>
+Installer listShapeEditor(const typename ZModflowListPackage<Record>::ShapeEditor& editor)
+{
+    return [editor] { ZModflowListPackage<Record>::shapeEditor() = editor; };
+}
+
+template <class Table>
+PackageInterfaces::SettingTableFactory settingTableOf()
+{
+    return [](QWidget* parent, XItem* item) -> XPropertyTableWidget* { return new Table(parent, item); };
+}
+
+template <class Dialog>
+PackageInterfaces::DialogFactory dialogOf()
+{
+    return [](QWidget* parent, ZModflowData* model) -> std::unique_ptr<QDialog> {
+        return std::make_unique<Dialog>(parent, model);
+    };
+}
+
+// ---- The rows ----
+
+void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
+{
+    Row& wel = rows[int(Kind::WEL)];
+    wel.cellEditor = listCellEditor<ZModflowWell, ModflowWellDialog, &ModflowWellDialog::GetCells, true>();
+    wel.shapeEditor = listShapeEditor<ZModflowWell>(ModflowWellShapeDialog::edit);
+    wel.questions = [] { ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange; };
+    wel.treeItem = packageItemFactoryOf<XModflowModelWellItem>();
+    wel.settingTable = settingTableOf<XModflowModelWellSettingTable>();
+
+    Row& ghb = rows[int(Kind::GHB)];
+    ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>();
+    ghb.shapeEditor = listShapeEditor<ZModflowGHBCell>(ModflowGHBShapeDialog::edit);
+    ghb.treeItem = packageItemFactoryOf<XModflowModelGHBItem>();
+    ghb.settingTable = settingTableOf<XModflowModelGHBSettingTable>();
+
+    Row& chd = rows[int(Kind::CHD)];
+    chd.cellEditor = listCellEditor<ZModflowCHDCell, ModflowCHDDialog, &ModflowCHDDialog::GetCells, false>();
+    chd.shapeEditor = listShapeEditor<ZModflowCHDCell>(ModflowCHDShapeDialog::edit);
+    chd.treeItem = packageItemFactoryOf<XModflowModelCHDItem>();
+    chd.settingTable = settingTableOf<XModflowModelCHDSettingTable>();
+
+    Row& riv = rows[int(Kind::RIV)];
+    riv.cellEditor = listCellEditor<ZModflowRiverCell, ModflowRIVDialog, &ModflowRIVDialog::GetCells, true>();
+    riv.shapeEditor = listShapeEditor<ZModflowRiverCell>(ModflowRIVShapeDialog::edit);
+    riv.treeItem = packageItemFactoryOf<XModflowModelRIVItem>();
+    riv.settingTable = settingTableOf<XModflowModelRIVSettingTable>();
+
+    Row& drn = rows[int(Kind::DRN)];
+    drn.cellEditor = listCellEditor<ZModflowDRNCell, ModflowDRNDialog, &ModflowDRNDialog::GetCells, true>();
+    drn.shapeEditor = listShapeEditor<ZModflowDRNCell>(ModflowDRNShapeDialog::edit);
+    drn.treeItem = packageItemFactoryOf<XModflowModelDRNItem>();
+    drn.settingTable = settingTableOf<XModflowModelDRNSettingTable>();
+}
+
+void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
+{
+    Row& rch = rows[int(Kind::RCH)];
+    rch.cellEditor = [] { ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit); };
+    rch.treeItem = packageItemFactoryOf<XModflowModelRCHItem>();
+
+    Row& wetting = rows[int(Kind::Wetting)];
+    wetting.cellEditor = [] { ZModflowWetting::setEditor(editWetting); };
+    wetting.treeItem = packageItemFactoryOf<XModflowModelWettingItem>();
+
+    rows[int(Kind::OC)].cellEditor = [] { ZModflowOCPackage::setEditor(editOutputControl); };
+
+    rows[int(Kind::DE4)].settingsDialog = dialogOf<ModflowDE4Dialog>();
+    rows[int(Kind::GMG)].settingsDialog = dialogOf<ModflowGMGDialog>();
+    rows[int(Kind::NWT)].settingsDialog = dialogOf<ModflowNWTDialog>();
+    rows[int(Kind::PCG)].settingsDialog = dialogOf<ModflowPCGDialog>();
+    rows[int(Kind::PCGN)].settingsDialog = dialogOf<ModflowPCGNDialog>();
+    rows[int(Kind::SIP)].settingsDialog = dialogOf<ModflowSIPDialog>();
+}
+
+std::array<Row, ZModflowData::kPackageKindCount>& interfaceRows()
+{
+    static std::array<Row, ZModflowData::kPackageKindCount> rows = [] {
+        std::array<Row, ZModflowData::kPackageKindCount> built;
+        addListRows(built);
+        addOtherRows(built);
+        return built;
+    }();
+    return rows;
+}
+
+// A stored package comes back as its kind's tree item; a model that holds the package already
+// (an imported one) gets the item of that package, not a second package read from the store.
+XItem* restoredPackageItem(const ModelChildItemRequest& request)
+{
+    const Row* row = PackageInterfaces::ofType(request.dataType);
+    if (!row || !row->treeItem || !request.modelItem)
+        return nullptr;
+    ZModflowData* model = request.modelItem->model();
+    ZModflowData::PackageKind kind;
+    if (model && ZModflowData::packageKindOfType(request.dataType, kind) && model->typedPackage(kind))
+        return row->treeItem.create(request.modelItem, request.parent);
+    return row->treeItem.restore(request.modelItem, request.parent, request.key);
+}
+
+}  // namespace
+
+const PackageInterfaces::Row& PackageInterfaces::of(Kind kind)
+{
+    return interfaceRows()[int(kind)];
+}
+
+const PackageInterfaces::Row* PackageInterfaces::ofType(int dataType)
+{
+    Kind kind;
+    return ZModflowData::packageKindOfType(dataType, kind) ? &of(kind) : nullptr;
+}
+
+void PackageInterfaces::set(Kind kind, const Row& row)
+{
+    interfaceRows()[int(kind)] = row;
+}
+
+void PackageInterfaces::install()
+{
+    for (const Row& row : interfaceRows())
+        for (const Installer* install : {&row.cellEditor, &row.shapeEditor, &row.questions})
+            if (*install)
+                (*install)();
+    registerModelChildItemFactory(ModelChildItemKind::Package, restoredPackageItem);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/PackageItemFactories.h"
+#include "model/ZModflowData.h"
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QWidget;
+class XItem;
+class XPropertyTableWidget;
+
+// The interface of each package kind, one row per kind (the built rows are in
+// PackageInterfaces.cpp): the editors the model library opens on the kind's packages, the tree
+// item of its packages, that item's setting table, and a solver's settings dialog. The model
+// library keeps its own hooks for the editors (a list record type's cellEditor and shapeEditor,
+// the recharge, wetting and output-control editors); a row's installers set them.
+// InterfaceServices installs every row once at start-up.
+class PackageInterfaces
+{
+public:
+    using Kind = ZModflowData::PackageKind;
+    using Installer = std::function<void()>;
+    using SettingTableFactory = std::function<XPropertyTableWidget*(QWidget* parent, XItem* item)>;
+    using DialogFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent, ZModflowData* model)>;
+
+    struct Row {
+        // The package's editor of cell values (for the kinds without cells, of its settings).
+        Installer cellEditor;
+        // The editor of a polygon's or a polyline vertex's values.
+        Installer shapeEditor;
+        // The questions the kind's packages ask while they work (the range of imported well rates).
+        Installer questions;
+        PackageItemFactory treeItem;
+        SettingTableFactory settingTable;
+        // A solver's dialog over its stored settings (the MODFLOW menu's "Solvers" entries).
+        DialogFactory settingsDialog;
+    };
+
+    // The kind's row; an empty one for a kind without an interface.
+    static const Row& of(Kind kind);
+    // The row of the kind whose packages have the data type; null for another type.
+    static const Row* ofType(int dataType);
+    // Replaces the kind's row (a test's own interface; an empty row removes it).
+    static void set(Kind kind, const Row& row);
+    // The built rows, their installers run, and the model tree's restore of stored packages
+    // through the rows' tree items.
+    static void install();
+};

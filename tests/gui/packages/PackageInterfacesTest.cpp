@@ -1,0 +1,100 @@
+// The registry of the package kinds' interfaces: every built kind the MODFLOW menu offers has its
+// tree item (and a list kind its editors and setting table), installing the rows sets the model
+// library's editor hooks, and a stored package comes back through its kind's row.
+#include "gui/model/MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "app/XEnum.h"
+#include "model/ModelChildItemKinds.h"
+#include "model/XModflowItem.h"
+#include "packages/PackageInterfaces.h"
+#include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowWELPackage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+using Info = ZModflowData::PackageKindInfo;
+
+TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKindItsEditors)
+{
+    const QList<Kind> treeKinds =
+        ZModflowData::packageKindsWhere([](const Info& info) { return !info.treeCaption.isEmpty(); });
+    int built = 0;
+    for (Kind kind : treeKinds) {
+        const Info& info = ZModflowData::packageKindInfo(kind);
+        const PackageInterfaces::Row& row = PackageInterfaces::of(kind);
+        if (!info.create)
+            continue;
+        ++built;
+        EXPECT_TRUE(row.treeItem) << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";
+        if (info.fileType.isEmpty())
+            continue;
+        EXPECT_TRUE(row.cellEditor && row.shapeEditor && row.settingTable) << qPrintable(info.fileType);
+    }
+    EXPECT_GE(built, 7) << "wells, rivers, drains, general and constant heads, recharge and wetting at least";
+    for (Kind solver : ZModflowData::packageKindsWhere([](const Info& info) { return info.solver; }))
+        EXPECT_TRUE(PackageInterfaces::of(solver).settingsDialog) << int(solver);
+}
+
+TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
+{
+    ZModflowWELPackage::cellEditor() = {};
+    ZModflowRIVPackage::shapeEditor() = {};
+    ZModflowDRNPackage::cellEditor() = {};
+    ZModflowGHBPackage::shapeEditor() = {};
+    ZModflowCHDPackage::cellEditor() = {};
+    ZModflowWELPackage::rateRangeAsker() = {};
+    PackageInterfaces::install();
+    EXPECT_TRUE(ZModflowWELPackage::cellEditor());
+    EXPECT_TRUE(ZModflowRIVPackage::shapeEditor());
+    EXPECT_TRUE(ZModflowDRNPackage::cellEditor());
+    EXPECT_TRUE(ZModflowGHBPackage::shapeEditor());
+    EXPECT_TRUE(ZModflowCHDPackage::cellEditor());
+    EXPECT_TRUE(ZModflowWELPackage::rateRangeAsker());
+}
+
+class StoredPackageRestore : public MainWindowProject
+{
+protected:
+    void TearDown() override
+    {
+        PackageInterfaces::set(Kind::SWI2, {});
+        MainWindowProject::TearDown();
+    }
+};
+
+// A kind without a row passes its stored packages over; with a row, its item's restore makes them.
+TEST_F(StoredPackageRestore, AStoredPackageComesBackThroughItsKindsRow)
+{
+    XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_NE(modelItem, nullptr);
+    const ModelChildItemFactory& restore = modelChildItemFactory(ModelChildItemKind::Package);
+    ASSERT_TRUE(restore);
+    ModelChildItemRequest request;
+    request.modelItem = modelItem;
+    request.parent = modelItem->childFolder("PackageFolder");
+    request.key = "stored";
+    request.dataType = XEnum::MDT_SWI2;
+    EXPECT_EQ(restore(request), nullptr);
+
+    QStringList restoredKeys;
+    XItem* made = nullptr;
+    PackageInterfaces::Row row;
+    row.treeItem.create = [](XModflowItem*, XItem*) -> XItem* { return nullptr; };
+    row.treeItem.restore = [&](XModflowItem*, XItem* parent, const QString& key) -> XItem* {
+        restoredKeys << key;
+        made = new XItem(parent, "Seawater Intrusion");
+        return made;
+    };
+    PackageInterfaces::set(Kind::SWI2, row);
+    EXPECT_EQ(restore(request), made);
+    EXPECT_NE(made, nullptr);
+    EXPECT_EQ(restoredKeys, QStringList{"stored"});
+}
+
+}  // namespace
