@@ -1,5 +1,6 @@
 #include "modpath/AddParticlesDialog.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 #include "tree/XFolder.h"
