@@ -7,6 +7,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "observations/ZObservation.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"
@@ -257,6 +258,8 @@ ZModflowData::~ZModflowData()
 
 void ZModflowData::RemoveModel()
 {
+    delete observationSet;
+    observationSet = nullptr;
     const QList<ZModflowPackage*> owned = packages;
     packages.clear();
     for (ZModflowPackage* package : owned) {

@@ -35,6 +35,9 @@ class ZModflowFlowResult;
 class ZModflowGridData;
 class ZModflowHeadResult;
 class ZModflowPackage;
+class ZModflowSFR2Cell;
+class ZObservation;
+struct ObservationPoint;
 class ProgressSteps;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
@@ -445,6 +448,14 @@ public:
     // the model folder again. Never null.
     ZModflowHeadResult* GetHeadResult();
     ZModflowDrawdownResult* GetDrawdownResult();
+
+    // The model's observation set: set by the observation tree item, deleted by RemoveModel.
+    ZObservation* observationSet = nullptr;
+    // The lake (from 1) of the lake package whose gage names the observation point by its id; 0
+    // when none. The first gaged reach of the streamflow-routing package that names it; null
+    // when none. (ZModflowDataObservations.cpp)
+    int FindGagedLake(const ObservationPoint& point) const;
+    const ZModflowSFR2Cell* FindGagedReach(const ObservationPoint& point) const;
     ZModflowFlowResult* GetFlowResult();
     bool HasHeadResult() const { return headResult != nullptr; }
     // Whether the budget file holds records of the term; when not and showMessage is set, says
