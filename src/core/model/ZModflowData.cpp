@@ -529,6 +529,7 @@ void ZModflowData::ApplyGeoreference()
     }
     if (discretization)
         discretization->UpdateGridGeometry();
+    UpdateObservationPointCells();
 }
 
 ZPoint2D ZModflowData::lowerLeftCorner() const

@@ -456,6 +456,12 @@ public:
     // when none. (ZModflowDataObservations.cpp)
     int FindGagedLake(const ObservationPoint& point) const;
     const ZModflowSFR2Cell* FindGagedReach(const ObservationPoint& point) const;
+    // The observation points follow a changed grid or georeference (their cells and weights),
+    // a refinement of the layers (one count of new layers per old layer, before the
+    // discretization takes them), and a flow run (their calculated values are stale).
+    void UpdateObservationPointCells();
+    void RefineObservationLayers(const QList<int>& layerCounts);
+    void InvalidateObservationValues();
     ZModflowFlowResult* GetFlowResult();
     bool HasHeadResult() const { return headResult != nullptr; }
     // Whether the budget file holds records of the term; when not and showMessage is set, says

@@ -2,6 +2,7 @@
 
 #include "model/ZModflowUtility.h"
 #include "observations/ObservationPoint.h"
+#include "observations/ZObservation.h"
 
 int ZModflowData::FindGagedLake(const ObservationPoint& point) const
 {
@@ -11,4 +12,26 @@ int ZModflowData::FindGagedLake(const ObservationPoint& point) const
 const ZModflowSFR2Cell* ZModflowData::FindGagedReach(const ObservationPoint& point) const
 {
     return ZModflowUtility::getStreamReachOfObservation(this, point.id);
+}
+
+void ZModflowData::UpdateObservationPointCells()
+{
+    if (observationSet)
+        observationSet->UpdatePointCells();
+}
+
+void ZModflowData::RefineObservationLayers(const QList<int>& layerCounts)
+{
+    if (observationSet)
+        observationSet->RefineLayers(layerCounts);
+}
+
+void ZModflowData::InvalidateObservationValues()
+{
+    if (!observationSet)
+        return;
+    observationSet->InvalidateHeadValues();
+    observationSet->InvalidateDrawdownValues();
+    observationSet->InvalidateStreamflowValues();
+    observationSet->InvalidateStageValues();
 }

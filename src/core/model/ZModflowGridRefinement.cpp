@@ -157,11 +157,14 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     progress->advance();
     for (int type : refinedArrayTypes())
         RefineStoredArray(type, columnCounts, rowCounts, layerCounts, progress.get(), -1, -1);
+    if (layersRefined)
+        RefineObservationLayers(layerCounts);
     if (discretization) {
         discretization->RefineGrid(columnCounts, rowCounts, layerCounts, progress.get());
         discretization->UpdateEdgeCoordinates();
         discretization->UpdateGridPoints();
     }
+    UpdateObservationPointCells();
     if (gridData)
         gridData->ResetRefinementCounts(GetNumberOfColumns(), GetNumberOfRows(), GetNumberOfLayers());
 

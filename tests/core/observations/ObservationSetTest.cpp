@@ -298,3 +298,33 @@ TEST(ChartSettingsTest, AttributesAreBase64StreamFormsAndRoundTrip)
 }
 
 }  // namespace
+
+namespace {
+
+// The model keeps its points in step with a refinement of its grid and marks their values stale
+// after a flow run.
+TEST_F(ObservationSetTest, ThePointsFollowARefinedGridAndRunsMakeTheirValuesStale)
+{
+    makeModel(3, 2, 2);
+    auto* set = new ZObservation(model.get());
+    model->observationSet = set;
+    ObservationPoint p = pointInCell(1, 1, 0.5, 0.5);
+    p.Layer = 1;
+    p.TierBlend = {0, 1};
+    p.headComputed = p.stageComputed = true;
+    set->points.insert(p.id, p);
+    model->RefineModelGrid({2, 1, 1}, {1, 1}, {1, 3});
+    const ObservationPoint& refined = set->points[p.id];
+    EXPECT_EQ(refined.col, 2) << "the first column was split in two";
+    EXPECT_EQ(refined.row, 1);
+    EXPECT_EQ(refined.Layer, -1);
+    EXPECT_EQ(refined.TierBlend, (QList<double>{0, 1.0 / 3, 1.0 / 3, 1.0 / 3}));
+    EXPECT_FALSE(refined.headComputed);
+
+    set->points[p.id].headComputed = set->points[p.id].stageComputed = true;
+    model->InvalidateObservationValues();
+    EXPECT_FALSE(set->points[p.id].headComputed);
+    EXPECT_FALSE(set->points[p.id].stageComputed);
+}
+
+}  // namespace
