@@ -3,6 +3,7 @@
 // head reader's GetRecord, paired in the same iterations.
 #include "observations/ZObservation.h"
 #include "results/ZModflowHeadResult.h"
+#include "support/BenchHeadFile.h"
 #include "support/BenchModflowModel.h"
 #include "support/BenchRun.h"
 #include "support/PairedTiming.h"
@@ -10,12 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QtEndian>
 
-#include <cstring>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -24,13 +21,13 @@ constexpr int kRows = 400;
 constexpr int kLayers = 5;
 constexpr int kSteps = 60;
 constexpr int kPoints = 500;
-constexpr qint64 kRecordBytes = 44 + 4LL * kColumns * kRows;
 
 struct HeadFileWithPoints
 {
     HeadFileWithPoints() : bench(kColumns, kRows, kLayers, 1), set(&bench.model)
     {
-        written = writeHeads(bench.model.GetModelFolderPath(true) + bench.model.headFileName);
+        written = writeBenchHeadFile(bench.model.GetModelFolderPath(true) + bench.model.headFileName, kColumns, kRows,
+                                     kLayers, kSteps);
         // Points spread over the grid, each in one layer or spread over two, interpolated
         // between the four cell centres around them.
         for (int i = 0; i < kPoints; ++i) {
@@ -50,31 +47,6 @@ struct HeadFileWithPoints
             }
             set.points.insert(p.id, p);
         }
-    }
-
-    static bool writeHeads(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        std::vector<char> record(static_cast<size_t>(kRecordBytes));
-        for (int step = 1; step <= kSteps; ++step) {
-            for (int layer = 1; layer <= kLayers; ++layer) {
-                const qint32 header[] = {step, 1};
-                qToLittleEndian<qint32>(header, 2, record.data());
-                const float times[] = {float(step), float(step)};
-                qToLittleEndian<float>(times, 2, record.data() + 8);
-                std::memcpy(record.data() + 16, "            HEAD", 16);
-                const qint32 grid[] = {kColumns, kRows, layer};
-                qToLittleEndian<qint32>(grid, 3, record.data() + 32);
-                float* values = reinterpret_cast<float*>(record.data() + 44);
-                for (int i = 0; i < kColumns * kRows; ++i)
-                    values[i] = qToLittleEndian(float(100.0 - 0.001 * i + step + layer));
-                if (file.write(record.data(), kRecordBytes) != kRecordBytes)
-                    return false;
-            }
-        }
-        return true;
     }
 
     BenchModflowModel bench;

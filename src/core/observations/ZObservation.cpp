@@ -442,34 +442,37 @@ bool ZObservation::HasStreamflowObservations()
     return any;
 }
 
+void ZObservation::clearComputedFlag(bool ObservationPoint::*computed)
+{
+    for (ObservationPoint& point : points) {
+        point.touchedInPass = false;
+        point.*computed = false;
+    }
+}
+
 void ZObservation::InvalidateHeadValues()
 {
-    for (ObservationPoint& point : points)
-        point.touchedInPass = point.headComputed = false;
+    clearComputedFlag(&ObservationPoint::headComputed);
 }
 
 void ZObservation::InvalidateDrawdownValues()
 {
-    for (ObservationPoint& point : points)
-        point.touchedInPass = point.drawdownComputed = false;
+    clearComputedFlag(&ObservationPoint::drawdownComputed);
 }
 
 void ZObservation::InvalidateConcentrationValues()
 {
-    for (ObservationPoint& point : points)
-        point.touchedInPass = point.concentrationComputed = false;
+    clearComputedFlag(&ObservationPoint::concentrationComputed);
 }
 
 void ZObservation::InvalidateStreamflowValues()
 {
-    for (ObservationPoint& point : points)
-        point.touchedInPass = point.streamflowComputed = false;
+    clearComputedFlag(&ObservationPoint::streamflowComputed);
 }
 
 void ZObservation::InvalidateStageValues()
 {
-    for (ObservationPoint& point : points)
-        point.touchedInPass = point.stageComputed = false;
+    clearComputedFlag(&ObservationPoint::stageComputed);
 }
 
 void ZObservation::RequestPointElevation(const ObservationPoint& point)

@@ -150,6 +150,7 @@ private:
     // The two kinds of result file read alike.
     struct ResultKind;
     void computeCalculated(const ResultKind& kind);
+    void clearComputedFlag(bool ObservationPoint::*computed);
     // Sets the calculated value of every observed entry from the calculated series.
     void matchSeries(QList<TimeValue> ObservationPoint::*observed, QList<TimeValue> ObservationPoint::*calculated);
     // The stations of a kind, loading empty series first.

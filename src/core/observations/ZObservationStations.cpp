@@ -13,16 +13,6 @@ bool holdsObservedValue(const QList<TimeValue>& series)
                        [](const TimeValue& v) { return v.observedValue != TimeValue::kMissing; });
 }
 
-// The wait cursor for the length of a scope.
-class WaitCursor
-{
-public:
-    WaitCursor() { UserInteraction::current().beginWait(); }
-    ~WaitCursor() { UserInteraction::current().endWait(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 }  // namespace
 
 // A series is read from the project when the point holds none of it yet.
@@ -43,7 +33,7 @@ QMap<QString, QString> ZObservation::stationNames(int type, bool withNone)
         names.insert(kNoneKey, QStringLiteral("None"));
     if (points.isEmpty())
         return names;
-    WaitCursor wait;
+    WaitScope wait;
     for (ObservationPoint& point : points)
         if (loadStationSeries(point, type))
             names.insert(point.id, point.name);
@@ -64,7 +54,7 @@ QMap<QString, double> ZObservation::stationElevations(int type, bool withNone)
         elevations.insert(kNoneKey, 0.0);
     if (points.isEmpty())
         return elevations;
-    WaitCursor wait;
+    WaitScope wait;
     for (ObservationPoint& point : points)
         if (loadStationSeries(point, type))
             elevations.insert(point.id, point.elevation);
@@ -73,7 +63,7 @@ QMap<QString, double> ZObservation::stationElevations(int type, bool withNone)
 
 QMap<QString, ObservationPoint> ZObservation::stationPoints(int type)
 {
-    WaitCursor wait;
+    WaitScope wait;
     QMap<QString, ObservationPoint> stations;
     for (ObservationPoint& point : points)
         if (loadStationSeries(point, type))

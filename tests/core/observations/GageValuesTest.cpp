@@ -1,9 +1,7 @@
 #include "ObservationTestModel.h"
-#include "core/model/LeastPackage.h"
+#include "core/model/GagedPackage.h"
 #include "support/TestSupport.h"
 
-#include "common/ZModflowSFR2Cell.h"
-#include "model/ZModflowPackageOutputs.h"
 #include "observations/GageOutputFile.h"
 #include "observations/ZObservation.h"
 
@@ -12,23 +10,6 @@
 namespace {
 
 using Kind = ZModflowData::PackageKind;
-
-// A lake or streamflow-routing package whose gages name observation points.
-class GagedPackage : public LeastPackage, public ZModflowPackageOutputs
-{
-public:
-    GagedPackage(ZModflowData* model, Kind kind) : LeastPackage(model, kind, "gaged") {}
-    QStringList lakeGageNames() const override { return lakes; }
-    QList<const ZModflowSFR2Cell*> streamReaches() const override
-    {
-        QList<const ZModflowSFR2Cell*> list;
-        for (const ZModflowSFR2Cell& reach : reaches)
-            list << &reach;
-        return list;
-    }
-    QStringList lakes;
-    QList<ZModflowSFR2Cell> reaches;
-};
 
 class GageValuesTest : public ObservationTestModel
 {
