@@ -6,7 +6,7 @@
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowHeadResult.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <vector>
 
@@ -74,7 +74,8 @@ void ZObservation::MatchCalculatedDrawdowns()
 }
 
 // Every active point that is not up to date gets one value per output time of the file: the
-// mean of its layers' values weighted by its layer proportions. A layer where the point has no
+// mean of its layers' values weighted by its layer proportions (records of one layer at the same
+// time all enter it). Each needed record is read once. A layer where the point has no
 // value (dry or inactive cells, HDRY or HNOFLOW) is left out of the mean, and a time without any
 // such layer gives no value.
 void ZObservation::computeCalculated(const ResultKind& kind)
@@ -83,7 +84,6 @@ void ZObservation::computeCalculated(const ResultKind& kind)
         return;
     const int layers = model->GetNumberOfLayers();
     std::vector<ObservationPoint*> pending;
-    QSet<int> neededLayers;
     for (ObservationPoint& point : points) {
         point.touchedInPass = false;
         if (point.*kind.computed)
@@ -94,63 +94,65 @@ void ZObservation::computeCalculated(const ResultKind& kind)
         if (!point.active)
             continue;
         pending.push_back(&point);
-        for (int i = 0; i < point.TierBlend.size(); ++i)
-            if (point.TierBlend[i] > 0)
-                neededLayers.insert(i);
     }
 
     ZModflowHeadResult* reader = kind.reader(*model);
     reader->ScanFile();
     const QList<ModflowResultTime> index = reader->index();
     QList<double> times;
-    QSet<double> seen;
+    QHash<double, int> timeIndex;
     for (const ModflowResultTime& record : index)
-        if (!seen.contains(record.time)) {
-            seen.insert(record.time);
+        if (!timeIndex.contains(record.time)) {
+            timeIndex.insert(record.time, times.size());
             times.append(record.time);
         }
 
+    // The weighted sums of every pending point per output time, and the points of each layer.
+    struct Sums
+    {
+        std::vector<double> weighted, weights;
+    };
+    std::vector<Sums> sums(pending.size(), Sums{std::vector<double>(size_t(times.size())),
+                                                std::vector<double>(size_t(times.size()))});
+    QHash<int, std::vector<size_t>> pointsOfLayer;
+    for (size_t k = 0; k < pending.size(); ++k)
+        for (int layer = 0; layer < pending[k]->TierBlend.size(); ++layer)
+            if (pending[k]->TierBlend[layer] > 0)
+                pointsOfLayer[layer].push_back(k);
+
     const double dry = model->HDRY;
     const double inactive = model->HNOFLOW;
-    for (int i = 0; i < index.size() && !pending.empty(); ++i) {
+    for (int i = 0; i < index.size(); ++i) {
         const int layer = index[i].layer - 1;
-        if (!neededLayers.contains(layer))
+        const auto inLayer = pointsOfLayer.constFind(layer);
+        if (inLayer == pointsOfLayer.cend())
             continue;
         const std::unique_ptr<float[]> values = reader->ReadRecord(i);
         if (!values)
             continue;
-        const double t = index[i].time;
-        for (ObservationPoint* point : pending) {
-            if (point->TierBlend.value(layer) <= 0)
-                continue;
+        const size_t t = size_t(timeIndex.value(index[i].time));
+        for (size_t k : *inLayer) {
+            ObservationPoint* point = pending[k];
             const double v = reader->GetPointValue(values.get(), *point);
             point->touchedInPass = true;
             if (almostEqual(v, dry) || almostEqual(v, inactive))
                 continue;
-            PointValue value;
-            value.layer = layer;
-            value.elapsedTime = t;
-            value.value = v;
-            point->layerValueScratch.insert(t, value);
+            const double w = point->TierBlend[layer];
+            sums[k].weighted[t] += w * v;
+            sums[k].weights[t] += w;
         }
     }
 
-    for (double t : times) {
-        for (ObservationPoint* point : pending) {
-            double sum = 0.0, weights = 0.0;
-            for (auto it = point->layerValueScratch.constFind(t); it != point->layerValueScratch.cend() && it.key() == t;
-                 ++it) {
-                const double w = point->TierBlend.value(it->layer);
-                sum += w * it->value;
-                weights += w;
-            }
+    for (int t = 0; t < times.size(); ++t) {
+        for (size_t k = 0; k < pending.size(); ++k) {
+            const double weights = sums[k].weights[size_t(t)];
             if (weights <= 0)
                 continue;
             TimeValue value;
-            value.elapsedTime = t;
-            value.calculatedValue = sum / weights;
-            InterpolateValue(point->*kind.observed, t, &value.observedValue, &value.weight);
-            (point->*kind.calculated).append(value);
+            value.elapsedTime = times[t];
+            value.calculatedValue = sums[k].weighted[size_t(t)] / weights;
+            InterpolateValue(pending[k]->*kind.observed, times[t], &value.observedValue, &value.weight);
+            (pending[k]->*kind.calculated).append(value);
         }
     }
 
