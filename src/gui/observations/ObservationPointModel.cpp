@@ -92,7 +92,8 @@ bool ObservationPointModel::SetupModelData()
         tr("isHeadTimeSeriesValid"), tr("isDrawdownTimeSeriesValid"), tr("isConcentrationTimeSeriesValid"),
         tr("layerProportion")};
     m_ColumnWidths = {50, 80, 80, 60, 80, 80, 80, 120, 10, 10, 10, 10};
-    m_SortTypes = {2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    // Active and Layer compare as integers of their display ("Multiple" as 0), the rest as text.
+    m_SortTypes = {0, 3, 3, 0, 3, 3, 3, 3, 3, 3, 3, 3};
     m_ColumnTypes.clear();
     for (int i = 0; i < kPointColumns; ++i)
         m_ColumnTypes << 5;

@@ -1,4 +1,5 @@
 #include "app/ZObjectData.h"
+#include "observations/ObervationPointProxyModel.h"
 #include "observations/ObservationPointModel.h"
 #include "observations/ObservationValueModel.h"
 #include "support/ModalWatcher.h"
@@ -253,6 +254,25 @@ TEST_F(ObservationPointModelTest, AddedPointsGetANameOfTheirOwn)
     EXPECT_NE(points.first().name.toUpper(), points.last().name.toUpper());
     EXPECT_TRUE(points.first().TierBlend.isEmpty()) << "no model, no layers";
     EXPECT_EQ(m.rowStatus(1) & XBaseTableModel::RowNew, XBaseTableModel::RowNew);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObservationPointModelTest, ElevationsSortAsTheirTextAndLayersAsNumbers)
+{
+    ObservationPoint nine = point("a", "A", 1), ten = point("b", "B", -1);
+    nine.elevation = 9;
+    ten.elevation = 10;
+    ObservationPointModel m({{"a", nine}, {"b", ten}});
+    ObervationPointProxyModel proxy;
+    proxy.m_SortTypes = m.m_SortTypes;
+    proxy.setSourceModel(&m);
+    proxy.sort(ObservationPointModel::ElevationColumn);
+    EXPECT_EQ(proxy.data(proxy.index(0, ObservationPointModel::ElevationColumn)).toString(), "10.000000");
+    proxy.sort(ObservationPointModel::LayerColumn);
+    EXPECT_EQ(proxy.data(proxy.index(0, ObservationPointModel::LayerColumn)).toString(), "Multiple");
 }
 
 }  // namespace
