@@ -399,6 +399,8 @@ public:
     // it. Without one no progress is shown.
     using ProgressDialogFactory = std::function<std::unique_ptr<ProgressSteps>(const QString& label, int steps)>;
     static void setProgressDialogFactory(const ProgressDialogFactory& factory);
+    // The installed progress dialog, or one that shows nothing; never null.
+    static std::unique_ptr<ProgressSteps> showProgress(const QString& label, int steps);
 
     // After a change of one kind of data (an XEnum::ModelDataType): every package whose input
     // file holds such data gets status 6 (data changed), and the packages that list the type in

@@ -1,6 +1,7 @@
 // Calculated heads and drawdowns at the observation points, from the binary result files.
 #include "observations/ZObservation.h"
 
+#include "common/ProgressSteps.h"
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "results/ZModflowDrawdownResult.h"
@@ -8,6 +9,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <vector>
 
 struct ZObservation::ResultKind
@@ -122,7 +124,14 @@ void ZObservation::computeCalculated(const ResultKind& kind)
 
     const double dry = model->HDRY;
     const double inactive = model->HNOFLOW;
+    // The progress advances once per 1 % of the records.
+    const int progressStep = std::max(1, int(index.size()) / 100);
+    std::unique_ptr<ProgressSteps> progress;
+    if (!index.isEmpty())
+        progress = ZModflowData::showProgress(tr("Please wait..."), (int(index.size()) + progressStep - 1) / progressStep);
     for (int i = 0; i < index.size(); ++i) {
+        if (progress && i % progressStep == 0)
+            progress->advance();
         const int layer = index[i].layer - 1;
         const auto inLayer = pointsOfLayer.constFind(layer);
         if (inLayer == pointsOfLayer.cend())

@@ -1,6 +1,7 @@
 #include "ObservationTestModel.h"
 #include "core/results/ResultFixtureModel.h"
 
+#include "common/ProgressSteps.h"
 #include "observations/ZObservation.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowHeadResult.h"
@@ -181,6 +182,39 @@ TEST_F(CalculatedHeadsTest, DryLayersAreLeftOutOfTheMean)
     EXPECT_NE(set->points["only2"].headCalculated.first().elapsedTime, layer2.firstKey());
     const int wet = int(std::count_if(layer2.begin(), layer2.end(), [&](double v) { return v != model->HDRY; }));
     EXPECT_EQ(set->points["only2"].headCalculated.size(), wet);
+}
+
+// A progress that counts its steps.
+class CountedProgress : public ProgressSteps
+{
+public:
+    explicit CountedProgress(int* count) : m_count(count) {}
+    void advance() override { ++*m_count; }
+
+private:
+    int* m_count;
+};
+
+TEST_F(CalculatedHeadsTest, TheProgressAdvancesOncePerHundredthOfTheRecords)
+{
+    ASSERT_TRUE(importFixture("tr2k_s3"));
+    ASSERT_TRUE(place("tr2k_s3.hed", model->headFileName));
+    set = std::make_unique<ZObservation>(model.get());
+    addPoint("p", 1, 1, 0);
+    QString label;
+    int steps = 0, advanced = 0;
+    ZModflowData::setProgressDialogFactory([&](const QString& text, int count) -> std::unique_ptr<ProgressSteps> {
+        label = text;
+        steps = count;
+        return std::make_unique<CountedProgress>(&advanced);
+    });
+    set->ComputeCalculatedHeads();
+    ZModflowData::setProgressDialogFactory({});
+    const int records = model->GetHeadResult()->index().size();
+    ASSERT_GT(records, 0);
+    EXPECT_EQ(label, "Please wait...");
+    EXPECT_EQ(steps, (records + std::max(1, records / 100) - 1) / std::max(1, records / 100));
+    EXPECT_EQ(advanced, steps);
 }
 
 TEST_F(CalculatedHeadsTest, MissingResultFileEmptiesWhatWasNotUpToDate)
