@@ -2,6 +2,8 @@
 
 #include "common/XDataStream.h"
 
+#include <algorithm>
+
 QByteArray TimeValue::encodeSeries(const QList<TimeValue>& values)
 {
     QByteArray bytes;
@@ -29,4 +31,9 @@ QList<TimeValue> TimeValue::decodeSeries(const QByteArray& bytes)
         values.append(v);
     }
     return values;
+}
+
+bool TimeValue::holdsObservedValue(const QList<TimeValue>& values)
+{
+    return std::any_of(values.begin(), values.end(), [](const TimeValue& v) { return v.observedValue != kMissing; });
 }

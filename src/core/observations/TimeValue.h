@@ -22,6 +22,8 @@ struct TimeValue
     static QByteArray encodeSeries(const QList<TimeValue>& values);
     // The series of a stored form; empty when the bytes are damaged or cut short.
     static QList<TimeValue> decodeSeries(const QByteArray& bytes);
+    // Whether some value of the series is observed (not -99999).
+    static bool holdsObservedValue(const QList<TimeValue>& values);
 };
 
 // The value of an observation point in one layer at one output time, gathered while calculated

@@ -76,12 +76,6 @@ void visitDetails(Set& s, const Visit& visit)
     visit("LabelColor", s.LabelColor);
 }
 
-bool hasObservedValue(const QList<TimeValue>& series)
-{
-    return std::any_of(series.begin(), series.end(),
-                       [](const TimeValue& v) { return v.observedValue != TimeValue::kMissing; });
-}
-
 }  // namespace
 
 const QString ZObservation::kNoneKey = QStringLiteral("-999999999");
@@ -398,7 +392,7 @@ bool ZObservation::HasHeadObservations()
 {
     bool any = false;
     for (ObservationPoint& point : points) {
-        point.hasHeadData = point.active && point.inGrid && hasObservedValue(point.headObserved);
+        point.hasHeadData = point.active && point.inGrid && TimeValue::holdsObservedValue(point.headObserved);
         any = any || point.hasHeadData;
     }
     return any;
@@ -408,7 +402,7 @@ bool ZObservation::HasDrawdownObservations()
 {
     bool any = false;
     for (ObservationPoint& point : points) {
-        point.hasDrawdownData = point.active && point.inGrid && hasObservedValue(point.drawdownObserved);
+        point.hasDrawdownData = point.active && point.inGrid && TimeValue::holdsObservedValue(point.drawdownObserved);
         any = any || point.hasDrawdownData;
     }
     return any;
@@ -422,7 +416,7 @@ bool ZObservation::HasStageObservations()
     for (ObservationPoint& point : points) {
         if (!point.active)
             continue;
-        point.hasStageData = model->FindGagedLake(point) > 0 && hasObservedValue(point.stageObserved);
+        point.hasStageData = model->FindGagedLake(point) > 0 && TimeValue::holdsObservedValue(point.stageObserved);
         any = any || point.hasStageData;
     }
     return any;
@@ -436,7 +430,7 @@ bool ZObservation::HasStreamflowObservations()
     for (ObservationPoint& point : points) {
         if (!point.active)
             continue;
-        point.hasStreamflowData = model->FindGagedReach(point) && hasObservedValue(point.streamflowObserved);
+        point.hasStreamflowData = model->FindGagedReach(point) && TimeValue::holdsObservedValue(point.streamflowObserved);
         any = any || point.hasStreamflowData;
     }
     return any;

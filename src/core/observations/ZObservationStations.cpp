@@ -3,17 +3,6 @@
 
 #include "common/UserInteraction.h"
 
-#include <algorithm>
-
-namespace {
-
-bool holdsObservedValue(const QList<TimeValue>& series)
-{
-    return std::any_of(series.begin(), series.end(),
-                       [](const TimeValue& v) { return v.observedValue != TimeValue::kMissing; });
-}
-
-}  // namespace
 
 // A series is read from the project when the point holds none of it yet.
 bool ZObservation::loadStationSeries(ObservationPoint& point, int type)
@@ -23,7 +12,7 @@ bool ZObservation::loadStationSeries(ObservationPoint& point, int type)
         return false;
     if (series->isEmpty())
         ObservationPoint::readTimeValuesFromDB(model, typeKey(type), series, point.id, QString());
-    return holdsObservedValue(*series);
+    return TimeValue::holdsObservedValue(*series);
 }
 
 QMap<QString, QString> ZObservation::stationNames(int type, bool withNone)
