@@ -5,15 +5,14 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowHeadResult.h"
+#include "support/BenchHeadFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -42,32 +41,7 @@ struct LargeHeadFile
         dis->NROW = kRows;
         dis->NLAY = kLayers;
         path = model.GetModelFolderPath(true) + model.headFileName;
-        written = write();
-    }
-
-    bool write() const
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        std::vector<char> record(static_cast<size_t>(kRecordBytes));
-        for (int step = 1; step <= kSteps; ++step) {
-            for (int layer = 1; layer <= kLayers; ++layer) {
-                const qint32 header[] = {step, 1};
-                qToLittleEndian<qint32>(header, 2, record.data());
-                const float times[] = {float(step), float(step)};
-                qToLittleEndian<float>(times, 2, record.data() + 8);
-                std::memcpy(record.data() + 16, "            HEAD", 16);
-                const qint32 grid[] = {kColumns, kRows, layer};
-                qToLittleEndian<qint32>(grid, 3, record.data() + 32);
-                float* values = reinterpret_cast<float*>(record.data() + 44);
-                for (int i = 0; i < kColumns * kRows; ++i)
-                    values[i] = qToLittleEndian(float(100.0 - 0.001 * i + step));
-                if (file.write(record.data(), kRecordBytes) != kRecordBytes)
-                    return false;
-            }
-        }
-        return true;
+        written = writeBenchHeadFile(path, kColumns, kRows, kLayers, kSteps);
     }
 
     QTemporaryDir folder;

@@ -122,7 +122,8 @@ void ZElevation::requestNationalMap(double lng, double lat)
 
 void ZElevation::requestMapQuest(double lng, double lat)
 {
-    if (m_busy || m_host->closing() || !m_mapQuestEnabled)
+    // The profile service answers nothing without its key: it is not asked then.
+    if (m_busy || m_host->closing() || !m_mapQuestEnabled || m_settings.mapQuestKey.isEmpty())
         return;
     m_busy = true;
     const QString url = m_settings.mapQuestAddress

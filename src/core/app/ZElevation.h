@@ -39,6 +39,8 @@ public:
     bool busy() const { return m_busy; }
     bool usesNationalMap() const { return m_useNationalMap; }
     bool mapQuestEnabled() const { return m_mapQuestEnabled; }
+    // Answers come in metres when this is set, else in feet.
+    bool asksInMetres() const { return m_host->metres(); }
 
 signals:
     void ElevationReady(ObservationPoint point);

@@ -7,6 +7,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "observations/ZObservation.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"
@@ -380,6 +381,8 @@ ZModflowData::~ZModflowData()
 
 void ZModflowData::RemoveModel()
 {
+    delete observationSet;
+    observationSet = nullptr;
     const QList<ZModflowPackage*> owned = packages;
     packages.clear();
     for (ZModflowPackage* package : owned) {
@@ -645,6 +648,7 @@ void ZModflowData::ApplyGeoreference()
     }
     if (discretization)
         discretization->UpdateGridGeometry();
+    UpdateObservationPointCells();
 }
 
 ZPoint2D ZModflowData::lowerLeftCorner() const

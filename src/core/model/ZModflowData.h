@@ -35,6 +35,9 @@ class ZModflowFlowResult;
 class ZModflowGridData;
 class ZModflowHeadResult;
 class ZModflowPackage;
+class ZModflowSFR2Cell;
+class ZObservation;
+struct ObservationPoint;
 class ProgressSteps;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
@@ -413,6 +416,8 @@ public:
     // it. Without one no progress is shown.
     using ProgressDialogFactory = std::function<std::unique_ptr<ProgressSteps>(const QString& label, int steps)>;
     static void setProgressDialogFactory(const ProgressDialogFactory& factory);
+    // The installed progress dialog, or one that shows nothing; never null.
+    static std::unique_ptr<ProgressSteps> showProgress(const QString& label, int steps);
 
     // After a change of one kind of data (an XEnum::ModelDataType): every package whose input
     // file holds such data gets status 6 (data changed), and the packages that list the type in
@@ -462,6 +467,20 @@ public:
     // the model folder again. Never null.
     ZModflowHeadResult* GetHeadResult();
     ZModflowDrawdownResult* GetDrawdownResult();
+
+    // The model's observation set: set by the observation tree item, deleted by RemoveModel.
+    ZObservation* observationSet = nullptr;
+    // The lake (from 1) of the lake package whose gage names the observation point by its id; 0
+    // when none. The first gaged reach of the streamflow-routing package that names it; null
+    // when none. (ZModflowDataObservations.cpp)
+    int FindGagedLake(const ObservationPoint& point) const;
+    const ZModflowSFR2Cell* FindGagedReach(const ObservationPoint& point) const;
+    // The observation points follow a changed grid or georeference (their cells and weights),
+    // a refinement of the layers (one count of new layers per old layer, before the
+    // discretization takes them), and a flow run (their calculated values are stale).
+    void UpdateObservationPointCells();
+    void RefineObservationLayers(const QList<int>& layerCounts);
+    void InvalidateObservationValues();
     ZModflowFlowResult* GetFlowResult();
     bool HasHeadResult() const { return headResult != nullptr; }
     // Whether the budget file holds records of the term; when not and showMessage is set, says

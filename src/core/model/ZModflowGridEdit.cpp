@@ -83,6 +83,7 @@ bool ZModflowGridData::FinishEdit(bool askToSave)
             restoreWidths(m_model->m_id, kRowBackup, dis->DELC);
             dis->UpdateEdgeCoordinates();
             dis->UpdateGridPoints();
+            m_model->UpdateObservationPointCells();
             m_model->LoadCurrentLayerICBOUND();
             m_model->LoadCurrentLayerIBOUND();
         } else {

@@ -46,14 +46,6 @@ public:
     void advance() override {}
 };
 
-std::unique_ptr<ProgressSteps> showProgress(const QString& label, int steps)
-{
-    if (progressDialogFactory())
-        if (auto dialog = progressDialogFactory()(label, steps))
-            return dialog;
-    return std::make_unique<NoProgress>();
-}
-
 QList<ZModflowPackage*> heldPackages(const ZModflowData& model, const QList<RefinedKind>& kinds)
 {
     QList<ZModflowPackage*> held;
@@ -80,6 +72,14 @@ int largestStoredPeriod(const QString& modelId)
 void ZModflowData::setProgressDialogFactory(const ProgressDialogFactory& factory)
 {
     progressDialogFactory() = factory;
+}
+
+std::unique_ptr<ProgressSteps> ZModflowData::showProgress(const QString& label, int steps)
+{
+    if (progressDialogFactory())
+        if (auto dialog = progressDialogFactory()(label, steps))
+            return dialog;
+    return std::make_unique<NoProgress>();
 }
 
 const QList<int>& ZModflowData::refinedArrayTypes()
@@ -157,11 +157,14 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     progress->advance();
     for (int type : refinedArrayTypes())
         RefineStoredArray(type, columnCounts, rowCounts, layerCounts, progress.get(), -1, -1);
+    if (layersRefined)
+        RefineObservationLayers(layerCounts);
     if (discretization) {
         discretization->RefineGrid(columnCounts, rowCounts, layerCounts, progress.get());
         discretization->UpdateEdgeCoordinates();
         discretization->UpdateGridPoints();
     }
+    UpdateObservationPointCells();
     if (gridData)
         gridData->ResetRefinementCounts(GetNumberOfColumns(), GetNumberOfRows(), GetNumberOfLayers());
 

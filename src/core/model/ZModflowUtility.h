@@ -139,9 +139,11 @@ UserInteraction::Answer askToActivateTransportPackage(bool active);
 CellValueMask::Summary showEqualValueCells(ZModflowData* model, const QList<double>& values);
 // Marks the cells whose value equals value (the data tools' display).
 void showCellsWithValue(ZModflowData* model, const QList<double>& values, double value);
-// The lake number (from 1) of the first gaged lake named like the observation point; 0 when none.
+// The lake number (from 1) of the first gaged lake that names the observation point (its id); 0
+// when none.
 int getLakeNumberOfObservation(const ZModflowData* model, const QString& pointName);
-// The first gaged stream reach named like the observation point, in reach order; null when none.
+// The first gaged stream reach that names the observation point (its id), in reach order; null
+// when none.
 const ZModflowSFR2Cell* getStreamReachOfObservation(const ZModflowData* model, const QString& pointName);
 
 // Whether stored rows go with the objects that are destroyed (GAppData::purgeDataOnRemove).

@@ -1,32 +1,112 @@
 #pragma once
 
 #include "common/ZPoint2D.h"
+#include "observations/ObservationSeriesRows.h"
+#include "observations/TimeValue.h"
 
+#include <QColor>
+#include <QList>
+#include <QMap>
 #include <QMetaType>
+#include <QMultiHash>
 #include <QString>
+#include <QStringList>
 
-// An observation point as the elevation look-up, the climate tables and the head readers see it:
-// its id, its ground elevation, its WGS 84 position (x longitude, y latitude) and where it lies in
-// the model grid with the weights of the four cell centres around it.
+class QXmlStreamReader;
+class QXmlStreamWriter;
+class ZModflowData;
+
+// One observation location of a model: a named point in one layer (or spread over several layers
+// by proportions) with its observed series of every kind, the calculated series matched to them,
+// its chart flags and where it lies in the grid with the weights of the four cell centres around
+// it. A plain value: copies share nothing.
+//
+// Series are kept apart from the point's XML, as rows of the project's ModelData table named
+// "<key>_Bin_<id>_<chunk>" or, for concentrations, "<key>_Bin_<id>_<species id>_<chunk>", each
+// chunk holding at most kChunkSize values.
 struct ObservationPoint
 {
-    QString id;            // XML key "m_id"
-    double elevation = 0;  // XML key "elevation"
-    ZPoint2D geographic;   // XML key "geographic"
+    static constexpr int kChunkSize = ObservationSeriesRows::kChunkSize;
+    static constexpr double kMissing = TimeValue::kMissing;
 
-    // Cell of the point (0-based, -1 outside the grid) and its position inside that cell (x and
-    // y fractions in 0..1).
-    int col = -1;
-    int row = -1;
-    ZPoint2D local;
-    // Values at the point are blended from the four surrounding cell centres with the weights
-    // a1 to a4, in the corner order (c0, r0), (c0 + 1, r0), (c0 + 1, r0 + 1), (c0, r0 + 1);
-    // negative weights mean the point has not been placed in the grid.
+    ObservationPoint();
+
+    double DataVersion = 2.1;  // 1.0 and less: the old form with the series inline
+    bool active = true;
+    QString name;
+    QString label;
+    QString id;  // XML key "m_id"
+    QString notes;
+    int PointID = 0;
+    int Layer = 0;  // 0-based; -1 spread over several layers by TierBlend
+    int LineSymbolID = 0;
+    int LineSymbolSize = 6;
+    int ScatterSymbolID = 3;
+    int ScatterSymbolSize = 8;
+    bool GSFLOWDataDefined = false;
+    QList<double> TierBlend;  // proportion per 0-based layer
     bool DoSpatialInterpolation = true;
+    // Bilinear weights of the cell centres (c0, r0), (c0 + 1, r0), (c0 + 1, r0 + 1), (c0, r0 + 1)
+    // around the point; -1 outside the grid.
     float a1 = -1.0f;
     float a2 = -1.0f;
     float a3 = -1.0f;
     float a4 = -1.0f;
+    ZPoint2D local;  // position inside the cell (x and y fractions)
+    int col = -1;    // 0-based, -1 outside the grid
+    int row = -1;
+    QColor color = Qt::black;
+    ZPoint2D mercator;    // map coordinates, used for every grid look-up
+    ZPoint2D geographic;  // as entered: longitude and latitude (WGS 84) or plain X and Y
+
+    QList<TimeValue> headObserved, drawdownObserved, streamflowObserved, stageObserved;
+    QMap<QString, QList<TimeValue>> concentrationObserved;  // by species id
+    QList<TimeValue> headCalculated, drawdownCalculated, streamflowCalculated, stageCalculated;
+    QMap<QString, QList<TimeValue>> concentrationCalculated;
+    QList<TimeValue> tmaxObserved, tminObserved, precipObserved, humidityObserved, panevapObserved,
+        potetObserved, snowdepthObserved, solradObserved, windspeedObserved;
+
+    double elevation = 0.0;  // ground elevation, in the watershed model's elevation unit
+    QMultiHash<double, PointValue> layerValueScratch;
+
+    bool regressionHead = true, regressionDrawdown = true, regressionConcentration = true,
+         regressionStreamflow = true, regressionStage = true;
+    bool plotHead = true, plotDrawdown = true, plotConcentration = true, plotStreamflow = true, plotStage = true;
+    bool headComputed = false, drawdownComputed = false, concentrationComputed = false,
+         streamflowComputed = false, stageComputed = false;
+    bool touchedInPass = false;
+    bool inGrid = true;
+    bool hasHeadData = false, hasDrawdownData = false, hasStreamflowData = false, hasStageData = false;
+
+    // The stored series of (key, point id, species id): an empty species id reads the series of
+    // the keys without species. Chunks that cannot be read or decoded are left out.
+    static void readTimeValuesFromDB(const ZModflowData* model, const QString& key, QList<TimeValue>* values,
+                                     const QString& pointId, const QString& speciesId);
+    // Replaces the stored series of (key, point id, species id) in one transaction: nothing
+    // changes when a chunk cannot be written. An empty series leaves no row. The series of the
+    // point's other species stay as they are.
+    static bool writeTimeValuesToDB(const ZModflowData* model, const QString& key, const QList<TimeValue>& values,
+                                    const QString& pointId, const QString& speciesId);
+    // Deletes this point's rows of one key (of every species for the concentration keys), while
+    // the program allows stored rows to go.
+    void deleteTimeValuesFromDB(const ZModflowData* model, const QString& key) const;
+    void deleteAllTimeValuesFromDB(const ZModflowData* model) const;
+    // The keys of every stored series kind, in the order the old XML form lists them.
+    static const QStringList& storedSeriesKeys();
+
+    // One "ObservationPoint" element. oldSeriesKeys names the climate and stage series an old
+    // document (DataVersion 1.0 or less) still carries inline; those, with the head, drawdown and
+    // concentration series, move to stored rows.
+    bool readXML(ZModflowData* model, QXmlStreamReader& reader, bool readNext, const QStringList& oldSeriesKeys = {});
+    bool writeXML(QXmlStreamWriter& writer);
+
+    // col, row and the four weights from mercator and local.
+    void UpdateInterpolationWeights(ZModflowData* model);
+    bool UpdateInGridFlag(ZModflowData* model);
+
+    // The name a point of that id gets: its first five characters upper-cased, '_' as 'X' and
+    // '-' as 'Y'.
+    static QString nameFromKey(const QString& key);
 };
 
 Q_DECLARE_METATYPE(ObservationPoint)

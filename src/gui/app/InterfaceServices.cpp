@@ -1,5 +1,6 @@
 #include "app/InterfaceServices.h"
 
+#include "app/AppDataElevationHost.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "contours/XModflowDrawdownItem.h"
@@ -21,6 +22,7 @@
 #include "packages/ZModflowListPackageBase.h"
 #include "view/XSDialog.h"
 #include "menus/ZoneBudgetMenu.h"
+#include "observations/ZObservation.h"
 
 #include <QApplication>
 
@@ -52,6 +54,8 @@ void install()
             return std::make_unique<VModflowPackage>(package);
         });
     ZModflowData::setGeoreferenceEditor(editGeoreference);
+    ZObservation::setElevationFactory(
+        [] { return std::unique_ptr<ZElevation>(AppDataElevationHost::createElevation()); });
     ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), label, steps);
     });

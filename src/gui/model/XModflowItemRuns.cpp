@@ -174,6 +174,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_model->GetHeadResult()->ScanFile();
         m_model->GetDrawdownResult()->ScanFile();
         m_model->GetFlowResult()->ScanFlowTerms();
+        m_model->InvalidateObservationValues();
         refreshResultsAfterRun();
     }
     if (gAppData)

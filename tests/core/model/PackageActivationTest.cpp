@@ -1,3 +1,4 @@
+#include "core/model/GagedPackage.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
@@ -133,26 +134,6 @@ TEST_F(PackageActivation, EqualValueCellsAreCountedWithTheirArea)
     EXPECT_EQ(model.cellMask.opacity, 60);
     EXPECT_EQ(ZModflowUtility::showEqualValueCells(&model, {1, 2, 2}).count, 0) << "values of another grid";
 }
-
-namespace {
-
-class GagedPackage : public LeastPackage, public ZModflowPackageOutputs
-{
-public:
-    GagedPackage(ZModflowData* model, Kind kind) : LeastPackage(model, kind, "gaged") {}
-    QStringList lakeGageNames() const override { return lakes; }
-    QList<const ZModflowSFR2Cell*> streamReaches() const override
-    {
-        QList<const ZModflowSFR2Cell*> list;
-        for (const ZModflowSFR2Cell& reach : reaches)
-            list << &reach;
-        return list;
-    }
-    QStringList lakes;
-    QList<ZModflowSFR2Cell> reaches;
-};
-
-}  // namespace
 
 TEST_F(PackageActivation, ObservationPointsFindTheirGagedLakeAndReach)
 {

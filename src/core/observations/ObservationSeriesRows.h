@@ -1,0 +1,40 @@
+#pragma once
+
+#include "observations/TimeValue.h"
+
+#include <QList>
+#include <QString>
+
+// The stored rows of one series of an observation point in the project's ModelData table:
+// "<key>_Bin_<point id>_<chunk>" without a species, "<key>_Bin_<point id>_<species id>_<chunk>"
+// with one. Rows are found by their literal names (never by a pattern), so the series of one
+// species, or the series without species, never reach the rows of another.
+class ObservationSeriesRows
+{
+public:
+    static constexpr int kChunkSize = 200000;  // values per row
+
+    ObservationSeriesRows(const QString& modelId, const QString& key, const QString& pointId,
+                          const QString& speciesId);
+
+    QString chunkName(int chunk) const;
+    QList<TimeValue> read() const;
+    // Replaces the stored chunks by those of values in one transaction; false, with the stored
+    // rows as they were, when a row cannot be written.
+    bool write(const QList<TimeValue>& values) const;
+    // Deletes the series' rows; with everySpecies the rows of every species of the point as well.
+    bool remove(bool everySpecies) const;
+
+private:
+    struct StoredChunk
+    {
+        int chunk = 0;
+        QString name;
+    };
+    // The stored rows of the series (with everySpecies also those of any species), by chunk number.
+    QList<StoredChunk> storedChunks(bool everySpecies) const;
+    bool deleteRows(const QList<StoredChunk>& rows) const;
+
+    QString m_modelId;
+    QString m_prefix;  // "<key>_Bin_<point id>_" (and "<species id>_"), as stored (upper case)
+};

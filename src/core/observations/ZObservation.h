@@ -1,0 +1,169 @@
+#pragma once
+
+#include "app/ZObjectData.h"
+#include "observations/ChartSettings.h"
+#include "observations/ObservationPoint.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class ZElevation;
+class ZItemLink;
+class ZModflowData;
+class ZModflowHeadResult;
+
+// The observation set of a model: its points (by id), the display settings of their drawing,
+// the settings of the ten observation charts, and the calculated values at the points (heads and
+// drawdowns from the binary result files, streamflows and lake stages from the gage files).
+// Settings and points are one XML document in the model's "MDT_ObservationPoint_BasicSettingsXML"
+// row; the observed series have rows of their own and are loaded on demand.
+class ZObservation : public QObject, public ZObjectData
+{
+    Q_OBJECT
+
+public:
+    // Observation types: the type number is the index into the key table.
+    enum Type {
+        Head = 0, Drawdown = 1, Concentration = 2, Tmax = 3, Tmin = 4, Precip = 5, Humidity = 6, Panevap = 7,
+        Potet = 8, Windspeed = 9, Streamflow = 10, Snowdepth = 11, Solrad = 12, Stage = 13,
+    };
+    static constexpr int kTypeCount = 14;
+    static QString typeKey(int type);   // "HeadObservation" ... "stageObservation"; empty for others
+    static QString typeText(int type);  // "Hydraulic Head" ... "Stage"
+    // The observed series of a type (not the concentrations) of a point; null for other types.
+    static QList<TimeValue>* observedSeries(ObservationPoint& point, int type);
+    static const QString kNoneKey;  // "-999999999", the "None" entry of station lists
+
+    // Makes the ground-elevation look-up of a set; the interface installs one. Without it the
+    // set asks for no elevations.
+    using ElevationFactory = std::function<std::unique_ptr<ZElevation>()>;
+    static void setElevationFactory(const ElevationFactory& factory);
+
+    explicit ZObservation(ZModflowData* model, ZItemLink* item = nullptr);
+    ~ZObservation() override;
+
+    QString getClassName() const override { return QStringLiteral("ZObservation"); }
+    bool writeXML() override { return SaveBasicSettingsXML(); }
+    bool readXML() override { return GetBasicSettingsXML(); }
+
+    virtual bool SaveBasicSettingsXML();
+    virtual bool GetBasicSettingsXML();
+    virtual void UpdateInGridFlags();
+
+    // The settings document alone (what SaveBasicSettingsXML stores), and its reading.
+    QByteArray composeSettingsDocument();
+    bool readSettingsDocument(const QByteArray& document);
+
+    void LoadObservedValues(int type);
+    void UpdatePointCells();
+    void RefineLayers(const QList<int>& subLayerCounts);
+    void DeleteAllPoints();
+    void DeleteStoredSeries(const QString& keyPattern);
+    QMap<QString, QString> RebuildNameIndex();
+    bool HasHeadObservations();
+    bool HasDrawdownObservations();
+    bool HasStreamflowObservations();
+    bool HasStageObservations();
+    void InvalidateHeadValues();
+    void InvalidateDrawdownValues();
+    void InvalidateConcentrationValues();
+    void InvalidateStreamflowValues();
+    void InvalidateStageValues();
+    void ResetPointRadius();
+    void ResetLabelSize();
+    void RequestPointElevation(const ObservationPoint& point);
+
+    // Calculated heads and drawdowns at the points (every active point not up to date), and
+    // their match onto the observed series.
+    void ComputeCalculatedHeads();
+    void ComputeCalculatedDrawdowns();
+    void MatchCalculatedHeads();
+    void MatchCalculatedDrawdowns();
+    // The observed value and weight of a series at a time: the entry at that time, or linear
+    // between the two entries around it; false (-99999 and 1) when there is none.
+    static bool InterpolateValue(QList<TimeValue> series, double time, double* value, double* weight);
+
+    // Calculated streamflows and stages from the gage files, for the points tied to a gage.
+    void ComputeCalculatedStreamflows();
+    void ComputeCalculatedStages();
+    void MatchCalculatedStreamflows();
+    void MatchCalculatedStages();
+
+    // Stations of the watershed model: the points whose observed series of a kind holds a value.
+    QMap<QString, QString> GetHumidityPoints(bool withNone);
+    QStringList GetHumidityPointIds();
+    QMap<QString, QString> GetPanevapPoints(bool withNone);
+    QStringList GetPanevapPointIds();
+    QMap<QString, QString> GetPotetPoints(bool withNone);
+    QMap<QString, QString> GetPrecipPoints(bool withNone);
+    QStringList GetPrecipPointIds();
+    QMap<QString, double> GetPrecipPointElevations(bool withNone);
+    QMap<QString, ObservationPoint> GetPrecipObservationPoints();
+    QMap<QString, QString> GetSnowdepthPoints(bool withNone);
+    QStringList GetSnowdepthPointIds();
+    QMap<QString, QString> GetSolradPoints(bool withNone);
+    QStringList GetSolradPointIds();
+    QMap<QString, QString> GetStagePoints(bool withNone);
+    QMap<QString, QString> GetRunoffPoints(bool withNone);
+    QStringList GetRunoffPointIds();
+    QMap<QString, QString> GetTmaxPoints(bool withNone);
+    QStringList GetTmaxPointIds();
+    QMap<QString, double> GetTmaxPointElevations(bool withNone);
+    QMap<QString, ObservationPoint> GetTmaxObservationPoints();
+
+    ZElevation* elevationLookup() const { return m_elevationLookup.get(); }
+    ZModflowData* model;
+    QString DataVersion = QStringLiteral("1.00");
+    QString currentSpeciesID;
+    int currentType = 0;
+    int ObservationPointLineWidth = 1;
+    bool Draggable = true;
+    QMap<QString, QString> Name2ID;
+    QMap<QString, QString> AllName2ID;
+    int LabelLineWidth = 1;
+    bool LabelVisible = true;
+    double ObservationPointRadius = 1.0;
+    double ObservationPointLabelSize = 1.0;
+    double LabelOpacity = 100.0;
+    QColor LabelColor = Qt::black;
+    QMap<QString, ObservationPoint> points;
+
+    ChartSettings headLineChartSettings, headScatterChartSettings, drawdownLineChartSettings,
+        drawdownScatterChartSettings, streamflowLineChartSettings, streamflowScatterChartSettings,
+        stageLineChartSettings, stageScatterChartSettings, concentrationLineChartSettings,
+        concentrationScatterChartSettings;
+    // The climate and stage series that the stored document still carries inline (old form).
+    QStringList oldSeriesKeys;
+
+public slots:
+    void ElevationReadySlot(ObservationPoint point);
+
+private:
+    // The two kinds of result file read alike.
+    struct ResultKind;
+    void computeCalculated(const ResultKind& kind);
+    void clearComputedFlag(bool ObservationPoint::*computed);
+    // Sets the calculated value of every observed entry from the calculated series.
+    void matchSeries(QList<TimeValue> ObservationPoint::*observed, QList<TimeValue> ObservationPoint::*calculated);
+    // The stations of a kind, loading empty series first.
+    QMap<QString, QString> stationNames(int type, bool withNone);
+    QStringList stationIds(int type);
+    QMap<QString, double> stationElevations(int type, bool withNone);
+    QMap<QString, ObservationPoint> stationPoints(int type);
+    bool loadStationSeries(ObservationPoint& point, int type);
+
+    double defaultSymbolSize() const;
+    void readDetails(QXmlStreamReader& reader);
+    void readChartSettings(QXmlStreamReader& reader, const std::array<bool, 4>& present);
+    QList<ChartSettings*> chartSettingsInOrder();
+
+    std::unique_ptr<ZElevation> m_elevationLookup;
+};

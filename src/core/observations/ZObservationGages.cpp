@@ -1,0 +1,90 @@
+// Calculated streamflows and lake stages at the observation points, from the gage files.
+#include "observations/ZObservation.h"
+
+#include "common/ZModflowSFR2Cell.h"
+#include "model/ZModflowData.h"
+#include "observations/GageOutputFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+void appendRows(ObservationPoint& point, const QList<QPair<double, double>>& rows,
+                QList<TimeValue> ObservationPoint::*observed, QList<TimeValue> ObservationPoint::*calculated)
+{
+    for (const auto& row : rows) {
+        TimeValue value;
+        value.elapsedTime = row.first;
+        value.calculatedValue = row.second;
+        ZObservation::InterpolateValue(point.*observed, row.first, &value.observedValue, &value.weight);
+        (point.*calculated).append(value);
+    }
+}
+
+}  // namespace
+
+void ZObservation::ComputeCalculatedStreamflows()
+{
+    if (!model)
+        return;
+    const QString path = model->GetModelFolderPath(false) + model->reachprobeFileName;
+    if (!QFileInfo::exists(path))
+        return;
+    QMap<QString, const ZModflowSFR2Cell*> reachOf;
+    for (ObservationPoint& point : points) {
+        point.streamflowCalculated.clear();
+        point.streamflowComputed = false;
+        if (const ZModflowSFR2Cell* reach = model->FindGagedReach(point))
+            reachOf.insert(point.id, reach);
+    }
+    QList<GageOutputFile::Gage> gages;
+    if (reachOf.isEmpty() || !GageOutputFile::readStreamGages(path, gages))
+        return;
+    for (auto it = reachOf.cbegin(); it != reachOf.cend(); ++it) {
+        ObservationPoint& point = points[it.key()];
+        for (const GageOutputFile::Gage& gage : gages)
+            if (gage.segment == it.value()->iseg && gage.reach == it.value()->ireach)
+                appendRows(point, gage.rows, &ObservationPoint::streamflowObserved,
+                           &ObservationPoint::streamflowCalculated);
+        point.touchedInPass = false;
+        point.streamflowComputed = true;
+    }
+}
+
+void ZObservation::ComputeCalculatedStages()
+{
+    if (!model)
+        return;
+    const QString path = model->GetModelFolderPath(false) + model->poolprobeFileName;
+    if (!QFileInfo::exists(path))
+        return;
+    QMap<QString, int> lakeOf;
+    for (ObservationPoint& point : points) {
+        point.stageCalculated.clear();
+        point.stageComputed = false;
+        const int lake = model->FindGagedLake(point);
+        if (lake > 0)
+            lakeOf.insert(point.id, lake);
+    }
+    QList<GageOutputFile::Gage> gages;
+    if (lakeOf.isEmpty() || !GageOutputFile::readLakeGages(path, gages))
+        return;
+    for (auto it = lakeOf.cbegin(); it != lakeOf.cend(); ++it) {
+        ObservationPoint& point = points[it.key()];
+        for (const GageOutputFile::Gage& gage : gages)
+            if (gage.lake == it.value())
+                appendRows(point, gage.rows, &ObservationPoint::stageObserved, &ObservationPoint::stageCalculated);
+        point.touchedInPass = false;
+        point.stageComputed = true;
+    }
+}
+
+void ZObservation::MatchCalculatedStreamflows()
+{
+    matchSeries(&ObservationPoint::streamflowObserved, &ObservationPoint::streamflowCalculated);
+}
+
+void ZObservation::MatchCalculatedStages()
+{
+    matchSeries(&ObservationPoint::stageObserved, &ObservationPoint::stageCalculated);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/XBaseTableProxyModel.h"
+
+// The sorting view of the observation point table.
+class ObervationPointProxyModel : public XBaseTableProxyModel
+{
+public:
+    using XBaseTableProxyModel::XBaseTableProxyModel;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/XBaseTableProxyModel.h"
+
+// The sorting view of the observation value table (every column compares as a number).
+class ObervationValueProxyModel : public XBaseTableProxyModel
+{
+public:
+    using XBaseTableProxyModel::XBaseTableProxyModel;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "common/XBaseTableModel.h"
+#include "observations/ObservationPoint.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class ZModflowData;
+
+// The points of the observation editor, a row per point: Active, Name, Label, Layer (1-based,
+// "Multiple" for a point spread over layers), Elevation, the position (longitude and latitude
+// in a geographic project, else X and Y) and, hidden by the editor, the id, the three
+// up-to-date flags and the encoded layer proportions, from which UpdatePoints rebuilds the points.
+class ObservationPointModel : public XBaseTableModel
+{
+    Q_OBJECT
+public:
+    enum Column {
+        ActiveColumn = 0, NameColumn, LabelColumn, LayerColumn, ElevationColumn, XColumn, YColumn, IdColumn,
+        HeadValidColumn, DrawdownValidColumn, ConcentrationValidColumn, ProportionColumn,
+    };
+
+    // model gives the layers of new points (the active model when null).
+    explicit ObservationPointModel(const QMap<QString, ObservationPoint>& points, ZModflowData* model = nullptr);
+
+    QMap<QString, ObservationPoint> GetPoints() const { return points; }
+
+    bool SetupModelData() override;
+    void SetColumnTypes() override;
+    bool IsValidValue(const QModelIndex& index, const QVariant& value) override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    virtual bool UpdatePoints();
+    virtual void AppendPoint();
+    virtual bool ActivatePoints(const QList<int>& rows);
+    virtual bool DeactivatePoints(const QList<int>& rows);
+    virtual bool SetLayerProportions(const QList<int>& rows, const QList<double>& proportions);
+    virtual bool SetPointValue(const QString& id, int column, const QVariant& value);
+
+    QList<double> GetLayerProportions(int row);
+    bool SetLayer(const QList<int>& rows, int layer);
+
+private:
+    bool geographic() const;
+    int layerCount() const;
+    ZModflowData* activeModel() const;
+    void appendRow(const ObservationPoint& point, int status);
+    void setCell(int row, int column, const QVariant& value);
+    void clearComputedFlags(int row);
+    bool setActive(const QList<int>& rows, bool on);
+    bool refuse(const char* message);
+    bool nameUsedElsewhere(int row, const QString& name) const;
+
+    QMap<QString, ObservationPoint> points;
+    ZModflowData* m_model;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/model/LeastPackage.h"
+#include "common/ZModflowSFR2Cell.h"
+#include "model/ZModflowPackageOutputs.h"
+
+#include <QList>
+#include <QStringList>
+
+// A lake or streamflow-routing package whose gages name observation points: the lakes' gage
+// names by lake index and the reaches with their gage flags.
+class GagedPackage : public LeastPackage, public ZModflowPackageOutputs
+{
+public:
+    GagedPackage(ZModflowData* model, ZModflowData::PackageKind kind) : LeastPackage(model, kind, "gaged") {}
+    QStringList lakeGageNames() const override { return lakes; }
+    QList<const ZModflowSFR2Cell*> streamReaches() const override
+    {
+        QList<const ZModflowSFR2Cell*> list;
+        for (const ZModflowSFR2Cell& reach : reaches)
+            list << &reach;
+        return list;
+    }
+    QStringList lakes;
+    QList<ZModflowSFR2Cell> reaches;
+};

@@ -1,0 +1,197 @@
+#include "ObservationTestModel.h"
+#include "core/model/GagedPackage.h"
+#include "support/TestSupport.h"
+
+#include "observations/GageOutputFile.h"
+#include "observations/ZObservation.h"
+
+#include <QFile>
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+
+class GageValuesTest : public ObservationTestModel
+{
+protected:
+    void SetUp() override
+    {
+        makeModel(2, 2, 1);
+        set = std::make_unique<ZObservation>(model.get());
+        QDir().mkpath(model->GetModelFolder(false));
+    }
+    void TearDown() override
+    {
+        set.reset();
+        ObservationTestModel::TearDown();
+    }
+
+    void gageReach(const QString& pointId, int segment, int reach)
+    {
+        if (!sfr)
+            sfr = new GagedPackage(model.get(), Kind::SFR2);
+        ZModflowSFR2Cell cell;
+        cell.iseg = segment;
+        cell.ireach = reach;
+        cell.isObservationPoint = true;
+        cell.observationPointName = pointId;
+        sfr->reaches.append(cell);
+    }
+
+    void gageLake(const QString& pointId, int lake)
+    {
+        if (!lak)
+            lak = new GagedPackage(model.get(), Kind::LAK);
+        while (lak->lakes.size() < lake)
+            lak->lakes.append(QString());
+        lak->lakes[lake - 1] = pointId;
+    }
+
+    ObservationPoint& addPoint(const QString& id)
+    {
+        ObservationPoint p;
+        p.id = id;
+        return set->points.insert(id, p).value();
+    }
+
+    void placeFixture(const QString& relative, const QString& modelFile)
+    {
+        const QByteArray bytes = testsupport::readWholeFile(testsupport::fixturesDir() + "/" + relative);
+        ASSERT_FALSE(bytes.isEmpty()) << relative.toStdString();
+        placeText(bytes, modelFile);
+    }
+
+    void placeText(const QByteArray& text, const QString& modelFile)
+    {
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + modelFile, text));
+    }
+
+    std::unique_ptr<ZObservation> set;
+    GagedPackage* sfr = nullptr;
+    GagedPackage* lak = nullptr;
+};
+
+TEST_F(GageValuesTest, StreamflowOfTheGagedReachFromTheEnginesStreamGageFile)
+{
+    placeFixture("mf2005/UZFtest2/UZFtest2.sg1", model->reachprobeFileName);
+    gageReach("onReach", 1, 4);
+    gageReach("elsewhere", 9, 9);
+    addPoint("onReach").streamflowObserved = series({{2.628e6, 16}});
+    addPoint("elsewhere");
+    addPoint("free").streamflowCalculated = series({{1, 1}});
+    set->ComputeCalculatedStreamflows();
+    set->MatchCalculatedStreamflows();
+    const ObservationPoint& p = set->points["onReach"];
+    ASSERT_GT(p.streamflowCalculated.size(), 10);
+    EXPECT_DOUBLE_EQ(p.streamflowCalculated[0].elapsedTime, 2.628e6);
+    EXPECT_DOUBLE_EQ(p.streamflowCalculated[0].calculatedValue, 16.646263);
+    EXPECT_EQ(p.streamflowCalculated[0].observedValue, 16);
+    EXPECT_DOUBLE_EQ(p.streamflowCalculated[1].calculatedValue, 16.652283);
+    EXPECT_DOUBLE_EQ(p.streamflowObserved[0].calculatedValue, 16.646263);
+    EXPECT_TRUE(p.streamflowComputed);
+    EXPECT_TRUE(set->points["elsewhere"].streamflowCalculated.isEmpty());
+    EXPECT_TRUE(set->points["elsewhere"].streamflowComputed) << "tied to a reach without a gage in the file";
+    EXPECT_TRUE(set->points["free"].streamflowCalculated.isEmpty());
+    EXPECT_FALSE(set->points["free"].streamflowComputed);
+}
+
+TEST_F(GageValuesTest, GagesSharingAFileTakeTheRowsInTurn)
+{
+    placeText(" \"GAGE No.  1:  K,I,J Coord. =   1,  3,  4;  STREAM SEGMENT =   3;  REACH =   2 \"\n"
+              " \"DATA: Time Stage Midpt-Flow Width\"\n"
+              " \"GAGE No.  2:  K,I,J Coord. =   1,  3,  5;  STREAM SEGMENT =   5;  REACH =   1 \"\n"
+              " \"DATA: Time Stage Midpt-Flow Width\"\n"
+              " 1.0 100 11 1\n 1.0 200 21 2\n 2.0 100 12 1\n 2.0 200 22 2\n",
+              model->reachprobeFileName);
+    gageReach("a", 3, 2);
+    gageReach("b", 5, 1);
+    addPoint("a");
+    addPoint("b");
+    set->ComputeCalculatedStreamflows();
+    const QList<TimeValue>& a = set->points["a"].streamflowCalculated;
+    const QList<TimeValue>& b = set->points["b"].streamflowCalculated;
+    ASSERT_EQ(a.size(), 2);
+    ASSERT_EQ(b.size(), 2);
+    EXPECT_EQ(a[0].calculatedValue, 11);
+    EXPECT_EQ(a[1].calculatedValue, 12);
+    EXPECT_EQ(b[0].calculatedValue, 21);
+    EXPECT_EQ(b[1].elapsedTime, 2);
+    EXPECT_EQ(b[1].calculatedValue, 22);
+}
+
+TEST_F(GageValuesTest, GageHeadersWithoutTheirColumnGiveNoValues)
+{
+    QList<GageOutputFile::Gage> gages;
+    placeText(" \"GAGE No.  1: STREAM SEGMENT =   3;  REACH =   2 \"\n \"DATA: Time Stage Flow\"\n 1.0 100 11\n",
+              model->reachprobeFileName);
+    EXPECT_FALSE(GageOutputFile::readStreamGages(model->GetModelFolderPath(false) + model->reachprobeFileName, gages));
+    EXPECT_TRUE(gages.isEmpty());
+    gageReach("a", 3, 2);
+    addPoint("a").streamflowCalculated = series({{1, 1}});
+    set->ComputeCalculatedStreamflows();
+    EXPECT_TRUE(set->points["a"].streamflowCalculated.isEmpty());
+    EXPECT_FALSE(set->points["a"].streamflowComputed);
+
+    QFile::remove(model->GetModelFolderPath(false) + model->reachprobeFileName);
+    set->points["a"].streamflowCalculated = series({{1, 1}});
+    set->ComputeCalculatedStreamflows();
+    EXPECT_EQ(set->points["a"].streamflowCalculated.size(), 1) << "no file: nothing changes";
+}
+
+TEST_F(GageValuesTest, LakeStageOfTheGagedLakeFromTheEnginesLakeGageFile)
+{
+    placeFixture("mf2005/l1a2k/l1a2k.got", model->poolprobeFileName);
+    gageLake("lakePoint", 1);
+    addPoint("lakePoint");
+    addPoint("free");
+    set->ComputeCalculatedStages();
+    const ObservationPoint& p = set->points["lakePoint"];
+    ASSERT_GT(p.stageCalculated.size(), 2);
+    EXPECT_EQ(p.stageCalculated[0].elapsedTime, 0);
+    EXPECT_DOUBLE_EQ(p.stageCalculated[0].calculatedValue, 110.0);
+    EXPECT_DOUBLE_EQ(p.stageCalculated[1].elapsedTime, 16.013809);
+    EXPECT_DOUBLE_EQ(p.stageCalculated[1].calculatedValue, 110.2748411);
+    EXPECT_TRUE(p.stageComputed);
+    EXPECT_FALSE(set->points["free"].stageComputed);
+}
+
+TEST_F(GageValuesTest, LakeGagesSharingAFileTakeTheRowsInTurn)
+{
+    placeText(" \"GAGE No.  1:  Lake No. =   2 \"\n \"DATA: Time Volume Stage(H) \"\n"
+              " \"GAGE No.  2:  Lake No. =   1 \"\n \"DATA: Time Stage(H) \"\n"
+              " 0.0 500 20\n 0.0 10\n 1.0 510 21\n 1.0 11\n",
+              model->poolprobeFileName);
+    gageLake("one", 1);
+    gageLake("two", 2);
+    addPoint("one");
+    addPoint("two");
+    set->ComputeCalculatedStages();
+    const QList<TimeValue>& one = set->points["one"].stageCalculated;
+    const QList<TimeValue>& two = set->points["two"].stageCalculated;
+    ASSERT_EQ(one.size(), 2);
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(one[1].calculatedValue, 11);
+    EXPECT_EQ(two[0].calculatedValue, 20);
+    EXPECT_EQ(two[1].calculatedValue, 21);
+}
+
+TEST_F(GageValuesTest, TheModelFindsTheGagesThatNameAPointById)
+{
+    ObservationPoint& p = addPoint("id1");
+    p.name = "NAME1";
+    EXPECT_EQ(model->FindGagedLake(p), 0);
+    EXPECT_EQ(model->FindGagedReach(p), nullptr);
+    gageLake("id1", 2);
+    gageReach("NAME1", 1, 1);
+    gageReach("id1", 4, 2);
+    EXPECT_EQ(model->FindGagedLake(p), 2);
+    ASSERT_NE(model->FindGagedReach(p), nullptr);
+    EXPECT_EQ(model->FindGagedReach(p)->iseg, 4);
+
+    p.stageObserved = series({{1, 5}});
+    EXPECT_TRUE(set->HasStageObservations());
+    EXPECT_TRUE(set->points["id1"].hasStageData);
+    EXPECT_FALSE(set->HasStreamflowObservations());
+}
+
+}  // namespace
