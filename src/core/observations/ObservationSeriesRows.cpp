@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("ModelData");
+const QString kSeriesTable = QStringLiteral("ModelData");
 
 // The rows' names are stored upper-cased by the array storage.
 QString storedPrefix(const QString& key, const QString& pointId, const QString& speciesId)
@@ -68,7 +68,7 @@ QList<TimeValue> ObservationSeriesRows::read() const
     QList<TimeValue> values;
     for (const StoredChunk& chunk : storedChunks(false)) {
         QByteArray bytes;
-        if (ZModflowUtility::readByteArray(m_modelId, kTable, chunk.name, -1, -1, -1, bytes))
+        if (ZModflowUtility::readByteArray(m_modelId, kSeriesTable, chunk.name, -1, -1, -1, bytes))
             values.append(TimeValue::decodeSeries(bytes));
     }
     return values;
@@ -99,7 +99,7 @@ bool ObservationSeriesRows::write(const QList<TimeValue>& values) const
         return false;
     for (int first = 0, chunk = 0; first < values.size(); first += kChunkSize, ++chunk) {
         const QByteArray bytes = TimeValue::encodeSeries(values.mid(first, kChunkSize));
-        if (!ZModflowUtility::writeByteArray(m_modelId, kTable, chunkName(chunk), -1, -1, -1, bytes))
+        if (!ZModflowUtility::writeByteArray(m_modelId, kSeriesTable, chunkName(chunk), -1, -1, -1, bytes))
             return false;
     }
     return !batch.isOpen() || batch.commit();
