@@ -7,6 +7,7 @@
 #include "app/XEnum.h"
 #include "common/XLabelPushButton.h"
 #include "common/XNoteDialog.h"
+#include "common/XUpdateTimer.h"
 #include "menus/DiscretizationMenu.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,18 @@ protected:
                 dialog->text->setPlainText(text);
             accept ? dialog->accept() : dialog->reject();
         });
+    }
+
+    // A new model changes what the docks show; their last resize starts the view refresh, whose
+    // redraw marks the project modified. A test of that flag starts once the refresh has run.
+    static bool viewRefreshDone()
+    {
+        return QTest::qWaitFor(
+            [] {
+                QCoreApplication::sendPostedEvents();
+                return !gAppData->updateTimer->isActive();
+            },
+            30000);
     }
 
     ZModflowData* model = nullptr;
@@ -160,6 +174,7 @@ TEST_F(ModelPropertyTableTest, GroupsCollapseFromTheirHeaderInColumnZeroOnly)
 TEST_F(ModelPropertyTableTest, NotesAreKeptAndMarkTheProjectModified)
 {
     ASSERT_NE(addModel(6, 5, 1), nullptr);
+    ASSERT_TRUE(viewRefreshDone());
     gAppData->modified = false;
     model->m_bChanged = false;
     answerNextDialog(false, "dropped");
