@@ -70,14 +70,16 @@ protected:
         });
     }
 
-    // A new model changes what the docks show; their last resize starts the view refresh, whose
-    // redraw marks the project modified. A test of that flag starts once the refresh has run.
-    static bool viewRefreshDone()
+    // A new model leaves work behind: its item shows the current cell a moment later, and a dock
+    // that changed size refreshes the view a second later, a redraw that marks the project
+    // modified. A test of that flag starts once both have run (timers due and posted events are
+    // handled before each look).
+    bool settled(const XModflowItem* item) const
     {
         return QTest::qWaitFor(
-            [] {
-                QCoreApplication::sendPostedEvents();
-                return !gAppData->updateTimer->isActive();
+            [item] {
+                QCoreApplication::processEvents();
+                return !item->isShowDataPending() && !gAppData->updateTimer->isActive();
             },
             30000);
     }
@@ -173,8 +175,9 @@ TEST_F(ModelPropertyTableTest, GroupsCollapseFromTheirHeaderInColumnZeroOnly)
 
 TEST_F(ModelPropertyTableTest, NotesAreKeptAndMarkTheProjectModified)
 {
-    ASSERT_NE(addModel(6, 5, 1), nullptr);
-    ASSERT_TRUE(viewRefreshDone());
+    const XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(settled(item));
     gAppData->modified = false;
     model->m_bChanged = false;
     answerNextDialog(false, "dropped");
