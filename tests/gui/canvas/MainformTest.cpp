@@ -244,7 +244,7 @@ TEST(Mainform, ToolBarButtonsShowTheirPictures)
     QStringList pictured;
     for (QToolBar* bar : window.findChildren<QToolBar*>()) {
         for (QAction* action : bar->actions())
-            if (testsupport::drawsSomething(action->icon()))
+            if (iconShowsPicture(action->icon()))
                 pictured << action->text();
     }
     for (const char* text : {"Pan Tool", "Zoom Tool", "Measure Tool", "Row Cross-Section Tool",

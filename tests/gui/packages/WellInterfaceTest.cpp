@@ -120,8 +120,8 @@ TEST_F(WellInterface, EveryButtonShowsAPictureOrAText)
 {
     ModflowWellDialog dialog(&model, {well(0, 0, 1, 0), well(0, 0, 1, 5)}, 0, 0, 1);
     dialog.show();
-    EXPECT_TRUE(testsupport::drawsSomething(dialog.pbPrevious->icon()));
-    EXPECT_TRUE(testsupport::drawsSomething(dialog.pbNext->icon()));
+    EXPECT_TRUE(iconShowsPicture(dialog.pbPrevious->icon()));
+    EXPECT_TRUE(iconShowsPicture(dialog.pbNext->icon()));
     EXPECT_EQ(testsupport::blankButtons(dialog), QStringList());
 }
 

@@ -171,7 +171,7 @@ TEST_F(SectionWindowTest, EveryToolBarButtonShowsAPictureOrAText)
     CXSDialog section(window.get(), item->model());
     section.show();
     EXPECT_EQ(testsupport::blankButtons(section), QStringList());
-    EXPECT_TRUE(testsupport::drawsSomething(section.periodList->m_pNextButton->icon()));
+    EXPECT_TRUE(iconShowsPicture(section.periodList->m_pNextButton->icon()));
 }
 
 TEST_F(SectionWindowTest, PeriodsEndingAtMidnightShowThePreviousDay)
