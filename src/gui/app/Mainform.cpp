@@ -12,6 +12,7 @@
 #include "app/GAppData.h"
 #include "common/AboutDialog.h"
 #include "common/MessageFunctions.h"
+#include "common/ToolBarTexts.h"
 #include "common/XCanvas3D.h"
 #include "common/XMenu.h"
 #include "common/XProgressBar.h"
@@ -34,6 +35,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QTimerEvent>
 
 #include <vtkObject.h>
@@ -168,6 +170,8 @@ void Mainform::init()
     connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
     connect(gAppData->updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
 
+    for (QToolBar* bar : findChildren<QToolBar*>())
+        showTextsWhereNoPicture(*bar);
     m_canvas->render();
     readSettings();
     m_ready = true;

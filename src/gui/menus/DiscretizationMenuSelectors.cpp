@@ -56,8 +56,28 @@ void saveWithoutNotice(ZModflowPackage* package, int period, int layer, int spec
     package->notifyCellDataChanged = true;
 }
 
+// Showing another layer, period, time step or species redraws the model's items, and a redraw
+// marks the project modified. No data change by it, so the flag is left as it was: closing the
+// program then asks to save only where data changed.
+class ProjectFlagKept
+{
+public:
+    ProjectFlagKept() : m_modified(gAppData && gAppData->modified) {}
+    ~ProjectFlagKept()
+    {
+        if (gAppData)
+            gAppData->modified = m_modified;
+    }
+    ProjectFlagKept(const ProjectFlagKept&) = delete;
+    ProjectFlagKept& operator=(const ProjectFlagKept&) = delete;
+
+private:
+    bool m_modified;
+};
+
 void redrawPackageShapes(ZModflowPackage* package)
 {
+    const ProjectFlagKept kept;
     package->DrawPolylines();
     package->DrawPolygons();
 }
@@ -94,6 +114,7 @@ void DiscretizationMenu::refreshActiveModelViews(bool showData)
     XModflowItem* item = selectorItem();
     if (!item)
         return;
+    const ProjectFlagKept kept;
     item->refreshShownChildren();
     if (XCaptionFolder* captions = XCaptionFolder::instance())
         captions->SetDateTime(item->model()->m_currentDateTime);
@@ -263,6 +284,7 @@ void DiscretizationMenu::TimeStepChanged_slot(int step)
     ZModflowData* model = item->model();
     model->currentTimeStep = step;
     model->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(model->currentStressPeriod, step);
+    const ProjectFlagKept kept;
     if (XItem* visualization = item->childFolder(QStringLiteral("VisualizationFolder")))
         visualization->refreshShownChildren();
     setStepButtons(step, model->discretization->GetNumberOfTimeSteps(model->currentStressPeriod));
@@ -301,6 +323,7 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
     model->LoadCurrentLayerICBOUND();
     refreshActiveModelViews(true);
     if (gAppData->mainRenderer) {
+        const ProjectFlagKept kept;
         gAppData->mainRenderer->ResetCameraClippingRange();
         gAppData->render();
     }
@@ -321,6 +344,7 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
         redrawPackageShapes(package);
     }
     model->currentSpeciesIndex = species;
+    const ProjectFlagKept kept;
     item->ShowData(model->GetCurrentCellIndex3D());
     item->refreshShownChildren();
 }

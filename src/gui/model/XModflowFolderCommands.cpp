@@ -1,5 +1,5 @@
-// The Models folder's commands that create models: "Create Model..." of the File menu and of the
-// folder's context menu.
+// The Models folder's commands that create models: "Create Model..." and "Import Model..." of the
+// File menu and of the folder's context menu.
 #include "model/XModflowFolder.h"
 
 #include "app/AppGlobals.h"
@@ -73,5 +73,8 @@ void XModflowFolder::addCreateActions(QMenu& menu)
 {
     QAction* create = menu.addAction(QIcon(":/images/add.png"), "Create Model...", this, &XModflowFolder::CreateModel);
     create->setToolTip("Create a new model.");
+    QAction* import =
+        menu.addAction(QIcon(":/images/import.png"), "Import Model...", this, &XModflowFolder::ImportFromNameFile);
+    import->setToolTip("Import an existing model from its name file.");
     menu.setToolTipsVisible(true);
 }

@@ -4,6 +4,7 @@
 #include "app/GAppData.h"
 #include "app/Mainform.h"
 #include "app/XEnum.h"
+#include "common/ToolBarTexts.h"
 #include "common/UserInteraction.h"
 #include "common/XLabledComboBox.h"
 #include "common/XLabledComboBox2.h"
@@ -271,6 +272,7 @@ void XSDialog::buildWindow(int windowMode)
                                         QPixmap(":/images/gv/nextstep.png"));
     toolbar->addWidget(timeStepList);
     fillTimeSteps();
+    showTextsWhereNoPicture(*toolbar);
     gridLayout->setMenuBar(toolbar);
 
     if (package) {

@@ -1,9 +1,11 @@
+#include "support/BlankButtons.h"
 #include "support/FixedFilePrompts.h"
 #include "app/FileMenu.h"
 #include "app/FileMenuPrompts.h"
 #include "app/GAppData.h"
 #include "app/Mainform.h"
 #include "app/ZProjectLock.h"
+#include "common/ToolBarTexts.h"
 #include "common/XCanvas3D.h"
 #include "common/XMenu.h"
 #include "common/XProgressBar.h"
@@ -22,6 +24,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -224,4 +228,54 @@ TEST(Mainform, FileMenuSavesAndReopensTheTreeObjects)
     EXPECT_EQ(viewNames(window), (QStringList{"View #1", "View #2"}));
     EXPECT_TRUE(answers->messages.isEmpty()) << answers->messages.join("|").toStdString();
     window.fileMenu()->discardOrKeep(-1);
+}
+
+// Every tool-bar button of the main window shows its picture; a button whose action has none
+// would show the action's text. GV_TOOLBAR_PICTURE names a file to save the tool bars in.
+TEST(Mainform, ToolBarButtonsShowTheirPictures)
+{
+    GAppData appData;
+    Mainform window;
+    window.showNormal();
+    window.resize(1200, 700);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(testsupport::blankButtons(window), QStringList());
+
+    QStringList pictured;
+    for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions())
+            if (iconShowsPicture(action->icon()))
+                pictured << action->text();
+    }
+    for (const char* text : {"Pan Tool", "Zoom Tool", "Measure Tool", "Row Cross-Section Tool",
+                             "Column Cross-Section Tool", "Pin Tool.", "Rotation Tool.", "Location Tool",
+                             "Finish Edit", "Remove highlight", "Cell-By-Cell Tool", "Polyline Tool",
+                             "Polygon Tool", "Copy Cell Data", "Copy Layer Data", "Copy Grid Size",
+                             "Copy Grid Split Factor", "Previous Stress Period", "Next Stress Period",
+                             "Previous Time Step", "Next Time Step", "Layer Up", "Layer Down"})
+        EXPECT_TRUE(pictured.contains(text)) << text;
+
+    const QString pictureFile = qEnvironmentVariable("GV_TOOLBAR_PICTURE");
+    if (!pictureFile.isEmpty()) {
+        // Two rows, so that no tool bar folds its buttons away.
+        const QList<QToolBar*> all = window.findChildren<QToolBar*>();
+        window.insertToolBarBreak(all.value(all.size() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return all.first()->geometry().top() != all.last()->geometry().top(); }, 5000));
+        QRect shown;
+        for (QToolBar* bar : all)
+            shown |= bar->geometry();
+        EXPECT_TRUE(window.grab(shown).save(pictureFile)) << pictureFile.toStdString();
+    }
+}
+
+TEST(Mainform, AToolBarActionWithoutPictureShowsItsText)
+{
+    QToolBar bar;
+    QAction* pictured = bar.addAction(QIcon(":/images/gv/polygon.png"), "Polygon Tool");
+    QAction* missing = bar.addAction(QIcon(":/images/no-such-picture.png"), "Reload");
+    bar.addSeparator();
+    showTextsWhereNoPicture(bar);
+    EXPECT_EQ(qobject_cast<QToolButton*>(bar.widgetForAction(pictured))->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(qobject_cast<QToolButton*>(bar.widgetForAction(missing))->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(testsupport::blankButtons(bar), QStringList());
 }

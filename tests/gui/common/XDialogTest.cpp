@@ -62,6 +62,28 @@ TEST(XDialog, GeometrySurvivesUnderItsOwnGroup)
     EXPECT_EQ(closed.count(), 2);
 }
 
+TEST(XDialog, ShownDialogReopensExactlyWhereItWasLeft)
+{
+    QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove("Dialogs/SampleDialog");
+    const QRect placed(140, 120, 320, 210);
+    {
+        SampleDialog first;
+        first.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+        first.setGeometry(placed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first.geometry() == placed; }, 5000));
+        first.accept();
+    }
+    for (int round = 1; round <= 3; ++round) {
+        SampleDialog again;
+        again.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(again.geometry(), placed) << "reopened " << round << " times";
+        again.reject();
+    }
+}
+
 TEST(XDialog, WindowOnAMissingScreenComesBackToTheCentre)
 {
     SampleDialog dialog;

@@ -77,9 +77,11 @@ protected:
     {
         QMouseEvent event(type, at, mapWidget()->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(mapWidget(), &event);
-        QApplication::processEvents();
     }
 
+    // The whole gesture reaches the map before any other event is read: on a display that other
+    // test programs share, the real pointer moves and windows come and go, and a pointer event
+    // of the X server taken in between would move the frame elsewhere.
     void leftDrag(const QPoint& from, const QPoint& to)
     {
         mouse(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
@@ -87,6 +89,7 @@ protected:
         for (int i = 1; i <= 5; ++i)
             mouse(QEvent::MouseMove, from + (to - from) * i / 5, Qt::NoButton, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
     }
 };
 

@@ -13,10 +13,13 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMessageBox>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -110,6 +113,36 @@ TEST_F(DiscretizationMenuTest, StepsMoveThroughPeriodsAndListsFollowAShrunkTime)
     EXPECT_EQ(model->currentLayer, 1);
     EXPECT_FALSE(menu->layerDownAction->isEnabled());
     EXPECT_TRUE(menu->layerUpAction->isEnabled());
+}
+
+TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSave)
+{
+    ASSERT_NE(addModel(2, 3), nullptr);
+    ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
+    ASSERT_FALSE(appData.modified);
+    const struct {
+        const char* what;
+        QAction* action;
+    } steps[] = {{"layer down", menu->layerDownAction},   {"next period", menu->nextPeriodAction},
+                 {"layer up", menu->layerUpAction},       {"previous period", menu->previousPeriodAction}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(step.action->isEnabled()) << step.what;
+        step.action->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(appData.modified) << step.what;
+    }
+    EXPECT_EQ(model->currentLayer, 0);
+    EXPECT_EQ(window->fileMenu()->askToSave(), -1) << "closing asks no question";
+
+    // A change of data still counts.
+    window->discretizationMenu()->iboundAction->trigger();
+    ASSERT_NE(model->editingData, nullptr);
+    auto* ibound = dynamic_cast<ZModflowPackage*>(model->editingData);
+    ASSERT_NE(ibound, nullptr);
+    ibound->modified = true;
+    menu->layerDownAction->trigger();
+    EXPECT_TRUE(appData.modified) << "the edited layer was saved on the way";
+    EXPECT_EQ(window->fileMenu()->askToSave(), int(QMessageBox::No)) << "closing asks";
 }
 
 TEST_F(DiscretizationMenuTest, IboundEditEnablesTheDataToolsAndLocksTheMenu)

@@ -7,6 +7,7 @@
 #include "app/XEnum.h"
 #include "common/XLabelPushButton.h"
 #include "common/XNoteDialog.h"
+#include "common/XUpdateTimer.h"
 #include "menus/DiscretizationMenu.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,20 @@ protected:
                 dialog->text->setPlainText(text);
             accept ? dialog->accept() : dialog->reject();
         });
+    }
+
+    // A new model leaves work behind: its item shows the current cell a moment later, and a dock
+    // that changed size refreshes the view a second later, a redraw that marks the project
+    // modified. A test of that flag starts once both have run (timers due and posted events are
+    // handled before each look).
+    bool settled(const XModflowItem* item) const
+    {
+        return QTest::qWaitFor(
+            [item] {
+                QCoreApplication::processEvents();
+                return !item->isShowDataPending() && !gAppData->updateTimer->isActive();
+            },
+            30000);
     }
 
     ZModflowData* model = nullptr;
@@ -159,7 +175,9 @@ TEST_F(ModelPropertyTableTest, GroupsCollapseFromTheirHeaderInColumnZeroOnly)
 
 TEST_F(ModelPropertyTableTest, NotesAreKeptAndMarkTheProjectModified)
 {
-    ASSERT_NE(addModel(6, 5, 1), nullptr);
+    const XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(settled(item));
     gAppData->modified = false;
     model->m_bChanged = false;
     answerNextDialog(false, "dropped");

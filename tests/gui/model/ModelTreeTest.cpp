@@ -281,11 +281,11 @@ QStringList menuTexts(XItem* item)
 TEST_F(ModelTreeTest, RemovingAllModelsAsksAndTakesTheirDataAlong)
 {
     XModflowFolder* folder = models();
-    EXPECT_EQ(menuTexts(folder), QStringList{"Create Model..."}) << "nothing to remove";
+    EXPECT_EQ(menuTexts(folder), (QStringList{"Create Model...", "Import Model..."})) << "nothing to remove";
     XModflowItem* item = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(item, nullptr);
     const QString id = item->model()->m_id;
-    EXPECT_EQ(menuTexts(folder), (QStringList{"Create Model...", "Remove All Models"}));
+    EXPECT_EQ(menuTexts(folder), (QStringList{"Create Model...", "Import Model...", "Remove All Models"}));
     EXPECT_EQ(menuTexts(item), (QStringList{"Zoom to Model", "Set as Active Model", "Remove Model"}));
 
     {

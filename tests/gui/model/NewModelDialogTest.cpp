@@ -4,6 +4,7 @@
 #include "app/FileMenu.h"
 #include "app/GAppData.h"
 #include "app/Mainform.h"
+#include "model/ModflowModelSetup.h"
 #include "model/NewModelDialog.h"
 #include "model/NewModelValues.h"
 #include "model/XModflowFolder.h"
@@ -389,7 +390,10 @@ protected:
     void answerModal()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<NewModelDialog*>(modal)) {
+        if (auto* import = qobject_cast<ModflowModelSetup*>(modal)) {  // a NewModelDialog too
+            ++importDialogsShown;
+            import->reject();
+        } else if (auto* dialog = qobject_cast<NewModelDialog*>(modal)) {
             ++dialogsShown;
             answer(*dialog);
         } else if (modal) {
@@ -411,6 +415,7 @@ protected:
     QTimer modalTimer;
     QStringList boxes;
     int dialogsShown = 0;
+    int importDialogsShown = 0;
     std::function<void(NewModelDialog&)> answer = [](NewModelDialog& dialog) { dialog.pbCancel->click(); };
 };
 
@@ -486,6 +491,31 @@ TEST_F(CreateModelTest, FolderMenuOffersCreationOnlyOutsideEditing)
     EXPECT_EQ(boxes, QStringList{"Please save the project before creating a model"});
     EXPECT_EQ(dialogsShown, 1) << "the entry runs the command";
     EXPECT_TRUE(models()->GetModelItems().isEmpty()) << "the dialog was cancelled";
+}
+
+TEST_F(CreateModelTest, FolderMenuImportOffersSaveAsBeforeTheImportDialog)
+{
+    QStringList entries;
+    XObjectList::menuHandler() = [&](QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            entries << action->text();
+            if (action->text() == "Import Model...")
+                action->trigger();
+        }
+    };
+    models()->showContextMenu();
+    XObjectList::menuHandler() = nullptr;
+    EXPECT_EQ(entries, (QStringList{"Create Model...", "Import Model..."}));
+    EXPECT_EQ(boxes, QStringList{"Please save the project before importing a model"});
+    EXPECT_EQ(appData.projectFileName, "site.gvproj") << "Save As ran first";
+    EXPECT_EQ(importDialogsShown, 1) << "then the import dialog";
+    EXPECT_TRUE(models()->GetModelItems().isEmpty()) << "the dialog was cancelled";
+
+    // From the File menu, once the project has a name: straight to the dialog.
+    boxes.clear();
+    window->fileMenu()->importModelAction()->trigger();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
+    EXPECT_EQ(importDialogsShown, 2);
 }
 
 TEST_F(CreateModelTest, CancelledSaveAsCreatesNothing)

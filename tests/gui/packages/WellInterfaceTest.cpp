@@ -13,6 +13,7 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
+#include "support/BlankButtons.h"
 #include "support/ModalWatcher.h"
 
 #include <QAction>
@@ -113,6 +114,15 @@ TEST_F(WellInterface, InstancesAreSteppedAddedAndOnlyEditedFieldsWrittenBack)
     EXPECT_EQ(cells[2].name, "new");
     EXPECT_EQ(cells[2].cellindex3D, 3);
     EXPECT_EQ(cells[2].conc.at(0), ModflowCell::NoValue) << "concentrations never given stay unset";
+}
+
+TEST_F(WellInterface, EveryButtonShowsAPictureOrAText)
+{
+    ModflowWellDialog dialog(&model, {well(0, 0, 1, 0), well(0, 0, 1, 5)}, 0, 0, 1);
+    dialog.show();
+    EXPECT_TRUE(iconShowsPicture(dialog.pbPrevious->icon()));
+    EXPECT_TRUE(iconShowsPicture(dialog.pbNext->icon()));
+    EXPECT_EQ(testsupport::blankButtons(dialog), QStringList());
 }
 
 TEST_F(WellInterface, DeletingTheOnlyInstanceLeavesTheCellWithoutWells)

@@ -1,6 +1,7 @@
 // The row and column cross-section windows: opening from the Tools menu, the fitted and stored
 // camera, the lists, keys with Copy Cell Data, double-click highlighting and the saved state.
 #include "gui/model/MainWindowProject.h"
+#include "support/BlankButtons.h"
 #include "core/model/ModelTestProject.h"
 #include "app/XEnum.h"
 #include "common/XLabledComboBox.h"
@@ -161,6 +162,16 @@ TEST_F(SectionWindowTest, ToolMenuOpensAFittedColumnWindowAndReopensWithItsCamer
     EXPECT_TRUE(settings.contains("geometry"));
     EXPECT_TRUE(settings.contains("spv0"));
     EXPECT_TRUE(settings.contains("spv1"));
+}
+
+TEST_F(SectionWindowTest, EveryToolBarButtonShowsAPictureOrAText)
+{
+    XModflowItem* item = addModel();
+    ASSERT_NE(item, nullptr);
+    CXSDialog section(window.get(), item->model());
+    section.show();
+    EXPECT_EQ(testsupport::blankButtons(section), QStringList());
+    EXPECT_TRUE(iconShowsPicture(section.periodList->m_pNextButton->icon()));
 }
 
 TEST_F(SectionWindowTest, PeriodsEndingAtMidnightShowThePreviousDay)
