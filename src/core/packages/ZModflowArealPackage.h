@@ -178,6 +178,9 @@ protected:
     // PEST parameters of the parameter-number array.
     void writeRealArray(QTextStream& out, int array, int period, int ncol, int nrow, bool print, bool asTemplate,
                         const QString& label) const;
+    // The stored array of a period as an integer array (a layer indicator).
+    void writeLayerArray(QTextStream& out, int array, int period, int ncol, int nrow, bool print,
+                         const QString& label) const;
 
     // ---- Import ----
     // What the import of one file knows while it reads.
@@ -206,15 +209,21 @@ protected:
     virtual void finishImport() {}
     // "PARAMETER NP..." before item 2 sets the parameter count and reads the next line.
     void readParameterLine(ImportFile& file, QString& line, const QString& countName) const;
-    // The array of a period read from the file and stored, with its log line.
-    void importRealArray(ImportFile& file, int period, int array, const QString& label);
-    void importLayerArray(ImportFile& file, int period, int array, const QString& label);
+    // The array of a period read from the file and stored, with its log line (readLine, by
+    // default "......Read <label>", see ImportLogStyle). An array that cannot
+    // be read logs its line with " -- [FAILED]" and refuses the file.
+    void importRealArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
+    void importLayerArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
+    // Reads the array (a layer indicator as whole numbers) when read is true, else reuses it.
+    void importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
+                       const QString& readLine = {});
     // The array of a period from `count` parameter lines naming parameters of the type.
     void importParameterArray(ImportFile& file, int period, int array, int count, const QString& label,
                               const QString& parameterType);
-    // The rows of an array copied from the latest earlier period that has them (logged); true
-    // when there is none to copy.
-    bool reuseEarlier(QTextStream& log, int period, int array, const QString& label);
+    // The rows of an array copied from the latest earlier period that has them, logged as
+    // "......Get <label> from period <q> -- [OK]" (MODFLOW-96 files: "......Read <label> from
+    // period <q>"); true when there is none to copy ("......Skip <skipLabel>").
+    bool reuseEarlier(ImportFile& file, int period, int array, const QString& label, const QString& skipLabel = {});
     static QStringList fields(const QString& line);
     // The integer of a 10-column field of a fixed-format line (blank reads as 0).
     static int fixedColumnInt(QTextStream& in, const QString& line, int column, const QString& what);
@@ -222,10 +231,18 @@ protected:
     static QString requireLine(QTextStream& in, const QString& expected);
     static void logLine(QTextStream& log, const QString& text);
     static QString okText(bool done);
+    // How the import logs an array: Marked (recharge) ends every read line with " -- [OK]" and
+    // logs every reuse as "Get ... -- [OK]"; Plain (evapotranspiration) leaves read lines bare
+    // and logs a reuse of a MODFLOW-96 file as "......Read <label> from period <q>".
+    enum class ImportLogStyle { Marked, Plain };
+    ImportLogStyle importLogStyle = ImportLogStyle::Marked;
 
 private:
     void readParameterDefinitions(ImportFile& file);
-    void storeImported(ImportFile& file, int period, int array, const QString& label, const QList<double>& values);
+    void storeImported(ImportFile& file, int period, int array, const QString& readLine, const QList<double>& values);
+    // Reads with `read`; a refusal is logged on the read line before it ends the import.
+    template <class Read>
+    auto readLogged(ImportFile& file, const QString& readLine, Read read) -> decltype(read());
     // The cells the package visual draws: every cell whose first array is not 0, on the model's
     // current layer.
     void refreshDisplayCells();

@@ -84,6 +84,14 @@ void ZModflowArealPackage::writeRealArray(QTextStream& out, int array, int perio
                                           print, label);
 }
 
+void ZModflowArealPackage::writeLayerArray(QTextStream& out, int array, int period, int ncol, int nrow, bool print,
+                                           const QString& label) const
+{
+    const ArealArray& written = m_arrays.at(array);
+    ZModflowUtility::writeIntegerArrayFromDB(*model, out, written.key, -1, period, -1, ncol, nrow,
+                                             int(written.defaultValue), print, label, false);
+}
+
 int ZModflowArealPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (!rebuildInputFile || !model)
@@ -287,29 +295,61 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
     return false;
 }
 
-void ZModflowArealPackage::storeImported(ImportFile& file, int period, int array, const QString& label,
+void ZModflowArealPackage::storeImported(ImportFile& file, int period, int array, const QString& readLine,
                                          const QList<double>& values)
 {
-    const bool done = ZModflowUtility::writeDoubleList(modelId(), kArealFileRows, m_arrays.at(array).key, -1, period, -1, values);
-    logLine(file.log, QStringLiteral("......Read %1 -- %2").arg(label, okText(done)));
+    const bool done =
+        ZModflowUtility::writeDoubleList(modelId(), kArealFileRows, m_arrays.at(array).key, -1, period, -1, values);
+    const bool marked = importLogStyle == ImportLogStyle::Marked || !done;
+    logLine(file.log, marked ? QStringLiteral("%1 -- %2").arg(readLine, okText(done)) : readLine);
     file.stored = done && file.stored;
 }
 
-void ZModflowArealPackage::importRealArray(ImportFile& file, int period, int array, const QString& label)
+template <class Read>
+auto ZModflowArealPackage::readLogged(ImportFile& file, const QString& readLine, Read read) -> decltype(read())
 {
-    const QList<double> values = ZModflowUtility::requireRealArray(
-        *model, file.unit, file.in, cellCount(), QStringLiteral("%1 of stress period %2").arg(label).arg(period + 1));
-    storeImported(file, period, array, label, values);
+    try {
+        return read();
+    } catch (const ModflowReadError&) {
+        logLine(file.log, QStringLiteral("%1 -- %2").arg(readLine, okText(false)));
+        throw;
+    }
 }
 
-void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int array, const QString& label)
+void ZModflowArealPackage::importRealArray(ImportFile& file, int period, int array, const QString& label,
+                                           const QString& readLine)
 {
-    const QList<int> layers = ZModflowUtility::requireIntegerArray(
-        *model, file.unit, file.in, cellCount(), QStringLiteral("%1 of stress period %2").arg(label).arg(period + 1));
+    const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
+    const QList<double> values = readLogged(file, logged, [&] {
+        return ZModflowUtility::requireRealArray(*model, file.unit, file.in, cellCount(),
+                                                 QStringLiteral("%1 of stress period %2").arg(label).arg(period + 1));
+    });
+    storeImported(file, period, array, logged, values);
+}
+
+void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int array, const QString& label,
+                                            const QString& readLine)
+{
+    const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
+    const QList<int> layers = readLogged(file, logged, [&] {
+        return ZModflowUtility::requireIntegerArray(*model, file.unit, file.in, cellCount(),
+                                                    QStringLiteral("%1 of stress period %2").arg(label).arg(period + 1));
+    });
     QList<double> values;
     for (int layer : layers)
         values << double(layer);
-    storeImported(file, period, array, label, values);
+    storeImported(file, period, array, logged, values);
+}
+
+void ZModflowArealPackage::importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
+                                         const QString& readLine)
+{
+    if (!read)
+        file.stored = reuseEarlier(file, period, array, label) && file.stored;
+    else if (m_arrays.at(array).kind == ArealArray::LayerIndicator)
+        importLayerArray(file, period, array, label, readLine);
+    else
+        importRealArray(file, period, array, label, readLine);
 }
 
 void ZModflowArealPackage::importParameterArray(ImportFile& file, int period, int array, int count,
@@ -328,19 +368,23 @@ void ZModflowArealPackage::importParameterArray(ImportFile& file, int period, in
     const QString problem = ZModflowUtility::arrayParameterProblem(*model, parameterType, names, file.parameters);
     if (!problem.isEmpty())
         ModflowInputReader::refuseAt(file.in, problem);
-    storeImported(file, period, array, label,
+    storeImported(file, period, array, QStringLiteral("......Read ") + label,
                   ZModflowUtility::evaluateArrayParameters(*model, -1, parameterType, names, file.parameters));
 }
 
-bool ZModflowArealPackage::reuseEarlier(QTextStream& log, int period, int array, const QString& label)
+bool ZModflowArealPackage::reuseEarlier(ImportFile& file, int period, int array, const QString& label,
+                                        const QString& skipLabel)
 {
     const QString name = m_arrays.at(array).key;
     const int earlier = ZModflowUtility::getLastPeriodWithData(modelId(), kArealFileRows, name.toUpper(), -1, period, -1);
     if (earlier < 0) {
-        logLine(log, QStringLiteral("......Skip %1").arg(label));
+        logLine(file.log, QStringLiteral("......Skip %1").arg(skipLabel.isEmpty() ? label : skipLabel));
         return true;
     }
     const bool copied = CopyPeriodDataItem(earlier, period, name.toUpper(), false);
-    logLine(log, QStringLiteral("......Get %1 from period %2 -- %3").arg(label).arg(earlier + 1).arg(okText(copied)));
+    if (file.withParameters || importLogStyle == ImportLogStyle::Marked)
+        logLine(file.log, QStringLiteral("......Get %1 from period %2 -- %3").arg(label).arg(earlier + 1).arg(okText(copied)));
+    else
+        logLine(file.log, QStringLiteral("......Read %1 from period %2").arg(label).arg(earlier + 1));
     return copied;
 }

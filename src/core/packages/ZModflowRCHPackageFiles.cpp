@@ -64,7 +64,7 @@ void ZModflowRCHPackage::importPeriod(ImportFile& file, int period)
     SetPeriodStatus(period, 1, 1);
     const bool reuseFlux = NPRCH > 0 ? INRECH < 1 : INRECH < 0;
     if (reuseFlux)
-        file.stored = reuseEarlier(file.log, period, Flux, QStringLiteral("RECH")) && file.stored;
+        file.stored = reuseEarlier(file, period, Flux, QStringLiteral("RECH")) && file.stored;
     else if (NPRCH > 0)
         importParameterArray(file, period, Flux, INRECH, QStringLiteral("RECH"), QStringLiteral("RCH"));
     else
@@ -72,7 +72,7 @@ void ZModflowRCHPackage::importPeriod(ImportFile& file, int period)
     if (!layerArray)
         return;
     if (INIRCH < 0)
-        file.stored = reuseEarlier(file.log, period, Layer, QStringLiteral("IRCH")) && file.stored;
+        file.stored = reuseEarlier(file, period, Layer, QStringLiteral("IRCH")) && file.stored;
     else
         importLayerArray(file, period, Layer, QStringLiteral("IRCH"));
 }

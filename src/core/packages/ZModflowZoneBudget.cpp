@@ -1,5 +1,6 @@
 #include "packages/ZModflowZoneBudget.h"
 
+#include "app/ZItemLink.h"
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
 #include "common/RecordXml.h"
