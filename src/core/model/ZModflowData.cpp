@@ -95,7 +95,7 @@ struct KindRow {
     Kind kind;
     int dataType;
     const char* flag;             // document flag, or null
-    const char* fileType;         // list packages: name-file type, unit and default file name
+    const char* fileType;         // list and areal packages: name-file type, unit, default file name
     int fileUnit;
     const char* defaultFileName;
     const char* importTypes;      // name-file types the import reads into the kind, space-separated
@@ -117,8 +117,8 @@ constexpr KindRow kKindRows[] = {
     {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true,  Own},
     {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true,  Own},
     {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         nullptr, 0, nullptr,        "drt",        2,  3,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         nullptr, 0, nullptr,        "evt",        0,  4,  PerPeriod | Reloaded,         false, Own},
-    {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         nullptr, 0, nullptr,        "ets",        0,  5,  PerPeriod | Reloaded,         false, Own},
+    {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         "EVT",   108, "modflow.evt", "evt",       0,  4,  PerPeriod | Reloaded,         false, Own},
+    {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         "ETS",   109, "modflow.ets", "ets",       0,  5,  PerPeriod | Reloaded,         false, Own},
     {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         nullptr, 0, nullptr,        "fhb",        3,  6,  Once | PerPeriod | Reloaded,  true,  Own},
     {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true,  Own},
     {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         nullptr, 0, nullptr,        "hfb hfb6",   0,  8,  Once | Reloaded,              true,  0},
@@ -127,7 +127,7 @@ constexpr KindRow kKindRows[] = {
     {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         nullptr, 0, nullptr,        "mnw1",       0,  12, PerPeriod | Reloaded,         true,  Own},
     {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         nullptr, 0, nullptr,        "mnw2",       0,  13, Once,                         true,  Own},
     {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         nullptr, 0, nullptr,        "rch",        0,  14, PerPeriod | Reloaded,         false, Own},
+    {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         "RCH",   119, "modflow.rch", "rch",       0,  14, PerPeriod | Reloaded,         false, Own},
     {Kind::RES,     XEnum::MDT_RES,         nullptr,         nullptr, 0, nullptr,        "res",        8,  15, Once | Reloaded,              true,  Own},
     {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true,  Own},
     {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, nullptr,        "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},

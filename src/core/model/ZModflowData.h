@@ -125,7 +125,7 @@ public:
         // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
         // again, which restores its own stored settings. Empty for the other kinds.
         QString flag;
-        // The input file of a list package: name-file type ("WEL"), unit (126) and default file
+        // The input file of a list or areal package: name-file type ("WEL"), unit (126) and default file
         // name ("modflow.wel"); empty and 0 for the kinds that write their own lines.
         QString fileType;
         int fileUnit = 0;

@@ -5,6 +5,8 @@
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowBasicPackage.h"
 #include "packages/ZModflowDE4Package.h"
+#include "packages/ZModflowETSPackage.h"
+#include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowGMGPackage.h"
@@ -35,6 +37,8 @@ void registerBasicPackageFactories()
     ZModflowLPFPackage::registerFactory();
     ZModflowUPWPackage::registerFactory();
     ZModflowRCHPackage::registerFactory();
+    ZModflowEVTPackage::registerFactory();
+    ZModflowETSPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
     ZModflowGHBPackage::registerFactory();
 

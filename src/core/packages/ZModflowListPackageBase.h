@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/ModflowInputReader.h"
+#include "packages/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -34,14 +35,7 @@ public:
     }
 
     // One label/value row of a record in the model's property table.
-    struct PropertyRow
-    {
-        enum Kind { Member, Header, Instance, None };
-        QString label;
-        QString value;
-        QString toolTip;
-        Kind kind = Member;
-    };
+    using PropertyRow = CellPropertyRow;
     // The property-table rows of the loaded period's records at a cell (3-D index): a header,
     // then each record's rows; none for a package that shows no records there.
     virtual QList<PropertyRow> CellInfoRows(int /*index3D*/) const { return {}; }

@@ -1,68 +1,83 @@
-// Recharge values of polygons and polyline vertices, their application to the three arrays, and
-// the array files of the data tools.
+// The recharge editor's values of the current cell, of every cell (reset), of polygons and of
+// polyline vertices.
 #include "packages/ZModflowRCHPackage.h"
 
-#include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 
+#include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A record applies when it carries the three values, lies in the arrays and its flux is given;
-// the flux decides also when only the layer or the parameter number is applied.
-bool usableRechargeRecord(const cell& record, int size)
+QList<double> ZModflowRCHPackage::editorValues(const QList<double>& values) const
 {
-    return record.values.size() >= ZModflowRCHPackage::kVariableCount && record.index >= 0 && record.index < size &&
-           record.values.constFirst() != ZModflowFlowPackage::kNoValue;
+    QList<double> request = values.mid(0, kVariableCount);
+    while (request.size() < kVariableCount)
+        request << arealArrays().at(request.size()).defaultValue;
+    request << double(NRCHOP);
+    return request;
 }
 
-}  // namespace
-
-void ZModflowRCHPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int valueIndex)
+void ZModflowRCHPackage::EditCurrentCell()
 {
-    const int size = std::min({int(RECH.size()), int(IRCH.size()), int(parameterNumber.size())});
-    if (valueIndex < kVariableCount) {
-        for (const cell& record : records) {
-            if (!usableRechargeRecord(record, size))
-                continue;
-            for (int v = 0; v < kVariableCount; ++v)
-                if (valueIndex < 0 || valueIndex == v)
-                    (*variableArray(v))[record.index] = record.values.at(v);
-        }
+    const bool inArrays = currentCellInArrays();
+    const int i = currentCellIndex();
+    if (inArrays)
+        currentCellValues = {RECH.at(i), IRCH.at(i), parameterNumber.at(i)};
+    EditRequest request;
+    request.role = EditRequest::CurrentCell;
+    request.values = editorValues(currentCellValues);
+    if (!edit(request) || request.values.size() < 4)
+        return;
+    const QList<double>& v = request.values;
+    const bool changed = !inArrays || v[0] != RECH.at(i) || v[1] != IRCH.at(i) || v[2] != parameterNumber.at(i) ||
+                         int(v[3]) != NRCHOP;
+    if (changed)
+        setModifiedFlags();
+    NRCHOP = int(v[3]);
+    currentCellValues = v.mid(0, kVariableCount);
+    if (inArrays) {
+        RECH[i] = v[0];
+        IRCH[i] = v[1];
+        parameterNumber[i] = v[2];
     }
-    storeCurrentPeriodAfterApply();
-}
-
-void ZModflowRCHPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int valueIndex)
-{
-    // The pieces of one polyline in a cell give their mean; the layer and the parameter number
-    // are whole numbers, so their means are truncated toward zero whichever values are applied.
-    for (int v = 0; v < kVariableCount && valueIndex < kVariableCount; ++v)
-        if (valueIndex < 0 || valueIndex == v)
-            CellsToArray(records, v, *variableArray(v), v != Flux);
-    storeCurrentPeriodAfterApply();
-}
-
-void ZModflowRCHPackage::storeCurrentPeriodAfterApply()
-{
-    setModifiedFlags();
-    SaveData(model ? model->currentStressPeriod : 0, -1, -1);
     if (model && model->modelItem)
         model->modelItem->ShowData(-1);
 }
 
-QList<double> ZModflowRCHPackage::shownShapeValues(QList<double>& values)
+void ZModflowRCHPackage::Reset()
+{
+    if (currentCellInArrays()) {
+        const int i = currentCellIndex();
+        currentCellValues = {RECH.at(i), IRCH.at(i), parameterNumber.at(i)};
+    }
+    EditRequest request;
+    request.role = EditRequest::Reset;
+    request.values = editorValues(currentCellValues);
+    if (!edit(request) || request.values.size() < 4)
+        return;
+    setModifiedFlags();
+    const QList<double>& v = request.values;
+    currentCellValues = v.mid(0, kVariableCount);
+    NRCHOP = int(v[3]);
+    const int count = std::min({cellCount(), int(RECH.size()), int(IRCH.size()), int(parameterNumber.size())});
+    for (int i = 0; i < count; ++i) {
+        RECH[i] = v[0];
+        IRCH[i] = v[1];
+        parameterNumber[i] = v[2];
+    }
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+}
+
+QList<double> ZModflowRCHPackage::shownShapeValues(QList<double>& values) const
 {
     while (values.size() < kVariableCount)
         values << kNoValue;
     QList<double> shown;
     for (int v = 0; v < kVariableCount; ++v)
-        shown << (std::isnan(values.at(v)) ? defaultOf(v) : values.at(v));
+        shown << (std::isnan(values.at(v)) ? arealArrays().at(v).defaultValue : values.at(v));
     return shown;
 }
 
@@ -112,69 +127,4 @@ void ZModflowRCHPackage::EditPolylineVertexData()
         NRCHOP = int(v[3]);
     }
     emit PolylineChanged();
-}
-
-// ---- Array files ----
-
-ZObjectData::FilterFormatList ZModflowRCHPackage::getExportFormats()
-{
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0);
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1);
-    if (model && model->discretization && model->discretization->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5);
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), 4);
-    return formats;
-}
-
-QMap<int, QList<int>> ZModflowRCHPackage::GetImportFields()
-{
-    QList<int> types;
-    for (const auto& format : getImportFormats())
-        types << format.second;
-    QMap<int, QList<int>> fields;
-    for (int v = 0; v < getVariables().size(); ++v)
-        fields.insert(v, types);
-    return fields;
-}
-
-bool ZModflowRCHPackage::ImportData(const QString& fileName, int format, int variable, int manipulation,
-                                    int firstRow, int firstColumn, int lastRow, int lastColumn, int neighbours,
-                                    double radius, bool logValues, double replacement, const QString& area,
-                                    const ZModflowShapeCells::Progress& progress)
-{
-    bool imported = false;
-    if (QList<double>* target = variableArray(variable)) {
-        currentValues = *target;
-        const QString name = variableKey(variable);
-        if (format == 6)
-            imported = ImportShapefile(fileName, variable, name, manipulation, firstRow, firstColumn, lastRow,
-                                       lastColumn, neighbours, radius, logValues, replacement, area, progress);
-        else if (format == 4 || format == 5)
-            imported = ImportEsriAsciiGrid(fileName, format, name, manipulation, firstRow, firstColumn, lastRow,
-                                           lastColumn, neighbours, radius, logValues, replacement, area);
-        else
-            imported = ImportArrayFile(fileName, format, name, manipulation, firstRow, firstColumn, lastRow,
-                                       lastColumn, area);
-        *target = currentValues;
-        if (imported)
-            setModifiedFlags();
-    }
-    currentValues.clear();
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
-    return imported;
-}
-
-bool ZModflowRCHPackage::exportToFile(const QString& fileName, int format, int variable,
-                                      const QList<double>& parameters)
-{
-    const QList<double>* source = variableArray(variable);
-    if (!source)
-        return false;
-    currentValues = *source;
-    const bool written = ExportData(fileName, format, variableKey(variable), parameters);
-    currentValues.clear();
-    return written;
 }

@@ -123,10 +123,11 @@ TEST_F(RCHPackageTest, VariableMapsAndInterpolatedArrays)
     rch->parameterNumber[5] = 12;
     const auto rows = rch->CellInfoRows(6 + 5);  // layer 2, row 2, column 3
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0].first, "Recharge at [2, 3]");
-    EXPECT_EQ(rows[1], qMakePair(QString("Recharge Flux [L/T]"), QString("0.33333333")));
-    EXPECT_EQ(rows[2].second, "1");
-    EXPECT_EQ(rows[3].second, "12");
+    EXPECT_EQ(rows[0].label, "Recharge at [2, 3]");
+    EXPECT_EQ(rows[1].label, "Recharge Flux [L/T]");
+    EXPECT_EQ(rows[1].value, "0.33333333");
+    EXPECT_EQ(rows[2].value, "1");
+    EXPECT_EQ(rows[3].value, "12");
     rch->UnloadData();
     EXPECT_TRUE(rch->CellInfoRows(0).isEmpty());
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// One label/value row of a package's values at a cell in the model's property table, for list
+// packages (a header, then each record's rows) and areal array packages (a header, then one row
+// per array) alike.
+struct CellPropertyRow
+{
+    enum Kind { Member, Header, Instance, None };
+    QString label;
+    QString value;
+    QString toolTip;
+    Kind kind = Member;
+};

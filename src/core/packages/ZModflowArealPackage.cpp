@@ -1,0 +1,645 @@
+#include "packages/ZModflowArealPackage.h"
+
+#include "app/AppGlobals.h"
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/Base64ValueCodec.h"
+#include "common/ProgressSteps.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeRows.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+const QString kArealRows = QStringLiteral("ModelData");
+
+int sumOfRefinementCounts(const QList<int>& counts)
+{
+    int total = 0;
+    for (int count : counts)
+        total += count;
+    return total;
+}
+
+bool wholeNumbers(const ZModflowArealPackage::ArealArray& array)
+{
+    return array.kind != ZModflowArealPackage::ArealArray::Real;
+}
+
+}  // namespace
+
+ZModflowArealPackage::ZModflowArealPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    defaultValue = 0.0;
+    twoDimensional = true;
+    arealData = true;
+    unloadAfterDrawing = true;
+    loadForDrawing = true;
+    printFlagDependent = true;
+    m_bShapefileExport = false;
+}
+
+ZModflowArealPackage::~ZModflowArealPackage()
+{
+    if (model && model->editingData == this)
+        model->editingData = nullptr;
+    if (model)
+        model->forgetPackage(this);
+}
+
+void ZModflowArealPackage::declareArrays(const QVector<ArealArray>& arrays)
+{
+    m_arrays = arrays;
+    shapeValueCount = m_arrays.size();
+    dataArrayNames.clear();
+    for (const ArealArray& array : m_arrays)
+        dataArrayNames.insert(array.key, array.interpolated);
+}
+
+QString ZModflowArealPackage::settingsRowName() const
+{
+    return modelDataTypeName(m_Type) + QStringLiteral("_SettingsXML");
+}
+
+// ---- Variables ----
+
+int ZModflowArealPackage::arrayOfVariable(int variable) const
+{
+    return variable >= 0 && variable < m_arrays.size() ? variable : -1;
+}
+
+const QList<double>* ZModflowArealPackage::storedArray(int index) const
+{
+    return const_cast<ZModflowArealPackage*>(this)->storedArray(index);
+}
+
+QList<double>* ZModflowArealPackage::variableArray(int variable)
+{
+    const int array = arrayOfVariable(variable);
+    return array < 0 ? nullptr : storedArray(array);
+}
+
+const QList<double>* ZModflowArealPackage::variableArray(int variable) const
+{
+    return const_cast<ZModflowArealPackage*>(this)->variableArray(variable);
+}
+
+ZObjectData::KeyLabelList ZModflowArealPackage::getVariables(int, int, int)
+{
+    KeyLabelList variables;
+    for (int v = 0; v < variableCount(); ++v) {
+        const ArealArray& array = m_arrays.at(arrayOfVariable(v));
+        variables << qMakePair(array.label, array.key);
+    }
+    return variables;
+}
+
+QMap<QString, QList<double>> ZModflowArealPackage::GetDataMap() const
+{
+    QMap<QString, QList<double>> map;
+    for (int v = 0; v < variableCount(); ++v)
+        map.insert(m_arrays.at(arrayOfVariable(v)).key, *variableArray(v));
+    return map;
+}
+
+QMap<QString, QList<double>> ZModflowArealPackage::GetValueRangeMap() const
+{
+    const double nlay = model ? model->GetNumberOfLayers() : 1;
+    QMap<QString, QList<double>> ranges;
+    for (int v = 0; v < variableCount(); ++v) {
+        const ArealArray& array = m_arrays.at(arrayOfVariable(v));
+        switch (array.kind) {
+        case ArealArray::Real: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(-1e30, 1e30, true)); break;
+        case ArealArray::LayerIndicator: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(1, nlay, false)); break;
+        case ArealArray::ParameterNumber: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(0, 99999, true)); break;
+        }
+    }
+    return ranges;
+}
+
+void ZModflowArealPackage::SetDataMap(const QMap<QString, QList<double>>& map)
+{
+    for (int a = 0; a < m_arrays.size(); ++a) {
+        const auto it = map.constFind(m_arrays.at(a).key);
+        if (it != map.constEnd())
+            *storedArray(a) = *it;
+    }
+}
+
+// ---- Storage of a period ----
+
+int ZModflowArealPackage::cellCount() const
+{
+    return model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+}
+
+void ZModflowArealPackage::ClearCurrentData()
+{
+    for (int a = 0; a < m_arrays.size(); ++a)
+        storedArray(a)->clear();
+    currentValues.clear();
+    displayCells.clear();
+    loadedPeriod = -2;
+    sectionRow = -2;
+    sectionColumn = -2;
+}
+
+void ZModflowArealPackage::UnloadData()
+{
+    ZModflowFlowPackage::UnloadData();
+    settingsLoaded = false;
+}
+
+void ZModflowArealPackage::fillDefaults()
+{
+    const int count = cellCount();
+    for (int a = 0; a < m_arrays.size(); ++a)
+        ZModflowUtility::fillDoubleList(*storedArray(a), count, m_arrays.at(a).defaultValue);
+}
+
+bool ZModflowArealPackage::ReadSettings()
+{
+    QByteArray document;
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kArealRows, settingsRowName(), document))
+        return false;
+    QXmlStreamReader reader(document);
+    if (reader.readNextStartElement()) {
+        const QXmlStreamAttributes a = reader.attributes();
+        DataVersion = fromBase64Value(a.value(QLatin1String("DataVersion")).toString(), DataVersion);
+        readSettings(a);
+    }
+    return true;
+}
+
+bool ZModflowArealPackage::WriteSettings()
+{
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Package"));
+    writer.writeAttribute(QStringLiteral("DataVersion"), toBase64Value(DataVersion));
+    writeSettings(writer);
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), kArealRows, settingsRowName(), document);
+}
+
+bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withShapes)
+{
+    bool result = true;
+    if (!settingsLoaded) {
+        result = ReadSettings();
+        settingsLoaded = true;
+    }
+    const int effective = GetEffectivePeriod(period);
+    if (withShapes && (period != shapesPeriod || force)) {
+        shapesPeriod = period;
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kArealRows, key + QStringLiteral("_polygonsXML"), -1, effective,
+                                              -1, polygons);
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), kArealRows, key + QStringLiteral("_polylinesXML"), -1,
+                                               effective, -1, polylines, shapeValueCount);
+    }
+    if (period == loadedPeriod && !force)
+        return result;
+    ClearCurrentData();
+    loadedPeriod = period;
+    const int count = cellCount();
+    for (int a = 0; a < m_arrays.size(); ++a) {
+        QList<double>& values = *storedArray(a);
+        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, effective, -1, values) ||
+            values.size() != count)
+            ZModflowUtility::fillDoubleList(values, count, m_arrays.at(a).defaultValue);
+    }
+    refreshDisplayCells();
+    dataLoaded = true;
+    return result;
+}
+
+void ZModflowArealPackage::refreshDisplayCells()
+{
+    displayCells.clear();
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const QList<double>& first = *storedArray(0);
+    for (int i = 0; ncol > 0 && i < first.size(); ++i) {
+        if (first.at(i) == 0.0)
+            continue;
+        ModflowCell cell;
+        cell.Column = i % ncol;
+        cell.Row = i / ncol;
+        cell.Layer = model->currentLayer;
+        cell.cellindex2D = i;
+        cell.values[0] = first.at(i);
+        displayCells << cell;
+    }
+}
+
+bool ZModflowArealPackage::SaveData(int period, int, int)
+{
+    if (period < 0)
+        return false;
+    bool result = WriteSettings();
+    const QString id = modelId();
+    if (result)
+        result = ZModflowUtility::savePolygonsToDBXML(id, kArealRows, key + QStringLiteral("_polygonsXML"), -1, period, -1,
+                                                      polygons);
+    if (result)
+        result = ZModflowUtility::savePolylinesToDBXML(id, kArealRows, key + QStringLiteral("_polylinesXML"), -1, period,
+                                                       -1, polylines);
+    for (int a = 0; a < m_arrays.size() && result; ++a)
+        result = ZModflowUtility::writeDoubleList(id, kArealRows, m_arrays.at(a).key, -1, period, -1, *storedArray(a));
+    // The period holds its own data only once all of it is stored.
+    if (result)
+        SetPeriodStatus(period, 1, 1);
+    SetBasicSettingsXML();
+    if (modified) {
+        if (model && model->modelItem)
+            model->modelItem->EmitCellDataChanged(key);
+        m_bChanged = true;
+    }
+    return result;
+}
+
+bool ZModflowArealPackage::LoadPeriodData(int period)
+{
+    if (!HasPeriodData(period))
+        return false;
+    ClearCurrentData();
+    const int count = cellCount();
+    for (int a = 0; a < m_arrays.size(); ++a) {
+        QList<double> values;
+        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, period, -1, values) ||
+            values.size() != count)
+            return false;
+        *storedArray(a) = values;
+    }
+    return true;
+}
+
+void ZModflowArealPackage::InitializeData()
+{
+    const int period = model ? model->currentStressPeriod : 0;
+    if (HasPeriodData(period))
+        return;
+    UnloadData();
+    ZModflowUtility::savePolygonsToDBXML(modelId(), kArealRows, key + QStringLiteral("_polygonsXML"), -1, period, -1,
+                                         polygons);
+    ZModflowUtility::savePolylinesToDBXML(modelId(), kArealRows, key + QStringLiteral("_polylinesXML"), -1, period, -1,
+                                          polylines);
+    if (cellCount() > 0)
+        fillDefaults();
+    SaveData(period, -1, -1);
+    UnloadData();
+}
+
+// ---- The current cell ----
+
+int ZModflowArealPackage::currentCellIndex() const
+{
+    return model ? model->currentRow * model->GetNumberOfColumns() + model->currentColumn : -1;
+}
+
+bool ZModflowArealPackage::currentCellInArrays() const
+{
+    const int i = currentCellIndex();
+    if (i < 0)
+        return false;
+    for (int a = 0; a < m_arrays.size(); ++a)
+        if (i >= storedArray(a)->size())
+            return false;
+    return true;
+}
+
+double ZModflowArealPackage::GetCurrentCellValue()
+{
+    currentCellValues.clear();
+    if (!currentCellInArrays())
+        return 0.0;
+    const int i = currentCellIndex();
+    for (int a = 0; a < m_arrays.size(); ++a)
+        currentCellValues << storedArray(a)->at(i);
+    return currentCellValues.constFirst();
+}
+
+bool ZModflowArealPackage::SetCurrentCellValue()
+{
+    if (currentCellValues.size() < m_arrays.size() || !currentCellInArrays())
+        return false;
+    const int i = currentCellIndex();
+    bool changed = false;
+    for (int a = 0; a < m_arrays.size(); ++a)
+        changed = changed || storedArray(a)->at(i) != currentCellValues.at(a);
+    if (!changed)
+        return false;
+    for (int a = 0; a < m_arrays.size(); ++a)
+        (*storedArray(a))[i] = currentCellValues.at(a);
+    setModifiedFlags();
+    return true;
+}
+
+double ZModflowArealPackage::GetCellValue(int index3D)
+{
+    return GetCellValue(index3D, FloodFillParameter);
+}
+
+double ZModflowArealPackage::GetCellValue(int index3D, int variable) const
+{
+    const QList<double>* values = variableArray(variable);
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const int nrow = model ? model->GetNumberOfRows() : 0;
+    if (!values || ncol <= 0 || nrow <= 0 || index3D < 0)
+        return 0.0;
+    const int i = index3D % (ncol * nrow);
+    return i < values->size() ? values->at(i) : 0.0;
+}
+
+QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int index3D) const
+{
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const int nrow = model ? model->GetNumberOfRows() : 0;
+    if (ncol <= 0 || nrow <= 0 || index3D < 0)
+        return {};
+    const int i = index3D % (ncol * nrow);
+    for (int v = 0; v < variableCount(); ++v)
+        if (i >= variableArray(v)->size())
+            return {};
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    QList<PropertyRow> rows;
+    rows << PropertyRow{tr("%1 at [%2, %3]").arg(cellRowsTitle()).arg(i / ncol + 1).arg(i % ncol + 1), QString(),
+                        QString(), PropertyRow::Header};
+    for (int v = 0; v < variableCount(); ++v) {
+        const ArealArray& array = m_arrays.at(arrayOfVariable(v));
+        const double value = variableArray(v)->at(i);
+        rows << PropertyRow{array.cellLabel, QString::number(value, 'G', wholeNumbers(array) ? 12 : precision), QString(),
+                            PropertyRow::Member};
+    }
+    return rows;
+}
+
+void ZModflowArealPackage::ShowEqualValueCells()
+{
+    const QList<double>* values = variableArray(FloodFillParameter);
+    ZModflowUtility::showEqualValueCells(model, values ? *values : *storedArray(0));
+}
+
+// ---- Data tools ----
+
+bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
+                                           int sourceSpecies, int code, int, int variable, const QString& area,
+                                           int destinationPeriod)
+{
+    QList<double>* target = variableArray(variable);
+    if (!target || !model || !model->discretization)
+        return false;
+    currentValues = *target;
+    const bool applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
+    if (applied) {
+        *target = currentValues;
+        ZModflowUtility::writeDoubleList(modelId(), kArealRows, m_arrays.at(arrayOfVariable(variable)).key, -1,
+                                         destinationPeriod, -1, *target);
+        modified = true;
+    }
+    currentValues.clear();
+    if (model->modelItem)
+        model->modelItem->ShowData(-1);
+    return applied;
+}
+
+void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int code, const QString& area,
+                                      double value, double minimum, double maximum, int, int period, int,
+                                      bool allLayers, bool)
+{
+    QList<double>* target = variableArray(variable);
+    if (target) {
+        currentValues = *target;
+        ZModflowFlowPackage::ModifyData(arrayKey, variable, code, area, value, minimum, maximum, -1, period, -1,
+                                        allLayers, false);
+        *target = currentValues;
+    }
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+    currentValues.clear();
+}
+
+ZObjectData::FilterFormatList ZModflowArealPackage::getExportFormats()
+{
+    FilterFormatList formats;
+    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0);
+    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1);
+    if (model && model->discretization && model->discretization->IsUniformGrid())
+        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
+    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5);
+    formats << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+    return formats;
+}
+
+QMap<int, QList<int>> ZModflowArealPackage::GetImportFields()
+{
+    QList<int> types;
+    for (const auto& format : getImportFormats())
+        types << format.second;
+    QMap<int, QList<int>> fields;
+    for (int v = 0; v < variableCount(); ++v)
+        fields.insert(v, types);
+    return fields;
+}
+
+bool ZModflowArealPackage::ImportData(const QString& fileName, int format, int variable, int manipulation,
+                                      int firstRow, int firstColumn, int lastRow, int lastColumn, int neighbours,
+                                      double radius, bool logValues, double replacement, const QString& area,
+                                      const ZModflowShapeCells::Progress& progress)
+{
+    bool imported = false;
+    if (QList<double>* target = variableArray(variable)) {
+        currentValues = *target;
+        const QString name = m_arrays.at(arrayOfVariable(variable)).key;
+        if (format == 6)
+            imported = ImportShapefile(fileName, variable, name, manipulation, firstRow, firstColumn, lastRow,
+                                       lastColumn, neighbours, radius, logValues, replacement, area, progress);
+        else if (format == 4 || format == 5)
+            imported = ImportEsriAsciiGrid(fileName, format, name, manipulation, firstRow, firstColumn, lastRow,
+                                           lastColumn, neighbours, radius, logValues, replacement, area);
+        else
+            imported = ImportArrayFile(fileName, format, name, manipulation, firstRow, firstColumn, lastRow,
+                                       lastColumn, area);
+        *target = currentValues;
+        if (imported)
+            setModifiedFlags();
+    }
+    currentValues.clear();
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+    return imported;
+}
+
+bool ZModflowArealPackage::exportToFile(const QString& fileName, int format, int variable,
+                                        const QList<double>& parameters)
+{
+    const QList<double>* source = variableArray(variable);
+    if (!source)
+        return false;
+    currentValues = *source;
+    const bool written = ExportData(fileName, format, m_arrays.at(arrayOfVariable(variable)).key, parameters);
+    currentValues.clear();
+    return written;
+}
+
+// ---- Shapes ----
+
+void ZModflowArealPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int valueIndex)
+{
+    int size = storedArray(0)->size();
+    for (int a = 1; a < m_arrays.size(); ++a)
+        size = std::min(size, int(storedArray(a)->size()));
+    if (valueIndex < m_arrays.size()) {
+        for (const cell& record : records) {
+            // The first value decides also when only another array is applied.
+            if (record.values.size() < m_arrays.size() || record.index < 0 || record.index >= size ||
+                record.values.constFirst() == kNoValue)
+                continue;
+            for (int a = 0; a < m_arrays.size(); ++a)
+                if (valueIndex < 0 || valueIndex == a)
+                    (*storedArray(a))[record.index] = record.values.at(a);
+        }
+    }
+    storeCurrentPeriodAfterApply();
+}
+
+void ZModflowArealPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int valueIndex)
+{
+    for (int a = 0; a < m_arrays.size() && valueIndex < m_arrays.size(); ++a)
+        if (valueIndex < 0 || valueIndex == a)
+            CellsToArray(records, a, *storedArray(a), wholeNumbers(m_arrays.at(a)));
+    storeCurrentPeriodAfterApply();
+}
+
+void ZModflowArealPackage::storeCurrentPeriodAfterApply()
+{
+    setModifiedFlags();
+    SaveData(model ? model->currentStressPeriod : 0, -1, -1);
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+}
+
+// ---- Grid refinement ----
+
+void ZModflowArealPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                            const QList<int>& layerCounts, int period, ProgressSteps* progress)
+{
+    if (LoadPeriodData(period)) {
+        m_newRowCount = model->GetNumberOfRows();
+        m_newColumnCount = model->GetNumberOfColumns();
+        RefineColumns(columnCounts);
+        RefineRows(rowCounts);
+        RefineLayers(layerCounts);
+        SaveData(period, -1, -1);
+    } else if (m_newColumnCount <= 0 || m_newRowCount <= 0) {
+        // No period resampled yet: the extent follows the counts of this refinement.
+        m_newColumnCount = sumOfRefinementCounts(columnCounts);
+        m_newRowCount = sumOfRefinementCounts(rowCounts);
+    }
+    startColumn = 1;
+    startRow = 1;
+    endColumn = m_newColumnCount;
+    endRow = m_newRowCount;
+    SetBasicSettingsXML();
+    if (progress)
+        progress->advance();
+}
+
+int ZModflowArealPackage::RefineColumns(const QList<int>& counts)
+{
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    m_newColumnCount = sumOfRefinementCounts(counts);
+    if (m_newColumnCount == ncol || counts.size() != ncol)
+        return m_newColumnCount;
+    for (int a = 0; a < m_arrays.size(); ++a)
+        *storedArray(a) = ZModflowAquiferProperty::RepeatColumns(*storedArray(a), counts, m_newRowCount,
+                                                                 m_arrays.at(a).defaultValue);
+    return m_newColumnCount;
+}
+
+int ZModflowArealPackage::RefineRows(const QList<int>& counts)
+{
+    const int nrow = model ? model->GetNumberOfRows() : 0;
+    m_newRowCount = sumOfRefinementCounts(counts);
+    if (m_newRowCount == nrow || counts.size() != nrow)
+        return m_newRowCount;
+    for (int a = 0; a < m_arrays.size(); ++a)
+        *storedArray(a) = ZModflowAquiferProperty::RepeatRows(*storedArray(a), counts, m_newColumnCount,
+                                                              m_arrays.at(a).defaultValue);
+    return m_newRowCount;
+}
+
+int ZModflowArealPackage::RefineLayers(const QList<int>& counts)
+{
+    // Old layer L (1-based) becomes the layers S + 1 .. S + counts[L - 1]; the array points to the
+    // last of them, the one at the old layer's bottom.
+    QList<int> lastNewLayer;
+    int above = 0;
+    for (int count : counts) {
+        above += count;
+        lastNewLayer << (count > 0 ? above : 0);
+    }
+    for (int a = 0; a < m_arrays.size(); ++a) {
+        if (m_arrays.at(a).kind != ArealArray::LayerIndicator)
+            continue;
+        for (double& value : *storedArray(a)) {
+            const double layer = std::trunc(value);
+            value = layer >= 1 && layer <= lastNewLayer.size() ? lastNewLayer.at(int(layer) - 1) : 0.0;
+        }
+    }
+    return model ? model->GetNumberOfLayers() : 0;
+}
+
+// ---- PEST parameters ----
+
+QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
+{
+    struct Sum {
+        int count = 0;
+        double sum = 0.0;
+    };
+    int numberArray = -1;
+    for (int a = 0; a < m_arrays.size() && numberArray < 0; ++a)
+        if (m_arrays.at(a).kind == ArealArray::ParameterNumber)
+            numberArray = a;
+    if (numberArray < 0 || !model)
+        return {};
+    std::map<int, Sum> used;
+    const int nper = model->GetNumberOfStressPeriods();
+    const int count = cellCount();
+    for (int period = 0; period < nper; ++period) {
+        if (!periodHasData(period))
+            continue;
+        QList<double> numbers, values;
+        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(numberArray).key, -1, period, -1,
+                                             numbers) ||
+            !ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(0).key, -1, period, -1, values) ||
+            numbers.size() != count || values.size() != count)
+            continue;
+        for (int j = 0; j < count; ++j) {
+            const double n = std::trunc(numbers.at(j));
+            if (!(n > 0 && n < ZModflowUtility::parameterNumberLimit))
+                continue;
+            Sum& entry = used[int(n)];
+            ++entry.count;
+            entry.sum += values.at(j);
+        }
+    }
+    QStringList result;
+    for (const auto& [number, entry] : used)
+        result << QStringLiteral("%1_%2@%3")
+                      .arg(pestPrefix())
+                      .arg(number)
+                      .arg(ZModflowUtility::formatReal(entry.count < 1 ? 0.0 : entry.sum / entry.count));
+    return filter ? ZModflowUtility::filterPestParameters(model, result) : result;
+}

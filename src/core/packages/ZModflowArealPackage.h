@@ -1,0 +1,251 @@
+#pragma once
+
+#include "formats/MF2KParameter.h"
+#include "packages/CellPropertyRow.h"
+#include "packages/ZModflowFlowPackage.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QTextStream;
+class QXmlStreamAttributes;
+class QXmlStreamWriter;
+
+// What the areal array packages (RCH, EVT, ETS) share: per stress period a set of arrays over
+// the plan view (NCOL x NROW doubles, index row * NCOL + column), each a ModelData row (layer -1,
+// the period, species -1) named by its key, and package-wide settings in the row key +
+// "_SettingsXML". A period without its own rows uses the latest earlier period that has them
+// (GetEffectivePeriod). A package declares its arrays (ArealArray, in storage order) and where
+// each lives (storedArray); the base loads, stores, initialises, refines, interpolates, searches
+// PEST parameters, runs the data tools and gives the cell rows over that table, and runs the
+// period loops of the input file, the PEST template and the import, whose lines the package
+// writes and reads (optionLine, writePeriod, readOptions, importPeriod).
+class ZModflowArealPackage : public ZModflowFlowPackage
+{
+    Q_OBJECT
+
+public:
+    using PropertyRow = CellPropertyRow;
+
+    // One stored array of a period.
+    struct ArealArray {
+        // Real values; a layer number (refined to the old layer's bottom, whole numbers); a PEST
+        // parameter number of the package's rate array (whole numbers).
+        enum Kind { Real, LayerIndicator, ParameterNumber };
+        QString key;        // the ModelData row name
+        QString label;      // in the list of variables (data tools)
+        QString cellLabel;  // in the property table's cell rows
+        Kind kind = Real;
+        double defaultValue = 0.0;
+        bool interpolated = false;  // GetDataArrayNames: linear in time between periods
+    };
+
+    ZModflowArealPackage(ZModflowData* model, ZItemLink* item);
+    ~ZModflowArealPackage() override;
+
+    const QVector<ArealArray>& arealArrays() const { return m_arrays; }
+    QString settingsRowName() const;
+    // The array's value at a cell of the loaded period (3-D index; the layer is ignored).
+    double GetCellValue(int index3D) override;
+    double GetCellValue(int index3D, int variable) const;
+
+    // ---- Variables (the data tools' value index) ----
+    // By default every stored array in its order; a package whose list depends on its settings
+    // (ETS's segments) maps the index itself.
+    virtual int variableCount() const { return m_arrays.size(); }
+    virtual int arrayOfVariable(int variable) const;
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    QMap<QString, QList<double>> GetDataMap() const override;
+    QMap<QString, QList<double>> GetValueRangeMap() const override;
+    void SetDataMap(const QMap<QString, QList<double>>& map) override;
+
+    // ---- Storage of a period ----
+    void ClearCurrentData() override;
+    // Also makes the next LoadData read the settings row again.
+    void UnloadData() override;
+    // Stores the settings, the shapes and every array of the period; only when all of them
+    // were stored does the period hold its own data. False for a negative period.
+    bool SaveData(int period, int layer, int species) override;
+    // The arrays of the period's effective period; a missing row or one of another size than
+    // NCOL x NROW loads as the array's default.
+    bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
+    // The period's own rows, each of NCOL x NROW values; false at the first that is not.
+    bool LoadPeriodData(int period) override;
+    // Stores default arrays for the current period when its first array has no row there.
+    void InitializeData() override;
+    bool CopyLayerData(int, int, int, int) override { return false; }
+    // The settings row: "DataVersion" and the package's own attributes (readSettings); false
+    // when there is none.
+    bool ReadSettings();
+    bool WriteSettings();
+
+    // ---- The current cell ----
+    // currentCellValues = every stored array's value at the model's current cell (empty outside
+    // the arrays); the first array's value is returned.
+    double GetCurrentCellValue() override;
+    // Writes currentCellValues into the arrays; false when they hold too few values, the cell
+    // lies outside the arrays or nothing changes.
+    bool SetCurrentCellValue() override;
+    void ShowEqualValueCells();
+    // The Properties dock's rows of one cell: the header cellRowsTitle() at [row, column]
+    // (1-based) and a row per variable; real arrays use the display precision. Empty when the
+    // cell lies outside the loaded arrays.
+    QList<PropertyRow> CellInfoRows(int index3D) const;
+
+    // ---- Data tools ----
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int destinationMode, int variable, const QString& area, int destinationPeriod) override;
+    void ModifyData(const QString& arrayKey, int variable, int code, const QString& area, double value,
+                    double minimum, double maximum, int layer, int period, int species, bool allLayers,
+                    bool allPeriods) override;
+    FilterFormatList getExportFormats() override;
+    QMap<int, QList<int>> GetImportFields();
+    bool ImportData(const QString& fileName, int format, int variable, int manipulation, int startRow,
+                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+                    double replacement, const QString& area,
+                    const ZModflowShapeCells::Progress& progress = {}) override;
+    bool exportToFile(const QString& fileName, int format, int variable, const QList<double>& parameters) override;
+
+    // ---- Shapes ----
+    // Records with a value per stored array whose first value is given; valueIndex < 0 applies
+    // every array, else the one stored array of that index. The period is stored.
+    void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
+    // The pieces of one polyline in a cell give their mean; whole-number arrays truncate it.
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
+
+    // ---- Grid refinement ----
+    void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
+                          int period, ProgressSteps* progress) override;
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    // A layer indicator of old layer L goes to the last of L's new layers (its bottom).
+    int RefineLayers(const QList<int>& counts) override;
+
+    // ---- PEST ----
+    // "<prefix>_<n>@<mean of the first array>" per parameter number in use over the periods
+    // with data; with filter only the active PEST parameters of the model.
+    QStringList SearchPestParameters(bool filter);
+
+    // ---- Input file and template (ZModflowArealPackageFiles.cpp) ----
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
+    QString GetNameFileEntry() override;
+
+    QString DataVersion = QStringLiteral("1.00");
+    // The values of the model's current cell, one per stored array (the framework's
+    // currentValues is the array the data tools work on).
+    QList<double> currentCellValues;
+    int m_newColumnCount = 0;
+    int m_newRowCount = 0;
+
+protected:
+    // The package's arrays in storage order; called by the derived constructor.
+    void declareArrays(const QVector<ArealArray>& arrays);
+    // Where the stored array of an index lives in the package (nullptr outside).
+    virtual QList<double>* storedArray(int index) = 0;
+    const QList<double>* storedArray(int index) const;
+    QList<double>* variableArray(int variable);
+    const QList<double>* variableArray(int variable) const;
+    int storedArrayCount() const { return m_arrays.size(); }
+    int cellCount() const;
+    int currentCellIndex() const;
+    bool currentCellInArrays() const;
+    void fillDefaults();
+    void storeCurrentPeriodAfterApply();
+
+    // ---- What a package says of itself ----
+    virtual QString cellRowsTitle() const = 0;            // "Recharge"
+    virtual QString pestPrefix() const = 0;               // "RCH"
+    // Name-file type ("RCH"), unit (119) and default file name ("modflow.rch"): the
+    // package-kind table's row of the package's data type.
+    QString fileType() const;
+    int fileUnit() const;
+    QString defaultFileName() const;
+    virtual void readSettings(const QXmlStreamAttributes& attributes) = 0;
+    virtual void writeSettings(QXmlStreamWriter& writer) const = 0;
+
+    // ---- Input file and template ----
+    // Item 2 of the file (with CR LF), the same in the template.
+    virtual QString optionLine() const = 0;
+    // A period's lines; asTemplate writes the template's arrays.
+    virtual void writePeriod(QTextStream& out, int period, int ncol, int nrow, bool print, bool asTemplate) = 0;
+    // Period 0, and every period whose status says it holds its own data.
+    bool periodHasData(int period) const;
+    // The stored array of a period as a real array; in the template the first array carries the
+    // PEST parameters of the parameter-number array.
+    void writeRealArray(QTextStream& out, int array, int period, int ncol, int nrow, bool print, bool asTemplate,
+                        const QString& label) const;
+    // The stored array of a period as an integer array (a layer indicator).
+    void writeLayerArray(QTextStream& out, int array, int period, int ncol, int nrow, bool print,
+                         const QString& label) const;
+
+    // ---- Import ----
+    // What the import of one file knows while it reads.
+    struct ImportFile {
+        QTextStream& in;
+        QTextStream& log;
+        int unit;
+        bool freeFormat;
+        bool withParameters;
+        int parameterCount = 0;            // set by readOptions
+        QList<MF2KParameter> parameters;   // each instance of a time-varying one on its own
+        QStringList timeVarying;
+        bool stored = true;
+    };
+    // Reads MODFLOW-96 (withParameters false) or MODFLOW-2000/2005 files: locates and opens the
+    // file, reads the options from its first line that is not a comment, the parameter
+    // definitions, and each period; a value that cannot be read fails the import with a log
+    // line and the model's import failure.
+    bool importFile(QTextStream& log, const QString& fileName, bool withParameters);
+    virtual QString importExtension() const = 0;  // "rch"
+    virtual QString optionNames() const = 0;      // "NRCHOP IRCHCB": item 2, as a refusal names it
+    // Items 1 and 2 from the first line that is not a comment (further lines read from file.in).
+    virtual void readOptions(ImportFile& file, QString line) = 0;
+    virtual void importPeriod(ImportFile& file, int period) = 0;
+    // The settings as stored once every period was read (a 1-based option kept 0-based).
+    virtual void finishImport() {}
+    // "PARAMETER NP..." before item 2 sets the parameter count and reads the next line.
+    void readParameterLine(ImportFile& file, QString& line, const QString& countName) const;
+    // The array of a period read from the file and stored, with its log line (readLine, by
+    // default "......Read <label>", see ImportLogStyle). An array that cannot
+    // be read logs its line with " -- [FAILED]" and refuses the file.
+    void importRealArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
+    void importLayerArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
+    // Reads the array (a layer indicator as whole numbers) when read is true, else reuses it.
+    void importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
+                       const QString& readLine = {});
+    // The array of a period from `count` parameter lines naming parameters of the type.
+    void importParameterArray(ImportFile& file, int period, int array, int count, const QString& label,
+                              const QString& parameterType);
+    // The rows of an array copied from the latest earlier period that has them, logged as
+    // "......Get <label> from period <q> -- [OK]" (MODFLOW-96 files: "......Read <label> from
+    // period <q>"); true when there is none to copy ("......Skip <skipLabel>").
+    bool reuseEarlier(ImportFile& file, int period, int array, const QString& label, const QString& skipLabel = {});
+    static QStringList fields(const QString& line);
+    // The integer of a 10-column field of a fixed-format line (blank reads as 0).
+    static int fixedColumnInt(QTextStream& in, const QString& line, int column, const QString& what);
+    // The next line; the end of the file is refused, naming what was expected.
+    static QString requireLine(QTextStream& in, const QString& expected);
+    static void logLine(QTextStream& log, const QString& text);
+    static QString okText(bool done);
+    // How the import logs an array: Marked (recharge) ends every read line with " -- [OK]" and
+    // logs every reuse as "Get ... -- [OK]"; Plain (evapotranspiration) leaves read lines bare
+    // and logs a reuse of a MODFLOW-96 file as "......Read <label> from period <q>".
+    enum class ImportLogStyle { Marked, Plain };
+    ImportLogStyle importLogStyle = ImportLogStyle::Marked;
+
+private:
+    void readParameterDefinitions(ImportFile& file);
+    void storeImported(ImportFile& file, int period, int array, const QString& readLine, const QList<double>& values);
+    // Reads with `read`; a refusal is logged on the read line before it ends the import.
+    template <class Read>
+    auto readLogged(ImportFile& file, const QString& readLine, Read read) -> decltype(read());
+    // The cells the package visual draws: every cell whose first array is not 0, on the model's
+    // current layer.
+    void refreshDisplayCells();
+    QVector<ArealArray> m_arrays;
+    bool settingsLoaded = false;
+};

@@ -1,0 +1,390 @@
+// The period loops of an areal package's input file, its PEST template and its import, with the
+// array helpers the packages' own lines use.
+#include "packages/ZModflowArealPackage.h"
+
+#include "app/ApplicationInfo.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
+#include "formats/ParameterCluster.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "formats/ZModflowParameterFiles.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kArealFileRows = QStringLiteral("ModelData");
+
+// The model's package-kind row of the package's data type (an empty row without one).
+const ZModflowData::PackageKindInfo& kindInfoOf(int dataType)
+{
+    static const ZModflowData::PackageKindInfo none;
+    ZModflowData::PackageKind kind;
+    return ZModflowData::packageKindOfType(dataType, kind) ? ZModflowData::packageKindInfo(kind) : none;
+}
+
+}  // namespace
+
+// ---- Identity ----
+
+QString ZModflowArealPackage::fileType() const
+{
+    return kindInfoOf(m_Type).fileType;
+}
+
+int ZModflowArealPackage::fileUnit() const
+{
+    return kindInfoOf(m_Type).fileUnit;
+}
+
+QString ZModflowArealPackage::defaultFileName() const
+{
+    return kindInfoOf(m_Type).defaultFileName;
+}
+
+QString ZModflowArealPackage::GetNameFileEntry()
+{
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = defaultFileName();
+    return QStringLiteral("%1%2 %3\r\n").arg(fileType(), -15).arg(fileUnit(), 5).arg(m_qsOutputFileName);
+}
+
+// ---- Writers ----
+
+bool ZModflowArealPackage::periodHasData(int period) const
+{
+    if (period == 0)
+        return true;
+    const auto status = PeriodDataStatus.constFind(period);
+    return status != PeriodDataStatus.constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
+}
+
+void ZModflowArealPackage::writeRealArray(QTextStream& out, int array, int period, int ncol, int nrow, bool print,
+                                          bool asTemplate, const QString& label) const
+{
+    const ArealArray& written = m_arrays.at(array);
+    if (asTemplate && array == 0) {
+        for (const ArealArray& numbers : m_arrays)
+            if (numbers.kind == ArealArray::ParameterNumber) {
+                ZModflowUtility::writeTemplateArray(*model, out, written.key, numbers.key, pestPrefix(), -1, period, -1,
+                                                    ncol, nrow, written.defaultValue, label);
+                return;
+            }
+    }
+    ZModflowUtility::writeRealArrayFromDB(*model, out, written.key, -1, period, -1, ncol, nrow, written.defaultValue,
+                                          print, label);
+}
+
+void ZModflowArealPackage::writeLayerArray(QTextStream& out, int array, int period, int ncol, int nrow, bool print,
+                                           const QString& label) const
+{
+    const ArealArray& written = m_arrays.at(array);
+    ZModflowUtility::writeIntegerArrayFromDB(*model, out, written.key, -1, period, -1, ncol, nrow,
+                                             int(written.defaultValue), print, label, false);
+}
+
+int ZModflowArealPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || !model)
+        return -1;
+    ReadSettings();
+    const int nper = model->GetNumberOfStressPeriods();
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const bool print = model->PrintInputValues();
+    return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
+        out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
+        out << optionLine();
+        for (int period = 0; period < nper; ++period) {
+            progressText = tr("Building Input File for %1; Stress Period %2/%3\nPress Esc to Stop.")
+                               .arg(m_qsDisplayName)
+                               .arg(period + 1)
+                               .arg(nper);
+            if (StartWriteInputFile(log))
+                return false;
+            writePeriod(out, period, ncol, nrow, print, false);
+        }
+        return true;
+    });
+}
+
+int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
+{
+    if (!model || SearchPestParameters(true).isEmpty())
+        return -1;
+    PackageFileSteps::logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(templateFilename, m_qsDescription));
+    ReadSettings();
+    const QString path = folder + templateFilename;
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            PackageFileSteps::logText(log, m_qsDescription + QStringLiteral("\r\n") +
+                                               QStringLiteral("...Could not open the following file for writing.\r\n") +
+                                               QStringLiteral("   ") + path + QStringLiteral("\r\n"));
+            templateStatus = FileNotWritable;
+            return templateStatus;
+        }
+        QTextStream out(&file);
+        out.setLocale(QLocale::c());
+        const int nper = model->GetNumberOfStressPeriods();
+        const int ncol = model->GetNumberOfColumns();
+        const int nrow = model->GetNumberOfRows();
+        const bool print = model->PrintInputValues();
+        out << "ptf !\r\n";
+        out << tr("#%1 Template File; Built by %2 %3\r\n")
+                   .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+        out << optionLine();
+        const qint32 before = Status;
+        for (int period = 0; period < nper; ++period) {
+            progressText = tr("Building Template File for %1; Stress Period %2/%3\nPress Esc to Stop.")
+                               .arg(m_qsDisplayName)
+                               .arg(period + 1)
+                               .arg(nper);
+            if (StartWriteInputFile(log)) {
+                Status = before;  // the input file's state is not the template's
+                return templateStatus;
+            }
+            writePeriod(out, period, ncol, nrow, print, true);
+        }
+        out.flush();
+        file.close();
+        templateBuildDateTime = QFileInfo(path).lastModified().toUTC();
+        PackageFileSteps::logText(log, QStringLiteral("...completed successfully.\r\n"));
+        templateStatus = FileBuilt;
+        SetBasicSettingsXML();
+        return 1;
+    } catch (const std::runtime_error& error) {
+        PackageFileSteps::logText(log, QStringLiteral("...Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
+    } catch (const std::exception& error) {
+        PackageFileSteps::logText(log, QStringLiteral("...Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        PackageFileSteps::logText(log, QStringLiteral("...Unknown failure occurred. Possible memory corruption\r\n"));
+    }
+    templateStatus = BuildFailed;
+    return BuildFailed;
+}
+
+// ---- Import ----
+
+QString ZModflowArealPackage::okText(bool done)
+{
+    return done ? QStringLiteral("[OK]") : QStringLiteral("[FAILED]");
+}
+
+void ZModflowArealPackage::logLine(QTextStream& log, const QString& text)
+{
+    log << text << "\r\n";
+}
+
+QStringList ZModflowArealPackage::fields(const QString& line)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+    return line.split(separators, Qt::SkipEmptyParts);
+}
+
+int ZModflowArealPackage::fixedColumnInt(QTextStream& in, const QString& line, int column, const QString& what)
+{
+    return ModflowInputReader::integerAt(in, line.mid(column * 10, 10), what);
+}
+
+QString ZModflowArealPackage::requireLine(QTextStream& in, const QString& expected)
+{
+    QString line;
+    if (!ModflowInputReader::nextLine(in, line))
+        ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1").arg(expected));
+    return line;
+}
+
+void ZModflowArealPackage::readParameterDefinitions(ImportFile& file)
+{
+    // Each instance of a time-varying parameter becomes its own parameter named
+    // PARNAM_INSTANCE, with the clusters of that instance only.
+    QTextStream& in = file.in;
+    const int count = file.parameterCount;
+    for (int i = 0; i < count; ++i) {
+        const QString what = QStringLiteral("PARNAM PARTYP Parval NCLU of parameter %1 of %2").arg(i + 1).arg(count);
+        QString line = requireLine(in, what);
+        MF2KParameter parameter(line.toUpper(), true);
+        if (!parameter.valid)
+            ModflowInputReader::refuseAt(in, QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
+        const QString name = parameter.PARNAM;
+        if (parameter.hasInstances)
+            file.timeVarying << name;
+        const int instances = parameter.hasInstances ? std::max(1, parameter.NUMINST) : 1;
+        for (int instance = 0; instance < instances; ++instance) {
+            MF2KParameter copy = parameter;
+            copy.clusters.clear();
+            copy.PARNAM = name;
+            if (parameter.hasInstances) {
+                line = requireLine(in, QStringLiteral("an instance name of parameter %1").arg(name));
+                copy.PARNAM = name + QLatin1Char('_') + fields(line).value(0).toUpper();
+            }
+            for (int c = 0; c < parameter.NCLU; ++c) {
+                line = requireLine(in, QStringLiteral("cluster %1 of parameter %2").arg(c + 1).arg(name));
+                copy.clusters << ParameterCluster(QStringLiteral("       -1 ") + line, true);
+            }
+            file.parameters << copy;
+        }
+    }
+}
+
+void ZModflowArealPackage::readParameterLine(ImportFile& file, QString& line, const QString& countName) const
+{
+    if (!file.withParameters || !line.toUpper().contains(QLatin1String("PARAMETER")))
+        return;
+    file.parameterCount = ModflowInputReader::integerAt(file.in, fields(line).value(1), countName);
+    line = requireLine(file.in, optionNames());
+}
+
+bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requestedName, bool withParameters)
+{
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, requestedName);
+    if (!model)
+        return false;
+    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    QString fileName = requestedName;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!model->LocateInputFile(&log, fileName, unit, importExtension()))
+        return false;
+    QFile source(fileName);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(fileName);
+        return false;
+    }
+    QTextStream in(&source);
+    ImportFile file{in, log, unit, model->freeFormatInput, withParameters, 0, {}, {}, true};
+    const int nper = model->GetNumberOfStressPeriods();
+    try {
+        QString line;
+        do
+            line = requireLine(in, optionNames());
+        while (line.simplified().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')));
+        readOptions(file, line);
+        if (file.parameterCount > 0)
+            readParameterDefinitions(file);
+        for (int period = 0; period < nper; ++period) {
+            progressText = tr("Importing %1 Period %2/%3...").arg(m_qsDisplayName).arg(period + 1).arg(nper);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            importPeriod(file, period);
+        }
+        finishImport();
+        source.close();
+        if (!file.stored || !WriteSettings())
+            return false;
+        log << "...." << tr("imported successfully") << ".\r\n";
+        return true;
+    } catch (const ModflowReadError& error) {
+        log << QStringLiteral("....Failed: %1\r\n").arg(error.message());
+        model->noteImportFailure(error.message());
+    } catch (const std::runtime_error& error) {
+        log << QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception& error) {
+        log << QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        log << QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n");
+    }
+    return false;
+}
+
+void ZModflowArealPackage::storeImported(ImportFile& file, int period, int array, const QString& readLine,
+                                         const QList<double>& values)
+{
+    const bool done =
+        ZModflowUtility::writeDoubleList(modelId(), kArealFileRows, m_arrays.at(array).key, -1, period, -1, values);
+    const bool marked = importLogStyle == ImportLogStyle::Marked || !done;
+    logLine(file.log, marked ? QStringLiteral("%1 -- %2").arg(readLine, okText(done)) : readLine);
+    file.stored = done && file.stored;
+}
+
+template <class Read>
+auto ZModflowArealPackage::readLogged(ImportFile& file, const QString& readLine, Read read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const ModflowReadError&) {
+        logLine(file.log, QStringLiteral("%1 -- %2").arg(readLine, okText(false)));
+        throw;
+    }
+}
+
+void ZModflowArealPackage::importRealArray(ImportFile& file, int period, int array, const QString& label,
+                                           const QString& readLine)
+{
+    const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
+    const QList<double> values = readLogged(file, logged, [&] {
+        return ZModflowUtility::requireRealArray(*model, file.unit, file.in, cellCount(),
+                                                 QStringLiteral("%1 of stress period %2").arg(label).arg(period + 1));
+    });
+    storeImported(file, period, array, logged, values);
+}
+
+void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int array, const QString& label,
+                                            const QString& readLine)
+{
+    const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
+    const QList<int> layers = readLogged(file, logged, [&] {
+        return ZModflowUtility::requireIntegerArray(*model, file.unit, file.in, cellCount(),
+                                                    QStringLiteral("%1 of stress period %2").arg(label).arg(period + 1));
+    });
+    QList<double> values;
+    for (int layer : layers)
+        values << double(layer);
+    storeImported(file, period, array, logged, values);
+}
+
+void ZModflowArealPackage::importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
+                                         const QString& readLine)
+{
+    if (!read)
+        file.stored = reuseEarlier(file, period, array, label) && file.stored;
+    else if (m_arrays.at(array).kind == ArealArray::LayerIndicator)
+        importLayerArray(file, period, array, label, readLine);
+    else
+        importRealArray(file, period, array, label, readLine);
+}
+
+void ZModflowArealPackage::importParameterArray(ImportFile& file, int period, int array, int count,
+                                                const QString& label, const QString& parameterType)
+{
+    QStringList names;
+    for (int n = 0; n < count; ++n) {
+        const QString line = requireLine(
+            file.in, QStringLiteral("parameter %1 of %2 of stress period %3").arg(n + 1).arg(count).arg(period + 1));
+        const QStringList values = fields(line.simplified().toUpper());
+        QString name = values.value(0);
+        if (file.timeVarying.contains(name) && values.size() > 1)
+            name += QLatin1Char('_') + values.at(1);
+        names << name;
+    }
+    const QString problem = ZModflowUtility::arrayParameterProblem(*model, parameterType, names, file.parameters);
+    if (!problem.isEmpty())
+        ModflowInputReader::refuseAt(file.in, problem);
+    storeImported(file, period, array, QStringLiteral("......Read ") + label,
+                  ZModflowUtility::evaluateArrayParameters(*model, -1, parameterType, names, file.parameters));
+}
+
+bool ZModflowArealPackage::reuseEarlier(ImportFile& file, int period, int array, const QString& label,
+                                        const QString& skipLabel)
+{
+    const QString name = m_arrays.at(array).key;
+    const int earlier = ZModflowUtility::getLastPeriodWithData(modelId(), kArealFileRows, name.toUpper(), -1, period, -1);
+    if (earlier < 0) {
+        logLine(file.log, QStringLiteral("......Skip %1").arg(skipLabel.isEmpty() ? label : skipLabel));
+        return true;
+    }
+    const bool copied = CopyPeriodDataItem(earlier, period, name.toUpper(), false);
+    if (file.withParameters || importLogStyle == ImportLogStyle::Marked)
+        logLine(file.log, QStringLiteral("......Get %1 from period %2 -- %3").arg(label).arg(earlier + 1).arg(okText(copied)));
+    else
+        logLine(file.log, QStringLiteral("......Read %1 from period %2").arg(label).arg(earlier + 1));
+    return copied;
+}

@@ -1,0 +1,299 @@
+#include "packages/ZModflowETSPackage.h"
+
+#include "app/AppGlobals.h"
+#include "app/XEnum.h"
+#include "common/Base64ValueCodec.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+
+#include <QTextStream>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBoundaries = ZModflowETSPackage::MaxSegments - 1;
+// A proportion array the file lacks is written as 1 (the straight line of EVT).
+constexpr double kMissingProportion = 1.0;
+
+}  // namespace
+
+void ZModflowETSPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::ETS,
+                                         [](ZModflowData& model) { return new ZModflowETSPackage(&model, nullptr); });
+}
+
+QString ZModflowETSPackage::pxdpKey(int boundary)
+{
+    return modelDataTypeName(XEnum::MDT_ETS_PXDP) + QString::number(boundary);
+}
+
+QString ZModflowETSPackage::petmKey(int boundary)
+{
+    return modelDataTypeName(XEnum::MDT_ETS_PETM) + QString::number(boundary);
+}
+
+ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
+{
+    m_Type = XEnum::MDT_ETS;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Evapotranspiration Segments (ETS)");
+    m_qsDescription = tr("Modflow Evapotranspiration Segments Package");
+    m_qsOutputFileName = QStringLiteral("modflow.ets");
+    templateFilename = QStringLiteral("pest.ets");
+    importLogStyle = ImportLogStyle::Plain;
+    QVector<ArealArray> arrays = {
+        {modelDataTypeName(XEnum::MDT_ETS_RATE), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"),
+         ArealArray::Real, 0.0, true},
+        {modelDataTypeName(XEnum::MDT_ETS_SURFACE), tr("Elevation of ET Surface [L]"),
+         tr("Elevation of ET Surface [L]"), ArealArray::Real, 0.0, true},
+        {modelDataTypeName(XEnum::MDT_ETS_DEPTH), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"),
+         ArealArray::Real, 0.0, true},
+        {modelDataTypeName(XEnum::MDT_ETS_IETS), tr("Layer Indicator IETS [-]"), tr("Layer Indicator [-]"),
+         ArealArray::LayerIndicator, 1.0, false},
+        {modelDataTypeName(XEnum::MDT_ETS_PN), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
+         ArealArray::ParameterNumber, 0.0, false},
+    };
+    // Stored as the cell values run: PXDP and PETM of each boundary in turn.
+    for (int boundary = 0; boundary < kBoundaries; ++boundary) {
+        const QString pxdp = tr("PXDP (Segment %1) [L]").arg(boundary + 1);
+        const QString petm = tr("PETM (Segment %1) [L]").arg(boundary + 1);
+        arrays << ArealArray{pxdpKey(boundary), pxdp, pxdp, ArealArray::Real, 0.0, true};
+        arrays << ArealArray{petmKey(boundary), petm, petm, ArealArray::Real, 0.0, true};
+    }
+    declareArrays(arrays);
+    // The framework's interpolation between periods walks the five arrays only.
+    for (int boundary = 0; boundary < kBoundaries; ++boundary) {
+        dataArrayNames.remove(pxdpKey(boundary));
+        dataArrayNames.remove(petmKey(boundary));
+    }
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::ETS, this);
+    GetBasicSettingsXML();
+}
+
+QList<double>* ZModflowETSPackage::storedArray(int index)
+{
+    switch (index) {
+    case RateVariable: return &Rate;
+    case SurfaceVariable: return &Surface;
+    case DepthVariable: return &Depth;
+    case LayerVariable: return &LayerIndicator;
+    case ParameterVariable: return &ParameterNumber;
+    default: break;
+    }
+    const int boundary = (index - kFixedArrayCount) / 2;
+    if (index < kFixedArrayCount || boundary >= kBoundaries)
+        return nullptr;
+    return (index - kFixedArrayCount) % 2 == 0 ? &PXDP[pxdpKey(boundary)] : &PETM[petmKey(boundary)];
+}
+
+int ZModflowETSPackage::boundariesInUse() const
+{
+    return std::clamp(NETSEG - 1, 0, kBoundaries);
+}
+
+int ZModflowETSPackage::variableCount() const
+{
+    return kFixedArrayCount + 2 * boundariesInUse();
+}
+
+int ZModflowETSPackage::arrayOfVariable(int variable) const
+{
+    const int used = boundariesInUse();
+    if (variable >= 0 && variable < kFixedArrayCount)
+        return variable;
+    if (variable >= kFixedArrayCount && variable < kFixedArrayCount + used)
+        return kFixedArrayCount + 2 * (variable - kFixedArrayCount);
+    if (variable >= kFixedArrayCount + used && variable < kFixedArrayCount + 2 * used)
+        return kFixedArrayCount + 2 * (variable - kFixedArrayCount - used) + 1;
+    return -1;
+}
+
+int ZModflowETSPackage::GetDataRecordCount(int periods, int)
+{
+    return periods * kFixedArrayCount + 2 * (NETSEG - 1);
+}
+
+void ZModflowETSPackage::readSettings(const QXmlStreamAttributes& attributes)
+{
+    NETSOP = fromBase64Value(attributes.value(QLatin1String("NETSOP")).toString(), NETSOP);
+    NETSEG = fromBase64Value(attributes.value(QLatin1String("NETSEG")).toString(), NETSEG);
+}
+
+void ZModflowETSPackage::writeSettings(QXmlStreamWriter& writer) const
+{
+    writer.writeAttribute(QStringLiteral("NETSOP"), toBase64Value(NETSOP));
+    writer.writeAttribute(QStringLiteral("NETSEG"), toBase64Value(NETSEG));
+}
+
+// ---- Input file and template ----
+
+QString ZModflowETSPackage::optionLine() const
+{
+    return QStringLiteral("%1 %2 0 %3\r\n").arg(NETSOP + 1).arg(kBudgetUnit).arg(NETSEG);
+}
+
+void ZModflowETSPackage::writePeriod(QTextStream& out, int period, int ncol, int nrow, bool print, bool asTemplate)
+{
+    const int number = period + 1;
+    const bool layerFlag = NETSEG > 1 || NETSOP == 1;
+    const bool segmentFlag = NETSEG > 1;
+    const QString comment =
+        QStringLiteral(" -- 4. INETSS INETSR INETSX [INIETS [INSGDF]]. Stress Period %1\r\n").arg(number);
+    if (!periodHasData(period)) {
+        out << QStringLiteral("-1 -1 -1 ") << (layerFlag ? "-1 " : "") << (segmentFlag ? "-1 " : "") << comment;
+        return;
+    }
+    if (asTemplate)
+        out << QStringLiteral("1 1 1 ") << (layerFlag ? "1 " : "") << (segmentFlag ? "1 " : "") << comment;
+    else
+        out << QStringLiteral("1 1 1 %1 %2 ").arg(layerFlag ? "1" : "", segmentFlag ? "1" : "") << comment;
+    writeRealArray(out, SurfaceVariable, period, ncol, nrow, print, false,
+                   QStringLiteral("-- 5. [ETSS(NCOL,NROW)]. Stress Period %1").arg(number));
+    writeRealArray(out, RateVariable, period, ncol, nrow, print, asTemplate,
+                   QStringLiteral("-- 6. [ETSR(NCOL,NROW)]. Stress Period %1").arg(number));
+    writeRealArray(out, DepthVariable, period, ncol, nrow, print, false,
+                   QStringLiteral("-- 8. [ETSX(NCOL,NROW)]. Stress Period %1").arg(number));
+    if (NETSOP == 1)
+        writeLayerArray(out, LayerVariable, period, ncol, nrow, print,
+                        QStringLiteral("-- 9. [IETS(NCOL,NROW)]. Stress Period %1").arg(number));
+    for (int boundary = 0; boundary < boundariesInUse(); ++boundary) {
+        const int segment = boundary + 1;
+        ZModflowUtility::writeRealArrayFromDB(
+            *model, out, pxdpKey(boundary), -1, period, -1, ncol, nrow, kMissingProportion, print,
+            QStringLiteral("-- 10. [PXDP(NCOL,NROW)] for Segment #%1. Stress Period %2").arg(segment).arg(number));
+        ZModflowUtility::writeRealArrayFromDB(
+            *model, out, petmKey(boundary), -1, period, -1, ncol, nrow, kMissingProportion, print,
+            QStringLiteral("-- 11. [PETM(NCOL,NROW)] for Segment #%1. Stress Period %2").arg(segment).arg(number));
+    }
+}
+
+// ---- Import ----
+
+bool ZModflowETSPackage::ImportModflow1996File(QTextStream&, const QString&)
+{
+    return false;
+}
+
+bool ZModflowETSPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    return importFile(log, fileName, true);
+}
+
+void ZModflowETSPackage::readOptions(ImportFile& file, QString line)
+{
+    const QString upper = line.toUpper();
+    file.log << upper << (file.freeFormat ? " -- free format\r\n" : " -- fixed format\r\n");
+    const QStringList names = {QStringLiteral("NETSOP"), QStringLiteral("IETSCB"), QStringLiteral("NPETS"),
+                               QStringLiteral("NETSEG")};
+    int* targets[] = {&NETSOP, &IETSCB, &NPETS, &NETSEG};
+    const QStringList values = fields(upper);
+    if (!file.freeFormat || values.size() >= 4)
+        for (int i = 0; i < 4; ++i)
+            *targets[i] = file.freeFormat ? ModflowInputReader::integerAt(file.in, values.at(i), names.at(i))
+                                          : fixedColumnInt(file.in, upper, i, names.at(i));
+    if (NETSOP < 1 || NETSOP > 3)
+        ModflowInputReader::refuseAt(file.in, QStringLiteral("NETSOP is %1; the engine takes 1, 2 or 3").arg(NETSOP));
+    if (NETSEG < 1)
+        ModflowInputReader::refuseAt(file.in, QStringLiteral("NETSEG is %1; the engine takes 1 or more").arg(NETSEG));
+    if (NPETS < 0)
+        ModflowInputReader::refuseAt(file.in, QStringLiteral("NPETS is %1; the engine takes 0 or more").arg(NPETS));
+    m_fileSegments = NETSEG;
+    NETSEG = std::min(NETSEG, int(MaxSegments));
+    file.parameterCount = NPETS;
+}
+
+void ZModflowETSPackage::readPeriodFlags(QTextStream& in, const QString& line, bool freeFormat)
+{
+    INETSS = INETSR = INETSX = INIETS = INSGDF = -1;
+    const bool layerFlag = NETSOP == 2;
+    const bool segmentFlag = NETSEG > 1;
+    if (!freeFormat) {
+        INETSS = fixedColumnInt(in, line, 0, QStringLiteral("INETSS"));
+        INETSR = fixedColumnInt(in, line, 1, QStringLiteral("INETSR"));
+        INETSX = fixedColumnInt(in, line, 2, QStringLiteral("INETSX"));
+        if (line.size() > 39 && layerFlag)
+            INIETS = fixedColumnInt(in, line, 3, QStringLiteral("INIETS"));
+        if (line.size() > 49 && segmentFlag)
+            INSGDF = fixedColumnInt(in, line, 4, QStringLiteral("INSGDF"));
+        return;
+    }
+    const QStringList values = fields(line);
+    if (values.size() >= 3) {
+        INETSS = ModflowInputReader::integerAt(in, values.at(0), QStringLiteral("INETSS"));
+        INETSR = ModflowInputReader::integerAt(in, values.at(1), QStringLiteral("INETSR"));
+        INETSX = ModflowInputReader::integerAt(in, values.at(2), QStringLiteral("INETSX"));
+    }
+    if (values.size() >= 4 && layerFlag)
+        INIETS = ModflowInputReader::integerAt(in, values.at(3), QStringLiteral("INIETS"));
+    if (values.size() >= 5 && segmentFlag)
+        INSGDF = ModflowInputReader::integerAt(in, values.at(4), QStringLiteral("INSGDF"));
+}
+
+void ZModflowETSPackage::importPeriod(ImportFile& file, int period)
+{
+    const int number = period + 1;
+    const QString line = requireLine(file.in, QStringLiteral("INETSS INETSR INETSX of stress period %1").arg(number));
+    readPeriodFlags(file.in, line, file.freeFormat);
+    const bool rateRead = NPETS > 0 ? INETSR >= 1 : INETSR >= 0;
+    const bool layerArray = NETSOP == 2;
+    if (!(INETSS >= 0 || rateRead || INETSX >= 0 || (layerArray && INIETS >= 0) || (NETSEG > 1 && INSGDF >= 0))) {
+        logLine(file.log, QStringLiteral("....Skip ETS. Period %1").arg(number));
+        SetPeriodStatus(period, 0, 0);
+        return;
+    }
+    logLine(file.log, QStringLiteral("....Read ETS. Period %1").arg(number));
+    logLine(file.log, QStringLiteral("....INETSS INETSR INETSX INIETS INSGDF = %1 %2 %3 %4 %5")
+                          .arg(INETSS)
+                          .arg(INETSR)
+                          .arg(INETSX)
+                          .arg(INIETS)
+                          .arg(INSGDF));
+    SetPeriodStatus(period, 1, 1);
+    importOrReuse(file, period, SurfaceVariable, INETSS >= 0, QStringLiteral("ETSS"));
+    if (rateRead && NPETS > 0)
+        importParameterArray(file, period, RateVariable, INETSR, QStringLiteral("ETSR"), QStringLiteral("ETS"));
+    else
+        importOrReuse(file, period, RateVariable, rateRead, QStringLiteral("ETSR"));
+    importOrReuse(file, period, DepthVariable, INETSX >= 0, QStringLiteral("ETSX"), QStringLiteral("......Read INETSX"));
+    if (layerArray)
+        importOrReuse(file, period, LayerVariable, INIETS >= 0, QStringLiteral("IETS"));
+    if (NETSEG > 1)
+        importSegments(file, period);
+}
+
+void ZModflowETSPackage::importSegments(ImportFile& file, int period)
+{
+    for (int boundary = 0; boundary + 1 < m_fileSegments; ++boundary) {
+        const int segment = boundary + 1;
+        if (boundary >= kBoundaries) {
+            if (INSGDF < 0)
+                return;
+            // The engine reads these; the package keeps MaxSegments segments.
+            for (const QString& name : {QStringLiteral("PXDP"), QStringLiteral("PETM")})
+                ZModflowUtility::requireRealArray(
+                    *model, file.unit, file.in, cellCount(),
+                    QStringLiteral("%1 of segment %2 of stress period %3").arg(name).arg(segment).arg(period + 1));
+            logLine(file.log, QStringLiteral("......Discard PXDP and PETM. Segment %1 (more than %2 segments)")
+                                  .arg(segment)
+                                  .arg(MaxSegments));
+            continue;
+        }
+        const int pxdp = kFixedArrayCount + 2 * boundary;
+        const QString pxdpLabel = QStringLiteral("PXDP of Segment %1").arg(segment);
+        const QString petmLabel = QStringLiteral("PETM of Segment %1").arg(segment);
+        if (INSGDF >= 0) {
+            importRealArray(file, period, pxdp, pxdpLabel, QStringLiteral("......Read PXDP. Segment %1").arg(segment));
+            importRealArray(file, period, pxdp + 1, petmLabel, QStringLiteral("......Read PETM. Segment %1").arg(segment));
+        } else {
+            file.stored = reuseEarlier(file, period, pxdp, pxdpLabel, QStringLiteral("PXDP")) && file.stored;
+            file.stored = reuseEarlier(file, period, pxdp + 1, petmLabel, QStringLiteral("PETM")) && file.stored;
+        }
+    }
+}

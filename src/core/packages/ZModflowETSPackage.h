@@ -1,0 +1,80 @@
+#pragma once
+
+#include "packages/ZModflowArealPackage.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// MODFLOW's evapotranspiration-segments package ETS: the arrays of EVT (rate ETSR, surface
+// ETSS, extinction depth ETSX, layer indicator IETS, PEST parameter number) and per segment
+// boundary i (0 ... MaxSegments - 2) the proportions PXDP and PETM, kept under the keys
+// "MDT_ETS_PXDP<i>" and "MDT_ETS_PETM<i>" whatever NETSEG is; NETSEG decides how many reach the
+// file and the variables. NETSOP is kept 0-based. The input file is "modflow.ets".
+class ZModflowETSPackage : public ZModflowArealPackage
+{
+    Q_OBJECT
+
+public:
+    enum Variable { RateVariable = 0, SurfaceVariable = 1, DepthVariable = 2, LayerVariable = 3, ParameterVariable = 4 };
+    static constexpr int kFixedArrayCount = 5;
+    static constexpr int MaxSegments = 10;
+    static constexpr int kBudgetUnit = 308;
+
+    static void registerFactory();
+    static QString pxdpKey(int boundary);
+    static QString petmKey(int boundary);
+
+    ZModflowETSPackage(ZModflowData* model, ZItemLink* item);
+
+    QString getClassName() const override { return QStringLiteral("ZModflowETSPackage"); }
+    bool CopyLayerData(int, int, int, int) override { return true; }
+    // 0 ... 4 the five arrays, then PXDP of the NETSEG - 1 boundaries, then their PETM.
+    int variableCount() const override;
+    int arrayOfVariable(int variable) const override;
+    // Each period interpolates the five arrays and the segment pairs in use.
+    int GetDataRecordCount(int periods, int layers) override;
+
+    // ETS has no MODFLOW-96 form: false, nothing logged.
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    QList<double> Rate;
+    QList<double> Surface;
+    QList<double> Depth;
+    QList<double> LayerIndicator;
+    QList<double> ParameterNumber;
+    QMap<QString, QList<double>> PXDP;
+    QMap<QString, QList<double>> PETM;
+    int NETSOP = 0;
+    int NETSEG = 0;
+    int IETSCB = 0;
+    int NPETS = 0;
+    int INETSS = 0;
+    int INETSR = 0;
+    int INETSX = 0;
+    int INIETS = 0;
+    int INSGDF = 0;
+
+protected:
+    QList<double>* storedArray(int index) override;
+    QString cellRowsTitle() const override { return QStringLiteral("ETS"); }
+    QString pestPrefix() const override { return QStringLiteral("ETS"); }
+    void readSettings(const QXmlStreamAttributes& attributes) override;
+    void writeSettings(QXmlStreamWriter& writer) const override;
+    QString optionLine() const override;
+    void writePeriod(QTextStream& out, int period, int ncol, int nrow, bool print, bool asTemplate) override;
+    QString importExtension() const override { return QStringLiteral("ets"); }
+    QString optionNames() const override { return QStringLiteral("NETSOP IETSCB NPETS NETSEG"); }
+    void readOptions(ImportFile& file, QString line) override;
+    void importPeriod(ImportFile& file, int period) override;
+    void finishImport() override { NETSOP -= 1; }
+
+private:
+    // Segment boundaries in use (NETSEG - 1, at most MaxSegments - 1).
+    int boundariesInUse() const;
+    void readPeriodFlags(QTextStream& in, const QString& line, bool freeFormat);
+    void importSegments(ImportFile& file, int period);
+    // The file's segment count before it was cut to MaxSegments.
+    int m_fileSegments = 0;
+};

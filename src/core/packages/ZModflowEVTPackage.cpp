@@ -1,0 +1,167 @@
+#include "packages/ZModflowEVTPackage.h"
+
+#include "app/AppGlobals.h"
+#include "app/XEnum.h"
+#include "common/Base64ValueCodec.h"
+#include "formats/ModflowInputReader.h"
+#include "model/ZModflowData.h"
+
+#include <QTextStream>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamWriter>
+
+void ZModflowEVTPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::EVT,
+                                         [](ZModflowData& model) { return new ZModflowEVTPackage(&model, nullptr); });
+}
+
+ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
+{
+    m_Type = XEnum::MDT_EVT;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Evapotranspiration (EVT)");
+    m_qsDescription = tr("Modflow Evapotranspiration Package");
+    m_qsOutputFileName = QStringLiteral("modflow.evt");
+    templateFilename = QStringLiteral("pest.evt");
+    importLogStyle = ImportLogStyle::Plain;
+    declareArrays({
+        {modelDataTypeName(XEnum::MDT_EVT_RATE), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"),
+         ArealArray::Real, 0.0, true},
+        {modelDataTypeName(XEnum::MDT_EVT_SURFACE), tr("Elevation of ET Surface [L]"),
+         tr("Elevation of ET Surface [L]"), ArealArray::Real, 0.0, true},
+        {modelDataTypeName(XEnum::MDT_EVT_DEPTH), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"),
+         ArealArray::Real, 0.0, true},
+        {modelDataTypeName(XEnum::MDT_EVT_IEVT), tr("Layer Indicator IEVT [-]"), tr("Layer Indicator [-]"),
+         ArealArray::LayerIndicator, 1.0, false},
+        {modelDataTypeName(XEnum::MDT_EVT_PN), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
+         ArealArray::ParameterNumber, 0.0, false},
+    });
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::EVT, this);
+    GetBasicSettingsXML();
+}
+
+QList<double>* ZModflowEVTPackage::storedArray(int index)
+{
+    switch (index) {
+    case RateVariable: return &Rate;
+    case SurfaceVariable: return &Surface;
+    case DepthVariable: return &Depth;
+    case LayerVariable: return &LayerIndicator;
+    case ParameterVariable: return &ParameterNumber;
+    default: return nullptr;
+    }
+}
+
+void ZModflowEVTPackage::readSettings(const QXmlStreamAttributes& attributes)
+{
+    NEVTOP = fromBase64Value(attributes.value(QLatin1String("NEVTOP")).toString(), NEVTOP);
+}
+
+void ZModflowEVTPackage::writeSettings(QXmlStreamWriter& writer) const
+{
+    writer.writeAttribute(QStringLiteral("NEVTOP"), toBase64Value(NEVTOP));
+}
+
+// ---- Input file and template ----
+
+QString ZModflowEVTPackage::optionLine() const
+{
+    return QStringLiteral("%1 %2\r\n").arg(NEVTOP + 1).arg(kBudgetUnit);
+}
+
+void ZModflowEVTPackage::writePeriod(QTextStream& out, int period, int ncol, int nrow, bool print, bool asTemplate)
+{
+    const int number = period + 1;
+    if (!periodHasData(period)) {
+        out << QStringLiteral("-1 -1 -1 -1  -- INSURF INEVTR INEXDP INIEVT. Stress Period %1\r\n").arg(number);
+        return;
+    }
+    out << QStringLiteral("1 1 1 1 -- INSURF INEVTR INEXDP INIEVT. Stress Period %1\r\n").arg(number);
+    writeRealArray(out, SurfaceVariable, period, ncol, nrow, print, false,
+                   QStringLiteral("-- [SURF(NCOL,NROW)]. Stress Period %1").arg(number));
+    const QString rateLabel = asTemplate ? QStringLiteral("-- [EVTR(NCOL,NROW)] Stress Period %1")
+                                         : QStringLiteral("-- [EVTR(NCOL,NROW)]. Stress Period %1");
+    writeRealArray(out, RateVariable, period, ncol, nrow, print, asTemplate, rateLabel.arg(number));
+    writeRealArray(out, DepthVariable, period, ncol, nrow, print, false,
+                   QStringLiteral("-- [EXDP(NCOL,NROW)]. Stress Period %1").arg(number));
+    if (NEVTOP == 1)
+        writeLayerArray(out, LayerVariable, period, ncol, nrow, print,
+                        QStringLiteral("-- [IEVT(NCOL,NROW)]. Stress Period %1").arg(number));
+}
+
+// ---- Import ----
+
+bool ZModflowEVTPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
+{
+    return importFile(log, fileName, false);
+}
+
+bool ZModflowEVTPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    return importFile(log, fileName, true);
+}
+
+void ZModflowEVTPackage::readOptions(ImportFile& file, QString line)
+{
+    readParameterLine(file, line, QStringLiteral("NPEVT"));
+    NPEVT = file.parameterCount;
+    const QString upper = line.toUpper();
+    file.log << upper << (file.freeFormat ? " -- free format\r\n" : " -- fixed format\r\n");
+    if (file.freeFormat) {
+        const QStringList values = fields(upper);
+        if (values.size() >= 2) {
+            NEVTOP = ModflowInputReader::integerAt(file.in, values.at(0), QStringLiteral("NEVTOP"));
+            IEVTCB = ModflowInputReader::integerAt(file.in, values.at(1), QStringLiteral("IEVTCB"));
+        }
+    } else {
+        NEVTOP = fixedColumnInt(file.in, upper, 0, QStringLiteral("NEVTOP"));
+        IEVTCB = fixedColumnInt(file.in, upper, 1, QStringLiteral("IEVTCB"));
+    }
+    if (NEVTOP < 1 || NEVTOP > 3)
+        ModflowInputReader::refuseAt(file.in, QStringLiteral("NEVTOP is %1; the engine takes 1, 2 or 3").arg(NEVTOP));
+}
+
+void ZModflowEVTPackage::readPeriodFlags(QTextStream& in, const QString& line, bool freeFormat)
+{
+    const QStringList values = freeFormat ? fields(line) : QStringList();
+    const auto flag = [&](int column, int& target, const QString& name) {
+        if (!freeFormat)
+            target = fixedColumnInt(in, line, column, name);
+        else if (column < values.size())
+            target = ModflowInputReader::integerAt(in, values.at(column), name);
+    };
+    flag(0, INSURF, QStringLiteral("INSURF"));
+    flag(1, INEVTR, QStringLiteral("INEVTR"));
+    flag(2, INEXDP, QStringLiteral("INEXDP"));
+    if (NEVTOP == 2)
+        flag(3, INIEVT, QStringLiteral("INIEVT"));
+}
+
+void ZModflowEVTPackage::importPeriod(ImportFile& file, int period)
+{
+    const int number = period + 1;
+    const QString line = requireLine(file.in, QStringLiteral("INSURF INEVTR INEXDP INIEVT of stress period %1").arg(number));
+    readPeriodFlags(file.in, line, file.freeFormat);
+    const bool rateRead = NPEVT > 0 ? INEVTR >= 1 : INEVTR >= 0;
+    const bool layerArray = NEVTOP == 2;
+    if (!(INSURF >= 0 || rateRead || INEXDP >= 0 || (layerArray && INIEVT >= 0))) {
+        logLine(file.log, QStringLiteral("....Skip Period %1").arg(number));
+        SetPeriodStatus(period, 0, 0);
+        return;
+    }
+    logLine(file.log, QStringLiteral("....Period %1").arg(number));
+    logLine(file.log,
+            QStringLiteral("....INSURF INEVTR INEXDP INIEVT = %1 %2 %3 %4").arg(INSURF).arg(INEVTR).arg(INEXDP).arg(INIEVT));
+    SetPeriodStatus(period, 1, 1);
+    importOrReuse(file, period, SurfaceVariable, INSURF >= 0, QStringLiteral("SURF"));
+    if (rateRead && NPEVT > 0)
+        importParameterArray(file, period, RateVariable, INEVTR, QStringLiteral("EVTR"), QStringLiteral("EVT"));
+    else
+        importOrReuse(file, period, RateVariable, rateRead, QStringLiteral("EVTR"));
+    importOrReuse(file, period, DepthVariable, INEXDP >= 0, QStringLiteral("EXDP"));
+    if (layerArray)
+        importOrReuse(file, period, LayerVariable, INIEVT >= 0, QStringLiteral("IEVT"));
+}

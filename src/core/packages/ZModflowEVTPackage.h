@@ -1,0 +1,63 @@
+#pragma once
+
+#include "packages/ZModflowArealPackage.h"
+
+#include <QList>
+#include <QString>
+
+// MODFLOW's evapotranspiration package EVT: per stress period the arrays of the maximum ET flux
+// (EVTR), the ET surface (SURF), the extinction depth (EXDP), the layer indicator IEVT and a
+// PEST parameter number per cell, and the option NEVTOP, kept 0-based (the file carries
+// NEVTOP + 1). The input file is "modflow.evt", its template "pest.evt".
+class ZModflowEVTPackage : public ZModflowArealPackage
+{
+    Q_OBJECT
+
+public:
+    // The value index of the data tools (FloodFillParameter), also the storage order.
+    enum Variable { RateVariable = 0, SurfaceVariable = 1, DepthVariable = 2, LayerVariable = 3, ParameterVariable = 4 };
+    static constexpr int kVariableCount = 5;
+    static constexpr int kBudgetUnit = 308;
+
+    static void registerFactory();
+
+    ZModflowEVTPackage(ZModflowData* model, ZItemLink* item);
+
+    QString getClassName() const override { return QStringLiteral("ZModflowEVTPackage"); }
+    bool CopyLayerData(int, int, int, int) override { return true; }
+
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    QList<double> Rate;
+    QList<double> Surface;
+    QList<double> Depth;
+    QList<double> LayerIndicator;
+    QList<double> ParameterNumber;
+    int NEVTOP = 0;
+    int IEVTCB = 0;
+    int NPEVT = 0;
+    int INSURF = 0;
+    int INEVTR = 0;
+    int INEXDP = 0;
+    int INIEVT = 0;
+
+protected:
+    QList<double>* storedArray(int index) override;
+    QString cellRowsTitle() const override { return QStringLiteral("EVT"); }
+    QString pestPrefix() const override { return QStringLiteral("EVT"); }
+    void readSettings(const QXmlStreamAttributes& attributes) override;
+    void writeSettings(QXmlStreamWriter& writer) const override;
+    QString optionLine() const override;
+    void writePeriod(QTextStream& out, int period, int ncol, int nrow, bool print, bool asTemplate) override;
+    QString importExtension() const override { return QStringLiteral("evt"); }
+    QString optionNames() const override { return QStringLiteral("NEVTOP IEVTCB"); }
+    void readOptions(ImportFile& file, QString line) override;
+    void importPeriod(ImportFile& file, int period) override;
+    void finishImport() override { NEVTOP -= 1; }
+
+private:
+    // The flags of a period line: the fields the line gives (INIEVT only under NEVTOP 2), the
+    // others keep their values.
+    void readPeriodFlags(QTextStream& in, const QString& line, bool freeFormat);
+};
