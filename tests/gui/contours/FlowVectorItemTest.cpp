@@ -1,3 +1,4 @@
+#include "support/TransportSpecies.h"
 #include "core/model/ModelTestProject.h"
 #include "core/results/BudgetFileWriter.h"
 #include "gui/model/MainWindowProject.h"
@@ -262,7 +263,7 @@ TEST_F(FlowVectorItemTest, FlowMapsNeedRecordsOfTheirOwnTerm)
 TEST(SelectResultContourItemDialogTest, SpeciesAndPhaseOnlyForConcentration)
 {
     ZModflowData model;
-    model.GetMt3dData()->speciesNames = QStringList{"Salt", "Tracer"};
+    testsupport::setActiveSpecies(*model.GetMt3dData(), {"Salt", "Tracer"});
     SelectResultContourItemDialog dialog(nullptr, &model);
     EXPECT_EQ(dialog.windowTitle(), "Select Data");
     EXPECT_FALSE(dialog.cbSpecies->isEnabled()) << "no data type yet";

@@ -1,3 +1,4 @@
+#include "support/TransportSpecies.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/XModflowModelWellSettingTable.h"
@@ -45,7 +46,7 @@ class WellInterface : public PackageRowProject
 protected:
     WellInterface()
     {
-        project.model->GetMt3dData()->speciesNames = QStringList{"Cl", "Na", "Tracer"};
+        testsupport::setActiveSpecies(*project.model->GetMt3dData(), {"Cl", "Na", "Tracer"});
     }
 
     ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
