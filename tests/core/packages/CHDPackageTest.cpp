@@ -1,4 +1,3 @@
-#include "support/TransportSpecies.h"
 #include "packages/ZModflowCHDPackage.h"
 
 #include "common/Base64ValueCodec.h"
@@ -8,6 +7,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/RecordingInteraction.h"
+#include "support/TransportSpecies.h"
 
 #include <gtest/gtest.h>
 

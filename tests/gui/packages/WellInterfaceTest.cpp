@@ -1,4 +1,3 @@
-#include "support/TransportSpecies.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/XModflowModelWellSettingTable.h"
@@ -12,6 +11,7 @@
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "dialogs/ConcentrationDialog.h"
+#include "support/TransportSpecies.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
 #include "support/ModalWatcher.h"
