@@ -3,7 +3,6 @@
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
 #include "common/UserInteraction.h"
-#include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
@@ -18,9 +17,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <exception>
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -187,16 +184,8 @@ bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, const QStr
         SetBasicSettingsXML();
         logText(log, QStringLiteral("....") + packageText("imported successfully") + QStringLiteral(".\r\n"));
         return true;
-    } catch (const ModflowReadError& error) {
-        logText(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
-        if (model)
-            model->noteImportFailure(error.message());
-    } catch (const std::runtime_error& error) {
-        logText(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
-    } catch (const std::exception& error) {
-        logText(log, QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
     } catch (...) {
-        logText(log, QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n"));
+        PackageFileSteps::logImportException(*this, log);
     }
     return false;
 }
