@@ -23,7 +23,7 @@ QString advReal(double value)
 // The stored attributes in written order; an absent one reads as the stored form's default
 // (MXPART 100, not the constructor's 100000).
 template <typename Package, typename Visit>
-void visitDetails(Package& p, const Visit& visit)
+void visitAdvectionDetails(Package& p, const Visit& visit)
 {
     visit("MIXELM", p.MIXELM, qint32(Mt3dADVPackage::TVD));
     visit("NADVFD", p.NADVFD, qint32(0));
@@ -53,12 +53,12 @@ Mt3dADVPackage::Mt3dADVPackage(ZModflowData* model, ZMt3dData* transport)
 
 void Mt3dADVPackage::writeDetails(QXmlStreamWriter& writer) const
 {
-    visitDetails(*this, RecordXml::Writer{writer});
+    visitAdvectionDetails(*this, RecordXml::Writer{writer});
 }
 
 void Mt3dADVPackage::readDetails(const QXmlStreamAttributes& attributes)
 {
-    visitDetails(*this, RecordXml::Reader{attributes});
+    visitAdvectionDetails(*this, RecordXml::Reader{attributes});
 }
 
 QString Mt3dADVPackage::fileText() const

@@ -32,12 +32,12 @@ using TransportImportSteps::readLoggedArray;
 
 namespace {
 
-const QString kCellTop = QStringLiteral("MDT_CellTop");
-const QString kCellBottom = QStringLiteral("MDT_CellBottom");
-const QString kPorosity = QStringLiteral("MDT_Porosity");
-const QString kICBOUND = QStringLiteral("MDT_ICBOUND");
-const QString kIBOUND = QStringLiteral("MDT_IBOUND");
-const QString kSCONC = QStringLiteral("MDT_MT3DSCONC");
+const QString kBtnCellTop = QStringLiteral("MDT_CellTop");
+const QString kBtnCellBottom = QStringLiteral("MDT_CellBottom");
+const QString kBtnPorosity = QStringLiteral("MDT_Porosity");
+const QString kBtnICBOUND = QStringLiteral("MDT_ICBOUND");
+const QString kBtnIBOUND = QStringLiteral("MDT_IBOUND");
+const QString kBtnSCONC = QStringLiteral("MDT_MT3DSCONC");
 constexpr int kLayconPerLine = 40;
 constexpr int kTimesPerLine = 8;
 
@@ -171,8 +171,8 @@ QList<double> Mt3dBTNPackage::layerICBUND(int layer) const
             values = QVector<double>(count, 1.0).toList();
         return values;
     };
-    QList<double> icbund = storedOrOnes(kICBOUND);
-    const QList<double> ibound = storedOrOnes(kIBOUND);
+    QList<double> icbund = storedOrOnes(kBtnICBOUND);
+    const QList<double> ibound = storedOrOnes(kBtnIBOUND);
     for (int i = 0; i < count; ++i)
         if (ibound.at(i) == 0.0)
             icbund[i] = 0.0;
@@ -194,7 +194,7 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
     };
     writeVector(dis.DELR, QStringLiteral(" -- 7. DELR(NCOL)"));
     writeVector(dis.DELC, QStringLiteral(" -- 8. DELC(NROW)"));
-    writeStoredArray(out, kCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
+    writeStoredArray(out, kBtnCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
     for (int k = 1; k <= nlay; ++k) {
         const QString comment = btnText("-- 10. DZ(NCOL, NROW) for Layer %1").arg(k);
         const QList<double> thickness = dis.GetLayerThickness(k - 1);
@@ -204,7 +204,7 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
             ZMt3dData::writeArray(model, out, ncol, nrow, thickness, false, comment);
     }
     for (int k = 1; k <= nlay; ++k)
-        writeStoredArray(out, kPorosity, k - 1, -1, model->defaultPorosity,
+        writeStoredArray(out, kBtnPorosity, k - 1, -1, model->defaultPorosity,
                          btnText("-- 11. PRSITY(NCOL, NROW) for Layer %1").arg(k));
     const bool printICBUND = model->PrintInputValues();
     for (int k = 1; k <= nlay; ++k) {
@@ -218,7 +218,7 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
     for (const species& active : transport->getActiveSpecies()) {
         ++position;
         for (int k = 1; k <= nlay; ++k)
-            writeStoredArray(out, kSCONC, k - 1, active.index, 0.0,
+            writeStoredArray(out, kBtnSCONC, k - 1, active.index, 0.0,
                              btnText("-- 13. SCONC(NCOL, NROW) of Layer %1, Species %2").arg(k).arg(position));
     }
 }
@@ -277,13 +277,13 @@ bool Mt3dBTNPackage::CheckModelData(QTextStream* log)
         *log << text << (found ? btnText("[Passed]") : btnText("[Failed]")) << "\r\n";
         passed = passed && found;
     };
-    check(QStringLiteral("- Check for the presence of the ICBOUND array: "), kICBOUND, -1);
-    check(QStringLiteral("- Check for the presence of the effective porosity array: "), kPorosity, -1);
+    check(QStringLiteral("- Check for the presence of the ICBOUND array: "), kBtnICBOUND, -1);
+    check(QStringLiteral("- Check for the presence of the effective porosity array: "), kBtnPorosity, -1);
     *log << "- Check for the presence of the initial concentration array:\r\n";
     int position = 0;
     for (const species& slot : active) {
         ++position;
-        check(QStringLiteral("  - Species %1 (%2): ").arg(position).arg(slot.displayName), kSCONC, slot.index);
+        check(QStringLiteral("  - Species %1 (%2): ").arg(position).arg(slot.displayName), kBtnSCONC, slot.index);
     }
     return passed;
 }
@@ -351,16 +351,16 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
 
     QList<double> top = readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
                                         QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome());
-    model->writeStoredReals(kCellTop, 0, -1, -1, top);
+    model->writeStoredReals(kBtnCellTop, 0, -1, -1, top);
     for (int k = 1; k <= nlay; ++k) {
         const QList<double> thickness =
             readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("DZ"), log,
                             QStringLiteral("....Read 10. DZ(NCOL,NROW) for Layer %1...").arg(k), bracketedOutcome());
         for (int i = 0; i < top.size(); ++i)
             top[i] -= thickness.at(i);
-        model->writeStoredReals(kCellBottom, k - 1, -1, -1, top);
+        model->writeStoredReals(kBtnCellBottom, k - 1, -1, -1, top);
         if (k < nlay)
-            model->writeStoredReals(kCellTop, k, -1, -1, top);
+            model->writeStoredReals(kBtnCellTop, k, -1, -1, top);
     }
     const auto readLayers = [&](const QString& name, const char* record) {
         model->DeleteLayerBinaryFiles(name);
@@ -370,8 +370,8 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
             model->writeStoredReals(name, k - 1, -1, -1, values);
         }
     };
-    readLayers(kPorosity, "....Read 11. PRSITY(NCOL,NROW) for Layer %1...");
-    readLayers(kICBOUND, "....Read 12. ICBUND(NCOL,NROW) for Layer %1...");
+    readLayers(kBtnPorosity, "....Read 11. PRSITY(NCOL,NROW) for Layer %1...");
+    readLayers(kBtnICBOUND, "....Read 12. ICBUND(NCOL,NROW) for Layer %1...");
     for (species* slot : transport->speciesList)
         slot->isActive = false;
     for (int s = 0; s < ncomp; ++s) {
@@ -381,7 +381,7 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
                 readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("SCONC"), log,
                                 QStringLiteral("....Read 13. SCONC(NCOL,NROW) for Species %1, Layer %2...").arg(s + 1).arg(k),
                                 bracketedOutcome());
-            model->writeStoredReals(kSCONC, k - 1, -1, s, values);
+            model->writeStoredReals(kBtnSCONC, k - 1, -1, s, values);
         }
     }
 }

@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString kSettingsTable = QStringLiteral("ModelData");
-const QString kSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+const QString kTransportSettingsTable = QStringLiteral("ModelData");
+const QString kTransportSettingsSuffix = QStringLiteral("_BasicSettingsXML");
 
 // Makes the imported file's folder the current one while the import runs, so that relative file
 // names of its array records resolve against it.
@@ -101,13 +101,13 @@ bool Mt3dPackage::SetBasicSettingsXML()
     }
     w.writeEndElement();
     w.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), kSettingsTable, key + kSettingsSuffix, bytes);
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), kTransportSettingsTable, key + kTransportSettingsSuffix, bytes);
 }
 
 bool Mt3dPackage::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kSettingsTable, key + kSettingsSuffix, bytes) || bytes.isEmpty())
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kTransportSettingsTable, key + kTransportSettingsSuffix, bytes) || bytes.isEmpty())
         return false;
     resetSettingsBeforeLoad();
     QXmlStreamReader r(bytes);
@@ -142,7 +142,7 @@ bool Mt3dPackage::GetBasicSettingsXML()
 
 bool Mt3dPackage::hasBasicSettings(const ZModflowData* forModel) const
 {
-    return forModel && ZModflowUtility::modelDataExists(forModel, key + kSettingsSuffix, -1, -1, -1);
+    return forModel && ZModflowUtility::modelDataExists(forModel, key + kTransportSettingsSuffix, -1, -1, -1);
 }
 
 int Mt3dPackage::buildInputFile(QTextStream* log, const QString& folder,
