@@ -371,6 +371,7 @@ void ZModflowData::initializeSettings()
 // rows then stay in the file); it owns its packages and its discretization.
 ZModflowData::~ZModflowData()
 {
+    mt3dData.reset();
     if (gridData)
         gridData->detachModel();
     if (!m_id.isEmpty())
@@ -627,6 +628,7 @@ bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretiz
     m_currentDateTime = dis->GetTimeStepEndDateTime(0, 0);
     if (!m_currentDateTime.isValid())
         m_currentDateTime = m_startDateTime;
+    GetMt3dData()->setDefaultOutputTimes(dis->GetSimulationLength());
     CreateDefaultSolver();
     return true;
 }
@@ -839,9 +841,18 @@ bool ZModflowData::lpfThicknessFromStartingHeads() const
     return false;
 }
 
+ZMt3dData* ZModflowData::GetMt3dData() const
+{
+    if (!mt3dData)
+        mt3dData = std::make_unique<ZMt3dData>(const_cast<ZModflowData*>(this));
+    return mt3dData.get();
+}
+
 void ZModflowData::MarkPackagesModified(int dataType)
 {
     for (ZModflowPackage* package : packagesOutdatedBy(dataType))
+        package->Status = ZModflowPackage::DataChanged;
+    for (ZModflowPackage* package : GetMt3dData()->packagesOutdatedBy(dataType))
         package->Status = ZModflowPackage::DataChanged;
     for (ZModflowPackage* package : packages) {
         if (package->dependsOnDataTypes.contains(dataType)) {
@@ -1222,7 +1233,7 @@ bool ZModflowData::writeXML()
     InstanceSaved = true;
     dataVersion = QLatin1String(kDataVersion);
     nXItems = children.objects.size();
-    return storeDocument(composeXML()) && writeOwnedPackages() && childrenStored;
+    return storeDocument(composeXML()) && writeOwnedPackages() && GetMt3dData()->writeXML() && childrenStored;
 }
 
 bool ZModflowData::writeOwnedPackages()
@@ -1299,6 +1310,8 @@ bool ZModflowData::readXML()
         return false;
     }
     restoreOwnedPackages();
+    // A project without transport settings keeps the defaults.
+    GetMt3dData()->readXML();
     LoadCurrentLayerICBOUND();
     LoadCurrentLayerIBOUND();
     if (modelItem && storedChildren.types.size() == storedChildren.ids.size()) {

@@ -221,10 +221,8 @@ public:
     ZModflowPackage* GetUZFPackage() const { return typedPackage(PackageKind::UZF); }
     ZModflowPackage* GetWELPackage() const { return typedPackage(PackageKind::WEL); }
     ZModflowPackage* GetGagePackage() const { return typedPackage(PackageKind::GAGE); }
-    // The transport settings the flow packages read (species, WELDENS).
-    ZMt3dData* GetMt3dData() { return &mt3dData; }
-    const ZMt3dData* GetMt3dData() const { return &mt3dData; }
-    ZMt3dData mt3dData;
+    // The transport model, created on first use; never null.
+    ZMt3dData* GetMt3dData() const;
     ZModflowPackage* GetWetting() const { return typedPackage(PackageKind::Wetting); }
     // Created on first use.
     ZModflowPackage* GetOCPackage() { return packageCreatedOnUse(PackageKind::OC); }
@@ -647,6 +645,7 @@ private:
     static void registerLiveModel(ZModflowData* model, bool live);
     mutable ZLayerFileHandles layerFiles;
     QMap<QString, QStringList> layerFileKeys;  // the keys files were made under, by upper-case key
+    mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowHeadResult> headResult;
     std::unique_ptr<ZModflowDrawdownResult> drawdownResult;
     std::unique_ptr<ZModflowFlowResult> flowResult;

@@ -446,6 +446,9 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 
     const bool imported = ImportPackageFiles(importLog.get());
     CloseImportLog();
+    if (discretization)
+        GetMt3dData()->setDefaultOutputTimes(discretization->GetSimulationLength());
+    GetMt3dData()->markPackagesModified();
     if (!imported) {
         const QString logPath = projectFolderPath() + QLatin1Char('/') + m_id + QStringLiteral("/modflow_import_log.txt");
         UserInteraction::askYesNo(

@@ -1,28 +1,173 @@
 #pragma once
 
+#include "model/Mt3dInputFile.h"
+#include "model/species.h"
+
+#include <QList>
+#include <QString>
 #include <QStringList>
 
-// What the flow packages read of the model's transport settings: the species and whether the
-// well package passes the injected fluid's density (auxiliary variable WELDENS).
+#include <functional>
+
+class QTextStream;
+class QXmlStreamAttributes;
+class QXmlStreamWriter;
+class ZModflowData;
+class ZModflowPackage;
+class Mt3dADVPackage;
+class Mt3dBTNPackage;
+class Mt3dDSPPackage;
+class Mt3dRCTPackage;
+class Mt3dSSMPackage;
+class Mt3dGCGPackage;
+class Mt3dSFTPackage;
+class Mt3dLKTPackage;
+class SeawatVDFPackage;
+class SeawatVSCPackage;
+
+// The transport model of one MODFLOW model: the transport engine, the species slots, the MT3D
+// execution and output settings, the SEAWAT density and viscosity settings and the ten transport
+// packages. Its settings are one document in the model's ModelData row
+// "MDT_MT3DCONTROLDATA_BASICSETTINGSXML"; each package stores its own beside it.
 class ZMt3dData
 {
 public:
-    // Display names of the model's species, in species order.
-    QStringList speciesNames;
-    // Non-zero: the well file declares AUX WELDENS and every well line carries its density.
+    // Number of species slots of every transport model.
+    static constexpr int kSpeciesSlots = 100;
+    enum Engine { MT3DUSGS = 0, SEAWAT = 1, MT3DMS = 2 };
+
+    explicit ZMt3dData(ZModflowData* model);
+    virtual ~ZMt3dData();
+    ZMt3dData(const ZMt3dData&) = delete;
+    ZMt3dData& operator=(const ZMt3dData&) = delete;
+
+    virtual bool writeXML();
+    virtual bool readXML();
+
+    // The input file of a package import: a non-blank fileName is taken as it is; a blank one
+    // becomes the path of the imported name file's entry of fileType. unit is -4999 unless the
+    // entry gives one.
+    bool locateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) const;
+    const Mt3dInputFile* findInputFile(const QString& fileType) const;
+    // Replaces the entries of the imported name file.
+    void setInputFiles(const QList<Mt3dInputFile>& entries);
+
+    void markPackagesModified();
+    // The transport packages whose input files a change of that data type (XEnum::ModelDataType)
+    // outdates.
+    QList<ZModflowPackage*> packagesOutdatedBy(int dataType) const;
+    QList<species> getActiveSpecies() const;
+    // The display names of the active species, in list order.
+    QStringList activeSpeciesNames() const;
+    ZModflowPackage* getPackageById(const QString& packageId) const;
+
+    // The output times of a new or imported model of the given simulated time: 0 to the end in
+    // tenths (the end itself not among them), NPRS 1 when there are any.
+    void setDefaultOutputTimes(double simulationLength);
+
+    // The MT3D array records (see formats/Mt3dArrayRecords.h).
+    static void writeVector(const ZModflowData* model, QTextStream& out, int count, const QList<double>& values,
+                            bool print, const QString& comment);
+    static void writeArray(const ZModflowData* model, QTextStream& out, int ncol, int nrow,
+                           const QList<double>& values, bool print, const QString& comment);
+    static void writeIntegerArray(const ZModflowData* model, QTextStream& out, int ncol, int nrow,
+                                  const QList<double>& values, bool print, const QString& comment);
+    static void writeArrayFromModelData(const ZModflowData* model, QTextStream& out, const QString& name, int layer,
+                                        int period, int species, int ncol, int nrow, double defaultValue,
+                                        const QString& comment);
+
+    // The packages are classes of the transport area above the model: it installs the factory
+    // that makes the ten of a new transport model (members and `packages`, in package order).
+    using PackageSetFactory = std::function<void(ZMt3dData&)>;
+    static void registerPackageSetFactory(const PackageSetFactory& create);
+
+    ZModflowData* model = nullptr;
+    QList<Mt3dInputFile*> inputFiles;
+    QString typeName = QStringLiteral("MDT_MT3DControlData");
+    QString className = QStringLiteral("Mt3dData");
+    QString displayName = QStringLiteral("Mt3d data");
+    QString id;
+    double dataVersion = 1.0;
+    QString heading1;
+    QString heading2;
+    int TransportModel = MT3DMS;
+    bool DryCell = true;
+    bool NoWetdryPrint = true;
+    bool OmitDryCellBudget = true;
+    bool AltWTSORB = false;
+    bool ModflowStyleArrays = false;
+    double CINACT = -1e20;
+    double THKMIN = 0.01;
+    bool IFMTCN = false;
+    bool IFMTNP = false;
+    bool IFMTRF = false;
+    bool IFMTDP = false;
+    bool SAVUCN = true;
+    bool CHKMAS = true;
+    int NPRMAS = 1;
+    int NPRS = 10;
+    double OutputTimeStart = 0.0;
+    double OutputTimeEnd = 0.0;
+    double OutputTimeInterval = 0.0;
+    QList<double> TIMPRS;
+    QList<species*> speciesList;
+    // Always ADV, BTN, DSP, RCT, SSM, GCG, SFT, LKT, VDF, VSC: the order of building, storing,
+    // loading and name-file lines.
+    QList<ZModflowPackage*> packages;
+    Mt3dADVPackage* adv = nullptr;
+    Mt3dBTNPackage* btn = nullptr;
+    Mt3dDSPPackage* dsp = nullptr;
+    Mt3dRCTPackage* rct = nullptr;
+    Mt3dSSMPackage* ssm = nullptr;
+    Mt3dGCGPackage* gcg = nullptr;
+    Mt3dSFTPackage* sft = nullptr;
+    Mt3dLKTPackage* lkt = nullptr;
+    SeawatVDFPackage* vdf = nullptr;
+    SeawatVSCPackage* vsc = nullptr;
+    bool IWTABLE = false;
+    int MFNADVFD = 0;
+    int NSWTCPL = 0;
+    double DNSCRIT = 0.01;
+    double DENSEREF = 1000.0;
+    double DENSEMIN = 0.0;
+    double DENSEMAX = 0.0;
+    double DRHODPRHD = 0.0;
+    double PRHDREF = 0.0;
+    double FIRSTDT = 0.01;
     int WELDENS = 0;
-    // Non-zero: the GHB file declares AUX GHBELEV (AUX GHBDENS) and every entry carries the
-    // boundary's elevation (the water density there).
-    int GHBELEV = 0;
+    int RIVDEN = 0;
     int GHBDENS = 0;
+    int DRNBELEV = 0;
+    int DRTBELEV = 0;
+    int GHBELEV = 0;
+    int RBDTHK = 0;
+    int MT3DRHOFLG = 0;
+    int MT3DMUFLG = 0;
+    double V_VISCMIN = 0.0;
+    double V_VISCMAX = 0.0;
+    double V_VISCREF = 8.904e-4;
+    int V_MUTEMPOPT = 0;
+    QString V_MTMUTEMPSPEC_ID;
+    double V_A1 = 0.168;
+    double V_A2 = -1.0868;
+    double V_A3 = 0.0;
+    double V_A4 = 0.0;
+    double V_A5 = 0.0;
 
     // The mixing package's option "ConstantHead": specified-head cells are sources whose
-    // concentrations come from the per-species arrays "MDT_MT3DSSM_CONSTANT_HEAD".
+    // concentrations come from the per-species arrays "MDT_MT3DSSM_CONSTANT_HEAD". Held here
+    // until the mixing package carries its options.
     bool ssmConstantHead = false;
-    // Non-zero: the river file declares AUX RBDTHK (riverbed thickness) and AUX RIVDEN (river
-    // water density), the drain file AUX DRNBELEV (drain bottom elevation), each value on every
-    // cell line.
-    int RBDTHK = 0;
-    int RIVDEN = 0;
-    int DRNBELEV = 0;
+
+private:
+    enum PackagePlace { ADVPlace, BTNPlace, DSPPlace, RCTPlace, SSMPlace, GCGPlace, SFTPlace, LKTPlace, VDFPlace, VSCPlace };
+    QString settingsRowName() const;
+    QString modelId() const;
+    void writeDetails(QXmlStreamWriter& writer) const;
+    void readDetails(const QXmlStreamAttributes& attributes);
+    void writeSeawat(QXmlStreamWriter& writer) const;
+    void readSeawat(const QXmlStreamAttributes& attributes);
+    bool packageActive(int place) const;
+    void setPackageActive(int place, bool active);
+    void clearSpecies();
 };

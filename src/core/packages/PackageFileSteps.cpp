@@ -190,6 +190,16 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
             return false;
         logText(log, QStringLiteral("....") + packageText("imported successfully") + QStringLiteral(".\r\n"));
         return true;
+    } catch (...) {
+        logImportException(package, log);
+    }
+    return false;
+}
+
+void logImportException(ZModflowPackage& package, QTextStream* log)
+{
+    try {
+        throw;
     } catch (const ModflowReadError& error) {
         logText(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
         if (package.model)
@@ -201,7 +211,6 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
     } catch (...) {
         logText(log, QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n"));
     }
-    return false;
 }
 
 bool storeSettings(ZModflowPackage& package, const QString& className,

@@ -51,6 +51,9 @@ int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString&
 // opened file. Logs the usual import lines; exceptions count as failure.
 bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& fileType,
                      const std::function<bool(QTextStream& in, const QString& path)>& read);
+// Logs the exception being handled as the imports do (a refusal also noted as the model's import
+// failure); called inside a catch block.
+void logImportException(ZModflowPackage& package, QTextStream* log);
 
 // The settings document "<key>_BasicSettingsXML": the header, then "Details" with the common
 // attributes ("DataVersion", "PackageName" first; "ModifiedDateTime", "BuildDateTime", "Active",

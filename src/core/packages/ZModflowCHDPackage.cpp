@@ -108,12 +108,11 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage*, int period)
         sources.append(source);
     }
     const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_CONSTANT_HEAD);
-    const int speciesCount = model->GetMt3dData()->speciesNames.size();
     const int nlay = model->GetNumberOfLayers();
-    for (int species = 0; species < speciesCount; ++species)
+    for (const species& active : model->GetMt3dData()->getActiveSpecies())
         for (int layer = 0; layer < nlay; ++layer) {
             QList<double> values;
-            ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, species, values);
+            ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, active.index, values);
             for (ss& source : sources)
                 if (source.Layer == layer)
                     source.conc.append(source.cellindex2D >= 0 && source.cellindex2D < values.size()

@@ -25,7 +25,7 @@ SelectResultContourItemDialog::SelectResultContourItemDialog(QWidget* parent, ZM
     setWindowTitle(QStringLiteral("Select Data"));
     restoreState();
     if (model) {
-        const QStringList& names = model->GetMt3dData()->speciesNames;
+        const QStringList names = model->GetMt3dData()->activeSpeciesNames();
         for (int i = 0; i < names.size(); ++i)
             cbSpecies->addItem(names[i], QString::number(i));
         if (cbSpecies->count() > 0)

@@ -201,9 +201,8 @@ void DiscretizationMenu::updateSpeciesComboBox()
     ZModflowData* model = item->model();
     reconnect(speciesComboBox, &DiscretizationMenu::SpeciesChanged_slot, false);
     speciesComboBox->clear();
-    const QStringList& names = model->GetMt3dData()->speciesNames;
-    for (int i = 0; i < names.size(); ++i)
-        speciesComboBox->addItem(names[i], i);
+    for (const species& active : model->GetMt3dData()->getActiveSpecies())
+        speciesComboBox->addItem(active.displayName, active.index);
     const int found = speciesComboBox->findData(model->currentSpeciesIndex);
     speciesComboBox->setCurrentIndex(found >= 0 ? found : 0);
     model->currentSpeciesIndex = speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0;

@@ -404,6 +404,15 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
     EXPECT_TRUE(log.contains("'wel'"));
     EXPECT_TRUE(log.contains("Import Modflow Strongly Implicit Procedure Package")) << "the solver has a reader";
 
+    // The transport model takes the imported simulation's output times and rebuilds every file.
+    const ZMt3dData& transport = *model->GetMt3dData();
+    ASSERT_NE(model->discretization, nullptr);
+    EXPECT_EQ(transport.OutputTimeEnd, model->discretization->GetSimulationLength());
+    EXPECT_EQ(transport.OutputTimeInterval, transport.OutputTimeEnd / 10);
+    EXPECT_EQ(transport.NPRS, 1);
+    for (const ZModflowPackage* package : transport.packages)
+        EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
+
     EXPECT_FALSE(model->ImportModelFromNameFile([](ZModflowData&) { return false; }));
 }
 

@@ -7,6 +7,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/RecordingInteraction.h"
+#include "support/TransportSpecies.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +221,7 @@ TEST_F(CHDPackage, ImportMergesACellsRecordsAndReadsParametersAndDensities)
 TEST_F(CHDPackage, TransportSourcesNeedTheOptionAnActivePackageAndAConcentration)
 {
     ASSERT_TRUE(chd->SaveCells(0, {chdCell(0, 0, 1, 5, 5), chdCell(1, 2, 3, 5, 5)}, true));
-    model.GetMt3dData()->speciesNames = QStringList{"Cl", "Na"};
+    testsupport::setActiveSpecies(*model.GetMt3dData(), {"Cl", "Na"});
     QList<double> sodium(QVector<double>(20, 0.0).toList());
     sodium[3 + 2 * 5] = 35.5;  // layer 2, row 3, column 4
     ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_MT3DSSM_CONSTANT_HEAD", 1, 1, 1, sodium));

@@ -3,6 +3,7 @@
 #include "gui/model/MainWindowProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
+#include "support/TransportSpecies.h"
 #include "common/ShapefileExport.h"
 #include "common/XComboBox.h"
 #include "contours/VModflowFlowVector.h"
@@ -262,7 +263,7 @@ TEST_F(FlowVectorItemTest, FlowMapsNeedRecordsOfTheirOwnTerm)
 TEST(SelectResultContourItemDialogTest, SpeciesAndPhaseOnlyForConcentration)
 {
     ZModflowData model;
-    model.GetMt3dData()->speciesNames = QStringList{"Salt", "Tracer"};
+    testsupport::setActiveSpecies(*model.GetMt3dData(), {"Salt", "Tracer"});
     SelectResultContourItemDialog dialog(nullptr, &model);
     EXPECT_EQ(dialog.windowTitle(), "Select Data");
     EXPECT_FALSE(dialog.cbSpecies->isEnabled()) << "no data type yet";

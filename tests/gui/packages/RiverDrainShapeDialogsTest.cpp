@@ -18,6 +18,7 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "support/ModalWatcher.h"
+#include "support/TransportSpecies.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,6 +128,7 @@ TEST_F(RiverDrainShapeDialogs, RiverOkChecksTheFieldsInOrderAndStaysOpenOnTheFir
 
 TEST_F(RiverDrainShapeDialogs, RiverValuesShowAsStoredAndUnsetConcentrationsStayUnset)
 {
+    testsupport::setActiveSpecies(*model.GetMt3dData(), {"Cl", "Na", "Tracer"});
     ModflowRIVPolygonDialog dialog(&model, {ModflowCell::NoValue, 2, ModflowCell::NoValue});
     dialog.show();
     ASSERT_TRUE(dialog.SetValues({0.00001, 10, 2, 12000, 1.5, 1000}));

@@ -11,6 +11,7 @@
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "dialogs/ConcentrationDialog.h"
+#include "support/TransportSpecies.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
 #include "support/BlankButtons.h"
@@ -46,7 +47,7 @@ class WellInterface : public PackageRowProject
 protected:
     WellInterface()
     {
-        project.model->GetMt3dData()->speciesNames = QStringList{"Cl", "Na", "Tracer"};
+        testsupport::setActiveSpecies(*project.model->GetMt3dData(), {"Cl", "Na", "Tracer"});
     }
 
     ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model

@@ -1,0 +1,444 @@
+#include "model/ZMt3dData.h"
+
+#include "app/XEnum.h"
+#include "common/GuidKey.h"
+#include "common/RecordXml.h"
+#include "common/UserInteraction.h"
+#include "common/ValueFunctions.h"
+#include "formats/Mt3dArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kModelDataTable = QStringLiteral("ModelData");
+
+ZMt3dData::PackageSetFactory& packageSetFactory()
+{
+    static ZMt3dData::PackageSetFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+void ZMt3dData::registerPackageSetFactory(const PackageSetFactory& create)
+{
+    packageSetFactory() = create;
+}
+
+ZMt3dData::ZMt3dData(ZModflowData* owner) : model(owner), id(createGuidKey())
+{
+    if (packageSetFactory())
+        packageSetFactory()(*this);
+    for (int i = 0; i < kSpeciesSlots; ++i) {
+        auto* slot = new species;
+        slot->displayName = QCoreApplication::translate("ZMt3dData", "species #%1").arg(i + 1);
+        slot->index = i;
+        slot->isActive = i == 0;
+        speciesList.append(slot);
+    }
+}
+
+ZMt3dData::~ZMt3dData()
+{
+    for (ZModflowPackage* package : packages) {
+        package->model = nullptr;
+        delete package;
+    }
+    packages.clear();
+    adv = nullptr;
+    btn = nullptr;
+    dsp = nullptr;
+    rct = nullptr;
+    ssm = nullptr;
+    gcg = nullptr;
+    sft = nullptr;
+    lkt = nullptr;
+    vdf = nullptr;
+    vsc = nullptr;
+    clearSpecies();
+    qDeleteAll(inputFiles);
+    inputFiles.clear();
+}
+
+void ZMt3dData::clearSpecies()
+{
+    qDeleteAll(speciesList);
+    speciesList.clear();
+}
+
+QString ZMt3dData::modelId() const
+{
+    return model ? model->m_id : QString();
+}
+
+QString ZMt3dData::settingsRowName() const
+{
+    return typeName + QStringLiteral("_BasicSettingsXML");
+}
+
+bool ZMt3dData::packageActive(int place) const
+{
+    const ZModflowPackage* package = packages.value(place);
+    return package && package->Active;
+}
+
+void ZMt3dData::setPackageActive(int place, bool active)
+{
+    if (ZModflowPackage* package = packages.value(place))
+        package->Active = active;
+}
+
+// The output-control flags (IFMTCN ... SAVUCN) and MT3DMUFLG are stored too, each after the
+// attributes of the settings document's original form, so that an edited output control
+// survives reopening the project.
+void ZMt3dData::writeDetails(QXmlStreamWriter& w) const
+{
+    RecordXml::write(w, "dataVersion", dataVersion);
+    RecordXml::write(w, "TransportModel", TransportModel);
+    RecordXml::write(w, "DryCell", DryCell);
+    RecordXml::write(w, "NoWetdryPrint", NoWetdryPrint);
+    RecordXml::write(w, "OmitDryCellBudget", OmitDryCellBudget);
+    RecordXml::write(w, "AltWTSORB", AltWTSORB);
+    RecordXml::write(w, "CINACT", CINACT);
+    RecordXml::write(w, "THKMIN", THKMIN);
+    RecordXml::write(w, "CHKMAS", CHKMAS);
+    RecordXml::write(w, "NPRMAS", NPRMAS);
+    RecordXml::write(w, "NPRS", NPRS);
+    RecordXml::write(w, "ModflowStyleArrays", ModflowStyleArrays);
+    RecordXml::write(w, "OutputTimeStart", OutputTimeStart);
+    RecordXml::write(w, "OutputTimeEnd", OutputTimeEnd);
+    RecordXml::write(w, "OutputTimeInterval", OutputTimeInterval);
+    RecordXml::write(w, "TIMPRS", TIMPRS);
+    RecordXml::write(w, "IFMTCN", IFMTCN);
+    RecordXml::write(w, "IFMTNP", IFMTNP);
+    RecordXml::write(w, "IFMTRF", IFMTRF);
+    RecordXml::write(w, "IFMTDP", IFMTDP);
+    RecordXml::write(w, "SAVUCN", SAVUCN);
+}
+
+void ZMt3dData::readDetails(const QXmlStreamAttributes& attributes)
+{
+    const RecordXml::Reader visit{attributes};
+    visit("dataVersion", dataVersion, 1.0);
+    visit("TransportModel", TransportModel, int(MT3DMS));
+    visit("DryCell", DryCell, true);
+    visit("NoWetdryPrint", NoWetdryPrint, true);
+    visit("OmitDryCellBudget", OmitDryCellBudget, true);
+    visit("AltWTSORB", AltWTSORB);
+    visit("CINACT", CINACT);
+    visit("THKMIN", THKMIN);
+    visit("CHKMAS", CHKMAS);
+    visit("NPRMAS", NPRMAS);
+    visit("NPRS", NPRS);
+    visit("ModflowStyleArrays", ModflowStyleArrays);
+    visit("OutputTimeStart", OutputTimeStart);
+    visit("OutputTimeEnd", OutputTimeEnd);
+    visit("OutputTimeInterval", OutputTimeInterval);
+    visit("TIMPRS", TIMPRS);
+    visit("IFMTCN", IFMTCN, false);
+    visit("IFMTNP", IFMTNP, false);
+    visit("IFMTRF", IFMTRF, false);
+    visit("IFMTDP", IFMTDP, false);
+    visit("SAVUCN", SAVUCN, true);
+}
+
+void ZMt3dData::writeSeawat(QXmlStreamWriter& w) const
+{
+    RecordXml::write(w, "IWTABLE", IWTABLE);
+    RecordXml::write(w, "MFNADVFD", MFNADVFD);
+    RecordXml::write(w, "NSWTCPL", NSWTCPL);
+    RecordXml::write(w, "DNSCRIT", DNSCRIT);
+    RecordXml::write(w, "DENSEREF", DENSEREF);
+    RecordXml::write(w, "DENSEMIN", DENSEMIN);
+    RecordXml::write(w, "DENSEMAX", DENSEMAX);
+    RecordXml::write(w, "DRHODPRHD", DRHODPRHD);
+    RecordXml::write(w, "PRHDREF", PRHDREF);
+    RecordXml::write(w, "FIRSTDT", FIRSTDT);
+    RecordXml::write(w, "WELDENS", WELDENS);
+    RecordXml::write(w, "RIVDEN", RIVDEN);
+    RecordXml::write(w, "GHBDENS", GHBDENS);
+    RecordXml::write(w, "DRNBELEV", DRNBELEV);
+    RecordXml::write(w, "DRTBELEV", DRTBELEV);
+    RecordXml::write(w, "GHBELEV", GHBELEV);
+    RecordXml::write(w, "RBDTHK", RBDTHK);
+    RecordXml::write(w, "MT3DRHOFLG", MT3DRHOFLG);
+    RecordXml::write(w, "V_VISCMIN", V_VISCMIN);
+    RecordXml::write(w, "V_VISCMAX", V_VISCMAX);
+    RecordXml::write(w, "V_VISCREF", V_VISCREF);
+    RecordXml::write(w, "V_MUTEMPOPT", V_MUTEMPOPT);
+    RecordXml::write(w, "V_MTMUTEMPSPEC_ID", V_MTMUTEMPSPEC_ID);
+    RecordXml::write(w, "V_A1", V_A1);
+    RecordXml::write(w, "V_A2", V_A2);
+    RecordXml::write(w, "V_A3", V_A3);
+    RecordXml::write(w, "V_A4", V_A4);
+    RecordXml::write(w, "V_A5", V_A5);
+    RecordXml::write(w, "VSCActive", packageActive(VSCPlace));
+    RecordXml::write(w, "VDFActive", packageActive(VDFPlace));
+    RecordXml::write(w, "MT3DMUFLG", MT3DMUFLG);
+}
+
+void ZMt3dData::readSeawat(const QXmlStreamAttributes& attributes)
+{
+    const RecordXml::Reader visit{attributes};
+    visit("IWTABLE", IWTABLE);
+    visit("MFNADVFD", MFNADVFD);
+    visit("NSWTCPL", NSWTCPL);
+    visit("DNSCRIT", DNSCRIT);
+    visit("DENSEREF", DENSEREF);
+    visit("DENSEMIN", DENSEMIN);
+    visit("DENSEMAX", DENSEMAX);
+    visit("DRHODPRHD", DRHODPRHD);
+    visit("PRHDREF", PRHDREF);
+    visit("FIRSTDT", FIRSTDT);
+    visit("WELDENS", WELDENS);
+    visit("RIVDEN", RIVDEN);
+    visit("GHBDENS", GHBDENS);
+    visit("DRNBELEV", DRNBELEV);
+    visit("DRTBELEV", DRTBELEV);
+    visit("GHBELEV", GHBELEV);
+    visit("RBDTHK", RBDTHK);
+    visit("MT3DRHOFLG", MT3DRHOFLG);
+    visit("V_VISCMIN", V_VISCMIN);
+    visit("V_VISCMAX", V_VISCMAX);
+    visit("V_VISCREF", V_VISCREF);
+    visit("V_MUTEMPOPT", V_MUTEMPOPT);
+    visit("V_MTMUTEMPSPEC_ID", V_MTMUTEMPSPEC_ID);
+    visit("V_A1", V_A1);
+    visit("V_A2", V_A2);
+    visit("V_A3", V_A3);
+    visit("V_A4", V_A4);
+    visit("V_A5", V_A5);
+    bool vscActive = packageActive(VSCPlace);
+    bool vdfActive = packageActive(VDFPlace);
+    visit("VSCActive", vscActive);
+    visit("VDFActive", vdfActive);
+    setPackageActive(VSCPlace, vscActive);
+    setPackageActive(VDFPlace, vdfActive);
+    visit("MT3DMUFLG", MT3DMUFLG, 0);
+}
+
+bool ZMt3dData::writeXML()
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("ObjectData"));
+    w.writeStartElement(QStringLiteral("Details"));
+    writeDetails(w);
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("SEAWAT"));
+    writeSeawat(w);
+    w.writeEndElement();
+    for (const species* slot : speciesList) {
+        w.writeStartElement(QStringLiteral("Species"));
+        slot->writeAttributes(w);
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    if (!ZModflowUtility::writeByteArrayGlobal(modelId(), kModelDataTable, settingsRowName(), bytes))
+        return false;
+    for (ZModflowPackage* package : packages)
+        if (!package->SetBasicSettingsXML())
+            return false;
+    return true;
+}
+
+bool ZMt3dData::readXML()
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kModelDataTable, settingsRowName(), bytes) || bytes.isEmpty())
+        return false;
+    clearSpecies();
+    QXmlStreamReader r(bytes);
+    while (r.readNextStartElement()) {
+        const QStringRef name = r.name();
+        if (name == QLatin1String("ObjectData"))
+            continue;
+        if (name == QLatin1String("Details")) {
+            readDetails(r.attributes());
+        } else if (name == QLatin1String("SEAWAT")) {
+            readSeawat(r.attributes());
+        } else if (name == QLatin1String("Species")) {
+            auto* slot = new species;
+            slot->readAttributes(r.attributes());
+            speciesList.append(slot);
+        }
+        r.skipCurrentElement();
+    }
+    if (r.hasError()) {
+        UserInteraction::warning(QStringLiteral("%1: %2").arg(QStringLiteral("ZMt3dData::readXML"), r.errorString()));
+        return false;
+    }
+    for (ZModflowPackage* package : packages)
+        if (!package->GetBasicSettingsXML())
+            return false;
+    return true;
+}
+
+bool ZMt3dData::locateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) const
+{
+    unit = -4999;
+    if (!fileName.simplified().isEmpty())
+        return true;
+    const Mt3dInputFile* entry = findInputFile(fileType);
+    if (!entry) {
+        if (log)
+            *log << QCoreApplication::translate("ZMt3dData", "Failed: could not locate the input file") << "\r\n";
+        return false;
+    }
+    fileName = entry->path;
+    bool isNumber = false;
+    unit = entry->unit.toInt(&isNumber);
+    if (!isNumber)
+        unit = 0;
+    return true;
+}
+
+const Mt3dInputFile* ZMt3dData::findInputFile(const QString& fileType) const
+{
+    const QString wanted = fileType.toLower();
+    for (const Mt3dInputFile* entry : inputFiles)
+        if (entry->fileType == wanted)
+            return entry;
+    return nullptr;
+}
+
+void ZMt3dData::setInputFiles(const QList<Mt3dInputFile>& entries)
+{
+    qDeleteAll(inputFiles);
+    inputFiles.clear();
+    for (const Mt3dInputFile& entry : entries) {
+        auto* copy = new Mt3dInputFile(entry);
+        copy->fileType = copy->fileType.toLower();
+        copy->unit = copy->unit.toLower();
+        inputFiles.append(copy);
+    }
+}
+
+void ZMt3dData::markPackagesModified()
+{
+    for (ZModflowPackage* package : packages)
+        package->Status = ZModflowPackage::DataChanged;
+}
+
+QList<ZModflowPackage*> ZMt3dData::packagesOutdatedBy(int dataType) const
+{
+    QList<int> places;
+    switch (dataType) {
+    case XEnum::MDT_TIME:
+        return packages;
+    case XEnum::MDT_Grid: case XEnum::MDT_IBOUND: case XEnum::MDT_ICBOUND: case XEnum::MDT_CellTop:
+    case XEnum::MDT_CellBottom: case XEnum::MDT_BulkDensity: case XEnum::MDT_Porosity: case XEnum::MDT_MT3DSCONC:
+        places = {BTNPlace};
+        break;
+    case XEnum::MDT_LAYER_PROPERTIES:
+        places = {BTNPlace, DSPPlace};
+        break;
+    case XEnum::MDT_MT3DDSP_AL: case XEnum::MDT_MT3DDSP_DMCOEF:
+        places = {DSPPlace};
+        break;
+    case XEnum::MDT_WEL: case XEnum::MDT_RIV: case XEnum::MDT_DRN: case XEnum::MDT_GHB: case XEnum::MDT_CHD:
+    case XEnum::MDT_FHB: case XEnum::MDT_RES: case XEnum::MDT_STR: case XEnum::MDT_RCH: case XEnum::MDT_EVT:
+    case XEnum::MDT_ETS: case XEnum::MDT_DRT: case XEnum::MDT_MNW1: case XEnum::MDT_MNW2: case XEnum::MDT_LAK:
+        places = {SSMPlace};
+        break;
+    case XEnum::MDT_SFR2:
+        places = {SSMPlace, SFTPlace};
+        break;
+    case XEnum::MDT_MT3DSFT:
+        places = {SFTPlace};
+        break;
+    default:
+        if (dataType >= XEnum::MDT_MT3DRCT && dataType <= XEnum::MDT_MT3DRCT_Ks)
+            places = {RCTPlace};
+        else if (dataType >= XEnum::MDT_MT3DSSM && dataType <= XEnum::MDT_MT3DSSM_MassLoading)
+            places = {SSMPlace};
+        break;
+    }
+    QList<ZModflowPackage*> outdated;
+    for (int place : places)
+        if (ZModflowPackage* package = packages.value(place))
+            outdated.append(package);
+    return outdated;
+}
+
+QList<species> ZMt3dData::getActiveSpecies() const
+{
+    QList<species> active;
+    for (const species* slot : speciesList)
+        if (slot->isActive)
+            active.append(*slot);
+    return active;
+}
+
+QStringList ZMt3dData::activeSpeciesNames() const
+{
+    QStringList names;
+    for (const species* slot : speciesList)
+        if (slot->isActive)
+            names.append(slot->displayName);
+    return names;
+}
+
+ZModflowPackage* ZMt3dData::getPackageById(const QString& packageId) const
+{
+    for (ZModflowPackage* package : packages)
+        if (package->m_id == packageId)
+            return package;
+    return nullptr;
+}
+
+void ZMt3dData::setDefaultOutputTimes(double simulationLength)
+{
+    OutputTimeStart = 0.0;
+    OutputTimeEnd = simulationLength;
+    OutputTimeInterval = simulationLength / 10.0;
+    TIMPRS.clear();
+    if (OutputTimeInterval > 0.0) {
+        for (int step = 0; step < 10; ++step) {
+            const double time = step * OutputTimeInterval;
+            if (isAlmostEqual(time, simulationLength, 0.0001, 0.0, 2))
+                break;
+            TIMPRS.append(time);
+        }
+    }
+    NPRS = TIMPRS.isEmpty() ? 0 : 1;
+}
+
+void ZMt3dData::writeVector(const ZModflowData* model, QTextStream& out, int count, const QList<double>& values,
+                            bool print, const QString& comment)
+{
+    if (model)
+        Mt3dArrayRecords::writeVector(*model, out, count, values, print, comment);
+}
+
+void ZMt3dData::writeArray(const ZModflowData* model, QTextStream& out, int ncol, int nrow,
+                           const QList<double>& values, bool print, const QString& comment)
+{
+    if (model)
+        Mt3dArrayRecords::writeArray(*model, out, ncol, nrow, values, print, comment);
+}
+
+void ZMt3dData::writeIntegerArray(const ZModflowData* model, QTextStream& out, int ncol, int nrow,
+                                  const QList<double>& values, bool print, const QString& comment)
+{
+    if (model)
+        Mt3dArrayRecords::writeIntegerArray(*model, out, ncol, nrow, values, print, comment);
+}
+
+void ZMt3dData::writeArrayFromModelData(const ZModflowData* model, QTextStream& out, const QString& name, int layer,
+                                        int period, int species, int ncol, int nrow, double defaultValue,
+                                        const QString& comment)
+{
+    if (model)
+        Mt3dArrayRecords::writeArrayFromModelData(*model, out, name, layer, period, species, ncol, nrow, defaultValue,
+                                                  comment);
+}

@@ -1,0 +1,481 @@
+#include "transport/Mt3dBTNPackage.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/XEnum.h"
+#include "common/ValueFunctions.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/Mt3dArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "model/ZMt3dData.h"
+#include "transport/Mt3dADVPackage.h"
+#include "transport/TransportImportSteps.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QVector>
+
+#include <cmath>
+
+using Mt3dArrayRecords::fieldInteger;
+using Mt3dArrayRecords::fieldReal;
+using Mt3dArrayRecords::fixedField;
+using Mt3dArrayRecords::integerField;
+using Mt3dArrayRecords::realField;
+using Mt3dArrayRecords::textField;
+using TransportImportSteps::bracketedOutcome;
+using TransportImportSteps::lineOrEmpty;
+using TransportImportSteps::readLoggedArray;
+
+namespace {
+
+const QString kBtnCellTop = QStringLiteral("MDT_CellTop");
+const QString kBtnCellBottom = QStringLiteral("MDT_CellBottom");
+const QString kBtnPorosity = QStringLiteral("MDT_Porosity");
+const QString kBtnICBOUND = QStringLiteral("MDT_ICBOUND");
+const QString kBtnIBOUND = QStringLiteral("MDT_IBOUND");
+const QString kBtnSCONC = QStringLiteral("MDT_MT3DSCONC");
+constexpr int kLayconPerLine = 40;
+constexpr int kTimesPerLine = 8;
+
+QString btnText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowPackage", text);
+}
+
+QString timeUnitText(int code)
+{
+    static const char* const units[] = {"SEC", "MIN", "HOUR", "DAY", "YEAR"};
+    return code >= 0 && code < 5 ? QLatin1String(units[code]) : QStringLiteral("-");
+}
+
+QString lengthUnitText(int code)
+{
+    static const char* const units[] = {"Ft", "M", "CM"};
+    return code >= 0 && code < 3 ? QLatin1String(units[code]) : QStringLiteral("-");
+}
+
+void skipLines(QTextStream& in, int count)
+{
+    for (int i = 0; i < count; ++i)
+        lineOrEmpty(in);
+}
+
+int linesFor(int values, int perLine)
+{
+    return values > 0 ? (values + perLine - 1) / perLine : 0;
+}
+
+bool holdsWord(const QString& line, const char* word)
+{
+    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString& candidate : words)
+        if (candidate.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString boolField(bool value)
+{
+    return textField(value ? QStringLiteral("T") : QStringLiteral("F"));
+}
+
+}  // namespace
+
+Mt3dBTNPackage::Mt3dBTNPackage(ZModflowData* model, ZMt3dData* transport)
+    : Mt3dPackage(model, transport, XEnum::MDT_MT3DBTN,
+                  QCoreApplication::translate("Mt3dBTNPackage", "MT3D Basic Transport Package (BTN)"),
+                  QCoreApplication::translate("Mt3dBTNPackage", "MT3D Basic Transport Package"),
+                  QStringLiteral("mt3d.btn"))
+{
+    alwaysActive = true;
+    templateFilename = QStringLiteral("pest.btn");
+}
+
+QString Mt3dBTNPackage::GetNameFileEntry()
+{
+    return Active ? nameFileLine(QStringLiteral("BTN"), 1) : QString();
+}
+
+int Mt3dBTNPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile)
+        return -1;
+    return buildInputFile(log, folder, [this](QTextStream& out) {
+        GetBasicSettingsXML();
+        writeRecords(out);
+    });
+}
+
+void Mt3dBTNPackage::writeRecords(QTextStream& out)
+{
+    writeHeadRecords(out);
+    writeArrays(out);
+    writeOutputControl(out);
+    writePeriods(out);
+}
+
+void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
+{
+    ZMt3dData& t = *transport;
+    t.heading1 = QStringLiteral("#MT3D/SEAWAT Basic Transport Package");
+    t.heading2 = QStringLiteral("#Built by %1 %2").arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+    out << t.heading1 << "\r\n" << t.heading2 << "\r\n";
+    if (t.TransportModel == ZMt3dData::MT3DUSGS) {
+        const int mixelm = t.adv ? t.adv->MIXELM : Mt3dADVPackage::TVD;
+        const bool dryCell = t.DryCell && (mixelm == Mt3dADVPackage::FiniteDifference || mixelm == Mt3dADVPackage::TVD);
+        const QStringList keywords{t.ModflowStyleArrays ? QStringLiteral("MODFLOWSTYLEARRAYS") : QString(),
+                                   dryCell ? QStringLiteral("DRYCELL") : QString(),
+                                   t.NoWetdryPrint ? QStringLiteral("NOWETDRYPRINT") : QString(),
+                                   t.OmitDryCellBudget ? QStringLiteral("OMITDRYCELLBUDGET") : QString(),
+                                   t.AltWTSORB ? QStringLiteral("ALTWTSORB") : QString()};
+        if (!keywords.join(QString()).isEmpty())
+            out << keywords.join(QLatin1Char(' ')) << "\r\n";
+    }
+    const int ncomp = t.getActiveSpecies().size();
+    out << integerField(model->GetNumberOfLayers()) << integerField(model->GetNumberOfRows())
+        << integerField(model->GetNumberOfColumns()) << integerField(model->GetNumberOfStressPeriods())
+        << integerField(ncomp) << integerField(ncomp) << "\r\n";
+    out << textField(timeUnitText(model->timeUnit), 4) << textField(lengthUnitText(model->lengthUnit), 4)
+        << textField(QStringLiteral("M"), 4) << "\r\n";
+    out << "PLACE HOLDER FOR 5. TRNOP(10) WHICH IS NOT USED SINCE MT3DMS 5.0\r\n";
+    const QList<Layer>& layers = model->discretization->layers;
+    for (int i = 0; i < layers.size(); ++i) {
+        out << QString::number(layers.at(i).LAYTYP).rightJustified(2);
+        if ((i + 1) % kLayconPerLine == 0 || i + 1 == layers.size())
+            out << "\r\n";
+    }
+}
+
+void Mt3dBTNPackage::writeStoredArray(QTextStream& out, const QString& name, int layer, int species,
+                                      double defaultValue, const QString& comment)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    if (transport->ModflowStyleArrays)
+        ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, -1, species, ncol, nrow, defaultValue, false,
+                                              comment);
+    else
+        ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, species, ncol, nrow, defaultValue, comment);
+}
+
+QList<double> Mt3dBTNPackage::layerICBUND(int layer) const
+{
+    const int count = model->GetNumberOfColumns() * model->GetNumberOfRows();
+    const auto storedOrOnes = [&](const QString& name) {
+        QList<double> values;
+        if (!model->readStoredReals(name, layer, -1, -1, values) || values.size() != count)
+            values = QVector<double>(count, 1.0).toList();
+        return values;
+    };
+    QList<double> icbund = storedOrOnes(kBtnICBOUND);
+    const QList<double> ibound = storedOrOnes(kBtnIBOUND);
+    for (int i = 0; i < count; ++i)
+        if (ibound.at(i) == 0.0)
+            icbund[i] = 0.0;
+    return icbund;
+}
+
+void Mt3dBTNPackage::writeArrays(QTextStream& out)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    const bool modflowStyle = transport->ModflowStyleArrays;
+    const ZModflowDiscretization& dis = *model->discretization;
+    const auto writeVector = [&](const QList<double>& values, const QString& comment) {
+        if (modflowStyle)
+            ZModflowUtility::writeRealVector(*model, out, values.size(), values, false, comment);
+        else
+            ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
+    };
+    writeVector(dis.DELR, QStringLiteral(" -- 7. DELR(NCOL)"));
+    writeVector(dis.DELC, QStringLiteral(" -- 8. DELC(NROW)"));
+    writeStoredArray(out, kBtnCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
+    for (int k = 1; k <= nlay; ++k) {
+        const QString comment = btnText("-- 10. DZ(NCOL, NROW) for Layer %1").arg(k);
+        const QList<double> thickness = dis.GetLayerThickness(k - 1);
+        if (modflowStyle)
+            ZModflowUtility::writeRealArray(*model, out, ncol, nrow, thickness, false, comment);
+        else
+            ZMt3dData::writeArray(model, out, ncol, nrow, thickness, false, comment);
+    }
+    for (int k = 1; k <= nlay; ++k)
+        writeStoredArray(out, kBtnPorosity, k - 1, -1, model->defaultPorosity,
+                         btnText("-- 11. PRSITY(NCOL, NROW) for Layer %1").arg(k));
+    const bool printICBUND = model->PrintInputValues();
+    for (int k = 1; k <= nlay; ++k) {
+        const QString comment = btnText("-- 12. ICBUND(NCOL, NROW) for Layer %1").arg(k);
+        if (modflowStyle)
+            ZModflowUtility::writeIntegerArray(*model, out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
+        else
+            ZMt3dData::writeIntegerArray(model, out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
+    }
+    int position = 0;
+    for (const species& active : transport->getActiveSpecies()) {
+        ++position;
+        for (int k = 1; k <= nlay; ++k)
+            writeStoredArray(out, kBtnSCONC, k - 1, active.index, 0.0,
+                             btnText("-- 13. SCONC(NCOL, NROW) of Layer %1, Species %2").arg(k).arg(position));
+    }
+}
+
+void Mt3dBTNPackage::writeOutputControl(QTextStream& out)
+{
+    const ZMt3dData& t = *transport;
+    out << realField(t.CINACT) << realField(t.THKMIN) << "  --14. CINACT, THKMIN\r\n";
+    out << integerField(t.IFMTCN ? 1 : 0) << integerField(t.IFMTNP ? 1 : 0) << integerField(t.IFMTRF ? 1 : 0)
+        << integerField(t.IFMTDP ? 1 : 0) << boolField(t.SAVUCN)
+        << "  -- 15. IFMTCN, IFMTNP, IFMTRF, IFMTDP, SAVUCN\r\n";
+    out << integerField(t.NPRS < 1 ? t.NPRS : t.TIMPRS.size()) << " --16. NPRS\r\n";
+    if (t.NPRS > 0) {
+        bool firstFullLine = true;
+        for (int i = 0; i < t.TIMPRS.size(); ++i) {
+            out << realField(t.TIMPRS.at(i));
+            if ((i + 1) % kTimesPerLine == 0) {
+                out << (firstFullLine ? QStringLiteral(" -- 17. TIMPRS(NPRS)") : QStringLiteral(" ")) << "\r\n";
+                firstFullLine = false;
+            } else if (i + 1 == t.TIMPRS.size()) {
+                out << "\r\n";
+            }
+        }
+    }
+    out << integerField(0) << integerField(0) << " -- 18. NOBS, NPROBS\r\n";
+    out << boolField(t.NPRMAS > 0) << integerField(t.NPRMAS) << " -- 20. CHKMAS, NPRMAS\r\n";
+}
+
+void Mt3dBTNPackage::writePeriods(QTextStream& out)
+{
+    const QList<StressPeriod>& periods = model->discretization->periods;
+    for (int p = 0; p < periods.size(); ++p) {
+        const StressPeriod& period = periods.at(p);
+        out << realField(period.Length) << integerField(period.nTimeSteps) << realField(period.TimeStepMultiplier)
+            << (period.SSFlag ? textField(QStringLiteral("SSTATE")) : QString(10, QLatin1Char(' ')))
+            << QStringLiteral(" -- 21. PERLEN NSTP TSMULT SSFlag for Period %1\r\n").arg(p + 1);
+        out << realField(period.TransportStepSize) << integerField(period.MaxNumberOfTransportSteps)
+            << realField(period.TransportMultipiler) << realField(period.MaxTransportStepSize)
+            << QStringLiteral(" -- 23. DT0, MXSTRN, TTSMULT, TTSMAX for Period %1\r\n").arg(p + 1);
+    }
+}
+
+bool Mt3dBTNPackage::CheckModelData(QTextStream* log)
+{
+    if (!log)
+        return false;
+    *log << m_qsDescription << "\r\n";
+    const QList<species> active = transport->getActiveSpecies();
+    bool passed = !active.isEmpty();
+    *log << "- Get the number of species"
+         << (passed ? btnText("[Passed]: number of species = %1") : btnText("[Failed]: number of species = %1"))
+                .arg(active.size())
+         << "\r\n";
+    const auto check = [&](const QString& text, const QString& name, int species) {
+        const bool found = ZModflowUtility::modelDataExists(model, name, -1, -1, species);
+        *log << text << (found ? btnText("[Passed]") : btnText("[Failed]")) << "\r\n";
+        passed = passed && found;
+    };
+    check(QStringLiteral("- Check for the presence of the ICBOUND array: "), kBtnICBOUND, -1);
+    check(QStringLiteral("- Check for the presence of the effective porosity array: "), kBtnPorosity, -1);
+    *log << "- Check for the presence of the initial concentration array:\r\n";
+    int position = 0;
+    for (const species& slot : active) {
+        ++position;
+        check(QStringLiteral("  - Species %1 (%2): ").arg(position).arg(slot.displayName), kBtnSCONC, slot.index);
+    }
+    return passed;
+}
+
+// Reads the headings, the options line and the dimension record; false (logged) when the
+// dimensions are not the flow model's or the file names more species than there are slots.
+bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncomp)
+{
+    ZMt3dData& t = *transport;
+    t.heading1 = lineOrEmpty(in);
+    logText(log, QStringLiteral("....Read 1. Heading\r\n") + t.heading1 + QStringLiteral("\r\n"));
+    t.heading2 = lineOrEmpty(in);
+    logText(log, QStringLiteral("....Read 2. Heading\r\n"));
+    if (!t.heading2.trimmed().isEmpty())
+        logText(log, t.heading2 + QStringLiteral("\r\n"));
+    logText(log, QStringLiteral("....Read 3. [Optional Keywords]\r\n"));
+    QString line = lineOrEmpty(in);
+    t.DryCell = holdsWord(line, "DRYCELL");
+    t.NoWetdryPrint = holdsWord(line, "NOWETDRYPRINT");
+    t.OmitDryCellBudget = holdsWord(line, "OMITDRYCELLBUDGET");
+    t.AltWTSORB = holdsWord(line, "ALTWTSORB");
+    if (line.size() < 10 || !isValidInt(line.left(10), -2147483647, 2147483647))
+        line = lineOrEmpty(in);
+
+    logText(log, QStringLiteral("....Read 4. NLAY NROW NCOL NPER NCOMP MCOMP and Verify Dimension.."));
+    const int nlay = fieldInteger(fixedField(line, 0));
+    const int nrow = fieldInteger(fixedField(line, 1));
+    const int ncol = fieldInteger(fixedField(line, 2));
+    const int nper = fieldInteger(fixedField(line, 3));
+    ncomp = fieldInteger(fixedField(line, 4));
+    if (nlay != model->GetNumberOfLayers() || nrow != model->GetNumberOfRows() || ncol != model->GetNumberOfColumns() ||
+        nper != model->GetNumberOfStressPeriods()) {
+        logText(log, QStringLiteral("    \r\n[Failed] The dimension stored in the BTN Package input file is not the same "
+                                    "as the flow model.\r\n"));
+        return false;
+    }
+    if (ncomp < 0 || ncomp > t.speciesList.size()) {
+        logText(log, QStringLiteral("    \r\n[Failed] The BTN Package input file has %1 species; the transport model "
+                                    "has %2 species slots.\r\n").arg(ncomp).arg(t.speciesList.size()));
+        return false;
+    }
+    logText(log, QStringLiteral("    [OK]\r\n"));
+    for (int i = 0; i < t.speciesList.size(); ++i) {
+        species* slot = t.speciesList[i];
+        slot->isActive = i < ncomp;
+        if (slot->isActive)
+            slot->displayName = QCoreApplication::translate("ZMt3dData", "Species #%1").arg(i + 1);
+    }
+    return true;
+}
+
+void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int ncomp)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    logText(log, QStringLiteral("....SKIP  4. TUNIT, LUNIT, MUNIT\r\n"));
+    skipLines(in, 2);
+    logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Skip 6. LAYCON(NLAY)\r\n"));
+    skipLines(in, linesFor(nlay, kLayconPerLine));
+    logText(log, QStringLiteral("....Skip 7. DELR\r\n"));
+    Mt3dArrayRecords::requireArray(*model, unit, in, ncol, 1, QStringLiteral("DELR"));
+    logText(log, QStringLiteral("....Skip 8. DELC\r\n"));
+    Mt3dArrayRecords::requireArray(*model, unit, in, nrow, 1, QStringLiteral("DELC"));
+
+    QList<double> top = readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
+                                        QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome());
+    model->writeStoredReals(kBtnCellTop, 0, -1, -1, top);
+    for (int k = 1; k <= nlay; ++k) {
+        const QList<double> thickness =
+            readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("DZ"), log,
+                            QStringLiteral("....Read 10. DZ(NCOL,NROW) for Layer %1...").arg(k), bracketedOutcome());
+        for (int i = 0; i < top.size(); ++i)
+            top[i] -= thickness.at(i);
+        model->writeStoredReals(kBtnCellBottom, k - 1, -1, -1, top);
+        if (k < nlay)
+            model->writeStoredReals(kBtnCellTop, k, -1, -1, top);
+    }
+    const auto readLayers = [&](const QString& name, const char* record) {
+        model->DeleteLayerBinaryFiles(name);
+        for (int k = 1; k <= nlay; ++k) {
+            const QList<double> values = readLoggedArray(*model, unit, in, ncol, nrow, name, log,
+                                                         QLatin1String(record).arg(k), bracketedOutcome());
+            model->writeStoredReals(name, k - 1, -1, -1, values);
+        }
+    };
+    readLayers(kBtnPorosity, "....Read 11. PRSITY(NCOL,NROW) for Layer %1...");
+    readLayers(kBtnICBOUND, "....Read 12. ICBUND(NCOL,NROW) for Layer %1...");
+    for (species* slot : transport->speciesList)
+        slot->isActive = false;
+    for (int s = 0; s < ncomp; ++s) {
+        transport->speciesList[s]->isActive = true;
+        for (int k = 1; k <= nlay; ++k) {
+            const QList<double> values =
+                readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("SCONC"), log,
+                                QStringLiteral("....Read 13. SCONC(NCOL,NROW) for Species %1, Layer %2...").arg(s + 1).arg(k),
+                                bracketedOutcome());
+            model->writeStoredReals(kBtnSCONC, k - 1, -1, s, values);
+        }
+    }
+}
+
+void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
+{
+    ZMt3dData& t = *transport;
+    QString line = lineOrEmpty(in);
+    logText(log, QStringLiteral("....Read 14. CINACT, THKMIN\r\n"));
+    if (line.size() >= 10)
+        t.CINACT = fieldReal(fixedField(line, 0));
+    if (line.size() >= 20)
+        t.THKMIN = fieldReal(fixedField(line, 1));
+
+    line = lineOrEmpty(in);
+    logText(log, QStringLiteral("....Read 15. IFMTCN, IFMTNP, IFMTRF, IFMTDP, SAVUCN\r\n"));
+    bool* const printFlags[] = {&t.IFMTCN, &t.IFMTNP, &t.IFMTRF, &t.IFMTDP};
+    for (int i = 0; i < 4; ++i)
+        if (line.size() >= (i + 1) * 10)
+            *printFlags[i] = fieldInteger(fixedField(line, i)) != 0;
+    if (line.size() >= 50)
+        t.SAVUCN = fixedField(line, 4).contains(QLatin1Char('T'), Qt::CaseInsensitive);
+
+    logText(log, QStringLiteral("....Read 16. NPRS\r\n"));
+    line = lineOrEmpty(in);
+    if (line.size() >= 10)
+        t.NPRS = fieldInteger(fixedField(line, 0));
+    if (t.NPRS > 0) {
+        logText(log, QStringLiteral("....Read 17. TIMPRS\r\n"));
+        t.TIMPRS.clear();
+        for (int l = 0; l < linesFor(t.NPRS, kTimesPerLine); ++l) {
+            line = lineOrEmpty(in);
+            for (int f = 0; f < kTimesPerLine && t.TIMPRS.size() < t.NPRS; ++f)
+                t.TIMPRS.append(fieldReal(line.mid(f * 10, 10)));
+        }
+    }
+
+    logText(log, QStringLiteral("....Skip 18. NOBS, NPROBS\r\n"));
+    line = lineOrEmpty(in);
+    const int nobs = line.size() >= 10 ? fieldInteger(fixedField(line, 0)) : 0;
+    if (nobs > 0) {
+        logText(log, QStringLiteral("....Skip 19. KOBS, IOBS, JOBS\r\n"));
+        skipLines(in, nobs);
+    }
+    logText(log, QStringLiteral("....Read 20. CHKMAS, NPRMAS\r\n"));
+    line = lineOrEmpty(in);
+    if (line.size() >= 10)
+        t.CHKMAS = fixedField(line, 0).contains(QLatin1Char('T'), Qt::CaseInsensitive);
+    if (line.size() >= 20)
+        t.NPRMAS = fieldInteger(fixedField(line, 1));
+}
+
+void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
+{
+    QList<StressPeriod>& periods = model->discretization->periods;
+    for (int p = 0; p < periods.size(); ++p) {
+        StressPeriod& period = periods[p];
+        logText(log, QStringLiteral("....Read 21. PERLEN, NSTP, TSMULT, SSFlag for Stress Period %1\r\n").arg(p + 1));
+        QString line = lineOrEmpty(in);
+        const int nstp = line.size() >= 20 ? fieldInteger(fixedField(line, 1)) : 0;
+        const double tsmult = line.size() >= 30 ? fieldReal(fixedField(line, 2)) : 1.0;
+        period.SSFlag = line.size() >= 40 && fixedField(line, 3).contains(QLatin1String("SSTATE"), Qt::CaseInsensitive);
+        if (tsmult <= 0.0) {
+            logText(log, QStringLiteral("....Skip 22. TSLNGH for Stress Period %1\r\n").arg(p + 1));
+            skipLines(in, linesFor(nstp, kTimesPerLine));
+        }
+        logText(log, QStringLiteral("....Read 23. DT0 MXSTRN TTSMULT TTSMAX for Stress Period %1\r\n").arg(p + 1));
+        line = lineOrEmpty(in);
+        const auto field = [&](int index) { return line.mid(index * 10, 10); };
+        period.TransportStepSize = fieldReal(field(0));
+        period.MaxNumberOfTransportSteps = fieldInteger(field(1));
+        period.TransportMultipiler = fieldReal(field(2));
+        period.MaxTransportStepSize = fieldReal(field(3));
+    }
+}
+
+bool Mt3dBTNPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
+{
+    int ncomp = 0;
+    if (!readDimensions(in, log, ncomp))
+        return false;
+    readArrays(in, unit, log, ncomp);
+    readOutputControl(in, log);
+    readPeriods(in, log);
+    return true;
+}
+
+bool Mt3dBTNPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
+{
+    if (!model || !model->discretization)
+        return false;
+    const bool imported = importInputFile(log, fileName, QStringLiteral("btn"), true,
+                                          [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
+    if (imported)
+        model->LoadCurrentLayerICBOUND();
+    return imported;
+}

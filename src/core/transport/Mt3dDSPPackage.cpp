@@ -1,0 +1,214 @@
+#include "transport/Mt3dDSPPackage.h"
+
+#include "app/XEnum.h"
+#include "common/RecordXml.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/Mt3dArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "model/ZMt3dData.h"
+#include "transport/TransportImportSteps.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <QVector>
+
+using TransportImportSteps::bracketedOutcome;
+using TransportImportSteps::readLoggedArray;
+
+namespace {
+
+const QString kAL = QStringLiteral("MDT_MT3DDSP_AL");
+const QString kDMCOEF = QStringLiteral("MDT_MT3DDSP_DMCOEF");
+
+QString dspText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowPackage", text);
+}
+
+
+}  // namespace
+
+Mt3dDSPPackage::Mt3dDSPPackage(ZModflowData* model, ZMt3dData* transport)
+    : Mt3dPackage(model, transport, XEnum::MDT_MT3DDSP,
+                  QCoreApplication::translate("Mt3dDSPPackage", "MT3D Dispersion Package (DSP)"),
+                  QCoreApplication::translate("Mt3dDSPPackage", "MT3D Dispersion Package"), QStringLiteral("mt3d.dsp"))
+{
+    templateFilename = QStringLiteral("pest.dsp");
+}
+
+void Mt3dDSPPackage::writeDetails(QXmlStreamWriter& writer) const
+{
+    RecordXml::write(writer, "NOCROSS", NOCROSS);
+    RecordXml::write(writer, "MultiDiffusion", MultiDiffusion);
+}
+
+void Mt3dDSPPackage::readDetails(const QXmlStreamAttributes& attributes)
+{
+    const RecordXml::Reader visit{attributes};
+    visit("NOCROSS", NOCROSS, false);
+    visit("MultiDiffusion", MultiDiffusion);
+}
+
+void Mt3dDSPPackage::writeHeaderExtras(QXmlStreamWriter& writer) const
+{
+    RecordXml::write(writer, "templateFilename", templateFilename);
+    RecordXml::write(writer, "templateBuildDateTime", templateBuildDateTime);
+    RecordXml::write(writer, "templateStatus", templateStatus);
+}
+
+void Mt3dDSPPackage::readHeaderExtras(const QXmlStreamAttributes& attributes)
+{
+    const RecordXml::Reader visit{attributes};
+    visit("templateFilename", templateFilename);
+    visit("templateBuildDateTime", templateBuildDateTime);
+    visit("templateStatus", templateStatus, qint32(FileOutOfDate));
+}
+
+QString Mt3dDSPPackage::GetNameFileEntry()
+{
+    return Active ? nameFileLine(QStringLiteral("DSP"), 3) : QString();
+}
+
+void Mt3dDSPPackage::writeLayerArray(QTextStream& out, const QString& name, int layer, int species,
+                                     const QString& comment) const
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    if (transport->ModflowStyleArrays)
+        ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, -1, species, ncol, nrow, 0.0, false, comment);
+    else
+        ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, species, ncol, nrow, 0.0, comment);
+}
+
+void Mt3dDSPPackage::writeLayerVector(QTextStream& out, const QList<double>& values, const QString& comment) const
+{
+    if (transport->ModflowStyleArrays)
+        ZModflowUtility::writeRealVector(*model, out, values.size(), values, false, comment);
+    else
+        ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
+}
+
+void Mt3dDSPPackage::writeRecords(QTextStream& out) const
+{
+    const int nlay = model->GetNumberOfLayers();
+    const bool noCross = transport->TransportModel == ZMt3dData::MT3DUSGS && NOCROSS;
+    out << QStringLiteral("$MultiDiffusion %1\r\n").arg(noCross ? QStringLiteral("NOCROSS") : QString());
+    for (int k = 1; k <= nlay; ++k)
+        writeLayerArray(out, kAL, k - 1, -1, dspText("-- 1. AL(NCOL,NROW) of Layer %1").arg(k));
+    QList<double> trpt;
+    QList<double> trpv;
+    for (const Layer& layer : model->discretization->layers.mid(0, nlay)) {
+        trpt.append(layer.TRPT);
+        trpv.append(layer.TRPV);
+    }
+    writeLayerVector(out, trpt, QStringLiteral(" -- 2. TRPT(NLAY)"));
+    writeLayerVector(out, trpv, QStringLiteral(" -- 3. TRPV(NLAY)"));
+    int position = 0;
+    for (const species& active : transport->getActiveSpecies()) {
+        ++position;
+        for (int k = 1; k <= nlay; ++k)
+            writeLayerArray(out, kDMCOEF, k - 1, active.index,
+                            QStringLiteral("-- 4. DMCOEF(NCOL, NROW) of Layer %1, Species %2").arg(k).arg(position));
+    }
+}
+
+int Mt3dDSPPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    return buildInputFile(log, folder, [this](QTextStream& out) {
+        GetBasicSettingsXML();
+        writeRecords(out);
+    });
+}
+
+bool Mt3dDSPPackage::CheckModelData(QTextStream* log)
+{
+    if (!log)
+        return false;
+    *log << m_qsDescription << "\r\n";
+    const auto check = [&](const QString& text, const QString& name) {
+        const bool found = ZModflowUtility::modelDataExists(model, name, -1, -1, -1);
+        *log << text << (found ? dspText("[Passed]") : dspText("[Failed]")) << "\r\n";
+        return found;
+    };
+    const bool dispersivity = check(QStringLiteral("- Check for the presence of the longitudial dispersivity array: "), kAL);
+    const bool diffusion = check(QStringLiteral("- Check for the presence of the diffusion coefficient array: "), kDMCOEF);
+    return dispersivity && diffusion;
+}
+
+bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, const QList<species>& active)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    if (MultiDiffusion) {
+        for (const species& slot : active)
+            for (int k = 1; k <= nlay; ++k) {
+                const QList<double> values = readLoggedArray(
+                    *model, unit, in, ncol, nrow, QStringLiteral("DMCOEF"), log, QString(),
+                    QStringLiteral("....Read 4. DMCOEF(NCOL,NROW) for species %1, Layer %2...[%3]\r\n")
+                        .arg(slot.index + 1).arg(k).arg(QStringLiteral("%1")));
+                model->writeStoredReals(kDMCOEF, k - 1, -1, slot.index, values);
+            }
+        return true;
+    }
+    const QList<double> perLayer = readLoggedArray(*model, unit, in, nlay, 1, QStringLiteral("DMCOEF"), log,
+                                                   QStringLiteral("....Read 4. DMCOEF(NLAY)..."), bracketedOutcome());
+    if (model->discretization->layers.size() == nlay)
+        for (int l = 0; l < nlay; ++l)
+            for (const species& slot : active)
+                model->writeStoredReals(kDMCOEF, l, -1, slot.index, QVector<double>(ncol * nrow, perLayer.at(l)).toList());
+    MultiDiffusion = true;
+    return true;
+}
+
+bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    const QList<species> active = transport->getActiveSpecies();
+    if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
+        return false;
+
+    const qint64 start = in.pos();
+    QString first;
+    ModflowInputReader::nextLine(in, first);
+    NOCROSS = false;
+    MultiDiffusion = false;
+    if (first.startsWith(QLatin1Char('$'))) {
+        logText(log, QStringLiteral("....Read 0. Optional Keywords\r\n"));
+        NOCROSS = first.contains(QLatin1String("NOCROSS"), Qt::CaseInsensitive);
+        MultiDiffusion = first.contains(QLatin1String("MultiDiffusion"), Qt::CaseInsensitive);
+    } else {
+        in.seek(start);
+    }
+    for (int k = 1; k <= nlay; ++k) {
+        const QList<double> values = readLoggedArray(
+            *model, unit, in, ncol, nrow, QStringLiteral("AL"), log, QString(),
+            QStringLiteral("....Read 1. AL(NCOL,NROW) for Layer %1...[%2]\r\n").arg(k).arg(QStringLiteral("%1")));
+        model->writeStoredReals(kAL, k - 1, -1, -1, values);
+    }
+    QList<Layer>& layers = model->discretization->layers;
+    const QList<double> trpt = readLoggedArray(*model, unit, in, nlay, 1, QStringLiteral("TRPT"), log,
+                                               QStringLiteral("....Read 2. TRPT(NLAY)..."), bracketedOutcome());
+    if (layers.size() == trpt.size())
+        for (int i = 0; i < trpt.size(); ++i)
+            layers[i].TRPT = trpt.at(i);
+    const QList<double> trpv = readLoggedArray(*model, unit, in, nlay, 1, QStringLiteral("TRPV"), log,
+                                               QStringLiteral("....Read 3. TRPV(NLAY)..."), bracketedOutcome());
+    if (layers.size() == trpv.size())
+        for (int i = 0; i < trpv.size(); ++i)
+            layers[i].TRPV = trpv.at(i);
+    return readDiffusion(in, unit, log, active);
+}
+
+bool Mt3dDSPPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
+{
+    if (!model || !model->discretization)
+        return false;
+    return importInputFile(log, fileName, QStringLiteral("dsp"), true,
+                           [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
+}

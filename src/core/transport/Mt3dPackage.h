@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/ZModflowPackage.h"
+
+#include <QString>
+
+#include <functional>
+
+class QTextStream;
+class QXmlStreamAttributes;
+class QXmlStreamWriter;
+class ZMt3dData;
+
+// Base of the transport packages (MT3D and SEAWAT): the owning transport model, the settings
+// document "<type key>_BasicSettingsXML" of element "Header" (the package's identity and build
+// state) and, where the package has some, "Details", the name-file line, the build and import
+// scaffolding. A transport package keeps no cell data of its own: saving and loading its data is
+// storing and loading the settings document.
+class Mt3dPackage : public ZModflowPackage
+{
+    Q_OBJECT
+
+public:
+    Mt3dPackage(ZModflowData* model, ZMt3dData* transport, int dataType, const QString& displayName,
+                const QString& description, const QString& outputFileName);
+
+    // Reads the package's own engine input file; an empty file name takes the entry of the
+    // package's file type from the imported transport name file. `extra` is the flow model's
+    // name file for the packages that need it.
+    virtual bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) = 0;
+
+    bool SetBasicSettingsXML() override;
+    bool GetBasicSettingsXML() override;
+    // Whether the settings document is stored for the model.
+    bool hasBasicSettings(const ZModflowData* forModel) const;
+
+    void ClearCurrentData() override {}
+    bool SaveData(int, int, int) override { return SetBasicSettingsXML(); }
+    bool LoadData(int, int, int, bool, bool) override { return GetBasicSettingsXML(); }
+    bool LoadPeriodData(int) override { return false; }
+    bool CopyLayerData(int, int, int, int) override { return false; }
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
+
+    ZMt3dData* transport = nullptr;
+
+protected:
+    // "%1%2 %3\r\n": the file type in 15 columns, the unit in 5, the file name (the default file
+    // name when none is set).
+    QString nameFileLine(const QString& fileType, int unit);
+
+    // The package's own attributes of "Details"; a package without them writes no element.
+    virtual bool hasDetails() const { return false; }
+    virtual void writeDetails(QXmlStreamWriter&) const {}
+    virtual void readDetails(const QXmlStreamAttributes&) {}
+    // Further "Header" attributes (the PEST template of the dispersion package).
+    virtual void writeHeaderExtras(QXmlStreamWriter&) const {}
+    virtual void readHeaderExtras(const QXmlStreamAttributes&) {}
+    // The owner named in the message of a damaged document ("Mt3dADVPackage::GetBasicSettingsXML").
+    virtual QString settingsOwner() const = 0;
+    // Called before a document is read (defaults of an absent attribute).
+    virtual void resetSettingsBeforeLoad() {}
+
+    // Writes the input file: nothing (-1) without the build flag, else the usual log lines, the
+    // status and the stored settings after success.
+    int buildInputFile(QTextStream* log, const QString& folder, const std::function<void(QTextStream& out)>& write);
+
+    // The import's steps: the log head, the file's place (locateInputFile of fileType), opening,
+    // the modified flags, the read (given the stream, the file's unit or -4999) and the closing
+    // lines. A read that throws or returns false fails the import; the package is switched on
+    // and its settings stored only after a successful read. switchOffFirst leaves the package
+    // off on failure.
+    bool importInputFile(QTextStream* log, QString fileName, const QString& fileType, bool switchOffFirst,
+                         const std::function<bool(QTextStream& in, int unit)>& read);
+
+    static void logText(QTextStream* log, const QString& text);
+    static QString packageText(const char* text);
+
+    QString m_defaultFileName;
+};

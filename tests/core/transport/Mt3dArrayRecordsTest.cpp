@@ -1,0 +1,153 @@
+#include "formats/Mt3dArrayRecords.h"
+
+#include "core/transport/TransportTestProject.h"
+#include "formats/ModflowReadError.h"
+
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Mt3dArrayRecordsTest : public ::testing::Test, public TransportTestProject
+{
+protected:
+    std::unique_ptr<ZModflowData> model = makeModel("m1", 5, 5, 1, 1);
+
+    QStringList written(const std::function<void(QTextStream&)>& write)
+    {
+        QString text;
+        QTextStream out(&text);
+        write(out);
+        out.flush();
+        return text.split(QStringLiteral("\r\n"));
+    }
+};
+
+TEST_F(Mt3dArrayRecordsTest, ConstantArrayIsOneControlRecord)
+{
+    const QStringList lines = written([&](QTextStream& out) {
+        Mt3dArrayRecords::writeArray(*model, out, 5, 5, QVector<double>(25, 0.25).toList(), false, "-- 11. PRSITY");
+    });
+    ASSERT_EQ(lines.size(), 2) << "one line and the end";
+    EXPECT_EQ(lines.at(0), "         0      0.25" + QString(20, ' ') + "        -1  -- 11. PRSITY");
+    const QStringList printed = written([&](QTextStream& out) {
+        Mt3dArrayRecords::writeVector(*model, out, 3, {2.0, 2.0, 2.0}, true, "c");
+    });
+    EXPECT_EQ(printed.at(0), "         0         2" + QString(20, ' ') + "         0  c");
+}
+
+TEST_F(Mt3dArrayRecordsTest, IntegerArraysTruncateTowardZero)
+{
+    const QStringList constant = written([&](QTextStream& out) {
+        Mt3dArrayRecords::writeIntegerArray(*model, out, 2, 1, {2.9, 2.9}, false, "ICBUND");
+    });
+    EXPECT_EQ(constant.at(0).mid(10, 10), "         2");
+    const QStringList values = written([&](QTextStream& out) {
+        Mt3dArrayRecords::writeIntegerArray(*model, out, 3, 1, {1.0, -2.9, 0.5}, false, "ICBUND");
+    });
+    EXPECT_EQ(values.at(0).left(20), "       103         1");
+    EXPECT_EQ(values.at(1), "1 -2 0 ");
+}
+
+TEST_F(Mt3dArrayRecordsTest, ValuesWrapByTheModelsLineLength)
+{
+    QList<double> values;
+    for (int i = 0; i < 25; ++i)
+        values.append(i + 0.5);
+    model->wrapOption = 1;  // 10 values per line
+    const QStringList vector = written([&](QTextStream& out) { Mt3dArrayRecords::writeVector(*model, out, 25, values, false, "v"); });
+    ASSERT_EQ(vector.size(), 5);
+    EXPECT_EQ(vector.at(1).split(' ', Qt::SkipEmptyParts).size(), 10);
+    EXPECT_EQ(vector.at(2).split(' ', Qt::SkipEmptyParts).size(), 10);
+    EXPECT_EQ(vector.at(3).split(' ', Qt::SkipEmptyParts).size(), 5);
+    EXPECT_TRUE(vector.at(4).isEmpty()) << "no empty line";
+
+    const QStringList twenty = written([&](QTextStream& out) { Mt3dArrayRecords::writeVector(*model, out, 20, values, false, "v"); });
+    EXPECT_EQ(twenty.size(), 4) << "control record, two full lines, the end";
+
+    model->wrapOption = 0;  // no limit: one line per row
+    const QStringList rows = written([&](QTextStream& out) { Mt3dArrayRecords::writeArray(*model, out, 5, 5, values, false, "a"); });
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows.at(1), "0.5 1.5 2.5 3.5 4.5 ");
+    const QStringList column = written([&](QTextStream& out) { Mt3dArrayRecords::writeArray(*model, out, 1, 3, {1, 2, 3}, false, "a"); });
+    EXPECT_EQ(column.mid(1, 3), (QStringList{"1 ", "2 ", "3 "}));
+}
+
+TEST_F(Mt3dArrayRecordsTest, NumbersKeepTheirFields)
+{
+    EXPECT_EQ(Mt3dArrayRecords::generalText(1e-7, 6), "1E-07");
+    EXPECT_EQ(Mt3dArrayRecords::generalText(123456.789, 15), "123456.789");
+    EXPECT_EQ(Mt3dArrayRecords::generalText(-1e20, 6), "-1E+20");
+    EXPECT_EQ(Mt3dArrayRecords::generalText(365.25, 6), "365.25");
+    struct Case { double value; const char* field; };
+    for (const Case& c : {Case{0.01, "      0.01"}, Case{1e-5, "     1E-05"}, Case{-1e20, "    -1E+20"},
+                          Case{365, "       365"}, Case{0.000012345, "1.2345E-05"}, Case{31557600, "3.1558E+07"},
+                          Case{-0.00012345678, "-0.0001235"}}) {
+        EXPECT_EQ(Mt3dArrayRecords::realField(c.value), QString(c.field)) << c.value;
+        EXPECT_EQ(Mt3dArrayRecords::realField(c.value).size(), 10);
+    }
+    EXPECT_EQ(Mt3dArrayRecords::realFieldLowerExponent(1e-5), "     1e-05");
+    EXPECT_EQ(Mt3dArrayRecords::fieldReal(" 1.0D-5 "), 1e-5);
+    EXPECT_EQ(Mt3dArrayRecords::fieldReal("2.5d2"), 250.0);
+    EXPECT_EQ(Mt3dArrayRecords::fieldReal("MIXELM"), 0.0);
+}
+
+TEST_F(Mt3dArrayRecordsTest, StoredArrayOrItsDefault)
+{
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, QVector<double>(25, 7.0).toList()));
+    const QStringList stored = written([&](QTextStream& out) {
+        Mt3dArrayRecords::writeArrayFromModelData(*model, out, "MDT_MT3DDSP_AL", 0, -1, -1, 5, 5, 0.3, "c");
+    });
+    EXPECT_EQ(stored.at(0).mid(10, 10), "         7");
+    const QStringList missing = written([&](QTextStream& out) {
+        Mt3dArrayRecords::writeArrayFromModelData(*model, out, "MDT_MT3DDSP_AL", 1, -1, -1, 5, 5, 0.3, "c");
+    });
+    EXPECT_EQ(missing.at(0).mid(10, 10), "       0.3");
+}
+
+// What we write reads back through the transport engines' array forms, including the block
+// and zone forms of files written elsewhere.
+TEST_F(Mt3dArrayRecordsTest, ArraysReadBackInEveryForm)
+{
+    QList<double> values;
+    for (int i = 0; i < 25; ++i)
+        values.append(i * 0.125 - 1.0);
+    QString text;
+    QTextStream out(&text);
+    Mt3dArrayRecords::writeArray(*model, out, 5, 5, values, false, "a");
+    Mt3dArrayRecords::writeArray(*model, out, 5, 5, QVector<double>(25, 0.25).toList(), false, "b");
+    out << "       101        2.                             4    !block\r\n2\r\n1 5 1 5     1.\r\n2 3 4 5   100.\r\n";
+    out << "       102         1              (FREE)        -1    !zones\r\n2\r\n10. 20.\r\n"
+        << "1 1 1 1 1\r\n2 2 2 2 2\r\n1 1 1 1 1\r\n0 0 0 0 0\r\n1 2 1 2 1\r\n";
+    out << "CONSTANT 3.5\r\n";
+    out.flush();
+    QTextStream in(&text);
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "a"), values);
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "b"), QVector<double>(25, 0.25).toList());
+    const QList<double> blocks = Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "blocks");
+    EXPECT_EQ(blocks.at(0), 2.0) << "block values times CNSTNT";
+    EXPECT_EQ(blocks.at(1 * 5 + 3), 200.0);
+    EXPECT_EQ(blocks.at(2 * 5 + 4), 200.0);
+    EXPECT_EQ(blocks.at(3 * 5 + 3), 2.0);
+    const QList<double> zones = Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "zones");
+    EXPECT_EQ(zones.at(0), 10.0);
+    EXPECT_EQ(zones.at(5), 20.0);
+    EXPECT_EQ(zones.at(15), 0.0) << "zone 0 gives 0";
+    EXPECT_EQ(zones.at(21), 20.0);
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "c").at(24), 3.5);
+}
+
+TEST_F(Mt3dArrayRecordsTest, BlocksOutsideTheGridAreRefused)
+{
+    for (const QString& record : {QStringLiteral("       101         1\r\n1\r\n1 6 1 5 1.\r\n"),
+                                  QStringLiteral("       101         1\r\n1\r\n0 1 1 5 1.\r\n"),
+                                  QStringLiteral("       101         1\r\n3\r\n1 1 1 1 1.\r\n"),
+                                  QStringLiteral("       102         1\r\n1\r\n5.\r\n2 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n")}) {
+        QString text = record;
+        QTextStream in(&text);
+        EXPECT_THROW(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "x"), ModflowReadError) << record.toStdString();
+    }
+}
+
+}  // namespace

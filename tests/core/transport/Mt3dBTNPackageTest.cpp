@@ -1,0 +1,218 @@
+#include "transport/Mt3dBTNPackage.h"
+
+#include "app/ApplicationInfo.h"
+#include "core/transport/TransportTestProject.h"
+#include "transport/Mt3dADVPackage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BTNPackageTest : public ::testing::Test, public TransportTestProject
+{
+protected:
+    std::unique_ptr<ZModflowData> model = makeModel("m1", 3, 2, 2, 2);
+    ZMt3dData& transport = *model->GetMt3dData();
+    Mt3dBTNPackage& btn = *transport.btn;
+
+    QStringList writtenLines()
+    {
+        QString text;
+        QTextStream out(&text);
+        btn.writeRecords(out);
+        out.flush();
+        return text.split("\r\n");
+    }
+
+    // The line after the one that ends with the comment.
+    static QString lineAfter(const QStringList& lines, const QString& comment)
+    {
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            if (lines.at(i).endsWith(comment))
+                return lines.at(i + 1);
+        return "(no such line)";
+    }
+
+    static QString lineWith(const QStringList& lines, const QString& comment)
+    {
+        for (const QString& line : lines)
+            if (line.endsWith(comment))
+                return line;
+        return "(no such line)";
+    }
+
+    bool import(const QString& text, QString* log = nullptr)
+    {
+        QString ownLog;
+        QTextStream logStream(log ? log : &ownLog);
+        const bool imported = btn.ImportFromMt3dFile(&logStream, fileWith("in.btn", text));
+        logStream.flush();
+        return imported;
+    }
+};
+
+TEST_F(BTNPackageTest, HeadRecordsByEngine)
+{
+    QStringList lines = writtenLines();
+    EXPECT_EQ(lines.at(0), "#MT3D/SEAWAT Basic Transport Package");
+    EXPECT_EQ(lines.at(1), QString("#Built by %1 %2").arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText()));
+    EXPECT_EQ(lines.at(2), "         2         2         3         2         1         1") << "MT3DMS: no options line";
+
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    EXPECT_EQ(writtenLines().at(2), " DRYCELL NOWETDRYPRINT OMITDRYCELLBUDGET ");
+    transport.NoWetdryPrint = false;
+    transport.OmitDryCellBudget = false;
+    transport.adv->MIXELM = Mt3dADVPackage::MOC;
+    EXPECT_TRUE(writtenLines().at(2).startsWith("         2")) << "DRYCELL only with finite differences or TVD";
+
+    model->lengthUnit = 1;
+    model->timeUnit = 3;
+    EXPECT_EQ(writtenLines().at(3), " DAY   M   M");
+    EXPECT_EQ(writtenLines().at(4), "PLACE HOLDER FOR 5. TRNOP(10) WHICH IS NOT USED SINCE MT3DMS 5.0");
+}
+
+TEST_F(BTNPackageTest, LayerTypesFortyToALine)
+{
+    std::unique_ptr<ZModflowData> deep = makeModel("deep", 1, 1, 41, 1);
+    deep->discretization->layers[40].LAYTYP = 1;
+    QString text;
+    QTextStream out(&text);
+    deep->GetMt3dData()->btn->writeRecords(out);
+    out.flush();
+    const QStringList lines = text.split("\r\n");
+    EXPECT_EQ(lines.at(5), QString(" 3").repeated(40));
+    EXPECT_EQ(lines.at(6), " 1");
+}
+
+TEST_F(BTNPackageTest, OutputTimesAndTheirCount)
+{
+    transport.NPRS = -5;
+    QStringList lines = writtenLines();
+    EXPECT_EQ(lineWith(lines, "--16. NPRS"), "        -5 --16. NPRS");
+    EXPECT_TRUE(lineAfter(lines, "--16. NPRS").endsWith("-- 18. NOBS, NPROBS"));
+
+    transport.NPRS = 3;
+    for (int i = 1; i <= 20; ++i)
+        transport.TIMPRS.append(i * 1.5);
+    transport.TIMPRS[19] = 0.000012345;
+    lines = writtenLines();
+    EXPECT_EQ(lineWith(lines, "--16. NPRS"), "        20 --16. NPRS");
+    const int first = lines.indexOf(lineWith(lines, "--16. NPRS")) + 1;
+    EXPECT_EQ(lines.at(first).size(), 80 + QString(" -- 17. TIMPRS(NPRS)").size());
+    EXPECT_TRUE(lines.at(first).startsWith("       1.5         3"));
+    EXPECT_EQ(lines.at(first + 1).size(), 81);
+    EXPECT_TRUE(lines.at(first + 1).endsWith(" "));
+    EXPECT_EQ(lines.at(first + 2).size(), 40);
+    EXPECT_TRUE(lines.at(first + 2).endsWith("1.2345E-05"));
+
+    // Read back: the output times to the digits written, the comment not among them.
+    ASSERT_TRUE(import(lines.join("\r\n")));
+    ASSERT_EQ(transport.TIMPRS.size(), 20);
+    EXPECT_EQ(transport.TIMPRS.at(8), 13.5);
+    EXPECT_EQ(transport.TIMPRS.at(19), 0.000012345);
+
+    transport.TIMPRS.clear();
+    EXPECT_EQ(lineWith(writtenLines(), "--16. NPRS"), "         0 --16. NPRS");
+}
+
+TEST_F(BTNPackageTest, OutputControlAndPeriods)
+{
+    transport.NPRMAS = 0;
+    transport.CHKMAS = true;
+    StressPeriod& period = model->discretization->periods[1];
+    period.Length = 31557600;
+    period.nTimeSteps = 12;
+    period.SSFlag = true;
+    period.TransportStepSize = 0.5;
+    const QStringList lines = writtenLines();
+    EXPECT_EQ(lineWith(lines, "--14. CINACT, THKMIN"), "    -1E+20      0.01  --14. CINACT, THKMIN");
+    EXPECT_EQ(lineWith(lines, "SAVUCN"), "         0         0         0         0         T  -- 15. IFMTCN, IFMTNP, IFMTRF, IFMTDP, SAVUCN");
+    EXPECT_EQ(lineWith(lines, "-- 20. CHKMAS, NPRMAS"), "         F         0 -- 20. CHKMAS, NPRMAS");
+    EXPECT_EQ(lineWith(lines, "for Period 2").left(40), "3.1558E+07        12         1    SSTATE")
+        << "a long period length keeps its ten columns";
+    EXPECT_EQ(lineAfter(lines, "SSFlag for Period 2"),
+              "       0.5     50000         1         0 -- 23. DT0, MXSTRN, TTSMULT, TTSMAX for Period 2");
+}
+
+TEST_F(BTNPackageTest, ICBUNDIsZeroWhereTheFlowModelIsInactive)
+{
+    ASSERT_TRUE(model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, {1, 1, -1, 1, 1, 1}));
+    ASSERT_TRUE(model->writeStoredReals("MDT_IBOUND", 0, -1, -1, {0, 1, 1, 1, 1, 1}));
+    ASSERT_TRUE(model->writeStoredReals("MDT_IBOUND", 1, -1, -1, {1, 1, 1, 1, 1, 0}));
+    ASSERT_TRUE(model->writeStoredReals("MDT_ICBOUND", 1, -1, -1, {2, 2, 2}));  // another grid size
+    EXPECT_EQ(btn.layerICBUND(0), (QList<double>{0, 1, -1, 1, 1, 1}));
+    EXPECT_EQ(btn.layerICBUND(1), (QList<double>{1, 1, 1, 1, 1, 0}));
+}
+
+TEST_F(BTNPackageTest, CheckCountsTheSpecies)
+{
+    transport.speciesList[0]->isActive = false;
+    QString log;
+    QTextStream logStream(&log);
+    EXPECT_FALSE(btn.CheckModelData(&logStream));
+    logStream.flush();
+    EXPECT_TRUE(log.contains("- Get the number of species[Failed]: number of species = 0\r\n"));
+
+    transport.speciesList[2]->isActive = true;
+    ASSERT_TRUE(model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, QVector<double>(6, 1).toList()));
+    ASSERT_TRUE(model->writeStoredReals("MDT_Porosity", 0, -1, -1, QVector<double>(6, 0.3).toList()));
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 1, -1, 2, QVector<double>(6, 0).toList()));
+    log.clear();
+    EXPECT_TRUE(btn.CheckModelData(&logStream)) << "one layer of porosity is enough";
+    logStream.flush();
+    EXPECT_TRUE(log.contains("  - Species 1 (species #3): [Passed]\r\n")) << log.toStdString();
+}
+
+TEST_F(BTNPackageTest, WrittenFileReadsBack)
+{
+    transport.speciesList[0]->isActive = false;
+    transport.speciesList[4]->isActive = true;
+    transport.speciesList[7]->isActive = true;
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    transport.CINACT = -999;
+    transport.NPRMAS = 4;
+    model->discretization->periods[0].TransportMultipiler = 1.2;
+    ASSERT_TRUE(model->writeStoredReals("MDT_CellTop", 0, -1, -1, {10, 10, 10, 12, 12, 12}));
+    ASSERT_TRUE(model->writeStoredReals("MDT_CellBottom", 0, -1, -1, {0, 0, 0, 0, 0, 1}));
+    ASSERT_TRUE(model->writeStoredReals("MDT_CellBottom", 1, -1, -1, {-5, -5, -5, -5, -5, -5}));
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 1, -1, 7, {1, 2, 3, 4, 5, 6}));
+    const QString text = writtenLines().join("\r\n");
+    transport.CINACT = 0;
+    transport.DryCell = false;
+    ASSERT_TRUE(import(text));
+    EXPECT_TRUE(btn.Active);
+    EXPECT_TRUE(transport.DryCell);
+    EXPECT_EQ(transport.CINACT, -999);
+    EXPECT_EQ(transport.NPRMAS, 4);
+    EXPECT_EQ(model->discretization->periods[0].TransportMultipiler, 1.2);
+    EXPECT_EQ(transport.activeSpeciesNames(), (QStringList{"Species #1", "Species #2"}));
+    QList<double> values;
+    ASSERT_TRUE(model->readStoredReals("MDT_MT3DSCONC", 1, -1, 1, values));
+    EXPECT_EQ(values, (QList<double>{1, 2, 3, 4, 5, 6})) << "the second species of the file is slot 1";
+    ASSERT_TRUE(model->readStoredReals("MDT_CellBottom", 0, -1, -1, values));
+    EXPECT_EQ(values, (QList<double>{0, 0, 0, 0, 0, 1}));
+    ASSERT_TRUE(model->readStoredReals("MDT_CellTop", 1, -1, -1, values));
+    EXPECT_EQ(values, (QList<double>{0, 0, 0, 0, 0, 1}));
+    ASSERT_TRUE(model->readStoredReals("MDT_Porosity", 1, -1, -1, values));
+    EXPECT_EQ(values, QVector<double>(6, model->defaultPorosity).toList());
+}
+
+TEST_F(BTNPackageTest, ImportRefusesAnotherGridOrTooManySpecies)
+{
+    QString log;
+    const QString head = "title\r\n\r\n";
+    EXPECT_FALSE(import(head + "         2         3         3         2         1         1\r\n", &log));
+    EXPECT_TRUE(log.contains("Verify Dimension..    \r\n[Failed] The dimension stored in the BTN Package input file is "
+                             "not the same as the flow model.\r\n"));
+    EXPECT_FALSE(btn.Active);
+    log.clear();
+    EXPECT_FALSE(import(head + "         2         2         3         2       101       101\r\n", &log));
+    EXPECT_TRUE(log.contains("has 101 species; the transport model has 100 species slots")) << log.toStdString();
+    EXPECT_TRUE(transport.speciesList.at(0)->isActive) << "species left as they were";
+
+    EXPECT_FALSE(import(head + " OMITDRYCELLBUDGET\r\n         2         2         3         9         1         1\r\n"));
+    EXPECT_TRUE(transport.OmitDryCellBudget);
+    EXPECT_FALSE(transport.DryCell);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "transport/Mt3dADVPackage.h"
+#include "transport/Mt3dGCGPackage.h"
+
+#include "common/RecordXml.h"
+#include "core/transport/TransportTestProject.h"
+#include "model/ZModflowUtility.h"
+
+#include <QXmlStreamWriter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AdvectionAndSolverTest : public ::testing::Test, public TransportTestProject
+{
+protected:
+    std::unique_ptr<ZModflowData> model = makeModel("m1", 3, 2, 1, 1);
+    ZMt3dData& transport = *model->GetMt3dData();
+    Mt3dADVPackage& adv = *transport.adv;
+    Mt3dGCGPackage& gcg = *transport.gcg;
+
+    bool import(Mt3dPackage& package, const QString& text)
+    {
+        QString log;
+        QTextStream logStream(&log);
+        return package.ImportFromMt3dFile(&logStream, fileWith("imported.txt", text));
+    }
+};
+
+TEST_F(AdvectionAndSolverTest, AdvectionRecordsFollowTheScheme)
+{
+    EXPECT_EQ(adv.fileText(), "        -1      0.75    100000         0\r\n");
+    struct Case { int mixelm; QStringList records; };
+    const QString r1 = "         %1      0.75    100000         0";
+    for (const Case& c : {Case{0, {r1.arg(0)}}, Case{1, {r1.arg(1), "         3       0.5",
+                                                        "     1e-05         2         0        15         0        15"}},
+                          Case{2, {r1.arg(2), "         3       0.5", "         1         0        15"}},
+                          Case{3, {r1.arg(3), "         3       0.5",
+                                   "     1e-05         2         0        15         0        15",
+                                   "         1         0        15", "    0.0001"}}}) {
+        adv.MIXELM = c.mixelm;
+        EXPECT_EQ(adv.fileText(), c.records.join("\r\n") + "\r\n") << c.mixelm;
+    }
+    adv.NADVFD = 1;
+    adv.ITRACK = 0;
+    adv.MIXELM = 1;
+    EXPECT_TRUE(adv.fileText().startsWith("         1      0.75    100000         2\r\n         1"));
+}
+
+TEST_F(AdvectionAndSolverTest, AdvectionImportReadsTheEnginesCodes)
+{
+    ASSERT_TRUE(import(adv, "         3     1.0D0     40000         2\r\n         1       .50\r\n"
+                            "     1.E-5         0        16        16         4        32\r\n"
+                            "         1         1        12\r\n    1.0d-3\r\n"));
+    EXPECT_EQ(adv.MIXELM, Mt3dADVPackage::HMOC);
+    EXPECT_EQ(adv.PERCEL, 1.0) << "a D exponent is a number";
+    EXPECT_EQ(adv.MXPART, 40000);
+    EXPECT_EQ(adv.NADVFD, 1);
+    EXPECT_EQ(adv.ITRACK, 0);
+    EXPECT_EQ(adv.WD, 0.5);
+    EXPECT_EQ(adv.DCEPS, 1e-5);
+    EXPECT_EQ(adv.NPLANE, 0);
+    EXPECT_EQ(adv.NPMAX, 32);
+    EXPECT_EQ(adv.NLSINK, 1);
+    EXPECT_EQ(adv.NPSINK, 12);
+    EXPECT_EQ(adv.DCHMOC, 1e-3);
+    EXPECT_TRUE(adv.Active);
+
+    ASSERT_TRUE(import(adv, "        -1      0.75      1000         1\r\n         2       .50\r\n"));
+    EXPECT_EQ(adv.MIXELM, Mt3dADVPackage::TVD);
+    EXPECT_EQ(adv.NADVFD, 0) << "the engine's 1 is upstream";
+    EXPECT_EQ(adv.ITRACK, 0) << "a TVD file has one line";
+    ASSERT_TRUE(import(adv, "         3      0.75      1000         1\r\n         2       .50\r\n  short\r\n"
+                            "         1         2        13\r\n    0.0005\r\n"));
+    EXPECT_EQ(adv.DCEPS, 1e-5) << "a short record 3 keeps its values";
+    EXPECT_EQ(adv.NPSINK, 13) << "and the records after it are read";
+}
+
+TEST_F(AdvectionAndSolverTest, AdvectionSettingsSurviveStoring)
+{
+    adv.MIXELM = 2;
+    adv.MXPART = 777;
+    adv.DCHMOC = 0.25;
+    adv.Active = false;
+    ASSERT_TRUE(adv.SetBasicSettingsXML());
+    Mt3dADVPackage loaded(model.get(), &transport);
+    ASSERT_TRUE(loaded.GetBasicSettingsXML());
+    EXPECT_EQ(loaded.MIXELM, 2);
+    EXPECT_EQ(loaded.MXPART, 777);
+    EXPECT_EQ(loaded.DCHMOC, 0.25);
+    EXPECT_FALSE(loaded.Active);
+    EXPECT_TRUE(loaded.hasBasicSettings(model.get()));
+
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement("ObjectData");
+    w.writeEmptyElement("Header");
+    w.writeEmptyElement("Details");
+    RecordXml::write(w, "PERCEL", 0.5);
+    w.writeEndElement();
+    w.writeEndDocument();
+    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "MDT_MT3DADV_BasicSettingsXML", bytes));
+    ASSERT_TRUE(loaded.GetBasicSettingsXML());
+    EXPECT_EQ(loaded.MXPART, 100) << "no MXPART attribute";
+    EXPECT_EQ(loaded.Status, ZModflowPackage::FileOutOfDate) << "no Status attribute";
+}
+
+TEST_F(AdvectionAndSolverTest, NameLinesAndTheBuildFlag)
+{
+    EXPECT_EQ(adv.GetNameFileEntry(), "ADV" + QString(16, ' ') + "2 mt3d.adv\r\n");
+    adv.Active = false;
+    EXPECT_TRUE(adv.GetNameFileEntry().isEmpty());
+    gcg.Active = false;
+    gcg.m_qsOutputFileName.clear();
+    EXPECT_EQ(gcg.GetNameFileEntry(), "GCG" + QString(16, ' ') + "9 mt3d.gcg\r\n") << "given even when off";
+    EXPECT_EQ(gcg.m_qsOutputFileName, "mt3d.gcg");
+
+    EXPECT_FALSE(writtenFile(adv).isEmpty());
+    EXPECT_EQ(adv.Status, ZModflowPackage::FileBuilt);
+    EXPECT_FALSE(adv.rebuildInputFile);
+    fileWith("mt3d.adv", "untouched");
+    EXPECT_EQ(adv.WriteInputFile(nullptr, folder.path() + "/"), -1);
+    QFile kept(folder.filePath("mt3d.adv"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "untouched");
+    EXPECT_EQ(writtenFile(gcg), "30 50 1 0\r\n1 1E-05 0\r\n");
+}
+
+TEST_F(AdvectionAndSolverTest, SolverRecordsAndTheirImport)
+{
+    gcg.ISOLVE = 2;
+    EXPECT_TRUE(gcg.fileText().startsWith("30 50 3 0\r\n"));
+    ASSERT_TRUE(import(gcg, "\r\n# solver\r\n   \r\n-50, 30 3 1  MXITER\r\n 0.9, 1.0D-6, -2\r\n"));
+    EXPECT_EQ(gcg.MXITER, 50);
+    EXPECT_EQ(gcg.ITER1, 30);
+    EXPECT_EQ(gcg.ISOLVE, 2);
+    EXPECT_EQ(gcg.NCRS, 1);
+    EXPECT_EQ(gcg.ACCL, 0.9);
+    EXPECT_EQ(gcg.CCLOSE, 1e-6);
+    EXPECT_EQ(gcg.IPRGCG, 2);
+    struct Case { const char* code; int isolve; };
+    for (const Case& c : {Case{"7", 0}, Case{"0", 0}, Case{"1", 0}, Case{"2", 1}}) {
+        gcg.ISOLVE = 2;
+        ASSERT_TRUE(import(gcg, QStringLiteral("1 1 %1 0\r\n1 1 1\r\n").arg(c.code)));
+        EXPECT_EQ(gcg.ISOLVE, c.isolve) << c.code;
+        EXPECT_TRUE(gcg.fileText().startsWith(QStringLiteral("1 1 %1 0").arg(c.isolve + 1))) << "never written as 0";
+    }
+    ASSERT_TRUE(import(gcg, "12 13\r\n\r\n"));
+    EXPECT_EQ(gcg.MXITER, 12);
+    EXPECT_EQ(gcg.ITER1, 13);
+    EXPECT_EQ(gcg.ACCL, 1.0) << "a blank record 2 keeps the values";
+}
+
+TEST_F(AdvectionAndSolverTest, SolverWithoutStoredSettingsKeepsWhatItHolds)
+{
+    gcg.MXITER = 99;
+    EXPECT_FALSE(gcg.hasBasicSettings(model.get()));
+    EXPECT_FALSE(gcg.GetBasicSettingsXML());
+    EXPECT_EQ(gcg.MXITER, 99);
+    EXPECT_TRUE(writtenFile(gcg).startsWith("99 50 1 0"));
+    EXPECT_TRUE(gcg.hasBasicSettings(model.get())) << "a build stores the settings";
+    Mt3dGCGPackage loaded(model.get(), &transport);
+    EXPECT_EQ(loaded.MXITER, 99) << "a new package loads the stored settings";
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// MT3D-USGS reads the transport files the program writes: a strip of ten cells in which nothing
+// flows (no boundaries, a transient period) holds a unit concentration in its first cell. Without
+// dispersion and diffusion the concentration stays where it is; with diffusion it spreads and the
+// strip keeps its mass. MODFLOW-2005 writes the flow-transport link file first.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "model/ZMt3dData.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+#include "transport/Mt3dADVPackage.h"
+#include "transport/Mt3dBTNPackage.h"
+#include "transport/Mt3dDSPPackage.h"
+#include "transport/Mt3dGCGPackage.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kColumns = 10;
+
+// The concentration records of an MT3D-USGS ".UCN" stream file: a 44-byte header (NTRANS, KSTP,
+// KPER, TIME, TEXT, NCOL, NROW, ILAY) and NCOL x NROW single-precision values each.
+QList<QVector<float>> concentrationRecords(const QString& path)
+{
+    QList<QVector<float>> records;
+    const QByteArray bytes = readWholeFile(path);
+    int offset = 0;
+    while (offset + 44 <= bytes.size()) {
+        const int ncol = qFromLittleEndian<qint32>(bytes.constData() + offset + 32);
+        const int nrow = qFromLittleEndian<qint32>(bytes.constData() + offset + 36);
+        const int count = ncol * nrow;
+        offset += 44;
+        if (count <= 0 || offset + 4 * count > bytes.size())
+            break;
+        QVector<float> values(count);
+        std::memcpy(values.data(), bytes.constData() + offset, size_t(4 * count));
+        records.append(values);
+        offset += 4 * count;
+    }
+    return records;
+}
+
+class TransportEngineTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    void SetUp() override
+    {
+        GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
+        GV_SKIP_WITHOUT_ENGINE("mf2005");
+    }
+
+    // Builds and runs the flow model and the transport model with the given diffusion
+    // coefficient; the concentration records of the first species come back.
+    QList<QVector<float>> runStrip(const QString& id, double diffusion)
+    {
+        auto model = std::make_unique<ZModflowData>();
+        model->m_id = id;
+        model->projectFolder = folder.path();
+        if (!model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)))
+            return {};
+        model->discretization->layers[0].LAYTYP = 0;
+        model->discretization->periods[0].isSteady = false;
+        model->discretization->periods[0].nTimeSteps = 4;
+        ZModflowUtility::writeDoubleList(id, "ModelData", "MDT_IBOUND", 0, -1, -1, filled(kColumns, 1.0));
+        ZModflowUtility::writeDoubleList(id, "ModelData", "MDT_StartingHead", 0, -1, -1, filled(kColumns, 5.0));
+        model->CreateRequiredPackages();
+        for (ZModflowPackage* package : model->packages)
+            package->rebuildInputFile = true;
+        EXPECT_TRUE(model->BuildInputFiles());
+        const QString run = model->GetModelFolder(false);
+        const QVector<EngineRun> flow = runMf2005({{run, "modflow.nam"}});
+        EXPECT_TRUE(flow.value(0).normalTermination())
+            << flow.value(0).output.right(2000).toStdString() << readWholeFile(run + "/modflow.list").right(3000).toStdString();
+        EXPECT_TRUE(QFile::exists(run + "/modflow.linkmt3d")) << "the flow run writes the link file";
+
+        ZMt3dData& transport = *model->GetMt3dData();
+        transport.TransportModel = ZMt3dData::MT3DUSGS;
+        transport.NPRS = 1;
+        transport.TIMPRS = {0.25, 0.5, 1.0};
+        QList<double> initial = filled(kColumns, 0.0);
+        initial[0] = 1.0;
+        model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, initial);
+        model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, filled(kColumns, 1.0));
+        model->writeStoredReals("MDT_Porosity", 0, -1, -1, filled(kColumns, 0.3));
+        model->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, filled(kColumns, 0.0));
+        model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 0, -1, 0, filled(kColumns, diffusion));
+        QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
+                           ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d");
+        for (Mt3dPackage* package : QList<Mt3dPackage*>{transport.btn, transport.adv, transport.dsp, transport.gcg}) {
+            package->rebuildInputFile = true;
+            EXPECT_EQ(package->WriteInputFile(nullptr, run + "/"), 1) << package->m_qsDescription.toStdString();
+            nameFile += package->GetNameFileEntry();
+        }
+        EXPECT_TRUE(writeWholeFile(run + "/mt3d.nam", nameFile.toLatin1()));
+        const QVector<EngineRun> results = runEngine("mt3dusgs", {{run, "mt3d.nam"}});
+        const EngineRun result = results.value(0);
+        EXPECT_TRUE(result.started && result.exitCode == 0 && result.output.contains("Program completed"))
+            << result.output.right(2000).toStdString();
+        return concentrationRecords(run + "/MT3D001.UCN");
+    }
+
+    BasicPackageClasses classes;
+};
+
+TEST_F(TransportEngineTest, WithoutDispersionTheConcentrationStaysPut)
+{
+    const QList<QVector<float>> records = runStrip("still", 0.0);
+    ASSERT_FALSE(records.isEmpty());
+    for (const QVector<float>& record : records) {
+        ASSERT_EQ(record.size(), kColumns);
+        for (int column = 0; column < kColumns; ++column)
+            EXPECT_NEAR(record.at(column), column == 0 ? 1.0 : 0.0, 1e-6) << "column " << column;
+    }
+}
+
+TEST_F(TransportEngineTest, DiffusionSpreadsTheMassAndKeepsIt)
+{
+    const QList<QVector<float>> records = runStrip("spread", 0.01);
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_LT(records.last().at(0), 1.0f) << "the first cell gave some of its mass away";
+    for (const QVector<float>& record : records)
+        EXPECT_NEAR(std::accumulate(record.cbegin(), record.cend(), 0.0), 1.0, 1e-5);
+}
+
+// Beside the engine runs: the files written for them read back to what was written.
+TEST(TransportEngineFilesTest, StripFilesReadBack)
+{
+    ModelTestProject project;
+    BasicPackageClasses classes;
+    auto model = std::make_unique<ZModflowData>();
+    model->m_id = "strip";
+    model->projectFolder = project.folder.path();
+    ASSERT_TRUE(model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)));
+    ZMt3dData& transport = *model->GetMt3dData();
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    QList<double> initial = filled(kColumns, 0.0);
+    initial[0] = 1.0;
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, initial));
+    const QString run = model->GetModelFolder(true);
+    transport.btn->rebuildInputFile = true;
+    ASSERT_EQ(transport.btn->WriteInputFile(nullptr, run + "/"), 1);
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, filled(kColumns, 0.0)));
+    transport.setInputFiles({{"btn", run + "/mt3d.btn", "1"}});
+    ASSERT_TRUE(transport.btn->ImportFromMt3dFile(nullptr, QString()));
+    QList<double> read;
+    ASSERT_TRUE(model->readStoredReals("MDT_MT3DSCONC", 0, -1, 0, read));
+    EXPECT_EQ(read, initial);
+}
+
+}  // namespace
