@@ -90,15 +90,19 @@ TEST(PackageKindTableTest, MenuPlacesRunFromOneAndPackageEntriesAreTheTreeKinds)
 }
 
 // A list package's import and data tools read their line counts and entry name from its row;
-// a type without a row keeps one field each and names its records after its file type.
+// a type without a row keeps one field each and names its records after its file type. Areal
+// packages (RCH, EVT, ETS) have a file but no records.
 TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndLineCounts)
 {
+    const QList<Kind> builtListKinds = {Kind::CHD, Kind::DRN, Kind::GHB, Kind::RIV, Kind::WEL};
     for (Kind kind : allKinds()) {
         const Info& info = ZModflowData::packageKindInfo(kind);
-        const bool listKind = !info.fileType.isEmpty();
-        EXPECT_EQ(!info.cellsEntryName.isEmpty(), listKind) << qPrintable(info.fileType);
+        const bool listKind = !info.cellsEntryName.isEmpty();
+        EXPECT_EQ(listKind, builtListKinds.contains(kind)) << qPrintable(info.fileType);
         EXPECT_EQ(info.importHeaderCountFields > 0, listKind) << qPrintable(info.fileType);
         EXPECT_EQ(info.importLineValueCount > 0, listKind) << qPrintable(info.fileType);
+        if (listKind)
+            EXPECT_FALSE(info.fileType.isEmpty()) << int(kind);
     }
     const Info& river = ZModflowData::packageKindInfo(Kind::RIV);
     EXPECT_EQ(river.cellsEntryName, "Rivers");
