@@ -14,6 +14,7 @@
 #include "packages/ZModflowPCGNPackage.h"
 #include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSIPPackage.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -35,6 +36,7 @@ void registerBasicPackageFactories()
     ZModflowLPFPackage::registerFactory();
     ZModflowUPWPackage::registerFactory();
     ZModflowRCHPackage::registerFactory();
+    ZModflowRESPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
     ZModflowGHBPackage::registerFactory();
 
