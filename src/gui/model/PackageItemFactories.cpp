@@ -7,6 +7,7 @@
 #include "packages/XModflowModelCHDItem.h"
 #include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelRCHItem.h"
+#include "packages/XModflowModelRESItem.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWettingItem.h"
 
@@ -55,6 +56,7 @@ void registerBuiltPackageItems()
 {
     registerPackageItemFactory(XEnum::MDT_WEL, factoryOf<XModflowModelWellItem>());
     registerPackageItemFactory(XEnum::MDT_RCH, factoryOf<XModflowModelRCHItem>());
+    registerPackageItemFactory(XEnum::MDT_RES, factoryOf<XModflowModelRESItem>());  // kind 2007
     registerPackageItemFactory(XEnum::MDT_WETDRY, factoryOf<XModflowModelWettingItem>());
     registerPackageItemFactory(XEnum::MDT_CHD, factoryOf<XModflowModelCHDItem>());
     registerPackageItemFactory(XEnum::MDT_GHB, factoryOf<XModflowModelGHBItem>());

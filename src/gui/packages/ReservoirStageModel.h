@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/XBaseTableModel.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The stage series of one reservoir in the stage editor: columns "Time" and "Stage", edited as
+// text. The table always ends in one blank row; a Time must be a number from 0 up and a Stage
+// empty or a number.
+class ReservoirStageModel : public XBaseTableModel
+{
+    Q_OBJECT
+public:
+    using Entries = QList<QPair<double, double>>;
+    enum Column { TimeColumn = 0, StageColumn = 1 };
+
+    ReservoirStageModel(const QString& reservoirId, const Entries& entries);
+
+    bool SetupModelData() override;
+    void SetColumnTypes() override;
+    void AppendBlankRow() override;
+    bool RemoveRow(int row, const QModelIndex& parent = QModelIndex()) override;
+    bool IsValidValue(const QModelIndex& index, const QVariant& value) override;
+    // The rows with a time and a stage become the entries, sorted by time.
+    virtual bool UpdateSourceData();
+    // Shows another reservoir's entries; the entry list stays as it was.
+    void SetStageData(const QString& reservoirId, const Entries& entries);
+
+    Entries getData() const { return m_entries; }
+    QString getReservoirId() const { return m_reservoirId; }
+
+private:
+    QString m_reservoirId;
+    Entries m_entries;
+};
