@@ -185,8 +185,10 @@ void ReservoirStageDialog::buildMoreActionsMenu()
 
 void ReservoirStageDialog::UpdateTableModels()
 {
+    // The views may report a new current row while the models change: no model is kept meanwhile.
     delete m_reservoirModel;
     delete m_stageModel;
+    m_stageModel = nullptr;
     m_reservoirModel = new ReservoirModel(m_reservoirs);
     m_reservoirModel->AppendBlankRow();
     m_reservoirProxy->setSourceModel(m_reservoirModel);

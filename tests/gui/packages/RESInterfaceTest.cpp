@@ -4,6 +4,7 @@
 #include "packages/ReservoirModel.h"
 #include "packages/ReservoirProxyModel.h"
 #include "packages/ReservoirStageDialog.h"
+#include "packages/ReservoirStageProxyModel.h"
 #include "packages/ReservoirStageModel.h"
 #include "packages/XModflowModelRESSettingTable.h"
 #include "packages/ZModflowRESPackage.h"
@@ -92,7 +93,8 @@ TEST(ReservoirTableModels, NumbersArePositiveIntegersAndCompleteRowsComeBackSort
     EXPECT_EQ(numbers, QStringList({"1", "10"})) << "rows without a name are dropped";
 
     model.RemoveRow(model.rowCount() - 1);
-    EXPECT_EQ(model.rowCount(), 3) << "deleting the blank row leaves a new blank row";
+    ASSERT_EQ(model.rowCount(), 4) << "deleting the blank row leaves a new blank row";
+    EXPECT_EQ(model.getValue(model.index(3, ReservoirModel::NameColumn)).toString(), "");
 }
 
 TEST(ReservoirTableModels, TimesAndStagesAreCheckedAndEntriesComeBackByTime)
