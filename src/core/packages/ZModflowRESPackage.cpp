@@ -157,19 +157,15 @@ bool ZModflowRESPackage::writeCellsHeader(int period, int count)
     return writeCellsRow(period, cellsHeaderName(), settingsDocument(count));
 }
 
+// The base reads the version; the count is this header's own attribute.
 int ZModflowRESPackage::ReadCellsHeader(int period, bool& found)
 {
-    found = false;
-    const QByteArray document = readCellsHeaderDocument(period);
-    if (document.isEmpty())
+    ZModflowFlowPackage::ReadCellsHeader(period, found);
+    if (!found)
         return 0;
-    QXmlStreamReader reader(document);
-    if (!reader.readNextStartElement())
-        return 0;
-    const QXmlStreamAttributes attributes = reader.attributes();
-    CellDataVersion = fromBase64Value(attributes.value(QStringLiteral("CellDataVersion")).toString(), 1.0);
-    found = true;
-    return fromBase64Value(attributes.value(QStringLiteral("numberofCells")).toString(), 0);
+    QXmlStreamReader reader(readCellsHeaderDocument(period));
+    reader.readNextStartElement();
+    return fromBase64Value(reader.attributes().value(QStringLiteral("numberofCells")).toString(), 0);
 }
 
 bool ZModflowRESPackage::SaveCellsToDatabase(int, const QList<ZModflowRESCell>& cells)
