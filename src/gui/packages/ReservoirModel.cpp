@@ -13,14 +13,9 @@ const int kReservoirTextColumn = 2;
 const int kReservoirIntegerSort = 0;
 const int kReservoirPlainSort = 3;
 
-bool isBlankReservoirText(const QVariant& value)
-{
-    return value.toString().simplified().isEmpty();
-}
-
 }  // namespace
 
-ReservoirModel::ReservoirModel(const QList<Reservoir>& reservoirs) : XBaseTableModel(nullptr), m_reservoirs(reservoirs)
+ReservoirModel::ReservoirModel(const QList<Reservoir>& reservoirs) : ReservoirTableModel(nullptr), m_reservoirs(reservoirs)
 {
     SetupModelData();
 }
@@ -49,26 +44,9 @@ void ReservoirModel::SetColumnTypes()
     m_ColumnTypes[NameColumn] = kReservoirTextColumn;
 }
 
-void ReservoirModel::AppendBlankRow()
+QVariantList ReservoirModel::blankRowValues() const
 {
-    const int rows = rowCount();
-    if (rows > 0 && isBlankReservoirText(getValue(index(rows - 1, NumberColumn))) && isBlankReservoirText(getValue(index(rows - 1, NameColumn))))
-        return;
-    beginInsertRows(QModelIndex(), rows, rows);
-    m_Cells << int(RowNew) << QString() << QString() << createGuidKey();
-    endInsertRows();
-}
-
-bool ReservoirModel::RemoveRow(int row, const QModelIndex& parent)
-{
-    if (row < 0 || row >= rowCount())
-        return row < 0;
-    beginRemoveRows(parent, row, row);
-    const int first = statusPosition(row);
-    m_Cells.erase(m_Cells.begin() + first, m_Cells.begin() + first + columnCount() + 1);
-    endRemoveRows();
-    AppendBlankRow();
-    return true;
+    return {QString(), QString(), createGuidKey()};
 }
 
 bool ReservoirModel::IsValidValue(const QModelIndex& index, const QVariant& value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XBaseTableModel.h"
+#include "packages/ReservoirTableModel.h"
 #include "packages/Reservoir.h"
 
 #include <QList>
@@ -8,7 +8,7 @@
 // The reservoirs of the stage editor: columns "Number", "Name" (edited as text) and the
 // read-only "ID" (the reservoir's key, hidden by the dialog). The table always ends in one blank
 // row; a Number must be empty or a positive integer.
-class ReservoirModel : public XBaseTableModel
+class ReservoirModel : public ReservoirTableModel
 {
     Q_OBJECT
 public:
@@ -18,13 +18,14 @@ public:
 
     bool SetupModelData() override;
     void SetColumnTypes() override;
-    void AppendBlankRow() override;
-    bool RemoveRow(int row, const QModelIndex& parent = QModelIndex()) override;
     bool IsValidValue(const QModelIndex& index, const QVariant& value) override;
     // The rows with a number and a name become the reservoirs, sorted by their numbers.
     virtual bool UpdateSourceData();
 
     QList<Reservoir> getData() const { return m_reservoirs; }
+
+protected:
+    QVariantList blankRowValues() const override;
 
 private:
     QList<Reservoir> m_reservoirs;

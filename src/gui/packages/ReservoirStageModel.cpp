@@ -14,11 +14,6 @@ const int kStageTextColumn = 2;
 const int kStageDoubleSort = 1;
 const double kLargestStage = std::numeric_limits<double>::max();
 
-bool isBlankStageText(const QVariant& value)
-{
-    return value.toString().simplified().isEmpty();
-}
-
 double stageNumberOf(const QVariant& value)
 {
     if (value.type() == QVariant::Double)
@@ -29,7 +24,7 @@ double stageNumberOf(const QVariant& value)
 }  // namespace
 
 ReservoirStageModel::ReservoirStageModel(const QString& reservoirId, const Entries& entries)
-    : XBaseTableModel(nullptr), m_reservoirId(reservoirId), m_entries(entries)
+    : ReservoirTableModel(nullptr), m_reservoirId(reservoirId), m_entries(entries)
 {
     SetupModelData();
 }
@@ -64,28 +59,6 @@ void ReservoirStageModel::SetStageData(const QString& reservoirId, const Entries
     m_bReady = true;
 }
 
-void ReservoirStageModel::AppendBlankRow()
-{
-    const int rows = rowCount();
-    if (rows > 0 && isBlankStageText(getValue(index(rows - 1, TimeColumn))) && isBlankStageText(getValue(index(rows - 1, StageColumn))))
-        return;
-    beginInsertRows(QModelIndex(), rows, rows);
-    m_Cells << int(RowNew) << QString() << QString();
-    endInsertRows();
-}
-
-bool ReservoirStageModel::RemoveRow(int row, const QModelIndex& parent)
-{
-    if (row < 0 || row >= rowCount())
-        return row < 0;
-    beginRemoveRows(parent, row, row);
-    const int first = statusPosition(row);
-    m_Cells.erase(m_Cells.begin() + first, m_Cells.begin() + first + columnCount() + 1);
-    endRemoveRows();
-    AppendBlankRow();
-    return true;
-}
-
 // A time that is no number is refused like a negative one: taken as 0, it would move a stage to
 // the start of the run.
 bool ReservoirStageModel::IsValidValue(const QModelIndex& index, const QVariant& value)
@@ -112,7 +85,7 @@ bool ReservoirStageModel::UpdateSourceData()
     for (int row = 0; row < rowCount(); ++row) {
         const QVariant time = getValue(index(row, TimeColumn));
         const QVariant stage = getValue(index(row, StageColumn));
-        if (!isBlankStageText(time) && !isBlankStageText(stage))
+        if (!isBlankText(time) && !isBlankText(stage))
             m_entries.append({stageNumberOf(time), stageNumberOf(stage)});
     }
     std::stable_sort(m_entries.begin(), m_entries.end(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XBaseTableModel.h"
+#include "packages/ReservoirTableModel.h"
 
 #include <QList>
 #include <QPair>
@@ -9,7 +9,7 @@
 // The stage series of one reservoir in the stage editor: columns "Time" and "Stage", edited as
 // text. The table always ends in one blank row; a Time must be a number from 0 up and a Stage
 // empty or a number.
-class ReservoirStageModel : public XBaseTableModel
+class ReservoirStageModel : public ReservoirTableModel
 {
     Q_OBJECT
 public:
@@ -20,8 +20,6 @@ public:
 
     bool SetupModelData() override;
     void SetColumnTypes() override;
-    void AppendBlankRow() override;
-    bool RemoveRow(int row, const QModelIndex& parent = QModelIndex()) override;
     bool IsValidValue(const QModelIndex& index, const QVariant& value) override;
     // The rows with a time and a stage become the entries, sorted by time.
     virtual bool UpdateSourceData();
@@ -30,6 +28,9 @@ public:
 
     Entries getData() const { return m_entries; }
     QString getReservoirId() const { return m_reservoirId; }
+
+protected:
+    QVariantList blankRowValues() const override { return {QString(), QString()}; }
 
 private:
     QString m_reservoirId;
