@@ -6,6 +6,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/ReservoirTestRecords.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowUtility.h"
 #include "support/EngineRun.h"
@@ -27,24 +28,7 @@ namespace {
 
 using StageSeries = QList<QPair<double, double>>;
 
-ZModflowRESCell storedResCell(int layer, int row, int column, int ires, double bres)
-{
-    ZModflowRESCell cell;
-    cell.Layer = layer;
-    cell.Row = row;
-    cell.Column = column;
-    cell.IRES = ires;
-    cell.BRES = bres;
-    return cell;
-}
 
-Reservoir storedReservoir(const QString& number, const QString& name)
-{
-    Reservoir r;
-    r.ReservoirNumber = number;
-    r.ReservoirName = name;
-    return r;
-}
 
 // The 3 x 2 grid of two layers with its reservoir package.
 class RESPackage : public ::testing::Test
@@ -102,7 +86,7 @@ TEST_F(RESPackage, IdentityFlagsAndVariables)
 
 TEST_F(RESPackage, ACellStreamsInItsStoredLayout)
 {
-    ZModflowRESCell cell = storedResCell(1, 1, 2, 3, 12.5);
+    ZModflowRESCell cell = reservoirTestCell(1, 1, 2, 3, 12.5);
     cell.m_id = "id";
     cell.cellindex2D = 5;
     cell.cellindex3D = 11;
@@ -145,11 +129,11 @@ TEST_F(RESPackage, ACellStreamsInItsStoredLayout)
 TEST_F(RESPackage, SavesSettingsReservoirsSeriesAndCellsAndReadsThemBack)
 {
     res->NRESOP = 2;
-    res->m_reservoirs = {storedReservoir("1", "North"), storedReservoir("2", "South")};
+    res->m_reservoirs = {namedTestReservoir("1", "North"), namedTestReservoir("2", "South")};
     res->TimeSeries.insert(res->m_reservoirs.at(0).m_id, {{0, 100.5}, {86400, 101.25}});
-    ZModflowRESCell cell = storedResCell(1, 1, 2, 1, 9.5);
+    ZModflowRESCell cell = reservoirTestCell(1, 1, 2, 1, 9.5);
     cell.cellindex3D = 99;  // a stale index is recomputed on load
-    res->m_cells = {storedResCell(0, 0, 0, 2, 3), cell};
+    res->m_cells = {reservoirTestCell(0, 0, 0, 2, 3), cell};
     ASSERT_TRUE(res->SaveData(-1, -1, -1));
     EXPECT_EQ(cellRowNames(), QStringList({"MDT_RES_CELLSBIN_0", "MDT_RES_CELLSXML"}));
     EXPECT_EQ(fromBase64Value(headerAttributes().value("numberofCells").toString(), -1), 2);
@@ -184,7 +168,7 @@ TEST_F(RESPackage, ManyCellsGoIntoChunksAndAShorterSaveLeavesOne)
     QList<ZModflowRESCell> many;
     many.reserve(450000);
     for (int i = 0; i < 450000; ++i)
-        many << storedResCell(0, 1, 2, i + 1, 0);
+        many << reservoirTestCell(0, 1, 2, i + 1, 0);
     ASSERT_TRUE(res->SaveCellsToDatabase(-1, many));
     EXPECT_EQ(res->countCellChunks(-1), 3);
     ASSERT_TRUE(res->LoadCellsFromDatabase());
@@ -201,8 +185,8 @@ TEST_F(RESPackage, ManyCellsGoIntoChunksAndAShorterSaveLeavesOne)
 
 TEST_F(RESPackage, AFailedSaveKeepsTheEarlierRows)
 {
-    res->m_reservoirs = {storedReservoir("1", "Kept")};
-    ASSERT_TRUE(res->SaveCellsToDatabase(-1, {storedResCell(0, 0, 0, 1, 1), storedResCell(0, 0, 1, 1, 2)}));
+    res->m_reservoirs = {namedTestReservoir("1", "Kept")};
+    ASSERT_TRUE(res->SaveCellsToDatabase(-1, {reservoirTestCell(0, 0, 0, 1, 1), reservoirTestCell(0, 0, 1, 1, 2)}));
     {
         ZDatabase db(project.path);
         ASSERT_TRUE(db.execute(QStringLiteral(
@@ -210,7 +194,7 @@ TEST_F(RESPackage, AFailedSaveKeepsTheEarlierRows)
             "'MDT_RES_CELLSBIN_1' BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
     }
     res->m_reservoirs.clear();
-    EXPECT_FALSE(res->SaveCellsToDatabase(-1, QVector<ZModflowRESCell>(200001, storedResCell(0, 1, 1, 3, 3)).toList()));
+    EXPECT_FALSE(res->SaveCellsToDatabase(-1, QVector<ZModflowRESCell>(200001, reservoirTestCell(0, 1, 1, 3, 3)).toList()));
     ASSERT_TRUE(res->LoadCellsFromDatabase());
     ASSERT_EQ(res->m_cells.size(), 2);
     EXPECT_EQ(res->m_cells.at(1).BRES, 2);
@@ -282,12 +266,12 @@ TEST_F(RESPackage, AHeaderWithoutVersionReadsAsVersionOne)
 TEST_F(RESPackage, VersionTwoReadsItsSingleRow)
 {
     res->CellDataVersion = 2.0;
-    res->m_reservoirs = {storedReservoir("1", "One")};
+    res->m_reservoirs = {namedTestReservoir("1", "One")};
     ASSERT_TRUE(res->writeCellsHeader(-1, 2));
     QByteArray single;
     {
         XDataStream stream(&single, QIODevice::WriteOnly);
-        stream << QList<ZModflowRESCell>{storedResCell(0, 0, 1, 1, 1), storedResCell(1, 1, 0, 2, 2)};
+        stream << QList<ZModflowRESCell>{reservoirTestCell(0, 0, 1, 1, 1), reservoirTestCell(1, 1, 0, 2, 2)};
     }
     ASSERT_TRUE(res->writeCellsRow(-1, res->cellsSingleRowName(), single));
     ASSERT_TRUE(reopened()->LoadCellsFromDatabase());
@@ -302,7 +286,7 @@ TEST_F(RESPackage, VersionTwoReadsItsSingleRow)
 
 TEST(ReservoirStageFileTest, WritesTheDocumentedLinesAndReadsThemBack)
 {
-    QList<Reservoir> reservoirs{storedReservoir("1", "North"), storedReservoir("2", "South")};
+    QList<Reservoir> reservoirs{namedTestReservoir("1", "North"), namedTestReservoir("2", "South")};
     ReservoirStageFile::StageSeriesMap series;
     series.insert(reservoirs.at(0).m_id, {{0, 100.5}, {86400, 101.25}});
     const QByteArray text = ReservoirStageFile::compose(reservoirs, series);
@@ -353,7 +337,7 @@ TEST(ReservoirStageFileTest, ReadsWhatItCanOfImperfectFiles)
     QBuffer wrong;
     wrong.setData("1.0\r\n1\r\n");
     wrong.open(QIODevice::ReadOnly);
-    QList<Reservoir> kept{storedReservoir("5", "Kept")};
+    QList<Reservoir> kept{namedTestReservoir("5", "Kept")};
     ReservoirStageFile::StageSeriesMap keptSeries{{"x", {{1, 1}}}};
     EXPECT_FALSE(ReservoirStageFile::read(wrong, kept, keptSeries));
     EXPECT_EQ(kept.size(), 1);
@@ -427,12 +411,12 @@ TEST(RESFixtureTest, TheFixturesReservoirSurvivesStorageAndAStageFile)
     auto* res = new ZModflowRESPackage(&model, nullptr);
     for (int i = 0; i < cells; ++i)
         if (ires.at(i) > 0) {
-            ZModflowRESCell cell = storedResCell(0, i / 12, i % 12, ires.at(i), bres.at(i));
+            ZModflowRESCell cell = reservoirTestCell(0, i / 12, i % 12, ires.at(i), bres.at(i));
             cell.HCRES = hcres.at(i);
             cell.RBTHCK = thickness.at(i);
             res->m_cells << cell;
         }
-    res->m_reservoirs = {storedReservoir("1", "Fixture")};
+    res->m_reservoirs = {namedTestReservoir("1", "Fixture")};
     res->TimeSeries.insert(res->m_reservoirs.at(0).m_id, stages);
     ASSERT_EQ(res->m_cells.size(), int(std::count_if(ires.begin(), ires.end(), [](int n) { return n > 0; })));
     ASSERT_FALSE(res->m_cells.isEmpty());

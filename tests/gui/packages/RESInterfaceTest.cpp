@@ -15,6 +15,7 @@
 #include "common/XTableView.h"
 #include "common/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/ReservoirTestRecords.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/packages/PackageRowProject.h"
@@ -40,24 +41,7 @@ namespace {
 
 using Entries = QList<QPair<double, double>>;
 
-Reservoir stageReservoir(const QString& number, const QString& name)
-{
-    Reservoir r;
-    r.ReservoirNumber = number;
-    r.ReservoirName = name;
-    return r;
-}
 
-ZModflowRESCell dialogCell(int layer, int row, int column, int ires, double bres)
-{
-    ZModflowRESCell cell;
-    cell.Layer = layer;
-    cell.Row = row;
-    cell.Column = column;
-    cell.IRES = ires;
-    cell.BRES = bres;
-    return cell;
-}
 
 // Sets a cell's text as the table's editor would; the messages of refused texts are recorded.
 QStringList editTableCell(XBaseTableModel& model, int row, int column, const QString& text)
@@ -158,7 +142,7 @@ protected:
     }
     void northAndSouth()
     {
-        res->m_reservoirs = {stageReservoir("1", "North"), stageReservoir("2", "South")};
+        res->m_reservoirs = {namedTestReservoir("1", "North"), namedTestReservoir("2", "South")};
         res->TimeSeries.insert(res->m_reservoirs.at(0).m_id, {{0, 100.5}, {86400, 101.25}});
     }
 };
@@ -266,7 +250,7 @@ TEST_F(ReservoirStage, ImportsTrustTheCountsAndRefuseFilesWithoutTheMarker)
 TEST_F(ReservoirStage, TwelveReservoirsAreStoredInNumberOrder)
 {
     for (int n : {10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9})
-        res->m_reservoirs << stageReservoir(QString::number(n), QStringLiteral("R%1").arg(n));
+        res->m_reservoirs << namedTestReservoir(QString::number(n), QStringLiteral("R%1").arg(n));
     ScriptedStageDialog dialog(nullptr, res);
     dialog.OKClicked();
     QStringList expected;
@@ -326,9 +310,9 @@ protected:
 
 TEST_F(ReservoirDialogs, TheFirstInstanceIsShownAndWrittenAndEveryValidCellKept)
 {
-    ZModflowRESCell upper = dialogCell(0, 1, 2, 2, 95);
+    ZModflowRESCell upper = reservoirTestCell(0, 1, 2, 2, 95);
     upper.conc[0] = ModflowCell::NoValue;
-    ModflowRESDialog dialog(&model, {upper, dialogCell(2, 1, 2, 3, 50)}, nullptr);
+    ModflowRESDialog dialog(&model, {upper, reservoirTestCell(2, 1, 2, 3, 50)}, nullptr);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Reservoir Package");
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 2, 3]");
@@ -351,7 +335,7 @@ TEST_F(ReservoirDialogs, TheFirstInstanceIsShownAndWrittenAndEveryValidCellKept)
     EXPECT_EQ(cells.at(1).IRES, 3) << "only the shown instance is written";
     EXPECT_EQ(cells.at(1).cellindex3D, 2 * 6 + 1 * 3 + 2);
 
-    ModflowRESDialog single(&model, {dialogCell(0, 1, 2, 1, 95)}, nullptr);
+    ModflowRESDialog single(&model, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr);
     single.show();
     single.sbReservoirNumber->setValue(0);
     QTest::mouseClick(single.pbOK, Qt::LeftButton);
@@ -360,7 +344,7 @@ TEST_F(ReservoirDialogs, TheFirstInstanceIsShownAndWrittenAndEveryValidCellKept)
 
 TEST_F(ReservoirDialogs, TheOptionAndAutoGovernTheLayerNumber)
 {
-    ModflowRESDialog dialog(&model, {dialogCell(0, 1, 2, 1, 95)}, nullptr);
+    ModflowRESDialog dialog(&model, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr);
     dialog.show();
     dialog.cbConnectionOption->setCurrentIndex(1);
     EXPECT_FALSE(dialog.cbAutoLayerNumber->isEnabled());
@@ -401,7 +385,7 @@ TEST_F(ReservoirDialogs, FieldsAreCheckedInFormOrder)
         {"5", "0", "0", {}},
     };
     for (const Case& c : cases) {
-        ModflowRESDialog dialog(&model, {dialogCell(0, 1, 2, 1, 95)}, nullptr);
+        ModflowRESDialog dialog(&model, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr);
         dialog.show();
         dialog.leLandSurfaceElevation->setText(c.elevation);
         dialog.leConductivity->setText(c.conductivity);
