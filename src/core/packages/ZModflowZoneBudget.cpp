@@ -1,7 +1,7 @@
 #include "packages/ZModflowZoneBudget.h"
 
-#include "app/XEnum.h"
 #include "app/ZItemLink.h"
+#include "app/XEnum.h"
 #include "common/UserInteraction.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
