@@ -40,15 +40,9 @@ ModflowRESDialog::ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESC
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRESDialog");
     m_cells = cells;
     buildForm();
-    connect(pbOK, &QPushButton::clicked, this, &ModflowRESDialog::accept);
-    connect(pbCancel, &QPushButton::clicked, this, &ModflowRESDialog::reject);
-    connect(pbStage, &QPushButton::clicked, this, &ModflowRESDialog::StageClicked);
-    connect(cbConnectionOption, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &ModflowRESDialog::ConnectionOptionChanged);
-    connect(cbAutoLayerNumber, &QCheckBox::stateChanged, this, &ModflowRESDialog::AutoLayerNumberChanged);
+    connectCommonSlots(this);
     connect(leLandSurfaceElevation, &QLineEdit::editingFinished, this,
             &ModflowRESDialog::LandSurfaceElevationEditingFinished);
-    connect(pbConc, &QPushButton::clicked, this, &ModflowRESDialog::ConcClicked);
     sbIRESL->setMaximum(std::max(1, model->GetNumberOfLayers()));
     ShowInstance(0);
     enableAutoForOption();

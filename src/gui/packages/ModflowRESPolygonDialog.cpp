@@ -27,13 +27,8 @@ ModflowRESPolygonDialog::ModflowRESPolygonDialog(ZModflowData* model, const QLis
     if (!m_package)
         return;
     buildForm();
-    connect(pbOK, &QPushButton::clicked, this, &ModflowRESPolygonDialog::accept);
-    connect(pbCancel, &QPushButton::clicked, this, &ModflowRESPolygonDialog::reject);
-    connect(pbStage, &QPushButton::clicked, this, &ModflowRESPolygonDialog::StageClicked);
-    connect(cbConnectionOption, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &ModflowRESPolygonDialog::ConnectionOptionChanged);
     // Auto refreshes the IRESL fields at once as well (the option combo does so too).
-    connect(cbAutoLayerNumber, &QCheckBox::stateChanged, this, &ModflowRESPolygonDialog::AutoLayerNumberChanged);
+    connectCommonSlots(this);
     connect(pbApplyIRESL, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyIRESLClicked);
     connect(pbApplyReservoirNumber, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyReservoirNumberClicked);
     connect(pbApplyLandSurfaceElevation, &QPushButton::clicked, this,
@@ -42,7 +37,6 @@ ModflowRESPolygonDialog::ModflowRESPolygonDialog(ZModflowData* model, const QLis
     connect(pbApplyThickness, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyThicknessClicked);
     connect(pbApplyPN, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyPNClicked);
     connect(pbApplyConc, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyConcClicked);
-    connect(pbConc, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ConcClicked);
     XDialog::restoreState();
 }
 

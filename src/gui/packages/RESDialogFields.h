@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QGridLayout;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
 class QWidget;
 
@@ -49,4 +49,17 @@ struct RESDialogFields
     bool CheckInputData(QWidget* dialog) const;
     // Option 2 connects to IRESL: only then the Auto box is enabled.
     void enableAutoForOption() const;
+
+    // OK, Cancel, Stage, the option, Auto and "Edit..." to the dialog's slots of those names.
+    template <class Dialog>
+    static void connectCommonSlots(Dialog* dialog)
+    {
+        QObject::connect(dialog->pbOK, &QPushButton::clicked, dialog, &Dialog::accept);
+        QObject::connect(dialog->pbCancel, &QPushButton::clicked, dialog, &Dialog::reject);
+        QObject::connect(dialog->pbStage, &QPushButton::clicked, dialog, &Dialog::StageClicked);
+        QObject::connect(dialog->cbConnectionOption, qOverload<int>(&QComboBox::currentIndexChanged), dialog,
+                         &Dialog::ConnectionOptionChanged);
+        QObject::connect(dialog->cbAutoLayerNumber, &QCheckBox::stateChanged, dialog, &Dialog::AutoLayerNumberChanged);
+        QObject::connect(dialog->pbConc, &QPushButton::clicked, dialog, &Dialog::ConcClicked);
+    }
 };
