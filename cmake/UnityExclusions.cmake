@@ -4,12 +4,16 @@
 set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/bench/common/ContourBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/contours/ContourMapBench.cpp
+  ${CMAKE_SOURCE_DIR}/bench/grid/GridDrawingBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/model/DiscretizationBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/model/HeadResultBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/model/LayerFilesBench.cpp
+  ${CMAKE_SOURCE_DIR}/bench/model/SectionRebuildBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/model/ShapeCellsBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/packages/AquiferPropertyBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/packages/FlowPackageFilesBench.cpp
+  ${CMAKE_SOURCE_DIR}/bench/packages/RiverPolygonBench.cpp
+  ${CMAKE_SOURCE_DIR}/bench/packages/WellFileBench.cpp
   ${CMAKE_SOURCE_DIR}/src/core/app/ClimateRecords.cpp
   ${CMAKE_SOURCE_DIR}/src/core/app/ProjectFileInspection.cpp
   ${CMAKE_SOURCE_DIR}/src/core/app/ZObjectData.cpp
@@ -19,22 +23,24 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/common/MapCoordinates.cpp
   ${CMAKE_SOURCE_DIR}/src/core/common/ShapefileExport.cpp
   ${CMAKE_SOURCE_DIR}/src/core/common/TimeSeriesFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/formats/ZModflowArrayRecords.cpp
   ${CMAKE_SOURCE_DIR}/src/core/maps/ClassificationParameters.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/TimeFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretization.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretizationBuild.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretizationFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowGridData.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowInputBuild.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowLayerFiles.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageApply.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageCellShapes.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageModify.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageShapes.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageStorage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowUtility.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowAquiferProperty.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowAquiferPropertyEditWraper.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowArrayRecords.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowGMGPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowNWTPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowPCGNPackage.cpp
@@ -42,6 +48,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/results/ModflowBudgetFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ModflowLayerRecordFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ZModflowFlowResult.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/results/ZModflowFlowVector.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ZModflowIBSResult.cpp
   ${CMAKE_SOURCE_DIR}/src/core/shapes/DbaseTable.cpp
   ${CMAKE_SOURCE_DIR}/src/core/shapes/ShapeEditing.cpp
@@ -51,18 +58,35 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/gui/common/XCanvas3D.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/XProgressBar.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/XStatusBarLabels.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/dialogs/ConcentrationDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/menus/DiscretizationMenuSelectors.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/menus/PackageMenu.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/GeoreferenceDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/LayerPropertyDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/NewModelDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/model/PackageShapeMenus.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/StressPeriodDataDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/TimeDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/model/VModflowGrid.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/model/VModflowGridGeoreference.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/model/XModflowGridSettingTable.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/model/XModflowItem.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/model/XModflowSettingTable.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/model/XParameterContourFolder.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/packages/ModflowRIVDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/packages/ModflowRIVShapeDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/packages/VModflowPackage.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/runs/ModflowRunDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/shapes/GetDataAlongPolylinesDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/tree/PreferencesDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/tree/VView.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/tree/XImageItem.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/view/VScale.cpp
   ${CMAKE_SOURCE_DIR}/src/tools/common/GageProbeTask.cpp
   ${CMAKE_SOURCE_DIR}/src/tools/tierblend/TierBlendTask.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/exchange/ArrayExportTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/exchange/PointDataTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/model/GridEditTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelCellsTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelChangeMarksTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelDataAccessTest.cpp
@@ -71,12 +95,22 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/core/model/ModelPackagesTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/PackageActivationTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/PackageBuildStepTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/model/PackageKindTableTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ShapeValueApplicationTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ZModflowShapeCellsTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/DRNPackageTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/FlowPackageFixturesTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/RIVPackageTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/RiverDrainImportTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/RiverDrainShapesTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/WellChdDataToolsTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/PolylineGeometryTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ShapeTextBlockTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ShapeXmlTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ZSymbolDataTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engines/BasicFilesSubstitutionTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engines/ModelRunTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engines/RoundTripTableTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/dialogs/ClassesDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/dialogs/LocationDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/dialogs/PrintPreviewDialogTest.cpp
@@ -87,6 +121,8 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/gui/model/LayerAndPeriodDataDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/model/PolygonDrawingTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/model/TimeDialogTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/CHDInterfaceTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/WellInterfaceTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/shapes/ShapeVisualTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/shapes/TexturedQuadsTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/tools/PoolProbeTest.cpp

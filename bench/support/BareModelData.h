@@ -35,6 +35,9 @@ public:
     BareModelData(const BareModelData&) = delete;
     BareModelData& operator=(const BareModelData&) = delete;
 
+    // One statement of its own (BEGIN, COMMIT); true when it ran.
+    bool execute(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
     // The row's uncompressed bytes (name in upper case, as the program stores it).
     bool readBytes(const char* modelId, const char* name, int layer, int period, int species,
                    std::vector<unsigned char>& out)

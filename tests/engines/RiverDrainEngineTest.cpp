@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cmath>
 

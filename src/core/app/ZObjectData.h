@@ -166,6 +166,11 @@ public:
     int startRow = 1;
     int endRow = 1;
     bool Active = true;
+    // For the data tools: the modify dialog hands its all-layers and all-periods choices to one
+    // ModifyData call of the object (ownModify), and the copy and import dialogs offer the
+    // manipulation "Create" (createOperation).
+    bool ownModify = false;
+    bool createOperation = false;
     LogoData m_LogoData;
     // The object's value classes; objects with a value legend store it in their own document.
     ClassificationParameters m_Classification;

@@ -16,6 +16,7 @@
 #include "packages/ZModflowPCGNPackage.h"
 #include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSIPPackage.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -39,6 +40,7 @@ void registerBasicPackageFactories()
     ZModflowRCHPackage::registerFactory();
     ZModflowEVTPackage::registerFactory();
     ZModflowETSPackage::registerFactory();
+    ZModflowRESPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
     ZModflowGHBPackage::registerFactory();
 

@@ -88,7 +88,8 @@ public:
     QString cellsHeaderName() const;
     QString cellsChunkName(int chunk) const;
     QString cellsSingleRowName() const;
-    bool writeCellsHeader(int period, int count);
+    // Packages whose header row carries more than the version and the count write their own.
+    virtual bool writeCellsHeader(int period, int count);
     // Chunk rows of the period (names compared literally, not as a pattern).
     int countCellChunks(int period) const;
     bool deleteCellChunks(int period);

@@ -30,6 +30,7 @@
 #include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelGHBSettingTable.h"
 #include "packages/XModflowModelRCHItem.h"
+#include "packages/XModflowModelRESItem.h"
 #include "packages/XModflowModelRIVItem.h"
 #include "packages/XModflowModelRIVSettingTable.h"
 #include "packages/XModflowModelWellItem.h"
@@ -153,6 +154,8 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& rch = rows[int(Kind::RCH)];
     rch.cellEditor = [] { ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit); };
     rch.treeItem = packageItemFactoryOf<XModflowModelRCHItem>();
+
+    rows[int(Kind::RES)].treeItem = packageItemFactoryOf<XModflowModelRESItem>();
 
     Row& wetting = rows[int(Kind::Wetting)];
     wetting.cellEditor = [] { ZModflowWetting::setEditor(editWetting); };

@@ -1,0 +1,79 @@
+#include "packages/ZModflowRESCell.h"
+
+#include "common/RecordXml.h"
+#include "common/XDataStream.h"
+#include "packages/CellConcentrations.h"
+#include "packages/CellRecordXml.h"
+#include "packages/StreamBlock.h"
+
+#include <QXmlStreamAttributes>
+
+ZModflowRESCell::ZModflowRESCell() : conc(CellConcentrations::none())
+{
+    DataVersion = 2.0;
+}
+
+void ZModflowRESCell::readXML(const QXmlStreamAttributes& a)
+{
+    CellRecordXml::readPlace(a, *this);
+    RecordXml::read(a, "IRES", IRES);
+    RecordXml::read(a, "BRES", BRES);
+    RecordXml::read(a, "HCRES", HCRES);
+    RecordXml::read(a, "RBTHCK", RBTHCK);
+    RecordXml::read(a, "IRESL", IRESL);
+    RecordXml::read(a, "AutoLayerNumber", AutoLayerNumber);
+    RecordXml::read(a, "parameterNumber", parameterNumber);
+    RecordXml::read(a, "conc", conc);
+}
+
+namespace {
+
+// Layer, column, row, the two cell indices and IRES; then BRES, HCRES, RBTHCK and IRESL: one
+// block before the one-byte Auto flag.
+constexpr int kPlaceBytes = 6 * 4 + 3 * 8 + 4;
+
+}  // namespace
+
+XDataStream& operator<<(XDataStream& s, const ZModflowRESCell& c)
+{
+    s << c.DataVersion << c.name << c.m_id;
+    char numbers[kPlaceBytes];
+    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
+    for (int v : {c.Layer, c.Column, c.Row, c.cellindex2D, c.cellindex3D, int(c.IRES)})
+        block.put(qint32(v));
+    for (double v : {c.BRES, c.HCRES, c.RBTHCK})
+        block.put(v);
+    block.put(c.IRESL);
+    s.writeRawData(numbers, kPlaceBytes);
+    s << c.AutoLayerNumber << c.parameterNumber;
+    CellConcentrations::write(s, c.conc);
+    return s;
+}
+
+XDataStream& operator>>(XDataStream& s, ZModflowRESCell& c)
+{
+    s >> c.DataVersion >> c.name >> c.m_id;
+    c.conc.clear();
+    if (s.status() != QDataStream::Ok)
+        return s;
+    char numbers[kPlaceBytes];
+    if (s.readRawData(numbers, kPlaceBytes) != kPlaceBytes) {
+        s.setStatus(QDataStream::ReadPastEnd);
+        return s;
+    }
+    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
+    c.Layer = block.takeInt();
+    c.Column = block.takeInt();
+    c.Row = block.takeInt();
+    c.cellindex2D = block.takeInt();
+    c.cellindex3D = block.takeInt();
+    c.IRES = block.takeInt();
+    c.BRES = block.takeDouble();
+    c.HCRES = block.takeDouble();
+    c.RBTHCK = block.takeDouble();
+    c.IRESL = block.takeInt();
+    s >> c.AutoLayerNumber >> c.parameterNumber;
+    if (s.status() == QDataStream::Ok)
+        CellConcentrations::read(s, c.conc);
+    return s;
+}

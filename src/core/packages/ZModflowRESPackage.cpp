@@ -1,0 +1,278 @@
+#include "packages/ZModflowRESPackage.h"
+
+#include "app/XEnum.h"
+#include "common/Base64ValueCodec.h"
+#include "common/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeRows.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kReservoirTable = QStringLiteral("ModelData");
+
+struct ReservoirVariable {
+    const char* label;
+    const char* key;
+};
+
+const ReservoirVariable kReservoirVariables[ZModflowRESPackage::kVariableCount] = {
+    {"Reservoir Number [-]", "reservoir number"},
+    {"Land Surface Elevation (BRES) [L]", "elevation"},
+    {"Vertical Hydraulic Conductivity [L/T]", "vertical K"},
+    {"Reservoir Bed Thickness [L]", "bedthickness"},
+    {"Layer Number [-]", "IRESL"},
+    {"Parameter Number (PEST) [-]", "pn"},
+};
+
+// The next child element of the open element, positioned on its start; false at the end.
+bool nextChild(QXmlStreamReader& reader)
+{
+    return reader.readNextStartElement();
+}
+
+}  // namespace
+
+void ZModflowRESPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::RES,
+                                         [](ZModflowData& model) { return new ZModflowRESPackage(&model, nullptr); });
+}
+
+ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    m_Type = XEnum::MDT_RES;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Reservoir (RES)");
+    m_qsDescription = tr("Modflow Reservoir Package");
+    m_qsOutputFileName = QStringLiteral("modflow.res1");
+    templateFilename = QStringLiteral("pest.res1");
+    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    m_fOpacity = 90;
+    shapeValueCount = kValuesPerCell;
+    unloadAfterDrawing = true;
+    ownModify = true;
+    createOperation = true;
+    printFlagDependent = true;
+    CellDataVersion = kCurrentCellDataVersion;
+    periodDependent = false;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::RES, this);
+    GetBasicSettingsXML();
+    twoDimensional = true;
+}
+
+ZModflowRESPackage::~ZModflowRESPackage()
+{
+    if (model && model->editingData == this)
+        model->editingData = nullptr;
+    if (model)
+        model->forgetPackage(this);
+}
+
+ZObjectData::KeyLabelList ZModflowRESPackage::getVariables(int, int, int)
+{
+    KeyLabelList variables;
+    for (const ReservoirVariable& variable : kReservoirVariables)
+        variables << qMakePair(tr(variable.label), QString::fromLatin1(variable.key));
+    return variables;
+}
+
+// ---- Storage ----
+
+bool ZModflowRESPackage::SaveData(int, int, int)
+{
+    SetBasicSettingsXML();
+    const bool cellsSaved = SaveCellsToDatabase(-1, m_cells);
+    const bool polygonsSaved = ZModflowUtility::savePolygonsToDBXML(
+        modelId(), kReservoirTable, key + QStringLiteral("_polygonsXML"), -1, -1, -1, polygons);
+    return cellsSaved && polygonsSaved;
+}
+
+bool ZModflowRESPackage::LoadData(int, int, int, bool force, bool withPolygons)
+{
+    if (withPolygons && (shapesPeriod == -2 || force)) {
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kReservoirTable, key + QStringLiteral("_polygonsXML"), -1, -1, -1,
+                                              polygons);
+        shapesPeriod = shapesLayer = -1;
+    }
+    if (loadedPeriod == -2 || force) {
+        ClearCurrentData();
+        const bool loaded = LoadCellsFromDatabase();
+        RefreshDisplayCells(-1);
+        loadedPeriod = loadedLayer = loadedSpecies = -1;
+        dataLoaded = true;
+        return loaded;
+    }
+    RefreshDisplayCells(-1);
+    return true;
+}
+
+bool ZModflowRESPackage::LoadPeriodData(int period)
+{
+    if (!HasPeriodData(period))
+        return false;
+    ClearCurrentData();
+    LoadCellsFromDatabase();
+    return true;
+}
+
+void ZModflowRESPackage::InitializeData()
+{
+    ZModflowFlowPackage::InitializeData();
+    ZModflowUtility::savePolygonsToDBXML(modelId(), kReservoirTable, key + QStringLiteral("_polygonsXML"), -1, -1, -1, polygons);
+}
+
+void ZModflowRESPackage::ClearCurrentData()
+{
+    m_cells.clear();
+    m_reservoirs.clear();
+    loadedPeriod = loadedLayer = loadedSpecies = -2;
+}
+
+QByteArray ZModflowRESPackage::settingsDocument(int cellCount) const
+{
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Package"));
+    RecordXml::write(writer, "CellDataVersion", CellDataVersion);
+    RecordXml::write(writer, "NRESOP", NRESOP);
+    RecordXml::write(writer, "TimeSeries", TimeSeries);
+    RecordXml::write(writer, "numberofCells", cellCount);
+    RecordXml::write(writer, "numberofReservoirs", int(m_reservoirs.size()));
+    for (const Reservoir& reservoir : m_reservoirs)
+        reservoir.writeXML(writer);
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return document;
+}
+
+bool ZModflowRESPackage::writeCellsHeader(int period, int count)
+{
+    return writeCellsRow(period, cellsHeaderName(), settingsDocument(count));
+}
+
+// The base reads the version; the count is this header's own attribute.
+int ZModflowRESPackage::ReadCellsHeader(int period, bool& found)
+{
+    ZModflowFlowPackage::ReadCellsHeader(period, found);
+    if (!found)
+        return 0;
+    QXmlStreamReader reader(readCellsHeaderDocument(period));
+    reader.readNextStartElement();
+    return fromBase64Value(reader.attributes().value(QStringLiteral("numberofCells")).toString(), 0);
+}
+
+bool ZModflowRESPackage::SaveCellsToDatabase(int, const QList<ZModflowRESCell>& cells)
+{
+    return writeCells(-1, cells, true);
+}
+
+bool ZModflowRESPackage::LoadCellsFromDatabase()
+{
+    m_cells.clear();
+    m_reservoirs.clear();
+    bool found = false;
+    ReadCellsHeader(-1, found);
+    if (!found)
+        return false;
+    const bool loaded = readSettingsDocument(readCellsHeaderDocument(-1)) && readStoredCells();
+    updateCellIndices();
+    return loaded;
+}
+
+// The settings, then the cells of a version 1.0 row (kept in the document) and the reservoirs.
+bool ZModflowRESPackage::readSettingsDocument(const QByteArray& document)
+{
+    QXmlStreamReader reader(document);
+    if (!reader.readNextStartElement())
+        return false;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    RecordXml::read(attributes, "CellDataVersion", CellDataVersion);
+    RecordXml::read(attributes, "NRESOP", NRESOP);
+    RecordXml::read(attributes, "TimeSeries", TimeSeries);
+    const int cellCount = fromBase64Value(attributes.value(QStringLiteral("numberofCells")).toString(), 0);
+    const int reservoirCount = fromBase64Value(attributes.value(QStringLiteral("numberofReservoirs")).toString(), 0);
+    if (qFuzzyCompare(CellDataVersion, 1.0)) {
+        for (int i = 0; i < cellCount && nextChild(reader); ++i) {
+            ZModflowRESCell cell;
+            cell.readXML(reader.attributes());
+            while (cell.conc.size() < ModflowCell::MaximumSpecies)
+                cell.conc.append(ModflowCell::NoValue);
+            m_cells.append(cell);
+            reader.skipCurrentElement();
+        }
+    }
+    for (int i = 0; i < reservoirCount && nextChild(reader); ++i) {
+        Reservoir reservoir;
+        reservoir.readXML(reader.attributes());
+        m_reservoirs.append(reservoir);
+        reader.skipCurrentElement();
+    }
+    return !reader.hasError();
+}
+
+// The cell rows of formats 2.0 (one row) and 2.1 (chunks, counted first; a chunk that does not
+// decode is left out and the others still read).
+bool ZModflowRESPackage::readStoredCells()
+{
+    if (qFuzzyCompare(CellDataVersion, 1.0))
+        return true;
+    if (qFuzzyCompare(CellDataVersion, 2.0))
+        return decodeCellsInto(cellsSingleRowName());
+    bool intact = true;
+    const int chunks = countCellChunks(-1);
+    for (int chunk = 0; chunk < chunks; ++chunk)
+        intact = decodeCellsInto(cellsChunkName(chunk)) && intact;
+    return intact;
+}
+
+bool ZModflowRESPackage::decodeCellsInto(const QString& rowName)
+{
+    return decodeCellsRow(-1, rowName, [this](XDataStream& stream) {
+        QList<ZModflowRESCell> cells;
+        stream >> cells;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        m_cells += cells;
+        return true;
+    });
+}
+
+void ZModflowRESPackage::updateCellIndices()
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return;
+    for (ZModflowRESCell& cell : m_cells) {
+        cell.cellindex2D = cell.Row * ncol + cell.Column;
+        cell.cellindex3D = cell.cellindex2D + cell.Layer * ncol * nrow;
+    }
+}
+
+void ZModflowRESPackage::RefreshDisplayCells(int)
+{
+    displayCells.clear();
+    if (NRESOP < 0 || NRESOP > 2)
+        return;
+    for (const ZModflowRESCell& cell : qAsConst(m_cells)) {
+        if (cell.IRES <= 0)
+            continue;
+        ModflowCell shown;
+        shown.Column = cell.Column;
+        shown.Row = cell.Row;
+        if (NRESOP == 1)
+            shown.Layer = model && model->discretization
+                              ? model->discretization->GetTopActiveLayer(cell.Column, cell.Row, false)
+                              : 0;
+        else if (NRESOP == 2)
+            shown.Layer = cell.IRESL - 1;
+        shown.values[0] = cell.IRES;
+        displayCells.append(shown);
+    }
+}

@@ -1,0 +1,212 @@
+#include "packages/ModflowRESDialog.h"
+
+#include "common/ValueFunctions.h"
+#include "dialogs/ConcentrationDialog.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/ReservoirStageDialog.h"
+#include "packages/ZModflowRESPackage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+QString reservoirFieldText(double value)
+{
+    return QString::number(value, 'G', 12);
+}
+
+}  // namespace
+
+ModflowRESDialog::ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESCell>& cells, QWidget* parent)
+    : XDialog(parent), m_model(model)
+{
+    m_package = model ? dynamic_cast<ZModflowRESPackage*>(model->GetRESPackage()) : nullptr;
+    if (!m_package)
+        return;
+    m_SettingsGroup = QStringLiteral("Dialogs/ModflowRESDialog");
+    m_cells = cells;
+    buildForm();
+    connectCommonSlots(this);
+    connect(leLandSurfaceElevation, &QLineEdit::editingFinished, this,
+            &ModflowRESDialog::LandSurfaceElevationEditingFinished);
+    sbIRESL->setMaximum(std::max(1, model->GetNumberOfLayers()));
+    ShowInstance(0);
+    enableAutoForOption();
+    AutoLayerNumberChanged();
+    XDialog::restoreState();
+}
+
+void ModflowRESDialog::buildForm()
+{
+    setWindowTitle(QStringLiteral("Reservoir Package"));
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    resize(525, 387);
+    QGroupBox* settings = buildSettings(QStringLiteral("Auto "), false);
+    buildFields();
+
+    auto* properties = new QGroupBox(QStringLiteral("Cell Properties"));
+    auto* grid = new QGridLayout(properties);
+    const QList<QPair<QString, QWidget*>> rows{
+        {QStringLiteral("Reservoir Number (IRES) [-]:"), sbReservoirNumber},
+        {QStringLiteral("Land Surface Elevation (Bres) [L]:"), leLandSurfaceElevation},
+        {conductivityLabel(), leConductivity},
+        {QStringLiteral("Reservoir Bed Thickness (Rbthck) [L]:"), leThickness},
+        {QStringLiteral("Parameter Number (PEST) [-]:"), sbParameterNumber},
+    };
+    for (int row = 0; row < rows.size(); ++row) {
+        grid->addWidget(new QLabel(rows.at(row).first), row, 0);
+        grid->addWidget(rows.at(row).second, row, 2);
+    }
+    grid->addWidget(new QLabel(concentrationLabel()), 6, 0);
+    grid->addWidget(pbConc, 6, 2);
+
+    label = new QLabel(QStringLiteral("Reservoir Cell 1/1"));
+    label->setObjectName(QStringLiteral("label"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pbStage);
+    buttons->addWidget(pbOK);
+    buttons->addWidget(pbCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(settings);
+    layout->addWidget(properties);
+    layout->addWidget(label);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    QWidget* order[] = {sbReservoirNumber, leLandSurfaceElevation, leConductivity, leThickness, sbParameterNumber,
+                        pbConc, pbStage, pbOK, pbCancel, cbConnectionOption, sbIRESL, cbAutoLayerNumber};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+bool ModflowRESDialog::ShowInstance(int index)
+{
+    if (!m_package || index < 0 || index >= m_cells.size())
+        return false;
+    m_instance = index;
+    label->setText(QStringLiteral("Instance %1 of %2 at [%3, %4, %5]")
+                       .arg(index + 1)
+                       .arg(m_cells.size())
+                       .arg(m_model->currentLayer + 1)
+                       .arg(m_model->currentRow + 1)
+                       .arg(m_model->currentColumn + 1));
+    ZModflowRESCell& cell = m_cells[index];
+    sbReservoirNumber->setValue(cell.IRES);
+    leLandSurfaceElevation->setText(reservoirFieldText(cell.BRES));
+    leConductivity->setText(reservoirFieldText(cell.HCRES));
+    leThickness->setText(reservoirFieldText(cell.RBTHCK));
+    sbIRESL->setValue(cell.IRESL);
+    sbParameterNumber->setValue(cell.parameterNumber);
+    cbAutoLayerNumber->setChecked(cell.AutoLayerNumber);
+    if (m_package->NRESOP >= 0 && m_package->NRESOP <= 2)
+        cbConnectionOption->setCurrentIndex(m_package->NRESOP);
+    ConnectionOptionChanged();
+    for (double& value : cell.conc)
+        if (value == ModflowCell::NoValue)
+            value = 0.0;
+    sbReservoirNumber->selectAll();
+    sbReservoirNumber->setFocus();
+    return true;
+}
+
+void ModflowRESDialog::ConnectionOptionChanged()
+{
+    enableAutoForOption();
+    AutoLayerNumberChanged();
+}
+
+void ModflowRESDialog::AutoLayerNumberChanged()
+{
+    const bool autoLayer = cbAutoLayerNumber->isChecked();
+    sbIRESL->setEnabled(cbConnectionOption->currentIndex() == 2 && !autoLayer);
+    const double largest = std::numeric_limits<double>::max();
+    if (!autoLayer || !isValidDouble(leLandSurfaceElevation->text(), -largest, largest) || !m_model->discretization)
+        return;
+    const int layer = m_model->discretization->GetLayerAtElevation(m_model->currentColumn, m_model->currentRow,
+                                                                   fieldValue(leLandSurfaceElevation));
+    if (layer >= 0)
+        sbIRESL->setValue(layer + 1);
+}
+
+void ModflowRESDialog::LandSurfaceElevationEditingFinished()
+{
+    AutoLayerNumberChanged();
+}
+
+void ModflowRESDialog::SaveInputData()
+{
+    if (m_instance < 0 || m_instance >= m_cells.size())
+        return;
+    ZModflowRESCell& cell = m_cells[m_instance];
+    cell.IRES = sbReservoirNumber->value();
+    cell.BRES = fieldValue(leLandSurfaceElevation);
+    cell.HCRES = fieldValue(leConductivity);
+    cell.RBTHCK = fieldValue(leThickness);
+    cell.IRESL = sbIRESL->value();
+    cell.parameterNumber = sbParameterNumber->value();
+    cell.AutoLayerNumber = cbAutoLayerNumber->isChecked();
+    m_package->NRESOP = cbConnectionOption->currentIndex();
+}
+
+QList<ZModflowRESCell> ModflowRESDialog::GetValidCells() const
+{
+    QList<ZModflowRESCell> valid;
+    if (!m_model)
+        return valid;
+    const int ncol = m_model->GetNumberOfColumns();
+    const int nrow = m_model->GetNumberOfRows();
+    for (ZModflowRESCell cell : m_cells) {
+        if (cell.IRES <= 0)
+            continue;
+        cell.cellindex2D = cell.Row * ncol + cell.Column;
+        cell.cellindex3D = cell.cellindex2D + ncol * nrow * cell.Layer;
+        valid.append(cell);
+    }
+    return valid;
+}
+
+void ModflowRESDialog::accept()
+{
+    if (!CheckInputData(this))
+        return;
+    SaveInputData();
+    saveState();
+    QDialog::accept();
+}
+
+void ModflowRESDialog::reject()
+{
+    saveState();
+    QDialog::reject();
+}
+
+void ModflowRESDialog::StageClicked()
+{
+    ReservoirStageDialog dialog(this, m_package);
+    dialog.exec();
+}
+
+void ModflowRESDialog::ConcClicked()
+{
+    if (m_instance < 0 || m_instance >= m_cells.size())
+        return;
+    ConcentrationDialog dialog(this, m_model, m_cells.at(m_instance).conc,
+                               QCoreApplication::translate("ConcentrationDialog", "Concentration"));
+    if (dialog.exec() == QDialog::Accepted)
+        m_cells[m_instance].conc = dialog.getConcentrations();
+}

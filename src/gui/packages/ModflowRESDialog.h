@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/XDialog.h"
+#include "packages/RESDialogFields.h"
+#include "packages/ZModflowRESCell.h"
+
+#include <QList>
+
+class QLabel;
+class ZModflowData;
+class ZModflowRESPackage;
+
+// The reservoir cells at the model's current column and row: the first cell's values (the
+// instance shown), the package's layer connection option, the stage editor and the cell's
+// concentrations. It edits copies; after OK the caller takes GetValidCells.
+class ModflowRESDialog : public XDialog, public RESDialogFields
+{
+    Q_OBJECT
+
+public:
+    ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESCell>& cells, QWidget* parent);
+
+    // The cells with a reservoir number, their indices for the present grid.
+    QList<ZModflowRESCell> GetValidCells() const;
+    // Shows the cell of that index; false (nothing changed) beyond the last cell.
+    virtual bool ShowInstance(int index);
+    int currentInstance() const { return m_instance; }
+
+    QLabel* label = nullptr;
+
+public slots:
+    void accept() override;
+    void reject() override;
+    virtual void ConnectionOptionChanged();
+    virtual void SaveInputData();
+    virtual void StageClicked();
+    virtual void AutoLayerNumberChanged();
+    virtual void LandSurfaceElevationEditingFinished();
+    virtual void ConcClicked();
+
+private:
+    void buildForm();
+
+    ZModflowData* m_model = nullptr;
+    ZModflowRESPackage* m_package = nullptr;
+    QList<ZModflowRESCell> m_cells;
+    int m_instance = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/XBaseTableProxyModel.h"
+
+// The reservoir table's rows in the model's order.
+class ReservoirProxyModel : public XBaseTableProxyModel
+{
+public:
+    using XBaseTableProxyModel::XBaseTableProxyModel;
+};

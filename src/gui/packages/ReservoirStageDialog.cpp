@@ -1,0 +1,401 @@
+#include "packages/ReservoirStageDialog.h"
+
+#include "app/GAppData.h"
+#include "common/MessageFunctions.h"
+#include "common/XMenu.h"
+#include "common/XTableView.h"
+#include "packages/ReservoirModel.h"
+#include "packages/ReservoirProxyModel.h"
+#include "packages/ReservoirStageFile.h"
+#include "packages/ReservoirStageModel.h"
+#include "packages/ReservoirStageProxyModel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const int kStageTableStateVersion = 2;
+const QString kStageFileFilter = QStringLiteral("Reservoir Stage Time-Series Files (*.res)");
+
+void applyModelWidths(XTableView* view, const XBaseTableModel& model)
+{
+    for (int column = 0; column < model.m_ColumnWidths.size(); ++column)
+        view->setColumnWidth(column, model.m_ColumnWidths.at(column));
+}
+
+}  // namespace
+
+ReservoirStageDialog::ReservoirStageDialog(QWidget* parent, ZModflowPackage* package) : XDialog(parent)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/ReservoirStageDialog");
+    m_package = dynamic_cast<ZModflowRESPackage*>(package);
+    if (!m_package)
+        return;
+    m_reservoirs = m_package->m_reservoirs;
+    m_series = m_package->TimeSeries;
+    buildForm();
+    m_reservoirProxy = new ReservoirProxyModel(this);
+    m_stageProxy = new ReservoirStageProxyModel(this);
+    for (XBaseTableProxyModel* proxy : {static_cast<XBaseTableProxyModel*>(m_reservoirProxy),
+                                        static_cast<XBaseTableProxyModel*>(m_stageProxy)}) {
+        proxy->setDynamicSortFilter(false);
+        proxy->setFilterKeyColumn(-1);
+    }
+    UpdateTableModels();
+    buildMoreActionsMenu();
+    connect(pbOK, &QPushButton::clicked, this, &ReservoirStageDialog::OKClicked);
+    connect(pbCancel, &QPushButton::clicked, this, &ReservoirStageDialog::CancelClicked);
+    connect(reservoirTable, &XTableView::currentChangedSignal, this, &ReservoirStageDialog::reservoirTableCurrentChanged);
+    connect(reservoirTable, &XTableView::keyPressedSignal, this, &ReservoirStageDialog::reservoirTableKeyPressed);
+    connect(stageTable, &XTableView::keyPressedSignal, this, &ReservoirStageDialog::stageTableKeyPressed);
+    restoreState();
+}
+
+ReservoirStageDialog::~ReservoirStageDialog()
+{
+    delete m_reservoirModel;
+    delete m_stageModel;
+}
+
+void ReservoirStageDialog::setUpView(XTableView* view)
+{
+    view->setMinimumSize(80, 80);
+    view->setAlternatingRowColors(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                          | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    view->verticalHeader()->setFixedWidth(24);
+    view->horizontalHeader()->setStretchLastSection(true);
+    // The rows stay in the models' order: a header click sorts nothing.
+    disconnect(view->horizontalHeader(), &QHeaderView::sectionClicked, view, nullptr);
+    view->setSortingEnabled(false);
+}
+
+void ReservoirStageDialog::buildForm()
+{
+    setObjectName(QStringLiteral("ReservoirStageDialog"));
+    setWindowTitle(tr("Reservoir Stage Time Series"));
+    setWindowModality(Qt::WindowModal);
+    setSizeGripEnabled(true);
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    gbReservoir = new QGroupBox(tr("Reservoir"), splitter);
+    gbReservoir->setObjectName(QStringLiteral("gbReservoir"));
+    gbReservoir->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    gbReservoir->setMinimumSize(100, 100);
+    gbReservoir->setMaximumSize(300, 16777215);
+    reservoirTable = new XTableView(gbReservoir);
+    reservoirTable->setObjectName(QStringLiteral("reservoirTable"));
+    setUpView(reservoirTable);
+    (new QVBoxLayout(gbReservoir))->addWidget(reservoirTable);
+    gbStage = new QGroupBox(tr("Stage"), splitter);
+    gbStage->setObjectName(QStringLiteral("gbStage"));
+    gbStage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    gbStage->setMinimumSize(100, 100);
+    stageTable = new XTableView(gbStage);
+    stageTable->setObjectName(QStringLiteral("stageTable"));
+    setUpView(stageTable);
+    stageTable->horizontalHeader()->setHighlightSections(false);
+    stageTable->verticalHeader()->setHighlightSections(true);
+    (new QVBoxLayout(gbStage))->addWidget(stageTable);
+
+    // The output options are shown as the engine's defaults; the package keeps its own.
+    groupBox = new QGroupBox(tr("Output Options"), this);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    checkBox = new QCheckBox(tr("Save a Stage-Volume-Area table for reservoirs"), groupBox);
+    checkBox->setObjectName(QStringLiteral("checkBox"));
+    checkBox->setToolTip(tr("If this option is checked, reservoir stage, area, and volume\n(at the end of each time "
+                            "step) will be printed to the Run \nListing File of MODFLOW"));
+    checkBox->setWhatsThis(tr("If this option is checked, reservoir stage, area, and volume (at the end of each time "
+                              "step) will be printed to the Run Listing File of MODFLOW"));
+    label = new QLabel(tr("Number of values in the Stage-Volume-Area table"), groupBox);
+    label->setObjectName(QStringLiteral("label"));
+    spinBox = new QSpinBox(groupBox);
+    spinBox->setObjectName(QStringLiteral("spinBox"));
+    spinBox->setRange(2, 1000);
+    spinBox->setValue(15);
+    auto* options = new QVBoxLayout(groupBox);
+    options->addWidget(checkBox);
+    auto* valuesRow = new QHBoxLayout;
+    valuesRow->addWidget(label);
+    valuesRow->addWidget(spinBox);
+    valuesRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    options->addLayout(valuesRow);
+
+    pbMoreActions = new QPushButton(tr("More Actions"), this);
+    pbMoreActions->setObjectName(QStringLiteral("pbMoreActions"));
+    pbOK = new QPushButton(tr("&OK"), this);
+    pbOK->setObjectName(QStringLiteral("pbOK"));
+    pbCancel = new QPushButton(tr("&Cancel"), this);
+    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    pbCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addSpacerItem(new QSpacerItem(484, 22, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    buttons->addWidget(pbMoreActions);
+    buttons->addWidget(pbOK);
+    buttons->addWidget(pbCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+    layout->addWidget(groupBox);
+    layout->addLayout(buttons);
+    setTabOrder(stageTable, checkBox);
+    setTabOrder(checkBox, spinBox);
+    setTabOrder(spinBox, pbMoreActions);
+    setTabOrder(pbMoreActions, pbOK);
+    setTabOrder(pbOK, pbCancel);
+    resize(738, 511);
+}
+
+void ReservoirStageDialog::buildMoreActionsMenu()
+{
+    moreActionsMenu = new XMenu(QString(), this);
+    actionSave = moreActionsMenu->addAction(tr("Save..."));
+    actionImport = moreActionsMenu->addAction(tr("Import..."));
+    moreActionsMenu->addSeparator();
+    actionClear = moreActionsMenu->addAction(tr("Clear..."));
+    connect(actionSave, &QAction::triggered, this, &ReservoirStageDialog::SaveClicked);
+    connect(actionImport, &QAction::triggered, this, &ReservoirStageDialog::ImportClicked);
+    connect(actionClear, &QAction::triggered, this, &ReservoirStageDialog::ClearAllClicked);
+    pbMoreActions->setMenu(moreActionsMenu);
+}
+
+void ReservoirStageDialog::UpdateTableModels()
+{
+    // The views may report a new current row while the models change: no model is kept meanwhile.
+    delete m_reservoirModel;
+    delete m_stageModel;
+    m_stageModel = nullptr;
+    m_reservoirModel = new ReservoirModel(m_reservoirs);
+    m_reservoirModel->AppendBlankRow();
+    m_reservoirProxy->setSourceModel(m_reservoirModel);
+    m_reservoirProxy->m_SortTypes = m_reservoirModel->m_SortTypes;
+    reservoirTable->setModel(m_reservoirProxy);
+    if (!m_widthsApplied)
+        applyModelWidths(reservoirTable, *m_reservoirModel);
+    reservoirTable->hideColumn(ReservoirModel::IdColumn);
+    reservoirTable->selectRow(0);
+
+    const QString id = m_reservoirModel->getValue(m_reservoirModel->index(0, ReservoirModel::IdColumn)).toString();
+    if (!m_series.contains(id))
+        m_series.insert(id, {});
+    m_stageModel = new ReservoirStageModel(id, m_series.value(id));
+    m_stageModel->AppendBlankRow();
+    m_stageProxy->setSourceModel(m_stageModel);
+    m_stageProxy->m_SortTypes = m_stageModel->m_SortTypes;
+    stageTable->setModel(m_stageProxy);
+    if (!m_widthsApplied)
+        applyModelWidths(stageTable, *m_stageModel);
+    stageTable->selectRow(0);
+    m_widthsApplied = true;
+}
+
+bool ReservoirStageDialog::ShowStageSeries(const QString& reservoirId)
+{
+    if (!m_stageModel)
+        return false;
+    if (!m_series.contains(reservoirId))
+        m_series.insert(reservoirId, {});
+    m_stageModel->SetStageData(reservoirId, m_series.value(reservoirId));
+    m_stageModel->AppendBlankRow();
+    if (m_stageModel->rowCount() > 0)
+        stageTable->selectRow(0);
+    return true;
+}
+
+void ReservoirStageDialog::keepShownSeries()
+{
+    if (!m_stageModel)
+        return;
+    m_stageModel->UpdateSourceData();
+    m_series.insert(m_stageModel->getReservoirId(), m_stageModel->getData());
+}
+
+void ReservoirStageDialog::reservoirTableCurrentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (current.row() == previous.row())
+        return;
+    keepShownSeries();
+    const QString id = m_reservoirProxy->index(current.row(), ReservoirModel::IdColumn).data(Qt::EditRole).toString();
+    const QString number =
+        m_reservoirProxy->index(current.row(), ReservoirModel::NumberColumn).data(Qt::EditRole).toString();
+    gbStage->setTitle(tr("Stage time series of reservoir #%1").arg(number));
+    ShowStageSeries(id);
+}
+
+void ReservoirStageDialog::deleteSelectedRows(XTableView* view, XBaseTableModel* model)
+{
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const QString question = selected.size() == 1 ? tr("Delete the selected row?\n")
+                                                  : tr("Delete the selected %1 rows?\n").arg(selected.size());
+    if (!askYesNo(question))
+        return;
+    auto* proxy = static_cast<QSortFilterProxyModel*>(view->model());
+    QList<int> rows;
+    for (const QModelIndex& index : selected)
+        rows << proxy->mapToSource(index).row();
+    std::sort(rows.begin(), rows.end());
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        model->RemoveRow(*row);
+}
+
+void ReservoirStageDialog::tableKeyPressed(QKeyEvent* event, XTableView* view, XBaseTableModel* model)
+{
+    if (!model)
+        return;
+    if (event->key() == Qt::Key_Delete)
+        deleteSelectedRows(view, model);
+    else if (event->key() == Qt::Key_Down)
+        model->AppendBlankRow();
+}
+
+void ReservoirStageDialog::reservoirTableKeyPressed(QKeyEvent* event)
+{
+    tableKeyPressed(event, reservoirTable, m_reservoirModel);
+}
+
+void ReservoirStageDialog::stageTableKeyPressed(QKeyEvent* event)
+{
+    tableKeyPressed(event, stageTable, m_stageModel);
+}
+
+void ReservoirStageDialog::ClearAllClicked()
+{
+    m_reservoirs.clear();
+    m_series.clear();
+    UpdateTableModels();
+}
+
+void ReservoirStageDialog::ImportClicked()
+{
+    const QString name = importFileName();
+    if (name.isEmpty())
+        return;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessageBox(tr("Could not open the selected file for reading.\n"), this);
+        return;
+    }
+    QList<Reservoir> reservoirs;
+    ZModflowRESPackage::StageSeriesMap series;
+    if (!ReservoirStageFile::read(file, reservoirs, series)) {
+        showMessageBox(tr("The selected file is not a reservoir stage time-series file.\n"), this);
+        return;
+    }
+    m_reservoirs = reservoirs;
+    m_series = series;
+    UpdateTableModels();
+}
+
+// Saves what the tables show: the shown series and the complete reservoir rows are taken in
+// first, as OK takes them.
+void ReservoirStageDialog::SaveClicked()
+{
+    const QString name = saveFileName();
+    if (name.isEmpty())
+        return;
+    QDir::setCurrent(QFileInfo(name).absolutePath());
+    keepShownSeries();
+    if (m_reservoirModel) {
+        m_reservoirModel->UpdateSourceData();
+        m_reservoirs = m_reservoirModel->getData();
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        showMessageBox(tr("Could not open the selected file for writing.\n"), this);
+        return;
+    }
+    const QByteArray text = ReservoirStageFile::compose(m_reservoirs, m_series);
+    if (file.write(text) != text.size() || !file.flush())
+        showMessageBox(tr("Could not open the selected file for writing.\n"), this);
+}
+
+void ReservoirStageDialog::OKClicked()
+{
+    keepShownSeries();
+    if (m_reservoirModel) {
+        m_reservoirModel->UpdateSourceData();
+        m_reservoirs = m_reservoirModel->getData();
+    }
+    if (m_package) {
+        m_package->m_reservoirs = m_reservoirs;
+        m_package->TimeSeries = m_series;
+        m_package->setModifiedFlags();
+    }
+    XDialog::accept();
+}
+
+void ReservoirStageDialog::CancelClicked()
+{
+    XDialog::reject();
+}
+
+void ReservoirStageDialog::saveState()
+{
+    XDialog::saveState();
+    if (!stageTable || !reservoirTable)
+        return;
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_SettingsGroup);
+    settings.setValue("TableStateVersion", kStageTableStateVersion);
+    settings.setValue("StageTableState", stageTable->horizontalHeader()->saveState());
+    settings.setValue("ReservoirTableState", reservoirTable->horizontalHeader()->saveState());
+    settings.endGroup();
+}
+
+void ReservoirStageDialog::restoreState()
+{
+    XDialog::restoreState();
+    if (!stageTable || !reservoirTable)
+        return;
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_SettingsGroup);
+    const int version = settings.value("TableStateVersion", 0).toInt();
+    for (auto [key, view] : {std::pair{"StageTableState", stageTable}, std::pair{"ReservoirTableState", reservoirTable}}) {
+        const QByteArray state = settings.value(key).toByteArray();
+        if (version == kStageTableStateVersion && !state.isEmpty())
+            view->horizontalHeader()->restoreState(state);
+    }
+    settings.endGroup();
+}
+
+QString ReservoirStageDialog::importFileName()
+{
+    return QFileDialog::getOpenFileName(this, tr("Import Reservior Stage Time-Series"), QString(), kStageFileFilter);
+}
+
+QString ReservoirStageDialog::saveFileName()
+{
+    return QFileDialog::getSaveFileName(this, tr("Save Reservior Stage Time-Series"), QString(), kStageFileFilter);
+}
+
+bool ReservoirStageDialog::askYesNo(const QString& text)
+{
+    return QMessageBox::question(this, QCoreApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}

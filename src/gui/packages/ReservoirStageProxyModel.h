@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/XBaseTableProxyModel.h"
+
+// The stage table's rows in the model's order.
+class ReservoirStageProxyModel : public XBaseTableProxyModel
+{
+public:
+    using XBaseTableProxyModel::XBaseTableProxyModel;
+};
