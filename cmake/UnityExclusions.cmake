@@ -10,6 +10,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/bench/model/LayerFilesBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/model/SectionRebuildBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/model/ShapeCellsBench.cpp
+  ${CMAKE_SOURCE_DIR}/bench/observations/CalculatedHeadsBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/packages/AquiferPropertyBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/packages/FlowPackageFilesBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/packages/RiverPolygonBench.cpp
@@ -26,6 +27,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/formats/ZModflowArrayRecords.cpp
   ${CMAKE_SOURCE_DIR}/src/core/maps/ClassificationParameters.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/TimeFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowData.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretization.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretizationBuild.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretizationFile.cpp
@@ -39,8 +41,15 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageShapes.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageStorage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowUtility.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/modpath/AddParticleSetting.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/modpath/ZModflowPathline.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/modpath/ZModflowPathlineResults.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/observations/ChartSettings.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/observations/GageOutputFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/observations/ZObservation.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowAquiferProperty.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowAquiferPropertyEditWraper.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowArealPackageFiles.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowGMGPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowNWTPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowPCGNPackage.cpp
@@ -53,12 +62,15 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/shapes/DbaseTable.cpp
   ${CMAKE_SOURCE_DIR}/src/core/shapes/ShapeEditing.cpp
   ${CMAKE_SOURCE_DIR}/src/core/shapes/ShapeMainFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/transport/Mt3dBTNPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/app/Mainform.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/MessageBoxInteraction.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/XCanvas3D.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/XProgressBar.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/XStatusBarLabels.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/dialogs/AnimationDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/dialogs/ConcentrationDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/dialogs/TimeSeriesModel.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/menus/DiscretizationMenuSelectors.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/menus/PackageMenu.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/GeoreferenceDialog.cpp
@@ -73,8 +85,13 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/gui/model/XModflowItem.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/XModflowSettingTable.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/XParameterContourFolder.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/modpath/AddParticlesDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/observations/ObservationPointModel.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/observations/ObservationValueModel.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/packages/ListShapeTexts.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/packages/ModflowRIVDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/packages/ModflowRIVShapeDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/packages/PackageInterfaces.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/packages/VModflowPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/runs/ModflowRunDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/shapes/GetDataAlongPolylinesDialog.cpp
@@ -109,6 +126,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ShapeXmlTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ZSymbolDataTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/engines/BasicFilesSubstitutionTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engines/EvapotranspirationFixturesTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/engines/ModelRunTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/engines/RoundTripTableTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/dialogs/ClassesDialogTest.cpp
@@ -122,6 +140,8 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/gui/model/PolygonDrawingTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/model/TimeDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/packages/CHDInterfaceTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/PackageDialogsTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/PackageInterfacesTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/packages/WellInterfaceTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/shapes/ShapeVisualTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/shapes/TexturedQuadsTest.cpp
