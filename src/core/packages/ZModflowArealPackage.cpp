@@ -1,6 +1,7 @@
 #include "packages/ZModflowArealPackage.h"
 
 #include "app/AppGlobals.h"
+#include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/Base64ValueCodec.h"

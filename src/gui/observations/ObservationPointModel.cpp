@@ -1,5 +1,6 @@
 #include "observations/ObservationPointModel.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZObjectData.h"
 #include "common/Base64ValueCodec.h"

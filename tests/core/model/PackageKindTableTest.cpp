@@ -101,8 +101,9 @@ TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndLineCounts)
         EXPECT_EQ(listKind, builtListKinds.contains(kind)) << qPrintable(info.fileType);
         EXPECT_EQ(info.importHeaderCountFields > 0, listKind) << qPrintable(info.fileType);
         EXPECT_EQ(info.importLineValueCount > 0, listKind) << qPrintable(info.fileType);
-        if (listKind)
+        if (listKind) {
             EXPECT_FALSE(info.fileType.isEmpty()) << int(kind);
+        }
     }
     const Info& river = ZModflowData::packageKindInfo(Kind::RIV);
     EXPECT_EQ(river.cellsEntryName, "Rivers");

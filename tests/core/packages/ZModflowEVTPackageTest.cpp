@@ -1,6 +1,7 @@
 // The evapotranspiration package on a 3 x 2 grid: stored periods, the input file and template,
 // PEST parameters and the import of EVT files.
 #include "app/ZDatabase.h"
+#include "formats/ZModflowParameterFiles.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowEVTPackage.h"
