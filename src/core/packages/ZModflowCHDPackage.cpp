@@ -67,22 +67,6 @@ void ZModflowCHDPackage::registerFactory()
 
 // ---- Cells ----
 
-void ZModflowCHDPackage::RefreshDisplayCells(int)
-{
-    displayCells.clear();
-    for (const ZModflowCHDCell& record : qAsConst(m_Cells)) {
-        if (record.flag <= 0.0)
-            continue;
-        ModflowCell shown;
-        shown.DataVersion = 1.0;
-        shown.Layer = record.Layer;
-        shown.Row = record.Row;
-        shown.Column = record.Column;
-        shown.values[0] = 1.0;
-        displayCells.append(shown);
-    }
-}
-
 double ZModflowCHDPackage::GetCellValue(int index3D, int valueIndex)
 {
     if (valueIndex < 0 || valueIndex > 2)

@@ -39,16 +39,6 @@ void ZModflowDRNPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowDRNPackage(&model); });
 }
 
-ZObjectData::KeyLabelList ZModflowDRNPackage::getVariables(int, int, int)
-{
-    return {
-        {drnText("Hydraulic Conductance [L^2/T]"), QStringLiteral("cond")},
-        {drnText("Elevation [L]"), QStringLiteral("elevation")},
-        {drnText("Elevation of Drain Bottom (SEAWAT) [L]"), QStringLiteral("drainbottomelevation")},
-        {drnText("Parameter Number (PEST) [-]"), QStringLiteral("pn")},
-    };
-}
-
 void ZModflowDRNPackage::importStarting()
 {
     if (model)
@@ -166,7 +156,3 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNPackage::CellInfoRows(int
                         QCoreApplication::translate("ZModflowPackage", "Instance %1"));
 }
 
-void ZModflowDRNPackage::fieldBounds(int field, double& lower, double& upper) const
-{
-    conductanceFieldBounds(field, {1, 2}, 3, lower, upper);
-}

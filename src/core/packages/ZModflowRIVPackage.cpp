@@ -39,18 +39,6 @@ void ZModflowRIVPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowRIVPackage(&model); });
 }
 
-ZObjectData::KeyLabelList ZModflowRIVPackage::getVariables(int, int, int)
-{
-    return {
-        {rivText("Hydraulic Conductance [L^2/T]"), QStringLiteral("cond")},
-        {rivText("River Stage [L]"), QStringLiteral("stage")},
-        {rivText("Elevation of the Riverbed Bottom [L]"), QStringLiteral("RBelevation")},
-        {rivText("Thickness of Riverbed Sediments (SEAWAT) [L]"), QStringLiteral("RBthickness")},
-        {rivText("River Water Density (SEAWAT) [M/L^3]"), QStringLiteral("density")},
-        {rivText("Parameter Number (PEST) [-]"), QStringLiteral("pn")},
-    };
-}
-
 void ZModflowRIVPackage::importStarting()
 {
     if (model) {
@@ -223,7 +211,3 @@ void ZModflowRIVPackage::afterReset()
         SaveData(model->currentStressPeriod, -1, -1);
 }
 
-void ZModflowRIVPackage::fieldBounds(int field, double& lower, double& upper) const
-{
-    conductanceFieldBounds(field, {1, 2}, 5, lower, upper);
-}
