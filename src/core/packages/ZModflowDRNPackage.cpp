@@ -142,7 +142,7 @@ bool ZModflowDRNPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowDRNPackage::SearchPestParameters(bool activeOnly)
 {
-    return conductancePestParameters(QStringLiteral("DRN_"), activeOnly);
+    return pestParameters(QStringLiteral("DRN_"), activeOnly);
 }
 
 void ZModflowDRNPackage::AutoLayer(bool allPeriods)

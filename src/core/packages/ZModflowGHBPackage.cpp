@@ -8,6 +8,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "packages/ListPackagePest.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -62,11 +63,6 @@ void ZModflowGHBPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowGHBPackage(&model); });
 }
 
-QString ZModflowGHBPackage::parameterName(int number)
-{
-    return QStringLiteral("GHB_%1").arg(number);
-}
-
 ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) const
 {
     ZModflowGHBCell cell(layer, column, row, 0.0, 0.0, 0.0);
@@ -104,10 +100,8 @@ QString ZModflowGHBPackage::itmpLine(int itmp, int period) const
 
 QString ZModflowGHBPackage::recordLine(const ZModflowGHBCell& c, bool first, const QStringList* pestNames) const
 {
-    QString conductance = ZModflowUtility::formatReal(c.Cond);
-    if (pestNames && c.parameterNumber >= 1 && c.parameterNumber < kParameterLimit
-        && pestNames->contains(parameterName(c.parameterNumber)))
-        conductance = QStringLiteral("! %1       !").arg(parameterName(c.parameterNumber));
+    const QString conductance =
+        ListPackagePest::valueOrMarker(c.Cond, c.parameterNumber, QStringLiteral("GHB_"), pestNames);
     QString line = QStringLiteral("%1 %2 %3 %4 %5")
                        .arg(c.Layer + 1)
                        .arg(c.Row + 1)
@@ -157,25 +151,7 @@ bool ZModflowGHBPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowGHBPackage::SearchPestParameters(bool definedOnly)
 {
-    QMap<int, QPair<int, double>> used;  // number -> count, sum of conductances
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
-    for (int period = 0; period < nper; ++period) {
-        if (!PeriodInUse(period))
-            continue;
-        bool found = false;
-        for (const ZModflowGHBCell& c : LoadCells(period, found)) {
-            if (c.parameterNumber < 1 || c.parameterNumber >= kParameterLimit)
-                continue;
-            auto& entry = used[c.parameterNumber];
-            ++entry.first;
-            entry.second += c.Cond;
-        }
-    }
-    QStringList entries;
-    for (auto it = used.constBegin(); it != used.constEnd(); ++it)
-        entries << parameterName(it.key()) + QStringLiteral("@")
-                       + ZModflowUtility::formatReal(it.value().second / it.value().first);
-    return definedOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+    return pestParameters(QStringLiteral("GHB_"), definedOnly);
 }
 
 QList<ss> ZModflowGHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)

@@ -88,6 +88,4 @@ protected:
     void importedHeader(const ListFileHeader& header) override;
     ZModflowGHBCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 
-private:
-    static QString parameterName(int number);
 };

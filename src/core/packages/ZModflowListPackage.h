@@ -419,9 +419,10 @@ protected:
         record.Cond *= parameter->parameter->Parval;
         record.parameterNumber = parameter->instanceNumber;
     }
-    // "<prefix><n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' records,
-    // ascending; activeOnly keeps those naming an active PEST parameter.
-    QStringList conductancePestParameters(const QString& prefix, bool activeOnly);
+    // "<prefix><n>@<mean value>" per parameter number 1 ... 9999 of the used periods' records,
+    // ascending, the mean of the value PEST estimates (the table's PEST field: a conductance, a
+    // well's rate); activeOnly keeps those naming an active PEST parameter.
+    QStringList pestParameters(const QString& prefix, bool activeOnly);
     // Whether the running import reads the MODFLOW-96 form.
     bool plainFormImport() const { return m_PlainFormImport; }
     // Names, colours and file names; registers the package with its model and reads its stored
@@ -584,8 +585,9 @@ void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
 }
 
 template <class Record>
-QStringList ZModflowListPackage<Record>::conductancePestParameters(const QString& prefix, bool activeOnly)
+QStringList ZModflowListPackage<Record>::pestParameters(const QString& prefix, bool activeOnly)
 {
+    const RecordField<Record>* estimated = Record::fields().pestField();
     ListPackagePest::Sums sums;
     const int nper = model ? model->GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < nper; ++period) {
@@ -593,7 +595,7 @@ QStringList ZModflowListPackage<Record>::conductancePestParameters(const QString
             continue;
         bool found = false;
         for (const Record& record : LoadCells(period, found))
-            ListPackagePest::add(sums, record.parameterNumber, record.Cond);
+            ListPackagePest::add(sums, record.parameterNumber, estimated->get(record));
     }
     const QStringList entries = ListPackagePest::entries(sums, prefix);
     return activeOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;

@@ -171,7 +171,7 @@ bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowRIVPackage::SearchPestParameters(bool activeOnly)
 {
-    return conductancePestParameters(QStringLiteral("RIV_"), activeOnly);
+    return pestParameters(QStringLiteral("RIV_"), activeOnly);
 }
 
 QList<ss> ZModflowRIVPackage::GetSinkSourceCells(ZModflowPackage*, int period)
