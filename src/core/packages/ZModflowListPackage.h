@@ -35,7 +35,7 @@
 // buffers exchanged with the cell dialog and the section windows, their storage per period,
 // the cell and section edits, the highlights, the grid refinement and the import's period loop.
 //
-// Record derives from ModflowCell and provides
+// Record derives from ModflowCell and TabledRecord<Record> and provides
 //   static const RecordFieldTable<Record>& fields();  its fields, described once
 //   static int valueCount();                         values edited per record
 //   double value(int index) const;                   0.0 for an index it does not have
@@ -43,7 +43,7 @@
 //   static ValueRefinement refinement(int index);    how value `index` follows a refined grid
 //   void readXmlAttributes(const QXmlStreamAttributes&);   the stored form of version 1.0
 //   QList<PropertyRow> propertyRows(int precision) const;  its rows in the property table
-// (the record implements these through its table) and XDataStream operators << and >> (the
+// (TabledRecord implements these through the table) and XDataStream operators << and >> (the
 // stored form of versions 2.0 and 2.1). The data tools' variables, ranges and import rules, the
 // cell-file values and the shapefile fields come from the table too.
 //
