@@ -10,8 +10,9 @@
 // member (a real or a whole number) and its key in the version 1.0 stored form, its label with
 // the unit, its position among the record's values (value()/setValue(), the data tools' fields)
 // with the refinement rule, the range the data tools keep it in, the cell dialog's lower bound
-// with its message, whether a PEST parameter estimates it, its row in the property table, its
-// cell-file column and its shapefile field. A position of -1 means "not there". The record's
+// with its message, whether a PEST parameter estimates it, its column in a MODFLOW list line
+// (after layer, row and column), its row in the property table, its cell-file column and its
+// shapefile field. A position of -1 means "not there". The record's
 // table (RecordFieldTable) derives each of those places from its fields.
 template <class Record>
 class RecordField
@@ -97,6 +98,11 @@ public:
         m_toolTip = toolTip;
         return *this;
     }
+    RecordField& listColumn(int column)
+    {
+        m_listColumn = column;
+        return *this;
+    }
     RecordField& cellFileColumn(int column)
     {
         m_cellFileColumn = column;
@@ -140,6 +146,7 @@ public:
     int rowPrecision() const { return m_rowPrecision; }
     RowText rowText() const { return m_rowText; }
     const char* toolTip() const { return m_toolTip; }
+    int listColumn() const { return m_listColumn; }
     int cellFileColumn() const { return m_cellFileColumn; }
     const char* shapefileName() const { return m_shapefileName; }
     int shapefileColumn() const { return m_shapefileColumn; }
@@ -163,6 +170,7 @@ private:
     int m_rowPrecision = 0;
     RowText m_rowText = nullptr;
     const char* m_toolTip = nullptr;
+    int m_listColumn = -1;
     int m_cellFileColumn = -1;
     const char* m_shapefileName = nullptr;
     int m_shapefileColumn = -1;

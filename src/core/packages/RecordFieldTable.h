@@ -49,6 +49,7 @@ public:
     {
         m_byValue = positions(&Field::valueIndex);
         m_byRow = positions(&Field::row);
+        m_byListColumn = positions(&Field::listColumn);
         m_byCellFileColumn = positions(&Field::cellFileColumn);
         m_byShapefileColumn = positions(&Field::shapefileColumn);
     }
@@ -107,6 +108,14 @@ public:
         }
         if constexpr (RecordHasConcentrations<Record>::value)
             CellRecordXml::readConcentrations(attributes, record.conc);
+    }
+
+    // ---- MODFLOW list lines: the reals after layer, row and column ----
+    int listColumnCount() const { return int(m_byListColumn.size()); }
+    void readListValues(const QList<double>& values, Record& record) const
+    {
+        for (int column = 0; column < listColumnCount(); ++column)
+            m_fields[m_byListColumn[column]].set(record, values.value(column));
     }
 
     // ---- The property table ----
@@ -217,6 +226,7 @@ private:
     std::vector<Field> m_fields;
     std::vector<int> m_byValue;
     std::vector<int> m_byRow;
+    std::vector<int> m_byListColumn;
     std::vector<int> m_byCellFileColumn;
     std::vector<int> m_byShapefileColumn;
 };

@@ -24,10 +24,10 @@ const RecordFieldTable<ZModflowCHDCell>& ZModflowCHDCell::fields()
              .label("Flag [-]").entry(-largest, "Flag must be a numeric value.").row(0, 12),
          Field("Shead", &ZModflowCHDCell::Shead)
              .label("Start Head [L]").value(0).variable("shead")
-             .entry(-largest, "Start Head must be a numeric value.").row(1).cellFileColumn(0),
+             .entry(-largest, "Start Head must be a numeric value.").listColumn(0).row(1).cellFileColumn(0),
          Field("Ehead", &ZModflowCHDCell::Ehead)
              .label("End Head [L]").value(1).variable("ehead")
-             .entry(-largest, "End Head must be a numeric value.").row(2).cellFileColumn(1),
+             .entry(-largest, "End Head must be a numeric value.").listColumn(1).row(2).cellFileColumn(1),
          Field("SheadFactor", &ZModflowCHDCell::SheadFactor),
          Field("EheadFactor", &ZModflowCHDCell::EheadFactor),
          Field("density", &ZModflowCHDCell::density)

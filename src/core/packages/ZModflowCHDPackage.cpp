@@ -218,18 +218,14 @@ ZModflowCHDCell ZModflowCHDPackage::importedRecord(const ListLine& line, const I
 {
     ZModflowCHDCell cell = newRecord(line.layer, line.row, line.column);
     cell.flag = 1.0;
-    const double start = line.values.value(0);
-    const double end = line.values.value(1);
+    ZModflowCHDCell::fields().readListValues(line.values, cell);
     if (parameter) {
         const double parval = parameter->parameter->Parval;
-        cell.SheadFactor = start;
-        cell.EheadFactor = end;
-        cell.Shead = start * parval;
-        cell.Ehead = end * parval;
+        cell.SheadFactor = cell.Shead;
+        cell.EheadFactor = cell.Ehead;
+        cell.Shead *= parval;
+        cell.Ehead *= parval;
         cell.parameterNumber = parameter->position;
-    } else {
-        cell.Shead = start;
-        cell.Ehead = end;
     }
     if (m_DensityOptionColumn >= 0 && m_DensityOptionColumn < line.auxiliary.size())
         cell.HeadConversionOption = PackageFileSteps::fieldInt(line.auxiliary.at(m_DensityOptionColumn));

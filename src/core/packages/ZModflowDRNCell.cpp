@@ -22,10 +22,10 @@ const RecordFieldTable<ZModflowDRNCell>& ZModflowDRNCell::fields()
         {Field("Cond", &ZModflowDRNCell::Cond)
              .label("Hydraulic Conductance [L^2/T]").value(0, Refinement::Split).variable("cond")
              .range(1e-20).imported(Import::PositiveOrLowest).entry(0.0, "Hydraulic Conductance must be >= 0.")
-             .pest().row(0).cellFileColumn(1).shapefile("Cond", 2),
+             .pest().listColumn(1).row(0).cellFileColumn(1).shapefile("Cond", 2),
          Field("Elevation", &ZModflowDRNCell::Elevation)
              .label("Elevation [L]").value(1).variable("elevation")
-             .entry(-largest, "Elevation must be a numeric value.").row(1).cellFileColumn(0).shapefile("Elevation", 0),
+             .entry(-largest, "Elevation must be a numeric value.").listColumn(0).row(1).cellFileColumn(0).shapefile("Elevation", 0),
          Field("Condfact", &ZModflowDRNCell::Condfact).shapefile("Condfact", 1),
          Field("DrainBottomElevation", &ZModflowDRNCell::DrainBottomElevation)
              .label("Bottom Elevation (SEAWAT) [L]").value(2)

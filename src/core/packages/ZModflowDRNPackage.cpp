@@ -61,8 +61,7 @@ void ZModflowDRNPackage::importedHeader(const ListFileHeader& header)
 ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowDRNCell cell = newRecord(line.layer, line.row, line.column);
-    cell.Elevation = line.values.value(0);
-    cell.Cond = line.values.value(1);
+    ZModflowDRNCell::fields().readListValues(line.values, cell);
     applyConductanceParameter(cell, parameter);
     if (!plainFormImport() && auxIndexDRNBELEV >= 0 && auxIndexDRNBELEV < line.auxiliary.size())
         cell.DrainBottomElevation = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexDRNBELEV));

@@ -34,11 +34,11 @@ const RecordFieldTable<ZModflowGHBCell>& ZModflowGHBCell::fields()
         {Field("BHead", &ZModflowGHBCell::BHead)
              .label("Hydraulic Head on external source [L]").value(1)
              .variable("head", "Hydraulic Head on External Source  [L]")
-             .entry(-largest, "Hydraulic Head must be a numeric value.").row(1).cellFileColumn(0)
+             .entry(-largest, "Hydraulic Head must be a numeric value.").listColumn(0).row(1).cellFileColumn(0)
              .shapefile("GHBHead", 0),
          Field("Cond", &ZModflowGHBCell::Cond)
              .label("Hydraulic Conductance [L^2/T]").value(0, Refinement::Split).variable("cond").range(1e-20)
-             .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().row(0).cellFileColumn(1).shapefile("Cond", 2),
+             .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1).row(0).cellFileColumn(1).shapefile("Cond", 2),
          Field("Condfact", &ZModflowGHBCell::Condfact).shapefile("Condfact", 1),
          Field("ElevationOfGHB", &ZModflowGHBCell::ElevationOfGHB)
              .label("GHB Elevation (SEAWAT) [L]").value(2).variable("elevation")

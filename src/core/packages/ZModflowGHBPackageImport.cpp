@@ -27,8 +27,7 @@ void ZModflowGHBPackage::importedHeader(const ListFileHeader& header)
 ZModflowGHBCell ZModflowGHBPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowGHBCell entry = newRecord(line.layer, line.row, line.column);
-    entry.BHead = line.values.value(0);
-    entry.Cond = line.values.value(1);
+    ZModflowGHBCell::fields().readListValues(line.values, entry);
     applyConductanceParameter(entry, parameter);
     if (m_auxElevationColumn >= 0 && m_auxElevationColumn < line.auxiliary.size())
         entry.ElevationOfGHB = PackageFileSteps::fieldReal(line.auxiliary.at(m_auxElevationColumn));

@@ -66,9 +66,7 @@ void ZModflowRIVPackage::importedHeader(const ListFileHeader& header)
 ZModflowRiverCell ZModflowRIVPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowRiverCell cell = newRecord(line.layer, line.row, line.column);
-    cell.Stage = line.values.value(0);
-    cell.Cond = line.values.value(1);
-    cell.Rbot = line.values.value(2);
+    ZModflowRiverCell::fields().readListValues(line.values, cell);
     applyConductanceParameter(cell, parameter);
     if (plainFormImport())
         return cell;

@@ -35,15 +35,15 @@ const RecordFieldTable<ZModflowRiverCell>& ZModflowRiverCell::fields()
         "ZModflowRiverCell", 'G',
         {Field("Stage", &ZModflowRiverCell::Stage)
              .label("Stage [L]").value(1).variable("stage", "River Stage [L]")
-             .entry(-largest, "River Stage must be a numeric value.").row(1).cellFileColumn(0).shapefile("Stage", 0),
+             .entry(-largest, "River Stage must be a numeric value.").listColumn(0).row(1).cellFileColumn(0).shapefile("Stage", 0),
          Field("Rbot", &ZModflowRiverCell::Rbot)
              .label("Riverbed Bottom Elevation [L]").value(2)
              .variable("RBelevation", "Elevation of the Riverbed Bottom [L]")
-             .entry(-largest, "Elevation of the Riverbed Bottom must be a numeric value.").row(2).cellFileColumn(2)
+             .entry(-largest, "Elevation of the Riverbed Bottom must be a numeric value.").listColumn(2).row(2).cellFileColumn(2)
              .shapefile("Rbot", 3),
          Field("Cond", &ZModflowRiverCell::Cond)
              .label("Hydraulic Conductance [L^2/T]").value(0, Refinement::Split).variable("cond").range(1e-20)
-             .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().row(0).cellFileColumn(1).shapefile("Cond", 2),
+             .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1).row(0).cellFileColumn(1).shapefile("Cond", 2),
          Field("Condfact", &ZModflowRiverCell::Condfact).shapefile("Condfact", 1),
          Field("density", &ZModflowRiverCell::density)
              .label("River Water Density (SEAWAT) [M/L^3]").value(4).variable("density").range(1e-20)

@@ -103,7 +103,7 @@ bool ZModflowWELPackage::importedOptionLine(const QString& line, QTextStream& lo
 ZModflowWell ZModflowWELPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowWell well = newRecord(line.layer, line.row, line.column);
-    well.Q = line.values.value(0);
+    ZModflowWell::fields().readListValues(line.values, well);
     if (parameter) {
         well.Q *= parameter->parameter->Parval;
         well.parameterNumber = parameter->instanceNumber;

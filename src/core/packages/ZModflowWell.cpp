@@ -32,7 +32,7 @@ const RecordFieldTable<ZModflowWell>& ZModflowWell::fields()
          Field("Q", &ZModflowWell::Q)
              .label("Flow Rate [L^3/T]").value(0, Refinement::Split)
              .variable("Q", "Injection/Extraction Rate [L^3/T]")
-             .entry(-std::numeric_limits<double>::max(), "Injection rate must be a numeric value.").pest().row(1)
+             .entry(-std::numeric_limits<double>::max(), "Injection rate must be a numeric value.").pest().listColumn(0).row(1)
              .cellFileColumn(0).shapefile("Q", 0),
          Field("density", &ZModflowWell::density)
              .label("Fluid Density (SEAWAT) [M/L^3]").value(1)
