@@ -1,6 +1,6 @@
 // What every list package derives from its record's field table, run over the five list
 // packages: the table's positions, the value access and refinement, the stored forms (stream
-// and version 1.0), the cell files and the property rows.
+// and version 1.0), the list-line columns, the cell files and the property rows.
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
@@ -196,6 +196,26 @@ TYPED_TEST(ListRecordTables, CellFileColumnsReadBackIntoTheirFields)
     ASSERT_EQ(this->package->cellFileLayout().fieldCount, 3 + values.size());
     const Record read = this->package->cellFileRecord(values);
     TestFixture::expectSameFields(record, read, columns);
+}
+
+TYPED_TEST(ListRecordTables, AListLinesValuesFillTheFieldsOfTheirColumns)
+{
+    using Record = typename TestFixture::Record;
+    const auto& table = TestFixture::table();
+    ASSERT_GT(table.listColumnCount(), 0);
+    QList<double> values;
+    for (int column = 0; column < table.listColumnCount(); ++column)
+        values << 100.0 + column;
+    Record record = this->package->newRecord(0, 0, 0);
+    table.readListValues(values, record);
+    int filled = 0;
+    for (const auto* field : TestFixture::keyedFields()) {
+        if (field->listColumn() < 0)
+            continue;
+        EXPECT_EQ(field->get(record), 100.0 + field->listColumn()) << field->key();
+        ++filled;
+    }
+    EXPECT_EQ(filled, table.listColumnCount());
 }
 
 TYPED_TEST(ListRecordTables, PropertyRowsFollowTheHeaderAndEachInstance)
