@@ -73,6 +73,7 @@ protected:
     // The import: item 2 is MXACTC, a line holds Shead and Ehead (factors on a parameter
     // line); records of one cell in a period are merged into one whose heads are their sums.
     int importHeaderCountFields() const override { return 1; }
+    int importLineValueCount() const override { return 2; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowCHDCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;

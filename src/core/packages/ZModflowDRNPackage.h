@@ -72,6 +72,7 @@ protected:
     // The import: item 2 is MXACTD IDRNCB, a line holds Elevation and Cond (Cond a factor of the
     // parameter's value on a parameter line); AUX DRNBELEV gives the drain bottom elevation.
     int importHeaderCountFields() const override { return 2; }
+    int importLineValueCount() const override { return 2; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowDRNCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;

@@ -83,6 +83,7 @@ protected:
 
     // Item 2 holds MXACTB and IGHBCB; a line holds BHead and Cond (or its factor).
     int importHeaderCountFields() const override { return 2; }
+    int importLineValueCount() const override { return 2; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowGHBCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;

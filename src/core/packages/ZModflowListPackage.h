@@ -429,11 +429,6 @@ protected:
     // settings.
     void setIdentity(const Identity& identity);
 
-    // The reals of a list line after layer, row and column: the table's list columns.
-    int importLineValueCount() const override
-    {
-        return fieldTable() ? fieldTable()->listColumnCount() : ZModflowListPackageBase::importLineValueCount();
-    }
     // The form in which an imported period's records are stored (CHD merges a cell's records).
     virtual RecordList importedPeriodForm(const RecordList& records) const { return records; }
 

@@ -84,6 +84,7 @@ protected:
     // the parameter's value on a parameter line); AUX RBDTHK and AUX RIVDEN give the riverbed
     // thickness and the water density.
     int importHeaderCountFields() const override { return 2; }
+    int importLineValueCount() const override { return 3; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowRiverCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;

@@ -81,6 +81,7 @@ protected:
     // WELLID or WELLNAME the name; a parameter well's Q is Qfact x Parval and its parameter
     // number the running number of its instance.
     int importHeaderCountFields() const override { return 2; }
+    int importLineValueCount() const override { return 1; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     bool importedOptionLine(const QString& line, QTextStream& log) override;
