@@ -8,6 +8,8 @@
 #include "packages/ZModflowGHBPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
+#include "support/FixtureCopies.h"
+#include "support/NearlyEqual.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -91,12 +93,6 @@ bool sameEntries(const QList<ZModflowGHBCell>& a, const QList<ZModflowGHBCell>& 
     return true;
 }
 
-bool listedClose(double listed, double value)
-{
-    // The listing prints four or five significant digits.
-    return std::fabs(listed - value) <= 1e-3 * std::fabs(value) + 1e-9;
-}
-
 class GHBFixturesTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
@@ -109,12 +105,11 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
     for (const GhbFixture& fixture : kGhbFixtures) {
         const QString name = fixture.name;
         SCOPED_TRACE(name.toStdString());
-        const QString original = folder.filePath(name + "/original");
-        const QString ours = folder.filePath(name + "/ours");
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
-        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
-        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        FixtureCopies copies = importFixtureCopies(name, folder.path());
+        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        const QString& original = copies.original;
+        const QString& ours = copies.ours;
+        std::unique_ptr<ZModflowData> model = std::move(copies.model);
         auto* ghb = dynamic_cast<ZModflowGHBPackage*>(model->GetGHBPackage());
         ASSERT_NE(ghb, nullptr);
         const auto imported = ghbPeriods(*model);
@@ -137,8 +132,9 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
                 ASSERT_EQ(echo[0], cells[i].Layer + 1);
                 ASSERT_EQ(echo[1], cells[i].Row + 1);
                 ASSERT_EQ(echo[2], cells[i].Column + 1);
-                ASSERT_TRUE(listedClose(echo[3], cells[i].BHead)) << echo[3] << " / " << cells[i].BHead;
-                ASSERT_TRUE(listedClose(echo[4], cells[i].Cond)) << echo[4] << " / " << cells[i].Cond;
+                // The listing prints four or five significant digits.
+                ASSERT_TRUE(nearlyEqual(echo[3], cells[i].BHead, 1e-3, 1e-9)) << echo[3] << " / " << cells[i].BHead;
+                ASSERT_TRUE(nearlyEqual(echo[4], cells[i].Cond, 1e-3, 1e-9)) << echo[4] << " / " << cells[i].Cond;
             }
         }
         if (name == "tc2hufv4")

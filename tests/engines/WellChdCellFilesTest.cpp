@@ -10,6 +10,7 @@
 #include "packages/ZModflowWELPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
+#include "support/FixtureCopies.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -120,12 +121,11 @@ TEST_F(WellChdCellFiles, PeriodsThroughCellFilesRunAsTheOriginals)
         const QString name = fixture.name;
         const QString type = fixture.type;
         SCOPED_TRACE(name.toStdString());
-        const QString original = folder.filePath(name + "/original");
-        const QString ours = folder.filePath(name + "/ours");
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
-        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
-        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        FixtureCopies copies = importFixtureCopies(name, folder.path());
+        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        const QString& original = copies.original;
+        const QString& ours = copies.ours;
+        std::unique_ptr<ZModflowData> model = std::move(copies.model);
         ZModflowListPackageBase* package = nullptr;
         if (type == "wel") {
             auto* wel = dynamic_cast<ZModflowWELPackage*>(model->GetWELPackage());

@@ -1,11 +1,10 @@
 #include "formats/ParameterCluster.h"
 
-#include <QRegularExpression>
+#include "formats/ModflowInputReader.h"
 
 QStringList ParameterCluster::splitFields(const QString& line)
 {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-    return line.split(separators, Qt::SkipEmptyParts);
+    return ModflowInputReader::freeFields(line);
 }
 
 ParameterCluster::ParameterCluster(const QString& line, bool freeFormat)

@@ -32,15 +32,9 @@ void reportBinaryInput()
     UserInteraction::error(QString::fromLatin1(binaryMessage));
 }
 
-const QRegularExpression& fieldSeparators()
-{
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    return separators;
-}
-
 QStringList splitFields(const QString& line)
 {
-    return line.split(fieldSeparators(), Qt::SkipEmptyParts);
+    return ModflowInputReader::freeFields(line);
 }
 
 [[noreturn]] void refuse(QTextStream& in, const QString& problem)

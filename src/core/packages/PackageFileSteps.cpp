@@ -10,7 +10,6 @@
 #include "formats/ModflowReadError.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -44,8 +43,7 @@ void logText(QTextStream* log, const QString& text)
 QStringList dataFields(const QString& line, bool freeFormat)
 {
     if (freeFormat) {
-        static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-        return line.toUpper().split(separators, Qt::SkipEmptyParts);
+        return ModflowInputReader::freeFields(line.toUpper());
     }
     QStringList fields;
     for (int start = 0; start + 10 <= line.size(); start += 10)

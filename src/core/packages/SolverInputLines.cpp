@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cmath>
@@ -84,7 +83,7 @@ QStringList SolverInputLines::takeValues()
         return {};
     const QString line = takeLine();
     if (m_freeFormat)
-        return line.split(QRegularExpression(QStringLiteral("[,\\s]")), Qt::SkipEmptyParts);
+        return ModflowInputReader::freeFields(line);
     return fixedColumns(line);
 }
 

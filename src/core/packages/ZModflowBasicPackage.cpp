@@ -197,8 +197,7 @@ void ZModflowBasicPackage::applyOptions(const QString& options)
     model->STOPERROR = options.contains(QLatin1String("STOPERROR"));
     if (!model->STOPERROR)
         return;
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    const QStringList words = options.split(separators, Qt::SkipEmptyParts);
+    const QStringList words = ModflowInputReader::freeFields(options);
     const int at = words.indexOf(QStringLiteral("STOPERROR"));
     bool ok = false;
     const double stoper = at >= 0 && at + 1 < words.size() ? words.at(at + 1).toDouble(&ok) : 0.0;

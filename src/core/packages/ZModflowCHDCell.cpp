@@ -1,97 +1,42 @@
 #include "packages/ZModflowCHDCell.h"
 
 #include "common/XDataStream.h"
-#include "common/RecordXml.h"
+#include "packages/RecordFieldTable.h"
 
-#include <QCoreApplication>
-#include <QXmlStreamAttributes>
-
-namespace {
-
-QString chdCellText(const char* text)
-{
-    return QCoreApplication::translate("ZModflowCHDCell", text);
-}
-
-}  // namespace
+#include <limits>
 
 ZModflowCHDCell::ZModflowCHDCell()
 {
     DataVersion = 2.0;
 }
 
-double ZModflowCHDCell::value(int index) const
+const RecordFieldTable<ZModflowCHDCell>& ZModflowCHDCell::fields()
 {
-    switch (index) {
-    case 0:
-        return Shead;
-    case 1:
-        return Ehead;
-    case 2:
-        return density;
-    case 3:
-        return parameterNumber;
-    default:
-        return 0.0;
-    }
-}
-
-void ZModflowCHDCell::setValue(int index, double v)
-{
-    switch (index) {
-    case 0:
-        Shead = v;
-        break;
-    case 1:
-        Ehead = v;
-        break;
-    case 2:
-        density = v;
-        break;
-    case 3:
-        parameterNumber = int(v);
-        break;
-    default:
-        break;
-    }
-}
-
-ZModflowListPackageBase::ValueRefinement ZModflowCHDCell::refinement(int)
-{
-    return ZModflowListPackageBase::ValueRefinement::Copy;
-}
-
-void ZModflowCHDCell::readXmlAttributes(const QXmlStreamAttributes& a)
-{
-    RecordXml::read(a, "m_id", m_id);
-    RecordXml::read(a, "name", name);
-    RecordXml::read(a, "DataVersion", DataVersion);
-    RecordXml::read(a, "Column", Column);
-    RecordXml::read(a, "Row", Row);
-    RecordXml::read(a, "Layer", Layer);
-    RecordXml::read(a, "cellindex3D", cellindex3D);
-    RecordXml::read(a, "cellindex2D", cellindex2D);
-    RecordXml::read(a, "Shead", Shead);
-    RecordXml::read(a, "Ehead", Ehead);
-    RecordXml::read(a, "SheadFactor", SheadFactor);
-    RecordXml::read(a, "EheadFactor", EheadFactor);
-    RecordXml::read(a, "density", density);
-    RecordXml::read(a, "HeadConversionOption", HeadConversionOption);
-    RecordXml::read(a, "parameterNumber", parameterNumber);
-    RecordXml::read(a, "flag", flag);
-}
-
-QList<ZModflowListPackageBase::PropertyRow> ZModflowCHDCell::propertyRows(int precision) const
-{
-    const QString densityText =
-        HeadConversionOption == 1 ? QString::number(density, 'g', precision) : QStringLiteral("N/A");
-    return {
-        {chdCellText("Flag [-]"), QString::number(flag, 'g', 12), {}},
-        {chdCellText("Start Head [L]"), QString::number(Shead, 'g', precision), {}},
-        {chdCellText("End Head [L]"), QString::number(Ehead, 'g', precision), {}},
-        {chdCellText("Head Conversion Option (SEAWAT) [-]"), QString::number(HeadConversionOption), {}},
-        {chdCellText("Water Density (SEAWAT) [M/L^3]"), densityText, {}},
+    using Field = RecordField<ZModflowCHDCell>;
+    constexpr double largest = std::numeric_limits<double>::max();
+    // The density means something only where the option says the specified value is used.
+    const Field::RowText densityText = [](const ZModflowCHDCell& c, int precision) {
+        return c.HeadConversionOption == 1 ? QString::number(c.density, 'g', precision) : QStringLiteral("N/A");
     };
+    static const RecordFieldTable<ZModflowCHDCell> table(
+        "ZModflowCHDCell", 'g',
+        {Field("flag", &ZModflowCHDCell::flag)
+             .label("Flag [-]").entry(-largest, "Flag must be a numeric value.").row(0, 12),
+         Field("Shead", &ZModflowCHDCell::Shead)
+             .label("Start Head [L]").value(0).variable("shead")
+             .entry(-largest, "Start Head must be a numeric value.").listColumn(0).row(1).cellFileColumn(0),
+         Field("Ehead", &ZModflowCHDCell::Ehead)
+             .label("End Head [L]").value(1).variable("ehead")
+             .entry(-largest, "End Head must be a numeric value.").listColumn(1).row(2).cellFileColumn(1),
+         Field("SheadFactor", &ZModflowCHDCell::SheadFactor),
+         Field("EheadFactor", &ZModflowCHDCell::EheadFactor),
+         Field("density", &ZModflowCHDCell::density)
+             .label("Water Density (SEAWAT) [M/L^3]").value(2).variable("density", "Water Density (SEAWAT) [L]")
+             .range(1e-20).entry(0.0, "The value for CHDDEN must be >= 0.").row(4, densityText).cellFileColumn(3),
+         Field("HeadConversionOption", &ZModflowCHDCell::HeadConversionOption)
+             .label("Head Conversion Option (SEAWAT) [-]").row(3).cellFileColumn(2),
+         Field("parameterNumber", &ZModflowCHDCell::parameterNumber).value(3)});
+    return table;
 }
 
 XDataStream& operator<<(XDataStream& s, const ZModflowCHDCell& c)

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "common/ModflowCell.h"
-#include "packages/ZModflowListPackageBase.h"
+#include "packages/TabledRecord.h"
 
 #include <QList>
 
-class QXmlStreamAttributes;
 class XDataStream;
 class ZCHDParameter;
 
 // One specified-head record of a stress period: the heads at the period's start and end, the
 // factors of a parameter record and SEAWAT's density option and density. Several records at
 // one cell are its instances; the input file averages them.
-class ZModflowCHDCell : public ModflowCell
+class ZModflowCHDCell : public ModflowCell, public TabledRecord<ZModflowCHDCell>
 {
 public:
     ZModflowCHDCell();
@@ -31,14 +30,9 @@ public:
     int parameterNumber = 0;        // 0 none
     double flag = 0.0;              // > 0: a specified-head cell that is drawn
 
-    // Values 0 Shead, 1 Ehead, 2 density, 3 parameterNumber; all are copied to refined cells.
-    static int valueCount() { return 4; }
-    double value(int index) const;
-    void setValue(int index, double v);
-    static ZModflowListPackageBase::ValueRefinement refinement(int index);
-    // The version 1.0 stored form: one element whose attributes hold the fields.
-    void readXmlAttributes(const QXmlStreamAttributes& attributes);
-    QList<ZModflowListPackageBase::PropertyRow> propertyRows(int precision) const;
+    // The record's fields: values 0 Shead, 1 Ehead, 2 density, 3 parameterNumber; all are copied
+    // to refined cells.
+    static const RecordFieldTable<ZModflowCHDCell>& fields();
 };
 
 XDataStream& operator<<(XDataStream& s, const ZModflowCHDCell& cell);

@@ -67,22 +67,6 @@ void ZModflowCHDPackage::registerFactory()
 
 // ---- Cells ----
 
-void ZModflowCHDPackage::RefreshDisplayCells(int)
-{
-    displayCells.clear();
-    for (const ZModflowCHDCell& record : qAsConst(m_Cells)) {
-        if (record.flag <= 0.0)
-            continue;
-        ModflowCell shown;
-        shown.DataVersion = 1.0;
-        shown.Layer = record.Layer;
-        shown.Row = record.Row;
-        shown.Column = record.Column;
-        shown.values[0] = 1.0;
-        displayCells.append(shown);
-    }
-}
-
 double ZModflowCHDPackage::GetCellValue(int index3D, int valueIndex)
 {
     if (valueIndex < 0 || valueIndex > 2)
@@ -233,18 +217,14 @@ ZModflowCHDCell ZModflowCHDPackage::importedRecord(const ListLine& line, const I
 {
     ZModflowCHDCell cell = newRecord(line.layer, line.row, line.column);
     cell.flag = 1.0;
-    const double start = line.values.value(0);
-    const double end = line.values.value(1);
+    ZModflowCHDCell::fields().readListValues(line.values, cell);
     if (parameter) {
         const double parval = parameter->parameter->Parval;
-        cell.SheadFactor = start;
-        cell.EheadFactor = end;
-        cell.Shead = start * parval;
-        cell.Ehead = end * parval;
+        cell.SheadFactor = cell.Shead;
+        cell.EheadFactor = cell.Ehead;
+        cell.Shead *= parval;
+        cell.Ehead *= parval;
         cell.parameterNumber = parameter->position;
-    } else {
-        cell.Shead = start;
-        cell.Ehead = end;
     }
     if (m_DensityOptionColumn >= 0 && m_DensityOptionColumn < line.auxiliary.size())
         cell.HeadConversionOption = PackageFileSteps::fieldInt(line.auxiliary.at(m_DensityOptionColumn));

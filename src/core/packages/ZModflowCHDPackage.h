@@ -21,8 +21,6 @@ public:
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
 
-    // Only records whose flag is above 0 are drawn.
-    void RefreshDisplayCells(int period) override;
     // Value 0 Shead, 1 Ehead, 2 density of the first record at the cell; 0.0 otherwise.
     double GetCellValue(int index3D, int valueIndex);
     double GetCellValue(int index3D) override { return GetCellValue(index3D, 0); }
@@ -45,13 +43,9 @@ public:
 
     // ---- Data tools (the list packages' routines with the CHD fields) ----
     enum Field { StartHead = 0, EndHead = 1, Density = 2 };
-    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
     CellFileLayout cellFileLayout() const override;
-    QStringList cellFileValues(const ZModflowCHDCell& cell) const override;
-    ZModflowCHDCell cellFileRecord(const QStringList& values) const override;
     // Records made by the cell-file import and "Create": flag 1.0, both factors 1.0.
     ZModflowCHDCell createdRecord(int layer, int row, int column) const override;
-    void fieldBounds(int field, double& lower, double& upper) const override;
 
     // The records of each cell of a period merged into one: the mean heads and density, the
     // last record's density option; cells that are no-flow cells are left out.
@@ -66,6 +60,9 @@ public:
 
 protected:
     QString recordLine(const ZModflowCHDCell& cell, bool first, const QStringList* pestNames) const override;
+    // Only records whose flag is above 0 are drawn.
+    bool displayed(const ZModflowCHDCell& cell) const override { return cell.flag > 0.0; }
+    double displayValue(const ZModflowCHDCell&) const override { return 1.0; }
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
 
     bool loadPeriodForOutput(int period) override;

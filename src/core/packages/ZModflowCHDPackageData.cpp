@@ -15,13 +15,6 @@ QString chdDataText(const char* text)
 
 }  // namespace
 
-ZObjectData::KeyLabelList ZModflowCHDPackage::getVariables(int, int, int)
-{
-    return {{chdDataText("Start Head [L]"), QStringLiteral("shead")},
-            {chdDataText("End Head [L]"), QStringLiteral("ehead")},
-            {chdDataText("Water Density (SEAWAT) [L]"), QStringLiteral("density")}};
-}
-
 ZModflowCHDPackage::CellFileLayout ZModflowCHDPackage::cellFileLayout() const
 {
     CellFileLayout layout;
@@ -34,22 +27,6 @@ ZModflowCHDPackage::CellFileLayout ZModflowCHDPackage::cellFileLayout() const
     return layout;
 }
 
-QStringList ZModflowCHDPackage::cellFileValues(const ZModflowCHDCell& cell) const
-{
-    return {ZModflowUtility::formatReal(cell.Shead), ZModflowUtility::formatReal(cell.Ehead),
-            QString::number(cell.HeadConversionOption), ZModflowUtility::formatReal(cell.density)};
-}
-
-ZModflowCHDCell ZModflowCHDPackage::cellFileRecord(const QStringList& values) const
-{
-    ZModflowCHDCell cell = createdRecord(0, 0, 0);
-    cell.Shead = values.value(0).toDouble();
-    cell.Ehead = values.value(1).toDouble();
-    cell.HeadConversionOption = values.value(2).toInt();
-    cell.density = values.value(3).toDouble();
-    return cell;
-}
-
 ZModflowCHDCell ZModflowCHDPackage::createdRecord(int layer, int row, int column) const
 {
     ZModflowCHDCell cell = newRecord(layer, row, column);
@@ -57,12 +34,6 @@ ZModflowCHDCell ZModflowCHDPackage::createdRecord(int layer, int row, int column
     cell.SheadFactor = 1.0;
     cell.EheadFactor = 1.0;
     return cell;
-}
-
-void ZModflowCHDPackage::fieldBounds(int field, double& lower, double& upper) const
-{
-    upper = std::numeric_limits<double>::max();
-    lower = field == Density ? 1e-20 : -std::numeric_limits<double>::max();
 }
 
 void ZModflowCHDPackage::setShapeValue(ZModflowCHDCell& cell, int index, double value) const

@@ -1,71 +1,42 @@
 #include "packages/ZModflowDRNCell.h"
 
 #include "common/XDataStream.h"
-#include "common/RecordXml.h"
-#include "packages/CellRecordXml.h"
+#include "packages/ListPackagePest.h"
+#include "packages/RecordFieldTable.h"
 
-#include <QCoreApplication>
-#include <QXmlStreamAttributes>
-
-namespace {
-
-QString drainCellText(const char* text)
-{
-    return QCoreApplication::translate("ZModflowDRNCell", text);
-}
-
-}  // namespace
+#include <limits>
 
 ZModflowDRNCell::ZModflowDRNCell()
 {
     DataVersion = 2.0;
 }
 
-double ZModflowDRNCell::value(int index) const
+const RecordFieldTable<ZModflowDRNCell>& ZModflowDRNCell::fields()
 {
-    switch (index) {
-    case 0: return Cond;
-    case 1: return Elevation;
-    case 2: return DrainBottomElevation;
-    case 3: return parameterNumber;
-    default: return 0.0;
-    }
-}
-
-void ZModflowDRNCell::setValue(int index, double v)
-{
-    switch (index) {
-    case 0: Cond = v; break;
-    case 1: Elevation = v; break;
-    case 2: DrainBottomElevation = v; break;
-    case 3: parameterNumber = int(v); break;
-    default: break;
-    }
-}
-
-ZModflowListPackageBase::ValueRefinement ZModflowDRNCell::refinement(int index)
-{
-    return ZModflowListPackageBase::splitFirstValue(index);
-}
-
-void ZModflowDRNCell::readXmlAttributes(const QXmlStreamAttributes& a)
-{
-    CellRecordXml::readPlace(a, *this);
-    RecordXml::read(a, "Elevation", Elevation);
-    RecordXml::read(a, "Cond", Cond);
-    RecordXml::read(a, "Condfact", Condfact);
-    RecordXml::read(a, "DrainBottomElevation", DrainBottomElevation);
-    RecordXml::read(a, "parameterNumber", parameterNumber);
-}
-
-QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNCell::propertyRows(int precision) const
-{
-    return {
-        {drainCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'G', precision), {}},
-        {drainCellText("Elevation [L]"), QString::number(Elevation, 'G', precision), {}},
-        {drainCellText("Bottom Elevation (SEAWAT) [L]"), QString::number(DrainBottomElevation, 'G', precision), {}},
-        {drainCellText("Parameter Number (PEST) [-]"), QString::number(parameterNumber), {}},
-    };
+    using Field = RecordField<ZModflowDRNCell>;
+    using Refinement = Field::Refinement;
+    using Import = Field::ImportRule;
+    constexpr double largest = std::numeric_limits<double>::max();
+    static const RecordFieldTable<ZModflowDRNCell> table(
+        "ZModflowDRNCell", 'G',
+        {Field("Cond", &ZModflowDRNCell::Cond)
+             .label("Hydraulic Conductance [L^2/T]").value(0, Refinement::Split).variable("cond")
+             .range(1e-20).imported(Import::PositiveOrLowest).entry(0.0, "Hydraulic Conductance must be >= 0.")
+             .pest().listColumn(1).row(0).cellFileColumn(1).shapefile("Cond", 2),
+         Field("Elevation", &ZModflowDRNCell::Elevation)
+             .label("Elevation [L]").value(1).variable("elevation")
+             .entry(-largest, "Elevation must be a numeric value.").listColumn(0).row(1).cellFileColumn(0).shapefile("Elevation", 0),
+         Field("Condfact", &ZModflowDRNCell::Condfact).shapefile("Condfact", 1),
+         Field("DrainBottomElevation", &ZModflowDRNCell::DrainBottomElevation)
+             .label("Bottom Elevation (SEAWAT) [L]").value(2)
+             .variable("drainbottomelevation", "Elevation of Drain Bottom (SEAWAT) [L]")
+             .entry(-largest, "Bottom elevation must be a numeric value.").row(2).cellFileColumn(2)
+             .shapefile("DbElev", 3),
+         Field("parameterNumber", &ZModflowDRNCell::parameterNumber)
+             .label("Parameter Number (PEST) [-]").value(3).variable("pn")
+             .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3).cellFileColumn(3)
+             .shapefile("pn", 4)});
+    return table;
 }
 
 XDataStream& operator<<(XDataStream& s, const ZModflowDRNCell& c)

@@ -39,16 +39,6 @@ void ZModflowDRNPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowDRNPackage(&model); });
 }
 
-ZObjectData::KeyLabelList ZModflowDRNPackage::getVariables(int, int, int)
-{
-    return {
-        {drnText("Hydraulic Conductance [L^2/T]"), QStringLiteral("cond")},
-        {drnText("Elevation [L]"), QStringLiteral("elevation")},
-        {drnText("Elevation of Drain Bottom (SEAWAT) [L]"), QStringLiteral("drainbottomelevation")},
-        {drnText("Parameter Number (PEST) [-]"), QStringLiteral("pn")},
-    };
-}
-
 void ZModflowDRNPackage::importStarting()
 {
     if (model)
@@ -71,8 +61,7 @@ void ZModflowDRNPackage::importedHeader(const ListFileHeader& header)
 ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowDRNCell cell = newRecord(line.layer, line.row, line.column);
-    cell.Elevation = line.values.value(0);
-    cell.Cond = line.values.value(1);
+    ZModflowDRNCell::fields().readListValues(line.values, cell);
     applyConductanceParameter(cell, parameter);
     if (!plainFormImport() && auxIndexDRNBELEV >= 0 && auxIndexDRNBELEV < line.auxiliary.size())
         cell.DrainBottomElevation = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexDRNBELEV));
@@ -152,7 +141,7 @@ bool ZModflowDRNPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowDRNPackage::SearchPestParameters(bool activeOnly)
 {
-    return conductancePestParameters(QStringLiteral("DRN_"), activeOnly);
+    return pestParameters(QStringLiteral("DRN_"), activeOnly);
 }
 
 void ZModflowDRNPackage::AutoLayer(bool allPeriods)
@@ -166,7 +155,3 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNPackage::CellInfoRows(int
                         QCoreApplication::translate("ZModflowPackage", "Instance %1"));
 }
 
-void ZModflowDRNPackage::fieldBounds(int field, double& lower, double& upper) const
-{
-    conductanceFieldBounds(field, {1, 2}, 3, lower, upper);
-}

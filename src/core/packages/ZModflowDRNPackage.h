@@ -24,8 +24,6 @@ public:
     QString itmpLine(int itmp, int period) const override;
     QString openFailureText(const QString& path, bool templateFile) const override;
 
-    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
-
     // "DRN_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
     // ascending; activeOnly keeps those naming an active PEST parameter.
     QStringList SearchPestParameters(bool activeOnly) override;
@@ -45,12 +43,6 @@ public:
     int MXL = 0;
     int auxIndexDRNBELEV = -1;  // position among the auxiliary variables, -1 when not declared
 
-    // ---- Data tools ----
-    // ModifyData keeps fields 1, 2 unbounded, the parameter number (3) in 0 ... 10000 and
-    // every other field at 1e-20 or more.
-    void fieldBounds(int field, double& lower, double& upper) const override;
-    bool wholeNumberField(int field) const override { return field == 3; }
-
     // ---- Edits, copies and sections ----
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }
@@ -62,15 +54,8 @@ public:
     CellFileLayout cellFileLayout() const override;
     // The file filters name "Drain Cells" (the entry of whole records, "Drains", is the kind's).
     FilterFormatList getExportFormats() override;
-    QStringList cellFileValues(const ZModflowDRNCell& cell) const override;
-    ZModflowDRNCell cellFileRecord(const QStringList& values) const override;
     // "Create" makes records of conductance 1e-20 before it sets the field.
     ZModflowDRNCell createdRecord(int layer, int row, int column) const override;
-    // An imported conductance of 0 or less is 1e-20; a parameter number lies in 0 ... 10000.
-    double importedFieldValue(int field, double value) const override;
-    QList<ShapefileField> shapefileFields() const override;
-    // The current layer's records as cell polygons; asks for the file name.
-    void ExportToShapefile() override;
 
 protected:
     QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;

@@ -1,13 +1,6 @@
-// The data tools' side of the drain package: the layout of "#DrainCells" files, the record that
-// "Create" makes, the limits of imported conductances and parameter numbers and the columns of
-// the current layer's shapefile.
+// The data tools' side of the drain package: the layout of "#DrainCells" files, their filters and
+// the record that "Create" makes (the fields come from the drain's field table).
 #include "packages/ZModflowDRNPackage.h"
-
-#include "common/ShapefileExport.h"
-#include "model/ZModflowUtility.h"
-#include "packages/ListPackagePest.h"
-
-#include <cmath>
 
 ZModflowDRNPackage::CellFileLayout ZModflowDRNPackage::cellFileLayout() const
 {
@@ -28,22 +21,6 @@ ZObjectData::FilterFormatList ZModflowDRNPackage::getExportFormats()
             {QStringLiteral("Drain Cells in the current layer (*.DRNCells)"), kLayerCellsFormat}};
 }
 
-QStringList ZModflowDRNPackage::cellFileValues(const ZModflowDRNCell& c) const
-{
-    return {ZModflowUtility::formatReal(c.Elevation), ZModflowUtility::formatReal(c.Cond),
-            ZModflowUtility::formatReal(c.DrainBottomElevation), QString::number(c.parameterNumber)};
-}
-
-ZModflowDRNCell ZModflowDRNPackage::cellFileRecord(const QStringList& values) const
-{
-    ZModflowDRNCell c;
-    c.Elevation = values.value(0).toDouble();
-    c.Cond = values.value(1).toDouble();
-    c.DrainBottomElevation = values.value(2).toDouble();
-    c.parameterNumber = values.value(3).toInt();
-    return c;
-}
-
 ZModflowDRNCell ZModflowDRNPackage::createdRecord(int layer, int row, int column) const
 {
     ZModflowDRNCell c = newRecord(layer, row, column);
@@ -51,27 +28,3 @@ ZModflowDRNCell ZModflowDRNPackage::createdRecord(int layer, int row, int column
     return c;
 }
 
-double ZModflowDRNPackage::importedFieldValue(int field, double value) const
-{
-    if (field == 0)
-        return value <= 0.0 ? 1e-20 : value;
-    if (field == 3)
-        return value < 0.0 ? 0.0 : std::trunc(std::min(value, double(ListPackagePest::kParameterLimit)));
-    return value;
-}
-
-QList<ZModflowDRNPackage::ShapefileField> ZModflowDRNPackage::shapefileFields() const
-{
-    return {{"Elevation", true, [](const ZModflowDRNCell& c) { return c.Elevation; }},
-            {"Condfact", true, [](const ZModflowDRNCell& c) { return c.Condfact; }},
-            {"Cond", true, [](const ZModflowDRNCell& c) { return c.Cond; }},
-            {"DbElev", true, [](const ZModflowDRNCell& c) { return c.DrainBottomElevation; }},
-            {"pn", false, [](const ZModflowDRNCell& c) { return double(c.parameterNumber); }}};
-}
-
-void ZModflowDRNPackage::ExportToShapefile()
-{
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportRecordsToShapefile(fileName);
-}

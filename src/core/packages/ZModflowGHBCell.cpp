@@ -1,23 +1,12 @@
 #include "packages/ZModflowGHBCell.h"
 
 #include "common/XDataStream.h"
-#include "common/RecordXml.h"
 #include "packages/CellConcentrations.h"
-#include "packages/CellRecordXml.h"
-#include "packages/StreamBlock.h"
+#include "packages/CellNumberBlock.h"
+#include "packages/ListPackagePest.h"
+#include "packages/RecordFieldTable.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-#include <QXmlStreamAttributes>
-
-namespace {
-
-QString ghbCellText(const char* text)
-{
-    return QCoreApplication::translate("ZModflowGHBCell", text);
-}
-
-}  // namespace
+#include <limits>
 
 ZModflowGHBCell::ZModflowGHBCell() : conc(CellConcentrations::none())
 {
@@ -35,77 +24,42 @@ ZModflowGHBCell::ZModflowGHBCell(int layer, int column, int row, double head, do
     ElevationOfGHB = elevation;
 }
 
-double ZModflowGHBCell::value(int index) const
+const RecordFieldTable<ZModflowGHBCell>& ZModflowGHBCell::fields()
 {
-    switch (index) {
-    case 1:
-        return BHead;
-    case 2:
-        return ElevationOfGHB;
-    case 3:
-        return density;
-    case 4:
-        return parameterNumber;
-    default:
-        return Cond;
-    }
-}
-
-void ZModflowGHBCell::setValue(int index, double v)
-{
-    switch (index) {
-    case 1:
-        BHead = v;
-        break;
-    case 2:
-        ElevationOfGHB = v;
-        break;
-    case 3:
-        density = v;
-        break;
-    case 4:
-        parameterNumber = int(v);
-        break;
-    default:
-        Cond = v;
-    }
-}
-
-ZModflowListPackageBase::ValueRefinement ZModflowGHBCell::refinement(int index)
-{
-    return ZModflowListPackageBase::splitFirstValue(index);
-}
-
-void ZModflowGHBCell::readXmlAttributes(const QXmlStreamAttributes& a)
-{
-    CellRecordXml::readPlace(a, *this);
-    RecordXml::read(a, "BHead", BHead);
-    RecordXml::read(a, "Cond", Cond);
-    RecordXml::read(a, "Condfact", Condfact);
-    RecordXml::read(a, "ElevationOfGHB", ElevationOfGHB);
-    RecordXml::read(a, "density", density);
-    RecordXml::read(a, "parameterNumber", parameterNumber);
-    CellRecordXml::readConcentrations(a, conc);
-}
-
-QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBCell::propertyRows(int precision) const
-{
-    return {
-        {ghbCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'G', precision), {}},
-        {ghbCellText("Hydraulic Head on external source [L]"), QString::number(BHead, 'G', precision), {}},
-        {ghbCellText("Parameter Number (PEST) [-]"), QString::number(double(parameterNumber), 'G', 12), {}},
-        {ghbCellText("GHB Elevation (SEAWAT) [L]"), QString::number(ElevationOfGHB, 'G', precision), {}},
-        {ghbCellText("Water Density at GHB (SEAWAT) [M/L^3]"), QString::number(density, 'G', precision), {}},
-        {ghbCellText("Concentration (MT3D/SEAWAT) [M/L^3]"), CellConcentrations::text(conc, 'G', precision),
-         ghbCellText("Concentration of the source fluid")},
-    };
+    using Field = RecordField<ZModflowGHBCell>;
+    using Refinement = Field::Refinement;
+    constexpr double largest = std::numeric_limits<double>::max();
+    static const RecordFieldTable<ZModflowGHBCell> table(
+        "ZModflowGHBCell", 'G',
+        {Field("BHead", &ZModflowGHBCell::BHead)
+             .label("Hydraulic Head on external source [L]").value(1)
+             .variable("head", "Hydraulic Head on External Source  [L]")
+             .entry(-largest, "Hydraulic Head must be a numeric value.").listColumn(0).row(1).cellFileColumn(0)
+             .shapefile("GHBHead", 0),
+         Field("Cond", &ZModflowGHBCell::Cond)
+             .label("Hydraulic Conductance [L^2/T]").value(0, Refinement::Split).variable("cond").range(1e-20)
+             .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1).row(0).cellFileColumn(1).shapefile("Cond", 2),
+         Field("Condfact", &ZModflowGHBCell::Condfact).shapefile("Condfact", 1),
+         Field("ElevationOfGHB", &ZModflowGHBCell::ElevationOfGHB)
+             .label("GHB Elevation (SEAWAT) [L]").value(2).variable("elevation")
+             .entry(-largest, "GHB Elevation must be a numeric value.").row(3).cellFileColumn(2)
+             .shapefile("GHBElev", 3),
+         Field("density", &ZModflowGHBCell::density)
+             .label("Water Density at GHB (SEAWAT) [M/L^3]").value(3).variable("density").range(1e-20)
+             .entry(0.0, "Density of GHB Water must be >= 0.").row(4).cellFileColumn(3).shapefile("Density", 4),
+         Field("parameterNumber", &ZModflowGHBCell::parameterNumber)
+             .label("Parameter Number (PEST) [-]").value(4).variable("pn").range(0, ListPackagePest::kParameterLimit)
+             .row(2).cellFileColumn(4).shapefile("pn", 5),
+         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 5,
+                      [](const ZModflowGHBCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
+                      "Concentration of the source fluid")});
+    return table;
 }
 
 namespace {
 
-// Layer, column, row, the two cell indices, head, conductance and its factor, elevation, density
-// and parameter number: one block.
-constexpr int kGhbNumbersBytes = 5 * 4 + 5 * 8 + 4;
+// The place, head, conductance and its factor, elevation, density and parameter number: one block.
+constexpr int kGhbNumbersBytes = CellNumberBlock::kPlaceBytes + 5 * 8 + 4;
 
 }  // namespace
 
@@ -113,9 +67,7 @@ XDataStream& operator<<(XDataStream& s, const ZModflowGHBCell& c)
 {
     s << c.DataVersion << c.name << c.m_id;
     char numbers[kGhbNumbersBytes];
-    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
-    for (int v : {c.Layer, c.Column, c.Row, c.cellindex2D, c.cellindex3D})
-        block.put(qint32(v));
+    StreamBlock block = CellNumberBlock::startWriting(s, numbers, c);
     for (double v : {c.BHead, c.Cond, c.Condfact, c.ElevationOfGHB, c.density})
         block.put(v);
     block.put(qint32(c.parameterNumber));
@@ -128,25 +80,16 @@ XDataStream& operator>>(XDataStream& s, ZModflowGHBCell& c)
 {
     s >> c.DataVersion >> c.name >> c.m_id;
     c.conc.clear();
-    if (s.status() != QDataStream::Ok)
-        return s;
     char numbers[kGhbNumbersBytes];
-    if (s.readRawData(numbers, kGhbNumbersBytes) != kGhbNumbersBytes) {
-        s.setStatus(QDataStream::ReadPastEnd);
+    std::optional<StreamBlock> block = CellNumberBlock::startReading(s, numbers, kGhbNumbersBytes, c);
+    if (!block)
         return s;
-    }
-    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
-    c.Layer = block.takeInt();
-    c.Column = block.takeInt();
-    c.Row = block.takeInt();
-    c.cellindex2D = block.takeInt();
-    c.cellindex3D = block.takeInt();
-    c.BHead = block.takeDouble();
-    c.Cond = block.takeDouble();
-    c.Condfact = block.takeDouble();
-    c.ElevationOfGHB = block.takeDouble();
-    c.density = block.takeDouble();
-    c.parameterNumber = block.takeInt();
+    c.BHead = block->takeDouble();
+    c.Cond = block->takeDouble();
+    c.Condfact = block->takeDouble();
+    c.ElevationOfGHB = block->takeDouble();
+    c.density = block->takeDouble();
+    c.parameterNumber = block->takeInt();
     CellConcentrations::read(s, c.conc);
     return s;
 }

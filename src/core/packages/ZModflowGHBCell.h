@@ -1,11 +1,10 @@
 #pragma once
 
 #include "common/ModflowCell.h"
-#include "packages/ZModflowListPackageBase.h"
+#include "packages/TabledRecord.h"
 
 #include <QList>
 
-class QXmlStreamAttributes;
 class XDataStream;
 class ZGHBParameter;
 
@@ -13,7 +12,7 @@ class ZGHBParameter;
 // conductance (and its factor where a parameter defined it), the SEAWAT elevation and density
 // and the source fluid's concentration per species slot. Several entries at one cell are its
 // instances.
-class ZModflowGHBCell : public ModflowCell
+class ZModflowGHBCell : public ModflowCell, public TabledRecord<ZModflowGHBCell>
 {
 public:
     ZModflowGHBCell();
@@ -32,15 +31,9 @@ public:
     int parameterNumber = 0;  // PEST parameter number, 0 none
     QList<double> conc;       // per species slot, NoValue where not given
 
-    // Values 0 Cond, 1 BHead, 2 ElevationOfGHB, 3 density, 4 parameterNumber; any other index
-    // reads as the conductance. The conductance splits over refined cells.
-    static int valueCount() { return 5; }
-    double value(int index) const;
-    void setValue(int index, double v);
-    static ZModflowListPackageBase::ValueRefinement refinement(int index);
-    // The version 1.0 stored form; a short "conc" list is padded with NoValue.
-    void readXmlAttributes(const QXmlStreamAttributes& attributes);
-    QList<ZModflowListPackageBase::PropertyRow> propertyRows(int precision) const;
+    // The entry's fields: values 0 Cond, 1 BHead, 2 ElevationOfGHB, 3 density, 4 parameterNumber;
+    // the conductance splits over refined cells.
+    static const RecordFieldTable<ZModflowGHBCell>& fields();
 };
 
 XDataStream& operator<<(XDataStream& s, const ZModflowGHBCell& cell);

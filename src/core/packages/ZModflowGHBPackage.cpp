@@ -8,6 +8,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "packages/ListPackagePest.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -62,22 +63,6 @@ void ZModflowGHBPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowGHBPackage(&model); });
 }
 
-ZObjectData::KeyLabelList ZModflowGHBPackage::getVariables(int, int, int)
-{
-    return {
-        {ghbText("Hydraulic Conductance [L^2/T]"), QStringLiteral("cond")},
-        {ghbText("Hydraulic Head on External Source  [L]"), QStringLiteral("head")},
-        {ghbText("GHB Elevation (SEAWAT) [L]"), QStringLiteral("elevation")},
-        {ghbText("Water Density at GHB (SEAWAT) [M/L^3]"), QStringLiteral("density")},
-        {ghbText("Parameter Number (PEST) [-]"), QStringLiteral("pn")},
-    };
-}
-
-QString ZModflowGHBPackage::parameterName(int number)
-{
-    return QStringLiteral("GHB_%1").arg(number);
-}
-
 ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) const
 {
     ZModflowGHBCell cell(layer, column, row, 0.0, 0.0, 0.0);
@@ -115,10 +100,8 @@ QString ZModflowGHBPackage::itmpLine(int itmp, int period) const
 
 QString ZModflowGHBPackage::recordLine(const ZModflowGHBCell& c, bool first, const QStringList* pestNames) const
 {
-    QString conductance = ZModflowUtility::formatReal(c.Cond);
-    if (pestNames && c.parameterNumber >= 1 && c.parameterNumber < kParameterLimit
-        && pestNames->contains(parameterName(c.parameterNumber)))
-        conductance = QStringLiteral("! %1       !").arg(parameterName(c.parameterNumber));
+    const QString conductance =
+        ListPackagePest::valueOrMarker(c.Cond, c.parameterNumber, QStringLiteral("GHB_"), pestNames);
     QString line = QStringLiteral("%1 %2 %3 %4 %5")
                        .arg(c.Layer + 1)
                        .arg(c.Row + 1)
@@ -168,25 +151,7 @@ bool ZModflowGHBPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowGHBPackage::SearchPestParameters(bool definedOnly)
 {
-    QMap<int, QPair<int, double>> used;  // number -> count, sum of conductances
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
-    for (int period = 0; period < nper; ++period) {
-        if (!PeriodInUse(period))
-            continue;
-        bool found = false;
-        for (const ZModflowGHBCell& c : LoadCells(period, found)) {
-            if (c.parameterNumber < 1 || c.parameterNumber >= kParameterLimit)
-                continue;
-            auto& entry = used[c.parameterNumber];
-            ++entry.first;
-            entry.second += c.Cond;
-        }
-    }
-    QStringList entries;
-    for (auto it = used.constBegin(); it != used.constEnd(); ++it)
-        entries << parameterName(it.key()) + QStringLiteral("@")
-                       + ZModflowUtility::formatReal(it.value().second / it.value().first);
-    return definedOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+    return pestParameters(QStringLiteral("GHB_"), definedOnly);
 }
 
 QList<ss> ZModflowGHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
@@ -211,72 +176,9 @@ QList<ss> ZModflowGHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 
 // ---- Cells ----
 
-void ZModflowGHBPackage::RefreshDisplayCells(int)
-{
-    displayCells.clear();
-    for (const ZModflowGHBCell& c : qAsConst(m_Cells)) {
-        if (c.Cond <= 0.0)
-            continue;
-        ModflowCell shown;
-        shown.DataVersion = 1.0;
-        shown.Layer = c.Layer;
-        shown.Row = c.Row;
-        shown.Column = c.Column;
-        shown.values[0] = 1.0;
-        displayCells.append(shown);
-    }
-}
-
-int ZModflowGHBPackage::layerOfHead(int column, int row, double head, int fallback) const
-{
-    const ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!grid)
-        return fallback;
-    const int nlay = model->GetNumberOfLayers();
-    auto active = [&](int layer) { return !model->IsInactiveCell(model->GetCellIndex3D(column, row, layer)); };
-    for (int layer = 0; layer < nlay; ++layer)
-        if (active(layer) && grid->GetCellBottom(column, row, layer) <= head)
-            return layer;
-    for (int layer = nlay - 1; layer >= 0; --layer)
-        if (active(layer) && grid->GetCellBottom(column, row, layer) > head)
-            return layer;
-    return fallback;
-}
-
 void ZModflowGHBPackage::AutoLayer(bool allPeriods)
 {
-    if (!model)
-        return;
-    const int current = model->currentStressPeriod;
-    SetPeriodStatus(current, 1, 1);
-    const int nper = model->GetNumberOfStressPeriods();
-    for (int period = 0; period < nper; ++period) {
-        if (!allPeriods && period != current)
-            continue;
-        const auto status = PeriodDataStatus.constFind(period);
-        if (status == PeriodDataStatus.constEnd() || status->ExistenceFlag <= 0)
-            continue;
-        RecordList cells;
-        if (period == current) {
-            cells = m_Cells;
-        } else {
-            bool found = false;
-            cells = LoadCells(period, found);
-            if (!found)
-                continue;
-        }
-        for (ZModflowGHBCell& c : cells)
-            place(c, layerOfHead(c.Column, c.Row, c.BHead, c.Layer), c.Row, c.Column);
-        if (period == current) {
-            m_Cells = cells;
-            RefreshDisplayCells(current);
-            if (item)
-                item->updateObject(false);
-            if (model->modelItem)
-                model->modelItem->ShowData(-1);
-        }
-        SaveCells(period, cells, false);
-    }
+    moveToLayersAt(allPeriods, [](const ZModflowGHBCell& cell) { return cell.BHead; });
 }
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBPackage::CellInfoRows(int index3D) const
@@ -285,11 +187,6 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBPackage::CellInfoRows(int
 }
 
 // ---- Data tools ----
-
-void ZModflowGHBPackage::fieldBounds(int field, double& lower, double& upper) const
-{
-    conductanceFieldBounds(field, {Head, Elevation}, ParameterNumber, lower, upper);
-}
 
 ZModflowGHBCell ZModflowGHBPackage::createdRecord(int layer, int row, int column) const
 {

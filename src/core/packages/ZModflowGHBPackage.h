@@ -33,7 +33,6 @@ public:
     enum Variable { Conductance = 0, Head = 1, Elevation = 2, Density = 3, ParameterNumber = 4 };
 
     QString getClassName() const override { return QStringLiteral("ZModflowGHBPackage"); }
-    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
 
     // ---- Input file, template, check ----
     QString headerLine(int maxCount) override;
@@ -53,8 +52,6 @@ public:
     // An entry whose conductance is not positive leaves the cell dialog without being placed.
     bool keptAfterEdit(const ZModflowGHBCell& cell) const override { return cell.Cond > 0.0; }
     ZModflowGHBCell newRecord(int layer, int row, int column) const override;
-    // Entries with a positive conductance are drawn.
-    void RefreshDisplayCells(int period) override;
     // Moves entries to the layer that holds their head (the current period, or every period
     // with data of its own).
     void AutoLayer(bool allPeriods);
@@ -72,28 +69,21 @@ public:
 
     // ---- Data tools (the list packages' routines with the GHB fields) ----
     CellFileLayout cellFileLayout() const override;
-    QStringList cellFileValues(const ZModflowGHBCell& cell) const override;
-    ZModflowGHBCell cellFileRecord(const QStringList& values) const override;
     // "Create" makes entries of conductance 1e-20 before it sets the field.
     ZModflowGHBCell createdRecord(int layer, int row, int column) const override;
-    void fieldBounds(int field, double& lower, double& upper) const override;
-    bool wholeNumberField(int field) const override { return field == ParameterNumber; }
-    QList<ShapefileField> shapefileFields() const override;
-    // The current layer's entries as cell polygons; asks for the file name.
-    void ExportToShapefile() override;
 
 protected:
     QString recordLine(const ZModflowGHBCell& cell, bool first, const QStringList* pestNames) const override;
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     // The writers take the entries of active model cells only; the check sees them all.
     bool writtenToFile(const ZModflowGHBCell& cell) const override;
+    // Entries with a positive conductance are drawn.
+    bool displayed(const ZModflowGHBCell& cell) const override { return cell.Cond > 0.0; }
+    double displayValue(const ZModflowGHBCell&) const override { return 1.0; }
 
     // Item 2 holds MXACTB and IGHBCB; a line holds BHead and Cond (or its factor).
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     ZModflowGHBCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 
-private:
-    static QString parameterName(int number);
-    int layerOfHead(int column, int row, double head, int fallback) const;
 };

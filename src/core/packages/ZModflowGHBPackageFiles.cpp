@@ -1,9 +1,6 @@
-// The data tools' side of the GHB package: the layout of "#GHBCells" files and the columns of
-// the shapefile of the current layer's entries.
+// The data tools' side of the GHB package: the layout of "#GHBCells" files (the fields come from
+// the entry's field table).
 #include "packages/ZModflowGHBPackage.h"
-
-#include "common/ShapefileExport.h"
-#include "model/ZModflowUtility.h"
 
 ZModflowGHBPackage::CellFileLayout ZModflowGHBPackage::cellFileLayout() const
 {
@@ -17,37 +14,3 @@ ZModflowGHBPackage::CellFileLayout ZModflowGHBPackage::cellFileLayout() const
     return layout;
 }
 
-QStringList ZModflowGHBPackage::cellFileValues(const ZModflowGHBCell& c) const
-{
-    return {ZModflowUtility::formatReal(c.BHead), ZModflowUtility::formatReal(c.Cond),
-            ZModflowUtility::formatReal(c.ElevationOfGHB), ZModflowUtility::formatReal(c.density),
-            QString::number(c.parameterNumber)};
-}
-
-ZModflowGHBCell ZModflowGHBPackage::cellFileRecord(const QStringList& values) const
-{
-    ZModflowGHBCell c;
-    c.BHead = values.value(0).toDouble();
-    c.Cond = values.value(1).toDouble();
-    c.ElevationOfGHB = values.value(2).toDouble();
-    c.density = values.value(3).toDouble();
-    c.parameterNumber = values.value(4).toInt();
-    return c;
-}
-
-QList<ZModflowGHBPackage::ShapefileField> ZModflowGHBPackage::shapefileFields() const
-{
-    return {{"GHBHead", true, [](const ZModflowGHBCell& c) { return c.BHead; }},
-            {"Condfact", true, [](const ZModflowGHBCell& c) { return c.Condfact; }},
-            {"Cond", true, [](const ZModflowGHBCell& c) { return c.Cond; }},
-            {"GHBElev", true, [](const ZModflowGHBCell& c) { return c.ElevationOfGHB; }},
-            {"Density", true, [](const ZModflowGHBCell& c) { return c.density; }},
-            {"pn", false, [](const ZModflowGHBCell& c) { return double(c.parameterNumber); }}};
-}
-
-void ZModflowGHBPackage::ExportToShapefile()
-{
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportRecordsToShapefile(fileName);
-}

@@ -27,13 +27,8 @@ void ZModflowGHBPackage::importedHeader(const ListFileHeader& header)
 ZModflowGHBCell ZModflowGHBPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowGHBCell entry = newRecord(line.layer, line.row, line.column);
-    entry.BHead = line.values.value(0);
-    entry.Cond = line.values.value(1);
-    if (parameter) {
-        entry.Condfact = entry.Cond;
-        entry.Cond = entry.Condfact * parameter->parameter->Parval;
-        entry.parameterNumber = parameter->instanceNumber;
-    }
+    ZModflowGHBCell::fields().readListValues(line.values, entry);
+    applyConductanceParameter(entry, parameter);
     if (m_auxElevationColumn >= 0 && m_auxElevationColumn < line.auxiliary.size())
         entry.ElevationOfGHB = PackageFileSteps::fieldReal(line.auxiliary.at(m_auxElevationColumn));
     if (m_auxDensityColumn >= 0 && m_auxDensityColumn < line.auxiliary.size())

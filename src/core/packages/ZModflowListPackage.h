@@ -10,6 +10,7 @@
 #include "formats/ModflowReadError.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ListPackagePest.h"
+#include "packages/RecordFieldTable.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ZParameter.h"
 #include "app/UnitConversions.h"
@@ -30,24 +31,21 @@
 #include <unordered_map>
 #include <unordered_set>
 
-// Whether a list record carries a concentration per species (`conc`).
-template <class R, class = void>
-struct RecordHasConcentrations : std::false_type {};
-template <class R>
-struct RecordHasConcentrations<R, std::void_t<decltype(std::declval<R&>().conc)>> : std::true_type {};
-
 // The typed half of every list package: the records of the loaded stress period and the
 // buffers exchanged with the cell dialog and the section windows, their storage per period,
 // the cell and section edits, the highlights, the grid refinement and the import's period loop.
 //
-// Record derives from ModflowCell and provides
+// Record derives from ModflowCell and TabledRecord<Record> and provides
+//   static const RecordFieldTable<Record>& fields();  its fields, described once
 //   static int valueCount();                         values edited per record
 //   double value(int index) const;                   0.0 for an index it does not have
 //   void setValue(int index, double value);
 //   static ValueRefinement refinement(int index);    how value `index` follows a refined grid
 //   void readXmlAttributes(const QXmlStreamAttributes&);   the stored form of version 1.0
 //   QList<PropertyRow> propertyRows(int precision) const;  its rows in the property table
-// and XDataStream operators << and >> (the stored form of versions 2.0 and 2.1).
+// (TabledRecord implements these through the table) and XDataStream operators << and >> (the
+// stored form of versions 2.0 and 2.1). The data tools' variables, ranges and import rules, the
+// cell-file values and the shapefile fields come from the table too.
 //
 // A package class adds its identity, its file lines (headerLine, recordLine), its check
 // (CheckPeriodCells) and, where it has one, its sink/source list.
@@ -77,6 +75,20 @@ public:
         QString groupKey;
     };
 
+    // The record's field table; null for a record that describes no table (the list base's own
+    // tests), which then gets plain defaults.
+    static const RecordFieldTable<Record>* fieldTable()
+    {
+        if constexpr (RecordHasFieldTable<Record>::value)
+            return &Record::fields();
+        else
+            return nullptr;
+    }
+    // The data tools' variables: the record's values that name one.
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override
+    {
+        return fieldTable() ? fieldTable()->variables() : ZModflowListPackageBase::getVariables(a, b, c);
+    }
     KeyLabelList getGroups(int a, int b) override
     {
         if (m_GroupKey.isEmpty())
@@ -327,12 +339,16 @@ public:
     virtual Record cellFileRecord(const QStringList& values) const;
     // A record that "Create" makes before it sets the field.
     virtual Record createdRecord(int layer, int row, int column) const { return newRecord(layer, row, column); }
-    // The value an array import combined into a field of an existing record (the drain keeps
-    // conductances and parameter numbers in their ranges).
-    virtual double importedFieldValue(int /*field*/, double value) const { return value; }
-    // The range ModifyData keeps a field in, and whether the field holds whole numbers.
+    // The value an array import combined into a field of an existing record, as the field's
+    // import rule keeps it (the drain keeps conductances and parameter numbers in their ranges).
+    virtual double importedFieldValue(int field, double value) const
+    {
+        return fieldTable() ? fieldTable()->importedValue(field, value) : value;
+    }
+    // The range ModifyData keeps a field in (unbounded without a table), and whether the field
+    // holds whole numbers.
     virtual void fieldBounds(int field, double& lower, double& upper) const;
-    virtual bool wholeNumberField(int /*field*/) const { return false; }
+    virtual bool wholeNumberField(int field) const { return fieldTable() && fieldTable()->wholeNumber(field); }
     // The shapefile's columns after "ID", "Layer", "Row" and "Column".
     struct ShapefileField
     {
@@ -340,7 +356,10 @@ public:
         bool real = true;
         std::function<double(const Record&)> value;
     };
-    virtual QList<ShapefileField> shapefileFields() const { return {}; }
+    virtual QList<ShapefileField> shapefileFields() const;
+    // The current layer's records as cell polygons with shapefileFields() (asks for the file
+    // name); a record without shapefile fields exports as every package does.
+    void ExportToShapefile() override;
 
     KeyLabelList getImportVariables();  // the entry of whole records, then getVariables()
     KeyLabelList getExportVariables();  // the entry of whole records only
@@ -400,9 +419,10 @@ protected:
         record.Cond *= parameter->parameter->Parval;
         record.parameterNumber = parameter->instanceNumber;
     }
-    // "<prefix><n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' records,
-    // ascending; activeOnly keeps those naming an active PEST parameter.
-    QStringList conductancePestParameters(const QString& prefix, bool activeOnly);
+    // "<prefix><n>@<mean value>" per parameter number 1 ... 9999 of the used periods' records,
+    // ascending, the mean of the value PEST estimates (the table's PEST field: a conductance, a
+    // well's rate); activeOnly keeps those naming an active PEST parameter.
+    QStringList pestParameters(const QString& prefix, bool activeOnly);
     // Whether the running import reads the MODFLOW-96 form.
     bool plainFormImport() const { return m_PlainFormImport; }
     // Names, colours and file names; registers the package with its model and reads its stored
@@ -565,8 +585,9 @@ void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
 }
 
 template <class Record>
-QStringList ZModflowListPackage<Record>::conductancePestParameters(const QString& prefix, bool activeOnly)
+QStringList ZModflowListPackage<Record>::pestParameters(const QString& prefix, bool activeOnly)
 {
+    const RecordField<Record>* estimated = Record::fields().pestField();
     ListPackagePest::Sums sums;
     const int nper = model ? model->GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < nper; ++period) {
@@ -574,7 +595,7 @@ QStringList ZModflowListPackage<Record>::conductancePestParameters(const QString
             continue;
         bool found = false;
         for (const Record& record : LoadCells(period, found))
-            ListPackagePest::add(sums, record.parameterNumber, record.Cond);
+            ListPackagePest::add(sums, record.parameterNumber, estimated->get(record));
     }
     const QStringList entries = ListPackagePest::entries(sums, prefix);
     return activeOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;

@@ -217,19 +217,6 @@ bool ZModflowListPackageBase::CheckModelData(QTextStream* log)
     return passed;
 }
 
-void ZModflowListPackageBase::conductanceFieldBounds(int field, QList<int> levelFields, int parameterField,
-                                                     double& lower, double& upper)
-{
-    upper = std::numeric_limits<double>::max();
-    if (levelFields.contains(field))
-        lower = -upper;
-    else if (field == parameterField) {
-        lower = 0.0;
-        upper = ListPackagePest::kParameterLimit;
-    } else
-        lower = 1e-20;
-}
-
 void ZModflowListPackageBase::ShowRowSection(int row, const SectionHighlight& highlight)
 {
     if (highlight)

@@ -81,10 +81,6 @@ public:
     bool PeriodInUse(int period) const;
 
     // first[k] = counts[0] + ... + counts[k - 1], the first new index of old index k.
-    // The range the data tools keep a field of a conductance package (GHB, river, drain) in: the
-    // levels unbounded, the parameter number in 0 ... 10000, any other field at 1e-20 or more.
-    static void conductanceFieldBounds(int field, QList<int> levelFields, int parameterField, double& lower,
-                                       double& upper);
     static QList<int> refinedFirstIndices(const QList<int>& counts);
     static int refinedTotal(const QList<int>& counts);
 

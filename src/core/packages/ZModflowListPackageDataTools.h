@@ -2,6 +2,7 @@
 
 // The data tools of ZModflowListPackage<Record>; included at the end of ZModflowListPackage.h.
 
+#include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
 #include "exchange/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
@@ -29,9 +30,12 @@ typename ZModflowListPackage<Record>::CellFileLayout ZModflowListPackage<Record>
     return layout;
 }
 
+// Without a field table a cell file holds the record's values in order.
 template <class Record>
 QStringList ZModflowListPackage<Record>::cellFileValues(const Record& record) const
 {
+    if (fieldTable())
+        return fieldTable()->cellFileValues(record);
     QStringList values;
     for (int i = 0; i < Record::valueCount(); ++i)
         values << ZModflowUtility::formatReal(record.value(i));
@@ -42,16 +46,22 @@ template <class Record>
 Record ZModflowListPackage<Record>::cellFileRecord(const QStringList& values) const
 {
     Record record = createdRecord(0, 0, 0);
+    if (fieldTable()) {
+        fieldTable()->readCellFileValues(values, record);
+        return record;
+    }
     for (int i = 0; i < Record::valueCount() && i < values.size(); ++i)
         record.setValue(i, values.at(i).toDouble());
     return record;
 }
 
 template <class Record>
-void ZModflowListPackage<Record>::fieldBounds(int, double& lower, double& upper) const
+void ZModflowListPackage<Record>::fieldBounds(int field, double& lower, double& upper) const
 {
     lower = -std::numeric_limits<double>::max();
     upper = std::numeric_limits<double>::max();
+    if (fieldTable())
+        fieldTable()->bounds(field, lower, upper);
 }
 
 template <class Record>
@@ -300,6 +310,28 @@ bool ZModflowListPackage<Record>::ExportRecordsToShapefile(const QString& fileNa
     if (loadedHere)
         UnloadData();
     return ListDataTools::writeCellsShapefile(fileName, *grid, columns, cells);
+}
+
+template <class Record>
+QList<typename ZModflowListPackage<Record>::ShapefileField> ZModflowListPackage<Record>::shapefileFields() const
+{
+    QList<ShapefileField> fields;
+    if (!fieldTable())
+        return fields;
+    for (const RecordField<Record>* field : fieldTable()->shapefileFields())
+        fields.append({QByteArray(field->shapefileName()), !field->isWhole(),
+                       [field](const Record& record) { return field->get(record); }});
+    return fields;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::ExportToShapefile()
+{
+    if (shapefileFields().isEmpty())
+        return ZModflowListPackageBase::ExportToShapefile();
+    const QString fileName = getSaveShapefileName();
+    if (!fileName.isEmpty())
+        ExportRecordsToShapefile(fileName);
 }
 
 // ---- Modification ----

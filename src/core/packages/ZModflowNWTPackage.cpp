@@ -4,7 +4,7 @@
 #include "common/RecordXml.h"
 #include "packages/SolverInputLines.h"
 
-#include <QRegularExpression>
+#include "formats/ModflowInputReader.h"
 #include <QTextStream>
 
 namespace {
@@ -20,7 +20,7 @@ QString flag(bool on)
 
 QStringList tokens(const QString& line)
 {
-    return line.split(QRegularExpression(QStringLiteral("[,\\s]")), Qt::SkipEmptyParts);
+    return ModflowInputReader::freeFields(line);
 }
 
 void readFlag(const QStringList& values, int index, bool& field)

@@ -39,18 +39,6 @@ void ZModflowRIVPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowRIVPackage(&model); });
 }
 
-ZObjectData::KeyLabelList ZModflowRIVPackage::getVariables(int, int, int)
-{
-    return {
-        {rivText("Hydraulic Conductance [L^2/T]"), QStringLiteral("cond")},
-        {rivText("River Stage [L]"), QStringLiteral("stage")},
-        {rivText("Elevation of the Riverbed Bottom [L]"), QStringLiteral("RBelevation")},
-        {rivText("Thickness of Riverbed Sediments (SEAWAT) [L]"), QStringLiteral("RBthickness")},
-        {rivText("River Water Density (SEAWAT) [M/L^3]"), QStringLiteral("density")},
-        {rivText("Parameter Number (PEST) [-]"), QStringLiteral("pn")},
-    };
-}
-
 void ZModflowRIVPackage::importStarting()
 {
     if (model) {
@@ -78,9 +66,7 @@ void ZModflowRIVPackage::importedHeader(const ListFileHeader& header)
 ZModflowRiverCell ZModflowRIVPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowRiverCell cell = newRecord(line.layer, line.row, line.column);
-    cell.Stage = line.values.value(0);
-    cell.Cond = line.values.value(1);
-    cell.Rbot = line.values.value(2);
+    ZModflowRiverCell::fields().readListValues(line.values, cell);
     applyConductanceParameter(cell, parameter);
     if (plainFormImport())
         return cell;
@@ -183,7 +169,7 @@ bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowRIVPackage::SearchPestParameters(bool activeOnly)
 {
-    return conductancePestParameters(QStringLiteral("RIV_"), activeOnly);
+    return pestParameters(QStringLiteral("RIV_"), activeOnly);
 }
 
 QList<ss> ZModflowRIVPackage::GetSinkSourceCells(ZModflowPackage*, int period)
@@ -223,7 +209,3 @@ void ZModflowRIVPackage::afterReset()
         SaveData(model->currentStressPeriod, -1, -1);
 }
 
-void ZModflowRIVPackage::fieldBounds(int field, double& lower, double& upper) const
-{
-    conductanceFieldBounds(field, {1, 2}, 5, lower, upper);
-}

@@ -27,8 +27,6 @@ public:
     // Marks the file as not up to date while it is written.
     int WriteInputFile(QTextStream* log, const QString& folder) override;
 
-    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
-
     // "RIV_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' reaches,
     // ascending; activeOnly keeps those naming an active PEST parameter.
     QStringList SearchPestParameters(bool activeOnly) override;
@@ -54,12 +52,6 @@ public:
     int auxIndexRBDTHK = -1;  // position among the auxiliary variables, -1 when not declared
     int auxIndexRIVDEN = -1;
 
-    // ---- Data tools ----
-    // ModifyData keeps fields 1, 2 unbounded, the parameter number (5) in 0 ... 10000 and
-    // every other field at 1e-20 or more.
-    void fieldBounds(int field, double& lower, double& upper) const override;
-    bool wholeNumberField(int field) const override { return field == 5; }
-
     // ---- Edits, copies and sections ----
     // "Copy Layer Data" takes the period's polygons and polylines of the layer along.
     bool copiesShapesWithLayer() const override { return true; }
@@ -76,13 +68,8 @@ public:
     // river cell file by its marker).
     FilterFormatList getExportFormats() override;
     FilterFormatList getImportFormats() override;
-    QStringList cellFileValues(const ZModflowRiverCell& cell) const override;
-    ZModflowRiverCell cellFileRecord(const QStringList& values) const override;
     // "Create" makes records of conductance 1e-20 before it sets the field.
     ZModflowRiverCell createdRecord(int layer, int row, int column) const override;
-    QList<ShapefileField> shapefileFields() const override;
-    // The current layer's records as cell polygons; asks for the file name.
-    void ExportToShapefile() override;
 
 protected:
     QString recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const override;

@@ -1,23 +1,12 @@
 #include "packages/ZModflowRiverCell.h"
 
 #include "common/XDataStream.h"
-#include "common/RecordXml.h"
 #include "packages/CellConcentrations.h"
-#include "packages/CellRecordXml.h"
-#include "packages/StreamBlock.h"
+#include "packages/CellNumberBlock.h"
+#include "packages/ListPackagePest.h"
+#include "packages/RecordFieldTable.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-#include <QXmlStreamAttributes>
-
-namespace {
-
-QString riverCellText(const char* text)
-{
-    return QCoreApplication::translate("ZModflowRiverCell", text);
-}
-
-}  // namespace
+#include <limits>
 
 ZModflowRiverCell::ZModflowRiverCell() : conc(CellConcentrations::none())
 {
@@ -37,76 +26,50 @@ ZModflowRiverCell::ZModflowRiverCell(int layer, int column, int row, double stag
     RiverbedSedimentThickness = thickness;
 }
 
-double ZModflowRiverCell::value(int index) const
+const RecordFieldTable<ZModflowRiverCell>& ZModflowRiverCell::fields()
 {
-    switch (index) {
-    case 0: return Cond;
-    case 1: return Stage;
-    case 2: return Rbot;
-    case 3: return RiverbedSedimentThickness;
-    case 4: return density;
-    case 5: return parameterNumber;
-    default: return 0.0;
-    }
+    using Field = RecordField<ZModflowRiverCell>;
+    using Refinement = Field::Refinement;
+    constexpr double largest = std::numeric_limits<double>::max();
+    static const RecordFieldTable<ZModflowRiverCell> table(
+        "ZModflowRiverCell", 'G',
+        {Field("Stage", &ZModflowRiverCell::Stage)
+             .label("Stage [L]").value(1).variable("stage", "River Stage [L]")
+             .entry(-largest, "River Stage must be a numeric value.").listColumn(0).row(1).cellFileColumn(0).shapefile("Stage", 0),
+         Field("Rbot", &ZModflowRiverCell::Rbot)
+             .label("Riverbed Bottom Elevation [L]").value(2)
+             .variable("RBelevation", "Elevation of the Riverbed Bottom [L]")
+             .entry(-largest, "Elevation of the Riverbed Bottom must be a numeric value.").listColumn(2).row(2).cellFileColumn(2)
+             .shapefile("Rbot", 3),
+         Field("Cond", &ZModflowRiverCell::Cond)
+             .label("Hydraulic Conductance [L^2/T]").value(0, Refinement::Split).variable("cond").range(1e-20)
+             .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1).row(0).cellFileColumn(1).shapefile("Cond", 2),
+         Field("Condfact", &ZModflowRiverCell::Condfact).shapefile("Condfact", 1),
+         Field("density", &ZModflowRiverCell::density)
+             .label("River Water Density (SEAWAT) [M/L^3]").value(4).variable("density").range(1e-20)
+             .entry(0.0, "Density of River Water must be >= 0.").row(5).cellFileColumn(4).shapefile("density", 5),
+         Field("RiverbedSedimentThickness", &ZModflowRiverCell::RiverbedSedimentThickness)
+             .label("Thickness of Riverbed Sediments (SEAWAT) [L]").value(3).variable("RBthickness").range(1e-20)
+             .entry(0.0, "Thickness of Riverbed Sediments must be >= 0.").row(4).cellFileColumn(3)
+             .shapefile("RbThick", 4),
+         Field("parameterNumber", &ZModflowRiverCell::parameterNumber)
+             .label("Parameter Number (PEST) [-]").value(5).variable("pn").range(0, ListPackagePest::kParameterLimit)
+             .row(3).cellFileColumn(5).shapefile("pn", 6),
+         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
+                      [](const ZModflowRiverCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
+                      "Concentration of the source fluid")});
+    return table;
 }
 
-void ZModflowRiverCell::setValue(int index, double v)
-{
-    switch (index) {
-    case 0: Cond = v; break;
-    case 1: Stage = v; break;
-    case 2: Rbot = v; break;
-    case 3: RiverbedSedimentThickness = v; break;
-    case 4: density = v; break;
-    case 5: parameterNumber = int(v); break;
-    default: break;
-    }
-}
-
-ZModflowListPackageBase::ValueRefinement ZModflowRiverCell::refinement(int index)
-{
-    return ZModflowListPackageBase::splitFirstValue(index);
-}
-
-void ZModflowRiverCell::readXmlAttributes(const QXmlStreamAttributes& a)
-{
-    CellRecordXml::readPlace(a, *this);
-    RecordXml::read(a, "Stage", Stage);
-    RecordXml::read(a, "Rbot", Rbot);
-    RecordXml::read(a, "Cond", Cond);
-    RecordXml::read(a, "Condfact", Condfact);
-    RecordXml::read(a, "density", density);
-    RecordXml::read(a, "RiverbedSedimentThickness", RiverbedSedimentThickness);
-    RecordXml::read(a, "parameterNumber", parameterNumber);
-    CellRecordXml::readConcentrations(a, conc);
-}
-
-QList<ZModflowListPackageBase::PropertyRow> ZModflowRiverCell::propertyRows(int precision) const
-{
-    return {
-        {riverCellText("Hydraulic Conductance [L^2/T]"), QString::number(Cond, 'G', precision), {}},
-        {riverCellText("Stage [L]"), QString::number(Stage, 'G', precision), {}},
-        {riverCellText("Riverbed Bottom Elevation [L]"), QString::number(Rbot, 'G', precision), {}},
-        {riverCellText("Parameter Number (PEST) [-]"), QString::number(parameterNumber), {}},
-        {riverCellText("Thickness of Riverbed Sediments (SEAWAT) [L]"),
-         QString::number(RiverbedSedimentThickness, 'G', precision), {}},
-        {riverCellText("River Water Density (SEAWAT) [M/L^3]"), QString::number(density, 'G', precision), {}},
-        {riverCellText("Concentration (MT3D/SEAWAT) [M/L^3]"), CellConcentrations::text(conc, 'G', precision),
-         riverCellText("Concentration of the source fluid")},
-    };
-}
-
-// Layer, Column, Row, the two indices, Stage, Rbot, Cond, Condfact, density, thickness and the
-// parameter number follow the strings as one block.
-constexpr int kRiverNumbersBytes = 5 * 4 + 6 * 8 + 4;
+// The place, Stage, Rbot, Cond, Condfact, density, thickness and the parameter number follow the
+// strings as one block.
+constexpr int kRiverNumbersBytes = CellNumberBlock::kPlaceBytes + 6 * 8 + 4;
 
 XDataStream& operator<<(XDataStream& s, const ZModflowRiverCell& c)
 {
     s << c.DataVersion << c.name << c.m_id;
     char numbers[kRiverNumbersBytes];
-    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
-    for (int v : {c.Layer, c.Column, c.Row, c.cellindex2D, c.cellindex3D})
-        block.put(qint32(v));
+    StreamBlock block = CellNumberBlock::startWriting(s, numbers, c);
     for (double v : {c.Stage, c.Rbot, c.Cond, c.Condfact, c.density, c.RiverbedSedimentThickness})
         block.put(v);
     block.put(qint32(c.parameterNumber));
@@ -120,25 +83,16 @@ XDataStream& operator>>(XDataStream& s, ZModflowRiverCell& c)
     s >> c.DataVersion >> c.name >> c.m_id;
     c.conc.clear();
     char numbers[kRiverNumbersBytes];
-    if (s.status() != QDataStream::Ok)
+    std::optional<StreamBlock> block = CellNumberBlock::startReading(s, numbers, kRiverNumbersBytes, c);
+    if (!block)
         return s;
-    if (s.readRawData(numbers, kRiverNumbersBytes) != kRiverNumbersBytes) {
-        s.setStatus(QDataStream::ReadPastEnd);
-        return s;
-    }
-    StreamBlock block(numbers, s.byteOrder() == QDataStream::BigEndian);
-    c.Layer = block.takeInt();
-    c.Column = block.takeInt();
-    c.Row = block.takeInt();
-    c.cellindex2D = block.takeInt();
-    c.cellindex3D = block.takeInt();
-    c.Stage = block.takeDouble();
-    c.Rbot = block.takeDouble();
-    c.Cond = block.takeDouble();
-    c.Condfact = block.takeDouble();
-    c.density = block.takeDouble();
-    c.RiverbedSedimentThickness = block.takeDouble();
-    c.parameterNumber = block.takeInt();
+    c.Stage = block->takeDouble();
+    c.Rbot = block->takeDouble();
+    c.Cond = block->takeDouble();
+    c.Condfact = block->takeDouble();
+    c.density = block->takeDouble();
+    c.RiverbedSedimentThickness = block->takeDouble();
+    c.parameterNumber = block->takeInt();
     CellConcentrations::read(s, c.conc);
     return s;
 }

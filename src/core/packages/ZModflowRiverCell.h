@@ -1,18 +1,17 @@
 #pragma once
 
 #include "common/ModflowCell.h"
-#include "packages/ZModflowListPackageBase.h"
+#include "packages/TabledRecord.h"
 
 #include <QList>
 
-class QXmlStreamAttributes;
 class XDataStream;
 class ZRiverParameter;
 
 // One river reach in one model cell for one stress period: stage, riverbed conductance and
 // bottom, the SEAWAT riverbed thickness and water density, the PEST parameter number and the
 // concentration of each species slot. Several reaches in one cell are several records.
-class ZModflowRiverCell : public ModflowCell
+class ZModflowRiverCell : public ModflowCell, public TabledRecord<ZModflowRiverCell>
 {
 public:
     ZModflowRiverCell();
@@ -32,15 +31,9 @@ public:
     int parameterNumber = 0;
     QList<double> conc;  // per species slot, NoValue where not given
 
-    // Values 0 Cond, 1 Stage, 2 Rbot, 3 thickness, 4 density, 5 parameterNumber; the
-    // conductance splits over refined cells.
-    static int valueCount() { return 6; }
-    double value(int index) const;
-    void setValue(int index, double v);
-    static ZModflowListPackageBase::ValueRefinement refinement(int index);
-    // The version 1.0 stored form; the "conc" list is padded with NoValue to every species slot.
-    void readXmlAttributes(const QXmlStreamAttributes& attributes);
-    QList<ZModflowListPackageBase::PropertyRow> propertyRows(int precision) const;
+    // The reach's fields: values 0 Cond, 1 Stage, 2 Rbot, 3 thickness, 4 density,
+    // 5 parameterNumber; the conductance splits over refined cells.
+    static const RecordFieldTable<ZModflowRiverCell>& fields();
 };
 
 XDataStream& operator<<(XDataStream& s, const ZModflowRiverCell& cell);

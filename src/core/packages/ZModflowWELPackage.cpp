@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -14,11 +15,6 @@ namespace {
 QString welText(const char* text)
 {
     return QCoreApplication::translate("ZModflowWELPackage", text);
-}
-
-QString parameterName(int number)
-{
-    return QStringLiteral("WEL_%1").arg(number);
 }
 
 void writeCellList(QTextStream& log, const QString& heading, const QList<const ZModflowWell*>& wells)
@@ -107,7 +103,7 @@ bool ZModflowWELPackage::importedOptionLine(const QString& line, QTextStream& lo
 ZModflowWell ZModflowWELPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowWell well = newRecord(line.layer, line.row, line.column);
-    well.Q = line.values.value(0);
+    ZModflowWell::fields().readListValues(line.values, well);
     if (parameter) {
         well.Q *= parameter->parameter->Parval;
         well.parameterNumber = parameter->instanceNumber;
@@ -136,10 +132,7 @@ QString ZModflowWELPackage::headerLine(int maxCount)
 
 QString ZModflowWELPackage::recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const
 {
-    QString rate = ZModflowUtility::formatReal(well.Q);
-    if (pestNames && well.parameterNumber >= 1 && well.parameterNumber < kParameterLimit
-        && pestNames->contains(parameterName(well.parameterNumber)))
-        rate = QStringLiteral("! %1       !").arg(parameterName(well.parameterNumber));
+    const QString rate = ListPackagePest::valueOrMarker(well.Q, well.parameterNumber, QStringLiteral("WEL_"), pestNames);
     // Appended piece by piece: a file holds millions of these lines.
     QString line;
     line.reserve(96);
@@ -179,24 +172,7 @@ bool ZModflowWELPackage::CheckPeriodCells(const RecordList& wells, QTextStream& 
 
 QStringList ZModflowWELPackage::SearchPestParameters(bool definedOnly)
 {
-    QMap<int, QPair<int, double>> used;  // number -> count, sum of rates
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
-    for (int period = 0; period < nper; ++period) {
-        if (!PeriodInUse(period))
-            continue;
-        bool found = false;
-        for (const ZModflowWell& well : LoadCells(period, found)) {
-            if (well.parameterNumber < 1 || well.parameterNumber >= kParameterLimit)
-                continue;
-            auto& entry = used[well.parameterNumber];
-            ++entry.first;
-            entry.second += well.Q;
-        }
-    }
-    QStringList entries;
-    for (auto it = used.constBegin(); it != used.constEnd(); ++it)
-        entries << parameterName(it.key()) + QStringLiteral("@") + ZModflowUtility::formatReal(it.value().second / it.value().first);
-    return definedOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+    return pestParameters(QStringLiteral("WEL_"), definedOnly);
 }
 
 QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)

@@ -45,15 +45,7 @@ public:
 
     // ---- Data tools (the list packages' routines with the well fields) ----
     enum Field { Rate = 0, Density = 1, ParameterNumber = 2 };
-    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
     CellFileLayout cellFileLayout() const override;
-    QStringList cellFileValues(const ZModflowWell& well) const override;
-    ZModflowWell cellFileRecord(const QStringList& values) const override;
-    void fieldBounds(int field, double& lower, double& upper) const override;
-    bool wholeNumberField(int field) const override { return field == ParameterNumber; }
-    QList<ShapefileField> shapefileFields() const override;
-    // The current layer's wells as cell polygons; asks for the file name.
-    void ExportToShapefile() override;
 
     // ---- Well files and the removal of wells by rate (ZModflowWELPackageWells.cpp) ----
     // Asks for a well file ("Open File") and appends its wells; false without a name.

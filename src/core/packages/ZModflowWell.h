@@ -1,17 +1,16 @@
 #pragma once
 
 #include "common/ModflowCell.h"
-#include "packages/ZModflowListPackageBase.h"
+#include "packages/TabledRecord.h"
 
 #include <QList>
 
-class QXmlStreamAttributes;
 class XDataStream;
 class ZWellParameter;
 
 // One well of a stress period: its rate, the density of the injected fluid and the injected
 // fluid's concentration of each species slot. Several wells at one cell are its instances.
-class ZModflowWell : public ModflowCell
+class ZModflowWell : public ModflowCell, public TabledRecord<ZModflowWell>
 {
 public:
     ZModflowWell();
@@ -28,15 +27,9 @@ public:
     int parameterNumber = 0;   // PEST parameter group, 0 none
     QList<double> conc;        // per species slot, NoValue where not given
 
-    // Values 0 Q, 1 density, 2 parameterNumber; the rate splits over refined cells.
-    static int valueCount() { return 3; }
-    double value(int index) const;
-    void setValue(int index, double v);
-    static ZModflowListPackageBase::ValueRefinement refinement(int index);
-    // The version 1.0 stored form: one element whose attributes hold the fields; a short "conc"
-    // list is padded with NoValue to one entry per species slot.
-    void readXmlAttributes(const QXmlStreamAttributes& attributes);
-    QList<ZModflowListPackageBase::PropertyRow> propertyRows(int precision) const;
+    // The well's fields: values 0 Q, 1 density, 2 parameterNumber; the rate splits over refined
+    // cells.
+    static const RecordFieldTable<ZModflowWell>& fields();
 };
 
 XDataStream& operator<<(XDataStream& s, const ZModflowWell& well);

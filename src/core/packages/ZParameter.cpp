@@ -1,6 +1,6 @@
 #include "packages/ZParameter.h"
 
-#include <QRegularExpression>
+#include "formats/ModflowInputReader.h"
 
 namespace {
 
@@ -13,8 +13,7 @@ double fortranReal(QString text, bool* ok)
 
 bool ZParameter::readDefinition(const QString& line, const QMap<QString, double>& pvalValues)
 {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    const QStringList fields = line.toUpper().split(separators, Qt::SkipEmptyParts);
+    const QStringList fields = ModflowInputReader::freeFields(line.toUpper());
     if (fields.isEmpty()) return false;
 
     PARNAM = fields.value(0);

@@ -36,12 +36,14 @@ ModflowCHDDialog::ModflowCHDDialog(ZModflowData* model, const QList<ZModflowCHDC
 
 void ModflowCHDDialog::buildFields()
 {
-    auto lineEdit = [](const char* name, const QString& tip) { return createField(name, tip, whatsThisOf(tip)); };
-    leFlag = lineEdit("leFlag", QStringLiteral("A non-zero value indicates that a cell is specified as a time-variant\n"
+    auto lineEdit = [this](const char* name, const char* key, const QString& tip) {
+        return createRecordField(name, key, tip, whatsThisOf(tip));
+    };
+    leFlag = lineEdit("leFlag", "flag", QStringLiteral("A non-zero value indicates that a cell is specified as a time-variant\n"
                                                "specified-head boundary."));
-    leStartHead = lineEdit("leStartHead", QStringLiteral("This value is the prescribed hydraulic head of a cell at the start\n"
+    leStartHead = lineEdit("leStartHead", "Shead", QStringLiteral("This value is the prescribed hydraulic head of a cell at the start\n"
                                                          "of a stress period."));
-    leEndHead = lineEdit("leEndHead", QStringLiteral("This value is the prescribed hydraulic head of a cell for the last\n"
+    leEndHead = lineEdit("leEndHead", "Ehead", QStringLiteral("This value is the prescribed hydraulic head of a cell for the last\n"
                                                      "time step of a stress period."));
     cbHeadConversionOption = new QComboBox;
     cbHeadConversionOption->setObjectName(QStringLiteral("cbHeadConversionOption"));
@@ -53,7 +55,7 @@ void ModflowCHDDialog::buildFields()
                                              "values of hs and he to reference head. ");
     cbHeadConversionOption->setToolTip(optionTip);
     cbHeadConversionOption->setWhatsThis(whatsThisOf(optionTip));
-    leWaterDensity = lineEdit("leWaterDensity",
+    leWaterDensity = lineEdit("leWaterDensity", "density",
                               QStringLiteral("CHDDEN - Required only if CHDDENSOPT = 1. SEAWAT uses \n"
                                              "this value to convert input head values to reference head."));
 
@@ -77,10 +79,7 @@ QWidget* ModflowCHDDialog::firstField()
 void ModflowCHDDialog::showFields(int index)
 {
     const ZModflowCHDCell& cell = m_instances.at(index);
-    showValue(leFlag, cell.flag);
-    showValue(leStartHead, cell.Shead);
-    showValue(leEndHead, cell.Ehead);
-    showValue(leWaterDensity, cell.density);
+    showRecordFields(cell);
     cbHeadConversionOption->setCurrentIndex(qBound(0, cell.HeadConversionOption, cbHeadConversionOption->count() - 1));
     HeadConversionOptionChanged();
 }
@@ -88,10 +87,7 @@ void ModflowCHDDialog::showFields(int index)
 void ModflowCHDDialog::saveFields(int index)
 {
     ZModflowCHDCell& cell = m_instances[index];
-    saveValue(leFlag, cell.flag);
-    saveValue(leStartHead, cell.Shead);
-    saveValue(leEndHead, cell.Ehead);
-    saveValue(leWaterDensity, cell.density);
+    saveRecordFields(cell);
     cell.HeadConversionOption = cbHeadConversionOption->currentIndex();
 }
 
@@ -111,24 +107,24 @@ void ModflowCHDDialog::HeadConversionOptionChanged()
 
 bool ModflowCHDDialog::CheckFlag()
 {
-    return checkValue(leFlag, -kLargestReal, QStringLiteral("Flag must be a numeric value."));
+    return checkRecordField(leFlag);
 }
 
 bool ModflowCHDDialog::CheckStartHead()
 {
-    return checkValue(leStartHead, -kLargestReal, QStringLiteral("Start Head must be a numeric value."));
+    return checkRecordField(leStartHead);
 }
 
 bool ModflowCHDDialog::CheckEndHead()
 {
-    return checkValue(leEndHead, -kLargestReal, QStringLiteral("End Head must be a numeric value."));
+    return checkRecordField(leEndHead);
 }
 
 bool ModflowCHDDialog::CheckWaterDensity()
 {
     if (cbHeadConversionOption->currentIndex() != 1)
         return true;
-    return checkValue(leWaterDensity, 0.0, QStringLiteral("The value for CHDDEN must be >= 0."));
+    return checkRecordField(leWaterDensity);
 }
 
 bool ModflowCHDDialog::ValidateInput()

@@ -42,9 +42,9 @@ void ModflowDRNDialog::buildFields()
     const QString conductanceTip = drainDialogText("Hydraulic conductance of the drain at the current cell ");
     const QString elevationTip = drainDialogText("Elevation of the drain at the current cell ");
     const QString bottomTip = drainDialogText("Elevation of the drain bottom at the current cell. Used by SEAWAT");
-    leCd = createField("leCd", conductanceTip);
-    leElevation = createField("leElevation", elevationTip);
-    leBottomElevation = createField("leBottomElevation", bottomTip);
+    leCd = createRecordField("leCd", "Cond", conductanceTip);
+    leElevation = createRecordField("leElevation", "Elevation", elevationTip);
+    leBottomElevation = createRecordField("leBottomElevation", "DrainBottomElevation", bottomTip);
     createParameterBox(ListPackagePest::kParameterLimit);
     sbParameterNumber->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     sbParameterNumber->setToolTip(drainDialogText("Used by PEST for estimating the drain Hydraulic Conductance. "));
@@ -65,20 +65,12 @@ void ModflowDRNDialog::buildFields()
 
 void ModflowDRNDialog::showFields(int index)
 {
-    const ZModflowDRNCell& c = m_instances.at(index);
-    showValue(leCd, c.Cond);
-    showValue(leElevation, c.Elevation);
-    showValue(leBottomElevation, c.DrainBottomElevation);
-    showParameter(c.parameterNumber);
+    showRecordFields(m_instances.at(index));
 }
 
 void ModflowDRNDialog::saveFields(int index)
 {
-    ZModflowDRNCell& c = m_instances[index];
-    saveValue(leCd, c.Cond);
-    saveValue(leElevation, c.Elevation);
-    saveValue(leBottomElevation, c.DrainBottomElevation);
-    saveParameter(c.parameterNumber);
+    saveRecordFields(m_instances[index]);
 }
 
 void ModflowDRNDialog::appendNewInstance()
@@ -92,19 +84,17 @@ void ModflowDRNDialog::appendNewInstance()
 
 bool ModflowDRNDialog::CheckConductance()
 {
-    return checkValue(leCd, 0.0, drainDialogText("Hydraulic Conductance must be >= 0."));
+    return checkRecordField(leCd);
 }
 
 bool ModflowDRNDialog::CheckElevation()
 {
-    return checkValue(leElevation, -std::numeric_limits<double>::max(),
-                      drainDialogText("Elevation must be a numeric value."));
+    return checkRecordField(leElevation);
 }
 
 bool ModflowDRNDialog::CheckBottomElevation()
 {
-    return checkValue(leBottomElevation, -std::numeric_limits<double>::max(),
-                      drainDialogText("Bottom elevation must be a numeric value."));
+    return checkRecordField(leBottomElevation);
 }
 
 bool ModflowDRNDialog::CheckInput()

@@ -25,10 +25,10 @@ ModflowGHBDialog::ModflowGHBDialog(ZModflowData* model, const QList<ZModflowGHBC
 
 void ModflowGHBDialog::buildFields()
 {
-    leCd = createField("leCd");
-    leHead = createField("leHead");
-    leGHBElevation = createField("leGHBElevation");
-    leWaterDensity = createField("leWaterDensity");
+    leCd = createRecordField("leCd", "Cond");
+    leHead = createRecordField("leHead", "BHead");
+    leGHBElevation = createRecordField("leGHBElevation", "ElevationOfGHB");
+    leWaterDensity = createRecordField("leWaterDensity", "density");
     createParameterBox(ZModflowGHBPackage::kParameterLimit);
     pbConc = new QPushButton(QStringLiteral("Edit..."));
     pbConc->setObjectName(QStringLiteral("pbConc"));
@@ -54,22 +54,12 @@ void ModflowGHBDialog::buildFields()
 
 void ModflowGHBDialog::showFields(int index)
 {
-    const ZModflowGHBCell& c = m_instances.at(index);
-    showValue(leCd, c.Cond);
-    showValue(leHead, c.BHead);
-    showValue(leGHBElevation, c.ElevationOfGHB);
-    showValue(leWaterDensity, c.density);
-    showParameter(c.parameterNumber);
+    showRecordFields(m_instances.at(index));
 }
 
 void ModflowGHBDialog::saveFields(int index)
 {
-    ZModflowGHBCell& c = m_instances[index];
-    saveValue(leCd, c.Cond);
-    saveValue(leHead, c.BHead);
-    saveValue(leGHBElevation, c.ElevationOfGHB);
-    saveValue(leWaterDensity, c.density);
-    saveParameter(c.parameterNumber);
+    saveRecordFields(m_instances[index]);
 }
 
 void ModflowGHBDialog::appendNewInstance()
@@ -79,22 +69,22 @@ void ModflowGHBDialog::appendNewInstance()
 
 bool ModflowGHBDialog::CheckCd()
 {
-    return checkValue(leCd, 0.0, QStringLiteral("Hydraulic Conductance must be >= 0."));
+    return checkRecordField(leCd);
 }
 
 bool ModflowGHBDialog::CheckHead()
 {
-    return checkValue(leHead, -std::numeric_limits<double>::max(), QStringLiteral("Hydraulic Head must be a numeric value."));
+    return checkRecordField(leHead);
 }
 
 bool ModflowGHBDialog::CheckGHBElevation()
 {
-    return checkValue(leGHBElevation, -std::numeric_limits<double>::max(), QStringLiteral("GHB Elevation must be a numeric value."));
+    return checkRecordField(leGHBElevation);
 }
 
 bool ModflowGHBDialog::CheckWaterDensity()
 {
-    return checkValue(leWaterDensity, 0.0, QStringLiteral("Density of GHB Water must be >= 0."));
+    return checkRecordField(leWaterDensity);
 }
 
 bool ModflowGHBDialog::ValidateInput()

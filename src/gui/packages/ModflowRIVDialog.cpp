@@ -54,18 +54,18 @@ ModflowRIVDialog::ModflowRIVDialog(ZModflowData* model, const QList<ZModflowRive
 
 void ModflowRIVDialog::buildFields()
 {
-    leCd = createField("leCd", riverDialogText("The hydraulic conductance of the riverbed at the current cell "));
-    leStage = createField("leStage", riverDialogText("Hydraulic head in the river at the current cell "));
-    leRiverbedBottomElevation = createField(
-        "leRiverbedBottomElevation", riverDialogText("Elevation of the bottom of the riverbed at the current cell "),
+    leCd = createRecordField("leCd", "Cond", riverDialogText("The hydraulic conductance of the riverbed at the current cell "));
+    leStage = createRecordField("leStage", "Stage", riverDialogText("Hydraulic head in the river at the current cell "));
+    leRiverbedBottomElevation = createRecordField(
+        "leRiverbedBottomElevation", "Rbot", riverDialogText("Elevation of the bottom of the riverbed at the current cell "),
         riverDialogText("Elevation of the bottom of the riverbed at the current cell  "));
     const QString thicknessTip = riverDialogText(
         "This value is used by SEAWAT to appropriately include the effects of variable-density river leakage.");
-    leRiverbedThickness = createField("leRiverbedThickness", thicknessTip);
+    leRiverbedThickness = createRecordField("leRiverbedThickness", "RiverbedSedimentThickness", thicknessTip);
     createParameterBox(ListPackagePest::kParameterLimit);
     sbParameterNumber->setToolTip(riverDialogText("Used by PEST for estimating the Hydraulic Conductance"));
     sbParameterNumber->setWhatsThis(sbParameterNumber->toolTip());
-    leRiverWaterDensity = createField("leRiverWaterDensity", riverDialogText("Density of the river water in the current cell"));
+    leRiverWaterDensity = createRecordField("leRiverWaterDensity", "density", riverDialogText("Density of the river water in the current cell"));
     pbConc = new QPushButton(riverDialogText("Edit..."));
     pbConc->setObjectName(QStringLiteral("pbConc"));
     pbConc->setAutoDefault(false);
@@ -99,24 +99,12 @@ void ModflowRIVDialog::buildFields()
 
 void ModflowRIVDialog::showFields(int index)
 {
-    const ZModflowRiverCell& c = m_instances.at(index);
-    showValue(leCd, c.Cond);
-    showValue(leStage, c.Stage);
-    showValue(leRiverbedBottomElevation, c.Rbot);
-    showValue(leRiverbedThickness, c.RiverbedSedimentThickness);
-    showValue(leRiverWaterDensity, c.density);
-    showParameter(c.parameterNumber);
+    showRecordFields(m_instances.at(index));
 }
 
 void ModflowRIVDialog::saveFields(int index)
 {
-    ZModflowRiverCell& c = m_instances[index];
-    saveValue(leCd, c.Cond);
-    saveValue(leStage, c.Stage);
-    saveValue(leRiverbedBottomElevation, c.Rbot);
-    saveValue(leRiverbedThickness, c.RiverbedSedimentThickness);
-    saveValue(leRiverWaterDensity, c.density);
-    saveParameter(c.parameterNumber);
+    saveRecordFields(m_instances[index]);
 }
 
 void ModflowRIVDialog::appendNewInstance()
@@ -126,29 +114,27 @@ void ModflowRIVDialog::appendNewInstance()
 
 bool ModflowRIVDialog::CheckConductance()
 {
-    return checkValue(leCd, 0.0, riverDialogText("Hydraulic Conductance must be >= 0."));
+    return checkRecordField(leCd);
 }
 
 bool ModflowRIVDialog::CheckStage()
 {
-    return checkValue(leStage, -std::numeric_limits<double>::max(),
-                      riverDialogText("River Stage must be a numeric value."));
+    return checkRecordField(leStage);
 }
 
 bool ModflowRIVDialog::CheckRiverbedBottom()
 {
-    return checkValue(leRiverbedBottomElevation, -std::numeric_limits<double>::max(),
-                      riverDialogText("Elevation of the Riverbed Bottom must be a numeric value."));
+    return checkRecordField(leRiverbedBottomElevation);
 }
 
 bool ModflowRIVDialog::CheckRiverbedThickness()
 {
-    return checkValue(leRiverbedThickness, 0.0, riverDialogText("Thickness of Riverbed Sediments must be >= 0."));
+    return checkRecordField(leRiverbedThickness);
 }
 
 bool ModflowRIVDialog::CheckWaterDensity()
 {
-    return checkValue(leRiverWaterDensity, 0.0, riverDialogText("Density of River Water must be >= 0."));
+    return checkRecordField(leRiverWaterDensity);
 }
 
 bool ModflowRIVDialog::CheckInput()

@@ -2,11 +2,15 @@
 
 #include "dialogs/ConcentrationDialog.h"
 #include "packages/ModflowListCellDialog.h"
+#include "packages/RecordFieldTable.h"
 
+#include <QLineEdit>
 #include <QList>
+#include <QSpinBox>
 
 // A cell dialog over the records of one package: its own copies of the cell's instances, which
-// the frame steps through, adds to, deletes and clears.
+// the frame steps through, adds to, deletes and clears. Its value fields are bound to the
+// record's fields (the record's RecordFieldTable): shown, written back and checked from there.
 template <class Record>
 class ModflowRecordCellDialog : public ModflowListCellDialog
 {
@@ -28,5 +32,48 @@ protected:
             ConcentrationDialog::editConcentrations(this, m_model, m_instances[m_index].conc);
     }
 
+    // A line edit for the record's real field stored as `key`.
+    QLineEdit* createRecordField(const char* name, const char* key, const QString& tip = QString(),
+                                 const QString& whatsThis = QString())
+    {
+        QLineEdit* edit = createField(name, tip, whatsThis);
+        const RecordField<Record>* field = Record::fields().find(key);
+        Q_ASSERT(field && field->realMember());
+        m_recordFields.append({edit, field});
+        return edit;
+    }
+    // The bound fields of an instance, with its parameter number where the dialog has the box.
+    void showRecordFields(const Record& record)
+    {
+        for (const BoundField& bound : qAsConst(m_recordFields))
+            showValue(bound.edit, record.*bound.field->realMember());
+        if (sbParameterNumber)
+            showParameter(record.parameterNumber);
+    }
+    // Writes back what a person changed.
+    void saveRecordFields(Record& record) const
+    {
+        for (const BoundField& bound : m_recordFields)
+            saveValue(bound.edit, record.*bound.field->realMember());
+        if (sbParameterNumber)
+            saveParameter(record.parameterNumber);
+    }
+    // A bound field whose text is no number of at least the field's lower bound: its message.
+    bool checkRecordField(QLineEdit* edit)
+    {
+        for (const BoundField& bound : qAsConst(m_recordFields))
+            if (bound.edit == edit)
+                return checkValue(edit, bound.field->entryMinimum(), Record::fields().text(bound.field->entryMessage()));
+        return true;
+    }
+
     QList<Record> m_instances;
+
+private:
+    struct BoundField
+    {
+        QLineEdit* edit = nullptr;
+        const RecordField<Record>* field = nullptr;
+    };
+    QList<BoundField> m_recordFields;
 };

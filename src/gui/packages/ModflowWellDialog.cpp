@@ -38,12 +38,12 @@ ModflowWellDialog::ModflowWellDialog(ZModflowData* model, const QList<ZModflowWe
 
 void ModflowWellDialog::buildFields()
 {
-    leInjectionRate = createField(
-        "leInjectionRate",
+    leInjectionRate = createRecordField(
+        "leInjectionRate", "Q",
         QStringLiteral("Enter a positive value for injection rate. Enter a negative value for extraction rate."));
     createParameterBox(ZModflowWELPackage::kParameterLimit);
     sbParameterNumber->setToolTip(QStringLiteral("This is used to group cells, where the flow \nrate Q is to be estimated by PEST."));
-    leFluidDensity = createField("leFluidDensity", QStringLiteral("This is density of injected fluid. It is used by SEAWAT."));
+    leFluidDensity = createRecordField("leFluidDensity", "density", QStringLiteral("This is density of injected fluid. It is used by SEAWAT."));
     leWellName = createField("leWellName", QStringLiteral("Optional text string to identify the well"));
     leWellName->setPlaceholderText(QStringLiteral("Optional text string to identify the well"));
     pbConc = new QPushButton(QStringLiteral("Edit..."));
@@ -72,9 +72,7 @@ QWidget* ModflowWellDialog::firstField()
 void ModflowWellDialog::showFields(int index)
 {
     const ZModflowWell& well = m_instances.at(index);
-    showValue(leInjectionRate, well.Q);
-    showParameter(well.parameterNumber);
-    showValue(leFluidDensity, well.density);
+    showRecordFields(well);
     m_shownName = well.name;
     leWellName->setText(m_shownName);
 }
@@ -82,9 +80,7 @@ void ModflowWellDialog::showFields(int index)
 void ModflowWellDialog::saveFields(int index)
 {
     ZModflowWell& well = m_instances[index];
-    saveValue(leInjectionRate, well.Q);
-    saveValue(leFluidDensity, well.density);
-    saveParameter(well.parameterNumber);
+    saveRecordFields(well);
     if (leWellName->text() != m_shownName)
         well.name = leWellName->text();
 }
@@ -97,12 +93,12 @@ void ModflowWellDialog::appendNewInstance()
 
 bool ModflowWellDialog::CheckInjectionRate()
 {
-    return checkValue(leInjectionRate, -kLargestWellValue, QStringLiteral("Injection rate must be a numeric value."));
+    return checkRecordField(leInjectionRate);
 }
 
 bool ModflowWellDialog::CheckFluidDensity()
 {
-    return checkValue(leFluidDensity, 0.0, QStringLiteral("Fluid density must be >= 0."));
+    return checkRecordField(leFluidDensity);
 }
 
 bool ModflowWellDialog::ValidateInput()

@@ -8,11 +8,11 @@
 #include "packages/ZModflowOCPackage.h"
 #include "support/RecordingInteraction.h"
 #include "support/TransportSpecies.h"
+#include "support/VersionOneCells.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QXmlStreamWriter>
 
 namespace {
 
@@ -102,19 +102,10 @@ TEST_F(CHDPackage, RecordsStoreDrawRefineAndHighlight)
 
 TEST_F(CHDPackage, VersionOneRecordsWithoutFactorsReadOne)
 {
-    QByteArray document;
-    QXmlStreamWriter w(&document);
-    w.writeStartDocument();
-    w.writeStartElement("Cells");
-    w.writeAttribute("CellDataVersion", toBase64Value(1.0));
-    w.writeAttribute("numberofElements", toBase64Value(1));
-    w.writeStartElement("CHD");
-    w.writeAttribute("Row", toBase64Value(3));
-    w.writeAttribute("Shead", toBase64Value(4.5));
-    w.writeAttribute("flag", toBase64Value(1.0));
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
+    const QByteArray document = testsupport::versionOneCells(
+        {{"CHD", {{"Row", toBase64Value(3)},
+                    {"Shead", toBase64Value(4.5)},
+                    {"flag", toBase64Value(1.0)}}}});
     ASSERT_TRUE(chd->writeCellsRow(0, chd->cellsHeaderName(), document));
     const QList<ZModflowCHDCell> read = stored(0);
     ASSERT_EQ(read.size(), 1);

@@ -8,11 +8,11 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZDRNParameter.h"
 #include "support/RecordingInteraction.h"
+#include "support/VersionOneCells.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QXmlStreamWriter>
 
 namespace {
 
@@ -221,19 +221,10 @@ TEST_F(DRNPackage, StoredFormsAndNoTransportSources)
     EXPECT_EQ(written, expected);
 
     // Version 1.0 without "Condfact" reads the default factor 1.
-    QByteArray document;
-    QXmlStreamWriter w(&document);
-    w.writeStartDocument();
-    w.writeStartElement("Cells");
-    w.writeAttribute("CellDataVersion", toBase64Value(1.0));
-    w.writeAttribute("numberofElements", toBase64Value(1));
-    w.writeStartElement("Drain");
-    w.writeAttribute("Row", toBase64Value(2));
-    w.writeAttribute("Elevation", toBase64Value(8.0));
-    w.writeAttribute("DrainBottomElevation", toBase64Value(7.0));
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
+    const QByteArray document = testsupport::versionOneCells(
+        {{"Drain", {{"Row", toBase64Value(2)},
+                    {"Elevation", toBase64Value(8.0)},
+                    {"DrainBottomElevation", toBase64Value(7.0)}}}});
     ASSERT_TRUE(drn->writeCellsRow(0, drn->cellsHeaderName(), document));
     drn->SetPeriodStatus(0, 1, 1);
     bool found = false;

@@ -10,6 +10,7 @@
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowLPFPackage.h"
 #include "support/EngineRun.h"
+#include "support/NearlyEqual.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -110,11 +111,6 @@ FlowData flowDataOf(const ZModflowData& model)
     return data;
 }
 
-bool nearlyEqual(double a, double b)
-{
-    return a == b || std::fabs(a - b) <= 1e-13 * std::max(std::fabs(a), std::fabs(b));
-}
-
 void expectSameFlowData(const FlowData& expected, const FlowData& actual)
 {
     EXPECT_EQ(expected.arrays.keys().join(" ").toStdString(), actual.arrays.keys().join(" ").toStdString());
@@ -122,7 +118,7 @@ void expectSameFlowData(const FlowData& expected, const FlowData& actual)
         const QList<double> other = actual.arrays.value(it.key());
         ASSERT_EQ(it.value().size(), other.size()) << it.key().toStdString();
         for (int i = 0; i < other.size(); ++i)
-            ASSERT_TRUE(nearlyEqual(it.value()[i], other[i])) << it.key().toStdString() << " cell " << i << ": "
+            ASSERT_TRUE(testsupport::nearlyEqual(it.value()[i], other[i], 1e-13)) << it.key().toStdString() << " cell " << i << ": "
                                                          << it.value()[i] << " / " << other[i];
     }
     ASSERT_EQ(expected.layers.size(), actual.layers.size());

@@ -7,11 +7,11 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZRiverParameter.h"
 #include "support/RecordingInteraction.h"
+#include "support/VersionOneCells.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QXmlStreamWriter>
 
 namespace {
 
@@ -311,20 +311,12 @@ TEST_F(RIVPackage, StreamFormIsFieldByFieldInStoredOrder)
 TEST_F(RIVPackage, OlderStoredFormsLoadAndAreRewrittenCurrent)
 {
     // Version 1.0: the cells inside the header, which has no "CellDataVersion".
-    QByteArray document;
-    QXmlStreamWriter w(&document);
-    w.writeStartDocument();
-    w.writeStartElement("Cells");
-    w.writeAttribute("numberofElements", toBase64Value(1));
-    w.writeStartElement("River");
-    w.writeAttribute("Layer", toBase64Value(1));
-    w.writeAttribute("Row", toBase64Value(2));
-    w.writeAttribute("Stage", toBase64Value(8.0));
-    w.writeAttribute("Cond", toBase64Value(9.0));
-    w.writeAttribute("conc", toBase64Value(QList<double>{1, 2, 3}));
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
+    const QByteArray document = testsupport::versionOneCells(
+        {{"River", {{"Layer", toBase64Value(1)},
+                    {"Row", toBase64Value(2)},
+                    {"Stage", toBase64Value(8.0)},
+                    {"Cond", toBase64Value(9.0)},
+                    {"conc", toBase64Value(QList<double>{1, 2, 3})}}}}, false);
     ASSERT_TRUE(riv->writeCellsRow(0, riv->cellsHeaderName(), document));
     // Version 2.0: one "_cellsBIN" row.
     QByteArray single;

@@ -11,6 +11,7 @@
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "support/EngineRun.h"
+#include "support/NearlyEqual.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 
@@ -280,11 +281,6 @@ QList<ListedPeriod> listedPeriods(const QString& listing, const QString& countLa
     return periods;
 }
 
-bool nearlyEqual(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-3 * std::max(1.0, std::fabs(b));
-}
-
 QList<double> riverRow(const ZModflowRiverCell& c)
 {
     return {double(c.Layer + 1), double(c.Row + 1), double(c.Column + 1), c.Stage, c.Cond, c.Rbot};
@@ -327,7 +323,7 @@ void expectSameRows(const QList<QList<QList<double>>>& actual, const QList<QList
         ASSERT_EQ(actual.at(period).size(), expected.at(period).size()) << "period " << period + 1;
         for (int i = 0; i < actual.at(period).size(); ++i)
             for (int k = 0; k < actual.at(period).at(i).size(); ++k)
-                EXPECT_TRUE(nearlyEqual(actual.at(period).at(i).at(k), expected.at(period).at(i).at(k)))
+                EXPECT_TRUE(testsupport::nearlyEqual(actual.at(period).at(i).at(k), expected.at(period).at(i).at(k), 1e-3, 1e-3))
                     << "period " << period + 1 << " cell " << i + 1 << " value " << k + 1;
     }
 }
@@ -374,7 +370,7 @@ TEST_F(RiverDrainFixtures, ImportsMatchTheListingAndSurviveOurWriter)
                 const QList<double>& want = listed.at(period).rows.at(i);
                 const QList<double>& got = imported.at(period).at(i);
                 for (int k = 0; k < got.size(); ++k)
-                    EXPECT_TRUE(nearlyEqual(got.at(k), want.at(k))) << "cell " << i + 1 << " value " << k + 1
+                    EXPECT_TRUE(testsupport::nearlyEqual(got.at(k), want.at(k), 1e-3, 1e-3)) << "cell " << i + 1 << " value " << k + 1
                                                                    << ": " << got.at(k) << " vs " << want.at(k);
             }
         }

@@ -5,6 +5,7 @@
 #include "common/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/RiverDrainProject.h"
+#include "core/packages/ShapeRecord.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ZModflowUtility.h"
 #include "shapes/ZBaseline2D.h"
@@ -18,16 +19,6 @@
 namespace {
 
 constexpr double kNone = ModflowCell::NoValue;
-
-cell shapeRecord(int index, const QString& id, const QList<double>& values, const QList<double>& conc = {})
-{
-    cell record;
-    record.index = index;
-    record.id = id;
-    record.values = values;
-    record.conc = conc;
-    return record;
-}
 
 // A 10 x 10 grid of 10 m cells (x 0 to 100, y 0 to 100) in two layers: layer 1 from 10 down to
 // 0, layer 2 down to -10; one river and one drain package, each with polygon "p" and polyline "l".

@@ -7,11 +7,11 @@
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
 #include "support/RecordingInteraction.h"
+#include "support/VersionOneCells.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QXmlStreamWriter>
 
 namespace {
 
@@ -171,20 +171,11 @@ TEST_F(WELPackage, StorageCountsAndTransportSources)
 TEST_F(WELPackage, OlderStoredFormsRead)
 {
     // Version 1.0: one element per well; a conc list of 3 values reads as 100.
-    QByteArray document;
-    QXmlStreamWriter w(&document);
-    w.writeStartDocument();
-    w.writeStartElement("Cells");
-    w.writeAttribute("CellDataVersion", toBase64Value(1.0));
-    w.writeAttribute("numberofElements", toBase64Value(1));
-    w.writeStartElement("Well");
-    w.writeAttribute("Layer", toBase64Value(1));
-    w.writeAttribute("Row", toBase64Value(2));
-    w.writeAttribute("Q", toBase64Value(-42.0));
-    w.writeAttribute("conc", toBase64Value(QList<double>{1, 2, 3}));
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
+    const QByteArray document = testsupport::versionOneCells(
+        {{"Well", {{"Layer", toBase64Value(1)},
+                    {"Row", toBase64Value(2)},
+                    {"Q", toBase64Value(-42.0)},
+                    {"conc", toBase64Value(QList<double>{1, 2, 3})}}}});
     ASSERT_TRUE(wel->writeCellsRow(0, wel->cellsHeaderName(), document));
     bool found = false;
     const QList<ZModflowWell> read = wel->LoadCells(0, found);

@@ -2,6 +2,7 @@
 #include "packages/ZModflowWELPackage.h"
 
 #include "core/model/SmallGridProject.h"
+#include "core/packages/ShapeRecord.h"
 #include "model/ZModflowUtility.h"
 #include "support/RecordingInteraction.h"
 
@@ -310,16 +311,6 @@ TEST_F(WellChdDataTools, SourceArraysRestoreOnAnUnreadableLayer)
     ASSERT_EQ(wel->m_Cells.size(), 4) << "one well per layer where the source is not 0";
     EXPECT_EQ(wel->m_Cells.at(3).Layer, 1);
     EXPECT_EQ(wel->m_Cells.at(3).density, 2);
-}
-
-cell shapeRecord(int index, const QString& id, const QList<double>& values, const QList<double>& conc = {})
-{
-    cell c;
-    c.index = index;
-    c.id = id;
-    c.values = values;
-    c.conc = conc;
-    return c;
 }
 
 TEST_F(WellChdDataTools, WellsFromPolygonsAndPolylines)

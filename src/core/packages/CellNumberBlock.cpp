@@ -1,0 +1,33 @@
+#include "packages/CellNumberBlock.h"
+
+#include "common/ModflowCell.h"
+#include "common/XDataStream.h"
+
+namespace CellNumberBlock {
+
+StreamBlock startWriting(const XDataStream& s, char* data, const ModflowCell& cell)
+{
+    StreamBlock block(data, s.byteOrder() == QDataStream::BigEndian);
+    for (int v : {cell.Layer, cell.Column, cell.Row, cell.cellindex2D, cell.cellindex3D})
+        block.put(qint32(v));
+    return block;
+}
+
+std::optional<StreamBlock> startReading(XDataStream& s, char* data, int size, ModflowCell& cell)
+{
+    if (s.status() != QDataStream::Ok)
+        return std::nullopt;
+    if (s.readRawData(data, size) != size) {
+        s.setStatus(QDataStream::ReadPastEnd);
+        return std::nullopt;
+    }
+    StreamBlock block(data, s.byteOrder() == QDataStream::BigEndian);
+    cell.Layer = block.takeInt();
+    cell.Column = block.takeInt();
+    cell.Row = block.takeInt();
+    cell.cellindex2D = block.takeInt();
+    cell.cellindex3D = block.takeInt();
+    return block;
+}
+
+}  // namespace CellNumberBlock

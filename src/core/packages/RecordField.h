@@ -1,0 +1,177 @@
+#pragma once
+
+#include "packages/ZModflowListPackageBase.h"
+
+#include <QString>
+
+#include <limits>
+
+// One field of a list record as the places that show, store, exchange and check it see it: the
+// member (a real or a whole number) and its key in the version 1.0 stored form, its label with
+// the unit, its position among the record's values (value()/setValue(), the data tools' fields)
+// with the refinement rule, the range the data tools keep it in, the cell dialog's lower bound
+// with its message, whether a PEST parameter estimates it, its column in a MODFLOW list line
+// (after layer, row and column), its row in the property table, its cell-file column and its
+// shapefile field. A position of -1 means "not there". The record's
+// table (RecordFieldTable) derives each of those places from its fields.
+template <class Record>
+class RecordField
+{
+public:
+    using Refinement = ZModflowListPackageBase::ValueRefinement;
+    // The property-table text of a field that a plain number does not show.
+    using RowText = QString (*)(const Record& record, int precision);
+    // What the data tools' array import makes of a value combined into the field.
+    enum class ImportRule { Kept, PositiveOrLowest, ClampedWhole };
+
+    RecordField(const char* key, double Record::*member) : m_key(key), m_real(member) {}
+    RecordField(const char* key, int Record::*member) : m_key(key), m_whole(member) {}
+    // A row of the property table that no member of its own fills (a name, the concentrations).
+    static RecordField shown(const char* label, int row, RowText text, const char* toolTip = nullptr)
+    {
+        RecordField field(nullptr, static_cast<double Record::*>(nullptr));
+        field.m_label = label;
+        field.m_row = row;
+        field.m_rowText = text;
+        field.m_toolTip = toolTip;
+        return field;
+    }
+
+    // ---- The table's chained setters ----
+    RecordField& label(const char* text)
+    {
+        m_label = text;
+        return *this;
+    }
+    RecordField& value(int index, Refinement refinement = Refinement::Copy)
+    {
+        m_valueIndex = index;
+        m_refinement = refinement;
+        return *this;
+    }
+    // The data tools' key and, where they name the field otherwise, their label.
+    RecordField& variable(const char* key, const char* label = nullptr)
+    {
+        m_variableKey = key;
+        m_variableLabel = label;
+        return *this;
+    }
+    RecordField& range(double lower, double upper = std::numeric_limits<double>::max())
+    {
+        m_lower = lower;
+        m_upper = upper;
+        return *this;
+    }
+    RecordField& imported(ImportRule rule)
+    {
+        m_importRule = rule;
+        return *this;
+    }
+    // The cell dialog refuses a text that is no number of at least `minimum`, saying `message`.
+    RecordField& entry(double minimum, const char* message)
+    {
+        m_entryMinimum = minimum;
+        m_entryMessage = message;
+        return *this;
+    }
+    RecordField& pest()
+    {
+        m_pest = true;
+        return *this;
+    }
+    // Its place among the property-table rows; a real shown with a fixed precision, or by its
+    // own text.
+    RecordField& row(int position, int fixedPrecision = 0)
+    {
+        m_row = position;
+        m_rowPrecision = fixedPrecision;
+        return *this;
+    }
+    RecordField& row(int position, RowText text)
+    {
+        m_row = position;
+        m_rowText = text;
+        return *this;
+    }
+    RecordField& tip(const char* toolTip)
+    {
+        m_toolTip = toolTip;
+        return *this;
+    }
+    RecordField& listColumn(int column)
+    {
+        m_listColumn = column;
+        return *this;
+    }
+    RecordField& cellFileColumn(int column)
+    {
+        m_cellFileColumn = column;
+        return *this;
+    }
+    RecordField& shapefile(const char* name, int column)
+    {
+        m_shapefileName = name;
+        m_shapefileColumn = column;
+        return *this;
+    }
+
+    // ---- What the table reads ----
+    const char* key() const { return m_key; }
+    double Record::*realMember() const { return m_real; }
+    int Record::*wholeMember() const { return m_whole; }
+    bool isWhole() const { return m_whole != nullptr; }
+    double get(const Record& record) const
+    {
+        return m_real ? record.*m_real : m_whole ? double(record.*m_whole) : 0.0;
+    }
+    void set(Record& record, double v) const
+    {
+        if (m_real)
+            record.*m_real = v;
+        else if (m_whole)
+            record.*m_whole = int(v);
+    }
+    const char* label() const { return m_label; }
+    int valueIndex() const { return m_valueIndex; }
+    Refinement refinement() const { return m_refinement; }
+    const char* variableKey() const { return m_variableKey; }
+    const char* variableLabel() const { return m_variableLabel ? m_variableLabel : m_label; }
+    double lower() const { return m_lower; }
+    double upper() const { return m_upper; }
+    ImportRule importRule() const { return m_importRule; }
+    double entryMinimum() const { return m_entryMinimum; }
+    const char* entryMessage() const { return m_entryMessage; }
+    bool isPest() const { return m_pest; }
+    int row() const { return m_row; }
+    int rowPrecision() const { return m_rowPrecision; }
+    RowText rowText() const { return m_rowText; }
+    const char* toolTip() const { return m_toolTip; }
+    int listColumn() const { return m_listColumn; }
+    int cellFileColumn() const { return m_cellFileColumn; }
+    const char* shapefileName() const { return m_shapefileName; }
+    int shapefileColumn() const { return m_shapefileColumn; }
+
+private:
+    const char* m_key = nullptr;
+    double Record::*m_real = nullptr;
+    int Record::*m_whole = nullptr;
+    const char* m_label = nullptr;
+    int m_valueIndex = -1;
+    Refinement m_refinement = Refinement::Copy;
+    const char* m_variableKey = nullptr;
+    const char* m_variableLabel = nullptr;
+    double m_lower = -std::numeric_limits<double>::max();
+    double m_upper = std::numeric_limits<double>::max();
+    ImportRule m_importRule = ImportRule::Kept;
+    double m_entryMinimum = -std::numeric_limits<double>::max();
+    const char* m_entryMessage = nullptr;
+    bool m_pest = false;
+    int m_row = -1;
+    int m_rowPrecision = 0;
+    RowText m_rowText = nullptr;
+    const char* m_toolTip = nullptr;
+    int m_listColumn = -1;
+    int m_cellFileColumn = -1;
+    const char* m_shapefileName = nullptr;
+    int m_shapefileColumn = -1;
+};

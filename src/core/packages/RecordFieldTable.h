@@ -1,0 +1,232 @@
+#pragma once
+
+#include "app/ZObjectData.h"
+#include "common/RecordXml.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "packages/CellRecordXml.h"
+#include "packages/RecordField.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QStringList>
+#include <QXmlStreamAttributes>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+// Whether a list record carries a concentration per species (`conc`).
+template <class R, class = void>
+struct RecordHasConcentrations : std::false_type {};
+template <class R>
+struct RecordHasConcentrations<R, std::void_t<decltype(std::declval<R&>().conc)>> : std::true_type {};
+
+// Whether a list record describes its fields in a table (`fields()`).
+template <class R, class = void>
+struct RecordHasFieldTable : std::false_type {};
+template <class R>
+struct RecordHasFieldTable<R, std::void_t<decltype(R::fields())>> : std::true_type {};
+
+// The fields of one list record type, described once (RecordField), and what every place that
+// handles the record derives from them: the values the list packages edit (value, setValue,
+// refinement), the version 1.0 stored form, the property-table rows, the cell-file columns, the
+// shapefile fields, the data tools' variables, ranges and import rules, and the PEST value.
+// The record class keeps its stream operators, whose byte layout its stored form fixes.
+//
+// A record declares `static const RecordFieldTable<Record>& fields();` and implements its
+// operations through it. Texts are translated in `context`, reals of the property table shown
+// in `numberFormat` ('G' or 'g') with the display precision.
+template <class Record>
+class RecordFieldTable
+{
+public:
+    using Field = RecordField<Record>;
+
+    RecordFieldTable(const char* context, char numberFormat, std::initializer_list<Field> fields)
+        : m_context(context), m_format(numberFormat), m_fields(fields)
+    {
+        m_byValue = positions(&Field::valueIndex);
+        m_byRow = positions(&Field::row);
+        m_byListColumn = positions(&Field::listColumn);
+        m_byCellFileColumn = positions(&Field::cellFileColumn);
+        m_byShapefileColumn = positions(&Field::shapefileColumn);
+    }
+
+    QString text(const char* source) const { return QCoreApplication::translate(m_context, source); }
+
+    // ---- The edited values ----
+    int valueCount() const { return int(m_byValue.size()); }
+    const Field* valueField(int index) const
+    {
+        return index >= 0 && index < valueCount() ? &m_fields[m_byValue[index]] : nullptr;
+    }
+    double value(const Record& record, int index) const
+    {
+        const Field* field = valueField(index);
+        return field ? field->get(record) : 0.0;
+    }
+    void setValue(Record& record, int index, double v) const
+    {
+        if (const Field* field = valueField(index))
+            field->set(record, v);
+    }
+    ZModflowListPackageBase::ValueRefinement refinement(int index) const
+    {
+        const Field* field = valueField(index);
+        return field ? field->refinement() : ZModflowListPackageBase::ValueRefinement::Copy;
+    }
+    // The field a PEST parameter estimates; null when there is none.
+    const Field* pestField() const
+    {
+        for (const Field& field : m_fields)
+            if (field.isPest())
+                return &field;
+        return nullptr;
+    }
+    // The field whose stored key is `key`; null when there is none.
+    const Field* find(const char* key) const
+    {
+        for (const Field& field : m_fields)
+            if (field.key() && qstrcmp(field.key(), key) == 0)
+                return &field;
+        return nullptr;
+    }
+
+    // ---- The version 1.0 stored form: the place, each keyed field, the concentrations ----
+    void readXml(const QXmlStreamAttributes& attributes, Record& record) const
+    {
+        CellRecordXml::readPlace(attributes, record);
+        for (const Field& field : m_fields) {
+            if (!field.key())
+                continue;
+            if (field.isWhole())
+                RecordXml::read(attributes, field.key(), record.*field.wholeMember());
+            else
+                RecordXml::read(attributes, field.key(), record.*field.realMember());
+        }
+        if constexpr (RecordHasConcentrations<Record>::value)
+            CellRecordXml::readConcentrations(attributes, record.conc);
+    }
+
+    // ---- MODFLOW list lines: the reals after layer, row and column ----
+    int listColumnCount() const { return int(m_byListColumn.size()); }
+    void readListValues(const QList<double>& values, Record& record) const
+    {
+        for (int column = 0; column < listColumnCount(); ++column)
+            m_fields[m_byListColumn[column]].set(record, values.value(column));
+    }
+
+    // ---- The property table ----
+    QList<ZModflowListPackageBase::PropertyRow> propertyRows(const Record& record, int precision) const
+    {
+        QList<ZModflowListPackageBase::PropertyRow> rows;
+        for (int i : m_byRow) {
+            const Field& field = m_fields[i];
+            rows.append({text(field.label()), rowValue(field, record, precision),
+                         field.toolTip() ? text(field.toolTip()) : QString()});
+        }
+        return rows;
+    }
+
+    // ---- Cell files: the fields after layer, row and column ----
+    QStringList cellFileValues(const Record& record) const
+    {
+        QStringList values;
+        for (int i : m_byCellFileColumn) {
+            const Field& field = m_fields[i];
+            values << (field.isWhole() ? QString::number(record.*field.wholeMember())
+                                       : ZModflowUtility::formatReal(record.*field.realMember()));
+        }
+        return values;
+    }
+    void readCellFileValues(const QStringList& values, Record& record) const
+    {
+        for (int column = 0; column < int(m_byCellFileColumn.size()); ++column) {
+            const Field& field = m_fields[m_byCellFileColumn[column]];
+            if (field.isWhole())
+                record.*field.wholeMember() = values.value(column).toInt();
+            else
+                record.*field.realMember() = values.value(column).toDouble();
+        }
+    }
+
+    // ---- Shapefile: the fields after "ID", "Layer", "Row" and "Column" ----
+    QList<const Field*> shapefileFields() const
+    {
+        QList<const Field*> fields;
+        for (int i : m_byShapefileColumn)
+            fields.append(&m_fields[i]);
+        return fields;
+    }
+
+    // ---- Data tools: the values that name a variable, in value order ----
+    ZObjectData::KeyLabelList variables() const
+    {
+        ZObjectData::KeyLabelList list;
+        for (int i : m_byValue)
+            if (m_fields[i].variableKey())
+                list.append({text(m_fields[i].variableLabel()), QString::fromLatin1(m_fields[i].variableKey())});
+        return list;
+    }
+    void bounds(int index, double& lower, double& upper) const
+    {
+        const Field* field = valueField(index);
+        lower = field ? field->lower() : -std::numeric_limits<double>::max();
+        upper = field ? field->upper() : std::numeric_limits<double>::max();
+    }
+    bool wholeNumber(int index) const
+    {
+        const Field* field = valueField(index);
+        return field && field->isWhole();
+    }
+    // A value an array import combined into the field, as the field's import rule keeps it.
+    double importedValue(int index, double v) const
+    {
+        const Field* field = valueField(index);
+        if (!field)
+            return v;
+        switch (field->importRule()) {
+        case Field::ImportRule::PositiveOrLowest:
+            return v <= 0.0 ? field->lower() : v;
+        case Field::ImportRule::ClampedWhole:
+            return v < field->lower() ? field->lower() : std::trunc(std::min(v, field->upper()));
+        case Field::ImportRule::Kept:
+            break;
+        }
+        return v;
+    }
+
+private:
+    // The fields that have a position of the given kind, ordered by it.
+    std::vector<int> positions(int (Field::*position)() const) const
+    {
+        std::vector<int> ordered;
+        for (int i = 0; i < int(m_fields.size()); ++i)
+            if ((m_fields[i].*position)() >= 0)
+                ordered.push_back(i);
+        std::stable_sort(ordered.begin(), ordered.end(), [&](int a, int b) {
+            return (m_fields[a].*position)() < (m_fields[b].*position)();
+        });
+        return ordered;
+    }
+    QString rowValue(const Field& field, const Record& record, int precision) const
+    {
+        if (field.rowText())
+            return field.rowText()(record, precision);
+        if (field.isWhole())
+            return QString::number(record.*field.wholeMember());
+        return QString::number(record.*field.realMember(), m_format,
+                               field.rowPrecision() > 0 ? field.rowPrecision() : precision);
+    }
+
+    const char* m_context;
+    char m_format;
+    std::vector<Field> m_fields;
+    std::vector<int> m_byValue;
+    std::vector<int> m_byRow;
+    std::vector<int> m_byListColumn;
+    std::vector<int> m_byCellFileColumn;
+    std::vector<int> m_byShapefileColumn;
+};

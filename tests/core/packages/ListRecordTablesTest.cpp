@@ -1,0 +1,235 @@
+// What every list package derives from its record's field table, run over the five list
+// packages: the table's positions, the value access and refinement, the stored forms (stream
+// and version 1.0), the list-line columns, the cell files and the property rows.
+#include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowWELPackage.h"
+
+#include "common/Base64ValueCodec.h"
+#include "common/XDataStream.h"
+#include "core/model/SmallGridProject.h"
+#include "support/RecordingInteraction.h"
+#include "support/VersionOneCells.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <class Package>
+class ListRecordTables : public ::testing::Test
+{
+protected:
+    using Record = typename Package::RecordList::value_type;
+    using Field = RecordField<Record>;
+
+    static const RecordFieldTable<Record>& table() { return Record::fields(); }
+
+    // Every field the table keys (the stored ones), each with its own value.
+    static QList<const Field*> keyedFields()
+    {
+        QList<const Field*> fields;
+        for (const char* key : keys())
+            fields.append(table().find(key));
+        return fields;
+    }
+    static std::vector<const char*> keys()
+    {
+        std::vector<const char*> found;
+        for (const char* key : {"Q", "density", "parameterNumber", "flag", "Shead", "Ehead", "SheadFactor",
+                                "EheadFactor", "HeadConversionOption", "Stage", "Rbot", "Cond", "Condfact",
+                                "RiverbedSedimentThickness", "Elevation", "DrainBottomElevation", "BHead",
+                                "ElevationOfGHB"})
+            if (table().find(key))
+                found.push_back(key);
+        return found;
+    }
+    // A record at layer 1, row 1, column 2 whose keyed fields hold distinct values.
+    Record distinctRecord() const
+    {
+        Record record = package->newRecord(1, 1, 2);
+        int i = 0;
+        for (const Field* field : keyedFields()) {
+            if (field->isWhole())
+                record.*field->wholeMember() = 2 + i;
+            else
+                record.*field->realMember() = 0.25 + 1.5 * i;
+            ++i;
+        }
+        if constexpr (RecordHasConcentrations<Record>::value)
+            record.conc[1] = 6.5;
+        return record;
+    }
+    static void expectSameFields(const Record& expected, const Record& actual, const QList<const Field*>& fields)
+    {
+        for (const Field* field : fields)
+            EXPECT_EQ(field->get(actual), field->get(expected)) << field->key();
+    }
+
+    SmallGridProject project{2};
+    ZModflowData& model = *project.model;
+    Package* package = new Package(&model);  // owned by the model
+    testsupport::RecordingInteraction recorder;
+};
+
+using ListPackages =
+    ::testing::Types<ZModflowWELPackage, ZModflowCHDPackage, ZModflowRIVPackage, ZModflowDRNPackage, ZModflowGHBPackage>;
+TYPED_TEST_SUITE(ListRecordTables, ListPackages);
+
+TYPED_TEST(ListRecordTables, EachPlaceOfTheTableIsNumberedWithoutGaps)
+{
+    using Record = typename TestFixture::Record;
+    const auto& table = TestFixture::table();
+    ASSERT_GT(Record::valueCount(), 0);
+    EXPECT_EQ(Record::valueCount(), table.valueCount());
+    for (int i = 0; i < table.valueCount(); ++i) {
+        ASSERT_NE(table.valueField(i), nullptr);
+        EXPECT_EQ(table.valueField(i)->valueIndex(), i);
+        EXPECT_NE(table.valueField(i)->key(), nullptr) << "value " << i << " is stored";
+    }
+    int pestFields = 0;
+    std::set<std::string> keys;
+    for (const auto* field : TestFixture::keyedFields()) {
+        EXPECT_TRUE(keys.insert(field->key()).second) << field->key();
+        pestFields += field->isPest() ? 1 : 0;
+    }
+    EXPECT_LE(pestFields, 1);
+    const QList<ZModflowListPackageBase::PropertyRow> rows = this->distinctRecord().propertyRows(6);
+    for (const auto& row : rows)
+        EXPECT_FALSE(row.label.isEmpty());
+    const auto shapefile = table.shapefileFields();
+    for (int i = 0; i < shapefile.size(); ++i)
+        EXPECT_EQ(shapefile.at(i)->shapefileColumn(), i);
+    std::set<QString> variableKeys;
+    for (const auto& variable : table.variables())
+        EXPECT_TRUE(variableKeys.insert(variable.second).second) << variable.second.toStdString();
+    EXPECT_EQ(int(table.variables().size()), int(this->package->getVariables().size()));
+}
+
+TYPED_TEST(ListRecordTables, ValuesAreReadAndSetThroughTheTableAndRefineByTheirRule)
+{
+    using Record = typename TestFixture::Record;
+    Record record = this->package->newRecord(0, 0, 0);
+    for (int i = 0; i < Record::valueCount(); ++i) {
+        record.setValue(i, 8.0 + i);
+        EXPECT_EQ(record.value(i), 8.0 + i);
+    }
+    EXPECT_EQ(record.value(Record::valueCount()), 0.0) << "an index the record does not have";
+    EXPECT_EQ(record.value(-1), 0.0);
+    const Record before = record;
+    record.setValue(Record::valueCount(), 99.0);
+    for (int i = 0; i < Record::valueCount(); ++i)
+        EXPECT_EQ(record.value(i), before.value(i));
+
+    this->package->m_Cells = {record};
+    ASSERT_EQ(this->package->RefineColumns({2, 1, 1}), 4);
+    ASSERT_EQ(this->package->m_Cells.size(), 2);
+    for (int i = 0; i < Record::valueCount(); ++i) {
+        const bool split = Record::refinement(i) == ZModflowListPackageBase::ValueRefinement::Split;
+        for (const Record& part : this->package->m_Cells)
+            EXPECT_EQ(part.value(i), split ? before.value(i) / 2 : before.value(i)) << "value " << i;
+    }
+}
+
+TYPED_TEST(ListRecordTables, EveryStoredFieldSurvivesTheStreamAndTheVersionOneForm)
+{
+    using Record = typename TestFixture::Record;
+    const Record record = this->distinctRecord();
+    QByteArray bytes;
+    {
+        XDataStream out(&bytes, QIODevice::WriteOnly);
+        out << record;
+    }
+    Record streamed;
+    {
+        XDataStream in(bytes);
+        in >> streamed;
+        EXPECT_EQ(in.status(), QDataStream::Ok);
+    }
+    TestFixture::expectSameFields(record, streamed, TestFixture::keyedFields());
+    EXPECT_EQ(streamed.Layer, 1);
+    EXPECT_EQ(streamed.Row, 1);
+    EXPECT_EQ(streamed.Column, 2);
+    if constexpr (RecordHasConcentrations<Record>::value) {
+        EXPECT_EQ(streamed.conc, record.conc);
+    }
+
+    // A record cut short leaves the stream marked as read past its end.
+    Record cut;
+    const QByteArray shortBytes = bytes.left(bytes.size() - 12);
+    {
+        XDataStream in(shortBytes);
+        in >> cut;
+        EXPECT_NE(in.status(), QDataStream::Ok);
+    }
+
+    testsupport::VersionOneRecord element{QStringLiteral("Record"),
+                                          {{"Layer", toBase64Value(1)}, {"Row", toBase64Value(1)}, {"Column", toBase64Value(2)}}};
+    for (const auto* field : TestFixture::keyedFields())
+        element.attributes.append({QLatin1String(field->key()),
+                                   field->isWhole() ? toBase64Value(record.*field->wholeMember())
+                                                    : toBase64Value(record.*field->realMember())});
+    ASSERT_TRUE(this->package->writeCellsRow(0, this->package->cellsHeaderName(), testsupport::versionOneCells({element})));
+    this->package->SetPeriodStatus(0, 1, 1);
+    bool found = false;
+    const QList<Record> read = this->package->LoadCells(0, found);
+    ASSERT_EQ(read.size(), 1);
+    TestFixture::expectSameFields(record, read.at(0), TestFixture::keyedFields());
+    EXPECT_EQ(read.at(0).cellindex3D, 2 + (1 + 1 * 2) * 3);
+}
+
+TYPED_TEST(ListRecordTables, CellFileColumnsReadBackIntoTheirFields)
+{
+    using Record = typename TestFixture::Record;
+    const Record record = this->distinctRecord();
+    const QStringList values = this->package->cellFileValues(record);
+    QList<const typename TestFixture::Field*> columns;
+    for (const auto* field : TestFixture::keyedFields())
+        if (field->cellFileColumn() >= 0)
+            columns.append(field);
+    ASSERT_EQ(values.size(), columns.size());
+    ASSERT_EQ(this->package->cellFileLayout().fieldCount, 3 + values.size());
+    const Record read = this->package->cellFileRecord(values);
+    TestFixture::expectSameFields(record, read, columns);
+}
+
+TYPED_TEST(ListRecordTables, AListLinesValuesFillTheFieldsOfTheirColumns)
+{
+    using Record = typename TestFixture::Record;
+    const auto& table = TestFixture::table();
+    ASSERT_GT(table.listColumnCount(), 0);
+    QList<double> values;
+    for (int column = 0; column < table.listColumnCount(); ++column)
+        values << 100.0 + column;
+    Record record = this->package->newRecord(0, 0, 0);
+    table.readListValues(values, record);
+    int filled = 0;
+    for (const auto* field : TestFixture::keyedFields()) {
+        if (field->listColumn() < 0)
+            continue;
+        EXPECT_EQ(field->get(record), 100.0 + field->listColumn()) << field->key();
+        ++filled;
+    }
+    EXPECT_EQ(filled, table.listColumnCount());
+}
+
+TYPED_TEST(ListRecordTables, PropertyRowsFollowTheHeaderAndEachInstance)
+{
+    using Record = typename TestFixture::Record;
+    const Record record = this->distinctRecord();
+    this->package->m_Cells = {record, record};
+    const auto rows = this->package->cellInfoRows(record.cellindex3D, QStringLiteral("At [%1, %2, %3]"),
+                                                  QStringLiteral("Instance %1"));
+    const int perRecord = record.propertyRows(6).size();
+    ASSERT_EQ(rows.size(), 1 + 2 * (1 + perRecord));
+    EXPECT_EQ(rows.at(0).kind, ZModflowListPackageBase::PropertyRow::Header);
+    EXPECT_EQ(rows.at(1).kind, ZModflowListPackageBase::PropertyRow::Instance);
+    EXPECT_EQ(rows.at(2 + perRecord).kind, ZModflowListPackageBase::PropertyRow::Instance);
+}
+
+}  // namespace
