@@ -4,6 +4,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 
@@ -122,16 +123,8 @@ bool runImportStep(QTextStream& log, const std::function<bool()>& step, ZModflow
 {
     try {
         return step();
-    } catch (const ModflowReadError& error) {
-        log << "....Failed: " << error.message() << "\r\n";
-        if (model)
-            model->noteImportFailure(error.message());
-    } catch (const std::runtime_error& error) {
-        log << "Runtime error: " << error.what() << "\r\n";
-    } catch (const std::exception& error) {
-        log << "Error occurred: " << error.what() << "\r\n";
     } catch (...) {
-        log << "Unknown failure occurred. Possible memory corruption or incorrect file.\r\n";
+        PackageFileSteps::logImportException(model, &log);
     }
     return false;
 }

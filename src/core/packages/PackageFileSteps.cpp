@@ -196,12 +196,17 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
 
 void logImportException(ZModflowPackage& package, QTextStream* log)
 {
+    logImportException(package.model, log);
+}
+
+void logImportException(ZModflowData* model, QTextStream* log)
+{
     try {
         throw;
     } catch (const ModflowReadError& error) {
         logText(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
-        if (package.model)
-            package.model->noteImportFailure(error.message());
+        if (model)
+            model->noteImportFailure(error.message());
     } catch (const std::runtime_error& error) {
         logText(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
     } catch (const std::exception& error) {

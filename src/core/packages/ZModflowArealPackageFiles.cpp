@@ -282,15 +282,8 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
             return false;
         log << "...." << tr("imported successfully") << ".\r\n";
         return true;
-    } catch (const ModflowReadError& error) {
-        log << QStringLiteral("....Failed: %1\r\n").arg(error.message());
-        model->noteImportFailure(error.message());
-    } catch (const std::runtime_error& error) {
-        log << QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
-    } catch (const std::exception& error) {
-        log << QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        log << QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n");
+        PackageFileSteps::logImportException(*this, &log);
     }
     return false;
 }

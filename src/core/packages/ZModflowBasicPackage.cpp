@@ -286,15 +286,8 @@ bool guardedImport(ZModflowData& model, QTextStream& log, Step step)
 {
     try {
         return step();
-    } catch (const ModflowReadError& error) {
-        log << QStringLiteral("....Failed: %1\r\n").arg(error.message());
-        model.noteImportFailure(error.message());
-    } catch (const std::runtime_error& error) {
-        log << QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
-    } catch (const std::exception& error) {
-        log << QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        log << QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n");
+        PackageFileSteps::logImportException(&model, &log);
     }
     return false;
 }

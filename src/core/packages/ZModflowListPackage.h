@@ -10,6 +10,7 @@
 #include "formats/ModflowReadError.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ListPackagePest.h"
+#include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ZParameter.h"
@@ -1132,6 +1133,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         if (!readListFileHeader(lines, log, withParameters, freeFormat, header))
             return false;
         importedHeader(header);
+        // The MODFLOW-96 form carries no auxiliary variables the engine reads.
+        const QStringList readAuxiliaries = plainFormImport() ? QStringList() : header.auxiliaryNames;
 
         QList<Parameter> parameters;
         int instanceNumber = 0;
@@ -1150,7 +1153,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 for (int k = 0; k < parameter.NLST; ++k) {
                     const QString line = lines.required(QStringLiteral("the parameter %1").arg(parameter.PARNAM));
                     ListLine parsed;
-                    requireUsableRecord(lines, line, splitListLine(line, true, importLineValueCount(), parsed), parsed);
+                    requireUsableRecord(lines, line, splitListLine(line, true, importLineValueCount(), parsed), parsed,
+                                        readAuxiliaries);
                     instance.cells.append(importedRecord(parsed, &source));
                 }
                 parameter.instances.append(instance);
@@ -1181,7 +1185,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 for (int k = 0; k < itmp; ++k) {
                     const QString line = lines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
                     ListLine parsed;
-                    requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed);
+                    requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed,
+                                        readAuxiliaries);
                     plain.append(importedRecord(parsed, nullptr));
                 }
             }
@@ -1222,15 +1227,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         log << "...." << QCoreApplication::translate("ZModflowListPackage", "imported successfully") << ".\r\n";
         SetBasicSettingsXML();
         return true;
-    } catch (const ModflowReadError& error) {
-        log << QStringLiteral("....Failed: %1\r\n").arg(error.message());
-        model->noteImportFailure(error.message());
-    } catch (const std::runtime_error& error) {
-        log << QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
-    } catch (const std::exception& error) {
-        log << QStringLiteral("Error occurred: %1\r\n").arg(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        log << QStringLiteral("Unknown failure occurred. Possible memory corruption or incorrect file.\r\n");
+        PackageFileSteps::logImportException(*this, &log);
     }
     return false;
 }

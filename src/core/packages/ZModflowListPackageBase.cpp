@@ -419,7 +419,7 @@ void ZModflowListPackageBase::readPeriodCounts(const ImportLines& lines, const Q
 }
 
 void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, const QString& line, bool split,
-                                                  const ListLine& parsed) const
+                                                  const ListLine& parsed, const QStringList& auxiliaryNames) const
 {
     const int needed = 3 + importLineValueCount();
     if (!split)
@@ -427,6 +427,13 @@ void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, cons
                          .arg(line.trimmed().left(60)).arg(needed).arg(needed - 3));
     if (!parsed.notNumbers.isEmpty())
         lines.refuse(ModflowInputReader::notANumber(parsed.notNumbers.first(), QStringLiteral("a field of the record")));
+    // The engine reads a declared auxiliary variable as a number; one the line leaves out reads 0.
+    for (int i = 0; i < auxiliaryNames.size() && i < parsed.auxiliary.size(); ++i) {
+        double value = 0.0;
+        if (!ModflowInputReader::toReal(parsed.auxiliary.at(i), value))
+            lines.refuse(ModflowInputReader::notANumber(
+                parsed.auxiliary.at(i), QStringLiteral("the auxiliary variable %1").arg(auxiliaryNames.at(i))));
+    }
     int ncol = 0, nrow = 0, nlay = 0;
     const bool known = model && model->GetModelSize(ncol, nrow, nlay);
     if (!known || parsed.layer < 0 || parsed.layer >= nlay || parsed.row < 0 || parsed.row >= nrow || parsed.column < 0

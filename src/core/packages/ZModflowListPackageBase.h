@@ -156,7 +156,10 @@ public:
     };
     // A record's fields that are no numbers, too few fields or a cell outside the grid are
     // refused, naming the line; the package's own rule (values the engine refuses) then.
-    void requireUsableRecord(const ImportLines& lines, const QString& line, bool split, const ListLine& parsed) const;
+    // Refuses a record the engine would not read: too few fields, a field that is no number (the
+    // declared auxiliary variables included), a cell outside the grid or values it rejects.
+    void requireUsableRecord(const ImportLines& lines, const QString& line, bool split, const ListLine& parsed,
+                             const QStringList& auxiliaryNames = {}) const;
     // The reason a record's values are refused (e.g. a negative conductance); empty when usable.
     virtual QString importedValuesProblem(const ListLine&) const { return {}; }
     static QString conductanceProblem(double conductance, const char* boundary);

@@ -193,6 +193,8 @@ const RefusalCase kRefusals[] = {
      "the file ends before stress period 2"},
     {"JunkWellRate", "bcf2ss", "bcf2ss.wel", replaceLine(4, "         2         3         4      abc."), 4,
      "\"abc.\" is not a finite number (expected a field of the record)"},
+    {"JunkAuxiliaryVariable", "swtex4", "swtex4.wel", replaceLine(3, "         1         1         8 2.200E+03       abc"), 3,
+     "\"abc\" is not a finite number (expected the auxiliary variable IFACE)"},
     // Zone file and the recharge parameters that use it (twrip).
     {"NegativeZoneCount", "twrip", "twrip.zon", replaceLine(1, "-1"), 1,
      "NZN, the number of zone arrays is -1; it must not be negative"},
