@@ -14,6 +14,7 @@
 #include "model/XModflowGridItem.h"
 #include "model/PackageItemFactories.h"
 #include "model/ZModflowData.h"
+#include "modpath/XModflowPathlineItem.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ListPackagePropertyRows.h"
@@ -122,6 +123,9 @@ void install()
 
     // Grid edit: the cell-size dialog of the current cell.
     ZModflowGridData::setCellSizeEditor(GridSizeDialog::editCurrentCell);
+
+    // Particle-tracking instances under the "MODPATH" folder.
+    XModflowPathlineItem::registerFactory();
 
     // Contour maps of results and input arrays.
     XModflowHeadItem::registerFactory();
