@@ -126,9 +126,11 @@ TEST_F(PathlineItemRunTest, NewInstancesTakeDistinctIdsAndComeBackWithTheProject
     XModflowPathlineItem* third = addInstance();
     ASSERT_NE(third, nullptr);
     EXPECT_NE(third->pathline()->m_id, first->pathline()->m_id);
+    second->pathline()->m_id = ZModflowPathline::newInstanceId({first->pathline()->m_id, third->pathline()->m_id});
 
     addParticle(first->pathline());
     first->pathline()->m_bChanged = true;
+    appData.modified = true;
     const QString id = first->pathline()->m_id;
     reopen();
     modelItem = models()->GetModelItems().value(0);
