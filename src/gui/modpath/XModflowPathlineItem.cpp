@@ -7,6 +7,8 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "modpath/ParticleFile.h"
+#include "modpath/PathlineShapefileExport.h"
 #include "modpath/ZModflowPathline.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
@@ -160,19 +162,23 @@ void XModflowPathlineItem::fillContextMenu(QMenu& menu)
     menu.addAction(QIcon(":/images/delete.png"), "Delete All Starting Points", this,
                    &XModflowPathlineItem::deleteAllParticles);
     menu.addSeparator();
-    menu.addAction(QIcon(":/images/import.png"), "Import Starting Points");
+    menu.addAction(QIcon(":/images/import.png"), "Import Starting Points", this,
+                   &XModflowPathlineItem::ImportParticleFromCSV);
     menu.addSeparator();
     const bool particles = m_pathline && !m_pathline->Particles.isEmpty();
     const bool endPoints = m_pathline && !m_pathline->EndPoints.isEmpty();
     const bool results = particles || (m_pathline && (!m_pathline->TimeMarks.isEmpty() ||
                                                       !m_pathline->Pathlines.isEmpty()));
-    QAction* exportParticles = menu.addAction(QIcon(":/images/export.png"), "Export Starting Points");
+    QAction* exportParticles = menu.addAction(QIcon(":/images/export.png"), "Export Starting Points", this,
+                                              &XModflowPathlineItem::ExportParticleToCSV);
     exportParticles->setStatusTip("Export Starting Points to a Particle file.");
     exportParticles->setEnabled(particles);
-    QAction* exportEndPoints = menu.addAction(QIcon(":/images/export.png"), "Export End Points");
+    QAction* exportEndPoints = menu.addAction(QIcon(":/images/export.png"), "Export End Points", this,
+                                              &XModflowPathlineItem::ExportEndPointToCSV);
     exportEndPoints->setStatusTip("Export End Points to a Particle file.");
     exportEndPoints->setEnabled(endPoints);
-    QAction* exportShapefile = menu.addAction(QIcon(":/images/export.png"), "Export to Shapefile");
+    QAction* exportShapefile = menu.addAction(QIcon(":/images/export.png"), "Export to Shapefile", this,
+                                              &XModflowPathlineItem::ExportToShapefile);
     exportShapefile->setStatusTip("Export particle tracking simulation results.");
     exportShapefile->setEnabled(results);
     menu.addSeparator();
@@ -209,6 +215,76 @@ void XModflowPathlineItem::deleteAllParticles()
     m_pathline->EndPoints.clear();
     m_pathline->m_bChanged = true;
     updateObject(false);
+}
+
+// ---- particle files and shapefiles ----
+
+void XModflowPathlineItem::writeParticleFile(const QList<Particle>& particles, bool endPoints)
+{
+    const QString path = UserInteraction::current().saveFileName(QStringLiteral("Save As"),
+                                                                 QStringLiteral("Particle Files (*.csv);;All Files (*)"));
+    if (path.simplified().isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::warning(QStringLiteral("Could not open the following file for writing.\n") + path);
+        return;
+    }
+    file.write(ParticleFile::compose(particles, endPoints, QCoreApplication::applicationName(),
+                                     QCoreApplication::applicationVersion()));
+}
+
+void XModflowPathlineItem::ExportParticleToCSV()
+{
+    if (m_pathline)
+        writeParticleFile(ParticleFile::startingPoints(*m_pathline), false);
+}
+
+void XModflowPathlineItem::ExportEndPointToCSV()
+{
+    if (m_pathline)
+        writeParticleFile(ParticleFile::finishedEndPoints(*m_pathline), true);
+}
+
+void XModflowPathlineItem::ImportParticleFromCSV()
+{
+    if (!m_pathline)
+        return;
+    const QString path = UserInteraction::current().openFileName(QStringLiteral("Open"),
+                                                                 QStringLiteral("Particle Files (*.csv);;All Files (*)"));
+    if (path.simplified().isEmpty())
+        return;
+    switch (ParticleFile::read(path, *m_pathline, ParticleFile::ImportOptions())) {
+    case ParticleFile::ReadStatus::NotReadable:
+        UserInteraction::warning(QStringLiteral("Could not open the selected file for reading."));
+        return;
+    case ParticleFile::ReadStatus::NoMarker:
+        UserInteraction::warning(QStringLiteral("The file does not contain starting location data."));
+        return;
+    case ParticleFile::ReadStatus::Read:
+        break;
+    }
+    updateObject(false);
+    m_pathline->m_bChanged = true;
+}
+
+void XModflowPathlineItem::ExportToShapefile()
+{
+    if (!m_pathline)
+        return;
+    const QString path = UserInteraction::current().saveFileName(QString(), QStringLiteral("Zip Files (*.zip)"));
+    if (path.isEmpty())
+        return;
+    QString message;
+    bool saved = false;
+    {
+        WaitScope wait;
+        saved = PathlineShapefileExport(*m_pathline).exportArchive(path, message);
+    }
+    if (saved)
+        UserInteraction::information(message);
+    else
+        UserInteraction::warning(message);
 }
 
 // ---- the MODPATH run ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Particle.h"
 #include "runs/EngineProcess.h"
 #include "tree/XItem.h"
 
@@ -63,6 +64,10 @@ signals:
 public slots:
     void terminateRun() override;
     void deleteAllParticles();
+    void ExportToShapefile();
+    void ExportParticleToCSV();
+    void ImportParticleFromCSV();
+    void ExportEndPointToCSV();
 
 private:
     void connectEngine();
@@ -77,6 +82,7 @@ private:
     // The first problem that keeps a run from starting, in the order they are checked.
     QString runProblem() const;
     void fillContextMenu(class QMenu& menu);
+    void writeParticleFile(const QList<Particle>& particles, bool endPoints);
 
     XModflowItem* m_modelItem = nullptr;
     ZModflowPathline* m_pathline = nullptr;

@@ -295,4 +295,37 @@ TEST_F(PathlineItemRunTest, ContextMenuFollowsTheRecordsAndThePlaceInTheFolder)
     EXPECT_TRUE(first->pathline()->m_bChanged);
 }
 
+TEST_F(PathlineItemRunTest, ParticleFilesAndShapefilesFromTheContextMenu)
+{
+    XModflowPathlineItem* item = addInstance();
+    ASSERT_NE(item, nullptr);
+    addParticle(item->pathline());
+    const QString csv = dir.filePath("starts.csv");
+    interaction.fileNames = QStringList{csv};
+    item->ExportParticleToCSV();
+    EXPECT_TRUE(readWholeFile(csv).contains("#PARTICLE aka #STARTINGLOCATION\r\n"));
+
+    item->deleteAllParticles();
+    interaction.fileNames = QStringList{csv};
+    item->ImportParticleFromCSV();
+    ASSERT_EQ(item->pathline()->Particles.size(), 1);
+    EXPECT_EQ(item->pathline()->Particles.first().tag, "well");
+
+    interaction.fileNames = QStringList{dir.filePath("no-such.csv")};
+    item->ImportParticleFromCSV();
+    EXPECT_EQ(interaction.messages, QStringList{"Could not open the selected file for reading."});
+
+    interaction.messages.clear();
+    interaction.fileNames = QStringList{dir.filePath("shapes.zip")};
+    item->ExportToShapefile();
+    EXPECT_EQ(interaction.messages, QStringList{"Shapefile saved successfully."});
+    EXPECT_TRUE(QFile::exists(dir.filePath("shapes.zip")));
+
+    // Cancelled dialogs do nothing.
+    interaction.messages.clear();
+    item->ExportEndPointToCSV();
+    item->ExportToShapefile();
+    EXPECT_TRUE(interaction.messages.isEmpty());
+}
+
 }  // namespace
