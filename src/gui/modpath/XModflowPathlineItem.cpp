@@ -8,6 +8,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "modpath/ParticleFile.h"
+#include "modpath/VModflowPathline.h"
 #include "modpath/PathlineShapefileExport.h"
 #include "modpath/ZModflowPathline.h"
 #include "results/ZModflowFlowResult.h"
@@ -61,6 +62,8 @@ XModflowPathlineItem::XModflowPathlineItem(XModflowItem* modelItem, XItem* paren
         return;
     createData(model());
     makeIdUnique();
+    m_visual = new VModflowPathline(this, m_pathline);
+    m_pVisual = m_visual;
     m_bCreated = true;
     parent->setExpanded(true);
     setOnUpwards(true);
@@ -79,6 +82,10 @@ XModflowPathlineItem::XModflowPathlineItem(XModflowItem* modelItem, XItem* paren
     m_pathline->m_id = key;
     m_pathline->readXML();
     setText(0, m_pathline->m_qsDisplayName);
+    m_visual = new VModflowPathline(this, m_pathline);
+    m_pVisual = m_visual;
+    if (isVisibleInTree() && m_visual->Create())
+        m_visual->Show(true);
     m_bCreated = true;
 }
 
@@ -95,6 +102,9 @@ XModflowPathlineItem::~XModflowPathlineItem()
     if (g_currentItem == this)
         g_currentItem = nullptr;
     disconnect(&m_engine, nullptr, this, nullptr);
+    delete m_visual;
+    m_visual = nullptr;
+    m_pVisual = nullptr;
     delete m_pathline;
     m_pathline = nullptr;
     m_pData = nullptr;

@@ -11,6 +11,7 @@
 class ModflowOutputDialog;
 class XModflowItem;
 class ZModflowData;
+class VModflowPathline;
 class ZModflowPathline;
 
 // The tree item of one MODPATH 7 particle-tracking instance under a model's "MODPATH" folder.
@@ -40,6 +41,7 @@ public:
     bool isRunning() const { return m_engine.isRunning(); }
 
     ZModflowPathline* pathline() const { return m_pathline; }
+    VModflowPathline* visual() const { return m_visual; }
     XModflowItem* modelItem() const { return m_modelItem; }
     ModflowOutputDialog* console() const { return m_console; }
 
@@ -86,6 +88,7 @@ private:
 
     XModflowItem* m_modelItem = nullptr;
     ZModflowPathline* m_pathline = nullptr;
+    VModflowPathline* m_visual = nullptr;
     EngineProcess m_engine;
     ModflowOutputDialog* m_console = nullptr;
     bool m_terminateCursor = false;
