@@ -177,19 +177,8 @@ bool PathlineShapefileExport::writePathlineLayer(const QString& folder, QStringL
 
 bool PathlineShapefileExport::writeTimeMarkLayer(const QString& folder, QStringList& files)
 {
-    ZModflowDiscretization& dis = *m_instance.model->discretization;
-    const QList<Particle> marks = m_instance.TimeMarks.values();
-    const auto fields = [&](int i, FeatureFields& f) {
-        const Particle& p = marks[i];
-        f.set("ID", i + 1);
-        f.set("TAG", p.tag);
-        f.setTime("StartTime", "StartDT", p.releaseElapsedTime);
-        f.setTime("CurTime", "CurDT", p.elapsedTime);
-        f.setCell("CurLayer", "CurRow", "CurColumn", p.cell);
-        f.set("Color", p.color.name());
-    };
-    return writeLayer(folder, QStringLiteral("timemarks"), QStringLiteral("timemark"), wkbPoint, kPointFields,
-                      marks.size(), dis, [&](int i) { return pointAt(dis, marks[i]); }, fields, files);
+    return writePositionLayer(folder, QStringLiteral("timemarks"), QStringLiteral("timemark"),
+                              m_instance.TimeMarks.values(), files);
 }
 
 bool PathlineShapefileExport::writeStartingPointLayer(const QString& folder, QStringList& files)
@@ -211,10 +200,18 @@ bool PathlineShapefileExport::writeStartingPointLayer(const QString& folder, QSt
 
 bool PathlineShapefileExport::writeEndPointLayer(const QString& folder, QStringList& files)
 {
+    return writePositionLayer(folder, QStringLiteral("endpoints"), QStringLiteral("endpoint"),
+                              m_instance.EndPoints.values(), files);
+}
+
+// Time marks and end points: positions reached at a time, numbered from 1.
+bool PathlineShapefileExport::writePositionLayer(const QString& folder, const QString& baseName,
+                                                 const QString& layerName, const QList<Particle>& records,
+                                                 QStringList& files)
+{
     ZModflowDiscretization& dis = *m_instance.model->discretization;
-    const QList<Particle> ends = m_instance.EndPoints.values();
     const auto fields = [&](int i, FeatureFields& f) {
-        const Particle& p = ends[i];
+        const Particle& p = records[i];
         f.set("ID", i + 1);
         f.set("TAG", p.tag);
         f.setTime("StartTime", "StartDT", p.releaseElapsedTime);
@@ -222,8 +219,8 @@ bool PathlineShapefileExport::writeEndPointLayer(const QString& folder, QStringL
         f.setCell("CurLayer", "CurRow", "CurColumn", p.cell);
         f.set("Color", p.color.name());
     };
-    return writeLayer(folder, QStringLiteral("endpoints"), QStringLiteral("endpoint"), wkbPoint, kPointFields,
-                      ends.size(), dis, [&](int i) { return pointAt(dis, ends[i]); }, fields, files);
+    return writeLayer(folder, baseName, layerName, wkbPoint, kPointFields, records.size(), dis,
+                      [&](int i) { return pointAt(dis, records[i]); }, fields, files);
 }
 
 bool PathlineShapefileExport::exportArchive(const QString& zipFileName, QString& message)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/Particle.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +29,8 @@ private:
     bool writeTimeMarkLayer(const QString& folder, QStringList& files);
     bool writeStartingPointLayer(const QString& folder, QStringList& files);
     bool writeEndPointLayer(const QString& folder, QStringList& files);
+    bool writePositionLayer(const QString& folder, const QString& baseName, const QString& layerName,
+                            const QList<Particle>& records, QStringList& files);
 
     const ZModflowPathline& m_instance;
 };

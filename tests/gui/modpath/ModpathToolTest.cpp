@@ -1,9 +1,7 @@
 // The Modpath Tool on the map: a click places a particle in the cell under it, Shift and
 // Control bands remove particles with their records; only the current item of the active model
 // receives them.
-#include "gui/model/MainWindowProject.h"
-#include "core/model/ModelTestProject.h"
-#include "support/RecordingInteraction.h"
+#include "PathlineItemProject.h"
 #include "menus/ToolMenu.h"
 #include "model/XFlowPathFolder.h"
 #include "model/XModflowItem.h"
@@ -24,20 +22,15 @@
 
 namespace {
 
-class ModpathToolTest : public MainWindowProject
+class ModpathToolTest : public PathlineItemProject
 {
 protected:
     void SetUp() override
     {
-        MainWindowProject::SetUp();
-        appData.saveProjectFileOption = 1;
-        modelItem = models()->AddNewModel(uniformGrid(4, 3, 2, 1));
-        ASSERT_NE(modelItem, nullptr);
+        PathlineItemProject::SetUp();
+        ASSERT_NO_FATAL_FAILURE(makeModel(4, 3, 2));
         ASSERT_EQ(appData.activeModel, modelItem);
-        auto* folder = dynamic_cast<XFlowPathFolder*>(modelItem->childFolder(QStringLiteral("FlowPathFolder")));
-        ASSERT_NE(folder, nullptr);
-        folder->AddXItem();
-        item = dynamic_cast<XModflowPathlineItem*>(folder->child(folder->childCount() - 1));
+        item = addInstance();
         ASSERT_NE(item, nullptr);
         item->showSettings();
         style = vtkSmartPointer<XInteractorStyle_Modpath>::New();
@@ -67,8 +60,6 @@ protected:
         style->releaseBand(p.x(), p.y(), p.x(), p.y(), false, false);
     }
 
-    testsupport::RecordingInteraction interaction;
-    XModflowItem* modelItem = nullptr;
     XModflowPathlineItem* item = nullptr;
     vtkSmartPointer<XInteractorStyle_Modpath> style;
 };

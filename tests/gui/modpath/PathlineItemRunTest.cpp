@@ -1,7 +1,7 @@
 // The particle-tracking tree item: new and stored instances under the "MODPATH" folder, its
 // context menu, and MODPATH runs with a stand-in engine (the answer on standard input, the
 // console, the checks before a start, a second start, termination).
-#include "gui/model/MainWindowProject.h"
+#include "PathlineItemProject.h"
 #include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
@@ -35,27 +35,14 @@ const QByteArray kPathlineFile =
     "1 9999.0 9999.0 5.0 0.0 0.5 0.5 0.5 1 1 1\n"
     "2 9999.0 9999.0 5.0 10.0 0.5 0.5 0.5 1 1 1\n";
 
-class PathlineItemRunTest : public MainWindowProject
+class PathlineItemRunTest : public PathlineItemProject
 {
 protected:
     void SetUp() override
     {
-        MainWindowProject::SetUp();
-        appData.saveProjectFileOption = 1;
-        modelItem = models()->AddNewModel(uniformGrid(3, 1, 1, 1));
-        ASSERT_NE(modelItem, nullptr);
-        folder = dynamic_cast<XFlowPathFolder*>(modelItem->childFolder(QStringLiteral("FlowPathFolder")));
-        ASSERT_NE(folder, nullptr);
+        PathlineItemProject::SetUp();
+        ASSERT_NO_FATAL_FAILURE(makeModel(3, 1, 1));
         modelFolder = modelItem->model()->GetModelFolderPath(true);
-    }
-
-    XModflowPathlineItem* addInstance()
-    {
-        const int before = folder->childCount();
-        folder->AddXItem();
-        if (folder->childCount() != before + 1)
-            return nullptr;
-        return dynamic_cast<XModflowPathlineItem*>(folder->child(before));
     }
 
     static void addParticle(ZModflowPathline* instance)
@@ -105,9 +92,6 @@ protected:
         return item->console() ? item->console()->textBox->toPlainText() : QString();
     }
 
-    RecordingInteraction interaction;
-    XModflowItem* modelItem = nullptr;
-    XFlowPathFolder* folder = nullptr;
     QString modelFolder;
 };
 
@@ -135,8 +119,7 @@ TEST_F(PathlineItemRunTest, NewInstancesTakeDistinctIdsAndComeBackWithTheProject
     reopen();
     modelItem = models()->GetModelItems().value(0);
     ASSERT_NE(modelItem, nullptr);
-    folder = dynamic_cast<XFlowPathFolder*>(modelItem->childFolder(QStringLiteral("FlowPathFolder")));
-    ASSERT_NE(folder, nullptr);
+    ASSERT_NO_FATAL_FAILURE(findFolder());
     QStringList storedIds;
     int storedParticles = 0;
     for (int i = 0; i < folder->childCount(); ++i)

@@ -1,8 +1,6 @@
 // The map drawing of an instance: which actors exist for which records and settings, and the
 // glyphs' least size.
-#include "gui/model/MainWindowProject.h"
-#include "core/model/ModelTestProject.h"
-#include "support/RecordingInteraction.h"
+#include "PathlineItemProject.h"
 #include "model/XFlowPathFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -24,19 +22,14 @@
 
 namespace {
 
-class PathlineVisualTest : public MainWindowProject
+class PathlineVisualTest : public PathlineItemProject
 {
 protected:
     void SetUp() override
     {
-        MainWindowProject::SetUp();
-        appData.saveProjectFileOption = 1;
-        modelItem = models()->AddNewModel(uniformGrid(4, 3, 2, 1));
-        ASSERT_NE(modelItem, nullptr);
-        auto* folder = dynamic_cast<XFlowPathFolder*>(modelItem->childFolder(QStringLiteral("FlowPathFolder")));
-        ASSERT_NE(folder, nullptr);
-        folder->AddXItem();
-        item = dynamic_cast<XModflowPathlineItem*>(folder->child(folder->childCount() - 1));
+        PathlineItemProject::SetUp();
+        ASSERT_NO_FATAL_FAILURE(makeModel(4, 3, 2));
+        item = addInstance();
         ASSERT_NE(item, nullptr);
         ASSERT_NE(item->visual(), nullptr);
         ZModflowPathline& data = *item->pathline();
@@ -58,8 +51,6 @@ protected:
 
     static int actors(vtkPropCollection* collection) { return collection ? collection->GetNumberOfItems() : 0; }
 
-    testsupport::RecordingInteraction interaction;
-    XModflowItem* modelItem = nullptr;
     XModflowPathlineItem* item = nullptr;
 };
 
