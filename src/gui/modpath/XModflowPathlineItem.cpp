@@ -160,6 +160,17 @@ void XModflowPathlineItem::showSettings()
     setModpathToolEnabled(true);
 }
 
+bool XModflowPathlineItem::removeDataFromDatabase()
+{
+    if (!m_pathline)
+        return false;
+    // Empty sets replace their stored rows by none.
+    bool removed = m_pathline->SavePathlines({});
+    for (const char* set : {"Particles", "TimeMarks", "EndPoints"})
+        removed = m_pathline->SaveParticleMap(QLatin1String(set), {}) && removed;
+    return m_pathline->removeFromDatabase() && removed;
+}
+
 // ---- context menu ----
 
 void XModflowPathlineItem::fillContextMenu(QMenu& menu)

@@ -35,6 +35,8 @@ public:
     QString getClassName() const override { return QStringLiteral("XModflowPathlineItem"); }
     void showContextMenu() override;
     void showSettings() override;
+    // The instance's document row and the rows of its record sets.
+    bool removeDataFromDatabase() override;
 
     // The whole MODPATH run; every refusal is a message, every start leaves a running engine.
     void runModpath();

@@ -132,6 +132,25 @@ TEST_F(PathlineItemRunTest, NewInstancesTakeDistinctIdsAndComeBackWithTheProject
     EXPECT_EQ(storedParticles, 1);
 }
 
+TEST_F(PathlineItemRunTest, RemovingAnInstanceTakesItsStoredRows)
+{
+    XModflowPathlineItem* item = addInstance();
+    ASSERT_NE(item, nullptr);
+    addParticle(item->pathline());
+    item->pathline()->m_bChanged = true;
+    ASSERT_TRUE(item->pathline()->writeXML());
+    ZModflowPathline stored(modelItem->model(), nullptr);
+    stored.m_id = item->pathline()->m_id;
+    QMap<QString, Particle> particles;
+    ASSERT_TRUE(stored.LoadParticleMap("Particles", particles));
+    EXPECT_EQ(particles.size(), 1);
+
+    EXPECT_TRUE(item->removeDataFromDatabase());
+    particles.clear();
+    EXPECT_FALSE(stored.LoadParticleMap("Particles", particles)) << "no rows of the set remain";
+    EXPECT_FALSE(stored.readXML()) << "no document row remains";
+}
+
 TEST_F(PathlineItemRunTest, ChecksBeforeTheStartStopAtTheFirstProblem)
 {
     XModflowPathlineItem* item = addInstance();
