@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kRecordSetTable = QStringLiteral("ModelData");
+const QString kPathlineTable = QStringLiteral("ModelData");
 
 // The values of an output line: separated by one comma or white space, empty parts dropped.
 QStringList valuesOf(const QString& line)
@@ -67,7 +67,7 @@ template <class Record>
 bool saveChunks(const QString& modelId, const QString& prefix, const QMap<QString, Record>& records)
 {
     ZModflowFlowPackage::CellRowsTransaction transaction;
-    if (!ZModflowUtility::deleteModelDataByPrefix(modelId, kRecordSetTable, prefix))
+    if (!ZModflowUtility::deleteModelDataByPrefix(modelId, kPathlineTable, prefix))
         return false;
     QList<Record> chunk;
     int chunkNumber = 0;
@@ -76,7 +76,7 @@ bool saveChunks(const QString& modelId, const QString& prefix, const QMap<QStrin
         XDataStream stream(&bytes, QIODevice::WriteOnly);
         stream << chunk;
         chunk.clear();
-        return ZModflowUtility::writeByteArrayGlobal(modelId, kRecordSetTable, prefix + QString::number(chunkNumber++), bytes);
+        return ZModflowUtility::writeByteArrayGlobal(modelId, kPathlineTable, prefix + QString::number(chunkNumber++), bytes);
     };
     for (const Record& record : records) {
         chunk.append(record);
@@ -91,14 +91,14 @@ bool saveChunks(const QString& modelId, const QString& prefix, const QMap<QStrin
 template <class Record>
 bool loadChunks(const QString& modelId, const QString& setName, const QString& prefix, QMap<QString, Record>& records)
 {
-    const int count = ZModflowUtility::countModelDataByPrefix(modelId, kRecordSetTable, prefix);
+    const int count = ZModflowUtility::countModelDataByPrefix(modelId, kPathlineTable, prefix);
     if (count <= 0)
         return false;
     UserInteraction::current().statusNote(setName);
     records.clear();
     for (int k = 0; k < count; ++k) {
         QByteArray bytes;
-        if (!ZModflowUtility::readByteArrayGlobal(modelId, kRecordSetTable, prefix + QString::number(k), bytes))
+        if (!ZModflowUtility::readByteArrayGlobal(modelId, kPathlineTable, prefix + QString::number(k), bytes))
             continue;
         XDataStream stream(bytes);
         QList<Record> chunk;
