@@ -187,3 +187,15 @@ QString EngineProcess::outcomeText() const
     }
     return QString();
 }
+
+QString EngineProcess::errorText(QProcess::ProcessError error)
+{
+    switch (error) {
+    case QProcess::FailedToStart: return QStringLiteral(" The process failed to start.");
+    case QProcess::Crashed: return QStringLiteral(" The process crashed.");
+    case QProcess::Timedout: return QStringLiteral(" The process timed out.");
+    case QProcess::ReadError: return QStringLiteral(" The process encountered read errors.");
+    case QProcess::WriteError: return QStringLiteral(" The process encountered write errors.");
+    default: return QStringLiteral(" The process encountered unknown errors.");
+    }
+}

@@ -55,6 +55,8 @@ public:
     const Request& request() const { return m_request; }
     QProcess& process() { return m_process; }
 
+    // The console line of a process error (" The process crashed." ...).
+    static QString errorText(QProcess::ProcessError error);
     // Lines containing ">NUL" are echoed batch commands whose output is thrown away.
     static bool isShownOutputLine(const QString& line);
 

@@ -14,6 +14,7 @@
 #include "model/ZModflowGridData.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
+#include "modpath/XModflowPathlineItem.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListPackagePropertyRows.h"
 #include "packages/PackageInterfaces.h"
@@ -69,6 +70,9 @@ void install()
 
     // Grid edit: the cell-size dialog of the current cell.
     ZModflowGridData::setCellSizeEditor(GridSizeDialog::editCurrentCell);
+
+    // Particle-tracking instances under the "MODPATH" folder.
+    XModflowPathlineItem::registerFactory();
 
     // Contour maps of results and input arrays.
     XModflowHeadItem::registerFactory();

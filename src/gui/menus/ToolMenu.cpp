@@ -9,6 +9,7 @@
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
 #include "view/ActiveModelAccess.h"
+#include "modpath/XInteractorStyle_Modpath.h"
 #include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 #include "view/XInteractorStyle_MeasureTool.h"
@@ -89,6 +90,7 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : QMenu(title,
     connect(rotationAction, &QAction::triggered, this, &ToolMenu::Rotation_slot);
     connect(locationAction, &QAction::triggered, this, &ToolMenu::ZoomToLocation_slot);
     connect(zoomAction, &QAction::triggered, this, &ToolMenu::Zoom_slot);
+    connect(modpathAction, &QAction::triggered, this, &ToolMenu::Modpath_slot);
     connect(m_ruler, &RulerDialog::closed, this, &ToolMenu::rulerClosed);
     connect(clearMaskAction, &QAction::triggered, this, &ToolMenu::ClearMask_Slot);
     connect(rowSliceAction, &QAction::triggered, this, &ToolMenu::RowSlice_slot);
@@ -248,6 +250,18 @@ void ToolMenu::Zoom_slot()
 {
     XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
     activateStyle(canvas ? canvas->m_zoomStyle : nullptr, ZoomMode);
+}
+
+void ToolMenu::Modpath_slot()
+{
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    if (canvas && !m_modpathStyle) {
+        XInteractorStyle_Modpath* style = XInteractorStyle_Modpath::New();
+        style->SetCurrentRenderer(canvas->m_renderer);
+        m_modpathStyle = style;
+        connect(this, &QObject::destroyed, [style] { style->Delete(); });
+    }
+    activateStyle(m_modpathStyle, ModpathMode);
 }
 
 void ToolMenu::Measure_slot(bool on)

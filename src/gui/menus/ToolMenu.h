@@ -11,6 +11,7 @@ class QMainWindow;
 class QToolBar;
 class PackageMenu;
 class RulerDialog;
+class XInteractorStyleRubberBandZoom;
 class XInteractorStyleTrackball;
 
 // The main window's "&Tools" menu: map tools, section windows, pinning, rotation, location, the
@@ -96,6 +97,8 @@ public slots:
     virtual void FinishEdit_slot();
     virtual void Navigation_slot();
     virtual void Zoom_slot();
+    // Installs the particle-placing style of the current particle-tracking item.
+    virtual void Modpath_slot();
     virtual void CBC_slot();
     virtual void Polyline_slot();
     virtual void Polygon_slot();
@@ -116,6 +119,7 @@ private:
     void setSectionToolsEnabled(bool on);
 
     RulerDialog* m_ruler = nullptr;
+    XInteractorStyleRubberBandZoom* m_modpathStyle = nullptr;  // made at first use
     DataMenu* m_dataMenu = nullptr;
     QToolBar* m_navigationToolBar = nullptr;
     QToolBar* m_modelEditorToolBar = nullptr;

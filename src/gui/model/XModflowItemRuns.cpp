@@ -135,14 +135,7 @@ void XModflowItem::processStartError(QProcess::ProcessError error)
 {
     if (!m_console)
         return;
-    switch (error) {
-    case QProcess::FailedToStart: m_console->appendLine(QStringLiteral(" The process failed to start.")); break;
-    case QProcess::Crashed: m_console->appendLine(QStringLiteral(" The process crashed.")); break;
-    case QProcess::Timedout: m_console->appendLine(QStringLiteral(" The process timed out.")); break;
-    case QProcess::ReadError: m_console->appendLine(QStringLiteral(" The process encountered read errors.")); break;
-    case QProcess::WriteError: m_console->appendLine(QStringLiteral(" The process encountered write errors.")); break;
-    default: m_console->appendLine(QStringLiteral(" The process encountered unknown errors.")); break;
-    }
+    m_console->appendLine(EngineProcess::errorText(error));
 }
 
 void XModflowItem::engineOutput(const QString& line, bool)

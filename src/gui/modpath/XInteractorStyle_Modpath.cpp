@@ -1,0 +1,198 @@
+#include "modpath/XInteractorStyle_Modpath.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/MapViewGeoreference.h"
+#include "common/XCanvas3D.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "modpath/AddParticlesDialog.h"
+#include "modpath/ParticlePlacement.h"
+#include "modpath/XModflowPathlineItem.h"
+#include "modpath/ZModflowPathline.h"
+#include "tree/XFolder.h"
+#include "tree/XObjectList.h"
+#include "tree/ZViewData.h"
+#include "view/MapMouseReadout.h"
+#include "view/MapStyleMechanics.h"
+
+#include <QTimer>
+
+#include <vtkObjectFactory.h>
+#include <vtkRenderWindowInteractor.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+vtkStandardNewMacro(XInteractorStyle_Modpath);
+
+using namespace MapStyleMechanics;
+
+namespace {
+
+constexpr int kParticleState = 16;
+
+// The band's rectangle in view coordinates.
+struct ViewRectangle {
+    double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
+    bool contains(const ZPoint2D& p) const { return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax; }
+};
+
+ZPoint2D displayToView(double x, double y)
+{
+    const QPointF map = MapViewGeoreference::displayToMap(gAppData->canvas->m_renderer, x, y);
+    return gAppData->mapToView(ZPoint2D(map.x(), map.y()));
+}
+
+ViewRectangle viewRectangle(int x0, int y0, int x1, int y1)
+{
+    const ZPoint2D a = displayToView(x0, y0);
+    const ZPoint2D b = displayToView(x1, y1);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The view data of the k-th saved view (k from 1); null for the window or a missing view.
+ZViewData* savedView(int k)
+{
+    if (k < 1 || !gAppData || !gAppData->objectTree)
+        return nullptr;
+    for (XFolder* folder : gAppData->objectTree->folders()) {
+        if (folder->text(0) != QLatin1String("Views"))
+            continue;
+        const QList<XItem*> views = folder->getChildItems(false);
+        return k <= views.size() ? dynamic_cast<ZViewData*>(views[k - 1]->getData()) : nullptr;
+    }
+    return nullptr;
+}
+
+// A cell of the current layer that is active and whose centre lies in the rectangle.
+bool rectangleHoldsActiveCell(ZModflowData& model, const ViewRectangle& rectangle)
+{
+    WaitScope wait;
+    const ZModflowDiscretization& dis = *model.discretization;
+    const int layerOffset = model.currentLayer * dis.NCOL * dis.NROW;
+    for (int column = 0; column < dis.NCOL; ++column)
+        for (int row = 0; row < dis.NROW; ++row) {
+            double x = 0.0, y = 0.0;
+            if (dis.GetCellCenter(column, row, x, y) && rectangle.contains(gAppData->mapToView(ZPoint2D(x, y)))
+                && !model.IsInactiveCell(layerOffset + column + row * dis.NCOL))
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+XModflowPathlineItem* XInteractorStyle_Modpath::targetItem()
+{
+    XModflowPathlineItem* item = XModflowPathlineItem::current();
+    if (!gAppData || !gAppData->activeModel || !item || !item->pathline())
+        return nullptr;
+    return item->modelItem() == gAppData->activeModel ? item : nullptr;
+}
+
+void XInteractorStyle_Modpath::UpdateCursor()
+{
+    const int zone = cursorZone(Interactor, HoverIndex != -1, kParticleState);
+    if (zone < 0 || zone == State)
+        return;
+    State = zone;
+    setCanvasCursor(zone == kParticleState ? GAppData::ParticleCrossCursor : cursorOfState(zone));
+}
+
+void XInteractorStyle_Modpath::OnLeftButtonDown()
+{
+    if (!Interactor || !mapCanvas())
+        return;
+    ViewChanged = false;
+    LeftButtonDown = true;
+    ShiftHeld = Interactor->GetShiftKey();
+    ControlHeld = Interactor->GetControlKey();
+    Readout->stopProbe();
+    removeOverlayHighlight();
+    if (State >= 1 && State <= 8) {
+        PanDirection = State;
+        PanTimer->start(30);
+    }
+    vtkInteractorStyleRubberBandZoom::OnLeftButtonDown();
+}
+
+void XInteractorStyle_Modpath::OnLeftButtonUp()
+{
+    LeftButtonDown = false;
+    PanDirection = 0;
+    PanTimer->stop();
+    if (!Interactor || !mapCanvas())
+        return;
+    // The band only marks a rectangle: it is wiped, never zoomed to.
+    const int x0 = StartPosition[0], y0 = StartPosition[1];
+    const int x1 = Moving ? EndPosition[0] : x0, y1 = Moving ? EndPosition[1] : y0;
+    if (Moving) {
+        Moving = 0;
+        mapCanvas()->render();
+    }
+    if (!targetItem())
+        return;
+    releaseBand(x0, y0, x1, y1, ShiftHeld != 0, ControlHeld != 0);
+    HoverIndex = -1;
+    HoverVisual = nullptr;
+    ShiftHeld = 0;
+    ControlHeld = 0;
+    State = 99;
+    UpdateCursor();
+    ViewChanged = false;
+}
+
+void XInteractorStyle_Modpath::releaseBand(int x0, int y0, int x1, int y1, bool shift, bool control)
+{
+    XModflowPathlineItem* item = targetItem();
+    if (!item || !gAppData->canvas)
+        return;
+    ZModflowPathline& instance = *item->pathline();
+    ParticlePlacement placement(instance);
+    const bool click = std::abs(x1 - x0) < 4 || std::abs(y1 - y0) < 4;
+    if (click) {
+        const QPointF map = MapViewGeoreference::displayToMap(gAppData->canvas->m_renderer, x1, y1);
+        if (State == kParticleState || State == 11)
+            placement.placeAt(map.x(), map.y());
+    } else if (shift || control) {
+        const ViewRectangle rectangle = viewRectangle(x0, y0, x1, y1);
+        placement.removeParticles(
+            [&](double x, double y) { return rectangle.contains(gAppData->mapToView(ZPoint2D(x, y))); }, control);
+    } else {
+        const ViewRectangle rectangle = viewRectangle(x0, y0, x1, y1);
+        mapCanvas()->render();
+        if (rectangleHoldsActiveCell(*item->modelItem()->model(), rectangle))
+            AddParticlesInRectangle(rectangle.xmin, rectangle.ymin, rectangle.xmax, rectangle.ymax);
+    }
+    placement.renumber();
+    item->updateObject(false);
+    if (!UpdateTimer->isActive())
+        UpdateTimer->start(KeyUpdateDelay);
+}
+
+bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin, double xmax, double ymax)
+{
+    XModflowPathlineItem* item = targetItem();
+    if (!item)
+        return false;
+    ZModflowPathline& instance = *item->pathline();
+    int areaOfInterest = 0;
+    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, gAppData->mainWidget()))
+        return false;
+    instance.m_bChanged = true;
+    ZModflowData& model = *item->modelItem()->model();
+    const ZViewData* view = savedView(areaOfInterest);
+    const ViewRectangle rectangle{xmin, ymin, xmax, ymax};
+    WaitScope wait;
+    ParticlePlacement placement(instance);
+    placement.useCurrentLayerHeads();
+    placement.placeInCells(instance.addParticleSetting, [&](int column, int row) {
+        double x = 0.0, y = 0.0;
+        if (!model.discretization->GetCellCenter(column, row, x, y))
+            return false;
+        return rectangle.contains(gAppData->mapToView(ZPoint2D(x, y))) && (!view || view->containsPoint(ZPoint2D(x, y)));
+    });
+    return true;
+}

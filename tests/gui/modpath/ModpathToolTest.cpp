@@ -1,0 +1,117 @@
+// The Modpath Tool on the map: a click places a particle in the cell under it, Shift and
+// Control bands remove particles with their records; only the current item of the active model
+// receives them.
+#include "PathlineItemProject.h"
+#include "menus/ToolMenu.h"
+#include "model/XFlowPathFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "modpath/XInteractorStyle_Modpath.h"
+#include "modpath/XModflowPathlineItem.h"
+#include "modpath/ZModflowPathline.h"
+#include "common/XCanvas3D.h"
+
+#include <QAction>
+
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ModpathToolTest : public PathlineItemProject
+{
+protected:
+    void SetUp() override
+    {
+        PathlineItemProject::SetUp();
+        ASSERT_NO_FATAL_FAILURE(makeModel(4, 3, 2));
+        ASSERT_EQ(appData.activeModel, modelItem);
+        item = addInstance();
+        ASSERT_NE(item, nullptr);
+        item->showSettings();
+        style = vtkSmartPointer<XInteractorStyle_Modpath>::New();
+        style->SetCurrentRenderer(appData.canvas->m_renderer);
+        style->SetInteractor(appData.canvas->m_interactor);
+    }
+
+    ZModflowDiscretization& dis() { return *modelItem->model()->discretization; }
+
+    // The display position of a point inside a cell.
+    QPoint display(int column, int row, double fx = 0.5, double fy = 0.5)
+    {
+        const ZPoint2D map = dis().GetPointInCell(column, row, fx, fy);
+        const ZPoint2D view = appData.mapToView(map);
+        vtkRenderer* renderer = appData.canvas->m_renderer;
+        renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
+        renderer->WorldToDisplay();
+        double d[3];
+        renderer->GetDisplayPoint(d);
+        return QPoint(int(std::lround(d[0])), int(std::lround(d[1])));
+    }
+
+    void click(int column, int row)
+    {
+        const QPoint p = display(column, row);
+        style->State = 16;
+        style->releaseBand(p.x(), p.y(), p.x(), p.y(), false, false);
+    }
+
+    XModflowPathlineItem* item = nullptr;
+    vtkSmartPointer<XInteractorStyle_Modpath> style;
+};
+
+TEST_F(ModpathToolTest, TheToolFollowsTheCurrentItemOfTheActiveModel)
+{
+    EXPECT_EQ(XModflowPathlineItem::current(), item);
+    EXPECT_EQ(XInteractorStyle_Modpath::targetItem(), item);
+    ASSERT_NE(ToolMenu::instance(), nullptr);
+    EXPECT_TRUE(ToolMenu::instance()->modpathAction->isEnabled());
+
+    ToolMenu::instance()->modpathAction->trigger();
+    EXPECT_EQ(ToolMenu::instance()->toolMode(), ToolMenu::ModpathMode);
+    EXPECT_NE(dynamic_cast<XInteractorStyle_Modpath*>(appData.canvas->m_interactor->GetInteractorStyle()), nullptr);
+
+    // Unchecked, the item hands the tool back to the pan tool.
+    item->setOn(false);
+    item->showSettings();
+    EXPECT_EQ(XModflowPathlineItem::current(), nullptr);
+    EXPECT_FALSE(ToolMenu::instance()->modpathAction->isEnabled());
+    EXPECT_EQ(ToolMenu::instance()->toolMode(), ToolMenu::PanMode);
+}
+
+TEST_F(ModpathToolTest, ClicksPlaceAndBandsRemoveWithTheirRecords)
+{
+    ZModflowPathline& instance = *item->pathline();
+    click(1, 1);
+    click(3, 2);
+    modelItem->model()->currentLayer = 1;
+    click(1, 1);
+    ASSERT_EQ(instance.Particles.size(), 3);
+    QList<ZCell3D> cells;
+    for (const Particle& p : instance.Particles)
+        cells << p.cell;
+    EXPECT_TRUE(cells.contains(ZCell3D(1, 1, 0)));
+    EXPECT_TRUE(cells.contains(ZCell3D(3, 2, 0)));
+    EXPECT_TRUE(cells.contains(ZCell3D(1, 1, 1)));
+    for (const Particle& p : instance.Particles)
+        instance.EndPoints.insert(p.m_id, p);
+
+    // A Shift band over columns 0-1 takes the current layer's particle there only.
+    const QPoint a = display(0, 0, 0.1, 0.1);
+    const QPoint b = display(1, 2, 0.9, 0.9);
+    style->releaseBand(a.x(), a.y(), b.x(), b.y(), true, false);
+    ASSERT_EQ(instance.Particles.size(), 2);
+    EXPECT_EQ(instance.EndPoints.size(), 2);
+    // A Control band takes every layer's.
+    style->releaseBand(a.x(), a.y(), b.x(), b.y(), false, true);
+    ASSERT_EQ(instance.Particles.size(), 1);
+    EXPECT_EQ(instance.Particles.first().cell, ZCell3D(3, 2, 0));
+    EXPECT_EQ(instance.Particles.first().particleID, 0) << "renumbered from 0";
+    EXPECT_EQ(instance.EndPoints.size(), 1);
+}
+
+}  // namespace

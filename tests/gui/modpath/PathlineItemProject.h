@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/model/MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "support/RecordingInteraction.h"
+#include "model/XFlowPathFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "modpath/XModflowPathlineItem.h"
+
+// The main window over a saved project with one new model (uniform cells) and its "MODPATH"
+// folder, where the tests add particle-tracking instances as the folder's "Add" does.
+class PathlineItemProject : public MainWindowProject
+{
+protected:
+    void makeModel(int columns, int rows, int layers)
+    {
+        appData.saveProjectFileOption = 1;
+        modelItem = models()->AddNewModel(uniformGrid(columns, rows, layers, 1));
+        ASSERT_NE(modelItem, nullptr);
+        findFolder();
+    }
+
+    void findFolder()
+    {
+        folder = dynamic_cast<XFlowPathFolder*>(modelItem->childFolder(QStringLiteral("FlowPathFolder")));
+        ASSERT_NE(folder, nullptr);
+    }
+
+    // A new instance at the end of the folder; null when the folder made none.
+    XModflowPathlineItem* addInstance()
+    {
+        const int before = folder->childCount();
+        folder->AddXItem();
+        if (folder->childCount() != before + 1)
+            return nullptr;
+        return dynamic_cast<XModflowPathlineItem*>(folder->child(before));
+    }
+
+    testsupport::RecordingInteraction interaction;
+    XModflowItem* modelItem = nullptr;
+    XFlowPathFolder* folder = nullptr;
+};
