@@ -42,6 +42,8 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageStorage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowUtility.cpp
   ${CMAKE_SOURCE_DIR}/src/core/modpath/AddParticleSetting.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/modpath/ParticleFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/modpath/ParticlePlacement.cpp
   ${CMAKE_SOURCE_DIR}/src/core/modpath/ZModflowPathline.cpp
   ${CMAKE_SOURCE_DIR}/src/core/modpath/ZModflowPathlineResults.cpp
   ${CMAKE_SOURCE_DIR}/src/core/observations/ChartSettings.cpp
@@ -83,9 +85,11 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/gui/model/VModflowGridGeoreference.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/XModflowGridSettingTable.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/XModflowItem.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/model/XModflowItemRuns.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/XModflowSettingTable.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/model/XParameterContourFolder.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/modpath/AddParticlesDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/modpath/XModflowPathlineItem.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/observations/ObservationPointModel.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/observations/ObservationValueModel.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/packages/ListShapeTexts.cpp
@@ -119,8 +123,6 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/core/packages/FlowPackageFixturesTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/packages/RIVPackageTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/packages/RiverDrainImportTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/core/packages/RiverDrainShapesTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/core/packages/WellChdDataToolsTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/PolylineGeometryTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ShapeTextBlockTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ShapeXmlTest.cpp

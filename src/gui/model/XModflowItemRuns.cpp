@@ -8,6 +8,7 @@
 #include "common/UserInteraction.h"
 #include "contours/XModflowContourItem.h"
 #include "model/XModflowGridItem.h"
+#include "model/XModflowModelChildItem.h"
 #include "model/ZModflowData.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"

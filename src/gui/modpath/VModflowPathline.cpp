@@ -1,5 +1,6 @@
 #include "modpath/VModflowPathline.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/MapViewGeoreference.h"
+#include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
