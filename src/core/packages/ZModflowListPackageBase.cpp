@@ -430,7 +430,7 @@ void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, cons
     // The engine reads a declared auxiliary variable as a number; one the line leaves out reads 0.
     for (int i = 0; i < auxiliaryNames.size() && i < parsed.auxiliary.size(); ++i) {
         double value = 0.0;
-        if (!ModflowInputReader::toReal(parsed.auxiliary.at(i), value))
+        if (!auxiliaryIsText(auxiliaryNames.at(i)) && !ModflowInputReader::toReal(parsed.auxiliary.at(i), value))
             lines.refuse(ModflowInputReader::notANumber(
                 parsed.auxiliary.at(i), QStringLiteral("the auxiliary variable %1").arg(auxiliaryNames.at(i))));
     }

@@ -162,6 +162,8 @@ public:
                              const QStringList& auxiliaryNames = {}) const;
     // The reason a record's values are refused (e.g. a negative conductance); empty when usable.
     virtual QString importedValuesProblem(const ListLine&) const { return {}; }
+    // An auxiliary column the package reads as text (a well's name), not as a number.
+    virtual bool auxiliaryIsText(const QString& /*name*/) const { return false; }
     static QString conductanceProblem(double conductance, const char* boundary);
 
 protected:

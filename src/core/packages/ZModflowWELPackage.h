@@ -81,6 +81,10 @@ protected:
     // number the running number of its instance.
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
+    bool auxiliaryIsText(const QString& name) const override
+    {
+        return name == QLatin1String("WELLID") || name == QLatin1String("WELLNAME");
+    }
     bool importedOptionLine(const QString& line, QTextStream& log) override;
     ZModflowWell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 
