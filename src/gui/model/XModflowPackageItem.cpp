@@ -8,6 +8,8 @@
 #include "app/Mainform.h"
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
+#include "common/VObject.h"
+#include "model/ZModflowPackageDisplay.h"
 #include "tree/XObjectList.h"
 
 #include <QIcon>
@@ -32,6 +34,32 @@ XModflowPackageItem::~XModflowPackageItem()
 ZModflowPackage* XModflowPackageItem::package() const
 {
     return dynamic_cast<ZModflowPackage*>(m_pData);
+}
+
+void XModflowPackageItem::attachPackage(ZModflowPackage* package, bool opened, bool redrawNew,
+                                        const std::function<XPropertyTableWidget*()>& makeSettingTable)
+{
+    if (!package)
+        return;
+    package->item = this;
+    adoptPackage(package);
+    auto* visual = dynamic_cast<VObject*>(&package->display());
+    if (!visual || !visual->Update(false)) {
+        releasePackage();
+        delete package;
+        return;
+    }
+    m_pVisual = visual;
+    if (!opened || isVisibleInTree())
+        visual->Show(redrawNew && !opened);
+    if (XPropertyTableWidget* table = makeSettingTable ? makeSettingTable() : nullptr)
+        m_pSettingTable = table;
+    if (modelItem())
+        m_pPropertyTable = modelItem()->propertyTable();
+    if (opened)
+        setDisabled(!package->Active);
+    else
+        setOnUpwards(true);
 }
 
 void XModflowPackageItem::adoptPackage(ZModflowPackage* package)

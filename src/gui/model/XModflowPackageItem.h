@@ -2,7 +2,10 @@
 
 #include "tree/XItem.h"
 
+#include <functional>
+
 class XModflowItem;
+class XPropertyTableWidget;
 class ZModflowData;
 class ZModflowPackage;
 
@@ -28,6 +31,14 @@ public:
     void releasePackage();
     ZModflowPackage* package() const;
     XModflowItem* modelItem() const { return m_modelItem; }
+
+protected:
+    // Takes a package made for this item and draws it; the package is deleted when its display
+    // cannot be built. A reopened item shows it only where its row is visible and follows its
+    // active flag; a new one is shown (redrawn at once when redrawNew) and turns its row on.
+    // makeSettingTable gives the item's setting table, or null for none.
+    void attachPackage(ZModflowPackage* package, bool opened, bool redrawNew,
+                       const std::function<XPropertyTableWidget*()>& makeSettingTable);
 
 protected slots:
     void activatePackage();

@@ -35,25 +35,8 @@ void XModflowListPackageItem::bindModelPackage()
 
 void XModflowListPackageItem::bindListPackage(ZModflowListPackageBase* package, bool opened)
 {
-    if (!package)
-        return;
-    package->item = this;
-    adoptPackage(package);
-    auto* visual = dynamic_cast<VObject*>(&package->display());
-    if (!visual || !visual->Update(false)) {
-        releasePackage();
-        delete package;
-        return;
-    }
-    m_pVisual = visual;
-    if (!opened || isVisibleInTree())
-        visual->Show(false);
-    if (const PackageInterfaces::SettingTableFactory& table = PackageInterfaces::of(m_kind).settingTable)
-        m_pSettingTable = table(gAppData ? gAppData->settingDock : nullptr, this);
-    if (modelItem())
-        m_pPropertyTable = modelItem()->propertyTable();
-    if (opened)
-        setDisabled(!package->Active);
-    else
-        setOnUpwards(true);
+    attachPackage(package, opened, false, [this]() -> XPropertyTableWidget* {
+        const PackageInterfaces::SettingTableFactory& table = PackageInterfaces::of(m_kind).settingTable;
+        return table ? table(gAppData ? gAppData->settingDock : nullptr, this) : nullptr;
+    });
 }

@@ -1,5 +1,6 @@
 #include "packages/XModflowModelRESItem.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/VObject.h"
 #include "model/XModflowItem.h"
@@ -41,24 +42,7 @@ XModflowModelRESItem::XModflowModelRESItem(XModflowItem* modelItem, XItem* paren
 
 void XModflowModelRESItem::bindPackage(ZModflowRESPackage* package, bool opened)
 {
-    if (!package)
-        return;
-    package->item = this;
-    adoptPackage(package);
-    auto* visual = dynamic_cast<VObject*>(&package->display());
-    if (!visual || !visual->Update(false)) {
-        releasePackage();
-        delete package;
-        return;
-    }
-    m_pVisual = visual;
-    if (!opened || isVisibleInTree())
-        visual->Show(!opened);
-    m_pSettingTable = new XModflowModelRESSettingTable(gAppData ? gAppData->settingDock : nullptr, this);
-    if (modelItem())
-        m_pPropertyTable = modelItem()->propertyTable();
-    if (opened)
-        setDisabled(!package->Active);
-    else
-        setOnUpwards(true);
+    attachPackage(package, opened, true, [this] {
+        return new XModflowModelRESSettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+    });
 }
