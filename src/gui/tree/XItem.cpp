@@ -410,12 +410,14 @@ void XItem::deleteAllChildren()
     BusyScope busy;
     try {
         for (XItem* child : childItems()) {
+            // Marked first: events pumped while its subtree goes may reach the child (a model's
+            // property timer, say), and must find it on its way out, not with folders half deleted.
+            child->m_bDestroying = true;
             if (child->m_bIsFolder) {
                 child->deleteAllChildren();
             } else {
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 15000);
             }
-            child->m_bDestroying = true;
             child->hideObject(true);
             delete child;
         }

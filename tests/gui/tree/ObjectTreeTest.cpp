@@ -405,6 +405,31 @@ TEST_F(TreeFixture, ItemStateRulesOfTheBase)
     EXPECT_EQ(empty.childCount(), 0);
 }
 
+// Clearing a folder pumps events between its items; an owner reached then (by its own timer,
+// say) must already know it is going, or it walks into folders that are half deleted.
+TEST_F(TreeFixture, ClearedOwnersAreMarkedBeforeTheirSubtreeGoes)
+{
+    struct Leaf : XItem {
+        Leaf(XItem* parent, QList<bool>* seen) : XItem(parent, "leaf"), seen(seen) {}
+        ~Leaf() override
+        {
+            for (XItem* item = owner(); item; item = item->owner())
+                seen->append(item->m_bDestroying);
+        }
+        QList<bool>* seen;
+    };
+    XItem root(tree(), "root");
+    auto* owner = new XItem(&root, "model");
+    owner->m_bIsFolder = true;
+    auto* folder = new XItem(owner, "folder");
+    folder->m_bIsFolder = true;
+    QList<bool> seen;
+    new Leaf(folder, &seen);
+    root.deleteAllChildren();
+    EXPECT_EQ(seen, (QList<bool>{true, true, false})) << "folder and owner marked, the kept root not";
+    EXPECT_EQ(root.childCount(), 0);
+}
+
 TEST_F(TreeFixture, ViewVertexMenuFollowsTheOutline)
 {
     ZComplexPolygon2D triangle;
