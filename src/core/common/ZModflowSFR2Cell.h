@@ -37,4 +37,7 @@ public:
     QList<double> conc;     // per species; NoValue where not given
     QList<double> dispsf;   // per species
     QList<double> cinitsf;  // per species
+    // Stream-transport boundary type of the loaded stress period (-1 none); not stored with the
+    // reach but in the period's data.
+    int boundaryType = -1;
 };

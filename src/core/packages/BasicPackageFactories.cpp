@@ -17,6 +17,7 @@
 #include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSIPPackage.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -41,6 +42,7 @@ void registerBasicPackageFactories()
     ZModflowEVTPackage::registerFactory();
     ZModflowETSPackage::registerFactory();
     ZModflowRESPackage::registerFactory();
+    ZModflowSFR2Package::registerFactory();
     ZModflowWELPackage::registerFactory();
     ZModflowGHBPackage::registerFactory();
 

@@ -1,0 +1,670 @@
+#include "packages/ZModflowSFR2Package.h"
+
+#include "app/XEnum.h"
+#include "common/GuidKey.h"
+#include "common/ProgressSteps.h"
+#include "common/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "model/ZMt3dData.h"
+
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+const QString kTable = QStringLiteral("ModelData");
+constexpr int kMaxParameterNumber = 10000;
+
+}  // namespace
+
+void ZModflowSFR2Package::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::SFR2,
+                                         [](ZModflowData& model) { return new ZModflowSFR2Package(&model, nullptr); });
+}
+
+ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    m_Type = XEnum::MDT_SFR2;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Streamflow-Routing (SFR2)");
+    m_qsDescription = tr("Modflow Streamflow-Routing (SFR2) Package");
+    m_qsOutputFileName = QStringLiteral("modflow.sfr2");
+    templateFilename = QStringLiteral("pest.sfr2");
+    color0 = color1 = color2 = QColor::fromRgba(0xff00d2d2);
+    m_fOpacity = 90;
+    shapeValueCount = 16;
+    periodDependent = true;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::SFR2, this);
+    GetBasicSettingsXML();
+    ReadSettingsXML();
+}
+
+ZModflowSFR2Package::~ZModflowSFR2Package()
+{
+    m_Destroying = true;
+    if (model && model->editingData == this)
+        model->editingData = nullptr;
+    if (model)
+        model->forgetPackage(this);
+}
+
+// ---- Storage ----
+
+void ZModflowSFR2Package::WriteSettingsXML()
+{
+    m_DataVersion = QStringLiteral("2.10");
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("ObjectData"));
+    w.writeStartElement(QStringLiteral("Settings"));
+    RecordXml::write(w, "m_DataVersion", m_DataVersion);
+    RecordXml::write(w, "isfropt", isfropt);
+    RecordXml::write(w, "transientRoute", transientRoute);
+    RecordXml::write(w, "numtim", numtim);
+    RecordXml::write(w, "weight", weight);
+    RecordXml::write(w, "flwtol", flwtol);
+    RecordXml::write(w, "Nstrail", Nstrail);
+    RecordXml::write(w, "Isuzn", Isuzn);
+    RecordXml::write(w, "Nsfrsets", Nsfrsets);
+    RecordXml::write(w, "Tabfiles", Tabfiles);
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("Reaches"));
+    RecordXml::write(w, "Reaches", Reaches);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    ZModflowUtility::writeByteArrayGlobal(modelId(), kTable, key + QStringLiteral("_SettingsXML"), bytes);
+}
+
+void ZModflowSFR2Package::ReadSettingsXML()
+{
+    if (dataLoaded)
+        return;
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kTable, key + QStringLiteral("_SettingsXML"), bytes))
+        return;
+    QXmlStreamReader reader(bytes);
+    reader.readNextStartElement();  // "ObjectData"
+    const QXmlStreamAttributes a = RecordXml::startReading(reader, true);
+    RecordXml::read(a, "m_DataVersion", m_DataVersion);
+    RecordXml::read(a, "isfropt", isfropt);
+    RecordXml::read(a, "transientRoute", transientRoute);
+    RecordXml::read(a, "numtim", numtim);
+    RecordXml::read(a, "weight", weight);
+    RecordXml::read(a, "flwtol", flwtol);
+    RecordXml::read(a, "Nstrail", Nstrail);
+    RecordXml::read(a, "Isuzn", Isuzn);
+    RecordXml::read(a, "Nsfrsets", Nsfrsets);
+    RecordXml::read(a, "Tabfiles", Tabfiles);
+    reader.skipCurrentElement();
+    if (reader.readNextStartElement()) {
+        if (m_DataVersion.toDouble() > 2.0) {
+            RecordXml::read(reader.attributes(), "Reaches", Reaches);
+        } else {
+            // Up to version 2.00 the reaches were elements of their own, counted first.
+            int count = 0;
+            RecordXml::read(reader.attributes(), "NumberOfReaches", count);
+            QList<ZModflowSFR2Cell> reaches;
+            for (int i = 0; i < count && !reader.atEnd(); ++i) {
+                ZModflowSFR2Cell reach;
+                SFR2RecordXml::readReach(reader, reach);
+                if (!reader.hasError())
+                    reaches.append(reach);
+            }
+            Reaches = reaches;
+        }
+    }
+    dataLoaded = true;
+}
+
+bool ZModflowSFR2Package::SavePeriodData(int period, ZSFR2PeriodData record, bool mark)
+{
+    if (mark)
+        SetPeriodStatus(period, 1, 1);
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("Data"));
+    RecordXml::write(w, "DataVersion", CellDataVersion);
+    record.writeXML(w);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return ZModflowUtility::writeByteArray(modelId(), kTable, key + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
+}
+
+ZSFR2PeriodData ZModflowSFR2Package::ReadPeriodData(int period, bool& found) const
+{
+    ZSFR2PeriodData record;
+    QByteArray bytes;
+    found = period >= 0
+            && ZModflowUtility::readByteArray(modelId(), kTable, key + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
+    if (!found)
+        return record;
+    QXmlStreamReader reader(bytes);
+    reader.readNextStartElement();  // "Data"
+    record.readXML(reader);
+    return record;
+}
+
+bool ZModflowSFR2Package::SaveData(int period, int layer, int)
+{
+    if (period < 0 || m_Destroying)
+        return false;
+    RemoveOrphanPeriodEntries();
+    WriteSettingsXML();
+    bool saved = SavePeriodData(period, m_PeriodData, true);
+    // After the period row, so that the stored settings carry the period's status.
+    saved = SetBasicSettingsXML() && saved;
+    if (layer >= 0) {
+        const QString name = key + QStringLiteral("_polylinesXML");
+        saved = ZModflowUtility::savePolylinesToDBXML(modelId(), kTable, name, layer, period, -1, polylines) && saved;
+        saved = ZModflowUtility::savePolylinesToDBXML(modelId(), kTable, name, layer, -1, -1, polylines) && saved;
+    }
+    return saved;
+}
+
+bool ZModflowSFR2Package::LoadData(int period, int layer, int, bool force, bool withPolylines)
+{
+    if (m_Destroying)
+        return false;
+    if (Reaches.isEmpty())
+        ReadSettingsXML();
+    bool result = true;
+    if (force || loadedPeriod != period) {
+        ClearCurrentData();
+        bool found = false;
+        m_PeriodData = ReadPeriodData(GetEffectivePeriod(period), found);
+        result = found;
+        for (ZModflowSFR2Cell& reach : Reaches) {
+            updateCellIndices(reach);
+            reach.boundaryType = m_PeriodData.boundary_type.value(reach.reach_id, -1);
+            if (m_PeriodData.reach_conc.contains(reach.reach_id))
+                reach.conc = m_PeriodData.reach_conc.value(reach.reach_id);
+        }
+        RefreshDisplayCells(period);
+        loadedLayer = layer;
+    }
+    if (withPolylines && (force || shapesLayer != layer || shapesPeriod != period)) {
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), kTable, key + QStringLiteral("_polylinesXML"), layer, -1, -1,
+                                               polylines, shapeValueCount);
+        shapesLayer = layer;
+        shapesPeriod = period;
+    }
+    RemoveOrphanPeriodEntries();
+    return result;
+}
+
+bool ZModflowSFR2Package::LoadPeriodData(int period)
+{
+    return LoadData(period, model ? model->currentLayer : 0, -1, true, false);
+}
+
+void ZModflowSFR2Package::ClearCurrentData()
+{
+    loadedPeriod = loadedLayer = loadedSpecies = -2;
+}
+
+void ZModflowSFR2Package::clearData()
+{
+    setOptions(Options());
+    m_Const = 1.0;
+    Reaches.clear();
+    Tabfiles.clear();
+    m_PeriodData.clear();
+    ZModflowFlowPackage::clearData();
+}
+
+void ZModflowSFR2Package::RefreshDisplayCells(int period)
+{
+    displayCells.clear();
+    for (const ZModflowSFR2Cell& reach : Reaches) {
+        ModflowCell shown;
+        shown.Column = reach.Column;
+        shown.Row = reach.Row;
+        shown.Layer = reach.Layer;
+        shown.values[0] = reach.iseg;
+        displayCells.append(shown);
+    }
+    loadedPeriod = period == -1 && model ? model->currentStressPeriod : period;
+}
+
+QList<ZModflowSFR2Cell> ZModflowSFR2Package::reachesAt(int column, int row, int layer) const
+{
+    QList<ZModflowSFR2Cell> found;
+    for (const ZModflowSFR2Cell& reach : Reaches)
+        if (reach.Column == column && reach.Row == row && reach.Layer == layer)
+            found.append(reach);
+    return found;
+}
+
+double ZModflowSFR2Package::GetCurrentCellValue()
+{
+    if (model)
+        m_CurrentCellReaches = reachesAt(model->currentColumn, model->currentRow, model->currentLayer);
+    return 0.0;
+}
+
+void ZModflowSFR2Package::GetRowSectionCellValue(int index3D)
+{
+    int column = 0, row = 0, layer = 0;
+    if (!model)
+        return;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    m_RowSectionReaches = reachesAt(column, row, layer);
+}
+
+void ZModflowSFR2Package::GetColumnSectionCellValue(int index3D)
+{
+    int column = 0, row = 0, layer = 0;
+    if (!model)
+        return;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    m_ColumnSectionReaches = reachesAt(column, row, layer);
+}
+
+void ZModflowSFR2Package::SaveRowSection(int period, int, int, bool)
+{
+    if (period >= 0)
+        SavePeriodData(period, m_PeriodData, true);
+}
+
+void ZModflowSFR2Package::SaveColumnSection(int period, int, int, bool)
+{
+    if (period >= 0)
+        SavePeriodData(period, m_PeriodData, true);
+}
+
+void ZModflowSFR2Package::RemoveOrphanPeriodEntries()
+{
+    QSet<QString> ids;
+    for (const ZModflowSFR2Cell& reach : Reaches)
+        ids.insert(reach.reach_id);
+    for (auto it = m_PeriodData.boundary_type.begin(); it != m_PeriodData.boundary_type.end();)
+        it = ids.contains(it.key()) ? std::next(it) : m_PeriodData.boundary_type.erase(it);
+    for (auto it = m_PeriodData.reach_conc.begin(); it != m_PeriodData.reach_conc.end();)
+        it = ids.contains(it.key()) ? std::next(it) : m_PeriodData.reach_conc.erase(it);
+}
+
+void ZModflowSFR2Package::updateCellIndices(ZModflowSFR2Cell& reach) const
+{
+    const int columns = model ? model->GetNumberOfColumns() : 0;
+    const int rows = model ? model->GetNumberOfRows() : 0;
+    reach.cellindex2D = reach.Row * columns + reach.Column;
+    reach.cellindex3D = reach.cellindex2D + reach.Layer * columns * rows;
+}
+
+ZModflowSFR2Package::Options ZModflowSFR2Package::options() const
+{
+    return {isfropt, transientRoute, numtim, weight, flwtol, Nstrail, Isuzn, Nsfrsets, m_Numtab, m_Maxval};
+}
+
+void ZModflowSFR2Package::setOptions(const Options& o)
+{
+    isfropt = o.isfropt;
+    transientRoute = o.transientRoute;
+    numtim = o.numtim;
+    weight = o.weight;
+    flwtol = o.flwtol;
+    Nstrail = o.Nstrail;
+    Isuzn = o.Isuzn;
+    Nsfrsets = o.Nsfrsets;
+    m_Numtab = o.numtab;
+    m_Maxval = o.maxval;
+}
+
+// ---- What other builders ask of the package ----
+
+QString ZModflowSFR2Package::GetNameFileEntry()
+{
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = QStringLiteral("modflow.sfr2");
+    return QStringLiteral("%1%2 %3\r\n")
+        .arg(QStringLiteral("SFR"), -15)
+        .arg(kUnit, 5)
+        .arg(m_qsOutputFileName);
+}
+
+QList<const ZModflowSFR2Cell*> ZModflowSFR2Package::reachesInFileOrder() const
+{
+    std::map<std::pair<int, int>, const ZModflowSFR2Cell*> ordered;
+    for (const ZModflowSFR2Cell& reach : Reaches)
+        ordered[{reach.iseg, reach.ireach}] = &reach;
+    QList<const ZModflowSFR2Cell*> list;
+    for (const auto& entry : ordered)
+        list.append(entry.second);
+    return list;
+}
+
+int ZModflowSFR2Package::duplicateReachCount() const
+{
+    return Reaches.size() - reachesInFileOrder().size();
+}
+
+int ZModflowSFR2Package::GetSinkSourceCount()
+{
+    if (Reaches.isEmpty())
+        ReadSettingsXML();
+    return reachesInFileOrder().size();
+}
+
+int ZModflowSFR2Package::getNumberOfGages() const
+{
+    int gages = 0;
+    for (const ZModflowSFR2Cell& reach : Reaches)
+        gages += reach.isObservationPoint ? 1 : 0;
+    return gages;
+}
+
+bool ZModflowSFR2Package::periodHasData(int period) const
+{
+    const auto it = PeriodDataStatus.constFind(period);
+    return it != PeriodDataStatus.constEnd() && it->ExistenceFlag > 0 && it->UseFlag > 0;
+}
+
+int ZModflowSFR2Package::GetSegmentCount()
+{
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    int most = 0;
+    for (int p = 0; p < periods; ++p) {
+        if (!periodHasData(p))
+            continue;
+        bool found = false;
+        ZSFR2PeriodData record = ReadPeriodData(p, found);
+        if (!found)
+            continue;
+        record.updateSegments(Reaches);
+        QSet<int> numbers;
+        for (const ZModflowSFR2Segment& segment : record.segment_data)
+            numbers.insert(segment.nseg);
+        most = std::max(most, int(numbers.size()));
+        SavePeriodData(p, record, true);
+    }
+    return most;
+}
+
+int ZModflowSFR2Package::GetMaxTransportBoundaryCount()
+{
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    int most = 0;
+    for (int p = 0; p < periods; ++p) {
+        bool found = false;
+        const ZSFR2PeriodData record = periodHasData(p) ? ReadPeriodData(p, found) : ZSFR2PeriodData();
+        if (!found)
+            continue;
+        int count = 0;
+        for (int type : record.boundary_type)
+            count += type >= 0 ? 1 : 0;
+        most = std::max(most, count);
+    }
+    return most;
+}
+
+QList<double> ZModflowSFR2Package::reachValues(int species, QList<double> ZModflowSFR2Cell::*list) const
+{
+    QList<double> values;
+    for (const ZModflowSFR2Cell* reach : reachesInFileOrder()) {
+        const QList<double>& perSpecies = reach->*list;
+        values.append(species >= 0 && species < perSpecies.size() ? perSpecies.at(species) : 0.0);
+    }
+    return values;
+}
+
+void ZModflowSFR2Package::setReachValues(int species, const QList<double>& values, QList<double> ZModflowSFR2Cell::*list)
+{
+    if (species < 0)
+        return;
+    int next = 0;
+    for (const ZModflowSFR2Cell* ordered : reachesInFileOrder()) {
+        if (next >= values.size())
+            return;
+        auto& reach = const_cast<ZModflowSFR2Cell&>(*ordered);
+        QList<double>& perSpecies = reach.*list;
+        while (perSpecies.size() <= species)
+            perSpecies.append(0.0);
+        perSpecies[species] = values.at(next++);
+    }
+}
+
+QList<double> ZModflowSFR2Package::GetReachInitialConcentrations(int species) const
+{
+    return reachValues(species, &ZModflowSFR2Cell::cinitsf);
+}
+
+QList<double> ZModflowSFR2Package::GetReachDispersionCoefficients(int species) const
+{
+    return reachValues(species, &ZModflowSFR2Cell::dispsf);
+}
+
+void ZModflowSFR2Package::SetReachInitialConcentrations(int species, const QList<double>& values)
+{
+    setReachValues(species, values, &ZModflowSFR2Cell::cinitsf);
+}
+
+void ZModflowSFR2Package::SetReachDispersionCoefficients(int species, const QList<double>& values)
+{
+    setReachValues(species, values, &ZModflowSFR2Cell::dispsf);
+}
+
+bool ZModflowSFR2Package::segmentNumberLess(const ZModflowSFR2Segment& a, const ZModflowSFR2Segment& b)
+{
+    return a.nseg < b.nseg;
+}
+
+QList<ss> ZModflowSFR2Package::GetSinkSourceCells(ZModflowPackage*, int period)
+{
+    QList<ss> sources;
+    if (!includeConcInTransportModel || !Active || !model)
+        return sources;
+    const ZMt3dData* transport = model->GetMt3dData();
+    // The transport packages in their fixed order ADV, BTN, DSP, RCT, SSM, GCG, SFT, ...
+    const ZModflowPackage* streamPackage = transport ? transport->packages.value(6) : nullptr;
+    const bool streamTransport = streamPackage && streamPackage->Active && transport->TransportModel == ZMt3dData::MT3DUSGS;
+    if (streamTransport)
+        return sources;
+    bool found = false;
+    const ZSFR2PeriodData record = ReadPeriodData(GetEffectivePeriod(period), found);
+    QList<ZModflowSFR2Segment> segments = record.segment_data;
+    std::sort(segments.begin(), segments.end(), segmentNumberLess);
+    const QList<const ZModflowSFR2Cell*> ordered = reachesInFileOrder();
+    for (const ZModflowSFR2Segment& segment : segments) {
+        for (const ZModflowSFR2Cell* reach : ordered) {
+            if (reach->iseg != segment.nseg)
+                continue;
+            ss source;
+            source.Layer = reach->Layer;
+            source.Row = reach->Row;
+            source.Column = reach->Column;
+            source.ITYPE = 30;
+            source.cellindex2D = model->GetCellIndex2D(reach->Column, reach->Row);
+            source.cellindex3D = model->GetCellIndex3D(reach->Column, reach->Row, reach->Layer);
+            source.conc = record.reach_conc.contains(reach->reach_id)
+                              ? record.reach_conc.value(reach->reach_id)
+                              : QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList();
+            sources.append(source);
+        }
+    }
+    return sources;
+}
+
+QStringList ZModflowSFR2Package::SearchPestParameters(bool onlyDefined)
+{
+    QMap<int, QPair<int, double>> used;  // parameter number -> (count, sum of STRHC1)
+    for (const ZModflowSFR2Cell* reach : reachesInFileOrder()) {
+        if (reach->parameterNumber <= 0 || reach->parameterNumber >= kMaxParameterNumber)
+            continue;
+        QPair<int, double>& entry = used[reach->parameterNumber];
+        entry.first += 1;
+        entry.second += reach->strhc1;
+    }
+    QStringList entries;
+    for (auto it = used.cbegin(); it != used.cend(); ++it)
+        entries << QStringLiteral("SFRHC_%1@%2")
+                       .arg(it.key())
+                       .arg(QString::number(it.value().second / it.value().first, 'G', 15));
+    return onlyDefined ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+}
+
+QString ZModflowSFR2Package::getBoundaryTypeName(int type)
+{
+    switch (type) {
+    case 0:
+        return QStringLiteral("Headwater");
+    case 1:
+        return QStringLiteral("Precipitation");
+    case 2:
+        return QStringLiteral("Runoff");
+    case 3:
+        return QStringLiteral("Constant-concentration");
+    default:
+        return QStringLiteral("None");
+    }
+}
+
+QMap<QString, int> ZModflowSFR2Package::tabularSeriesSizes() const
+{
+    QMap<QString, int> sizes;
+    for (auto it = Tabfiles.cbegin(); it != Tabfiles.cend(); ++it)
+        if (!it.value().isEmpty())
+            sizes.insert(it.key(), it.value().size());
+    return sizes;
+}
+
+QList<const ZModflowSFR2Cell*> ZModflowSFR2Package::streamReaches() const
+{
+    return reachesInFileOrder();
+}
+
+QList<ZModflowGageSites::Reach> ZModflowSFR2Package::gageReaches() const
+{
+    QList<Reach> reaches;
+    for (const ZModflowSFR2Cell* reach : reachesInFileOrder())
+        reaches.append({reach->iseg, reach->ireach, reach->isObservationPoint});
+    return reaches;
+}
+
+bool ZModflowSFR2Package::setReachGage(int segment, int reach, bool on)
+{
+    bool found = false;
+    for (ZModflowSFR2Cell& candidate : Reaches)
+        if (candidate.iseg == segment && candidate.ireach == reach) {
+            candidate.isObservationPoint = on;
+            found = true;
+        }
+    if (found)
+        WriteSettingsXML();
+    return found;
+}
+
+// ---- Grid refinement ----
+
+template <class Place>
+int ZModflowSFR2Package::refine(const QList<int>& counts, int current, Place place)
+{
+    QList<int> starts;
+    int total = 0;
+    for (int count : counts) {
+        starts.append(total);
+        total += count;
+    }
+    if (current == total)
+        return total;
+    const QList<ZModflowSFR2Cell> old = Reaches;
+    Reaches.clear();
+    for (const ZModflowSFR2Cell& reach : old) {
+        const int from = place(const_cast<ZModflowSFR2Cell&>(reach));
+        if (from < 0 || from >= counts.size())
+            continue;
+        for (int j = 0; j < counts.at(from); ++j) {
+            ZModflowSFR2Cell copy = reach;
+            place(copy) = starts.at(from) + j;
+            Reaches.append(copy);
+        }
+    }
+    return total;
+}
+
+int ZModflowSFR2Package::RefineColumns(const QList<int>& counts)
+{
+    return refine(counts, model ? model->GetNumberOfColumns() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Column; });
+}
+
+int ZModflowSFR2Package::RefineRows(const QList<int>& counts)
+{
+    return refine(counts, model ? model->GetNumberOfRows() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Row; });
+}
+
+int ZModflowSFR2Package::RefineLayers(const QList<int>& counts)
+{
+    return refine(counts, model ? model->GetNumberOfLayers() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Layer; });
+}
+
+// Copies of a reach sit in consecutive cells along its stream: each segment's reaches are
+// numbered again 1, 2, ... in the order the copies were made, so that the engine finds one reach
+// per number.
+void ZModflowSFR2Package::renumberReaches()
+{
+    QMap<int, QList<int>> bySegment;  // segment -> indices in the order of (old reach number, copy)
+    std::vector<int> order(size_t(Reaches.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        const ZModflowSFR2Cell& ra = Reaches.at(a);
+        const ZModflowSFR2Cell& rb = Reaches.at(b);
+        return ra.iseg != rb.iseg ? ra.iseg < rb.iseg : ra.ireach < rb.ireach;
+    });
+    for (int index : order)
+        bySegment[Reaches.at(index).iseg].append(index);
+    for (const QList<int>& indices : bySegment)
+        for (int n = 0; n < indices.size(); ++n)
+            Reaches[indices.at(n)].ireach = n + 1;
+}
+
+void ZModflowSFR2Package::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                           const QList<int>& layerCounts, int period, ProgressSteps* progress)
+{
+    if (period < 0) {
+        ReadSettingsXML();
+        RefineColumns(columnCounts);
+        RefineRows(rowCounts);
+        RefineLayers(layerCounts);
+        renumberReaches();
+        m_ReachIds.clear();
+        for (ZModflowSFR2Cell& reach : Reaches) {
+            m_ReachIds.append(reach.reach_id);
+            reach.reach_id = createGuidKey();
+        }
+        WriteSettingsXML();
+        modified = true;
+        SetBasicSettingsXML();
+    } else if (PeriodDataStatus.contains(period) && PeriodDataStatus.value(period).ExistenceFlag > 0) {
+        bool found = false;
+        ZSFR2PeriodData record = ReadPeriodData(period, found);
+        if (found) {
+            const QMap<QString, QList<double>> oldConc = record.reach_conc;
+            const QMap<QString, int> oldTypes = record.boundary_type;
+            record.reach_conc.clear();
+            record.boundary_type.clear();
+            for (int i = 0; i < Reaches.size() && i < m_ReachIds.size(); ++i) {
+                const QString& oldId = m_ReachIds.at(i);
+                if (oldConc.contains(oldId))
+                    record.reach_conc.insert(Reaches.at(i).reach_id, oldConc.value(oldId));
+                if (oldTypes.contains(oldId))
+                    record.boundary_type.insert(Reaches.at(i).reach_id, oldTypes.value(oldId));
+            }
+            SavePeriodData(period, record, true);
+        }
+    }
+    if (progress)
+        progress->advance();
+}

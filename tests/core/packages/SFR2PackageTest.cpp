@@ -1,0 +1,512 @@
+// The streamflow-routing package: its stored reaches and periods, what it tells the other
+// builders, its input file, template and check, grid refinement and the import of SFR2 files.
+#include "packages/ZModflowSFR2Package.h"
+
+#include "common/Base64ValueCodec.h"
+#include "core/model/SmallGridProject.h"
+#include "core/packages/FixtureImport.h"
+#include <QMap>
+#include <QTemporaryDir>
+#include "model/StressPeriod.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowOCPackage.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+ZModflowSFR2Cell reach(int layer, int row, int column, int segment, int number, double strhc1 = 1.0)
+{
+    ZModflowSFR2Cell r;
+    r.Layer = layer;
+    r.Row = row;
+    r.Column = column;
+    r.iseg = segment;
+    r.ireach = number;
+    r.rchlen = 10;
+    r.strtop = 5;
+    r.slope = 0.001;
+    r.strthick = 1;
+    r.strhc1 = strhc1;
+    return r;
+}
+
+ZModflowSFR2Segment segment(int number, int icalc = 0)
+{
+    ZModflowSFR2Segment s;
+    s.nseg = number;
+    s.icalc = icalc;
+    s.flow = 100;
+    s.width1 = s.width2 = 5;
+    s.depth1 = s.depth2 = 1;
+    return s;
+}
+
+QStringList fileLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+}
+
+// The 3 x 2 grid of one layer, with `periods` stress periods and its SFR2 package.
+class SFR2Package : public ::testing::Test
+{
+protected:
+    explicit SFR2Package(int periods = 2)
+    {
+        project.dis->NPER = periods;
+        for (int i = 0; i < periods; ++i) {
+            StressPeriod period;
+            period.Length = 1.0;
+            project.dis->periods << period;
+        }
+        ZModflowData::registerPackageFactory(ZModflowData::PackageKind::OC,
+                                             [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
+    }
+    ~SFR2Package() override { ZModflowData::registerPackageFactory(ZModflowData::PackageKind::OC, {}); }
+
+    ZModflowSFR2Package* reopened()
+    {
+        delete sfr;
+        sfr = new ZModflowSFR2Package(&model, nullptr);
+        return sfr;
+    }
+    QString folder() const { return project.folder.path() + "/"; }
+    QStringList written()
+    {
+        sfr->rebuildInputFile = true;
+        EXPECT_EQ(sfr->WriteInputFile(nullptr, folder()), 1);
+        return fileLines(folder() + "modflow.sfr2");
+    }
+    void storePeriod(int period, const QList<ZModflowSFR2Segment>& segments)
+    {
+        ZSFR2PeriodData record;
+        record.segment_data = segments;
+        ASSERT_TRUE(sfr->SavePeriodData(period, record, true));
+    }
+
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+};
+
+TEST(SFR2PeriodData, ElementRoundTripAndTheOlderSegmentElements)
+{
+    ZSFR2PeriodData record;
+    ZModflowSFR2Segment first = segment(4, 2);
+    first.roughbk = 0.07;
+    first.eightpoint[3] = {3.5, -1.0};
+    record.segment_data = {first, segment(2)};
+    record.boundary_type = {{"a", 3}};
+    record.reach_conc = {{"a", {1.5, 2.5}}};
+    QByteArray bytes;
+    {
+        QXmlStreamWriter writer(&bytes);
+        writer.writeStartElement("Data");
+        record.writeXML(writer);
+        writer.writeEndElement();
+    }
+    QXmlStreamReader reader(bytes);
+    reader.readNextStartElement();
+    ZSFR2PeriodData back;
+    back.boundary_type = {{"stale", 1}};
+    back.readXML(reader);
+    EXPECT_EQ(back.segment_data, record.segment_data);
+    EXPECT_EQ(back.segment_data.first().roughbk, 0.07);
+    EXPECT_EQ(back.boundary_type, record.boundary_type);
+    EXPECT_EQ(back.reach_conc, record.reach_conc);
+
+    // Version 1.0: a child counts the segment elements it holds.
+    QByteArray old;
+    {
+        QXmlStreamWriter writer(&old);
+        writer.writeStartElement("ZSFR2PeriodData");
+        writer.writeAttribute("dataversion", toBase64Value(1.0));
+        writer.writeStartElement("Segments");
+        writer.writeAttribute("NumberOfStreamSegments", toBase64Value(3));
+        for (int n : {7, 8, 9}) {
+            writer.writeStartElement("Segment");
+            writer.writeAttribute("nseg", toBase64Value(n));
+            writer.writeAttribute("roughbk", toBase64Value(n / 100.0));
+            writer.writeEndElement();
+        }
+        writer.writeEndElement();
+        writer.writeEndElement();
+    }
+    QXmlStreamReader oldReader(old);
+    ZSFR2PeriodData fromOld;
+    fromOld.readXML(oldReader);
+    ASSERT_EQ(fromOld.segment_data.size(), 3);
+    EXPECT_EQ(fromOld.segment_data.at(2).nseg, 9);
+    EXPECT_EQ(fromOld.segment_data.at(2).roughbk, 0.09);
+    EXPECT_EQ(fromOld.segment_data.at(0).eightpoint.size(), 8);
+}
+
+TEST(SFR2PeriodData, ReachSegmentsAreAddedInOrderOfFirstAppearance)
+{
+    ZSFR2PeriodData record;
+    record.addSegment(1);
+    record.addSegment(1);
+    record.updateSegments({reach(0, 0, 0, 3, 1), reach(0, 0, 1, 1, 1), reach(0, 0, 2, 3, 2), reach(0, 1, 0, 2, 1)});
+    QList<int> numbers;
+    for (const ZModflowSFR2Segment& s : record.segment_data)
+        numbers << s.nseg;
+    EXPECT_EQ(numbers, (QList<int>{1, 3, 2}));
+}
+
+TEST_F(SFR2Package, SettingsReachesAndPeriodsComeBackInAFreshPackage)
+{
+    EXPECT_EQ(model.GetSFR2Package(), sfr);
+    EXPECT_EQ(sfr->GetNameFileEntry(), "SFR" + QString(14, ' ') + "122 modflow.sfr2\r\n");
+    sfr->isfropt = 3;
+    sfr->transientRoute = true;
+    sfr->Tabfiles["2"] = {{0, 1}, {1, 2}};
+    sfr->Reaches = {reach(0, 0, 0, 1, 1), reach(0, 0, 1, 1, 2)};
+    sfr->Reaches[0].isObservationPoint = true;
+    const QString kept = sfr->Reaches[0].reach_id;
+    sfr->m_PeriodData.segment_data = {segment(1)};
+    sfr->m_PeriodData.boundary_type = {{kept, 0}, {"gone", 2}};
+    ASSERT_TRUE(sfr->SaveData(0, -1, -1));
+    EXPECT_EQ(sfr->m_PeriodData.boundary_type.keys(), QStringList{kept}) << "orphans dropped before the save";
+
+    reopened();
+    EXPECT_EQ(sfr->isfropt, 3);
+    EXPECT_TRUE(sfr->transientRoute);
+    EXPECT_EQ(sfr->Tabfiles.value("2").size(), 2);
+    ASSERT_EQ(sfr->Reaches.size(), 2);
+    EXPECT_EQ(sfr->getNumberOfGages(), 1);
+    EXPECT_TRUE(sfr->LoadData(1, 0, -1, true, false)) << "period 2 takes period 1's data";
+    EXPECT_EQ(sfr->Reaches.first().boundaryType, 0);
+    EXPECT_EQ(sfr->Reaches.last().boundaryType, -1);
+    ASSERT_EQ(sfr->displayCells.size(), 2);
+    EXPECT_EQ(sfr->displayCells.at(1).values[0], 1.0);
+}
+
+TEST_F(SFR2Package, SettingsOfVersionTwoKeepTheReachesAsElements)
+{
+    QByteArray bytes;
+    {
+        QXmlStreamWriter w(&bytes);
+        w.writeStartElement("ObjectData");
+        w.writeStartElement("Settings");
+        w.writeAttribute("m_DataVersion", toBase64Value(QStringLiteral("2.00")));
+        w.writeEndElement();
+        w.writeStartElement("Reaches");
+        w.writeAttribute("NumberOfReaches", toBase64Value(3));
+        for (int n = 1; n <= 3; ++n) {
+            w.writeStartElement("Reach");
+            w.writeAttribute("ireach", toBase64Value(n));
+            w.writeAttribute("strhc1", toBase64Value(n * 0.5));
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+        w.writeEndElement();
+    }
+    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model.m_id, "ModelData", "MDT_SFR2_SettingsXML", bytes));
+    reopened();
+    ASSERT_EQ(sfr->Reaches.size(), 3);
+    EXPECT_EQ(sfr->Reaches.at(2).ireach, 3);
+    EXPECT_EQ(sfr->Reaches.at(2).strhc1, 1.5);
+    EXPECT_EQ(sfr->isfropt, 1) << "an absent attribute keeps the default";
+}
+
+TEST_F(SFR2Package, FiguresForTheOtherBuilders)
+{
+    sfr->Reaches = {reach(0, 0, 0, 3, 1, 4.0), reach(0, 0, 1, 1, 2, 1.0), reach(0, 0, 2, 1, 1, 2.0),
+                    reach(0, 1, 0, 1, 2, 3.0)};
+    sfr->Reaches[1].parameterNumber = sfr->Reaches[3].parameterNumber = 5;
+    sfr->Reaches[0].parameterNumber = 10000;
+    sfr->Reaches[0].cinitsf[0] = 30;
+    sfr->Reaches[2].cinitsf[0] = 11;
+    sfr->Reaches[3].cinitsf[0] = 12;
+    EXPECT_EQ(sfr->GetSinkSourceCount(), 3) << "the duplicate (1, 2) is written once";
+    EXPECT_EQ(sfr->GetReachInitialConcentrations(0), (QList<double>{11, 12, 30}));
+    sfr->SetReachDispersionCoefficients(1, {0.1, 0.2, 0.3});
+    EXPECT_EQ(sfr->GetReachDispersionCoefficients(1), (QList<double>{0.1, 0.2, 0.3}));
+    // Two reaches of parameter 5 would be 1 and 3; the later duplicate alone counts.
+    EXPECT_EQ(sfr->SearchPestParameters(false), QStringList{"SFRHC_5@3"});
+    EXPECT_TRUE(sfr->SearchPestParameters(true).isEmpty());
+    model.activePestParameterNames = QStringList{"SFRHC_5"};
+    EXPECT_EQ(sfr->SearchPestParameters(true).size(), 1);
+
+    storePeriod(0, {segment(1)});
+    EXPECT_EQ(sfr->GetSegmentCount(), 2) << "segment 3 of the reaches added";
+    bool found = false;
+    EXPECT_EQ(sfr->ReadPeriodData(0, found).segment_data.size(), 2);
+
+    ZSFR2PeriodData types;
+    types.boundary_type = {{"a", -1}, {"b", 0}, {"c", 3}};
+    sfr->SavePeriodData(1, types, true);
+    EXPECT_EQ(sfr->GetMaxTransportBoundaryCount(), 2);
+
+    sfr->Active = true;
+    const QList<ss> sources = sfr->GetSinkSourceCells(nullptr, 0);
+    ASSERT_EQ(sources.size(), 3);
+    EXPECT_EQ(sources.first().ITYPE, 30);
+    EXPECT_EQ(sources.first().conc.first(), ModflowCell::NoValue);
+    EXPECT_EQ(sources.last().Column, 0) << "segment 3 last";
+}
+
+TEST_F(SFR2Package, InputFileLinesPeriodsAndTabFiles)
+{
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model.GetOCPackage());
+    ASSERT_NE(oc, nullptr);
+    oc->SaveFlow = true;
+    oc->SFR2OutputOption = 0;
+    sfr->Reaches = {reach(0, 0, 1, 1, 2), reach(0, 0, 0, 1, 1)};
+    sfr->Tabfiles = {{"2", {{0, 5}, {1, 6}}}, {"10", {{0, 7}}}};
+    storePeriod(0, {segment(1)});
+    QStringList lines = written();
+    EXPECT_EQ(lines.mid(1, 4), (QStringList{"OPTIONS", "REACHINPUT", "TABFILES 2 2", "END"}));
+    EXPECT_TRUE(lines.at(5).startsWith("2 1 0 0 1 0.0001 308 -308 1 ")) << lines.at(5).toStdString();
+    EXPECT_TRUE(lines.at(6).startsWith("1 1 1 1 1 10 5 0.001 1 1  -- 2. Data:")) << lines.at(6).toStdString();
+    EXPECT_EQ(lines.at(7), "1 1 2 1 2 10 5 0.001 1 1 ");
+    EXPECT_EQ(lines.at(8), "         1         1         0 -- 5. ITMP IRDFLG IPTFLG {NP} for Period 1");
+    EXPECT_TRUE(lines.at(9).startsWith("1 0 0 0 100 0 0 0   -- 6a.Data")) << lines.at(9).toStdString();
+    EXPECT_EQ(lines.at(10), "5 1  -- 6b.Data: {WIDTH1} {DEPTH1}");
+    EXPECT_EQ(lines.at(12), "10 1 3001") << "keys in text order";
+    EXPECT_EQ(lines.at(13), "2 2 3002");
+    EXPECT_EQ(lines.at(14), "        -1         1         0 -- 5. ITMP IRDFLG IPTFLG {NP} for Period 2");
+    EXPECT_EQ(fileLines(folder() + "tabfiles/modflow.sfr2.tabfile_2").first(), "0,5");
+
+    oc->SFR2OutputOption = 1;
+    EXPECT_TRUE(written().at(5).startsWith("2 1 0 0 1 0.0001 308 316 1 "));
+    oc->SaveFlow = false;
+    EXPECT_TRUE(written().at(5).startsWith("2 1 0 0 1 0.0001 308 0 1 "));
+
+    sfr->PeriodDataStatus.clear();
+    lines = written();
+    EXPECT_TRUE(lines.at(8).startsWith("         0")) << "no data in period 1";
+    EXPECT_TRUE(lines.at(9).startsWith("        -1"));
+}
+
+TEST_F(SFR2Package, TemplateMarksOnlyActiveParameters)
+{
+    sfr->Reaches = {reach(0, 0, 0, 1, 1), reach(0, 0, 1, 1, 2)};
+    EXPECT_EQ(sfr->WritePestTemplateFile(nullptr, folder()), -1) << "no parameter numbers";
+    sfr->Reaches[1].parameterNumber = 3;
+    storePeriod(0, {segment(1)});
+    const qint32 inputStatus = sfr->Status;
+    ASSERT_EQ(sfr->WritePestTemplateFile(nullptr, folder()), 1);
+    QStringList lines = fileLines(folder() + "pest.sfr2");
+    EXPECT_EQ(lines.first(), "ptf !");
+    EXPECT_EQ(lines.at(7), "1 1 2 1 2 10 5 0.001 1 1 ") << "SFRHC_3 is no parameter";
+    model.activePestParameterNames = QStringList{"SFRHC_3"};
+    ASSERT_EQ(sfr->WritePestTemplateFile(nullptr, folder()), 1);
+    lines = fileLines(folder() + "pest.sfr2");
+    EXPECT_EQ(lines.at(7), "1 1 2 1 2 10 5 0.001 1 ! SFRHC_3     ! ");
+    EXPECT_EQ(sfr->Status, inputStatus);
+}
+
+TEST_F(SFR2Package, CheckReportsSegmentsAndReaches)
+{
+    struct Case {
+        QList<int> reachNumbers;
+        double width;
+        bool passes;
+        QString expected;
+    } cases[] = {
+        {{1, 2, 3}, 5, true, "  Check reach data  [Pass]"},
+        {{1, 2, 4}, 5, false, "    [Error] Reach numbers of the following segments are nonsecutive:"},
+        {{1, 1, 2}, 5, false, "    [Error] The following segments have two reaches of the same number:"},
+        {{1, 2, 3}, -1, false, "    [Error] Width1 < 0 in the following segments:"},
+    };
+    for (const Case& c : cases) {
+        sfr->Reaches.clear();
+        for (int i = 0; i < c.reachNumbers.size(); ++i)
+            sfr->Reaches << reach(0, 0, i, 1, c.reachNumbers.at(i));
+        sfr->PeriodDataStatus.clear();
+        ZModflowSFR2Segment s = segment(1);
+        s.width1 = c.width;
+        storePeriod(0, {s});
+        QString report;
+        QTextStream log(&report);
+        EXPECT_EQ(sfr->CheckModelData(&log), c.passes) << c.expected.toStdString();
+        log.flush();
+        EXPECT_TRUE(report.contains(c.expected + "\r\n")) << report.toStdString();
+        EXPECT_TRUE(report.contains("- Stress Period 2: Use the data of the previous period.\r\n"));
+    }
+}
+
+TEST_F(SFR2Package, RefinedReachesAreRenumberedAndKeepTheirPeriodValues)
+{
+    sfr->Reaches = {reach(0, 0, 1, 1, 1), reach(0, 0, 2, 1, 2)};
+    const QString first = sfr->Reaches.at(0).reach_id;
+    ZSFR2PeriodData record;
+    record.segment_data = {segment(1)};
+    record.reach_conc = {{first, {4.0}}};
+    record.boundary_type = {{first, 2}};
+    sfr->SavePeriodData(0, record, true);
+    sfr->WriteSettingsXML();
+
+    sfr->RefineGridPeriod({1, 2, 1}, {1, 1}, {1}, -1, nullptr);
+    sfr->RefineGridPeriod({1, 2, 1}, {1, 1}, {1}, 0, nullptr);
+    ASSERT_EQ(sfr->Reaches.size(), 3);
+    QList<QPair<int, int>> places;
+    for (const ZModflowSFR2Cell& r : sfr->Reaches)
+        places << qMakePair(r.Column, r.ireach);
+    EXPECT_EQ(places, (QList<QPair<int, int>>{{1, 1}, {2, 2}, {3, 3}}));
+    bool found = false;
+    const ZSFR2PeriodData refined = sfr->ReadPeriodData(0, found);
+    EXPECT_EQ(refined.reach_conc.size(), 2) << "both copies of the first reach";
+    EXPECT_EQ(refined.reach_conc.value(sfr->Reaches.at(1).reach_id), QList<double>{4.0});
+    EXPECT_FALSE(refined.boundary_type.contains(sfr->Reaches.at(2).reach_id)) << "absent stays absent";
+    EXPECT_NE(sfr->Reaches.at(0).reach_id, first);
+}
+
+// ---- Import ----
+
+class SFR2Import : public SFR2Package
+{
+protected:
+    bool import(const QString& text, QString* logText = nullptr)
+    {
+        const QString path = folder() + "input.sfr";
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toLatin1());
+        file.close();
+        QString log;
+        QTextStream stream(&log);
+        const bool imported = sfr->ImportModflowFile(stream, path, 1, false);
+        stream.flush();
+        if (logText)
+            *logText = log;
+        return imported;
+    }
+};
+
+const char* kTwoPeriods =
+    "# comment\n"
+    "OPTIONS\nREACHINPUT\nEND\n"
+    "2 1 0 0 1.486 0.0001 0 0 1\n"
+    "1 1 1 1 1 1.5D-3 5 0.001 1 2\n"
+    "1 1 2 1 2 10 4 0.001 1 2\n"
+    "1\n"
+    "1 1 0 0 100 0 0 0 0.03\n"
+    "5\n"
+    "6\n"
+    "-1\n";
+
+TEST_F(SFR2Import, ReachesSegmentsAndTheWrittenFileReadBackTheSame)
+{
+    QString log;
+    ASSERT_TRUE(import(kTwoPeriods, &log)) << log.toStdString();
+    ASSERT_EQ(sfr->Reaches.size(), 2);
+    EXPECT_DOUBLE_EQ(sfr->Reaches.first().rchlen, 0.0015);
+    EXPECT_EQ(sfr->Reaches.last().Column, 1);
+    bool found = false;
+    const ZSFR2PeriodData first = sfr->ReadPeriodData(0, found);
+    ASSERT_EQ(first.segment_data.size(), 1);
+    EXPECT_DOUBLE_EQ(first.segment_data.first().roughch, 0.03 / 1.486);
+    EXPECT_EQ(first.segment_data.first().width2, 6);
+    EXPECT_EQ(sfr->m_Const, 1.0);
+    EXPECT_FALSE(sfr->HasPeriodData(1));
+
+    const QList<ZModflowSFR2Cell> reaches = sfr->Reaches;
+    const QString again = folder() + "again/";
+    QDir().mkpath(again);
+    sfr->rebuildInputFile = true;
+    ASSERT_EQ(sfr->WriteInputFile(nullptr, again), 1);
+    QFile::remove(folder() + "input.sfr");
+    QFile::copy(again + "modflow.sfr2", folder() + "input.sfr");
+    QString text;
+    {
+        QFile file(folder() + "input.sfr");
+        file.open(QIODevice::ReadOnly);
+        text = QString::fromLatin1(file.readAll());
+    }
+    ASSERT_TRUE(import(text, &log)) << log.toStdString();
+    ASSERT_EQ(sfr->Reaches.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(sfr->Reaches.at(i).rchlen, reaches.at(i).rchlen);
+        EXPECT_EQ(sfr->Reaches.at(i).strhc1, reaches.at(i).strhc1);
+    }
+    EXPECT_NEAR(sfr->ReadPeriodData(0, found).segment_data.first().roughch, 0.03 / 1.486, 1e-15) << "15 digits written";
+}
+
+TEST_F(SFR2Import, RefusalsNameTheirCause)
+{
+    const QString tail = "1 1 1 1 1 10 5 0.001 1 2\n1\n1 0 0 0 100 0 0 0\n5 1\n6 1\n0\n";
+    struct Case {
+        QString text;
+        QString message;
+    } cases[] = {
+        {"OPTIONS\nSAVEFLOWS\n", "The input file contains the unsupported option: SAVEFLOWS"},
+        {"REACHINPUT\n0 1 0 0 1 0.0001 0 0 1\n", "NSTRM and NSS of dataset 1c must be greater than 0."},
+        {"REACHINPUT\n1 1 1 0 1 0.0001 0 0 1\n", "NSFRPAR and NPARSEG of dataset 1c must be equal to 0."},
+        {"1 1 0 0 1 0.0001 0 0 1\n", "The input file does not contain the REACHINPUT option."},
+        {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 5\n", "ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3."},
+        {"REACHINPUT\n1 1 0 0 0 0.0001 0 0 1\n", "CONST of dataset 1c must be greater than 0."},
+        {"REACHINPUT\n1 1 0 0 1 0.0001 0\n", "At least 8 values are required."},
+        {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5\n", "At least 10 values are required."},
+        {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n1 3 0 0 1 2 3 4 5 6\n",
+         "ICALC of 6a.Data must be equal to 0, 1, or 2."},
+        {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n1 0 0 1 100 0 0 0\n",
+         "At least 9 values are required."},
+    };
+    for (const Case& c : cases) {
+        sfr->isfropt = 1;
+        QString log;
+        EXPECT_FALSE(import(c.text, &log)) << c.text.toStdString();
+        EXPECT_TRUE(log.contains(c.message)) << log.toStdString();
+    }
+    // A refused file leaves the options as they were; an accepted one resets what it lacks.
+    sfr->transientRoute = true;
+    sfr->isfropt = 2;
+    EXPECT_FALSE(import("REACHINPUT\nTRANSROUTE\n1 1 0 0 1 0.0001 0 0 5\n"));
+    EXPECT_EQ(sfr->isfropt, 2);
+    ASSERT_TRUE(import("REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n" + tail));
+    EXPECT_FALSE(sfr->transientRoute);
+}
+
+TEST_F(SFR2Import, ReachesOutsideTheGridAreLeftOutWithALogLine)
+{
+    QString log;
+    ASSERT_TRUE(import("REACHINPUT\n2 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 3 1 1 2 10 5 0.001 1 2\n1\n"
+                       "1 0 0 0 100 0 0 0\n5 1\n6 1\n0\n",
+                       &log));
+    EXPECT_EQ(sfr->Reaches.size(), 1);
+    EXPECT_TRUE(log.contains("The reach in line #4 lies outside the model grid and is left out.")) << log.toStdString();
+}
+
+// The stream files of the fixture models use options our import does not take (no REACHINPUT, or
+// ISFROPT 5): each is refused at its options with the message that names why.
+TEST(SFR2Fixtures, FilesOutsideTheSupportedSubsetAreRefusedWithTheirMessage)
+{
+    const QMap<QString, QString> expected = {
+        {"test1ss", "The input file does not contain the REACHINPUT option."},
+        {"test1tr", "The input file does not contain the REACHINPUT option."},
+        {"UZFtest2", "The input file does not contain the REACHINPUT option."},
+        {"testsfr2", "ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3."},
+        {"testsfr2_tab", "ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3."},
+    };
+    int checked = 0;
+    for (const QString& name : fixtureModelNames()) {
+        const QString folder = testsupport::fixturesDir() + "/mf2005/" + name;
+        const QStringList sfrFiles = QDir(folder).entryList({"*.sfr"}, QDir::Files);
+        if (sfrFiles.isEmpty() || !expected.contains(name))
+            continue;
+        SmallGridProject project(1);
+        ZModflowSFR2Package sfr(project.model.get(), nullptr);
+        QString log;
+        QTextStream stream(&log);
+        EXPECT_FALSE(sfr.ImportModflowFile(stream, folder + "/" + sfrFiles.first(), 1, false)) << name.toStdString();
+        stream.flush();
+        EXPECT_TRUE(log.contains(expected.value(name))) << name.toStdString() << log.toStdString();
+        EXPECT_EQ(sfr.isfropt, 1) << "options as they were";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no stream fixture found under " << testsupport::fixturesDir().toStdString();
+}
+
+}  // namespace
