@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("ModelData");
+const QString kStreamTable = QStringLiteral("ModelData");
 constexpr int kMaxParameterNumber = 10000;
 
 }  // namespace
@@ -85,7 +85,7 @@ void ZModflowSFR2Package::WriteSettingsXML()
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    ZModflowUtility::writeByteArrayGlobal(modelId(), kTable, key + QStringLiteral("_SettingsXML"), bytes);
+    ZModflowUtility::writeByteArrayGlobal(modelId(), kStreamTable, key + QStringLiteral("_SettingsXML"), bytes);
 }
 
 void ZModflowSFR2Package::ReadSettingsXML()
@@ -93,7 +93,7 @@ void ZModflowSFR2Package::ReadSettingsXML()
     if (dataLoaded)
         return;
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kTable, key + QStringLiteral("_SettingsXML"), bytes))
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kStreamTable, key + QStringLiteral("_SettingsXML"), bytes))
         return;
     QXmlStreamReader reader(bytes);
     reader.readNextStartElement();  // "ObjectData"
@@ -141,7 +141,7 @@ bool ZModflowSFR2Package::SavePeriodData(int period, ZSFR2PeriodData record, boo
     record.writeXML(w);
     w.writeEndElement();
     w.writeEndDocument();
-    return ZModflowUtility::writeByteArray(modelId(), kTable, key + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
+    return ZModflowUtility::writeByteArray(modelId(), kStreamTable, key + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
 }
 
 ZSFR2PeriodData ZModflowSFR2Package::ReadPeriodData(int period, bool& found) const
@@ -149,7 +149,7 @@ ZSFR2PeriodData ZModflowSFR2Package::ReadPeriodData(int period, bool& found) con
     ZSFR2PeriodData record;
     QByteArray bytes;
     found = period >= 0
-            && ZModflowUtility::readByteArray(modelId(), kTable, key + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
+            && ZModflowUtility::readByteArray(modelId(), kStreamTable, key + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
     if (!found)
         return record;
     QXmlStreamReader reader(bytes);
@@ -169,8 +169,8 @@ bool ZModflowSFR2Package::SaveData(int period, int layer, int)
     saved = SetBasicSettingsXML() && saved;
     if (layer >= 0) {
         const QString name = key + QStringLiteral("_polylinesXML");
-        saved = ZModflowUtility::savePolylinesToDBXML(modelId(), kTable, name, layer, period, -1, polylines) && saved;
-        saved = ZModflowUtility::savePolylinesToDBXML(modelId(), kTable, name, layer, -1, -1, polylines) && saved;
+        saved = ZModflowUtility::savePolylinesToDBXML(modelId(), kStreamTable, name, layer, period, -1, polylines) && saved;
+        saved = ZModflowUtility::savePolylinesToDBXML(modelId(), kStreamTable, name, layer, -1, -1, polylines) && saved;
     }
     return saved;
 }
@@ -197,7 +197,7 @@ bool ZModflowSFR2Package::LoadData(int period, int layer, int, bool force, bool 
         loadedLayer = layer;
     }
     if (withPolylines && (force || shapesLayer != layer || shapesPeriod != period)) {
-        ZModflowUtility::getPolylinesFromDBXML(modelId(), kTable, key + QStringLiteral("_polylinesXML"), layer, -1, -1,
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), kStreamTable, key + QStringLiteral("_polylinesXML"), layer, -1, -1,
                                                polylines, shapeValueCount);
         shapesLayer = layer;
         shapesPeriod = period;

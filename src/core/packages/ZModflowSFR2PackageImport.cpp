@@ -14,13 +14,13 @@
 
 namespace {
 
-QStringList tokens(const QString& line)
+QStringList streamTokens(const QString& line)
 {
     static const QRegularExpression separators(QStringLiteral("[,\\s]"));
     return line.split(separators, Qt::SkipEmptyParts);
 }
 
-int integerAt(const QStringList& t, int i)
+int streamInteger(const QStringList& t, int i)
 {
     bool ok = false;
     const int value = i < t.size() ? t.at(i).toInt(&ok) : 0;
@@ -28,7 +28,7 @@ int integerAt(const QStringList& t, int i)
 }
 
 // Reals take the Fortran exponent letter D as E; a token that is not a number reads as 0.
-double realAt(const QStringList& t, int i)
+double streamReal(const QStringList& t, int i)
 {
     return i < t.size() ? PackageFileSteps::fieldReal(t.at(i)) : 0.0;
 }
@@ -108,7 +108,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         // Options (data set 1a and the OPTIONS block) until data set 1c.
         static const QRegularExpression integerLiteral(QStringLiteral("^[-+]?\\d*$"));
         bool reachInput = false;
-        QStringList t = tokens(line);
+        QStringList t = streamTokens(line);
         while (t.isEmpty() || !integerLiteral.match(t.first()).hasMatch()) {
             const QString lower = line.toLower();
             const bool known = lower.contains(QLatin1String("options")) || lower.contains(QLatin1String("end"))
@@ -122,15 +122,15 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
             reachInput = reachInput || lower.contains(QLatin1String("reachinput"));
             if (lower.contains(QLatin1String("tabfiles"))) {
                 if (t.size() > 1)
-                    m_Numtab = integerAt(t, 1);
+                    m_Numtab = streamInteger(t, 1);
                 if (t.size() > 2)
-                    m_Maxval = integerAt(t, 2);
+                    m_Maxval = streamInteger(t, 2);
             }
             if (lines.atEnd())
                 throw Refusal{QStringLiteral("The input file contains the unsupported option: \nOnly REACHINPUT and "
                                              "TRANSROUTE are supported.")};
             line = lines.next();
-            t = tokens(line);
+            t = streamTokens(line);
         }
 
         // Data set 1c.
@@ -139,18 +139,18 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                          "required. \r\n    %2\r\n")
                               .arg(lines.number)
                               .arg(line)};
-        const int nstrm = integerAt(t, 0);
-        const int nss = integerAt(t, 1);
-        m_Const = realAt(t, 4);
+        const int nstrm = streamInteger(t, 0);
+        const int nss = streamInteger(t, 1);
+        m_Const = streamReal(t, 4);
         if (nstrm == 0 || nss <= 0)
             throw Refusal{QStringLiteral("NSTRM and NSS of dataset 1c must be greater than 0.\r\n")};
-        if (integerAt(t, 2) > 0 || integerAt(t, 3) > 0)
+        if (streamInteger(t, 2) > 0 || streamInteger(t, 3) > 0)
             throw Refusal{QStringLiteral("NSFRPAR and NPARSEG of dataset 1c must be equal to 0.\r\nParameters are not "
                                          "supported.\r\n")};
         if (!reachInput && nstrm >= 0)
             throw Refusal{QStringLiteral("The input file does not contain the REACHINPUT option.\r\n")};
         if (t.size() >= 9)
-            isfropt = integerAt(t, 8);
+            isfropt = streamInteger(t, 8);
         if (isfropt < 0 || isfropt > 3)
             throw Refusal{QStringLiteral("ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3.\r\n")};
         // Roughness is kept for a Manning constant of 1, so CONST divides it.
@@ -159,20 +159,20 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         int next = t.size() >= 9 ? 9 : 8;
         if (isfropt >= 2) {
             if (next < t.size())
-                Nstrail = integerAt(t, next);
+                Nstrail = streamInteger(t, next);
             if (next + 1 < t.size())
-                Isuzn = integerAt(t, next + 1);
+                Isuzn = streamInteger(t, next + 1);
             if (next + 2 < t.size())
-                Nsfrsets = integerAt(t, next + 2);
+                Nsfrsets = streamInteger(t, next + 2);
             next += 3;
         }
-        if (transientRoute && next < t.size() && integerAt(t, next) == 1) {
+        if (transientRoute && next < t.size() && streamInteger(t, next) == 1) {
             if (next + 1 < t.size())
-                numtim = integerAt(t, next + 1);
+                numtim = streamInteger(t, next + 1);
             if (next + 2 < t.size())
-                weight = realAt(t, next + 2);
+                weight = streamReal(t, next + 2);
             if (next + 3 < t.size())
-                flwtol = realAt(t, next + 3);
+                flwtol = streamReal(t, next + 3);
         }
 
         // Data set 2: the reaches.
@@ -184,29 +184,29 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         const int layers = model->GetNumberOfLayers();
         for (int i = 0; i < std::abs(nstrm); ++i) {
             line = lines.next();
-            t = tokens(line);
+            t = streamTokens(line);
             if (t.size() < needed[isfropt])
                 throw Refusal{countMessage(lines.number, needed[isfropt])};
             ZModflowSFR2Cell reach;
-            reach.Layer = integerAt(t, 0) - 1;
-            reach.Row = integerAt(t, 1) - 1;
-            reach.Column = integerAt(t, 2) - 1;
-            reach.iseg = integerAt(t, 3);
-            reach.ireach = integerAt(t, 4);
-            reach.rchlen = realAt(t, 5);
+            reach.Layer = streamInteger(t, 0) - 1;
+            reach.Row = streamInteger(t, 1) - 1;
+            reach.Column = streamInteger(t, 2) - 1;
+            reach.iseg = streamInteger(t, 3);
+            reach.ireach = streamInteger(t, 4);
+            reach.rchlen = streamReal(t, 5);
             if (isfropt >= 1) {
-                reach.strtop = realAt(t, 6);
-                reach.slope = realAt(t, 7);
-                reach.strthick = realAt(t, 8);
-                reach.strhc1 = realAt(t, 9);
+                reach.strtop = streamReal(t, 6);
+                reach.slope = streamReal(t, 7);
+                reach.strthick = streamReal(t, 8);
+                reach.strhc1 = streamReal(t, 9);
             }
             if (isfropt >= 2) {
-                reach.thts = realAt(t, 10);
-                reach.thti = realAt(t, 11);
-                reach.eps = realAt(t, 12);
+                reach.thts = streamReal(t, 10);
+                reach.thti = streamReal(t, 11);
+                reach.eps = streamReal(t, 12);
             }
             if (isfropt == 3)
-                reach.uhc = realAt(t, 13);
+                reach.uhc = streamReal(t, 13);
             if (reach.Layer < 0 || reach.Layer >= layers || reach.Row < 0 || reach.Row >= rows || reach.Column < 0
                 || reach.Column >= columns) {
                 log << QStringLiteral("    The reach in line #%1 lies outside the model grid and is left out.\r\n")
@@ -223,8 +223,8 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         for (int p = 1; p <= periods; ++p) {
             m_PeriodData.clear();
             log << QStringLiteral("....Read 5. Data: ITMP IRDFLG IPTFLG {NP} for Period %1\r\n").arg(p);
-            t = tokens(lines.next());
-            const int itmp = integerAt(t, 0);
+            t = streamTokens(lines.next());
+            const int itmp = streamInteger(t, 0);
             if (itmp < 0) {
                 SetPeriodStatus(p - 1, 0, 0);
             } else {
@@ -232,32 +232,32 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     ZModflowSFR2Segment segment;
                     log << "....Read 6a. Data: NSEG ICALC OUTSEG IUPSEG {IPRIOR} {NSTRPTS} FLOW RUNOFF ETSW PPTSW "
                            "{ROUGHCH} {ROUGHBK} {CDPTH} {FDPTH} {AWDTH} {BWDTH}\r\n";
-                    t = tokens(lines.next());
+                    t = streamTokens(lines.next());
                     if (t.size() < 2)
                         throw Refusal{countMessage(lines.number, 8)};
-                    segment.nseg = integerAt(t, 0);
-                    segment.icalc = integerAt(t, 1);
+                    segment.nseg = streamInteger(t, 0);
+                    segment.icalc = streamInteger(t, 1);
                     if (segment.icalc < 0 || segment.icalc > 2)
                         throw Refusal{QStringLiteral("    ICALC of 6a.Data must be equal to 0, 1, or 2.\r\n")};
                     int count = 8 + segment.icalc;
                     if (t.size() < count)
                         throw Refusal{countMessage(lines.number, count)};
-                    segment.outseg = integerAt(t, 2);
-                    segment.iupseg = integerAt(t, 3);
+                    segment.outseg = streamInteger(t, 2);
+                    segment.iupseg = streamInteger(t, 3);
                     int at = 4;
                     if (segment.iupseg > 0) {
                         if (t.size() < ++count)
                             throw Refusal{countMessage(lines.number, count)};
-                        segment.iprior = integerAt(t, at++);
+                        segment.iprior = streamInteger(t, at++);
                     }
-                    segment.flow = realAt(t, at++);
-                    segment.runoff = realAt(t, at++);
-                    segment.etsw = realAt(t, at++);
-                    segment.pptsw = realAt(t, at++);
+                    segment.flow = streamReal(t, at++);
+                    segment.runoff = streamReal(t, at++);
+                    segment.etsw = streamReal(t, at++);
+                    segment.pptsw = streamReal(t, at++);
                     if (segment.icalc >= 1)
-                        segment.roughch = realAt(t, at++) / m_Const;
+                        segment.roughch = streamReal(t, at++) / m_Const;
                     if (segment.icalc == 2)
-                        segment.roughbk = realAt(t, at++) / m_Const;
+                        segment.roughbk = streamReal(t, at++) / m_Const;
 
                     // Values of 6b and 6c by ISFROPT and ICALC (none where the engine reads none).
                     int ends = 0;
@@ -270,7 +270,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     const auto readEnd = [&](const char* logText, double& hcond, double& thickm, double& elev,
                                              double& width, double& depth) {
                         log << logText;
-                        t = tokens(lines.next());
+                        t = streamTokens(lines.next());
                         if (t.size() < ends)
                             throw Refusal{countMessage(lines.number, ends)};
                         QList<double*> targets;
@@ -279,7 +279,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                         else
                             targets = {&width, &depth};
                         for (int i = 0; i < ends; ++i)
-                            *targets[i] = realAt(t, i);
+                            *targets[i] = streamReal(t, i);
                     };
                     if (ends > 0) {
                         readEnd("....Read 6b. Data: {HCOND1} {THICKM1} {ELEVUP} {WIDTH1} {DEPTH1} {THTS1} {THTI1} "
@@ -292,13 +292,13 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     if (segment.icalc == 2 && (isfropt <= 1 || p == 1)) {
                         const auto readPoints = [&](const char* logText, bool x) {
                             log << logText;
-                            t = tokens(lines.next());
+                            t = streamTokens(lines.next());
                             if (t.size() < 8)
                                 throw Refusal{QStringLiteral("    Incorrect input in line #%1. At least 8 values are "
                                                              "required. \r\n")
                                                   .arg(lines.number)};
                             for (int i = 0; i < 8; ++i)
-                                (x ? segment.eightpoint[i].first : segment.eightpoint[i].second) = realAt(t, i);
+                                (x ? segment.eightpoint[i].first : segment.eightpoint[i].second) = streamReal(t, i);
                         };
                         readPoints("....Read 6d. Data XCPT1 XCPT2 ... XCPT8\r\n", true);
                         readPoints("....Read 6d. Data ZCPT1 ZCPT2 ... ZCPT8\r\n", false);
@@ -309,9 +309,9 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
             }
             if (p == 1) {
                 for (int i = 0; i < m_Numtab; ++i) {
-                    t = tokens(lines.next());
+                    t = streamTokens(lines.next());
                     if (t.size() >= 3)
-                        Tabfiles.insert(QString::number(integerAt(t, 0)), ReadTabFile(integerAt(t, 2)));
+                        Tabfiles.insert(QString::number(streamInteger(t, 0)), ReadTabFile(streamInteger(t, 2)));
                 }
             }
         }
@@ -345,7 +345,7 @@ ZModflowSFR2Package::TabSeries ZModflowSFR2Package::ReadTabFile(int unit) const
             continue;
         const QStringList t = line.split(separators, Qt::SkipEmptyParts);
         if (t.size() >= 2)
-            rows.append({realAt(t, 0), realAt(t, 1)});
+            rows.append({streamReal(t, 0), streamReal(t, 1)});
     }
     return rows;
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-ZModflowSFR2Cell reach(int layer, int row, int column, int segment, int number, double strhc1 = 1.0)
+ZModflowSFR2Cell streamReach(int layer, int row, int column, int segment, int number, double strhc1 = 1.0)
 {
     ZModflowSFR2Cell r;
     r.Layer = layer;
@@ -156,7 +156,7 @@ TEST(SFR2PeriodData, ReachSegmentsAreAddedInOrderOfFirstAppearance)
     ZSFR2PeriodData record;
     record.addSegment(1);
     record.addSegment(1);
-    record.updateSegments({reach(0, 0, 0, 3, 1), reach(0, 0, 1, 1, 1), reach(0, 0, 2, 3, 2), reach(0, 1, 0, 2, 1)});
+    record.updateSegments({streamReach(0, 0, 0, 3, 1), streamReach(0, 0, 1, 1, 1), streamReach(0, 0, 2, 3, 2), streamReach(0, 1, 0, 2, 1)});
     QList<int> numbers;
     for (const ZModflowSFR2Segment& s : record.segment_data)
         numbers << s.nseg;
@@ -170,7 +170,7 @@ TEST_F(SFR2Package, SettingsReachesAndPeriodsComeBackInAFreshPackage)
     sfr->isfropt = 3;
     sfr->transientRoute = true;
     sfr->Tabfiles["2"] = {{0, 1}, {1, 2}};
-    sfr->Reaches = {reach(0, 0, 0, 1, 1), reach(0, 0, 1, 1, 2)};
+    sfr->Reaches = {streamReach(0, 0, 0, 1, 1), streamReach(0, 0, 1, 1, 2)};
     sfr->Reaches[0].isObservationPoint = true;
     const QString kept = sfr->Reaches[0].reach_id;
     sfr->m_PeriodData.segment_data = {segment(1)};
@@ -221,8 +221,8 @@ TEST_F(SFR2Package, SettingsOfVersionTwoKeepTheReachesAsElements)
 
 TEST_F(SFR2Package, FiguresForTheOtherBuilders)
 {
-    sfr->Reaches = {reach(0, 0, 0, 3, 1, 4.0), reach(0, 0, 1, 1, 2, 1.0), reach(0, 0, 2, 1, 1, 2.0),
-                    reach(0, 1, 0, 1, 2, 3.0)};
+    sfr->Reaches = {streamReach(0, 0, 0, 3, 1, 4.0), streamReach(0, 0, 1, 1, 2, 1.0), streamReach(0, 0, 2, 1, 1, 2.0),
+                    streamReach(0, 1, 0, 1, 2, 3.0)};
     sfr->Reaches[1].parameterNumber = sfr->Reaches[3].parameterNumber = 5;
     sfr->Reaches[0].parameterNumber = 10000;
     sfr->Reaches[0].cinitsf[0] = 30;
@@ -262,7 +262,7 @@ TEST_F(SFR2Package, InputFileLinesPeriodsAndTabFiles)
     ASSERT_NE(oc, nullptr);
     oc->SaveFlow = true;
     oc->SFR2OutputOption = 0;
-    sfr->Reaches = {reach(0, 0, 1, 1, 2), reach(0, 0, 0, 1, 1)};
+    sfr->Reaches = {streamReach(0, 0, 1, 1, 2), streamReach(0, 0, 0, 1, 1)};
     sfr->Tabfiles = {{"2", {{0, 5}, {1, 6}}}, {"10", {{0, 7}}}};
     storePeriod(0, {segment(1)});
     QStringList lines = written();
@@ -291,7 +291,7 @@ TEST_F(SFR2Package, InputFileLinesPeriodsAndTabFiles)
 
 TEST_F(SFR2Package, TemplateMarksOnlyActiveParameters)
 {
-    sfr->Reaches = {reach(0, 0, 0, 1, 1), reach(0, 0, 1, 1, 2)};
+    sfr->Reaches = {streamReach(0, 0, 0, 1, 1), streamReach(0, 0, 1, 1, 2)};
     EXPECT_EQ(sfr->WritePestTemplateFile(nullptr, folder()), -1) << "no parameter numbers";
     sfr->Reaches[1].parameterNumber = 3;
     storePeriod(0, {segment(1)});
@@ -323,7 +323,7 @@ TEST_F(SFR2Package, CheckReportsSegmentsAndReaches)
     for (const Case& c : cases) {
         sfr->Reaches.clear();
         for (int i = 0; i < c.reachNumbers.size(); ++i)
-            sfr->Reaches << reach(0, 0, i, 1, c.reachNumbers.at(i));
+            sfr->Reaches << streamReach(0, 0, i, 1, c.reachNumbers.at(i));
         sfr->PeriodDataStatus.clear();
         ZModflowSFR2Segment s = segment(1);
         s.width1 = c.width;
@@ -339,7 +339,7 @@ TEST_F(SFR2Package, CheckReportsSegmentsAndReaches)
 
 TEST_F(SFR2Package, RefinedReachesAreRenumberedAndKeepTheirPeriodValues)
 {
-    sfr->Reaches = {reach(0, 0, 1, 1, 1), reach(0, 0, 2, 1, 2)};
+    sfr->Reaches = {streamReach(0, 0, 1, 1, 1), streamReach(0, 0, 2, 1, 2)};
     const QString first = sfr->Reaches.at(0).reach_id;
     ZSFR2PeriodData record;
     record.segment_data = {segment(1)};
