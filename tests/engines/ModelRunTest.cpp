@@ -11,6 +11,7 @@
 #include "runs/EngineProcess.h"
 #include "runs/ModflowRunSteps.h"
 #include "support/EngineRun.h"
+#include "StripModel.h"
 
 #include <gtest/gtest.h>
 
@@ -59,21 +60,10 @@ protected:
     // and 0 in the last, so the steady heads fall on a straight line.
     std::unique_ptr<ZModflowData> stripModel()
     {
-        auto model = std::make_unique<ZModflowData>();
-        model->m_id = "strip";
-        model->projectFolder = folder.path();
-        if (!model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)))
-            return nullptr;
-        model->discretization->layers[0].LAYTYP = 0;
-        QList<double> ibound = filled(kColumns, 1.0), heads = filled(kColumns, 5.0);
-        ibound[0] = ibound[kColumns - 1] = -1;
-        heads[0] = 10.0;
-        heads[kColumns - 1] = 0.0;
-        ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
-        ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
-        model->CreateRequiredPackages();
-        for (ZModflowPackage* package : model->packages)
-            package->rebuildInputFile = true;
+        auto model = makeStripModel("strip", folder.path(), kColumns);
+        if (model)
+            for (ZModflowPackage* package : model->packages)
+                package->rebuildInputFile = true;
         return model;
     }
 

@@ -9,6 +9,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "support/EngineRun.h"
+#include "StripModel.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +31,8 @@ protected:
 TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHead)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
-    auto model = std::make_unique<ZModflowData>();
-    model->m_id = "stream";
-    model->projectFolder = folder.path();
-    ASSERT_TRUE(model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)));
-    model->discretization->layers[0].LAYTYP = 0;
-    QList<double> ibound = filled(kColumns, 1.0), heads = filled(kColumns, 5.0);
-    ibound[0] = ibound[kColumns - 1] = -1;
-    heads[0] = 10.0;
-    heads[kColumns - 1] = 0.0;
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
-    model->CreateRequiredPackages();
+    auto model = makeStripModel("stream", folder.path(), kColumns);
+    ASSERT_TRUE(model);
     // MODFLOW-2005 stops in its transport link when asked for the stream's flows; the link is
     // the transport model's business, not this run's.
     auto* oc = dynamic_cast<ZModflowOCPackage*>(model->GetOCPackage());
