@@ -132,7 +132,7 @@ TEST_F(ImportDataDialogTest, AFailedImportKeepsTheDialogAndTheLastFormat)
     model.importFormat = 1;
     ImportDataDialog dialog(nullptr, &model);
     EXPECT_EQ(dialog.cbFileType->currentData().toInt(), 1);
-    pick(dialog, writeFile("bad.2DMatrix", "3 2\n1 2 x\n4 5 6\n"));
+    pick(dialog, writeFile("bad.2DMatrix", "#2DMATRIX\nthree two\n1 2 3\n"));
     dialog.sbNumberofPoints->setValue(12);
     dialog.pbOK->click();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
