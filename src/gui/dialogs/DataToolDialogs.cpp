@@ -20,6 +20,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QInputDialog>
 
 namespace {
@@ -113,4 +117,25 @@ void DataToolDialogs::fillAreas(QComboBox* box, const ZModflowPackage* package, 
             box->addItem(polygon.Name, polygon.m_id);
     for (const auto& view : savedViews())
         box->addItem(view.first, view.second->m_id);
+}
+
+DataToolDialogs::ButtonRow DataToolDialogs::buttonRow(bool withProgress)
+{
+    ButtonRow row;
+    row.layout = new QHBoxLayout;
+    if (withProgress) {
+        row.progressLabel = new QLabel(QStringLiteral("Progress:"));
+        row.progressBar = new QProgressBar;
+        row.progressBar->setMaximumHeight(12);
+        row.progressBar->setTextVisible(false);
+        row.layout->addWidget(row.progressLabel);
+        row.layout->addWidget(row.progressBar);
+    }
+    row.ok = new QPushButton(QStringLiteral("&OK"));
+    row.cancel = new QPushButton(QStringLiteral("&Cancel"));
+    row.cancel->setAutoDefault(false);
+    row.layout->addStretch();
+    row.layout->addWidget(row.ok);
+    row.layout->addWidget(row.cancel);
+    return row;
 }

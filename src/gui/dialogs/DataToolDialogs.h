@@ -5,6 +5,10 @@
 #include <QString>
 
 class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
 class ZModflowPackage;
 class ZViewData;
 
@@ -24,4 +28,16 @@ public:
     // the saved views (display name, id).
     static void fillAreas(QComboBox* box, const ZModflowPackage* package, const QString& firstText,
                           const QString& firstKey);
+
+    // The bottom row of the dialogs: with progress, the "Progress:" label and a thin bar (shown
+    // by the caller while it works), a stretch, "&OK" and "&Cancel" (not an auto-default).
+    struct ButtonRow
+    {
+        QHBoxLayout* layout = nullptr;
+        QLabel* progressLabel = nullptr;
+        QProgressBar* progressBar = nullptr;
+        QPushButton* ok = nullptr;
+        QPushButton* cancel = nullptr;
+    };
+    static ButtonRow buttonRow(bool withProgress);
 };

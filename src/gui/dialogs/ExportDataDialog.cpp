@@ -4,6 +4,7 @@
 #include "app/ZAppContext.h"
 #include "app/ZObjectData.h"
 #include "common/UserInteraction.h"
+#include "dialogs/DataToolDialogs.h"
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/ZModflowData.h"
 
@@ -165,13 +166,10 @@ void ExportDataDialog::buildForm()
     grid->addWidget(cbExcludeInactiveCells, 5, 0, 1, 2);
     grid->addWidget(pbReset, 5, 3);
 
-    pbOK = new QPushButton(QStringLiteral("&OK"));
-    pbCancel = new QPushButton(QStringLiteral("&Cancel"));
-    pbCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(pbOK);
-    buttons->addWidget(pbCancel);
+    const DataToolDialogs::ButtonRow buttonRow = DataToolDialogs::buttonRow(false);
+    pbOK = buttonRow.ok;
+    pbCancel = buttonRow.cancel;
+    QHBoxLayout* buttons = buttonRow.layout;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fileRow);
     layout->addWidget(options);

@@ -228,19 +228,12 @@ void ImportDataDialog::buildForm()
     resetRow->addWidget(pbReset);
     optionsLayout->addLayout(resetRow);
 
-    progressLabel = new QLabel(QStringLiteral("Progress:"));
-    progressBar = new QProgressBar;
-    progressBar->setMaximumHeight(12);
-    progressBar->setTextVisible(false);
-    pbOK = new QPushButton(QStringLiteral("&OK"));
-    pbCancel = new QPushButton(QStringLiteral("&Cancel"));
-    pbCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(progressLabel);
-    buttons->addWidget(progressBar);
-    buttons->addStretch();
-    buttons->addWidget(pbOK);
-    buttons->addWidget(pbCancel);
+    const DataToolDialogs::ButtonRow row = DataToolDialogs::buttonRow(true);
+    progressLabel = row.progressLabel;
+    progressBar = row.progressBar;
+    pbOK = row.ok;
+    pbCancel = row.cancel;
+    QHBoxLayout* buttons = row.layout;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(source);
     layout->addWidget(destination);

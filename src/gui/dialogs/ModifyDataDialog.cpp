@@ -161,14 +161,11 @@ void ModifyDataDialog::buildForm()
     dataGrid->addWidget(cbManipulation, 1, 1);
     dataGrid->setColumnStretch(2, 1);
 
-    pbOK = new QPushButton(QStringLiteral("&OK"));
-    pbCancel = new QPushButton(QStringLiteral("&Cancel"));
+    const DataToolDialogs::ButtonRow row = DataToolDialogs::buttonRow(false);
+    pbOK = row.ok;
+    pbCancel = row.cancel;
     pbOK->setAutoDefault(false);
-    pbCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(pbOK);
-    buttons->addWidget(pbCancel);
+    QHBoxLayout* buttons = row.layout;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(parameterRow);
     layout->addWidget(filters);
