@@ -126,3 +126,34 @@ TEST_F(MatrixDialogTest, ColumnWidthIsRememberedForTheNextOpening)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace datatools;
+
+// The recharge's loaded period: its three arrays, the layer indicator kept within 1 ... NLAY.
+class RechargeMatrixTest : public DataToolProject
+{
+};
+
+TEST_F(RechargeMatrixTest, ShowsTheLoadedPeriodAndGivesTheEditsBack)
+{
+    editRecharge();
+    store("MDT_RCH_RECH", -1, 0, {1, 2, 3, 4, 5, 6});
+    store("MDT_RCH_IRCH", -1, 0, filledWith(6, 1));
+    store("MDT_RCH_PN", -1, 0, filledWith(6, 0));
+    recharge->SetPeriodStatus(0, 1, 1);
+    recharge->LoadData(0, -1, -1, true, false);  // false: no settings row stored yet
+    MatrixDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.cbParameter->count(), 3);
+    EXPECT_EQ(dialog.matrixModel()->getValues(), QList<double>({1, 2, 3, 4, 5, 6}));
+    dialog.cbParameter->setCurrentIndex(dialog.cbParameter->findData("MDT_RCH_IRCH"));
+    EXPECT_FALSE(dialog.matrixModel()->setData(dialog.matrixModel()->index(0, 0), "3", Qt::EditRole));
+    EXPECT_EQ(recorder.messages.value(0), "Value must lie between 1 and 2 \nand zero is not allowed.");
+    EXPECT_TRUE(dialog.matrixModel()->setData(dialog.matrixModel()->index(0, 0), "2", Qt::EditRole));
+    dialog.pbOK->click();
+    EXPECT_EQ(recharge->GetDataMap().value("MDT_RCH_IRCH"), QList<double>({2, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(recharge->GetDataMap().value("MDT_RCH_RECH"), QList<double>({1, 2, 3, 4, 5, 6}));
+}
+
+}  // namespace
