@@ -143,3 +143,33 @@ TEST_F(ImportDataDialogTest, AFailedImportKeepsTheDialogAndTheLastFormat)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace datatools;
+
+class RechargeImportTest : public DataToolProject
+{
+};
+
+TEST_F(RechargeImportTest, AnArrayFileMultipliesTheCurrentPeriodsFlux)
+{
+    editRecharge();
+    store("MDT_RCH_RECH", -1, 0, filledWith(6, 2));
+    recharge->SetPeriodStatus(0, 1, 1);
+    recharge->LoadData(0, -1, -1, true, true);
+    ImportDataDialog dialog(nullptr, &model);
+    EXPECT_FALSE(dialog.gbStartPosition->isEnabled());
+    EXPECT_EQ(dialog.cbFileType->findData(2), -1);  // one array per period: no 3-D file
+    recorder.fileNames = QStringList{writeFile("flux.2DArray", "#2DMODFLOWARRAY\n3,2\nINTERNAL 1.0 (FREE) 0\n1 2 3\n4 5 6\n")};
+    dialog.pbFile->click();
+    EXPECT_EQ(dialog.cbFileType->currentData().toInt(), 1);
+    EXPECT_TRUE(dialog.cbManipulation->isEnabled());
+    dialog.cbManipulation->setCurrentIndex(3);  // Multiply
+    dialog.pbOK->click();
+    EXPECT_EQ(recorder.messages, QStringList());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(recharge->GetDataMap().value("MDT_RCH_RECH"), QList<double>({2, 4, 6, 8, 10, 12}));
+}
+
+}  // namespace
