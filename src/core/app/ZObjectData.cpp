@@ -177,6 +177,16 @@ ZObjectData::FilterFormatList ZObjectData::getImportFormats()
     return {};
 }
 
+ZObjectData::KeyLabelList ZObjectData::getImportVariables()
+{
+    return getVariables(0, 0, 0);
+}
+
+ZObjectData::KeyLabelList ZObjectData::getExportVariables()
+{
+    return getImportVariables();
+}
+
 ZObjectData::FilterFormatList ZObjectData::getExportFormats()
 {
     return {};

@@ -46,6 +46,10 @@ public:
     virtual KeyLabelList getGroups(int a, int b);
     virtual FilterFormatList getImportFormats();
     virtual FilterFormatList getExportFormats();
+    // The parameters the import and export dialogs offer (label, key); the import's are the
+    // object's variables, the export's the import's, unless the object says otherwise.
+    virtual KeyLabelList getImportVariables();
+    virtual KeyLabelList getExportVariables();
     // Writes the object's data in an exchange format (codes of getExportFormats); option picks
     // one of several arrays, parameters carry the settings of the formats that need them.
     virtual bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters);
@@ -171,6 +175,10 @@ public:
     // manipulation "Create" (createOperation).
     bool ownModify = false;
     bool createOperation = false;
+    // Not stored: whether the import dialog offers the area and subgrid group, and the
+    // operation box before a format that takes operations is chosen.
+    bool importAreaEnabled = true;
+    bool importOperationEnabled = true;
     LogoData m_LogoData;
     // The object's value classes; objects with a value legend store it in their own document.
     ClassificationParameters m_Classification;

@@ -49,6 +49,8 @@ public:
     // The loaded layer's value at the column and row of a 3-D cell, whatever its layer; 0.0
     // when that position lies outside the loaded values.
     virtual double GetCellValue(int index3D);
+    // The same for one variable (position in getVariables); the base has one.
+    virtual double GetCellValue(int index3D, int /*variable*/) { return GetCellValue(index3D); }
     // Sources and sinks of a stress period (none in the base).
     virtual int GetSinkSourceCount();
     virtual QList<ModflowCell> GetSinkSourceCells(int period);
@@ -346,6 +348,11 @@ public:
 public:
     FilterFormatList getImportFormats() override;
     FilterFormatList getExportFormats() override;
+    // Import parameter (position in getImportVariables) -> the format codes it takes; the base
+    // takes every import format for every parameter.
+    virtual QMap<int, QList<int>> GetImportFields();
+    // The import formats whose values are combined by an operation (all but the cell files).
+    virtual QList<int> GetOperationFormats();
     bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
     // Writes the loaded array (other layers of the 3-D layout from the stored rows of `name`);
     // false after a message when the file cannot be opened, and for an unknown format.

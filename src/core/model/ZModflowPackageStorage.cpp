@@ -159,13 +159,17 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
     // Onto itself the copy would first delete what it copies.
     if (from == to)
         return true;
-    modified = true;
-    const auto target = PeriodDataStatus.constFind(to);
-    const int use = target != PeriodDataStatus.constEnd() ? target->UseFlag : 0;
-    DeletePeriodData(to);
-
     const QString path = ZModflowUtility::workingDatabasePath();
-    bool result = !path.isEmpty();
+    if (path.isEmpty())
+        return false;
+    modified = true;
+    const bool hadStatus = PeriodDataStatus.contains(to);
+    const StatusNote previous = PeriodDataStatus.value(to);
+    // The deletion and the copies are one transaction: a copy failing part-way leaves the target
+    // period as it was, not emptied or half filled.
+    ZDatabase::Batch batch(path);
+    const bool ownTransaction = batch.isOpen();
+    bool result = DeletePeriodData(to);
     if (result) {
         ZDatabase db(path);
         const RowSelection selection = packageRows(modelId(), key);
@@ -174,15 +178,24 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
                               + QStringLiteral(" AND Period = ?"),
                           1, QVariantList(selection.values) << from);
         for (const QStringList& row : rows)
-            result = copyRowToPeriod(db, row.value(0), to) && result;
+            result = result && copyRowToPeriod(db, row.value(0), to);
     }
+    if (ownTransaction)
+        result = result && batch.commit();
     if (appContext())
         appContext()->modified = appContext()->modified || modified;
     dropPeriodWorkingFiles(getType(), to);
+    if (result) {
+        SetPeriodStatus(to, 1, hadStatus ? previous.UseFlag : 0);
+    } else if (ownTransaction) {
+        // Rolled back: the target keeps its rows, so it keeps its status too.
+        if (hadStatus)
+            PeriodDataStatus.insert(to, previous);
+        else
+            PeriodDataStatus.remove(to);
+    }
     if (modified && notifyCellDataChanged)
         announceCellDataChanged();
-    if (result)
-        SetPeriodStatus(to, 1, use);
     return result;
 }
 

@@ -65,6 +65,11 @@ public:
 
     // Member memberIndex's loaded value at the column and row of a 3-D cell; 0 out of range.
     double GetCellValue(int index3D, int memberIndex) const;
+    double GetCellValue(int index3D, int memberIndex) override
+    {
+        return static_cast<const ZModflowAquiferPropertyEditWraper&>(*this).GetCellValue(index3D, memberIndex);
+    }
+    using ZModflowPackage::GetCellValue;
     QMap<QString, QList<double>> GetDataMap() const override;
     QMap<QString, QList<double>> GetValueRangeMap() const override;
     void SetDataMap(const QMap<QString, QList<double>>& map) override;

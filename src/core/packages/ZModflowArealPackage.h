@@ -51,6 +51,10 @@ public:
     // The array's value at a cell of the loaded period (3-D index; the layer is ignored).
     double GetCellValue(int index3D) override;
     double GetCellValue(int index3D, int variable) const;
+    double GetCellValue(int index3D, int variable) override
+    {
+        return static_cast<const ZModflowArealPackage&>(*this).GetCellValue(index3D, variable);
+    }
 
     // ---- Variables (the data tools' value index) ----
     // By default every stored array in its order; a package whose list depends on its settings
@@ -102,7 +106,7 @@ public:
                     double minimum, double maximum, int layer, int period, int species, bool allLayers,
                     bool allPeriods) override;
     FilterFormatList getExportFormats() override;
-    QMap<int, QList<int>> GetImportFields();
+    QMap<int, QList<int>> GetImportFields() override;
     bool ImportData(const QString& fileName, int format, int variable, int manipulation, int startRow,
                     int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
                     double replacement, const QString& area,

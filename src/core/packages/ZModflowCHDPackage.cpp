@@ -37,6 +37,7 @@ QString cellText(const ZModflowCHDCell& cell)
 ZModflowCHDPackage::ZModflowCHDPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     m_Type = XEnum::MDT_CHD;
+    createOperation = true;
     key = modelDataTypeName(m_Type);
     m_qsObjectType = key;
     m_qsDisplayName = chdText("Time-Variant Specified Head (CHD)");

@@ -30,6 +30,10 @@ ZModflowFlowPackage::ZModflowFlowPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowPackage(model, item, 0.0, true, -DBL_MAX, DBL_MAX, 1)
 {
     periodDependent = true;
+    // The boundary packages' imports take no subgrid; a format that combines values enables
+    // the operation.
+    importAreaEnabled = false;
+    importOperationEnabled = false;
 }
 
 ZModflowFlowPackage::~ZModflowFlowPackage() = default;

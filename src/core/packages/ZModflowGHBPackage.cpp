@@ -35,6 +35,7 @@ void writeGhbCellList(QTextStream& log, const QString& heading, const QList<cons
 ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     m_Type = XEnum::MDT_GHB;
+    createOperation = true;
     key = modelDataTypeName(m_Type);
     m_qsObjectType = key;
     m_qsDisplayName = ghbText("General-Head Boundary (GHB)");

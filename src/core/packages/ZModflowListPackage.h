@@ -362,12 +362,12 @@ public:
     // name); a record without shapefile fields exports as every package does.
     void ExportToShapefile() override;
 
-    KeyLabelList getImportVariables();  // the entry of whole records, then getVariables()
-    KeyLabelList getExportVariables();  // the entry of whole records only
+    KeyLabelList getImportVariables() override;  // the entry of whole records, then getVariables()
+    KeyLabelList getExportVariables() override;  // the entry of whole records only
     FilterFormatList getImportFormats() override;
     FilterFormatList getExportFormats() override;
     // Import variable -> its formats: whole records take the cell files, each field the arrays.
-    QMap<int, QList<int>> GetImportFields();
+    QMap<int, QList<int>> GetImportFields() override;
     // The loaded records (format 101: those of the current layer) as a cell file.
     bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
     // The file is read whole first: a refused or failing file changes nothing. Format 101 takes

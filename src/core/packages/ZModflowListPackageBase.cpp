@@ -31,6 +31,7 @@ ZModflowListPackageBase::ZModflowListPackageBase(ZModflowData* model, ZItemLink*
     CellDataVersion = kCurrentCellDataVersion;
     loadForDrawing = true;
     unloadAfterDrawing = true;
+    ownModify = true;  // ModifyData walks the layers and periods it is asked for
     recreateDisplay();  // the interface draws list packages record by record
 }
 

@@ -31,6 +31,7 @@ void writeCellList(QTextStream& log, const QString& heading, const QList<const Z
 ZModflowWELPackage::ZModflowWELPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     m_Type = XEnum::MDT_WEL;
+    createOperation = true;
     key = modelDataTypeName(m_Type);
     m_qsObjectType = key;
     m_qsDisplayName = welText("Well (WEL)");

@@ -4,6 +4,7 @@
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "contours/XModflowDrawdownItem.h"
+#include "dialogs/DataToolDialogs.h"
 #include "contours/XModflowFlowContourItem.h"
 #include "contours/XModflowFlowVectorItem.h"
 #include "contours/XModflowHeadItem.h"
@@ -67,6 +68,7 @@ void install()
     // Each package kind's editors, tree item and setting table; stored packages come back
     // through the tree items.
     PackageInterfaces::install();
+    DataToolDialogs::install();
 
     // Grid edit: the cell-size dialog of the current cell.
     ZModflowGridData::setCellSizeEditor(GridSizeDialog::editCurrentCell);

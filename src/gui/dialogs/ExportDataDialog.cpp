@@ -1,137 +1,354 @@
 #include "dialogs/ExportDataDialog.h"
 
+#include "app/AppGlobals.h"
+#include "app/ZAppContext.h"
 #include "app/ZObjectData.h"
 #include "common/UserInteraction.h"
+#include "dialogs/DataToolDialogs.h"
+#include "exchange/ArrayExchangeWriting.h"
 #include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
+#include <QDir>
+#include <QDoubleValidator>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace {
 
-QDoubleSpinBox* exportCoordinateBox(double value)
+const double kExtentNotSet = -999999999;
+
+// The extension a file takes for a format, found in the format's filter text.
+QString extensionOfFilter(const QString& filter)
 {
-    auto* box = new QDoubleSpinBox;
-    box->setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
-    box->setDecimals(3);
-    box->setValue(value);
+    for (const char* extension : {".2DMatrix", ".2DArray", ".3DArray", ".grd", ".asc", ".csv"})
+        if (filter.contains(QLatin1String(extension), Qt::CaseInsensitive))
+            return QString::fromLatin1(extension);
+    return QString();
+}
+
+QSpinBox* exportSpinBox(int minimum, int maximum, int step)
+{
+    auto* box = new QSpinBox;
+    box->setRange(minimum, maximum);
+    box->setSingleStep(step);
     return box;
 }
 
-QSpinBox* exportCountBox(int value, int minimum)
+void setExportTip(QWidget* widget, const QString& text, const QString& whatsThis = QString())
 {
-    auto* box = new QSpinBox;
-    box->setRange(minimum, 100000);
-    box->setValue(value);
-    return box;
+    widget->setToolTip(text);
+    widget->setWhatsThis(whatsThis.isEmpty() ? text : whatsThis);
 }
 
 }  // namespace
 
-ExportDataDialog::ExportDataDialog(QWidget* parent, ZModflowData* model, ZObjectData* object)
-    : QDialog(parent), m_model(model), m_object(object ? object : model ? model->editingData : nullptr)
+bool ExportDataDialog::Settings::operator==(const Settings& o) const
 {
-    setWindowTitle(tr("Export Data"));
-    auto* form = new QFormLayout;
-    fileTypeBox = new QComboBox;
-    parameterBox = new QComboBox;
+    return format == o.format && columns == o.columns && rows == o.rows && points == o.points && area == o.area
+           && xmin == o.xmin && xmax == o.xmax && ymin == o.ymin && ymax == o.ymax
+           && excludeInactive == o.excludeInactive;
+}
+
+ExportDataDialog::ExportDataDialog(QWidget* parent, ZModflowData* model, ZObjectData* object)
+    : XDialog(parent), m_model(model), m_object(object ? object : model ? model->editingData : nullptr)
+{
+    WaitScope wait;
+    m_SettingsGroup = QStringLiteral("Dialogs/ExportDataDialog");
+    buildForm();
+    restoreState();
+    QStringList filters;
     if (m_object) {
-        for (const auto& format : m_object->getExportFormats())
-            fileTypeBox->addItem(format.first, format.second);
-        for (const auto& variable : m_object->getVariables(0, 0, 0))
-            parameterBox->addItem(variable.first, variable.second);
+        for (const auto& variable : m_object->getExportVariables())
+            cbParameter->addItem(variable.first, variable.second);
+        for (const auto& format : m_object->getExportFormats()) {
+            cbFileType->addItem(format.first, format.second);
+            filters << format.first;
+        }
     }
-    form->addRow(tr("File Type"), fileTypeBox);
-    form->addRow(tr("Parameter"), parameterBox);
-    fileNameEdit = new QLineEdit;
-    auto* browseButton = new QPushButton(tr("Browse..."));
-    connect(browseButton, &QPushButton::clicked, this, &ExportDataDialog::browse);
+    const int stored = cbFileType->findData(m_settings.format);
+    cbFileType->setCurrentIndex(stored >= 0 ? stored : 0);
+    showSettings();
+    for (QLineEdit* edit : {leXmin, leXmax, leYmin, leYmax})
+        edit->setValidator(m_validator);
+    m_filter = filters.join(QStringLiteral(";;"));
+    FileTypeChanged();
+    xyChanged();
+    connect(pbFile, &QPushButton::clicked, this, &ExportDataDialog::FileClicked);
+    connect(pbOK, &QPushButton::clicked, this, &ExportDataDialog::accept);
+    connect(pbCancel, &QPushButton::clicked, this, &ExportDataDialog::reject);
+    connect(pbReset, &QPushButton::clicked, this, &ExportDataDialog::resetDefault);
+    connect(cbFileType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ExportDataDialog::FileTypeChanged);
+    connect(sbNcols, QOverload<int>::of(&QSpinBox::valueChanged), this, &ExportDataDialog::xyChanged);
+    connect(sbNrows, QOverload<int>::of(&QSpinBox::valueChanged), this, &ExportDataDialog::xyChanged);
+    for (QLineEdit* edit : {leXmin, leXmax, leYmin, leYmax})
+        connect(edit, &QLineEdit::editingFinished, this, &ExportDataDialog::xyChanged);
+}
+
+void ExportDataDialog::buildForm()
+{
+    setObjectName(QStringLiteral("ExportDataDialog"));
+    setWindowTitle(QStringLiteral("Export Data"));
+    resize(696, 447);
+    m_validator = new QDoubleValidator(-1e30, 1e30, 100, this);
+    leFile = new QLineEdit;
+    setExportTip(leFile, QStringLiteral("File to be exported"));
+    leFile->setPlaceholderText(QStringLiteral("Enter the full path or click [...] to select a file"));
+    pbFile = new QPushButton(QStringLiteral("..."));
+    pbFile->setFixedWidth(pbFile->sizeHint().height());
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(fileNameEdit);
-    fileRow->addWidget(browseButton);
-    form->addRow(tr("File"), fileRow);
+    fileRow->addWidget(new QLabel(QStringLiteral("File:")));
+    fileRow->addWidget(leFile);
+    fileRow->addWidget(pbFile);
 
-    const bool withModel = model != nullptr;
-    columnsBox = exportCountBox(withModel ? model->rncols : 100, 1);
-    rowsBox = exportCountBox(withModel ? model->rnrows : 100, 1);
-    neighboursBox = exportCountBox(withModel ? model->rnpoints : 30, 1);
-    xMinBox = exportCoordinateBox(withModel ? model->rxmin : 0);
-    xMaxBox = exportCoordinateBox(withModel ? model->rxmax : 0);
-    yMinBox = exportCoordinateBox(withModel ? model->rymin : 0);
-    yMaxBox = exportCoordinateBox(withModel ? model->rymax : 0);
-    areaBox = new QComboBox;
-    areaBox->addItems({tr("All"), tr("Model Bounding Box "), tr("Active (Variable Head) Cells")});
-    areaBox->setCurrentIndex(withModel ? std::max(0, std::min(2, model->rnarea)) : 0);
-    excludeInactiveBox = new QCheckBox(tr("Exclude inactive cells"));
-    excludeInactiveBox->setChecked(withModel ? model->rExcludeInactiveCells : true);
-    form->addRow(tr("Raster Columns"), columnsBox);
-    form->addRow(tr("Raster Rows"), rowsBox);
-    form->addRow(tr("Neighbouring Points"), neighboursBox);
-    form->addRow(tr("X Minimum"), xMinBox);
-    form->addRow(tr("X Maximum"), xMaxBox);
-    form->addRow(tr("Y Minimum"), yMinBox);
-    form->addRow(tr("Y Maximum"), yMaxBox);
-    form->addRow(tr("Area"), areaBox);
-    form->addRow(QString(), excludeInactiveBox);
+    cbParameter = new QComboBox;
+    cbFileType = new QComboBox;
+    setExportTip(cbFileType, QStringLiteral("SURFER GRD ﬁles may only be used with regularly spaced model grids."));
+    auto* options = new QGroupBox(QStringLiteral("Options"));
+    auto* optionsGrid = new QGridLayout(options);
+    optionsGrid->addWidget(new QLabel(QStringLiteral("Parameter:")), 0, 0);
+    optionsGrid->addWidget(cbParameter, 0, 1);
+    optionsGrid->addWidget(new QLabel(QStringLiteral("Save As:")), 1, 0);
+    optionsGrid->addWidget(cbFileType, 1, 1);
+    optionsGrid->setColumnStretch(1, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &ExportDataDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ExportDataDialog::reject);
+    gpInterpolation = new QGroupBox(QStringLiteral("Interpolation Parameters"));
+    sbNcols = exportSpinBox(1, 9999, 1);
+    setExportTip(sbNcols, QStringLiteral("number of columns of the raster"));
+    sbNrows = exportSpinBox(1, 9999, 1);
+    leXmin = new QLineEdit;
+    leXmax = new QLineEdit;
+    leYmin = new QLineEdit;
+    leYmax = new QLineEdit;
+    leXmin->setToolTip(QStringLiteral("Minimum Mercator X coordinate of the raster "));
+    leXmax->setToolTip(QStringLiteral("Maximum Mercator X coordinate of the raster"));
+    leYmin->setToolTip(QStringLiteral("Minimum Mercator Y coordinate of the raster"));
+    leYmax->setToolTip(QStringLiteral("Maximum Mercator Y coordinate of the raster"));
+    labelCellsizeX = new QLabel;
+    labelCellsizeY = new QLabel;
+    sbNpoints = exportSpinBox(3, 100, 10);
+    sbNpoints->setToolTip(QStringLiteral("number of neighboring points that are used in the interpolation"));
+    cbArea = new QComboBox;
+    cbArea->addItems({QStringLiteral("All"), QStringLiteral("Model Bounding Box "),
+                      QStringLiteral("Active (Variable Head) Cells")});
+    setExportTip(cbArea,
+        QStringLiteral("Cell values are interpolated to the raster points within the selected area.\nNodata_Value "
+                       "(-1E20) is assgined to all other raster points."),
+        QStringLiteral("Cell values are interpolated to the raster points within the selected area. Nodata_Value "
+                       "(-1E20) is assgined to all other raster points."));
+    cbExcludeInactiveCells = new QCheckBox(QStringLiteral("Exclude Inactive (no-flow) Cells"));
+    setExportTip(cbExcludeInactiveCells,
+        QStringLiteral("If this box is checked, values of inactive cells \nare not used for the interpolation."),
+        QStringLiteral("If this box is checked, values of inactive cells are not used for the interpolation."));
+    pbReset = new QPushButton(QStringLiteral("&Reset Default"));
+    setExportTip(pbReset, QStringLiteral("Reset default values"));
+    auto* grid = new QGridLayout(gpInterpolation);
+    const auto row = [grid](int r, const QString& a, QWidget* first, const QString& b, QWidget* second) {
+        grid->addWidget(new QLabel(a), r, 0);
+        grid->addWidget(first, r, 1);
+        grid->addWidget(new QLabel(b), r, 2);
+        grid->addWidget(second, r, 3);
+    };
+    row(0, QStringLiteral("Number of Columns: "), sbNcols, QStringLiteral("   Number of Rows: "), sbNrows);
+    row(1, QStringLiteral("X Min:"), leXmin, QStringLiteral("   X Max: "), leXmax);
+    row(2, QStringLiteral("Y Min:"), leYmin, QStringLiteral("   Y Max: "), leYmax);
+    row(3, QStringLiteral("Cellsize X:"), labelCellsizeX, QStringLiteral("   Celllsize Y:"), labelCellsizeY);
+    row(4, QStringLiteral("Number of Neighboring Points: "), sbNpoints, QStringLiteral("   Area of Interest:"), cbArea);
+    grid->addWidget(cbExcludeInactiveCells, 5, 0, 1, 2);
+    grid->addWidget(pbReset, 5, 3);
+
+    const DataToolDialogs::ButtonRow buttonRow = DataToolDialogs::buttonRow(false);
+    pbOK = buttonRow.ok;
+    pbCancel = buttonRow.cancel;
+    QHBoxLayout* buttons = buttonRow.layout;
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addLayout(fileRow);
+    layout->addWidget(options);
+    layout->addWidget(gpInterpolation);
+    layout->addStretch();
+    layout->addLayout(buttons);
+}
+
+ExportDataDialog::Settings ExportDataDialog::modelSettings() const
+{
+    Settings s;
+    if (!m_model)
+        return s;
+    s.format = m_model->exportFormat;
+    s.columns = m_model->rncols;
+    s.rows = m_model->rnrows;
+    s.points = m_model->rnpoints;
+    s.area = m_model->rnarea;
+    s.xmin = m_model->rxmin;
+    s.xmax = m_model->rxmax;
+    s.ymin = m_model->rymin;
+    s.ymax = m_model->rymax;
+    s.excludeInactive = m_model->rExcludeInactiveCells;
+    return s;
+}
+
+void ExportDataDialog::restoreState()
+{
+    XDialog::restoreState();
+    m_settings = modelSettings();
+    if (!m_model)
+        return;
+    // An extent never set is the model's own.
+    if (m_settings.xmin == kExtentNotSet)
+        m_settings.xmin = m_model->m_x1;
+    if (m_settings.xmax == kExtentNotSet)
+        m_settings.xmax = m_model->m_x2;
+    if (m_settings.ymin == kExtentNotSet)
+        m_settings.ymin = m_model->m_y1;
+    if (m_settings.ymax == kExtentNotSet)
+        m_settings.ymax = m_model->m_y2;
+}
+
+void ExportDataDialog::saveState()
+{
+    if (m_model) {
+        if (!(m_settings == modelSettings())) {
+            m_model->m_bChanged = true;
+            if (appContext())
+                appContext()->modified = true;
+        }
+        m_model->exportFormat = m_settings.format;
+        m_model->rncols = m_settings.columns;
+        m_model->rnrows = m_settings.rows;
+        m_model->rnpoints = m_settings.points;
+        m_model->rnarea = m_settings.area;
+        m_model->rxmin = m_settings.xmin;
+        m_model->rxmax = m_settings.xmax;
+        m_model->rymin = m_settings.ymin;
+        m_model->rymax = m_settings.ymax;
+        m_model->rExcludeInactiveCells = m_settings.excludeInactive;
+    }
+    XDialog::saveState();
+}
+
+void ExportDataDialog::showSettings()
+{
+    const QSignalBlocker columns(sbNcols);
+    const QSignalBlocker rows(sbNrows);
+    sbNcols->setValue(m_settings.columns);
+    sbNrows->setValue(m_settings.rows);
+    sbNpoints->setValue(m_settings.points);
+    cbArea->setCurrentIndex(m_settings.area);
+    cbExcludeInactiveCells->setChecked(m_settings.excludeInactive);
+    leXmin->setText(ArrayExchange::formatLowerG15(m_settings.xmin));
+    leXmax->setText(ArrayExchange::formatLowerG15(m_settings.xmax));
+    leYmin->setText(ArrayExchange::formatLowerG15(m_settings.ymin));
+    leYmax->setText(ArrayExchange::formatLowerG15(m_settings.ymax));
+}
+
+void ExportDataDialog::showCellSizes()
+{
+    labelCellsizeX->setText(ArrayExchange::formatLowerG15((m_settings.xmax - m_settings.xmin) / m_settings.columns));
+    labelCellsizeY->setText(ArrayExchange::formatLowerG15((m_settings.ymax - m_settings.ymin) / m_settings.rows));
+}
+
+void ExportDataDialog::FileClicked()
+{
+    const QString name = UserInteraction::current().saveFileName(QStringLiteral("Export Data"), m_filter);
+    if (name.trimmed().isEmpty())
+        return;
+    leFile->setText(name);
+    FileTypeChanged();
+}
+
+void ExportDataDialog::FileTypeChanged()
+{
+    gpInterpolation->setEnabled(cbFileType->currentData().toInt() == 4);
+    const QString name = leFile->text();
+    if (name.trimmed().isEmpty())
+        return;
+    const QFileInfo info(name);
+    leFile->setText(info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+                    + extensionOfFilter(cbFileType->currentText()));
+}
+
+void ExportDataDialog::xyChanged()
+{
+    m_settings.xmin = leXmin->text().toDouble();
+    m_settings.xmax = leXmax->text().toDouble();
+    m_settings.ymin = leYmin->text().toDouble();
+    m_settings.ymax = leYmax->text().toDouble();
+    m_settings.columns = sbNcols->value();
+    m_settings.rows = sbNrows->value();
+    showCellSizes();
+}
+
+void ExportDataDialog::resetDefault()
+{
+    m_settings.columns = 100;
+    m_settings.rows = 100;
+    m_settings.points = 30;
+    m_settings.area = 2;
+    m_settings.excludeInactive = true;
+    if (m_model) {
+        m_settings.xmin = m_model->m_x1;
+        m_settings.xmax = m_model->m_x2;
+        m_settings.ymin = m_model->m_y1;
+        m_settings.ymax = m_model->m_y2;
+    }
+    showSettings();
+    showCellSizes();
+}
+
+void ExportDataDialog::readWidgets()
+{
+    m_settings.format = cbFileType->currentData().toInt();
+    m_settings.columns = sbNcols->value();
+    m_settings.rows = sbNrows->value();
+    m_settings.points = sbNpoints->value();
+    m_settings.area = cbArea->currentIndex();
+    m_settings.xmin = leXmin->text().toDouble();
+    m_settings.xmax = leXmax->text().toDouble();
+    m_settings.ymin = leYmin->text().toDouble();
+    m_settings.ymax = leYmax->text().toDouble();
+    m_settings.excludeInactive = cbExcludeInactiveCells->isChecked();
 }
 
 QList<double> ExportDataDialog::options() const
 {
-    return {double(columnsBox->value()), double(rowsBox->value()), double(neighboursBox->value()), xMinBox->value(),
-            xMaxBox->value(),           yMinBox->value(),          yMaxBox->value(),               double(areaBox->currentIndex()),
-            excludeInactiveBox->isChecked() ? 1.0 : 0.0};
-}
-
-void ExportDataDialog::browse()
-{
-    const QString name = UserInteraction::current().saveFileName(tr("Export Data"), fileTypeBox->currentText());
-    if (!name.isEmpty())
-        fileNameEdit->setText(name);
-}
-
-void ExportDataDialog::keepSettings() const
-{
-    if (!m_model)
-        return;
-    m_model->rncols = columnsBox->value();
-    m_model->rnrows = rowsBox->value();
-    m_model->rnpoints = neighboursBox->value();
-    m_model->rxmin = xMinBox->value();
-    m_model->rxmax = xMaxBox->value();
-    m_model->rymin = yMinBox->value();
-    m_model->rymax = yMaxBox->value();
-    m_model->rnarea = areaBox->currentIndex();
-    m_model->rExcludeInactiveCells = excludeInactiveBox->isChecked();
+    return {double(sbNcols->value()),       double(sbNrows->value()),   double(sbNpoints->value()),
+            leXmin->text().toDouble(),       leXmax->text().toDouble(),  leYmin->text().toDouble(),
+            leYmax->text().toDouble(),       double(cbArea->currentIndex()),
+            cbExcludeInactiveCells->isChecked() ? 1.0 : 0.0};
 }
 
 void ExportDataDialog::accept()
 {
-    const QString fileName = fileNameEdit->text().trimmed();
-    if (!m_object || fileName.isEmpty() || fileTypeBox->currentIndex() < 0)
+    if (!(leXmin->text().toDouble() < leXmax->text().toDouble())) {
+        UserInteraction::warning(QStringLiteral("XMax must be greater than XMin"));
+        leXmin->setFocus();
         return;
-    keepSettings();
-    const bool exported = m_object->exportToFile(fileName, fileTypeBox->currentData().toInt(),
-                                                 std::max(0, parameterBox->currentIndex()), options());
-    if (exported)
-        UserInteraction::information(QStringLiteral("The data has been exported to the selected file."));
-    else
-        UserInteraction::warning(QStringLiteral("Failed to export the data to the selected file."));
-    QDialog::accept();
+    }
+    if (!(leYmin->text().toDouble() < leYmax->text().toDouble())) {
+        UserInteraction::warning(QStringLiteral("YMax must be greater than YMin"));
+        leYmin->setFocus();
+        return;
+    }
+    readWidgets();
+    bool exported = false;
+    if (m_object) {
+        WaitScope wait;
+        exported = m_object->exportToFile(leFile->text(), m_settings.format, std::max(0, cbParameter->currentIndex()),
+                                          options());
+    }
+    if (!exported) {
+        UserInteraction::information(QStringLiteral("Failed to export the data to the selected file."));
+        return;
+    }
+    UserInteraction::information(QStringLiteral("The data has been exported to the selected file."));
+    XDialog::accept();
 }

@@ -609,9 +609,9 @@ TEST_F(HeadMapTest, MatrixExportThroughTheExportDialog)
 {
     XModflowHeadItem* item = newMap();
     ExportDataDialog dialog(nullptr, model.get(), item->head());
-    EXPECT_EQ(dialog.parameterBox->currentText(), "Hydraulic Head [L]");
+    EXPECT_EQ(dialog.cbParameter->currentText(), "Hydraulic Head [L]");
     EXPECT_EQ(dialog.options().size(), 9);
-    dialog.fileTypeBox->setCurrentIndex(dialog.fileTypeBox->findData(0));
+    dialog.cbFileType->setCurrentIndex(dialog.cbFileType->findData(0));
     struct Case {
         QString file;
         bool written;
@@ -620,7 +620,7 @@ TEST_F(HeadMapTest, MatrixExportThroughTheExportDialog)
     for (const Case& c : {Case{folder.path() + "/heads.txt", true, "The data has been exported to the selected file."},
                           Case{folder.path() + "/missing/heads.txt", false, "Failed to export the data to the selected file."}}) {
         messages.clear();
-        dialog.fileNameEdit->setText(c.file);
+        dialog.leFile->setText(c.file);
         dialog.accept();
         EXPECT_EQ(QFile::exists(c.file), c.written);
         EXPECT_EQ(messages.value(messages.size() - 1), c.message);

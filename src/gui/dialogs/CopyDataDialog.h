@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class ZModflowData;
+class ZModflowPackage;
+
+// "Copy Data": one of the model's own arrays (grid elevations, IBOUND, ICBOUND, starting heads,
+// aquifer properties, static sandboxes) combined into one variable of the current package,
+// through its ApplySourceData: in an area, into the current layer or all layers, and for data
+// stored per period into the current period or every period that holds data. The dialog
+// closes only when the package reports success.
+class CopyDataDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    CopyDataDialog(QWidget* parent, ZModflowData* model);
+
+    QComboBox* cbSourceParameter = nullptr;
+    QLabel* labelSourceLayer = nullptr;
+    QComboBox* cbSourceLayer = nullptr;
+    QComboBox* cbDesinationParameter = nullptr;
+    QLabel* labelDestinationLayer = nullptr;
+    QComboBox* cbDestinationLayer = nullptr;
+    QComboBox* cbArea = nullptr;
+    QComboBox* cbPeriod = nullptr;
+    QComboBox* cbManipulation = nullptr;
+    QLabel* progressLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+
+public slots:
+    void accept() override;
+    void SourceLayerChangedSlot(int index);
+
+private:
+    void buildForm();
+    void fillSourceParameters();
+    bool copyEveryPeriod(const QString& sourceKey, int sourceLayer, int code, int destinationMode, int field,
+                         const QString& area);
+
+    ZModflowData* m_model;
+    ZModflowPackage* m_package = nullptr;
+};

@@ -1,0 +1,72 @@
+#include "dialogs/CopyPeriodDataDialog.h"
+
+#include "common/UserInteraction.h"
+#include "dialogs/PeriodChoiceForm.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+CopyPeriodDataDialog::CopyPeriodDataDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+{
+    WaitScope wait;
+    m_SettingsGroup = QStringLiteral("Dialogs/CopyPeriodDataDialog");
+    setObjectName(QStringLiteral("CopyPeriodDataDialog"));
+    setWindowTitle(QStringLiteral("Copy Data"));
+    resize(262, 144);
+    PeriodChoiceForm form(this, QStringLiteral("From Stress Period"));
+    cbFromPeriod = form.fromPeriod;
+    cbToPeriod = form.toPeriod;
+    pbOK = form.ok;
+    pbClose = form.close;
+    form.finish();
+    restoreState();
+    if (ZModflowPackage* current = package()) {
+        PeriodChoiceForm::fillPeriodsWithData(cbFromPeriod, *current);
+        for (int period = 1; period <= model->GetNumberOfStressPeriods(); ++period)
+            cbToPeriod->addItem(QString::number(period));
+    }
+    connect(pbOK, &QPushButton::clicked, this, &CopyPeriodDataDialog::accept);
+    connect(pbClose, &QPushButton::clicked, this, &CopyPeriodDataDialog::reject);
+}
+
+ZModflowPackage* CopyPeriodDataDialog::package() const
+{
+    return m_model ? dynamic_cast<ZModflowPackage*>(m_model->editingData) : nullptr;
+}
+
+void CopyPeriodDataDialog::accept()
+{
+    ZModflowPackage* current = package();
+    if (!current) {
+        UserInteraction::warning(QStringLiteral("Could not identify the current package."));
+        return;
+    }
+    const int from = cbFromPeriod->currentText().toInt();
+    const int to = cbToPeriod->currentText().toInt();
+    if (from == to) {
+        UserInteraction::warning(QStringLiteral("The values for From Period and To Period should not be the same."));
+        return;
+    }
+    if (ZModflowUtility::modelDataExists(m_model, current->m_qsObjectType + QLatin1Char('%'), -1, to - 1, -1)
+        && UserInteraction::current().question(QStringLiteral("Overwrite the existing data of the period %1?").arg(to),
+                                               UserInteraction::Yes | UserInteraction::No, UserInteraction::No)
+               != UserInteraction::Yes)
+        return;
+    current->notifyCellDataChanged = false;
+    const bool copied = current->CopyPeriodData(from - 1, to - 1);
+    current->notifyCellDataChanged = true;
+    if (to - 1 == m_model->currentStressPeriod)
+        current->LoadData(to - 1, m_model->currentLayer, m_model->currentSpeciesIndex, true, true);
+    if (!copied) {
+        // The copy runs in one transaction: the target period keeps what it held.
+        UserInteraction::warning(QStringLiteral("The data of period %1 could not be copied to period %2; "
+                                                "period %2 keeps its data.")
+                                     .arg(from)
+                                     .arg(to));
+        return;
+    }
+    XDialog::accept();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+class QComboBox;
+class QPushButton;
+class ZModflowData;
+class ZModflowPackage;
+
+// "Copy Data" of the stress-period dialog: every stored row of the current package from a
+// period that holds data to another period (CopyPeriodData), after a question when the target
+// holds data. A copy that fails leaves the target as it was and the dialog open.
+class CopyPeriodDataDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    CopyPeriodDataDialog(QWidget* parent, ZModflowData* model);
+
+    QComboBox* cbFromPeriod = nullptr;
+    QComboBox* cbToPeriod = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbClose = nullptr;
+
+public slots:
+    void accept() override;
+
+private:
+    ZModflowPackage* package() const;
+
+    ZModflowData* m_model;
+};

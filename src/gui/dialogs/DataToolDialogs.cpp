@@ -1,0 +1,141 @@
+#include "dialogs/DataToolDialogs.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "dialogs/CopyDataDialog.h"
+#include "dialogs/CopyPeriodDataDialog.h"
+#include "dialogs/ExportDataDialog.h"
+#include "dialogs/ImportDataDialog.h"
+#include "dialogs/InterpolateDataDialog.h"
+#include "dialogs/MatrixDialog.h"
+#include "dialogs/ModifyDataDialog.h"
+#include "exchange/ImportTargetArea.h"
+#include "menus/DataMenu.h"
+#include "model/StressPeriodDataDialog.h"
+#include "model/ZModflowPackage.h"
+#include "tree/XFolder.h"
+#include "tree/XObjectList.h"
+#include "tree/XViewItem.h"
+#include "tree/ZViewData.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QInputDialog>
+
+namespace {
+
+template <class Dialog>
+DataMenu::ToolDialog modalToolDialog(Qt::WindowFlags flags = Qt::WindowFlags())
+{
+    return [flags](QWidget* parent, ZModflowData* model) {
+        Dialog dialog(parent, model);
+        if (flags)
+            dialog.setWindowFlags(flags);
+        return dialog.exec();
+    };
+}
+
+template <class Dialog>
+StressPeriodDataDialog::DataToolRunner periodToolRunner()
+{
+    return [](QWidget* parent, ZModflowData* model) {
+        Dialog dialog(parent, model);
+        dialog.exec();
+    };
+}
+
+bool findSavedView(const QString& id, std::function<bool(const ZPoint2D&)>& contains)
+{
+    for (const auto& view : DataToolDialogs::savedViews()) {
+        if (view.second && view.second->m_id == id) {
+            const ZViewData* data = view.second;
+            contains = [data](const ZPoint2D& point) { return data->containsPoint(point); };
+            return true;
+        }
+    }
+    return false;
+}
+
+QString chooseShapefileColumn(const QStringList& fields)
+{
+    if (fields.size() <= 1)
+        return fields.value(0);
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(QApplication::activeWindow(), QStringLiteral("Import Shapefile"),
+                                                 QStringLiteral("Attribute:"), fields, 0, false, &ok);
+    return ok ? chosen : QString();
+}
+
+}  // namespace
+
+void DataToolDialogs::install()
+{
+    DataMenu::registerToolDialog(DataMenu::Tool::Matrix,
+                                 modalToolDialog<MatrixDialog>(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                                               | Qt::WindowMaximizeButtonHint
+                                                               | Qt::WindowCloseButtonHint));
+    DataMenu::registerToolDialog(DataMenu::Tool::Modify, modalToolDialog<ModifyDataDialog>());
+    DataMenu::registerToolDialog(DataMenu::Tool::Import, modalToolDialog<ImportDataDialog>());
+    DataMenu::registerToolDialog(DataMenu::Tool::Copy, modalToolDialog<CopyDataDialog>());
+    DataMenu::registerToolDialog(DataMenu::Tool::Export, [](QWidget* parent, ZModflowData* model) {
+        ExportDataDialog dialog(parent, model);
+        return dialog.exec();
+    });
+    StressPeriodDataDialog::copyPeriodDataRunner = periodToolRunner<CopyPeriodDataDialog>();
+    StressPeriodDataDialog::interpolateDataRunner = periodToolRunner<InterpolateDataDialog>();
+    ImportTargetArea::setViewFinder(findSavedView);
+    ZModflowPackage::shapefileColumnChoice = chooseShapefileColumn;
+}
+
+QList<QPair<QString, ZViewData*>> DataToolDialogs::savedViews()
+{
+    QList<QPair<QString, ZViewData*>> views;
+    if (!gAppData || !gAppData->objectTree)
+        return views;
+    for (XFolder* folder : gAppData->objectTree->folders()) {
+        if (folder->text(0) != QLatin1String("Views"))
+            continue;
+        for (XItem* item : folder->getChildItems(false))
+            if (auto* view = qobject_cast<XViewItem*>(item))
+                if (ZViewData* data = view->viewData())
+                    views << qMakePair(data->m_qsDisplayName, data);
+    }
+    return views;
+}
+
+void DataToolDialogs::fillAreas(QComboBox* box, const ZModflowPackage* package, const QString& firstText,
+                                const QString& firstKey)
+{
+    box->clear();
+    box->addItem(firstText, firstKey);
+    if (package)
+        for (const ZPolygon2D& polygon : package->polygons)
+            box->addItem(polygon.Name, polygon.m_id);
+    for (const auto& view : savedViews())
+        box->addItem(view.first, view.second->m_id);
+}
+
+DataToolDialogs::ButtonRow DataToolDialogs::buttonRow(bool withProgress)
+{
+    ButtonRow row;
+    row.layout = new QHBoxLayout;
+    if (withProgress) {
+        row.progressLabel = new QLabel(QStringLiteral("Progress:"));
+        row.progressBar = new QProgressBar;
+        row.progressBar->setMaximumHeight(12);
+        row.progressBar->setTextVisible(false);
+        row.layout->addWidget(row.progressLabel);
+        row.layout->addWidget(row.progressBar);
+    }
+    row.ok = new QPushButton(QStringLiteral("&OK"));
+    row.cancel = new QPushButton(QStringLiteral("&Cancel"));
+    row.cancel->setAutoDefault(false);
+    row.layout->addStretch();
+    row.layout->addWidget(row.ok);
+    row.layout->addWidget(row.cancel);
+    return row;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class ZModflowData;
+class ZModflowPackage;
+
+// "Interpolate Data" of the stress-period dialog: fills the periods strictly between two
+// periods that hold data with values linear in the simulation time at the periods' ends
+// (InterpolatePeriods of the current package), with a progress bar of one step per stored array.
+class InterpolateDataDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    InterpolateDataDialog(QWidget* parent, ZModflowData* model);
+
+    QComboBox* cbFromPeriod = nullptr;
+    QComboBox* cbToPeriod = nullptr;
+    QLabel* progressLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbClose = nullptr;
+
+public slots:
+    void accept() override;
+    void AdvanceProgress(int value);
+
+private:
+    ZModflowPackage* package() const;
+
+    ZModflowData* m_model;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+#include <QList>
+#include <QMap>
+#include <QMetaObject>
+#include <QString>
+
+class MatrixModel;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class XTableView;
+class ZModflowData;
+class ZModflowPackage;
+
+// "Matrix": the loaded layer of one array of the model's current package or array object as a
+// spreadsheet with a statistics line. Edits stay in the dialog's copy of the object's data map
+// until OK gives the whole map back (SetDataMap); Cancel gives nothing back.
+class MatrixDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    MatrixDialog(QWidget* parent, ZModflowData* model);
+
+    void saveState() override;
+    void restoreState() override;
+
+    // "Statistics: Sum = ..; Average = ..; Median = ..; Variance = .." (sample variance) with
+    // `precision` significant digits; empty for no values.
+    static QString statisticsText(const QList<double>& values, int precision);
+
+    QComboBox* cbParameter = nullptr;
+    QSpinBox* sbWidth = nullptr;
+    XTableView* table = nullptr;
+    QLabel* label = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+    MatrixModel* matrixModel() const { return m_matrix; }
+
+public slots:
+    void parameterChanged();
+    void widthChanged();
+    void accept() override;
+    void dataChangeSlot(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+
+private:
+    void buildForm();
+    void connectModel();
+    void disconnectModel();
+    void updateStatistics();
+
+    ZModflowData* m_model;
+    ZModflowPackage* m_package = nullptr;
+    QMap<QString, QList<double>> m_dataMap;
+    QMap<QString, QList<double>> m_rangeMap;
+    QString m_shownKey;
+    double m_minimum = -1e30;
+    double m_maximum = 1e30;
+    bool m_zeroAllowed = true;
+    MatrixModel* m_matrix = nullptr;
+    QMetaObject::Connection m_modelConnection;
+};

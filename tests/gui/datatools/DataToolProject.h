@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/model/SmallGridProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "support/RecordingInteraction.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "app/ZDatabase.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "packages/ZModflowAquiferPropertyEditWraper.h"
+#include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowWELPackage.h"
+
+#include <QFile>
+#include <QVector>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace datatools {
+
+inline QList<double> filledWith(int count, double value)
+{
+    return QVector<double>(count, value).toList();
+}
+
+// A Cartesian model of `columns` x `rows` cells of 10 m in two layers and three periods of one
+// time unit, in a temporary project. The data tools act on what is set as the model's edited
+// object: HK with its parameter numbers through their wrapper, the wells or the recharge.
+// Messages and questions go to the recorder.
+class DataToolProject : public ::testing::Test
+{
+protected:
+    explicit DataToolProject(int columns = 3, int rows = 2) : project(2)
+    {
+        dis().NCOL = columns;
+        dis().NROW = rows;
+        dis().DELR = filledWith(columns, 10.0);
+        dis().DELC = filledWith(rows, 10.0);
+        dis().UpdateEdgeCoordinates();
+        dis().UpdateGridPoints();
+        setPeriods(dis(), {1, 1, 1});
+        ZDatabase(project.path).createModelDataTable("ModelDataBackup");
+    }
+    ~DataToolProject() override { model.editingData = nullptr; }
+
+    ZModflowDiscretization& dis() { return *project.dis; }
+    int cells() const { return project.dis->NCOL * project.dis->NROW; }
+
+    // HK (range 1e-30 to 1e30, zero not allowed) and its parameter numbers, layer values stored,
+    // edited through their wrapper on the model's current layer.
+    ZModflowAquiferPropertyEditWraper* editHK(const QList<double>& layer0, const QList<double>& layer1)
+    {
+        store("MDT_HK", 0, -1, layer0);
+        store("MDT_HK", 1, -1, layer1);
+        for (int layer = 0; layer < 2; ++layer)
+            store("MDT_HK_PN", layer, -1, filledWith(cells(), 0));
+        wrapper = std::make_unique<ZModflowAquiferPropertyEditWraper>(&model, XEnum::MDT_HK,
+                                                                      "Horizontal Hydraulic Conductivity", 2);
+        wrapper->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK, &model, nullptr,
+            "Horizontal Hydraulic Conductivity", "Horizontal Hydraulic Conductivity [L/T]", 0.0001, 1, 1e-30, 1e30,
+            QString(), false));
+        wrapper->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK_PN, &model, nullptr, "Parameter Number",
+            "Parameter Number [-]", 0.0, 0, 0.0, 10000, QString(), true));
+        wrapper->LoadData(-1, model.currentLayer, -1, true, true);
+        model.editingData = wrapper.get();
+        return wrapper.get();
+    }
+    ZModflowWELPackage* editWells()
+    {
+        wells = new ZModflowWELPackage(&model);  // owned by the model
+        model.editingData = wells;
+        return wells;
+    }
+    ZModflowRCHPackage* editRecharge()
+    {
+        recharge = std::make_unique<ZModflowRCHPackage>(&model, nullptr);
+        model.editingData = recharge.get();
+        return recharge.get();
+    }
+
+    void store(const QString& key, int layer, int period, const QList<double>& values)
+    {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", key, layer, period, -1, values));
+    }
+    QList<double> stored(const QString& key, int layer, int period = -1) const
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList(model.m_id, "ModelData", key, layer, period, -1, values);
+        return values;
+    }
+    QString path(const QString& name) const { return project.folder.filePath(name); }
+    QString writeFile(const QString& name, const QByteArray& text) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path(name);
+    }
+    QByteArray readFile(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ZAppContext context;  // the project's changed mark
+    SmallGridProject project;
+    ZModflowData& model = *project.model;
+    testsupport::RecordingInteraction recorder;
+    std::unique_ptr<ZModflowAquiferPropertyEditWraper> wrapper;
+    std::unique_ptr<ZModflowRCHPackage> recharge;
+    ZModflowWELPackage* wells = nullptr;
+};
+
+}  // namespace datatools

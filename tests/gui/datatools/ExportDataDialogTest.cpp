@@ -1,0 +1,119 @@
+#include "gui/datatools/DataToolProject.h"
+
+#include "app/ZAppContext.h"
+#include "dialogs/ExportDataDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+using namespace datatools;
+
+// HK of a 40 x 25 grid of 10 m cells, lower-left corner at the origin.
+class ExportDataDialogTest : public DataToolProject
+{
+protected:
+    ExportDataDialogTest() : DataToolProject(40, 25)
+    {
+        editHK(filledWith(1000, 2.5), filledWith(1000, 3));
+        model.m_bChanged = false;
+    }
+    void choose(ExportDataDialog& dialog, int code) { dialog.cbFileType->setCurrentIndex(dialog.cbFileType->findData(code)); }
+};
+
+TEST_F(ExportDataDialogTest, WritesTheChosenLayoutAndSaysSo)
+{
+    ExportDataDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.cbParameter->currentText(), "Horizontal Hydraulic Conductivity [L/T]");
+    choose(dialog, 1);
+    dialog.leFile->setText(path("hk.2DArray"));
+    dialog.pbOK->click();
+    EXPECT_EQ(recorder.messages, QStringList({"The data has been exported to the selected file."}));
+    EXPECT_TRUE(readFile("hk.2DArray").contains("\n40,25 -- NCOL NROW")) << readFile("hk.2DArray").left(120).toStdString();
+    EXPECT_EQ(model.exportFormat, 1);
+}
+
+TEST_F(ExportDataDialogTest, InterpolationGroupAndExtensionFollowTheFormat)
+{
+    ExportDataDialog dialog(nullptr, &model);
+    dialog.leFile->setText(path("heads.txt"));
+    struct Case {
+        int code;
+        bool interpolation;
+        const char* file;
+    };
+    for (const Case& c : {Case{4, true, "heads.asc"}, Case{7, false, "heads.2DMatrix"}, Case{5, false, "heads.csv"},
+                          Case{1, false, "heads.2DArray"}}) {
+        choose(dialog, c.code);
+        EXPECT_EQ(dialog.gpInterpolation->isEnabled(), c.interpolation) << c.code;
+        EXPECT_EQ(dialog.leFile->text(), path(c.file)) << c.code;
+    }
+}
+
+TEST_F(ExportDataDialogTest, AnExtentThatDoesNotIncreaseWritesNothing)
+{
+    ExportDataDialog dialog(nullptr, &model);
+    for (int code : {1, 4}) {
+        recorder.messages.clear();
+        choose(dialog, code);
+        dialog.leFile->setText(path("refused.txt"));
+        dialog.leXmin->setText("100");
+        dialog.leXmax->setText("50");
+        dialog.pbOK->click();
+        EXPECT_EQ(recorder.messages, QStringList({"XMax must be greater than XMin"})) << code;
+        EXPECT_FALSE(QFileInfo::exists(dialog.leFile->text())) << code;
+    }
+}
+
+TEST_F(ExportDataDialogTest, ResetShowsTheDefaultsAndTheModelExtentButKeepsTheFormat)
+{
+    model.rncols = 7;
+    model.rnarea = 0;
+    model.rxmin = 55;
+    ExportDataDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.leXmin->text(), "55");
+    EXPECT_EQ(dialog.leXmax->text(), "400");  // never set: the model's extent
+    choose(dialog, 4);
+    dialog.sbNpoints->setValue(50);
+    dialog.pbReset->click();
+    EXPECT_EQ(dialog.cbArea->currentIndex(), 2);
+    EXPECT_EQ(dialog.sbNcols->value(), 100);
+    EXPECT_EQ(dialog.sbNrows->value(), 100);
+    EXPECT_EQ(dialog.sbNpoints->value(), 30);
+    EXPECT_EQ(dialog.leXmin->text(), "0");
+    EXPECT_EQ(dialog.leYmax->text(), "250");
+    EXPECT_EQ(dialog.labelCellsizeX->text(), "4");
+    EXPECT_EQ(dialog.cbFileType->currentData().toInt(), 4);
+}
+
+TEST_F(ExportDataDialogTest, CancelKeepsTheEditedRasterSettings)
+{
+    appContext()->modified = false;
+    {
+        ExportDataDialog dialog(nullptr, &model);
+        dialog.sbNcols->setValue(64);
+        dialog.pbCancel->click();
+    }
+    EXPECT_EQ(model.rncols, 64);
+    EXPECT_EQ(model.rxmax, 400.0);  // the extent shown was stored too
+    EXPECT_TRUE(model.m_bChanged);
+    EXPECT_TRUE(appContext()->modified);
+    // Opened and cancelled with nothing new: nothing is marked.
+    model.m_bChanged = false;
+    appContext()->modified = false;
+    {
+        ExportDataDialog dialog(nullptr, &model);
+        dialog.pbCancel->click();
+    }
+    EXPECT_FALSE(model.m_bChanged);
+    EXPECT_FALSE(appContext()->modified);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "gui/datatools/DataToolProject.h"
+
+#include "common/XTableView.h"
+#include "dialogs/MatrixDialog.h"
+#include "dialogs/MatrixModel.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace {
+
+using namespace datatools;
+
+class MatrixDialogTest : public DataToolProject
+{
+protected:
+    MatrixDialogTest() { editHK({1, 2, 3, 4, 5, 6}, filledWith(6, 7)); }
+
+    QModelIndex cell(MatrixDialog& dialog, int row, int column) { return dialog.matrixModel()->index(row, column); }
+    // Types a text into a cell as the table's editor hands it over.
+    bool type(MatrixDialog& dialog, int row, int column, const QString& text)
+    {
+        return dialog.matrixModel()->setData(cell(dialog, row, column), text, Qt::EditRole);
+    }
+};
+
+TEST_F(MatrixDialogTest, ShowsTheLayerWithHeadersAndStatistics)
+{
+    MatrixDialog dialog(nullptr, &model);
+    MatrixModel* matrix = dialog.matrixModel();
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_EQ(dialog.cbParameter->count(), 2);
+    EXPECT_EQ(matrix->rowCount(), 2);
+    EXPECT_EQ(matrix->columnCount(), 3);
+    EXPECT_EQ(matrix->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "1 ");
+    EXPECT_EQ(matrix->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), "2 ");
+    EXPECT_EQ(matrix->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "3");
+    EXPECT_EQ(matrix->data(cell(dialog, 1, 2), Qt::DisplayRole).toString(), "6");
+    EXPECT_EQ(dialog.label->text(), "Statistics: Sum = 21; Average = 3.5; Median = 3.5; Variance = 3.5");
+}
+
+TEST_F(MatrixDialogTest, StatisticsOfOddCountsAndOfOneValue)
+{
+    EXPECT_EQ(MatrixDialog::statisticsText({5, 1, 3}, 8), "Statistics: Sum = 9; Average = 3; Median = 3; Variance = 4");
+    EXPECT_EQ(MatrixDialog::statisticsText({4, 1, 3, 2}, 8),
+              "Statistics: Sum = 10; Average = 2.5; Median = 2.5; Variance = 1.6666667");
+    // One value: the sample variance divides 0 by 0.
+    EXPECT_TRUE(MatrixDialog::statisticsText({2}, 8).endsWith("Variance = nan"))
+        << MatrixDialog::statisticsText({2}, 8).toStdString();
+}
+
+TEST_F(MatrixDialogTest, TypingIntoASelectedBlockFillsTheBlock)
+{
+    MatrixDialog dialog(nullptr, &model);
+    QItemSelectionModel* selection = dialog.table->selectionModel();
+    selection->select(QItemSelection(cell(dialog, 0, 0), cell(dialog, 1, 1)), QItemSelectionModel::Select);
+    ASSERT_TRUE(type(dialog, 0, 1, "5"));
+    EXPECT_EQ(dialog.matrixModel()->getValues(), QList<double>({5, 5, 3, 5, 5, 6}));
+    EXPECT_EQ(dialog.label->text(), "Statistics: Sum = 29; Average = 4.8333333; Median = 5; Variance = 0.96666667");
+    EXPECT_TRUE(wrapper->modified);
+}
+
+TEST_F(MatrixDialogTest, RefusedEntriesKeepTheValue)
+{
+    MatrixDialog dialog(nullptr, &model);
+    struct Case {
+        QString text;
+        QString message;
+    };
+    for (const Case& c : {Case{"0", "Value must lie between 1E-30 and 1E+30 \nand zero is not allowed."},
+                          Case{"abc", "Value must lie between 1E-30 and 1E+30 \nand zero is not allowed."},
+                          Case{"", ""}}) {
+        recorder.messages.clear();
+        EXPECT_FALSE(type(dialog, 0, 0, c.text)) << c.text.toStdString();
+        EXPECT_EQ(recorder.messages.value(0), c.message) << c.text.toStdString();
+        EXPECT_EQ(dialog.matrixModel()->getValues().value(0), 1.0);
+    }
+    // The parameter numbers allow zero: the message says only the range.
+    dialog.cbParameter->setCurrentIndex(1);
+    recorder.messages.clear();
+    EXPECT_FALSE(type(dialog, 0, 0, "-1"));
+    EXPECT_EQ(recorder.messages.value(0), "Value must lie between 0 and 10000");
+    EXPECT_TRUE(type(dialog, 0, 0, "0"));
+}
+
+TEST_F(MatrixDialogTest, EditsSurviveASwitchAndReachTheObjectOnlyOnOK)
+{
+    {
+        MatrixDialog dialog(nullptr, &model);
+        ASSERT_TRUE(type(dialog, 0, 0, "9"));
+        dialog.cbParameter->setCurrentIndex(1);
+        ASSERT_TRUE(type(dialog, 1, 2, "4"));
+        dialog.cbParameter->setCurrentIndex(0);
+        EXPECT_EQ(dialog.matrixModel()->getValues().value(0), 9.0);
+        dialog.pbCancel->click();
+    }
+    EXPECT_EQ(wrapper->GetDataMap().value("MDT_HK").value(0), 1.0);
+    {
+        MatrixDialog dialog(nullptr, &model);
+        ASSERT_TRUE(type(dialog, 0, 0, "9"));
+        dialog.cbParameter->setCurrentIndex(1);
+        ASSERT_TRUE(type(dialog, 1, 2, "4"));
+        dialog.pbOK->click();
+    }
+    EXPECT_EQ(wrapper->GetDataMap().value("MDT_HK"), QList<double>({9, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(wrapper->GetDataMap().value("MDT_HK_PN"), QList<double>({0, 0, 0, 0, 0, 4}));
+}
+
+TEST_F(MatrixDialogTest, ColumnWidthIsRememberedForTheNextOpening)
+{
+    {
+        MatrixDialog dialog(nullptr, &model);
+        dialog.sbWidth->setValue(150);
+        EXPECT_EQ(dialog.table->columnWidth(2), 150);
+        dialog.pbCancel->click();
+    }
+    MatrixDialog again(nullptr, &model);
+    EXPECT_EQ(again.sbWidth->value(), 150);
+    EXPECT_EQ(again.table->columnWidth(0), 150);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace datatools;
+
+// The recharge's loaded period: its three arrays, the layer indicator kept within 1 ... NLAY.
+class RechargeMatrixTest : public DataToolProject
+{
+};
+
+TEST_F(RechargeMatrixTest, ShowsTheLoadedPeriodAndGivesTheEditsBack)
+{
+    editRecharge();
+    store("MDT_RCH_RECH", -1, 0, {1, 2, 3, 4, 5, 6});
+    store("MDT_RCH_IRCH", -1, 0, filledWith(6, 1));
+    store("MDT_RCH_PN", -1, 0, filledWith(6, 0));
+    recharge->SetPeriodStatus(0, 1, 1);
+    recharge->LoadData(0, -1, -1, true, false);  // false: no settings row stored yet
+    MatrixDialog dialog(nullptr, &model);
+    EXPECT_EQ(dialog.cbParameter->count(), 3);
+    EXPECT_EQ(dialog.matrixModel()->getValues(), QList<double>({1, 2, 3, 4, 5, 6}));
+    dialog.cbParameter->setCurrentIndex(dialog.cbParameter->findData("MDT_RCH_IRCH"));
+    EXPECT_FALSE(dialog.matrixModel()->setData(dialog.matrixModel()->index(0, 0), "3", Qt::EditRole));
+    EXPECT_EQ(recorder.messages.value(0), "Value must lie between 1 and 2 \nand zero is not allowed.");
+    EXPECT_TRUE(dialog.matrixModel()->setData(dialog.matrixModel()->index(0, 0), "2", Qt::EditRole));
+    dialog.pbOK->click();
+    EXPECT_EQ(recharge->GetDataMap().value("MDT_RCH_IRCH"), QList<double>({2, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(recharge->GetDataMap().value("MDT_RCH_RECH"), QList<double>({1, 2, 3, 4, 5, 6}));
+}
+
+}  // namespace
