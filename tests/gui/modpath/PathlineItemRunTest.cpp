@@ -132,6 +132,26 @@ TEST_F(PathlineItemRunTest, NewInstancesTakeDistinctIdsAndComeBackWithTheProject
     EXPECT_EQ(storedParticles, 1);
 }
 
+TEST_F(PathlineItemRunTest, StoredInstancesComeBackUnderTheirOwnNames)
+{
+    XModflowPathlineItem* renamed = addInstance();
+    ASSERT_NE(renamed, nullptr);
+    XModflowPathlineItem* plain = addInstance();
+    ASSERT_NE(plain, nullptr);
+    renamed->pathline()->m_qsDisplayName = QStringLiteral("Wells West");
+    renamed->pathline()->m_bChanged = true;
+    plain->pathline()->m_bChanged = true;
+    appData.modified = true;
+    reopen();
+    modelItem = models()->GetModelItems().value(0);
+    ASSERT_NE(modelItem, nullptr);
+    ASSERT_NO_FATAL_FAILURE(findFolder());
+    QStringList captions;
+    for (int i = 0; i < folder->childCount(); ++i)
+        captions << folder->child(i)->text(0);
+    EXPECT_EQ(captions, QStringList({"Wells West", "Modpath Instance"}));
+}
+
 TEST_F(PathlineItemRunTest, RemovingAnInstanceTakesItsStoredRows)
 {
     XModflowPathlineItem* item = addInstance();
