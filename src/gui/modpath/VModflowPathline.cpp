@@ -103,7 +103,10 @@ double VModflowPathline::glyphHalfWidth(int size) const
 
 bool VModflowPathline::Update(bool)
 {
-    return BuildActors();
+    const bool built = BuildActors();
+    if (auto* item = dynamic_cast<XModflowPathlineItem*>(m_pItem))
+        item->refreshSettingTable();
+    return built;
 }
 
 bool VModflowPathline::BuildActors()

@@ -9,6 +9,7 @@
 #include "model/ZModflowData.h"
 #include "modpath/ParticleFile.h"
 #include "modpath/VModflowPathline.h"
+#include "modpath/XModflowPathlineSettingTable.h"
 #include "modpath/PathlineShapefileExport.h"
 #include "modpath/ZModflowPathline.h"
 #include "results/ZModflowFlowResult.h"
@@ -64,6 +65,7 @@ XModflowPathlineItem::XModflowPathlineItem(XModflowItem* modelItem, XItem* paren
     makeIdUnique();
     m_visual = new VModflowPathline(this, m_pathline);
     m_pVisual = m_visual;
+    createTables();
     m_bCreated = true;
     parent->setExpanded(true);
     setOnUpwards(true);
@@ -86,6 +88,7 @@ XModflowPathlineItem::XModflowPathlineItem(XModflowItem* modelItem, XItem* paren
     m_pVisual = m_visual;
     if (isVisibleInTree() && m_visual->Create())
         m_visual->Show(true);
+    createTables();
     m_bCreated = true;
 }
 
@@ -96,12 +99,33 @@ void XModflowPathlineItem::connectEngine()
     connect(&m_engine, &EngineProcess::finished, this, &XModflowPathlineItem::runFinished);
 }
 
+void XModflowPathlineItem::createTables()
+{
+    m_pPropertyTable = m_modelItem ? m_modelItem->propertyTable() : nullptr;
+    ensureSettingTable();
+}
+
+void XModflowPathlineItem::ensureSettingTable()
+{
+    if (!m_pSettingTable && m_pathline)
+        m_pSettingTable = new XModflowPathlineSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+}
+
+void XModflowPathlineItem::refreshSettingTable()
+{
+    if (auto* table = qobject_cast<XModflowPathlineSettingTable*>(m_pSettingTable))
+        table->UpdateTimestamp();
+}
+
 XModflowPathlineItem::~XModflowPathlineItem()
 {
     m_bDestroying = true;
     if (g_currentItem == this)
         g_currentItem = nullptr;
     disconnect(&m_engine, nullptr, this, nullptr);
+    // The property table is the model item's.
+    m_pPropertyTable = nullptr;
+    deleteTables();
     delete m_visual;
     m_visual = nullptr;
     m_pVisual = nullptr;
@@ -430,6 +454,7 @@ void XModflowPathlineItem::runFinished(EngineProcess::Outcome outcome)
     if (!m_pathline || outcome == EngineProcess::Outcome::StartFailed)
         return;
     m_pathline->LastRunTime = QDateTime::currentDateTime();
+    refreshSettingTable();
     m_pathline->ReadResults();
     updateObject(false);
     emit runEnded();

@@ -35,6 +35,9 @@ public:
     QString getClassName() const override { return QStringLiteral("XModflowPathlineItem"); }
     void showContextMenu() override;
     void showSettings() override;
+    void ensureSettingTable() override;
+    // The setting table shows the time of the last run again.
+    void refreshSettingTable();
     // The instance's document row and the rows of its record sets.
     bool removeDataFromDatabase() override;
 
@@ -75,6 +78,8 @@ public slots:
 
 private:
     void connectEngine();
+    // The model item's property table, shared; this item's own setting table.
+    void createTables();
     void createData(ZModflowData* model);
     void makeIdUnique();
     ZModflowData* model() const;
