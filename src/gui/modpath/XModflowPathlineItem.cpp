@@ -7,6 +7,8 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "modpath/ImportParticlesDialog.h"
 #include "modpath/ParticleFile.h"
 #include "modpath/VModflowPathline.h"
 #include "modpath/XModflowPathlineSettingTable.h"
@@ -19,6 +21,8 @@
 #include "tree/XObjectList.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -295,11 +299,23 @@ void XModflowPathlineItem::ImportParticleFromCSV()
 {
     if (!m_pathline)
         return;
-    const QString path = UserInteraction::current().openFileName(QStringLiteral("Open"),
-                                                                 QStringLiteral("Particle Files (*.csv);;All Files (*)"));
-    if (path.simplified().isEmpty())
+    ImportParticlesDialog dialog(mainWindowWidget(), this);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    switch (ParticleFile::read(path, *m_pathline, ParticleFile::ImportOptions())) {
+    ParticleFile::ImportOptions options;
+    options.useReleaseTime = dialog.cbReleaseTimeOption->currentIndex() == 1;
+    const ZModflowDiscretization* dis = model() ? model()->discretization : nullptr;
+    if (options.useReleaseTime && dis)
+        options.releaseTime =
+            ParticleFile::clampedReleaseTime(*m_pathline, dis->GetSimulationTime(dialog.releaseDateTime()));
+    options.useColor = dialog.cbColorOption->currentIndex() == 1;
+    options.color = dialog.getColor();
+    importParticleFile(dialog.leFile->text(), options);
+}
+
+void XModflowPathlineItem::importParticleFile(const QString& path, const ParticleFile::ImportOptions& options)
+{
+    switch (ParticleFile::read(path, *m_pathline, options)) {
     case ParticleFile::ReadStatus::NotReadable:
         UserInteraction::warning(QStringLiteral("Could not open the selected file for reading."));
         return;

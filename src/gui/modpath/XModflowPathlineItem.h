@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Particle.h"
+#include "modpath/ParticleFile.h"
 #include "runs/EngineProcess.h"
 #include "tree/XItem.h"
 
@@ -91,6 +92,7 @@ private:
     // The first problem that keeps a run from starting, in the order they are checked.
     QString runProblem() const;
     void fillContextMenu(class QMenu& menu);
+    void importParticleFile(const QString& path, const ParticleFile::ImportOptions& options);
     void writeParticleFile(const QList<Particle>& particles, bool endPoints);
 
     XModflowItem* m_modelItem = nullptr;

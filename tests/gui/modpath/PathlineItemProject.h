@@ -6,7 +6,14 @@
 #include "model/XFlowPathFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "modpath/ImportParticlesDialog.h"
 #include "modpath/XModflowPathlineItem.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <functional>
 
 // The main window over a saved project with one new model (uniform cells) and its "MODPATH"
 // folder, where the tests add particle-tracking instances as the folder's "Add" does.
@@ -35,6 +42,23 @@ protected:
         if (folder->childCount() != before + 1)
             return nullptr;
         return dynamic_cast<XModflowPathlineItem*>(folder->child(before));
+    }
+
+    // Answers the next modal import dialog with `fill`, as a person would while it is open.
+    static void whenImportDialogOpens(const std::function<void(ImportParticlesDialog&)>& fill)
+    {
+        auto* poll = new QTimer;
+        QDeadlineTimer deadline(20000);
+        QObject::connect(poll, &QTimer::timeout, [poll, fill, deadline] {
+            auto* dialog = qobject_cast<ImportParticlesDialog*>(QApplication::activeModalWidget());
+            if (!dialog && !deadline.hasExpired())
+                return;
+            poll->deleteLater();
+            poll->stop();
+            if (dialog)
+                fill(*dialog);
+        });
+        poll->start(10);
     }
 
     testsupport::RecordingInteraction interaction;

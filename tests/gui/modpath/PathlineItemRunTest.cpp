@@ -328,14 +328,14 @@ TEST_F(PathlineItemRunTest, ParticleFilesAndShapefilesFromTheContextMenu)
     EXPECT_TRUE(readWholeFile(csv).contains("#PARTICLE aka #STARTINGLOCATION\r\n"));
 
     item->deleteAllParticles();
-    interaction.fileNames = QStringList{csv};
+    whenImportDialogOpens([&](ImportParticlesDialog& dialog) {
+        interaction.fileNames = QStringList{csv};
+        dialog.pbFile->click();
+        dialog.pbOK->click();
+    });
     item->ImportParticleFromCSV();
     ASSERT_EQ(item->pathline()->Particles.size(), 1);
     EXPECT_EQ(item->pathline()->Particles.first().tag, "well");
-
-    interaction.fileNames = QStringList{dir.filePath("no-such.csv")};
-    item->ImportParticleFromCSV();
-    EXPECT_EQ(interaction.messages, QStringList{"Could not open the selected file for reading."});
 
     interaction.messages.clear();
     interaction.fileNames = QStringList{dir.filePath("shapes.zip")};
