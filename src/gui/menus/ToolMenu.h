@@ -99,6 +99,8 @@ public slots:
     virtual void Zoom_slot();
     // Installs the particle-placing style of the current particle-tracking item.
     virtual void Modpath_slot();
+    // Installs the observation-point editing style.
+    virtual void Observation_slot();
     virtual void CBC_slot();
     virtual void Polyline_slot();
     virtual void Polygon_slot();
@@ -120,6 +122,7 @@ private:
 
     RulerDialog* m_ruler = nullptr;
     XInteractorStyleRubberBandZoom* m_modpathStyle = nullptr;  // made at first use
+    XInteractorStyleRubberBandZoom* m_observationStyle = nullptr;  // made at first use
     DataMenu* m_dataMenu = nullptr;
     QToolBar* m_navigationToolBar = nullptr;
     QToolBar* m_modelEditorToolBar = nullptr;
