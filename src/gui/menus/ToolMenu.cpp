@@ -254,28 +254,27 @@ void ToolMenu::Zoom_slot()
     activateStyle(canvas ? canvas->m_zoomStyle : nullptr, ZoomMode);
 }
 
-void ToolMenu::Modpath_slot()
+template <class Style>
+void ToolMenu::activateOwnStyle(XInteractorStyleRubberBandZoom*& slot, int toolMode)
 {
     XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
-    if (canvas && !m_modpathStyle) {
-        XInteractorStyle_Modpath* style = XInteractorStyle_Modpath::New();
+    if (canvas && !slot) {
+        Style* style = Style::New();
         style->SetCurrentRenderer(canvas->m_renderer);
-        m_modpathStyle = style;
+        slot = style;
         connect(this, &QObject::destroyed, [style] { style->Delete(); });
     }
-    activateStyle(m_modpathStyle, ModpathMode);
+    activateStyle(slot, toolMode);
+}
+
+void ToolMenu::Modpath_slot()
+{
+    activateOwnStyle<XInteractorStyle_Modpath>(m_modpathStyle, ModpathMode);
 }
 
 void ToolMenu::Observation_slot()
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
-    if (canvas && !m_observationStyle) {
-        XInteractorStyle_Observation* style = XInteractorStyle_Observation::New();
-        style->SetCurrentRenderer(canvas->m_renderer);
-        m_observationStyle = style;
-        connect(this, &QObject::destroyed, [style] { style->Delete(); });
-    }
-    activateStyle(m_observationStyle, ObservationMode);
+    activateOwnStyle<XInteractorStyle_Observation>(m_observationStyle, ObservationMode);
 }
 
 void ToolMenu::Measure_slot(bool on)

@@ -115,6 +115,9 @@ private:
     // Makes the style the map's interactor style, resets its state and lets it follow the mouse.
     template <class Style>
     void activateStyle(Style* style, int toolMode);
+    // The same for a style the menu makes at first use and keeps in slot.
+    template <class Style>
+    void activateOwnStyle(XInteractorStyleRubberBandZoom*& slot, int toolMode);
     void createActions(QMainWindow* mainWindow);
     void fillMenu(QMainWindow* mainWindow);
     void fillToolBars(QMainWindow* mainWindow);

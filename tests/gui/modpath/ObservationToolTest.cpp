@@ -171,4 +171,29 @@ TEST_F(ObservationToolTest, TheDeleteRectangleIsComparedWhereThePointsAreSeen)
     EXPECT_TRUE(set->points.isEmpty());
 }
 
+TEST_F(ObservationToolTest, ARightClickOpensTheInstalledPointDialogOnTheActiveModel)
+{
+    struct Opened {
+        ZModflowData* model;
+        QString name;
+    };
+    QList<Opened> opened;
+    XInteractorStyle_Observation::setPointDialog([&opened](QWidget*, ZModflowData* model, const QString& name) {
+        opened << Opened{model, name};
+        return false;
+    });
+    appData.lastPickedVisual = nullptr;
+    style->OnRightButtonUp();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].model, modelItem->model());
+    EXPECT_TRUE(opened[0].name.isEmpty()) << "no point was picked";
+
+    // Without an active model nothing opens.
+    appData.activeModel = nullptr;
+    style->OnRightButtonUp();
+    EXPECT_EQ(opened.size(), 1);
+    appData.activeModel = modelItem;
+    XInteractorStyle_Observation::setPointDialog({});
+}
+
 }  // namespace
