@@ -123,6 +123,8 @@ void XInteractorStyle_Observation::OnMouseMove()
         HoverVisual = visual;
         HoverIndex = index;
     }
+    // The shared probe does not reset the cursor, so the move does: target, hand or border arrow.
+    UpdateCursor();
     Readout->restartProbe();
     vtkInteractorStyleRubberBandZoom::OnMouseMove();
 }

@@ -94,6 +94,17 @@ TEST_F(ImportParticlesDialogTest, ChoicesAreRememberedAlsoAfterCancel)
         EXPECT_TRUE(dialog.leFile->text().isEmpty());
     }
 
+    {
+        ImportParticlesDialog dialog(window.get(), item);
+        dialog.cbReleaseTimeOption->setCurrentIndex(1);
+        dialog.close();
+    }
+    {
+        ImportParticlesDialog dialog(window.get(), item);
+        EXPECT_EQ(dialog.cbReleaseTimeOption->currentIndex(), 1) << "closing the window stores it too";
+        EXPECT_TRUE(dependentsEnabled(dialog, true));
+    }
+
     // A stored colour that is no colour leaves the swatch as the form made it.
     QSettings(GAppData::settingsFile(), QSettings::IniFormat).setValue("Dialogs/ImportParticlesDialog/color", "nocolour");
     ImportParticlesDialog plain(window.get(), nullptr);

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <vtkActor.h>
 #include <vtkProperty.h>
@@ -193,6 +194,10 @@ TEST_F(PathlineSettingTableTest, OpacityReRendersTheActorsAndOtherDisplayRowsRed
     table->localZEditor()->setValue(0.25);
     emit table->localZEditor()->editingFinished();
     EXPECT_EQ(pathline->defaultLocalZ, 0.25);
+    auto* timePoints = qobject_cast<QSpinBox*>(table->cellWidget(SettingRow::TimePoints, 1));
+    ASSERT_NE(timePoints, nullptr);
+    timePoints->setValue(40);
+    EXPECT_EQ(pathline->numberofTimePoints, 40);
     table->stopZoneEditor()->setValue(3);
     emit table->stopZoneEditor()->editingFinished();
     EXPECT_EQ(pathline->stopZone, 3);
