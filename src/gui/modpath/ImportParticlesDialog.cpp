@@ -211,9 +211,9 @@ void ImportParticlesDialog::accept()
 
 void ImportParticlesDialog::saveState()
 {
+    XDialog::saveState();
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(m_SettingsGroup);
-    settings.setValue("geometry", saveGeometry());
     settings.setValue("date", dateEdit->date());
     settings.setValue("time", timeEdit->time());
     settings.setValue("ReleaseTimeOption", cbReleaseTimeOption->currentIndex());
@@ -224,12 +224,10 @@ void ImportParticlesDialog::saveState()
 
 void ImportParticlesDialog::restoreState()
 {
+    // The window's place first, as every dialog keeps it.
+    XDialog::restoreState();
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(m_SettingsGroup);
-    if (settings.contains("geometry"))
-        restoreGeometry(settings.value("geometry").toByteArray());
-    else
-        centreOnPrimaryScreen(this);
     if (settings.contains("ReleaseTimeOption")) {
         cbReleaseTimeOption->setCurrentIndex(settings.value("ReleaseTimeOption").toInt());
         ReleaseTimeOptionChanged(cbReleaseTimeOption->currentIndex());
@@ -249,5 +247,4 @@ void ImportParticlesDialog::restoreState()
         setSwatchColor(m_item->pathline()->particleColor);
     }
     settings.endGroup();
-    ensureOnScreen(this);
 }

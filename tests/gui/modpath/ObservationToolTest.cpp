@@ -45,20 +45,9 @@ protected:
 
     ZModflowDiscretization& dis() { return *modelItem->model()->discretization; }
 
-    QPoint display(int column, int row, double fx = 0.5, double fy = 0.5)
-    {
-        const ZPoint2D view = appData.mapToView(dis().GetPointInCell(column, row, fx, fy));
-        vtkRenderer* renderer = appData.canvas->m_renderer;
-        renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
-        renderer->WorldToDisplay();
-        double d[3];
-        renderer->GetDisplayPoint(d);
-        return QPoint(int(std::lround(d[0])), int(std::lround(d[1])));
-    }
-
     void click(int column, int row)
     {
-        const QPoint p = display(column, row);
+        const QPoint p = displayOfCell(column, row);
         style->State = 12;
         style->ViewChanged = false;
         EXPECT_FALSE(style->releaseObservationBand(p.x(), p.y(), p.x(), p.y(), false, false));
@@ -129,8 +118,8 @@ TEST_F(ObservationToolTest, BandsDeleteByLayerAndPlainBandsZoom)
     ASSERT_EQ(set->points.size(), 4);
 
     // From near the outer corner of cell (0, 0) to near that of cell (1, 2).
-    const QPoint a = display(0, 0, 0.1, 0.9);
-    const QPoint b = display(1, 2, 0.9, 0.1);
+    const QPoint a = displayOfCell(0, 0, 0.1, 0.9);
+    const QPoint b = displayOfCell(1, 2, 0.9, 0.1);
     EXPECT_TRUE(style->releaseObservationBand(a.x(), a.y(), b.x(), b.y(), false, false));
     EXPECT_EQ(set->points.size(), 4) << "a band without keys only zooms";
 

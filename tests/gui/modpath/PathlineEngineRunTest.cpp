@@ -64,15 +64,9 @@ protected:
     // A click of the Modpath Tool in the middle of a cell of the current layer.
     void clickCell(int column, int row)
     {
-        const ZPoint2D view = appData.mapToView(model->discretization->GetPointInCell(column, row, 0.5, 0.5));
-        vtkRenderer* renderer = appData.canvas->m_renderer;
-        renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
-        renderer->WorldToDisplay();
-        double d[3];
-        renderer->GetDisplayPoint(d);
-        const int x = int(std::lround(d[0])), y = int(std::lround(d[1]));
+        const QPoint p = displayOfCell(column, row);
         style->State = 16;
-        style->releaseBand(x, y, x, y, false, false);
+        style->releaseBand(p.x(), p.y(), p.x(), p.y(), false, false);
     }
 
     // Types the time points into the table and releases its Run button; true when the run ended.
