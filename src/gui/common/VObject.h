@@ -75,6 +75,9 @@ public:
     virtual bool ShowSelection(int /*index*/, int /*reserved*/, bool /*noInsert*/) { return false; }
     virtual void Highlight(const QString& /*id*/, bool /*render*/) {}
     virtual bool GetPopupText(int, const QString&) { return false; }
+    // The hover popup of a picked prop; visuals whose collections tell their elements apart take
+    // the prop, the others their cell id and key.
+    virtual bool GetPopupTextOfProp(vtkProp*, int cellId, const QString& key) { return GetPopupText(cellId, key); }
     virtual QString className() { return QStringLiteral("VObject"); }
     virtual bool GetViewBounds(double& xmin, double& xmax, double& ymin, double& ymax);
 

@@ -2,6 +2,7 @@
 
 #include <QDoubleValidator>
 #include <QLineEdit>
+#include <QLocale>
 
 XCheckLineEdit::XCheckLineEdit(QTableWidget* table, int row, int column, bool checked, double value,
                                bool readOnly)
@@ -16,3 +17,10 @@ XCheckLineEdit::XCheckLineEdit(QTableWidget* table, int row, int column, bool ch
 }
 
 void XCheckLineEdit::SetValue(double value) { m_pLineEdit->setText(QString::number(value, 'G', 15)); }
+
+double XCheckLineEdit::value() const
+{
+    bool ok = false;
+    const double number = QLocale().toDouble(m_pLineEdit->text().simplified(), &ok);
+    return ok ? number : 0.0;
+}

@@ -14,6 +14,8 @@ public:
 
     // Up to 15 significant digits, upper-case exponent when one is used.
     void SetValue(double value);
+    // The field's number; 0 when the text is no number.
+    double value() const;
 
     QLineEdit* m_pLineEdit;
     QDoubleValidator* m_pValidator;

@@ -73,7 +73,7 @@ void XVtkCommand::startPick()
     if (!visual || !visual->m_pItem)
         return;
     if (gAppData->probing)
-        visual->GetPopupText(int(picker->GetCellId()), visual->GetPickedText(prop, int(picker->GetCellId())));
+        visual->GetPopupTextOfProp(prop, int(picker->GetCellId()), visual->GetPickedText(prop, int(picker->GetCellId())));
     else
         visual->m_pItem->pickObject(prop);
     gAppData->pickHover = true;

@@ -10,6 +10,7 @@
 #include "common/XCanvas3D.h"
 #include "view/ActiveModelAccess.h"
 #include "modpath/XInteractorStyle_Modpath.h"
+#include "modpath/XInteractorStyle_Observation.h"
 #include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 #include "view/XInteractorStyle_MeasureTool.h"
@@ -91,6 +92,7 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : QMenu(title,
     connect(locationAction, &QAction::triggered, this, &ToolMenu::ZoomToLocation_slot);
     connect(zoomAction, &QAction::triggered, this, &ToolMenu::Zoom_slot);
     connect(modpathAction, &QAction::triggered, this, &ToolMenu::Modpath_slot);
+    connect(observationAction, &QAction::triggered, this, &ToolMenu::Observation_slot);
     connect(m_ruler, &RulerDialog::closed, this, &ToolMenu::rulerClosed);
     connect(clearMaskAction, &QAction::triggered, this, &ToolMenu::ClearMask_Slot);
     connect(rowSliceAction, &QAction::triggered, this, &ToolMenu::RowSlice_slot);
@@ -252,16 +254,27 @@ void ToolMenu::Zoom_slot()
     activateStyle(canvas ? canvas->m_zoomStyle : nullptr, ZoomMode);
 }
 
-void ToolMenu::Modpath_slot()
+template <class Style>
+void ToolMenu::activateOwnStyle(XInteractorStyleRubberBandZoom*& slot, int toolMode)
 {
     XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
-    if (canvas && !m_modpathStyle) {
-        XInteractorStyle_Modpath* style = XInteractorStyle_Modpath::New();
+    if (canvas && !slot) {
+        Style* style = Style::New();
         style->SetCurrentRenderer(canvas->m_renderer);
-        m_modpathStyle = style;
+        slot = style;
         connect(this, &QObject::destroyed, [style] { style->Delete(); });
     }
-    activateStyle(m_modpathStyle, ModpathMode);
+    activateStyle(slot, toolMode);
+}
+
+void ToolMenu::Modpath_slot()
+{
+    activateOwnStyle<XInteractorStyle_Modpath>(m_modpathStyle, ModpathMode);
+}
+
+void ToolMenu::Observation_slot()
+{
+    activateOwnStyle<XInteractorStyle_Observation>(m_observationStyle, ObservationMode);
 }
 
 void ToolMenu::Measure_slot(bool on)

@@ -99,6 +99,8 @@ public slots:
     virtual void Zoom_slot();
     // Installs the particle-placing style of the current particle-tracking item.
     virtual void Modpath_slot();
+    // Installs the observation-point editing style.
+    virtual void Observation_slot();
     virtual void CBC_slot();
     virtual void Polyline_slot();
     virtual void Polygon_slot();
@@ -113,6 +115,9 @@ private:
     // Makes the style the map's interactor style, resets its state and lets it follow the mouse.
     template <class Style>
     void activateStyle(Style* style, int toolMode);
+    // The same for a style the menu makes at first use and keeps in slot.
+    template <class Style>
+    void activateOwnStyle(XInteractorStyleRubberBandZoom*& slot, int toolMode);
     void createActions(QMainWindow* mainWindow);
     void fillMenu(QMainWindow* mainWindow);
     void fillToolBars(QMainWindow* mainWindow);
@@ -120,6 +125,7 @@ private:
 
     RulerDialog* m_ruler = nullptr;
     XInteractorStyleRubberBandZoom* m_modpathStyle = nullptr;  // made at first use
+    XInteractorStyleRubberBandZoom* m_observationStyle = nullptr;  // made at first use
     DataMenu* m_dataMenu = nullptr;
     QToolBar* m_navigationToolBar = nullptr;
     QToolBar* m_modelEditorToolBar = nullptr;

@@ -118,7 +118,8 @@ std::optional<ModelChildItemRow> modelChildItemRow(const QString& typeKey)
         return ModelChildItemRow{ChildKind::ObservationPoints, kInputFolder, "Observation Points"};
     case XEnum::MDT_FlowVector:
         return ModelChildItemRow{ChildKind::FlowVectors, kFlowVectorFolder, "Flow Vector", 0, true};
-    case XEnum::MDT_Pathline: return ModelChildItemRow{ChildKind::Pathlines, kFlowPathFolder, "Pathline", 0, true};
+    // A particle-tracking item shows the name stored with its instance.
+    case XEnum::MDT_Pathline: return ModelChildItemRow{ChildKind::Pathlines, kFlowPathFolder, QString(), 0, true};
     default: break;
     }
     if (auto row = resultMapRow(type))

@@ -2,28 +2,45 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/ZAppContext.h"
+#include "common/TextLabels.h"
+#include "common/UserInteraction.h"
+#include "common/ValueFunctions.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
+#include "packages/SectionView.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 
+#include <vtkActor.h>
+#include <vtkActor2D.h>
+#include <vtkCamera.h>
 #include <vtkCellArray.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkProperty.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
 #include <vtkFloatArray.h>
 #include <vtkIntArray.h>
 #include <vtkLookupTable.h>
+#include <vtkNew.h>
 #include <vtkPointData.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPropCollection.h>
 #include <vtkTexture.h>
 
+#include <QDateTime>
+
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -69,21 +86,39 @@ struct ColourList {
     }
 };
 
-ZPoint2D drawingPosition(const Particle& p)
+void mapPlace(const Particle& p, double& x, double& y)
 {
-    return gAppData ? gAppData->mapToView(ZPoint2D(p.global.x, p.global.y)) : ZPoint2D(p.global.x, p.global.y);
+    const ZPoint2D view =
+        gAppData ? gAppData->mapToView(ZPoint2D(p.global.x, p.global.y)) : ZPoint2D(p.global.x, p.global.y);
+    x = view.x;
+    y = view.y;
+}
+
+// The scene length of one screen pixel of a section window's parallel view.
+double sectionPixelSize(vtkRenderer* renderer)
+{
+    if (!renderer || !renderer->GetActiveCamera())
+        return 1.0;
+    const int* size = renderer->GetSize();
+    const int height = size && size[1] > 0 ? size[1] : 1;
+    return 2.0 * renderer->GetActiveCamera()->GetParallelScale() / height;
 }
 
 }  // namespace
 
 VModflowPathline::VModflowPathline(XModflowPathlineItem* item, ZModflowPathline* data)
-    : VObject(item, data), m_pathlineData(data)
+    : VObject(item, data), m_rowSectionActors(vtkPropCollection::New()),
+      m_columnSectionActors(vtkPropCollection::New()), m_pathlineData(data)
 {
     m_circleTexture = createTexturePointer(glyphImage(false));
     m_diamondTexture = createTexturePointer(glyphImage(true));
 }
 
-VModflowPathline::~VModflowPathline() = default;
+VModflowPathline::~VModflowPathline()
+{
+    m_rowSectionActors->Delete();
+    m_columnSectionActors->Delete();
+}
 
 double VModflowPathline::depth(double base) const
 {
@@ -101,26 +136,145 @@ double VModflowPathline::glyphHalfWidth(int size) const
     return std::max(1.0, double(float(std::pow(size, 1.1) * pixel)));
 }
 
+// ---- Visible extent ----
+
+bool VModflowPathline::Extent::contains(double x, double y) const
+{
+    return !known || (x >= xmin && x <= xmax && y >= ymin && y <= ymax);
+}
+
+bool VModflowPathline::Extent::meets(const Pathline& pathline) const
+{
+    if (!known)
+        return !pathline.vertices.isEmpty();
+    return pathline.Min.x <= xmax && pathline.Min.y <= ymax && pathline.Max.x >= xmin && pathline.Max.y >= ymin;
+}
+
+VModflowPathline::Extent VModflowPathline::visibleExtent() const
+{
+    Extent extent;
+    // A view reaching beyond the world is clamped to it, which still bounds what is drawn.
+    extent.known = gAppData && gAppData->renderWindow && gAppData->mainRenderer;
+    if (extent.known)
+        gAppData->getViewExtent(extent.xmin, extent.ymin, extent.xmax, extent.ymax, true, true, 0.0);
+    return extent;
+}
+
+QList<Particle> VModflowPathline::recordsInExtent(const QMap<QString, Particle>& records, const Extent& extent) const
+{
+    QList<Particle> inside;
+    for (const Particle& p : records)
+        if (extent.contains(p.global.x, p.global.y))
+            inside << p;
+    return inside;
+}
+
+QList<const Pathline*> VModflowPathline::pathlinesInExtent(const Extent& extent) const
+{
+    QList<const Pathline*> inside;
+    for (const Pathline& pathline : m_pathlineData->Pathlines)
+        if (extent.meets(pathline))
+            inside << &pathline;
+    return inside;
+}
+
+void VModflowPathline::updateCoordinatesIfNeeded()
+{
+    if (m_pItem && m_pItem->m_updateFlags[0]) {
+        m_pathlineData->updateGlobalCoordinates();
+        m_pItem->m_updateFlags[0] = false;
+    }
+}
+
+// ---- The map ----
+
 bool VModflowPathline::Update(bool)
 {
-    return BuildActors();
+    const bool built = BuildActors();
+    if (auto* item = dynamic_cast<XModflowPathlineItem*>(m_pItem))
+        item->refreshSettingTable();
+    return built;
 }
 
 bool VModflowPathline::BuildActors()
 {
     if (!m_pathlineData)
         return false;
-    if (m_pItem && m_pItem->m_updateFlags[0]) {
-        m_pathlineData->updateGlobalCoordinates();
-        m_pItem->m_updateFlags[0] = false;
-    }
+    updateCoordinatesIfNeeded();
     for (vtkPropCollection* collection : {m_props1, m_props6, m_props2, m_props3})
         collection->RemoveAllItems();
     BuildPathlines();
     BuildParticles();
     BuildEndPoints();
     BuildTimeMarkers();
+    if (m_pItem)
+        m_pItem->m_updateFlags[0] = false;
     return true;
+}
+
+namespace {
+
+// The colours pathlines take: their particle's, or their layer's.
+ColourList pathlineColours(const ZModflowPathline& data, const ZModflowDiscretization* dis)
+{
+    ColourList colours;
+    if (data.PathlineColorOption == 0) {
+        for (const Particle& p : data.Particles)
+            colours.indexOf(p.color);
+    } else if (dis) {
+        for (const auto& layer : dis->layers)
+            colours.colours << layer.Color;
+    }
+    return colours;
+}
+
+// A vertex's colour index: its particle's colour, or its layer's; a layer outside the grid (a
+// malformed cell number of an older record) takes the first colour.
+int vertexColourIndex(const ZModflowPathline& data, ColourList& colours, const Pathline& path, const Particle& v,
+                      int layers)
+{
+    if (data.PathlineColorOption == 0) {
+        const int index = colours.colours.indexOf(path.vertices.first().color);
+        return index;
+    }
+    const int layer = v.cell.layer;
+    return layer >= 0 && layer < layers ? layer : 0;
+}
+
+}  // namespace
+
+vtkSmartPointer<vtkPolyData> VModflowPathline::pathlineData(const QList<const Pathline*>& pathlines,
+                                                            const Place& place, double z,
+                                                            vtkLookupTable* lookup) const
+{
+    const ZModflowPathline& data = *m_pathlineData;
+    const ZModflowDiscretization* dis = data.model ? data.model->discretization : nullptr;
+    ColourList colours = pathlineColours(data, dis);
+    const int layers = dis ? dis->layers.size() : 0;
+    vtkNew<vtkPoints> points;
+    points->SetDataTypeToDouble();
+    vtkNew<vtkIntArray> scalars;
+    vtkNew<vtkCellArray> lines;
+    bool drawn = false;
+    for (const Pathline* path : pathlines) {
+        lines->InsertNextCell(path->vertices.size());
+        for (const Particle& v : path->vertices) {
+            double x = 0, y = 0;
+            place(v, x, y);
+            lines->InsertCellPoint(points->InsertNextPoint(x, y, z));
+            scalars->InsertNextValue(vertexColourIndex(data, colours, *path, v, layers));
+        }
+        drawn = drawn || !path->vertices.isEmpty();
+    }
+    if (!drawn)
+        return nullptr;
+    if (lookup)
+        lookup->DeepCopy(colours.table());
+    auto polyData = vtkSmartPointer<vtkPolyData>::New();
+    polyData->SetPoints(points);
+    polyData->SetLines(lines);
+    polyData->GetPointData()->SetScalars(scalars);
+    return polyData;
 }
 
 void VModflowPathline::BuildPathlines()
@@ -128,50 +282,20 @@ void VModflowPathline::BuildPathlines()
     const ZModflowPathline& data = *m_pathlineData;
     if (data.Pathlines.isEmpty())
         return;
-    const ZModflowDiscretization* dis = data.model ? data.model->discretization : nullptr;
-    const bool byParticle = data.PathlineColorOption == 0;
-    ColourList colours;
-    if (byParticle) {
-        for (const Particle& p : data.Particles)
-            colours.indexOf(p.color);
-    } else if (dis) {
-        for (const auto& layer : dis->layers)
-            colours.colours << layer.Color;
-    }
-    vtkNew<vtkPoints> points;
-    points->SetDataTypeToDouble();
-    vtkNew<vtkIntArray> scalars;
-    vtkNew<vtkCellArray> lines;
-    const double z = depth(0.0);
-    const int layers = dis ? dis->layers.size() : 0;
-    bool drawn = false;
-    for (const Pathline& path : data.Pathlines) {
-        lines->InsertNextCell(path.vertices.size());
-        for (const Particle& v : path.vertices) {
-            const ZPoint2D xy = drawingPosition(v);
-            lines->InsertCellPoint(points->InsertNextPoint(xy.x, xy.y, z));
-            // A layer outside the grid (a malformed cell number) takes the first layer's colour.
-            const int layer = v.cell.layer;
-            scalars->InsertNextValue(byParticle ? colours.indexOf(path.vertices.first().color)
-                                                : (layer >= 0 && layer < layers ? layer : 0));
-        }
-        drawn = drawn || !path.vertices.isEmpty();
-    }
-    if (!drawn)
+    vtkNew<vtkLookupTable> lookup;
+    vtkSmartPointer<vtkPolyData> polyData = pathlineData(pathlinesInExtent(visibleExtent()), mapPlace, depth(0.0), lookup);
+    if (!polyData)
         return;
-    vtkNew<vtkPolyData> polyData;
-    polyData->SetPoints(points);
-    polyData->SetLines(lines);
-    polyData->GetPointData()->SetScalars(scalars);
-    CreateScalarActor(polyData, canvasPickMap(), m_props1, colours.table(), data.PathlineOpacity, data.LineWidth,
-                      0xffff, 0, 0, gAppData->xScale, gAppData->yScale, gAppData->zScale, nullptr, pickable(), false);
+    CreateScalarActor(polyData, canvasPickMap(), m_props1, lookup, data.PathlineOpacity, data.LineWidth, 0xffff, 0, 0,
+                      gAppData->xScale, gAppData->yScale, gAppData->zScale, nullptr, pickable(), false);
 }
 
-vtkSmartPointer<vtkPolyData> VModflowPathline::glyphs(const QList<Particle>& records, int size,
+vtkSmartPointer<vtkPolyData> VModflowPathline::glyphs(const QList<Particle>& records, double h, double z,
+                                                      const Place& place,
                                                       const std::function<int(const Particle&)>& colourIndex) const
 {
-    const double h = glyphHalfWidth(size);
-    const double z = depth(100.0);
+    if (records.isEmpty())
+        return nullptr;
     vtkNew<vtkPoints> points;
     points->SetDataTypeToDouble();
     vtkNew<vtkFloatArray> texture;
@@ -179,9 +303,10 @@ vtkSmartPointer<vtkPolyData> VModflowPathline::glyphs(const QList<Particle>& rec
     vtkNew<vtkIntArray> scalars;
     vtkNew<vtkCellArray> quads;
     for (const Particle& p : records) {
-        const ZPoint2D c = drawingPosition(p);
-        const double corners[4][4] = {{c.x - h, c.y + h, 0, 1}, {c.x + h, c.y + h, 1, 1}, {c.x + h, c.y - h, 1, 0},
-                                      {c.x - h, c.y - h, 0, 0}};
+        double cx = 0, cy = 0;
+        place(p, cx, cy);
+        const double corners[4][4] = {{cx - h, cy + h, 0, 1}, {cx + h, cy + h, 1, 1}, {cx + h, cy - h, 1, 0},
+                                      {cx - h, cy - h, 0, 0}};
         quads->InsertNextCell(4);
         for (const auto& corner : corners) {
             quads->InsertCellPoint(points->InsertNextPoint(corner[0], corner[1], z));
@@ -190,8 +315,6 @@ vtkSmartPointer<vtkPolyData> VModflowPathline::glyphs(const QList<Particle>& rec
                 scalars->InsertNextValue(colourIndex(p));
         }
     }
-    if (records.isEmpty())
-        return nullptr;
     auto polyData = vtkSmartPointer<vtkPolyData>::New();
     polyData->SetPoints(points);
     polyData->SetPolys(quads);
@@ -210,7 +333,10 @@ void VModflowPathline::BuildParticles()
     for (const Particle& p : data.Particles)
         colours.indexOf(p.color);
     vtkSmartPointer<vtkPolyData> polyData =
-        glyphs(data.Particles.values(), data.ParticleSize, [&](const Particle& p) { return colours.indexOf(p.color); });
+        glyphs(recordsInExtent(data.Particles, visibleExtent()), glyphHalfWidth(data.ParticleSize), depth(100.0),
+               mapPlace, [&](const Particle& p) { return colours.indexOf(p.color); });
+    if (!polyData)
+        return;
     CreateScalarActor(polyData, canvasPickMap(), m_props6, colours.table(), data.ParticleOpacity, 1, 0xffff, 0, 0,
                       gAppData->xScale, gAppData->yScale, gAppData->zScale, m_circleTexture, pickable(), false);
 }
@@ -220,8 +346,11 @@ void VModflowPathline::BuildEndPoints()
     const ZModflowPathline& data = *m_pathlineData;
     if (data.EndPointSize == 0 || data.EndPoints.isEmpty() || !data.model || !data.model->discretization)
         return;
-    CreateColoredActor(glyphs(data.EndPoints.values(), data.EndPointSize, nullptr), canvasPickMap(), m_props3,
-                       data.EndPointColor, data.EndPointOpacity, 0, 0xffff, m_diamondTexture, pickable(), false);
+    vtkSmartPointer<vtkPolyData> polyData = glyphs(recordsInExtent(data.EndPoints, visibleExtent()),
+                                                   glyphHalfWidth(data.EndPointSize), depth(100.0), mapPlace, nullptr);
+    if (polyData)
+        CreateColoredActor(polyData, canvasPickMap(), m_props3, data.EndPointColor, data.EndPointOpacity, 0, 0xffff,
+                           m_diamondTexture, pickable(), false);
 }
 
 void VModflowPathline::BuildTimeMarkers()
@@ -229,6 +358,291 @@ void VModflowPathline::BuildTimeMarkers()
     const ZModflowPathline& data = *m_pathlineData;
     if (data.TimeMarkerSize == 0 || data.TimeMarks.isEmpty() || !data.model || !data.model->discretization)
         return;
-    CreateColoredActor(glyphs(data.TimeMarks.values(), data.TimeMarkerSize, nullptr), canvasPickMap(), m_props2,
-                       data.TimeMarkerColor, data.TimeMarkerOpacity, 0, 0xffff, m_circleTexture, pickable(), false);
+    vtkSmartPointer<vtkPolyData> polyData = glyphs(recordsInExtent(data.TimeMarks, visibleExtent()),
+                                                   glyphHalfWidth(data.TimeMarkerSize), depth(100.0), mapPlace, nullptr);
+    if (polyData)
+        CreateColoredActor(polyData, canvasPickMap(), m_props2, data.TimeMarkerColor, data.TimeMarkerOpacity, 0,
+                           0xffff, m_circleTexture, pickable(), false);
+}
+
+// ---- Sections ----
+
+bool VModflowPathline::UpdateSectionView(int, SectionView& view)
+{
+    return buildSection(false, view);
+}
+
+bool VModflowPathline::UpdateSectionView2(int, SectionView& view)
+{
+    return buildSection(true, view);
+}
+
+bool VModflowPathline::buildSection(bool columnSection, SectionView& view)
+{
+    if (!m_pathlineData)
+        return false;
+    updateCoordinatesIfNeeded();
+    vtkPropCollection* collection = columnSection ? m_columnSectionActors : m_rowSectionActors;
+    vtkRenderer* renderer = view.sectionRenderer();
+    RemoveActors(view.sectionPickMap(), collection, renderer, nullptr, false);
+    collection->RemoveAllItems();
+    const ZModflowPathline& data = *m_pathlineData;
+    const ZModflowDiscretization* dis = data.model ? data.model->discretization : nullptr;
+    if (!dis)
+        return false;
+    WaitScope wait;
+    const double exaggeration = view.verticalExaggeration();
+    // Along the section: the distance from the grid's first column edge (row window) or first
+    // row edge (column window). Placed records may still lack their grid position.
+    const Place place = [&](const Particle& p, double& x, double& y) {
+        ZPoint2D grid = p.gridcoord;
+        if (p.gridcoordMissing())
+            dis->GetLocalPoint(p.cell.column, p.cell.row, p.local.x, p.local.y, grid);
+        x = columnSection ? -grid.y : grid.x;
+        y = p.global.z * exaggeration;
+    };
+    const double pixel = sectionPixelSize(renderer);
+    const auto halfWidth = [pixel](int size) { return std::max(0.001, std::pow(size, 1.1) * pixel); };
+    PropMap& pickMap = view.sectionPickMap();
+
+    if (!data.Particles.isEmpty() && data.ParticleSize != 0) {
+        ColourList colours;
+        for (const Particle& p : data.Particles)
+            colours.indexOf(p.color);
+        if (auto polyData = glyphs(data.Particles.values(), halfWidth(data.ParticleSize), depth(100.0), place,
+                                   [&](const Particle& p) { return colours.indexOf(p.color); }))
+            CreateScalarActor(polyData, pickMap, collection, colours.table(), data.ParticleOpacity, 1, 0xffff, 0, 0, 1,
+                              1, 1, m_circleTexture, false, false);
+    }
+    if (!data.Pathlines.isEmpty()) {
+        QList<const Pathline*> all;
+        for (const Pathline& pathline : data.Pathlines)
+            all << &pathline;
+        vtkNew<vtkLookupTable> lookup;
+        if (auto polyData = pathlineData(all, place, depth(0.0), lookup))
+            CreateScalarActor(polyData, pickMap, collection, lookup, data.PathlineOpacity, data.LineWidth, 0xffff, 0,
+                              0, 1, 1, 1, nullptr, false, false);
+    }
+    if (!data.EndPoints.isEmpty() && data.EndPointSize != 0)
+        if (auto polyData = glyphs(data.EndPoints.values(), halfWidth(data.EndPointSize), depth(100.0), place, nullptr))
+            CreateColoredActor(polyData, pickMap, collection, data.EndPointColor, data.EndPointOpacity, 0, 0xffff,
+                               m_diamondTexture, false, false);
+    if (!data.TimeMarks.isEmpty() && data.TimeMarkerSize != 0)
+        if (auto polyData = glyphs(data.TimeMarks.values(), halfWidth(data.TimeMarkerSize), depth(100.0), place, nullptr))
+            CreateColoredActor(polyData, pickMap, collection, data.TimeMarkerColor, data.TimeMarkerOpacity, 0, 0xffff,
+                               m_circleTexture, false, false);
+    AddActors(collection, renderer, nullptr, false);
+    return true;
+}
+
+// ---- Picking and popups ----
+
+QString VModflowPathline::keyOfDrawnRecord(const QMap<QString, Particle>& records, int n, bool byMapKey) const
+{
+    if (n < 0)
+        return QString();
+    const Extent extent = visibleExtent();
+    int count = 0;
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+        if (!extent.contains(it->global.x, it->global.y))
+            continue;
+        if (count++ == n)
+            return byMapKey ? it.key() : it->m_id;
+    }
+    return QString();
+}
+
+QString VModflowPathline::GetPickedText(vtkProp* prop, int cellId)
+{
+    if (!m_pathlineData || !prop || cellId < 0)
+        return QString();
+    if (m_props1->IsItemPresent(prop)) {
+        const QList<const Pathline*> drawn = pathlinesInExtent(visibleExtent());
+        if (cellId >= drawn.size() || drawn[cellId]->vertices.isEmpty())
+            return QString();
+        return drawn[cellId]->vertices.first().m_id;
+    }
+    if (m_props6->IsItemPresent(prop))
+        return keyOfDrawnRecord(m_pathlineData->Particles, cellId, false);
+    if (m_props2->IsItemPresent(prop))
+        return keyOfDrawnRecord(m_pathlineData->TimeMarks, cellId, true);
+    if (m_props3->IsItemPresent(prop))
+        return keyOfDrawnRecord(m_pathlineData->EndPoints, cellId, true);
+    return QString();
+}
+
+void VModflowPathline::removePopup(bool render)
+{
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    if (canvas)
+        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, render);
+    clearHighlight();
+}
+
+bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key)
+{
+    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    if (!canvas || !m_pathlineData)
+        return false;
+    if (!canvas->m_mouseInside) {
+        removePopup(true);
+        return false;
+    }
+    const ZModflowPathline& data = *m_pathlineData;
+    QString text;
+    const Pathline* pathline = nullptr;
+    const auto particleOf = [&](const QMap<QString, Particle>& records) -> const Particle* {
+        const auto found = records.constFind(key);
+        return found == records.constEnd() ? nullptr : &*found;
+    };
+    const auto pathlineOf = [&](const QString& particleKey) -> const Pathline* {
+        const auto found = data.Pathlines.constFind(particleKey);
+        return found == data.Pathlines.constEnd() ? nullptr : &*found;
+    };
+    if (m_props1->IsItemPresent(prop)) {
+        pathline = pathlineOf(key);
+        if (pathline && !pathline->vertices.isEmpty())
+            text = pathlinePopup(*pathline);
+    } else if (m_props6->IsItemPresent(prop)) {
+        if (const Particle* p = particleOf(data.Particles))
+            text = startingPointPopup(*p), pathline = pathlineOf(p->m_id);
+    } else if (m_props2->IsItemPresent(prop)) {
+        if (const Particle* p = particleOf(data.TimeMarks))
+            text = markerPopup(*p, false), pathline = pathlineOf(p->m_id);
+    } else if (m_props3->IsItemPresent(prop)) {
+        if (const Particle* p = particleOf(data.EndPoints))
+            text = markerPopup(*p, true), pathline = pathlineOf(p->m_id);
+    }
+    if (text.isEmpty()) {
+        removePopup(true);
+        return false;
+    }
+    removePopup(false);
+    if (data.ShowPopupText) {
+        int x = 0, y = 0;
+        if (canvas->m_interactor)
+            canvas->m_interactor->GetLastEventPosition(x, y);
+        const ZAppContext* context = appContext();
+        auto label = vtkSmartPointer<vtkActor2D>::New();
+        setupTextActor(label, text, context ? context->popupTextFontSize : 14, ZPoint2D(x + 8, y + 8),
+                       context ? context->popupTextColor : QColor(Qt::black));
+        canvas->m_overlayAuxProps->AddItem(label);
+        addPropsToRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+    }
+    if (data.HighlightPathline && pathline && !pathline->vertices.isEmpty())
+        ShowPathlineHighlight(pathline->vertices.first().m_id, pathline->vertices);
+    return true;
+}
+
+void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Particle>& vertices)
+{
+    if (!gAppData || (gAppData->highlightActor1 && key == m_qsHighlightKey))
+        return;
+    const ZModflowPathline& data = *m_pathlineData;
+    ZModflowDiscretization* dis = data.model ? data.model->discretization : nullptr;
+    if (!dis || vertices.isEmpty())
+        return;
+    const Place place = [dis](const Particle& p, double& x, double& y) {
+        const ZPoint2D view = gAppData->mapToView(dis->GetPointInCell(p.cell.column, p.cell.row, p.local.x, p.local.y));
+        x = view.x;
+        y = view.y;
+    };
+    Pathline highlighted;
+    highlighted.vertices = vertices;
+    vtkNew<vtkLookupTable> lookup;
+    vtkSmartPointer<vtkPolyData> polyData = pathlineData({&highlighted}, place, depth(1000.0), lookup);
+    if (!polyData)
+        return;
+    vtkNew<vtkPolyDataMapper> mapper;
+    mapper->SetInputData(polyData);
+    mapper->SetLookupTable(lookup);
+    mapper->UseLookupTableScalarRangeOn();
+    mapper->ScalarVisibilityOn();
+    vtkActor* actor = vtkActor::New();
+    actor->SetMapper(mapper);
+    actor->SetVisibility(true);
+    actor->PickableOff();
+    vtkProperty* property = actor->GetProperty();
+    property->SetOpacity(0.99);
+    property->SetInterpolationToPhong();
+    property->SetLineWidth(float(data.LineWidth + 2));
+    property->SetRepresentationToSurface();
+    removeHighlight(false);
+    m_qsHighlightKey = key;
+    gAppData->highlightActor1 = actor;
+    AddActor(actor, gAppData->mainRenderer, gAppData->renderWindow, true);
+}
+
+// ---- Popup texts ----
+
+QString VModflowPathline::StatusText(int status)
+{
+    static const char* const texts[] = {"Pending release",
+                                        "Active",
+                                        "Terminated at boundary face",
+                                        "Terminated in weak sink cell",
+                                        "Terminated in weak source cell",
+                                        "Terminated in cell with no exit face",
+                                        "Terminated in cell with specified zone number",
+                                        "Terminated in an inactive cell",
+                                        "Permanently unreleased"};
+    if (status < 0 || status >= int(std::size(texts)))
+        return QStringLiteral("Terminated for unknown reason");
+    return QString::fromLatin1(texts[status]);
+}
+
+QString VModflowPathline::cellText(const Particle& p) const
+{
+    return QStringLiteral("[%1, %2, %3]").arg(p.cell.layer + 1).arg(p.cell.row + 1).arg(p.cell.column + 1);
+}
+
+QString VModflowPathline::dateText(double modelTime) const
+{
+    ZModflowDiscretization* dis =
+        m_pathlineData && m_pathlineData->model ? m_pathlineData->model->discretization : nullptr;
+    const QDateTime when = dis ? dis->GetDateTime(modelTime) : QDateTime();
+    return when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd'T'hh:mm:ss")) : QStringLiteral("N/A");
+}
+
+QString VModflowPathline::elevationPair(const Particle& p) const
+{
+    return QStringLiteral("[%1, %2]")
+        .arg(QString::number(roundTo(p.global.z, 4), 'g', 4), QString::number(roundTo(p.local.z, 4), 'f', 4));
+}
+
+namespace {
+
+QString modelNumber(double value)
+{
+    return QString::number(value, 'G', 15);
+}
+
+}  // namespace
+
+QString VModflowPathline::pathlinePopup(const Pathline& pathline) const
+{
+    const Particle& first = pathline.vertices.first();
+    const Particle& last = pathline.vertices.last();
+    return QObject::tr("Pathline\nStart Time: %1\nEnd Time: %2\nStart Simulation Time: %3\nEnd Simulation Time: "
+                       "%4\nTravel Time: %5\nStart Cell: %6\nEnd Cell: %7")
+        .arg(dateText(first.releaseElapsedTime), dateText(last.elapsedTime), modelNumber(first.releaseElapsedTime),
+             modelNumber(last.elapsedTime), modelNumber(std::abs(last.elapsedTime - first.releaseElapsedTime)),
+             cellText(first), cellText(last));
+}
+
+QString VModflowPathline::startingPointPopup(const Particle& p) const
+{
+    return QObject::tr("Start Time: %1\nStart Simulation Time: %2\nStart Cell: %3\n[Elevation, LocalZ]: %4")
+        .arg(dateText(p.releaseElapsedTime), modelNumber(p.releaseElapsedTime), cellText(p), elevationPair(p));
+}
+
+QString VModflowPathline::markerPopup(const Particle& p, bool endPoint) const
+{
+    const QString format = endPoint ? QObject::tr("End Point\nTime: %1\nSimulation Time: %2\nTravel Time: %3\nCell: "
+                                                  "%4\n[Elevation, LocalZ]: %5\nStatus: %6")
+                                    : QObject::tr("Time Point Marker\nTime: %1\nSimulation Time: %2\nTravel Time: "
+                                                  "%3\nCell: %4\n[Elevation, LocalZ]: %5\nStatus: %6");
+    return format.arg(dateText(p.elapsedTime), modelNumber(p.elapsedTime),
+                      modelNumber(std::abs(p.releaseElapsedTime - p.elapsedTime)), cellText(p), elevationPair(p),
+                      StatusText(p.status));
 }

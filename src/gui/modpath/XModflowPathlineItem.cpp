@@ -7,8 +7,11 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "modpath/ImportParticlesDialog.h"
 #include "modpath/ParticleFile.h"
 #include "modpath/VModflowPathline.h"
+#include "modpath/XModflowPathlineSettingTable.h"
 #include "modpath/PathlineShapefileExport.h"
 #include "modpath/ZModflowPathline.h"
 #include "results/ZModflowFlowResult.h"
@@ -18,6 +21,8 @@
 #include "tree/XObjectList.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -64,6 +69,7 @@ XModflowPathlineItem::XModflowPathlineItem(XModflowItem* modelItem, XItem* paren
     makeIdUnique();
     m_visual = new VModflowPathline(this, m_pathline);
     m_pVisual = m_visual;
+    createTables();
     m_bCreated = true;
     parent->setExpanded(true);
     setOnUpwards(true);
@@ -86,6 +92,7 @@ XModflowPathlineItem::XModflowPathlineItem(XModflowItem* modelItem, XItem* paren
     m_pVisual = m_visual;
     if (isVisibleInTree() && m_visual->Create())
         m_visual->Show(true);
+    createTables();
     m_bCreated = true;
 }
 
@@ -96,12 +103,33 @@ void XModflowPathlineItem::connectEngine()
     connect(&m_engine, &EngineProcess::finished, this, &XModflowPathlineItem::runFinished);
 }
 
+void XModflowPathlineItem::createTables()
+{
+    m_pPropertyTable = m_modelItem ? m_modelItem->propertyTable() : nullptr;
+    ensureSettingTable();
+}
+
+void XModflowPathlineItem::ensureSettingTable()
+{
+    if (!m_pSettingTable && m_pathline)
+        m_pSettingTable = new XModflowPathlineSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+}
+
+void XModflowPathlineItem::refreshSettingTable()
+{
+    if (auto* table = qobject_cast<XModflowPathlineSettingTable*>(m_pSettingTable))
+        table->UpdateTimestamp();
+}
+
 XModflowPathlineItem::~XModflowPathlineItem()
 {
     m_bDestroying = true;
     if (g_currentItem == this)
         g_currentItem = nullptr;
     disconnect(&m_engine, nullptr, this, nullptr);
+    // The property table is the model item's.
+    m_pPropertyTable = nullptr;
+    deleteTables();
     delete m_visual;
     m_visual = nullptr;
     m_pVisual = nullptr;
@@ -271,11 +299,23 @@ void XModflowPathlineItem::ImportParticleFromCSV()
 {
     if (!m_pathline)
         return;
-    const QString path = UserInteraction::current().openFileName(QStringLiteral("Open"),
-                                                                 QStringLiteral("Particle Files (*.csv);;All Files (*)"));
-    if (path.simplified().isEmpty())
+    ImportParticlesDialog dialog(mainWindowWidget(), this);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    switch (ParticleFile::read(path, *m_pathline, ParticleFile::ImportOptions())) {
+    ParticleFile::ImportOptions options;
+    options.useReleaseTime = dialog.cbReleaseTimeOption->currentIndex() == 1;
+    const ZModflowDiscretization* dis = model() ? model()->discretization : nullptr;
+    if (options.useReleaseTime && dis)
+        options.releaseTime =
+            ParticleFile::clampedReleaseTime(*m_pathline, dis->GetSimulationTime(dialog.releaseDateTime()));
+    options.useColor = dialog.cbColorOption->currentIndex() == 1;
+    options.color = dialog.getColor();
+    importParticleFile(dialog.leFile->text(), options);
+}
+
+void XModflowPathlineItem::importParticleFile(const QString& path, const ParticleFile::ImportOptions& options)
+{
+    switch (ParticleFile::read(path, *m_pathline, options)) {
     case ParticleFile::ReadStatus::NotReadable:
         UserInteraction::warning(QStringLiteral("Could not open the selected file for reading."));
         return;
@@ -430,6 +470,7 @@ void XModflowPathlineItem::runFinished(EngineProcess::Outcome outcome)
     if (!m_pathline || outcome == EngineProcess::Outcome::StartFailed)
         return;
     m_pathline->LastRunTime = QDateTime::currentDateTime();
+    refreshSettingTable();
     m_pathline->ReadResults();
     updateObject(false);
     emit runEnded();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Particle.h"
+#include "modpath/ParticleFile.h"
 #include "runs/EngineProcess.h"
 #include "tree/XItem.h"
 
@@ -35,6 +36,9 @@ public:
     QString getClassName() const override { return QStringLiteral("XModflowPathlineItem"); }
     void showContextMenu() override;
     void showSettings() override;
+    void ensureSettingTable() override;
+    // The setting table shows the time of the last run again.
+    void refreshSettingTable();
     // The instance's document row and the rows of its record sets.
     bool removeDataFromDatabase() override;
 
@@ -75,6 +79,8 @@ public slots:
 
 private:
     void connectEngine();
+    // The model item's property table, shared; this item's own setting table.
+    void createTables();
     void createData(ZModflowData* model);
     void makeIdUnique();
     ZModflowData* model() const;
@@ -86,6 +92,7 @@ private:
     // The first problem that keeps a run from starting, in the order they are checked.
     QString runProblem() const;
     void fillContextMenu(class QMenu& menu);
+    void importParticleFile(const QString& path, const ParticleFile::ImportOptions& options);
     void writeParticleFile(const QList<Particle>& particles, bool endPoints);
 
     XModflowItem* m_modelItem = nullptr;

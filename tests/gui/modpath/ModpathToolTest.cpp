@@ -40,22 +40,9 @@ protected:
 
     ZModflowDiscretization& dis() { return *modelItem->model()->discretization; }
 
-    // The display position of a point inside a cell.
-    QPoint display(int column, int row, double fx = 0.5, double fy = 0.5)
-    {
-        const ZPoint2D map = dis().GetPointInCell(column, row, fx, fy);
-        const ZPoint2D view = appData.mapToView(map);
-        vtkRenderer* renderer = appData.canvas->m_renderer;
-        renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
-        renderer->WorldToDisplay();
-        double d[3];
-        renderer->GetDisplayPoint(d);
-        return QPoint(int(std::lround(d[0])), int(std::lround(d[1])));
-    }
-
     void click(int column, int row)
     {
-        const QPoint p = display(column, row);
+        const QPoint p = displayOfCell(column, row);
         style->State = 16;
         style->releaseBand(p.x(), p.y(), p.x(), p.y(), false, false);
     }
@@ -101,8 +88,8 @@ TEST_F(ModpathToolTest, ClicksPlaceAndBandsRemoveWithTheirRecords)
         instance.EndPoints.insert(p.m_id, p);
 
     // A Shift band over columns 0-1 takes the current layer's particle there only.
-    const QPoint a = display(0, 0, 0.1, 0.1);
-    const QPoint b = display(1, 2, 0.9, 0.9);
+    const QPoint a = displayOfCell(0, 0, 0.1, 0.1);
+    const QPoint b = displayOfCell(1, 2, 0.9, 0.9);
     style->releaseBand(a.x(), a.y(), b.x(), b.y(), true, false);
     ASSERT_EQ(instance.Particles.size(), 2);
     EXPECT_EQ(instance.EndPoints.size(), 2);

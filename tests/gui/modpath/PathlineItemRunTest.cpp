@@ -132,6 +132,26 @@ TEST_F(PathlineItemRunTest, NewInstancesTakeDistinctIdsAndComeBackWithTheProject
     EXPECT_EQ(storedParticles, 1);
 }
 
+TEST_F(PathlineItemRunTest, StoredInstancesComeBackUnderTheirOwnNames)
+{
+    XModflowPathlineItem* renamed = addInstance();
+    ASSERT_NE(renamed, nullptr);
+    XModflowPathlineItem* plain = addInstance();
+    ASSERT_NE(plain, nullptr);
+    renamed->pathline()->m_qsDisplayName = QStringLiteral("Wells West");
+    renamed->pathline()->m_bChanged = true;
+    plain->pathline()->m_bChanged = true;
+    appData.modified = true;
+    reopen();
+    modelItem = models()->GetModelItems().value(0);
+    ASSERT_NE(modelItem, nullptr);
+    ASSERT_NO_FATAL_FAILURE(findFolder());
+    QStringList captions;
+    for (int i = 0; i < folder->childCount(); ++i)
+        captions << folder->child(i)->text(0);
+    EXPECT_EQ(captions, QStringList({"Wells West", "Modpath Instance"}));
+}
+
 TEST_F(PathlineItemRunTest, RemovingAnInstanceTakesItsStoredRows)
 {
     XModflowPathlineItem* item = addInstance();
@@ -308,14 +328,14 @@ TEST_F(PathlineItemRunTest, ParticleFilesAndShapefilesFromTheContextMenu)
     EXPECT_TRUE(readWholeFile(csv).contains("#PARTICLE aka #STARTINGLOCATION\r\n"));
 
     item->deleteAllParticles();
-    interaction.fileNames = QStringList{csv};
+    whenImportDialogOpens([&](ImportParticlesDialog& dialog) {
+        interaction.fileNames = QStringList{csv};
+        dialog.pbFile->click();
+        dialog.pbOK->click();
+    });
     item->ImportParticleFromCSV();
     ASSERT_EQ(item->pathline()->Particles.size(), 1);
     EXPECT_EQ(item->pathline()->Particles.first().tag, "well");
-
-    interaction.fileNames = QStringList{dir.filePath("no-such.csv")};
-    item->ImportParticleFromCSV();
-    EXPECT_EQ(interaction.messages, QStringList{"Could not open the selected file for reading."});
 
     interaction.messages.clear();
     interaction.fileNames = QStringList{dir.filePath("shapes.zip")};

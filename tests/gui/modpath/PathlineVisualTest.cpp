@@ -8,6 +8,9 @@
 #include "modpath/VModflowPathline.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
+#include "app/GAppData.h"
+#include "common/XCanvas3D.h"
+#include "packages/SectionView.h"
 
 #include <vtkActor.h>
 #include <vtkMapper.h>
@@ -17,6 +20,9 @@
 #include <vtkProp.h>
 #include <vtkPropCollection.h>
 #include <vtkProperty.h>
+#include <vtkCamera.h>
+#include <vtkNew.h>
+#include <vtkRenderer.h>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +96,120 @@ TEST_F(PathlineVisualTest, GlyphsAreAtLeastTwoSceneUnitsWideAndLayerColoursStayI
     lines->GetPointData()->GetScalars()->GetRange(range);
     EXPECT_GE(range[0], 0.0);
     EXPECT_LT(range[1], 2.0);
+}
+
+// A section window as the visual sees it: a renderer of its own, a pick map and an exaggeration.
+class FakeSection : public SectionView
+{
+public:
+    FakeSection()
+    {
+        renderer->GetActiveCamera()->ParallelProjectionOn();
+        renderer->GetActiveCamera()->SetParallelScale(1000.0);
+    }
+    vtkRenderer* sectionRenderer() override { return renderer; }
+    PropMap& sectionPickMap() override { return pickMap; }
+    double verticalExaggeration() const override { return 10.0; }
+    vtkNew<vtkRenderer> renderer;
+    PropMap pickMap;
+};
+
+TEST_F(PathlineVisualTest, HoveringAnEndPointShowsItsPopupAndHighlightsItsPathline)
+{
+    VModflowPathline& visual = *item->visual();
+    ASSERT_TRUE(visual.Update(false));
+    ASSERT_NE(appData.canvas, nullptr);
+    appData.canvas->m_mouseInside = true;
+    const QString particleKey = item->pathline()->Particles.firstKey();
+    auto* endPoints = vtkProp::SafeDownCast(visual.m_props3->GetItemAsObject(0));
+    ASSERT_NE(endPoints, nullptr);
+    const QString key = visual.GetPickedText(endPoints, 0);
+    EXPECT_EQ(key, particleKey);
+    EXPECT_TRUE(visual.GetPickedText(endPoints, 1).isEmpty()) << "one end point is drawn";
+    EXPECT_TRUE(visual.GetPickedText(endPoints, -1).isEmpty());
+
+    EXPECT_TRUE(visual.GetPopupTextOfProp(endPoints, 0, key));
+    EXPECT_EQ(appData.canvas->m_overlayAuxProps->GetNumberOfItems(), 1) << "the popup";
+    ASSERT_NE(appData.highlightActor1, nullptr);
+    EXPECT_EQ(visual.highlightKey(), particleKey);
+    EXPECT_NEAR(appData.highlightActor1->GetProperty()->GetOpacity(), 0.99, 1e-9);
+    EXPECT_FALSE(appData.highlightActor1->GetPickable());
+
+    // Hovering the pathline itself highlights it too; without popups no text is shown.
+    item->pathline()->ShowPopupText = false;
+    auto* lines = vtkProp::SafeDownCast(visual.m_props1->GetItemAsObject(0));
+    EXPECT_EQ(visual.GetPickedText(lines, 0), particleKey);
+    EXPECT_TRUE(visual.GetPopupTextOfProp(lines, 0, particleKey));
+    EXPECT_EQ(appData.canvas->m_overlayAuxProps->GetNumberOfItems(), 0);
+    EXPECT_NE(appData.highlightActor1, nullptr);
+
+    // Leaving the canvas takes popup and highlight away.
+    appData.canvas->m_mouseInside = false;
+    EXPECT_FALSE(visual.GetPopupTextOfProp(lines, 0, particleKey));
+    EXPECT_EQ(appData.highlightActor1, nullptr);
+}
+
+TEST_F(PathlineVisualTest, PopupTextsNameTimesCellsAndStatus)
+{
+    ZModflowPathline& data = *item->pathline();
+    Pathline& path = data.Pathlines.first();
+    path.vertices[0].releaseElapsedTime = 0.0;
+    path.vertices[1].elapsedTime = 0.25;
+    const VModflowPathline& visual = *item->visual();
+    const ZModflowDiscretization& dis = *modelItem->model()->discretization;
+    const auto date = [&](double t) { return dis.GetDateTime(t).toString("yyyy-MM-dd'T'hh:mm:ss"); };
+    EXPECT_EQ(visual.pathlinePopup(path),
+              QString("Pathline\nStart Time: %1\nEnd Time: %2\nStart Simulation Time: 0\nEnd Simulation Time: 0.25\n"
+                      "Travel Time: 0.25\nStart Cell: [1, 2, 2]\nEnd Cell: [2, 2, 3]")
+                  .arg(date(0.0), date(0.25)));
+    Particle end = data.EndPoints.first();
+    end.global.z = 3.14159;
+    end.local.z = 0.5;
+    end.elapsedTime = 0.25;
+    end.releaseElapsedTime = 0.0;
+    EXPECT_EQ(visual.markerPopup(end, true),
+              QString("End Point\nTime: %1\nSimulation Time: 0.25\nTravel Time: 0.25\nCell: [2, 2, 3]\n"
+                      "[Elevation, LocalZ]: [3.142, 0.5000]\nStatus: Terminated for unknown reason")
+                  .arg(date(0.25)));
+    const struct {
+        int status;
+        const char* text;
+    } statuses[] = {{0, "Pending release"}, {2, "Terminated at boundary face"}, {8, "Permanently unreleased"},
+                    {9, "Terminated for unknown reason"}, {-1, "Terminated for unknown reason"}};
+    for (const auto& s : statuses)
+        EXPECT_EQ(VModflowPathline::StatusText(s.status), s.text) << s.status;
+}
+
+TEST_F(PathlineVisualTest, SectionsShowEveryRecordAndTheMapOnlyWhatIsInView)
+{
+    VModflowPathline& visual = *item->visual();
+    FakeSection rowView, columnView;
+    ASSERT_TRUE(visual.UpdateSectionView(0, rowView));
+    ASSERT_TRUE(visual.UpdateSectionView2(3, columnView));
+    EXPECT_EQ(actors(visual.rowSectionActors()), 3) << "starting points, pathlines, end points";
+    EXPECT_EQ(actors(visual.columnSectionActors()), 3);
+    EXPECT_EQ(rowView.renderer->GetViewProps()->GetNumberOfItems(), 3);
+    // Section x: along the row from the first column edge; y: the elevation, exaggerated.
+    auto* line = vtkActor::SafeDownCast(visual.rowSectionActors()->GetItemAsObject(1));
+    ASSERT_NE(line, nullptr);
+    auto* polyData = vtkPolyData::SafeDownCast(line->GetMapper()->GetInput());
+    ASSERT_NE(polyData, nullptr);
+    ASSERT_EQ(polyData->GetNumberOfPoints(), 2);
+    const Particle& first = item->pathline()->Pathlines.first().vertices[0];
+    EXPECT_NEAR(polyData->GetPoint(0)[0], 150.0, 1e-6) << "the middle of the second column";
+    EXPECT_NEAR(polyData->GetPoint(0)[1], first.global.z * 10.0, 1e-9);
+    EXPECT_FALSE(line->GetPickable());
+    // Drawn again, the earlier actors leave the window.
+    ASSERT_TRUE(visual.UpdateSectionView(0, rowView));
+    EXPECT_EQ(rowView.renderer->GetViewProps()->GetNumberOfItems(), 3);
+
+    // On the map a view far from the grid draws nothing of it.
+    vtkCamera* camera = appData.canvas->m_renderer->GetActiveCamera();
+    camera->SetFocalPoint(1e7, 1e7, 0);
+    camera->SetPosition(1e7, 1e7, 1000);
+    ASSERT_TRUE(visual.Update(false));
+    EXPECT_EQ(actors(visual.m_props1), 0);
+    EXPECT_EQ(actors(visual.m_props6), 0);
 }
 
 }  // namespace

@@ -1,0 +1,230 @@
+// A MODPATH run through the tree item as a person makes it: particles placed by clicks on the map,
+// the run started from the setting table's Run button, the outputs read and drawn. With MODPATH 7
+// (and MODFLOW-2005 for the flow results) the run is real; beside it a stand-in engine hands back
+// the outputs MODPATH 7 wrote for its first example, so the same path runs without engines.
+#include "PathlineItemProject.h"
+#include "gui/runs/RunSupport.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+#include "app/XEnum.h"
+#include "common/XCanvas3D.h"
+#include "common/XPushButton.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowUtility.h"
+#include "modpath/VModflowPathline.h"
+#include "modpath/XInteractorStyle_Modpath.h"
+#include "modpath/XModflowPathlineSettingTable.h"
+#include "modpath/ZModflowPathline.h"
+#include "runs/ModflowOutputDialog.h"
+
+#include <QDeadlineTimer>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+#include <vtkActor.h>
+#include <vtkMapper.h>
+#include <vtkPolyData.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+using TableRow = XModflowPathlineSettingTable::Row;
+
+class PathlineEngineRunTest : public PathlineItemProject
+{
+protected:
+    void addModel(const std::function<bool(ZModflowDiscretization&)>& grid)
+    {
+        appData.saveProjectFileOption = 1;
+        modelItem = models()->AddNewModel(grid);
+        ASSERT_NE(modelItem, nullptr);
+        ASSERT_NO_FATAL_FAILURE(findFolder());
+        model = modelItem->model();
+        item = addInstance();
+        ASSERT_NE(item, nullptr);
+        item->showSettings();
+        table = qobject_cast<XModflowPathlineSettingTable*>(item->settingTable());
+        ASSERT_NE(table, nullptr);
+        style = vtkSmartPointer<XInteractorStyle_Modpath>::New();
+        style->SetCurrentRenderer(appData.canvas->m_renderer);
+        style->SetInteractor(appData.canvas->m_interactor);
+    }
+
+    // A click of the Modpath Tool in the middle of a cell of the current layer.
+    void clickCell(int column, int row)
+    {
+        const QPoint p = displayOfCell(column, row);
+        style->State = 16;
+        style->releaseBand(p.x(), p.y(), p.x(), p.y(), false, false);
+    }
+
+    // Types the time points into the table and releases its Run button; true when the run ended.
+    bool runFromTable(int timePoints, double interval)
+    {
+        table->item(TableRow::TimePointInterval, 1)->setText(QString::number(interval));
+        auto* count = qobject_cast<QSpinBox*>(table->cellWidget(TableRow::TimePoints, 1));
+        if (count)
+            count->setValue(timePoints);
+        auto* run = qobject_cast<XPushButton*>(table->cellWidget(TableRow::Run, 1));
+        if (!run)
+            return false;
+        QSignalSpy ended(item, &XModflowPathlineItem::runEnded);
+        run->click();
+        if (!item->isRunning())
+            return false;
+        QDeadlineTimer deadline(600000);
+        while (ended.isEmpty() && !deadline.hasExpired())
+            ended.wait(200);
+        return !ended.isEmpty();
+    }
+
+    // Polylines of the drawn pathline actor; -1 without one.
+    int drawnPathlines() const
+    {
+        vtkPropCollection* lines = item->visual()->m_props1;
+        if (lines->GetNumberOfItems() != 1)
+            return -1;
+        auto* actor = vtkActor::SafeDownCast(lines->GetItemAsObject(0));
+        auto* data = actor ? vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput()) : nullptr;
+        return data ? int(data->GetNumberOfLines()) : -1;
+    }
+
+    ZModflowData* model = nullptr;
+    XModflowPathlineItem* item = nullptr;
+    XModflowPathlineSettingTable* table = nullptr;
+    vtkSmartPointer<XInteractorStyle_Modpath> style;
+};
+
+// One confined layer, one row of 21 columns 10 wide, K 10, heads fixed at 10 in the first column
+// and 0 in the last, porosity 0.25: a gradient of 0.05 and a pore velocity of 2.
+constexpr int kStripColumns = 21;
+
+bool stripGrid(ZModflowDiscretization& dis)
+{
+    dis.NCOL = kStripColumns;
+    dis.NROW = 1;
+    dis.NLAY = 1;
+    dis.NPER = 1;
+    dis.newTotalWidthOfColumns = 10.0 * kStripColumns;
+    dis.newTotalWidthOfRows = 10.0;
+    dis.newTotalThickness = 10.0;
+    dis.newTopElevation = 10.0;
+    dis.newSimulationLength = 1.0;
+    return true;
+}
+
+TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    GV_SKIP_WITHOUT_ENGINE("mp7");
+    ASSERT_NO_FATAL_FAILURE(addModel(stripGrid));
+    model->discretization->layers[0].LAYTYP = 0;
+    model->defaultPorosity = 0.25;
+    QList<double> ibound, heads, conductivity;
+    for (int c = 0; c < kStripColumns; ++c) {
+        ibound << (c == 0 || c == kStripColumns - 1 ? -1.0 : 1.0);
+        heads << (c == 0 ? 10.0 : c == kStripColumns - 1 ? 0.0 : 5.0);
+        conductivity << 10.0;
+    }
+    const QString rows = QStringLiteral("ModelData");
+    ZModflowUtility::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
+    ZModflowUtility::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_StartingHead), 0, -1, -1, heads);
+    ZModflowUtility::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1, conductivity);
+    model->CreateRequiredPackages();
+    for (ZModflowPackage* package : model->packages)
+        package->rebuildInputFile = true;
+    ASSERT_TRUE(model->BuildInputFiles()) << interaction.messages.join('\n').toStdString();
+    const QVector<EngineRun> flow = runMf2005({{model->GetModelFolder(false), "modflow.nam"}});
+    ASSERT_TRUE(flow.value(0).normalTermination()) << flow.value(0).output.right(1500).toStdString();
+
+    appData.modpathPath = enginePath("mp7");
+    clickCell(1, 0);
+    ASSERT_EQ(item->pathline()->Particles.size(), 1);
+    ASSERT_TRUE(runFromTable(5, 10.0)) << interaction.messages.join('\n').toStdString();
+
+    ZModflowPathline& instance = *item->pathline();
+    ASSERT_EQ(instance.Pathlines.size(), 1);
+    QList<Particle> marks = instance.TimeMarks.values();
+    marks.erase(std::remove_if(marks.begin(), marks.end(), [](const Particle& p) { return p.trackingTime <= 0.0; }),
+                marks.end());
+    std::sort(marks.begin(), marks.end(), [](const Particle& a, const Particle& b) { return a.trackingTime < b.trackingTime; });
+    ASSERT_EQ(marks.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(marks[i].elapsedTime, 10.0 * (i + 1), 1e-3 * (i + 1));
+        EXPECT_NEAR(marks[i].gridcoord.x, 35.0 + 20.0 * i, 1e-3 * (35.0 + 20.0 * i)) << "time mark " << i;
+    }
+    EXPECT_EQ(drawnPathlines(), 1);
+    EXPECT_TRUE(item->console() && item->console()->isVisible());
+}
+
+// The grid of MODPATH 7's first example: 20 columns, 21 rows, 3 layers of cells 500 wide.
+bool example1Grid(ZModflowDiscretization& dis)
+{
+    dis.NCOL = 20;
+    dis.NROW = 21;
+    dis.NLAY = 3;
+    dis.NPER = 1;
+    dis.newTotalWidthOfColumns = 500.0 * 20;
+    dis.newTotalWidthOfRows = 500.0 * 21;
+    dis.newTotalThickness = 400.0;
+    dis.newTopElevation = 400.0;
+    dis.newSimulationLength = 1.0;
+    return true;
+}
+
+TEST_F(PathlineEngineRunTest, TheOutputsOfMODPATH7sFirstExampleAreReadAndDrawnWithoutTheEngine)
+{
+    const QString fixture = fixturesDir() + "/mp7/ex01_mf2005/";
+    if (!QFile::exists(fixture + "ex01a_mf2005.pathline7"))
+        GTEST_SKIP() << "fixture mp7/ex01_mf2005 not found";
+    ASSERT_NO_FATAL_FAILURE(addModel(example1Grid));
+    const QString folder = model->GetModelFolderPath(true);
+    for (const char* name : {"modflow.bas6", "modflow.dis"})
+        writeWholeFile(folder + name, "flow model file");
+    // The flow results the example's MODPATH run read.
+    ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.bud", folder + model->budgetFileName));
+    ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.hed", folder + model->headFileName));
+    // The example's particles: one in the middle of column 3 of every row of layer 1.
+    for (int row = 0; row < 21; ++row)
+        clickCell(2, row);
+    ASSERT_EQ(item->pathline()->Particles.size(), 21);
+
+    appData.modpathPath = writeScript(
+        dir.filePath("mp7"),
+        "IFS= read -r line\nbase=$(printf '%s' \"$line\" | tr -d '\\r')\nbase=${base%.sim}\n"
+        "cp '" + fixture.toUtf8() + "ex01a_mf2005.pathline7' \"$base.pathline\"\n"
+        "cp '" + fixture.toUtf8() + "ex01a_mf2005.endpoint7' \"$base.endpoint\"\n"
+        "cp '" + fixture.toUtf8() + "ex01a_mf2005.timeseries7' \"$base.timeseries\"\n"
+        "cat '" + fixture.toUtf8() + "console-ex01a.txt'\n");
+    ASSERT_TRUE(runFromTable(1000, 0.1)) << interaction.messages.join('\n').toStdString();
+
+    const ZModflowPathline& instance = *item->pathline();
+    EXPECT_EQ(instance.EndPoints.size(), 21);
+    EXPECT_EQ(instance.Pathlines.size(), 21);
+    int boundary = 0, sinks = 0;
+    for (const Particle& p : instance.EndPoints) {
+        boundary += p.status == 2;
+        sinks += p.status == 5;
+    }
+    EXPECT_EQ(boundary, 4);
+    EXPECT_EQ(sinks, 17);
+    EXPECT_FALSE(instance.TimeMarks.isEmpty());
+    for (const Pathline& pathline : instance.Pathlines)
+        EXPECT_TRUE(instance.Particles.contains(pathline.vertices.first().m_id));
+    EXPECT_EQ(drawnPathlines(), 21);
+    EXPECT_NE(table->item(TableRow::Timestamp, 1)->text(), "N/A") << "the run's time is shown";
+    EXPECT_TRUE(item->console()->textBox->toPlainText().endsWith(" Run Finished or Terminated."));
+}
+
+}  // namespace
