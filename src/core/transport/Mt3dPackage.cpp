@@ -75,6 +75,17 @@ QString Mt3dPackage::nameFileLine(const QString& fileType, int unit)
     return ZModflowData::NameFileLine(fileType, unit, m_qsOutputFileName);
 }
 
+bool Mt3dPackage::CheckModelData(QTextStream* log)
+{
+    if (!log)
+        return false;
+    if (StartCheckModelData(log))
+        return false;
+    *log << m_qsDescription << "\r\n"
+         << "- The package holds settings only; its data is not checked yet: [Passed]\r\n";
+    return true;
+}
+
 bool Mt3dPackage::SetBasicSettingsXML()
 {
     QByteArray bytes;
