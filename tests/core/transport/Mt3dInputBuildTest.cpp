@@ -205,4 +205,36 @@ TEST_F(Mt3dInputBuildTest, PackageThatCouldNotWriteFailsTheBuild)
     EXPECT_TRUE(exists("mt3d.gcg"));
 }
 
+// What the build wrote imports back through its own name file into a second model.
+TEST_F(Mt3dInputBuildTest, ImportingTheBuiltFilesGivesBackSettingsAndArrays)
+{
+    RecordingInteraction interaction;
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    transport.adv->MIXELM = Mt3dADVPackage::FiniteDifference;
+    transport.adv->PERCEL = 0.5;
+    transport.gcg->MXITER = 3;
+    transport.gcg->CCLOSE = 1e-7;
+    const QList<double> initial = {1.0, 0.0, 0.5, 0.25, 0.0, 2.0};
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, initial));
+    ASSERT_TRUE(model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, filled(6, 1.0)));
+    ASSERT_TRUE(model->writeStoredReals("MDT_Porosity", 0, -1, -1, filled(6, 0.3)));
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, {1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(transport.buildInputFiles());
+
+    auto copy = makeModel("b2", 3, 2, 1, 1);
+    ZMt3dData& imported = *copy->GetMt3dData();
+    ASSERT_TRUE(imported.importMt3dModel(QString(), transport.nameFilePath())) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(imported.adv->MIXELM, Mt3dADVPackage::FiniteDifference);
+    EXPECT_DOUBLE_EQ(imported.adv->PERCEL, 0.5);
+    EXPECT_EQ(imported.gcg->MXITER, 3);
+    EXPECT_DOUBLE_EQ(imported.gcg->CCLOSE, 1e-7);
+    QList<double> values;
+    ASSERT_TRUE(copy->readStoredReals("MDT_MT3DSCONC", 0, -1, 0, values));
+    EXPECT_EQ(values, initial);
+    ASSERT_TRUE(copy->readStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, values));
+    EXPECT_EQ(values, (QList<double>{1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(copy->readStoredReals("MDT_Porosity", 0, -1, -1, values));
+    EXPECT_EQ(values, filled(6, 0.3));
+}
+
 }  // namespace
