@@ -43,18 +43,12 @@ QString dateTimeLine()
     return QStringLiteral("DateTime: ") + QDateTime::currentDateTime().toString(Qt::TextDate) + QStringLiteral("\r\n");
 }
 
-// Makes the name file's folder the current one while it is read, as relative names are.
-class NameFileFolderScope
+// The stream and lake transport files are not read before the stream and lake packages carry
+// their data: their entries are logged and passed over rather than ending the import.
+bool isSkippedTransportType(const QString& type)
 {
-public:
-    explicit NameFileFolderScope(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~NameFileFolderScope() { QDir::setCurrent(m_previous); }
-    NameFileFolderScope(const NameFileFolderScope&) = delete;
-    NameFileFolderScope& operator=(const NameFileFolderScope&) = delete;
-
-private:
-    QString m_previous;
-};
+    return type == QLatin1String("sft") || type == QLatin1String("lkt");
+}
 
 const QStringList& mt3dPackageTypes()
 {
@@ -100,7 +94,7 @@ void ZMt3dData::closeImportLog()
 bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
 {
     const QString folder = QFileInfo(nameFile).absolutePath();
-    NameFileFolderScope scope(folder);
+    CurrentFolderScope scope(folder);
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         writeTransportLog(log, QStringLiteral("Read the Name File: %1\r\n").arg(nameFile));
@@ -180,6 +174,11 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
     for (const Mt3dInputFile* entry : qAsConst(inputFiles)) {
         if (entry->fileType == QLatin1String("btn") || !types.contains(entry->fileType))
             continue;
+        if (isSkippedTransportType(entry->fileType)) {
+            writeTransportLog(log, QStringLiteral("The %1 file is not imported yet: skipped.\r\n").arg(entry->fileType.toUpper()));
+            progress->advance();
+            continue;
+        }
         announce(entry->fileType);
         const QString extra = entry->fileType == QLatin1String("ssm") ? nameFile : QString();
         if (!importPackage(byType.value(entry->fileType), log, QString(), extra)) {

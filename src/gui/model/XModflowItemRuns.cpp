@@ -38,6 +38,15 @@ void updateMenus(XModflowItem* item)
         gAppData->mainWindow->updateModelMenus(item);
 }
 
+// Shows a pre-run dialog modally, its step label cleared; true when it built and was accepted.
+bool preRunDialogAccepted(ModflowRunDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setModal(true);
+    dialog.clearStatus();
+    return dialog.exec() == QDialog::Accepted;
+}
+
 // Terminate puts up the wait cursor; the end of the run takes it down.
 bool g_terminateCursor = false;
 
@@ -68,10 +77,7 @@ void XModflowItem::RunModflow()
     }
     {
         ModflowRunDialog dialog(mainWindowWidget(), m_model);
-        dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        dialog.setModal(true);
-        dialog.clearStatus();
-        if (dialog.exec() != QDialog::Accepted)
+        if (!preRunDialogAccepted(dialog))
             return;
     }
     ModflowRunSteps::removeFiles(results);
@@ -103,10 +109,7 @@ void XModflowItem::RunMt3d()
     }
     {
         Mt3dRunDialog dialog(mainWindowWidget(), m_model);
-        dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        dialog.setModal(true);
-        dialog.clearStatus();
-        if (dialog.exec() != QDialog::Accepted)
+        if (!preRunDialogAccepted(dialog))
             return;
     }
     ModflowRunSteps::removeFiles(results);

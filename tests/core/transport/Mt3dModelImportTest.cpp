@@ -116,7 +116,8 @@ TEST_F(Mt3dModelImportTest, BasicTransportComesFirstThenNameFileOrder)
 {
     auto model = p7Model();
     ZMt3dData& transport = *model->GetMt3dData();
-    const QString nameFile = p7WithNameFile("LIST 0 p7.m3d\nDSP 0 p7.dsp\nADV 0 p7.adv\nBTN 0 p7.btn\nGCG 0 p7.gcg\n");
+    const QString nameFile =
+        p7WithNameFile("LIST 0 p7.m3d\nDSP 0 p7.dsp\nADV 0 p7.adv\nBTN 0 p7.btn\nSFT 19 p7.adv\nGCG 0 p7.gcg\n");
     ASSERT_TRUE(transport.importMt3dModel(QString(), nameFile)) << interaction.messages.join("\n").toStdString();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
     const int btn = log.indexOf("Import " + transport.btn->m_qsDescription);
@@ -126,6 +127,7 @@ TEST_F(Mt3dModelImportTest, BasicTransportComesFirstThenNameFileOrder)
     EXPECT_GE(btn, 0) << log.toStdString();
     EXPECT_GT(dsp, btn);
     EXPECT_GT(adv, dsp);
+    EXPECT_TRUE(log.contains("The SFT file is not imported yet: skipped.")) << "and the walk goes on";
     ASSERT_FALSE(interaction.questions.isEmpty());
     EXPECT_TRUE(interaction.questions.last().startsWith("The data sets of selected model has been imported successfully."));
 
@@ -216,6 +218,37 @@ TEST_F(Mt3dModelImportTest, FailedSingleFileImportKeepsThePackage)
     const int questions = interaction.questions.size();
     EXPECT_FALSE(transport.importADVFile(true)) << "no file chosen";
     EXPECT_EQ(interaction.questions.size(), questions);
+}
+
+}  // namespace
+
+namespace {
+
+// A MODFLOW name file that also lists the transport files is a SEAWAT model: the flow import
+// goes on with the transport part of the same name file.
+TEST_F(Mt3dModelImportTest, FlowNameFileWithBasicTransportImportsASeawatModel)
+{
+    const QString copy = folder.filePath("p7");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
+    QString lines = QString::fromLatin1(testsupport::readWholeFile(copy + "/p7_mf2005.nam"));
+    lines += "BTN 31 p7.btn\nADV 32 p7.adv\nGCG 35 p7.gcg\n";
+    ASSERT_TRUE(testsupport::writeWholeFile(copy + "/p7_swt.nam", lines.toLatin1()));
+    auto model = std::make_unique<ZModflowData>();
+    model->m_id = "swt";
+    model->projectFolder = folder.path();
+    model->OpenImportLog(model->GetModelFolder(true));
+    const bool imported = model->ImportModelFromNameFile(
+        [&](ZModflowData& m) { return m.ImportBasicFiles(copy + "/p7_swt.nam", m.importLog.get()); });
+    ASSERT_TRUE(imported) << model->importFailure.toStdString() << interaction.messages.join('|').toStdString();
+    ZMt3dData& transport = *model->GetMt3dData();
+    EXPECT_EQ(transport.TransportModel, ZMt3dData::SEAWAT);
+    EXPECT_TRUE(transport.btn->Active);
+    EXPECT_EQ(transport.gcg->ITER1, 200);
+    EXPECT_FALSE(transport.dsp->Active) << "not listed";
+    for (const ZModflowPackage* package : transport.packages)
+        EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(model->GetModelFolderPath(false) + "seawat_import_log.txt"));
+    EXPECT_TRUE(interaction.questions.isEmpty()) << interaction.questions.join('|').toStdString();
 }
 
 }  // namespace
