@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QString>
 
 // File-system helpers.
@@ -13,3 +14,17 @@ bool makePath(const QString& path);
 bool isFileWritable(const QString& path);
 // Hash of the file's bytes; empty when the file cannot be read.
 QByteArray fileChecksum(const QString& path, QCryptographicHash::Algorithm algorithm);
+
+// Makes a folder the current one for the scope's life (relative names of a file being read
+// resolve against its folder), then puts the previous one back.
+class CurrentFolderScope
+{
+public:
+    explicit CurrentFolderScope(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~CurrentFolderScope() { QDir::setCurrent(m_previous); }
+    CurrentFolderScope(const CurrentFolderScope&) = delete;
+    CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
+
+private:
+    QString m_previous;
+};

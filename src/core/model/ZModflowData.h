@@ -313,6 +313,8 @@ public:
     // pick the name file (running the first phase) and returns whether the dialog was accepted.
     using ModelSetupDialog = std::function<bool(ZModflowData&)>;
     bool ImportModelFromNameFile(const ModelSetupDialog& setup);
+    // Some entry's type contains "btn": the transport part is imported after the flow model.
+    bool listsTransportFiles() const;
     std::unique_ptr<QFile> importLogFile;
     std::unique_ptr<QTextStream> importLog;
     QMap<QString, double> pvalValues;  // PVAL values by lower-case parameter name
@@ -450,6 +452,8 @@ public:
     bool InspectModelData();
     // "modflow_inspection_log.txt" in the model folder (made with create).
     QString GetInspectionLogFilePath(bool create) const;
+    // The closing question of an inspection (stopped, passed or with errors) naming its log.
+    static QString InspectionQuestion(bool completed, bool passed, const QString& logPath);
     static const QList<PackageKind>& inspectedBoundaryKinds();
 
     // ---- Volume summary (ZModflowStorageReport.cpp) ----

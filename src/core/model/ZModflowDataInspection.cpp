@@ -79,6 +79,12 @@ QString ZModflowData::GetInspectionLogFilePath(bool create) const
     return GetModelFolderPath(create) + QStringLiteral("modflow_inspection_log.txt");
 }
 
+QString ZModflowData::InspectionQuestion(bool completed, bool passed, const QString& logPath)
+{
+    const char* question = !completed ? kCancelledQuestion : passed ? kNoErrorQuestion : kErrorsQuestion;
+    return QString::fromLatin1(question).arg(logPath);
+}
+
 bool ZModflowData::InspectModelData()
 {
     const QString logPath = GetInspectionLogFilePath(true);
@@ -99,9 +105,8 @@ bool ZModflowData::InspectModelData()
     if (modelItem)
         modelItem->EmitCheckModelDataEnd();
 
-    const char* question = !completed ? kCancelledQuestion : passed ? kNoErrorQuestion : kErrorsQuestion;
     const UserInteraction::Answer answer = UserInteraction::current().question(
-        QString::fromLatin1(question).arg(logPath), UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes);
+        InspectionQuestion(completed, passed, logPath), UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes);
     if (answer == UserInteraction::Yes && modelItem)
         modelItem->ShowCheckLogFile(logPath);
     return completed && passed;

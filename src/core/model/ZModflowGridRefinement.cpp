@@ -108,11 +108,14 @@ void ZModflowData::RefineStoredArray(int type, const QList<int>& columnCounts, c
                                      const QList<int>& layerCounts, ProgressSteps* progress, int period, int species)
 {
     const bool twoDimensional = type == XEnum::MDT_GSFLOW_HRUIDXGRID || type == XEnum::MDT_GSFLOW_SurfaceElevation
-                                || type == XEnum::MDT_GSFLOW_HRUTYPEGRID;
+                                || type == XEnum::MDT_GSFLOW_HRUTYPEGRID || type == XEnum::MDT_MT3DSSM_EVT
+                                || type == XEnum::MDT_MT3DSSM_CUZRCH || type == XEnum::MDT_MT3DSSM_CGWET
+                                || type == XEnum::MDT_MT3DSSM_RCH;
     if (ZModflowUtility::modelDataExists(this, modelDataTypeName(type), -1, period, species)) {
         if (auto array = makeCellArray(type)) {
             array->twoDimensional = twoDimensional;
             array->periodDependent = period != -1;
+            array->speciesDependent = species != -1;
             array->RefineGridData(columnCounts, rowCounts, layerCounts, nullptr, period, species);
         }
     }
@@ -132,7 +135,8 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     const QList<ZModflowPackage*> steady = heldPackages(*this, kindsWith(&KindInfo::refinedOnce));
     const QList<ZModflowPackage*> periodic = heldPackages(*this, kindsWith(&KindInfo::refinedPerPeriod));
     const int steps = kFixedSteps + refinedArrayTypes().size() + steady.size()
-                      + (lastPeriod + 1) * (refinedPeriodArrayTypes().size() + periodic.size());
+                      + (lastPeriod + 1) * (refinedPeriodArrayTypes().size() + periodic.size())
+                      + (mt3dData ? mt3dData->refineStepCount() : 0);
     const std::unique_ptr<ProgressSteps> progress = showProgress(QObject::tr("Refine Model Grid"), steps);
 
     const int period = currentStressPeriod;
@@ -157,6 +161,8 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     progress->advance();
     for (int type : refinedArrayTypes())
         RefineStoredArray(type, columnCounts, rowCounts, layerCounts, progress.get(), -1, -1);
+    if (mt3dData)
+        mt3dData->refineGrid(columnCounts, rowCounts, layerCounts, progress.get());
     if (layersRefined)
         RefineObservationLayers(layerCounts);
     if (discretization) {

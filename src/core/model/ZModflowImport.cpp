@@ -8,6 +8,7 @@
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/NameFileEntries.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
@@ -25,44 +26,8 @@
 
 namespace {
 
-// One entry line of a name file: type, unit and file name, each simplified and lower-cased.
-struct NameFileFields
-{
-    QString line;  // the simplified line
-    QString type;
-    QString unit;
-    QString fileName;
-    bool complete = false;  // the line has the three fields
-};
-
-// False for the lines a name file reader passes over (empty, "#").
-bool parseNameFileLine(const QString& raw, NameFileFields& fields)
-{
-    fields = NameFileFields();
-    fields.line = raw.simplified();
-    if (fields.line.isEmpty() || fields.line.startsWith(QLatin1Char('#')))
-        return false;
-    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-    const QStringList parts = fields.line.split(separators, Qt::SkipEmptyParts);
-    fields.complete = parts.size() >= 3;
-    if (fields.complete) {
-        fields.type = parts.at(0).simplified().toLower();
-        fields.unit = parts.at(1).simplified().toLower();
-        fields.fileName = parts.at(2).simplified().toLower().remove(QLatin1Char('"'));
-    }
-    return true;
-}
-
-// The listed file below the folder: the name as written, else matched without regard to case.
-QString locateListedFile(const QString& folder, const QString& fileName)
-{
-    const QString written = QDir::cleanPath(QDir(folder).absoluteFilePath(fileName));
-    if (QFileInfo(written).isFile())
-        return written;
-    if (QDir::isAbsolutePath(fileName))
-        return ZModflowUtility::findFileIgnoringCase(QStringLiteral("/"), fileName);
-    return ZModflowUtility::findFileIgnoringCase(folder, fileName);
-}
+using NameFileFields = NameFileEntries::Fields;
+using NameFileEntries::locateListedFile;
 
 // Output files of the engine, which need not exist before a run.
 bool isOutputFileType(const QString& type)
@@ -135,7 +100,7 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
     QMap<QString, int> typeLines;  // package type -> line of its entry
     try {
         while (reader.next(raw)) {
-            if (!parseNameFileLine(raw, fields))
+            if (!NameFileEntries::parseLine(raw, fields))
                 continue;
             if (!fields.complete) {
                 UserInteraction::error(QStringLiteral("An invalid entry was found in the Name File: \n") + fields.line);
@@ -189,7 +154,7 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log)
                                     .arg(nameFile).arg(ModflowInputReader::kLongestLine));
             break;
         }
-        if (!parseNameFileLine(raw, fields))
+        if (!NameFileEntries::parseLine(raw, fields))
             continue;
         // The package menu and the transport packages read name files that were not validated.
         if (!fields.complete) {
@@ -417,6 +382,14 @@ bool ZModflowData::ImportPackageFiles(QTextStream* log)
     return result;
 }
 
+bool ZModflowData::listsTransportFiles() const
+{
+    for (const auto& entry : inputFiles)
+        if (entry->fileType.contains(QLatin1String("btn"), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 {
     headResult.reset();
@@ -449,6 +422,16 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
     if (discretization)
         GetMt3dData()->setDefaultOutputTimes(discretization->GetSimulationLength());
     GetMt3dData()->markPackagesModified();
+    // A name file that lists a basic transport file is a SEAWAT model: its transport part is
+    // read from the same file (with its own log and question on failure).
+    if (imported && listsTransportFiles()) {
+        ZMt3dData* transport = GetMt3dData();
+        if (transport->importSeawatModel(importNameFile)) {
+            transport->TransportModel = ZMt3dData::SEAWAT;
+            transport->markPackagesModified();
+            transport->writeXML();
+        }
+    }
     if (!imported) {
         const QString logPath = projectFolderPath() + QLatin1Char('/') + m_id + QStringLiteral("/modflow_import_log.txt");
         UserInteraction::askYesNo(

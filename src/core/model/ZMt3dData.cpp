@@ -11,6 +11,7 @@
 #include "model/ZModflowUtility.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

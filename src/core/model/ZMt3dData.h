@@ -8,7 +8,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class ProgressSteps;
+class QFile;
 class QTextStream;
 class QXmlStreamAttributes;
 class QXmlStreamWriter;
@@ -75,6 +78,72 @@ public:
     static void writeArrayFromModelData(const ZModflowData* model, QTextStream& out, const QString& name, int layer,
                                         int period, int species, int ncol, int nrow, double defaultValue,
                                         const QString& comment);
+
+    // ---- Input files (ZMt3dInputBuild.cpp) ----
+    // Writes into the model folder the name file ("mt3d.nam", or "seawat.nam" for SEAWAT), the
+    // build log and the input file of every package that applies to the engine and is active
+    // and marked for building. False when the name file or the log cannot be written, when the
+    // person stopped the build (no later package is built), or when a package's writer failed
+    // (status 2 or 5; the log says which, the others are still built): a run must not start on
+    // a missing or stale file.
+    bool buildInputFiles();
+    // False (after a message) when the file cannot be opened for writing.
+    bool writeMt3dNameFile(const QString& path);
+    bool writeSeawatNameFile(const QString& path);
+    // Whether the chosen engine reads the package at all: VDF and VSC under SEAWAT only, LKT and
+    // SFT under MT3D-USGS with the flow model's lake (stream) package active; each only when
+    // active. The other packages always apply.
+    bool appliesToEngine(const ZModflowPackage* package) const;
+    QString nameFilePath() const;  // the model folder's "mt3d.nam" or "seawat.nam"
+
+    // ---- Data inspection (ZMt3dInspection.cpp) ----
+    // Has the packages check their data into "mt3d_inspection_log.txt" ("seawat_inspection_log.txt"
+    // for SEAWAT) of the model folder: BTN, the active DSP and RCT, whether the mixing package is
+    // needed, then VDF and VSC under SEAWAT or SFT under MT3D-USGS when active. Afterwards the
+    // person is told the outcome and may open the log. True when every check passed; false when
+    // one failed, the log could not be opened or the stop flag ended the checks.
+    bool CheckModelData();
+    // The mixing package's requirement: passes when it is active, or when the flow model has no
+    // sink or source package in use and no fixed-head cell. False without a log.
+    static bool checkSSMRequired(QTextStream* log, ZModflowData* model, bool ssmActive, int fixedHeadCells);
+
+    // ---- Import of existing transport models (ZMt3dImport.cpp) ----
+    // A whole MT3D model from its name file (the flow model's name file goes to the mixing
+    // package), or the transport part of a SEAWAT model; each keeps its log in the model folder
+    // and asks (on success of an MT3D import, on failure of either) whether to open it.
+    bool importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile);
+    bool importSeawatModel(const QString& seawatNameFile);
+    // One file of a package the person picks. A failed import puts the package back as it was
+    // before (its rows and settings), where a cleared package would lose its settings too.
+    bool importADVFile(bool ask);
+    bool importLKTFile(bool ask);
+    bool importSFTFile(bool ask);
+    // Replaces inputFiles by the entries of a name file whose files exist (types and units lower
+    // case, files resolved beside the name file without regard to letter case); a listed input
+    // file that is missing is logged. False only when the name file does not open.
+    bool readNameFile(const QString& nameFile, QTextStream* log);
+    // The packages of inputFiles, BTN first, then the others in name-file order; the first
+    // failure ends the walk. Packages without an entry keep their data. The SEAWAT form first
+    // switches every package off but GCG and reads VDF and VSC rather than SFT and LKT.
+    bool importMt3dPackages(QTextStream* log, const QString& flowNameFile);
+    bool importSeawatPackages(QTextStream* log, const QString& seawatNameFile);
+    // Opens the import log afresh (the folder made when missing); the import goes on without
+    // one when it cannot be opened.
+    void openImportLog(const QString& path);
+    void closeImportLog();
+    std::unique_ptr<QFile> importLogFile;
+    std::unique_ptr<QTextStream> importLog;
+    // How a package reads its own engine file (the transport area installs it): the package,
+    // the log, the file (empty: its entry of inputFiles) and the flow model's name file.
+    using PackageImport = std::function<bool(ZModflowPackage&, QTextStream*, const QString&, const QString&)>;
+    static void registerPackageImport(const PackageImport& import);
+
+    // ---- Grid refinement (ZMt3dRefinement.cpp) ----
+    // The progress steps the transport arrays add to a refinement, and the refinement of every
+    // stored transport array: the two per-layer arrays, the per-species arrays, then the
+    // sink/source concentrations of every period and species.
+    int refineStepCount() const;
+    void refineGrid(const QList<int>& columns, const QList<int>& rows, const QList<int>& layers, ProgressSteps* progress);
 
     // The packages are classes of the transport area above the model: it installs the factory
     // that makes the ten of a new transport model (members and `packages`, in package order).
@@ -170,4 +239,14 @@ private:
     bool packageActive(int place) const;
     void setPackageActive(int place, bool active);
     void clearSpecies();
+    QString transportNameFileEntries();
+    bool buildPackageFiles(QTextStream& log, const QString& folder);
+    bool runInspectionChecks(QTextStream& log, bool& passed);
+    bool importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra);
+    bool importPackageWalk(QTextStream* log, const QString& nameFile, bool seawat);
+    bool importOnePackageFile(ZModflowPackage* package, const QString& filter, const QString& logName, bool ask);
+    bool finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure);
+    void refineArray(int type, int period, int species, const QList<int>& columns, const QList<int>& rows,
+                     const QList<int>& layers, ProgressSteps* progress);
+    int storedMaximum(const char* column) const;
 };

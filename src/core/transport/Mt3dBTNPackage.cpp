@@ -265,6 +265,8 @@ bool Mt3dBTNPackage::CheckModelData(QTextStream* log)
 {
     if (!log)
         return false;
+    if (StartCheckModelData(log))
+        return false;
     *log << m_qsDescription << "\r\n";
     const QList<species> active = transport->getActiveSpecies();
     bool passed = !active.isEmpty();

@@ -127,6 +127,8 @@ bool Mt3dDSPPackage::CheckModelData(QTextStream* log)
 {
     if (!log)
         return false;
+    if (StartCheckModelData(log))
+        return false;
     *log << m_qsDescription << "\r\n";
     const auto check = [&](const QString& text, const QString& name) {
         const bool found = ZModflowUtility::modelDataExists(model, name, -1, -1, -1);

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
+#include "transport/Mt3dSFTPackage.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -21,8 +22,12 @@ bool Mt3dLKTPackage::ImportFromMt3dFile(QTextStream* log, const QString&, const 
     return false;
 }
 
+// The stream transport file is on unit 19 as well: when both are listed the lakes take 18, so
+// that the engine does not read one file for the other.
 QString Mt3dLKTPackage::GetNameFileEntry()
 {
-    return Active && transport && transport->TransportModel == ZMt3dData::MT3DUSGS && model && model->GetLAKPackage() &&
-                   model->GetLAKPackage()->Active ? nameFileLine(QStringLiteral("LKT"), 19) : QString();
+    if (!transport || !transport->appliesToEngine(this))
+        return QString();
+    const bool streamsListed = transport->sft && !transport->sft->GetNameFileEntry().isEmpty();
+    return nameFileLine(QStringLiteral("LKT"), streamsListed ? 18 : 19);
 }

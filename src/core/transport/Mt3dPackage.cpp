@@ -1,6 +1,7 @@
 #include "transport/Mt3dPackage.h"
 
 #include "app/XEnum.h"
+#include "common/FileFunctions.h"
 #include "common/RecordXml.h"
 #include "common/UserInteraction.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -23,20 +24,6 @@ namespace {
 
 const QString kTransportSettingsTable = QStringLiteral("ModelData");
 const QString kTransportSettingsSuffix = QStringLiteral("_BasicSettingsXML");
-
-// Makes the imported file's folder the current one while the import runs, so that relative file
-// names of its array records resolve against it.
-class CurrentFolderScope
-{
-public:
-    explicit CurrentFolderScope(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~CurrentFolderScope() { QDir::setCurrent(m_previous); }
-    CurrentFolderScope(const CurrentFolderScope&) = delete;
-    CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
-
-private:
-    QString m_previous;
-};
 
 }  // namespace
 
@@ -73,6 +60,17 @@ QString Mt3dPackage::nameFileLine(const QString& fileType, int unit)
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = m_defaultFileName;
     return ZModflowData::NameFileLine(fileType, unit, m_qsOutputFileName);
+}
+
+bool Mt3dPackage::CheckModelData(QTextStream* log)
+{
+    if (!log)
+        return false;
+    if (StartCheckModelData(log))
+        return false;
+    *log << m_qsDescription << "\r\n"
+         << "- The package holds settings only; its data is not checked yet: [Passed]\r\n";
+    return true;
 }
 
 bool Mt3dPackage::SetBasicSettingsXML()

@@ -29,6 +29,11 @@ public:
     // name file for the packages that need it.
     virtual bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) = 0;
 
+    // The packages that keep settings only have nothing to check yet: the section names the
+    // package and passes. Every check starts with the model item's progress signal and ends
+    // early when the model's stop flag is set.
+    bool CheckModelData(QTextStream* log) override;
+
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;
     // Whether the settings document is stored for the model.

@@ -164,6 +164,10 @@ public:
     // the console showing its output. Returns once the engine started (or was refused); the end
     // of the run arrives as RunStateChanged(false).
     virtual void RunModflow();
+    // MT3D-USGS, MT3DMS or SEAWAT (the transport model's choice) on the model folder: the
+    // engine and the concentration files are checked, the transport pre-run dialog builds the
+    // input files, and the engine starts with the console showing its output.
+    virtual void RunMt3d();
     // True while the model's engine is starting or running; the run commands are enabled only
     // while it is false.
     bool IsRunning() const;
@@ -190,6 +194,7 @@ public slots:
     // Start handlers: each run connects the engine's start to its own handler, which
     // disconnects itself when it runs.
     void runModflowStarted();
+    void runMt3dStarted();
     void runZoneBudgetStarted();
     void runFinished(EngineProcess::Outcome outcome);
     // The console's line for a program that could not be started or crashed.

@@ -16,6 +16,8 @@
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/Mt3dRunDialog.h"
+#include "runs/Mt3dRunSteps.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,6 +36,15 @@ void updateMenus(XModflowItem* item)
 {
     if (gAppData && gAppData->mainWindow)
         gAppData->mainWindow->updateModelMenus(item);
+}
+
+// Shows a pre-run dialog modally, its step label cleared; true when it built and was accepted.
+bool preRunDialogAccepted(ModflowRunDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setModal(true);
+    dialog.clearStatus();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // Terminate puts up the wait cursor; the end of the run takes it down.
@@ -66,10 +77,7 @@ void XModflowItem::RunModflow()
     }
     {
         ModflowRunDialog dialog(mainWindowWidget(), m_model);
-        dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        dialog.setModal(true);
-        dialog.clearStatus();
-        if (dialog.exec() != QDialog::Accepted)
+        if (!preRunDialogAccepted(dialog))
             return;
     }
     ModflowRunSteps::removeFiles(results);
@@ -82,6 +90,40 @@ void XModflowItem::RunModflow()
     connectStartHandler(&XModflowItem::runModflowStarted);
     const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
     m_engine.start(ModflowRunSteps::modflowRequest(*m_model, program, timeout));
+}
+
+void XModflowItem::RunMt3d()
+{
+    if (!m_model || IsRunning())
+        return;
+    const QString program = Mt3dRunSteps::engineProgram(*m_model);
+    const QString problem = ModflowRunSteps::executableProblem(Mt3dRunSteps::engineName(*m_model), program);
+    if (!problem.isEmpty()) {
+        UserInteraction::warning(problem);
+        return;
+    }
+    const QStringList results = Mt3dRunSteps::concentrationFiles(*m_model);
+    if (!ModflowRunSteps::unwritableFiles(results).isEmpty()) {
+        UserInteraction::warning(Mt3dRunSteps::unwritableFilesMessage());
+        return;
+    }
+    {
+        Mt3dRunDialog dialog(mainWindowWidget(), m_model);
+        if (!preRunDialogAccepted(dialog))
+            return;
+    }
+    ModflowRunSteps::removeFiles(results);
+    const QString title = Mt3dRunSteps::engineName(*m_model) == QLatin1String("SEAWAT") ? QStringLiteral("SEAWAT Output")
+                                                                                        : QStringLiteral("MT3DMS Output");
+    prepareConsole(title, 1, QStringLiteral(" Starting ") + Mt3dRunSteps::engineName(*m_model) + QStringLiteral("..."));
+    connectStartHandler(&XModflowItem::runMt3dStarted);
+    const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    m_engine.start(Mt3dRunSteps::transportRequest(*m_model, program, timeout));
+}
+
+void XModflowItem::runMt3dStarted()
+{
+    engineStarted();
 }
 
 void XModflowItem::prepareConsole(const QString& title, int engineKind, const QString& startingLine)

@@ -29,7 +29,13 @@ void processEventsWithoutInput()
 
 }  // namespace
 
-ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model)
+    : ModflowRunDialog(parent, model, DeferredSetup())
+{
+    completeSetup();
+}
+
+ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model, DeferredSetup) : XDialog(parent), m_model(model)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRunDialog");
     setObjectName(QStringLiteral("ModflowRunDialog"));
@@ -76,9 +82,6 @@ ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model) : XDial
     if (m_model)
         pathLabel->setText(QStringLiteral("Path = ") + m_model->GetModelFolderPath(false));
 
-    createRunModel();
-    table->setColumnHidden(ModflowRunModel::ColumnId, true);
-
     auto* menu = new XMenu(this);
     inspectAction = menu->addAction(tr("Inspect Model Data..."));
     inspectAction->setToolTip(tr("Inspect the model input datasets for \ncorrectness and consistency."));
@@ -101,7 +104,18 @@ ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model) : XDial
         connect(item, &XModflowItem::CheckModelDataStart, this, &ModflowRunDialog::CheckModelDataStartSlot);
         connect(item, &XModflowItem::CheckModelDataEnd, this, &ModflowRunDialog::CheckModelDataEndSlot);
     }
+}
+
+void ModflowRunDialog::completeSetup()
+{
+    createRunModel();
+    table->setColumnHidden(ModflowRunModel::ColumnId, true);
     restoreState();
+}
+
+ModflowRunModel* ModflowRunDialog::makeRunModel()
+{
+    return new ModflowRunModel(m_model);
 }
 
 ModflowRunDialog::~ModflowRunDialog()
@@ -115,7 +129,7 @@ void ModflowRunDialog::createRunModel()
     const bool first = !m_columnsConfigured;
     table->setModel(nullptr);
     delete m_runModel;
-    m_runModel = new ModflowRunModel(m_model);
+    m_runModel = makeRunModel();
     if (m_runModel->m_bReady) {
         table->setModel(m_runModel);
         if (first) {
@@ -149,13 +163,17 @@ void ModflowRunDialog::setButtonsEnabled(bool enabled)
 bool ModflowRunDialog::buildInputFiles()
 {
     setButtonsEnabled(false);
-    const bool built = m_model->BuildInputFiles();
+    return finishBuild(m_model->BuildInputFiles(), QStringLiteral("modflow_build_log.txt"));
+}
+
+bool ModflowRunDialog::finishBuild(bool built, const QString& logName)
+{
     setButtonsEnabled(true);
     m_runModel->SetupModelData();
     if (!built && !m_model->stopRequested)
         UserInteraction::warning(
             QStringLiteral("Not every input file could be built; the engine is not started.\nDetails are stored in the following log file\n%1")
-                .arg(m_model->GetModelFolderPath(false) + QStringLiteral("modflow_build_log.txt")));
+                .arg(m_model->GetModelFolderPath(false) + logName));
     return built;
 }
 

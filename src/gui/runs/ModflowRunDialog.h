@@ -48,17 +48,27 @@ public slots:
     void CheckModelDataEndSlot();
 
 protected:
+    // The transport run's dialog lays out the same form and completes it with its own table.
+    struct DeferredSetup {};
+    ModflowRunDialog(QWidget* parent, ZModflowData* model, DeferredSetup);
+    // Makes the table (createRunModel) and restores the stored geometry.
+    void completeSetup();
     virtual void createRunModel();
+    virtual ModflowRunModel* makeRunModel();
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
     void setButtonsEnabled(bool enabled);
     // Builds the checked files; when one of them could not be built the person is told where the
     // build log is.
-    bool buildInputFiles();
-    bool decideToSaveProject();
+    virtual bool buildInputFiles();
+    // After a build: the buttons again, the rows refreshed, and a build that failed (not
+    // stopped) reported with its log.
+    bool finishBuild(bool built, const QString& logName);
 
     ZModflowData* m_model;
     ModflowRunModel* m_runModel = nullptr;
+
+private:
+    bool decideToSaveProject();
+
     bool m_columnsConfigured = false;
 };

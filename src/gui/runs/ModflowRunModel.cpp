@@ -28,6 +28,8 @@ ModflowRunModel::ModflowRunModel(ZModflowData* model) : XBaseTableModel(nullptr)
     SetupModelData();
 }
 
+ModflowRunModel::ModflowRunModel(ZModflowData* model, DeferredSetup) : XBaseTableModel(nullptr), m_model(model) {}
+
 QString ModflowRunModel::statusText(int status)
 {
     switch (status) {
@@ -63,34 +65,46 @@ bool ModflowRunModel::SetupModelData()
 {
     WaitScope wait;
     beginResetModel();
+    resetColumns();
+    if (m_model)
+        appendFlowPackageRows();
+    m_bReady = true;
+    endResetModel();
+    return true;
+}
+
+void ModflowRunModel::resetColumns()
+{
     m_Cells.clear();
-    if (m_model) {
-        m_model->CreateRequiredPackages();
-        if (ZModflowPackage* gage = m_model->GetGagePackage()) {
-            const ZModflowPackage* sfr = m_model->GetSFR2Package();
-            const ZModflowPackage* lak = m_model->GetLAKPackage();
-            gage->Active = (sfr && sfr->Active) || (lak && lak->Active);
-        }
-    }
     m_HeaderLabels = QStringList{QStringLiteral("On"),     QStringLiteral("Build"),  QStringLiteral("Package"),
                                  QStringLiteral("Filename"), QStringLiteral("Status"), QStringLiteral("ID")};
     m_ColumnWidths = QList<int>{30, 40, 250, 250, 30, 10};
     m_ColumnTypes = QList<int>{0, 0, 5, 2, 5, 5};
-    if (m_model) {
-        for (ZModflowPackage* package : qAsConst(m_model->packages)) {
-            if (package->excludedFromBuild || !package->Active)
-                continue;
-            if (isSolverType(package->m_Type) && package->m_Type != m_model->SelectedModflowSolver)
-                continue;
-            const int status = package->UpdateBuildStatus();
-            package->rebuildInputFile = status != ZModflowPackage::FileBuilt;
-            m_Cells << 0 << (package->Active ? 1 : 0) << (package->rebuildInputFile ? 1 : 0) << package->m_qsDisplayName
-                    << package->m_qsOutputFileName << status << package->m_id;
-        }
+}
+
+void ModflowRunModel::appendFlowPackageRows()
+{
+    m_model->CreateRequiredPackages();
+    if (ZModflowPackage* gage = m_model->GetGagePackage()) {
+        const ZModflowPackage* sfr = m_model->GetSFR2Package();
+        const ZModflowPackage* lak = m_model->GetLAKPackage();
+        gage->Active = (sfr && sfr->Active) || (lak && lak->Active);
     }
-    m_bReady = true;
-    endResetModel();
-    return true;
+    for (ZModflowPackage* package : qAsConst(m_model->packages)) {
+        if (package->excludedFromBuild || !package->Active)
+            continue;
+        if (isSolverType(package->m_Type) && package->m_Type != m_model->SelectedModflowSolver)
+            continue;
+        appendRow(package);
+    }
+}
+
+void ModflowRunModel::appendRow(ZModflowPackage* package)
+{
+    const int status = package->UpdateBuildStatus();
+    package->rebuildInputFile = package->Active && status != ZModflowPackage::FileBuilt;
+    m_Cells << 0 << (package->Active ? 1 : 0) << (package->rebuildInputFile ? 1 : 0) << package->m_qsDisplayName
+            << package->m_qsOutputFileName << status << package->m_id;
 }
 
 ZModflowPackage* ModflowRunModel::packageOfRow(int row) const

@@ -30,15 +30,26 @@ public:
     // A file name the table takes: a plain name, no folder, no quote, nothing that leaves the
     // model folder.
     static bool isPlainFileName(const QString& name);
-    ZModflowPackage* packageOfRow(int row) const;
+    virtual ZModflowPackage* packageOfRow(int row) const;
     int rowOfPackage(const ZModflowPackage* package) const;
 
 public slots:
     void WriteInputFileStartSlot(ZModflowPackage* package);
     void WriteInputFileEndSlot(ZModflowPackage* package);
 
-private:
-    void refreshStatus(ZModflowPackage* package, bool wholeRow);
+protected:
+    // The transport table sets its rows up itself once it is constructed.
+    struct DeferredSetup {};
+    ModflowRunModel(ZModflowData* model, DeferredSetup);
+    // The header, widths and editor types of the six columns, the rows emptied.
+    void resetColumns();
+    // One row per flow package a run would use: active, listed, and of the solvers only the
+    // selected one; its build flag set unless its file is ready.
+    void appendFlowPackageRows();
+    void appendRow(ZModflowPackage* package);
 
     ZModflowData* m_model;
+
+private:
+    void refreshStatus(ZModflowPackage* package, bool wholeRow);
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The entry lines of an engine name file (MODFLOW, MT3D, SEAWAT): a file type, a unit and a
+// file name, separated by blanks or commas; further fields (a file status) are ignored.
+namespace NameFileEntries {
+
+// One entry line: type, unit and file name, each simplified and lower-cased; the file name
+// without double quotes and with "\" turned into "/".
+struct Fields
+{
+    QString line;  // the simplified line
+    QString type;
+    QString unit;
+    QString fileName;
+    bool complete = false;  // the line has the three fields
+};
+
+// False for the lines a name file reader passes over (empty, "#").
+bool parseLine(const QString& raw, Fields& fields);
+
+// The listed file below the folder: the name as written, else matched without regard to case;
+// empty when there is none.
+QString locateListedFile(const QString& folder, const QString& fileName);
+
+}  // namespace NameFileEntries

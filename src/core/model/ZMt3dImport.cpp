@@ -1,0 +1,314 @@
+// Import of existing MT3D and SEAWAT models: the name file, then each package's own file, with
+// a log in the model folder.
+#include "model/ZMt3dData.h"
+
+#include "app/ZItemLink.h"
+#include "common/FileFunctions.h"
+#include "common/ProgressSteps.h"
+#include "common/UserInteraction.h"
+#include "formats/NameFileEntries.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+ZMt3dData::PackageImport& packageImport()
+{
+    static ZMt3dData::PackageImport import;
+    return import;
+}
+
+void writeTransportLog(QTextStream* log, const QString& text)
+{
+    if (log)
+        *log << text;
+}
+
+// Outputs of the engines, which need not exist when a model is imported.
+bool isTransportOutputType(const QString& type)
+{
+    return type == QLatin1String("list") || type == QLatin1String("ftl") || type == QLatin1String("data") ||
+           type == QLatin1String("data(binary)");
+}
+
+QString dateTimeLine()
+{
+    return QStringLiteral("DateTime: ") + QDateTime::currentDateTime().toString(Qt::TextDate) + QStringLiteral("\r\n");
+}
+
+// The stream and lake transport files are not read before the stream and lake packages carry
+// their data: their entries are logged and passed over rather than ending the import.
+bool isSkippedTransportType(const QString& type)
+{
+    return type == QLatin1String("sft") || type == QLatin1String("lkt");
+}
+
+const QStringList& mt3dPackageTypes()
+{
+    static const QStringList types = {"adv", "btn", "dsp", "ssm", "gcg", "sft", "lkt", "rct"};
+    return types;
+}
+
+const QStringList& seawatPackageTypes()
+{
+    static const QStringList types = {"adv", "btn", "dsp", "ssm", "gcg", "rct", "vdf", "vsc"};
+    return types;
+}
+
+}  // namespace
+
+void ZMt3dData::registerPackageImport(const PackageImport& import)
+{
+    packageImport() = import;
+}
+
+void ZMt3dData::openImportLog(const QString& path)
+{
+    closeImportLog();
+    makePath(QFileInfo(path).absolutePath());
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::warning(QStringLiteral("Could not open the following log file for writing.\n%1").arg(path));
+        return;
+    }
+    importLogFile = std::move(file);
+    importLog = std::make_unique<QTextStream>(importLogFile.get());
+    *importLog << dateTimeLine();
+}
+
+void ZMt3dData::closeImportLog()
+{
+    if (importLog)
+        importLog->flush();
+    importLog.reset();
+    importLogFile.reset();
+}
+
+bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
+{
+    const QString folder = QFileInfo(nameFile).absolutePath();
+    CurrentFolderScope scope(folder);
+    QFile file(nameFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        writeTransportLog(log, QStringLiteral("Read the Name File: %1\r\n").arg(nameFile));
+        writeTransportLog(log, QStringLiteral("....Could not open the name file for reading.\r\n"));
+        return false;
+    }
+    QList<Mt3dInputFile> entries;
+    QTextStream in(&file);
+    QString raw;
+    NameFileEntries::Fields fields;
+    while (in.readLineInto(&raw)) {
+        if (!NameFileEntries::parseLine(raw, fields))
+            continue;
+        if (!fields.complete) {
+            writeTransportLog(log, QStringLiteral("An invalid entry was found in the Name File: %1\r\n").arg(fields.line));
+            continue;
+        }
+        QString path = NameFileEntries::locateListedFile(folder, fields.fileName);
+        if (path.isEmpty())
+            path = NameFileEntries::locateListedFile(folder, QFileInfo(fields.fileName).fileName());
+        if (!path.isEmpty())
+            entries.append(Mt3dInputFile(fields.type, path, fields.unit));
+        else if (!isTransportOutputType(fields.type))
+            writeTransportLog(log, QStringLiteral("Could not find the input file \n%1\nfor the file type %2\r\n")
+                                       .arg(QDir(folder).filePath(QFileInfo(fields.fileName).fileName()), fields.type));
+    }
+    setInputFiles(entries);
+    return true;
+}
+
+bool ZMt3dData::importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra)
+{
+    return package && packageImport() && packageImport()(*package, log, fileName, extra);
+}
+
+// BTN first, then every other entry of the engine's package types in name-file order.
+bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, bool seawat)
+{
+    WaitScope wait;
+    if (model)
+        model->GetModelFolder(true);
+    const QStringList& types = seawat ? seawatPackageTypes() : mt3dPackageTypes();
+    int count = 0;
+    for (const Mt3dInputFile* entry : qAsConst(inputFiles))
+        count += types.contains(entry->fileType) ? 1 : 0;
+    if (!findInputFile(QStringLiteral("btn"))) {
+        const QString text = QStringLiteral("The input file for the Basic Transport (BTN) package\nis not listed in the name file.");
+        writeTransportLog(log, text + QStringLiteral("\r\n"));
+        wait.end();
+        UserInteraction::warning(text);
+        return false;
+    }
+    const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(
+        seawat ? QObject::tr("Importing Transport Model Data...") : QObject::tr("Importing Model Data..."), count);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const auto announce = [](const QString& type) {
+        UserInteraction::current().statusNote(QObject::tr("Importing the ") + type.toUpper() + QObject::tr(" Package... "));
+    };
+    for (const Mt3dInputFile* entry : qAsConst(inputFiles)) {
+        if (entry->fileType != QLatin1String("btn"))
+            continue;
+        announce(entry->fileType);
+        if (!importPackage(packages.value(BTNPlace), log, QString(), QString())) {
+            const QString text = QStringLiteral("Failed to import the input file for the Basic Transport (BTN) package");
+            writeTransportLog(log, text + QStringLiteral("\r\n"));
+            wait.end();
+            UserInteraction::warning(text);
+            return false;
+        }
+        progress->advance();
+    }
+    const QMap<QString, ZModflowPackage*> byType = {
+        {"adv", packages.value(ADVPlace)}, {"dsp", packages.value(DSPPlace)}, {"rct", packages.value(RCTPlace)},
+        {"ssm", packages.value(SSMPlace)}, {"gcg", packages.value(GCGPlace)}, {"sft", packages.value(SFTPlace)},
+        {"lkt", packages.value(LKTPlace)}, {"vdf", packages.value(VDFPlace)}, {"vsc", packages.value(VSCPlace)}};
+    bool imported = true;
+    for (const Mt3dInputFile* entry : qAsConst(inputFiles)) {
+        if (entry->fileType == QLatin1String("btn") || !types.contains(entry->fileType))
+            continue;
+        if (isSkippedTransportType(entry->fileType)) {
+            writeTransportLog(log, QStringLiteral("The %1 file is not imported yet: skipped.\r\n").arg(entry->fileType.toUpper()));
+            progress->advance();
+            continue;
+        }
+        announce(entry->fileType);
+        const QString extra = entry->fileType == QLatin1String("ssm") ? nameFile : QString();
+        if (!importPackage(byType.value(entry->fileType), log, QString(), extra)) {
+            imported = false;
+            break;
+        }
+        progress->advance();
+    }
+    return imported;
+}
+
+bool ZMt3dData::importMt3dPackages(QTextStream* log, const QString& flowNameFile)
+{
+    return importPackageWalk(log, flowNameFile, false);
+}
+
+bool ZMt3dData::importSeawatPackages(QTextStream* log, const QString& seawatNameFile)
+{
+    for (ZModflowPackage* package : qAsConst(packages))
+        package->Active = false;
+    if (ZModflowPackage* solver = packages.value(GCGPlace))
+        solver->Active = true;
+    return importPackageWalk(log, seawatNameFile, true);
+}
+
+bool ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure)
+{
+    closeImportLog();
+    if (imported && !askOnSuccess)
+        return true;
+    const QString question =
+        imported ? QStringLiteral("The data sets of selected model has been imported successfully.\n"
+                                  "Do you want to review the following log file?\n%1")
+                 : failure + QStringLiteral("\nDo you want to review the following log file?\n%1");
+    const UserInteraction::Answer answer = UserInteraction::current().question(
+        question.arg(logPath), UserInteraction::Yes | UserInteraction::No, UserInteraction::No);
+    if (answer == UserInteraction::Yes && model && model->modelItem)
+        model->modelItem->ShowCheckLogFile(logPath);
+    return imported;
+}
+
+bool ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile)
+{
+    if (!model)
+        return false;
+    const QString logPath = model->GetModelFolder(true) + QStringLiteral("/mt3d_import_log.txt");
+    bool imported = false;
+    {
+        WaitScope wait;
+        openImportLog(logPath);
+        imported = readNameFile(mt3dNameFile, importLog.get()) && importMt3dPackages(importLog.get(), flowNameFile);
+    }
+    return finishModelImport(imported, logPath, true,
+                             QStringLiteral("Failed to read the input files of the selected model."));
+}
+
+bool ZMt3dData::importSeawatModel(const QString& seawatNameFile)
+{
+    if (!model)
+        return false;
+    const QString logPath = model->GetModelFolder(true) + QStringLiteral("/seawat_import_log.txt");
+    bool imported = false;
+    {
+        WaitScope wait;
+        openImportLog(logPath);
+        imported = readNameFile(seawatNameFile, importLog.get()) && importSeawatPackages(importLog.get(), seawatNameFile);
+    }
+    return finishModelImport(imported, logPath, false,
+                             QStringLiteral("Failed to read the input files of the transport model."));
+}
+
+bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& filter, const QString& logName, bool ask)
+{
+    if (!package || !model)
+        return false;
+    const QString folder = model->GetModelFolder(true);
+    const QString fileName = UserInteraction::current().openFileName(QObject::tr("Open File"), filter);
+    if (fileName.isEmpty())
+        return false;
+    // The package as it was, settings included, comes back when the file cannot be read.
+    package->SetBasicSettingsXML();
+    package->BackupBeforeImport();
+    bool imported = false;
+    const QString logPath = folder + logName;
+    {
+        WaitScope wait;
+        const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(QObject::tr("Importing..."), 0);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QFile logFile(logPath);
+        QTextStream logStream(&logFile);
+        QTextStream* log = nullptr;
+        if (logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            logStream << QString(108, QLatin1Char('-')) << "\r\n" << dateTimeLine();
+            log = &logStream;
+        }
+        imported = importPackage(package, log, fileName, QString());
+        logStream.flush();
+    }
+    if (!imported) {
+        package->RestoreImportBackup();
+        package->GetBasicSettingsXML();
+    }
+    package->DeleteImportBackup();
+    if (ask) {
+        const QString question = imported
+                                     ? QStringLiteral("The selected file has been imported successfully.\nDo you want to review the log file?")
+                                     : QStringLiteral("Failed to import the selected file.\nDo you want to review the log file?");
+        if (UserInteraction::current().question(question, UserInteraction::Yes | UserInteraction::No, UserInteraction::No) ==
+                UserInteraction::Yes &&
+            model->modelItem)
+            model->modelItem->ShowCheckLogFile(logPath);
+    }
+    package->setModifiedFlags();
+    return imported;
+}
+
+bool ZMt3dData::importADVFile(bool ask)
+{
+    return importOnePackageFile(packages.value(ADVPlace), QObject::tr("ADV Package File (*.adv *)"),
+                                QStringLiteral("/adv_import_log.txt"), ask);
+}
+
+bool ZMt3dData::importLKTFile(bool ask)
+{
+    return importOnePackageFile(packages.value(LKTPlace), QObject::tr("LKT Package File (*.lkt *)"),
+                                QStringLiteral("/lkt_import_log.txt"), ask);
+}
+
+bool ZMt3dData::importSFTFile(bool ask)
+{
+    return importOnePackageFile(packages.value(SFTPlace), QObject::tr("SFT Package File (*.sft *)"),
+                                QStringLiteral("/sft_import_log.txt"), ask);
+}

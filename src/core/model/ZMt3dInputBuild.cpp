@@ -1,0 +1,170 @@
+// The transport model's input files: the name file of the chosen engine, the build log and the
+// packages' own files.
+#include "model/ZMt3dData.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/FileFunctions.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowPackageOutputs.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+bool packageOn(const ZModflowPackage* package)
+{
+    return package && package->Active;
+}
+
+bool openTransportFile(QFile& file, const QString& message)
+{
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    UserInteraction::warning(message + file.fileName());
+    return false;
+}
+
+bool transportWriterFailed(const ZModflowPackage* package)
+{
+    return package->Status == ZModflowPackage::BuildFailed || package->Status == ZModflowPackage::FileNotWritable;
+}
+
+}  // namespace
+
+bool ZMt3dData::appliesToEngine(const ZModflowPackage* package) const
+{
+    if (!package)
+        return false;
+    if (package == packages.value(VDFPlace) || package == packages.value(VSCPlace))
+        return TransportModel == SEAWAT && package->Active;
+    if (package == packages.value(LKTPlace))
+        return TransportModel == MT3DUSGS && model && packageOn(model->GetLAKPackage()) && package->Active;
+    if (package == packages.value(SFTPlace))
+        return TransportModel == MT3DUSGS && model && packageOn(model->GetSFR2Package()) && package->Active;
+    return true;
+}
+
+QString ZMt3dData::nameFilePath() const
+{
+    if (!model)
+        return QString();
+    return model->GetModelFolderPath(false) +
+           (TransportModel == SEAWAT ? QStringLiteral("seawat.nam") : QStringLiteral("mt3d.nam"));
+}
+
+QString ZMt3dData::transportNameFileEntries()
+{
+    QString text;
+    for (ZModflowPackage* package : qAsConst(packages))
+        if (package->Active)
+            text += package->GetNameFileEntry();
+    return text;
+}
+
+bool ZMt3dData::writeMt3dNameFile(const QString& path)
+{
+    QFile file(path);
+    if (!openTransportFile(file, QStringLiteral("Could not open the following file for writing.\n")))
+        return false;
+    QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("mt3d.list"));
+    text += ZModflowData::NameFileLine(QStringLiteral("FTL"), 10, QStringLiteral("modflow.linkmt3d"));
+    text += transportNameFileEntries();
+    file.write(text.toUtf8());
+    return true;
+}
+
+bool ZMt3dData::writeSeawatNameFile(const QString& path)
+{
+    QFile file(path);
+    if (!openTransportFile(file, QStringLiteral("Could not open the following file for writing.\n")))
+        return false;
+    QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("seawat.list"));
+    bool interbedStorage = false;
+    if (model) {
+        for (ZModflowPackage* package : qAsConst(model->packages)) {
+            if (!package->Active)
+                continue;
+            text += package->GetNameFileEntry();
+            interbedStorage = interbedStorage || package->m_Type == XEnum::MDT_IBS;
+        }
+        model->GetOCPackage();
+        const auto* oc = dynamic_cast<const ZModflowPackageOutputs*>(model->typedPackage(ZModflowData::PackageKind::OC));
+        const QString binary = QStringLiteral("DATA(BINARY)");
+        if (oc && oc->saveHeadFile())
+            text += ZModflowData::NameFileLine(binary, 309, model->headFileName);
+        if (oc && oc->saveBudgetFile())
+            text += ZModflowData::NameFileLine(binary, 308, model->budgetFileName);
+        if (oc && oc->saveDrawdownFile())
+            text += ZModflowData::NameFileLine(binary, 310, model->drawdownFileName);
+        if (interbedStorage)
+            text += ZModflowData::NameFileLine(binary, 311, model->interbedFileName);
+    }
+    text += transportNameFileEntries();
+    file.write(text.toUtf8());
+    return true;
+}
+
+bool ZMt3dData::buildInputFiles()
+{
+    if (!model)
+        return false;
+    const QString folder = model->GetModelFolderPath(true);
+    makePath(folder);
+    const bool seawat = TransportModel == SEAWAT;
+    const QString nameFile = nameFilePath();
+    if (!(seawat ? writeSeawatNameFile(nameFile) : writeMt3dNameFile(nameFile)))
+        return false;
+    QFile logFile(folder + (seawat ? QStringLiteral("seawat_build_log.txt") : QStringLiteral("mt3d_build_log.txt")));
+    if (!openTransportFile(logFile, QStringLiteral("Could not open the following log file for writing.\n")))
+        return false;
+    QTextStream log(&logFile);
+    log << QString(108, QLatin1Char('-')) << "\r\n"
+        << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+    model->building = true;
+    bool result = false;
+    {
+        WaitScope wait;
+        result = buildPackageFiles(log, folder);
+    }
+    log.flush();
+    logFile.close();
+    model->building = false;
+    return result;
+}
+
+// Every package that applies, in package order; the stop flag is looked at after each of them.
+bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
+{
+    bool allWritten = true;
+    for (ZModflowPackage* package : qAsConst(packages)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!appliesToEngine(package))
+            continue;
+        if (package->Active && package->rebuildInputFile) {
+            package->progressText = QCoreApplication::translate("ZMt3dData", "Building input file for the %1")
+                                        .arg(package->m_qsDisplayName);
+            if (model->modelItem)
+                model->modelItem->EmitWriteInputFileStart(package);
+            package->WriteInputFile(&log, folder);
+            log << "\r\n";
+            if (transportWriterFailed(package))
+                allWritten = false;
+            package->UnloadData();
+            model->m_bChanged = true;
+            if (appContext())
+                appContext()->modified = true;
+            if (model->modelItem)
+                model->modelItem->EmitWriteInputFileEnd(package);
+        }
+        if (model->stopRequested)
+            return false;
+    }
+    return allWritten;
+}

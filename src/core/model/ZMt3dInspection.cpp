@@ -1,0 +1,112 @@
+// The transport model's data inspection: the packages check their own data into one log.
+#include "model/ZMt3dData.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/ZItemLink.h"
+#include "common/FileFunctions.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+// The flow packages whose flows carry solute in or out of the model.
+const QList<ZModflowData::PackageKind>& sinkSourceKinds()
+{
+    using Kind = ZModflowData::PackageKind;
+    static const QList<Kind> kinds = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::ETS,  Kind::EVT, Kind::FHB,
+                                      Kind::GHB, Kind::LAK, Kind::MNW1, Kind::MNW2, Kind::RCH, Kind::RES,
+                                      Kind::RIV, Kind::SFR2, Kind::STR, Kind::UZF,  Kind::WEL};
+    return kinds;
+}
+
+bool usesSinksOrSources(const ZModflowData& model)
+{
+    for (ZModflowData::PackageKind kind : sinkSourceKinds()) {
+        const ZModflowPackage* package = model.typedPackage(kind);
+        if (package && package->Active)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ZMt3dData::checkSSMRequired(QTextStream* log, ZModflowData* flowModel, bool ssmActive, int fixedHeadCells)
+{
+    if (!log)
+        return false;
+    *log << "- Check whether the SSM Package is required: ";
+    if (ssmActive) {
+        *log << "[Passed]\r\n  - SSM package is activated.\r\n";
+        return true;
+    }
+    if (!(flowModel && usesSinksOrSources(*flowModel)) && fixedHeadCells <= 0) {
+        *log << "[Passed]\r\n  - SSM package is not required and is not activated.\r\n";
+        return true;
+    }
+    *log << "[Failed]\r\n  - The flow model has sinks, sources or fixed-head cells: the SSM package is required.\r\n";
+    return false;
+}
+
+// The checks in their order; `passed` tells whether each one that ran passed. False when the
+// stop flag ended them early.
+bool ZMt3dData::runInspectionChecks(QTextStream& log, bool& passed)
+{
+    const auto check = [&](ZModflowPackage* package, bool inspected) {
+        if (package && inspected)
+            passed = package->CheckModelData(&log) && passed;
+        return !model->stopRequested;
+    };
+    if (!check(packages.value(BTNPlace), true) || !check(packages.value(DSPPlace), packageActive(DSPPlace)) ||
+        !check(packages.value(RCTPlace), packageActive(RCTPlace)))
+        return false;
+    const int fixedHeadCells = model->discretization ? model->discretization->GetNumberOfFixedHeadCells() : 0;
+    passed = checkSSMRequired(&log, model, packageActive(SSMPlace), fixedHeadCells) && passed;
+    if (model->stopRequested)
+        return false;
+    if (TransportModel == SEAWAT)
+        return check(packages.value(VDFPlace), packageActive(VDFPlace)) &&
+               check(packages.value(VSCPlace), packageActive(VSCPlace));
+    if (TransportModel == MT3DUSGS)
+        return check(packages.value(SFTPlace), packageActive(SFTPlace));
+    return true;
+}
+
+bool ZMt3dData::CheckModelData()
+{
+    if (!model)
+        return false;
+    const QString folder = model->GetModelFolderPath(true);
+    makePath(folder);
+    const QString logPath = folder + (TransportModel == SEAWAT ? QStringLiteral("seawat_inspection_log.txt")
+                                                               : QStringLiteral("mt3d_inspection_log.txt"));
+    QFile logFile(logPath);
+    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::warning(QObject::tr("Could not open the following log file for writing.\n") + logPath);
+        return false;
+    }
+    WaitScope wait;
+    QTextStream log(&logFile);
+    log << QObject::tr("Model Data Inspection log. Created by: ") << ApplicationInfo::applicationName() << "\r\n";
+    log << QObject::tr("DateTime: ") << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+    bool passed = true;
+    const bool completed = runInspectionChecks(log, passed);
+    wait.end();
+    log.flush();
+    logFile.close();
+    if (model->modelItem)
+        model->modelItem->EmitCheckModelDataEnd();
+    const UserInteraction::Answer answer = UserInteraction::current().question(
+        ZModflowData::InspectionQuestion(completed, passed, logPath), UserInteraction::Yes | UserInteraction::No,
+        UserInteraction::Yes);
+    if (answer == UserInteraction::Yes && model->modelItem)
+        model->modelItem->ShowCheckLogFile(logPath);
+    return completed && passed;
+}

@@ -1,0 +1,73 @@
+#include "runs/Mt3dRunSteps.h"
+
+#include "app/ZAppContext.h"
+#include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
+#include "runs/ModflowRunSteps.h"
+
+namespace Mt3dRunSteps {
+
+QString engineName(const ZModflowData& model)
+{
+    switch (model.GetMt3dData()->TransportModel) {
+    case ZMt3dData::MT3DUSGS:
+        return QStringLiteral("MT3D-USGS");
+    case ZMt3dData::SEAWAT:
+        return QStringLiteral("SEAWAT");
+    default:
+        return QStringLiteral("MT3DMS");
+    }
+}
+
+QString engineProgram(const ZModflowData& model)
+{
+    const ZAppContext* context = appContext();
+    if (!context)
+        return QString();
+    switch (model.GetMt3dData()->TransportModel) {
+    case ZMt3dData::MT3DUSGS:
+        return context->mt3dUsgsPath;
+    case ZMt3dData::SEAWAT:
+        return context->seawatPath;
+    default:
+        return context->mt3dmsPath;
+    }
+}
+
+QStringList concentrationFiles(const ZModflowData& model)
+{
+    const QString folder = model.GetModelFolder(false);
+    const int count = model.GetMt3dData()->getActiveSpecies().size();
+    QStringList paths;
+    for (int place = 1; place <= count; ++place) {
+        for (const QString& suffix : {QStringLiteral(".UCN"), QStringLiteral("S.UCN")}) {
+            const QString name = QStringLiteral("MT3D%1%2").arg(place, 3, 10, QLatin1Char('0')).arg(suffix);
+            const QString found = ModflowRunSteps::findResultFile(folder, name);
+            paths.append(found.isEmpty() ? folder + QLatin1Char('/') + name : found);
+        }
+    }
+    return paths;
+}
+
+QString unwritableFilesMessage()
+{
+    return QStringLiteral("Could not write to one or more of the MT3Dnnn.UCN or MT3Dnnns.UCN files.\n"
+                          "Are they read-only or opened by other applications?");
+}
+
+EngineProcess::Request transportRequest(const ZModflowData& model, const QString& program, int timeoutSeconds)
+{
+    const bool seawat = model.GetMt3dData()->TransportModel == ZMt3dData::SEAWAT;
+    EngineProcess::Request request;
+    request.program = ModflowRunSteps::resolvedExecutable(program);
+    if (request.program.isEmpty())
+        request.program = program;
+    request.workingFolder = model.GetModelFolder(true);
+    request.standardInput = seawat ? QByteArrayLiteral("seawat.nam\r\n") : QByteArrayLiteral("mt3d.nam\r\n");
+    if (!seawat)
+        request.successText = QStringLiteral("Program completed");
+    request.timeoutSeconds = timeoutSeconds;
+    return request;
+}
+
+}  // namespace Mt3dRunSteps

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runs/EngineProcess.h"
+
+#include <QString>
+#include <QStringList>
+
+class ZModflowData;
+
+// The steps of a transport run (MT3D-USGS, MT3DMS or SEAWAT) that need no window: the engine of
+// the model's choice, the concentration files a run replaces and the request that starts it.
+namespace Mt3dRunSteps {
+
+// "MT3D-USGS", "SEAWAT" or "MT3DMS", and the program the preferences name for it.
+QString engineName(const ZModflowData& model);
+QString engineProgram(const ZModflowData& model);
+
+// The concentration files of the active species in the model folder: "MT3Dnnn.UCN" and
+// "MT3DnnnS.UCN" (nnn the species' place among the active ones, from 001), each as the file
+// that exists under that name in any letter case, else as written.
+QStringList concentrationFiles(const ZModflowData& model);
+// The message that refuses a run over files that cannot be written.
+QString unwritableFilesMessage();
+
+// Starts the engine in the model folder with the name file ("mt3d.nam", SEAWAT "seawat.nam")
+// as the answer to its prompt. The MT3D engines end a good run with "Program completed";
+// SEAWAT's exit code alone decides.
+EngineProcess::Request transportRequest(const ZModflowData& model, const QString& program, int timeoutSeconds);
+
+}  // namespace Mt3dRunSteps

@@ -1,0 +1,184 @@
+#include "transport/ZMT3DMultiSpeciesData.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/Base64ValueCodec.h"
+#include "common/RecordXml.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackageDisplay.h"
+#include "model/ZModflowUtility.h"
+#include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "transport/Mt3dSSMPackage.h"
+
+#include <QCoreApplication>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kSpeciesArrayTable = QStringLiteral("ModelData");
+const QString kSpeciesArraySettings = QStringLiteral("_BasicSettingsXML");
+
+}  // namespace
+
+ZMT3DMultiSpeciesData::ZMT3DMultiSpeciesData(ZModflowData* model, ZItemLink* item, int dataType,
+                                             const QString& displayName, const QString& description,
+                                             double minimum, double maximum, const QString& hint, bool option)
+    : ZModflowAquiferProperty(dataType, model, item, displayName, description, 0.0, 1, minimum, maximum, hint, option)
+    , transport(model ? model->GetMt3dData() : nullptr)
+{
+    key = modelDataTypeName(dataType);
+    GetBasicSettingsXML();
+    speciesDependent = true;
+    m_Type = dataType;
+}
+
+bool* ZMT3DMultiSpeciesData::sinkSourceFlag(ZMt3dData& t, int dataType)
+{
+    if (!t.ssm)
+        return nullptr;
+    switch (dataType) {
+    case XEnum::MDT_MT3DSSM_EVT: return &t.ssm->EVT;
+    case XEnum::MDT_MT3DSSM_CUZRCH: return &t.ssm->UZRCH;
+    case XEnum::MDT_MT3DSSM_CGWET: return &t.ssm->GWET;
+    case XEnum::MDT_MT3DSSM_CONSTANT_HEAD: return &t.ssm->ConstantHead;
+    case XEnum::MDT_MT3DSSM_LAK: return &t.ssm->LAK;
+    case XEnum::MDT_MT3DSSM_RCH: return &t.ssm->RCH;
+    case XEnum::MDT_MT3DSSM_SPECIFIED_CONC: return &t.ssm->SPECIFIED_CONC;
+    case XEnum::MDT_MT3DSSM_MassLoading: return &t.ssm->MassLoading;
+    default: return nullptr;
+    }
+}
+
+bool ZMT3DMultiSpeciesData::ChangeSpecies(int from, int to)
+{
+    if (!model)
+        return false;
+    if (model->editingData == this)
+        SaveData(model->currentStressPeriod, model->currentLayer, from);
+    LoadData(model->currentStressPeriod, model->currentLayer, to, true, true);
+    model->currentSpeciesIndex = to;
+    QString speciesName;
+    if (transport)
+        for (const species* slot : qAsConst(transport->speciesList))
+            if (slot->index == to)
+                speciesName = slot->displayName;
+    UserInteraction::current().statusNote(
+        QCoreApplication::translate("ZModflowPackage", "%1 - %2").arg(m_qsDisplayName, speciesName));
+    return true;
+}
+
+bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("ObjectData"));
+    w.writeStartElement(QStringLiteral("Details"));
+    RecordXml::write(w, "PeriodDataStatus", PeriodDataStatus);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    if (!ZModflowUtility::writeByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
+        return false;
+    if (modified && model && model->modelItem) {
+        model->modelItem->EmitCellDataChanged(key);
+        cellDataChangedMark = true;
+    }
+    return true;
+}
+
+// Reads "Details" only, so that the full document the aquifer-property base stores first reads
+// as well.
+bool ZMT3DMultiSpeciesData::GetBasicSettingsXML()
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
+        return false;
+    QXmlStreamReader r(bytes);
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("ObjectData"))
+            continue;
+        if (r.name() == QLatin1String("Details"))
+            PeriodDataStatus = fromBase64Value(r.attributes().value("PeriodDataStatus").toString(), QMap<int, StatusNote>());
+        r.skipCurrentElement();
+    }
+    if (r.hasError()) {
+        UserInteraction::error(QStringLiteral("%1: %2").arg(QStringLiteral("ZMT3DMultiSpeciesData::GetBasicSettingsXML"),
+                                                           r.errorString()));
+        return false;
+    }
+    return true;
+}
+
+double ZMT3DMultiSpeciesData::GetCurrentCellValue()
+{
+    const int index = model ? model->GetCurrentCellIndex2D() : -1;
+    currentCellValue = index >= 0 && index < currentValues.size() ? currentValues.at(index) : 0.0;
+    return currentCellValue;
+}
+
+bool ZMT3DMultiSpeciesData::StartEdit()
+{
+    {
+        WaitScope wait;
+        modified = false;
+        if (ZModflowUtility::modelDataExists(model, key + kSpeciesArraySettings, -1, -1, -1)) {
+            key = modelDataTypeName(m_Type);
+            BackupData();
+        }
+        if (model)
+            LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
+        DrawPolylines();
+        DrawPolygons();
+        if (model && model->modelItem)
+            model->modelItem->UpdateGridCursor();
+    }
+    const bool wasModified = modified;
+    ZObjectData::StartEdit();
+    modified = wasModified;
+    return true;
+}
+
+bool ZMT3DMultiSpeciesData::FinishEdit(bool askToSave)
+{
+    if (modified && model) {
+        UserInteraction::Answer answer = UserInteraction::Yes;
+        if (askToSave)
+            answer = UserInteraction::current().question(
+                QStringLiteral("Save the changes to %1 of the model '%2'?").arg(m_qsDisplayName, model->m_qsDisplayName),
+                UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
+        if (answer == UserInteraction::Cancel)
+            return false;
+        WaitScope wait;
+        if (answer == UserInteraction::Yes) {
+            ModifiedDateTime = QDateTime::currentDateTimeUtc();
+            Status = DataChanged;
+            SaveData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex);
+            SetBasicSettingsXML();
+            model->MarkPackagesModified(m_Type);
+            if (transport) {
+                if (bool* flag = sinkSourceFlag(*transport, m_Type))
+                    *flag = true;
+                modified = false;
+                if (transport->ssm)
+                    transport->ssm->SetBasicSettingsXML();
+            }
+        } else {
+            key = modelDataTypeName(m_Type);
+            RestoreBackup();
+            UnloadData();
+            if (model->modelItem && cellDataChangedMark)
+                model->modelItem->EmitCellDataChanged(key);
+        }
+        modified = false;
+    }
+    DeleteBackup();
+    if (model && model->modelItem)
+        model->modelItem->RefreshGridView();
+    display().hideShapes();
+    return ZObjectData::FinishEdit(askToSave);
+}

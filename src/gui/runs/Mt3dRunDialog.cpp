@@ -1,0 +1,83 @@
+#include "runs/Mt3dRunDialog.h"
+
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZMt3dData.h"
+#include "runs/Mt3dRunModel.h"
+
+#include <QCoreApplication>
+
+Mt3dRunDialog::Mt3dRunDialog(QWidget* parent, ZModflowData* model)
+    : ModflowRunDialog(parent, model, DeferredSetup())
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/Mt3dRunDialog");
+    setObjectName(QStringLiteral("Mt3dRunDialog"));
+    const bool seawat = model && model->GetMt3dData()->TransportModel == ZMt3dData::SEAWAT;
+    setWindowTitle(seawat ? tr("Run SEAWAT") : tr("Run MT3D"));
+    resize(711, 428);
+    completeSetup();
+}
+
+Mt3dRunModel* Mt3dRunDialog::transportRunModel() const
+{
+    return static_cast<Mt3dRunModel*>(runModel());
+}
+
+ModflowRunModel* Mt3dRunDialog::makeRunModel()
+{
+    return new Mt3dRunModel(m_model);
+}
+
+bool Mt3dRunDialog::buildInputFiles()
+{
+    ZMt3dData* transport = m_model->GetMt3dData();
+    const bool seawat = transport->TransportModel == ZMt3dData::SEAWAT;
+    setButtonsEnabled(false);
+    const bool flowBuilt = !seawat || m_model->BuildInputFiles();
+    const bool transportBuilt = !m_model->stopRequested && transport->buildInputFiles();
+    return finishBuild(flowBuilt && transportBuilt,
+                       seawat ? QStringLiteral("seawat_build_log.txt") : QStringLiteral("mt3d_build_log.txt"));
+}
+
+void Mt3dRunDialog::checkModelData()
+{
+    if (!m_model)
+        return;
+    {
+        WaitScope wait;
+        m_runModel->applyToPackages();
+    }
+    m_model->stopRequested = false;
+    m_model->GetMt3dData()->CheckModelData();
+}
+
+// Every package the run reads gets status 6 and its build flag: under SEAWAT the active flow
+// packages, then the transport packages listed (an inactive mixing package listed for a
+// transient period stays as it is).
+void Mt3dRunDialog::RebuildInputFilesSlot()
+{
+    if (!m_model)
+        return;
+    WaitScope wait;
+    m_runModel->applyToPackages();
+    m_model->stopRequested = false;
+    ZMt3dData* transport = m_model->GetMt3dData();
+    if (transport->TransportModel == ZMt3dData::SEAWAT) {
+        for (ZModflowPackage* package : qAsConst(m_model->packages)) {
+            const bool rebuilt = package->Active && !package->excludedFromBuild;
+            if (rebuilt)
+                package->Status = ZModflowPackage::DataChanged;
+            package->rebuildInputFile = rebuilt;
+        }
+    }
+    for (ZModflowPackage* package : qAsConst(transport->packages)) {
+        const bool rebuilt = transportRunModel()->rebuildsTransportPackage(package);
+        if (rebuilt)
+            package->Status = ZModflowPackage::DataChanged;
+        package->rebuildInputFile = rebuilt;
+    }
+    m_runModel->SetupModelData();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    buildInputFiles();
+}

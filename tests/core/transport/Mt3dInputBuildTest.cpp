@@ -1,0 +1,240 @@
+// The transport build: name files of the three engines, which packages are written, the log, and
+// the ends of a build (a file that cannot be written, Esc).
+#include "app/XEnum.h"
+#include "core/model/QuietModelTreeLink.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/transport/TransportTestProject.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowOCPackage.h"
+#include "support/InertPackage.h"
+#include "support/RecordingInteraction.h"
+#include "transport/Mt3dADVPackage.h"
+#include "transport/Mt3dBTNPackage.h"
+#include "transport/Mt3dDSPPackage.h"
+#include "transport/Mt3dGCGPackage.h"
+#include "transport/Mt3dLKTPackage.h"
+#include "transport/Mt3dSFTPackage.h"
+#include "transport/Mt3dSSMPackage.h"
+#include "transport/SeawatVDFPackage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using testsupport::InertPackage;
+using testsupport::RecordingInteraction;
+
+namespace {
+
+// A flow package of a kind, switched on, with a name-file line of its own.
+class FlowStandIn : public InertPackage
+{
+public:
+    FlowStandIn(ZModflowData* model, int type, const QString& line) : InertPackage(model), m_line(line)
+    {
+        m_Type = type;
+        Active = true;
+    }
+    QString GetNameFileEntry() override { return m_line; }
+
+private:
+    QString m_line;
+};
+
+// Sets the model's stop flag when the build reaches a package, as Esc in the run dialog does.
+class StopAtPackage : public QuietModelTreeLink
+{
+public:
+    StopAtPackage(ZModflowData& model, const ZModflowPackage* at) : m_model(model), m_at(at) {}
+    void EmitWriteInputFileStart(ZModflowPackage* package) override
+    {
+        started << package->m_qsObjectType;
+        if (package == m_at)
+            m_model.stopRequested = true;
+    }
+    QStringList started;
+
+private:
+    ZModflowData& m_model;
+    const ZModflowPackage* m_at;
+};
+
+class Mt3dInputBuildTest : public ::testing::Test, public TransportTestProject
+{
+protected:
+    void SetUp() override
+    {
+        for (ZModflowPackage* package : transport.packages)
+            package->rebuildInputFile = true;
+        transport.adv->Active = true;
+        transport.dsp->Active = true;
+        model->writeStoredReals("MDT_IBOUND", 0, -1, -1, filled(6, 1.0));
+    }
+
+    QString modelFile(const QString& name) const { return model->GetModelFolderPath(false) + name; }
+    QString text(const QString& name) const { return QString::fromLatin1(testsupport::readWholeFile(modelFile(name))); }
+    bool exists(const QString& name) const { return QFileInfo::exists(modelFile(name)); }
+
+    BasicPackageClasses classes;
+    std::unique_ptr<ZModflowData> model = makeModel("b1", 3, 2, 1, 1);
+    ZMt3dData& transport = *model->GetMt3dData();
+};
+
+QString line(const QString& type, int unit, const QString& file)
+{
+    return ZModflowData::NameFileLine(type, unit, file);
+}
+
+TEST_F(Mt3dInputBuildTest, Mt3dmsNameFileListsThePackagesInPackageOrder)
+{
+    transport.ssm->Active = true;
+    ASSERT_TRUE(transport.buildInputFiles());
+    EXPECT_EQ(text("mt3d.nam"), line("LIST", 16, "mt3d.list") + line("FTL", 10, "modflow.linkmt3d") +
+                                    line("ADV", 2, "mt3d.adv") + line("BTN", 1, "mt3d.btn") + line("DSP", 3, "mt3d.dsp") +
+                                    line("SSM", 4, "mt3d.ssm") + line("GCG", 9, "mt3d.gcg"));
+    for (const char* file : {"mt3d.adv", "mt3d.btn", "mt3d.dsp", "mt3d.gcg"})
+        EXPECT_TRUE(exists(file)) << file;
+    const QString log = text("mt3d_build_log.txt");
+    EXPECT_TRUE(log.startsWith(QString(108, '-') + "\r\nDateTime: ")) << log.left(200).toStdString();
+    EXPECT_TRUE(log.contains("mt3d.btn")) << log.toStdString();
+    EXPECT_FALSE(model->building);
+}
+
+TEST_F(Mt3dInputBuildTest, DensityPackageBelongsToSeawatOnly)
+{
+    transport.vdf->Active = true;
+    ASSERT_TRUE(transport.buildInputFiles());
+    EXPECT_FALSE(text("mt3d.nam").contains("VDF"));
+    EXPECT_FALSE(exists("seawat.vdf"));
+
+    transport.TransportModel = ZMt3dData::SEAWAT;
+    ASSERT_TRUE(transport.buildInputFiles());
+    EXPECT_TRUE(text("seawat.nam").contains(line("VDF", 31, "seawat.vdf")));
+    EXPECT_TRUE(exists("seawat_build_log.txt"));
+}
+
+TEST_F(Mt3dInputBuildTest, PackageWithoutBuildFlagIsListedButNotRewritten)
+{
+    transport.btn->rebuildInputFile = false;
+    ASSERT_TRUE(transport.buildInputFiles());
+    EXPECT_TRUE(text("mt3d.nam").contains(line("BTN", 1, "mt3d.btn")));
+    EXPECT_FALSE(exists("mt3d.btn"));
+    EXPECT_TRUE(exists("mt3d.gcg"));
+}
+
+TEST_F(Mt3dInputBuildTest, SeawatNameFileListsFlowPackagesAndTheSavedOutputs)
+{
+    transport.TransportModel = ZMt3dData::SEAWAT;
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->GetOCPackage());
+    ASSERT_NE(oc, nullptr);
+    oc->SaveHead = true;
+    oc->SaveFlow = true;
+    oc->SaveDrawdown = false;
+    ASSERT_TRUE(transport.buildInputFiles());
+    QString nam = text("seawat.nam");
+    EXPECT_TRUE(nam.startsWith(line("LIST", 16, "seawat.list")));
+    const int heads = nam.indexOf(line("DATA(BINARY)", 309, "modflow.head"));
+    const int budget = nam.indexOf(line("DATA(BINARY)", 308, "modflow.flow"));
+    EXPECT_GE(heads, 0);
+    EXPECT_GT(budget, heads);
+    EXPECT_FALSE(nam.contains(" 310 "));
+    EXPECT_FALSE(nam.contains(" 311 "));
+    EXPECT_LT(nam.indexOf("OC "), heads) << "the flow packages come before the outputs";
+    EXPECT_GT(nam.indexOf(line("BTN", 1, "mt3d.btn")), budget) << "and the transport packages after them";
+
+    auto* ibs = new FlowStandIn(model.get(), XEnum::MDT_IBS, line("IBS", 119, "modflow.ibs"));
+    model->registerPackage(ZModflowData::PackageKind::IBS, ibs);
+    ASSERT_TRUE(transport.buildInputFiles());
+    nam = text("seawat.nam");
+    EXPECT_GT(nam.indexOf(line("DATA(BINARY)", 311, "modflow.interbed")), nam.indexOf(line("DATA(BINARY)", 308, "modflow.flow")));
+}
+
+TEST_F(Mt3dInputBuildTest, StreamAndLakeTransportListedTogetherTakeTwoUnits)
+{
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    model->registerPackage(ZModflowData::PackageKind::SFR2, new FlowStandIn(model.get(), XEnum::MDT_SFR2, QString()));
+    model->registerPackage(ZModflowData::PackageKind::LAK, new FlowStandIn(model.get(), XEnum::MDT_LAK, QString()));
+    transport.lkt->Active = true;
+    EXPECT_EQ(transport.lkt->GetNameFileEntry(), line("LKT", 19, "mt3d.lkt")) << "alone it keeps its unit";
+    transport.sft->Active = true;
+    model->GetModelFolder(true);
+    ASSERT_TRUE(transport.writeMt3dNameFile(modelFile("mt3d.nam")));
+    const QString nam = text("mt3d.nam");
+    EXPECT_TRUE(nam.contains(line("SFT", 19, "mt3d.sft")));
+    EXPECT_TRUE(nam.contains(line("LKT", 18, "mt3d.lkt")));
+
+    transport.TransportModel = ZMt3dData::MT3DMS;
+    EXPECT_TRUE(transport.lkt->GetNameFileEntry().isEmpty()) << "lake transport is MT3D-USGS's";
+}
+
+TEST_F(Mt3dInputBuildTest, NameFileThatCannotBeWrittenEndsTheBuildBeforeAnything)
+{
+    RecordingInteraction interaction;
+    ASSERT_TRUE(QDir().mkpath(modelFile("mt3d.nam")));  // a folder where the file should go
+    EXPECT_FALSE(transport.buildInputFiles());
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.messages.first().startsWith("Could not open the following file for writing.\n"));
+    EXPECT_FALSE(exists("mt3d_build_log.txt"));
+    EXPECT_FALSE(exists("mt3d.btn"));
+}
+
+TEST_F(Mt3dInputBuildTest, EscapeLeavesTheLaterPackagesUnwritten)
+{
+    StopAtPackage item(*model, transport.btn);
+    model->modelItem = &item;
+    EXPECT_FALSE(transport.buildInputFiles());
+    model->modelItem = nullptr;
+    EXPECT_EQ(item.started, (QStringList{"MDT_MT3DADV", "MDT_MT3DBTN"}));
+    EXPECT_TRUE(exists("mt3d.btn"));
+    EXPECT_FALSE(exists("mt3d.dsp"));
+    EXPECT_FALSE(exists("mt3d.gcg"));
+    EXPECT_TRUE(text("mt3d_build_log.txt").contains("mt3d.btn")) << "the log is closed normally";
+    EXPECT_FALSE(model->building);
+}
+
+// A package that could not write its file fails the build, so that no run starts on stale
+// input; the packages after it are still built.
+TEST_F(Mt3dInputBuildTest, PackageThatCouldNotWriteFailsTheBuild)
+{
+    ASSERT_TRUE(QDir().mkpath(modelFile("mt3d.dsp")));
+    EXPECT_FALSE(transport.buildInputFiles());
+    EXPECT_TRUE(transport.dsp->Status == ZModflowPackage::BuildFailed ||
+                transport.dsp->Status == ZModflowPackage::FileNotWritable);
+    EXPECT_TRUE(exists("mt3d.gcg"));
+}
+
+// What the build wrote imports back through its own name file into a second model.
+TEST_F(Mt3dInputBuildTest, ImportingTheBuiltFilesGivesBackSettingsAndArrays)
+{
+    RecordingInteraction interaction;
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    transport.adv->MIXELM = Mt3dADVPackage::FiniteDifference;
+    transport.adv->PERCEL = 0.5;
+    transport.gcg->MXITER = 3;
+    transport.gcg->CCLOSE = 1e-7;
+    const QList<double> initial = {1.0, 0.0, 0.5, 0.25, 0.0, 2.0};
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, initial));
+    ASSERT_TRUE(model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, filled(6, 1.0)));
+    ASSERT_TRUE(model->writeStoredReals("MDT_Porosity", 0, -1, -1, filled(6, 0.3)));
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, {1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(transport.buildInputFiles());
+
+    auto copy = makeModel("b2", 3, 2, 1, 1);
+    ZMt3dData& imported = *copy->GetMt3dData();
+    ASSERT_TRUE(imported.importMt3dModel(QString(), transport.nameFilePath())) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(imported.adv->MIXELM, Mt3dADVPackage::FiniteDifference);
+    EXPECT_DOUBLE_EQ(imported.adv->PERCEL, 0.5);
+    EXPECT_EQ(imported.gcg->MXITER, 3);
+    EXPECT_DOUBLE_EQ(imported.gcg->CCLOSE, 1e-7);
+    QList<double> values;
+    ASSERT_TRUE(copy->readStoredReals("MDT_MT3DSCONC", 0, -1, 0, values));
+    EXPECT_EQ(values, initial);
+    ASSERT_TRUE(copy->readStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, values));
+    EXPECT_EQ(values, (QList<double>{1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(copy->readStoredReals("MDT_Porosity", 0, -1, -1, values));
+    EXPECT_EQ(values, filled(6, 0.3));
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// Import of whole transport models: the name file's lines and files, the order of the package
+// imports, the SEAWAT switch-off, the shared MT3D-USGS fixtures, and single package files.
+#include "core/transport/TransportTestProject.h"
+#include "model/ZModflowUtility.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "transport/Mt3dADVPackage.h"
+#include "transport/Mt3dBTNPackage.h"
+#include "transport/Mt3dDSPPackage.h"
+#include "transport/Mt3dGCGPackage.h"
+#include "transport/Mt3dRCTPackage.h"
+#include "transport/Mt3dSSMPackage.h"
+#include "transport/SeawatVDFPackage.h"
+#include "transport/SeawatVSCPackage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using testsupport::RecordingInteraction;
+
+namespace {
+
+struct Entry
+{
+    QString type;
+    QString path;
+    QString unit;
+    bool operator==(const Entry& other) const { return type == other.type && path == other.path && unit == other.unit; }
+};
+
+QList<Entry> entriesOf(const ZMt3dData& transport)
+{
+    QList<Entry> entries;
+    for (const Mt3dInputFile* file : transport.inputFiles)
+        entries.append({file->fileType, file->path, file->unit});
+    return entries;
+}
+
+class Mt3dModelImportTest : public ::testing::Test, public TransportTestProject
+{
+protected:
+    // The p7 fixture copied into the project's folder (read-only fixtures stay untouched), with
+    // a name file of the given lines.
+    QString p7WithNameFile(const QString& lines)
+    {
+        const QString copy = folder.filePath("p7");
+        EXPECT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
+        const QString nameFile = copy + "/test_mt.nam";
+        EXPECT_TRUE(testsupport::writeWholeFile(nameFile, lines.toLatin1()));
+        return nameFile;
+    }
+
+    std::unique_ptr<ZModflowData> p7Model() { return makeModel("p7", 21, 15, 8, 1); }
+
+    RecordingInteraction interaction;
+};
+
+TEST_F(Mt3dModelImportTest, NameFileLineFormsGiveTheSameEntries)
+{
+    fileWith("a.btn", "x");
+    fileWith("a.adv", "x");
+    const QString plain = fileWith("plain.nam", "BTN 1 a.btn\nADV 2 a.adv\n");
+    const QString varied = fileWith("varied.nam", "# comment\n\n  BTN,1,\"a.btn\"\n\tadv 2 A.ADV old\n");
+    auto model = makeModel("n1", 2, 2, 1, 1);
+    ZMt3dData& transport = *model->GetMt3dData();
+    ASSERT_TRUE(transport.readNameFile(plain, nullptr));
+    const QList<Entry> expected = {{"btn", folder.filePath("a.btn"), "1"}, {"adv", folder.filePath("a.adv"), "2"}};
+    EXPECT_EQ(entriesOf(transport), expected);
+    ASSERT_TRUE(transport.readNameFile(varied, nullptr));
+    EXPECT_EQ(entriesOf(transport), expected);
+}
+
+TEST_F(Mt3dModelImportTest, ListedFilesResolveBesideTheNameFile)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("data"));
+    fileWith("data/P7.BTN", "x");
+    fileWith("p7.dsp", "x");
+    const QString nameFile = fileWith("t.nam", "BTN 1 data\\p7.btn\nDSP 3 gone\\P7.DSP\nLIST 16 missing.list\n"
+                                               "ADV 2 missing.adv\nDATA(BINARY) 201 missing.ucn\n");
+    auto model = makeModel("n2", 2, 2, 1, 1);
+    ZMt3dData& transport = *model->GetMt3dData();
+    QString log;
+    QTextStream logStream(&log);
+    ASSERT_TRUE(transport.readNameFile(nameFile, &logStream));
+    const QList<Entry> expected = {{"btn", folder.filePath("data/P7.BTN"), "1"}, {"dsp", folder.filePath("p7.dsp"), "3"}};
+    EXPECT_EQ(entriesOf(transport), expected);
+    EXPECT_TRUE(log.contains("Could not find the input file \n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("for the file type adv")) << log.toStdString();
+    EXPECT_FALSE(log.contains("list")) << "engine outputs need not exist";
+    EXPECT_FALSE(log.contains("data(binary)"));
+
+    EXPECT_FALSE(transport.readNameFile(folder.filePath("absent.nam"), &logStream));
+    EXPECT_TRUE(log.contains("....Could not open the name file for reading.\r\n"));
+}
+
+TEST_F(Mt3dModelImportTest, WithoutBasicTransportNothingIsImported)
+{
+    auto model = p7Model();
+    ZMt3dData& transport = *model->GetMt3dData();
+    const QString nameFile = p7WithNameFile("ADV 0 p7.adv\nGCG 0 p7.gcg\n");
+    const int iter1 = transport.gcg->ITER1;
+    EXPECT_FALSE(transport.importMt3dModel(QString(), nameFile));
+    ASSERT_FALSE(interaction.messages.isEmpty());
+    EXPECT_EQ(interaction.messages.first(),
+              "The input file for the Basic Transport (BTN) package\nis not listed in the name file.");
+    EXPECT_EQ(transport.gcg->ITER1, iter1);
+    ASSERT_FALSE(interaction.questions.isEmpty());
+    EXPECT_TRUE(interaction.questions.last().startsWith("Failed to read the input files of the selected model."));
+    EXPECT_TRUE(QFileInfo::exists(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
+}
+
+TEST_F(Mt3dModelImportTest, BasicTransportComesFirstThenNameFileOrder)
+{
+    auto model = p7Model();
+    ZMt3dData& transport = *model->GetMt3dData();
+    const QString nameFile =
+        p7WithNameFile("LIST 0 p7.m3d\nDSP 0 p7.dsp\nADV 0 p7.adv\nBTN 0 p7.btn\nSFT 19 p7.adv\nGCG 0 p7.gcg\n");
+    ASSERT_TRUE(transport.importMt3dModel(QString(), nameFile)) << interaction.messages.join("\n").toStdString();
+    const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
+    const int btn = log.indexOf("Import " + transport.btn->m_qsDescription);
+    const int dsp = log.indexOf("Import " + transport.dsp->m_qsDescription);
+    const int adv = log.indexOf("Import " + transport.adv->m_qsDescription);
+    EXPECT_TRUE(log.startsWith("DateTime: ")) << log.left(100).toStdString();
+    EXPECT_GE(btn, 0) << log.toStdString();
+    EXPECT_GT(dsp, btn);
+    EXPECT_GT(adv, dsp);
+    EXPECT_TRUE(log.contains("The SFT file is not imported yet: skipped.")) << "and the walk goes on";
+    ASSERT_FALSE(interaction.questions.isEmpty());
+    EXPECT_TRUE(interaction.questions.last().startsWith("The data sets of selected model has been imported successfully."));
+
+    // What the files say (p7.adv, p7.gcg, p7.dsp).
+    EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::TVD);
+    EXPECT_DOUBLE_EQ(transport.adv->PERCEL, 1.0);
+    EXPECT_EQ(transport.gcg->MXITER, 1);
+    EXPECT_EQ(transport.gcg->ITER1, 200);
+    EXPECT_EQ(transport.gcg->ISOLVE, 2) << "the modified incomplete Cholesky preconditioner (file code 3)";
+    EXPECT_DOUBLE_EQ(transport.gcg->CCLOSE, 1e-6);
+    QList<double> al;
+    ASSERT_TRUE(model->readStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, al));
+    ASSERT_EQ(al.size(), 21 * 15);
+    EXPECT_DOUBLE_EQ(al.first(), 10.0);
+    EXPECT_TRUE(transport.btn->Active && transport.adv->Active && transport.dsp->Active && transport.gcg->Active);
+}
+
+// Both shared MT3D-USGS models list a mixing file, which is not read yet: the walk stops there,
+// after BTN and the packages listed before it.
+TEST_F(Mt3dModelImportTest, SharedFixturesImportUpToTheMixingPackage)
+{
+    struct Case
+    {
+        const char* name;
+        const char* nameFile;
+        int ncol, nrow, nlay, nper;
+        int mixelm;
+    };
+    for (const Case& c : {Case{"p7", "p7_mt.nam", 21, 15, 8, 1, Mt3dADVPackage::TVD},
+                          Case{"cts1", "cts1_mt.nam", 31, 31, 1, 2, Mt3dADVPackage::FiniteDifference}}) {
+        const QString copy = folder.filePath(QString("fixture_") + c.name);
+        ASSERT_TRUE(testsupport::copyFixtureFolder(QString("mt3dusgs/") + c.name, copy));
+        auto model = makeModel(c.name, c.ncol, c.nrow, c.nlay, c.nper);
+        ZMt3dData& transport = *model->GetMt3dData();
+        EXPECT_FALSE(transport.importMt3dModel(QString(), copy + "/" + c.nameFile)) << c.name;
+        EXPECT_EQ(transport.adv->MIXELM, c.mixelm) << c.name;
+        EXPECT_TRUE(transport.btn->Active && transport.adv->Active && transport.dsp->Active) << c.name;
+        const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
+        EXPECT_TRUE(log.contains("The SSM file is not read yet.")) << log.toStdString();
+        EXPECT_FALSE(log.contains("Import " + transport.gcg->m_qsDescription)) << "the walk ended at SSM";
+    }
+}
+
+TEST_F(Mt3dModelImportTest, SeawatImportLeavesUnlistedPackagesOffButTheSolver)
+{
+    auto model = p7Model();
+    ZMt3dData& transport = *model->GetMt3dData();
+    for (ZModflowPackage* package : transport.packages)
+        package->Active = true;
+    const QString nameFile = p7WithNameFile("BTN 0 p7.btn\nADV 0 p7.adv\nSFT 19 p7.adv\n");
+    ASSERT_TRUE(transport.importSeawatModel(nameFile));
+    EXPECT_TRUE(interaction.questions.isEmpty()) << "a SEAWAT import that succeeds asks nothing";
+    EXPECT_TRUE(transport.btn->Active);
+    EXPECT_TRUE(transport.adv->Active);
+    EXPECT_TRUE(transport.gcg->Active);
+    for (ZModflowPackage* package : {static_cast<ZModflowPackage*>(transport.dsp), static_cast<ZModflowPackage*>(transport.rct),
+                                     static_cast<ZModflowPackage*>(transport.ssm), static_cast<ZModflowPackage*>(transport.vdf),
+                                     static_cast<ZModflowPackage*>(transport.vsc), transport.packages.value(6)})
+        EXPECT_FALSE(package->Active) << package->m_qsObjectType.toStdString();
+}
+
+// A single file that cannot be read leaves the package as it was, its stored settings included.
+TEST_F(Mt3dModelImportTest, FailedSingleFileImportKeepsThePackage)
+{
+    auto model = p7Model();
+    ZMt3dData& transport = *model->GetMt3dData();
+    transport.adv->MIXELM = Mt3dADVPackage::MMOC;
+    transport.adv->PERCEL = 0.5;
+    ASSERT_TRUE(transport.adv->SetBasicSettingsXML());
+    transport.adv->Active = true;
+    ASSERT_TRUE(transport.adv->SetBasicSettingsXML());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("unreadable.adv"));  // a folder: the file does not open
+    interaction.fileNames << folder.filePath("unreadable.adv");
+    EXPECT_FALSE(transport.importADVFile(true));
+    EXPECT_TRUE(transport.adv->Active) << "the import switched the package off before it failed";
+    EXPECT_TRUE(interaction.questions.last().startsWith("Failed to import the selected file."));
+    EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::MMOC);
+    EXPECT_DOUBLE_EQ(transport.adv->PERCEL, 0.5);
+    ASSERT_TRUE(transport.adv->GetBasicSettingsXML()) << "the settings row is still there";
+    EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::MMOC);
+    const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "adv_import_log.txt"));
+    EXPECT_TRUE(log.startsWith(QString(108, '-') + "\r\nDateTime: "));
+
+    interaction.fileNames << QString(testsupport::fixturesDir() + "/mt3dusgs/p7/p7.adv");
+    EXPECT_TRUE(transport.importADVFile(true));
+    EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::TVD);
+
+    const int questions = interaction.questions.size();
+    EXPECT_FALSE(transport.importADVFile(true)) << "no file chosen";
+    EXPECT_EQ(interaction.questions.size(), questions);
+}
+
+}  // namespace
+
+namespace {
+
+// A MODFLOW name file that also lists the transport files is a SEAWAT model: the flow import
+// goes on with the transport part of the same name file.
+TEST_F(Mt3dModelImportTest, FlowNameFileWithBasicTransportImportsASeawatModel)
+{
+    const QString copy = folder.filePath("p7");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
+    QString lines = QString::fromLatin1(testsupport::readWholeFile(copy + "/p7_mf2005.nam"));
+    lines += "BTN 31 p7.btn\nADV 32 p7.adv\nGCG 35 p7.gcg\n";
+    ASSERT_TRUE(testsupport::writeWholeFile(copy + "/p7_swt.nam", lines.toLatin1()));
+    auto model = std::make_unique<ZModflowData>();
+    model->m_id = "swt";
+    model->projectFolder = folder.path();
+    model->OpenImportLog(model->GetModelFolder(true));
+    const bool imported = model->ImportModelFromNameFile(
+        [&](ZModflowData& m) { return m.ImportBasicFiles(copy + "/p7_swt.nam", m.importLog.get()); });
+    ASSERT_TRUE(imported) << model->importFailure.toStdString() << interaction.messages.join('|').toStdString();
+    ZMt3dData& transport = *model->GetMt3dData();
+    EXPECT_EQ(transport.TransportModel, ZMt3dData::SEAWAT);
+    EXPECT_TRUE(transport.btn->Active);
+    EXPECT_EQ(transport.gcg->ITER1, 200);
+    EXPECT_FALSE(transport.dsp->Active) << "not listed";
+    for (const ZModflowPackage* package : transport.packages)
+        EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(model->GetModelFolderPath(false) + "seawat_import_log.txt"));
+    EXPECT_TRUE(interaction.questions.isEmpty()) << interaction.questions.join('|').toStdString();
+}
+
+}  // namespace

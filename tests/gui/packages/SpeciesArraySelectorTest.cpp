@@ -1,0 +1,60 @@
+// The Discretization menu's species selector reaches the per-species array being edited: the
+// shown layer of the old species is stored, the new species' layer is shown.
+#include "gui/model/MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "support/RecordingInteraction.h"
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/Mainform.h"
+#include "app/XEnum.h"
+#include "menus/DiscretizationMenu.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "transport/ZMT3DMultiSpeciesData.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SpeciesArraySelectorTest : public MainWindowProject
+{
+protected:
+    testsupport::RecordingInteraction interaction;
+};
+
+TEST_F(SpeciesArraySelectorTest, ChangingTheSpeciesReachesTheEditedArray)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(2, 1, 1, 1));
+    ASSERT_NE(item, nullptr);
+    appData.activeModel = item;
+    ZModflowData* model = item->model();
+    model->GetMt3dData()->speciesList[1]->isActive = true;
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, {1.0, 2.0}));
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 1, {5.0, 6.0}));
+    ZMT3DMultiSpeciesData sconc(model, nullptr, XEnum::MDT_MT3DSCONC, "Initial Concentration",
+                                "Initial Concentration [M/L^3]", -1e30, 1e30, QString(), true);
+    model->currentSpeciesIndex = 0;
+    model->editingData = &sconc;
+    ASSERT_TRUE(sconc.StartEdit());
+    sconc.currentValues[0] = 3.0;
+    sconc.modified = true;
+
+    DiscretizationMenu* menu = window->discretizationMenu();
+    menu->updateSpeciesComboBox();
+    ASSERT_EQ(menu->speciesComboBox->count(), 2);
+    menu->speciesComboBox->setCurrentIndex(menu->speciesComboBox->findData(1));
+    EXPECT_EQ(model->currentSpeciesIndex, 1);
+    EXPECT_EQ(sconc.currentValues, (QList<double>{5.0, 6.0}));
+    QList<double> species0;
+    ASSERT_TRUE(model->readStoredReals("MDT_MT3DSCONC", 0, -1, 0, species0));
+    EXPECT_EQ(species0, (QList<double>{3.0, 2.0})) << "the old species' layer was stored on the switch";
+
+    ASSERT_TRUE(sconc.FinishEdit(false));
+    model->editingData = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// Transport runs: the pre-run dialog's rows and refusals, Rebuild, and RunMt3d with its checks,
+// the answer on the engine's standard input and the console.
+#include "gui/model/MainWindowProject.h"
+#include "gui/runs/RunSupport.h"
+#include "core/model/ModelTestProject.h"
+#include "support/EngineRun.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "model/ZMt3dData.h"
+#include "runs/ModflowRunSteps.h"
+#include "runs/ModflowOutputDialog.h"
+#include "runs/Mt3dRunDialog.h"
+#include "runs/Mt3dRunModel.h"
+#include "transport/Mt3dADVPackage.h"
+#include "transport/Mt3dBTNPackage.h"
+#include "transport/Mt3dDSPPackage.h"
+#include "transport/Mt3dGCGPackage.h"
+#include "transport/Mt3dRCTPackage.h"
+#include "transport/Mt3dSSMPackage.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+class Mt3dRunTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
+        ASSERT_NE(item, nullptr);
+        appData.saveProjectFileOption = 1;
+        transport().adv->Active = true;
+        transport().dsp->Active = true;
+        transport().ssm->Active = true;
+        transport().rct->Active = false;
+    }
+
+    ZModflowData* model() const { return item->model(); }
+    ZMt3dData& transport() const { return *item->model()->GetMt3dData(); }
+    static QStringList listedTypes(Mt3dRunModel* table)
+    {
+        QStringList types;
+        for (int row = 0; row < table->rowCount(); ++row)
+            types << table->packageOfRow(row)->m_qsObjectType;
+        return types;
+    }
+
+    bool runToEnd(int limitMs = 30000, bool transportRun = true)
+    {
+        QSignalSpy states(item, &XModflowItem::RunStateChanged);
+        if (transportRun)
+            item->RunMt3d();
+        else
+            item->RunModflow();
+        if (!item->IsRunning())
+            return false;
+        QDeadlineTimer deadline(limitMs);
+        while (item->IsRunning() && !deadline.hasExpired())
+            states.wait(200);
+        return !item->IsRunning();
+    }
+
+    XModflowItem* item = nullptr;
+    RecordingInteraction interaction;
+};
+
+TEST_F(Mt3dRunTest, RowsFollowTheEngineAndThePackagesInUse)
+{
+    {
+        Mt3dRunDialog dialog(window.get(), model());
+        EXPECT_EQ(dialog.windowTitle(), "Run MT3D");
+        EXPECT_EQ(listedTypes(dialog.transportRunModel()),
+                  (QStringList{"MDT_MT3DADV", "MDT_MT3DBTN", "MDT_MT3DDSP", "MDT_MT3DSSM", "MDT_MT3DGCG"}));
+    }
+    transport().ssm->Active = false;
+    {
+        Mt3dRunDialog dialog(window.get(), model());
+        EXPECT_FALSE(listedTypes(dialog.transportRunModel()).contains("MDT_MT3DSSM")) << "steady state";
+    }
+    model()->discretization->periods[0].isSteady = false;
+    {
+        Mt3dRunDialog dialog(window.get(), model());
+        EXPECT_TRUE(listedTypes(dialog.transportRunModel()).contains("MDT_MT3DSSM")) << "a transient period";
+    }
+    transport().TransportModel = ZMt3dData::SEAWAT;
+    {
+        Mt3dRunDialog dialog(window.get(), model());
+        EXPECT_EQ(dialog.windowTitle(), "Run SEAWAT");
+        const QStringList types = listedTypes(dialog.transportRunModel());
+        EXPECT_TRUE(types.contains("MDT_BAS6") || types.contains(model()->GetBasicPackage()->m_qsObjectType))
+            << "flow packages come first under SEAWAT";
+        EXPECT_LT(types.indexOf(model()->GetBasicPackage()->m_qsObjectType), types.indexOf("MDT_MT3DBTN"));
+    }
+}
+
+TEST_F(Mt3dRunTest, RefusedEditsLeaveTheRowAsItWas)
+{
+    Mt3dRunDialog dialog(window.get(), model());
+    Mt3dRunModel* table = dialog.transportRunModel();
+    const int btnRow = table->rowOfPackage(transport().btn);
+    const QModelIndex build = table->index(btnRow, ModflowRunModel::ColumnBuild);
+    EXPECT_FALSE(table->setData(build, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(build.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    const QModelIndex on = table->index(table->rowOfPackage(transport().gcg), ModflowRunModel::ColumnOn);
+    EXPECT_FALSE(table->setData(on, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_TRUE(transport().gcg->Active);
+    EXPECT_EQ(interaction.messages,
+              (QStringList{"The input file of " + transport().btn->m_qsDisplayName + " package does not exist and must be built.",
+                           "The " + transport().gcg->m_qsDisplayName + " package may not be turned off."}));
+}
+
+TEST_F(Mt3dRunTest, ANewFileNameReachesThePackageAtOnce)
+{
+    Mt3dRunDialog dialog(window.get(), model());
+    ASSERT_TRUE(transport().buildInputFiles());
+    Mt3dRunModel* table = dialog.transportRunModel();
+    table->SetupModelData();
+    const int row = table->rowOfPackage(transport().dsp);
+    EXPECT_EQ(table->index(row, ModflowRunModel::ColumnStatus).data().toString(), "Ready");
+    EXPECT_TRUE(table->setData(table->index(row, ModflowRunModel::ColumnFilename), "other.dsp", Qt::EditRole));
+    EXPECT_EQ(transport().dsp->m_qsOutputFileName, "other.dsp");
+    EXPECT_EQ(table->index(row, ModflowRunModel::ColumnStatus).data().toString(), "Nonexistent");
+    EXPECT_EQ(table->index(row, ModflowRunModel::ColumnBuild).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_TRUE(transport().dsp->rebuildInputFile);
+}
+
+TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
+{
+    transport().rct->Active = true;
+    transport().ssm->Active = false;
+    model()->discretization->periods[0].isSteady = false;
+    ASSERT_TRUE(transport().buildInputFiles());
+    QMap<QString, int> statusAtStart;
+    QObject::connect(item, &XModflowItem::WriteInputFileStart,
+                     [&](ZModflowPackage* package) { statusAtStart.insert(package->m_qsObjectType, package->Status); });
+    Mt3dRunDialog dialog(window.get(), model());
+    dialog.RebuildInputFilesSlot();
+    // The reaction package has no file yet (it is not written before its own work is done):
+    // a missing file reads "Nonexistent" whatever the data.
+    const QMap<QString, int> expected = {{"MDT_MT3DADV", 6}, {"MDT_MT3DBTN", 6}, {"MDT_MT3DDSP", 6},
+                                         {"MDT_MT3DRCT", 0}, {"MDT_MT3DGCG", 6}};
+    EXPECT_EQ(statusAtStart, expected) << "the inactive SSM listed for a transient period is not rebuilt";
+}
+
+TEST_F(Mt3dRunTest, ChecksBeforeTheDialogRefuseTheRun)
+{
+    appData.mt3dmsPath = dir.filePath("no-such-engine");
+    item->RunMt3d();
+    EXPECT_EQ(interaction.messages, QStringList{"The executable file for MT3DMS does not exist.\nPlease check File > Preferences"});
+
+    interaction.messages.clear();
+    appData.mt3dmsPath = writeScript(dir.filePath("mt3d.sh"), "exit 0\n");
+    const QString ucn = model()->GetModelFolderPath(true) + "MT3D001.ucn";
+    writeWholeFile(ucn, "old");
+    QFile::setPermissions(ucn, QFile::ReadOwner | QFile::ReadUser);
+    item->RunMt3d();
+    EXPECT_EQ(interaction.messages,
+              QStringList{"Could not write to one or more of the MT3Dnnn.UCN or MT3Dnnns.UCN files.\n"
+                          "Are they read-only or opened by other applications?"});
+    EXPECT_EQ(readWholeFile(ucn), QByteArray("old"));
+    EXPECT_FALSE(item->IsRunning());
+}
+
+TEST_F(Mt3dRunTest, TheEngineIsAskedForTheNameFile)
+{
+    struct Case
+    {
+        int engine;
+        const char* answer;
+        const char* console;
+    };
+    for (const Case& c : {Case{ZMt3dData::MT3DMS, "mt3d.nam\r\n", "MT3DMS Output"},
+                          Case{ZMt3dData::SEAWAT, "seawat.nam\r\n", "SEAWAT Output"}}) {
+        transport().TransportModel = c.engine;
+        const QString script = writeScript(dir.filePath("transport.sh"), "cat > received.txt\nprintf ' Program completed.'\n");
+        appData.mt3dmsPath = script;
+        appData.seawatPath = script;
+        RunDialogClicker clicker;
+        ASSERT_TRUE(runToEnd()) << interaction.messages.join('|').toStdString();
+        EXPECT_EQ(clicker.opened, 1);
+        const QString folder = model()->GetModelFolderPath(false);
+        EXPECT_EQ(readWholeFile(folder + "received.txt"), QByteArray(c.answer));
+        EXPECT_TRUE(QFileInfo::exists(folder + QString(c.answer).trimmed())) << "the dialog built the name file";
+        ASSERT_NE(item->console(), nullptr);
+        EXPECT_EQ(item->console()->windowTitle(), c.console);
+        EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    }
+}
+
+// The strip of ten cells in which nothing flows, a unit concentration in its first cell, runs
+// through the program's commands: MODFLOW-2005 writes the link file, then MT3D-USGS reads the
+// files the transport pre-run dialog built. Without dispersion the concentration stays put.
+TEST_F(Mt3dRunTest, AStripRunsOnTheRealEngines)
+{
+    GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    item = models()->AddNewModel(uniformGrid(10, 1, 1, 1));
+    ASSERT_NE(item, nullptr);
+    ZModflowData* m = model();
+    m->discretization->layers[0].LAYTYP = 0;
+    m->discretization->periods[0].isSteady = false;
+    m->discretization->periods[0].nTimeSteps = 4;
+    ZModflowUtility::writeDoubleList(m->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, QVector<double>(10, 1.0).toList());
+    ZModflowUtility::writeDoubleList(m->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, QVector<double>(10, 5.0).toList());
+    appData.modflow2005Path = enginePath("mf2005");
+    appData.mt3dUsgsPath = enginePath("mt3dusgs");
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(60000, false)) << interaction.messages.join('|').toStdString();
+    ASSERT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
+
+    ZMt3dData& t = transport();
+    t.TransportModel = ZMt3dData::MT3DUSGS;
+    t.ssm->Active = false;
+    t.TIMPRS = {0.25, 0.5, 1.0};
+    t.NPRS = 1;
+    QList<double> initial = QVector<double>(10, 0.0).toList();
+    initial[0] = 1.0;
+    m->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, initial);
+    m->writeStoredReals("MDT_ICBOUND", 0, -1, -1, QVector<double>(10, 1.0).toList());
+    m->writeStoredReals("MDT_Porosity", 0, -1, -1, QVector<double>(10, 0.3).toList());
+    m->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, QVector<double>(10, 0.0).toList());
+    m->writeStoredReals("MDT_MT3DDSP_DMCOEF", 0, -1, 0, QVector<double>(10, 0.0).toList());
+    ASSERT_TRUE(runToEnd()) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal)
+        << item->console()->textBox->toPlainText().right(2000).toStdString();
+    EXPECT_EQ(item->console()->windowTitle(), "MT3DMS Output");
+    EXPECT_FALSE(ModflowRunSteps::findResultFile(m->GetModelFolder(false), "Mt3d001.ucn").isEmpty());
+}
+
+}  // namespace
