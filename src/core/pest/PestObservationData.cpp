@@ -40,10 +40,14 @@ QList<PestObservation> PestObservationData::PointObservations(const ObservationP
                 && value.observedValue != TimeValue::kMissing)
                 selected.append({&point, value.elapsedTime, value.observedValue, value.weight});
     } else {
+        // Interpolation reads neighbouring entries as the values around a time: in time order.
+        QList<TimeValue> ordered = values;
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const TimeValue& a, const TimeValue& b) { return a.elapsedTime < b.elapsedTime; });
         for (const double time : times) {
             double value = TimeValue::kMissing;
             double weight = 1.0;
-            if (ZObservation::InterpolateValue(values, time, &value, &weight) && value != TimeValue::kMissing)
+            if (ZObservation::InterpolateValue(ordered, time, &value, &weight) && value != TimeValue::kMissing)
                 selected.append({&point, time, value, weight});
         }
     }
