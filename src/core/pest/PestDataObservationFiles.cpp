@@ -23,7 +23,7 @@
 namespace {
 
 // One width per column (or row): "<count>*<width>" when all are equal, else ten to a line.
-void writeWidths(QTextStream& out, const QList<double>& widths)
+void writeGridWidths(QTextStream& out, const QList<double>& widths)
 {
     if (!widths.isEmpty() && std::all_of(widths.cbegin(), widths.cend(), [&](double w) { return w == widths.first(); })) {
         out << widths.size() << '*' << PestText::real(widths.first()) << "\r\n";
@@ -51,8 +51,8 @@ int PestData::WriteGridSpecification(QTextStream* log, const QString& folder)
                                    const ZModflowDiscretization& dis = *discretization();
                                    out << dis.NROW << ' ' << dis.NCOL << "\r\n";
                                    out << "0 0 0\r\n";
-                                   writeWidths(out, dis.DELR);
-                                   writeWidths(out, dis.DELC);
+                                   writeGridWidths(out, dis.DELR);
+                                   writeGridWidths(out, dis.DELC);
                                    return true;
                                });
 }

@@ -11,9 +11,9 @@ namespace PestDocument {
 
 namespace {
 
-const QString kModelDataTable = QStringLiteral("ModelData");
+const QString kPestRowTable = QStringLiteral("ModelData");
 
-QString rowName(const QString& typeKey)
+QString pestRowName(const QString& typeKey)
 {
     return typeKey + QStringLiteral("_BasicSettingsXML");
 }
@@ -35,13 +35,13 @@ bool store(const ZModflowData* model, const QString& typeKey, const ElementWrite
         entries(writer);
     writer.writeEndElement();
     writer.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(model->m_id, kModelDataTable, rowName(typeKey), bytes);
+    return ZModflowUtility::writeByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes);
 }
 
 ReadResult read(const ZModflowData* model, const QString& typeKey, const Reading& reading)
 {
     QByteArray bytes;
-    if (!model || !ZModflowUtility::readByteArrayGlobal(model->m_id, kModelDataTable, rowName(typeKey), bytes))
+    if (!model || !ZModflowUtility::readByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes))
         return ReadResult::Missing;
     if (reading.rowFound)
         reading.rowFound();

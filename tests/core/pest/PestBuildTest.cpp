@@ -15,7 +15,6 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
 
 const QString kNoBores =
     QStringLiteral("Could not find any observation boreholes within the model grid with vaild observation data.");
@@ -85,7 +84,7 @@ protected:
     // reach whose cell is inactive.
     void addStreamGage()
     {
-        auto* sfr = new GagedPackage(model.get(), Kind::SFR2);
+        auto* sfr = new GagedPackage(model.get(), PackageKind::SFR2);
         ZModflowSFR2Cell reach;
         reach.iseg = 1;
         reach.ireach = 2;
@@ -251,6 +250,11 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
     pest->WriteBeopestAgentsBatch(&stream, modelFolder);
     EXPECT_EQ(testsupport::readWholeFile(modelFolder + "beopest_agents.bat"),
               QByteArray("cd .\\PestAgent1\r\nstart /B beopest_agent.bat\r\nexit 0\r\n"));
+
+    // The files are Latin-1 text.
+    app.pestPath = QString::fromUtf8("/opt/p\u00e9st/pest");
+    pest->WritePestBatch(&stream, modelFolder);
+    EXPECT_TRUE(testsupport::readWholeFile(modelFolder + "pest.bat").endsWith("\"/opt/p\xe9st/pest\" pest.pst\r\n"));
 }
 
 TEST_F(PestBuild, GridWidthsAreRepeatedOrTenToALine)

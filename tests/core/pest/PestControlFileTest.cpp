@@ -11,7 +11,6 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
 
 class PestControlFile : public ::testing::Test, public PestTestProject
 {
@@ -108,9 +107,9 @@ TEST_F(PestControlFile, ModesAndSolversChooseTheirLinesAndSections)
 
 TEST_F(PestControlFile, ParametersOfTheTemplatesAreListedOnceEachInAGroupThatExists)
 {
-    new PestUsingPackage(model.get(), Kind::RCH, "RCH", {"RCH_1@2", "HK_7@1"});
-    new PestUsingPackage(model.get(), Kind::WEL, "WEL", {"RCH_1@4", "WEL_3@-200", "SY_2@0.2"});
-    new PestUsingPackage(model.get(), Kind::DRN, "DRN", {"DRN_4@1"});
+    new PestUsingPackage(model.get(), PackageKind::RCH, "RCH", {"RCH_1@2", "HK_7@1"});
+    new PestUsingPackage(model.get(), PackageKind::WEL, "WEL", {"RCH_1@4", "WEL_3@-200", "SY_2@0.2"});
+    new PestUsingPackage(model.get(), PackageKind::DRN, "DRN", {"DRN_4@1"});
     addParameter("RCH_1", 1).PARVAL1 = 3;
     addParameter("DRN_4", 3, false);      // inactive: its group still counts
     addParameter("HK_9", 2);              // no package uses it

@@ -14,7 +14,6 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
 
 const QStringList kRowNames = {"MDT_PEST", "MDT_PestControlData", "MDT_PestParameter", "MDT_PestParameterGroup",
                                "MDT_PestPriorInformation", "MDT_PestRegularization", "MDT_PestSVD", "MDT_PestLQSR"};
@@ -63,11 +62,11 @@ TEST_F(PestSetup, ANewSetUpHoldsPestsDefaults)
 
 TEST_F(PestSetup, SearchAddsEachNewNameOnceValuedByTheMeanOfItsUses)
 {
-    new PestUsingPackage(model.get(), Kind::RCH, "RCH", {"RCH_1@2", "SY_2@0.25", "HK_5@0", "noValue"});
-    new PestUsingPackage(model.get(), Kind::WEL, "WEL", {"RCH_1@4", "WEL_3@-200", "RCH_1@x"});
-    auto* excluded = new PestUsingPackage(model.get(), Kind::BCF, "BCF", {"HK_9@1"});
+    new PestUsingPackage(model.get(), PackageKind::RCH, "RCH", {"RCH_1@2", "SY_2@0.25", "HK_5@0", "noValue"});
+    new PestUsingPackage(model.get(), PackageKind::WEL, "WEL", {"RCH_1@4", "WEL_3@-200", "RCH_1@x"});
+    auto* excluded = new PestUsingPackage(model.get(), PackageKind::BCF, "BCF", {"HK_9@1"});
     excluded->excludedFromBuild = true;
-    auto* inactive = new PestUsingPackage(model.get(), Kind::DRN, "DRN", {"DRN_4@1"});
+    auto* inactive = new PestUsingPackage(model.get(), PackageKind::DRN, "DRN", {"DRN_4@1"});
     inactive->Active = false;
 
     pest->parameters->SearchParameters();

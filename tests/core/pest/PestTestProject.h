@@ -18,6 +18,8 @@
 
 #include <memory>
 
+using PackageKind = ZModflowData::PackageKind;
+
 // A package whose data use PEST parameters: `uses` holds "<name>@<value>" entries, and its
 // template names the active ones.
 class PestUsingPackage : public LeastPackage
