@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -34,6 +35,19 @@ void writeGridWidths(QTextStream& out, const QList<double>& widths)
         if ((i + 1) % 10 == 0 || i + 1 == widths.size())
             out << "\r\n";
     }
+}
+
+// An input file of reachprobe or poolprobe, written only when the model has observations of its
+// kind (else nothing is needed: 1).
+int writeToolInput(QTextStream* log, const QString& description, bool needed, const char* logLine, const QString& path,
+                   const std::function<void(QTextStream&)>& records)
+{
+    if (!needed)
+        return 1;
+    return PestText::writeFile(log, description, QString::fromLatin1(logLine), path, [&](QTextStream& out) {
+        records(out);
+        return true;
+    });
 }
 
 QString boreName(const ObservationPoint& point, int layer)
@@ -177,48 +191,32 @@ int PestData::WriteMod2obsDrawdownInput(QTextStream* log, const QString& folder)
 
 int PestData::WriteStreamReach(QTextStream* log, const QString& folder)
 {
-    if (controlData->NFLOWOBS <= 0 || !model->GetSFR2Package())
-        return 1;
-    return PestText::writeFile(log, m_qsDescription, QStringLiteral("Write the stream reach file \"pest.streamreach\""),
-                               folder + QStringLiteral("pest.streamreach"), [this](QTextStream& out) {
-                                   streamflowObservations->WriteReachRecords(out);
-                                   return true;
-                               });
+    return writeToolInput(log, m_qsDescription, controlData->NFLOWOBS > 0 && model->GetSFR2Package(),
+                          "Write the stream reach file \"pest.streamreach\"", folder + QStringLiteral("pest.streamreach"),
+                          [this](QTextStream& out) { streamflowObservations->WriteReachRecords(out); });
 }
 
 int PestData::WriteStreamflowObservationTimes(QTextStream* log, const QString& folder)
 {
-    if (controlData->NFLOWOBS <= 0 || !model->GetSFR2Package())
-        return 1;
-    return PestText::writeFile(log, m_qsDescription,
-                               QStringLiteral("Write the stream flow observation time file \"pest.streamflowobstimes\""),
-                               folder + QStringLiteral("pest.streamflowobstimes"), [this](QTextStream& out) {
-                                   streamflowObservations->WriteTimeRecords(out);
-                                   return true;
-                               });
+    return writeToolInput(log, m_qsDescription, controlData->NFLOWOBS > 0 && model->GetSFR2Package(),
+                          "Write the stream flow observation time file \"pest.streamflowobstimes\"",
+                          folder + QStringLiteral("pest.streamflowobstimes"),
+                          [this](QTextStream& out) { streamflowObservations->WriteTimeRecords(out); });
 }
 
 int PestData::WriteLakeObservationPoints(QTextStream* log, const QString& folder)
 {
-    if (controlData->NLAKESTAGEOBS <= 0 || !model->GetLAKPackage())
-        return 1;
-    return PestText::writeFile(log, m_qsDescription, QStringLiteral("Write the lake observation point file \"pest.lakeobspt\""),
-                               folder + QStringLiteral("pest.lakeobspt"), [this](QTextStream& out) {
-                                   lakeStageObservations->WritePointRecords(out);
-                                   return true;
-                               });
+    return writeToolInput(log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && model->GetLAKPackage(),
+                          "Write the lake observation point file \"pest.lakeobspt\"", folder + QStringLiteral("pest.lakeobspt"),
+                          [this](QTextStream& out) { lakeStageObservations->WritePointRecords(out); });
 }
 
 int PestData::WriteLakeStageObservationTimes(QTextStream* log, const QString& folder)
 {
-    if (controlData->NLAKESTAGEOBS <= 0 || !model->GetLAKPackage())
-        return 1;
-    return PestText::writeFile(log, m_qsDescription,
-                               QStringLiteral("Write the lake stage observation time file \"pest.lakestageobstimes\""),
-                               folder + QStringLiteral("pest.lakestageobstimes"), [this](QTextStream& out) {
-                                   lakeStageObservations->WriteTimeRecords(out);
-                                   return true;
-                               });
+    return writeToolInput(log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && model->GetLAKPackage(),
+                          "Write the lake stage observation time file \"pest.lakestageobstimes\"",
+                          folder + QStringLiteral("pest.lakestageobstimes"),
+                          [this](QTextStream& out) { lakeStageObservations->WriteTimeRecords(out); });
 }
 
 int PestData::writeInstruction(QTextStream* log, const QString& folder, const QString& name, int count,

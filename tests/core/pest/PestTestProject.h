@@ -42,10 +42,14 @@ public:
                 kept << use;
         return kept;
     }
+    // "ptf !" and a line marking each active parameter.
     int WritePestTemplateFile(QTextStream*, const QString& folder) override
     {
+        QByteArray text = "ptf !\r\n";
+        for (const QString& use : SearchPestParameters(true))
+            text += "!" + use.section(QLatin1Char('@'), 0, 0).leftJustified(12).toLatin1() + "!\r\n";
         QFile file(folder + templateFilename);
-        return file.open(QIODevice::WriteOnly) && file.write("ptf !\r\n") > 0 ? FileBuilt : FileNotWritable;
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() ? FileBuilt : FileNotWritable;
     }
     QStringList uses;
 };
