@@ -5,6 +5,7 @@
 #include "app/ZItemLink.h"
 #include "model/Layer.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPestSetup.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
 #include "observations/ZObservation.h"
@@ -982,11 +983,6 @@ double ZModflowData::parameterValue(const QString& lowerCaseName, double fallbac
     return pvalValues.value(lowerCaseName, fallback);
 }
 
-bool ZModflowData::isActivePestParameter(const QString& name) const
-{
-    return activePestParameterNames.contains(name);
-}
-
 bool ZModflowData::readStoredReals(const QString& name, int layer, int period, int species,
                                    QList<double>& values) const
 {
@@ -1233,7 +1229,8 @@ bool ZModflowData::writeXML()
     InstanceSaved = true;
     dataVersion = QLatin1String(kDataVersion);
     nXItems = children.objects.size();
-    return storeDocument(composeXML()) && writeOwnedPackages() && GetMt3dData()->writeXML() && childrenStored;
+    return storeDocument(composeXML()) && writeOwnedPackages() && GetMt3dData()->writeXML()
+           && (!pestSetup || pestSetup->writeXML()) && childrenStored;
 }
 
 bool ZModflowData::writeOwnedPackages()
@@ -1312,6 +1309,11 @@ bool ZModflowData::readXML()
     restoreOwnedPackages();
     // A project without transport settings keeps the defaults.
     GetMt3dData()->readXML();
+    // A project without a stored PEST set-up keeps the new set-up's defaults.
+    if (ZModflowPestSetup* pest = GetPestSetup()) {
+        pest->MarkLoaded();
+        pest->readXML();
+    }
     LoadCurrentLayerICBOUND();
     LoadCurrentLayerIBOUND();
     if (modelItem && storedChildren.types.size() == storedChildren.ids.size()) {

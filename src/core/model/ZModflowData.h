@@ -35,6 +35,8 @@ class ZModflowFlowResult;
 class ZModflowGridData;
 class ZModflowHeadResult;
 class ZModflowPackage;
+class ZModflowPestSetup;
+class PestData;
 class ZModflowSFR2Cell;
 class ZObservation;
 struct ObservationPoint;
@@ -223,6 +225,14 @@ public:
     ZModflowPackage* GetGagePackage() const { return typedPackage(PackageKind::GAGE); }
     // The transport model, created on first use; never null.
     ZMt3dData* GetMt3dData() const;
+    // The PEST set-up, made on first use by the installed factory; null without one.
+    // (ZModflowDataPest.cpp)
+    using PestSetupFactory = std::function<std::unique_ptr<ZModflowPestSetup>(ZModflowData&)>;
+    static void registerPestSetupFactory(const PestSetupFactory& create);
+    ZModflowPestSetup* GetPestSetup();
+    PestData* GetPestData();
+    // The set-up when one was made; never makes one.
+    ZModflowPestSetup* existingPestSetup() const { return pestSetup.get(); }
     ZModflowPackage* GetWetting() const { return typedPackage(PackageKind::Wetting); }
     // Created on first use.
     ZModflowPackage* GetOCPackage() { return packageCreatedOnUse(PackageKind::OC); }
@@ -506,7 +516,6 @@ public:
     int wrapOption = 2;
     QString importNameFile;    // path of the imported name file
     QString importFolder;      // its absolute folder
-    QStringList activePestParameterNames;  // names of the model's active PEST parameters
     QMap<QString, QByteArray> binaryFileChecksum;  // MD5 of the last per-layer binary file, by array name
 
     // Settings stored in the model's document.
@@ -650,6 +659,7 @@ private:
     mutable ZLayerFileHandles layerFiles;
     QMap<QString, QStringList> layerFileKeys;  // the keys files were made under, by upper-case key
     mutable std::unique_ptr<ZMt3dData> mt3dData;
+    std::unique_ptr<ZModflowPestSetup> pestSetup;
     std::unique_ptr<ZModflowHeadResult> headResult;
     std::unique_ptr<ZModflowDrawdownResult> drawdownResult;
     std::unique_ptr<ZModflowFlowResult> flowResult;

@@ -42,6 +42,9 @@ public:
     // Input file and data check; the base builds nothing (-1: nothing written) and its check passes.
     virtual int WriteInputFile(QTextStream* log, const QString& folder);
     virtual int WritePestTemplateFile(QTextStream* log, const QString& folder);
+    // The package's uses of PEST parameters, "<name>@<value>" each (of the active parameters only
+    // when activeOnly); none in the base.
+    virtual QStringList SearchPestParameters(bool /*activeOnly*/) { return {}; }
     virtual bool CheckModelData(QTextStream* report);
     virtual QString GetNameFileEntry();
 

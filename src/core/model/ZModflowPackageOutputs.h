@@ -26,6 +26,8 @@ public:
     virtual QString mnwiOutputFileName(int /*option*/) const { return QString(); }
     // The gage name of each lake by lake index; empty for a lake without a gage.
     virtual QStringList lakeGageNames() const { return {}; }
+    // The PEST weight of each lake's gage by lake index (1 where none is given).
+    virtual QList<double> lakeGageWeights() const { return {}; }
     // The stream reaches in the package's order.
     virtual QList<const ZModflowSFR2Cell*> streamReaches() const { return {}; }
     // Subsidence output switches: saved subsidence, compaction and vertical displacement.

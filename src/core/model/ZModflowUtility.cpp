@@ -9,6 +9,7 @@
 #include "common/ZModflowSFR2Cell.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowPestSetup.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
 
@@ -504,9 +505,8 @@ QStringList getPestParameterNames(const ZModflowData* model)
     QStringList names;
     if (!model)
         return names;
-    for (const QString& name : model->activePestParameterNames)
-        if (!names.contains(name))
-            names.append(name);
+    if (const ZModflowPestSetup* pest = model->existingPestSetup())
+        names = pest->activeParameterNames();
     return names;
 }
 

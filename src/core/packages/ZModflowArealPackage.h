@@ -131,7 +131,7 @@ public:
     // ---- PEST ----
     // "<prefix>_<n>@<mean of the first array>" per parameter number in use over the periods
     // with data; with filter only the active PEST parameters of the model.
-    QStringList SearchPestParameters(bool filter);
+    QStringList SearchPestParameters(bool filter) override;
 
     // ---- Input file and template (ZModflowArealPackageFiles.cpp) ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;

@@ -19,7 +19,7 @@ public:
 
     static void registerFactory();
 
-    QStringList SearchPestParameters(bool filter);
+    QStringList SearchPestParameters(bool filter) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     bool CheckModelData(QTextStream* log) override;

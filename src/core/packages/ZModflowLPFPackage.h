@@ -22,7 +22,7 @@ public:
     // The model makes its LPF package with this factory.
     static void registerFactory();
 
-    QStringList SearchPestParameters(bool filter);
+    QStringList SearchPestParameters(bool filter) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     bool CheckModelData(QTextStream* log) override;

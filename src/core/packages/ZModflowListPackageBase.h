@@ -73,7 +73,7 @@ public:
 
     // "<name>@<mean value>" per PEST parameter the records use; definedOnly keeps those the
     // model's PEST data define. None in the base.
-    virtual QStringList SearchPestParameters(bool /*definedOnly*/) { return {}; }
+    QStringList SearchPestParameters(bool /*definedOnly*/) override { return {}; }
 
     // The largest "numberofElements" of the used periods' headers; the records are not read.
     int GetSinkSourceCount() override;

@@ -4,6 +4,7 @@
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 
+#include "support/PestParameters.h"
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -169,7 +170,7 @@ TEST_F(ModelDataAccess, PestEntriesAreKeptOnlyForParametersInUse)
 {
     ZModflowData model;
     EXPECT_TRUE(ZModflowUtility::filterPestParameters(&model, {"hk_1@2"}).isEmpty());
-    model.activePestParameterNames = QStringList{"hk_1", "rch_2", "hk_1"};
+    setActivePestParameters(model, QStringList{"hk_1", "rch_2", "hk_1"});
     EXPECT_EQ(ZModflowUtility::getPestParameterNames(&model), (QStringList{"hk_1", "rch_2"}));
     EXPECT_EQ(ZModflowUtility::filterPestParameters(&model, {"rch_2@0.1", "HK_1@3", "hk_1@2", "hk_1", "hk_3@1", "@hk_1"}),
               (QStringList{"rch_2@0.1", "hk_1@2", "hk_1"}));

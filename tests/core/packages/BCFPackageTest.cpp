@@ -1,4 +1,5 @@
 #include "core/packages/FlowPackageTestModel.h"
+#include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -224,7 +225,7 @@ TEST_F(BCFPackageTest, PestParametersPerLayerAndTemplate)
     project->store("MDT_Sy_PN", 1, 2.0);
     EXPECT_EQ(bcf->SearchPestParameters(false), QStringList({"SY_2@0.2", "SY_2@0.25"}));
     EXPECT_EQ(bcf->WritePestTemplateFile(nullptr, project->outputFolder()), -1);
-    project->model->activePestParameterNames = QStringList({"SY_2"});
+    setActivePestParameters(*project->model, QStringList({"SY_2"}));
     ASSERT_EQ(bcf->WritePestTemplateFile(nullptr, project->outputFolder()), 1);
     const QStringList file = project->read("pest.bcf6").split("\r\n");
     EXPECT_EQ(file.at(0), "ptf !");

@@ -7,6 +7,7 @@
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZDRNParameter.h"
+#include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 #include "support/VersionOneCells.h"
 
@@ -119,7 +120,7 @@ TEST_F(DRNPackage, TemplateMarksConductancesOfActiveParameters)
 {
     ASSERT_TRUE(drn->SaveCells(0, {drain(0, 4, 6, 98.2, 40, 2), drain(1, 4, 6, 1, 20, 2), drain(1, 5, 6, 1, 7, 8)}, true));
     EXPECT_EQ(drn->SearchPestParameters(false), QStringList({"DRN_2@30", "DRN_8@7"}));
-    model.activePestParameterNames = QStringList{"DRN_2"};
+    setActivePestParameters(model, QStringList{"DRN_2"});
     EXPECT_EQ(drn->WritePestTemplateFile(&log, folder()), 1) << logText.toStdString();
     const QStringList lines = fileLines("pest.drn");
     ASSERT_EQ(lines.size(), 3 + 1 + 3 + 2);

@@ -7,6 +7,7 @@
 #include "model/ZModflowUtility.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
+#include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ TEST_F(GHBPackage, TemplateMarksDefinedParametersOnly)
     EXPECT_EQ(ghb->WritePestTemplateFile(&log, folder()), -1);
     EXPECT_FALSE(QFile::exists(project.folder.filePath("pest.ghb")));
 
-    model.activePestParameterNames = QStringList{"GHB_3"};
+    setActivePestParameters(model, QStringList{"GHB_3"});
     ASSERT_EQ(ghb->WritePestTemplateFile(&log, folder()), 1) << logText.toStdString();
     const QStringList lines = fileLines("pest.ghb");
     ASSERT_EQ(lines.size(), 3 + 1 + 3 + 2);

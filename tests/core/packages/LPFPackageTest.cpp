@@ -2,6 +2,7 @@
 #include "formats/MF2KParameter.h"
 #include "formats/ParameterCluster.h"
 
+#include "support/PestParameters.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,7 +245,7 @@ TEST_F(LPFPackageTest, TemplateMarksDefinedParameters)
     QTextStream out(&log);
     EXPECT_EQ(lpf->WritePestTemplateFile(&out, project->outputFolder()), -1) << "no parameter defined";
     EXPECT_TRUE(log.isEmpty());
-    project->model->activePestParameterNames = QStringList({"HK_1"});
+    setActivePestParameters(*project->model, QStringList({"HK_1"}));
     ASSERT_EQ(lpf->WritePestTemplateFile(&out, project->outputFolder()), 1);
     const QString text = project->read("pest.lpf");
     EXPECT_TRUE(text.startsWith("ptf !\r\n#Modflow Layer-Property Flow Package Template File; Built by "));

@@ -7,6 +7,7 @@
 #include "packages/ZModflowRCHPackage.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
+#include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 
@@ -184,7 +185,7 @@ TEST_F(RCHPackageTest, PestParametersAverageTheFluxOfTheirCells)
     EXPECT_EQ(rch->WritePestTemplateFile(nullptr, folder.path() + "/"), -1);
     EXPECT_FALSE(QFile::exists(folder.filePath("pest.rch")));
 
-    model->activePestParameterNames = QStringList{"RCH_3"};
+    setActivePestParameters(*model, QStringList{"RCH_3"});
     ASSERT_EQ(rch->WritePestTemplateFile(nullptr, folder.path() + "/"), 1);
     const QStringList lines = written("pest.rch").split("\r\n");
     EXPECT_EQ(lines.value(0), "ptf !");

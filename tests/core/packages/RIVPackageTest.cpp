@@ -6,6 +6,7 @@
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZRiverParameter.h"
+#include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 #include "support/VersionOneCells.h"
 
@@ -144,7 +145,7 @@ TEST_F(RIVPackage, SeawatColumnsFollowTheTransportFlags)
 TEST_F(RIVPackage, StopsAndUnwritableFilesReportTheirStatus)
 {
     ASSERT_TRUE(riv->SaveCells(0, {reach(0, 4, 6, 1, 2, 0, 3)}, true));
-    model.activePestParameterNames = QStringList{"RIV_3"};
+    setActivePestParameters(model, QStringList{"RIV_3"});
 
     model.stopRequested = true;
     EXPECT_EQ(write(), 3);
@@ -194,7 +195,7 @@ TEST_F(RIVPackage, TemplateAndSearchUseActiveParameterNumbers)
     EXPECT_TRUE(logText.isEmpty());
     EXPECT_FALSE(QFile::exists(project.folder.filePath("pest.riv")));
 
-    model.activePestParameterNames = QStringList{"RIV_3", "RIV_10000"};
+    setActivePestParameters(model, QStringList{"RIV_3", "RIV_10000"});
     EXPECT_EQ(riv->SearchPestParameters(true), QStringList({"RIV_3@150"}));
     EXPECT_EQ(riv->WritePestTemplateFile(&log, folder()), 1) << logText.toStdString();
     EXPECT_EQ(riv->templateStatus, ZModflowPackage::FileBuilt);

@@ -6,6 +6,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
+#include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 #include "support/VersionOneCells.h"
 
@@ -93,7 +94,7 @@ TEST_F(WELPackage, TemplateMarksOnlyDefinedParameters)
     EXPECT_EQ(wel->WritePestTemplateFile(&log, folder()), -1);
     EXPECT_FALSE(QFile::exists(project.folder.filePath("pest.wel")));
 
-    model.activePestParameterNames = QStringList{"WEL_5"};
+    setActivePestParameters(model, QStringList{"WEL_5"});
     EXPECT_EQ(wel->SearchPestParameters(true), QStringList({"WEL_5@7"}));
     EXPECT_EQ(wel->WritePestTemplateFile(&log, folder()), 1) << logText.toStdString();
     EXPECT_EQ(wel->templateStatus, ZModflowPackage::FileBuilt);
@@ -109,7 +110,7 @@ TEST_F(WELPackage, TemplateMarksOnlyDefinedParameters)
 TEST_F(WELPackage, AStoppedTemplateReportsItselfAndLeavesTheInputFileStatus)
 {
     ASSERT_TRUE(wel->SaveCells(0, {well(0, 0, 0, -100, 5)}, true));
-    model.activePestParameterNames = QStringList{"WEL_5"};
+    setActivePestParameters(model, QStringList{"WEL_5"});
     wel->Status = ZModflowPackage::FileBuilt;
     model.stopRequested = true;
     EXPECT_EQ(wel->WritePestTemplateFile(&log, folder()), 3);

@@ -1,3 +1,4 @@
+#include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
@@ -262,7 +263,7 @@ TEST(ArrayWrite, WrittenArraysReadBackIdentically)
 TEST(ArrayWrite, TemplateArraysMarkParameterCells)
 {
     ZModflowData model;
-    model.activePestParameterNames = QStringList{"hk_1", "hk_10000"};
+    setActivePestParameters(model, QStringList{"hk_1", "hk_10000"});
     const QList<double> numbers = {1, 0, 10000, 2};
     const QList<double> values = {5, 6, 7, 8};
     EXPECT_EQ(written([&](QTextStream& out) { writeTemplateArrayFromLists(model, out, numbers, values, "hk", 2, 2, "HK"); }),

@@ -5,6 +5,7 @@
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowEVTPackage.h"
+#include "support/PestParameters.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -172,7 +173,7 @@ TEST_F(EVTPackageTest, PestParametersAverageTheRateOfTheirCells)
     EXPECT_EQ(evt->WritePestTemplateFile(nullptr, folder.path() + "/"), -1) << "no parameter is defined";
     EXPECT_FALSE(QFile::exists(folder.filePath("pest.evt")));
 
-    model->activePestParameterNames = QStringList{"EVT_2", "EVT_3"};
+    setActivePestParameters(*model, QStringList{"EVT_2", "EVT_3"});
     ASSERT_EQ(evt->WritePestTemplateFile(nullptr, folder.path() + "/"), 1);
     const QStringList lines = writtenLines("pest.evt");
     EXPECT_EQ(lines.value(0), "ptf !");

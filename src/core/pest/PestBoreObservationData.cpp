@@ -1,0 +1,25 @@
+#include "pest/PestBoreObservationData.h"
+
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "observations/ObservationPoint.h"
+#include "pest/PestData.h"
+
+QList<QPair<int, double>> PestBoreObservationData::ScreenedLayers(const ObservationPoint& point, int layerCount)
+{
+    QList<QPair<int, double>> layers;
+    for (int layer = 0; layer < layerCount; ++layer) {
+        // A point of one layer has all its weight there; a point spread over layers has its
+        // proportions.
+        const double weight = point.Layer >= 0 ? (layer == point.Layer ? 1.0 : 0.0) : point.TierBlend.value(layer, 0.0);
+        if (weight > 0)
+            layers.append({layer + 1, weight});
+    }
+    return layers;
+}
+
+bool PestBoreObservationData::pointTakesPart(const ObservationPoint& point) const
+{
+    const int layerCount = owner->model && owner->model->discretization ? owner->model->discretization->NLAY : 0;
+    return point.active && point.inGrid && hasValidData(point) && !ScreenedLayers(point, layerCount).isEmpty();
+}

@@ -1,0 +1,203 @@
+#include "pest/PestData.h"
+
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "observations/ZObservation.h"
+#include "packages/ZModflowDummyPackage.h"
+#include "pest/PestControlData.h"
+#include "pest/PestDrawdownObservationData.h"
+#include "pest/PestHeadObservationData.h"
+#include "pest/PestLakeStageObservationData.h"
+#include "pest/PestLQSRData.h"
+#include "pest/PestParameterData.h"
+#include "pest/PestParameterGroupData.h"
+#include "pest/PestPriorInformationData.h"
+#include "pest/PestRegularizationData.h"
+#include "pest/PestStreamflowObservationData.h"
+#include "pest/PestSVDData.h"
+#include "pest/PestText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <QUuid>
+
+#include <functional>
+
+namespace {
+
+// The model makes its PEST set-up through this factory, installed when the library loads.
+[[maybe_unused]] const bool pestSetupFactoryInPlace = (ZModflowData::registerPestSetupFactory([](ZModflowData& model) {
+                                                           return std::unique_ptr<ZModflowPestSetup>(new PestData(&model));
+                                                       }),
+                                                       true);
+
+using PestWriter = std::function<int(QTextStream*, const QString&)>;
+
+struct BuildStep
+{
+    const char* title;
+    QList<PestWriter> writers;
+};
+
+// A package's template failed when it could not be written or its build stopped.
+bool templateFailed(int status)
+{
+    return status == ZModflowPackage::BuildFailed || status == ZModflowPackage::BuildCancelled
+           || status == ZModflowPackage::FileNotWritable;
+}
+
+}  // namespace
+
+PestData::PestData(ZModflowData* model) : model(model)
+{
+    WaitScope wait;
+    objectId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    controlData = std::make_unique<PestControlData>(this);
+    parameters = std::make_unique<PestParameterData>(this);
+    parameterGroups = std::make_unique<PestParameterGroupData>(this);
+    priorInformation = std::make_unique<PestPriorInformationData>(this);
+    regularization = std::make_unique<PestRegularizationData>(this);
+    svd = std::make_unique<PestSVDData>(this);
+    lsqr = std::make_unique<PestLQSRData>(this);
+    headObservations = std::make_unique<PestHeadObservationData>(this);
+    drawdownObservations = std::make_unique<PestDrawdownObservationData>(this);
+    streamflowObservations = std::make_unique<PestStreamflowObservationData>(this);
+    lakeStageObservations = std::make_unique<PestLakeStageObservationData>(this);
+}
+
+PestData::~PestData() = default;
+
+QStringList PestData::activeParameterNames() const
+{
+    return parameters->GetParameterNames(true);
+}
+
+ZModflowDiscretization* PestData::discretization() const
+{
+    return model ? model->discretization : nullptr;
+}
+
+QString PestData::toolFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QList<ZModflowPackage*> PestData::TakingPartPackages() const
+{
+    QList<ZModflowPackage*> taking;
+    if (!model)
+        return taking;
+    for (ZModflowPackage* package : model->packages)
+        if (package && package->Active && !package->excludedFromBuild)
+            taking.append(package);
+    return taking;
+}
+
+QStringList PestData::CollectTemplateParameterNames() const
+{
+    QStringList names;
+    for (ZModflowPackage* package : TakingPartPackages())
+        for (const QString& use : package->SearchPestParameters(true))
+            names.append(use.section(QLatin1Char('@'), 0, 0));
+    return names;
+}
+
+int PestData::CountEstimatedParameters() const
+{
+    return parameters->EstimatedParameters(CollectTemplateParameterNames()).size();
+}
+
+int PestData::CountTemplateFiles() const
+{
+    int count = 0;
+    for (ZModflowPackage* package : TakingPartPackages())
+        count += package->SearchPestParameters(true).isEmpty() ? 0 : 1;
+    return count;
+}
+
+void PestData::RefreshObservations()
+{
+    ZObservation* set = model ? model->observationSet : nullptr;
+    if (!set) {
+        hasHeadObservations = hasDrawdownObservations = hasStreamflowObservations = hasLakeStageObservations = false;
+        return;
+    }
+    set->UpdateInGridFlags();
+    for (const int type : {ZObservation::Head, ZObservation::Drawdown, ZObservation::Streamflow, ZObservation::Stage})
+        set->LoadObservedValues(type);
+    hasHeadObservations = set->HasHeadObservations();
+    hasDrawdownObservations = set->HasDrawdownObservations();
+    hasStreamflowObservations = set->HasStreamflowObservations();
+    hasLakeStageObservations = set->HasStageObservations();
+}
+
+bool PestData::BuildInputFiles()
+{
+    const QString folder = model->GetModelFolderPath(true);
+    QDir().mkpath(folder);
+    const QString logPath = folder + QStringLiteral("pest_build_log.txt");
+    QFile logFile(logPath);
+    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::warning(PestText::translated("Could not open the following log file for writing.\n") + logPath);
+        return false;
+    }
+    QTextStream log(&logFile);
+    log.setCodec("ISO 8859-1");
+    log << QString(108, QLatin1Char('-')) << "\r\n";
+    log << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+
+    WaitScope wait;
+    RefreshObservations();
+    ZModflowDummyPackage placeholder(model, 0);
+    const auto bind = [this](int (PestData::*writer)(QTextStream*, const QString&)) -> PestWriter {
+        return [this, writer](QTextStream* stream, const QString& path) { return (this->*writer)(stream, path); };
+    };
+    const QList<BuildStep> steps = {
+        {"Building PEST Control Data file", {bind(&PestData::WriteControlFile)}},
+        {"Building PEST Grid Specification file", {bind(&PestData::WriteGridSpecification)}},
+        {"Building Bore Coordinate file", {bind(&PestData::WriteBoreCoordinates)}},
+        {"Building Bore Info file", {bind(&PestData::WriteBoreInfo)}},
+        {"Building Streamflow Observation Point file", {bind(&PestData::WriteStreamReach)}},
+        {"Building Streamflow Observation Time file", {bind(&PestData::WriteStreamflowObservationTimes)}},
+        {"Building Lake Observation Point file", {bind(&PestData::WriteLakeObservationPoints)}},
+        {"Building Lake Stage Observation Time file", {bind(&PestData::WriteLakeStageObservationTimes)}},
+        {"Building bore sample file for head", {bind(&PestData::WriteBoreSampleHead)}},
+        {"Building MOD2OBS input file for head", {bind(&PestData::WriteMod2obsHeadInput)}},
+        {"Building bore sample file for drawdown", {bind(&PestData::WriteBoreSampleDrawdown)}},
+        {"Building MOD2OBS input file for drawdown", {bind(&PestData::WriteMod2obsDrawdownInput)}},
+        {"Building Instruction files",
+         {bind(&PestData::WriteHeadInstruction), bind(&PestData::WriteDrawdownInstruction),
+          bind(&PestData::WriteStreamInstruction), bind(&PestData::WriteLakeInstruction)}},
+        {"Building Batch and Setting files",
+         {bind(&PestData::WriteModelRunBatch), bind(&PestData::WriteStartit), bind(&PestData::WriteSettingsFig),
+          bind(&PestData::WritePestBatch), bind(&PestData::WritePestchekBatch), bind(&PestData::WriteBeopestMasterBatch),
+          bind(&PestData::WriteBeopestAgentBatch), bind(&PestData::WriteBeopestAgentsBatch)}},
+    };
+    // Every step runs, so that the log names every failure; but one failed file fails the
+    // build, so that no PEST run starts without it.
+    bool allWritten = true;
+    for (const BuildStep& step : steps) {
+        placeholder.progressText = PestText::translated(step.title);
+        if (model->modelItem)
+            model->modelItem->EmitWriteInputFileStart(&placeholder);
+        for (const PestWriter& writer : step.writers)
+            allWritten = writer(&log, folder) != 0 && allWritten;
+        if (model->modelItem)
+            model->modelItem->EmitWriteInputFileEnd(&placeholder);
+    }
+    for (ZModflowPackage* package : TakingPartPackages()) {
+        if (package->SearchPestParameters(true).isEmpty())
+            continue;
+        package->progressText = PestText::translated("Building Template file for %1").arg(package->m_qsDisplayName);
+        if (model->modelItem)
+            model->modelItem->EmitWriteInputFileStart(package);
+        allWritten = !templateFailed(package->WritePestTemplateFile(&log, folder)) && allWritten;
+        if (model->modelItem)
+            model->modelItem->EmitWriteInputFileEnd(package);
+    }
+    return allWritten;
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "model/ZModflowPestSetup.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class PestControlData;
+class PestDrawdownObservationData;
+class PestHeadObservationData;
+class PestLakeStageObservationData;
+class PestLQSRData;
+class PestObservationData;
+class PestParameterData;
+class PestParameterGroupData;
+class PestPriorInformationData;
+class PestRegularizationData;
+class PestStreamflowObservationData;
+class PestSVDData;
+class QTextStream;
+class ZModflowData;
+class ZModflowDiscretization;
+class ZModflowPackage;
+
+// The PEST set-up of one model: the control variables, parameters, parameter groups, prior
+// information, regularisation, SVD and LSQR settings and the four observation kinds, and the
+// writing of every file PEST needs to calibrate the model into its folder. The model owns it
+// (ZModflowData::GetPestData) and stores it with the project as eight documents.
+//
+// Every writer takes the build log (may be null) and the model folder ending in "/", and
+// returns 1 when its file was written or not needed, 0 when it failed (the log says why).
+class PestData : public ZModflowPestSetup
+{
+public:
+    explicit PestData(ZModflowData* model);
+    ~PestData() override;
+    PestData(const PestData&) = delete;
+    PestData& operator=(const PestData&) = delete;
+
+    PestData* pestData() override { return this; }
+    QStringList activeParameterNames() const override;
+    void MarkLoaded() override { loaded = true; }
+    // The eight documents: this object's, then the parts' (PestDataStorage.cpp).
+    bool readXML() override;
+    bool writeXML() override;
+
+    // Writes every PEST file into the model folder: false when the build log cannot be opened
+    // (nothing is written then) or when a file could not be written.
+    virtual bool BuildInputFiles();
+
+    // "pest.pst" (PestDataControlFile.cpp).
+    virtual int WriteControlFile(QTextStream* log, const QString& folder);
+    // The model command and the start files of PEST (PestDataBatchFiles.cpp).
+    virtual int WriteModelRunBatch(QTextStream* log, const QString& folder);
+    virtual int WritePestBatch(QTextStream* log, const QString& folder);
+    virtual int WritePestchekBatch(QTextStream* log, const QString& folder);
+    virtual int WriteBeopestMasterBatch(QTextStream* log, const QString& folder);
+    virtual int WriteBeopestAgentBatch(QTextStream* log, const QString& folder);
+    virtual int WriteBeopestAgentsBatch(QTextStream* log, const QString& folder);
+    virtual int WriteSettingsFig(QTextStream* log, const QString& folder);
+    virtual int WriteStartit(QTextStream* log, const QString& folder);
+    // The inputs of mod2obs, tierblend, reachprobe and poolprobe (PestDataObservationFiles.cpp).
+    // The bore files return 2 when no point has valid head or drawdown observations.
+    virtual int WriteGridSpecification(QTextStream* log, const QString& folder);
+    virtual int WriteBoreCoordinates(QTextStream* log, const QString& folder);
+    int WriteBoreInfo(QTextStream* log, const QString& folder);
+    int WriteStreamReach(QTextStream* log, const QString& folder);
+    int WriteStreamflowObservationTimes(QTextStream* log, const QString& folder);
+    int WriteLakeObservationPoints(QTextStream* log, const QString& folder);
+    int WriteLakeStageObservationTimes(QTextStream* log, const QString& folder);
+    int WriteBoreSampleHead(QTextStream* log, const QString& folder);
+    int WriteMod2obsHeadInput(QTextStream* log, const QString& folder);
+    int WriteBoreSampleDrawdown(QTextStream* log, const QString& folder);
+    int WriteMod2obsDrawdownInput(QTextStream* log, const QString& folder);
+    // The instruction files (PestDataObservationFiles.cpp).
+    int WriteHeadInstruction(QTextStream* log, const QString& folder);
+    int WriteDrawdownInstruction(QTextStream* log, const QString& folder);
+    int WriteStreamInstruction(QTextStream* log, const QString& folder);
+    int WriteLakeInstruction(QTextStream* log, const QString& folder);
+
+    // The model's active packages that are not left out of the build, in the model's order.
+    QList<ZModflowPackage*> TakingPartPackages() const;
+    // The parameter names of the taking-part packages' templates (duplicates kept).
+    QStringList CollectTemplateParameterNames() const;
+    int CountEstimatedParameters() const;  // NPAR
+    int CountTemplateFiles() const;        // NTPLFLE
+    // Refreshes the observation set (cells, observed series, valid-data flags) and the four
+    // has-observations flags.
+    void RefreshObservations();
+    ZModflowDiscretization* discretization() const;
+
+    // The folder of the built tools (tierblend, reachprobe, poolprobe): the program's own.
+    static QString toolFolder();
+
+    ZModflowData* model;
+    std::unique_ptr<PestControlData> controlData;
+    std::unique_ptr<PestParameterData> parameters;
+    std::unique_ptr<PestParameterGroupData> parameterGroups;
+    std::unique_ptr<PestPriorInformationData> priorInformation;
+    std::unique_ptr<PestRegularizationData> regularization;
+    std::unique_ptr<PestSVDData> svd;
+    std::unique_ptr<PestLQSRData> lsqr;
+    std::unique_ptr<PestHeadObservationData> headObservations;
+    std::unique_ptr<PestDrawdownObservationData> drawdownObservations;
+    std::unique_ptr<PestStreamflowObservationData> streamflowObservations;
+    std::unique_ptr<PestLakeStageObservationData> lakeStageObservations;
+
+    QString typeKey = QStringLiteral("MDT_PEST");
+    QString m_qsDisplayName = QStringLiteral("PestData");
+    QString m_qsDescription = QStringLiteral("Pest control data");
+    QString objectId;
+    double dataVersion = 1.0;
+    int OperationMode = 0;  // 0 estimation, 1 sensitivity, 2 one model run, 3 regularisation
+    int Solver = 0;         // 0 PEST's own, 1 SVD mode 1, 2 SVD mode 2, 3 LSQR
+    int Status = 4;
+    bool ShouldBuild = false;
+    QDateTime BuildDateTime;
+    QDateTime ModifiedDateTime;
+    QByteArray buffer;
+    bool hasHeadObservations = false;
+    bool hasDrawdownObservations = false;
+    bool hasStreamflowObservations = false;
+    bool hasLakeStageObservations = false;
+    bool loaded = false;
+
+private:
+    int writeBoreSamples(QTextStream* log, const QString& folder, bool heads);
+    int writeMod2obsInput(QTextStream* log, const QString& folder, bool heads);
+    int writeInstruction(QTextStream* log, const QString& folder, const QString& name, int count,
+                         const PestObservationData& kind);
+    int writeBoreList(QTextStream* log, const QString& folder, bool withCoordinates);
+};

@@ -1,0 +1,174 @@
+// The model command "modelrun.bat" and the files that start the engine, PEST, PESTCHEK and
+// BeoPEST.
+
+#include "pest/PestData.h"
+
+#include "app/ZAppContext.h"
+#include "model/ZModflowData.h"
+#include "pest/PestControlData.h"
+#include "pest/PestText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace {
+
+const QString kMasterHost = QStringLiteral("127.0.0.1");
+
+// A word of a POSIX shell line in double quotes, with the characters the shell still reads
+// there escaped: a path is run as it is, whatever it holds.
+QString shellQuoted(const QString& word)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : word) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\') || c == QLatin1Char('$') || c == QLatin1Char('`'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    return quoted + QLatin1Char('"');
+}
+
+// The folder of a program named by path or, as a bare name, found on PATH; empty when unknown.
+QString programFolder(const QString& program)
+{
+    if (program.contains(QLatin1Char('/')))
+        return QFileInfo(program).path();
+    const QString found = QStandardPaths::findExecutable(program);
+    return found.isEmpty() ? QString() : QFileInfo(found).path();
+}
+
+// A program of PEST's folder: its path there, or its bare name (looked up on PATH) when
+// PEST's folder is unknown.
+QString pestProgram(const QString& name)
+{
+    const QString folder = programFolder(appContext()->pestPath);
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+QString toolProgram(const char* name)
+{
+    return PestData::toolFolder() + QLatin1Char('/') + QLatin1String(name);
+}
+
+}  // namespace
+
+int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder)
+{
+    const QString path = folder + QStringLiteral("modelrun.bat");
+    const int written = PestText::writeFile(log, m_qsDescription, QStringLiteral("Write the batch file \"modelrun.bat\""), path,
+                                            [&](QTextStream& out) {
+        const ZAppContext& app = *appContext();
+        const PestControlData& control = *controlData;
+        const QString quiet = QStringLiteral(" > /dev/null\n");
+        const QString engine = model->PrimaryFlowPackage == 2 ? app.modflowNwtPath : app.modflow2005Path;
+        out << shellQuoted(engine) << " < startit" << quiet;
+        const QString mod2obs = shellQuoted(pestProgram(QStringLiteral("mod2obs")));
+        const QString tierblend = shellQuoted(toolProgram("tierblend"));
+        if (control.NHEADOBS > 0) {
+            out << mod2obs << " < pest.mod2obsheadinput" << quiet;
+            out << tierblend << " pest.boreinfo pest.mod2obsheadoutput pest.headoutput" << quiet;
+        }
+        if (control.NDDOWNOBS > 0) {
+            out << mod2obs << " < pest.mod2obsdrawdowninput" << quiet;
+            out << tierblend << " pest.boreinfo pest.mod2obsdrawdownoutput pest.drawdownoutput" << quiet;
+        }
+        if (control.NFLOWOBS > 0)
+            out << shellQuoted(toolProgram("reachprobe")) << ' ' << shellQuoted(model->reachprobeFileName)
+                << " pest.streamreach pest.streamflowobstimes pest.streamoutput" << quiet;
+        if (control.NLAKESTAGEOBS > 0)
+            out << shellQuoted(toolProgram("poolprobe")) << ' ' << shellQuoted(model->poolprobeFileName)
+                << " pest.lakeobspt pest.lakestageobstimes pest.lakeoutput" << quiet;
+        return true;
+    });
+    // PEST runs the file as its model command.
+    if (written)
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    return written;
+}
+
+int PestData::WriteStartit(QTextStream* log, const QString& folder)
+{
+    return PestText::writeFile(log, m_qsDescription, QStringLiteral("Write the model startit file \"startit\""),
+                               folder + QStringLiteral("startit"), [](QTextStream& out) {
+                                   out << "modflow.nam\r\n";
+                                   return true;
+                               });
+}
+
+int PestData::WriteSettingsFig(QTextStream* log, const QString& folder)
+{
+    return PestText::writeFile(log, m_qsDescription, QStringLiteral("Write the settings file \"settings.fig\""),
+                               folder + QStringLiteral("settings.fig"), [](QTextStream& out) {
+                                   out << "date=mm/dd/yyyy\r\n";
+                                   out << "colrow=no\r\n";
+                                   return true;
+                               });
+}
+
+int PestData::WritePestBatch(QTextStream* log, const QString& folder)
+{
+    return PestText::writeFile(log, m_qsDescription,
+                               QStringLiteral("Write the PEST batch file \"pest.bat\" for starting the PEST program"),
+                               folder + QStringLiteral("pest.bat"), [](QTextStream& out) {
+                                   const QString pest = appContext()->pestPath;
+                                   out << "@set path=%path%;" << programFolder(pest) << "\r\n";
+                                   out << "@ECHO Start PEST\r\n";
+                                   out << '"' << pest << "\" pest.pst\r\n";
+                                   return true;
+                               });
+}
+
+int PestData::WritePestchekBatch(QTextStream* log, const QString& folder)
+{
+    return PestText::writeFile(
+        log, m_qsDescription,
+        QStringLiteral("Write the PESTChek batch file \"pestchek.bat\" for starting the PESTChek Utility program"),
+        folder + QStringLiteral("pestchek.bat"), [](QTextStream& out) {
+            out << '"' << pestProgram(QStringLiteral("pestchek")) << "\" pest.pst\r\n";
+            out << "@PAUSE\r\n";
+            return true;
+        });
+}
+
+int PestData::WriteBeopestMasterBatch(QTextStream* log, const QString& folder)
+{
+    return PestText::writeFile(log, m_qsDescription,
+                               QStringLiteral("Write the batch file \"beopest.bat\" for starting the BeoPEST Master"),
+                               folder + QStringLiteral("beopest.bat"), [](QTextStream& out) {
+                                   const ZAppContext& app = *appContext();
+                                   out << '"' << app.beopestPath << "\" pest.pst /h :" << app.beopestPort << " /p1\r\n";
+                                   return true;
+                               });
+}
+
+int PestData::WriteBeopestAgentBatch(QTextStream* log, const QString& folder)
+{
+    return PestText::writeFile(log, m_qsDescription,
+                               QStringLiteral("Write the batch file \"beopest_agent.bat\" for starting a BeoPEST Run Agent"),
+                               folder + QStringLiteral("beopest_agent.bat"), [](QTextStream& out) {
+                                   const ZAppContext& app = *appContext();
+                                   out << '"' << app.beopestPath << "\" pest.pst /h " << kMasterHost << ':'
+                                       << app.beopestPort << " >pest.log\r\n";
+                                   out << "exit 0\r\n";
+                                   return true;
+                               });
+}
+
+int PestData::WriteBeopestAgentsBatch(QTextStream* log, const QString& folder)
+{
+    return PestText::writeFile(
+        log, m_qsDescription,
+        QStringLiteral("Write the batch file \"beopest_agents.bat\" for starting individual BeoPEST Run Agents"),
+        folder + QStringLiteral("beopest_agents.bat"), [](QTextStream& out) {
+            out << "cd .\\PestAgent1\r\n";
+            out << "start /B beopest_agent.bat\r\n";
+            for (int agent = 2; agent <= appContext()->numberOfAgents; ++agent) {
+                out << "cd ..\\PestAgent" << agent << "\r\n";
+                out << "start /B /MIN beopest_agent.bat\r\n";
+            }
+            out << "exit 0\r\n";
+            return true;
+        });
+}

@@ -1,0 +1,55 @@
+// The PEST set-up in the project: its own document, then its seven parts'.
+
+#include "pest/PestData.h"
+
+#include "pest/PestControlData.h"
+#include "pest/PestDocument.h"
+#include "pest/PestLQSRData.h"
+#include "pest/PestParameterData.h"
+#include "pest/PestParameterGroupData.h"
+#include "pest/PestPriorInformationData.h"
+#include "pest/PestRegularizationData.h"
+#include "pest/PestSVDData.h"
+
+#include <QXmlStreamAttributes>
+
+namespace {
+
+// Missing values read as a set-up stored now, to be built.
+template <typename Visit>
+void visitSetupFields(PestData& pest, const Visit& visit)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    visit("dataVersion", pest.dataVersion, 1.0);
+    visit("m_qsDescription", pest.m_qsDescription);
+    visit("m_qsDisplayName", pest.m_qsDisplayName);
+    visit("OperationMode", pest.OperationMode);
+    visit("Solver", pest.Solver);
+    visit("Status", pest.Status);
+    visit("ShouldBuild", pest.ShouldBuild, true);
+    visit("BuildDateTime", pest.BuildDateTime, now);
+    visit("ModifiedDateTime", pest.ModifiedDateTime, now);
+}
+
+}  // namespace
+
+bool PestData::writeXML()
+{
+    dataVersion = 1.0;
+    const bool stored = PestDocument::store(model, typeKey, [this](QXmlStreamWriter& w) {
+        visitSetupFields(*this, RecordXml::Writer{w});
+    });
+    return stored && controlData->writeXML() && parameters->writeXML() && parameterGroups->writeXML()
+           && priorInformation->writeXML() && regularization->writeXML() && svd->writeXML() && lsqr->writeXML();
+}
+
+bool PestData::readXML()
+{
+    const PestDocument::Reading reading{QStringLiteral("PestData::readXML"), [this](const QXmlStreamAttributes& attributes) {
+                                            visitSetupFields(*this, RecordXml::Reader{attributes});
+                                        }};
+    if (PestDocument::read(model, typeKey, reading) != PestDocument::ReadResult::Read)
+        return false;
+    return controlData->readXML() && parameters->readXML() && parameterGroups->readXML() && priorInformation->readXML()
+           && regularization->readXML() && svd->readXML() && lsqr->readXML();
+}

@@ -1,0 +1,69 @@
+#include "pest/PestDocument.h"
+
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace PestDocument {
+
+namespace {
+
+const QString kPestRowTable = QStringLiteral("ModelData");
+
+QString pestRowName(const QString& typeKey)
+{
+    return typeKey + QStringLiteral("_BasicSettingsXML");
+}
+
+}  // namespace
+
+bool store(const ZModflowData* model, const QString& typeKey, const ElementWriter& details, const ElementWriter& entries)
+{
+    if (!model)
+        return false;
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("ObjectData"));
+    writer.writeStartElement(QStringLiteral("Details"));
+    details(writer);
+    writer.writeEndElement();
+    if (entries)
+        entries(writer);
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes);
+}
+
+ReadResult read(const ZModflowData* model, const QString& typeKey, const Reading& reading)
+{
+    QByteArray bytes;
+    if (!model || !ZModflowUtility::readByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes))
+        return ReadResult::Missing;
+    if (reading.rowFound)
+        reading.rowFound();
+    QXmlStreamReader reader(bytes);
+    while (reader.readNextStartElement()) {
+        const QStringRef name = reader.name();
+        if (name == QLatin1String("ObjectData"))
+            continue;
+        if (name == QLatin1String("Details")) {
+            reading.details(reader.attributes());
+            reader.skipCurrentElement();
+        } else if (reading.entry && name == reading.entryName) {
+            reading.entry(reader);
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    if (reader.hasError()) {
+        UserInteraction::warning(QStringLiteral("%1: %2").arg(reading.readerName, reader.errorString()));
+        return ReadResult::Failed;
+    }
+    return ReadResult::Read;
+}
+
+}  // namespace PestDocument

@@ -1,0 +1,33 @@
+#include "pest/PestDrawdownObservationData.h"
+
+#include "model/ZModflowData.h"
+#include "observations/ObservationPoint.h"
+#include "packages/ZModflowOCPackage.h"
+#include "pest/PestControlData.h"
+#include "pest/PestData.h"
+
+QList<double> PestDrawdownObservationData::CandidateTimes() const
+{
+    const auto* oc = owner->model ? owner->model->packageAs<ZModflowOCPackage>(ZModflowData::PackageKind::OC) : nullptr;
+    return oc ? oc->GetDrawdownOutputTimes() : QList<double>();
+}
+
+bool PestDrawdownObservationData::AtObservationTimes() const
+{
+    return owner->controlData->DDownObsOption != 0;
+}
+
+bool PestDrawdownObservationData::hasObservations() const
+{
+    return owner->hasDrawdownObservations;
+}
+
+bool PestDrawdownObservationData::hasValidData(const ObservationPoint& point) const
+{
+    return point.hasDrawdownData;
+}
+
+const QList<TimeValue>& PestDrawdownObservationData::series(const ObservationPoint& point) const
+{
+    return point.drawdownObserved;
+}

@@ -1,0 +1,33 @@
+#include "pest/PestHeadObservationData.h"
+
+#include "model/ZModflowData.h"
+#include "observations/ObservationPoint.h"
+#include "packages/ZModflowOCPackage.h"
+#include "pest/PestControlData.h"
+#include "pest/PestData.h"
+
+QList<double> PestHeadObservationData::CandidateTimes() const
+{
+    const auto* oc = owner->model ? owner->model->packageAs<ZModflowOCPackage>(ZModflowData::PackageKind::OC) : nullptr;
+    return oc ? oc->GetHeadOutputTimes() : QList<double>();
+}
+
+bool PestHeadObservationData::AtObservationTimes() const
+{
+    return owner->controlData->HeadObsOption != 0;
+}
+
+bool PestHeadObservationData::hasObservations() const
+{
+    return owner->hasHeadObservations;
+}
+
+bool PestHeadObservationData::hasValidData(const ObservationPoint& point) const
+{
+    return point.hasHeadData;
+}
+
+const QList<TimeValue>& PestHeadObservationData::series(const ObservationPoint& point) const
+{
+    return point.headObserved;
+}

@@ -1,0 +1,61 @@
+#include "pest/PestLakeStageObservationData.h"
+
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackageOutputs.h"
+#include "observations/ObservationPoint.h"
+#include "observations/ZObservation.h"
+#include "pest/PestControlData.h"
+#include "pest/PestData.h"
+#include "pest/PestText.h"
+
+#include <QTextStream>
+
+QList<double> PestLakeStageObservationData::CandidateTimes() const
+{
+    return owner->discretization() ? owner->discretization()->GetTimeStepEndTimes() : QList<double>();
+}
+
+bool PestLakeStageObservationData::AtObservationTimes() const
+{
+    return owner->controlData->LakeStageObsOption != 0;
+}
+
+bool PestLakeStageObservationData::IsObservedLakePoint(const ObservationPoint& point) const
+{
+    return owner->model && owner->model->FindGagedLake(point) > 0;
+}
+
+bool PestLakeStageObservationData::hasObservations() const
+{
+    return owner->hasLakeStageObservations;
+}
+
+bool PestLakeStageObservationData::modelTakesPart() const
+{
+    return owner->model && owner->model->GetLAKPackage();
+}
+
+bool PestLakeStageObservationData::pointTakesPart(const ObservationPoint& point) const
+{
+    return point.active && IsObservedLakePoint(point);
+}
+
+const QList<TimeValue>& PestLakeStageObservationData::series(const ObservationPoint& point) const
+{
+    return point.stageObserved;
+}
+
+void PestLakeStageObservationData::WritePointRecords(QTextStream& out) const
+{
+    const ZObservation* set = observationSet();
+    const auto* outputs = dynamic_cast<const ZModflowPackageOutputs*>(owner->model ? owner->model->GetLAKPackage() : nullptr);
+    if (!set || !outputs)
+        return;
+    const QStringList gages = outputs->lakeGageNames();
+    const QList<double> weights = outputs->lakeGageWeights();
+    for (const ObservationPoint& point : set->points)
+        for (int lake = 0; lake < gages.size(); ++lake)
+            if (!gages[lake].isEmpty() && gages[lake] == point.id)
+                out << point.name << ' ' << lake + 1 << ' ' << QString::number(weights.value(lake, 1.0), 'G', 12) << "\r\n";
+}

@@ -1,0 +1,153 @@
+#include "pest/PestParameterData.h"
+
+#include "common/RecordXml.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowPackage.h"
+#include "pest/PestData.h"
+#include "pest/PestDocument.h"
+#include "pest/PestParameterGroupData.h"
+#include "pest/PestText.h"
+
+#include <QMap>
+#include <QSet>
+#include <QTextStream>
+
+namespace {
+
+struct ParameterUses
+{
+    int count = 0;
+    double sum = 0.0;
+};
+
+PestParameter foundParameter(const QString& name, double mean)
+{
+    PestParameter parameter;
+    parameter.isActive = 0;
+    parameter.PARNME = name;
+    parameter.PARVAL1 = mean;
+    parameter.PARLBND = mean / 1000.0;
+    parameter.PARUBND = mean * 1000.0;
+    parameter.PARTRANS = PestParameter::Log;
+    if (name.contains(QLatin1String("WEL")) || name.contains(QLatin1String("RCH"))) {
+        parameter.PARTRANS = PestParameter::None;
+        parameter.PARCHGLIM = 0;
+    }
+    if (name.contains(QLatin1String("SY")))
+        parameter.PARUBND = 1.0;
+    const QStringList parts = name.split(QLatin1Char('_'));
+    if (parts.size() >= 2)
+        parameter.Description = PestText::translated("%1; Parameter #%2").arg(parts[0], parts[1]);
+    return parameter;
+}
+
+}  // namespace
+
+void PestParameterData::SearchParameters()
+{
+    const QList<ZModflowPackage*> packages = owner->TakingPartPackages();
+    if (packages.isEmpty())
+        return;
+    WaitScope wait;
+    QStringList uses;
+    for (ZModflowPackage* package : packages) {
+        UserInteraction::current().statusNote(PestText::translated("Search for parameters in %1").arg(package->m_qsDisplayName));
+        uses += package->SearchPestParameters(false);
+    }
+    const QStringList known = GetParameterNames(false);
+    QMap<QString, ParameterUses> found;  // ordered by QString comparison
+    for (const QString& use : uses) {
+        const QStringList parts = use.split(QLatin1Char('@'));
+        if (parts.size() < 2 || known.contains(parts[0]))
+            continue;
+        ParameterUses& sum = found[parts[0]];
+        ++sum.count;
+        sum.sum += parts[1].toDouble();  // 0 when unreadable
+    }
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        parameters.append(foundParameter(it.key(), it.value().sum / it.value().count));
+    UserInteraction::current().statusNote(QString());
+}
+
+QList<int> PestParameterData::GetUsedGroupIndices() const
+{
+    const int groupCount = owner->parameterGroups->groups.size();
+    QList<int> indices;
+    for (const PestParameter& parameter : parameters) {
+        const int index = parameter.PARGP - 1;
+        if (index >= 0 && index < groupCount && !indices.contains(index))
+            indices.append(index);
+    }
+    return indices;
+}
+
+QStringList PestParameterData::GetParameterNames(bool activeOnly) const
+{
+    QStringList names;
+    for (const PestParameter& parameter : parameters)
+        if ((!activeOnly || parameter.isActive) && !names.contains(parameter.PARNME))
+            names.append(parameter.PARNME);
+    return names;
+}
+
+QList<const PestParameter*> PestParameterData::EstimatedParameters(const QStringList& templateNames,
+                                                                   QStringList* problems) const
+{
+    const int groupCount = owner->parameterGroups->groups.size();
+    QList<const PestParameter*> estimated;
+    QSet<QString> written;
+    for (const PestParameter& parameter : parameters) {
+        if (!parameter.isActive || !templateNames.contains(parameter.PARNME))
+            continue;
+        if (parameter.PARGP < 1 || parameter.PARGP > groupCount) {
+            if (problems)
+                *problems << PestText::translated("...Parameter %1 names the group PG%2, which does not exist; it is left out.")
+                                 .arg(parameter.PARNME)
+                                 .arg(parameter.PARGP);
+            continue;
+        }
+        if (written.contains(parameter.PARNME)) {
+            if (problems)
+                *problems << PestText::translated("...Parameter %1 is listed more than once; only its first entry is written.")
+                                 .arg(parameter.PARNME);
+            continue;
+        }
+        written.insert(parameter.PARNME);
+        estimated.append(&parameter);
+    }
+    return estimated;
+}
+
+bool PestParameterData::WriteParameterData(QTextStream* log, QTextStream& out)
+{
+    using PestText::real;
+    out << "* parameter data\r\n";
+    QStringList problems;
+    const QList<const PestParameter*> estimated = EstimatedParameters(owner->CollectTemplateParameterNames(), &problems);
+    for (const QString& problem : problems)
+        PestText::log(log, problem + QStringLiteral("\r\n"));
+    for (const PestParameter* p : estimated) {
+        const bool untied = p->PARTRANS >= PestParameter::Tied && p->PARTIED == QLatin1String("none");
+        const QString transform = untied ? QStringLiteral("none") : PestText::choice(p->PARTRANS, {"none", "log", "fixed", "tied"});
+        out << QStringList{p->PARNME, transform, PestText::flag(p->PARCHGLIM, "factor", "relative"), real(p->PARVAL1),
+                           real(p->PARLBND), real(p->PARUBND), QStringLiteral("PG%1").arg(p->PARGP), real(p->SCALE),
+                           real(p->OFFSET), QString::number(p->DERCOM)}
+                   .join(QLatin1Char(' '))
+            << "\r\n";
+    }
+    for (const PestParameter* p : estimated)
+        if (p->PARTRANS == PestParameter::Tied && p->PARTIED != QLatin1String("none"))
+            out << p->PARNME << ' ' << p->PARTIED << "\r\n";
+    return true;
+}
+
+bool PestParameterData::writeXML()
+{
+    return PestDocument::storeList(owner->model, typeKey, dataVersion, parameters);
+}
+
+bool PestParameterData::readXML()
+{
+    return PestDocument::readList(owner->model, typeKey, QStringLiteral("PestParameterData::readXML"), QStringLiteral("PestParameter"), dataVersion,
+                                  parameters);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "pest/PestParameter.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class PestData;
+class QTextStream;
+
+// The parameter list of the PEST set-up.
+class PestParameterData
+{
+public:
+    explicit PestParameterData(PestData* owner) : owner(owner) {}
+    virtual ~PestParameterData() = default;
+
+    // Appends, inactive, every parameter name the taking-part packages use that the list does
+    // not hold yet, valued by the mean of its uses.
+    void SearchParameters();
+    // PARGP - 1 of every entry, active or not, in order of first appearance; a number that
+    // names no group of the list is left out (its parameter is not written either).
+    QList<int> GetUsedGroupIndices() const;
+    // The distinct names, in list order (of the active entries only when activeOnly).
+    QStringList GetParameterNames(bool activeOnly) const;
+    // The entries "pest.pst" lists: active, used by a template (names compared case-sensitively),
+    // of a group that exists, and the first entry of their name. The reasons for leaving an active
+    // used entry out go to problems, one line each.
+    QList<const PestParameter*> EstimatedParameters(const QStringList& templateNames,
+                                                    QStringList* problems = nullptr) const;
+    // The "* parameter data" section with the tied parameters' lines.
+    bool WriteParameterData(QTextStream* log, QTextStream& out);
+    bool readXML();
+    bool writeXML();
+
+    QString typeKey = QStringLiteral("MDT_PestParameter");
+    double dataVersion = 1.0;
+    PestData* owner;
+    QList<PestParameter> parameters;
+};

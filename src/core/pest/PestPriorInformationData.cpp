@@ -1,0 +1,50 @@
+#include "pest/PestPriorInformationData.h"
+
+#include "common/RecordXml.h"
+#include "pest/PestData.h"
+#include "pest/PestDocument.h"
+
+#include <QTextStream>
+
+PestPriorInformationData::PestPriorInformationData(PestData* owner) : owner(owner)
+{
+    for (int i = 0; i < kEquationCount; ++i)
+        equations.append(PriorInformation());
+}
+
+int PestPriorInformationData::CountActive() const
+{
+    int count = 0;
+    for (const PriorInformation& equation : equations)
+        count += equation.isActive ? 1 : 0;
+    return count;
+}
+
+QStringList PestPriorInformationData::GetGroupNames() const
+{
+    QStringList names;
+    for (const PriorInformation& equation : equations)
+        if (equation.isActive && !names.contains(equation.groupName()))
+            names.append(equation.groupName());
+    return names;
+}
+
+bool PestPriorInformationData::WritePriorInformation(QTextStream* /*log*/, QTextStream& out)
+{
+    out << "* prior information\r\n";
+    for (const PriorInformation& equation : equations)
+        if (equation.isActive)
+            out << equation.Equation << "\r\n";
+    return true;
+}
+
+bool PestPriorInformationData::writeXML()
+{
+    return PestDocument::storeList(owner->model, typeKey, dataVersion, equations);
+}
+
+bool PestPriorInformationData::readXML()
+{
+    return PestDocument::readList(owner->model, typeKey, QStringLiteral("PestPriorInformationData::readXML"), QStringLiteral("PriorInformation"), dataVersion,
+                                  equations);
+}

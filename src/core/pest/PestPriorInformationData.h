@@ -1,0 +1,33 @@
+#pragma once
+
+#include "pest/PriorInformation.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class PestData;
+class QTextStream;
+
+// The 500 prior-information equations of the PEST set-up.
+class PestPriorInformationData
+{
+public:
+    static constexpr int kEquationCount = 500;
+
+    explicit PestPriorInformationData(PestData* owner);
+    virtual ~PestPriorInformationData() = default;
+
+    int CountActive() const;  // NPRIOR
+    // The observation groups of the active equations, each once, in list order.
+    QStringList GetGroupNames() const;
+    // "* prior information" and the active equations.
+    bool WritePriorInformation(QTextStream* log, QTextStream& out);
+    bool readXML();
+    bool writeXML();
+
+    PestData* owner;
+    QString typeKey = QStringLiteral("MDT_PestPriorInformation");
+    double dataVersion = 1.0;
+    QList<PriorInformation> equations;
+};

@@ -1,0 +1,68 @@
+#include "pest/PestStreamflowObservationData.h"
+
+#include "common/ZModflowSFR2Cell.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackageOutputs.h"
+#include "observations/ObservationPoint.h"
+#include "observations/ZObservation.h"
+#include "pest/PestControlData.h"
+#include "pest/PestData.h"
+#include "pest/PestText.h"
+
+#include <QTextStream>
+
+QList<double> PestStreamflowObservationData::CandidateTimes() const
+{
+    return owner->discretization() ? owner->discretization()->GetTimeStepEndTimes() : QList<double>();
+}
+
+bool PestStreamflowObservationData::AtObservationTimes() const
+{
+    return owner->controlData->StreamflowObsOption != 0;
+}
+
+bool PestStreamflowObservationData::IsObservedReachPoint(const ObservationPoint& point) const
+{
+    return owner->model && owner->model->FindGagedReach(point);
+}
+
+bool PestStreamflowObservationData::hasObservations() const
+{
+    return owner->hasStreamflowObservations;
+}
+
+bool PestStreamflowObservationData::modelTakesPart() const
+{
+    return owner->model && owner->model->GetSFR2Package();
+}
+
+bool PestStreamflowObservationData::pointTakesPart(const ObservationPoint& point) const
+{
+    return point.active && IsObservedReachPoint(point);
+}
+
+const QList<TimeValue>& PestStreamflowObservationData::series(const ObservationPoint& point) const
+{
+    return point.streamflowObserved;
+}
+
+void PestStreamflowObservationData::WriteReachRecords(QTextStream& out) const
+{
+    const ZObservation* set = observationSet();
+    const auto* outputs = dynamic_cast<const ZModflowPackageOutputs*>(owner->model ? owner->model->GetSFR2Package() : nullptr);
+    if (!set || !outputs)
+        return;
+    const QList<const ZModflowSFR2Cell*> reaches = outputs->streamReaches();
+    for (const ObservationPoint& point : set->points) {
+        if (!point.active)
+            continue;
+        for (const ZModflowSFR2Cell* reach : reaches) {
+            if (!reach || !reach->isObservationPoint || reach->observationPointName != point.id
+                || owner->model->IsInactiveCell(owner->model->GetCellIndex3D(reach->Column, reach->Row, 0)))
+                continue;
+            out << point.name << ' ' << reach->iseg << ' ' << reach->ireach << ' '
+                << QString::number(reach->weight, 'G', 12) << "\r\n";
+        }
+    }
+}

@@ -1,0 +1,341 @@
+// The build of every PEST file: the observations and their instruction files, the inputs of
+// mod2obs and the observation tools, the batch files, and a model run through "modelrun.bat"
+// whose outputs PEST reads through the instruction files.
+#include "core/pest/PestFileRules.h"
+#include "core/pest/PestTestProject.h"
+#include "common/ZModflowSFR2Cell.h"
+#include "model/ZModflowUtility.h"
+#include "pest/PestHeadObservationData.h"
+#include "support/RecordingInteraction.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+
+const QString kNoBores =
+    QStringLiteral("Could not find any observation boreholes within the model grid with vaild observation data.");
+
+// Applies the instructions of one PEST instruction file ("l1", "w" and "!name!") to a model
+// output file, as PEST reads it: the value of each named observation.
+QMap<QString, double> applyInstructions(const QStringList& instructions, const QStringList& output)
+{
+    QMap<QString, double> values;
+    int line = -1;
+    int cursor = 0;
+    for (int i = 1; i < instructions.size(); ++i) {
+        for (const QString& item : instructions[i].split(' ', Qt::SkipEmptyParts)) {
+            if (item == "l1") {
+                ++line;
+                cursor = 0;
+                continue;
+            }
+            const QString text = output.value(line);
+            if (item == "w") {
+                while (cursor < text.size() && text[cursor] != ' ')
+                    ++cursor;
+                while (cursor < text.size() && text[cursor] == ' ')
+                    ++cursor;
+            } else if (item.startsWith('!')) {
+                int end = cursor;
+                while (end < text.size() && text[end] != ' ')
+                    ++end;
+                bool ok = false;
+                values.insert(item.mid(1, item.size() - 2), text.mid(cursor, end - cursor).toDouble(&ok));
+                EXPECT_TRUE(ok) << text.toStdString();
+                cursor = end;
+            }
+        }
+    }
+    return values;
+}
+
+void writeScript(const QString& path, const QByteArray& text)
+{
+    testsupport::writeWholeFile(path, text);
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+}
+
+class PestBuild : public ::testing::Test, public PestTestProject
+{
+protected:
+    PestBuild() { ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {1, 0, 1, 1, 1, 1}); }
+
+    // Point a1 "P1" in layer 1 with one head and one drawdown; point a2 "W12" spread over layers
+    // 2 and 3 (0.4 and 0.6) with heads out of time order, one missing, one before the first and
+    // one after the last output time; a point outside the grid and an inactive one.
+    void addBores()
+    {
+        addPoint("a1", "P1", 5, 5, 0);
+        storeSeries("a1", ZObservation::Head, {sample(10, 12.5)});
+        storeSeries("a1", ZObservation::Drawdown, {sample(20, 0.5, 2)});
+        addPoint("a2", "W12", 15, 15, -1, {0, 0.4, 0.6});
+        storeSeries("a2", ZObservation::Head,
+                    {sample(30, 40), sample(5, 1), sample(20, -99999), sample(10, 20, 0.5), sample(35, 2), sample(20, 30)});
+        addPoint("a3", "OUT", 100, 100, 0);
+        storeSeries("a3", ZObservation::Head, {sample(10, 1)});
+        addPoint("a4", "OFF", 25, 5, 0).active = false;
+        storeSeries("a4", ZObservation::Head, {sample(10, 1)});
+    }
+    // A stream gage at reach 2 of segment 1 (point s1 "GAUGE", flows at 10 and 30) and a gaged
+    // reach whose cell is inactive.
+    void addStreamGage()
+    {
+        auto* sfr = new GagedPackage(model.get(), PackageKind::SFR2);
+        ZModflowSFR2Cell reach;
+        reach.iseg = 1;
+        reach.ireach = 2;
+        reach.isObservationPoint = true;
+        reach.observationPointName = "s1";
+        reach.weight = 0.75;
+        sfr->reaches << reach;
+        reach.ireach = 3;
+        reach.Column = 1;  // IBOUND 0
+        sfr->reaches << reach;
+        addPoint("s1", "GAUGE", 25, 15, 0);
+        storeSeries("s1", ZObservation::Streamflow, {sample(30, 6), sample(10, 5), sample(15, -99999)});
+    }
+    bool build()
+    {
+        logText.clear();
+        const bool built = pest->BuildInputFiles();
+        logText = written("pest_build_log.txt");
+        return built;
+    }
+
+    QString logText;
+    testsupport::RecordingInteraction interaction;
+};
+
+
+TEST_F(PestBuild, HeadAndDrawdownObservationsShareOneSelection)
+{
+    addBores();
+    ASSERT_TRUE(build()) << logText.toStdString();
+    expectPestRules(modelFolder);
+
+    const QMap<QString, QStringList> s = controlFileSections(crLfLines(modelFolder + "pest.pst"));
+    EXPECT_EQ(s.value("observation groups"), QStringList({"headobs", "ddownobs"}));
+    EXPECT_EQ(s.value("observation data"),
+              QStringList({"H0 12.5 1 headobs", "H1 20 0.5 headobs", "H2 30 1 headobs", "H3 40 1 headobs",
+                           "D0 0.5 2 ddownobs"}));
+    EXPECT_EQ(s.value("model input/output"), QStringList({"pest.headinstruction pest.headoutput",
+                                                          "pest.drawdowninstruction pest.drawdownoutput"}));
+    EXPECT_EQ(crLfLines(modelFolder + "pest.headinstruction"),
+              QStringList({"pif #", "l1 w w w w !H0!", "l1 w w w w !H1!", "l1 w w w w !H2!", "l1 w w w w !H3!"}));
+    EXPECT_EQ(crLfLines(modelFolder + "pest.drawdowninstruction"), QStringList({"pif #", "l1 w w w w !D0!"}));
+
+    EXPECT_EQ(crLfLines(modelFolder + "pest.boreinfo"), QStringList({"P1~1 1", "W12~2 0.4", "W12~3 0.6"}));
+    EXPECT_EQ(crLfLines(modelFolder + "pest.borecoordinate"),
+              QStringList({"P1~1 5 -15 1", "W12~2 15 -5 2", "W12~3 15 -5 3"}));
+    // The samples mod2obs interpolates at are the observations: tierblend's lines and the
+    // instruction lines stay in step.
+    EXPECT_EQ(crLfLines(modelFolder + "pest.boresamplehead"),
+              QStringList({"P1~1 01/11/2000 00:00:00 12.5", "W12~2 01/11/2000 00:00:00 20",
+                           "W12~2 01/21/2000 00:00:00 30", "W12~2 01/31/2000 00:00:00 40",
+                           "W12~3 01/11/2000 00:00:00 20", "W12~3 01/21/2000 00:00:00 30",
+                           "W12~3 01/31/2000 00:00:00 40"}));
+    EXPECT_EQ(crLfLines(modelFolder + "pest.boresampledrawdown"), QStringList({"P1~1 01/21/2000 00:00:00 0.5"}));
+
+    const QByteArray answers = testsupport::readWholeFile(modelFolder + "pest.mod2obsheadinput");
+    EXPECT_EQ(answers, QByteArray("pest.gridspecification\r\npest.borecoordinate\r\npest.borecoordinate\r\n"
+                                  "pest.boresamplehead\r\nmodflow.head\r\nf\r\n9.9E+19\r\nd\r\n01/01/2000\r\n"
+                                  "00:00:00\r\n3\r\n0.01\r\npest.mod2obsheadoutput"));
+    EXPECT_TRUE(testsupport::readWholeFile(modelFolder + "pest.mod2obsdrawdowninput").endsWith("modflow.drawdown\r\nf\r\n9.9E+19\r\nd\r\n01/01/2000\r\n00:00:00\r\n3\r\n0.01\r\npest.mod2obsdrawdownoutput"));
+    EXPECT_EQ(crLfLines(modelFolder + "pest.gridspecification"), QStringList({"2 3", "0 0 0", "3*10", "2*10"}));
+    EXPECT_FALSE(QFile::exists(modelFolder + "pest.streamreach"));
+    EXPECT_TRUE(interaction.messages.contains("No parameter group has been assign to any of the parameters."));
+    EXPECT_FALSE(interaction.messages.contains(kNoBores));
+}
+
+TEST_F(PestBuild, CalculatedTimesTakeTheOutputTimesWithAnInterpolatedValue)
+{
+    addBores();
+    pest->controlData->HeadObsOption = 0;
+    ASSERT_TRUE(build()) << logText.toStdString();
+    const QMap<QString, QStringList> s = controlFileSections(crLfLines(modelFolder + "pest.pst"));
+    // P1 has one value at 10; W12 values at 10 to 30, with 20 taken from its valid value there.
+    EXPECT_EQ(s.value("observation data").mid(0, 4),
+              QStringList({"H0 12.5 1 headobs", "H1 20 0.5 headobs", "H2 30 1 headobs", "H3 40 1 headobs"}));
+    EXPECT_EQ(crLfLines(modelFolder + "pest.boresamplehead").first(), QStringLiteral("P1~1 01/11/2000 00:00:00 0"));
+    expectPestRules(modelFolder);
+}
+
+TEST_F(PestBuild, WithoutBoresTheBoreFilesSaySoTwice)
+{
+    app.modflow2005Path = "mf2005";
+    addPoint("a3", "OUT", 100, 100, 0);
+    storeSeries("a3", ZObservation::Head, {sample(10, 1)});
+    EXPECT_TRUE(build()) << logText.toStdString();
+    EXPECT_EQ(interaction.messages.count(kNoBores), 2);
+    EXPECT_FALSE(QFile::exists(modelFolder + "pest.borecoordinate"));
+    EXPECT_FALSE(QFile::exists(modelFolder + "pest.boreinfo"));
+    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat"), QByteArray("\"mf2005\" < startit > /dev/null\n"));
+    expectPestRules(modelFolder);
+}
+
+TEST_F(PestBuild, AnUnopenableLogStopsTheBuildBeforeAnyFile)
+{
+    ASSERT_TRUE(QDir().mkpath(modelFolder + "pest_build_log.txt"));
+    EXPECT_FALSE(pest->BuildInputFiles());
+    EXPECT_EQ(interaction.messages,
+              QStringList({"Could not open the following log file for writing.\n" + modelFolder + "pest_build_log.txt"}));
+    EXPECT_EQ(QDir(modelFolder).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(PestBuild, AFileThatCannotBeWrittenFailsTheBuild)
+{
+    addBores();
+    ASSERT_TRUE(QDir().mkpath(modelFolder + "pest.headinstruction"));
+    EXPECT_FALSE(build());
+    EXPECT_TRUE(logText.contains("...Could not open the following file for writing.\r\n   " + modelFolder
+                                 + "pest.headinstruction\r\n"));
+    EXPECT_TRUE(QFile::exists(modelFolder + "beopest_agents.bat")) << "the other files are still written";
+}
+
+TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
+{
+    app.modflow2005Path = "/opt/mf/mf2005";
+    app.modflowNwtPath = "/opt/mf/mf$nwt";
+    app.pestPath = "/opt/pest/bin/pest";
+    app.beopestPath = "/opt/pest/bin/beopest";
+    app.numberOfAgents = 3;
+    QString log;
+    QTextStream stream(&log);
+    EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder), 1);
+    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat"), QByteArray("\"/opt/mf/mf2005\" < startit > /dev/null\n"));
+    EXPECT_TRUE(QFileInfo(modelFolder + "modelrun.bat").isExecutable());
+
+    model->PrimaryFlowPackage = 2;
+    pest->controlData->NHEADOBS = 1;
+    pest->controlData->NDDOWNOBS = 2;
+    pest->controlData->NFLOWOBS = 3;
+    pest->controlData->NLAKESTAGEOBS = 4;
+    EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder), 1);
+    const QString tools = PestData::toolFolder();
+    EXPECT_EQ(QString::fromLatin1(testsupport::readWholeFile(modelFolder + "modelrun.bat")),
+              "\"/opt/mf/mf\\$nwt\" < startit > /dev/null\n"
+              "\"/opt/pest/bin/mod2obs\" < pest.mod2obsheadinput > /dev/null\n"
+              "\"" + tools + "/tierblend\" pest.boreinfo pest.mod2obsheadoutput pest.headoutput > /dev/null\n"
+              "\"/opt/pest/bin/mod2obs\" < pest.mod2obsdrawdowninput > /dev/null\n"
+              "\"" + tools + "/tierblend\" pest.boreinfo pest.mod2obsdrawdownoutput pest.drawdownoutput > /dev/null\n"
+              "\"" + tools + "/reachprobe\" \"modflow.reachprobeoutput\" pest.streamreach pest.streamflowobstimes pest.streamoutput > /dev/null\n"
+              "\"" + tools + "/poolprobe\" \"modflow.poolprobeoutput\" pest.lakeobspt pest.lakestageobstimes pest.lakeoutput > /dev/null\n");
+
+    const struct
+    {
+        int (PestData::*writer)(QTextStream*, const QString&);
+        const char* file;
+        QByteArray text;
+    } files[] = {
+        {&PestData::WriteStartit, "startit", "modflow.nam\r\n"},
+        {&PestData::WriteSettingsFig, "settings.fig", "date=mm/dd/yyyy\r\ncolrow=no\r\n"},
+        {&PestData::WritePestBatch, "pest.bat", "@set path=%path%;/opt/pest/bin\r\n@ECHO Start PEST\r\n\"/opt/pest/bin/pest\" pest.pst\r\n"},
+        {&PestData::WritePestchekBatch, "pestchek.bat", "\"/opt/pest/bin/pestchek\" pest.pst\r\n@PAUSE\r\n"},
+        {&PestData::WriteBeopestMasterBatch, "beopest.bat", "\"/opt/pest/bin/beopest\" pest.pst /h :4004 /p1\r\n"},
+        {&PestData::WriteBeopestAgentBatch, "beopest_agent.bat",
+         "\"/opt/pest/bin/beopest\" pest.pst /h 127.0.0.1:4004 >pest.log\r\nexit 0\r\n"},
+        {&PestData::WriteBeopestAgentsBatch, "beopest_agents.bat",
+         "cd .\\PestAgent1\r\nstart /B beopest_agent.bat\r\ncd ..\\PestAgent2\r\nstart /B /MIN beopest_agent.bat\r\n"
+         "cd ..\\PestAgent3\r\nstart /B /MIN beopest_agent.bat\r\nexit 0\r\n"},
+    };
+    for (const auto& f : files) {
+        EXPECT_EQ((pest->*f.writer)(&stream, modelFolder), 1) << f.file;
+        EXPECT_EQ(testsupport::readWholeFile(modelFolder + f.file), f.text) << f.file;
+    }
+    app.numberOfAgents = 1;
+    pest->WriteBeopestAgentsBatch(&stream, modelFolder);
+    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "beopest_agents.bat"),
+              QByteArray("cd .\\PestAgent1\r\nstart /B beopest_agent.bat\r\nexit 0\r\n"));
+
+    // The files are Latin-1 text.
+    app.pestPath = QString::fromUtf8("/opt/p\u00e9st/pest");
+    pest->WritePestBatch(&stream, modelFolder);
+    EXPECT_TRUE(testsupport::readWholeFile(modelFolder + "pest.bat").endsWith("\"/opt/p\xe9st/pest\" pest.pst\r\n"));
+}
+
+TEST_F(PestBuild, GridWidthsAreRepeatedOrTenToALine)
+{
+    dis->DELR = QVector<double>(50, 100.0).toList();
+    dis->DELC.clear();
+    for (int i = 0; i < 25; ++i)
+        dis->DELC << 1.5 + i;
+    EXPECT_EQ(pest->WriteGridSpecification(nullptr, modelFolder), 1);
+    const QStringList lines = crLfLines(modelFolder + "pest.gridspecification");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[2], "50*100");
+    EXPECT_EQ(lines[3], "1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5 ");
+    EXPECT_EQ(lines[4].split(' ', Qt::SkipEmptyParts).size(), 10);
+    EXPECT_EQ(lines[5], "21.5 22.5 23.5 24.5 25.5 ");
+}
+
+TEST_F(PestBuild, StreamGagesGiveFlowObservationsAndTheReachprobeInputs)
+{
+    addStreamGage();
+    ASSERT_TRUE(build()) << logText.toStdString();
+    const QMap<QString, QStringList> s = controlFileSections(crLfLines(modelFolder + "pest.pst"));
+    EXPECT_EQ(s.value("observation data"), QStringList({"F0 6 1 flowobs", "F1 5 1 flowobs"}));
+    EXPECT_EQ(crLfLines(modelFolder + "pest.streamreach"), QStringList({"GAUGE 1 2 0.75"}));
+    EXPECT_EQ(crLfLines(modelFolder + "pest.streamflowobstimes"), QStringList({"GAUGE 30", "GAUGE 10"}));
+    EXPECT_EQ(crLfLines(modelFolder + "pest.streaminstruction"), QStringList({"pif #", "l1 w w w !F0!", "l1 w w w !F1!"}));
+    expectPestRules(modelFolder);
+}
+
+// modelrun.bat run by the shell as PEST runs it: a stand-in engine, a stand-in mod2obs that
+// writes known layer values at the samples' dates, and the built tools. Every observation must
+// read the value the tools computed for it.
+TEST_F(PestBuild, TheModelRunMakesTheValuesTheInstructionsRead)
+{
+    const QString tools = QStringLiteral(GV_TOOL_FOLDER);
+    if (QFileInfo(tools).canonicalFilePath() != QFileInfo(PestData::toolFolder()).canonicalFilePath())
+        GTEST_SKIP() << "the observation tools are not beside the test program";
+    addBores();
+    addStreamGage();
+    const QString bin = folder.filePath("fakebin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/mf2005", "#!/bin/sh\nexit 0\n");
+    // Answers on standard input; the layer value is 10 x layer + the day of the month.
+    writeScript(bin + "/mod2obs",
+                "#!/bin/sh\n"
+                "for n in 1 2 3; do read skip; done\n"
+                "read samples; read skip; read skip; read skip; read skip; read skip; read skip; read skip; read skip\n"
+                "read output || true\n"
+                "samples=$(printf %s \"$samples\" | tr -d '\\r')\n"
+                "awk '{ split($1, b, \"~\"); split($2, d, \"/\"); printf \" %s %s %s %s\\r\\n\", $1, $2, $3, b[2] * 10 + d[2] }' "
+                "\"$samples\" > \"$output\"\n");
+    app.modflow2005Path = bin + "/mf2005";
+    app.pestPath = bin + "/pest";
+    ASSERT_TRUE(build()) << logText.toStdString();
+    testsupport::writeWholeFile(modelFolder + "modflow.reachprobeoutput",
+                                " \"GAGE No.  1:  K,I,J Coord. =   1,  1,  1;  STREAM SEGMENT =   1;  REACH =   2 \"\n"
+                                " \"DATA: Time Stage Flow Depth Width Midpt-Flow Precip. \"\n"
+                                "  1.0E+01 1 1 1 1 1.0E+02 0\n  2.0E+01 1 1 1 1 2.0E+02 0\n  3.0E+01 1 1 1 1 3.0E+02 0\n");
+
+    QProcess run;
+    run.setWorkingDirectory(modelFolder);
+    run.start("/bin/sh", {"modelrun.bat"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+
+    QMap<QString, double> read;
+    for (const auto& [instructions, output] : {std::pair<const char*, const char*>{"pest.headinstruction", "pest.headoutput"},
+                                               {"pest.drawdowninstruction", "pest.drawdownoutput"},
+                                               {"pest.streaminstruction", "pest.streamoutput"}}) {
+        const auto values = applyInstructions(crLfLines(modelFolder + instructions), crLfLines(modelFolder + output));
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            read.insert(it.key(), it.value());
+    }
+    const auto blended = [](int day) { return 0.4 * (20 + day) + 0.6 * (30 + day); };
+    const QMap<QString, double> expected = {
+        {"H0", 10 + 11}, {"H1", blended(11)}, {"H2", blended(21)}, {"H3", blended(31)},
+        {"D0", 10 + 21}, {"F0", 300}, {"F1", 100},
+    };
+    ASSERT_EQ(read.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_NEAR(read.value(it.key()), it.value(), 1e-9) << it.key().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/model/GagedPackage.h"
+#include "core/model/LeastPackage.h"
+#include "core/model/SmallGridProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "app/ZAppContext.h"
+#include "model/ModelTime.h"
+#include "observations/ObservationPoint.h"
+#include "observations/ZObservation.h"
+#include "pest/PestControlData.h"
+#include "pest/PestData.h"
+#include "pest/PestParameterData.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <memory>
+
+using PackageKind = ZModflowData::PackageKind;
+
+// A package whose data use PEST parameters: `uses` holds "<name>@<value>" entries, and its
+// template names the active ones.
+class PestUsingPackage : public LeastPackage
+{
+public:
+    PestUsingPackage(ZModflowData* model, ZModflowData::PackageKind kind, const QString& name, const QStringList& uses)
+        : LeastPackage(model, kind, name), uses(uses)
+    {
+        templateFilename = QStringLiteral("pest.") + name.toLower();
+        m_qsOutputFileName = QStringLiteral("modflow.") + name.toLower();
+    }
+    QStringList SearchPestParameters(bool activeOnly) override
+    {
+        if (!activeOnly)
+            return uses;
+        const QStringList active = model->GetPestData()->activeParameterNames();
+        QStringList kept;
+        for (const QString& use : uses)
+            if (active.contains(use.section(QLatin1Char('@'), 0, 0)))
+                kept << use;
+        return kept;
+    }
+    // "ptf !" and a line marking each active parameter.
+    int WritePestTemplateFile(QTextStream*, const QString& folder) override
+    {
+        QByteArray text = "ptf !\r\n";
+        for (const QString& use : SearchPestParameters(true))
+            text += "!" + use.section(QLatin1Char('@'), 0, 0).leftJustified(12).toLatin1() + "!\r\n";
+        QFile file(folder + templateFilename);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() ? FileBuilt : FileNotWritable;
+    }
+    QStringList uses;
+};
+
+// A model of 3 columns, 2 rows (10 m cells) and 3 layers in days from 1 January 2000, with three
+// stress periods of 10 days (one step each), output control saving heads and drawdowns at every
+// step (times 10, 20 and 30), an observation set and its PEST set-up, with preferences of its own.
+class PestTestProject : public SmallGridProject
+{
+public:
+    PestTestProject() : SmallGridProject(3)
+    {
+        dis->periods.clear();
+        for (int i = 0; i < 3; ++i) {
+            StressPeriod period;
+            period.Length = 10.0;
+            period.nTimeSteps = 1;
+            dis->periods.append(period);
+        }
+        dis->NPER = 3;
+        model->timeUnit = 3;
+        model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        ModelTime::updatePeriodTimes(dis->periods, model->m_startDateTime, model->timeUnit);
+        model->GetOCPackage();
+        observations = std::make_unique<ZObservation>(model.get());
+        model->observationSet = observations.get();
+        pest = model->GetPestData();
+        modelFolder = model->GetModelFolderPath(true);
+    }
+    ~PestTestProject() { model->observationSet = nullptr; }
+
+    // A point at (x, y) in one layer (from 0), or spread over the layers by proportions.
+    ObservationPoint& addPoint(const QString& id, const QString& name, double x, double y, int layer,
+                               const QList<double>& proportions = {})
+    {
+        ObservationPoint point;
+        point.id = id;
+        point.name = name;
+        point.mercator = ZPoint2D(x, y);
+        point.Layer = layer;
+        point.TierBlend = proportions;
+        observations->points.insert(id, point);
+        return observations->points[id];
+    }
+    // Stores a point's observed series of a kind, as the observation dialogs do.
+    void storeSeries(const QString& id, int type, const QList<TimeValue>& values)
+    {
+        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), ZObservation::typeKey(type), values, id, QString()));
+    }
+    QString written(const QString& name) const
+    {
+        return QString::fromLatin1(testsupport::readWholeFile(modelFolder + name));
+    }
+
+    ZAppContext app;  // the preferences: engine and PEST paths, agents
+    BasicPackageClasses classes;
+    std::unique_ptr<ZObservation> observations;
+    PestData* pest = nullptr;
+    QString modelFolder;
+};
+
+inline TimeValue sample(double time, double value, double weight = 1.0)
+{
+    TimeValue v;
+    v.elapsedTime = time;
+    v.observedValue = value;
+    v.weight = weight;
+    return v;
+}
