@@ -69,7 +69,7 @@ public:
     void SetReachInitialConcentrations(int species, const QList<double>& values);
     void SetReachDispersionCoefficients(int species, const QList<double>& values);
     QList<ss> GetSinkSourceCells(ZModflowPackage* requester, int period) override;
-    virtual QStringList SearchPestParameters(bool onlyDefined);
+    QStringList SearchPestParameters(bool onlyDefined) override;
     static QString getBoundaryTypeName(int type);
     static bool segmentNumberLess(const ZModflowSFR2Segment& a, const ZModflowSFR2Segment& b);
     // Segment numbers ascending, reach numbers ascending within a segment; of reaches sharing

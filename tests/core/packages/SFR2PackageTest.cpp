@@ -10,6 +10,7 @@
 #include "model/StressPeriod.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowOCPackage.h"
+#include "support/PestParameters.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -235,7 +236,7 @@ TEST_F(SFR2Package, FiguresForTheOtherBuilders)
     // Two reaches of parameter 5 would be 1 and 3; the later duplicate alone counts.
     EXPECT_EQ(sfr->SearchPestParameters(false), QStringList{"SFRHC_5@3"});
     EXPECT_TRUE(sfr->SearchPestParameters(true).isEmpty());
-    model.activePestParameterNames = QStringList{"SFRHC_5"};
+    setActivePestParameters(model, {"SFRHC_5"});
     EXPECT_EQ(sfr->SearchPestParameters(true).size(), 1);
 
     storePeriod(0, {segment(1)});
@@ -300,7 +301,7 @@ TEST_F(SFR2Package, TemplateMarksOnlyActiveParameters)
     QStringList lines = fileLines(folder() + "pest.sfr2");
     EXPECT_EQ(lines.first(), "ptf !");
     EXPECT_EQ(lines.at(7), "1 1 2 1 2 10 5 0.001 1 1 ") << "SFRHC_3 is no parameter";
-    model.activePestParameterNames = QStringList{"SFRHC_3"};
+    setActivePestParameters(model, {"SFRHC_3"});
     ASSERT_EQ(sfr->WritePestTemplateFile(nullptr, folder()), 1);
     lines = fileLines(folder() + "pest.sfr2");
     EXPECT_EQ(lines.at(7), "1 1 2 1 2 10 5 0.001 1 ! SFRHC_3     ! ");
