@@ -105,6 +105,13 @@ TEST_F(ReservoirFixturesTest, RestestImportsWritesReimportsAndRunsTheSame)
     ASSERT_TRUE(runs.add("restest", original, ours, "DATA(BINARY)  308 gv_res.cbc", 308));
     if (!runs.runAndCompare())
         GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    // The last budget's cumulative reservoir leakage, in and out, as the reference prints it.
+    const QStringList leakage = QString::fromLatin1(readWholeFile(ours + "/restest.lst"))
+                                    .split('\n')
+                                    .filter("RESERV. LEAKAGE =");
+    ASSERT_GE(leakage.size(), 2);
+    EXPECT_TRUE(leakage.at(leakage.size() - 2).contains("RESERV. LEAKAGE =     3088022.5000"));
+    EXPECT_TRUE(leakage.last().contains("RESERV. LEAKAGE =       35687.6602"));
 }
 
 }  // namespace
