@@ -51,7 +51,7 @@ int storedConnectionOption(int inFile)
 }
 
 // The next line of a reservoir file, refused when the file ends before it.
-QString requiredLine(QTextStream& in, const QString& expected)
+QString requiredReservoirLine(QTextStream& in, const QString& expected)
 {
     QString line;
     if (!ModflowInputReader::nextLine(in, line))
@@ -425,7 +425,7 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit)
             const QString what = QStringLiteral("Ststage Endstage of reservoir %1 in stress period %2")
                                      .arg(reservoir.ReservoirNumber)
                                      .arg(period + 1);
-            const QString stages = requiredLine(in, what);
+            const QString stages = requiredReservoirLine(in, what);
             const double first = ModflowInputReader::realAt(in, stages.mid(0, 10), what);
             const double last = ModflowInputReader::realAt(in, stages.mid(10, 10), what);
             QList<QPair<double, double>>& series = TimeSeries[reservoir.m_id];

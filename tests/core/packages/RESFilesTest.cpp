@@ -18,8 +18,7 @@
 
 namespace {
 
-using StageSeries = QList<QPair<double, double>>;
-using Kind = ZModflowData::PackageKind;
+using SampledStages = QList<QPair<double, double>>;
 
 class RESFilesTest : public ::testing::Test, public SmallGridProject
 {
@@ -28,7 +27,7 @@ protected:
     {
         setPeriods(*dis, {1, 1});
         res = new ZModflowRESPackage(model.get(), nullptr);  // owned by the model
-        oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(Kind::OC));
+        oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
     }
     void setPeriodLengths(const QList<double>& lengths)
     {
@@ -146,11 +145,11 @@ TEST_F(RESFilesTest, NoReservoirsAndAnUnselectedBuild)
 TEST_F(RESFilesTest, StagesAreSampledAtEachPeriodsStartAndEnd)
 {
     struct Case {
-        StageSeries series;
+        SampledStages series;
         double t;
         double stage;
     };
-    const StageSeries jump = {{0, 10}, {5, 12}, {5, 20}, {15, 25}};
+    const SampledStages jump = {{0, 10}, {5, 12}, {5, 20}, {15, 25}};
     const Case cases[] = {
         {{}, 3, 0},
         {{{0, 7.5}}, 0, 7.5},
@@ -232,6 +231,7 @@ TEST_F(RESFilesTest, WritersAndCheckReadStorageAndLeaveUnstoredEditsInMemory)
     EXPECT_EQ(check(), "Modflow Reservoir Package\r\n  [Pass]\r\n");
     EXPECT_TRUE(lastCheck);
     EXPECT_TRUE(res->SearchPestParameters(false).isEmpty());
+    EXPECT_EQ(res->GetSinkSourceCells(nullptr, 0).size(), 2);
     EXPECT_EQ(res->m_cells.size(), 3) << "the edit stays in memory";
     EXPECT_EQ(res->m_reservoirs.size(), 3);
 }
@@ -279,7 +279,7 @@ TEST_F(RESFilesTest, ImportTurnsStageLinesIntoSeries)
     EXPECT_TRUE(log.contains("....imported successfully.\r\n"));
     ASSERT_EQ(res->m_reservoirs.size(), 1);
     EXPECT_EQ(res->m_reservoirs.at(0).ReservoirName, "Reservoir 1");
-    EXPECT_EQ(res->TimeSeries.value(res->m_reservoirs.at(0).m_id), StageSeries({{0, 10}, {5, 12}, {15, 15}}));
+    EXPECT_EQ(res->TimeSeries.value(res->m_reservoirs.at(0).m_id), SampledStages({{0, 10}, {5, 12}, {15, 15}}));
     EXPECT_EQ(res->NRESOP, 0);
     ASSERT_EQ(res->m_cells.size(), 3) << "IRES 0 and -2 make no cell";
     EXPECT_EQ(res->m_cells.at(0).IRES, 3);
@@ -295,7 +295,7 @@ TEST_F(RESFilesTest, ImportTurnsStageLinesIntoSeries)
     EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({"        10        12", "        12        15"}));
 
     ASSERT_TRUE(import(header + arrays + "        10        12\n        20        25\n", log));
-    EXPECT_EQ(res->TimeSeries.value(res->m_reservoirs.at(0).m_id), StageSeries({{0, 10}, {5, 12}, {5, 20}, {15, 25}}));
+    EXPECT_EQ(res->TimeSeries.value(res->m_reservoirs.at(0).m_id), SampledStages({{0, 10}, {5, 12}, {5, 20}, {15, 25}}));
 }
 
 TEST_F(RESFilesTest, ImportConnectsCellsByTheFilesOption)
