@@ -183,6 +183,9 @@ public:
 private:
     // A new cell of the editors and data tools: reservoir 1, IRESL 1, the rest 0, no concentrations.
     ZModflowRESCell newCell(int layer, int row, int column) const;
+    // Runs the cell editor on the current column and row's cells (one new cell where there are
+    // none); when accepted, m_currentCells holds the cells with a reservoir number.
+    bool runCellEditor(bool reset);
     // Removes every cell at the grid column and row (any layer).
     void removeCellsAt(int column, int row);
     QList<ZModflowRESCell> cellsAt(int column, int row) const;

@@ -241,24 +241,32 @@ void ZModflowRESPackage::AutoLayer(bool)
 
 // ---- The cell editor ----
 
-void ZModflowRESPackage::EditCurrentCell()
+bool ZModflowRESPackage::runCellEditor(bool reset)
 {
     if (!model || !reservoirCellEditor())
-        return;
+        return false;
     CellEditRequest request;
+    request.reset = reset;
     request.cells = cellsAt(model->currentColumn, model->currentRow);
     if (request.cells.isEmpty())
         request.cells.append(newCell(0, model->currentRow, model->currentColumn));
     request.includeConcentrations = includeConcInTransportModel;
     if (!reservoirCellEditor()(*this, request))
-        return;
+        return false;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConcentrations;
-    removeCellsAt(model->currentColumn, model->currentRow);
     m_currentCells.clear();
     for (const ZModflowRESCell& c : qAsConst(request.cells))
         if (c.IRES > 0)
             m_currentCells.append(c);
+    return true;
+}
+
+void ZModflowRESPackage::EditCurrentCell()
+{
+    if (!runCellEditor(false))
+        return;
+    removeCellsAt(model->currentColumn, model->currentRow);
     m_cells += m_currentCells;
     updateCellIndices();
     afterCellChange(false);
@@ -266,22 +274,8 @@ void ZModflowRESPackage::EditCurrentCell()
 
 void ZModflowRESPackage::Reset()
 {
-    if (!model || !reservoirCellEditor())
+    if (!runCellEditor(true))
         return;
-    CellEditRequest request;
-    request.reset = true;
-    request.cells = cellsAt(model->currentColumn, model->currentRow);
-    if (request.cells.isEmpty())
-        request.cells.append(newCell(0, model->currentRow, model->currentColumn));
-    request.includeConcentrations = includeConcInTransportModel;
-    if (!reservoirCellEditor()(*this, request))
-        return;
-    setModifiedFlags();
-    includeConcInTransportModel = request.includeConcentrations;
-    m_currentCells.clear();
-    for (const ZModflowRESCell& c : qAsConst(request.cells))
-        if (c.IRES > 0)
-            m_currentCells.append(c);
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
     m_cells.clear();
