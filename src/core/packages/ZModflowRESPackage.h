@@ -5,10 +5,17 @@
 #include "packages/ZModflowFlowPackage.h"
 #include "packages/ZModflowRESCell.h"
 
+#include "packages/CellPropertyRow.h"
+
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ZPolygon2D;
 
 // The reservoir package (RES1) of a model: one set of reservoir cells for the whole run, placed
 // by grid column and row, the reservoirs and a stage series per reservoir. The cells are stored
@@ -29,6 +36,27 @@ public:
 
     static void registerFactory();
 
+    // What the cell editor is asked: the cells of one grid column and row (a new one when there
+    // are none) and the transport box; on acceptance the cells with a reservoir number. Reset
+    // asks the same with the reset title.
+    struct CellEditRequest {
+        bool reset = false;
+        QList<ZModflowRESCell> cells;
+        bool includeConcentrations = true;
+    };
+    // What the polygon editor is asked: reservoir number, land surface, conductivity, thickness,
+    // IRESL, parameter number, Auto (1 or 0) and the connection option NRESOP, with the
+    // polygon's concentrations; its apply buttons push single values onto the polygon's cells.
+    struct PolygonEditRequest {
+        QList<double> values;
+        QList<double> concentrations;
+        ZPolygon2D* polygon = nullptr;
+        bool includeConcentrations = true;
+    };
+    using CellEditor = std::function<bool(ZModflowRESPackage&, CellEditRequest&)>;
+    using PolygonEditor = std::function<bool(ZModflowRESPackage&, PolygonEditRequest&)>;
+    static void setEditors(const CellEditor& cellEditor, const PolygonEditor& polygonEditor);
+
     ZModflowRESPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowRESPackage() override;
 
@@ -42,9 +70,6 @@ public:
     void InitializeData() override;
     void ClearCurrentData() override;
     bool CopyLayerData(int, int, int, int) override { return false; }
-    // The reservoir file is read by its own import, which is not in yet: nothing is read.
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
     // CellDataVersion from the header row (1.0 when it lacks it) and its number of cells; 0 and
     // found false without the row.
     int ReadCellsHeader(int period, bool& found) override;
@@ -63,6 +88,88 @@ public:
     // Column and row indices of every cell for the model's present grid.
     void updateCellIndices();
 
+    // ---- Input file, PEST template, check and import (ZModflowRESPackageFiles.cpp) ----
+    // What storage holds, read without touching the package's members (so that edits not yet
+    // stored stay in memory).
+    struct StoredData {
+        bool found = false;
+        int NRESOP = 0;
+        QList<ZModflowRESCell> cells;
+        QList<Reservoir> reservoirs;
+        StageSeriesMap series;
+    };
+    StoredData readStoredData();
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
+    QString GetNameFileEntry() override;
+    bool CheckModelData(QTextStream* report) override;
+    // Both engine versions read the same RES1 layout.
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+    // The stage of a series at time t: the first stage before it, the last after it, else linear
+    // within the last interval of positive length holding t; 0 for an empty series.
+    static double stageAt(const QList<QPair<double, double>>& series, double t);
+    // A stage in ten columns that always begin with a blank (the engine reads 2F10.0).
+    static QString stageField(double stage);
+
+    // ---- Cells of the current column and row, values, grid changes (ZModflowRESPackageEdits.cpp) ----
+    double GetCurrentCellValue() override;
+    bool SetCurrentCellValue() override;
+    // The variable of the first cell whose 3-D index is given; 0 without one.
+    double cellValue(int index3D, int variable) const;
+    double GetCellValue(int index3D) override { return cellValue(index3D, FloodFillParameter); }
+    // Per grid column and row (row * NCOL + column) the mean of the shown variable over its cells.
+    QList<double> highlightValues() const;
+    void ShowEqualValueCells();
+    void AutoLayer(bool allPeriods) override;
+    void EditCurrentCell();
+    void Reset() override;
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    int RefineLayers(const QList<int>& counts) override;
+    void ModifyData(const QString& arrayKey, int variable, int code, const QString& area, double value,
+                    double minimum, double maximum, int layer, int period, int species, bool allLayers,
+                    bool allPeriods) override;
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int allLayers, int variable, const QString& area, int destinationPeriod) override;
+    int GetSinkSourceCount() override;
+    QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
+    // "RES_<n>@<mean bed conductivity>" per parameter number of the stored cells; with filter
+    // only the active PEST parameters.
+    QStringList SearchPestParameters(bool filter);
+    // The rows of the model's property table for the reservoir cells at the 3-D index's column
+    // and row: a header, seven rows per cell, or "None".
+    QList<CellPropertyRow> CellInfoRows(int index3D) const;
+
+    // ---- Polygons (ZModflowRESPackageEdits.cpp) ----
+    // Value index -1 replaces the cells at the records' positions by the polygons' cells; 0 to 5
+    // sets that value of the current layer's cells there (a reservoir number of 0 or less
+    // removes the cell), 6 their concentrations. Stored at once.
+    void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
+
+    // ---- Cell files, arrays and the shapefile (ZModflowRESPackageDataTools.cpp) ----
+    FilterFormatList getImportFormats() override;
+    FilterFormatList getExportFormats() override;
+    KeyLabelList getImportVariables();
+    KeyLabelList getExportVariables();
+    QMap<int, QList<int>> GetImportFields();
+    QList<int> GetExportFields();
+    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
+    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
+                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    virtual bool ImportCellsFile(const QString& fileName);
+    virtual bool ImportArrayValues(const QString& fileName, int format, int variable, int operation,
+                                   const QString& area);
+    void ExportToShapefile() override;
+    // The current layer's cells into the named shapefile; false when it cannot be written.
+    bool exportCellsToShapefile(const QString& fileName);
+
+public slots:
+    void EditPolygonData() override;
+
+public:
+
     QList<ZModflowRESCell> m_cells;
     int NRES = 0;
     // 0 top layer, 1 highest active cell, 2 the cell's IRESL (the file's 1, 3 and 2).
@@ -74,6 +181,26 @@ public:
     StageSeriesMap TimeSeries;
 
 private:
+    // A new cell of the editors and data tools: reservoir 1, IRESL 1, the rest 0, no concentrations.
+    ZModflowRESCell newCell(int layer, int row, int column) const;
+    // Runs the cell editor on the current column and row's cells (one new cell where there are
+    // none); when accepted, m_currentCells holds the cells with a reservoir number.
+    bool runCellEditor(bool reset);
+    // Removes every cell at the grid column and row (any layer).
+    void removeCellsAt(int column, int row);
+    QList<ZModflowRESCell> cellsAt(int column, int row) const;
+    double variableOf(const ZModflowRESCell& cell, int variable) const;
+    // Integer variables truncated toward zero.
+    void setVariable(ZModflowRESCell& cell, int variable, double value) const;
+    // The stored cells' array of one value per grid column and row (a later cell wins).
+    static QList<double> cellArray(const QList<ZModflowRESCell>& cells, int ncol, int nrow,
+                                   const std::function<double(const ZModflowRESCell&)>& value);
+    // The file up to item 4 (for the template) or whole, for the stored data.
+    void writeFile(QTextStream& out, const StoredData& data, bool asTemplate);
+    void importReservoirFile(QTextStream& in, int unit);
+    // Redraws the cells and shows the current cell's rows in the property table.
+    void afterCellChange(bool showTopLayer);
+
     // The settings row: the "Package" element's attributes and its "Reservoir" children.
     QByteArray settingsDocument(int cellCount) const;
     bool readSettingsDocument(const QByteArray& document);

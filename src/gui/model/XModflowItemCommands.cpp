@@ -23,6 +23,7 @@
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 #include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
@@ -65,6 +66,8 @@ bool editCurrentCellOf(ZObjectData* object)
         array->EditCurrentCellValue();
     else if (auto* recharge = dynamic_cast<ZModflowRCHPackage*>(object))
         recharge->EditCurrentCell();
+    else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(object))
+        reservoirs->EditCurrentCell();
     else if (auto* wells = dynamic_cast<ZModflowWELPackage*>(object))
         wells->EditCurrentCell();
     else if (auto* records = dynamic_cast<ZModflowListPackageBase*>(object))

@@ -2,6 +2,7 @@
 // editing of the grid on the map.
 #include "model/XModflowItem.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ZModflowRESPackage.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -101,6 +102,9 @@ bool XModflowItem::ShowEqualValueCells()
     // A list package compares the mean of its highlight parameter over each cell's records.
     if (auto* records = dynamic_cast<ZModflowListPackageBase*>(package))
         values = records->LayerHighlightValues(m_model->currentLayer);
+    // The reservoir cells of a column and row count whatever layer they are attributed to.
+    else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(package))
+        values = reservoirs->highlightValues();
     if (values.isEmpty()) {
         values.reserve(dis->NCOL * dis->NROW);
         for (int row = 0; row < dis->NROW; ++row)

@@ -4,6 +4,7 @@
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ZModflowRESPackage.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -22,20 +23,24 @@ const QColor kListNoneBackground(245, 245, 245);
 
 void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* row)
 {
-    auto* package = dynamic_cast<ZModflowListPackageBase*>(object);
+    auto* package = dynamic_cast<ZModflowPackage*>(object);
     auto* properties = dynamic_cast<XPropertyTableWidget*>(table);
     if (!package || !properties || !row)
         return;
-    const QList<ZModflowListPackageBase::PropertyRow> rows = package->CellInfoRows(cellIndex);
+    QList<CellPropertyRow> rows;
+    if (auto* records = dynamic_cast<ZModflowListPackageBase*>(package))
+        rows = records->CellInfoRows(cellIndex);
+    else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(package))
+        rows = reservoirs->CellInfoRows(cellIndex);
     if (rows.isEmpty())
         return;
     const bool open =
         !package->model || package->model->propertyTableExpanded.value(QStringLiteral("CurrentPropertyExpanded"), true);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     table->setRowCount(std::max(table->rowCount(), *row + rows.size()));
-    for (const ZModflowListPackageBase::PropertyRow& r : rows) {
+    for (const CellPropertyRow& r : rows) {
         const int at = (*row)++;
-        using Kind = ZModflowListPackageBase::PropertyRow::Kind;
+        using Kind = CellPropertyRow::Kind;
         if (r.kind == Kind::Header) {
             properties->SetLabelItem(at, 0, r.label, true, nullptr, r.toolTip);
             table->item(at, 0)->setIcon(QIcon(open ? QStringLiteral(":/images/indicatoropen.png")

@@ -3,8 +3,8 @@
 class QTableWidget;
 class ZObjectData;
 
-// The rows a list package being edited adds to the model's property table for the picked cell:
-// its header ("Rivers at [l, r, c]"), an instance row per record with the record's values, or
+// The rows a list package (or the reservoir package) being edited adds to the model's property
+// table for the picked cell: its header ("Rivers at [l, r, c]"), an instance row per record with the record's values, or
 // "None". The rows after the header show only while the section is expanded.
 namespace ListPackagePropertyRows {
 

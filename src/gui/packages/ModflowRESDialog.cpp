@@ -1,5 +1,6 @@
 #include "packages/ModflowRESDialog.h"
 
+#include "app/AppGlobals.h"
 #include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
@@ -209,4 +210,22 @@ void ModflowRESDialog::ConcClicked()
                                QCoreApplication::translate("ConcentrationDialog", "Concentration"));
     if (dialog.exec() == QDialog::Accepted)
         m_cells[m_instance].conc = dialog.getConcentrations();
+}
+
+bool ModflowRESDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::CellEditRequest& request)
+{
+    ModflowRESDialog dialog(package.model, request.cells, gAppData ? gAppData->mainWindowWidget : nullptr);
+    if (!dialog.sbReservoirNumber)
+        return false;
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
+    dialog.setModal(true);
+    if (request.reset)
+        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
+    dialog.cbConc->setChecked(request.includeConcentrations);
+    dialog.sbReservoirNumber->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.includeConcentrations = dialog.cbConc->isChecked();
+    request.cells = dialog.GetValidCells();
+    return true;
 }

@@ -3,12 +3,12 @@
 #include "common/XDialog.h"
 #include "packages/RESDialogFields.h"
 #include "packages/ZModflowRESCell.h"
+#include "packages/ZModflowRESPackage.h"
 
 #include <QList>
 
 class QLabel;
 class ZModflowData;
-class ZModflowRESPackage;
 
 // The reservoir cells at the model's current column and row: the first cell's values (the
 // instance shown), the package's layer connection option, the stage editor and the cell's
@@ -19,6 +19,10 @@ class ModflowRESDialog : public XDialog, public RESDialogFields
 
 public:
     ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESCell>& cells, QWidget* parent);
+
+    // The package's cell editor: the request's cells (and the transport box) shown modally over
+    // the main window; true with the valid cells when accepted.
+    static bool edit(ZModflowRESPackage& package, ZModflowRESPackage::CellEditRequest& request);
 
     // The cells with a reservoir number, their indices for the present grid.
     QList<ZModflowRESCell> GetValidCells() const;

@@ -1,5 +1,6 @@
 #include "packages/ModflowRESPolygonDialog.h"
 
+#include "app/AppGlobals.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ReservoirStageDialog.h"
@@ -210,4 +211,30 @@ void ModflowRESPolygonDialog::reject()
 {
     saveState();
     QDialog::reject();
+}
+
+bool ModflowRESPolygonDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request)
+{
+    ModflowRESPolygonDialog dialog(package.model, request.concentrations,
+                                   gAppData ? gAppData->mainWindowWidget : nullptr);
+    if (!dialog.sbReservoirNumber || !dialog.SetValues(request.values))
+        return false;
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
+    dialog.setModal(true);
+    dialog.m_pPolygon = request.polygon;
+    dialog.cbConc->setChecked(request.includeConcentrations);
+    dialog.sbReservoirNumber->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.values = {double(dialog.sbReservoirNumber->value()),
+                       fieldValue(dialog.leLandSurfaceElevation),
+                       fieldValue(dialog.leConductivity),
+                       fieldValue(dialog.leThickness),
+                       double(dialog.sbIRESL->value()),
+                       double(dialog.sbParameterNumber->value()),
+                       dialog.cbAutoLayerNumber->isChecked() ? 1.0 : 0.0,
+                       double(dialog.cbConnectionOption->currentIndex())};
+    request.concentrations = dialog.concentrations();
+    request.includeConcentrations = dialog.cbConc->isChecked();
+    return true;
 }

@@ -2,11 +2,11 @@
 
 #include "common/XDialog.h"
 #include "packages/RESDialogFields.h"
+#include "packages/ZModflowRESPackage.h"
 
 #include <QList>
 
 class ZModflowData;
-class ZModflowRESPackage;
 
 // The values of one reservoir polygon, with an apply button per value that pushes that value at
 // once onto the cells the polygon covers. The caller reads the fields and the concentrations
@@ -21,6 +21,9 @@ public:
     // Reservoir number, land surface, conductivity, thickness, IRESL, parameter number, Auto
     // (non-zero: checked) and the connection option; false (nothing shown) with fewer than 8.
     bool SetValues(const QList<double>& values);
+    // The package's polygon editor: the request's eight values and concentrations for its
+    // polygon; true with the values as typed (a field that is no number as 0) when accepted.
+    static bool edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request);
     QList<double> concentrations() const { return m_concentrations; }
 
     QPushButton* pbApplyReservoirNumber = nullptr;

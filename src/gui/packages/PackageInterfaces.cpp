@@ -17,6 +17,8 @@
 #include "packages/ModflowPCGDialog.h"
 #include "packages/ModflowPCGNDialog.h"
 #include "packages/ModflowRCHDialog.h"
+#include "packages/ModflowRESDialog.h"
+#include "packages/ModflowRESPolygonDialog.h"
 #include "packages/ModflowRIVDialog.h"
 #include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowSIPDialog.h"
@@ -38,6 +40,7 @@
 #include "packages/XModflowModelWettingItem.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowWetting.h"
 
 #include <QApplication>
@@ -155,7 +158,9 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     rch.cellEditor = [] { ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit); };
     rch.treeItem = packageItemFactoryOf<XModflowModelRCHItem>();
 
-    rows[int(Kind::RES)].treeItem = packageItemFactoryOf<XModflowModelRESItem>();
+    Row& res = rows[int(Kind::RES)];
+    res.cellEditor = [] { ZModflowRESPackage::setEditors(ModflowRESDialog::edit, ModflowRESPolygonDialog::edit); };
+    res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
 
     Row& wetting = rows[int(Kind::Wetting)];
     wetting.cellEditor = [] { ZModflowWetting::setEditor(editWetting); };

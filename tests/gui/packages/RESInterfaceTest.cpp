@@ -19,6 +19,8 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/packages/PackageRowProject.h"
+#include "packages/ListPackagePropertyRows.h"
+#include "common/XPropertyTableWidget.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ZModflowUtility.h"
 #include "support/ModalWatcher.h"
@@ -340,6 +342,78 @@ TEST_F(ReservoirDialogs, TheFirstInstanceIsShownAndWrittenAndEveryValidCellKept)
     single.sbReservoirNumber->setValue(0);
     QTest::mouseClick(single.pbOK, Qt::LeftButton);
     EXPECT_TRUE(single.GetValidCells().isEmpty()) << "reservoir number 0 removes the cell";
+}
+
+// The package opens its installed editors: the cell dialog replaces the current column and
+// row's cells, Reset copies the accepted cells over the grid, and the polygon dialog's values
+// (a thickness of 1.5 among them) go into the polygon.
+TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
+{
+    res->m_cells = {reservoirTestCell(1, 1, 2, 2, 95), reservoirTestCell(0, 0, 0, 3, 95)};
+    {
+        ModalDriver<ModflowRESDialog> driver([](ModflowRESDialog* dialog) {
+            dialog->sbReservoirNumber->setValue(6);
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        res->EditCurrentCell();
+        ASSERT_TRUE(driver.handled());
+    }
+    ASSERT_EQ(res->m_cells.size(), 2);
+    EXPECT_EQ(res->m_cells.at(1).IRES, 6);
+    EXPECT_EQ(res->m_cells.at(1).Row, 1);
+    EXPECT_TRUE(res->modified);
+
+    {
+        QString title;
+        ModalDriver<ModflowRESDialog> driver([&title](ModflowRESDialog* dialog) {
+            title = dialog->windowTitle();
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        res->Reset();
+        ASSERT_TRUE(driver.handled());
+        EXPECT_EQ(title, "Reset - Reservoir Package");
+    }
+    ASSERT_EQ(res->m_cells.size(), 6) << "one copy in every column and row";
+    EXPECT_EQ(res->m_cells.at(4).IRES, 6);
+    EXPECT_EQ(res->m_cells.at(4).Column, 1);
+
+    res->polygons = {rectangle(0, 0, 30, 20, 1, ModflowCell::NoValue)};
+    res->pickedVertex = 0;
+    res->modified = false;
+    {
+        ModalDriver<ModflowRESPolygonDialog> driver([](ModflowRESPolygonDialog* dialog) {
+            EXPECT_EQ(dialog->leThickness->text(), "0") << "no value shows as 0";
+            typeInto(dialog->leThickness, "1.5");
+            dialog->sbReservoirNumber->setValue(2);
+            dialog->cbConnectionOption->setCurrentIndex(2);
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        res->EditPolygonData();
+        ASSERT_TRUE(driver.handled());
+    }
+    const ZPolygon2D& polygon = res->polygons.at(0);
+    EXPECT_EQ(polygon.values.value(0), 2);
+    EXPECT_EQ(polygon.values.value(3), 1.5);
+    EXPECT_EQ(polygon.values.value(6), ModflowCell::NoValue) << "value 6 is left alone";
+    EXPECT_EQ(res->NRESOP, 2);
+    EXPECT_TRUE(res->modified);
+}
+
+// The edited reservoir package writes its cells' rows into the model's property table.
+TEST_F(ReservoirDialogs, ThePropertyTableShowsTheCellsOfTheColumnAndRow)
+{
+    res->m_cells = {reservoirTestCell(0, 1, 2, 2, 95), reservoirTestCell(2, 1, 2, 3, 50)};
+    res->updateCellIndices();
+    XPropertyTableWidget table(nullptr, nullptr);
+    table.setColumnCount(2);
+    int row = 0;
+    ListPackagePropertyRows::AppendCellProperties(res, 0, model.GetCellIndex3D(2, 1, 0), &table, &row);
+    EXPECT_EQ(row, 1 + 2 * 7);
+    EXPECT_EQ(table.item(0, 0)->text(), "Reservoir at [2, 3]");
+    EXPECT_EQ(table.item(1, 0)->text(), "Reservoir Number");
+    EXPECT_EQ(table.item(8, 1)->text(), "3");
+    EXPECT_EQ(table.item(9, 1)->text(), "50");
+    EXPECT_EQ(table.item(6, 1)->text(), "Top Layer");
 }
 
 TEST_F(ReservoirDialogs, TheOptionAndAutoGovernTheLayerNumber)

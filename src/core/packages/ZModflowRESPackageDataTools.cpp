@@ -1,0 +1,269 @@
+// The reservoir package and files outside the project: the reservoir cell file, one variable
+// from a 2-D array file, and the current layer's cells as a shapefile.
+#include "packages/ZModflowRESPackage.h"
+
+#include "app/ZItemLink.h"
+#include "common/ShapefileExport.h"
+#include "common/UserInteraction.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/ListDataTools.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kReservoirCellsFormat = 100;
+constexpr int kMatrixFormat = 0;
+constexpr int kModflowArrayFormat = 1;
+constexpr int kCreateReservoirCells = 9;
+constexpr int kCellFileValueCount = 8;
+const char* const kReservoirCellsFilter = "All Reservior Cells (*.RESCells)";
+const char* const kReservoirCellsMarker = "#ReservoirCells";
+const char* const kWholeCells = "Reservior";
+
+}  // namespace
+
+ZObjectData::FilterFormatList ZModflowRESPackage::getImportFormats()
+{
+    return {{QString::fromLatin1(kReservoirCellsFilter), kReservoirCellsFormat},
+            {tr("2D Matrix (*.2DMatrix)"), kMatrixFormat},
+            {tr("2D Modflow Array (*.2DArray)"), kModflowArrayFormat}};
+}
+
+ZObjectData::FilterFormatList ZModflowRESPackage::getExportFormats()
+{
+    return {{QString::fromLatin1(kReservoirCellsFilter), kReservoirCellsFormat}};
+}
+
+ZObjectData::KeyLabelList ZModflowRESPackage::getImportVariables()
+{
+    return KeyLabelList{{QString::fromLatin1(kWholeCells), QString::fromLatin1(kWholeCells)}} + getVariables();
+}
+
+ZObjectData::KeyLabelList ZModflowRESPackage::getExportVariables()
+{
+    return {{QString::fromLatin1(kWholeCells), QString::fromLatin1(kWholeCells)}};
+}
+
+QMap<int, QList<int>> ZModflowRESPackage::GetImportFields()
+{
+    QMap<int, QList<int>> fields;
+    fields.insert(0, {kReservoirCellsFormat});
+    for (int k = 1; k <= kVariableCount; ++k)
+        fields.insert(k, GetExportFields());
+    return fields;
+}
+
+QList<int> ZModflowRESPackage::GetExportFields()
+{
+    return {kMatrixFormat, kModflowArrayFormat};
+}
+
+// ---- The reservoir cell file ----
+
+bool ZModflowRESPackage::exportToFile(const QString& fileName, int, int, const QList<double>&)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
+        return false;
+    }
+    try {
+        QTextStream out(&file);
+        out << kReservoirCellsMarker << " -- Exported from Gravale\r\n";
+        out << "1.0 -- file version\r\n";
+        out << NRESOP << " -- layer connection option\r\n";
+        out << m_cells.size() << " -- number of reservoir cell instances\r\n";
+        const QString columns =
+            QStringLiteral("-- ReservoirNumber IRESL Row Column Elevation RBVerticalK RBThickness ParameterNumber");
+        for (int i = 0; i < m_cells.size(); ++i) {
+            const ZModflowRESCell& c = m_cells.at(i);
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\r\n")
+                       .arg(c.IRES)
+                       .arg(c.IRESL)
+                       .arg(c.Row + 1)
+                       .arg(c.Column + 1)
+                       .arg(c.BRES, 0, 'G', 15)
+                       .arg(c.HCRES, 0, 'G', 15)
+                       .arg(c.RBTHCK, 0, 'G', 15)
+                       .arg(c.parameterNumber)
+                       .arg(i == 0 ? columns : QString());
+        }
+        out.flush();
+        if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+            UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
+            return false;
+        }
+        return true;
+    } catch (...) {
+        UserInteraction::error(ListDataTools::failureText(std::current_exception()));
+    }
+    return false;
+}
+
+bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    QTextStream in(&file);
+    // The header lines up to the version line, which must follow the marker.
+    bool marked = false;
+    bool versionFound = false;
+    while (!in.atEnd() && !versionFound) {
+        const QString line = in.readLine();
+        marked = marked || line.contains(QLatin1String(kReservoirCellsMarker), Qt::CaseInsensitive);
+        versionFound = !ListDataTools::isCellFileHeaderLine(line);
+    }
+    if (!marked || !versionFound) {
+        UserInteraction::error(QStringLiteral("The file does not contain reservoir data."));
+        return false;
+    }
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (model)
+        model->GetModelSize(ncol, nrow, nlay);
+    try {
+        m_cells.clear();
+        const QStringList option = ListDataTools::cellFileFields(in.readLine());
+        if (!option.isEmpty())
+            NRESOP = PackageFileSteps::fieldInt(option.first());
+        const int count = PackageFileSteps::fieldInt(ListDataTools::cellFileFields(in.readLine()).value(0));
+        // A line skipped or dropped still counts as one of the file's cells; lines missing at
+        // the end read as empty.
+        for (int n = 0; n < count && !in.atEnd(); ++n) {
+            const QString line = in.readLine();
+            const QStringList parts = ListDataTools::cellFileFields(line);
+            if (line.trimmed().startsWith(QLatin1Char('#')) || parts.size() < kCellFileValueCount)
+                continue;
+            ZModflowRESCell read;
+            read.IRES = PackageFileSteps::fieldInt(parts.at(0));
+            read.IRESL = PackageFileSteps::fieldInt(parts.at(1));
+            read.Row = PackageFileSteps::fieldInt(parts.at(2)) - 1;
+            read.Column = PackageFileSteps::fieldInt(parts.at(3)) - 1;
+            read.BRES = PackageFileSteps::fieldReal(parts.at(4));
+            read.HCRES = PackageFileSteps::fieldReal(parts.at(5));
+            read.RBTHCK = PackageFileSteps::fieldReal(parts.at(6));
+            read.parameterNumber = PackageFileSteps::fieldInt(parts.at(7));
+            if (read.IRESL < 1 || read.IRESL > nlay || read.Row < 0 || read.Row >= nrow || read.Column < 0 ||
+                read.Column >= ncol)
+                continue;
+            modified = true;
+            m_cells.append(read);
+        }
+    } catch (...) {
+        UserInteraction::error(ListDataTools::failureText(std::current_exception()));
+        return false;
+    }
+    updateCellIndices();
+    RefreshDisplayCells(model ? model->currentStressPeriod : -1);
+    if (item)
+        item->updateObject(false);
+    return true;
+}
+
+// ---- One variable from an array file ----
+
+bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, int variable, int operation,
+                                           const QString& area)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (variable <= 0 || variable > kVariableCount || !model || !model->GetModelSize(ncol, nrow, nlay))
+        return false;
+    const int chosen = variable - 1;
+    currentValues.clear();
+    for (int i = 0; i < ncol * nrow; ++i)
+        currentValues.append(kNoValue);
+    updateCellIndices();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    QTextStream in(&file);
+    bool read = true;
+    try {
+        if (format == kMatrixFormat)
+            read = Import2DMatrix(in, ShapeValueApplication::Replace, area);
+        else if (format == kModflowArrayFormat)
+            read = Import2DModflowArray(in, ShapeValueApplication::Replace, area);
+    } catch (...) {
+        // The values read before the failure are applied.
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+    }
+    if (!read || currentValues.size() != ncol * nrow)
+        return false;
+    const int layer = model->currentLayer;
+    if (operation == kCreateReservoirCells) {
+        for (int row = 0; row < nrow; ++row)
+            for (int column = 0; column < ncol; ++column) {
+                const double v = currentValues.at(row * ncol + column);
+                if (v == 0.0 || v == kNoValue)
+                    continue;
+                ZModflowRESCell created = newCell(layer, row, column);
+                setVariable(created, chosen, chosen == ReservoirNumber && v <= 0.0 ? 0.0 : v);
+                m_cells.append(created);
+            }
+    } else {
+        for (ZModflowRESCell& c : m_cells) {
+            if (c.Layer != layer || c.cellindex2D < 0 || c.cellindex2D >= currentValues.size())
+                continue;
+            const double v = currentValues.at(c.cellindex2D);
+            if (v != kNoValue)
+                setVariable(c, chosen, ShapeValueApplication::combine(operation, variableOf(c, chosen), v));
+        }
+    }
+    setModifiedFlags();
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    return true;
+}
+
+bool ZModflowRESPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int,
+                                    int, int, int, int, double, bool, double, const QString& area,
+                                    const ZModflowShapeCells::Progress&)
+{
+    const bool imported = parameterIndex == 0 ? ImportCellsFile(fileName)
+                                              : ImportArrayValues(fileName, format, parameterIndex, manipulation, area);
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+    return imported;
+}
+
+// ---- Shapefile ----
+
+void ZModflowRESPackage::ExportToShapefile()
+{
+    const QString fileName = getSaveShapefileName();
+    if (!fileName.isEmpty())
+        exportCellsToShapefile(fileName);
+}
+
+bool ZModflowRESPackage::exportCellsToShapefile(const QString& fileName)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    const bool loadedHere = model->editingData != this;
+    if (loadedHere)
+        LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
+    const QList<ListDataTools::ShapefileColumn> columns = {{"IRES", false},   {"BRES", true},  {"HCRES", true},
+                                                           {"RBTHCK", true},  {"IRESL", false}, {"pn", false}};
+    QList<ListDataTools::ShapefileCell> cells;
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const ZModflowRESCell& c = m_cells.at(i);
+        if (c.Layer != model->currentLayer)
+            continue;
+        cells.append({i + 1, c.Layer, c.Row, c.Column,
+                      {double(c.IRES), c.BRES, c.HCRES, c.RBTHCK, double(c.IRESL), double(c.parameterNumber)}});
+    }
+    if (loadedHere)
+        UnloadData();
+    return ListDataTools::writeCellsShapefile(fileName, *grid, columns, cells);
+}

@@ -1,0 +1,681 @@
+// The reservoir cells of the current column and row, their values, the equal-value highlight,
+// moving cells to layers, resetting the grid, grid refinement, the data tools' modify and copy
+// operations, sources for the transport model, PEST parameters, the property-table rows and the
+// polygon input.
+#include "packages/ZModflowRESPackage.h"
+
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
+#include "exchange/ImportTargetArea.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "shapes/ZPolygon2D.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kReservoirSourceTable = QStringLiteral("ModelData");
+constexpr int kReservoirSourceType = 22;
+constexpr int kCreateCellsOperation = 9;
+constexpr int kConcentrationValue = 6;
+
+// A value as a whole number, truncated toward zero (not-a-number as 0, the ends of int beyond).
+int wholeNumber(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double limit = double(std::numeric_limits<int>::max());
+    return int(std::clamp(std::trunc(value), -limit, limit));
+}
+
+bool isWholeVariable(int variable)
+{
+    return variable == ZModflowRESPackage::ReservoirNumber || variable == ZModflowRESPackage::ConnectionLayer ||
+           variable == ZModflowRESPackage::ParameterNumber || variable < 0 ||
+           variable >= ZModflowRESPackage::kVariableCount;
+}
+
+ZModflowRESPackage::CellEditor& reservoirCellEditor()
+{
+    static ZModflowRESPackage::CellEditor editor;
+    return editor;
+}
+
+ZModflowRESPackage::PolygonEditor& reservoirPolygonEditor()
+{
+    static ZModflowRESPackage::PolygonEditor editor;
+    return editor;
+}
+
+}  // namespace
+
+void ZModflowRESPackage::setEditors(const CellEditor& cellEditor, const PolygonEditor& polygonEditor)
+{
+    reservoirCellEditor() = cellEditor;
+    reservoirPolygonEditor() = polygonEditor;
+}
+
+// ---- Cells and their values ----
+
+ZModflowRESCell ZModflowRESPackage::newCell(int layer, int row, int column) const
+{
+    ZModflowRESCell created;
+    created.Layer = layer;
+    created.Row = row;
+    created.Column = column;
+    created.IRES = 1;
+    created.IRESL = 1;
+    if (model) {
+        const int ncol = model->GetNumberOfColumns();
+        created.cellindex2D = row * ncol + column;
+        created.cellindex3D = created.cellindex2D + layer * ncol * model->GetNumberOfRows();
+    }
+    return created;
+}
+
+QList<ZModflowRESCell> ZModflowRESPackage::cellsAt(int column, int row) const
+{
+    QList<ZModflowRESCell> found;
+    for (const ZModflowRESCell& c : m_cells)
+        if (c.Column == column && c.Row == row)
+            found.append(c);
+    return found;
+}
+
+void ZModflowRESPackage::removeCellsAt(int column, int row)
+{
+    m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
+                                 [&](const ZModflowRESCell& c) { return c.Column == column && c.Row == row; }),
+                  m_cells.end());
+}
+
+double ZModflowRESPackage::variableOf(const ZModflowRESCell& c, int variable) const
+{
+    switch (variable) {
+    case Elevation:
+        return c.BRES;
+    case VerticalK:
+        return c.HCRES;
+    case BedThickness:
+        return c.RBTHCK;
+    case ConnectionLayer:
+        return c.IRESL;
+    case ParameterNumber:
+        return c.parameterNumber;
+    default:
+        return c.IRES;
+    }
+}
+
+void ZModflowRESPackage::setVariable(ZModflowRESCell& c, int variable, double value) const
+{
+    switch (variable) {
+    case Elevation:
+        c.BRES = value;
+        break;
+    case VerticalK:
+        c.HCRES = value;
+        break;
+    case BedThickness:
+        c.RBTHCK = value;
+        break;
+    case ConnectionLayer:
+        c.IRESL = wholeNumber(value);
+        break;
+    case ParameterNumber:
+        c.parameterNumber = wholeNumber(value);
+        break;
+    default:
+        c.IRES = wholeNumber(value);
+        break;
+    }
+}
+
+double ZModflowRESPackage::GetCurrentCellValue()
+{
+    m_currentCells = model ? cellsAt(model->currentColumn, model->currentRow) : QList<ZModflowRESCell>();
+    return 0.0;
+}
+
+bool ZModflowRESPackage::SetCurrentCellValue()
+{
+    if (!model)
+        return false;
+    removeCellsAt(model->currentColumn, model->currentRow);
+    for (ZModflowRESCell placed : qAsConst(m_currentCells)) {
+        placed.Column = model->currentColumn;
+        placed.Row = model->currentRow;
+        placed.Layer = model->currentLayer;
+        m_cells.append(placed);
+    }
+    updateCellIndices();
+    RefreshDisplayCells(model->currentStressPeriod);
+    setModifiedFlags();
+    return true;
+}
+
+double ZModflowRESPackage::cellValue(int index3D, int variable) const
+{
+    if (variable < 0 || variable >= kVariableCount)
+        return 0.0;
+    for (const ZModflowRESCell& c : m_cells)
+        if (c.cellindex3D == index3D)
+            return variableOf(c, variable);
+    return 0.0;
+}
+
+QList<double> ZModflowRESPackage::highlightValues() const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return {};
+    QVector<double> sums(ncol * nrow, 0.0);
+    QVector<int> counts(ncol * nrow, 0);
+    for (const ZModflowRESCell& c : m_cells) {
+        if (c.Column < 0 || c.Column >= ncol || c.Row < 0 || c.Row >= nrow)
+            continue;
+        const int i = c.Row * ncol + c.Column;
+        sums[i] += variableOf(c, FloodFillParameter);
+        ++counts[i];
+    }
+    QList<double> values;
+    values.reserve(ncol * nrow);
+    for (int i = 0; i < ncol * nrow; ++i)
+        values.append(counts.at(i) > 0 ? sums.at(i) / counts.at(i) : 0.0);
+    return values;
+}
+
+void ZModflowRESPackage::ShowEqualValueCells()
+{
+    ZModflowUtility::showEqualValueCells(model, highlightValues());
+}
+
+void ZModflowRESPackage::afterCellChange(bool showTopLayer)
+{
+    if (!model)
+        return;
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    if (model->modelItem)
+        model->modelItem->ShowData(showTopLayer ? model->GetCurrentCellIndex2D() : model->GetCurrentCellIndex3D());
+}
+
+// ---- Layers ----
+
+void ZModflowRESPackage::AutoLayer(bool)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return;
+    const int nlay = grid->NLAY;
+    for (ZModflowRESCell& c : m_cells) {
+        if (c.Column < 0 || c.Column >= grid->NCOL || c.Row < 0 || c.Row >= grid->NROW)
+            continue;
+        auto active = [&](int layer) { return !model->IsInactiveCell(grid->GetCellIndex3D(c.Column, c.Row, layer)); };
+        int chosen = -1;
+        for (int layer = 0; layer < nlay && chosen < 0; ++layer)
+            if (active(layer) && grid->GetCellBottom(c.Column, c.Row, layer) <= c.BRES)
+                chosen = layer;
+        // Below every active bottom: the lowest active layer.
+        for (int layer = nlay - 1; layer >= 0 && chosen < 0; --layer)
+            if (active(layer) && grid->GetCellBottom(c.Column, c.Row, layer) > c.BRES)
+                chosen = layer;
+        if (chosen >= 0)
+            c.Layer = chosen;
+    }
+    updateCellIndices();
+    afterCellChange(false);
+    SaveCellsToDatabase(-1, m_cells);
+}
+
+// ---- The cell editor ----
+
+bool ZModflowRESPackage::runCellEditor(bool reset)
+{
+    if (!model || !reservoirCellEditor())
+        return false;
+    CellEditRequest request;
+    request.reset = reset;
+    request.cells = cellsAt(model->currentColumn, model->currentRow);
+    if (request.cells.isEmpty())
+        request.cells.append(newCell(0, model->currentRow, model->currentColumn));
+    request.includeConcentrations = includeConcInTransportModel;
+    if (!reservoirCellEditor()(*this, request))
+        return false;
+    setModifiedFlags();
+    includeConcInTransportModel = request.includeConcentrations;
+    m_currentCells.clear();
+    for (const ZModflowRESCell& c : qAsConst(request.cells))
+        if (c.IRES > 0)
+            m_currentCells.append(c);
+    return true;
+}
+
+void ZModflowRESPackage::EditCurrentCell()
+{
+    if (!runCellEditor(false))
+        return;
+    removeCellsAt(model->currentColumn, model->currentRow);
+    m_cells += m_currentCells;
+    updateCellIndices();
+    afterCellChange(false);
+}
+
+void ZModflowRESPackage::Reset()
+{
+    if (!runCellEditor(true))
+        return;
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    m_cells.clear();
+    m_cells.reserve(ncol * nrow * m_currentCells.size());
+    for (int row = 0; row < nrow; ++row)
+        for (int column = 0; column < ncol; ++column)
+            for (ZModflowRESCell copy : qAsConst(m_currentCells)) {
+                copy.Column = column;
+                copy.Row = row;
+                m_cells.append(copy);
+            }
+    updateCellIndices();
+    SaveData(-1, -1, -1);
+    afterCellChange(false);
+}
+
+// ---- Grid refinement ----
+
+namespace {
+
+// Each cell becomes counts[position] copies at the refined positions; positions outside the
+// counts keep the cell as it is.
+QList<ZModflowRESCell> refinedCells(const QList<ZModflowRESCell>& cells, const QList<int>& counts,
+                                    int ZModflowRESCell::*position)
+{
+    QList<int> first;
+    int sum = 0;
+    for (int count : counts) {
+        first.append(sum);
+        sum += count;
+    }
+    QList<ZModflowRESCell> refined;
+    for (const ZModflowRESCell& c : cells) {
+        const int at = c.*position;
+        if (at < 0 || at >= counts.size()) {
+            refined.append(c);
+            continue;
+        }
+        for (int k = 0; k < counts.at(at); ++k) {
+            ZModflowRESCell copy = c;
+            copy.*position = first.at(at) + k;
+            refined.append(copy);
+        }
+    }
+    return refined;
+}
+
+int countSum(const QList<int>& counts)
+{
+    int sum = 0;
+    for (int count : counts)
+        sum += count;
+    return sum;
+}
+
+}  // namespace
+
+int ZModflowRESPackage::RefineColumns(const QList<int>& counts)
+{
+    const int sum = countSum(counts);
+    if (!model || sum == model->GetNumberOfColumns())
+        return sum;
+    m_cells = refinedCells(m_cells, counts, &ModflowCell::Column);
+    return sum;
+}
+
+int ZModflowRESPackage::RefineRows(const QList<int>& counts)
+{
+    const int sum = countSum(counts);
+    if (!model || sum == model->GetNumberOfRows())
+        return sum;
+    m_cells = refinedCells(m_cells, counts, &ModflowCell::Row);
+    updateCellIndices();
+    return sum;
+}
+
+int ZModflowRESPackage::RefineLayers(const QList<int>&)
+{
+    return model && model->discretization ? model->discretization->NLAY : 0;
+}
+
+// ---- Data tools: modify and copy ----
+
+void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, const QString& area, double value,
+                                    double minimum, double maximum, int layer, int period, int, bool allLayers, bool)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return;
+    updateCellIndices();
+    const ImportTargetArea target(area, polygons, grid);
+    const int ncol = grid->NCOL, nrow = grid->NROW;
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    QList<double> marks;
+    for (int i = 0; i < ncol * nrow; ++i)
+        marks.append(0.0);
+    bool changed = false;
+    for (ZModflowRESCell& c : m_cells) {
+        const double present = variableOf(c, variable);
+        if ((!allLayers && c.Layer != layer) || present < minimum || present > maximum ||
+            !target.containsCell(c.cellindex2D))
+            continue;
+        if (isWholeVariable(variable)) {
+            int whole = wholeNumber(present);
+            int lower = -std::numeric_limits<int>::max(), upper = std::numeric_limits<int>::max();
+            if (variable == ConnectionLayer) {
+                lower = 1;
+                upper = grid->NLAY;
+            } else if (variable == ParameterNumber) {
+                lower = 0;
+                upper = ZModflowUtility::parameterNumberLimit;
+            }
+            ApplyOperation(code, whole, value, lower, upper);
+            setVariable(c, variable, whole);
+        } else {
+            double real = present;
+            ApplyOperation(code, real, value, variable == Elevation ? -kLargest : 1e-20, kLargest);
+            setVariable(c, variable, real);
+        }
+        if (c.cellindex2D >= 0 && c.cellindex2D < marks.size())
+            marks[c.cellindex2D] = 1.0;
+        changed = true;
+    }
+    lastModifiedMarks.clear();
+    for (double mark : qAsConst(marks))
+        lastModifiedMarks.append(int(mark));
+    if (changed)
+        modified = true;
+    if (!modified || period != model->currentStressPeriod)
+        return;
+    setModifiedFlags();
+    RefreshDisplayCells(period);
+    if (item)
+        item->updateObject(false);
+    ZModflowUtility::showCellsWithValue(model, marks, 1.0);
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
+                                         int sourceSpecies, int code, int allLayers, int variable,
+                                         const QString& area, int)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    const int ncol = grid->NCOL, nrow = grid->NROW;
+    updateCellIndices();
+    const QList<ZModflowRESCell> before = m_cells;
+    QMap<int, QList<double>> sources;  // by source layer
+    auto sourceOf = [&](int targetLayer, QList<double>& values) {
+        const int layer = allLayers && sourceLayer == -1 ? targetLayer : sourceLayer;
+        if (!sources.contains(layer)) {
+            QList<double> read;
+            if (!ZModflowUtility::readDoubleList(modelId(), kReservoirSourceTable, sourceKey, layer, sourcePeriod,
+                                                 sourceSpecies, read) ||
+                read.size() != ncol * nrow) {
+                UserInteraction::warning(tr("Failed to read the source data of layer %1 from the database").arg(layer));
+                m_cells = before;
+                return false;
+            }
+            sources.insert(layer, read);
+        }
+        values = sources.value(layer);
+        return true;
+    };
+    QList<int> targetLayers;
+    if (allLayers)
+        for (int layer = 0; layer < grid->NLAY; ++layer)
+            targetLayers.append(layer);
+    else
+        targetLayers.append(model->currentLayer);
+
+    if (code == kCreateCellsOperation) {
+        for (int layer : qAsConst(targetLayers)) {
+            QList<double> values;
+            if (!sourceOf(layer, values))
+                return false;
+            for (int row = 0; row < nrow; ++row)
+                for (int column = 0; column < ncol; ++column) {
+                    const double v = values.at(row * ncol + column);
+                    // The no-value marker is no value to make a cell of.
+                    if (v == 0.0 || v == kNoValue)
+                        continue;
+                    ZModflowRESCell created = newCell(layer, row, column);
+                    setVariable(created, variable, v);
+                    m_cells.append(created);
+                }
+        }
+        setModifiedFlags();
+        SaveCellsToDatabase(-1, m_cells);
+        afterCellChange(false);
+        return true;
+    }
+
+    const ImportTargetArea target(area, polygons, grid);
+    for (int layer : qAsConst(targetLayers)) {
+        QList<double> values;
+        if (!sourceOf(layer, values))
+            return false;
+        for (ZModflowRESCell& c : m_cells) {
+            if (c.Layer != layer || c.cellindex2D < 0 || c.cellindex2D >= values.size())
+                continue;
+            const double v = values.at(c.cellindex2D);
+            if (v == kNoValue || !target.containsCell(c.cellindex2D))
+                continue;
+            setVariable(c, variable, ShapeValueApplication::combine(code, variableOf(c, variable), v));
+        }
+    }
+    SaveCellsToDatabase(-1, m_cells);
+    setModifiedFlags();
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    return true;
+}
+
+// ---- Transport sources and PEST ----
+
+int ZModflowRESPackage::GetSinkSourceCount()
+{
+    bool found = false;
+    return ReadCellsHeader(-1, found);
+}
+
+QList<ss> ZModflowRESPackage::GetSinkSourceCells(ZModflowPackage*, int)
+{
+    QList<ss> sources;
+    if (!includeConcInTransportModel || !Active || !model)
+        return sources;
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    for (const ZModflowRESCell& c : readStoredData().cells) {
+        ss source;
+        source.Layer = c.Layer;
+        source.Row = c.Row;
+        source.Column = c.Column;
+        source.ITYPE = kReservoirSourceType;
+        source.cellindex2D = c.Column + c.Row * ncol;
+        source.cellindex3D = c.Column + (c.Row + c.Layer * nrow) * ncol;
+        source.conc = c.conc;
+        sources.append(source);
+    }
+    return sources;
+}
+
+QStringList ZModflowRESPackage::SearchPestParameters(bool filter)
+{
+    QMap<int, QPair<int, double>> found;  // number -> (count, sum of HCRES)
+    for (const ZModflowRESCell& c : readStoredData().cells) {
+        if (c.parameterNumber <= 0 || c.parameterNumber >= ZModflowUtility::parameterNumberLimit)
+            continue;
+        QPair<int, double>& entry = found[c.parameterNumber];
+        ++entry.first;
+        entry.second += c.HCRES;
+    }
+    QStringList parameters;
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        const double mean = it->first > 0 ? it->second / it->first : 0.0;
+        parameters << QStringLiteral("RES_%1@%2").arg(it.key()).arg(QString::number(mean, 'G', 15));
+    }
+    return filter ? ZModflowUtility::filterPestParameters(model, parameters) : parameters;
+}
+
+// ---- Property table ----
+
+QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D) const
+{
+    if (!model || index3D < 0)
+        return {};
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    QList<CellPropertyRow> rows;
+    rows << CellPropertyRow{tr("Reservoir at [%1, %2]").arg(row + 1).arg(column + 1), QString(),
+                            tr("cell location is given in [row, column]"), CellPropertyRow::Header};
+    const QList<ZModflowRESCell> here = cellsAt(column, row);
+    if (here.isEmpty()) {
+        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+        return rows;
+    }
+    auto real = [precision](double value) { return QString::number(value, 'G', precision); };
+    for (const ZModflowRESCell& c : here) {
+        QString connection = QStringLiteral("Top Layer");
+        if (NRESOP == 1)
+            connection = QStringLiteral("Highest active cell");
+        else if (NRESOP == 2)
+            connection = QStringLiteral("Layer %1").arg(c.IRESL);
+        QStringList concentrations;
+        for (double value : c.conc)
+            concentrations << real(value == kNoValue ? 0.0 : value);
+        auto member = [&rows](const QString& label, const QString& value, const QString& toolTip = QString()) {
+            rows << CellPropertyRow{label, value, toolTip, CellPropertyRow::Member};
+        };
+        member(tr("Reservoir Number"), QString::number(double(c.IRES), 'G', 12));
+        member(tr("Land surface elevation [L]"), real(c.BRES));
+        member(tr("Reservoir Bed Vertical K [L/T]"), real(c.HCRES));
+        member(tr("Reservoir Bed Thickness [L]"), real(c.RBTHCK));
+        member(tr("Parameter Number (PEST) [-]"), QString::number(double(c.parameterNumber), 'G', 12));
+        member(QStringLiteral("Connected to"), connection);
+        member(tr("Concentration (MT3D/SEAWAT) [M/L^3]"), concentrations.join(QStringLiteral(", ")),
+               tr("Concentration of the source fluid"));
+    }
+    return rows;
+}
+
+// ---- Polygons ----
+
+void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int valueIndex)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid || grid->NCOL <= 0)
+        return;
+    const int ncol = grid->NCOL;
+    if (valueIndex == -1) {
+        QSet<int> covered;
+        for (const cell& record : records)
+            covered.insert(record.index);
+        m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
+                                     [&](const ZModflowRESCell& c) { return covered.contains(c.Row * ncol + c.Column); }),
+                      m_cells.end());
+        for (const cell& record : records) {
+            const QList<double>& v = record.values;
+            if (v.size() < kValuesPerCell || v.at(0) == kNoValue)
+                continue;
+            ZModflowRESCell created;
+            created.Column = record.index % ncol;
+            created.Row = record.index / ncol;
+            created.m_id = record.id;
+            created.conc = record.conc;
+            created.IRES = wholeNumber(v.at(0));
+            created.BRES = v.at(1);
+            created.HCRES = v.at(2);
+            created.RBTHCK = v.at(3);
+            created.IRESL = wholeNumber(v.at(4));
+            created.parameterNumber = wholeNumber(v.at(5));
+            const ZPolygon2D* polygon = GetPolygon(record.id);
+            if (polygon && polygon->AutoLayerNumber && NRESOP == 2)
+                created.IRESL = 1 + grid->GetLayerAtElevation(created.Column, created.Row, created.BRES);
+            if (created.IRES > 0)
+                m_cells.append(created);
+        }
+    } else if (valueIndex >= 0 && valueIndex <= kConcentrationValue) {
+        const int layer = model->currentLayer;
+        QSet<int> removed;
+        for (const cell& record : records) {
+            if (valueIndex != kConcentrationValue &&
+                (record.values.size() <= valueIndex || record.values.at(valueIndex) == kNoValue))
+                continue;
+            for (int k = 0; k < m_cells.size(); ++k) {
+                ZModflowRESCell& c = m_cells[k];
+                if (c.Layer != layer || c.Row * ncol + c.Column != record.index)
+                    continue;
+                if (valueIndex == kConcentrationValue) {
+                    c.conc = record.conc;
+                    continue;
+                }
+                setVariable(c, valueIndex, record.values.at(valueIndex));
+                if (valueIndex == ReservoirNumber && c.IRES <= 0)
+                    removed.insert(k);
+            }
+        }
+        for (int k = m_cells.size() - 1; k >= 0; --k)
+            if (removed.contains(k))
+                m_cells.removeAt(k);
+    }
+    updateCellIndices();
+    setModifiedFlags();
+    SaveCellsToDatabase(model->currentStressPeriod, m_cells);
+    afterCellChange(true);
+}
+
+void ZModflowRESPackage::EditPolygonData()
+{
+    int local = -1;
+    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || local < 0 || local >= polygon->points.size())
+        return;
+    while (polygon->values.size() < kValuesPerCell)
+        polygon->values.append(kNoValue);
+    PolygonEditRequest request;
+    // Neither a missing value nor not-a-number is shown as such.
+    for (int i = 0; i < kVariableCount; ++i) {
+        const double value = polygon->values.at(i);
+        request.values << (std::isnan(value) || value == kNoValue ? 0.0 : value);
+    }
+    request.values << (polygon->AutoLayerNumber ? 1.0 : 0.0) << double(NRESOP);
+    const QList<double> shown = request.values;
+    request.concentrations = polygon->conc;
+    request.polygon = polygon;
+    request.includeConcentrations = includeConcInTransportModel;
+    if (reservoirPolygonEditor() && reservoirPolygonEditor()(*this, request) && request.values.size() >= 8) {
+        const QList<double>& v = request.values;
+        if (v.mid(0, 8) != shown || request.concentrations != polygon->conc)
+            setModifiedFlags();
+        for (int i = 0; i < kVariableCount; ++i)
+            polygon->values[i] = v.at(i);
+        polygon->AutoLayerNumber = v.at(6) != 0.0;
+        NRESOP = wholeNumber(v.at(7));
+        polygon->conc = request.concentrations;
+        includeConcInTransportModel = request.includeConcentrations;
+    }
+    emit PolygonChanged();
+}
