@@ -5,6 +5,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowRESPackage.h"
+#include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 
@@ -205,7 +206,7 @@ TEST_F(RESFilesTest, PestTemplateMarksTheConductivityOfActiveParameters)
     EXPECT_EQ(res->WritePestTemplateFile(nullptr, folder.path() + "/"), -1);
     EXPECT_FALSE(QFile::exists(folder.filePath("pest.res1")));
 
-    model->activePestParameterNames = QStringList{"RES_3"};
+    setActivePestParameters(*model, {"RES_3"});
     ASSERT_EQ(res->WritePestTemplateFile(nullptr, folder.path() + "/"), 1);
     EXPECT_EQ(res->templateStatus, 1);
     const QStringList lines = writtenLines("pest.res1");
