@@ -13,6 +13,7 @@
 #include "model/GridSizeDialog.h"
 #include "model/ZModflowGridData.h"
 #include "model/XModflowGridItem.h"
+#include "observations/XObservationItem.h"
 #include "model/ZModflowData.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "packages/BasicPackageFactories.h"
@@ -64,6 +65,7 @@ void install()
     // The property-table rows of the edited list package (rivers, drains, GHB) at the picked cell.
     ListPackagePropertyRows::install();
     XModflowGridItem::registerRestoreFactory();
+    XObservationItem::registerFactory();
     // Each package kind's editors, tree item and setting table; stored packages come back
     // through the tree items.
     PackageInterfaces::install();

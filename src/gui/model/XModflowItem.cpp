@@ -86,6 +86,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     m_model->LoadCurrentLayerIBOUND();
     m_model->CreateRequiredPackages();
     CreateGridItem();
+    CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
     ZoomTo();
@@ -117,6 +118,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     m_model->CreateRequiredPackages();
     // Drawn only now that the model has its basic package.
     CreateGridItem();
+    CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
     ZoomTo();
@@ -292,6 +294,18 @@ void XModflowItem::LoadChildItem(const QString& typeKey, const QString& key)
     }
     if (row->kind == ModelChildItemKind::Package)
         SetPackageItem(request.dataType, item);
+}
+
+void XModflowItem::CreateObservationItem()
+{
+    const ModelChildItemFactory& create = modelChildItemFactory(ModelChildItemKind::ObservationPoints);
+    if (!create || !m_inputFolder || !m_model || m_model->observationSet)
+        return;
+    UserInteraction::current().statusNote(tr("Building Model (Observation Points)..."));
+    ModelChildItemRequest request;
+    request.modelItem = this;
+    request.parent = m_inputFolder;
+    create(request);
 }
 
 // ---------------------------------------------------------------------------------------------
