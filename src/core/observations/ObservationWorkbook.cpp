@@ -237,7 +237,8 @@ void ObservationWorkbook::exportLayerProportions(WorkbookSheet* sheet, const Sty
 
 QString ObservationWorkbook::newImportLogPath(const ZModflowData& model)
 {
-    return QStringLiteral("%1ObservationImportLog_%2.txt").arg(model.GetModelFolderPath(false), createGuidKey());
+    // A model that was never built has no folder yet: the log makes it.
+    return QStringLiteral("%1ObservationImportLog_%2.txt").arg(model.GetModelFolderPath(true), createGuidKey());
 }
 
 WorkbookSheet* ObservationWorkbook::findSheet(const Workbook& book, const QString& name)

@@ -39,7 +39,8 @@ public:
     void exportConcentrationValues(WorkbookSheet* sheet, const Styles& styles);
     void exportLayerProportions(WorkbookSheet* sheet, const Styles& styles);
 
-    // A new import log path in the model folder: "<folder>/ObservationImportLog_<key>.txt".
+    // A new import log path in the model folder (made when missing):
+    // "<folder>/ObservationImportLog_<key>.txt".
     static QString newImportLogPath(const ZModflowData& model);
     // Checks the workbook and writes what it finds into the log. True when it passed; false
     // with logOpened false when the log could not be written.

@@ -22,11 +22,15 @@
 
 namespace {
 
+// The desktop's opener: the workbook opens in the spreadsheet program.
+void openWithDesktop(const QString& path)
+{
+    TextEditorLauncher::openInTextEditor(path, QString());
+}
+
 std::function<void(const QString&)>& workbookOpener()
 {
-    static std::function<void(const QString&)> open = [](const QString& path) {
-        TextEditorLauncher::openInTextEditor(path, QString());
-    };
+    static std::function<void(const QString&)> open = openWithDesktop;
     return open;
 }
 
@@ -92,6 +96,8 @@ void XObservationItem::createSet()
     observation = new ZObservation(m_model, this);
     m_model->observationSet = observation;
     m_pData = observation;
+    // The model deletes the set before the tree deletes this item.
+    connect(observation, &QObject::destroyed, this, [this] { m_pData = nullptr; });
 }
 
 void XObservationItem::createVisualAndTables(bool show)
@@ -116,7 +122,7 @@ void XObservationItem::registerFactory()
 
 void XObservationItem::setWorkbookOpener(const std::function<void(const QString&)>& open)
 {
-    workbookOpener() = open;
+    workbookOpener() = open ? open : openWithDesktop;
 }
 
 XObservationSettingTable* XObservationItem::observationSettingTable() const

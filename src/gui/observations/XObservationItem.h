@@ -29,7 +29,7 @@ public:
 
     // Makes the item of a new model's observation set, and re-creates it for a stored one.
     static void registerFactory();
-    // How a saved workbook is opened (the desktop's default application unless replaced).
+    // How a saved workbook is opened; an empty function restores the desktop's default application.
     static void setWorkbookOpener(const std::function<void(const QString&)>& open);
 
     QString getClassName() const override { return QStringLiteral("XObservationItem"); }

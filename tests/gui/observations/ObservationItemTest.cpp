@@ -10,8 +10,11 @@
 #include "observations/XObservationItem.h"
 #include "observations/XObservationSettingTable.h"
 #include "observations/ZObservation.h"
+#include "platform/Workbook.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QDoubleSpinBox>
 
 #include <vtkActor.h>
@@ -171,6 +174,66 @@ TEST_F(ObservationItemTest, PointsStoredWithoutProportionsComeBackWholeInTheirLa
     ASSERT_TRUE(set()->points.contains(id));
     EXPECT_EQ(set()->points[id].TierBlend, (QList<double>{0, 1, 0}));
     EXPECT_EQ(modelItem()->model()->observationSet, set());
+}
+
+TEST_F(ObservationItemTest, WorkbookCommandsExportImportAndRefuseAFaultyBook)
+{
+    appData.coordinateSystemId = 1;
+    const QString id = addPoint("P1", 0, 150, 150).id;
+    QStringList opened;
+    XObservationItem::setWorkbookOpener([&](const QString& path) { opened << path; });
+    const QString file = dir.filePath("points.xlsx");
+    recorder.fileNames = QStringList{file};
+    item()->ExportToExcelFile();
+    EXPECT_EQ(opened, QStringList{file});
+    set()->points[id].label = "changed";
+    recorder.fileNames = QStringList{file};
+    item()->ImportFromExcelFile();
+    ASSERT_EQ(set()->points.size(), 1);
+    ASSERT_TRUE(set()->points.contains(id)) << "a re-imported point keeps its identity";
+    EXPECT_EQ(set()->points[id].label, "P1");
+    EXPECT_TRUE(recorder.questions.isEmpty());
+
+    // Two names that differ only in case: the log says so, the question offers it, nothing changes.
+    Workbook book;
+    WorkbookSheet* sheet = book.addSheet("ObservationPoints");
+    for (int row = 1; row <= 2; ++row) {
+        sheet->writeNum(row, 0, 1);
+        sheet->writeStr(row, 1, row == 1 ? "P1" : "p1");
+        sheet->writeNum(row, 3, 1);
+    }
+    const QString faulty = dir.filePath("faulty.xlsx");
+    ASSERT_TRUE(book.save(faulty));
+    recorder.fileNames = QStringList{faulty};
+    recorder.answers = {UserInteraction::No};
+    item()->ImportFromExcelFile();
+    EXPECT_EQ(recorder.questions,
+              QStringList{"The selected Excel workbook contains error(s).\nDo you want to review the error log?"});
+    EXPECT_EQ(set()->points.size(), 1);
+    const QStringList logs = QDir(modelItem()->model()->GetModelFolder(false))
+                                 .entryList({"ObservationImportLog_*.txt"}, QDir::Files);
+    ASSERT_EQ(logs.size(), 2) << "every verification writes a log";
+    bool saysDuplicate = false;
+    for (const QString& name : logs) {
+        QFile log(QDir(modelItem()->model()->GetModelFolder(false)).filePath(name));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        saysDuplicate = saysDuplicate
+                        || log.readAll().contains("  Duplicate observation point name \"p1\" found in the Excel workbook.");
+    }
+    EXPECT_TRUE(saysDuplicate);
+    XObservationItem::setWorkbookOpener({});
+}
+
+TEST_F(ObservationItemTest, ShapefileCommandWritesThePointsOfTheCurrentLayer)
+{
+    appData.coordinateSystemId = 1;
+    addPoint("P1", 0, 150, 150);
+    addPoint("P2", 1, 250, 150);
+    set()->LabelVisible = false;
+    const QString file = dir.filePath("points.shp");
+    ASSERT_TRUE(item()->exportToShapefile(file));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(dir.filePath("points.prj")));
 }
 
 }  // namespace
