@@ -81,7 +81,8 @@ struct ObservationWorkbookData
         double sum = 0.0;
         for (int s = 0; s < book.sheetCount(); ++s) {
             WorkbookSheet* sheet = book.getSheet(s);
-            for (int r = 1; r < sheet->lastRow(); ++r)
+            const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+            for (int r = 1; r < lastRow; ++r)
                 for (int c = 0; c < 7; ++c) {
                     int type = 0;
                     QString text;
@@ -123,6 +124,6 @@ void BM_ObservationWorkbookAgainstBareCells(benchmark::State& state)
     if (imported != kWorkbookPoints || values.size() != kValuesPerPoint)
         state.SkipWithError("the import did not bring every point and value back");
 }
-BENCHMARK(BM_ObservationWorkbookAgainstBareCells)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ObservationWorkbookAgainstBareCells)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -299,7 +299,8 @@ int ObservationWorkbook::verifyPoints(const WorkbookSheet* sheet, QTextStream& l
     const int layers = layerCount();
     int errors = 0;
     QStringList upperNames;
-    for (int row = 1; row < sheet->lastRow(); ++row) {
+    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    for (int row = 1; row < lastRow; ++row) {
         ObservationPoint point;
         const Cell name(sheet, row, 1), label(sheet, row, 2), layer(sheet, row, 3), y(sheet, row, 4), x(sheet, row, 5);
         if (name.readable)
@@ -348,7 +349,8 @@ int ObservationWorkbook::verifyValues(const WorkbookSheet* sheet, const QString&
         return 0;
     log << title << "\r\n";
     int errors = 0;
-    for (int row = 1; row < sheet->lastRow(); ++row) {
+    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    for (int row = 1; row < lastRow; ++row) {
         const Cell name(sheet, row, 0), time(sheet, row, 1);
         const QString pointName = name.readable ? name.text : QString();
         if (!names.contains(pointName)) {
@@ -406,7 +408,8 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
     const bool plain = cartesian();
     const int layers = layerCount();
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
-    for (int row = 1; row < sheet->lastRow(); ++row) {
+    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    for (int row = 1; row < lastRow; ++row) {
         ObservationPoint point;
         while (point.TierBlend.size() < layers)
             point.TierBlend.append(0.0);
@@ -468,7 +471,8 @@ void ObservationWorkbook::importObservedValues(const Workbook& book, const Workb
     const QString key = ZObservation::typeKey(kind);
     if (!sheet || key.isEmpty() || kind == ZObservation::Concentration)
         return;
-    for (int row = 1; row < sheet->lastRow(); ++row) {
+    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    for (int row = 1; row < lastRow; ++row) {
         TimeValue value;
         const Cell name(sheet, row, 0);
         if (!name.readable || !elapsedTimeOfCell(book, sheet, row, 4, &value.elapsedTime))
@@ -498,7 +502,8 @@ void ObservationWorkbook::importConcentrationValues(const Workbook& book, const 
     QMap<QString, QString> speciesIds;
     for (const species& s : active)
         speciesIds.insert(s.displayName.toUpper(), s.id);
-    for (int row = 1; row < sheet->lastRow(); ++row) {
+    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    for (int row = 1; row < lastRow; ++row) {
         TimeValue value;
         const Cell name(sheet, row, 0), observed(sheet, row, 2), weight(sheet, row, 3), speciesName(sheet, row, 4);
         elapsedTimeOfCell(book, sheet, row, 5, &value.elapsedTime);
@@ -524,7 +529,8 @@ void ObservationWorkbook::importLayerProportions(const WorkbookSheet* sheet, con
     if (!sheet)
         return;
     const int layers = layerCount();
-    for (int row = 1; row < sheet->lastRow(); ++row) {
+    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    for (int row = 1; row < lastRow; ++row) {
         const Cell name(sheet, row, 0), layer(sheet, row, 1), proportion(sheet, row, 2);
         if (!name.readable || !names.contains(name.text))
             continue;

@@ -20,6 +20,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "observations/XObservationItem.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/Mainform.h"
@@ -298,14 +299,10 @@ void XModflowItem::LoadChildItem(const QString& typeKey, const QString& key)
 
 void XModflowItem::CreateObservationItem()
 {
-    const ModelChildItemFactory& create = modelChildItemFactory(ModelChildItemKind::ObservationPoints);
-    if (!create || !m_inputFolder || !m_model || m_model->observationSet)
+    if (!m_inputFolder || !m_model || m_model->observationSet)
         return;
     UserInteraction::current().statusNote(tr("Building Model (Observation Points)..."));
-    ModelChildItemRequest request;
-    request.modelItem = this;
-    request.parent = m_inputFolder;
-    create(request);
+    new XObservationItem(this, m_inputFolder, tr("Observation Points"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -114,8 +114,6 @@ void XObservationItem::createVisualAndTables(bool show)
 void XObservationItem::registerFactory()
 {
     registerModelChildItemFactory(ModelChildItemKind::ObservationPoints, [](const ModelChildItemRequest& request) -> XItem* {
-        if (request.key.isEmpty())
-            return new XObservationItem(request.modelItem, request.parent, tr("Observation Points"));
         return new XObservationItem(request.modelItem, request.parent, request.key, request.caption);
     });
 }

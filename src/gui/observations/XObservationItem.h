@@ -27,7 +27,7 @@ public:
     XObservationItem(XModflowItem* modelItem, XItem* parent, const QString& key, const QString& text);
     ~XObservationItem() override;
 
-    // Makes the item of a new model's observation set, and re-creates it for a stored one.
+    // Re-creates the item of a stored observation set when a model is loaded.
     static void registerFactory();
     // How a saved workbook is opened; an empty function restores the desktop's default application.
     static void setWorkbookOpener(const std::function<void(const QString&)>& open);

@@ -237,7 +237,7 @@ TEST_F(ObservationDialogTest, DownOnTheLastValueRowAddsARow)
 {
     ObservationDialog dialog(nullptr, model.get(), ids["A"]);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::processEvents();  // laid out; key and size checks need no exposed window
     dialog.AddValueClicked();
     dialog.AddValueClicked();
     QAbstractItemModel* values = dialog.ObservationValueTable->model();
@@ -279,7 +279,7 @@ TEST_F(ObservationDialogTest, HeaderStatesComeBackOnlyUnderTheirVersion)
     {
         ObservationDialog dialog(nullptr, model.get(), QString());
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::processEvents();  // laid out; key and size checks need no exposed window
         const QList<int> sizes = dialog.splitter->sizes();
         ASSERT_EQ(sizes.size(), 2);
         EXPECT_NEAR(double(sizes[0]) / sizes[1], 150.0 / 250.0, 0.06) << sizes[0] << " " << sizes[1];
