@@ -1,4 +1,4 @@
-#include "gui/model/MainWindowProject.h"
+#include "gui/observations/ObservationModelProject.h"
 #include "app/ZAppContext.h"
 #include "common/MapCoordinates.h"
 #include "common/XCanvas3D.h"
@@ -21,40 +21,22 @@
 
 namespace {
 
-// A model of 4 x 3 cells of 100 m in three layers, shown in the main window; points go into
-// its observation set.
-class ObservationDrawingTest : public MainWindowProject
+// The model's points drawn in the main window with symbols of radius 20 and no labels.
+class ObservationDrawingTest : public ObservationModelProject
 {
 protected:
     void SetUp() override
     {
-        MainWindowProject::SetUp();
+        ObservationModelProject::SetUp();
         appData.coordinateSystemId = 1;
-        ASSERT_NE(models()->AddNewModel(uniformGrid(4, 3, 3, 1)), nullptr);
-        XItem* folder = modelItem()->childFolder("InputFolder");
-        for (int i = 0; folder && i < folder->childCount(); ++i)
-            if (auto* found = dynamic_cast<XObservationItem*>(XItem::fromTreeItem(folder->child(i))))
-                item = found;
-        ASSERT_NE(item, nullptr);
-        set = item->observationSet();
-        visual = item->visual();
+        set = ObservationModelProject::set();
+        visual = item()->visual();
         set->ObservationPointRadius = 20;
         set->LabelVisible = false;
     }
-    XModflowItem* modelItem() { return models()->GetModelItems().value(0); }
-    ZModflowData* model() { return modelItem()->model(); }
-    ObservationPoint& addPoint(const QString& name, int layer, double x, double y)
-    {
-        ObservationPoint p;
-        p.name = p.label = name;
-        p.Layer = layer;
-        p.mercator = p.geographic = ZPoint2D(x, y);
-        p.UpdateInterpolationWeights(model());
-        return *set->points.insert(p.id, p);
-    }
     void redraw()
     {
-        item->updateObject(false);
+        item()->updateObject(false);
         appData.render();
         QApplication::processEvents();
     }
@@ -90,8 +72,7 @@ protected:
         return count;
     }
 
-    XObservationItem* item = nullptr;
-    ZObservation* set = nullptr;
+    ZObservation* set = nullptr;  // the set of the model, drawn by visual
     VObservation* visual = nullptr;
 };
 

@@ -1,5 +1,4 @@
-#include "core/model/ModelTestProject.h"
-#include "gui/model/MainWindowProject.h"
+#include "gui/observations/ObservationModelProject.h"
 #include "support/RecordingInteraction.h"
 #include "common/XDoubleSpinBoxPushButton.h"
 #include "common/XSliderControl.h"
@@ -25,34 +24,9 @@
 
 namespace {
 
-// A new model of 4 x 3 cells of 100 m in three layers in a saved project.
-class ObservationItemTest : public MainWindowProject
+class ObservationItemTest : public ObservationModelProject
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowProject::SetUp();
-        ASSERT_NE(models()->AddNewModel(uniformGrid(4, 3, 3, 1)), nullptr);
-    }
-    XModflowItem* modelItem() { return models()->GetModelItems().value(0); }
-    XObservationItem* item()
-    {
-        XItem* folder = modelItem()->childFolder("InputFolder");
-        for (int i = 0; folder && i < folder->childCount(); ++i)
-            if (auto* found = dynamic_cast<XObservationItem*>(XItem::fromTreeItem(folder->child(i))))
-                return found;
-        return nullptr;
-    }
-    ZObservation* set() { return item()->observationSet(); }
-    ObservationPoint& addPoint(const QString& name, int layer, double x, double y)
-    {
-        ObservationPoint p;
-        p.name = p.label = name;
-        p.Layer = layer;
-        p.mercator = p.geographic = ZPoint2D(x, y);
-        p.UpdateInterpolationWeights(modelItem()->model());
-        return *set()->points.insert(p.id, p);
-    }
     QStringList menuTexts(QList<QAction*>* actions = nullptr)
     {
         QStringList texts;
