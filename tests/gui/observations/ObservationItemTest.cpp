@@ -148,6 +148,11 @@ TEST_F(ObservationItemTest, PointsStoredWithoutProportionsComeBackWholeInTheirLa
     ASSERT_TRUE(set()->points.contains(id));
     EXPECT_EQ(set()->points[id].TierBlend, (QList<double>{0, 1, 0}));
     EXPECT_EQ(modelItem()->model()->observationSet, set());
+    EXPECT_TRUE(item()->isVisibleInTree()) << "the points show again";
+    EXPECT_EQ(item()->visual()->drawnPointIds(), QStringList()) << "P1 lies in layer 2, not the current one";
+    modelItem()->model()->currentLayer = 1;
+    item()->updateObject(false);
+    EXPECT_EQ(item()->visual()->drawnPointIds(), QStringList{id});
 }
 
 TEST_F(ObservationItemTest, WorkbookCommandsExportImportAndRefuseAFaultyBook)
