@@ -296,10 +296,14 @@ void ZObservation::UpdateInGridFlags()
 void ZObservation::LoadObservedValues(int type)
 {
     if (type == Concentration) {
-        // Concentrations are read per active transport species; the transport model does not
-        // name its species by id yet, so there is no species to read.
-        for (ObservationPoint& point : points)
+        // Concentrations are read per active transport species.
+        const QList<species> active = model ? model->GetMt3dData()->getActiveSpecies() : QList<species>();
+        for (ObservationPoint& point : points) {
             point.concentrationObserved.clear();
+            for (const species& s : active)
+                ObservationPoint::readTimeValuesFromDB(model, typeKey(type), &point.concentrationObserved[s.id],
+                                                       point.id, s.id);
+        }
         return;
     }
     if (type < 0 || type >= kTypeCount)

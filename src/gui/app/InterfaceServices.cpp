@@ -1,3 +1,5 @@
+#include "modpath/XInteractorStyle_Observation.h"
+#include "observations/ObservationDialog.h"
 #include "app/InterfaceServices.h"
 
 #include "app/AppDataElevationHost.h"
@@ -14,6 +16,7 @@
 #include "model/GridSizeDialog.h"
 #include "model/ZModflowGridData.h"
 #include "model/XModflowGridItem.h"
+#include "observations/XObservationItem.h"
 #include "model/ZModflowData.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "packages/BasicPackageFactories.h"
@@ -65,6 +68,12 @@ void install()
     // The property-table rows of the edited list package (rivers, drains, GHB) at the picked cell.
     ListPackagePropertyRows::install();
     XModflowGridItem::registerRestoreFactory();
+    XObservationItem::registerFactory();
+    // A right click of the Observation Tool opens the observation editor on the picked point.
+    XInteractorStyle_Observation::setPointDialog([](QWidget* parent, ZModflowData* model, const QString& pointName) {
+        ObservationDialog dialog(parent, model, pointName);
+        return dialog.exec() == QDialog::Accepted;
+    });
     // Each package kind's editors, tree item and setting table; stored packages come back
     // through the tree items.
     PackageInterfaces::install();

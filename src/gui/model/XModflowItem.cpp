@@ -20,6 +20,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "observations/XObservationItem.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/Mainform.h"
@@ -86,6 +87,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     m_model->LoadCurrentLayerIBOUND();
     m_model->CreateRequiredPackages();
     CreateGridItem();
+    CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
     ZoomTo();
@@ -117,6 +119,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     m_model->CreateRequiredPackages();
     // Drawn only now that the model has its basic package.
     CreateGridItem();
+    CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
     ZoomTo();
@@ -292,6 +295,14 @@ void XModflowItem::LoadChildItem(const QString& typeKey, const QString& key)
     }
     if (row->kind == ModelChildItemKind::Package)
         SetPackageItem(request.dataType, item);
+}
+
+void XModflowItem::CreateObservationItem()
+{
+    if (!m_inputFolder || !m_model || m_model->observationSet)
+        return;
+    UserInteraction::current().statusNote(tr("Building Model (Observation Points)..."));
+    new XObservationItem(this, m_inputFolder, tr("Observation Points"));
 }
 
 // ---------------------------------------------------------------------------------------------

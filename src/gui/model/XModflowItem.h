@@ -141,6 +141,8 @@ public:
     // Makes the "Grid" item of a new or imported model (again, when the one there was made before
     // the model had its basic package and so draws nothing).
     void CreateGridItem();
+    // The "Observation Points" item of a model being built.
+    void CreateObservationItem();
     void RefreshGridView() override;
     void UpdateGridCursor() override;
     // Moves the current cell to the cell under a map point and draws the grid cursor there.

@@ -1,0 +1,147 @@
+#include "observations/ObservationShapefile.h"
+
+#include "app/ZAppContext.h"
+#include "app/ZObjectData.h"
+#include "common/ShapefileExport.h"
+#include "common/StrokeFont.h"
+#include "common/UserInteraction.h"
+#include "observations/ObservationSymbol.h"
+#include "observations/ZObservation.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kTextWidth = 255;
+
+bool inCartesianCoordinates()
+{
+    const ZObjectData::Environment& env = ZObjectData::environment();
+    return (env.coordinateSystemId ? env.coordinateSystemId() : 0) != 0;
+}
+
+// A vertex turned about the point's centre against the map rotation.
+ZPoint2D unrotated(const ZPoint2D& p, const ZPoint2D& centre)
+{
+    const ZAppContext* context = appContext();
+    return context ? context->viewToMapAbout(p, centre) : p;
+}
+
+OGRLineString* lineString(const QList<ZPoint2D>& points, const ZPoint2D& centre, bool turned)
+{
+    auto* line = new OGRLineString();
+    for (const ZPoint2D& p : points) {
+        const ZPoint2D q = turned ? unrotated(p, centre) : p;
+        line->addPoint(q.x, q.y);
+    }
+    return line;
+}
+
+OGRMultiLineString* symbolGeometry(const ObservationPoint& point, double r)
+{
+    auto* lines = new OGRMultiLineString();
+    const QList<QList<ZPoint2D>> parts = observationSymbolLines(point.mercator, r);
+    for (int i = 0; i < parts.size(); ++i)
+        lines->addGeometryDirectly(lineString(parts[i], point.mercator, i < 4));  // the square is not turned
+    return lines;
+}
+
+OGRMultiLineString* labelGeometry(const ObservationPoint& point, double r, double size)
+{
+    auto* lines = new OGRMultiLineString();
+    const ZPoint2D& c = point.mercator;
+    for (const Stroke& stroke : getTextStrokes(point.label)) {
+        QList<ZPoint2D> vertices;
+        for (int j = 0; j < stroke.x.size() && j < stroke.y.size(); ++j)
+            vertices << ZPoint2D(size * stroke.x[j] + c.x + 1.4 * r, size * stroke.y[j] + c.y);
+        lines->addGeometryDirectly(lineString(vertices, c, true));
+    }
+    return lines;
+}
+
+bool createFields(OGRLayer* layer, bool cartesian)
+{
+    struct Spec
+    {
+        const char* name;
+        OGRFieldType type;
+        int width;
+    };
+    const Spec specs[] = {{"ID", OFTInteger, 0},
+                          {"Name", OFTString, kTextWidth},
+                          {"Label", OFTString, 0},
+                          {"Layer", OFTInteger, 0},
+                          {cartesian ? "Y" : "Latitude", OFTReal, 0},
+                          {cartesian ? "X" : "Longitude", OFTReal, 0},
+                          {"Elevation", OFTReal, 0}};
+    for (const Spec& spec : specs) {
+        OGRFieldDefn field(spec.name, spec.type);
+        if (spec.width > 0)
+            field.SetWidth(spec.width);
+        if (layer->CreateField(&field, TRUE) != OGRERR_NONE)
+            return false;
+    }
+    return true;
+}
+
+bool addFeature(OGRLayer* layer, const ObservationPoint& point, OGRGeometry* geometry, bool withLabel)
+{
+    const bool cartesian = inCartesianCoordinates();
+    OGRFeature* feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
+    feature->SetGeometryDirectly(geometry);
+    feature->SetField(feature->GetFieldIndex("ID"), point.PointID + 1);
+    feature->SetField(feature->GetFieldIndex("Name"), point.name.left(kTextWidth).toUtf8().constData());
+    if (withLabel)
+        feature->SetField(feature->GetFieldIndex("Label"), point.label.left(kTextWidth).toUtf8().constData());
+    feature->SetField(feature->GetFieldIndex("Layer"), point.Layer + 1);
+    feature->SetField(feature->GetFieldIndex(cartesian ? "Y" : "Latitude"), point.geographic.y);
+    feature->SetField(feature->GetFieldIndex(cartesian ? "X" : "Longitude"), point.geographic.x);
+    feature->SetField(feature->GetFieldIndex("Elevation"), point.elevation);
+    const bool added = layer->CreateFeature(feature) == OGRERR_NONE;
+    OGRFeature::DestroyFeature(feature);
+    return added;
+}
+
+}  // namespace
+
+bool exportObservationShapefile(const ZObservation& set, const QString& fileName, int currentLayer)
+{
+    GDALDataset* dataset = createShapefile(QStringLiteral("obs"), wkbMultiLineString, fileName);
+    if (!dataset)
+        return false;
+    OGRLayer* layer = dataset->GetLayerCount() > 0 ? dataset->GetLayer(dataset->GetLayerCount() - 1) : nullptr;
+    const bool cartesian = inCartesianCoordinates();
+    if (!layer || !createFields(layer, cartesian)) {
+        GDALClose(dataset);
+        return false;
+    }
+    QList<const ObservationPoint*> exported;
+    for (const ObservationPoint& point : set.points)
+        if (point.active && point.Layer == currentLayer)
+            exported << &point;
+    const double r = set.ObservationPointRadius;
+    bool ok = true;
+    for (int i = 0; ok && i < exported.size(); ++i)
+        ok = addFeature(layer, *exported[i], symbolGeometry(*exported[i], r), false);
+    for (int i = 0; ok && set.LabelVisible && i < exported.size(); ++i)
+        ok = addFeature(layer, *exported[i], labelGeometry(*exported[i], r, set.ObservationPointLabelSize), true);
+    if (!ok)
+        UserInteraction::warning(QStringLiteral("Failed to create feature in shapefile.\n"));
+    GDALClose(dataset);
+    if (!ok)
+        return false;
+    if (!cartesian) {
+        // The projection file pairs with the shapefile by its complete base name.
+        const QFileInfo info(fileName);
+        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/mercator_wgs84.prj"),
+                    info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".prj"));
+    }
+    return true;
+}

@@ -1,0 +1,301 @@
+#include "app/GAppData.h"
+#include "common/XTableView.h"
+#include "core/observations/ObservationTestModel.h"
+#include "gsflow/HRUDataDialog.h"
+#include "model/ZMt3dData.h"
+#include "observations/ObservationDialog.h"
+#include "observations/ObservationPointModel.h"
+#include "observations/ObservationValueModel.h"
+#include "observations/ZObservation.h"
+#include "support/ModalWatcher.h"
+#include "support/TransportSpecies.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A model of 3 x 2 cells in three layers with an observation set of points A, B and C.
+class ObservationDialogTest : public ObservationTestModel
+{
+protected:
+    void SetUp() override
+    {
+        makeModel(3, 2, 3);
+        set = new ZObservation(model.get());
+        model->observationSet = set;  // the model deletes it
+        for (const char* name : {"A", "B", "C"}) {
+            ObservationPoint p = pointInCell(1, 1, 0.5, 0.5);
+            p.name = p.label = name;
+            p.TierBlend = {1, 0, 0};
+            set->points.insert(p.id, p);
+            ids[name] = p.id;
+        }
+    }
+
+    QAbstractItemModel* pointView(ObservationDialog& d) { return d.ObservationPointTable->model(); }
+    int rowOf(ObservationDialog& d, const QString& name)
+    {
+        for (int row = 0; row < pointView(d)->rowCount(); ++row)
+            if (d.GetPointName(row) == name)
+                return row;
+        return -1;
+    }
+    void selectPoint(ObservationDialog& d, const QString& name)
+    {
+        const int row = rowOf(d, name);
+        d.ObservationPointTable->setCurrentIndex(pointView(d)->index(row, 1));
+        d.ObservationPointTable->selectRow(row);
+    }
+    QString layerShown(ObservationDialog& d, const QString& name)
+    {
+        return pointView(d)->data(pointView(d)->index(rowOf(d, name), ObservationPointModel::LayerColumn)).toString();
+    }
+    // Answers the next layer proportion editor with the values (or cancels it without).
+    void answerProportions(const QList<double>& values, QList<double>* shown = nullptr)
+    {
+        QTimer::singleShot(0, [=] {
+            auto* editor = qobject_cast<HRUDataDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            if (shown)
+                for (const HRUDataDialog::Row& row : editor->getData())
+                    shown->append(row.second.toDouble());
+            for (int i = 0; i < values.size(); ++i)
+                editor->table()->item(i, 1)->setData(Qt::EditRole, values[i]);
+            editor->accept();
+        });
+    }
+    QList<TimeValue> stored(const QString& id, int type = ZObservation::Head, const QString& species = QString())
+    {
+        QList<TimeValue> values;
+        ObservationPoint::readTimeValuesFromDB(model.get(), ZObservation::typeKey(type), &values, id, species);
+        return values;
+    }
+
+    GAppData appData;
+    testsupport::ModalWatcher watcher;
+    ZObservation* set = nullptr;
+    QMap<QString, QString> ids;
+};
+
+TEST_F(ObservationDialogTest, OpensOnTheGivenPointElseOnTheFirstRow)
+{
+    {
+        ObservationDialog dialog(nullptr, model.get(), ids["B"]);
+        EXPECT_EQ(dialog.GetPointName(dialog.ObservationPointTable->currentIndex().row()), "B");
+        EXPECT_EQ(dialog.valueTableModel()->rowCount(), 0);
+        for (int column = 7; column <= 11; ++column)
+            EXPECT_TRUE(dialog.ObservationPointTable->isColumnHidden(column));
+        EXPECT_FALSE(dialog.ObservationPointTable->isColumnHidden(3));
+    }
+    {
+        ObservationDialog dialog(nullptr, model.get(), "no such id");
+        EXPECT_EQ(dialog.ObservationPointTable->currentIndex().row(), 0);
+    }
+    set->points.clear();
+    ObservationDialog empty(nullptr, model.get(), QString());
+    EXPECT_EQ(pointView(empty)->rowCount(), 0);
+    EXPECT_EQ(empty.ObservationValueTable->model()->rowCount(), 0);
+}
+
+TEST_F(ObservationDialogTest, ConcentrationShowsTheStoredSpeciesOrTheFirst)
+{
+    testsupport::setActiveSpecies(*model->GetMt3dData(), {"Salt", "Tracer"});
+    const QList<species> active = model->GetMt3dData()->getActiveSpecies();
+    set->currentType = ZObservation::Concentration;
+    set->currentSpeciesID = active[1].id;
+    {
+        ObservationDialog dialog(nullptr, model.get(), QString());
+        EXPECT_TRUE(dialog.cbSpecies->isEnabled());
+        EXPECT_TRUE(dialog.labelSpecies->isEnabled());
+        EXPECT_EQ(dialog.cbSpecies->currentText(), "Tracer");
+        EXPECT_EQ(dialog.cbType->currentData().toInt(), 2);
+    }
+    set->currentSpeciesID = "gone";
+    ObservationDialog dialog(nullptr, model.get(), QString());
+    EXPECT_EQ(dialog.cbSpecies->currentText(), "Salt");
+    dialog.cbType->setCurrentIndex(dialog.cbType->findData(0));
+    EXPECT_FALSE(dialog.cbSpecies->isEnabled());
+}
+
+TEST_F(ObservationDialogTest, LeavingAPointStoresItsSeriesAndCancelDropsOnlyTableEdits)
+{
+    ObservationDialog dialog(nullptr, model.get(), ids["A"]);
+    ObservationValueModel* values = dialog.valueTableModel();
+    dialog.AddValueClicked();
+    ASSERT_EQ(values->rowCount(), 1);
+    ASSERT_TRUE(values->setData(values->index(0, 0), "2.5"));
+    ASSERT_TRUE(values->setData(values->index(0, 1), "17"));
+    // A point-table edit that Cancel must drop.
+    ObservationPointModel* points = dialog.pointTableModel();
+    ASSERT_TRUE(points->setData(points->index(rowOf(dialog, "C"), ObservationPointModel::NameColumn), "Renamed"));
+    selectPoint(dialog, "B");
+    const QList<TimeValue> a = stored(ids["A"]);
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_DOUBLE_EQ(a[0].elapsedTime, 2.5);
+    EXPECT_DOUBLE_EQ(a[0].observedValue, 17);
+    dialog.CancelClicked();
+    EXPECT_EQ(stored(ids["A"]).size(), 1) << "Cancel keeps the series already stored";
+    EXPECT_EQ(set->points[ids["C"]].name, "C");
+}
+
+TEST_F(ObservationDialogTest, OkAppliesThePointsTypeAndTheShownSeries)
+{
+    ObservationDialog dialog(nullptr, model.get(), ids["B"]);
+    dialog.cbType->setCurrentIndex(dialog.cbType->findData(int(ZObservation::Drawdown)));
+    dialog.AddValueClicked();
+    ASSERT_TRUE(dialog.valueTableModel()->setData(dialog.valueTableModel()->index(0, 1), "3"));
+    ObservationPointModel* points = dialog.pointTableModel();
+    ASSERT_TRUE(points->setData(points->index(rowOf(dialog, "C"), ObservationPointModel::NameColumn), "Renamed"));
+    appData.modified = false;
+    dialog.OKClicked();
+    EXPECT_EQ(set->currentType, int(ZObservation::Drawdown));
+    EXPECT_EQ(set->points[ids["C"]].name, "Renamed");
+    EXPECT_EQ(set->Name2ID.value("Renamed"), ids["C"]);
+    EXPECT_TRUE(appData.modified);
+    ASSERT_EQ(stored(ids["B"], ZObservation::Drawdown).size(), 1);
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+}
+
+TEST_F(ObservationDialogTest, LayerProportionsSetTheLayerOrSeveralLayers)
+{
+    ObservationDialog dialog(nullptr, model.get(), ids["A"]);
+    struct Case
+    {
+        QList<double> proportions;
+        QString shown;
+        int layer;
+    };
+    const Case cases[] = {
+        {{0, 0.5, 0}, "2", 1},
+        {{0.3, 0.7, 0}, "Multiple", -1},
+        {{0, 0, 0}, "Multiple", -1},
+    };
+    for (const Case& c : cases) {
+        selectPoint(dialog, "A");
+        answerProportions(c.proportions);
+        dialog.LayerProportionActionClicked();
+        EXPECT_EQ(layerShown(dialog, "A"), c.shown);
+        dialog.CommitPoints();
+        EXPECT_EQ(dialog.points()[ids["A"]].Layer, c.layer);
+        EXPECT_EQ(dialog.points()[ids["A"]].TierBlend, c.proportions);
+    }
+
+    // Two points start from zeros and get the same proportions.
+    dialog.ObservationPointTable->clearSelection();
+    dialog.ObservationPointTable->selectionModel()->select(
+        pointView(dialog)->index(rowOf(dialog, "B"), 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    dialog.ObservationPointTable->selectionModel()->select(
+        pointView(dialog)->index(rowOf(dialog, "C"), 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QList<double> shown;
+    answerProportions({0, 0, 2}, &shown);
+    dialog.LayerProportionActionClicked();
+    EXPECT_EQ(shown, (QList<double>{0, 0, 0}));
+    dialog.CommitPoints();
+    for (const char* name : {"B", "C"}) {
+        EXPECT_EQ(dialog.points()[ids[name]].TierBlend, (QList<double>{0, 0, 2})) << name;
+        EXPECT_EQ(dialog.points()[ids[name]].Layer, 2) << name;
+    }
+
+    // A double click on a Layer cell edits that point alone, whatever was selected.
+    QList<double> ofA;
+    answerProportions({1, 0, 0}, &ofA);
+    dialog.ObservationPointTableDoubleClickedSlot(pointView(dialog)->index(rowOf(dialog, "A"), ObservationPointModel::LayerColumn));
+    EXPECT_EQ(ofA, (QList<double>{0, 0, 0}));
+    EXPECT_EQ(layerShown(dialog, "A"), "1");
+    EXPECT_EQ(layerShown(dialog, "B"), "3");
+}
+
+TEST_F(ObservationDialogTest, ActionsWithoutSelectedRowsSaySo)
+{
+    ObservationDialog dialog(nullptr, model.get(), QString());
+    dialog.ObservationPointTable->clearSelection();
+    watcher.clear();
+    dialog.DeletePointClicked();
+    dialog.ActivatePointClicked();
+    dialog.LayerProportionActionClicked();
+    dialog.DeactivatePointClicked();
+    QTRY_COMPARE(watcher.texts().size(), 3);
+    for (const QString& text : watcher.texts())
+        EXPECT_EQ(text, "No rows selected. Select rows first.");
+    EXPECT_EQ(pointView(dialog)->rowCount(), 3);
+}
+
+TEST_F(ObservationDialogTest, DownOnTheLastValueRowAddsARow)
+{
+    ObservationDialog dialog(nullptr, model.get(), ids["A"]);
+    dialog.show();
+    QApplication::processEvents();  // laid out; key and size checks need no exposed window
+    dialog.AddValueClicked();
+    dialog.AddValueClicked();
+    QAbstractItemModel* values = dialog.ObservationValueTable->model();
+    dialog.ObservationValueTable->setCurrentIndex(values->index(0, 0));
+    QTest::keyClick(dialog.ObservationValueTable, Qt::Key_Down);
+    EXPECT_EQ(values->rowCount(), 2) << "Down on another row only moves";
+    EXPECT_EQ(dialog.ObservationValueTable->currentIndex().row(), 1);
+    QTest::keyClick(dialog.ObservationValueTable, Qt::Key_Down);
+    ASSERT_EQ(values->rowCount(), 3);
+    EXPECT_EQ(values->data(values->index(2, ObservationValueModel::WeightColumn)).toString(), "1");
+    dialog.CancelClicked();
+}
+
+TEST_F(ObservationDialogTest, ConcentrationWithoutSpeciesIsEmptyReadOnlyAndStoresNothing)
+{
+    testsupport::setActiveSpecies(*model->GetMt3dData(), {});
+    set->currentType = ZObservation::Concentration;
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "ConcentrationObservation", series({{1, 5}}),
+                                                      ids["A"], "some-species"));
+    ObservationDialog dialog(nullptr, model.get(), ids["A"]);
+    EXPECT_EQ(dialog.cbSpecies->count(), 0);
+    EXPECT_EQ(dialog.ObservationValueTable->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(dialog.pbAddValue->isEnabled());
+    dialog.AddValueClicked();
+    EXPECT_EQ(dialog.valueTableModel()->rowCount(), 0);
+    selectPoint(dialog, "B");
+    selectPoint(dialog, "A");
+    dialog.OKClicked();
+    EXPECT_EQ(storedRowNames("ConcentrationObservation_Bin_" + ids["A"]).size(), 1)
+        << "the species' series is left alone";
+}
+
+TEST_F(ObservationDialogTest, HeaderStatesComeBackOnlyUnderTheirVersion)
+{
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.remove("Dialogs/ObservationDialog");
+    settings.sync();
+    QByteArray narrowed;
+    {
+        ObservationDialog dialog(nullptr, model.get(), QString());
+        dialog.show();
+        QApplication::processEvents();  // laid out; key and size checks need no exposed window
+        const QList<int> sizes = dialog.splitter->sizes();
+        ASSERT_EQ(sizes.size(), 2);
+        EXPECT_NEAR(double(sizes[0]) / sizes[1], 150.0 / 250.0, 0.06) << sizes[0] << " " << sizes[1];
+        dialog.ObservationPointTable->horizontalHeader()->resizeSection(1, 33);
+        dialog.CancelClicked();
+    }
+    settings.sync();
+    EXPECT_EQ(settings.value("Dialogs/ObservationDialog/TableStateVersion").toInt(), 4);
+    {
+        ObservationDialog dialog(nullptr, model.get(), QString());
+        EXPECT_EQ(dialog.ObservationPointTable->horizontalHeader()->sectionSize(1), 33);
+    }
+    settings.setValue("Dialogs/ObservationDialog/TableStateVersion", 3);
+    settings.sync();
+    ObservationDialog dialog(nullptr, model.get(), QString());
+    EXPECT_EQ(dialog.ObservationPointTable->horizontalHeader()->sectionSize(1), 80);
+}
+
+}  // namespace
