@@ -1,6 +1,6 @@
+#include "app/InterfaceServices.h"
 #include "modpath/XInteractorStyle_Observation.h"
 #include "observations/ObservationDialog.h"
-#include "app/InterfaceServices.h"
 
 #include "app/AppDataElevationHost.h"
 #include "common/MessageBoxInteraction.h"
