@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -356,6 +358,8 @@ struct CellRules
 {
     double hnoflo = 0.0;
     double hdry = 0.0;
+    double nofloReach = std::numeric_limits<double>::infinity();
+    double dryReach = std::numeric_limits<double>::infinity();
     bool skipDry = true;
     int quantity = 0;
     double defaultPorosity = 0.2;
@@ -368,7 +372,27 @@ struct CellRules
         const double d = std::fabs(a - b);
         return (a == b) | (d <= std::fabs(1e-4 * a)) | (d <= std::fabs(1e-4 * b)) | (d <= 0.0);
     }
-    bool markedHead(double head) const { return nearlyEqual(head, hnoflo) | nearlyEqual(head, hdry); }
+    // Heads nearly equal to a marker lie within about 1.0001e-4 of its size from it, so beyond
+    // twice that the full test is passed over; markers too small for the margin to hold in
+    // floating point always take the full test.
+    static double reachOf(double marker)
+    {
+        const double size = std::fabs(marker);
+        return size == 0.0 || size > 1e-290 ? 2e-4 * size : std::numeric_limits<double>::infinity();
+    }
+    void setMarkers(double noflo, double dry)
+    {
+        hnoflo = noflo;
+        hdry = dry;
+        nofloReach = reachOf(noflo);
+        dryReach = reachOf(dry);
+    }
+    bool markedHead(double head) const
+    {
+        if ((std::fabs(head - hnoflo) > nofloReach) & (std::fabs(head - hdry) > dryReach))
+            return false;
+        return nearlyEqual(head, hnoflo) | nearlyEqual(head, hdry);
+    }
     bool getsVector(double ibound, double head, double bottom, int layerType) const
     {
         const bool dryTestApplies = quantity != ZModflowFlowVector::PoreVelocity || confined(layerType);
@@ -391,8 +415,7 @@ namespace {
 CellRules rulesOf(const ZModflowFlowVector& v, const ZModflowData& model)
 {
     CellRules rules;
-    rules.hnoflo = model.HNOFLOW;
-    rules.hdry = model.HDRY;
+    rules.setMarkers(model.HNOFLOW, model.HDRY);
     rules.skipDry = v.SkipDryArea != 0;
     rules.quantity = v.quantity();
     rules.defaultPorosity = model.defaultPorosity;
@@ -401,21 +424,46 @@ CellRules rulesOf(const ZModflowFlowVector& v, const ZModflowData& model)
 
 // The value one face gives a component: its flow, or the flow per unit area (per unit area and
 // porosity for pore velocities); false when the face is not taken.
-bool faceValue(const CellRules& rules, double flow, double area, double porosity, double& value)
+template <int quantity>
+bool faceValueOf(double flow, double area, double porosity, double& value)
 {
-    if (rules.quantity == ZModflowFlowVector::FlowRate) {
+    if (quantity == ZModflowFlowVector::FlowRate) {
         value = flow;
         return true;
     }
     if (!(area > 0.0))
         return false;
     value = flow / area;
-    if (rules.quantity == ZModflowFlowVector::PoreVelocity) {
+    if (quantity == ZModflowFlowVector::PoreVelocity) {
         if (!(porosity > 0.0))
             return false;
         value /= porosity;
     }
     return true;
+}
+
+bool faceValue(const CellRules& rules, double flow, double area, double porosity, double& value)
+{
+    switch (rules.quantity) {
+    case ZModflowFlowVector::FlowRate: return faceValueOf<ZModflowFlowVector::FlowRate>(flow, area, porosity, value);
+    case ZModflowFlowVector::DarcyVelocity:
+        return faceValueOf<ZModflowFlowVector::DarcyVelocity>(flow, area, porosity, value);
+    default: return faceValueOf<ZModflowFlowVector::PoreVelocity>(flow, area, porosity, value);
+    }
+}
+
+// Calls cells(std::integral_constant<int, quantity>()) with the rules' quantity, so that the
+// cells of a build are visited by code made for it.
+template <class Cells>
+void withQuantity(const CellRules& rules, Cells&& cells)
+{
+    switch (rules.quantity) {
+    case ZModflowFlowVector::FlowRate: cells(std::integral_constant<int, ZModflowFlowVector::FlowRate>()); break;
+    case ZModflowFlowVector::DarcyVelocity:
+        cells(std::integral_constant<int, ZModflowFlowVector::DarcyVelocity>());
+        break;
+    default: cells(std::integral_constant<int, ZModflowFlowVector::PoreVelocity>()); break;
+    }
 }
 
 }  // namespace
@@ -488,32 +536,37 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
             }
         }
 
-        for (int j = 0; j < ncol; ++j) {
-            const size_t c = first + size_t(j);
-            if (!rules.getsVector(in.ibound[c], row.head[size_t(j)], in.bottom[c], layerType))
-                continue;
-            const double porosity = hasPorosity ? in.porosity[c] : rules.defaultPorosity;
-            const double az = needAreas ? widths[size_t(j)] * height : -1.0;
-            double value = 0.0;
-            FaceMean x, y, z;
-            if (hasRight) {
-                if (j > 0 && faceValue(rules, row.right[size_t(j) - 1], row.areaX[size_t(j) - 1], porosity, value))
-                    x.take(value);
-                if (faceValue(rules, row.right[size_t(j)], row.areaX[size_t(j)], porosity, value))
-                    x.take(value);
+        withQuantity(rules, [&](auto kind) {
+            constexpr int quantity = decltype(kind)::value;
+            for (int j = 0; j < ncol; ++j) {
+                const size_t c = first + size_t(j);
+                if (!rules.getsVector(in.ibound[c], row.head[size_t(j)], in.bottom[c], layerType))
+                    continue;
+                const double porosity = hasPorosity ? in.porosity[c] : rules.defaultPorosity;
+                const double az = needAreas ? widths[size_t(j)] * height : -1.0;
+                auto take = [&](FaceMean& mean, double flow, double area) {
+                    double value = 0.0;
+                    if (faceValueOf<quantity>(flow, area, porosity, value))
+                        mean.take(value);
+                };
+                FaceMean x, y, z;
+                if (hasRight) {
+                    if (j > 0)
+                        take(x, row.right[size_t(j) - 1], row.areaX[size_t(j) - 1]);
+                    take(x, row.right[size_t(j)], row.areaX[size_t(j)]);
+                }
+                if (hasFront) {
+                    if (i > 0)
+                        take(y, row.frontBehind[size_t(j)], row.areaYBehind[size_t(j)]);
+                    take(y, row.front[size_t(j)], row.areaY[size_t(j)]);
+                }
+                if (hasUpper)
+                    take(z, row.upper[size_t(j)], az);
+                if (hasLower)
+                    take(z, row.lower[size_t(j)], az);
+                visit(j, i, int(c), x.mean(), y.mean(), z.mean());
             }
-            if (hasFront) {
-                if (i > 0 && faceValue(rules, row.frontBehind[size_t(j)], row.areaYBehind[size_t(j)], porosity, value))
-                    y.take(value);
-                if (faceValue(rules, row.front[size_t(j)], row.areaY[size_t(j)], porosity, value))
-                    y.take(value);
-            }
-            if (hasUpper && faceValue(rules, row.upper[size_t(j)], az, porosity, value))
-                z.take(value);
-            if (hasLower && faceValue(rules, row.lower[size_t(j)], az, porosity, value))
-                z.take(value);
-            visit(j, i, int(c), x.mean(), y.mean(), z.mean());
-        }
+        });
     }
 }
 
