@@ -11,7 +11,6 @@
 #include "support/PairedTiming.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -76,45 +75,23 @@ void rebuildSection()
 class BareRowRead
 {
 public:
-    explicit BareRowRead(const QString& projectPath)
-    {
-        sqlite3_open_v2(projectPath.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_prepare_v2(m_db,
-                           "SELECT Data FROM ModelData WHERE ModelID = 'bench' AND Name = ? AND Layer = ? AND "
-                           "Period = -1 AND Species = -1",
-                           -1, &m_select, nullptr);
-    }
-    ~BareRowRead()
-    {
-        sqlite3_finalize(m_select);
-        sqlite3_close(m_db);
-    }
+    explicit BareRowRead(const QString& projectPath) : m_data(projectPath) {}
 
     bool operator()()
     {
         bool complete = true;
         for (const char* name : kArrays)
             for (int layer = 0; layer < kLayers; ++layer)
-                complete = readRow(QByteArray(name).toUpper().constData(), layer) && complete;
+                complete = m_data.visitStored("bench", QByteArray(name).toUpper().constData(), layer, -1, -1,
+                                              [this](const unsigned char* blob, int length) {
+                                                  return length > 4 && inflateRow(blob + 4, length - 4);
+                                              })
+                           && complete;
         benchmark::DoNotOptimize(m_row.data());
         return complete;
     }
 
 private:
-    bool readRow(const char* name, int layer)
-    {
-        sqlite3_bind_text(m_select, 1, name, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(m_select, 2, layer);
-        bool read = false;
-        if (sqlite3_step(m_select) == SQLITE_ROW) {
-            const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(m_select, 0));
-            const int length = sqlite3_column_bytes(m_select, 0);
-            read = length > 4 && inflateRow(blob + 4, length - 4);
-        }
-        sqlite3_reset(m_select);
-        return read;
-    }
-
     // Inflates the stream chunk by chunk; the bytes of the row (after the four-byte count) are
     // decoded as they come out.
     bool inflateRow(const unsigned char* bytes, int length)
@@ -147,8 +124,7 @@ private:
         return result == Z_STREAM_END && offset >= rowEnd;
     }
 
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_select = nullptr;
+    BareModelData m_data;
     unsigned char m_chunk[65536];
     unsigned char m_rowBytes[kSide * 8];
     std::vector<double> m_row;

@@ -7,6 +7,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
+#include "model/GridGeometry.h"
 #include "model/KeptLayerArrays.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
@@ -643,36 +644,29 @@ void ZModflowFlowVector::visitSectionVectors(const PlaneInputs& in, bool columnS
 
 namespace {
 
-// The cell centres of a plan view as the discretization computes them (the mean of a cell's four
-// corner nodes, in that order), taken straight from its nodes; (0, 0) when they do not match the
-// grid.
+// The cell centres of a plan view as the discretization gives them; (0, 0) when its nodes do not
+// match the grid.
 class NodeCentres
 {
 public:
-    NodeCentres(const ZModflowDiscretization* dis, bool modelCoordinates) : m_stride(dis ? dis->NCOL + 1 : 0)
+    NodeCentres(const ZModflowDiscretization* dis, bool modelCoordinates) : m_columns(dis ? dis->NCOL : 0)
     {
         if (!dis)
             return;
         const QVector<ZPoint2D>& nodes = modelCoordinates ? dis->gridNodes : dis->worldGridNodes;
         if (dis->NCOL > 0 && dis->NROW > 0 && nodes.size() == (dis->NROW + 1) * (dis->NCOL + 1))
-            m_nodes = nodes.constData();
+            m_nodes = &nodes;
     }
     void centre(int column, int row, double& x, double& y) const
     {
         x = y = 0.0;
-        if (!m_nodes)
-            return;
-        const ZPoint2D& a = m_nodes[row * m_stride + column];
-        const ZPoint2D& b = m_nodes[row * m_stride + column + 1];
-        const ZPoint2D& c = m_nodes[(row + 1) * m_stride + column + 1];
-        const ZPoint2D& d = m_nodes[(row + 1) * m_stride + column];
-        x = (a.x + b.x + c.x + d.x) / 4.0;
-        y = (a.y + b.y + c.y + d.y) / 4.0;
+        if (m_nodes)
+            GridGeometry::nodeCentre(*m_nodes, m_columns, column, row, x, y);
     }
 
 private:
-    const ZPoint2D* m_nodes = nullptr;
-    int m_stride;
+    int m_columns;
+    const QVector<ZPoint2D>* m_nodes = nullptr;
 };
 
 FlowVector makeVector(double vx, double vy, double vz)

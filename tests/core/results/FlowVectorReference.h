@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowFlowVector.h"
 #include "results/ZModflowHeadResult.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,17 @@
 // model's readers give (face terms with their corrections, heads, the stored grid arrays), for
 // tests that hold the vectors object's faster passes to exactly these numbers.
 namespace flow_vector_reference {
+
+// The model runs one steady period of a day from 1 January 2000, and its output folder exists.
+inline void runOneSteadyDay(ZModflowData& model)
+{
+    model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    StressPeriod period;
+    period.Length = 1.0;
+    model.discretization->periods << period;
+    model.discretization->UpdateTimeSteps();
+    QDir().mkpath(model.GetModelFolder(true));
+}
 
 struct Components
 {

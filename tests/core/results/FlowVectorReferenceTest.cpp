@@ -38,12 +38,7 @@ protected:
         model->HNOFLOW = -999.0;
         model->HDRY = 1e30;
         model->defaultPorosity = 0.3;
-        model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-        StressPeriod period;
-        period.Length = 1.0;
-        dis->periods << period;
-        dis->UpdateTimeSteps();
-        QDir().mkpath(model->GetModelFolder(true));
+        flow_vector_reference::runOneSteadyDay(*model);
         writeModel();
     }
 
