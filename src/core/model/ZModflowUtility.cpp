@@ -431,7 +431,7 @@ bool readRowSection(const QString& modelId, const QString& table, const QString&
     QVector<double> section(std::max(layerCount * columnCount, 0), defaultValue);
     // One query for every layer; of several rows of a layer the first is the one readers take.
     std::vector<char> seen(size_t(std::max(layerCount, 0)), 0), read(seen.size(), 0);
-    if (row >= 0 && layerCount > 0)
+    if (row >= 0 && layerCount > 0 && columnCount >= 0)
         visitStoredLayerRows(modelId, table, {name}, 0, layerCount - 1,
             [&](const QString&, int layer, const unsigned char* bytes, int length) {
                 if (layer < 0 || layer >= layerCount || seen[size_t(layer)])
