@@ -373,9 +373,9 @@ struct CellRules
         const double d = std::fabs(a - b);
         return (a == b) | (d <= std::fabs(1e-4 * a)) | (d <= std::fabs(1e-4 * b)) | (d <= 0.0);
     }
-    // Heads nearly equal to a marker lie within about 1.0001e-4 of its size from it, so beyond
-    // twice that the full test is passed over; markers too small for the margin to hold in
-    // floating point always take the full test.
+    // Finite heads nearly equal to a marker lie within about 1.0001e-4 of its size from it, so
+    // beyond twice that the full test is passed over; infinite heads (nearly equal to every
+    // marker) and markers too small for the margin to hold in floating point take the full test.
     static double reachOf(double marker)
     {
         const double size = std::fabs(marker);
@@ -390,7 +390,7 @@ struct CellRules
     }
     bool markedHead(double head) const
     {
-        if ((std::fabs(head - hnoflo) > nofloReach) & (std::fabs(head - hdry) > dryReach))
+        if (std::isfinite(head) & (std::fabs(head - hnoflo) > nofloReach) & (std::fabs(head - hdry) > dryReach))
             return false;
         return nearlyEqual(head, hnoflo) | nearlyEqual(head, hdry);
     }
@@ -466,10 +466,6 @@ void withQuantity(const CellRules& rules, Cells&& cells)
     default: cells(std::integral_constant<int, ZModflowFlowVector::PoreVelocity>()); break;
     }
 }
-
-}  // namespace
-
-namespace {
 
 // One grid row of a layer as a plan-view build takes its faces: every face term in double
 // precision with its correction, read once although two cells share each face, and the areas of

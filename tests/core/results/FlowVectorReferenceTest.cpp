@@ -20,7 +20,7 @@ constexpr int kColumns = 6, kRows = 5, kLayers = 3, kCells = kColumns * kRows;
 
 // A grid of uneven cells and layers of every kind whose heads, faces and corrections vary from
 // cell to cell, with inactive, constant-head, dry, no-flow and dried-out cells and a porosity array
-// holding a zero, heads nearly and not quite the no-flow marker: every rule of a build meets its cells.
+// holding a zero, heads nearly and not quite the no-flow marker and an infinite one: every rule of a build meets its cells.
 class FlowVectorReferenceTest : public ::testing::Test, protected SmallGridProject
 {
 protected:
@@ -73,6 +73,8 @@ protected:
                     h = model->HNOFLOW * (1.0 + 5e-5);  // nearly the marker
                 else if (c % 23 == 12)
                     h = model->HNOFLOW * (1.0 + 1.5e-4);  // near, not nearly
+                else if (c == 17)
+                    h = std::numeric_limits<double>::infinity();  // nearly equal to every marker
                 else if (c % 17 == 7)
                     h = model->HDRY;
                 heads << float(h);
