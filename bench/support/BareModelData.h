@@ -38,9 +38,10 @@ public:
     // One statement of its own (BEGIN, COMMIT); true when it ran.
     bool execute(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    // The row's uncompressed bytes (name in upper case, as the program stores it).
-    bool readBytes(const char* modelId, const char* name, int layer, int period, int species,
-                   std::vector<unsigned char>& out)
+    // The row's stored bytes (the four-byte length and the zlib stream) handed to
+    // use(bytes, length), which returns whether they read; false without the row.
+    template <class Use>
+    bool visitStored(const char* modelId, const char* name, int layer, int period, int species, Use&& use)
     {
         sqlite3_bind_text(m_select, 1, modelId, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(m_select, 2, name, -1, SQLITE_TRANSIENT);
@@ -48,17 +49,24 @@ public:
         sqlite3_bind_int(m_select, 4, period);
         sqlite3_bind_int(m_select, 5, species);
         bool read = false;
-        if (sqlite3_step(m_select) == SQLITE_ROW) {
-            const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(m_select, 0));
-            const int length = sqlite3_column_bytes(m_select, 0);
-            if (length > 4) {
-                uLongf size = uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3];
-                out.resize(size);
-                read = uncompress(out.data(), &size, blob + 4, uLong(length - 4)) == Z_OK && size == out.size();
-            }
-        }
+        if (sqlite3_step(m_select) == SQLITE_ROW)
+            read = use(static_cast<const unsigned char*>(sqlite3_column_blob(m_select, 0)),
+                       sqlite3_column_bytes(m_select, 0));
         sqlite3_reset(m_select);
         return read;
+    }
+
+    // The row's uncompressed bytes (name in upper case, as the program stores it).
+    bool readBytes(const char* modelId, const char* name, int layer, int period, int species,
+                   std::vector<unsigned char>& out)
+    {
+        return visitStored(modelId, name, layer, period, species, [&](const unsigned char* blob, int length) {
+            if (length <= 4)
+                return false;
+            uLongf size = uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3];
+            out.resize(size);
+            return uncompress(out.data(), &size, blob + 4, uLong(length - 4)) == Z_OK && size == out.size();
+        });
     }
 
     // A stored list of doubles: a big-endian count, then big-endian doubles.

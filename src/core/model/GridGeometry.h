@@ -22,6 +22,19 @@ bool isAscending(const QList<double>& offsets);
 // 90 - azimuth degrees about that corner; azimuth 90 leaves it unturned.
 QList<ZPoint2D> cartesianCorners(double x, double y, double azimuthDegrees, double width, double height);
 
+// The centre of cell (column, row) as the mean of its four corners among the (columns + 1) x
+// (rows + 1) nodes of a grid, row by row; inline, as builds ask it for every cell.
+inline void nodeCentre(const QVector<ZPoint2D>& nodes, int columns, int column, int row, double& x, double& y)
+{
+    const int stride = columns + 1;
+    const ZPoint2D& a = nodes[row * stride + column];
+    const ZPoint2D& b = nodes[row * stride + column + 1];
+    const ZPoint2D& c = nodes[(row + 1) * stride + column + 1];
+    const ZPoint2D& d = nodes[(row + 1) * stride + column];
+    x = (a.x + b.x + c.x + d.x) / 4.0;
+    y = (a.y + b.y + c.y + d.y) / 4.0;
+}
+
 // Lines across the grid, each two points: row lines from the left to the right edge, top line
 // first, at offset/height of the way down; column lines from the top to the bottom edge, left
 // line first. The last line of each kind is the grid's own bottom or right edge.

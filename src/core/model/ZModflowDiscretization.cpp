@@ -707,13 +707,7 @@ QList<ZPoint2D> ZModflowDiscretization::cornersOfNodes(const QVector<ZPoint2D>& 
 void ZModflowDiscretization::centreOfNodes(const QVector<ZPoint2D>& nodes, int column, int row, double& x,
     double& y) const
 {
-    const int stride = NCOL + 1;
-    const ZPoint2D& a = nodes[row * stride + column];
-    const ZPoint2D& b = nodes[row * stride + column + 1];
-    const ZPoint2D& c = nodes[(row + 1) * stride + column + 1];
-    const ZPoint2D& d = nodes[(row + 1) * stride + column];
-    x = (a.x + b.x + c.x + d.x) / 4.0;
-    y = (a.y + b.y + c.y + d.y) / 4.0;
+    GridGeometry::nodeCentre(nodes, NCOL, column, row, x, y);
 }
 
 QList<ZPoint2D> ZModflowDiscretization::GetCellCorners(int column, int row)

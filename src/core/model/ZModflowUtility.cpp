@@ -2,6 +2,8 @@
 
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
+#include "app/StoredBlob.h"
+#include "app/StoredBlobReader.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
@@ -19,6 +21,11 @@
 #include <QSet>
 
 #include <QVariantList>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -99,12 +106,12 @@ bool visitStoredBytes(const QString& modelId, const QString& table, const QStrin
 }
 
 bool visitStoredLayerRows(const QString& modelId, const QString& table, const QStringList& names, int firstLayer,
-    int lastLayer, const StoredLayerRowUse& use)
+    int lastLayer, const StoredLayerRowUse& use, int period, int species)
 {
     const QString path = ZModflowUtility::workingDatabasePath();
     if (!isArrayTable(table) || path.isEmpty() || names.isEmpty())
         return false;
-    QVariantList values{modelId, kByteArray, firstLayer, lastLayer};
+    QVariantList values{modelId, kByteArray, firstLayer, lastLayer, period, species};
     QStringList marks;
     for (const QString& name : names) {
         values << name.toUpper();
@@ -112,7 +119,7 @@ bool visitStoredLayerRows(const QString& modelId, const QString& table, const QS
     }
     return ZDatabase(path).visitStoredRows(
         QStringLiteral("SELECT Name, Layer, Data FROM %1 WHERE ModelID = ? AND DataType = ? AND Layer BETWEEN ? AND ? "
-                       "AND Period = -1 AND Species = -1 AND Name IN (%2)")
+                       "AND Period = ? AND Species = ? AND Name IN (%2)")
             .arg(table, marks.join(QStringLiteral(", "))),
         values, 2, [&](const QStringList& texts, const unsigned char* bytes, int length) {
             use(texts.value(0), texts.value(1).toInt(), bytes, length);
@@ -356,24 +363,90 @@ bool modelDataExists(const ZModflowData* model, const QString& name, int layer, 
     return model && modelDataExistsById(model->m_id, name, layer, period, species);
 }
 
+}  // namespace ZModflowUtility
+
+namespace {
+
+bool readExactly(QIODevice& device, char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 read = device.read(data, size);
+        if (read <= 0)
+            return false;
+        data += read;
+        size -= read;
+    }
+    return true;
+}
+
+enum class ListPart { Read, TooShort, Undecided };
+
+// Values first ... first + count - 1 of a stored list of doubles (a big-endian count, then
+// big-endian doubles) into out, decoding only those. The blob is inflated to its end all the same,
+// so that damage anywhere in it is found as a whole decode finds it. TooShort: the list holds fewer
+// values; Undecided: the blob is not a sound list, for the whole decode to judge.
+ListPart readListPart(const unsigned char* bytes, int length, qint64 first, int count, double* out)
+{
+    StoredBlobReader reader(bytes, length);
+    uchar head[4];
+    if (!reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !readExactly(reader, reinterpret_cast<char*>(head), sizeof head))
+        return ListPart::Undecided;
+    const quint64 stored = qFromBigEndian<quint32>(head);
+    if (stored < quint64(first + count))
+        return ListPart::TooShort;
+    if (StoredBlob::claimedSize(bytes) < 4 + 8 * stored)
+        return ListPart::Undecided;
+    std::vector<char> skipped(16384);
+    for (qint64 left = 8 * first; left > 0; left -= qint64(skipped.size())) {
+        if (!readExactly(reader, skipped.data(), std::min<qint64>(left, qint64(skipped.size()))))
+            return ListPart::Undecided;
+    }
+    std::vector<uchar> wanted(size_t(count) * 8);
+    if (!readExactly(reader, reinterpret_cast<char*>(wanted.data()), qint64(wanted.size())) || !reader.finish())
+        return ListPart::Undecided;
+    for (int i = 0; i < count; ++i) {
+        const quint64 bits = qFromBigEndian<quint64>(wanted.data() + 8 * size_t(i));
+        std::memcpy(out + i, &bits, sizeof(double));
+    }
+    return ListPart::Read;
+}
+
+// The same values through a whole decode of the list; false when it holds fewer.
+bool decodeListPart(const unsigned char* bytes, int length, qint64 first, int count, double* out)
+{
+    const QList<double> values = ZModflowUtility::decodeDoubleList(StoredBlob::uncompress(bytes, length));
+    if (values.size() < first + count)
+        return false;
+    std::copy(values.begin() + first, values.begin() + first + count, out);
+    return true;
+}
+
+}  // namespace
+
+namespace ZModflowUtility {
+
 bool readRowSection(const QString& modelId, const QString& table, const QString& name, int layerCount,
     int columnCount, int row, int period, int species, QList<double>& out, double defaultValue)
 {
-    out.clear();
-    for (int i = 0; i < layerCount * columnCount; ++i)
-        out.append(defaultValue);
-    bool complete = true;
-    for (int layer = 0; layer < layerCount; ++layer) {
-        QList<double> values;
-        if (row < 0 || !readDoubleList(modelId, table, name, layer, period, species, values)
-            || values.size() < (row + 1) * columnCount) {
-            complete = false;
-            continue;
-        }
-        for (int c = 0; c < columnCount; ++c)
-            out[layer * columnCount + c] = values.at(row * columnCount + c);
-    }
-    return complete;
+    QVector<double> section(std::max(layerCount * columnCount, 0), defaultValue);
+    // One query for every layer; of several rows of a layer the first is the one readers take.
+    std::vector<char> seen(size_t(std::max(layerCount, 0)), 0), read(seen.size(), 0);
+    if (row >= 0 && layerCount > 0 && columnCount >= 0)
+        visitStoredLayerRows(modelId, table, {name}, 0, layerCount - 1,
+            [&](const QString&, int layer, const unsigned char* bytes, int length) {
+                if (layer < 0 || layer >= layerCount || seen[size_t(layer)])
+                    return;
+                seen[size_t(layer)] = 1;
+                const qint64 first = qint64(row) * columnCount;
+                double* target = section.data() + qint64(layer) * columnCount;
+                const ListPart part = readListPart(bytes, length, first, columnCount, target);
+                read[size_t(layer)] = part == ListPart::Read
+                                      || (part == ListPart::Undecided && decodeListPart(bytes, length, first, columnCount, target));
+            },
+            period, species);
+    out = section.toList();
+    return std::all_of(read.begin(), read.end(), [](char r) { return r != 0; });
 }
 
 bool readColumnSection(const QString& modelId, const QString& table, const QString& name, int layerCount,

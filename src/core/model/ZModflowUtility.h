@@ -29,11 +29,12 @@ bool readByteArrayGlobal(const QString& modelId, const QString& table, const QSt
 using StoredBytesUse = std::function<void(const unsigned char* bytes, int length)>;
 bool visitStoredBytes(const QString& modelId, const QString& table, const QString& name, int layer, int period,
     int species, const StoredBytesUse& use);
-// The stored bytes of every row of the names in layers first ... last (no period or species), in
-// one query, each with its name (upper case) and layer; false when the query fails.
+// The stored bytes of every row of the names in layers first ... last (of the period and species,
+// by default none), in one query, each with its name (upper case) and layer; false when the query
+// fails.
 using StoredLayerRowUse = std::function<void(const QString& name, int layer, const unsigned char* bytes, int length)>;
 bool visitStoredLayerRows(const QString& modelId, const QString& table, const QStringList& names, int firstLayer,
-    int lastLayer, const StoredLayerRowUse& use);
+    int lastLayer, const StoredLayerRowUse& use, int period = -1, int species = -1);
 bool writeByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, const QByteArray& data);
 bool writeByteArrayGlobal(const QString& modelId, const QString& table, const QString& name,

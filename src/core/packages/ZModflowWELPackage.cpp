@@ -10,11 +10,20 @@
 #include <QCoreApplication>
 #include <QMap>
 
+#include <charconv>
+
 namespace {
 
 QString welText(const char* text)
 {
     return QCoreApplication::translate("ZModflowWELPackage", text);
+}
+
+void appendInteger(QString& text, int value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text += QLatin1String(digits, int(end - digits));
 }
 
 void writeCellList(QTextStream& log, const QString& heading, const QList<const ZModflowWell*>& wells)
@@ -133,23 +142,62 @@ QString ZModflowWELPackage::headerLine(int maxCount)
 
 QString ZModflowWELPackage::recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const
 {
-    const QString rate = ListPackagePest::valueOrMarker(well.Q, well.parameterNumber, QStringLiteral("WEL_"), pestNames);
-    // Appended piece by piece: a file holds millions of these lines.
     QString line;
-    line.reserve(96);
-    const QLatin1Char blank(' ');
-    line += QString::number(well.Layer + 1) + blank + QString::number(well.Row + 1) + blank
-            + QString::number(well.Column + 1) + blank + rate;
-    if (densityWritten())
-        line += blank + ZModflowUtility::formatReal(well.density);
-    line += blank;
-    if (pestNames)
-        return first ? line + QLatin1String(" -- 6. Layer Row Column Q [WELDENS]") : line;
-    line += well.name.isEmpty() ? QString::number(well.cellindex3D) : well.name;
-    line += blank;
-    if (first)
-        line += QLatin1String(" -- 6. Layer Row Column Q [WELDENS] [WELLID]");
+    appendRecordLine(line, well, first, pestNames, densityWritten());
     return line;
+}
+
+void ZModflowWELPackage::appendRecordLine(QString& text, const ZModflowWell& well, bool first,
+                                          const QStringList* pestNames, bool density) const
+{
+    const QLatin1Char blank(' ');
+    appendInteger(text, well.Layer + 1);
+    text += blank;
+    appendInteger(text, well.Row + 1);
+    text += blank;
+    appendInteger(text, well.Column + 1);
+    text += blank;
+    text += ListPackagePest::valueOrMarker(well.Q, well.parameterNumber, QStringLiteral("WEL_"), pestNames);
+    if (density) {
+        text += blank;
+        text += ZModflowUtility::formatReal(well.density);
+    }
+    text += blank;
+    if (pestNames) {
+        if (first)
+            text += QLatin1String(" -- 6. Layer Row Column Q [WELDENS]");
+        return;
+    }
+    if (well.name.isEmpty())
+        appendInteger(text, well.cellindex3D);
+    else
+        text += well.name;
+    text += blank;
+    if (first)
+        text += QLatin1String(" -- 6. Layer Row Column Q [WELDENS] [WELLID]");
+}
+
+void ZModflowWELPackage::writeOutputRecords(QTextStream& out, const QStringList* pestNames)
+{
+    // A file holds millions of lines: they are gathered in blocks, one stream write each.
+    constexpr int blockCharacters = 1 << 16;
+    QString block;
+    block.reserve(blockCharacters + 256);
+    const bool density = densityWritten();
+    bool first = true;
+    for (const ZModflowWell& well : qAsConst(m_OutputCells)) {
+        if (!writtenToFile(well))
+            continue;
+        appendRecordLine(block, well, first, pestNames, density);
+        block += QLatin1String("\r\n");
+        first = false;
+        if (block.size() >= blockCharacters) {
+            out << block;
+            block.truncate(0);
+        }
+    }
+    out << block;
+    m_OutputCells.clear();
 }
 
 bool ZModflowWELPackage::CheckPeriodCells(const RecordList& wells, QTextStream& log)

@@ -89,8 +89,13 @@ protected:
     ZModflowWell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 
     QString recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const override;
+    void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override;
     bool CheckPeriodCells(const RecordList& wells, QTextStream& log) override;
 
 private:
+    // recordLine's text appended to text; density: whether WELDENS is written.
+    void appendRecordLine(QString& text, const ZModflowWell& well, bool first, const QStringList* pestNames,
+                          bool density) const;
+
     int m_NameColumn = -1;  // position of WELLID or WELLNAME while a file is imported
 };

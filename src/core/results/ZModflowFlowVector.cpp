@@ -7,6 +7,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
+#include "model/GridGeometry.h"
 #include "model/KeptLayerArrays.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
@@ -19,8 +20,11 @@
 #include <QtEndian>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -53,6 +57,19 @@ public:
             m_correction = std::move(correction);
     }
     void clear() { set(nullptr); }
+    // The values first ... first + n - 1, each with its correction, into out.
+    void copy(size_t first, int n, double* out) const
+    {
+        const float* values = m_values.get() + first;
+        if (m_correction) {
+            const float* correction = m_correction.get() + first;
+            for (int j = 0; j < n; ++j)
+                out[j] = double(values[j]) + double(correction[j]);
+        } else {
+            for (int j = 0; j < n; ++j)
+                out[j] = double(values[j]);
+        }
+    }
 
 private:
     std::unique_ptr<float[]> m_values;
@@ -96,7 +113,8 @@ struct FaceMean
         sum += value;
         ++count;
     }
-    double mean() const { return count ? sum / count : 0.0; }
+    // sum * 0.5 is sum / 2 to the last bit, without the division.
+    double mean() const { return count == 2 ? sum * 0.5 : count ? sum / count : 0.0; }
 };
 
 }  // namespace
@@ -112,8 +130,8 @@ struct ZModflowFlowVector::PlaneInputs
     QDateTime lowerTime;
     CellFloats otherFaces;        // plan view: L of the layer above; sections: the out-of-plane
                                   // term of the previous column (R) or row (F)
-    std::vector<int> layerType;   // per cell: the LAYTYP of its layer
-    Values ax, ay;                // right- and front-face areas, -1 where there are none
+    std::vector<int> layerType;   // sections, per cell: the LAYTYP of its layer
+    int planLayerType = 1;        // plan view: the LAYTYP of the layer
 };
 
 ZModflowFlowVector::ZModflowFlowVector(ZModflowData* model, ZItemLink* item)
@@ -239,8 +257,7 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
     in.porosity.clear();
     if (quantity() == PoreVelocity)
         readLayer("MDT_Porosity", in.porosity);
-    const int type = k < dis->layers.size() ? dis->layers.at(k).LAYTYP : 1;
-    in.layerType.assign(in.count, type);
+    in.planLayerType = k < dis->layers.size() ? dis->layers.at(k).LAYTYP : 1;
     return true;
 }
 
@@ -342,25 +359,46 @@ struct CellRules
 {
     double hnoflo = 0.0;
     double hdry = 0.0;
+    double nofloReach = std::numeric_limits<double>::infinity();
+    double dryReach = std::numeric_limits<double>::infinity();
     bool skipDry = true;
     int quantity = 0;
     double defaultPorosity = 0.2;
 
-    // isAlmostEqual(a, b, 1e-4, 0.0, 2) written out, as it is asked for every cell of a build.
+    // isAlmostEqual(a, b, 1e-4, 0.0, 2) written out, as it is asked twice for every cell of a
+    // build; the tests are combined without branches, which a processor cannot predict when
+    // marked and unmarked heads alternate.
     static bool nearlyEqual(double a, double b)
     {
-        if (a == b)
-            return true;
         const double d = std::fabs(a - b);
-        return d <= std::fabs(1e-4 * a) || d <= std::fabs(1e-4 * b) || d <= 0.0;
+        return (a == b) | (d <= std::fabs(1e-4 * a)) | (d <= std::fabs(1e-4 * b)) | (d <= 0.0);
     }
-    bool markedHead(double head) const { return nearlyEqual(head, hnoflo) || nearlyEqual(head, hdry); }
+    // Finite heads nearly equal to a marker lie within about 1.0001e-4 of its size from it, so
+    // beyond twice that the full test is passed over; infinite heads (nearly equal to every
+    // marker) and markers too small for the margin to hold in floating point take the full test.
+    static double reachOf(double marker)
+    {
+        const double size = std::fabs(marker);
+        return size == 0.0 || size > 1e-290 ? 2e-4 * size : std::numeric_limits<double>::infinity();
+    }
+    void setMarkers(double noflo, double dry)
+    {
+        hnoflo = noflo;
+        hdry = dry;
+        nofloReach = reachOf(noflo);
+        dryReach = reachOf(dry);
+    }
+    bool markedHead(double head) const
+    {
+        if (std::isfinite(head) & (std::fabs(head - hnoflo) > nofloReach) & (std::fabs(head - hdry) > dryReach))
+            return false;
+        return nearlyEqual(head, hnoflo) | nearlyEqual(head, hdry);
+    }
     bool getsVector(double ibound, double head, double bottom, int layerType) const
     {
-        if (int(ibound) == 0 || markedHead(head))
-            return false;
         const bool dryTestApplies = quantity != ZModflowFlowVector::PoreVelocity || confined(layerType);
-        return !(skipDry && dryTestApplies && bottom > head);
+        const bool dry = skipDry && dryTestApplies && bottom > head;
+        return !((int(ibound) == 0) | markedHead(head) | dry);
     }
     // The saturated thickness of a cell; 0 where it has none.
     double thickness(double top, double bottom, double head, int layerType) const
@@ -378,8 +416,7 @@ namespace {
 CellRules rulesOf(const ZModflowFlowVector& v, const ZModflowData& model)
 {
     CellRules rules;
-    rules.hnoflo = model.HNOFLOW;
-    rules.hdry = model.HDRY;
+    rules.setMarkers(model.HNOFLOW, model.HDRY);
     rules.skipDry = v.SkipDryArea != 0;
     rules.quantity = v.quantity();
     rules.defaultPorosity = model.defaultPorosity;
@@ -388,22 +425,62 @@ CellRules rulesOf(const ZModflowFlowVector& v, const ZModflowData& model)
 
 // The value one face gives a component: its flow, or the flow per unit area (per unit area and
 // porosity for pore velocities); false when the face is not taken.
-bool faceValue(const CellRules& rules, double flow, double area, double porosity, double& value)
+template <int quantity>
+bool faceValueOf(double flow, double area, double porosity, double& value)
 {
-    if (rules.quantity == ZModflowFlowVector::FlowRate) {
+    if (quantity == ZModflowFlowVector::FlowRate) {
         value = flow;
         return true;
     }
     if (!(area > 0.0))
         return false;
     value = flow / area;
-    if (rules.quantity == ZModflowFlowVector::PoreVelocity) {
+    if (quantity == ZModflowFlowVector::PoreVelocity) {
         if (!(porosity > 0.0))
             return false;
         value /= porosity;
     }
     return true;
 }
+
+bool faceValue(const CellRules& rules, double flow, double area, double porosity, double& value)
+{
+    switch (rules.quantity) {
+    case ZModflowFlowVector::FlowRate: return faceValueOf<ZModflowFlowVector::FlowRate>(flow, area, porosity, value);
+    case ZModflowFlowVector::DarcyVelocity:
+        return faceValueOf<ZModflowFlowVector::DarcyVelocity>(flow, area, porosity, value);
+    default: return faceValueOf<ZModflowFlowVector::PoreVelocity>(flow, area, porosity, value);
+    }
+}
+
+// Calls cells(std::integral_constant<int, quantity>()) with the rules' quantity, so that the
+// cells of a build are visited by code made for it.
+template <class Cells>
+void withQuantity(const CellRules& rules, Cells&& cells)
+{
+    switch (rules.quantity) {
+    case ZModflowFlowVector::FlowRate: cells(std::integral_constant<int, ZModflowFlowVector::FlowRate>()); break;
+    case ZModflowFlowVector::DarcyVelocity:
+        cells(std::integral_constant<int, ZModflowFlowVector::DarcyVelocity>());
+        break;
+    default: cells(std::integral_constant<int, ZModflowFlowVector::PoreVelocity>()); break;
+    }
+}
+
+// One grid row of a layer as a plan-view build takes its faces: every face term in double
+// precision with its correction, read once although two cells share each face, and the areas of
+// the cells' right and front faces (-1 where a cell has none). The front faces and areas of the
+// row behind stay for the back faces of the next row.
+struct PlanRow
+{
+    explicit PlanRow(int ncol)
+        : right(size_t(ncol)), front(size_t(ncol)), frontBehind(size_t(ncol)), upper(size_t(ncol)),
+          lower(size_t(ncol)), head(size_t(ncol)), areaX(size_t(ncol), -1.0), areaY(size_t(ncol), -1.0),
+          areaYBehind(size_t(ncol), -1.0)
+    {
+    }
+    Values right, front, frontBehind, upper, lower, head, areaX, areaY, areaYBehind;
+};
 
 }  // namespace
 
@@ -414,57 +491,80 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY;
     const CellRules rules = rulesOf(*this, *m_model);
     const bool needAreas = rules.quantity != FlowRate;
-
-    // Face areas, -1 where there are none; flow rates take no area.
-    Values ax, ay;
-    if (needAreas) {
-        ax.assign(in.count, -1.0);
-        ay.assign(in.count, -1.0);
-        for (int i = std::max(0, RowStart); i <= std::min(RowEnd, nrow - 1); ++i)
-            for (int j = std::max(0, ColumnStart); j <= std::min(ColumnEnd, ncol - 1); ++j) {
-                const int c = j + i * ncol;
-                const double t = int(in.ibound[c]) == 0 ? 0.0
-                                                        : rules.thickness(in.top[c], in.bottom[c], in.head[c],
-                                                                          in.layerType[c]);
-                if (t > 0.0) {
-                    ax[c] = t * dis.DELC.value(i);
-                    ay[c] = t * dis.DELR.value(j);
-                }
-            }
-    }
-
+    const int layerType = in.planLayerType;
     const bool hasRight = !in.right.empty(), hasFront = !in.front.empty();
     const bool hasUpper = k > 0 && !in.otherFaces.empty(), hasLower = k < nlay - 1 && !in.lower.empty();
     const bool hasPorosity = !in.porosity.empty();
-    for (int i = 0; i < nrow; ++i)
-        for (int j = 0; j < ncol; ++j) {
-            const int c = j + i * ncol;
-            if (!rules.getsVector(in.ibound[c], in.head[c], in.bottom[c], in.layerType[c]))
-                continue;
-            const double porosity = hasPorosity ? in.porosity[c] : rules.defaultPorosity;
-            const double az = needAreas ? dis.DELR.value(j) * dis.DELC.value(i) : -1.0;
-            auto areaX = [&](int cell) { return needAreas ? ax[cell] : -1.0; };
-            auto areaY = [&](int cell) { return needAreas ? ay[cell] : -1.0; };
-            double value = 0.0;
-            FaceMean x, y, z;
-            if (hasRight) {
-                if (j > 0 && faceValue(rules, in.right[c - 1], areaX(c - 1), porosity, value))
-                    x.take(value);
-                if (faceValue(rules, in.right[c], areaX(c), porosity, value))
-                    x.take(value);
-            }
-            if (hasFront) {
-                if (i > 0 && faceValue(rules, in.front[c - ncol], areaY(c - ncol), porosity, value))
-                    y.take(value);
-                if (faceValue(rules, in.front[c], areaY(c), porosity, value))
-                    y.take(value);
-            }
-            if (hasUpper && faceValue(rules, in.otherFaces[c], az, porosity, value))
-                z.take(value);
-            if (hasLower && faceValue(rules, in.lower[c], az, porosity, value))
-                z.take(value);
-            visit(j, i, c, x.mean(), y.mean(), z.mean());
+    // Cells outside the region of interest own no face areas.
+    const int firstAreaRow = std::max(0, RowStart), lastAreaRow = std::min(RowEnd, nrow - 1);
+    const int firstAreaColumn = std::max(0, ColumnStart), lastAreaColumn = std::min(ColumnEnd, ncol - 1);
+    Values widths(static_cast<size_t>(ncol));
+    for (int j = 0; j < ncol; ++j)
+        widths[size_t(j)] = dis.DELR.value(j);
+
+    PlanRow row(ncol);
+    for (int i = 0; i < nrow; ++i) {
+        const size_t first = size_t(i) * size_t(ncol);
+        const double height = dis.DELC.value(i);
+        in.head.copy(first, ncol, row.head.data());
+        if (hasRight)
+            in.right.copy(first, ncol, row.right.data());
+        if (hasFront) {
+            std::swap(row.front, row.frontBehind);
+            std::swap(row.areaY, row.areaYBehind);
+            in.front.copy(first, ncol, row.front.data());
         }
+        if (hasUpper)
+            in.otherFaces.copy(first, ncol, row.upper.data());
+        if (hasLower)
+            in.lower.copy(first, ncol, row.lower.data());
+        if (needAreas) {
+            std::fill(row.areaX.begin(), row.areaX.end(), -1.0);
+            std::fill(row.areaY.begin(), row.areaY.end(), -1.0);
+            for (int j = firstAreaColumn; i >= firstAreaRow && i <= lastAreaRow && j <= lastAreaColumn; ++j) {
+                const size_t c = first + size_t(j);
+                const double t = int(in.ibound[c]) == 0
+                                     ? 0.0
+                                     : rules.thickness(in.top[c], in.bottom[c], row.head[size_t(j)], layerType);
+                if (t > 0.0) {
+                    row.areaX[size_t(j)] = t * height;
+                    row.areaY[size_t(j)] = t * widths[size_t(j)];
+                }
+            }
+        }
+
+        withQuantity(rules, [&](auto kind) {
+            constexpr int quantity = decltype(kind)::value;
+            for (int j = 0; j < ncol; ++j) {
+                const size_t c = first + size_t(j);
+                if (!rules.getsVector(in.ibound[c], row.head[size_t(j)], in.bottom[c], layerType))
+                    continue;
+                const double porosity = hasPorosity ? in.porosity[c] : rules.defaultPorosity;
+                const double az = needAreas ? widths[size_t(j)] * height : -1.0;
+                auto take = [&](FaceMean& mean, double flow, double area) {
+                    double value = 0.0;
+                    if (faceValueOf<quantity>(flow, area, porosity, value))
+                        mean.take(value);
+                };
+                FaceMean x, y, z;
+                if (hasRight) {
+                    if (j > 0)
+                        take(x, row.right[size_t(j) - 1], row.areaX[size_t(j) - 1]);
+                    take(x, row.right[size_t(j)], row.areaX[size_t(j)]);
+                }
+                if (hasFront) {
+                    if (i > 0)
+                        take(y, row.frontBehind[size_t(j)], row.areaYBehind[size_t(j)]);
+                    take(y, row.front[size_t(j)], row.areaY[size_t(j)]);
+                }
+                if (hasUpper)
+                    take(z, row.upper[size_t(j)], az);
+                if (hasLower)
+                    take(z, row.lower[size_t(j)], az);
+                visit(j, i, int(c), x.mean(), y.mean(), z.mean());
+            }
+        });
+    }
 }
 
 template <class Visit>
@@ -540,6 +640,31 @@ void ZModflowFlowVector::visitSectionVectors(const PlaneInputs& in, bool columnS
 
 namespace {
 
+// The cell centres of a plan view as the discretization gives them; (0, 0) when its nodes do not
+// match the grid.
+class NodeCentres
+{
+public:
+    NodeCentres(const ZModflowDiscretization* dis, bool modelCoordinates) : m_columns(dis ? dis->NCOL : 0)
+    {
+        if (!dis)
+            return;
+        const QVector<ZPoint2D>& nodes = modelCoordinates ? dis->gridNodes : dis->worldGridNodes;
+        if (dis->NCOL > 0 && dis->NROW > 0 && nodes.size() == (dis->NROW + 1) * (dis->NCOL + 1))
+            m_nodes = &nodes;
+    }
+    void centre(int column, int row, double& x, double& y) const
+    {
+        x = y = 0.0;
+        if (m_nodes)
+            GridGeometry::nodeCentre(*m_nodes, m_columns, column, row, x, y);
+    }
+
+private:
+    int m_columns;
+    const QVector<ZPoint2D>* m_nodes = nullptr;
+};
+
 FlowVector makeVector(double vx, double vy, double vz)
 {
     FlowVector v;
@@ -561,22 +686,22 @@ void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool mo
     if (!readLayerInputs(time, k, in))
         return;
     FlowVectors.reserve(in.count);
+    const NodeCentres centres(m_model->discretization, modelCoordinates);
     visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
-        appendPlanVector(k, j, i, c, vx, vy, vz, modelCoordinates);
+        double x = 0.0, y = 0.0;
+        centres.centre(j, i, x, y);
+        appendPlanVector(k, c, vx, vy, vz, x, y);
     });
     finishBuild(ColumnInterval);
     m_bChanged = true;
 }
 
-void ZModflowFlowVector::appendPlanVector(int k, int j, int i, int c, double vx, double vy, double vz,
-                                          bool modelCoordinates)
+void ZModflowFlowVector::appendPlanVector(int k, int c, double vx, double vy, double vz, double x, double y)
 {
     const ZModflowDiscretization& dis = *m_model->discretization;
     FlowVector v = makeVector(vx, vy, vz);
-    if (modelCoordinates)
-        dis.GetCellCenter(j, i, v.x, v.y);
-    else
-        dis.GetCellCenterWorld(j, i, v.x, v.y);
+    v.x = x;
+    v.y = y;
     v.cellIndex2D = c;
     v.cellIndex3D = c + k * dis.NCOL * dis.NROW;
     FlowVectors.append(c, v);
@@ -687,6 +812,7 @@ bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bo
     double lowest = 0.0, highest = 0.0;
     refreshGridArrays(0, m_model->GetNumberOfLayers() - 1);
     PlaneInputs in;
+    const NodeCentres centres(m_model->discretization, modelCoordinates);
     for (int k = 0; k < m_model->GetNumberOfLayers(); ++k) {
         if (!readLayerInputs(time, k, in))
             continue;
@@ -695,18 +821,22 @@ bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bo
             FlowVectors.reserve(in.count);
             built = true;
         }
+        // The range is taken over squared magnitudes: the square root keeps their order.
         visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
-            const double vm = std::sqrt(vx * vx + vy * vy + vz * vz);
-            lowest = found ? std::min(lowest, vm) : vm;
-            highest = found ? std::max(highest, vm) : vm;
+            const double squared = vx * vx + vy * vy + vz * vz;
+            lowest = found ? std::min(lowest, squared) : squared;
+            highest = found ? std::max(highest, squared) : squared;
             found = true;
-            if (building)
-                appendPlanVector(k, j, i, c, vx, vy, vz, modelCoordinates);
+            if (building) {
+                double x = 0.0, y = 0.0;
+                centres.centre(j, i, x, y);
+                appendPlanVector(k, c, vx, vy, vz, x, y);
+            }
         });
     }
     if (found) {
-        m_vmin = lowest;
-        m_vmax = highest;
+        m_vmin = std::sqrt(lowest);
+        m_vmax = std::sqrt(highest);
         lastDateTime = time;
     }
     if (built) {

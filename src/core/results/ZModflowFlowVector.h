@@ -111,8 +111,7 @@ private:
     // of them, that layer's plan vectors (as BuildLayerVectors) from the same reading of its
     // inputs.
     bool magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates);
-    void appendPlanVector(int layer, int column, int row, int index2D, double vx, double vy, double vz,
-                          bool modelCoordinates);
+    void appendPlanVector(int layer, int index2D, double vx, double vy, double vz, double x, double y);
     bool readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in);
     template <class Visit>
     void visitLayerVectors(const PlaneInputs& in, int layer, Visit&& visit) const;

@@ -137,6 +137,66 @@ TEST_F(ModelDataAccess, SectionsReadDefaultsForMissingLayersAndWriteListedLayers
                                                      {0, 0, 0, 0, 0, 0}, {3}));
 }
 
+TEST_F(ModelDataAccess, RowSectionsGiveWhatAWholeDecodeOfEachLayerGives)
+{
+    // Three layers of 100 columns and 60 rows for period 2 and species 1, other values with no
+    // period: the section reads the rows of its period and species.
+    constexpr int columns = 100, rows = 60, layers = 3;
+    for (int layer = 0; layer < layers; ++layer) {
+        QList<double> values, others;
+        for (int i = 0; i < columns * rows; ++i) {
+            values << layer * 1e6 + i + 0.25;
+            others << -1.0;
+        }
+        store("MDT_HK", layer, 2, 1, values);
+        store("MDT_HK", layer, -1, -1, others);
+    }
+    auto wholeDecode = [&](int row, int period, int species) {
+        QList<double> section;
+        for (int layer = 0; layer < layers; ++layer) {
+            QList<double> values;
+            const bool read = ZModflowUtility::readDoubleList("m1", kTable, "MDT_HK", layer, period, species, values)
+                              && values.size() >= (row + 1) * columns;
+            for (int c = 0; c < columns; ++c)
+                section << (read ? values.at(row * columns + c) : -5.0);
+        }
+        return section;
+    };
+    for (int row : {0, 37, rows - 1}) {
+        QList<double> section;
+        EXPECT_TRUE(ZModflowUtility::readRowSection("m1", kTable, "MDT_HK", layers, columns, row, 2, 1, section, -5));
+        EXPECT_EQ(section, wholeDecode(row, 2, 1)) << "row " << row;
+        EXPECT_EQ(section.at(columns + 3), 1e6 + row * columns + 3 + 0.25);
+    }
+
+    // Damage past the row (the stream's checksum) fails its layer, as it fails a whole decode;
+    // the other layers still read.
+    {
+        ZDatabase db(path);
+        ASSERT_TRUE(db.execute(QStringLiteral("UPDATE ModelData SET Data = substr(Data, 1, length(Data) - 1) || CASE "
+                                              "WHEN substr(Data, -1) = x'00' THEN x'01' ELSE x'00' END WHERE "
+                                              "Layer = 1 AND Period = 2"),
+                               {}));
+    }
+    QList<double> values;
+    EXPECT_FALSE(ZModflowUtility::readDoubleList("m1", kTable, "MDT_HK", 1, 2, 1, values) && !values.isEmpty());
+    QList<double> section;
+    EXPECT_FALSE(ZModflowUtility::readRowSection("m1", kTable, "MDT_HK", layers, columns, 0, 2, 1, section, -5));
+    EXPECT_EQ(section, wholeDecode(0, 2, 1));
+    EXPECT_EQ(section.at(columns), -5.0);
+    EXPECT_EQ(section.at(2 * columns), 2e6 + 0.25);
+
+    // A list shorter than the row, and a list whose count claims more values than its bytes hold.
+    store("MDT_VK", 0, -1, -1, QVector<double>(150, 7.0).toList());
+    QByteArray overclaimed = ZModflowUtility::encodeDoubleList(QVector<double>(120, 8.0).toList());
+    overclaimed[0] = 0x7f;  // the big-endian count now says billions
+    ASSERT_TRUE(ZModflowUtility::writeByteArray("m1", kTable, "MDT_VK", 1, -1, -1, overclaimed));
+    EXPECT_FALSE(ZModflowUtility::readRowSection("m1", kTable, "MDT_VK", 2, columns, 0, -1, -1, section, -5));
+    EXPECT_EQ(section, QVector<double>(columns, 7.0).toList() + QVector<double>(columns, -5.0).toList());
+    EXPECT_FALSE(ZModflowUtility::readRowSection("m1", kTable, "MDT_VK", 1, columns, 1, -1, -1, section, -5));
+    EXPECT_EQ(section, QVector<double>(columns, -5.0).toList());
+}
+
 TEST_F(ModelDataAccess, DeletingRowsByNameByPrefixAndByModel)
 {
     store("MDT_HK", 0, -1, -1, {1});

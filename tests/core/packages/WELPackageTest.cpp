@@ -252,6 +252,42 @@ TEST_F(WELPackage, RowsOfTheStoredFormLoadWriteAndStoreAgainUnchanged)
     EXPECT_FALSE(intact);
 }
 
+TEST_F(WELPackage, ManyWellsAreWrittenLineForLineWithDensitiesAndNames)
+{
+    // Enough wells for the lines to be written in several blocks, some named, densities written.
+    model.GetMt3dData()->WELDENS = 1;
+    QList<ZModflowWell> wells;
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        ZModflowWell w = well(i % 2, (i / 10) % 10, i % 10, -0.1 * (i + 1) / 7.0);
+        w.density = 1000.0 + 0.5 * (i % 3);
+        if (i % 5 == 0)
+            w.name = QStringLiteral("W%1").arg(i);
+        wells << w;
+        expected << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                        .arg(w.Layer + 1)
+                        .arg(w.Row + 1)
+                        .arg(w.Column + 1)
+                        .arg(ZModflowUtility::formatReal(w.Q), ZModflowUtility::formatReal(w.density))
+                        .arg(w.name.isEmpty() ? QString::number(w.Column + 10 * (w.Row + 10 * w.Layer)) : w.name)
+                        .arg(i == 0 ? QStringLiteral(" -- 6. Layer Row Column Q [WELDENS] [WELLID]") : QString());
+    }
+    ASSERT_TRUE(wel->SaveCells(0, wells, true));
+    ASSERT_TRUE(wel->SaveCells(2, wells.mid(0, 10), true));
+    EXPECT_EQ(write(), 1) << logText.toStdString();
+    const QStringList lines = fileLines("modflow.wel");
+    ASSERT_EQ(lines.size(), 2 + 1 + 3000 + 1 + 1 + 10);
+    EXPECT_EQ(lines.at(2), QStringLiteral("3000 0  -- 5. ITMP NP. Stress Period 1"));
+    auto expectLines = [&](int first, int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(lines.at(first + i).toStdString(), expected.at(i).toStdString()) << "well " << i;
+    };
+    expectLines(3, 3000);
+    EXPECT_EQ(lines.at(3003), QStringLiteral("-1 0  -- 5. ITMP NP. Stress Period 2"));
+    EXPECT_EQ(lines.at(3004), QStringLiteral("10 0  -- 5. ITMP NP. Stress Period 3"));
+    expectLines(3005, 10);
+}
+
 TEST_F(WELPackage, RefinedWellsKeepTheirTotalRate)
 {
     project.dis->NCOL = 5;

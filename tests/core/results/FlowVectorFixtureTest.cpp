@@ -1,10 +1,13 @@
+#include "FlowVectorReference.h"
 #include "ResultFixtureModel.h"
 
 #include "model/ZModflowUtility.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowFlowVector.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -78,6 +81,42 @@ TEST_F(FlowVectorFixtureTest, Swtex4VectorsAreTheMeansOfTheEnginesFaceFlowsAtEve
         }
     }
     EXPECT_GT(compared, 100);
+}
+
+TEST_F(FlowVectorFixtureTest, Swtex4VelocitiesAndRangesAreTheReferenceNumbersExactly)
+{
+    ASSERT_TRUE(importFixture("swtex4"));
+    ASSERT_TRUE(place("swtex4.bud", model->budgetFileName));
+    ASSERT_TRUE(place("swtex4.hed", model->headFileName));
+    storeActiveGrid(0.0);
+    ASSERT_TRUE(model->GetFlowResult()->ScanFlowTerms());
+    const QList<ModflowResultTime> saved = model->GetFlowResult()->GetIndex("FLOW RIGHT FACE ");
+    ASSERT_GT(saved.size(), 1);
+    const int layerCells = dis().NCOL * dis().NROW;
+    for (int type : {0, 2, 4}) {
+        ZModflowFlowVector v(model.get(), nullptr);
+        v.VectorType = type;
+        for (const ModflowResultTime& entry : {saved.first(), saved.last()}) {
+            SCOPED_TRACE(QString("type %1, period %2 step %3").arg(type).arg(entry.period).arg(entry.step).toStdString());
+            const QDateTime date = dis().GetTimeStepEndDateTime(entry.period - 1, entry.step - 1);
+            double lowest = std::numeric_limits<double>::max(), highest = -lowest;
+            for (int k = 0; k < dis().NLAY; ++k) {
+                const std::map<int, flow_vector_reference::Components> expected =
+                    flow_vector_reference::layerVectors(v, *model, date, k);
+                v.BuildLayerVectors(date, k, true);
+                flow_vector_reference::expectSameVectors(v.FlowVectors, expected, k, layerCells);
+                for (const FlowVector& f : v.FlowVectors) {
+                    lowest = std::min(lowest, f.vm);
+                    highest = std::max(highest, f.vm);
+                }
+            }
+            v.m_currentDateTime = date;
+            v.m_vmin = std::numeric_limits<double>::max();
+            v.loadData();
+            EXPECT_EQ(v.m_vmin, lowest);
+            EXPECT_EQ(v.m_vmax, highest);
+        }
+    }
 }
 
 TEST_F(FlowVectorFixtureTest, BudgetFilesWithoutFaceFlowsGiveNoVectors)

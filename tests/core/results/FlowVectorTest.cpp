@@ -1,4 +1,5 @@
 #include "BudgetFileWriter.h"
+#include "FlowVectorReference.h"
 
 #include "core/model/SmallGridProject.h"
 #include "common/Base64ValueCodec.h"
@@ -30,12 +31,7 @@ protected:
 
     FlowVectorTest() : SmallGridProject(2)
     {
-        model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-        StressPeriod period;
-        period.Length = 1.0;
-        dis->periods << period;
-        dis->UpdateTimeSteps();
-        QDir().mkpath(model->GetModelFolder(true));
+        flow_vector_reference::runOneSteadyDay(*model);
         for (int k = 0; k < 2; ++k) {
             store("MDT_IBOUND", k, filled(1.0));
             store("MDT_CellTop", k, filled(20.0 - 10.0 * k));
