@@ -3,6 +3,7 @@
 #include "common/XPropertyTableWidget.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
+#include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowListPackageBase.h"
 
 #include <QIcon>
@@ -22,20 +23,22 @@ const QColor kListNoneBackground(245, 245, 245);
 
 void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* row)
 {
-    auto* package = dynamic_cast<ZModflowListPackageBase*>(object);
+    auto* records = dynamic_cast<ZModflowListPackageBase*>(object);
+    auto* areal = dynamic_cast<ZModflowArealPackage*>(object);
     auto* properties = dynamic_cast<XPropertyTableWidget*>(table);
+    ZModflowPackage* package = records ? static_cast<ZModflowPackage*>(records) : areal;
     if (!package || !properties || !row)
         return;
-    const QList<ZModflowListPackageBase::PropertyRow> rows = package->CellInfoRows(cellIndex);
+    const QList<CellPropertyRow> rows = records ? records->CellInfoRows(cellIndex) : areal->CellInfoRows(cellIndex);
     if (rows.isEmpty())
         return;
     const bool open =
         !package->model || package->model->propertyTableExpanded.value(QStringLiteral("CurrentPropertyExpanded"), true);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     table->setRowCount(std::max(table->rowCount(), *row + rows.size()));
-    for (const ZModflowListPackageBase::PropertyRow& r : rows) {
+    for (const CellPropertyRow& r : rows) {
         const int at = (*row)++;
-        using Kind = ZModflowListPackageBase::PropertyRow::Kind;
+        using Kind = CellPropertyRow::Kind;
         if (r.kind == Kind::Header) {
             properties->SetLabelItem(at, 0, r.label, true, nullptr, r.toolTip);
             table->item(at, 0)->setIcon(QIcon(open ? QStringLiteral(":/images/indicatoropen.png")
@@ -47,7 +50,8 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
             table->item(at, 0)->setBackground(r.kind == Kind::Instance ? kListInstanceBackground : kListNoneBackground);
             table->setSpan(at, 0, 1, 2);
         } else {
-            properties->SetLabelItem(at, 0, r.label, open, &member);
+            // An array's row explains the array on both cells; a record's field only on its value.
+            properties->SetLabelItem(at, 0, r.label, open, &member, areal ? r.toolTip : QString());
             properties->SetLabelItem(at, 1, r.value, open, nullptr, r.toolTip);
         }
     }

@@ -7,6 +7,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "packages/ArealPackageEditor.h"
 #include "packages/ZModflowRCHPackage.h"
 
 #include <QCloseEvent>
@@ -236,33 +237,8 @@ void ModflowRCHDialog::ApplyPNClicked()
 
 bool ModflowRCHDialog::edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request)
 {
-    using Role = ZModflowRCHPackage::EditRequest::Role;
-    QWidget* parent = gAppData ? gAppData->mainWindowWidget : nullptr;
-    ModflowRCHDialog dialog(package.model, request.values, parent);
-    if (!dialog.leRechargeFlux)
-        return false;
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
-    dialog.setModal(true);
-    switch (request.role) {
-    case Role::Polygon:
-        dialog.gbCellProperties->setTitle(tr("Polygon Properties"));
-        dialog.ShowApplyButtons(true);
-        dialog.m_pPolygon = request.polygon;
-        break;
-    case Role::Vertex:
-        dialog.gbCellProperties->setTitle(tr("Vertex Properties"));
-        dialog.ShowApplyButtons(true);
-        dialog.m_pPolyline = request.polyline;
-        dialog.m_nVertex = request.vertex;
-        break;
-    case Role::Reset:
-        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
-        break;
-    case Role::CurrentCell:
-        break;
-    }
-    dialog.leRechargeFlux->setFocus();
-    if (dialog.exec() != QDialog::Accepted)
+    ModflowRCHDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
+    if (!dialog.leRechargeFlux || !runArealEditor(dialog, dialog.gbCellProperties, dialog.leRechargeFlux, request))
         return false;
     request.values = dialog.GetValues();
     return true;

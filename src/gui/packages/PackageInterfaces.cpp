@@ -9,6 +9,8 @@
 #include "packages/ModflowDE4Dialog.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowETSDialog.h"
+#include "packages/ModflowEVTDialog.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowGMGDialog.h"
@@ -27,6 +29,8 @@
 #include "packages/XModflowModelCHDSettingTable.h"
 #include "packages/XModflowModelDRNItem.h"
 #include "packages/XModflowModelDRNSettingTable.h"
+#include "packages/XModflowModelETSItem.h"
+#include "packages/XModflowModelEVTItem.h"
 #include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelGHBSettingTable.h"
 #include "packages/XModflowModelRCHItem.h"
@@ -154,6 +158,14 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& rch = rows[int(Kind::RCH)];
     rch.cellEditor = [] { ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit); };
     rch.treeItem = packageItemFactoryOf<XModflowModelRCHItem>();
+
+    Row& evt = rows[int(Kind::EVT)];
+    evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };
+    evt.treeItem = packageItemFactoryOf<XModflowModelEVTItem>();
+
+    Row& ets = rows[int(Kind::ETS)];
+    ets.cellEditor = [] { ZModflowETSPackage::setEditor(ModflowETSDialog::edit); };
+    ets.treeItem = packageItemFactoryOf<XModflowModelETSItem>();
 
     rows[int(Kind::RES)].treeItem = packageItemFactoryOf<XModflowModelRESItem>();
 
