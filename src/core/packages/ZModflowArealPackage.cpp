@@ -34,7 +34,8 @@ int sumOfRefinementCounts(const QList<int>& counts)
 
 bool wholeNumbers(const ZModflowArealPackage::ArealArray& array)
 {
-    return array.kind != ZModflowArealPackage::ArealArray::Real;
+    using Kind = ZModflowArealPackage::ArealArray::Kind;
+    return array.kind == Kind::LayerIndicator || array.kind == Kind::ParameterNumber;
 }
 
 }  // namespace
@@ -121,6 +122,7 @@ QMap<QString, QList<double>> ZModflowArealPackage::GetValueRangeMap() const
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
         switch (array.kind) {
         case ArealArray::Real: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(-1e30, 1e30, true)); break;
+        case ArealArray::Proportion: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(0, 1, true)); break;
         case ArealArray::LayerIndicator: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(1, nlay, false)); break;
         case ArealArray::ParameterNumber: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(0, 99999, true)); break;
         }

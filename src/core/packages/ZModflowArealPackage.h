@@ -35,8 +35,9 @@ public:
     // One stored array of a period.
     struct ArealArray {
         // Real values; a layer number (refined to the old layer's bottom, whole numbers); a PEST
-        // parameter number of the package's rate array (whole numbers).
-        enum Kind { Real, LayerIndicator, ParameterNumber };
+        // parameter number of the package's rate array (whole numbers); a real proportion that
+        // the data tools keep within 0 ... 1.
+        enum Kind { Real, LayerIndicator, ParameterNumber, Proportion };
         QString key;        // the ModelData row name
         QString label;      // in the list of variables (data tools)
         QString cellLabel;  // in the property table's cell rows

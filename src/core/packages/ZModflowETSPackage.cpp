@@ -82,8 +82,8 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : Z
     for (int boundary = 0; boundary < kBoundaries; ++boundary) {
         const QString pxdp = tr("PXDP (Segment %1) [L]").arg(boundary + 1);
         const QString petm = tr("PETM (Segment %1) [L]").arg(boundary + 1);
-        arrays << ArealArray{pxdpKey(boundary), pxdp, pxdp, ArealArray::Real, 0.0, true};
-        arrays << ArealArray{petmKey(boundary), petm, petm, ArealArray::Real, 0.0, true};
+        arrays << ArealArray{pxdpKey(boundary), pxdp, pxdp, ArealArray::Proportion, 0.0, true};
+        arrays << ArealArray{petmKey(boundary), petm, petm, ArealArray::Proportion, 0.0, true};
     }
     declareArrays(arrays);
     // A drawn shape carries the five values until it is added or edited (then all 23); a
