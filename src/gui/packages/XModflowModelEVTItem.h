@@ -15,6 +15,8 @@ public:
     XModflowModelEVTItem(XModflowItem* modelItem, XItem* parent);
     // For a loaded project: a new package that reads its stored settings.
     XModflowModelEVTItem(XModflowItem* modelItem, XItem* parent, const QString& storedName);
+    // The property table is the model item's: it stays.
+    ~XModflowModelEVTItem() override { m_pPropertyTable = nullptr; }
 
     QString getClassName() const override { return QStringLiteral("XModflowModelEVTItem"); }
 
