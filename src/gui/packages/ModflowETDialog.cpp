@@ -4,6 +4,7 @@
 #include "common/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
+#include "packages/RESDialogFields.h"
 #include "packages/ZModflowArealPackage.h"
 
 #include <QCloseEvent>
@@ -24,16 +25,6 @@
 #include <limits>
 
 namespace {
-
-QPushButton* etApplyButton(const char* name)
-{
-    auto* button = new QPushButton(QIcon(QStringLiteral(":/images/apply.png")), QString());
-    button->setObjectName(QLatin1String(name));
-    button->setMaximumSize(24, 24);
-    button->setAutoDefault(false);
-    button->setToolTip(QStringLiteral("Apply the value to the grid cells."));
-    return button;
-}
 
 QLineEdit* numberField(const char* name)
 {
@@ -91,7 +82,7 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     for (int row = 0; row < ValueRowCount; ++row) {
         auto* rowLabel = new QLabel(texts.valueLabels[row]);
         rowLabel->setObjectName(QLatin1String(labelNames[row]));
-        m_applyButtons[row] = etApplyButton(texts.applyNames[row]);
+        m_applyButtons[row] = RESDialogFields::applyButton(texts.applyNames[row]);
         valueGrid->addWidget(rowLabel, row, 0);
         valueGrid->addWidget(fields[row], row, 1);
         valueGrid->addWidget(m_applyButtons[row], row, 2);
@@ -209,30 +200,24 @@ void ModflowETDialog::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void ModflowETDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, index, value);
-    XDialog::ApplyPolylineValue(m_model, m_package, m_pPolyline, m_nVertex, index, value);
-}
-
 // A number field that holds no number applies nothing, as OK refuses it.
 void ModflowETDialog::applyCheckedField(int index)
 {
     switch (index) {
     case RateRow:
         if (CheckETRate())
-            applyValue(RateRow, toDoubleOrZero(leETRate->text()));
+            ApplyShapeValue(m_model, m_package, RateRow, toDoubleOrZero(leETRate->text()));
         break;
     case SurfaceRow:
         if (CheckETSurface())
-            applyValue(SurfaceRow, toDoubleOrZero(leETSurface->text()));
+            ApplyShapeValue(m_model, m_package, SurfaceRow, toDoubleOrZero(leETSurface->text()));
         break;
     case DepthRow:
         if (CheckETDepth())
-            applyValue(DepthRow, toDoubleOrZero(leETDepth->text()));
+            ApplyShapeValue(m_model, m_package, DepthRow, toDoubleOrZero(leETDepth->text()));
         break;
-    case LayerRow: applyValue(LayerRow, m_layerSpin->value()); break;
-    case ParameterRow: applyValue(ParameterRow, sbParameterNumber->value()); break;
+    case LayerRow: ApplyShapeValue(m_model, m_package, LayerRow, m_layerSpin->value()); break;
+    case ParameterRow: ApplyShapeValue(m_model, m_package, ParameterRow, sbParameterNumber->value()); break;
     default: break;
     }
 }

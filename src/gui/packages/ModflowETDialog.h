@@ -83,8 +83,6 @@ protected:
     void showValueRows(const QList<double>& values);
     // The five values of the rows (a number field that holds no number as 0).
     QList<double> valueRows() const;
-    // One value of the edited polygon or polyline vertex applied to the cells.
-    void applyValue(int index, double value);
     // The number field's value applied after its check passed.
     void applyCheckedField(int index);
     void closeEvent(QCloseEvent* event) override;

@@ -12,6 +12,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
 #include "packages/ArealPackageEditor.h"
+#include "packages/RESDialogFields.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,11 +157,7 @@ void ModflowETSDialog::buildForm()
     table->setToolTip(tableHelp());
     table->setWhatsThis(QString(tableHelp()).replace(QStringLiteral(" \n"), QStringLiteral(" "))
                             .replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    pbApplySegment = new QPushButton(QIcon(QStringLiteral(":/images/apply.png")), QString());
-    pbApplySegment->setObjectName(QStringLiteral("pbApplySegment"));
-    pbApplySegment->setMaximumSize(24, 24);
-    pbApplySegment->setAutoDefault(false);
-    pbApplySegment->setToolTip(QStringLiteral("Apply the value to the grid cells."));
+    pbApplySegment = RESDialogFields::applyButton("pbApplySegment");
     valueGrid->addWidget(segmentsTitle, ValueRowCount, 0, 2, 1);
     valueGrid->addWidget(table, ValueRowCount, 1, 2, 1);
     valueGrid->addWidget(pbApplySegment, ValueRowCount, 2);

@@ -212,27 +212,21 @@ void ModflowRCHDialog::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void ModflowRCHDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, index, value);
-    XDialog::ApplyPolylineValue(m_model, m_package, m_pPolyline, m_nVertex, index, value);
-}
-
 // A flux that is no number applies nothing (as OK refuses it).
 void ModflowRCHDialog::ApplyRECHClicked()
 {
     if (CheckRechargeFlux())
-        applyValue(ZModflowRCHPackage::Flux, toDoubleOrZero(leRechargeFlux->text()));
+        ApplyShapeValue(m_model, m_package, ZModflowRCHPackage::Flux, toDoubleOrZero(leRechargeFlux->text()));
 }
 
 void ModflowRCHDialog::ApplyIRCHClicked()
 {
-    applyValue(ZModflowRCHPackage::Layer, sbIRCH->value());
+    ApplyShapeValue(m_model, m_package, ZModflowRCHPackage::Layer, sbIRCH->value());
 }
 
 void ModflowRCHDialog::ApplyPNClicked()
 {
-    applyValue(ZModflowRCHPackage::ParameterNumber, sbParameterNumber->value());
+    ApplyShapeValue(m_model, m_package, ZModflowRCHPackage::ParameterNumber, sbParameterNumber->value());
 }
 
 bool ModflowRCHDialog::edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request)

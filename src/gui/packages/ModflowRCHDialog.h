@@ -61,7 +61,6 @@ protected:
 
 private:
     void buildForm();
-    void applyValue(int index, double value);
 
     ZModflowData* m_model = nullptr;
     ZModflowRCHPackage* m_package = nullptr;

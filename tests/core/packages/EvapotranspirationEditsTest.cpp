@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("ModelData");
-const double kNone = ZModflowFlowPackage::kNoValue;
+const QString kEtRows = QStringLiteral("ModelData");
+const double kUnset = ZModflowFlowPackage::kNoValue;
 
 QList<double> allSix(double value)
 {
@@ -72,12 +72,12 @@ protected:
     }
     void store(const QString& key, int period, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kTable, key, -1, period, -1, values));
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kEtRows, key, -1, period, -1, values));
     }
     QList<double> stored(const QString& key, int period) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kTable, key, -1, period, -1, values);
+        ZModflowUtility::readDoubleList(model->m_id, kEtRows, key, -1, period, -1, values);
         return values;
     }
     void setEndTimes(const QList<double>& ends)
@@ -170,8 +170,8 @@ TEST_F(EvapotranspirationEdits, SegmentsEditorStoresItsSettingsAndResetFillsEver
 // The editor sees unset values as the arrays' defaults; cancelled, the shape keeps its list.
 TEST_F(EvapotranspirationEdits, ShapeEditorsShowDefaultsAndChangeTheShapeOnOkOnly)
 {
-    ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, kNone);
-    polygon.values = QVector<double>(5, kNone).toList();
+    ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, kUnset);
+    polygon.values = QVector<double>(5, kUnset).toList();
     ets->polygons.append(polygon);
     ets->pickedVertex = 0;
     ets->modified = false;
@@ -189,7 +189,7 @@ TEST_F(EvapotranspirationEdits, ShapeEditorsShowDefaultsAndChangeTheShapeOnOkOnl
     ASSERT_EQ(offered.size(), 25);
     EXPECT_EQ(offered.mid(0, 5), (QList<double>{0, 0, 0, 1, 0}));
     EXPECT_EQ(offered.value(22), 0.0) << "missing segment values show as 0";
-    EXPECT_EQ(ets->polygons.at(0).values, QVector<double>(5, kNone).toList()) << "cancelled";
+    EXPECT_EQ(ets->polygons.at(0).values, QVector<double>(5, kUnset).toList()) << "cancelled";
     EXPECT_FALSE(ets->modified);
 
     accept = true;
@@ -203,8 +203,8 @@ TEST_F(EvapotranspirationEdits, ShapeEditorsShowDefaultsAndChangeTheShapeOnOkOnl
 
 TEST_F(EvapotranspirationEdits, PolygonsNeedAGivenRateAndReplaceWhateverTheOperation)
 {
-    ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, kNone);
-    polygon.values = QVector<double>(5, kNone).toList();
+    ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, kUnset);
+    polygon.values = QVector<double>(5, kUnset).toList();
     const ZModflowShapeCells cells(*dis);
     evt->Surface = allSix(4);
     evt->ApplyPolygonIntersections(0, cells.GetCellsInPolygon(polygon), -1);
@@ -257,7 +257,7 @@ TEST_F(EvapotranspirationEdits, PolylinePiecesAverageAndALaterPolylineTakesTheCe
 // Value 5 of ETS applies every segment pair, whether the rate is given or not.
 TEST_F(EvapotranspirationEdits, SegmentValuesApplyAllPairsAtOnce)
 {
-    QList<double> values = segmentsShape(kNone, 0.2, 0.7);
+    QList<double> values = segmentsShape(kUnset, 0.2, 0.7);
     values[6 + 2 * 3] = 0.9;  // PETM of boundary 3
     ets->ApplyPolygonIntersections(0, {pieceOf(2, "p", values), pieceOf(3, "p", values.mid(0, 22))},
                                    ZModflowETSPackage::kSegmentValues);
