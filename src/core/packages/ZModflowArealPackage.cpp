@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace {
@@ -351,7 +352,8 @@ bool ZModflowArealPackage::SetCurrentCellValue()
 
 double ZModflowArealPackage::GetCellValue(int index3D)
 {
-    return GetCellValue(index3D, FloodFillParameter);
+    const int variable = arrayOfVariable(FloodFillParameter) >= 0 ? FloodFillParameter : highlightFallback();
+    return variable < 0 ? std::numeric_limits<double>::quiet_NaN() : GetCellValue(index3D, variable);
 }
 
 double ZModflowArealPackage::GetCellValue(int index3D, int variable) const

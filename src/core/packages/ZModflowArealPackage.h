@@ -63,7 +63,9 @@ public:
 
     const QVector<ArealArray>& arealArrays() const { return m_arrays; }
     QString settingsRowName() const;
-    // The array's value at a cell of the loaded period (3-D index; the layer is ignored).
+    // The highlighted variable's value at a cell of the loaded period (3-D index; the layer is
+    // ignored): FloodFillParameter's, or highlightFallback()'s when that index names none
+    // (not-a-number, equal to no value, without a fallback).
     double GetCellValue(int index3D) override;
     double GetCellValue(int index3D, int variable) const;
 
@@ -201,6 +203,8 @@ protected:
     // What the editor shows of a shape's values: one per stored array, a missing, unset or
     // not-a-number value as the array's default.
     virtual QList<double> shownShapeValues(const QList<double>& values) const;
+    // The variable highlighted when FloodFillParameter names none (-1: nothing).
+    virtual int highlightFallback() const { return 0; }
     // Whether an accepted editor marks the package changed even when nothing differs.
     virtual bool editorAlwaysModifies() const { return false; }
 

@@ -102,6 +102,8 @@ protected:
     // The options are stored at once.
     void setEditorOptions(const QList<double>& options) override;
     bool editorAlwaysModifies() const override { return true; }
+    // A highlight beyond the segments in use marks nothing.
+    int highlightFallback() const override { return -1; }
 
 private:
     // Segment boundaries in use (NETSEG - 1, at most MaxSegments - 1).

@@ -16,6 +16,8 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+
 namespace {
 
 const QString kEtRows = QStringLiteral("ModelData");
@@ -295,6 +297,17 @@ TEST_F(EvapotranspirationEdits, SegmentVariablesFollowNetseg)
     ets->NETSEG = 1;
     EXPECT_EQ(ets->getVariables().size(), 5);
     EXPECT_EQ(ets->GetDataMap().size(), 5);
+
+    // The equal-value highlight compares the chosen variable; ETS beyond its segments nothing,
+    // EVT its rate.
+    ets->FloodFillParameter = 2;
+    ets->Depth[1] = 4;
+    EXPECT_EQ(ets->GetCellValue(6 + 1), 4.0);
+    ets->FloodFillParameter = 9;
+    EXPECT_TRUE(std::isnan(ets->GetCellValue(1)));
+    evt->Rate[1] = 0.5;
+    evt->FloodFillParameter = 7;
+    EXPECT_EQ(evt->GetCellValue(1), 0.5);
 }
 
 TEST_F(EvapotranspirationEdits, CellRowsJoinTheSegmentsInUse)
