@@ -24,6 +24,8 @@ public:
     virtual void restoreState();
 
     bool m_bInitialized = false;
+    // Set by the dialogs whose callers read them after exec(): closing announces nothing.
+    bool m_bSilentClose = false;
     QString m_SettingsGroup;
     int m_nVertex = 0;
     // The shape whose single values the dialog's apply buttons push onto the cells (none: the

@@ -7,7 +7,6 @@
 #include "packages/RESDialogFields.h"
 #include "packages/ZModflowArealPackage.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,6 +43,7 @@ ModflowETDialog::ModflowETDialog(ZModflowData* model, ZModflowArealPackage* pack
                                  QWidget* parent)
     : XDialog(parent), m_model(model), m_package(package), m_values(values)
 {
+    m_bSilentClose = true;
 }
 
 void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGrid, QGridLayout*& valueGrid)
@@ -182,22 +182,8 @@ bool ModflowETDialog::IsInputValid()
 
 void ModflowETDialog::accept()
 {
-    if (!IsInputValid())
-        return;
-    saveState();
-    QDialog::accept();
-}
-
-void ModflowETDialog::reject()
-{
-    saveState();
-    QDialog::reject();
-}
-
-void ModflowETDialog::closeEvent(QCloseEvent* event)
-{
-    saveState();
-    QDialog::closeEvent(event);
+    if (IsInputValid())
+        XDialog::accept();
 }
 
 // A number field that holds no number applies nothing, as OK refuses it.

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class QCloseEvent;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -53,9 +52,8 @@ public:
     QPushButton* pbCancel = nullptr;
 
 public slots:
-    // Both keep the geometry; neither announces closed().
+    // Checks the fields; accepted, the dialog keeps its geometry without announcing closed().
     void accept() override;
-    void reject() override;
     // The layer indicator is edited only under the option "layers given by the indicator".
     virtual void ConnectionOptionChanged();
 
@@ -85,7 +83,6 @@ protected:
     QList<double> valueRows() const;
     // The number field's value applied after its check passed.
     void applyCheckedField(int index);
-    void closeEvent(QCloseEvent* event) override;
 
     QSpinBox* layerSpin() const { return m_layerSpin; }
     QPushButton* applyButton(int row) const { return m_applyButtons[row]; }

@@ -10,7 +10,6 @@
 #include "packages/ArealPackageEditor.h"
 #include "packages/ZModflowRCHPackage.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +32,7 @@ ModflowRCHDialog::ModflowRCHDialog(ZModflowData* model, const QList<double>& val
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRCHDialog");
+    m_bSilentClose = true;
     buildForm();
     connect(pbOK, &QPushButton::clicked, this, &ModflowRCHDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowRCHDialog::reject);
@@ -194,22 +194,8 @@ bool ModflowRCHDialog::CheckRechargeFlux()
 
 void ModflowRCHDialog::accept()
 {
-    if (!CheckInputData())
-        return;
-    saveState();
-    QDialog::accept();
-}
-
-void ModflowRCHDialog::reject()
-{
-    saveState();
-    QDialog::reject();
-}
-
-void ModflowRCHDialog::closeEvent(QCloseEvent* event)
-{
-    saveState();
-    QDialog::closeEvent(event);
+    if (CheckInputData())
+        XDialog::accept();
 }
 
 // A flux that is no number applies nothing (as OK refuses it).

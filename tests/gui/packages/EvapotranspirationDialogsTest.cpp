@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -141,8 +142,10 @@ TEST_F(EvapotranspirationDialogs, EvtNumbersAreCheckedInFormOrderOnOkAndOnApply)
     QTest::mouseClick(dialog.pbApplyEVTR, Qt::LeftButton);
     EXPECT_EQ(evt->Rate, QList<double>({0.25, 0.25, 0.25, 0.25, 0.25, 0.25}));
     dialog.leETDepth->setText("3");
+    QSignalSpy closed(&dialog, &XDialog::closed);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(closed.size(), 0) << "the caller reads the dialog after exec()";
     EXPECT_EQ(dialog.GetValues(), (QList<double>{0.25, 1, 3, 1, 0, 0}));
 }
 
