@@ -222,6 +222,9 @@ public:
     // or of another size count as zeros; nothing happens unless the end times increase. Emits
     // AdvanceInterpolationStep once per filled period and layer.
     virtual void InterpolatePeriods(int first, int last, int species);
+    // The same for the named arrays (a set flag interpolates, a cleared one copies); the steps
+    // emitted count from 1.
+    void InterpolateArrays(int first, int last, int species, const QMap<QString, bool>& arrays);
     // Resamples the period's data for a refined grid (counts per old column, row and layer) when
     // the period holds data; the progress advances by one in any case.
     virtual void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,

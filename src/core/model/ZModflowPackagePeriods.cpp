@@ -35,6 +35,11 @@ QList<double> storedArrayOrZeros(const QString& modelId, const QString& key, int
 
 void ZModflowPackage::InterpolatePeriods(int first, int last, int species)
 {
+    InterpolateArrays(first, last, species, GetDataArrayNames());
+}
+
+void ZModflowPackage::InterpolateArrays(int first, int last, int species, const QMap<QString, bool>& arrays)
+{
     const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
     if (!dis || first < 0 || last >= dis->periods.size() || last - first < 2)
         return;
@@ -54,7 +59,6 @@ void ZModflowPackage::InterpolatePeriods(int first, int last, int species)
     const QString note = QStringLiteral("Interpolated between periods %1 and %2").arg(first + 1).arg(last + 1);
 
     int step = 0;
-    const QMap<QString, bool> arrays = GetDataArrayNames();
     for (auto array = arrays.constBegin(); array != arrays.constEnd(); ++array) {
         for (int layer : layers) {
             const QList<double> a = storedArrayOrZeros(modelId(), array.key(), layer, first, species, size);

@@ -16,7 +16,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace {
@@ -33,7 +35,8 @@ int sumOfRefinementCounts(const QList<int>& counts)
 
 bool wholeNumbers(const ZModflowArealPackage::ArealArray& array)
 {
-    return array.kind != ZModflowArealPackage::ArealArray::Real;
+    using Kind = ZModflowArealPackage::ArealArray::Kind;
+    return array.kind == Kind::LayerIndicator || array.kind == Kind::ParameterNumber;
 }
 
 }  // namespace
@@ -120,6 +123,7 @@ QMap<QString, QList<double>> ZModflowArealPackage::GetValueRangeMap() const
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
         switch (array.kind) {
         case ArealArray::Real: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(-1e30, 1e30, true)); break;
+        case ArealArray::Proportion: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(0, 1, true)); break;
         case ArealArray::LayerIndicator: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(1, nlay, false)); break;
         case ArealArray::ParameterNumber: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(0, 99999, true)); break;
         }
@@ -348,7 +352,8 @@ bool ZModflowArealPackage::SetCurrentCellValue()
 
 double ZModflowArealPackage::GetCellValue(int index3D)
 {
-    return GetCellValue(index3D, FloodFillParameter);
+    const int variable = arrayOfVariable(FloodFillParameter) >= 0 ? FloodFillParameter : highlightFallback();
+    return variable < 0 ? std::numeric_limits<double>::quiet_NaN() : GetCellValue(index3D, variable);
 }
 
 double ZModflowArealPackage::GetCellValue(int index3D, int variable) const
@@ -375,7 +380,7 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int 
     const int precision = appContext() ? appContext()->displayPrecision : 8;
     QList<PropertyRow> rows;
     rows << PropertyRow{tr("%1 at [%2, %3]").arg(cellRowsTitle()).arg(i / ncol + 1).arg(i % ncol + 1), QString(),
-                        QString(), PropertyRow::Header};
+                        tr("cell location is given in [row, column]"), PropertyRow::Header};
     for (int v = 0; v < variableCount(); ++v) {
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
         const double value = variableArray(v)->at(i);
@@ -462,9 +467,15 @@ bool ZModflowArealPackage::ImportData(const QString& fileName, int format, int v
     if (QList<double>* target = variableArray(variable)) {
         currentValues = *target;
         const QString name = m_arrays.at(arrayOfVariable(variable)).key;
-        if (format == 6)
+        if (format == 6) {
+            // The shapefile's features carry the value at the variable's index, which may lie
+            // beyond the values a drawn shape carries (ETS's segments).
+            const int kept = shapeValueCount;
+            shapeValueCount = std::max(kept, variableCount());
             imported = ImportShapefile(fileName, variable, name, manipulation, firstRow, firstColumn, lastRow,
                                        lastColumn, neighbours, radius, logValues, replacement, area, progress);
+            shapeValueCount = kept;
+        }
         else if (format == 4 || format == 5)
             imported = ImportEsriAsciiGrid(fileName, format, name, manipulation, firstRow, firstColumn, lastRow,
                                            lastColumn, neighbours, radius, logValues, replacement, area);
@@ -511,7 +522,7 @@ void ZModflowArealPackage::ApplyPolygonIntersections(int, const QList<cell>& rec
                     (*storedArray(a))[record.index] = record.values.at(a);
         }
     }
-    storeCurrentPeriodAfterApply();
+    finishShapeApply(true);
 }
 
 void ZModflowArealPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int valueIndex)
@@ -519,13 +530,14 @@ void ZModflowArealPackage::ApplyPolylineIntersections(bool, const QList<cell>& r
     for (int a = 0; a < m_arrays.size() && valueIndex < m_arrays.size(); ++a)
         if (valueIndex < 0 || valueIndex == a)
             CellsToArray(records, a, *storedArray(a), wholeNumbers(m_arrays.at(a)));
-    storeCurrentPeriodAfterApply();
+    finishShapeApply(storesPolylineApply);
 }
 
-void ZModflowArealPackage::storeCurrentPeriodAfterApply()
+void ZModflowArealPackage::finishShapeApply(bool store)
 {
     setModifiedFlags();
-    SaveData(model ? model->currentStressPeriod : 0, -1, -1);
+    if (store)
+        SaveData(model ? model->currentStressPeriod : 0, -1, -1);
     if (model && model->modelItem)
         model->modelItem->ShowData(-1);
 }

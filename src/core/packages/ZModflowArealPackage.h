@@ -13,6 +13,8 @@
 class QTextStream;
 class QXmlStreamAttributes;
 class QXmlStreamWriter;
+class ZBaseline2D;
+class ZPolygon2D;
 
 // What the areal array packages (RCH, EVT, ETS) share: per stress period a set of arrays over
 // the plan view (NCOL x NROW doubles, index row * NCOL + column), each a ModelData row (layer -1,
@@ -33,8 +35,9 @@ public:
     // One stored array of a period.
     struct ArealArray {
         // Real values; a layer number (refined to the old layer's bottom, whole numbers); a PEST
-        // parameter number of the package's rate array (whole numbers).
-        enum Kind { Real, LayerIndicator, ParameterNumber };
+        // parameter number of the package's rate array (whole numbers); a real proportion that
+        // the data tools keep within 0 ... 1.
+        enum Kind { Real, LayerIndicator, ParameterNumber, Proportion };
         QString key;        // the ModelData row name
         QString label;      // in the list of variables (data tools)
         QString cellLabel;  // in the property table's cell rows
@@ -43,12 +46,26 @@ public:
         bool interpolated = false;  // GetDataArrayNames: linear in time between periods
     };
 
+    // What the package's editor is asked: one value per stored array followed by the package's
+    // options (editorOptions), in and out. The shape roles bind the polygon or the polyline
+    // vertex whose single values the editor's apply buttons push onto the cells at once.
+    struct EditRequest {
+        enum Role { CurrentCell, Polygon, Vertex, Reset };
+        Role role = CurrentCell;
+        QList<double> values;
+        ZPolygon2D* polygon = nullptr;
+        ZBaseline2D* polyline = nullptr;
+        int vertex = 0;
+    };
+
     ZModflowArealPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowArealPackage() override;
 
     const QVector<ArealArray>& arealArrays() const { return m_arrays; }
     QString settingsRowName() const;
-    // The array's value at a cell of the loaded period (3-D index; the layer is ignored).
+    // The highlighted variable's value at a cell of the loaded period (3-D index; the layer is
+    // ignored): FloodFillParameter's, or highlightFallback()'s when that index names none
+    // (not-a-number, equal to no value, without a fallback).
     double GetCellValue(int index3D) override;
     double GetCellValue(int index3D, int variable) const;
     double GetCellValue(int index3D, int variable) override
@@ -97,7 +114,15 @@ public:
     // The Properties dock's rows of one cell: the header cellRowsTitle() at [row, column]
     // (1-based) and a row per variable; real arrays use the display precision. Empty when the
     // cell lies outside the loaded arrays.
-    QList<PropertyRow> CellInfoRows(int index3D) const;
+    virtual QList<PropertyRow> CellInfoRows(int index3D) const;
+
+    // ---- The editor (ZModflowArealPackageEditor.cpp) ----
+    // The current cell's values in the editor; accepted ones go into the arrays (when the cell
+    // lies in them), currentCellValues and the options.
+    void EditCurrentCell();
+    // The editor's values, accepted, go into every cell of the loaded period (stored with the
+    // next SaveData).
+    void Reset() override;
 
     // ---- Data tools ----
     bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
@@ -118,6 +143,7 @@ public:
     // every array, else the one stored array of that index. The period is stored.
     void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
     // The pieces of one polyline in a cell give their mean; whole-number arrays truncate it.
+    // The period is stored unless the package keeps polyline applies until its next save.
     void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
 
     // ---- Grid refinement ----
@@ -138,6 +164,13 @@ public:
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     QString GetNameFileEntry() override;
 
+public slots:
+    // The editor on the picked polygon (polyline vertex): accepted values replace the shape's
+    // first values, one per stored array; a cancelled editor leaves the shape as it was.
+    void EditPolygonData() override;
+    void EditPolylineVertexData() override;
+
+public:
     QString DataVersion = QStringLiteral("1.00");
     // The values of the model's current cell, one per stored array (the framework's
     // currentValues is the array the data tools work on).
@@ -158,7 +191,26 @@ protected:
     int currentCellIndex() const;
     bool currentCellInArrays() const;
     void fillDefaults();
-    void storeCurrentPeriodAfterApply();
+    // The closing steps of a shape apply: the flags, the period stored (when store is set) and
+    // the cell shown again.
+    void finishShapeApply(bool store);
+    // Whether a polyline apply stores the period at once (EVT keeps it until the next save).
+    bool storesPolylineApply = true;
+
+    // ---- The editor ----
+    // Runs the package's editor (false without one or when cancelled).
+    virtual bool edit(EditRequest& request) = 0;
+    // The settings the editor shows after the values (RCH [NRCHOP], EVT [NEVTOP], ETS
+    // [NETSOP, NETSEG]), and taking them back from an accepted editor.
+    virtual QList<double> editorOptions() const = 0;
+    virtual void setEditorOptions(const QList<double>& options) = 0;
+    // What the editor shows of a shape's values: one per stored array, a missing, unset or
+    // not-a-number value as the array's default.
+    virtual QList<double> shownShapeValues(const QList<double>& values) const;
+    // The variable highlighted when FloodFillParameter names none (-1: nothing).
+    virtual int highlightFallback() const { return 0; }
+    // Whether an accepted editor marks the package changed even when nothing differs.
+    virtual bool editorAlwaysModifies() const { return false; }
 
     // ---- What a package says of itself ----
     virtual QString cellRowsTitle() const = 0;            // "Recharge"
@@ -242,6 +294,12 @@ protected:
     ImportLogStyle importLogStyle = ImportLogStyle::Marked;
 
 private:
+    // The current cell's values (the arrays' defaults outside them) and the options.
+    QList<double> editorValuesOfCurrentCell();
+    // Runs the editor; true when it was accepted with a value for each array and option.
+    bool acceptedRequest(EditRequest& request);
+    // The editor on a shape's values; accepted, the first value per array is replaced.
+    bool editShapeValues(EditRequest& request, QList<double>& values);
     void readParameterDefinitions(ImportFile& file);
     void storeImported(ImportFile& file, int period, int array, const QString& readLine, const QList<double>& values);
     // Reads with `read`; a refusal is logged on the read line before it ends the import.

@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -19,7 +20,23 @@ constexpr int kBoundaries = ZModflowETSPackage::MaxSegments - 1;
 // A proportion array the file lacks is written as 1 (the straight line of EVT).
 constexpr double kMissingProportion = 1.0;
 
+ZModflowETSPackage::Editor& segmentsEditor()
+{
+    static ZModflowETSPackage::Editor editor;
+    return editor;
+}
+
 }  // namespace
+
+void ZModflowETSPackage::setEditor(const Editor& editor)
+{
+    segmentsEditor() = editor;
+}
+
+bool ZModflowETSPackage::edit(EditRequest& request)
+{
+    return segmentsEditor() && segmentsEditor()(*this, request);
+}
 
 void ZModflowETSPackage::registerFactory()
 {
@@ -47,6 +64,8 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : Z
     m_qsOutputFileName = QStringLiteral("modflow.ets");
     templateFilename = QStringLiteral("pest.ets");
     importLogStyle = ImportLogStyle::Plain;
+    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    m_fOpacity = 60;
     QVector<ArealArray> arrays = {
         {modelDataTypeName(XEnum::MDT_ETS_RATE), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"),
          ArealArray::Real, 0.0, true},
@@ -63,10 +82,13 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : Z
     for (int boundary = 0; boundary < kBoundaries; ++boundary) {
         const QString pxdp = tr("PXDP (Segment %1) [L]").arg(boundary + 1);
         const QString petm = tr("PETM (Segment %1) [L]").arg(boundary + 1);
-        arrays << ArealArray{pxdpKey(boundary), pxdp, pxdp, ArealArray::Real, 0.0, true};
-        arrays << ArealArray{petmKey(boundary), petm, petm, ArealArray::Real, 0.0, true};
+        arrays << ArealArray{pxdpKey(boundary), pxdp, pxdp, ArealArray::Proportion, 0.0, true};
+        arrays << ArealArray{petmKey(boundary), petm, petm, ArealArray::Proportion, 0.0, true};
     }
     declareArrays(arrays);
+    // A drawn shape carries the five values until it is added or edited (then all 23); a
+    // vertex added to a polyline read from the project starts with five.
+    shapeValueCount = kFixedArrayCount;
     // The framework's interpolation between periods walks the five arrays only.
     for (int boundary = 0; boundary < kBoundaries; ++boundary) {
         dataArrayNames.remove(pxdpKey(boundary));
@@ -118,6 +140,115 @@ int ZModflowETSPackage::arrayOfVariable(int variable) const
 int ZModflowETSPackage::GetDataRecordCount(int periods, int)
 {
     return periods * kFixedArrayCount + 2 * (NETSEG - 1);
+}
+
+void ZModflowETSPackage::setEditorOptions(const QList<double>& options)
+{
+    const int segments = NETSEG;
+    NETSOP = int(options.value(0));
+    NETSEG = int(options.value(1));
+    WriteSettings();
+    if (NETSEG != segments)
+        emit SegmentCountChanged();
+}
+
+// ---- Cell rows, shapes and periods ----
+
+QList<ZModflowArealPackage::PropertyRow> ZModflowETSPackage::CellInfoRows(int index3D) const
+{
+    QList<PropertyRow> rows = ZModflowArealPackage::CellInfoRows(index3D).mid(0, 1 + kFixedArrayCount);
+    const int boundaries = boundariesInUse();
+    if (rows.isEmpty() || boundaries < 1)
+        return rows;
+    const int i = index3D % cellCount();
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const auto joined = [&](const QMap<QString, QList<double>>& arrays, QString (*keyOf)(int)) {
+        QStringList values;
+        for (int boundary = 0; boundary < boundaries; ++boundary) {
+            const QList<double> array = arrays.value(keyOf(boundary));
+            if (i < array.size())
+                values << QString::number(array.at(i), 'G', precision);
+        }
+        return values.join(QStringLiteral(", "));
+    };
+    rows << PropertyRow{tr("Number of Segments [-]"), QString::number(NETSEG), QString(), PropertyRow::Member};
+    rows << PropertyRow{QStringLiteral("PXDP array [-]"), joined(PXDP, pxdpKey),
+                        QStringLiteral("Proportions of the extinction depth, measured downward from\n"
+                                       "the ET surface, at the bottom of the respective segments."),
+                        PropertyRow::Member};
+    rows << PropertyRow{tr("PETM array [-]"), joined(PETM, petmKey),
+                        tr("Proportions of the maximum evapotranspiration flux at the\n"
+                           "bottom of the respective segments, which, with PXDP, define\n"
+                           "the shape of the relation between the evapotranspiration\n"
+                           "flux and head."),
+                        PropertyRow::Member};
+    return rows;
+}
+
+void ZModflowETSPackage::InterpolatePeriods(int first, int last, int species)
+{
+    ZModflowArealPackage::InterpolatePeriods(first, last, species);
+    QMap<QString, bool> segments;
+    for (int boundary = 0; boundary < boundariesInUse(); ++boundary) {
+        segments.insert(pxdpKey(boundary), true);
+        segments.insert(petmKey(boundary), true);
+    }
+    if (!segments.isEmpty())
+        InterpolateArrays(first, last, species, segments);
+}
+
+QList<cell> ZModflowETSPackage::recordsWithAllValues(const QList<cell>& records) const
+{
+    QList<cell> full;
+    for (const cell& record : records)
+        if (record.values.size() >= storedArrayCount())
+            full << record;
+    return full;
+}
+
+void ZModflowETSPackage::ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex)
+{
+    if (valueIndex < kSegmentValues) {
+        ZModflowArealPackage::ApplyPolygonIntersections(code, records, valueIndex);
+        return;
+    }
+    // Every segment pair at once; the rate need not be given.
+    for (const cell& record : valueIndex == kSegmentValues ? recordsWithAllValues(records) : QList<cell>())
+        for (int a = kFixedArrayCount; a < storedArrayCount(); ++a) {
+            QList<double>& values = *storedArray(a);
+            if (record.index >= 0 && record.index < values.size())
+                values[record.index] = record.values.at(a);
+        }
+    finishShapeApply(true);
+}
+
+void ZModflowETSPackage::ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex)
+{
+    if (valueIndex < 0) {
+        ZModflowArealPackage::ApplyPolylineIntersections(replace, recordsWithAllValues(records), valueIndex);
+        return;
+    }
+    if (valueIndex < kSegmentValues) {
+        ZModflowArealPackage::ApplyPolylineIntersections(replace, records, valueIndex);
+        return;
+    }
+    for (int a = kFixedArrayCount; a < storedArrayCount() && valueIndex == kSegmentValues; ++a)
+        CellsToArray(records, a, *storedArray(a), false);
+    finishShapeApply(true);
+}
+
+void ZModflowETSPackage::AddPolygon()
+{
+    shapeValueCount = storedArrayCount();
+    ZModflowArealPackage::AddPolygon();
+    shapeValueCount = kFixedArrayCount;
+}
+
+void ZModflowETSPackage::AddPolyline()
+{
+    shapeValueCount = storedArrayCount();
+    ZModflowArealPackage::AddPolyline();
+    shapeValueCount = kFixedArrayCount;
 }
 
 void ZModflowETSPackage::readSettings(const QXmlStreamAttributes& attributes)

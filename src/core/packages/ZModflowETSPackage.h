@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 // MODFLOW's evapotranspiration-segments package ETS: the arrays of EVT (rate ETSR, surface
 // ETSS, extinction depth ETSX, layer indicator IETS, PEST parameter number) and per segment
 // boundary i (0 ... MaxSegments - 2) the proportions PXDP and PETM, kept under the keys
@@ -20,7 +22,14 @@ public:
     static constexpr int kFixedArrayCount = 5;
     static constexpr int MaxSegments = 10;
     static constexpr int kBudgetUnit = 308;
+    // The shape value index that stands for every segment pair at once.
+    static constexpr int kSegmentValues = kFixedArrayCount;
 
+    // Shows the editor with the 23 values of a cell (the five arrays, then PXDP and PETM of each
+    // boundary in turn), NETSOP and NETSEG; true with the request's values changed when it was
+    // accepted.
+    using Editor = std::function<bool(ZModflowETSPackage&, EditRequest&)>;
+    static void setEditor(const Editor& editor);
     static void registerFactory();
     static QString pxdpKey(int boundary);
     static QString petmKey(int boundary);
@@ -34,6 +43,16 @@ public:
     int arrayOfVariable(int variable) const override;
     // Each period interpolates the five arrays and the segment pairs in use.
     int GetDataRecordCount(int periods, int layers) override;
+
+    // The five arrays' rows and, with more than one segment, "Number of Segments [-]" and the
+    // PXDP and PETM values of the boundaries in use, joined by ", ".
+    QList<PropertyRow> CellInfoRows(int index3D) const override;
+    // The framework's interpolation of the five arrays, then the segment arrays in use.
+    void InterpolatePeriods(int first, int last, int species) override;
+    // Value index -1 applies every array, 0 ... 4 one of the five, kSegmentValues every segment
+    // pair; any other index applies nothing. The period is stored.
+    void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
 
     // ETS has no MODFLOW-96 form: false, nothing logged.
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
@@ -56,6 +75,15 @@ public:
     int INIETS = 0;
     int INSGDF = 0;
 
+public slots:
+    // A new shape carries all 23 values (as no-value marks).
+    void AddPolygon() override;
+    void AddPolyline() override;
+
+signals:
+    // NETSEG was changed by the editor: the list of variables changed.
+    void SegmentCountChanged();
+
 protected:
     QList<double>* storedArray(int index) override;
     QString cellRowsTitle() const override { return QStringLiteral("ETS"); }
@@ -69,10 +97,19 @@ protected:
     void readOptions(ImportFile& file, QString line) override;
     void importPeriod(ImportFile& file, int period) override;
     void finishImport() override { NETSOP -= 1; }
+    bool edit(EditRequest& request) override;
+    QList<double> editorOptions() const override { return {double(NETSOP), double(NETSEG)}; }
+    // The options are stored at once.
+    void setEditorOptions(const QList<double>& options) override;
+    bool editorAlwaysModifies() const override { return true; }
+    // A highlight beyond the segments in use marks nothing.
+    int highlightFallback() const override { return -1; }
 
 private:
     // Segment boundaries in use (NETSEG - 1, at most MaxSegments - 1).
     int boundariesInUse() const;
+    // Records that carry a value for every stored array.
+    QList<cell> recordsWithAllValues(const QList<cell>& records) const;
     void readPeriodFlags(QTextStream& in, const QString& line, bool freeFormat);
     void importSegments(ImportFile& file, int period);
     // The file's segment count before it was cut to MaxSegments.

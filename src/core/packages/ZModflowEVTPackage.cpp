@@ -10,6 +10,26 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
 
+namespace {
+
+ZModflowEVTPackage::Editor& evapotranspirationEditor()
+{
+    static ZModflowEVTPackage::Editor editor;
+    return editor;
+}
+
+}  // namespace
+
+void ZModflowEVTPackage::setEditor(const Editor& editor)
+{
+    evapotranspirationEditor() = editor;
+}
+
+bool ZModflowEVTPackage::edit(EditRequest& request)
+{
+    return evapotranspirationEditor() && evapotranspirationEditor()(*this, request);
+}
+
 void ZModflowEVTPackage::registerFactory()
 {
     ZModflowData::registerPackageFactory(ZModflowData::PackageKind::EVT,
@@ -26,6 +46,10 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : Z
     m_qsOutputFileName = QStringLiteral("modflow.evt");
     templateFilename = QStringLiteral("pest.evt");
     importLogStyle = ImportLogStyle::Plain;
+    // A polyline's values reach the stored period with the next save.
+    storesPolylineApply = false;
+    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    m_fOpacity = 60;
     declareArrays({
         {modelDataTypeName(XEnum::MDT_EVT_RATE), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"),
          ArealArray::Real, 0.0, true},

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // MODFLOW's evapotranspiration package EVT: per stress period the arrays of the maximum ET flux
 // (EVTR), the ET surface (SURF), the extinction depth (EXDP), the layer indicator IEVT and a
 // PEST parameter number per cell, and the option NEVTOP, kept 0-based (the file carries
@@ -19,6 +21,10 @@ public:
     static constexpr int kVariableCount = 5;
     static constexpr int kBudgetUnit = 308;
 
+    // Shows the editor with [EVTR, SURF, EXDP, IEVT, parameter number, NEVTOP]; true with the
+    // request's values changed when it was accepted.
+    using Editor = std::function<bool(ZModflowEVTPackage&, EditRequest&)>;
+    static void setEditor(const Editor& editor);
     static void registerFactory();
 
     ZModflowEVTPackage(ZModflowData* model, ZItemLink* item);
@@ -55,6 +61,9 @@ protected:
     void readOptions(ImportFile& file, QString line) override;
     void importPeriod(ImportFile& file, int period) override;
     void finishImport() override { NEVTOP -= 1; }
+    bool edit(EditRequest& request) override;
+    QList<double> editorOptions() const override { return {double(NEVTOP)}; }
+    void setEditorOptions(const QList<double>& options) override { NEVTOP = int(options.value(0)); }
 
 private:
     // The flags of a period line: the fields the line gives (INIEVT only under NEVTOP 2), the

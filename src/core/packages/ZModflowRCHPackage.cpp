@@ -10,6 +10,8 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+
 namespace {
 
 ZModflowRCHPackage::Editor& rechargeEditor()
@@ -31,6 +33,16 @@ void ZModflowRCHPackage::setEditor(const Editor& editor)
 bool ZModflowRCHPackage::edit(EditRequest& request)
 {
     return rechargeEditor() && rechargeEditor()(*this, request);
+}
+
+QList<double> ZModflowRCHPackage::shownShapeValues(const QList<double>& values) const
+{
+    QList<double> shown;
+    for (int v = 0; v < kVariableCount; ++v) {
+        const double value = values.value(v, kNoValue);
+        shown << (std::isnan(value) ? arealArrays().at(v).defaultValue : value);
+    }
+    return shown;
 }
 
 void ZModflowRCHPackage::registerFactory()

@@ -7,9 +7,6 @@
 
 #include <functional>
 
-class ZBaseline2D;
-class ZPolygon2D;
-
 // The recharge package of a model: per stress period three arrays over the plan view: the flux
 // RECH, the receiving layer IRCH (1-based) and a PEST parameter number per cell (0: none), plus
 // the package-wide option NRCHOP, kept 0-based (the input file carries NRCHOP + 1). Storage,
@@ -25,18 +22,8 @@ public:
     static constexpr int kNameFileUnit = 119;
     static constexpr int kBudgetUnit = 308;
 
-    // What the recharge editor is asked: [RECH, IRCH, parameter number, NRCHOP] in and out. The
-    // shape roles bind the polygon or the polyline vertex whose single values the editor's apply
-    // buttons push onto the cells.
-    struct EditRequest {
-        enum Role { CurrentCell, Polygon, Vertex, Reset };
-        Role role = CurrentCell;
-        QList<double> values;
-        ZPolygon2D* polygon = nullptr;
-        ZBaseline2D* polyline = nullptr;
-        int vertex = 0;
-    };
-    // Shows the editor; true with the request's values changed when it was accepted.
+    // Shows the editor with [RECH, IRCH, parameter number, NRCHOP]; true with the request's
+    // values changed when it was accepted.
     using Editor = std::function<bool(ZModflowRCHPackage&, EditRequest&)>;
     static void setEditor(const Editor& editor);
     static void registerFactory();
@@ -49,14 +36,6 @@ public:
     // ---- Import (ZModflowRCHPackageFiles.cpp) ----
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
-
-    // ---- The editor (ZModflowRCHPackageShapes.cpp) ----
-    void EditCurrentCell();
-    void Reset() override;
-
-public slots:
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
 
 public:
     QList<double> RECH;
@@ -82,14 +61,14 @@ protected:
     void importPeriod(ImportFile& file, int period) override;
     void finishImport() override { NRCHOP -= 1; }
 
+    bool edit(EditRequest& request) override;
+    QList<double> editorOptions() const override { return {double(NRCHOP)}; }
+    void setEditorOptions(const QList<double>& options) override { NRCHOP = int(options.value(0)); }
+    // A shape's values as shown: a not-a-number value as the default, the no-value mark kept.
+    QList<double> shownShapeValues(const QList<double>& values) const override;
+
 private:
     // A period's flags as the engine reads them: INRECH alone unless NRCHOP (as in the file) is
     // 2, then INRECH and INIRCH. A free-format flag missing from the line keeps its value.
     void readPeriodFlags(QTextStream& in, const QString& line, bool freeFormat);
-    // Runs the editor (false without one or when cancelled).
-    bool edit(EditRequest& request);
-    // The editor's values: the three given (missing ones as defaults), then NRCHOP.
-    QList<double> editorValues(const QList<double>& values) const;
-    // The values shown for a shape: three values, the marker kept, not-a-number as the default.
-    QList<double> shownShapeValues(QList<double>& values) const;
 };

@@ -16,21 +16,24 @@ void XDialog::accept()
 {
     saveState();
     QDialog::accept();
-    emit closed(this);
+    if (!m_bSilentClose)
+        emit closed(this);
 }
 
 void XDialog::reject()
 {
     saveState();
     QDialog::reject();
-    emit closed(this);
+    if (!m_bSilentClose)
+        emit closed(this);
 }
 
 void XDialog::closeEvent(QCloseEvent* event)
 {
     saveState();
     QDialog::closeEvent(event);
-    emit closed(this);
+    if (!m_bSilentClose)
+        emit closed(this);
 }
 
 void XDialog::saveState()

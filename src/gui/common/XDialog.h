@@ -24,6 +24,8 @@ public:
     virtual void restoreState();
 
     bool m_bInitialized = false;
+    // Set by the dialogs whose callers read them after exec(): closing announces nothing.
+    bool m_bSilentClose = false;
     QString m_SettingsGroup;
     int m_nVertex = 0;
     // The shape whose single values the dialog's apply buttons push onto the cells (none: the
@@ -39,6 +41,9 @@ public:
     // the means of its pieces.
     static void ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
                                    int vertexIndex, int index, double value);
+    // The value applied both ways, to the dialog's polygon and to its polyline vertex (each
+    // only when set).
+    void ApplyShapeValue(ZModflowData* model, ZModflowPackage* package, int index, double value) const;
     // A list value (the concentrations per species) of a polygon or polyline vertex, applied the
     // same way under the package's value index of the list.
     static void ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon,

@@ -47,6 +47,12 @@ void XDialog::ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, 
     package->setModifiedFlags();
 }
 
+void XDialog::ApplyShapeValue(ZModflowData* model, ZModflowPackage* package, int index, double value) const
+{
+    ApplyPolygonValue(model, package, m_pPolygon, index, value);
+    ApplyPolylineValue(model, package, m_pPolyline, m_nVertex, index, value);
+}
+
 void XDialog::ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon,
                                  const QList<double>& values, int index)
 {

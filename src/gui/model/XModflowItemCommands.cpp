@@ -22,7 +22,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
-#include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowWELPackage.h"
@@ -64,8 +64,8 @@ bool editCurrentCellOf(ZObjectData* object)
         wrapper->EditCurrentCellValue();
     else if (auto* array = dynamic_cast<ZModflowAquiferProperty*>(object))
         array->EditCurrentCellValue();
-    else if (auto* recharge = dynamic_cast<ZModflowRCHPackage*>(object))
-        recharge->EditCurrentCell();
+    else if (auto* areal = dynamic_cast<ZModflowArealPackage*>(object))
+        areal->EditCurrentCell();
     else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(object))
         reservoirs->EditCurrentCell();
     else if (auto* wells = dynamic_cast<ZModflowWELPackage*>(object))

@@ -3,6 +3,7 @@
 #include "common/XPropertyTableWidget.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
+#include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowRESPackage.h"
 
@@ -32,6 +33,8 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
         rows = records->CellInfoRows(cellIndex);
     else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(package))
         rows = reservoirs->CellInfoRows(cellIndex);
+    else if (auto* areal = dynamic_cast<ZModflowArealPackage*>(package))
+        rows = areal->CellInfoRows(cellIndex);
     if (rows.isEmpty())
         return;
     const bool open =
@@ -52,7 +55,8 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
             table->item(at, 0)->setBackground(r.kind == Kind::Instance ? kListInstanceBackground : kListNoneBackground);
             table->setSpan(at, 0, 1, 2);
         } else {
-            properties->SetLabelItem(at, 0, r.label, open, &member);
+            // An array's row explains the array on both cells; a record's field only on its value.
+            properties->SetLabelItem(at, 0, r.label, open, &member, areal ? r.toolTip : QString());
             properties->SetLabelItem(at, 1, r.value, open, nullptr, r.toolTip);
         }
     }

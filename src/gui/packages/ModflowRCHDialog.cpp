@@ -7,9 +7,9 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "packages/ArealPackageEditor.h"
 #include "packages/ZModflowRCHPackage.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,6 +32,7 @@ ModflowRCHDialog::ModflowRCHDialog(ZModflowData* model, const QList<double>& val
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRCHDialog");
+    m_bSilentClose = true;
     buildForm();
     connect(pbOK, &QPushButton::clicked, this, &ModflowRCHDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowRCHDialog::reject);
@@ -193,76 +194,31 @@ bool ModflowRCHDialog::CheckRechargeFlux()
 
 void ModflowRCHDialog::accept()
 {
-    if (!CheckInputData())
-        return;
-    saveState();
-    QDialog::accept();
-}
-
-void ModflowRCHDialog::reject()
-{
-    saveState();
-    QDialog::reject();
-}
-
-void ModflowRCHDialog::closeEvent(QCloseEvent* event)
-{
-    saveState();
-    QDialog::closeEvent(event);
-}
-
-void ModflowRCHDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, index, value);
-    XDialog::ApplyPolylineValue(m_model, m_package, m_pPolyline, m_nVertex, index, value);
+    if (CheckInputData())
+        XDialog::accept();
 }
 
 // A flux that is no number applies nothing (as OK refuses it).
 void ModflowRCHDialog::ApplyRECHClicked()
 {
     if (CheckRechargeFlux())
-        applyValue(ZModflowRCHPackage::Flux, toDoubleOrZero(leRechargeFlux->text()));
+        ApplyShapeValue(m_model, m_package, ZModflowRCHPackage::Flux, toDoubleOrZero(leRechargeFlux->text()));
 }
 
 void ModflowRCHDialog::ApplyIRCHClicked()
 {
-    applyValue(ZModflowRCHPackage::Layer, sbIRCH->value());
+    ApplyShapeValue(m_model, m_package, ZModflowRCHPackage::Layer, sbIRCH->value());
 }
 
 void ModflowRCHDialog::ApplyPNClicked()
 {
-    applyValue(ZModflowRCHPackage::ParameterNumber, sbParameterNumber->value());
+    ApplyShapeValue(m_model, m_package, ZModflowRCHPackage::ParameterNumber, sbParameterNumber->value());
 }
 
 bool ModflowRCHDialog::edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request)
 {
-    using Role = ZModflowRCHPackage::EditRequest::Role;
-    QWidget* parent = gAppData ? gAppData->mainWindowWidget : nullptr;
-    ModflowRCHDialog dialog(package.model, request.values, parent);
-    if (!dialog.leRechargeFlux)
-        return false;
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
-    dialog.setModal(true);
-    switch (request.role) {
-    case Role::Polygon:
-        dialog.gbCellProperties->setTitle(tr("Polygon Properties"));
-        dialog.ShowApplyButtons(true);
-        dialog.m_pPolygon = request.polygon;
-        break;
-    case Role::Vertex:
-        dialog.gbCellProperties->setTitle(tr("Vertex Properties"));
-        dialog.ShowApplyButtons(true);
-        dialog.m_pPolyline = request.polyline;
-        dialog.m_nVertex = request.vertex;
-        break;
-    case Role::Reset:
-        dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
-        break;
-    case Role::CurrentCell:
-        break;
-    }
-    dialog.leRechargeFlux->setFocus();
-    if (dialog.exec() != QDialog::Accepted)
+    ModflowRCHDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
+    if (!dialog.leRechargeFlux || !runArealEditor(dialog, dialog.gbCellProperties, dialog.leRechargeFlux, request))
         return false;
     request.values = dialog.GetValues();
     return true;

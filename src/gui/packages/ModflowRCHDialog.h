@@ -4,7 +4,6 @@
 
 #include <QList>
 
-class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -48,20 +47,15 @@ public:
     QPushButton* pbCancel = nullptr;
 
 public slots:
-    // Both keep the geometry; neither announces closed().
+    // Checks the fields; accepted, the dialog keeps its geometry without announcing closed().
     void accept() override;
-    void reject() override;
     virtual void ConnectionOptionChanged();
     virtual void ApplyRECHClicked();
     virtual void ApplyIRCHClicked();
     virtual void ApplyPNClicked();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildForm();
-    void applyValue(int index, double value);
 
     ZModflowData* m_model = nullptr;
     ZModflowRCHPackage* m_package = nullptr;

@@ -1,6 +1,7 @@
 #include "packages/ModflowRESPolygonDialog.h"
 
 #include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ReservoirStageDialog.h"

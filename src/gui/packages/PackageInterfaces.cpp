@@ -9,6 +9,8 @@
 #include "packages/ModflowDE4Dialog.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowETSDialog.h"
+#include "packages/ModflowEVTDialog.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowGMGDialog.h"
@@ -29,6 +31,8 @@
 #include "packages/XModflowModelCHDSettingTable.h"
 #include "packages/XModflowModelDRNItem.h"
 #include "packages/XModflowModelDRNSettingTable.h"
+#include "packages/XModflowModelETSItem.h"
+#include "packages/XModflowModelEVTItem.h"
 #include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelGHBSettingTable.h"
 #include "packages/XModflowModelRCHItem.h"
@@ -161,6 +165,14 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& res = rows[int(Kind::RES)];
     res.cellEditor = [] { ZModflowRESPackage::setEditors(ModflowRESDialog::edit, ModflowRESPolygonDialog::edit); };
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
+
+    Row& evt = rows[int(Kind::EVT)];
+    evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };
+    evt.treeItem = packageItemFactoryOf<XModflowModelEVTItem>();
+
+    Row& ets = rows[int(Kind::ETS)];
+    ets.cellEditor = [] { ZModflowETSPackage::setEditor(ModflowETSDialog::edit); };
+    ets.treeItem = packageItemFactoryOf<XModflowModelETSItem>();
 
     Row& wetting = rows[int(Kind::Wetting)];
     wetting.cellEditor = [] { ZModflowWetting::setEditor(editWetting); };

@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -48,6 +49,17 @@ XModflowPackageHighlightSettingTable::XModflowPackageHighlightSettingTable(QWidg
     connect(this, &QTableWidget::cellClicked, this, &XModflowPackageHighlightSettingTable::CellClicked);
     connect(this, &QTableWidget::cellChanged, this, &XModflowPackageHighlightSettingTable::ValueChanged);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &XPropertyTableWidget::SectionResized);
+}
+
+void XModflowPackageHighlightSettingTable::setHighlightChoices(const QStringList& choices)
+{
+    auto* highlight = dynamic_cast<XComboBox*>(cellWidget(HighlightParameter, 1));
+    if (!highlight || !m_package)
+        return;
+    const QSignalBlocker quiet(highlight);
+    highlight->clear();
+    highlight->addItems(choices);
+    highlight->setCurrentIndex(m_package->FloodFillParameter < choices.size() ? m_package->FloodFillParameter : -1);
 }
 
 void XModflowPackageHighlightSettingTable::setSection(int row, const QString& text, bool open)

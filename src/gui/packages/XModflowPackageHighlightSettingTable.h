@@ -21,6 +21,12 @@ public slots:
     void CellClicked(int row, int column) override;
     void ValueChanged(int row, int column);
 
+protected:
+    // Replaces the choices and shows the package's FloodFillParameter again (none when it lies
+    // beyond them); the package's choice stays as it was.
+    void setHighlightChoices(const QStringList& choices);
+    ZModflowPackage* package() const { return m_package; }
+
 private:
     void setSection(int row, const QString& text, bool open);
     ZModflowPackage* m_package = nullptr;

@@ -31,15 +31,13 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
         if (!info.create)
             continue;
         ++built;
-        // Evapotranspiration is imported and written, but edited only once its tree item exists.
-        const bool treeItemToCome = kind == Kind::EVT || kind == Kind::ETS;
-        EXPECT_EQ(bool(row.treeItem), !treeItemToCome)
-            << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";
+        EXPECT_TRUE(row.treeItem) << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";
         if (info.cellsEntryName.isEmpty())
             continue;
         EXPECT_TRUE(row.cellEditor && row.shapeEditor && row.settingTable) << qPrintable(info.fileType);
     }
-    EXPECT_GE(built, 7) << "wells, rivers, drains, general and constant heads, recharge and wetting at least";
+    EXPECT_GE(built, 9) << "wells, rivers, drains, general and constant heads, recharge, evapotranspiration (EVT "
+                           "and ETS) and wetting at least";
     for (Kind solver : ZModflowData::packageKindsWhere([](const Info& info) { return info.solver; }))
         EXPECT_TRUE(PackageInterfaces::of(solver).settingsDialog) << int(solver);
 }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QVBoxLayout;
+class ZModflowArealPackage;
+class ZModflowData;
+
+// What the evapotranspiration cell dialogs (EVT and ETS) share: the option box, the five value
+// rows (maximum ET flux, ET surface, extinction depth as numbers, the layer indicator and the
+// PEST parameter number as whole numbers) with their apply buttons, the position line and OK
+// and Cancel. OK checks the three numbers in form order and shows only the first refusal; an
+// apply button runs its field's check first. The dialog never stores into the package: its
+// callers read the values after OK (the apply buttons push one value of the edited polygon or
+// polyline vertex onto the cells at once).
+class ModflowETDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    // The value rows' indices (the package's value index of each).
+    enum ValueRow { RateRow, SurfaceRow, DepthRow, LayerRow, ParameterRow, ValueRowCount };
+
+    virtual bool IsInputValid();
+    virtual bool CheckETRate();
+    virtual bool CheckETSurface();
+    virtual bool CheckETDepth();
+    // Shows or hides the apply buttons together.
+    virtual void ShowApplyButtons(bool visible);
+
+    QGroupBox* groupBox_3 = nullptr;
+    QComboBox* cbConnectionOption = nullptr;
+    QGroupBox* Values = nullptr;
+    QLineEdit* leETRate = nullptr;
+    QLineEdit* leETSurface = nullptr;
+    QLineEdit* leETDepth = nullptr;
+    QSpinBox* sbParameterNumber = nullptr;
+    QPushButton* pbApplyPN = nullptr;
+    QLabel* label = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+
+public slots:
+    // Checks the fields; accepted, the dialog keeps its geometry without announcing closed().
+    void accept() override;
+    // The layer indicator is edited only under the option "layers given by the indicator".
+    virtual void ConnectionOptionChanged();
+
+protected:
+    // The texts that tell the two dialogs apart.
+    struct Texts {
+        QString optionLabel;        // "ET Option (NEVTOP) [-]:"
+        QStringList options;
+        QString optionToolTip;
+        QString optionWhatsThis;
+        QString valueLabels[ValueRowCount];
+        const char* layerSpinName;  // "sbIEVT"
+        const char* applyNames[ValueRowCount];
+    };
+
+    ModflowETDialog(ZModflowData* model, ZModflowArealPackage* package, const QList<double>& values,
+                    QWidget* parent);
+    // Builds the shared widgets; the option box's grid and the value box's grid are returned
+    // for the dialog's own rows.
+    void buildSharedForm(const Texts& texts, QGridLayout*& optionGrid, QGridLayout*& valueGrid);
+    // The rows below the value box: the position line and OK and Cancel.
+    void addClosingRows(QVBoxLayout* layout);
+    void connectSharedSlots();
+    // The position line, the three numbers (12 significant digits) and the two whole numbers.
+    void showValueRows(const QList<double>& values);
+    // The five values of the rows (a number field that holds no number as 0).
+    QList<double> valueRows() const;
+    // The number field's value applied after its check passed.
+    void applyCheckedField(int index);
+
+    QSpinBox* layerSpin() const { return m_layerSpin; }
+    QPushButton* applyButton(int row) const { return m_applyButtons[row]; }
+
+    ZModflowData* m_model = nullptr;
+    ZModflowArealPackage* m_package = nullptr;
+    QList<double> m_values;
+
+private:
+    bool checkNumber(QLineEdit* field, const QString& message);
+    QSpinBox* m_layerSpin = nullptr;
+    QPushButton* m_applyButtons[ValueRowCount] = {};
+};

@@ -1,0 +1,324 @@
+#include "packages/ModflowETSDialog.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZAppContext.h"
+#include "common/MessageFunctions.h"
+#include "common/UserInteraction.h"
+#include "common/ValueFunctions.h"
+#include "common/XPropertyTableWidget.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeCells.h"
+#include "packages/ArealPackageEditor.h"
+#include "packages/RESDialogFields.h"
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ZPolygon2D.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+constexpr int kBoundaries = ZModflowETSPackage::MaxSegments - 1;
+constexpr int kFirstSegmentValue = ZModflowETSPackage::kFixedArrayCount;
+constexpr int kReturnedValues = kFirstSegmentValue + 2 * kBoundaries;
+constexpr int kOptionValue = kReturnedValues;
+constexpr int kSegmentCountValue = kReturnedValues + 1;
+
+QString segmentHelp()
+{
+    return QStringLiteral("This is used to define the relation of ET rate to hydraulic head in the \n"
+                          "interval where the ET rate is variable. If number of segments > 1, \n"
+                          "define the PXDP and PETM values for the bottom of the respective \n"
+                          "ET segments in the table below.");
+}
+
+QString tableHelp()
+{
+    return QStringLiteral("PXDP (Proportion of the extinction depth) and PETM (Proportion of the\n"
+                          "maximum ET flux) are defined for the bottom of the respective ET \n"
+                          "segments in this table.");
+}
+
+}  // namespace
+
+ModflowETSDialog::ModflowETSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
+    : ModflowETDialog(model, model ? dynamic_cast<ZModflowETSPackage*>(model->GetETSPackage()) : nullptr, values,
+                      parent)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/ModflowETSDialog");
+    if (!m_package)
+        return;
+    buildForm();
+    SetupTable();
+    connectSharedSlots();
+    connect(sbNETSEG, &QSpinBox::editingFinished, this, &ModflowETSDialog::UpdateTable);
+    connect(table, &QTableWidget::currentCellChanged, this, &ModflowETSDialog::CurrentCellChanged);
+    connect(pbApplyETRate, &QPushButton::clicked, this, &ModflowETSDialog::ApplyETRateClicked);
+    connect(pbApplyETSurface, &QPushButton::clicked, this, &ModflowETSDialog::ApplyETSurfaceClicked);
+    connect(pbApplyETDepth, &QPushButton::clicked, this, &ModflowETSDialog::ApplyETDepthClicked);
+    connect(pbApplyIETS, &QPushButton::clicked, this, &ModflowETSDialog::ApplyIETSClicked);
+    connect(pbApplyPN, &QPushButton::clicked, this, &ModflowETSDialog::ApplyPNClicked);
+    connect(pbApplySegment, &QPushButton::clicked, this, &ModflowETSDialog::ApplySegmentClicked);
+    ShowApplyButtons(false);
+    SetValues(values);
+    XDialog::restoreState();
+}
+
+void ModflowETSDialog::buildForm()
+{
+    setWindowTitle(QStringLiteral("Evapotranspiration Segments Package"));
+    resize(597, 508);
+    Texts texts;
+    texts.optionLabel = QStringLiteral("ET Option (NETSOP) [-]:");
+    texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
+                     QStringLiteral("ET is calculated for cells in the layers defined by IETS."),
+                     QStringLiteral("ET is calculated for the highest variable-head cell in each vertical column. ")};
+    texts.optionToolTip =
+        QStringLiteral("This ET option determines the cell within a vertical column for which \n"
+                       "ET will be calculated. ET = 0, if the target cell is inactive or dry.");
+    texts.optionWhatsThis =
+        QStringLiteral("This ET option determines the cell within a vertical column for which ET will be calculated. "
+                       "ET = 0, if the target cell is inactive or dry.");
+    texts.valueLabels[RateRow] = QStringLiteral(
+        "<html><head/><body><p>Maximum ET Flux (ETSR) [LT<span style=\" vertical-align:super;\">-1</span>]:</p>"
+        "</body></html>");
+    texts.valueLabels[SurfaceRow] = QStringLiteral("Elevation of ET Surface (ETSS) [L]:");
+    texts.valueLabels[DepthRow] = QStringLiteral("ET Extinction Depth (ETSX) [L]:");
+    texts.valueLabels[LayerRow] = QStringLiteral("Layer Indicator IETS [-]:");
+    texts.valueLabels[ParameterRow] = QStringLiteral("Parameter Number (PEST) [-]:");
+    texts.layerSpinName = "sbIETS";
+    const char* applyNames[] = {"pbApplyETRate", "pbApplyETSurface", "pbApplyETDepth", "pbApplyIETS", "pbApplyPN"};
+    std::copy(std::begin(applyNames), std::end(applyNames), texts.applyNames);
+
+    QGridLayout* optionGrid = nullptr;
+    QGridLayout* valueGrid = nullptr;
+    buildSharedForm(texts, optionGrid, valueGrid);
+    optionGrid->addWidget(cbConnectionOption, 0, 1, 1, 2);
+    auto* segmentsLabel = new QLabel(QStringLiteral("Number of Segments [-]:"));
+    segmentsLabel->setObjectName(QStringLiteral("Qlabel_6"));
+    sbNETSEG = new QSpinBox;
+    sbNETSEG->setObjectName(QStringLiteral("sbNETSEG"));
+    sbNETSEG->setRange(1, ZModflowETSPackage::MaxSegments);
+    sbNETSEG->setMinimumWidth(80);
+    sbNETSEG->setMaximumWidth(100);
+    sbNETSEG->setToolTip(segmentHelp());
+    sbNETSEG->setWhatsThis(QString(segmentHelp()).replace(QStringLiteral(" \n"), QStringLiteral(" ")) +
+                           QStringLiteral(" "));
+    optionGrid->addWidget(segmentsLabel, 1, 0);
+    optionGrid->addWidget(sbNETSEG, 1, 1);
+    optionGrid->addItem(new QSpacerItem(295, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
+
+    sbIETS = layerSpin();
+    pbApplyETRate = applyButton(RateRow);
+    pbApplyETSurface = applyButton(SurfaceRow);
+    pbApplyETDepth = applyButton(DepthRow);
+    pbApplyIETS = applyButton(LayerRow);
+    const QString rateHelp =
+        QStringLiteral("The maximum ET flux [volumetric flow rate per unit area (L/T)] \n"
+                       "values should be specified as positive values even though they \n"
+                       "represent an outflow from the ground-water system.");
+    leETRate->setToolTip(rateHelp);
+    leETRate->setWhatsThis(QString(rateHelp).replace(QStringLiteral(" \n"), QStringLiteral(" ")));
+    const QString layerHelp = QStringLiteral("This indicates the layer from which ET is removed.");
+    valueGrid->itemAtPosition(LayerRow, 0)->widget()->setToolTip(layerHelp);
+    valueGrid->itemAtPosition(LayerRow, 0)->widget()->setWhatsThis(layerHelp);
+    sbIETS->setToolTip(QStringLiteral("This is the layer number variable that defines the layer in each \n"
+                                      "vertical column where recharge is applied."));
+    sbIETS->setWhatsThis(QStringLiteral("This is the layer number variable that defines the layer in each vertical "
+                                        "column where recharge is applied."));
+    const QString numberHelp = QStringLiteral("Used by PEST for estimating the Maximum ET Flux");
+    for (QWidget* widget : {valueGrid->itemAtPosition(ParameterRow, 0)->widget(), static_cast<QWidget*>(sbParameterNumber)}) {
+        widget->setToolTip(numberHelp);
+        widget->setWhatsThis(numberHelp);
+    }
+
+    auto* segmentsTitle = new QLabel(QStringLiteral("ET Segment Properties:"));
+    segmentsTitle->setObjectName(QStringLiteral("label_2"));
+    segmentsTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    table = new XPropertyTableWidget(this, nullptr);
+    table->setObjectName(QStringLiteral("table"));
+    table->setToolTip(tableHelp());
+    table->setWhatsThis(QString(tableHelp()).replace(QStringLiteral(" \n"), QStringLiteral(" "))
+                            .replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    pbApplySegment = RESDialogFields::applyButton("pbApplySegment");
+    valueGrid->addWidget(segmentsTitle, ValueRowCount, 0, 2, 1);
+    valueGrid->addWidget(table, ValueRowCount, 1, 2, 1);
+    valueGrid->addWidget(pbApplySegment, ValueRowCount, 2);
+    valueGrid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), ValueRowCount + 1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(groupBox_3);
+    layout->addWidget(Values);
+    addClosingRows(layout);
+    // Enter edits the segment table; it does not close the dialog.
+    pbOK->setDefault(false);
+    pbOK->setAutoDefault(false);
+    pbCancel->setAutoDefault(false);
+}
+
+void ModflowETSDialog::SetupTable()
+{
+    table->setColumnCount(3);
+    table->setRowCount(kBoundaries);
+    table->setHorizontalHeaderLabels({QStringLiteral("Segment #"), QStringLiteral("PXDP"), QStringLiteral("PETM")});
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table->setWordWrap(false);
+}
+
+bool ModflowETSDialog::SetValues(const QList<double>& values)
+{
+    if (!leETRate)
+        return true;
+    m_values = values;
+    showValueRows(values);
+    const QSignalBlocker quiet(table);
+    for (int row = 0; row < kBoundaries; ++row) {
+        table->SetLabelItem(row, SegmentNumberColumn, QString::number(row + 1));
+        table->SetLabelItem(row, PXDPColumn, QString::number(values.value(kFirstSegmentValue + 2 * row), 'g', 6));
+        table->SetLabelItem(row, PETMColumn, QString::number(values.value(kFirstSegmentValue + 2 * row + 1), 'g', 6));
+    }
+    cbConnectionOption->setCurrentIndex(int(std::trunc(values.value(kOptionValue))));
+    sbNETSEG->setValue(int(std::trunc(values.value(kSegmentCountValue))));
+    UpdateTable();
+    ConnectionOptionChanged();
+    leETRate->setFocus();
+    leETRate->selectAll();
+    return true;
+}
+
+void ModflowETSDialog::UpdateTable()
+{
+    if (!table)
+        return;
+    const int active = sbNETSEG->value() - 1;
+    for (int row = 0; row < kBoundaries; ++row) {
+        const bool inUse = row < active;
+        for (int column = SegmentNumberColumn; column <= PETMColumn; ++column) {
+            QTableWidgetItem* cellItem = table->item(row, column);
+            if (!cellItem)
+                continue;
+            if (!inUse)
+                cellItem->setFlags(Qt::NoItemFlags);
+            else if (column == SegmentNumberColumn)
+                cellItem->setFlags(Qt::ItemIsEnabled);
+            else
+                cellItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        }
+    }
+}
+
+QList<double> ModflowETSDialog::GetValues() const
+{
+    if (!leETRate)
+        return {};
+    QList<double> values = valueRows();
+    for (int row = 0; row < kBoundaries; ++row)
+        for (int column : {PXDPColumn, PETMColumn}) {
+            const QTableWidgetItem* cellItem = table->item(row, column);
+            values << (cellItem ? toDoubleOrZero(cellItem->text()) : 0.0);
+        }
+    return values;
+}
+
+void ModflowETSDialog::ShowApplyButtons(bool visible)
+{
+    ModflowETDialog::ShowApplyButtons(visible);
+    if (pbApplySegment)
+        pbApplySegment->setVisible(visible);
+}
+
+bool ModflowETSDialog::checkProportion(int row, int column)
+{
+    QTableWidgetItem* cellItem = table->item(row, column);
+    if (!cellItem || (column != PXDPColumn && column != PETMColumn))
+        return true;
+    if (isValidDouble(cellItem->text().simplified(), 0.0, 1.0))
+        return true;
+    QCoreApplication::processEvents();
+    showMessageBox(QStringLiteral("The value of %1 must lie between 0 and 1, inclusive.\n\n")
+                       .arg(column == PXDPColumn ? QStringLiteral("PXDP") : QStringLiteral("PETM")),
+                   this);
+    m_returningToCell = true;
+    table->setCurrentCell(row, column);
+    table->editItem(cellItem);
+    m_returningToCell = false;
+    return false;
+}
+
+void ModflowETSDialog::CurrentCellChanged(int, int, int previousRow, int previousColumn)
+{
+    if (appContext())
+        appContext()->modified = true;
+    if (!m_returningToCell && previousRow >= 0)
+        checkProportion(previousRow, previousColumn);
+}
+
+// The cell being edited is checked as well: leaving it by OK is leaving it.
+bool ModflowETSDialog::IsInputValid()
+{
+    if (!ModflowETDialog::IsInputValid())
+        return false;
+    return !table || table->currentRow() < 0 || checkProportion(table->currentRow(), table->currentColumn());
+}
+
+void ModflowETSDialog::writeSegmentValues(QList<double>& values) const
+{
+    const QList<double> current = GetValues();
+    while (values.size() < kReturnedValues)
+        values << ZModflowFlowPackage::kNoValue;
+    for (int i = kFirstSegmentValue; i < kReturnedValues; ++i)
+        values[i] = current.value(i);
+}
+
+void ModflowETSDialog::ApplySegmentClicked()
+{
+    ZModflowDiscretization* grid = m_model ? m_model->discretization : nullptr;
+    if (!grid || !m_package)
+        return;
+    WaitScope wait;
+    if (m_pPolygon) {
+        ZPolygon2D shape = *m_pPolygon;
+        writeSegmentValues(shape.values);
+        const QList<cell> cells = ZModflowShapeCells(*grid).GetCellsInPolygon(shape);
+        m_package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, ZModflowETSPackage::kSegmentValues);
+        m_package->setModifiedFlags();
+    }
+    if (m_pPolyline && m_nVertex >= 0 && m_nVertex < m_pPolyline->vertices.size()) {
+        ZBaseline2D shape = *m_pPolyline;
+        shape.UpdateSegmentLengths();
+        writeSegmentValues(shape.vertices[m_nVertex].values);
+        const QList<cell> cells = ZModflowShapeCells(*grid).GetCellsAlongPolyline(shape);
+        m_package->ApplyPolylineIntersections(true, cells, ZModflowETSPackage::kSegmentValues);
+        m_package->setModifiedFlags();
+    }
+}
+
+bool ModflowETSDialog::edit(ZModflowETSPackage& package, ZModflowETSPackage::EditRequest& request)
+{
+    ModflowETSDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
+    if (!dialog.leETRate || !runArealEditor(dialog, dialog.Values, dialog.leETRate, request))
+        return false;
+    request.values = dialog.GetValues();
+    request.values << double(dialog.cbConnectionOption->currentIndex()) << double(dialog.sbNETSEG->value());
+    return true;
+}

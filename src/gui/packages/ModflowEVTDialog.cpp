@@ -1,0 +1,153 @@
+#include "packages/ModflowEVTDialog.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "model/ZModflowData.h"
+#include "packages/ArealPackageEditor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+const char* const kFluxToolTip =
+    "When groundwater table is at or above the elevation of the ET surface, \n"
+    "evapotranspiration loss from the groundwater table is at the maximum \n"
+    "ET flux. No evapotranspiration occurs when the groundwater table falls\n"
+    "below elevation of (ET surface - ET extinction depth). If the groundwater \n"
+    "table lies between these two extremes, evapotranspiration varies linearly\n"
+    "from 0 to the maximum ET flux.";
+const char* const kFluxWhatsThis =
+    "<html><head/><body><p>When groundwater table is at or above the elevation of the ET surface, "
+    "evapotranspiration loss from the groundwater table is at the maximum ET flux. </p><p>No "
+    "evapotranspiration occurs when the groundwater table falls below elevation of (ET surface - ET "
+    "extinction depth). </p><p>If the groundwater table lies between these two extremes, evapotranspiration "
+    "varies linearly from 0 to the maximum ET flux.</p></body></html>";
+
+void setHelp(QWidget* widget, const QString& text, const QString& whatsThis)
+{
+    widget->setToolTip(text);
+    widget->setWhatsThis(whatsThis);
+}
+
+}  // namespace
+
+ModflowEVTDialog::ModflowEVTDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
+    : ModflowETDialog(model, model ? dynamic_cast<ZModflowEVTPackage*>(model->GetEVTPackage()) : nullptr, values,
+                      parent)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/ModflowEVTDialog");
+    if (!m_package)
+        return;
+    buildForm();
+    connectSharedSlots();
+    connect(pbApplyEVTR, &QPushButton::clicked, this, &ModflowEVTDialog::ApplyEVTRClicked);
+    connect(pbApplySURF, &QPushButton::clicked, this, &ModflowEVTDialog::ApplySURFClicked);
+    connect(pbApplyEXDP, &QPushButton::clicked, this, &ModflowEVTDialog::ApplyEXDPClicked);
+    connect(pbApplyIEVT, &QPushButton::clicked, this, &ModflowEVTDialog::ApplyIEVTClicked);
+    connect(pbApplyPN, &QPushButton::clicked, this, &ModflowEVTDialog::ApplyPNClicked);
+    ShowApplyButtons(false);
+    XDialog::restoreState();
+    SetValues(values);
+}
+
+void ModflowEVTDialog::buildForm()
+{
+    setWindowTitle(QStringLiteral("Evapotranspiration Package"));
+    resize(592, 319);
+    Texts texts;
+    texts.optionLabel = QStringLiteral("ET Option (NEVTOP) [-]:");
+    texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
+                     QStringLiteral("ET is calculated for cells in the layers defined by IEVT."),
+                     QStringLiteral("ET is calculated for the highest variable-head cell in each vertical column. ")};
+    texts.optionToolTip =
+        QStringLiteral("ET is calculated for one cell in each vertical column. The options \n"
+                       "determine the cell within a column for which ET will be calculated.\n"
+                       "The ET Option Code applies to the entire ET packge.\n");
+    texts.optionWhatsThis =
+        QStringLiteral("ET is calculated for one cell in each vertical column. The options determine the cell within "
+                       "a column for which ET will be calculated. The ET Option Code applies to the entire ET packge.");
+    texts.valueLabels[RateRow] = QStringLiteral(
+        "<html><head/><body><p>Maximum ET Flux (EVTR) [LT<span style=\" vertical-align:super;\">-1</span>]:</p>"
+        "</body></html>");
+    texts.valueLabels[SurfaceRow] = QStringLiteral("Elevation of ET Surface (SURF) [L]:");
+    texts.valueLabels[DepthRow] = QStringLiteral("ET Extinction Depth (EXDP) [L]:");
+    texts.valueLabels[LayerRow] = QStringLiteral("Layer Indicator (IEVT) [-]:");
+    texts.valueLabels[ParameterRow] = QStringLiteral("Parameter Number (PEST) [-]:");
+    texts.layerSpinName = "sbIEVT";
+    const char* applyNames[] = {"pbApplyEVTR", "pbApplySURF", "pbApplyEXDP", "pbApplyIEVT", "pbApplyPN"};
+    std::copy(std::begin(applyNames), std::end(applyNames), texts.applyNames);
+
+    QGridLayout* optionGrid = nullptr;
+    QGridLayout* valueGrid = nullptr;
+    buildSharedForm(texts, optionGrid, valueGrid);
+    optionGrid->addWidget(cbConnectionOption, 0, 1);
+    optionGrid->setColumnStretch(2, 1);
+    valueGrid->setColumnStretch(3, 1);
+
+    sbIEVT = layerSpin();
+    pbApplyEVTR = applyButton(RateRow);
+    pbApplySURF = applyButton(SurfaceRow);
+    pbApplyEXDP = applyButton(DepthRow);
+    pbApplyIEVT = applyButton(LayerRow);
+    for (int row = RateRow; row <= DepthRow; ++row) {
+        setHelp(valueGrid->itemAtPosition(row, 0)->widget(), kFluxToolTip, kFluxWhatsThis);
+        setHelp(valueGrid->itemAtPosition(row, 1)->widget(), kFluxToolTip, kFluxWhatsThis);
+    }
+    const QString layerHelp = QStringLiteral("This indicates the layer from which ET is removed.");
+    setHelp(valueGrid->itemAtPosition(LayerRow, 0)->widget(), layerHelp, layerHelp);
+    setHelp(sbIEVT, layerHelp, layerHelp);
+    const QString numberHelp = QStringLiteral("Used by PEST for estimating the Maximum ET Flux");
+    setHelp(valueGrid->itemAtPosition(ParameterRow, 0)->widget(), numberHelp, numberHelp);
+    setHelp(sbParameterNumber, numberHelp, numberHelp);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(groupBox_3);
+    layout->addWidget(Values);
+    addClosingRows(layout);
+    pbOK->setDefault(true);
+
+    setTabOrder(cbConnectionOption, leETRate);
+    QWidget* order[] = {leETRate,  pbApplyEVTR, leETSurface,       pbApplySURF, leETDepth, pbApplyEXDP,
+                        sbIEVT,    pbApplyIEVT, sbParameterNumber, pbApplyPN,   pbOK,      pbCancel};
+    for (int i = 0; i + 1 < int(std::size(order)); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+bool ModflowEVTDialog::SetValues(const QList<double>& values)
+{
+    if (!leETRate)
+        return true;
+    showValueRows(values);
+    cbConnectionOption->setCurrentIndex(values.size() > 5 ? int(std::trunc(values.at(5))) : 0);
+    ConnectionOptionChanged();
+    leETRate->setFocus();
+    leETRate->selectAll();
+    return true;
+}
+
+QList<double> ModflowEVTDialog::GetValues() const
+{
+    if (!leETRate)
+        return {};
+    return valueRows() << double(cbConnectionOption->currentIndex());
+}
+
+bool ModflowEVTDialog::edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request)
+{
+    ModflowEVTDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
+    if (!dialog.leETRate || !runArealEditor(dialog, dialog.Values, dialog.leETRate, request))
+        return false;
+    request.values = dialog.GetValues();
+    return true;
+}

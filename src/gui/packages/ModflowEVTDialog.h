@@ -1,0 +1,37 @@
+#pragma once
+
+#include "packages/ModflowETDialog.h"
+#include "packages/ZModflowEVTPackage.h"
+
+// The editor of the six evapotranspiration values [EVTR, SURF, EXDP, IEVT, parameter number,
+// NEVTOP (0-based)] of the current cell, a polygon, a polyline vertex or every cell (reset).
+// Without a model holding an evapotranspiration package the dialog has no widgets.
+class ModflowEVTDialog : public ModflowETDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowEVTDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+
+    virtual bool SetValues(const QList<double>& values);
+    QList<double> GetValues() const;
+    // The package's editor: the dialog over the main window in the request's role; true with
+    // the request's values replaced when it was accepted.
+    static bool edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request);
+
+    QSpinBox* sbIEVT = nullptr;
+    QPushButton* pbApplyEVTR = nullptr;
+    QPushButton* pbApplySURF = nullptr;
+    QPushButton* pbApplyEXDP = nullptr;
+    QPushButton* pbApplyIEVT = nullptr;
+
+public slots:
+    virtual void ApplyEVTRClicked() { applyCheckedField(RateRow); }
+    virtual void ApplySURFClicked() { applyCheckedField(SurfaceRow); }
+    virtual void ApplyEXDPClicked() { applyCheckedField(DepthRow); }
+    virtual void ApplyIEVTClicked() { applyCheckedField(LayerRow); }
+    virtual void ApplyPNClicked() { applyCheckedField(ParameterRow); }
+
+private:
+    void buildForm();
+};

@@ -1,0 +1,49 @@
+#include "packages/XModflowModelETSItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/XModflowModelETSSettingTable.h"
+#include "packages/ZModflowETSPackage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString segmentsCaption()
+{
+    return QCoreApplication::translate("XModflowPackageItem", "Evapotranspiration Segment");
+}
+
+}  // namespace
+
+XModflowModelETSItem::XModflowModelETSItem(XModflowItem* modelItem, XItem* parent)
+    : XModflowPackageItem(modelItem, parent, segmentsCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    auto* package = dynamic_cast<ZModflowETSPackage*>(model->GetETSPackage());
+    bindPackage(package ? package : new ZModflowETSPackage(model, nullptr), false);
+}
+
+XModflowModelETSItem::XModflowModelETSItem(XModflowItem* modelItem, XItem* parent, const QString&)
+    : XModflowPackageItem(modelItem, parent, segmentsCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    auto* package = new ZModflowETSPackage(model, this);
+    package->readXML();
+    // NETSEG decides the variables the setting table offers.
+    package->ReadSettings();
+    bindPackage(package, true);
+}
+
+void XModflowModelETSItem::bindPackage(ZModflowETSPackage* package, bool opened)
+{
+    attachPackage(package, opened, true, [this] {
+        return new XModflowModelETSSettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+    });
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "packages/XModflowPackageHighlightSettingTable.h"
+
+// The Settings dock's table of the evapotranspiration-segments package: equal-value
+// highlighting compares one of the package's variables, whose list follows NETSEG.
+class XModflowModelETSSettingTable : public XModflowPackageHighlightSettingTable
+{
+    Q_OBJECT
+
+public:
+    XModflowModelETSSettingTable(QWidget* parent, XItem* item);
+
+    // The highlight choices taken again from the package's variables (after NETSEG changed).
+    void UpdateTimeRows() override;
+};

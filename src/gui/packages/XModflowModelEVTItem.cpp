@@ -1,0 +1,47 @@
+#include "packages/XModflowModelEVTItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/XModflowModelEVTSettingTable.h"
+#include "packages/ZModflowEVTPackage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString evapotranspirationCaption()
+{
+    return QCoreApplication::translate("XModflowPackageItem", "Evapotranspiration");
+}
+
+}  // namespace
+
+XModflowModelEVTItem::XModflowModelEVTItem(XModflowItem* modelItem, XItem* parent)
+    : XModflowPackageItem(modelItem, parent, evapotranspirationCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    auto* package = dynamic_cast<ZModflowEVTPackage*>(model->GetEVTPackage());
+    bindPackage(package ? package : new ZModflowEVTPackage(model, nullptr), false);
+}
+
+XModflowModelEVTItem::XModflowModelEVTItem(XModflowItem* modelItem, XItem* parent, const QString&)
+    : XModflowPackageItem(modelItem, parent, evapotranspirationCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    auto* package = new ZModflowEVTPackage(model, this);
+    package->readXML();
+    bindPackage(package, true);
+}
+
+void XModflowModelEVTItem::bindPackage(ZModflowEVTPackage* package, bool opened)
+{
+    attachPackage(package, opened, true, [this] {
+        return new XModflowModelEVTSettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+    });
+}

@@ -1,0 +1,369 @@
+// The evapotranspiration cell dialogs (EVT and ETS), their roles through the packages' editors,
+// their setting tables and the packages' rows in the model's property table.
+#include "app/ZAppContext.h"
+#include "common/XComboBox.h"
+#include "common/XPropertyTableWidget.h"
+#include "core/model/SmallGridProject.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "model/XModflowPackageItem.h"
+#include "packages/ListPackagePropertyRows.h"
+#include "packages/ModflowETSDialog.h"
+#include "packages/ModflowEVTDialog.h"
+#include "packages/XModflowModelETSSettingTable.h"
+#include "packages/XModflowModelEVTSettingTable.h"
+#include "packages/ZModflowETSPackage.h"
+#include "packages/ZModflowEVTPackage.h"
+#include "packages/ZModflowRCHPackage.h"
+#include "shapes/ZPolygon2D.h"
+#include "support/ModalWatcher.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using testsupport::ModalWatcher;
+
+namespace {
+
+const QString kPxdpMessage = QStringLiteral("The value of PXDP must lie between 0 and 1, inclusive.\n\n");
+
+// The ETS dialog's 25 values: the five, the nine pairs (PXDP 0.1 * boundary, PETM 0.5), NETSOP
+// and NETSEG.
+QList<double> segmentValues(int netseg)
+{
+    QList<double> values{0.001, 10, 2, 1, 0};
+    for (int boundary = 0; boundary < 9; ++boundary)
+        values << 0.1 * boundary << 0.5;
+    return values << 0 << netseg;
+}
+
+class EvapotranspirationDialogs : public ::testing::Test
+{
+protected:
+    EvapotranspirationDialogs() : project(2)
+    {
+        project.dis->NPER = 1;
+        evt = new ZModflowEVTPackage(project.model.get(), nullptr);
+        ets = new ZModflowETSPackage(project.model.get(), nullptr);
+        evtItem = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Evapotranspiration");
+        evtItem->adoptPackage(evt);
+        etsItem = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Evapotranspiration Segment");
+        etsItem->adoptPackage(ets);
+        ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit);
+        ZModflowETSPackage::setEditor(ModflowETSDialog::edit);
+        previousContext = appContext();
+        setAppContext(&context);
+    }
+    ~EvapotranspirationDialogs() override
+    {
+        setAppContext(previousContext);
+        ZModflowEVTPackage::setEditor({});
+        ZModflowETSPackage::setEditor({});
+        evtItem.reset();  // the items delete the packages they own
+        etsItem.reset();
+    }
+    static bool editable(QTableWidget* table, int row, int column)
+    {
+        return table->item(row, column)->flags().testFlag(Qt::ItemIsEditable);
+    }
+
+    SmallGridProject project;
+    ZAppContext context;
+    ZAppContext* previousContext = nullptr;
+    ZModflowEVTPackage* evt = nullptr;
+    ZModflowETSPackage* ets = nullptr;
+    std::unique_ptr<XModflowPackageItem> evtItem;
+    std::unique_ptr<XModflowPackageItem> etsItem;
+};
+
+// ---- EVT ----
+
+TEST_F(EvapotranspirationDialogs, EvtValuesAreShownTruncatedAndClampedWithTheCurrentCell)
+{
+    struct Case {
+        QList<double> values;
+        const char* rate;
+        int ievt, pn, option;
+        bool ievtEnabled;
+    };
+    const Case cases[] = {
+        {{0.0005, 100, 2, 1, 0, 1}, "0.0005", 1, 0, 1, true},
+        {{1e-9, 100, 2, 0, 10000, 0}, "1E-09", 1, 9999, 0, false},
+        {{-3, 100, 2, 2.7, 12, 2}, "-3", 2, 12, 2, false},
+    };
+    project.model->currentRow = 3;
+    project.model->currentColumn = 7;
+    for (const Case& c : cases) {
+        ModflowEVTDialog dialog(project.model.get(), c.values);
+        EXPECT_EQ(dialog.leETRate->text(), c.rate);
+        EXPECT_EQ(dialog.leETSurface->text(), "100");
+        EXPECT_EQ(dialog.sbIEVT->value(), c.ievt);
+        EXPECT_EQ(dialog.sbParameterNumber->value(), c.pn);
+        EXPECT_EQ(dialog.cbConnectionOption->currentIndex(), c.option);
+        EXPECT_EQ(dialog.sbIEVT->isEnabled(), c.ievtEnabled);
+        EXPECT_EQ(dialog.label->text(), "Cell [Row, Column] = [4, 8]");
+        EXPECT_EQ(dialog.GetValues().value(3), c.ievt) << "returned also while disabled";
+        EXPECT_TRUE(dialog.pbOK->isDefault());
+    }
+}
+
+TEST_F(EvapotranspirationDialogs, EvtNumbersAreCheckedInFormOrderOnOkAndOnApply)
+{
+    evt->LoadData(0, -1, -1, true, false);
+    ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0.001);
+    polygon.values = {0.001, 1, 1, 1, 0};
+    ModflowEVTDialog dialog(project.model.get(), {0.001, 1, 1, 1, 0, 0});
+    dialog.m_pPolygon = &polygon;
+    dialog.ShowApplyButtons(true);
+    dialog.leETRate->clear();
+    dialog.leETDepth->clear();
+    {
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(watcher.texts(), QStringList{"Maximuum ET Flux must be a numeric value."}) << "only the first";
+    }
+    dialog.leETRate->setText(" 0.25 ");
+    {
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbApplyEXDP, Qt::LeftButton);
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList({"ET Extinction Depth must be a numeric value.",
+                                                "ET Extinction Depth must be a numeric value."}));
+    }
+    EXPECT_EQ(evt->Depth, QList<double>({0, 0, 0, 0, 0, 0})) << "an empty field applies nothing";
+    QTest::mouseClick(dialog.pbApplyEVTR, Qt::LeftButton);
+    EXPECT_EQ(evt->Rate, QList<double>({0.25, 0.25, 0.25, 0.25, 0.25, 0.25}));
+    dialog.leETDepth->setText("3");
+    QSignalSpy closed(&dialog, &XDialog::closed);
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(closed.size(), 0) << "the caller reads the dialog after exec()";
+    EXPECT_EQ(dialog.GetValues(), (QList<double>{0.25, 1, 3, 1, 0, 0}));
+}
+
+// The cell and reset roles hide the apply buttons; a polygon's dialog still names the current
+// cell.
+TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
+{
+    evt->LoadData(0, -1, -1, true, false);
+    project.model->currentRow = 1;
+    project.model->currentColumn = 2;
+    bool applyVisible = true;
+    QString title, position;
+    {
+        ModalDriver<ModflowEVTDialog> driver([&](ModflowEVTDialog* dialog) {
+            applyVisible = dialog->pbApplyEVTR->isVisible();
+            dialog->leETSurface->setText("12.5");
+            dialog->cbConnectionOption->setCurrentIndex(1);
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        evt->EditCurrentCell();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_FALSE(applyVisible);
+    EXPECT_EQ(evt->Surface.value(5), 12.5);
+    EXPECT_EQ(evt->NEVTOP, 1);
+    {
+        ModalDriver<ModflowEVTDialog> driver([&](ModflowEVTDialog* dialog) {
+            applyVisible = dialog->pbApplyPN->isVisible();
+            title = dialog->windowTitle();
+            dialog->leETDepth->setText("4");
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        evt->Reset();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_FALSE(applyVisible);
+    EXPECT_EQ(title, "Reset - Evapotranspiration Package");
+    EXPECT_EQ(evt->Depth, QList<double>({4, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(evt->Surface, QList<double>({12.5, 12.5, 12.5, 12.5, 12.5, 12.5}));
+
+    ZPolygon2D polygon = rectangle(0, 0, 10, 10, 1, ZModflowFlowPackage::kNoValue);
+    polygon.values = QVector<double>(5, ZModflowFlowPackage::kNoValue).toList();
+    evt->polygons.append(polygon);
+    evt->pickedVertex = 0;
+    QString groupTitle;
+    QList<double> shown;
+    {
+        ModalDriver<ModflowEVTDialog> driver([&](ModflowEVTDialog* dialog) {
+            groupTitle = dialog->Values->title();
+            applyVisible = dialog->pbApplyIEVT->isVisible();
+            position = dialog->label->text();
+            shown = dialog->GetValues();
+            QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
+        });
+        evt->EditPolygonData();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(groupTitle, "Polygon Properties");
+    EXPECT_TRUE(applyVisible);
+    EXPECT_EQ(position, "Cell [Row, Column] = [2, 3]");
+    EXPECT_EQ(shown, (QList<double>{0, 0, 0, 1, 0, 1})) << "unset values show as defaults";
+    EXPECT_EQ(evt->polygons.at(0).values, QVector<double>(5, ZModflowFlowPackage::kNoValue).toList());
+}
+
+// ---- ETS ----
+
+TEST_F(EvapotranspirationDialogs, EtsTableFollowsNetsegOnceItsEditingFinishes)
+{
+    ModflowETSDialog dialog(project.model.get(), segmentValues(4));
+    EXPECT_FALSE(dialog.pbOK->isDefault());
+    EXPECT_EQ(dialog.table->rowCount(), 9);
+    EXPECT_EQ(dialog.table->item(2, 0)->text(), "3");
+    EXPECT_EQ(dialog.table->item(2, 1)->text(), "0.2");
+    for (int row = 0; row < 9; ++row) {
+        EXPECT_EQ(editable(dialog.table, row, 1), row < 3) << row;
+        EXPECT_EQ(dialog.table->item(row, 0)->flags().testFlag(Qt::ItemIsEnabled), row < 3) << row;
+    }
+    dialog.sbNETSEG->setValue(6);
+    EXPECT_FALSE(editable(dialog.table, 4, 2)) << "not before the editing finishes";
+    emit dialog.sbNETSEG->editingFinished();
+    EXPECT_TRUE(editable(dialog.table, 4, 2));
+    EXPECT_FALSE(editable(dialog.table, 5, 2));
+
+    const QList<double> values = dialog.GetValues();
+    ASSERT_EQ(values.size(), 23);
+    EXPECT_DOUBLE_EQ(values.at(5 + 2 * 8), 0.8) << "inactive rows come back as loaded";
+
+    dialog.show();
+    QTest::keyClick(dialog.leETRate, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible()) << "Enter does not press OK";
+}
+
+TEST_F(EvapotranspirationDialogs, EtsProportionIsCheckedWhenItsCellIsLeftAndOnOk)
+{
+    // An open editor would write its text back when the cell is left: each case a new dialog.
+    for (const char* refused : {"1.2", "-0.1", ""}) {
+        ModflowETSDialog dialog(project.model.get(), segmentValues(4));
+        QTableWidget* table = dialog.table;
+        table->setCurrentCell(0, 1);
+        table->item(0, 1)->setText(refused);
+        ModalWatcher watcher;
+        table->setCurrentCell(1, 2);
+        EXPECT_EQ(watcher.texts(), QStringList{kPxdpMessage}) << refused;
+        EXPECT_EQ(table->currentRow(), 0) << refused;
+        EXPECT_EQ(table->currentColumn(), 1) << refused;
+    }
+    ModflowETSDialog dialog(project.model.get(), segmentValues(4));
+    QTableWidget* table = dialog.table;
+    table->setCurrentCell(0, 1);
+    context.modified = false;
+    table->item(0, 1)->setText("0.35 ");
+    {
+        ModalWatcher watcher;
+        table->setCurrentCell(1, 2);
+        EXPECT_TRUE(watcher.texts().isEmpty());
+    }
+    EXPECT_TRUE(context.modified);
+    EXPECT_EQ(dialog.GetValues().value(5), 0.35);
+
+    // OK checks the cell being edited.
+    table->item(1, 2)->setText("2");
+    {
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{"The value of PETM must lie between 0 and 1, inclusive.\n\n"});
+    }
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    table->item(1, 2)->setText("1");
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(EvapotranspirationDialogs, EtsSegmentApplyAndTheEditorsOptions)
+{
+    ets->LoadData(0, -1, -1, true, false);
+    ZPolygon2D polygon = rectangle(0, 0, 10, 10, 1, ZModflowFlowPackage::kNoValue);
+    polygon.values = QVector<double>(23, ZModflowFlowPackage::kNoValue).toList();
+    ets->polygons.append(polygon);
+    ets->pickedVertex = 0;
+    {
+        ModalDriver<ModflowETSDialog> driver([&](ModflowETSDialog* dialog) {
+            dialog->sbNETSEG->setValue(3);
+            emit dialog->sbNETSEG->editingFinished();
+            dialog->table->item(1, 1)->setText("0.75");
+            QTest::mouseClick(dialog->pbApplySegment, Qt::LeftButton);
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        ets->EditPolygonData();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(ets->PXDP.value("MDT_ETS_PXDP1"), QList<double>({0, 0, 0, 0.75, 0, 0})) << "the lower-left cell";
+    EXPECT_EQ(ets->Rate, QList<double>({0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ets->NETSEG, 3);
+    EXPECT_EQ(ets->polygons.at(0).values.value(5 + 2), 0.75);
+    EXPECT_EQ(ets->polygons.at(0).values.value(3), 1.0) << "the shown default layer came back";
+}
+
+// ---- Setting tables and property rows ----
+
+TEST_F(EvapotranspirationDialogs, HighlightChoicesAndTheSegmentsList)
+{
+    XModflowModelEVTSettingTable evtTable(nullptr, evtItem.get());
+    auto* evtChoice = dynamic_cast<XComboBox*>(evtTable.cellWidget(XModflowModelEVTSettingTable::HighlightParameter, 1));
+    ASSERT_NE(evtChoice, nullptr);
+    ASSERT_EQ(evtChoice->count(), 5);
+    EXPECT_EQ(evtChoice->itemText(3), "ET Withdrawn Layer");
+    evtChoice->setCurrentIndex(2);
+    EXPECT_EQ(evt->FloodFillParameter, 2);
+    EXPECT_TRUE(context.modified);
+
+    ets->NETSEG = 3;
+    XModflowModelETSSettingTable etsTable(nullptr, etsItem.get());
+    auto* etsChoice = dynamic_cast<XComboBox*>(etsTable.cellWidget(XModflowModelETSSettingTable::HighlightParameter, 1));
+    ASSERT_NE(etsChoice, nullptr);
+    ASSERT_EQ(etsChoice->count(), 9);
+    EXPECT_EQ(etsChoice->itemText(8), "PETM (Segment 2) [L]");
+    etsChoice->setCurrentIndex(2);
+    {
+        ModalDriver<ModflowETSDialog> driver([&](ModflowETSDialog* dialog) {
+            dialog->sbNETSEG->setValue(1);
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        ets->EditCurrentCell();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(ets->NETSEG, 1);
+    EXPECT_EQ(etsChoice->count(), 5);
+    EXPECT_EQ(etsChoice->currentIndex(), 2);
+    EXPECT_EQ(ets->FloodFillParameter, 2);
+}
+
+TEST_F(EvapotranspirationDialogs, PropertyTableRowsOfTheArealPackages)
+{
+    ets->LoadData(0, -1, -1, true, false);
+    ets->NETSEG = 3;
+    ets->PXDP["MDT_ETS_PXDP1"][5] = 0.5;
+    XPropertyTableWidget table(nullptr, nullptr);
+    table.setColumnCount(2);
+    int row = 0;
+    ListPackagePropertyRows::AppendCellProperties(ets, 0, 5, &table, &row);
+    ASSERT_EQ(row, 9);
+    EXPECT_EQ(table.item(0, 0)->text(), "ETS at [2, 3]");
+    EXPECT_EQ(table.item(6, 0)->text(), "Number of Segments [-]");
+    EXPECT_EQ(table.item(7, 1)->text(), "0, 0.5");
+    EXPECT_EQ(table.item(7, 0)->toolTip(), table.item(7, 1)->toolTip());
+    EXPECT_TRUE(table.item(7, 0)->toolTip().startsWith("Proportions of the extinction depth"));
+
+    evt->LoadData(0, -1, -1, true, false);
+    ListPackagePropertyRows::AppendCellProperties(evt, 0, 0, &table, &row);
+    EXPECT_EQ(row, 9 + 6);
+    EXPECT_EQ(table.item(9, 0)->text(), "EVT at [1, 1]");
+    EXPECT_EQ(table.item(9, 0)->toolTip(), "cell location is given in [row, column]");
+
+    ZModflowRCHPackage recharge(project.model.get(), nullptr);
+    recharge.LoadData(0, -1, -1, true, false);
+    ListPackagePropertyRows::AppendCellProperties(&recharge, 0, 4, &table, &row);
+    EXPECT_EQ(row, 9 + 6 + 4);
+    EXPECT_EQ(table.item(15, 0)->text(), "Recharge at [2, 2]");
+}
+
+}  // namespace
