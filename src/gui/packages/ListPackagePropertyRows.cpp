@@ -28,12 +28,13 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
     auto* properties = dynamic_cast<XPropertyTableWidget*>(table);
     if (!package || !properties || !row)
         return;
+    auto* areal = dynamic_cast<ZModflowArealPackage*>(package);
     QList<CellPropertyRow> rows;
     if (auto* records = dynamic_cast<ZModflowListPackageBase*>(package))
         rows = records->CellInfoRows(cellIndex);
     else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(package))
         rows = reservoirs->CellInfoRows(cellIndex);
-    else if (auto* areal = dynamic_cast<ZModflowArealPackage*>(package))
+    else if (areal)
         rows = areal->CellInfoRows(cellIndex);
     if (rows.isEmpty())
         return;
