@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 namespace {
 
 using ModelChildItemsTest = MainWindowProject;
@@ -188,10 +190,24 @@ TEST_F(ModelChildItemsTest, CursorRestsBeforeTheCellIsShown)
 {
     XModflowItem* item = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(item, nullptr);
-    for (int i = 0; i < 5; ++i) {
+    // The cell is shown 120 ms after the last move. Moves 30 ms apart keep it waiting past 120 ms
+    // in all; a move that came late (a busy machine) proves nothing and is not judged.
+    QElapsedTimer total;
+    total.start();
+    bool allTimely = true;
+    for (int i = 0; i < 6; ++i) {
         item->RequestShowData();
+        QElapsedTimer sinceMove;
+        sinceMove.start();
         QTest::qWait(30);
-        EXPECT_TRUE(item->isShowDataPending()) << "each move restarts the wait";
+        const bool timely = sinceMove.elapsed() < 100;
+        allTimely = allTimely && timely;
+        if (timely) {
+            EXPECT_TRUE(item->isShowDataPending()) << "each move restarts the wait";
+        }
+    }
+    if (allTimely) {
+        EXPECT_GT(total.elapsed(), 120) << "the moves outlasted one wait";
     }
     EXPECT_TRUE(QTest::qWaitFor([item] { return !item->isShowDataPending(); }, 5000));
 }
