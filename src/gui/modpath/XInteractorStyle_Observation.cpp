@@ -89,20 +89,9 @@ void XInteractorStyle_Observation::UpdateCursor()
 
 void XInteractorStyle_Observation::OnMouseMove()
 {
-    XCanvas3D* view = mapCanvas();
-    if (!Interactor || !view || gAppData->destroying)
-        return;
-    if (!view->vtkWidget()->hasFocus())
-        view->vtkWidget()->setFocus();
-    if (LeftButtonDown) {
-        UpdateTimer->stop();
-        gAppData->setBaseMapRefresh(1);
-        gAppData->modified = true;
-        ViewChanged = true;
-    }
     double x = 0, y = 0;
-    eventMapPoint(Interactor, x, y);
-    Readout->show(x, y);
+    if (!beginMouseMove(x, y))
+        return;
     if (LeftButtonDown) {
         DragShiftHeld = Interactor->GetShiftKey();
         DragControlHeld = Interactor->GetControlKey();

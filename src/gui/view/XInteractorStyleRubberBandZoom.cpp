@@ -129,11 +129,11 @@ void XInteractorStyleRubberBandZoom::OnKeyDown()
         }
 }
 
-void XInteractorStyleRubberBandZoom::OnMouseMove()
+bool XInteractorStyleRubberBandZoom::beginMouseMove(double& x, double& y)
 {
     XCanvas3D* view = mapCanvas();
     if (!Interactor || !view || gAppData->destroying)
-        return;
+        return false;
     if (!view->vtkWidget()->hasFocus())
         view->vtkWidget()->setFocus();
     if (LeftButtonDown) {
@@ -142,9 +142,16 @@ void XInteractorStyleRubberBandZoom::OnMouseMove()
         gAppData->modified = true;
         ViewChanged = true;
     }
-    double x = 0, y = 0;
     eventMapPoint(Interactor, x, y);
     Readout->show(x, y);
+    return true;
+}
+
+void XInteractorStyleRubberBandZoom::OnMouseMove()
+{
+    double x = 0, y = 0;
+    if (!beginMouseMove(x, y))
+        return;
     if (LeftButtonDown) {
         if (m_dragElement && HoverIndex != -1 && HoverVisual) {
             ShiftHeld = Interactor->GetShiftKey();

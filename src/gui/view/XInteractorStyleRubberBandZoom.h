@@ -72,6 +72,10 @@ public slots:
 
 protected:
     XInteractorStyleRubberBandZoom();
+    // The steps every map move starts with: focus to the view, a drag stops the redraw timer and
+    // marks the view changed, the readout shows the map point (x, y). False when there is no
+    // view to move over.
+    bool beginMouseMove(double& x, double& y);
     ~XInteractorStyleRubberBandZoom() override;
 
 private:
