@@ -26,6 +26,7 @@
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "view/XSDialog.h"
+#include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "observations/ZObservation.h"
 
@@ -98,6 +99,8 @@ void install()
     // The Models menu's ZoneBudget entry.
     ZoneBudgetMenu::registerInModelMenu();
     ZoneBudgetMenu::registerCellRows();
+    // The Models menu's PEST entry.
+    PestMenu::registerInModelMenu();
     // Flow vectors and flow contour maps.
     XModflowFlowVectorItem::registerFactory();
     XModflowFlowContourItem::registerFactory();

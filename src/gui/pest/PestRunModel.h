@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runs/ModflowRunModel.h"
+
+// The rows of the PEST pre-run dialog: the flow packages of the MODFLOW table, whose files the
+// PEST run's model command uses. A file changed outside since its last build reads "Unknown".
+class PestRunModel : public ModflowRunModel
+{
+    Q_OBJECT
+
+public:
+    explicit PestRunModel(ZModflowData* model);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+};
