@@ -181,7 +181,13 @@ QStringList refreshAgentFolder(const QString& modelFolder, int agent)
 
 bool startAgent(const QString& agentFolder)
 {
-    return QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("beopest_agent.bat")}, agentFolder);
+    QProcess agent;
+    agent.setProgram(QStringLiteral("/bin/sh"));
+    agent.setArguments({QStringLiteral("beopest_agent.bat")});
+    agent.setWorkingDirectory(agentFolder);
+    // The agent reads nothing of the program's own input.
+    agent.setStandardInputFile(QProcess::nullDevice());
+    return agent.startDetached();
 }
 
 }  // namespace PestRunSteps

@@ -52,6 +52,18 @@ protected:
         table->item(row, column)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
 
+    // The package's parameter RCH_1, active, so that PEST's files name it.
+    void activateRechargeParameter()
+    {
+        addParameterPackage({"RCH_1@2"});
+        PestParameter parameter;
+        parameter.PARNME = QStringLiteral("RCH_1");
+        parameter.PARVAL1 = 2.0;
+        parameter.PARLBND = 0.002;
+        parameter.PARUBND = 2000.0;
+        storedParameters() = {parameter};
+    }
+
     XModflowItem* item = nullptr;
     testsupport::RecordingInteraction interaction;
 };
