@@ -231,12 +231,12 @@ void fillVariableTable(QTableWidget* table, const QVector<VariableRow<Data>>& ro
     }
 }
 
-// A number cell's value: the stored one while the cell shows it as it was written, else what the
-// cell reads (0 when it is no number).
-double numberOfCell(const QString& text, double stored, const QString& storedText)
+// A number cell's value: the stored one while the cell shows it as it was written (by the fill,
+// or by a check that put it back), else what the cell reads (0 when it is no number).
+double numberOfCell(const QString& text, double stored, const QStringList& storedTexts)
 {
     const QString simplified = text.simplified();
-    return simplified == storedText ? stored : toDoubleOrZero(simplified);
+    return storedTexts.contains(simplified) ? stored : toDoubleOrZero(simplified);
 }
 
 template <class Data>
@@ -261,7 +261,7 @@ void storeVariableTable(QTableWidget* table, const QVector<VariableRow<Data>>& r
             break;
         case CellKind::NumberText: {
             const double stored = variable.value(data);
-            variable.assign(data, numberOfCell(getCellText(table, row, 1), stored, PestDialog::numberText(stored)));
+            variable.assign(data, numberOfCell(getCellText(table, row, 1), stored, {PestDialog::numberText(stored)}));
             break;
         }
         }
@@ -525,7 +525,7 @@ void PestDialog::StoreParameters()
         PestParameter parameter = previous ? *previous : PestParameter();
         const auto number = [&](int column, double storedValue) {
             return numberOfCell(getCellText(table, row, column), storedValue,
-                                previous ? numberText(storedValue) : QString());
+                                previous ? QStringList{numberText(storedValue)} : QStringList());
         };
         parameter.PARNME = name;
         parameter.Description = getCellText(table, row, ColumnDescription).simplified();
@@ -551,7 +551,8 @@ void PestDialog::StoreParameterGroups()
     for (int row = 0; row < groups.size() && row < table->rowCount(); ++row) {
         PestParameterGroup& group = groups[row];
         const auto number = [&](int column, double storedValue) {
-            return numberOfCell(getCellText(table, row, column), storedValue, groupNumberText(storedValue));
+            return numberOfCell(getCellText(table, row, column), storedValue,
+                                {groupNumberText(storedValue), numberText(storedValue)});
         };
         group.Description = getCellText(table, row, GroupDescription).simplified();
         group.INCTYP = getCellInt(table, row, GroupIncrementType);

@@ -154,6 +154,10 @@ TEST_F(PestDialogTest, AnUnchangedOkKeepsEveryStoredValueAndAnEditedOneIsStored)
     {
         PestDialog dialog(window.get(), item);
         EXPECT_EQ(cellText(dialog.ParameterTable, 0, PestDialog::ColumnValue), "1.23457");
+        // A refused value puts the stored one back, rounded: it still stands for the stored value.
+        typeInto(dialog.ParameterGroupTable, 0, PestDialog::GroupIncrement, "0");
+        EXPECT_EQ(cellText(dialog.ParameterGroupTable, 0, PestDialog::GroupIncrement), "0.0123457");
+        interaction.messages.clear();
         dialog.accept();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
