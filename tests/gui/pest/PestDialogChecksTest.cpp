@@ -3,11 +3,13 @@
 // switched-off parameter unties the rows tied to it.
 #include "gui/pest/PestWindowProject.h"
 #include "app/GAppData.h"
+#include "common/ComboBoxDelegate.h"
 #include "common/XTableWidget.h"
 #include "pest/PestDialog.h"
 #include "pest/PestRegularizationData.h"
 
 #include <QDoubleSpinBox>
+#include <QLocale>
 
 #include <functional>
 
@@ -194,7 +196,22 @@ TEST_F(PestDialogChecksTest, SwitchingAParameterOffUntiesTheRowsTiedToIt)
     PestDialog dialog(window.get(), item);
     QTableWidget* table = dialog.ParameterTable;
 
+    auto* tiedChoices = qobject_cast<ComboBoxDelegate*>(table->itemDelegateForColumn(PestDialog::ColumnTiedTo));
+    ASSERT_NE(tiedChoices, nullptr);
+    const auto choiceTexts = [tiedChoices] {
+        QStringList texts;
+        for (const auto& choice : tiedChoices->m_Items)
+            texts << choice.first.toString();
+        return texts;
+    };
+    EXPECT_EQ(choiceTexts(), QStringList({"none", "RCH_1", "RCH_2", "RCH_3", "RCH_4"}));
+    EXPECT_EQ(tiedChoices->displayText(QStringLiteral("RCH_1"), QLocale()), "RCH_1");
+    auto* transforms = qobject_cast<ComboBoxDelegate*>(table->itemDelegateForColumn(PestDialog::ColumnTransform));
+    ASSERT_NE(transforms, nullptr);
+    EXPECT_EQ(transforms->displayText(QStringLiteral("3"), QLocale()), "tied");
+
     setChecked(table, 0, PestDialog::ColumnActive, false);
+    EXPECT_EQ(choiceTexts(), QStringList({"none", "RCH_2", "RCH_3", "RCH_4"})) << "only the checked rows can be tied to";
     EXPECT_EQ(cellText(table, 1, PestDialog::ColumnTransform), "0");
     EXPECT_EQ(cellText(table, 1, PestDialog::ColumnTiedTo), "none");
     EXPECT_EQ(cellText(table, 2, PestDialog::ColumnTransform), "3") << "tied to none stays tied";
