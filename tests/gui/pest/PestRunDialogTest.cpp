@@ -51,10 +51,15 @@ TEST_F(PestRunDialogTest, ANeverBuiltModelListsEveryActivePackageToBeBuilt)
               QStringList{"The input file of " + basic->m_qsDisplayName + " package does not exist and must be built."});
 
     const QModelIndex name = table->index(table->rowOfPackage(basic), ModflowRunModel::ColumnFilename);
-    for (const char* refused : {"", "in ner.bas6/x", "sub/basic.bas6"}) {
+    for (const char* refused : {"", "in ner.bas6", "sub/basic.bas6", "../basic.bas6"}) {
+        interaction.messages.clear();
         table->setData(name, QString(refused), Qt::EditRole);
         EXPECT_EQ(name.data().toString(), "modflow.bas6") << refused;
+        EXPECT_EQ(interaction.messages.size(), 1) << refused;
     }
+    table->setData(name, "  mine.bas6 ", Qt::EditRole);
+    ASSERT_TRUE(table->applyToPackages());
+    EXPECT_EQ(basic->m_qsOutputFileName, "mine.bas6");
 
     const QList<QAction*> entries = dialog.pbMoreActions->menu()->actions();
     ASSERT_EQ(entries.size(), 4);
