@@ -33,18 +33,20 @@ const AdvectionRow kAdvectionRows[Mt3dADVDialog::RowCount] = {
     {"MXPART", "Maximum number of moving particles", 100, 999999999, 0},
     {"PERCEL", "Courant number", 0.001, 1000, 2},
     {"WD", "Concentration weighting factor", 0.01, 1.0, 2},
-    {"DCEPS", "Relative cell concentration gradient below which advective transport is considered\nnegligible",
-     1e-10, 1000, 10},
+    {"DCEPS", "Relative cell concentration gradient below which advective transport is considered\nnegligible", 1e-10,
+     1000, 10},
     {"NPLANE",
      "NPLANE = 0, the random pattern is used for initial placement of particles. NPLANE > 0, the fixed pattern is "
      "selected for initial placement. The value of NPLANE serves as the number of \u201Dplanes\u201D on which "
      "initial particles are placed.",
      1, 100, 0},
-    {"NPL", "Number of particles per cell in case of DCCELL <= DCEPS, where DCCELL = Relative Cell Concentration "
-            "Gradient ",
+    {"NPL",
+     "Number of particles per cell in case of DCCELL <= DCEPS, where DCCELL = Relative Cell Concentration "
+     "Gradient ",
      0, 10000, 0},
-    {"NPH", "Number of particles per cell in case of DCCELL > DCEPS, where DCCELL = Relative Cell Concentration "
-            "Gradient ",
+    {"NPH",
+     "Number of particles per cell in case of DCCELL > DCEPS, where DCCELL = Relative Cell Concentration "
+     "Gradient ",
      1, 10000, 0},
     {"NPMIN", "Minimum number of particles allowed per cell", 0, 10000, 0},
     {"NPMAX", "Maximum number of particles allowed per cell", 1, 10000, 0},
@@ -155,27 +157,15 @@ void Mt3dADVDialog::buildForm()
     parameters->setObjectName(QStringLiteral("groupBox_2"));
     (new QGridLayout(parameters))->addWidget(table, 0, 0);
 
-    pbImport = new QPushButton(QStringLiteral("Import"));
-    pbImport->setObjectName(QStringLiteral("pbImport"));
-    pbImport->setMinimumWidth(120);
-    pbImport->setAutoDefault(false);
-    pbImport->setToolTip(QStringLiteral("Import data from the package's input file"));
-    pbImport->setWhatsThis(pbImport->toolTip());
-    pbOK = new QPushButton(QStringLiteral("&OK"));
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbCancel = new QPushButton(QStringLiteral("&Cancel"));
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    pbImport = TransportTables::importButton();
+    pbOK = TransportTables::namedButton("pbOK", QStringLiteral("&OK"));
+    pbCancel = TransportTables::namedButton("pbCancel", QStringLiteral("&Cancel"));
     pbCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(pbImport);
-    buttons->addStretch();
-    buttons->addWidget(pbOK);
-    buttons->addWidget(pbCancel);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(settings, 0, 0);
     layout->addWidget(parameters, 1, 0);
-    layout->addLayout(buttons, 2, 0);
+    layout->addLayout(TransportTables::buttonRow(pbImport, pbOK, pbCancel), 2, 0);
     setTabOrder(pbOK, pbCancel);
 }
 
@@ -188,9 +178,10 @@ void Mt3dADVDialog::LoadSettings()
     cbMIXELM->setCurrentIndex(p.MIXELM);
     cbNADVFD->setCurrentIndex(p.NADVFD);
     cbITRACK->setCurrentIndex(p.ITRACK);
-    const double values[RowCount] = {double(p.MXPART), p.PERCEL,        p.WD,         p.DCEPS,
-                                     double(p.NPLANE), double(p.NPL),   double(p.NPH), double(p.NPMIN),
-                                     double(p.NPMAX),  double(p.NLSINK), double(p.NPSINK), p.DCHMOC};
+    const double values[RowCount] = {double(p.MXPART), p.PERCEL,         p.WD,
+                                     p.DCEPS,          double(p.NPLANE), double(p.NPL),
+                                     double(p.NPH),    double(p.NPMIN),  double(p.NPMAX),
+                                     double(p.NLSINK), double(p.NPSINK), p.DCHMOC};
     for (int row = 0; row < RowCount; ++row) {
         const AdvectionRow& r = kAdvectionRows[row];
         if (r.decimals == 0)

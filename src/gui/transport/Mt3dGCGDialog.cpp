@@ -26,13 +26,9 @@
 #include <iterator>
 #include <limits>
 
-namespace {
+using TransportTables::ninePointHelp;
 
-QString gcgHelp(const char* sentence)
-{
-    return QStringLiteral("<html><head/><body><p><span style=\" font-size:9pt;\">%1</span></p></body></html>")
-        .arg(QString::fromUtf8(sentence));
-}
+namespace {
 
 void setSolverHelp(QWidget* widget, const QString& text)
 {
@@ -105,8 +101,10 @@ void Mt3dGCGDialog::buildForm()
     cbPreconditioningMethod->addItems(
         {QStringLiteral("Jacobi"), QStringLiteral("SSOR"), QStringLiteral("Modified Incomplete Cholesky")});
     cbPreconditioningMethod->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setSolverHelp(cbPreconditioningMethod,
-            gcgHelp("ISOLVE is the type of preconditioner to be used with the Lanczos/ORTHOMIN acceleration scheme."));
+    setSolverHelp(
+        cbPreconditioningMethod,
+        ninePointHelp(
+            "ISOLVE is the type of preconditioner to be used with the Lanczos/ORTHOMIN acceleration scheme."));
     auto* method = new QGroupBox(QStringLiteral("Preconditioning Method"));
     method->setObjectName(QStringLiteral("groupBox"));
     auto* methodLayout = new QGridLayout(method);
@@ -114,22 +112,25 @@ void Mt3dGCGDialog::buildForm()
     methodLayout->addWidget(cbPreconditioningMethod, 0, 1);
 
     sbOuterIteration = iterationBox("sbOuterIteration", 1, 10, 50);
-    setSolverHelp(sbOuterIteration, gcgHelp("MXITER should be greater than 1 when nonlinear sorption isotherm is included "
-                                      "in the simulation or when DRYCELL option (in the MT3D Settings) is checked."));
+    setSolverHelp(sbOuterIteration,
+                  ninePointHelp("MXITER should be greater than 1 when nonlinear sorption isotherm is included "
+                                "in the simulation or when DRYCELL option (in the MT3D Settings) is checked."));
     sbInnerIteration = iterationBox("sbInnerIteration", 1, 10, 30);
-    setSolverHelp(sbInnerIteration, gcgHelp("A value of 30-50 should be adequate for most problems."));
+    setSolverHelp(sbInnerIteration, ninePointHelp("A value of 30-50 should be adequate for most problems."));
     sbRelaxationParameter = new QDoubleSpinBox;
     sbRelaxationParameter->setObjectName(QStringLiteral("sbRelaxationParameter"));
     sbRelaxationParameter->setDecimals(3);
     sbRelaxationParameter->setMinimum(0.001);
     sbRelaxationParameter->setSingleStep(0.1);
     sbRelaxationParameter->setValue(1.0);
-    setSolverHelp(sbRelaxationParameter,
-            gcgHelp("ACCL is relaxation factor for the SSOR option; A value of 1.0 is generally adequate."));
+    setSolverHelp(
+        sbRelaxationParameter,
+        ninePointHelp("ACCL is relaxation factor for the SSOR option; A value of 1.0 is generally adequate."));
     cbNCRS = new QComboBox;
     cbNCRS->setObjectName(QStringLiteral("cbNCRS"));
-    cbNCRS->addItems({QStringLiteral("0: Lump to the Righthand Side"), QStringLiteral("1: Include Full Dispersion Tensor")});
-    setSolverHelp(cbNCRS, gcgHelp("NCRS=0 is approximate but highly efficient. NCRS=1 is memory intensive."));
+    cbNCRS->addItems(
+        {QStringLiteral("0: Lump to the Righthand Side"), QStringLiteral("1: Include Full Dispersion Tensor")});
+    setSolverHelp(cbNCRS, ninePointHelp("NCRS=0 is approximate but highly efficient. NCRS=1 is memory intensive."));
     auto* iterations = new QGroupBox(QStringLiteral("Iteration Parameters"));
     iterations->setObjectName(QStringLiteral("groupBox_2"));
     auto* iterationLayout = new QGridLayout(iterations);
@@ -145,23 +146,27 @@ void Mt3dGCGDialog::buildForm()
 
     leCCLOSE = new QLineEdit;
     leCCLOSE->setObjectName(QStringLiteral("leCCLOSE"));
-    setSolverHelp(leCCLOSE, QStringLiteral("<html><head/><body><p><span style=\" font-size:9pt;\">CCLOSE is expressed in "
-                                     "terms of relative concentration. A value between 10<sup>-4</sup> and "
-                                     "10<sup>-6</sup> is generally adequate.</span></p></body></html>"));
+    setSolverHelp(leCCLOSE,
+                  QStringLiteral("<html><head/><body><p><span style=\" font-size:9pt;\">CCLOSE is expressed in "
+                                 "terms of relative concentration. A value between 10<sup>-4</sup> and "
+                                 "10<sup>-6</sup> is generally adequate.</span></p></body></html>"));
     auto* convergence = new QGroupBox(QStringLiteral("Convergence Criteria"));
     convergence->setObjectName(QStringLiteral("groupBox_3"));
-    convergence->setToolTip(QStringLiteral("For nonlinear problems, convergence is achieved when the \nconvergence "
-                                           "criteria are satisfied on the first inner iteration. "));
-    convergence->setWhatsThis(QStringLiteral("For nonlinear problems, convergence is achieved when the convergence "
-                                             "criteria are satisfied on the first inner iteration. "));
+    convergence->setToolTip(
+        QStringLiteral("For nonlinear problems, convergence is achieved when the \nconvergence "
+                       "criteria are satisfied on the first inner iteration. "));
+    convergence->setWhatsThis(
+        QStringLiteral("For nonlinear problems, convergence is achieved when the convergence "
+                       "criteria are satisfied on the first inner iteration. "));
     auto* convergenceLayout = new QGridLayout(convergence);
     convergenceLayout->addWidget(new QLabel(QStringLiteral("Convergence Criterion (CCLOSE)")), 0, 0);
     convergenceLayout->addWidget(leCCLOSE, 0, 1);
     convergenceLayout->setColumnStretch(2, 1);
 
     sbPrintoutInterval = iterationBox("sbPrintoutInterval", 0, 1, 0);
-    setSolverHelp(sbPrintoutInterval, gcgHelp("IPRGCG is the interval for printing the maximum concentration changes of each "
-                                        "iteration. Set IPRGCG to zero for printing at the end of each stress period."));
+    setSolverHelp(sbPrintoutInterval,
+                  ninePointHelp("IPRGCG is the interval for printing the maximum concentration changes of each "
+                                "iteration. Set IPRGCG to zero for printing at the end of each stress period."));
     auto* printout = new QGroupBox(QStringLiteral("Printout from the Solver"));
     printout->setObjectName(QStringLiteral("groupBox_5"));
     auto* printoutLayout = new QGridLayout(printout);
@@ -169,29 +174,26 @@ void Mt3dGCGDialog::buildForm()
     printoutLayout->addWidget(sbPrintoutInterval, 0, 1);
     printoutLayout->setColumnStretch(2, 1);
 
-    pbImport = new QPushButton(QStringLiteral("Import"));
-    pbImport->setObjectName(QStringLiteral("pbImport"));
-    pbImport->setMinimumWidth(120);
-    pbImport->setAutoDefault(false);
-    setSolverHelp(pbImport, QStringLiteral("Import data from the package's input file"));
-    pbOK = new QPushButton(QStringLiteral("&OK"));
-    pbOK->setObjectName(QStringLiteral("pbOK"));
+    pbImport = TransportTables::importButton();
+    pbOK = TransportTables::namedButton("pbOK", QStringLiteral("&OK"));
     pbOK->setDefault(true);
-    pbCancel = new QPushButton(QStringLiteral("&Cancel"));
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(pbImport);
-    buttons->addStretch();
-    buttons->addWidget(pbOK);
-    buttons->addWidget(pbCancel);
+    pbCancel = TransportTables::namedButton("pbCancel", QStringLiteral("&Cancel"));
 
     auto* layout = new QVBoxLayout(this);
     for (QGroupBox* group : {method, iterations, convergence, printout})
         layout->addWidget(group);
     layout->addStretch();
-    layout->addLayout(buttons);
-    QWidget* order[] = {cbPreconditioningMethod, sbOuterIteration, sbInnerIteration, sbRelaxationParameter, cbNCRS,
-                        leCCLOSE, sbPrintoutInterval, pbImport, pbOK, pbCancel};
+    layout->addLayout(TransportTables::buttonRow(pbImport, pbOK, pbCancel));
+    QWidget* order[] = {cbPreconditioningMethod,
+                        sbOuterIteration,
+                        sbInnerIteration,
+                        sbRelaxationParameter,
+                        cbNCRS,
+                        leCCLOSE,
+                        sbPrintoutInterval,
+                        pbImport,
+                        pbOK,
+                        pbCancel};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -240,8 +242,8 @@ void Mt3dGCGDialog::import_slot()
     if (!m_gcg || !m_model)
         return;
     const QString folder = m_model->GetModelFolder(true);
-    const QString fileName =
-        UserInteraction::current().openFileName(QStringLiteral("Open File"), QStringLiteral("GCG Package File (*.gcg *)"));
+    const QString fileName = UserInteraction::current().openFileName(QStringLiteral("Open File"),
+                                                                     QStringLiteral("GCG Package File (*.gcg *)"));
     if (fileName.isEmpty())
         return;
     const QString logPath = QDir::cleanPath(folder + QStringLiteral("/mt3d_import_log.txt"));

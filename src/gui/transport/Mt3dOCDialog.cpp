@@ -37,12 +37,6 @@ const char* const kNprsHelp =
     "<p>If NPRS &gt; 0, simulation results are saved at the time points defined in Output Times and at the end of "
     "each stress period.</p></body></html>";
 
-QString ninePoint(const char* sentence)
-{
-    return QStringLiteral("<html><head/><body><p><span style=\" font-size:9pt;\">%1</span></p></body></html>")
-        .arg(QString::fromUtf8(sentence));
-}
-
 struct OutputRow {
     const char* name;
     const char* description;
@@ -117,8 +111,8 @@ void Mt3dOCDialog::buildForm()
             description->setWhatsThis(QLatin1String(kNprsHelp));
             continue;
         }
-        description->setToolTip(ninePoint(text.toolTip));
-        description->setWhatsThis(ninePoint(text.whatsThis ? text.whatsThis : text.toolTip));
+        description->setToolTip(TransportTables::ninePointHelp(text.toolTip));
+        description->setWhatsThis(TransportTables::ninePointHelp(text.whatsThis ? text.whatsThis : text.toolTip));
     }
 
     tabWidget = new QTabWidget;
@@ -130,18 +124,12 @@ void Mt3dOCDialog::buildForm()
     tabWidget->addTab(buildOutputTimePage(), QStringLiteral("Output Times"));
     tabWidget->setCurrentIndex(0);
 
-    pbOK = new QPushButton(QStringLiteral("&OK"));
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbCancel = new QPushButton(QStringLiteral("&Cancel"));
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    pbOK = TransportTables::namedButton("pbOK", QStringLiteral("&OK"));
+    pbCancel = TransportTables::namedButton("pbCancel", QStringLiteral("&Cancel"));
     pbCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(pbOK);
-    buttons->addWidget(pbCancel);
     auto* layout = new QGridLayout(this);
     layout->addWidget(tabWidget, 0, 0);
-    layout->addLayout(buttons, 1, 0);
+    layout->addLayout(TransportTables::buttonRow(nullptr, pbOK, pbCancel), 1, 0);
 
     setTabOrder(MT3DOCTable, pbOK);
     setTabOrder(pbOK, pbCancel);
@@ -179,10 +167,8 @@ QWidget* Mt3dOCDialog::buildOutputTimePage()
         "unit is used."));
     hint->setObjectName(QStringLiteral("label_4"));
     hint->setWordWrap(true);
-    pbDefault = new QPushButton(QStringLiteral("Set Default"));
-    pbDefault->setObjectName(QStringLiteral("pbDefault"));
-    pbApply = new QPushButton(QStringLiteral("Apply"));
-    pbApply->setObjectName(QStringLiteral("pbApply"));
+    pbDefault = TransportTables::namedButton("pbDefault", QStringLiteral("Set Default"));
+    pbApply = TransportTables::namedButton("pbApply", QStringLiteral("Apply"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(pbDefault);
@@ -347,16 +333,16 @@ void Mt3dOCDialog::storeSettings()
 
 void Mt3dOCDialog::saveState()
 {
-    TransportTables::saveHeaderStates(m_SettingsGroup, 4,
-                                      {{QStringLiteral("MT3DOCTable"), MT3DOCTable},
-                                       {QStringLiteral("MT3DOutputTimeTable"), MT3DOutputTimeTable}});
+    TransportTables::saveHeaderStates(
+        m_SettingsGroup, 4,
+        {{QStringLiteral("MT3DOCTable"), MT3DOCTable}, {QStringLiteral("MT3DOutputTimeTable"), MT3DOutputTimeTable}});
     XDialog::saveState();
 }
 
 void Mt3dOCDialog::restoreState()
 {
     XDialog::restoreState();
-    TransportTables::restoreHeaderStates(m_SettingsGroup, 4,
-                                         {{QStringLiteral("MT3DOCTable"), MT3DOCTable},
-                                          {QStringLiteral("MT3DOutputTimeTable"), MT3DOutputTimeTable}});
+    TransportTables::restoreHeaderStates(
+        m_SettingsGroup, 4,
+        {{QStringLiteral("MT3DOCTable"), MT3DOCTable}, {QStringLiteral("MT3DOutputTimeTable"), MT3DOutputTimeTable}});
 }

@@ -47,9 +47,9 @@
 #include <initializer_list>
 #include <limits>
 
-namespace {
-
 using TransportTables::numberText;
+
+namespace {
 
 struct TypeItem {
     const char* text;
@@ -72,11 +72,8 @@ constexpr int kDualDomainWithSorption = 6;
 
 // The kinetic reaction types; the chain reaction only under MT3D-USGS.
 const TypeItem kReactionTypes[] = {
-    {"No Kinetic Rate Reaction", 0},
-    {"Zero-order Reaction", 100},
-    {"First-order Irreversible Reaction", 1},
-    {"First-order Chain Reaction", 3},
-    {"Monod Kinetic Reaction", 2},
+    {"No Kinetic Rate Reaction", 0},   {"Zero-order Reaction", 100},  {"First-order Irreversible Reaction", 1},
+    {"First-order Chain Reaction", 3}, {"Monod Kinetic Reaction", 2},
 };
 constexpr int kChainReaction = 3;
 constexpr int kFirstOrderIrreversible = 1;
@@ -219,7 +216,7 @@ void TransportDialog::loadFromTransportModel()
 void TransportDialog::fillPackageTable()
 {
     const ZModflowPackage* packages[PackageRowCount] = {mt3dData->adv, mt3dData->dsp, mt3dData->rct, mt3dData->ssm,
-                                                         mt3dData->vdf, mt3dData->vsc, mt3dData->sft, mt3dData->lkt};
+                                                        mt3dData->vdf, mt3dData->vsc, mt3dData->sft, mt3dData->lkt};
     for (int row = 0; row < PackageRowCount; ++row)
         setCellCheckItem(PackageTable, row, 1, packages[row] && packages[row]->Active);
     auto* header = new QTableWidgetItem(QIcon(QStringLiteral(":/images/gv/power32.png")), QString());
@@ -304,11 +301,16 @@ void TransportDialog::fillVdfTable()
         setCellEditableText(VDFTable, DNSCRITRow + i, 1, numberText(reals[i]));
     const QString cellCenter = QStringLiteral("Elevation of model cell center");
     const QString cellDensity = QStringLiteral("Density of model cell");
-    setCellComboBox(VDFTable, DRNBELEVRow, 1, t.DRNBELEV, {cellCenter, QStringLiteral("User-specified in the DRN package")});
-    setCellComboBox(VDFTable, DRTBELEVRow, 1, t.DRTBELEV, {cellCenter, QStringLiteral("User-specified in the DRT package")});
-    setCellComboBox(VDFTable, GHBDENSRow, 1, t.GHBDENS, {cellDensity, QStringLiteral("User-specified in the GHB package")});
-    setCellComboBox(VDFTable, GHBELEVRow, 1, t.GHBELEV, {cellCenter, QStringLiteral("User-specified in the GHB package")});
-    setCellComboBox(VDFTable, RIVDENRow, 1, t.RIVDEN, {cellDensity, QStringLiteral("User-specified in the RIV package")});
+    setCellComboBox(VDFTable, DRNBELEVRow, 1, t.DRNBELEV,
+                    {cellCenter, QStringLiteral("User-specified in the DRN package")});
+    setCellComboBox(VDFTable, DRTBELEVRow, 1, t.DRTBELEV,
+                    {cellCenter, QStringLiteral("User-specified in the DRT package")});
+    setCellComboBox(VDFTable, GHBDENSRow, 1, t.GHBDENS,
+                    {cellDensity, QStringLiteral("User-specified in the GHB package")});
+    setCellComboBox(VDFTable, GHBELEVRow, 1, t.GHBELEV,
+                    {cellCenter, QStringLiteral("User-specified in the GHB package")});
+    setCellComboBox(VDFTable, RIVDENRow, 1, t.RIVDEN,
+                    {cellDensity, QStringLiteral("User-specified in the RIV package")});
     setCellComboBox(VDFTable, RBDTHKRow, 1, t.RBDTHK,
                     {QStringLiteral("Difference between river bottom elevation and cell center"),
                      QStringLiteral("User-specified in the RIV package")});
@@ -366,8 +368,7 @@ void TransportDialog::fillReactionTypes(int engine, bool)
 
 void TransportDialog::showViscosityRows(int option)
 {
-    static const QMap<int, int> lastShownRow = {
-        {0, MUTEMPOPTRow}, {1, A1Row + 3}, {2, A1Row + 4}, {3, A1Row + 1}};
+    static const QMap<int, int> lastShownRow = {{0, MUTEMPOPTRow}, {1, A1Row + 3}, {2, A1Row + 4}, {3, A1Row + 1}};
     if (!lastShownRow.contains(option))
         return;
     for (int row = MTMUTEMPSPECRow; row < VscRowCount; ++row)
@@ -455,8 +456,8 @@ void TransportDialog::TransportModelChangedSlot()
 void TransportDialog::Isotherm_Changed_slot()
 {
     const int type = currentType(cbIsothm);
-    cbGetsc->setEnabled(cbIsothm->currentIndex() >= 0 &&
-                        (type == 4 || type == 5 || type == kDualDomainWithSorption || type == kDualDomainDifferentSorption));
+    cbGetsc->setEnabled(cbIsothm->currentIndex() >= 0 && (type == 4 || type == 5 || type == kDualDomainWithSorption ||
+                                                          type == kDualDomainDifferentSorption));
 }
 
 void TransportDialog::Ireaction_Changed_slot()
@@ -782,8 +783,7 @@ void TransportDialog::import_mt3d_slot()
         return;
     if (!mt3dData->importMt3dModel(flowNameFile, mt3dNameFile))
         return;
-    mt3dData->TransportModel =
-        mt3dData->sft->Active || mt3dData->lkt->Active ? ZMt3dData::MT3DUSGS : ZMt3dData::MT3DMS;
+    mt3dData->TransportModel = mt3dData->sft->Active || mt3dData->lkt->Active ? ZMt3dData::MT3DUSGS : ZMt3dData::MT3DMS;
     mt3dData->markPackagesModified();
     loadFromTransportModel();
 }

@@ -44,14 +44,14 @@ void setFormHelp(QWidget* widget, const QString& toolTip, const QString& whatsTh
 
 const char* const kUncoupledTip =
     "When all Density boxes in the Species tab are cleared (i.e., SEAWAT runs \nin the uncoupled mode), the user has "
-    "the option to determine the density \nof the source \uFB02uid. The setting is ignored if the Density box of any of "
+    "the option to determine the density \nof the source \uFB02uid. The setting is ignored if the Density box of any "
+    "of "
     "\nthe species is checked.";
 const char* const kUncoupledWhatsThis =
     "When all Density boxes in the Species tab are cleared (i.e., SEAWAT runs in the uncoupled mode), the user has the "
     "option to determine the density of the source \uFB02uid. The setting is ignored if the Density box of any of the "
     "species is checked.";
-const char* const kDensityReference =
-    "For details, see Guo and Langevin (2002), equation 82.";
+const char* const kDensityReference = "For details, see Guo and Langevin (2002), equation 82.";
 
 const QList<TableRow> kPackageRows = {
     {"Advection (ADV)",
@@ -127,11 +127,13 @@ const QList<TableRow> kVdfRows = {
 const char* const kCoefficientText = "Variable used in equations that relate dynamic viscosity to temperature";
 const QList<TableRow> kVscRows = {
     {"VISCMIN",
-     "VISCMIN is the minimum fluid viscosity. If the calculated viscosity is \nless than VISCMIN, it is set to VISCMIN. "
+     "VISCMIN is the minimum fluid viscosity. If the calculated viscosity is \nless than VISCMIN, it is set to "
+     "VISCMIN. "
      "To remove this limitation, set VISCMIN to zero.",
      "VISCMIN is the minimum fluid viscosity. If the calculated viscosity \nis less than VISCMIN, it is set to "
      "VISCMIN. To remove this \nlimitation, set VISCMIN to zero.",
-     "VISCMIN is the minimum fluid viscosity. If the calculated viscosity is \nless than VISCMIN, it is set to VISCMIN. "
+     "VISCMIN is the minimum fluid viscosity. If the calculated viscosity is \nless than VISCMIN, it is set to "
+     "VISCMIN. "
      "To remove this limitation, set VISCMIN to zero."},
     {"VISCMAX",
      "VISCMAX is the maximum fluid viscosity. If the calculated viscosity is greater than VISCMAX, it is set to "
@@ -207,25 +209,33 @@ void TransportDialog::setupForm()
                                           QStringLiteral("Description")};
     VDFTable = TransportTables::parameterTable(QStringLiteral("VDFTable"), parameterHeaders, kVdfRows);
     VSCTable = TransportTables::parameterTable(QStringLiteral("VSCTable"), parameterHeaders, kVscRows);
-    ControlDataTable = TransportTables::parameterTable(QStringLiteral("ControlDataTable"), parameterHeaders, kControlRows);
-    VDFTable->item(NSWTCPLRow, 2)->setToolTip(paragraphs(
-        {"If NSWTCPL is 0 or 1, flow and transport are explicitly coupled with a one-timestep lag. The explicit coupling "
-         "option is normally much faster than the iterative option and is recommended for most applications.",
-         "If NSWTCPL is greater than 1, NSWTCPL is the maximum number of non-linear coupling iterations for the flow "
-         "and transport solutions. SEAWAT-2000 will stop execution after NSWTCPL iterations if convergence between "
-         "flow and transport has not occurred.",
-         "If NSWTCPL is -1, the flow solution will be recalculated only for: the first transport step of the "
-         "simulation, or the last transport step of the MODFLOW timestep, or the maximum density change at a cell is "
-         "greater than DNSCRIT."}));
-    VDFTable->item(DNSCRITRow, 2)->setToolTip(paragraphs(
-        {"If NSWTCPL is greater than 1, DNSCRIT is the convergence crieria, in units of fluid density, for "
-         "convergence between flow and transport. If the maximum fluid density difference between two consecutive "
-         "implicit coupling iterations is not less than DNSCRIT, the program will continue to iterate on the flow "
-         "and transport equations, or will terminate if NSWTCPL is reached.",
-         "If NSWTCPL is -1, DNSCRIT is the maximum density threshold, in units of fluid density. If the fluid density "
-         "change (between the present transport timestep and the last flow solution) at one or more cells is greater "
-         "than DNSCRIT, then SEAWAT-2000 will update the flow field (by solving the flow equation with the updated "
-         "density field)."}));
+    ControlDataTable =
+        TransportTables::parameterTable(QStringLiteral("ControlDataTable"), parameterHeaders, kControlRows);
+    VDFTable->item(NSWTCPLRow, 2)
+        ->setToolTip(paragraphs(
+            {"If NSWTCPL is 0 or 1, flow and transport are explicitly coupled with a one-timestep lag. The explicit "
+             "coupling "
+             "option is normally much faster than the iterative option and is recommended for most applications.",
+             "If NSWTCPL is greater than 1, NSWTCPL is the maximum number of non-linear coupling iterations for the "
+             "flow "
+             "and transport solutions. SEAWAT-2000 will stop execution after NSWTCPL iterations if convergence between "
+             "flow and transport has not occurred.",
+             "If NSWTCPL is -1, the flow solution will be recalculated only for: the first transport step of the "
+             "simulation, or the last transport step of the MODFLOW timestep, or the maximum density change at a cell "
+             "is "
+             "greater than DNSCRIT."}));
+    VDFTable->item(DNSCRITRow, 2)
+        ->setToolTip(paragraphs(
+            {"If NSWTCPL is greater than 1, DNSCRIT is the convergence crieria, in units of fluid density, for "
+             "convergence between flow and transport. If the maximum fluid density difference between two consecutive "
+             "implicit coupling iterations is not less than DNSCRIT, the program will continue to iterate on the flow "
+             "and transport equations, or will terminate if NSWTCPL is reached.",
+             "If NSWTCPL is -1, DNSCRIT is the maximum density threshold, in units of fluid density. If the fluid "
+             "density "
+             "change (between the present transport timestep and the last flow solution) at one or more cells is "
+             "greater "
+             "than DNSCRIT, then SEAWAT-2000 will update the flow field (by solving the flow equation with the updated "
+             "density field)."}));
     const QString muTempVariable = paragraphs(
         {"MUTEMPOPT is a flag that specifies the option for including the effect of temperature on fluid viscosity.",
          "MUTEMPOPT = 0, the effect of temperature on fluid viscosity is not included or is a simple linear relation "
@@ -244,10 +254,10 @@ void TransportDialog::setupForm()
         VSCTable->item(MUTEMPOPTRow, column)->setToolTip(help);
         VSCTable->item(MUTEMPOPTRow, column)->setWhatsThis(help);
     }
-    const QString thkmin = paragraphs(
-        {kControlRows.at(THKMINRow).description,
-         "If THKMIN > 0, the minimum saturated thickness is THKMIN times the layer thickness.",
-         "If THKMIN < 0, the minimum saturated thickness is the absolute value of THKMIN."});
+    const QString thkmin =
+        paragraphs({kControlRows.at(THKMINRow).description,
+                    "If THKMIN > 0, the minimum saturated thickness is THKMIN times the layer thickness.",
+                    "If THKMIN < 0, the minimum saturated thickness is the absolute value of THKMIN."});
     ControlDataTable->item(THKMINRow, 2)->setToolTip(thkmin);
     ControlDataTable->item(THKMINRow, 2)->setWhatsThis(thkmin);
     for (QTableWidget* table : {VDFTable, VSCTable})
@@ -287,10 +297,30 @@ void TransportDialog::setupForm()
     layout->addWidget(TabWidget, 0, 0);
     layout->addLayout(buildButtonRow(), 1, 0);
 
-    QWidget* order[] = {PackageTable, pbMoreActions,  pbOK,     pbCancel,      SpeciesTable,  cbIsothm,
-                        cbGetsc,      cbIreact,       cbIreaction, cbED,        cbEA,          leF,
-                        leRecFilename, pbRecFilename, VDFTable, VSCTable,      dsWIMP,        dsWUPS,
-                        sbMXITERSF,   leCCLOSESF,     cbPrintoutOptionSFT, ControlDataTable, TabWidget, cbTransportModel};
+    QWidget* order[] = {PackageTable,
+                        pbMoreActions,
+                        pbOK,
+                        pbCancel,
+                        SpeciesTable,
+                        cbIsothm,
+                        cbGetsc,
+                        cbIreact,
+                        cbIreaction,
+                        cbED,
+                        cbEA,
+                        leF,
+                        leRecFilename,
+                        pbRecFilename,
+                        VDFTable,
+                        VSCTable,
+                        dsWIMP,
+                        dsWUPS,
+                        sbMXITERSF,
+                        leCCLOSESF,
+                        cbPrintoutOptionSFT,
+                        ControlDataTable,
+                        TabWidget,
+                        cbTransportModel};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -354,15 +384,20 @@ QWidget* TransportDialog::buildSpeciesPage()
         {"Yield", paragraphs({"The value of the yield coefficient between the current species and the next species.",
                               "This is used only if the first-order chain reaction is simulated."})},
         {"Density", QStringLiteral("If the Density box is checked, the concentration of the simulated species will "
-                                   "affect the fluid density.\n\n") + vdfUse},
+                                   "affect the fluid density.\n\n") +
+                        vdfUse},
         {"DRHODC", QString::fromUtf8("DRHODC (i.e., \u2202\u03C1/\u2202C) is the slope that relates fluid density "
-                                     "(\u03C1) to solute concentration (C).\n\n") + vdfUse},
+                                     "(\u03C1) to solute concentration (C).\n\n") +
+                       vdfUse},
         {"CRHOREF", QStringLiteral("CRHOREF (i.e., C0) is the reference concentration for the species. For most "
-                                   "simulations, CRHOREF should be specified as zero.\n\n") + vdfUse},
+                                   "simulations, CRHOREF should be specified as zero.\n\n") +
+                        vdfUse},
         {"Viscosity", QStringLiteral("If the Viscosity box of a species is checked, the concentration of that species "
-                                     "will affect the fluid viscosity.\n\n") + vscUse},
+                                     "will affect the fluid viscosity.\n\n") +
+                          vscUse},
         {"DMUDC", QString::fromUtf8("DMUDC (i.e., \u2202\u03BC/\u2202C) is the slope that relates dynamic viscosity "
-                                    "(\u03BC) to solute concentration (C).\n\n") + vscUse},
+                                    "(\u03BC) to solute concentration (C).\n\n") +
+                      vscUse},
         {"CMUREF", QStringLiteral("CMUREF is the reference concentration for the species.\n\n") + vscUse},
     };
     for (int column = 0; column < SpeciesColumnCount; ++column) {
@@ -396,15 +431,17 @@ QWidget* TransportDialog::buildReactionPage()
         widget->setToolTip(QStringLiteral("Define the type of sorption or dual-domain transfer"));
         widget->setStatusTip(widget->toolTip());
     }
-    cbGetsc = new QCheckBox(QStringLiteral("Read the initial concentration for the non-equilibrium sorbed or immobile "
-                                           "phase of all species (IGETSC)"));
+    cbGetsc =
+        new QCheckBox(QStringLiteral("Read the initial concentration for the non-equilibrium sorbed or immobile "
+                                     "phase of all species (IGETSC)"));
     cbGetsc->setObjectName(QStringLiteral("cbGetsc"));
-    setFormHelp(cbGetsc, paragraphs({"If this box is checked, the initial concentration for the sorbed phase or immobile "
-                                 "liquid phase of all species is used in the simulation.",
-                                 "If this box is unchecked, the initial concentration for the sorbed phase or immobile "
-                                 "liquid phase of all species is not used. The sorbed phase is assumed to be in "
-                                 "equilibrium with the dissolved phase, and the immobile domain is assumed to have "
-                                 "zero concentration."}));
+    setFormHelp(cbGetsc,
+                paragraphs({"If this box is checked, the initial concentration for the sorbed phase or immobile "
+                            "liquid phase of all species is used in the simulation.",
+                            "If this box is unchecked, the initial concentration for the sorbed phase or immobile "
+                            "liquid phase of all species is not used. The sorbed phase is assumed to be in "
+                            "equilibrium with the dissolved phase, and the immobile domain is assumed to have "
+                            "zero concentration."}));
     auto* sorption = new QGroupBox(QStringLiteral("Sorption"));
     sorption->setObjectName(QStringLiteral("groupBox_3"));
     auto* sorptionLayout = new QVBoxLayout(sorption);
@@ -433,8 +470,10 @@ QWidget* TransportDialog::buildReactionPage()
     gp_CustomReaction = new QGroupBox(QStringLiteral("Custom Reaction "));
     gp_CustomReaction->setObjectName(QStringLiteral("gp_CustomReaction"));
     setFormHelp(gp_CustomReaction,
-            QStringLiteral("Define custom reaction module, at least 2 species \nmust be simulated when this option is used."),
-            QStringLiteral("Define custom reaction module, at least 2 species must be simulated when this option is used."));
+                QStringLiteral(
+                    "Define custom reaction module, at least 2 species \nmust be simulated when this option is used."),
+                QStringLiteral(
+                    "Define custom reaction module, at least 2 species must be simulated when this option is used."));
     auto* moduleLabel = new QLabel(QStringLiteral("Reaction Module (IREACTION):"));
     moduleLabel->setToolTip(QStringLiteral("Reaction module."));
     moduleLabel->setStatusTip(moduleLabel->toolTip());
@@ -455,7 +494,7 @@ QWidget* TransportDialog::buildReactionPage()
         setFormHelp(widget, QStringLiteral("This is the electron acceptor in the EA/ED reaction."));
     labelF = new QLabel(QStringLiteral("Stoichiometric Ratio (F):"));
     setFormHelp(labelF, QStringLiteral("F is stoiciometric ratio in the simulated equation: \nED + F * EA -> Product."),
-            QStringLiteral("F is stoiciometric ratio in the simulated equation: ED + F * EA -> Product."));
+                QStringLiteral("F is stoiciometric ratio in the simulated equation: ED + F * EA -> Product."));
     leF = new QLineEdit;
     leF->setObjectName(QStringLiteral("leF"));
     leF->setToolTip(QStringLiteral("F is stoichiometric ratio in the simulated equation: \nED + F * EA -> Product."));
@@ -466,16 +505,17 @@ QWidget* TransportDialog::buildReactionPage()
     leRecFilename->setReadOnly(true);
     leRecFilename->setPlaceholderText(QStringLiteral("Click [...] button to select a file"));
     for (QWidget* widget : {static_cast<QWidget*>(labelRecFilename), static_cast<QWidget*>(leRecFilename)})
-        setFormHelp(widget,
-                QStringLiteral("This is the file that stores parameters required for \nsimulating a user-defined "
-                               "kinetic reaction."),
-                QStringLiteral("This is the file that stores parameters required for simulating a user-defined kinetic "
-                               "reaction."));
+        setFormHelp(
+            widget,
+            QStringLiteral("This is the file that stores parameters required for \nsimulating a user-defined "
+                           "kinetic reaction."),
+            QStringLiteral("This is the file that stores parameters required for simulating a user-defined kinetic "
+                           "reaction."));
     pbRecFilename = new QPushButton(QStringLiteral("..."));
     pbRecFilename->setObjectName(QStringLiteral("pbRecFilename"));
     pbRecFilename->setFixedSize(26, 26);
     setFormHelp(pbRecFilename, QStringLiteral("Click to select a file that stores parameters required for simulating a "
-                                          "user-defined kinetic reaction."));
+                                              "user-defined kinetic reaction."));
     auto* custom = new QGridLayout(gp_CustomReaction);
     custom->addWidget(moduleLabel, 0, 0);
     custom->addWidget(cbIreaction, 0, 1);
@@ -509,43 +549,48 @@ QWidget* TransportDialog::buildStreamPage()
     dsWIMP = new QDoubleSpinBox;
     dsWIMP->setObjectName(QStringLiteral("dsWIMP"));
     dsWIMP->setMaximum(1.0);
-    setFormHelp(dsWIMP,
-            QStringLiteral("WIMP is a real number that ranges between 0.0 and 1.0 and is the stream\nsolver time "
-                           "weighting factor. Values of 0.0, 0.5, or 1.0 correspond to\nexplicit, Crank-Nicolson, and "
-                           "fully implicit schemes, respectively."),
-            QStringLiteral("WIMP is a real number that ranges between 0.0 and 1.0 and is the stream solver time "
-                           "weighting factor. Values of 0.0, 0.5, or 1.0 correspond to explicit, Crank-Nicolson, and "
-                           "fully implicit schemes, respectively."));
+    setFormHelp(
+        dsWIMP,
+        QStringLiteral("WIMP is a real number that ranges between 0.0 and 1.0 and is the stream\nsolver time "
+                       "weighting factor. Values of 0.0, 0.5, or 1.0 correspond to\nexplicit, Crank-Nicolson, and "
+                       "fully implicit schemes, respectively."),
+        QStringLiteral("WIMP is a real number that ranges between 0.0 and 1.0 and is the stream solver time "
+                       "weighting factor. Values of 0.0, 0.5, or 1.0 correspond to explicit, Crank-Nicolson, and "
+                       "fully implicit schemes, respectively."));
     dsWUPS = new QDoubleSpinBox;
     dsWUPS->setObjectName(QStringLiteral("dsWUPS"));
     dsWUPS->setMaximum(1.0);
-    setFormHelp(dsWUPS,
-            QStringLiteral("WUPS is a real number that ranges between 0.0 and 1.0 and is the space\nweighting factor "
-                           "employed in the stream network solver. Values of 0.0\nand 1.0 correspond to a "
-                           "central-in-space and upstream weighting factors,\nrespectively."),
-            QStringLiteral("WUPS is a real number that ranges between 0.0 and 1.0 and is the space weighting factor "
-                           "employed in the stream network solver. Values of 0.0 and 1.0 correspond to a "
-                           "central-in-space and upstream weighting factors, respectively."));
+    setFormHelp(
+        dsWUPS,
+        QStringLiteral("WUPS is a real number that ranges between 0.0 and 1.0 and is the space\nweighting factor "
+                       "employed in the stream network solver. Values of 0.0\nand 1.0 correspond to a "
+                       "central-in-space and upstream weighting factors,\nrespectively."),
+        QStringLiteral("WUPS is a real number that ranges between 0.0 and 1.0 and is the space weighting factor "
+                       "employed in the stream network solver. Values of 0.0 and 1.0 correspond to a "
+                       "central-in-space and upstream weighting factors, respectively."));
     sbMXITERSF = new QSpinBox;
     sbMXITERSF->setObjectName(QStringLiteral("sbMXITERSF"));
     sbMXITERSF->setRange(1, 999999999);
     sbMXITERSF->setSingleStep(10);
     sbMXITERSF->setValue(50);
-    setFormHelp(sbMXITERSF,
-            QStringLiteral("MXITERSF is an integer value limiting the maximum number of\niterations the SFT solver can "
-                           "use to find a solution of the \nstream transport problem"),
-            QStringLiteral("MXITERSF is an integer value limiting the maximum number of iterations the SFT solver can "
-                           "use to find a solution of the stream transport problem."));
+    setFormHelp(
+        sbMXITERSF,
+        QStringLiteral("MXITERSF is an integer value limiting the maximum number of\niterations the SFT solver can "
+                       "use to find a solution of the \nstream transport problem"),
+        QStringLiteral("MXITERSF is an integer value limiting the maximum number of iterations the SFT solver can "
+                       "use to find a solution of the stream transport problem."));
     leCCLOSESF = new QLineEdit;
     leCCLOSESF->setObjectName(QStringLiteral("leCCLOSESF"));
-    setFormHelp(leCCLOSESF, QStringLiteral("CCLOSESF is a real number and is the closure criterion for the SFT solver"));
+    setFormHelp(leCCLOSESF,
+                QStringLiteral("CCLOSESF is a real number and is the closure criterion for the SFT solver"));
     cbPrintoutOptionSFT = new QComboBox;
     cbPrintoutOptionSFT->setObjectName(QStringLiteral("cbPrintoutOptionSFT"));
     cbPrintoutOptionSFT->addItems(
         {QStringLiteral("0: No solution information is printed"),
          QStringLiteral("1: solution summary is printed at the end of each MT3D-USGS outer iteration"),
          QStringLiteral("2: solution details are printed for each SFT outer iteraction")});
-    setFormHelp(cbPrintoutOptionSFT, QStringLiteral("This controls printing of convergence information from the solver."));
+    setFormHelp(cbPrintoutOptionSFT,
+                QStringLiteral("This controls printing of convergence information from the solver."));
 
     auto* solver = new QGroupBox(QStringLiteral("Solver"));
     solver->setObjectName(QStringLiteral("groupBox_5"));
@@ -574,26 +619,19 @@ QWidget* TransportDialog::buildStreamPage()
 
 QLayout* TransportDialog::buildButtonRow()
 {
-    pbMoreActions = new QPushButton(QStringLiteral("More Actions"));
-    pbMoreActions->setObjectName(QStringLiteral("pbMoreActions"));
+    pbMoreActions = TransportTables::namedButton("pbMoreActions", QStringLiteral("More Actions"));
     setFormHelp(pbMoreActions, QStringLiteral("Import an exsiting model from its name file."));
     pbMoreActions->setMinimumWidth(120);
     pbMoreActions->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    pbOK = new QPushButton(QStringLiteral("&OK"));
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbCancel = new QPushButton(QStringLiteral("&Cancel"));
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    pbOK = TransportTables::namedButton("pbOK", QStringLiteral("&OK"));
+    pbCancel = TransportTables::namedButton("pbCancel", QStringLiteral("&Cancel"));
     for (QPushButton* button : {pbMoreActions, pbOK, pbCancel}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    auto* row = new QHBoxLayout;
+    QHBoxLayout* row = TransportTables::buttonRow(pbMoreActions, pbOK, pbCancel);
     row->setObjectName(QStringLiteral("hboxLayout"));
     row->setSpacing(6);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(pbMoreActions);
-    row->addStretch();
-    row->addWidget(pbOK);
-    row->addWidget(pbCancel);
     return row;
 }

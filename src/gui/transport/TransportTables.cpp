@@ -3,7 +3,9 @@
 #include "app/GAppData.h"
 #include "common/ValueFunctions.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
 
@@ -55,6 +57,40 @@ QString numberText(double value, int digits)
 bool isNumber(const QString& text)
 {
     return isValidDouble(text, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+}
+
+QString ninePointHelp(const char* sentence)
+{
+    return QStringLiteral("<html><head/><body><p><span style=\" font-size:9pt;\">%1</span></p></body></html>")
+        .arg(QString::fromUtf8(sentence));
+}
+
+QPushButton* namedButton(const char* objectName, const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(QLatin1String(objectName));
+    return button;
+}
+
+QPushButton* importButton()
+{
+    QPushButton* button = namedButton("pbImport", QStringLiteral("Import"));
+    button->setMinimumWidth(120);
+    button->setAutoDefault(false);
+    button->setToolTip(QStringLiteral("Import data from the package's input file"));
+    button->setWhatsThis(button->toolTip());
+    return button;
+}
+
+QHBoxLayout* buttonRow(QWidget* left, QPushButton* ok, QPushButton* cancel)
+{
+    auto* row = new QHBoxLayout;
+    if (left)
+        row->addWidget(left);
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 void saveHeaderStates(const QString& group, int version, const QList<KeyedTable>& tables)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QHBoxLayout;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -33,6 +35,16 @@ void lockNameAndDescription(QTableWidget* table, int rowHeight);
 QString numberText(double value, int digits = 15);
 // Whether the text (white space simplified) is a number of the double range.
 bool isNumber(const QString& text);
+
+// A help text of one paragraph in 9-point type, as rich text.
+QString ninePointHelp(const char* sentence);
+
+// A push button of the given object name and text.
+QPushButton* namedButton(const char* objectName, const QString& text);
+// The "Import" button of the package dialogs: at least 120 wide, not an auto-default, with its help.
+QPushButton* importButton();
+// The dialogs' button row: the left button (none: nothing), a stretch, then OK and Cancel.
+QHBoxLayout* buttonRow(QWidget* left, QPushButton* ok, QPushButton* cancel);
 
 // The header state of each table under its key, with "TableStateVersion", in the settings group.
 using KeyedTable = QPair<QString, QTableWidget*>;

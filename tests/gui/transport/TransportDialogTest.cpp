@@ -218,8 +218,9 @@ TEST_F(TransportDialogTest, OkRefusesAChainWithOneSpeciesAndACriterionNotAboveZe
         dialog.show();
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
-        EXPECT_EQ(watcher.texts(),
-                  QStringList{"More than one active species are required for the \nselected First-order Chain Reaction."});
+        EXPECT_EQ(
+            watcher.texts(),
+            QStringList{"More than one active species are required for the \nselected First-order Chain Reaction."});
         EXPECT_EQ(dialog.TabWidget->currentIndex(), D::SpeciesPage);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_TRUE(markedPackages().isEmpty()) << "nothing written";
