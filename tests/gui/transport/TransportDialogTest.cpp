@@ -399,4 +399,26 @@ TEST_F(TransportDialogTest, AnMt3dImportSelectsTheEngineItsPackagesNeed)
     }
 }
 
+TEST_F(TransportDialogTest, ASeawatImportSelectsSeawatAndShowsWhatItSwitchedOff)
+{
+    const QString copy = folder.filePath("p7");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
+    const QString nameFile = copy + "/p7_swt.nam";
+    ASSERT_TRUE(testsupport::writeWholeFile(nameFile, "BTN 31 p7.btn\nGCG 35 p7.gcg\n"));
+    model = makeModel("swt", 21, 15, 8, 1);
+    transport = model->GetMt3dData();
+    transport->dsp->Active = true;
+    TransportDialog dialog(nullptr, model.get());
+    ASSERT_EQ(dialog.PackageTable->item(D::DSPRow, 1)->checkState(), Qt::Checked);
+    recorder.fileNames << nameFile;
+    dialog.importSeawatAction->trigger();
+    EXPECT_TRUE(recorder.messages.first().startsWith("To import the SEAWAT data sets."))
+        << recorder.messages.join("|").toStdString();
+    EXPECT_EQ(transport->TransportModel, ZMt3dData::SEAWAT);
+    EXPECT_EQ(dialog.cbTransportModel->currentData().toInt(), ZMt3dData::SEAWAT);
+    EXPECT_FALSE(dialog.PackageTable->isRowHidden(D::VDFRow));
+    EXPECT_EQ(dialog.PackageTable->item(D::DSPRow, 1)->checkState(), Qt::Unchecked) << "not listed";
+    EXPECT_EQ(transport->gcg->ITER1, 200);
+}
+
 }  // namespace
