@@ -60,9 +60,8 @@ public:
 
     // ---- The model's property table ----
     // A header, then per reach of the loaded period in the cell its rows; "None" without one.
-    // The channel rows are marked greyed (toolTip unchanged) when ICALC is 0 through greyedRows.
     QList<CellPropertyRow> CellInfoRows(int index3D) const;
-    // Labels of the rows that do not apply while ICALC is 0.
+    // Labels of the channel rows (width, slope, roughness), which apply only while ICALC > 0.
     static QStringList channelRowLabels();
 
     // ---- What other builders ask of the package ----
