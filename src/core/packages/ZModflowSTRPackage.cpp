@@ -264,9 +264,9 @@ QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D) const
         member(tr("Streambed Hydraulic Conductance [L^2/T]"), real(r.Cond));
         member(tr("Elevation of Streambed Top [L]"), real(r.sTop));
         member(tr("Elevation of Streambed Bottom [L]"), real(r.sBottom));
-        member(channel.at(0), real(r.width));
-        member(channel.at(1), real(r.slope));
-        member(channel.at(2), real(r.rough));
+        for (const auto& [label, value] : {std::pair{channel.at(0), r.width}, std::pair{channel.at(1), r.slope},
+                                           std::pair{channel.at(2), r.rough}})
+            rows << CellPropertyRow{label, real(value), QString(), CellPropertyRow::Member, ICALC == 0};
         member(tr("Parameter Number (PEST) [-]"), whole(r.parameterNumber));
         QStringList concentrations;
         for (double value : r.conc)

@@ -62,6 +62,9 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
             // An array's row explains the array on both cells; a record's field only on its value.
             properties->SetLabelItem(at, 0, r.label, open, &member, areal ? r.toolTip : QString());
             properties->SetLabelItem(at, 1, r.value, open, nullptr, r.toolTip);
+            if (r.greyed)
+                for (int column : {0, 1})
+                    table->item(at, column)->setForeground(QColor(Qt::gray));
         }
     }
 }

@@ -223,6 +223,10 @@ TEST_F(STRPackage, CellPropertiesListEveryReachOfTheCell)
     EXPECT_EQ(rows.at(1).label, "Instance #1");
     EXPECT_EQ(rows.at(3).value, "5") << "reach 1 carries the inflow";
     EXPECT_EQ(rows.at(14 + 2).value, "N/A") << "reach 2 does not";
+    EXPECT_EQ(rows.at(9).label, "Width of the Stream Channel [L]");
+    EXPECT_TRUE(rows.at(9).greyed) << "no channel while ICALC is 0";
+    str->ICALC = 1;
+    EXPECT_FALSE(str->CellInfoRows(model.GetCellIndex3D(2, 1, 0)).at(9).greyed);
     rows = str->CellInfoRows(model.GetCellIndex3D(0, 0, 0));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(1).label, "None");

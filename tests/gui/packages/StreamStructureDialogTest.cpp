@@ -5,7 +5,9 @@
 #include "packages/StreamStructureProxyModel.h"
 #include "packages/ZModflowSTRPackage.h"
 
+#include "common/XPropertyTableWidget.h"
 #include "common/XTableView.h"
+#include "packages/ListPackagePropertyRows.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"
 
@@ -162,6 +164,28 @@ TEST_F(StreamStructure, CancelLeavesThePackageAndTheHeaderStateIsKept)
     EXPECT_EQ(empty.model()->rowCount(), 0);
     empty.OKClicked();
     EXPECT_TRUE(str->m_PeriodData.Segments.isEmpty());
+}
+
+// The stream package's reaches in the model's property table; the channel greyed while the
+// stage is not calculated.
+TEST_F(StreamStructure, ThePropertyTableShowsTheReachesOfTheCell)
+{
+    ZModflowSTRCell reach(0, 3, 0);
+    reach.segment = 2;
+    reach.reach = 1;
+    reach.width = 4.5;
+    str->m_PeriodData.Reaches = {reach};
+    XPropertyTableWidget table(nullptr, nullptr);
+    table.setColumnCount(2);
+    int row = 0;
+    ListPackagePropertyRows::AppendCellProperties(str, 0, model.GetCellIndex3D(3, 0, 0), &table, &row);
+    EXPECT_EQ(row, 1 + 13);
+    EXPECT_EQ(table.item(0, 0)->text(), "Reaches at [1, 1, 4]");
+    EXPECT_EQ(table.item(2, 1)->text(), "2");
+    EXPECT_EQ(table.item(9, 0)->text(), "Width of the Stream Channel [L]");
+    EXPECT_EQ(table.item(9, 1)->text(), "4.5");
+    EXPECT_EQ(table.item(9, 1)->foreground().color(), QColor(Qt::gray));
+    EXPECT_NE(table.item(5, 1)->foreground().color(), QColor(Qt::gray));
 }
 
 TEST(StreamStructureDialog, AnotherPackageLeavesTheDialogEmpty)
