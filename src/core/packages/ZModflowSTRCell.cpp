@@ -2,6 +2,7 @@
 
 #include "common/RecordXml.h"
 #include "packages/CellRecordXml.h"
+#include "packages/PackageFileSteps.h"
 
 #include <QVector>
 #include <QXmlStreamReader>
@@ -55,6 +56,27 @@ void ZModflowSTRCell::setFieldValue(int field, double value)
     case ParameterNumber: parameterNumber = int(value); break;
     default: break;
     }
+}
+
+int ZModflowSTRCell::wholeNumber(const QString& field)
+{
+    bool ok = false;
+    const int value = field.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+void ZModflowSTRCell::readReachFields(const QStringList& f)
+{
+    Layer = wholeNumber(f.value(0)) - 1;
+    Row = wholeNumber(f.value(1)) - 1;
+    Column = wholeNumber(f.value(2)) - 1;
+    segment = wholeNumber(f.value(3));
+    reach = wholeNumber(f.value(4));
+    inflow = PackageFileSteps::fieldReal(f.value(5));
+    stage = PackageFileSteps::fieldReal(f.value(6));
+    Cond = PackageFileSteps::fieldReal(f.value(7));
+    sBottom = PackageFileSteps::fieldReal(f.value(8));
+    sTop = PackageFileSteps::fieldReal(f.value(9));
 }
 
 void ZModflowSTRCell::writeXML(QXmlStreamWriter& w) const

@@ -3,6 +3,7 @@
 #include "common/ModflowCell.h"
 
 #include <QList>
+#include <QStringList>
 
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -31,6 +32,15 @@ public:
     double fieldValue(int field) const;
     // Sets a field; the parameter number takes the value truncated toward zero.
     void setFieldValue(int field, double value);
+
+    // The ten fields of a reach line (input items 4b and 6, the reach file's first ten):
+    // layer, row and column (1-based), segment, reach, inflow, stage, conductance, streambed
+    // bottom and top. Whole numbers that are no whole numbers read as 0, reals take "D"
+    // exponents, unreadable ones read as 0. Needs ten fields.
+    void readReachFields(const QStringList& fields);
+    // A whole number of a stream file's field; empty text or text that is no whole number
+    // (such as "1.0") reads as 0.
+    static int wholeNumber(const QString& field);
 
     // The "Cell" element of the period document.
     void writeXML(QXmlStreamWriter& writer) const;

@@ -8,6 +8,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "packages/ListDataTools.h"
+#include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,21 +27,6 @@ const char* const kStrReachColumns =
 QString strFileReal(double value)
 {
     return QString::number(value, 'G', 15);
-}
-
-// A whole number of the reach file; text that is no whole number (such as "1.0") reads as 0.
-int strFileInteger(const QString& field)
-{
-    bool ok = false;
-    const int value = field.toInt(&ok);
-    return ok ? value : 0;
-}
-
-double strFileRealField(const QString& field)
-{
-    bool ok = false;
-    const double value = field.toDouble(&ok);
-    return ok ? value : 0.0;
 }
 
 void strRefreshView(ZModflowSTRPackage& package)
@@ -187,28 +173,22 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
             return false;
         }
         m_PeriodData.Reaches.clear();
-        const int count = strFileInteger(ListDataTools::cellFileFields(in.readLine()).value(0));
+        const int count = ZModflowSTRCell::wholeNumber(ListDataTools::cellFileFields(in.readLine()).value(0));
         bool accepted = false;
         for (int i = 0; i < count && !in.atEnd(); ++i) {
             line = in.readLine();
             const QStringList f = ListDataTools::cellFileFields(line);
             if (line.trimmed().startsWith(QLatin1Char('#')) || f.size() < 14)
                 continue;
-            ZModflowSTRCell reach(strFileInteger(f.at(0)) - 1, strFileInteger(f.at(2)) - 1, strFileInteger(f.at(1)) - 1);
+            ZModflowSTRCell reach;
+            reach.readReachFields(f);
             if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0
                 || reach.Column >= ncol)
                 continue;
-            reach.segment = strFileInteger(f.at(3));
-            reach.reach = strFileInteger(f.at(4));
-            reach.inflow = strFileRealField(f.at(5));
-            reach.stage = strFileRealField(f.at(6));
-            reach.Cond = strFileRealField(f.at(7));
-            reach.sBottom = strFileRealField(f.at(8));
-            reach.sTop = strFileRealField(f.at(9));
-            reach.width = strFileRealField(f.at(10));
-            reach.slope = strFileRealField(f.at(11));
-            reach.rough = strFileRealField(f.at(12));
-            reach.parameterNumber = strFileInteger(f.at(13));
+            reach.width = PackageFileSteps::fieldReal(f.at(10));
+            reach.slope = PackageFileSteps::fieldReal(f.at(11));
+            reach.rough = PackageFileSteps::fieldReal(f.at(12));
+            reach.parameterNumber = ZModflowSTRCell::wholeNumber(f.at(13));
             updateCellIndices(reach);
             m_PeriodData.Reaches.append(reach);
             accepted = true;

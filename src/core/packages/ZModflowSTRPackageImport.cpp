@@ -20,20 +20,6 @@ QStringList strItems(const QString& line)
     return line.split(separators, Qt::SkipEmptyParts);
 }
 
-// A whole number of a field; empty or unreadable text reads as 0.
-int strInteger(const QString& field)
-{
-    bool ok = false;
-    const int value = field.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
-// A real of a field, "D" exponents read as "E"; empty or unreadable text reads as 0.
-double strRealField(const QString& field)
-{
-    return PackageFileSteps::fieldReal(field);
-}
-
 // Columns first to last (1-based, inclusive); empty past the end of the line.
 QString strColumns(const QString& line, int first, int last)
 {
@@ -94,16 +80,7 @@ bool readStrReachLine(const QString& line, bool freeFormat, ZModflowSTRCell& rea
         for (const auto& c : columns)
             f << strColumns(line, c[0], c[1]);
     }
-    reach.Layer = strInteger(f.at(0)) - 1;
-    reach.Row = strInteger(f.at(1)) - 1;
-    reach.Column = strInteger(f.at(2)) - 1;
-    reach.segment = strInteger(f.at(3));
-    reach.reach = strInteger(f.at(4));
-    reach.inflow = strRealField(f.at(5));
-    reach.stage = strRealField(f.at(6));
-    reach.Cond = strRealField(f.at(7));
-    reach.sBottom = strRealField(f.at(8));
-    reach.sTop = strRealField(f.at(9));
+    reach.readReachFields(f);
     return true;
 }
 
@@ -120,9 +97,9 @@ bool readStrChannelLine(const QString& line, bool freeFormat, double manningCons
             return false;
         f << strColumns(line, 1, 10) << strColumns(line, 11, 20) << strColumns(line, 21, 30);
     }
-    reach.width = strRealField(f.at(0));
-    reach.slope = strRealField(f.at(1));
-    reach.rough = strRealField(f.at(2)) / manningConstant;
+    reach.width = PackageFileSteps::fieldReal(f.at(0));
+    reach.slope = PackageFileSteps::fieldReal(f.at(1));
+    reach.rough = PackageFileSteps::fieldReal(f.at(2)) / manningConstant;
     return true;
 }
 
@@ -133,7 +110,7 @@ bool readStrTributaryLine(const QString& line, bool freeFormat, int count, ZModf
     if (freeFormat && f.size() < count)
         return false;
     for (int i = 0; i < count && i < ZModflowStreamSegment::kTributaries; ++i)
-        segment.tribs[i] = strInteger(freeFormat ? f.at(i) : strColumns(line, 5 * i + 1, 5 * i + 5));
+        segment.tribs[i] = ZModflowSTRCell::wholeNumber(freeFormat ? f.at(i) : strColumns(line, 5 * i + 1, 5 * i + 5));
     return true;
 }
 
@@ -141,12 +118,12 @@ bool readStrTributaryLine(const QString& line, bool freeFormat, int count, ZModf
 void readStrDiversionLine(const QString& line, bool freeFormat, ZModflowStreamSegment& segment)
 {
     if (!freeFormat) {
-        segment.Iupseg = strInteger(strColumns(line, 1, 10));
+        segment.Iupseg = ZModflowSTRCell::wholeNumber(strColumns(line, 1, 10));
         return;
     }
     const QStringList f = strItems(line);
     if (!f.isEmpty())
-        segment.Iupseg = strInteger(f.first());
+        segment.Iupseg = ZModflowSTRCell::wholeNumber(f.first());
 }
 
 QList<ZModflowStreamSegment> newStrSegments(int count)
@@ -202,8 +179,8 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         NPSTR = 0;
         if (!modflow96 && line.contains(QLatin1String("PARAMETER"))) {
             const QStringList items = strItems(line);
-            NPSTR = strInteger(items.value(1));
-            MXL = strInteger(items.value(2));
+            NPSTR = ZModflowSTRCell::wholeNumber(items.value(1));
+            MXL = ZModflowSTRCell::wholeNumber(items.value(2));
             line = lines.next(QStringLiteral("item 2"));
         }
         // Item 1 (MODFLOW-96) or item 2.
@@ -215,13 +192,13 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         const auto present = [&](int index) { return !freeFormat || index < headerItems.size(); };
         for (int i = 0; i < 5; ++i)
             if (present(i))
-                *wholeMembers[i] = strInteger(headerField(i));
+                *wholeMembers[i] = ZModflowSTRCell::wholeNumber(headerField(i));
         if (present(5))
-            CONST = strRealField(headerField(5));
+            CONST = PackageFileSteps::fieldReal(headerField(5));
         if (present(6))
-            ISTCB1 = strInteger(headerField(6));
+            ISTCB1 = ZModflowSTRCell::wholeNumber(headerField(6));
         if (present(7))
-            ISTCB2 = strInteger(headerField(7));
+            ISTCB2 = ZModflowSTRCell::wholeNumber(headerField(7));
         if (CONST == 0.0)
             CONST = 1.0;
         if (NTRIB > kTributaryCount) {
@@ -263,7 +240,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             ZSTRPeriodData data;
             data.Segments = newStrSegments(NSS);
             const QString item5 = lines.next(QStringLiteral("item 5 of stress period %1").arg(p + 1));
-            const int itmp = freeFormat ? strInteger(strItems(item5).value(0)) : strInteger(strColumns(item5, 1, 10));
+            const int itmp = freeFormat ? ZModflowSTRCell::wholeNumber(strItems(item5).value(0)) : ZModflowSTRCell::wholeNumber(strColumns(item5, 1, 10));
             if (modflow96) {
                 SetPeriodStatus(p, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);
                 if (itmp < 0)
