@@ -1,0 +1,320 @@
+#include "charts/ScatterChartDialog.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "charts/RegressionFit.h"
+#include "charts/XCustomPlot.h"
+#include "common/MessageFunctions.h"
+#include "common/QtColorPicker.h"
+#include "common/XColorPicker.h"
+#include "common/XMenu.h"
+#include "common/XTableWidget.h"
+#include "observations/ZObservation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include <limits>
+
+const QString ScatterChartDialog::allPointsKey = QStringLiteral("##ALL$$");
+
+ScatterChartDialog::ScatterChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind)
+    : LineChartDialog(parent, observationSet, chartKind)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/") + chartKind.name + QStringLiteral("ScatterChart");
+    if (observation)
+        settings = storedSettings();
+}
+
+ChartSettings& ScatterChartDialog::storedSettings() const { return observation->*kind().scatterSettings; }
+
+void ScatterChartDialog::loadData()
+{
+    bool waiting = setWaitCursor();
+    cbRegressionLine->show();
+    labelChartData->show();
+    cbChartData->show();
+    cbRegressionLine->setChecked(settings.showRegressionLine);
+    cbChartData->setCurrentIndex(settings.chartData);
+    loadSeries();
+    setupPointTable();
+    SetupCalvsObsDataTable();
+    SetupOVCTable();
+    populateObservationPoints();
+    populateCVOTable();
+    populateOVCTable();
+    setupChart();
+    updateChart();
+    restoreState();
+    m_bInitialized = true;
+    restoreWaitCursor(waiting);
+}
+
+QList<ZPoint2D> ScatterChartDialog::pairsOf(ObservationPoint& point)
+{
+    QList<ZPoint2D> pairs;
+    const QList<TimeValue>* series = cbChartData->currentIndex() == 0 ? calculatedSeries(point) : observedSeries(point);
+    if (!series)
+        return pairs;
+    for (const TimeValue& entry : *series)
+        if (entry.active && isPairValue(entry.observedValue) && isPairValue(entry.calculatedValue))
+            pairs << ZPoint2D(entry.observedValue, entry.calculatedValue);
+    return pairs;
+}
+
+QCPGraph* ScatterChartDialog::createGraph(QString pointId)
+{
+    if (graphs.contains(pointId) || !observation)
+        return nullptr;
+    auto found = observation->points.find(pointId);
+    if (found == observation->points.end())
+        return nullptr;
+    ObservationPoint& point = *found;
+    const QList<TimeValue>* calculated = calculatedSeries(point);
+    if (!calculated || calculated->isEmpty())
+        return nullptr;
+    const QList<ZPoint2D> pairs = pairsOf(point);
+    if (pairs.isEmpty())
+        return nullptr;
+    const QPen pen(point.color, 1), selectedPen(point.color, 2);
+    const bool withLine = pairs.size() >= 2 && regressionFlag(point);
+    const RegressionFit fit(pairs);
+
+    QCPGraph* scatter = chart->addGraph();
+    if (!scatter)
+        return nullptr;
+    QVector<double> keys(pairs.size()), values(pairs.size());
+    for (int i = 0; i < pairs.size(); ++i) {
+        keys[i] = pairs[i].x;
+        values[i] = pairs[i].y;
+    }
+    scatter->setData(keys, values);
+    scatter->setName(withLine ? point.label + fit.pointText() : point.label);
+    scatter->setObjectName(pointId);
+    scatter->setPen(pen);
+    scatter->selectionDecorator()->setPen(selectedPen);
+    scatter->setSelectable(QCP::stWhole);
+    scatter->setLineStyle(QCPGraph::lsNone);
+    scatter->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ScatterShape(point.ScatterSymbolID), point.ScatterSymbolSize));
+    graphs.insert(pointId, scatter);
+    if (withLine) {
+        QCPGraph* line = chart->addGraph();
+        if (line) {
+            line->setData({fit.low.x, fit.high.x}, {fit.low.y, fit.high.y}, true);
+            line->setName(point.label);
+            line->setObjectName(pointId);
+            line->setPen(pen);
+            line->selectionDecorator()->setPen(selectedPen);
+            line->setSelectable(QCP::stWhole);
+            line->setLineStyle(QCPGraph::lsLine);
+            line->removeFromLegend();
+            graphs.insert(pointId, line);
+        }
+    }
+    connect(scatter, QOverload<bool>::of(&QCPGraph::selectionChanged), this, &ChartDialog::graphSelectionChanged_slot);
+    return scatter;
+}
+
+void ScatterChartDialog::updateRegressionLine()
+{
+    bool waiting = setWaitCursor();
+    QList<ZPoint2D> pairs;
+    if (observation)
+        for (ObservationPoint& point : observation->points)
+            if (isDisplayed(point))
+                pairs << pairsOf(point);
+    removeGraph(allPointsKey);
+    if (pairs.size() >= 2 && cbRegressionLine->isChecked()) {
+        const RegressionFit fit(pairs);
+        if (QCPGraph* line = chart->addGraph()) {
+            line->setObjectName(allPointsKey);
+            line->setData({fit.low.x, fit.high.x}, {fit.low.y, fit.high.y}, true);
+            const QPen pen(Qt::black, 2);
+            line->setPen(pen);
+            line->selectionDecorator()->setPen(pen);
+            line->setLineStyle(QCPGraph::lsLine);
+            line->setName(fit.allPointsText());
+            graphs.insert(allPointsKey, line);
+        }
+    }
+    restoreWaitCursor(waiting);
+}
+
+void ScatterChartDialog::updateChart()
+{
+    bool waiting = setWaitCursor();
+    if (observation)
+        for (const ObservationPoint& point : observation->points) {
+            removeGraph(point.id);
+            if (isDisplayed(point))
+                createGraph(point.id);
+        }
+    updateRegressionLine();
+    chart->replot();
+    restoreWaitCursor(waiting);
+}
+
+void ScatterChartDialog::computeDataRange()
+{
+    xMax = yMax = -std::numeric_limits<double>::max();
+    xMin = yMin = std::numeric_limits<double>::max();
+    if (!observation)
+        return;
+    for (ObservationPoint& point : observation->points) {
+        if (!isDisplayed(point))
+            continue;
+        for (const ZPoint2D& pair : pairsOf(point)) {
+            xMin = std::min(xMin, pair.x);
+            xMax = std::max(xMax, pair.x);
+            yMin = std::min(yMin, pair.y);
+            yMax = std::max(yMax, pair.y);
+        }
+    }
+}
+
+void ScatterChartDialog::setupChart()
+{
+    computeDataRange();
+    if (observation)
+        settings = storedSettings();
+    applySettingsToChart(false);
+    chart->setInteraction(QCP::iSelectAxes, false);
+}
+
+void ScatterChartDialog::setupPointTable()
+{
+    LineChartDialog::setupPointTable();
+    pointTable->setColumnHidden(1, false);
+}
+
+void ScatterChartDialog::populateObservationPoints()
+{
+    const QSignalBlocker quiet(pointTable);
+    pointTable->setRowCount(0);
+    if (!observation)
+        return;
+    for (const ObservationPoint& point : observation->points) {
+        if (!point.active)
+            continue;
+        const int row = pointTable->rowCount();
+        pointTable->insertRow(row);
+        fillPointRow(row, point, true);
+    }
+}
+
+void ScatterChartDialog::PointTableValueChanged(int row, int column)
+{
+    if (gAppData)
+        gAppData->modified = true;
+    if (!m_bInitialized)
+        return;
+    ObservationPoint* point = pointOfRow(row);
+    if (!point)
+        return;
+    const QTableWidgetItem* item = pointTable->item(row, column);
+    const int value = item ? item->data(Qt::EditRole).toInt() : 0;
+    const QString id = point->id;
+    switch (column) {
+    case 0:
+        setPlotFlag(*point, value != 0);
+        removeGraph(id);
+        if (isDisplayed(*point))
+            setGraphSelected(createGraph(id), true);
+        populateCVOTable();
+        populateOVCTable();
+        updateRegressionLine();
+        computeDataRange();
+        chart->replot();
+        PointTableClicked(row, 0);
+        break;
+    case 1:
+        setRegressionFlag(*point, value != 0);
+        removeGraph(id);
+        if (isDisplayed(*point))
+            createGraph(id);
+        chart->replot();
+        PointTableClicked(row, 1);
+        break;
+    case 4: {
+        auto* picker = qobject_cast<XColorPicker*>(pointTable->cellWidget(row, 4));
+        if (!picker)
+            return;
+        point->color = picker->m_pColorPicker->currentColor();
+        if (isDisplayed(*point)) {
+            updatePointColor(*point, point->color);
+            chart->replot();
+            PointTableClicked(row, 4);
+        }
+        break;
+    }
+    case 5:
+    case 6:
+        (column == 5 ? point->ScatterSymbolID : point->ScatterSymbolSize) = value;
+        if (isDisplayed(*point)) {
+            const QCPScatterStyle style(QCPScatterStyle::ScatterShape(point->ScatterSymbolID),
+                                        point->ScatterSymbolSize);
+            for (QCPGraph* graph : graphs.values(id))
+                if (chart->legend->hasItemWithPlottable(graph)) {
+                    graph->setScatterStyle(style);
+                    setGraphSelected(graph, true);
+                }
+            chart->replot();
+            PointTableClicked(row, column);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ScatterChartDialog::updatePointColor(ObservationPoint point, QColor)
+{
+    for (QCPGraph* graph : graphs.values(point.id)) {
+        graph->setPen(QPen(point.color, 1));
+        graph->selectionDecorator()->setPen(QPen(point.color, 2));
+    }
+}
+
+QString ScatterChartDialog::pointLabel(double x, double y)
+{
+    return QStringLiteral("%1, %2").arg(x, 0, 'g').arg(y, 0, 'g');
+}
+
+XMenu* ScatterChartDialog::buildContextMenu()
+{
+    auto* menu = new XMenu(QString(), this);
+    menu->addAction(QIcon(QStringLiteral(":/images/gv/ZoomoutCharts.png")), tr("Full Extent"), this,
+                    &ChartDialog::FullExtent);
+    const QIcon legend(QStringLiteral(":/images/gv/legend.png"));
+    if (chart->legend->visible())
+        menu->addAction(legend, tr("Hide Legend"), this, &ChartDialog::HideLegend);
+    else
+        menu->addAction(legend, tr("Show Legend"), this, &ChartDialog::ShowLegend);
+    return menu;
+}
+
+void ScatterChartDialog::cbRegressionLineChanged()
+{
+    settings.showRegressionLine = cbRegressionLine->isChecked();
+    updateRegressionLine();
+    chart->replot();
+}
+
+void ScatterChartDialog::adjustTicks()
+{
+    const QRect area = chart->axisRect()->rect();
+    if (area.width() == 0 || area.height() == 0)
+        return;
+    const double ux = chart->xAxis->range().size() / area.width();
+    const double uy = chart->yAxis->range().size() / area.height();
+    if (ux > uy)
+        chart->yAxis->setScaleRatio(chart->xAxis, 1.0);
+    else
+        chart->xAxis->setScaleRatio(chart->yAxis, 1.0);
+    chart->replot();
+}
+
+void ScatterChartDialog::accept() { acceptChart(); }
