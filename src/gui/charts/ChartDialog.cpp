@@ -35,8 +35,8 @@
 
 namespace {
 
-const int kPointColumns = 11;
-const int kIdColumn = 10;
+const int kChartPointColumns = 11;
+const int kChartIdColumn = 10;
 
 struct PointColumn {
     const char* header;
@@ -45,7 +45,7 @@ struct PointColumn {
     const char* whatsThis;
 };
 
-const PointColumn kPointTableColumns[kPointColumns] = {
+const PointColumn kPointTableColumns[kChartPointColumns] = {
     {"On", 24, "Turn on/off observation points", ""},
     {"regression", 24, "Turn on/off the display of regression lines", ""},
     {"Name", 120, "Name of the observation point.\n(read only)", "Name of the observation point. (read only)"},
@@ -287,7 +287,7 @@ QString ChartDialog::getPointTableText(int row) const
 {
     if (row < 0 || row >= pointTable->rowCount())
         return QString();
-    const QTableWidgetItem* item = pointTable->item(row, kIdColumn);
+    const QTableWidgetItem* item = pointTable->item(row, kChartIdColumn);
     return item ? item->text() : QString();
 }
 
@@ -322,7 +322,7 @@ void ChartDialog::loadSeries()
 
 void ChartDialog::setupPointTable()
 {
-    pointTable->setColumnCount(kPointColumns);
+    pointTable->setColumnCount(kChartPointColumns);
     pointTable->verticalHeader()->hide();
     pointTable->verticalHeader()->setFixedWidth(22);
     pointTable->setLineWidth(1);
@@ -344,7 +344,7 @@ void ChartDialog::setupPointTable()
         item->setToolTip(tr(kPointTableColumns[c].toolTip));
         pointTable->setHorizontalHeaderItem(c, item);
     }
-    for (int c = 0; c < kPointColumns; ++c) {
+    for (int c = 0; c < kChartPointColumns; ++c) {
         const PointColumn& column = kPointTableColumns[c];
         if (column.width > 0)
             pointTable->setColumnWidth(c, column.width);
@@ -360,8 +360,8 @@ void ChartDialog::setupPointTable()
     pointTable->setItemDelegateForColumn(5, symbols);
     pointTable->setItemDelegateForColumn(6, new SpinBoxDelegate(1, 20, 1, pointTable));
     pointTable->setColumnHidden(1, true);
-    pointTable->setColumnHidden(kIdColumn, true);
-    for (int c = 0; c < kPointColumns; ++c)
+    pointTable->setColumnHidden(kChartIdColumn, true);
+    for (int c = 0; c < kChartPointColumns; ++c)
         sortOrders[c] = 0;
 
     connect(header, &QHeaderView::sectionClicked, this, &ChartDialog::PointTableHeaderClicked, Qt::UniqueConnection);
@@ -414,7 +414,7 @@ void ChartDialog::PointTableHeaderClicked(int section)
         if (ok)
             setAllRows(6, QString::number(size));
         PointTableClicked(row, 6);
-    } else if (section >= 0 && section < kPointColumns) {
+    } else if (section >= 0 && section < kChartPointColumns) {
         sortOrders[section] = sortOrders[section] == 0 ? 1 : 0;
         pointTable->sortItems(section, sortOrders[section] == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
         pointTable->clearSelection();

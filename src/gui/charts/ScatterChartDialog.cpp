@@ -303,18 +303,24 @@ void ScatterChartDialog::cbRegressionLineChanged()
     chart->replot();
 }
 
+// A replot may resize the axis rectangle (the tick labels take another width), so the scales are
+// matched again until the rectangle keeps its size.
 void ScatterChartDialog::adjustTicks()
 {
-    const QRect area = chart->axisRect()->rect();
-    if (area.width() == 0 || area.height() == 0)
-        return;
-    const double ux = chart->xAxis->range().size() / area.width();
-    const double uy = chart->yAxis->range().size() / area.height();
-    if (ux > uy)
-        chart->yAxis->setScaleRatio(chart->xAxis, 1.0);
-    else
-        chart->xAxis->setScaleRatio(chart->yAxis, 1.0);
-    chart->replot();
+    for (int pass = 0; pass < 3; ++pass) {
+        const QRect area = chart->axisRect()->rect();
+        if (area.width() == 0 || area.height() == 0)
+            return;
+        const double ux = chart->xAxis->range().size() / area.width();
+        const double uy = chart->yAxis->range().size() / area.height();
+        if (ux > uy)
+            chart->yAxis->setScaleRatio(chart->xAxis, 1.0);
+        else
+            chart->xAxis->setScaleRatio(chart->yAxis, 1.0);
+        chart->replot();
+        if (chart->axisRect()->rect() == area)
+            return;
+    }
 }
 
 void ScatterChartDialog::accept() { acceptChart(); }
