@@ -26,6 +26,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -496,6 +497,19 @@ void ChartDialog::removeGraph(QString key)
     for (QCPGraph* graph : found)
         chart->removeGraph(graph);
     graphs.remove(key);
+}
+
+void ChartDialog::removeGraphs(const QStringList& keys)
+{
+    QSet<QCPGraph*> doomed;
+    for (const QString& key : keys) {
+        for (QCPGraph* graph : graphs.values(key))
+            doomed.insert(graph);
+        graphs.remove(key);
+    }
+    for (int i = chart->graphCount() - 1; i >= 0 && !doomed.isEmpty(); --i)
+        if (doomed.remove(chart->graph(i)))
+            chart->removeGraph(i);
 }
 
 void ChartDialog::highlightGraph(QString key, bool selected)

@@ -164,6 +164,9 @@ public slots:
     void SetupCalvsObsDataTable();
     void SetupOVCTable();
     void removeGraph(QString key);
+    // Removes the graphs of several keys at once, the chart's last graphs first (QCustomPlot
+    // rearranges its legend after each removal, which costs least at its end).
+    void removeGraphs(const QStringList& keys);
     void highlightGraph(QString key, bool selected);
     void graphSelectionChanged_slot(bool selected);
     void plottableClicked_slot(QCPAbstractPlottable* plottable, QMouseEvent* event);

@@ -133,15 +133,17 @@ void LineChartDialog::updateChart()
         }
     }
     bool waiting = setWaitCursor();
-    if (observation)
-        for (const ObservationPoint& point : observation->points) {
-            removeGraph(point.id + QStringLiteral("_Obsevation"));
-            removeGraph(point.id + QStringLiteral("_Calculated"));
+    if (observation) {
+        QStringList keys;
+        for (const ObservationPoint& point : observation->points)
+            keys << point.id + QStringLiteral("_Obsevation") << point.id + QStringLiteral("_Calculated");
+        removeGraphs(keys);
+        for (const ObservationPoint& point : observation->points)
             if (isDisplayed(point)) {
                 createObservationGraph(point.id);
                 createCalculationGraph(point.id);
             }
-        }
+    }
     chart->replot();
     restoreWaitCursor(waiting);
 }

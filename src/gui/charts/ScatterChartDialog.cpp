@@ -146,12 +146,12 @@ void ScatterChartDialog::updateRegressionLine()
 void ScatterChartDialog::updateChart()
 {
     bool waiting = setWaitCursor();
-    if (observation)
-        for (const ObservationPoint& point : observation->points) {
-            removeGraph(point.id);
+    if (observation) {
+        removeGraphs(observation->points.keys());
+        for (const ObservationPoint& point : observation->points)
             if (isDisplayed(point))
                 createGraph(point.id);
-        }
+    }
     updateRegressionLine();
     chart->replot();
     restoreWaitCursor(waiting);
