@@ -190,6 +190,8 @@ public:
     static void setGraphSelected(QCPGraph* graph, bool selected);
     // The chart's context menu as contextMenuRequest shows it (the caller owns it).
     virtual XMenu* buildContextMenu();
+    // "Full Extent" and "Show Legend" or "Hide Legend", the entries every chart's menu begins with.
+    XMenu* extentAndLegendMenu();
     // The text cells of a residual table row by row, as the CSV export writes them.
     static QStringList tableRowTexts(QTableWidget* table, int row);
     // The choice of a file to write through the installed chooser.
@@ -225,6 +227,7 @@ private:
     void setAllRows(int column, const QString& text);
     void selectRowOfPoint(const QString& pointId);
     void placeCoordinateText(QMouseEvent* event, double x, double y);
+    Qt::Orientations selectedAxisDirections() const;
 
     const ChartKind& m_kind;
 };

@@ -15,27 +15,19 @@
 
 // Mouse, context menu, extent and scale of the chart, and saving and printing it.
 
-void ChartDialog::mouseWheel()
+// Zoom and drag follow a selected axis: the bottom one, else the left one, else both.
+Qt::Orientations ChartDialog::selectedAxisDirections() const
 {
-    QCPAxisRect* rect = chart->axisRect();
     if (chart->xAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        rect->setRangeZoom(Qt::Horizontal);
-    else if (chart->yAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        rect->setRangeZoom(Qt::Vertical);
-    else
-        rect->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+        return Qt::Horizontal;
+    if (chart->yAxis->selectedParts().testFlag(QCPAxis::spAxis))
+        return Qt::Vertical;
+    return Qt::Horizontal | Qt::Vertical;
 }
 
-void ChartDialog::mousePress(QMouseEvent*)
-{
-    QCPAxisRect* rect = chart->axisRect();
-    if (chart->xAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        rect->setRangeDrag(Qt::Horizontal);
-    else if (chart->yAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        rect->setRangeDrag(Qt::Vertical);
-    else
-        rect->setRangeDrag(Qt::Horizontal | Qt::Vertical);
-}
+void ChartDialog::mouseWheel() { chart->axisRect()->setRangeZoom(selectedAxisDirections()); }
+
+void ChartDialog::mousePress(QMouseEvent*) { chart->axisRect()->setRangeDrag(selectedAxisDirections()); }
 
 void ChartDialog::mouseRelease(QMouseEvent*) { chart->setCursor(Qt::CrossCursor); }
 
@@ -134,7 +126,7 @@ QString ChartDialog::pointLabel(double x, double y)
         .arg(when.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")));
 }
 
-XMenu* ChartDialog::buildContextMenu()
+XMenu* ChartDialog::extentAndLegendMenu()
 {
     auto* menu = new XMenu(QString(), this);
     menu->addAction(QIcon(QStringLiteral(":/images/gv/ZoomoutCharts.png")), tr("Full Extent"), this,
@@ -144,6 +136,12 @@ XMenu* ChartDialog::buildContextMenu()
         menu->addAction(legend, tr("Hide Legend"), this, &ChartDialog::HideLegend);
     else
         menu->addAction(legend, tr("Show Legend"), this, &ChartDialog::ShowLegend);
+    return menu;
+}
+
+XMenu* ChartDialog::buildContextMenu()
+{
+    XMenu* menu = extentAndLegendMenu();
     if (chart->yAxis->scaleType() == QCPAxis::stLogarithmic) {
         menu->addSeparator();
         menu->addAction(tr("Use Linear Scale"), this, &ChartDialog::LinearScale);

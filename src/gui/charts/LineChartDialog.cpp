@@ -74,10 +74,8 @@ QCPGraph* LineChartDialog::addPointGraph(const ObservationPoint& point, const QS
 QCPGraph* LineChartDialog::createObservationGraph(QString pointId)
 {
     const QString key = pointId + QStringLiteral("_Obsevation");
-    if (graphs.contains(key) || !observation)
-        return nullptr;
-    auto found = observation->points.find(pointId);
-    if (found == observation->points.end())
+    ObservationPoint* found = pointWithoutGraph(pointId, key);
+    if (!found)
         return nullptr;
     const QList<TimeValue>* series = observedSeries(*found);
     const int active = series ? int(std::count_if(series->begin(), series->end(),
@@ -100,10 +98,8 @@ QCPGraph* LineChartDialog::createObservationGraph(QString pointId)
 QCPGraph* LineChartDialog::createCalculationGraph(QString pointId)
 {
     const QString key = pointId + QStringLiteral("_Calculated");
-    if (graphs.contains(key) || !observation)
-        return nullptr;
-    auto found = observation->points.find(pointId);
-    if (found == observation->points.end())
+    ObservationPoint* found = pointWithoutGraph(pointId, key);
+    if (!found)
         return nullptr;
     const QList<TimeValue>* series = calculatedSeries(*found);
     if (!series || series->isEmpty())
@@ -221,15 +217,10 @@ ObservationPoint* LineChartDialog::pointOfRow(int row)
 
 void LineChartDialog::PointTableValueChanged(int row, int column)
 {
-    if (gAppData)
-        gAppData->modified = true;
-    if (!m_bInitialized)
-        return;
-    ObservationPoint* point = pointOfRow(row);
+    int value = 0;
+    ObservationPoint* point = editedPoint(row, column, &value);
     if (!point)
         return;
-    const QTableWidgetItem* item = pointTable->item(row, column);
-    const int value = item ? item->data(Qt::EditRole).toInt() : 0;
     const QString observed = point->id + QStringLiteral("_Obsevation");
     const QString calculated = point->id + QStringLiteral("_Calculated");
     switch (column) {
@@ -251,15 +242,8 @@ void LineChartDialog::PointTableValueChanged(int row, int column)
     case 4: {
         if (kind().colourOfHiddenPointKept && !plotFlag(*point))
             return;
-        auto* picker = qobject_cast<XColorPicker*>(pointTable->cellWidget(row, 4));
-        if (!picker)
-            return;
-        point->color = picker->m_pColorPicker->currentColor();
-        if (isDisplayed(*point)) {
-            updatePointColor(*point, point->color);
-            chart->replot();
-        }
-        PointTableClicked(row, 4);
+        if (takePickedColour(row, *point))
+            PointTableClicked(row, 4);
         break;
     }
     case 5:
@@ -280,6 +264,19 @@ void LineChartDialog::PointTableValueChanged(int row, int column)
     default:
         break;
     }
+}
+
+bool LineChartDialog::takePickedColour(int row, ObservationPoint& point)
+{
+    auto* picker = qobject_cast<XColorPicker*>(pointTable->cellWidget(row, 4));
+    if (!picker)
+        return false;
+    point.color = picker->m_pColorPicker->currentColor();
+    if (isDisplayed(point)) {
+        updatePointColor(point, point.color);
+        chart->replot();
+    }
+    return true;
 }
 
 void LineChartDialog::fillPointRow(int row, const ObservationPoint& point, bool withRegression)
@@ -314,7 +311,7 @@ void LineChartDialog::fillPointRow(int row, const ObservationPoint& point, bool 
     readOnlyItem(10, point.id);
 }
 
-void LineChartDialog::populateObservationPoints()
+void LineChartDialog::fillPointTable(bool withRegression)
 {
     const QSignalBlocker quiet(pointTable);
     pointTable->setRowCount(0);
@@ -325,8 +322,29 @@ void LineChartDialog::populateObservationPoints()
             continue;
         const int row = pointTable->rowCount();
         pointTable->insertRow(row);
-        fillPointRow(row, point, false);
+        fillPointRow(row, point, withRegression);
     }
+}
+
+void LineChartDialog::populateObservationPoints() { fillPointTable(false); }
+
+ObservationPoint* LineChartDialog::pointWithoutGraph(const QString& pointId, const QString& key)
+{
+    if (graphs.contains(key) || !observation)
+        return nullptr;
+    auto found = observation->points.find(pointId);
+    return found == observation->points.end() ? nullptr : &found.value();
+}
+
+ObservationPoint* LineChartDialog::editedPoint(int row, int column, int* value)
+{
+    if (gAppData)
+        gAppData->modified = true;
+    if (!m_bInitialized)
+        return nullptr;
+    const QTableWidgetItem* item = pointTable->item(row, column);
+    *value = item ? item->data(Qt::EditRole).toInt() : 0;
+    return pointOfRow(row);
 }
 
 void LineChartDialog::setRowPlotted(int row, bool on)

@@ -44,8 +44,19 @@ protected:
     QCPGraph* addPointGraph(const ObservationPoint& point, const QString& key, const QString& legend,
                             Qt::PenStyle style, const QVector<double>& keys, const QVector<double>& values,
                             int symbol, int symbolSize);
-    // Rows of the point table: one per active point of the set.
+    // The point table: one row per active point of the set, with its regression flag in
+    // column 1 for the scatter charts.
+    void fillPointTable(bool withRegression);
     void fillPointRow(int row, const ObservationPoint& point, bool withRegression);
+    // The colour of the row's picker into the point (and its graphs when it is displayed);
+    // false when the cell holds no picker.
+    bool takePickedColour(int row, ObservationPoint& point);
+    // The point a graph under key is to be made for: null when the key has graphs already or
+    // the set has no such point.
+    ObservationPoint* pointWithoutGraph(const QString& pointId, const QString& key);
+    // The point of an edited point-table cell and the cell's whole-number value; null until the
+    // dialog is loaded or when the row names no point. Every edit marks the project modified.
+    ObservationPoint* editedPoint(int row, int column, int* value);
     // Turns the plot flag of the rows on or off (column 0 and the point), then redraws.
     void setRowsPlotted(const QList<int>& rows, bool on);
     void setRowPlotted(int row, bool on);

@@ -5,8 +5,6 @@
 #include "charts/RegressionFit.h"
 #include "charts/XCustomPlot.h"
 #include "common/MessageFunctions.h"
-#include "common/QtColorPicker.h"
-#include "common/XColorPicker.h"
 #include "common/XMenu.h"
 #include "common/XTableWidget.h"
 #include "observations/ZObservation.h"
@@ -32,24 +30,12 @@ ChartSettings& ScatterChartDialog::storedSettings() const { return observation->
 
 void ScatterChartDialog::loadData()
 {
-    bool waiting = setWaitCursor();
     cbRegressionLine->show();
     labelChartData->show();
     cbChartData->show();
     cbRegressionLine->setChecked(settings.showRegressionLine);
     cbChartData->setCurrentIndex(settings.chartData);
-    loadSeries();
-    setupPointTable();
-    SetupCalvsObsDataTable();
-    SetupOVCTable();
-    populateObservationPoints();
-    populateCVOTable();
-    populateOVCTable();
-    setupChart();
-    updateChart();
-    restoreState();
-    m_bInitialized = true;
-    restoreWaitCursor(waiting);
+    LineChartDialog::loadData();
 }
 
 QList<ZPoint2D> ScatterChartDialog::pairsOf(ObservationPoint& point)
@@ -66,10 +52,8 @@ QList<ZPoint2D> ScatterChartDialog::pairsOf(ObservationPoint& point)
 
 QCPGraph* ScatterChartDialog::createGraph(QString pointId)
 {
-    if (graphs.contains(pointId) || !observation)
-        return nullptr;
-    auto found = observation->points.find(pointId);
-    if (found == observation->points.end())
+    ObservationPoint* found = pointWithoutGraph(pointId, pointId);
+    if (!found)
         return nullptr;
     ObservationPoint& point = *found;
     const QList<TimeValue>* calculated = calculatedSeries(point);
@@ -190,32 +174,14 @@ void ScatterChartDialog::setupPointTable()
     pointTable->setColumnHidden(1, false);
 }
 
-void ScatterChartDialog::populateObservationPoints()
-{
-    const QSignalBlocker quiet(pointTable);
-    pointTable->setRowCount(0);
-    if (!observation)
-        return;
-    for (const ObservationPoint& point : observation->points) {
-        if (!point.active)
-            continue;
-        const int row = pointTable->rowCount();
-        pointTable->insertRow(row);
-        fillPointRow(row, point, true);
-    }
-}
+void ScatterChartDialog::populateObservationPoints() { fillPointTable(true); }
 
 void ScatterChartDialog::PointTableValueChanged(int row, int column)
 {
-    if (gAppData)
-        gAppData->modified = true;
-    if (!m_bInitialized)
-        return;
-    ObservationPoint* point = pointOfRow(row);
+    int value = 0;
+    ObservationPoint* point = editedPoint(row, column, &value);
     if (!point)
         return;
-    const QTableWidgetItem* item = pointTable->item(row, column);
-    const int value = item ? item->data(Qt::EditRole).toInt() : 0;
     const QString id = point->id;
     switch (column) {
     case 0:
@@ -238,18 +204,10 @@ void ScatterChartDialog::PointTableValueChanged(int row, int column)
         chart->replot();
         PointTableClicked(row, 1);
         break;
-    case 4: {
-        auto* picker = qobject_cast<XColorPicker*>(pointTable->cellWidget(row, 4));
-        if (!picker)
-            return;
-        point->color = picker->m_pColorPicker->currentColor();
-        if (isDisplayed(*point)) {
-            updatePointColor(*point, point->color);
-            chart->replot();
+    case 4:
+        if (takePickedColour(row, *point) && isDisplayed(*point))
             PointTableClicked(row, 4);
-        }
         break;
-    }
     case 5:
     case 6:
         (column == 5 ? point->ScatterSymbolID : point->ScatterSymbolSize) = value;
@@ -283,18 +241,8 @@ QString ScatterChartDialog::pointLabel(double x, double y)
     return QStringLiteral("%1, %2").arg(x, 0, 'g').arg(y, 0, 'g');
 }
 
-XMenu* ScatterChartDialog::buildContextMenu()
-{
-    auto* menu = new XMenu(QString(), this);
-    menu->addAction(QIcon(QStringLiteral(":/images/gv/ZoomoutCharts.png")), tr("Full Extent"), this,
-                    &ChartDialog::FullExtent);
-    const QIcon legend(QStringLiteral(":/images/gv/legend.png"));
-    if (chart->legend->visible())
-        menu->addAction(legend, tr("Hide Legend"), this, &ChartDialog::HideLegend);
-    else
-        menu->addAction(legend, tr("Show Legend"), this, &ChartDialog::ShowLegend);
-    return menu;
-}
+// No scale entries: both axes keep equal scales.
+XMenu* ScatterChartDialog::buildContextMenu() { return extentAndLegendMenu(); }
 
 void ScatterChartDialog::cbRegressionLineChanged()
 {
