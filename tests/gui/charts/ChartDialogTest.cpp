@@ -19,14 +19,17 @@ namespace {
 
 using ChartDialogTest = ChartTestProject;
 
-// Answers the next input dialog with a text (an item dialog) or closes it unanswered.
-void answerInputDialog(const QString& text)
+// Answers the next input dialog: an item dialog with a text, an integer dialog with a number.
+void answerInputDialog(const QVariant& answer)
 {
-    QTimer::singleShot(0, [text] {
+    QTimer::singleShot(0, [answer] {
         auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!input)
             return;
-        input->setTextValue(text);
+        if (answer.type() == QVariant::Int)
+            input->setIntValue(answer.toInt());
+        else
+            input->setTextValue(answer.toString());
         input->accept();
     });
 }
@@ -102,12 +105,47 @@ TEST_F(ChartDialogTest, StarWritesItsCodeIntoEveryRow)
     for (const char* name : {"A", "B"})
         point(name, entries({{1, 1, 1}}), entries({{1, 1, 1}}));
     auto dialog = open<HeadLineChartDialog>();
-    answerInputDialog("Star");
+    answerInputDialog(QStringLiteral("Star"));
     dialog->PointTableHeaderClicked(5);
-    for (int row = 0; row < 2; ++row)
+    answerInputDialog(20);
+    dialog->PointTableHeaderClicked(6);
+    for (int row = 0; row < 2; ++row) {
         EXPECT_EQ(dialog->pointTable->item(row, 5)->text(), "8");
-    for (const ObservationPoint& p : set()->points)
+        EXPECT_EQ(dialog->pointTable->item(row, 6)->text(), "20");
+    }
+    for (const ObservationPoint& p : set()->points) {
         EXPECT_EQ(p.LineSymbolID, 8);
+        EXPECT_EQ(p.LineSymbolSize, 20);
+    }
+}
+
+// A row that stays current for 300 ms selects its point's graphs; a click on a graph selects its
+// point's graphs and row. Deselecting leaves the highlighting working.
+TEST_F(ChartDialogTest, RowsAndGraphsSelectEachOther)
+{
+    const QString a = point("A", entries({{1, 1, 1}}), entries({{1, 1, 1}})).id;
+    const QString b = point("B", entries({{1, 2, 2}}), entries({{1, 2, 2}})).id;
+    auto dialog = open<HeadLineChartDialog>();
+    dialog->show();
+    const auto selected = [&](const QString& id) {
+        return dialog->graphs.value(id + "_Obsevation")->selected() && dialog->graphs.value(id + "_Calculated")->selected();
+    };
+    const int rowOfB = dialog->getPointTableText(0) == b ? 0 : 1;
+    dialog->pointTable->setCurrentCell(rowOfB, 2);
+    EXPECT_NE(dialog->highlightTimerId, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return selected(b); }, 5000));
+    EXPECT_FALSE(dialog->graphs.value(a + "_Calculated")->selected());
+    EXPECT_EQ(dialog->highlightTimerId, 0);
+
+    dialog->plottableClicked_slot(dialog->graphs.value(a + "_Calculated"), nullptr);
+    EXPECT_TRUE(selected(a));
+    EXPECT_EQ(dialog->getPointTableText(dialog->pointTable->currentRow()), a);
+
+    ChartDialog::setGraphSelected(dialog->graphs.value(a + "_Calculated"), false);
+    EXPECT_TRUE(selected(b)) << "a click leaves other graphs as they were";
+    dialog->pointTable->setCurrentCell(rowOfB, 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->graphs.value(a + "_Obsevation")->selected(); }, 5000));
+    EXPECT_TRUE(selected(b));
 }
 
 TEST_F(ChartDialogTest, TheFirstOpeningEndsAtFullExtentAndStoresVersionFiveStates)
