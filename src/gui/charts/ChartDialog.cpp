@@ -392,7 +392,7 @@ void ChartDialog::PointTableHeaderClicked(int section)
             return;
         for (int row = 0; row < pointTable->rowCount(); ++row) {
             auto found = observation->points.find(getPointTableText(row));
-            if (found == observation->points.end() || !found->active || !found->plotHead)
+            if (found == observation->points.end() || !isDisplayed(*found))
                 continue;
             updatePointColor(*found, color);
             if (auto* picker = qobject_cast<XColorPicker*>(pointTable->cellWidget(row, 4)))

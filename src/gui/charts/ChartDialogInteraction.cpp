@@ -113,7 +113,8 @@ QString ChartDialog::pointLabel(double x, double y)
     const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
     double modelTime = x;
     QDateTime when;
-    if (settings.LegendType == 1) {
+    // Only a kind whose time axis can show date-times reads x as seconds since 1970.
+    if (settings.LegendType == 1 && kind().dateTimeAxis) {
         when = QDateTime::fromMSecsSinceEpoch(qint64(x * 1000.0), Qt::UTC);
         if (dis)
             modelTime = dis->GetSimulationTime(QDateTime(when.date(), when.time()));

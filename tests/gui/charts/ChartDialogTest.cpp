@@ -1,5 +1,6 @@
 #include "gui/charts/ChartTestProject.h"
 
+#include "charts/DrawdownLineChartDialog.h"
 #include "charts/HeadLineChartDialog.h"
 #include "app/AppGlobals.h"
 #include "common/XColorPicker.h"
@@ -8,6 +9,7 @@
 #include "support/ModalWatcher.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QInputDialog>
@@ -117,6 +119,28 @@ TEST_F(ChartDialogTest, StarWritesItsCodeIntoEveryRow)
         EXPECT_EQ(p.LineSymbolID, 8);
         EXPECT_EQ(p.LineSymbolSize, 20);
     }
+}
+
+// The colour header colours the points shown in this chart: a drawdown chart asks the drawdown
+// plot flag, not the head one.
+TEST_F(ChartDialogTest, TheColourHeaderColoursThePointsShownInThisChart)
+{
+    ObservationPoint& shown = point("Shown", entries({{1, 1, 1}}), entries({{1, 1, 1}}));
+    shown.plotHead = false;
+    ObservationPoint& hidden = point("Hidden", entries({{1, 1, 1}}), entries({{1, 1, 1}}));
+    hidden.plotDrawdown = false;
+    hidden.color = Qt::black;
+    auto dialog = open<DrawdownLineChartDialog>();
+    QTimer::singleShot(0, [] {
+        if (auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            colours->setCurrentColor(Qt::magenta);
+            colours->accept();
+        }
+    });
+    dialog->PointTableHeaderClicked(4);
+    EXPECT_EQ(set()->points[shown.id].color, QColor(Qt::magenta));
+    EXPECT_EQ(set()->points[hidden.id].color, QColor(Qt::black));
+    EXPECT_EQ(dialog->graphs.value(shown.id + "_Calculated")->pen().color(), QColor(Qt::magenta));
 }
 
 // A row that stays current for 300 ms selects its point's graphs; a click on a graph selects its

@@ -64,6 +64,7 @@ TEST_F(LineChartTest, HeadDateTimesAreSecondsSince1970ButDrawdownsKeepSimulation
     }
     auto drawdowns = open<DrawdownLineChartDialog>();
     EXPECT_EQ(keysOf(graphOf(*drawdowns, p.id + "_Calculated")), QVector<double>{1});
+    EXPECT_EQ(drawdowns->pointLabel(1, 5), "1, 5\n2000-01-02T12:00:00") << "the read-out of simulation time";
 }
 
 TEST_F(LineChartTest, TurnOffAllButThisKeepsTheThirdPoint)
