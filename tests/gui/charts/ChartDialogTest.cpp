@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "common/XColorPicker.h"
 #include "common/XMenu.h"
+#include "dialogs/PrintPreviewDialog.h"
 #include "common/XTableWidget.h"
 #include "support/ModalWatcher.h"
 
@@ -235,6 +236,26 @@ TEST_F(ChartDialogTest, SavingAPictureAtTheRasterScaleAndAPdf)
     dialog->saveChart_slot();
     EXPECT_TRUE(QFile(pdf).size() > 0);
     EXPECT_EQ(watcher.texts(), (QStringList{"Image saved successfully.", "Image saved successfully."}));
+}
+
+TEST_F(ChartDialogTest, PrintingPreviewsThePictureAtTheRasterScale)
+{
+    point("P", entries({{0, 10, 10}}), entries({{0, 10, 10}, {200, 30, 30}}));
+    auto dialog = open<HeadLineChartDialog>();
+    dialog->show();
+    dialog->chart->setFixedSize(1001, 300);
+    QApplication::processEvents();
+    QSize previewed;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* preview = qobject_cast<PrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            previewed = preview->image().size();
+            preview->reject();
+        }
+    });
+    poll.start(20);
+    dialog->Print_Clicked();
+    EXPECT_EQ(previewed, QSize(1001, 300)) << "scale 1 above 1000 pixels";
 }
 
 }  // namespace
