@@ -171,9 +171,8 @@ void LineChartDialog::computeDataRange()
     }
 }
 
-void LineChartDialog::applySettingsToChart(bool dateTimes)
+void LineChartDialog::applySettingsToChart()
 {
-    Q_UNUSED(dateTimes);
     if (!settings.xinitialized) {
         settings.xmin = xMin;
         settings.xmax = xMax;
@@ -200,7 +199,7 @@ void LineChartDialog::applySettingsToChart(bool dateTimes)
 void LineChartDialog::setupChart()
 {
     computeDataRange();
-    applySettingsToChart(showsDateTimes());
+    applySettingsToChart();
 }
 
 void LineChartDialog::accept() { acceptChart(); }

@@ -63,5 +63,5 @@ protected:
     // The point of a table row (null when the row names none).
     ObservationPoint* pointOfRow(int row);
     // Axis labels, scales, legend and ranges from `settings`, after the data range was found.
-    void applySettingsToChart(bool dateTimes);
+    void applySettingsToChart();
 };

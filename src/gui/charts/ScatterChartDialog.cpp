@@ -164,7 +164,7 @@ void ScatterChartDialog::setupChart()
     computeDataRange();
     if (observation)
         settings = storedSettings();
-    applySettingsToChart(false);
+    applySettingsToChart();
     chart->setInteraction(QCP::iSelectAxes, false);
 }
 
