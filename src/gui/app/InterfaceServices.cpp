@@ -3,6 +3,7 @@
 #include "observations/ObservationDialog.h"
 
 #include "app/AppDataElevationHost.h"
+#include "charts/ObservationCharts.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "contours/XModflowDrawdownItem.h"
@@ -25,7 +26,9 @@
 #include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "transport/TransportDialog.h"
 #include "view/XSDialog.h"
+#include "menus/DiscretizationMenu.h"
 #include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "observations/ZObservation.h"
@@ -101,9 +104,13 @@ void install()
     ZoneBudgetMenu::registerCellRows();
     // The Models menu's PEST entry.
     PestMenu::registerInModelMenu();
+    // The Discretization menu's "MT3D Settings": the transport settings of the active model.
+    DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
     // Flow vectors and flow contour maps.
     XModflowFlowVectorItem::registerFactory();
     XModflowFlowContourItem::registerFactory();
+    // Head and drawdown charts of the MODFLOW menu and the model item.
+    ObservationCharts::install();
 }
 
 }  // namespace InterfaceServices

@@ -21,15 +21,6 @@ XModflowItem* activePestModelItem()
     return gAppData && gAppData->activeModel && gAppData->activeModel->model() ? gAppData->activeModel : nullptr;
 }
 
-// The chart entries of "Scatter Chart" and "Line Chart": they open the observation charts once
-// the model item offers them; until then they stand disabled.
-void addChartEntries(QMenu* menu)
-{
-    for (const QString& kind : {QStringLiteral("Head..."), QStringLiteral("Drawdown..."), QStringLiteral("Streamflow..."),
-                                QStringLiteral("Stage...")})
-        menu->addAction(kind)->setEnabled(false);
-}
-
 }  // namespace
 
 PestMenu::PestMenu(QWidget* parent) : XMenu(QStringLiteral("PEST"), parent)
@@ -56,9 +47,16 @@ PestMenu::PestMenu(QWidget* parent) : XMenu(QStringLiteral("PEST"), parent)
     svdOutputAction = viewMenu->addAction(tr("SVD Output File..."), this, &PestMenu::SVDOutput_slot);
     viewMenu->addSeparator();
     scatterChartMenu = viewMenu->addMenu(tr("Scatter Chart"));
-    addChartEntries(scatterChartMenu);
+    scatterChartActions = {scatterChartMenu->addAction(tr("Head..."), this, &PestMenu::HeadScatterChart_slot),
+                           scatterChartMenu->addAction(tr("Drawdown..."), this, &PestMenu::DrawdownScatterChart_slot),
+                           scatterChartMenu->addAction(tr("Streamflow...")), scatterChartMenu->addAction(tr("Stage..."))};
     lineChartMenu = viewMenu->addMenu(tr("Line Chart"));
-    addChartEntries(lineChartMenu);
+    lineChartActions = {lineChartMenu->addAction(tr("Head..."), this, &PestMenu::HeadLineChart_slot),
+                        lineChartMenu->addAction(tr("Drawdown..."), this, &PestMenu::DrawdownLineChart_slot),
+                        lineChartMenu->addAction(tr("Streamflow...")), lineChartMenu->addAction(tr("Stage..."))};
+    // The model item has no streamflow and stage charts yet: their entries stand disabled.
+    for (QAction* action : {scatterChartActions[2], scatterChartActions[3], lineChartActions[2], lineChartActions[3]})
+        action->setEnabled(false);
 }
 
 void PestMenu::registerInModelMenu()
@@ -160,4 +158,28 @@ void PestMenu::Residuals_slot()
 void PestMenu::InterimResiduals_slot()
 {
     showFile(QStringLiteral("pest.rei"));
+}
+
+void PestMenu::HeadScatterChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowHeadScatterChart();
+}
+
+void PestMenu::DrawdownScatterChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowDrawdownScatterChart();
+}
+
+void PestMenu::HeadLineChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowHeadLineChart();
+}
+
+void PestMenu::DrawdownLineChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowDrawdownLineChart();
 }

@@ -33,6 +33,9 @@ public:
     QAction* svdOutputAction = nullptr;
     QMenu* scatterChartMenu = nullptr;
     QMenu* lineChartMenu = nullptr;
+    // The entries of each chart sub-menu: Head, Drawdown, Streamflow, Stage.
+    QList<QAction*> scatterChartActions;
+    QList<QAction*> lineChartActions;
 
 public slots:
     void SimulationSettings_slot();
@@ -45,6 +48,10 @@ public slots:
     void SVDOutput_slot();
     void Residuals_slot();
     void InterimResiduals_slot();
+    void HeadScatterChart_slot();
+    void DrawdownScatterChart_slot();
+    void HeadLineChart_slot();
+    void DrawdownLineChart_slot();
 
 private:
     void showFile(const QString& fileName);

@@ -6,6 +6,7 @@
 #include "app/XEnum.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
+#include "packages/BasicPackageFactories.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
@@ -24,11 +25,15 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
 {
     const QList<Kind> treeKinds =
         ZModflowData::packageKindsWhere([](const Info& info) { return !info.treeCaption.isEmpty(); });
+    registerBasicPackageFactories();
+    // Kinds whose package class is built ahead of its tree item (the stream packages' items
+    // come with their reach dialogs); their menu entries stay disabled until then.
+    const QList<Kind> awaitingTreeItem = {Kind::STR, Kind::SFR2};
     int built = 0;
     for (Kind kind : treeKinds) {
         const Info& info = ZModflowData::packageKindInfo(kind);
         const PackageInterfaces::Row& row = PackageInterfaces::of(kind);
-        if (!info.create)
+        if (!info.create || awaitingTreeItem.contains(kind))
             continue;
         ++built;
         EXPECT_TRUE(row.treeItem) << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";

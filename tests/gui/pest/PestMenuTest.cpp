@@ -123,3 +123,35 @@ TEST_F(PestMenuTest, RunsAndViewsFollowTheEngineAndTheFilesThatExist)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PestMenuTest, TheChartEntriesOpenTheModelsObservationCharts)
+{
+    ASSERT_NE(model()->observationSet, nullptr);
+    QStringList opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* chart = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened << chart->windowTitle();
+            chart->reject();
+        }
+    });
+    poll.start(20);
+    for (QAction* entry : {menu->scatterChartActions[0], menu->scatterChartActions[1], menu->lineChartActions[0],
+                           menu->lineChartActions[1]}) {
+        ASSERT_TRUE(entry->isEnabled()) << entry->text().toStdString();
+        entry->trigger();
+    }
+    poll.stop();
+    ASSERT_EQ(opened.size(), 4) << opened.join('|').toStdString();
+    EXPECT_TRUE(opened[0].startsWith("Head") && opened[0].contains("Scatter")) << opened[0].toStdString();
+    EXPECT_TRUE(opened[1].startsWith("Drawdown") && opened[1].contains("Scatter")) << opened[1].toStdString();
+    EXPECT_TRUE(opened[2].startsWith("Head") && !opened[2].contains("Scatter")) << opened[2].toStdString();
+    EXPECT_TRUE(opened[3].startsWith("Drawdown") && !opened[3].contains("Scatter")) << opened[3].toStdString();
+    for (QAction* entry : {menu->scatterChartActions[2], menu->scatterChartActions[3], menu->lineChartActions[2],
+                           menu->lineChartActions[3]})
+        EXPECT_FALSE(entry->isEnabled()) << "no streamflow or stage chart yet: " << entry->text().toStdString();
+}
+
+}  // namespace
