@@ -8,7 +8,8 @@ class XModflowItem;
 // The Models menu's "PEST" sub-menu: the PEST settings of the active model, PEST or BeoPEST
 // runs, PESTCHEK, PEST's result files in the text editor and the observation charts. "Settings..."
 // carries a check mark once the model has stored PEST settings; runs and "View" are disabled
-// while an engine runs, and each file entry is enabled only while its file exists.
+// while an engine runs, and each file entry is enabled only while its file exists. The streamflow
+// and stage charts stand disabled until the model item offers them.
 class PestMenu : public XMenu
 {
     Q_OBJECT
