@@ -39,6 +39,8 @@
 #include "packages/XModflowModelRESItem.h"
 #include "packages/XModflowModelRIVItem.h"
 #include "packages/XModflowModelRIVSettingTable.h"
+#include "packages/XModflowModelSTRItem.h"
+#include "packages/XModflowModelSTRSettingTable.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -165,6 +167,10 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& res = rows[int(Kind::RES)];
     res.cellEditor = [] { ZModflowRESPackage::setEditors(ModflowRESDialog::edit, ModflowRESPolygonDialog::edit); };
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
+
+    Row& str = rows[int(Kind::STR)];
+    str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
+    str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
 
     Row& evt = rows[int(Kind::EVT)];
     evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };
