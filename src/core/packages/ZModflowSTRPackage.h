@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
 
 // The stream package (STR) of a model. Each stress period with data of its own keeps its reaches
@@ -57,6 +59,41 @@ public:
     void RefreshDisplayCells(int period) override;
     // The reaches of the loaded period in the cell (0-based).
     QList<ZModflowSTRCell> reachesAt(int column, int row, int layer) const;
+
+    // ---- Editing at cells and sections ----
+    // What the reach editor is asked: the reaches of one cell (a new one when it has none), ICALC
+    // and the transport box. On acceptance: the reaches with a segment number, the two boxes and,
+    // for Reset, the scope (0 the current layer, 1 the entire model).
+    struct ReachEditRequest {
+        bool reset = false;
+        QList<ZModflowSTRCell> reaches;
+        int calculateStage = 0;
+        bool includeConcentrations = false;
+        int scope = 0;
+    };
+    using ReachEditor = std::function<bool(ZModflowSTRPackage&, ReachEditRequest&)>;
+    // The interface installs the reach dialog here; without one the edits do nothing.
+    static void setReachEditor(const ReachEditor& editor);
+
+    // The buffers: copies of the reaches at a cell, and putting them back in place of its reaches.
+    double GetCurrentCellValue() override;
+    bool SetCurrentCellValue() override;
+    void GetRowSectionCellValue(int index3D) override;
+    void GetColumnSectionCellValue(int index3D) override;
+    bool SetRowSectionCellValue(int layer, int row, int column) override;
+    bool SetColumnSectionCellValue(int layer, int row, int column) override;
+    // The loaded period stored under the period (nothing for a negative one); the row or column
+    // is not used.
+    void SaveRowSection(int period, int species, int row, bool allLayers) override;
+    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
+    void EditCurrentCell();
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    // The reaches of the source row (column) replace those of the target; the period is stored.
+    void CopyRowSection(int period, int species, int fromRow, int toRow);
+    void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
+    // The reaches entered once in the editor placed in every cell of the current layer or model.
+    void Reset() override;
 
     // ---- The model's property table ----
     // A header, then per reach of the loaded period in the cell its rows; "None" without one.
@@ -132,6 +169,17 @@ public:
 
 private:
     void updateCellIndices(ZModflowSTRCell& reach) const;
+    // The reaches at the cell, and their removal from the loaded period.
+    QList<ZModflowSTRCell> reachesInCell(int layer, int row, int column) const;
+    void removeReachesInCell(int layer, int row, int column);
+    // The buffer's reaches placed at the cell, appended to the loaded period.
+    void placeReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column);
+    // Runs the editor on the cell's reaches; on acceptance the buffer holds the kept reaches and
+    // the package takes the two boxes.
+    bool editReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column, bool reset, int* scope);
+    void editSectionCell(QList<ZModflowSTRCell>& buffer, const std::function<void()>& redrawView, int layer, int row,
+                         int column);
+    void afterReachEdit(bool currentCell);
     // The input file and its template share every line but item 5's comment, the widths of
     // items 6 and 8 and the conductance markers. False when the person stopped the build.
     bool writeFile(QTextStream& out, QTextStream* log, const QStringList* pestNames);

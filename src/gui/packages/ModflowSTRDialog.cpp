@@ -7,7 +7,9 @@
 #include "packages/StreamStructureDialog.h"
 #include "packages/ZModflowSTRPackage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -275,6 +277,27 @@ void ModflowSTRDialog::saveFields(int index)
 void ModflowSTRDialog::appendNewInstance()
 {
     m_Reaches.append(ZModflowSTRCell(m_layer, m_column, m_row));
+}
+
+bool ModflowSTRDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::ReachEditRequest& request)
+{
+    ModflowSTRDialog dialog(streams.model, request.reaches, request.calculateStage, QApplication::activeWindow());
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowContextHelpButtonHint);
+    if (request.reset) {
+        dialog.setWindowTitle(reachDialogText("Reset - ") + dialog.windowTitle());
+        dialog.ShowApplyOptions(true);
+    }
+    dialog.cbConc->setChecked(request.includeConcentrations);
+    dialog.setModal(true);
+    dialog.leSegmentNumber->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.reaches = dialog.GetReaches();
+    request.calculateStage = dialog.cbCalculateStage->isChecked() ? 1 : 0;
+    request.includeConcentrations = dialog.cbConc->isChecked();
+    request.scope = dialog.comboBox->currentIndex();
+    return true;
 }
 
 QList<ZModflowSTRCell> ModflowSTRDialog::GetReaches() const

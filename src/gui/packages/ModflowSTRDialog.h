@@ -2,6 +2,7 @@
 
 #include "packages/ModflowListCellDialog.h"
 #include "packages/ZModflowSTRCell.h"
+#include "packages/ZModflowSTRPackage.h"
 
 #include <QList>
 
@@ -23,6 +24,10 @@ public:
     // reaches: at least one, at the model's current cell; calculateStage: the package's ICALC.
     ModflowSTRDialog(ZModflowData* model, const QList<ZModflowSTRCell>& reaches, int calculateStage,
                      QWidget* parent = nullptr);
+
+    // The package's reach editor: the dialog over the active window on the request's reaches, in
+    // reset mode when asked; on OK the request takes the kept reaches, the boxes and the scope.
+    static bool edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::ReachEditRequest& request);
 
     // Copies of the reaches with a segment number above 0, with cell indices from their location.
     QList<ZModflowSTRCell> GetReaches() const;

@@ -24,6 +24,7 @@
 #include "packages/ModflowRIVDialog.h"
 #include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowSIPDialog.h"
+#include "packages/ModflowSTRDialog.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -169,6 +170,7 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
 
     Row& str = rows[int(Kind::STR)];
+    str.cellEditor = [] { ZModflowSTRPackage::setReachEditor(ModflowSTRDialog::edit); };
     str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
 

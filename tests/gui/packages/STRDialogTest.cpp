@@ -188,6 +188,7 @@ TEST_F(STRDialogTest, DeleteAndClearLeaveOneNewReachAndUnsetConcentrationsShowZe
     EXPECT_EQ(cleared.leReachNumber->text(), "0");
 
     ModflowSTRDialog shown(&model, {marked}, 0);
+    shown.show();
     EXPECT_EQ(okMessages(shown, {}), QStringList());
     for (double value : shown.GetReaches().first().conc)
         ASSERT_EQ(value, 0.0) << "a shown reach's unset concentrations become 0";
