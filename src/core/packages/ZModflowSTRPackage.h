@@ -95,6 +95,15 @@ public:
     // The reaches entered once in the editor placed in every cell of the current layer or model.
     void Reset() override;
 
+    // ---- Reaches from polylines ----
+    // Each polyline is one segment (properties: segment number, inflow); its pieces in the grid
+    // cells become the segment's reaches in the loaded period, in place of the reaches it had.
+    // The segment records stay, with their tributaries and upstream segments. The replace flag
+    // and the period are not used.
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
+    // One polyline after another, so that each numbers its own reaches.
+    void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
+
     // ---- The model's property table ----
     // A header, then per reach of the loaded period in the cell its rows; "None" without one.
     QList<CellPropertyRow> CellInfoRows(int index3D) const;
@@ -180,6 +189,10 @@ private:
     void editSectionCell(QList<ZModflowSTRCell>& buffer, const std::function<void()>& redrawView, int layer, int row,
                          int column);
     void afterReachEdit(bool currentCell);
+    // The reach of a polyline piece (segment 0 without its polyline); false for a piece that
+    // gives none: too few values, no stage or no length.
+    bool reachOfPiece(const cell& piece, ZModflowSTRCell& reach);
+    bool isActiveCell(const ZModflowSTRCell& reach) const;
     // The input file and its template share every line but item 5's comment, the widths of
     // items 6 and 8 and the conductance markers. False when the person stopped the build.
     bool writeFile(QTextStream& out, QTextStream* log, const QStringList* pestNames);

@@ -1,0 +1,104 @@
+// Stream segments drawn as polylines: each piece of a polyline in a grid cell becomes a reach.
+#include "packages/ZModflowSTRPackage.h"
+
+#include "app/UnitConversions.h"
+#include "app/XEnum.h"
+#include "app/ZItemLink.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "shapes/ZBaseline2D.h"
+
+#include <QSet>
+
+namespace {
+
+// Vertex values of a stream polyline.
+enum PolylineValue { Stage = 0, CondPerLength, StreambedTop, StreambedBottom, Width, Slope, Roughness, Parameter };
+constexpr int kPolylineValues = 9;
+
+}  // namespace
+
+bool ZModflowSTRPackage::isActiveCell(const ZModflowSTRCell& reach) const
+{
+    return model->GetCellValue(model->GetCellIndex3D(reach.Column, reach.Row, reach.Layer),
+                               modelDataTypeName(XEnum::MDT_IBOUND))
+           != 0.0;
+}
+
+bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
+{
+    const QList<double>& values = piece.values;
+    if (values.size() <= kPolylineValues || values.at(Stage) == ModflowCell::NoValue
+        || values.at(kPolylineValues) == ModflowCell::NoValue)
+        return false;
+    double length = values.at(kPolylineValues);
+    // Pieces are measured in metres on a geographic map; a Cartesian map measures in model units.
+    if (ZBaseline2D::isGeographicMap())
+        length *= lengthUnitFactor(1, model->lengthUnit);
+
+    const int columns = model->GetNumberOfColumns();
+    reach = ZModflowSTRCell(model->currentLayer, piece.index % columns, piece.index / columns);
+    ZBaseline2D* polyline = GetPolyline(piece.id);
+    if (polyline) {
+        reach.segment = int(polyline->properties.value(0, 0.0));
+        if (polyline->AutoLayerNumber && model->discretization)
+            reach.Layer =
+                model->discretization->GetLayerAtElevation(reach.Column, reach.Row, values.at(StreambedBottom));
+    }
+    updateCellIndices(reach);
+    reach.stage = values.at(Stage);
+    reach.Cond = length * values.at(CondPerLength);
+    reach.sTop = values.at(StreambedTop);
+    reach.sBottom = values.at(StreambedBottom);
+    reach.width = values.at(Width);
+    reach.slope = values.at(Slope);
+    reach.rough = values.at(Roughness);
+    reach.parameterNumber = int(values.at(Parameter));
+    reach.m_id = piece.id;
+    if (!piece.conc.isEmpty())
+        reach.conc = piece.conc;
+    return true;
+}
+
+void ZModflowSTRPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int)
+{
+    if (!model || model->GetNumberOfColumns() <= 0)
+        return;
+    QSet<int> segments;
+    for (const cell& piece : records)
+        if (ZBaseline2D* polyline = GetPolyline(piece.id))
+            segments.insert(int(polyline->properties.value(0, 0.0)));
+    QList<ZModflowSTRCell>& reaches = m_PeriodData.Reaches;
+    for (int i = reaches.size() - 1; i >= 0; --i)
+        if (segments.contains(reaches.at(i).segment))
+            reaches.removeAt(i);
+
+    int reachNumber = 1;
+    for (const cell& piece : records) {
+        ZModflowSTRCell reach;
+        if (!reachOfPiece(piece, reach) || reach.segment == 0 || !isActiveCell(reach))
+            continue;
+        reach.reach = reachNumber;
+        if (reachNumber == 1)
+            if (ZBaseline2D* polyline = GetPolyline(piece.id))
+                reach.inflow = polyline->properties.value(1, 0.0);
+        reaches.append(reach);
+        ++reachNumber;
+    }
+
+    setModifiedFlags();
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+void ZModflowSTRPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
+{
+    if (!model || !model->discretization)
+        return;
+    const ZModflowShapeCells shapes(*model->discretization);
+    for (const ZBaseline2D& polyline : QList<ZBaseline2D>(polylines))
+        ApplyPolylineIntersections(replace, shapes.GetCellsAlongPolyline(polyline), -1);
+}
