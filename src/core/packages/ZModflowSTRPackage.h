@@ -101,6 +101,23 @@ public:
     // The segment records stay, with their tributaries and upstream segments. The replace flag
     // and the period are not used.
     void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
+    // What the vertex editor is asked: the polyline's segment number and inflow, the vertex's nine
+    // values (unset ones shown as 0), its concentrations, the auto-layer choice, ICALC and the
+    // transport box. On acceptance the request holds the edited values and whether any changed.
+    struct VertexEditRequest {
+        QList<double> properties;
+        QList<double> values;
+        QList<double> concentrations;
+        bool autoLayerNumber = false;
+        int calculateStage = 0;
+        bool includeConcentrations = false;
+        bool modified = false;
+    };
+    using VertexEditor = std::function<bool(ZModflowSTRPackage&, VertexEditRequest&)>;
+    static void setVertexEditor(const VertexEditor& editor);
+    // The picked vertex of a stream polyline in the vertex editor. The polyline and vertex change
+    // only when the editor is accepted.
+    void EditPolylineVertexData() override;
     // One polyline after another, so that each numbers its own reaches.
     void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
 

@@ -16,7 +16,58 @@ namespace {
 enum PolylineValue { Stage = 0, CondPerLength, StreambedTop, StreambedBottom, Width, Slope, Roughness, Parameter };
 constexpr int kPolylineValues = 9;
 
+ZModflowSTRPackage::VertexEditor& installedVertexEditor()
+{
+    static ZModflowSTRPackage::VertexEditor editor;
+    return editor;
+}
+
 }  // namespace
+
+void ZModflowSTRPackage::setVertexEditor(const VertexEditor& editor)
+{
+    installedVertexEditor() = editor;
+}
+
+// The editor works on copies with unset values shown as 0: a cancelled edit leaves the polyline
+// and its vertex as they were.
+void ZModflowSTRPackage::EditPolylineVertexData()
+{
+    if (!model || !installedVertexEditor())
+        return;
+    int local = -1;
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size())
+        return;
+    ZVertex2D& vertex = polyline->vertices[local];
+    VertexEditRequest request;
+    request.properties = polyline->properties;
+    while (request.properties.size() < 2)
+        request.properties.append(0.0);
+    request.values = vertex.values;
+    while (request.values.size() < kPolylineValues)
+        request.values.append(ModflowCell::NoValue);
+    for (double& value : request.values)
+        if (value == ModflowCell::NoValue)
+            value = 0.0;
+    request.concentrations = vertex.conc;
+    request.autoLayerNumber = polyline->AutoLayerNumber;
+    request.calculateStage = ICALC;
+    request.includeConcentrations = includeConcInTransportModel;
+    if (installedVertexEditor()(*this, request)) {
+        const bool changed = modified || request.modified || request.concentrations != vertex.conc;
+        modified = changed;
+        if (changed)
+            setModifiedFlags();
+        ICALC = request.calculateStage != 0 ? 1 : 0;
+        polyline->AutoLayerNumber = request.autoLayerNumber;
+        polyline->properties = request.properties;
+        vertex.values = request.values;
+        vertex.conc = request.concentrations;
+        SavePackageSettings();
+    }
+    emit PolylineChanged();
+}
 
 bool ZModflowSTRPackage::isActiveCell(const ZModflowSTRCell& reach) const
 {

@@ -25,6 +25,7 @@
 #include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowSIPDialog.h"
 #include "packages/ModflowSTRDialog.h"
+#include "packages/ModflowSTRPolylineDialog.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -171,6 +172,7 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
 
     Row& str = rows[int(Kind::STR)];
     str.cellEditor = [] { ZModflowSTRPackage::setReachEditor(ModflowSTRDialog::edit); };
+    str.shapeEditor = [] { ZModflowSTRPackage::setVertexEditor(ModflowSTRPolylineDialog::edit); };
     str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
 
