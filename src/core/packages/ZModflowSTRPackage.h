@@ -95,6 +95,29 @@ public:
     // The reaches entered once in the editor placed in every cell of the current layer or model.
     void Reset() override;
 
+    // ---- Data tools and grid refinement ----
+    // One reach value (field 0 to 8: inflow, stage, Cond, top, bottom, width, slope, roughness,
+    // parameter number) of the reaches in the layer (or every layer) and area combined with the
+    // operand, where the value lies in [minimum, maximum]; the loaded period changes and the
+    // package is marked modified. An area that names no polygon and no view is refused.
+    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
+    // One reach value combined with a stored array (layered: each layer's reaches with their
+    // layer's array, or the one source layer; else the current layer's reaches); stored under
+    // the target period. False, with a message and the reaches unchanged, when the source cannot
+    // be read.
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int layered, int field, const QString& area, int targetPeriod) override;
+    // Each reach to the layer of its streambed bottom (the first active cell from the top whose
+    // bottom lies at or below it, else the lowest active cell above it).
+    void AssignLayersByElevation(bool allPeriods);
+    void AutoLayer(bool allPeriods) override { AssignLayersByElevation(allPeriods); }
+    // Each reach becomes counts[i] reaches in the new columns (rows, layers) of its old one, its
+    // conductance split among them; every segment's reaches are numbered again along the old order.
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    int RefineLayers(const QList<int>& counts) override;
+
     // ---- Reaches from polylines ----
     // Each polyline is one segment (properties: segment number, inflow); its pieces in the grid
     // cells become the segment's reaches in the loaded period, in place of the reaches it had.
@@ -210,6 +233,9 @@ private:
     // gives none: too few values, no stage or no length.
     bool reachOfPiece(const cell& piece, ZModflowSTRCell& reach);
     bool isActiveCell(const ZModflowSTRCell& reach) const;
+    int refineReaches(const QList<int>& counts, int ModflowCell::*position, int present);
+    std::function<bool(int index2D)> reachArea(const QString& area, bool* known) const;
+    void layerByElevation(ZModflowSTRCell& reach) const;
     // The input file and its template share every line but item 5's comment, the widths of
     // items 6 and 8 and the conductance markers. False when the person stopped the build.
     bool writeFile(QTextStream& out, QTextStream* log, const QStringList* pestNames);

@@ -130,3 +130,62 @@ TEST_F(STRPolylines, LengthsInFeetAndAutoLayerByTheStreambedBottom)
 }
 
 }  // namespace
+
+namespace {
+
+// The picked vertex's values go to the vertex editor as copies with unset values shown as 0.
+class STRVertexEdit : public STRPolylines
+{
+protected:
+    STRVertexEdit()
+    {
+        ZBaseline2D& line = str->polylines[0];
+        line.properties = {3};
+        line.AppendVertex(2, 15);
+        line.AppendVertex(25, 15);
+        line.vertices[0].values = {ModflowCell::NoValue, 2};
+        line.vertices[0].conc = {ModflowCell::NoValue};
+        str->pickedVertex = 0;
+        ZModflowSTRPackage::setVertexEditor([this](ZModflowSTRPackage&, ZModflowSTRPackage::VertexEditRequest& request) {
+            asked = request;
+            return answer ? answer(request) : false;
+        });
+    }
+    ~STRVertexEdit() override { ZModflowSTRPackage::setVertexEditor({}); }
+
+    ZModflowSTRPackage::VertexEditRequest asked;
+    std::function<bool(ZModflowSTRPackage::VertexEditRequest&)> answer;
+};
+
+TEST_F(STRVertexEdit, ACancelledEditLeavesTheVertexAsItWas)
+{
+    str->EditPolylineVertexData();
+    EXPECT_EQ(asked.properties, (QList<double>{3, 0}));
+    EXPECT_EQ(asked.values, (QList<double>{0, 2, 0, 0, 0, 0, 0, 0, 0}));
+    const ZBaseline2D& line = str->polylines[0];
+    EXPECT_EQ(line.properties, QList<double>{3});
+    EXPECT_EQ(line.vertices[0].values, (QList<double>{ModflowCell::NoValue, 2}));
+    EXPECT_FALSE(str->modified);
+}
+
+TEST_F(STRVertexEdit, AnAcceptedEditWritesThePolylineAndVertex)
+{
+    answer = [](ZModflowSTRPackage::VertexEditRequest& request) {
+        request.properties = {5, 1.5};
+        request.values[0] = 11;
+        request.calculateStage = 1;
+        request.autoLayerNumber = true;
+        request.modified = true;
+        return true;
+    };
+    str->EditPolylineVertexData();
+    const ZBaseline2D& line = str->polylines[0];
+    EXPECT_EQ(line.properties, (QList<double>{5, 1.5}));
+    EXPECT_EQ(line.vertices[0].values.size(), 9);
+    EXPECT_EQ(line.vertices[0].values.at(0), 11);
+    EXPECT_TRUE(line.AutoLayerNumber);
+    EXPECT_EQ(str->ICALC, 1);
+    EXPECT_TRUE(str->modified);
+}
+
+}  // namespace
