@@ -13,8 +13,17 @@
 namespace {
 
 // Vertex values of a stream polyline.
-enum PolylineValue { Stage = 0, CondPerLength, StreambedTop, StreambedBottom, Width, Slope, Roughness, Parameter };
-constexpr int kPolylineValues = 9;
+enum StreamVertexValue {
+    kVertexStage = 0,
+    kVertexCondPerLength,
+    kVertexStreambedTop,
+    kVertexStreambedBottom,
+    kVertexWidth,
+    kVertexSlope,
+    kVertexRoughness,
+    kVertexParameter,
+    kStreamVertexValues = 9
+};
 
 ZModflowSTRPackage::VertexEditor& installedVertexEditor()
 {
@@ -45,7 +54,7 @@ void ZModflowSTRPackage::EditPolylineVertexData()
     while (request.properties.size() < 2)
         request.properties.append(0.0);
     request.values = vertex.values;
-    while (request.values.size() < kPolylineValues)
+    while (request.values.size() < kStreamVertexValues)
         request.values.append(ModflowCell::NoValue);
     for (double& value : request.values)
         if (value == ModflowCell::NoValue)
@@ -79,10 +88,10 @@ bool ZModflowSTRPackage::isActiveCell(const ZModflowSTRCell& reach) const
 bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
 {
     const QList<double>& values = piece.values;
-    if (values.size() <= kPolylineValues || values.at(Stage) == ModflowCell::NoValue
-        || values.at(kPolylineValues) == ModflowCell::NoValue)
+    if (values.size() <= kStreamVertexValues || values.at(kVertexStage) == ModflowCell::NoValue
+        || values.at(kStreamVertexValues) == ModflowCell::NoValue)
         return false;
-    double length = values.at(kPolylineValues);
+    double length = values.at(kStreamVertexValues);
     // Pieces are measured in metres on a geographic map; a Cartesian map measures in model units.
     if (ZBaseline2D::isGeographicMap())
         length *= lengthUnitFactor(1, model->lengthUnit);
@@ -94,17 +103,17 @@ bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
         reach.segment = int(polyline->properties.value(0, 0.0));
         if (polyline->AutoLayerNumber && model->discretization)
             reach.Layer =
-                model->discretization->GetLayerAtElevation(reach.Column, reach.Row, values.at(StreambedBottom));
+                model->discretization->GetLayerAtElevation(reach.Column, reach.Row, values.at(kVertexStreambedBottom));
     }
     updateCellIndices(reach);
-    reach.stage = values.at(Stage);
-    reach.Cond = length * values.at(CondPerLength);
-    reach.sTop = values.at(StreambedTop);
-    reach.sBottom = values.at(StreambedBottom);
-    reach.width = values.at(Width);
-    reach.slope = values.at(Slope);
-    reach.rough = values.at(Roughness);
-    reach.parameterNumber = int(values.at(Parameter));
+    reach.stage = values.at(kVertexStage);
+    reach.Cond = length * values.at(kVertexCondPerLength);
+    reach.sTop = values.at(kVertexStreambedTop);
+    reach.sBottom = values.at(kVertexStreambedBottom);
+    reach.width = values.at(kVertexWidth);
+    reach.slope = values.at(kVertexSlope);
+    reach.rough = values.at(kVertexRoughness);
+    reach.parameterNumber = int(values.at(kVertexParameter));
     reach.m_id = piece.id;
     if (!piece.conc.isEmpty())
         reach.conc = piece.conc;
