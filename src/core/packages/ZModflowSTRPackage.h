@@ -94,6 +94,16 @@ public:
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
     // The reaches entered once in the editor placed in every cell of the current layer or model.
     void Reset() override;
+    // The reach value FloodFillParameter chooses (0 segment, 1 inflow, 2 reach, 3 stage, 4 Cond,
+    // 5 top, 6 bottom, 7 width, 8 slope, 9 roughness, 10 parameter; another index the segment).
+    double highlightValue(const ZModflowSTRCell& reach) const;
+    // Per cell of the layer (row * NCOL + column) the mean highlight value of its reaches; 0
+    // without one. The map's equal-value highlight compares these.
+    QList<double> LayerHighlightValues(int layer) const;
+    void ShowEqualValueCells();
+    // The same over the section's cells of every layer (layer * NCOL + column for a row).
+    void ShowRowSection(int row, const SectionHighlight& highlight) override;
+    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
 
     // ---- Data tools and grid refinement ----
     // One reach value (field 0 to 8: inflow, stage, Cond, top, bottom, width, slope, roughness,

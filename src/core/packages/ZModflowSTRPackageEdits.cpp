@@ -4,6 +4,9 @@
 
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QVector>
 
 namespace {
 
@@ -261,4 +264,95 @@ void ZModflowSTRPackage::Reset()
                 placeReaches(copies, layer, row, column);
             }
     afterReachEdit(true);
+}
+
+// ---- Equal-value highlighting ----
+
+double ZModflowSTRPackage::highlightValue(const ZModflowSTRCell& reach) const
+{
+    switch (FloodFillParameter) {
+    case 1: return reach.inflow;
+    case 2: return reach.reach;
+    case 3: return reach.stage;
+    case 4: return reach.Cond;
+    case 5: return reach.sTop;
+    case 6: return reach.sBottom;
+    case 7: return reach.width;
+    case 8: return reach.slope;
+    case 9: return reach.rough;
+    case 10: return reach.parameterNumber;
+    default: return reach.segment;
+    }
+}
+
+namespace {
+
+// Means of the values gathered per entry; 0 where none was gathered.
+QList<double> meansOf(const QList<double>& sums, const QList<int>& counts)
+{
+    QList<double> means = sums;
+    for (int i = 0; i < means.size(); ++i)
+        if (counts.at(i) > 0)
+            means[i] /= counts.at(i);
+    return means;
+}
+
+}  // namespace
+
+QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
+{
+    const int columns = model ? model->GetNumberOfColumns() : 0;
+    const int rows = model ? model->GetNumberOfRows() : 0;
+    QList<double> sums = QVector<double>(columns * rows, 0.0).toList();
+    QList<int> counts = QVector<int>(columns * rows, 0).toList();
+    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
+        const int index = reach.Row * columns + reach.Column;
+        if (reach.Layer != layer || reach.Column < 0 || reach.Column >= columns || index < 0 || index >= sums.size())
+            continue;
+        sums[index] += highlightValue(reach);
+        ++counts[index];
+    }
+    return meansOf(sums, counts);
+}
+
+void ZModflowSTRPackage::ShowEqualValueCells()
+{
+    if (model)
+        ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
+}
+
+void ZModflowSTRPackage::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    if (!model || !highlight)
+        return;
+    const int columns = model->GetNumberOfColumns();
+    const int size = model->GetNumberOfLayers() * columns;
+    QList<double> sums = QVector<double>(size, 0.0).toList();
+    QList<int> counts = QVector<int>(size, 0).toList();
+    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
+        const int index = reach.Layer * columns + reach.Column;
+        if (reach.Row != row || index < 0 || index >= size)
+            continue;
+        sums[index] += highlightValue(reach);
+        ++counts[index];
+    }
+    highlight(meansOf(sums, counts));
+}
+
+void ZModflowSTRPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
+{
+    if (!model || !highlight)
+        return;
+    const int rows = model->GetNumberOfRows();
+    const int size = model->GetNumberOfLayers() * rows;
+    QList<double> sums = QVector<double>(size, 0.0).toList();
+    QList<int> counts = QVector<int>(size, 0).toList();
+    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
+        const int index = reach.Layer * rows + reach.Row;
+        if (reach.Column != column || index < 0 || index >= size)
+            continue;
+        sums[index] += highlightValue(reach);
+        ++counts[index];
+    }
+    highlight(meansOf(sums, counts));
 }

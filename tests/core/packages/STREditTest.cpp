@@ -169,4 +169,26 @@ TEST_F(STREdit, ResetFillsTheLayerOrTheModelWithTheEnteredReaches)
         EXPECT_EQ(str->m_PeriodData.Reaches.at(i).segment, 5);
 }
 
+TEST_F(STREdit, HighlightValuesAreTheMeanOfTheChosenReachValue)
+{
+    str->FloodFillParameter = 2;
+    str->m_PeriodData.Reaches = {editedReach(0, 1, 2, 1, 3), editedReach(0, 1, 2, 1, 4), editedReach(0, 0, 0, 1, 3),
+                                 editedReach(1, 1, 2, 1, 9)};
+    const QList<double> layer = str->LayerHighlightValues(0);
+    ASSERT_EQ(layer.size(), 6);
+    EXPECT_EQ(layer.at(1 * 3 + 2), 3.5) << "reaches 3 and 4 of a cell";
+    EXPECT_EQ(layer.at(0), 3.0);
+    EXPECT_EQ(layer.at(1), 0.0) << "a cell without reaches";
+
+    QList<double> section;
+    str->ShowRowSection(1, [&section](const QList<double>& values) { section = values; });
+    ASSERT_EQ(section.size(), 2 * 3);
+    EXPECT_EQ(section.at(0 * 3 + 2), 3.5);
+    EXPECT_EQ(section.at(1 * 3 + 2), 9.0) << "the section shows every layer";
+    EXPECT_EQ(section.at(0), 0.0) << "row 0's reach is not in the section";
+
+    str->FloodFillParameter = 42;
+    EXPECT_EQ(str->highlightValue(editedReach(0, 0, 0, 7, 1)), 7.0) << "another index compares the segment";
+}
+
 }  // namespace
