@@ -126,9 +126,11 @@ TEST_F(STRDataTools, RefinementSplitsConductanceAndNumbersEachSegmentAgain)
     EXPECT_DOUBLE_EQ(reaches.at(1).Cond, 2.0);
     EXPECT_EQ(reaches.at(4).Column, 4) << "the last old column starts after the three new ones";
     EXPECT_EQ(reaches.at(0).inflow, 10);
-    for (int i = 1; i < reaches.size(); ++i)
-        if (reaches.at(i).segment == 1)
+    for (int i = 1; i < reaches.size(); ++i) {
+        if (reaches.at(i).segment == 1) {
             EXPECT_EQ(reaches.at(i).inflow, 0.0);
+        }
+    }
 
     EXPECT_EQ(str->RefineLayers({2, 0}), 2);
     for (const ZModflowSTRCell& reach : str->m_PeriodData.Reaches)

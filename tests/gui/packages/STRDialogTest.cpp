@@ -115,9 +115,10 @@ TEST_F(STRDialogTest, EachFieldIsCheckedBeforeOkInFormOrder)
         const QString context = QStringLiteral("%1/%2/%3/%4/%5").arg(c.segment, c.reach, c.inflow, c.top, c.bottom);
         EXPECT_EQ(messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << qPrintable(context);
         EXPECT_EQ(dialog.result(), c.message.isEmpty() ? QDialog::Accepted : QDialog::Rejected) << qPrintable(context);
-        if (c.focused)
+        if (c.focused) {
             EXPECT_EQ(dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString(), c.focused)
                 << qPrintable(context);
+        }
     }
 }
 
