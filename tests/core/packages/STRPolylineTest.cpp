@@ -159,6 +159,7 @@ protected:
 
 TEST_F(STRVertexEdit, ACancelledEditLeavesTheVertexAsItWas)
 {
+    str->modified = false;
     str->EditPolylineVertexData();
     EXPECT_EQ(asked.properties, (QList<double>{3, 0}));
     EXPECT_EQ(asked.values, (QList<double>{0, 2, 0, 0, 0, 0, 0, 0, 0}));
