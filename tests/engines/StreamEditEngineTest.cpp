@@ -11,6 +11,7 @@
 #include "packages/ZModflowSTRPackage.h"
 #include "shapes/ZBaseline2D.h"
 #include "support/EngineRun.h"
+#include "StreamListingBudget.h"
 #include "StripModel.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
 
 using namespace testsupport;
 
@@ -168,18 +168,9 @@ TEST_F(StreamEditEngineTest, LeakageOfDrawnAndTypedReachesAndTheRefinedGridRuns)
     for (const WrittenReach& reach : writtenReaches(run + "/modflow.str", &itmp))
         expectedLeakage += reach.cond * (kEditStage - heads.at(reach.column));
     const QString listing = run + "/" + nameFileEntries(run + "/modflow.nam").value("LIST").value(0);
-    double in = 0.0, out = 0.0;
-    int found = 0;
-    const QRegularExpression rates("\\| RATES (IN|OUT) \\| STREAM LEAKAGE$");
-    for (const BudgetEntry& entry : listingBudgets(listing)) {
-        const auto match = rates.match(entry.label);
-        if (!match.hasMatch())
-            continue;
-        (match.captured(1) == "IN" ? in : out) = entry.value;
-        ++found;
-    }
-    ASSERT_EQ(found, 2);
-    EXPECT_NEAR(in - out, expectedLeakage, 1e-4 * std::max(1.0, std::fabs(expectedLeakage)));
+    double net = 0.0;
+    ASSERT_TRUE(listedStreamLeakage(listing, net)) << "the listing's budget has the stream's terms";
+    EXPECT_NEAR(net, expectedLeakage, 1e-4 * std::max(1.0, std::fabs(expectedLeakage)));
 
     QList<int> counts = QVector<int>(kEditColumns, 1).toList();
     counts[3] = 3;

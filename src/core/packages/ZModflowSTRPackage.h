@@ -246,6 +246,10 @@ private:
     int refineReaches(const QList<int>& counts, int ModflowCell::*position, int present);
     std::function<bool(int index2D)> reachArea(const QString& area, bool* known) const;
     void layerByElevation(ZModflowSTRCell& reach) const;
+    // Per cell of a row (column) section, layer * cells across + position across, the mean
+    // highlight value of its reaches.
+    QList<double> sectionHighlightValues(int ModflowCell::*line, int at, int ModflowCell::*across,
+                                         int acrossCount) const;
     // The input file and its template share every line but item 5's comment, the widths of
     // items 6 and 8 and the conductance markers. False when the person stopped the build.
     bool writeFile(QTextStream& out, QTextStream* log, const QStringList* pestNames);

@@ -321,38 +321,30 @@ void ZModflowSTRPackage::ShowEqualValueCells()
         ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
 }
 
-void ZModflowSTRPackage::ShowRowSection(int row, const SectionHighlight& highlight)
+QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line, int at, int ModflowCell::*across,
+                                                        int acrossCount) const
 {
-    if (!model || !highlight)
-        return;
-    const int columns = model->GetNumberOfColumns();
-    const int size = model->GetNumberOfLayers() * columns;
+    const int size = model->GetNumberOfLayers() * acrossCount;
     QList<double> sums = QVector<double>(size, 0.0).toList();
     QList<int> counts = QVector<int>(size, 0).toList();
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
-        const int index = reach.Layer * columns + reach.Column;
-        if (reach.Row != row || index < 0 || index >= size)
+        const int index = reach.Layer * acrossCount + reach.*across;
+        if (reach.*line != at || reach.*across < 0 || reach.*across >= acrossCount || index < 0 || index >= size)
             continue;
         sums[index] += highlightValue(reach);
         ++counts[index];
     }
-    highlight(meansOf(sums, counts));
+    return meansOf(sums, counts);
+}
+
+void ZModflowSTRPackage::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    if (model && highlight)
+        highlight(sectionHighlightValues(&ModflowCell::Row, row, &ModflowCell::Column, model->GetNumberOfColumns()));
 }
 
 void ZModflowSTRPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
-    if (!model || !highlight)
-        return;
-    const int rows = model->GetNumberOfRows();
-    const int size = model->GetNumberOfLayers() * rows;
-    QList<double> sums = QVector<double>(size, 0.0).toList();
-    QList<int> counts = QVector<int>(size, 0).toList();
-    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
-        const int index = reach.Layer * rows + reach.Row;
-        if (reach.Column != column || index < 0 || index >= size)
-            continue;
-        sums[index] += highlightValue(reach);
-        ++counts[index];
-    }
-    highlight(meansOf(sums, counts));
+    if (model && highlight)
+        highlight(sectionHighlightValues(&ModflowCell::Column, column, &ModflowCell::Row, model->GetNumberOfRows()));
 }

@@ -4,6 +4,7 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ListFieldCheck.h"
+#include "packages/StreamReachChecks.h"
 #include "packages/StreamStructureDialog.h"
 #include "packages/ZModflowSTRPackage.h"
 
@@ -23,8 +24,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double kLargestReachValue = std::numeric_limits<double>::max();
 
 QString reachDialogText(const char* text)
 {
@@ -346,33 +345,27 @@ bool ModflowSTRDialog::CheckReachNumber()
 
 bool ModflowSTRDialog::CheckSegmentInflow()
 {
-    const QString text = leInflowToSegment->text().simplified();
-    bool isInteger = false;
-    if (isValidDouble(text, 0.0, kLargestReachValue) || (text.toInt(&isInteger) == -1 && isInteger))
-        return true;
-    return refuse(leInflowToSegment, reachDialogText("Inflow to Segment must be >= 0 or equal to -1."));
+    return StreamReachChecks::segmentInflow(this, leInflowToSegment);
 }
 
 bool ModflowSTRDialog::CheckStreamStage()
 {
-    return checkValue(leStreamStage, -kLargestReachValue, reachDialogText("Stream Stage must be a numeric value."));
+    return StreamReachChecks::stage(this, leStreamStage);
 }
 
 bool ModflowSTRDialog::CheckConductance()
 {
-    return checkValue(leCd, 0.0, reachDialogText("Streambed Hydraulic Conductance must be >= 0."));
+    return StreamReachChecks::conductance(this, leCd);
 }
 
 bool ModflowSTRDialog::CheckStreambedTop()
 {
-    return checkValue(leStreambedTopElevation, -kLargestReachValue,
-                      reachDialogText("Elevation of the Streambed Top must be a numeric value."));
+    return StreamReachChecks::streambedTop(this, leStreambedTopElevation);
 }
 
 bool ModflowSTRDialog::CheckStreambedBottom()
 {
-    return checkValue(leStreambedBottomElevation, -kLargestReachValue,
-                      reachDialogText("Elevation of the Streambed Bottom must be a numeric value."));
+    return StreamReachChecks::streambedBottom(this, leStreambedBottomElevation);
 }
 
 bool ModflowSTRDialog::CheckStreambedElevations()
@@ -386,23 +379,17 @@ bool ModflowSTRDialog::CheckStreambedElevations()
 
 bool ModflowSTRDialog::CheckStreamWidth()
 {
-    if (!cbCalculateStage->isChecked() || isPositiveDouble(leStreamWidth->text(), kLargestReachValue))
-        return true;
-    return refuse(leStreamWidth, reachDialogText("Stream Width must be > 0."));
+    return StreamReachChecks::width(this, leStreamWidth, cbCalculateStage->isChecked());
 }
 
 bool ModflowSTRDialog::CheckStreamSlope()
 {
-    if (!cbCalculateStage->isChecked())
-        return true;
-    return checkValue(leStreamSlope, -kLargestReachValue, reachDialogText("Stream Slope must be a numeric value."));
+    return StreamReachChecks::slope(this, leStreamSlope, cbCalculateStage->isChecked());
 }
 
 bool ModflowSTRDialog::CheckRoughness()
 {
-    if (!cbCalculateStage->isChecked() || isPositiveDouble(leRoughnessCoefficient->text(), kLargestReachValue))
-        return true;
-    return refuse(leRoughnessCoefficient, reachDialogText("Manning's Roughness Coefficient must be > 0."));
+    return StreamReachChecks::roughness(this, leRoughnessCoefficient, cbCalculateStage->isChecked());
 }
 
 void ModflowSTRDialog::CalculateStreamStageStageChanged()

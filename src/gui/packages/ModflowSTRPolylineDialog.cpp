@@ -5,6 +5,7 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ListFieldCheck.h"
+#include "packages/StreamReachChecks.h"
 #include "packages/StreamStructureDialog.h"
 
 #include <QApplication>
@@ -22,8 +23,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double kLargestVertexValue = std::numeric_limits<double>::max();
 
 QString vertexDialogText(const char* text)
 {
@@ -346,16 +345,6 @@ bool ModflowSTRPolylineDialog::IsModified() const
            || cbCalculateStage->isChecked() != (m_CalculateStage != 0);
 }
 
-bool ModflowSTRPolylineDialog::refuseField(QLineEdit* field, const QString& message)
-{
-    return ListFieldCheck::refuse(this, field, message);
-}
-
-bool ModflowSTRPolylineDialog::checkNumber(QLineEdit* field, double min, const QString& message)
-{
-    return ListFieldCheck::inRange(this, field, min, message);
-}
-
 bool ModflowSTRPolylineDialog::CheckInputData()
 {
     return CheckSegmentNumber() && CheckSegmentInflow() && CheckStreamStage() && CheckConductance()
@@ -367,59 +356,47 @@ bool ModflowSTRPolylineDialog::CheckSegmentNumber()
 {
     if (isValidInt(leSegmentNumber->text(), 1, std::numeric_limits<int>::max()))
         return true;
-    return refuseField(leSegmentNumber, vertexDialogText("Segment Number must be >= 1."));
+    return ListFieldCheck::refuse(this, leSegmentNumber, vertexDialogText("Segment Number must be >= 1."));
 }
 
 bool ModflowSTRPolylineDialog::CheckSegmentInflow()
 {
-    const QString text = leInflowToSegment->text().simplified();
-    bool isInteger = false;
-    if (isValidDouble(text, 0.0, kLargestVertexValue) || (text.toInt(&isInteger) == -1 && isInteger))
-        return true;
-    return refuseField(leInflowToSegment, vertexDialogText("Inflow to Segment must be >= 0 or equal to -1."));
+    return StreamReachChecks::segmentInflow(this, leInflowToSegment);
 }
 
 bool ModflowSTRPolylineDialog::CheckStreamStage()
 {
-    return checkNumber(leStreamStage, -kLargestVertexValue, vertexDialogText("Stream Stage must be a numeric value."));
+    return StreamReachChecks::stage(this, leStreamStage);
 }
 
 bool ModflowSTRPolylineDialog::CheckConductance()
 {
-    return checkNumber(leCd, 0.0, vertexDialogText("Streambed Hydraulic Conductance must be >= 0."));
+    return StreamReachChecks::conductance(this, leCd);
 }
 
 bool ModflowSTRPolylineDialog::CheckStreambedTop()
 {
-    return checkNumber(leStreambedTopElevation, -kLargestVertexValue,
-                       vertexDialogText("Elevation of the Streambed Top must be a numeric value."));
+    return StreamReachChecks::streambedTop(this, leStreambedTopElevation);
 }
 
 bool ModflowSTRPolylineDialog::CheckStreambedBottom()
 {
-    return checkNumber(leStreambedBottomElevation, -kLargestVertexValue,
-                       vertexDialogText("Elevation of the Streambed Bottom must be a numeric value."));
+    return StreamReachChecks::streambedBottom(this, leStreambedBottomElevation);
 }
 
 bool ModflowSTRPolylineDialog::CheckStreamWidth()
 {
-    if (!cbCalculateStage->isChecked() || isPositiveDouble(leStreamWidth->text(), kLargestVertexValue))
-        return true;
-    return refuseField(leStreamWidth, vertexDialogText("Stream Width must be > 0."));
+    return StreamReachChecks::width(this, leStreamWidth, cbCalculateStage->isChecked());
 }
 
 bool ModflowSTRPolylineDialog::CheckStreamSlope()
 {
-    if (!cbCalculateStage->isChecked())
-        return true;
-    return checkNumber(leStreamSlope, -kLargestVertexValue, vertexDialogText("Stream Slope must be a numeric value."));
+    return StreamReachChecks::slope(this, leStreamSlope, cbCalculateStage->isChecked());
 }
 
 bool ModflowSTRPolylineDialog::CheckRoughness()
 {
-    if (!cbCalculateStage->isChecked() || isPositiveDouble(leRoughnessCoefficient->text(), kLargestVertexValue))
-        return true;
-    return refuseField(leRoughnessCoefficient, vertexDialogText("Manning's Roughness Coefficient must be > 0."));
+    return StreamReachChecks::roughness(this, leRoughnessCoefficient, cbCalculateStage->isChecked());
 }
 
 void ModflowSTRPolylineDialog::CalculateStreamStageStageChanged()

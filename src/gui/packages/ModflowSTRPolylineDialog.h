@@ -79,8 +79,6 @@ public slots:
 
 private:
     void buildForm();
-    bool refuseField(QLineEdit* field, const QString& message);
-    bool checkNumber(QLineEdit* field, double min, const QString& message);
 
     ZModflowData* m_Model = nullptr;
     int m_SegmentNumber = 0;
