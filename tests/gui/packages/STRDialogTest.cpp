@@ -8,10 +8,12 @@
 #include "common/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
+#include "gui/dialogs/ModalDriver.h"
 #include "support/ModalWatcher.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,6 +224,43 @@ TEST_F(STRDialogTest, CancelLeavesTheCalculateStageOfThePackageAsItWas)
                                     {accepted.leStreamSlope, "0.001"}}),
               QStringList());
     EXPECT_EQ(streams->ICALC, 1);
+}
+
+TEST_F(STRDialogTest, ThePackageEditsItsCellsAndResetsThroughTheDialog)
+{
+    ZModflowSTRPackage::setReachEditor(ModflowSTRDialog::edit);
+    model.currentRow = 1;
+    model.currentColumn = 2;
+    streams->includeConcInTransportModel = false;
+    {
+        ModalDriver<ModflowSTRDialog> driver([](ModflowSTRDialog* dialog) {
+            EXPECT_FALSE(dialog->comboBox->isVisibleTo(dialog));
+            typeInto(dialog->leSegmentNumber, "2");
+            typeInto(dialog->leReachNumber, "1");
+            typeInto(dialog->leStreambedTopElevation, "5");
+            dialog->cbConc->setChecked(true);
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        streams->EditCurrentCell();
+        EXPECT_TRUE(driver.handled());
+    }
+    ASSERT_EQ(streams->reachesAt(2, 1, 0).size(), 1);
+    EXPECT_EQ(streams->reachesAt(2, 1, 0).first().segment, 2);
+    EXPECT_TRUE(streams->includeConcInTransportModel);
+
+    {
+        ModalDriver<ModflowSTRDialog> driver([](ModflowSTRDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Reset - Stream Package");
+            EXPECT_TRUE(dialog->comboBox->isVisibleTo(dialog));
+            dialog->comboBox->setCurrentIndex(1);
+            typeInto(dialog->leReachNumber, "0");
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        streams->Reset();
+        EXPECT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(streams->m_PeriodData.Reaches.size(), 3 * 2) << "every cell of the one-layer grid";
+    ZModflowSTRPackage::setReachEditor({});
 }
 
 }  // namespace
