@@ -12,4 +12,6 @@ struct CellPropertyRow
     QString value;
     QString toolTip;
     Kind kind = Member;
+    // A record's own tool tip of its label (the areal packages' label shows toolTip instead).
+    QString labelToolTip = {};
 };
