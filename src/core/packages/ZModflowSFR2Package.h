@@ -260,7 +260,7 @@ private:
 
     // Editing helpers (ZModflowSFR2PackageEdit.cpp).
     void removeReachesAt(int layer, int row, int column);
-    void pasteReaches(QList<ZModflowSFR2Cell>& source, int layer, int row, int column);
+    bool pasteReaches(QList<ZModflowSFR2Cell>& source, int layer, int row, int column);
     bool runReachEditor(ReachEditRequest& request);
     void takeEditedReaches(QList<ZModflowSFR2Cell>& target, QList<ZModflowSFR2Cell> edited, int layer, int row,
                            int column);
@@ -271,4 +271,6 @@ private:
     // Per index of `size` cells, the mean highlight value of the reaches indexOf places there
     // (an index outside leaves the reach out).
     QList<double> highlightMeans(const std::function<int(const ZModflowSFR2Cell&)>& indexOf, int size) const;
+    QList<double> planeHighlightValues(int ZModflowSFR2Cell::*fixed, int at, int ZModflowSFR2Cell::*outer,
+                                       int outerCount, int ZModflowSFR2Cell::*inner, int innerCount) const;
 };

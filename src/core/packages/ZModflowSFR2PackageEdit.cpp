@@ -58,7 +58,7 @@ void ZModflowSFR2Package::removeReachesAt(int layer, int row, int column)
 
 // The copied reaches become the cell's reaches under new ids; the loaded period's entries of
 // each copied reach go with its copy, the source keeps its own.
-void ZModflowSFR2Package::pasteReaches(QList<ZModflowSFR2Cell>& source, int layer, int row, int column)
+bool ZModflowSFR2Package::pasteReaches(QList<ZModflowSFR2Cell>& source, int layer, int row, int column)
 {
     removeReachesAt(layer, row, column);
     for (ZModflowSFR2Cell& reach : source) {
@@ -74,6 +74,9 @@ void ZModflowSFR2Package::pasteReaches(QList<ZModflowSFR2Cell>& source, int laye
             m_PeriodData.boundary_type.insert(reach.reach_id, m_PeriodData.boundary_type.value(oldId));
     }
     Reaches += source;
+    RefreshDisplayCells(model->currentStressPeriod);
+    setModifiedFlags();
+    return true;
 }
 
 bool ZModflowSFR2Package::runReachEditor(ReachEditRequest& request)
@@ -169,32 +172,17 @@ void ZModflowSFR2Package::EditColumnSectionCell(const std::function<void()>& red
 
 bool ZModflowSFR2Package::SetCurrentCellValue()
 {
-    if (!model)
-        return false;
-    pasteReaches(m_CurrentCellReaches, model->currentLayer, model->currentRow, model->currentColumn);
-    RefreshDisplayCells(model->currentStressPeriod);
-    setModifiedFlags();
-    return true;
+    return model && pasteReaches(m_CurrentCellReaches, model->currentLayer, model->currentRow, model->currentColumn);
 }
 
 bool ZModflowSFR2Package::SetRowSectionCellValue(int layer, int row, int column)
 {
-    if (!model)
-        return false;
-    pasteReaches(m_RowSectionReaches, layer, row, column);
-    RefreshDisplayCells(model->currentStressPeriod);
-    setModifiedFlags();
-    return true;
+    return model && pasteReaches(m_RowSectionReaches, layer, row, column);
 }
 
 bool ZModflowSFR2Package::SetColumnSectionCellValue(int layer, int row, int column)
 {
-    if (!model)
-        return false;
-    pasteReaches(m_ColumnSectionReaches, layer, row, column);
-    RefreshDisplayCells(model->currentStressPeriod);
-    setModifiedFlags();
-    return true;
+    return model && pasteReaches(m_ColumnSectionReaches, layer, row, column);
 }
 
 // ---- Rows, columns and layers ----

@@ -78,17 +78,28 @@ QList<double> ZModflowSFR2Package::highlightMeans(const std::function<int(const 
     return values;
 }
 
+// The means over the reaches whose `fixed` index is `at` (a layer, row or column), by their
+// place outer * innerCount + inner in that plane.
+QList<double> ZModflowSFR2Package::planeHighlightValues(int ZModflowSFR2Cell::*fixed, int at,
+                                                        int ZModflowSFR2Cell::*outer, int outerCount,
+                                                        int ZModflowSFR2Cell::*inner, int innerCount) const
+{
+    return highlightMeans(
+        [=](const ZModflowSFR2Cell& r) {
+            const bool inside = r.*fixed == at && r.*outer >= 0 && r.*outer < outerCount && r.*inner >= 0
+                                && r.*inner < innerCount;
+            return inside ? r.*outer * innerCount + r.*inner : -1;
+        },
+        outerCount * innerCount);
+}
+
 QList<double> ZModflowSFR2Package::LayerHighlightValues(int layer) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
     if (!model || !model->GetModelSize(ncol, nrow, nlay))
         return {};
-    return highlightMeans(
-        [=](const ZModflowSFR2Cell& r) {
-            const bool inside = r.Layer == layer && r.Row >= 0 && r.Row < nrow && r.Column >= 0 && r.Column < ncol;
-            return inside ? r.Row * ncol + r.Column : -1;
-        },
-        ncol * nrow);
+    return planeHighlightValues(&ZModflowSFR2Cell::Layer, layer, &ZModflowSFR2Cell::Row, nrow, &ZModflowSFR2Cell::Column,
+                                ncol);
 }
 
 QList<double> ZModflowSFR2Package::RowSectionHighlightValues(int row) const
@@ -96,12 +107,8 @@ QList<double> ZModflowSFR2Package::RowSectionHighlightValues(int row) const
     int ncol = 0, nrow = 0, nlay = 0;
     if (!model || !model->GetModelSize(ncol, nrow, nlay))
         return {};
-    return highlightMeans(
-        [=](const ZModflowSFR2Cell& r) {
-            const bool inside = r.Row == row && r.Layer >= 0 && r.Layer < nlay && r.Column >= 0 && r.Column < ncol;
-            return inside ? r.Layer * ncol + r.Column : -1;
-        },
-        nlay * ncol);
+    return planeHighlightValues(&ZModflowSFR2Cell::Row, row, &ZModflowSFR2Cell::Layer, nlay, &ZModflowSFR2Cell::Column,
+                                ncol);
 }
 
 QList<double> ZModflowSFR2Package::ColumnSectionHighlightValues(int column) const
@@ -109,12 +116,8 @@ QList<double> ZModflowSFR2Package::ColumnSectionHighlightValues(int column) cons
     int ncol = 0, nrow = 0, nlay = 0;
     if (!model || !model->GetModelSize(ncol, nrow, nlay))
         return {};
-    return highlightMeans(
-        [=](const ZModflowSFR2Cell& r) {
-            const bool inside = r.Column == column && r.Layer >= 0 && r.Layer < nlay && r.Row >= 0 && r.Row < nrow;
-            return inside ? r.Layer * nrow + r.Row : -1;
-        },
-        nlay * nrow);
+    return planeHighlightValues(&ZModflowSFR2Cell::Column, column, &ZModflowSFR2Cell::Layer, nlay,
+                                &ZModflowSFR2Cell::Row, nrow);
 }
 
 void ZModflowSFR2Package::ShowEqualValueCells()

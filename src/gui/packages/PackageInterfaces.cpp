@@ -39,6 +39,7 @@
 #include "packages/XModflowModelRESItem.h"
 #include "packages/XModflowModelRIVItem.h"
 #include "packages/XModflowModelRIVSettingTable.h"
+#include "packages/XModflowModelSFR2Item.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -165,6 +166,8 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& res = rows[int(Kind::RES)];
     res.cellEditor = [] { ZModflowRESPackage::setEditors(ModflowRESDialog::edit, ModflowRESPolygonDialog::edit); };
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
+
+    rows[int(Kind::SFR2)].treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
 
     Row& evt = rows[int(Kind::EVT)];
     evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };

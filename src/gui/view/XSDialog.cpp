@@ -26,6 +26,7 @@
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "tree/XItem.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
@@ -738,12 +739,18 @@ void XSDialog::sectionListChanged()
         WaitScope wait;
         auto* array = dynamic_cast<ZModflowAquiferProperty*>(package);
         auto* records = dynamic_cast<ZModflowListPackageBase*>(package);
+        auto* streams = dynamic_cast<ZModflowSFR2Package*>(package);
         if (copySliceAction->isChecked() && records) {
             // A list package copies the records of the old section onto the new one and stores them.
             if (mode == 1)
                 records->CopyColumnData(period, species, old, fresh);
             else
                 records->CopyRowData(period, species, old, fresh);
+        } else if (copySliceAction->isChecked() && streams) {
+            if (mode == 1)
+                streams->CopyColumnData(period, species, old, fresh);
+            else
+                streams->CopyRowData(period, species, old, fresh);
         } else if (copySliceAction->isChecked() && array) {
             // The loaded section is stored under the new index as well.
             if (mode == 1) {
