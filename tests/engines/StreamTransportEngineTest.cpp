@@ -1,7 +1,7 @@
 // MT3D-USGS reads the stream transport file we write: a strip whose heads are held at 10 at both
 // ends drains into a stream of five reaches (stage 4) that enters with a headwater concentration
 // C0. The aquifer water holds no solute, so at steady state each reach carries the headwater's
-// mass in all the water it has gathered: C = C0 * inflow / flow out of the reach. MODFLOW-2005
+// mass in all the water it has gathered: C = C0 * inflow / flow out of the reach. MODFLOW-NWT
 // writes the link file with the stream's flows first.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
@@ -96,7 +96,7 @@ ZModflowSFR2Package* addStream(ZModflowData& model)
 
 TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
 {
-    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    GV_SKIP_WITHOUT_ENGINE("mfnwt");
     GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
     auto model = makeStripModel("sft", folder.path(), kColumns);
     ASSERT_TRUE(model);
@@ -104,6 +104,7 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
     ibound[0] = ibound[kColumns - 1] = -1;
     ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
     ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
+    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kColumns, 10.0));
     model->discretization->periods[0].Length = 1000.0;
     model->discretization->periods[0].isSteady = true;
     ZModflowSFR2Package* sfr = addStream(*model);
@@ -112,7 +113,9 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles());
     const QString run = model->GetModelFolder(false);
-    const QVector<EngineRun> flow = runMf2005({{run, "modflow.nam"}});
+    // MODFLOW-2005 1.12.01 ends with a memory fault when its link file is to carry the stream's
+    // flows; MODFLOW-NWT runs the same files and writes them.
+    const QVector<EngineRun> flow = runEngine("mfnwt", {{run, "modflow.nam"}});
     ASSERT_TRUE(flow.value(0).normalTermination()) << flow.value(0).output.right(2000).toStdString();
 
     ZMt3dData& transport = *model->GetMt3dData();
@@ -127,6 +130,7 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
     model->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, filled(kColumns, 0.0));
     model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 0, -1, 0, filled(kColumns, 0.0));
     transport.sft->Active = true;
+    transport.sft->wimp = 1.0;  // fully implicit: the one long step reaches the steady state
     transport.sft->SetBasicSettingsXML();
     QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
                        ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d") +
