@@ -208,6 +208,19 @@ TEST_F(Mt3dSFTPackageTest, BoundaryLinesCountWhatIsWritten)
     EXPECT_EQ(testsupport::readWholeFile(path("mt3d.sft")), before);
 }
 
+TEST_F(Mt3dSFTPackageTest, APeriodWhoseRecordCannotBeReadReusesThePreviousOne)
+{
+    sfr->SetPeriodStatus(0, 1, 1);
+    sfr->SetPeriodStatus(1, 1, 1);
+    sfr->SetBasicSettingsXML();
+    QString log;
+    const QStringList lines = built(&log);
+    EXPECT_TRUE(lines.contains("         0 -- 7. ITMP for Period 1"));
+    EXPECT_TRUE(lines.contains("        -1 -- 7. ITMP for Period 2"));
+    EXPECT_TRUE(log.contains("...The stream data of stress period 2 could not be read: the period reuses the previous one.\r\n"))
+        << log.toStdString();
+}
+
 TEST_F(Mt3dSFTPackageTest, ImportRefusesAnotherReachCount)
 {
     const QString file = fileWith("other.sft", "4 0 0 0 0\r\n1 0.5 1 0.1 50 0.75 1\r\n");
