@@ -5,6 +5,7 @@
 #include "common/ProgressSteps.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowShapeRows.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"

@@ -259,7 +259,9 @@ private:
     int iboundAt(const ZModflowSFR2Cell& reach, QMap<int, QList<double>>& cache) const;
 
     // Editing helpers (ZModflowSFR2PackageEdit.cpp).
+    void removeReachesWhere(const std::function<bool(const ZModflowSFR2Cell&)>& picked, ZSFR2PeriodData& record);
     void removeReachesAt(int layer, int row, int column);
+    void renewReachId(ZModflowSFR2Cell& copy, ZSFR2PeriodData& record);
     bool pasteReaches(QList<ZModflowSFR2Cell>& source, int layer, int row, int column);
     bool runReachEditor(ReachEditRequest& request);
     void takeEditedReaches(QList<ZModflowSFR2Cell>& target, QList<ZModflowSFR2Cell> edited, int layer, int row,

@@ -43,17 +43,37 @@ void ZModflowSFR2Package::setEditors(const ReachEditor& reachEditor, const Verte
 
 // ---- Helpers ----
 
-void ZModflowSFR2Package::removeReachesAt(int layer, int row, int column)
+// Drops the reaches the test picks, with their entries in the period record.
+void ZModflowSFR2Package::removeReachesWhere(const std::function<bool(const ZModflowSFR2Cell&)>& picked,
+                                             ZSFR2PeriodData& record)
 {
     for (auto it = Reaches.begin(); it != Reaches.end();) {
-        if (it->Layer == layer && it->Row == row && it->Column == column) {
-            m_PeriodData.boundary_type.remove(it->reach_id);
-            m_PeriodData.reach_conc.remove(it->reach_id);
+        if (picked(*it)) {
+            record.boundary_type.remove(it->reach_id);
+            record.reach_conc.remove(it->reach_id);
             it = Reaches.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void ZModflowSFR2Package::removeReachesAt(int layer, int row, int column)
+{
+    removeReachesWhere(
+        [=](const ZModflowSFR2Cell& r) { return r.Layer == layer && r.Row == row && r.Column == column; },
+        m_PeriodData);
+}
+
+// A copy gets an id of its own and, in the record, the entries its source has.
+void ZModflowSFR2Package::renewReachId(ZModflowSFR2Cell& copy, ZSFR2PeriodData& record)
+{
+    const QString sourceId = copy.reach_id;
+    copy.reach_id = createGuidKey();
+    if (record.reach_conc.contains(sourceId))
+        record.reach_conc.insert(copy.reach_id, record.reach_conc.value(sourceId));
+    if (record.boundary_type.contains(sourceId))
+        record.boundary_type.insert(copy.reach_id, record.boundary_type.value(sourceId));
 }
 
 // The copied reaches become the cell's reaches under new ids; the loaded period's entries of
@@ -66,12 +86,7 @@ bool ZModflowSFR2Package::pasteReaches(QList<ZModflowSFR2Cell>& source, int laye
         reach.Row = row;
         reach.Column = column;
         updateCellIndices(reach);
-        const QString oldId = reach.reach_id;
-        reach.reach_id = createGuidKey();
-        if (m_PeriodData.reach_conc.contains(oldId))
-            m_PeriodData.reach_conc.insert(reach.reach_id, m_PeriodData.reach_conc.value(oldId));
-        if (m_PeriodData.boundary_type.contains(oldId))
-            m_PeriodData.boundary_type.insert(reach.reach_id, m_PeriodData.boundary_type.value(oldId));
+        renewReachId(reach, m_PeriodData);
     }
     Reaches += source;
     RefreshDisplayCells(model->currentStressPeriod);
@@ -201,23 +216,9 @@ void ZModflowSFR2Package::copySlice(int period, int from, int to, int ZModflowSF
             updateCellIndices(copy);
             copies.append(copy);
         }
-    for (auto it = Reaches.begin(); it != Reaches.end();) {
-        if ((*it).*place == to) {
-            m_PeriodData.boundary_type.remove(it->reach_id);
-            m_PeriodData.reach_conc.remove(it->reach_id);
-            it = Reaches.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (ZModflowSFR2Cell& copy : copies) {
-        const QString sourceId = copy.reach_id;
-        copy.reach_id = createGuidKey();
-        if (m_PeriodData.reach_conc.contains(sourceId))
-            m_PeriodData.reach_conc.insert(copy.reach_id, m_PeriodData.reach_conc.value(sourceId));
-        if (m_PeriodData.boundary_type.contains(sourceId))
-            m_PeriodData.boundary_type.insert(copy.reach_id, m_PeriodData.boundary_type.value(sourceId));
-    }
+    removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.*place == to; }, m_PeriodData);
+    for (ZModflowSFR2Cell& copy : copies)
+        renewReachId(copy, m_PeriodData);
     Reaches += copies;
     if (period >= 0)
         SavePeriodData(period, m_PeriodData, true);
@@ -246,26 +247,14 @@ bool ZModflowSFR2Package::CopyLayerData(int period, int, int fromLayer, int toLa
         ZModflowUtility::writeByteArray(modelId(), kReachTable, polylineRow, toLayer, period, -1, shapes);
     bool found = false;
     ZSFR2PeriodData record = ReadPeriodData(GetEffectivePeriod(period), found);
-    for (auto it = Reaches.begin(); it != Reaches.end();) {
-        if (it->Layer == toLayer) {
-            record.boundary_type.remove(it->reach_id);
-            record.reach_conc.remove(it->reach_id);
-            it = Reaches.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.Layer == toLayer; }, record);
     QList<ZModflowSFR2Cell> copies;
     for (const ZModflowSFR2Cell& reach : qAsConst(Reaches))
         if (reach.Layer == fromLayer) {
             ZModflowSFR2Cell copy = reach;
             copy.Layer = toLayer;
-            copy.reach_id = createGuidKey();
             updateCellIndices(copy);
-            if (record.reach_conc.contains(reach.reach_id))
-                record.reach_conc.insert(copy.reach_id, record.reach_conc.value(reach.reach_id));
-            if (record.boundary_type.contains(reach.reach_id))
-                record.boundary_type.insert(copy.reach_id, record.boundary_type.value(reach.reach_id));
+            renewReachId(copy, record);
             copies.append(copy);
         }
     Reaches += copies;
@@ -338,15 +327,7 @@ void ZModflowSFR2Package::Reset()
                         appendCopy(from, layer, row, column);
     } else {
         const int layer = model->currentLayer;
-        for (auto it = Reaches.begin(); it != Reaches.end();) {
-            if (it->Layer == layer) {
-                m_PeriodData.boundary_type.remove(it->reach_id);
-                m_PeriodData.reach_conc.remove(it->reach_id);
-                it = Reaches.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.Layer == layer; }, m_PeriodData);
         for (int row = 0; row < nrow; ++row)
             for (int column = 0; column < ncol; ++column)
                 for (const ZModflowSFR2Cell& from : qAsConst(request.reaches))
