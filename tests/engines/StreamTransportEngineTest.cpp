@@ -30,7 +30,7 @@ using namespace testsupport;
 
 namespace {
 
-constexpr int kColumns = 11;
+constexpr int kStripColumns = 11;
 constexpr double kHeadwaterFlow = 50.0;
 constexpr double kHeadwaterConcentration = 10.0;
 
@@ -98,13 +98,13 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
 {
     GV_SKIP_WITHOUT_ENGINE("mfnwt");
     GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
-    auto model = makeStripModel("sft", folder.path(), kColumns);
+    auto model = makeStripModel("sft", folder.path(), kStripColumns);
     ASSERT_TRUE(model);
-    QList<double> ibound = filled(kColumns, 1.0), heads = filled(kColumns, 10.0);
-    ibound[0] = ibound[kColumns - 1] = -1;
+    QList<double> ibound = filled(kStripColumns, 1.0), heads = filled(kStripColumns, 10.0);
+    ibound[0] = ibound[kStripColumns - 1] = -1;
     ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
     ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kColumns, 10.0));
+    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kStripColumns, 10.0));
     model->discretization->periods[0].Length = 1000.0;
     model->discretization->periods[0].isSteady = true;
     ZModflowSFR2Package* sfr = addStream(*model);
@@ -124,11 +124,11 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
         transport.speciesList[i]->isActive = i == 0;
     transport.NPRS = 1;
     transport.TIMPRS = {1000.0};
-    model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, filled(kColumns, 0.0));
-    model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, filled(kColumns, 1.0));
-    model->writeStoredReals("MDT_Porosity", 0, -1, -1, filled(kColumns, 0.3));
-    model->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, filled(kColumns, 0.0));
-    model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 0, -1, 0, filled(kColumns, 0.0));
+    model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, filled(kStripColumns, 0.0));
+    model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, filled(kStripColumns, 1.0));
+    model->writeStoredReals("MDT_Porosity", 0, -1, -1, filled(kStripColumns, 0.3));
+    model->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, filled(kStripColumns, 0.0));
+    model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 0, -1, 0, filled(kStripColumns, 0.0));
     transport.sft->Active = true;
     transport.sft->wimp = 1.0;  // fully implicit: the one long step reaches the steady state
     transport.sft->SetBasicSettingsXML();
@@ -166,7 +166,7 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
 // Beside the engine run: the stream transport file of that stream reads back into the package.
 TEST_F(StreamTransportEngineTest, TheStreamFileReadsBackWithoutTheEngine)
 {
-    auto model = makeStripModel("sft_file", folder.path(), kColumns);
+    auto model = makeStripModel("sft_file", folder.path(), kStripColumns);
     ASSERT_TRUE(model);
     ZModflowSFR2Package* sfr = addStream(*model);
     ASSERT_TRUE(sfr->SaveData(0, -1, -1));

@@ -27,12 +27,6 @@ ZModflowSFR2Package::VertexEditor& installedVertexEditor()
     return editor;
 }
 
-void markProjectModified()
-{
-    if (ZAppContext* context = appContext())
-        context->modified = true;
-}
-
 }  // namespace
 
 void ZModflowSFR2Package::setEditors(const ReachEditor& reachEditor, const VertexEditor& vertexEditor)
@@ -367,8 +361,8 @@ void ZModflowSFR2Package::EditPolylineVertexData()
         *polyline = request.polyline;
         if (!modified && request.modified)
             modified = true;
-        if (modified)
-            markProjectModified();
+        if (modified && appContext())
+            appContext()->modified = true;
         WriteSettingsXML();
     }
     emit PolylineChanged();

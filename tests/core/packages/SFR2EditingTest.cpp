@@ -40,7 +40,7 @@ ZModflowSFR2Cell reachAt(int layer, int row, int column, int segment = 1, int nu
     return r;
 }
 
-QList<double> constant(double value, int count)
+QList<double> sameValues(double value, int count)
 {
     return QVector<double>(count, value).toList();
 }
@@ -327,7 +327,7 @@ TEST_F(SFR2Editing, PropertyRowsPerReachFollowIsfropt)
     EXPECT_EQ(rows.at(4).label, "RCHLEN [L]");
     EXPECT_EQ(rows.at(4).labelToolTip, "Reach length");
     // The missing concentrations are completed as no value, shown as 0.
-    EXPECT_EQ(sfr->m_PeriodData.reach_conc.value(second.reach_id), constant(ModflowCell::NoValue, 100));
+    EXPECT_EQ(sfr->m_PeriodData.reach_conc.value(second.reach_id), sameValues(ModflowCell::NoValue, 100));
     EXPECT_EQ(rows.last().value.count("0"), 100);
     EXPECT_EQ(sfr->Reaches.at(1).dispsf.size(), 100);
 
@@ -514,22 +514,22 @@ TEST_F(SFR2Editing, VertexDialogWritesItsCopyOnlyOnOk)
     ZBaseline2D line(16);
     line.AppendVertex(0, 0);
     line.AppendVertex(10, 0);
-    line.vertices[0].values = constant(ModflowCell::NoValue, 8);
+    line.vertices[0].values = sameValues(ModflowCell::NoValue, 8);
     sfr->polylines = {line};
     sfr->pickedVertex = 0;
     accept = false;
     sfr->EditPolylineVertexData();
     ASSERT_EQ(vertexAsked.size(), 1);
     const QList<double>& offered = vertexAsked.at(0).polyline.vertices.at(0).values;
-    EXPECT_EQ(offered, constant(0.0, 16));
+    EXPECT_EQ(offered, sameValues(0.0, 16));
     EXPECT_EQ(vertexAsked.at(0).polyline.properties, QList<double>{0});
-    EXPECT_EQ(sfr->polylines.at(0).vertices.at(0).values, constant(ModflowCell::NoValue, 8));
+    EXPECT_EQ(sfr->polylines.at(0).vertices.at(0).values, sameValues(ModflowCell::NoValue, 8));
     EXPECT_TRUE(sfr->polylines.at(0).properties.isEmpty());
 
     accept = true;
     sfr->modified = false;
     sfr->EditPolylineVertexData();
-    QList<double> expected = constant(0.0, 16);
+    QList<double> expected = sameValues(0.0, 16);
     expected[0] = 0.25;
     EXPECT_EQ(sfr->polylines.at(0).vertices.at(0).values, expected);
     EXPECT_TRUE(sfr->modified);
@@ -567,7 +567,7 @@ protected:
             QList<double> ibound{1, layer == 1 ? 1.0 : 0.0, 0, 1, layer == 1 ? 1.0 : 0.0, 0};
             ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
             ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", layer, -1, -1,
-                                             constant(bottoms.at(layer), 6));
+                                             sameValues(bottoms.at(layer), 6));
         }
     }
 };
@@ -676,7 +676,7 @@ TEST_F(SFR2Editing, SourceDataSetsAnAttributeFromAStoredArray)
     EXPECT_TRUE(interaction.messages.isEmpty());
 
     // A layer that cannot be read restores every reach.
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "PARTIAL", 0, -1, -1, constant(3, 6)));
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "PARTIAL", 0, -1, -1, sameValues(3, 6)));
     const QList<ZModflowSFR2Cell> before = sfr->Reaches;
     EXPECT_FALSE(sfr->ApplySourceData("PARTIAL", -1, -1, -1, 0, 1, 0, "ALL", 0));
     EXPECT_EQ(interaction.messages, QStringList{"Failed to read the source data of layer 1 from the database"});
