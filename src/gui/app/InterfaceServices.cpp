@@ -3,6 +3,7 @@
 #include "observations/ObservationDialog.h"
 
 #include "app/AppDataElevationHost.h"
+#include "charts/ObservationCharts.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "contours/XModflowDrawdownItem.h"
@@ -28,6 +29,7 @@
 #include "transport/TransportDialog.h"
 #include "view/XSDialog.h"
 #include "menus/DiscretizationMenu.h"
+#include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "observations/ZObservation.h"
 
@@ -100,11 +102,15 @@ void install()
     // The Models menu's ZoneBudget entry.
     ZoneBudgetMenu::registerInModelMenu();
     ZoneBudgetMenu::registerCellRows();
+    // The Models menu's PEST entry.
+    PestMenu::registerInModelMenu();
     // The Discretization menu's "MT3D Settings": the transport settings of the active model.
     DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
     // Flow vectors and flow contour maps.
     XModflowFlowVectorItem::registerFactory();
     XModflowFlowContourItem::registerFactory();
+    // Head and drawdown charts of the MODFLOW menu and the model item.
+    ObservationCharts::install();
 }
 
 }  // namespace InterfaceServices
