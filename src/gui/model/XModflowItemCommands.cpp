@@ -25,6 +25,7 @@
 #include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSTRPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
@@ -71,6 +72,8 @@ bool editCurrentCellOf(ZObjectData* object)
         reservoirs->EditCurrentCell();
     else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(object))
         streams->EditCurrentCell();
+    else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(object))
+        routing->EditCurrentCell();
     else if (auto* wells = dynamic_cast<ZModflowWELPackage*>(object))
         wells->EditCurrentCell();
     else if (auto* records = dynamic_cast<ZModflowListPackageBase*>(object))

@@ -4,6 +4,7 @@
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSTRPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -108,6 +109,8 @@ bool XModflowItem::ShowEqualValueCells()
         values = reservoirs->highlightValues();
     else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(package))
         values = streams->LayerHighlightValues(m_model->currentLayer);
+    else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(package))
+        values = routing->LayerHighlightValues(m_model->currentLayer);
     if (values.isEmpty()) {
         values.reserve(dis->NCOL * dis->NROW);
         for (int row = 0; row < dis->NROW; ++row)

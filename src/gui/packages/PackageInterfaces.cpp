@@ -43,6 +43,7 @@
 #include "packages/XModflowModelRIVSettingTable.h"
 #include "packages/XModflowModelSTRItem.h"
 #include "packages/XModflowModelSTRSettingTable.h"
+#include "packages/XModflowModelSFR2Item.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -175,6 +176,7 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     str.shapeEditor = [] { ZModflowSTRPackage::setVertexEditor(ModflowSTRPolylineDialog::edit); };
     str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
+    rows[int(Kind::SFR2)].treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
 
     Row& evt = rows[int(Kind::EVT)];
     evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };
