@@ -31,7 +31,7 @@ using TransportImportSteps::lineOrEmpty;
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using FlowKind = ZModflowData::PackageKind;
 
 // The source types whose concentrations belong to a boundary package's cells.
 bool isBoundaryCellType(int itype)
@@ -143,7 +143,7 @@ private:
 };
 
 template <class Package>
-void addListCells(std::map<int, std::unique_ptr<SourceCells>>& targets, int itype, ZModflowData& model, Kind kind,
+void addListCells(std::map<int, std::unique_ptr<SourceCells>>& targets, int itype, ZModflowData& model, FlowKind kind,
                   int period)
 {
     if (auto* package = model.packageAs<Package>(kind))
@@ -154,10 +154,10 @@ void addListCells(std::map<int, std::unique_ptr<SourceCells>>& targets, int ityp
 std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, int period)
 {
     std::map<int, std::unique_ptr<SourceCells>> targets;
-    addListCells<ZModflowWELPackage>(targets, 2, model, Kind::WEL, period);
-    addListCells<ZModflowRIVPackage>(targets, 4, model, Kind::RIV, period);
-    addListCells<ZModflowGHBPackage>(targets, 5, model, Kind::GHB, period);
-    if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(Kind::RES))
+    addListCells<ZModflowWELPackage>(targets, 2, model, FlowKind::WEL, period);
+    addListCells<ZModflowRIVPackage>(targets, 4, model, FlowKind::RIV, period);
+    addListCells<ZModflowGHBPackage>(targets, 5, model, FlowKind::GHB, period);
+    if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
         targets[22] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
     return targets;
 }
@@ -215,15 +215,15 @@ void Mt3dSSMPackage::takeOptionsFromFlowNameFile(const QString& flowNameFile)
 {
     if (!flowNameFile.isEmpty())
         model->ReadNameFile(flowNameFile, nullptr);
-    const auto present = [&](const char* type, Kind kind) {
+    const auto present = [&](const char* type, FlowKind kind) {
         const ZModflowPackage* package = model->typedPackage(kind);
         return model->GetInputFileByType(QLatin1String(type)) ||
                (flowNameFile.isEmpty() && package && package->Active);
     };
-    RCH = present("rch", Kind::RCH);
-    EVT = present("evt", Kind::EVT) || present("ets", Kind::ETS);
-    UZRCH = GWET = present("uzf", Kind::UZF);
-    LAK = present("lak", Kind::LAK);
+    RCH = present("rch", FlowKind::RCH);
+    EVT = present("evt", FlowKind::EVT) || present("ets", FlowKind::ETS);
+    UZRCH = GWET = present("uzf", FlowKind::UZF);
+    LAK = present("lak", FlowKind::LAK);
     ConstantHead = SPECIFIED_CONC = MassLoading = false;
 }
 

@@ -56,12 +56,7 @@ QString SeawatVDFPackage::GetNameFileEntry()
 
 bool SeawatVDFPackage::CheckModelData(QTextStream* log)
 {
-    if (!log)
-        return false;
-    if (StartCheckModelData(log))
-        return false;
-    *log << m_qsDescription << "\r\n" << "- inspection skipped \r\n";
-    return true;
+    return skippedCheck(log);
 }
 
 int SeawatVDFPackage::WriteInputFile(QTextStream* log, const QString& folder)

@@ -49,12 +49,7 @@ QString SeawatVSCPackage::GetNameFileEntry()
 
 bool SeawatVSCPackage::CheckModelData(QTextStream* log)
 {
-    if (!log)
-        return false;
-    if (StartCheckModelData(log))
-        return false;
-    *log << m_qsDescription << "\r\n" << "- inspection skipped \r\n";
-    return true;
+    return skippedCheck(log);
 }
 
 int SeawatVSCPackage::WriteInputFile(QTextStream* log, const QString& folder)

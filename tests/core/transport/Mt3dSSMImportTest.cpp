@@ -21,7 +21,6 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
 
 // A constant MT3D array record.
 QString constantArray(double value)
@@ -212,7 +211,7 @@ TEST_F(Mt3dSSMImportTest, FixtureValuesArriveWhereTheEngineReadsThem)
     ZMt3dData& t = *flow->GetMt3dData();
     ASSERT_TRUE(t.importMt3dModel(copy + "/p7_mf2005.nam", copy + "/p7_mt.nam"));
     bool found = false;
-    const auto* wel = flow->packageAs<ZModflowWELPackage>(Kind::WEL);
+    const auto* wel = flow->packageAs<ZModflowWELPackage>(ZModflowData::PackageKind::WEL);
     ASSERT_TRUE(wel);
     const QList<ZModflowWell> wells = const_cast<ZModflowWELPackage*>(wel)->LoadCells(0, found);
     ASSERT_EQ(wells.size(), 1);

@@ -189,4 +189,21 @@ TEST_F(SeawatPackagesTest, ViscosityImport)
     EXPECT_EQ(read, (QList<double>{0.002, 0.002}));
 }
 
+TEST_F(SeawatPackagesTest, ChecksTestNothingAndNameFileLinesNeedSeawat)
+{
+    for (ZModflowPackage* package : {static_cast<ZModflowPackage*>(transport->vdf), static_cast<ZModflowPackage*>(transport->vsc)}) {
+        QString text;
+        QTextStream report(&text);
+        EXPECT_TRUE(package->CheckModelData(&report));
+        report.flush();
+        EXPECT_EQ(text, package->m_qsDescription + "\r\n- inspection skipped \r\n");
+        EXPECT_FALSE(package->CheckModelData(nullptr));
+    }
+    transport->vdf->Active = transport->vsc->Active = true;
+    EXPECT_EQ(transport->vdf->GetNameFileEntry(), QStringLiteral("VDF") + QString(15, ' ') + "31 seawat.vdf\r\n");
+    EXPECT_EQ(transport->vsc->GetNameFileEntry(), QStringLiteral("VSC") + QString(15, ' ') + "30 seawat.vsc\r\n");
+    transport->TransportModel = ZMt3dData::MT3DUSGS;
+    EXPECT_EQ(transport->vdf->GetNameFileEntry(), QString());
+}
+
 }  // namespace
