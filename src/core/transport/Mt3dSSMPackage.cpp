@@ -13,10 +13,12 @@
 #include "transport/ZMT3DMultiSpeciesData.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 using Mt3dArrayRecords::generalText;
