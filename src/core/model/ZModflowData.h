@@ -492,6 +492,7 @@ public:
     // discretization takes them), and a flow run (their calculated values are stale).
     void UpdateObservationPointCells();
     void RefineObservationLayers(const QList<int>& layerCounts);
+    void InvalidateConcentrationValues();
     void InvalidateObservationValues();
     ZModflowFlowResult* GetFlowResult();
     bool HasHeadResult() const { return headResult != nullptr; }

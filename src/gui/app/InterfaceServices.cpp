@@ -10,6 +10,7 @@
 #include "contours/XModflowFlowContourItem.h"
 #include "contours/XModflowFlowVectorItem.h"
 #include "contours/XModflowHeadItem.h"
+#include "contours/XMt3dConcItem.h"
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowParameterContourItem.h"
 #include "model/GeoreferenceDialog.h"
@@ -87,6 +88,7 @@ void install()
 
     // Contour maps of results and input arrays.
     XModflowHeadItem::registerFactory();
+    XMt3dConcItem::registerFactory();
     XModflowIBSContourItem::registerFactory();
     XModflowParameterContourItem::registerFactories();
 
