@@ -23,6 +23,9 @@ public:
     static void setResultFileRow(XModflowContourSettingTable* table);
 
     QDateTimeEdit* dateTimeEditor() const { return m_dateTime; }
+    // The rows and groups of this table, for a kind that adds its own.
+    static QVector<Role> resultTableRoles();
+    static QList<Group> resultTableGroups();
 
 public slots:
     void DateTimeEditFinished();
@@ -33,9 +36,6 @@ protected:
     // that the map does not draw are hidden.
     XModflowContourSettingTable(XModflowContourItem* item, QWidget* parent, const QVector<Role>& roles,
                                 const QList<Group>& groups);
-    // The rows and groups of this table, for a kind that adds its own.
-    static QVector<Role> resultTableRoles();
-    static QList<Group> resultTableGroups();
     bool acceptResolution(int index) override;
     bool applyOwnChange(Role role, int row) override;
     // Mode tip and the Sync group's editors (the kind's own among them) enabled in Manual only.

@@ -282,7 +282,8 @@ TEST(SelectResultContourItemDialogTest, SpeciesAndPhaseOnlyForConcentration)
     EXPECT_FALSE(dialog.labelSpecies->isEnabled());
     EXPECT_EQ(dialog.phase(), 1) << "choices kept";
     EXPECT_EQ(dialog.dataTypeId(), 2);
-    EXPECT_EQ(dialog.speciesId(), "1");
+    EXPECT_EQ(dialog.speciesId(), model.GetMt3dData()->speciesList[1]->id) << "the species' unique id";
+    EXPECT_FALSE(dialog.speciesId().isEmpty());
     EXPECT_EQ(dialog.cbPhase->itemText(0), "Dissolved");
 }
 
