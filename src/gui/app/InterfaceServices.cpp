@@ -29,6 +29,7 @@
 #include "transport/TransportDialog.h"
 #include "view/XSDialog.h"
 #include "menus/DiscretizationMenu.h"
+#include "menus/Mt3dmsMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "observations/ZObservation.h"
 
@@ -101,6 +102,7 @@ void install()
     XSDialog::installToolMenuOpener();
     // The Models menu's ZoneBudget entry.
     ZoneBudgetMenu::registerInModelMenu();
+    Mt3dmsMenu::registerInModelMenu();
     ZoneBudgetMenu::registerCellRows();
     // The Discretization menu's "MT3D Settings": the transport settings of the active model.
     DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
