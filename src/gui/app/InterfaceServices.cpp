@@ -29,6 +29,11 @@
 #include "transport/TransportDialog.h"
 #include "view/XSDialog.h"
 #include "menus/DiscretizationMenu.h"
+#include "contours/XModflowParameterContourSettingTable.h"
+#include "contours/ZModflowParameterContour.h"
+#include "transport/ZMT3DMultiSpeciesData.h"
+#include "model/species.h"
+#include "model/ZMt3dData.h"
 #include "menus/Mt3dmsMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "observations/ZObservation.h"
@@ -103,6 +108,14 @@ void install()
     // The Models menu's ZoneBudget entry.
     ZoneBudgetMenu::registerInModelMenu();
     Mt3dmsMenu::registerInModelMenu();
+    // Parameter maps of transport arrays: the active species and the period status they keep.
+    XModflowParameterContourSettingTable::setSpeciesSource([](const ZModflowData& model) {
+        QList<QPair<QString, int>> active;
+        for (const species& s : model.GetMt3dData()->getActiveSpecies())
+            active.append({s.displayName, s.index});
+        return active;
+    });
+    ZModflowParameterContour::setPeriodStatusSource(ZMT3DMultiSpeciesData::storedPeriodStatus);
     ZoneBudgetMenu::registerCellRows();
     // The Discretization menu's "MT3D Settings": the transport settings of the active model.
     DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
