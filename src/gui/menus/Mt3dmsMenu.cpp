@@ -44,7 +44,7 @@ XModflowItem* activeTransportItem()
     return item && item->model() ? item : nullptr;
 }
 
-QWidget* mainWindow()
+QWidget* transportDialogParent()
 {
     return gAppData ? gAppData->mainWindowWidget : nullptr;
 }
@@ -406,7 +406,7 @@ void Mt3dmsMenu::SimulationSettings_slot()
     XModflowItem* item = activeTransportItem();
     if (!item)
         return;
-    TransportDialog dialog(mainWindow(), item->model());
+    TransportDialog dialog(transportDialogParent(), item->model());
     if (dialog.exec() != QDialog::Accepted)
         return;
     updateMenu(item);
@@ -434,7 +434,7 @@ void Mt3dmsMenu::Advection_slot()
         if (answer != UserInteraction::Yes && answer != UserInteraction::Save)
             return;
     }
-    Mt3dADVDialog dialog(mainWindow(), &model);
+    Mt3dADVDialog dialog(transportDialogParent(), &model);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -444,7 +444,7 @@ void Mt3dmsMenu::GCG_slot()
     XModflowItem* item = activeTransportItem();
     if (!item)
         return;
-    Mt3dGCGDialog dialog(mainWindow(), item->model());
+    Mt3dGCGDialog dialog(transportDialogParent(), item->model());
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -454,7 +454,7 @@ void Mt3dmsMenu::oc_slot()
     XModflowItem* item = activeTransportItem();
     if (!item)
         return;
-    Mt3dOCDialog dialog(mainWindow(), item->model());
+    Mt3dOCDialog dialog(transportDialogParent(), item->model());
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -481,7 +481,7 @@ void Mt3dmsMenu::ConcentraionLineChart_slot() {}
 
 bool Mt3dmsMenu::chooseSpecies(ZModflowData& model, int& number)
 {
-    SelectItemDialog dialog(mainWindow());
+    SelectItemDialog dialog(transportDialogParent());
     dialog.setWindowTitle(QStringLiteral("Select Species"));
     dialog.label->setText(QStringLiteral("Species:"));
     dialog.cbDataType->addItems(model.GetMt3dData()->activeSpeciesNames());

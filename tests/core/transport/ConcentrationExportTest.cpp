@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,8 +82,19 @@ TEST_F(ConcentrationExportTest, LayersAndTheWaterWeightedColumns)
     EXPECT_EQ(row[0].toDouble(), 0.0);
     EXPECT_NEAR(row[1].toDouble(), (5 * 2.0 + 10 * 4.0) / 15, 1e-6);
     EXPECT_NEAR(row[2].toDouble(), 3.0, 1e-6);
-    for (const QString& raster : {base + "-Layer-1.asc", base + "-Layer-2.asc", base + ".asc"})
-        EXPECT_TRUE(QFile::exists(raster)) << raster.toStdString();
+    // The rasters cover the model, wherever it lies.
+    double xmin = 1e300, ymin = 1e300;
+    for (const ZPoint2D& corner : model->discretization->GetModelCorners(false)) {
+        xmin = std::min(xmin, corner.x);
+        ymin = std::min(ymin, corner.y);
+    }
+    for (const QString& raster : {base + "-Layer-1.asc", base + "-Layer-2.asc", base + ".asc"}) {
+        const QStringList header = matrixLines(raster).mid(0, 6);
+        ASSERT_EQ(header.size(), 6) << raster.toStdString();
+        EXPECT_EQ(header[0], "NCOLS 600");
+        EXPECT_NEAR(header[2].section(' ', 1).toDouble(), xmin, 1e-6 * std::max(1.0, std::abs(xmin)));
+        EXPECT_NEAR(header[3].section(' ', 1).toDouble(), ymin, 1e-6 * std::max(1.0, std::abs(ymin)));
+    }
 }
 
 TEST_F(ConcentrationExportTest, NothingWithoutTheSpeciesFile)
