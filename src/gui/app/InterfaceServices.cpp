@@ -3,6 +3,7 @@
 #include "observations/ObservationDialog.h"
 
 #include "app/AppDataElevationHost.h"
+#include "charts/ObservationCharts.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "contours/XModflowDrawdownItem.h"
@@ -35,6 +36,7 @@
 #include "model/species.h"
 #include "model/ZMt3dData.h"
 #include "menus/Mt3dmsMenu.h"
+#include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "observations/ZObservation.h"
 
@@ -117,11 +119,15 @@ void install()
     });
     ZModflowParameterContour::setPeriodStatusSource(ZMT3DMultiSpeciesData::storedPeriodStatus);
     ZoneBudgetMenu::registerCellRows();
+    // The Models menu's PEST entry.
+    PestMenu::registerInModelMenu();
     // The Discretization menu's "MT3D Settings": the transport settings of the active model.
     DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
     // Flow vectors and flow contour maps.
     XModflowFlowVectorItem::registerFactory();
     XModflowFlowContourItem::registerFactory();
+    // Head and drawdown charts of the MODFLOW menu and the model item.
+    ObservationCharts::install();
 }
 
 }  // namespace InterfaceServices

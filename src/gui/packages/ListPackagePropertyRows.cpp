@@ -6,6 +6,8 @@
 #include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowSTRPackage.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -34,8 +36,12 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
         rows = records->CellInfoRows(cellIndex);
     else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(package))
         rows = reservoirs->CellInfoRows(cellIndex);
+    else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(package))
+        rows = streams->CellInfoRows(cellIndex);
     else if (areal)
         rows = areal->CellInfoRows(cellIndex);
+    else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(package))
+        rows = routing->CellInfoRows(cellIndex);
     if (rows.isEmpty())
         return;
     const bool open =
@@ -57,8 +63,11 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
             table->setSpan(at, 0, 1, 2);
         } else {
             // An array's row explains the array on both cells; a record's field only on its value.
-            properties->SetLabelItem(at, 0, r.label, open, &member, areal ? r.toolTip : QString());
+            properties->SetLabelItem(at, 0, r.label, open, &member, areal ? r.toolTip : r.labelToolTip);
             properties->SetLabelItem(at, 1, r.value, open, nullptr, r.toolTip);
+            if (r.greyed)
+                for (int column : {0, 1})
+                    table->item(at, column)->setForeground(QColor(Qt::gray));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "app/XEnum.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
+#include "packages/BasicPackageFactories.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
@@ -22,6 +23,7 @@ using Info = ZModflowData::PackageKindInfo;
 
 TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKindItsEditors)
 {
+    registerBasicPackageFactories();
     const QList<Kind> treeKinds =
         ZModflowData::packageKindsWhere([](const Info& info) { return !info.treeCaption.isEmpty(); });
     int built = 0;
