@@ -10,6 +10,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 // The streamflow-routing package (SFR2) of a model. Reaches do not vary in time: one list serves
 // the whole run, stored with the settings (row key + "_SettingsXML"). Each stress period keeps its
 // segments and, per reach id, the reach's stream-transport boundary type and source
@@ -83,6 +85,38 @@ public:
     QList<const ZModflowSFR2Cell*> streamReaches() const override;
     QList<Reach> gageReaches() const override;
     bool setReachGage(int segment, int reach, bool on) override;
+
+    // ---- Stream polylines (ZModflowSFR2PackagePolylines.cpp) and the dialogs' hooks ----
+    // Each polyline in its own call: a polyline is one segment, its reaches numbered from 1.
+    void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
+    // Replaces the reaches of the pieces' segments by one reach per piece with a SLOPE; the
+    // polyline's AutoLayerMethod (0 current layer, 1 highest active layer, 2 the layer holding
+    // the streambed bottom, 3 the highest active layer holding it) places each reach.
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
+    // What the reach editor is given and gives back: copies of one cell's reaches (at least one),
+    // reset mode (the scope choice instead of the instance navigation); after OK the reaches
+    // with a segment number, the period's segments and the scope (0 current layer, 1 entire
+    // model). OK stores the options and the segments into the package itself.
+    struct ReachEditRequest {
+        QList<ZModflowSFR2Cell> reaches;
+        bool reset = false;
+        QList<ZModflowSFR2Segment> segments;
+        int applyScope = 0;
+    };
+    // The vertex editor on one vertex of a stream polyline, given the vertex's values (at least
+    // 9, as shown); OK writes the polyline, the vertex, the options and the segments in place and
+    // tells whether anything changed.
+    struct VertexEditRequest {
+        ZBaseline2D* polyline = nullptr;
+        int vertexIndex = -1;
+        QList<double> values;
+        bool modified = false;
+    };
+    using ReachEditor = std::function<bool(ZModflowSFR2Package&, ReachEditRequest&)>;
+    using VertexEditor = std::function<bool(ZModflowSFR2Package&, VertexEditRequest&)>;
+    // Installed by the interface; empty in the model library alone.
+    static ReachEditor& reachEditor();
+    static VertexEditor& vertexEditor();
 
     // ---- Grid refinement ----
     int RefineColumns(const QList<int>& counts) override;

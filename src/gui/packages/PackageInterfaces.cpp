@@ -46,6 +46,8 @@
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowWetting.h"
+#include "sfr2/ModflowSFR2Dialog.h"
+#include "sfr2/ModflowSFR2PolylineDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -177,6 +179,10 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& wetting = rows[int(Kind::Wetting)];
     wetting.cellEditor = [] { ZModflowWetting::setEditor(editWetting); };
     wetting.treeItem = packageItemFactoryOf<XModflowModelWettingItem>();
+
+    Row& sfr2 = rows[int(Kind::SFR2)];
+    sfr2.cellEditor = [] { ZModflowSFR2Package::reachEditor() = ModflowSFR2Dialog::edit; };
+    sfr2.shapeEditor = [] { ZModflowSFR2Package::vertexEditor() = ModflowSFR2PolylineDialog::edit; };
 
     rows[int(Kind::OC)].cellEditor = [] { ZModflowOCPackage::setEditor(editOutputControl); };
 

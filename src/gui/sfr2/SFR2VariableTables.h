@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTableWidget;
+class QWidget;
+
+// What the streamflow-routing reach and vertex dialogs share of their Variable / Value /
+// Description tables: the table layout, the read-only rows, the immediate value checks and the
+// cell states that ISFROPT decides.
+
+struct SFR2VariableRow {
+    QString variable;
+    QString description;
+    QString valueTip;  // tool tip of the value cell's widget, where it has its own
+};
+
+// Every edit in the streamflow-routing dialogs marks the open project modified at once.
+void markSFR2ProjectModified();
+
+// Frame line 1, header without focus, last column stretched, rows 27 pixels high, the Variable
+// and Description cells enabled only.
+void formatVariableTable(QTableWidget* table);
+// Three columns "Variable", "Value", "Description", one row per entry; the description is also
+// the cell's tool tip and What's This help.
+void setVariableRows(QTableWidget* table, const QList<SFR2VariableRow>& rows);
+
+// The rows SLOPE [-] to INITCONC [M/L^3] (14) as the reach dialog words them; the vertex dialog
+// words GAGE and OBSPT for its vertex.
+QList<SFR2VariableRow> sfr2StreamRows();
+
+// "None", then the four stream-transport boundary types; position = type + 1.
+QStringList sfr2BoundaryTypeNames();
+
+// The values the dialogs check as soon as a cell changes.
+enum class SFR2Check { ISEG, IREACH, RCHLEN, SLOPE, STRTOP, EPS, UHC, PN, WEIGHT };
+// The message for a refused text (white space simplified first); empty when it is accepted.
+QString sfr2CheckMessage(SFR2Check check, const QString& text);
+
+// A number as the tables show it (12 significant digits, upper-case exponent) and as a refused
+// cell shows the stored value again (6 significant digits).
+QString sfr2ValueText(double value);
+QString sfr2RestoredText(double value);
+
+// The value cells of SLOPE to UHC (eight rows from slopeRow) and the unsaturated-flow group as
+// the ISFROPT choice (0 to 3) wants them; any other choice changes nothing.
+void setIsfroptCellStates(QTableWidget* table, int slopeRow, int isfropt, QWidget* unsaturatedGroup);
