@@ -21,6 +21,7 @@
 namespace {
 
 const int kEightPointTableStateVersion = 1;
+const int kShownTextRole = Qt::UserRole + 1;  // the text the cell was filled with
 
 const char* const kXcptTip =
     "XCPT is the distance relative to the left bank of the stream \nchannel (when looking downstream) for the "
@@ -111,6 +112,8 @@ void EightPointDialog::fillTable()
     for (int row = 0; row < m_points.size(); ++row) {
         setCellEditableText(table, row, 0, pointText(m_points.at(row).first));
         setCellEditableText(table, row, 1, pointText(m_points.at(row).second));
+        table->item(row, 0)->setData(kShownTextRole, table->item(row, 0)->text());
+        table->item(row, 1)->setData(kShownTextRole, table->item(row, 1)->text());
         rememberAcceptedText(row, 0);
         rememberAcceptedText(row, 1);
         table->setRowHeight(row, 26);
@@ -124,6 +127,15 @@ QString EightPointDialog::cellProblem(int row, int column) const
     if (isValidDouble(text, 0.0, std::numeric_limits<double>::max()))
         return QString();
     return column == 0 ? tr("XCPT must be >= 0.\n\n") : tr("ZCPT must be >= 0.\n\n");
+}
+
+// A cell still showing the text it was given keeps the given value at full precision.
+double EightPointDialog::cellValue(int row, int column, double given) const
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    if (item && item->text() == item->data(kShownTextRole).toString())
+        return given;
+    return toDoubleOrZero(item ? item->text() : QString());
 }
 
 void EightPointDialog::rememberAcceptedText(int row, int column)
@@ -172,9 +184,10 @@ void EightPointDialog::accept()
                 return;
             }
         }
+    const Points given = m_points;
     m_points.clear();
     for (int row = 0; row < table->rowCount(); ++row)
-        m_points.append({toDoubleOrZero(getCellText(table, row, 0)), toDoubleOrZero(getCellText(table, row, 1))});
+        m_points.append({cellValue(row, 0, given.value(row).first), cellValue(row, 1, given.value(row).second)});
     markSFR2ProjectModified();
     XDialog::accept();
 }

@@ -241,18 +241,18 @@ bool ModflowSFR2Dialog::ShowInstance(int index)
                        .arg(row + 1)
                        .arg(column + 1));
 
-    setCellEditableText(table, ISEG, 1, QString::number(r.iseg));
-    setCellEditableText(table, IREACH, 1, QString::number(r.ireach));
+    setShownValueCell(table, ISEG, QString::number(r.iseg));
+    setShownValueCell(table, IREACH, QString::number(r.ireach));
     const double numbers[] = {r.rchlen, r.slope, r.strtop, r.strthick, r.strhc1, r.thts, r.thti, r.eps, r.uhc};
     for (int i = 0; i < 9; ++i)
-        setCellEditableText(table, RCHLEN + i, 1, sfr2ValueText(numbers[i]));
-    setCellEditableText(table, PN, 1, QString::number(r.parameterNumber));
+        setShownValueCell(table, RCHLEN + i, sfr2ValueText(numbers[i]));
+    setShownValueCell(table, PN, QString::number(r.parameterNumber));
     setCellCheckItem(table, GAGE, 1, r.isObservationPoint);
     setCellComboBox(table, OBSPT, 1, r.observationPointName, m_observationPoints,
                     tr("If GAGE is checked and an observation point is selected, the calculated streamflows at the "
                        "gaging reach will be used by PEST to compare with the observed streamflow at the "
                        "observation point."));
-    setCellEditableText(table, WEIGHT, 1, sfr2ValueText(r.weight));
+    setShownValueCell(table, WEIGHT, sfr2ValueText(r.weight));
     editButton(table, DISPCOEF, QString());
     editButton(table, INITCONC, QString());
 
@@ -286,13 +286,13 @@ void ModflowSFR2Dialog::SaveInputData()
     if (m_index < 0 || m_index >= m_reaches.size())
         return;
     ZModflowSFR2Cell& r = m_reaches[m_index];
-    r.iseg = getCellText(table, ISEG, 1).simplified().toInt();
-    r.ireach = getCellText(table, IREACH, 1).simplified().toInt();
-    r.parameterNumber = getCellText(table, PN, 1).simplified().toInt();
+    r.iseg = shownInteger(table, ISEG, r.iseg);
+    r.ireach = shownInteger(table, IREACH, r.ireach);
+    r.parameterNumber = shownInteger(table, PN, r.parameterNumber);
     double* numbers[] = {&r.rchlen, &r.slope, &r.strtop, &r.strthick, &r.strhc1, &r.thts, &r.thti, &r.eps, &r.uhc};
     for (int i = 0; i < 9; ++i)
-        *numbers[i] = toDoubleOrZero(getCellText(table, RCHLEN + i, 1));
-    r.weight = toDoubleOrZero(getCellText(table, WEIGHT, 1));
+        *numbers[i] = shownValue(table, RCHLEN + i, *numbers[i]);
+    r.weight = shownValue(table, WEIGHT, r.weight);
     r.isObservationPoint = getCellCheckItem(table, GAGE, 1) != 0;
     r.observationPointName = getCellComboBoxData(table, OBSPT, 1).toString();
     r.boundaryType = getCellComboBoxIndex(table1, BoundaryType, 1) - 1;
@@ -419,7 +419,7 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
             return;
         showMessageBox(message, this, QString(), true);
         disconnect(table, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table_ValueChanged);
-        setCellEditableText(table, row, 1, storedText(row));
+        setShownValueCell(table, row, storedText(row));
         table->setRowHeight(row, 27);
         connect(table, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table_ValueChanged, Qt::UniqueConnection);
         return;

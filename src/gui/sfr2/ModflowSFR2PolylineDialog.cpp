@@ -246,14 +246,6 @@ void ModflowSFR2PolylineDialog::connectHandlers(bool on)
     }
 }
 
-// The text a cell was filled with is kept as its user data: an unchanged cell gives back the
-// filled value at full precision.
-void ModflowSFR2PolylineDialog::setShownValue(int row, const QString& text)
-{
-    setCellEditableText(table, row, 1, text);
-    table->item(row, 1)->setData(Qt::UserRole, text);
-}
-
 void ModflowSFR2PolylineDialog::ShowVertexData()
 {
     connectHandlers(false);
@@ -264,9 +256,9 @@ void ModflowSFR2PolylineDialog::ShowVertexData()
     sbISEG->setValue(m_segmentNumber);
     cbLayer->setCurrentIndex(m_layerMethod);
     for (int row = SLOPE; row <= UHC; ++row)
-        setShownValue(row, sfr2ValueText(m_values.value(row)));
-    setShownValue(PN, QString::number(int(m_values.value(PN))));
-    setShownValue(WEIGHT, sfr2ValueText(m_weight));
+        setShownValueCell(table, row, sfr2ValueText(m_values.value(row)));
+    setShownValueCell(table, PN, QString::number(int(m_values.value(PN))));
+    setShownValueCell(table, WEIGHT, sfr2ValueText(m_weight));
     setCellCheckItem(table, GAGE, 1, m_gage);
     setCellComboBox(table, OBSPT, 1, m_observationPointId, m_observationPoints);
     // An id the list lacks shows its first entry; OK storing that entry is no change of the person's.
@@ -313,7 +305,7 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
             return;
         showMessageBox(message, this, QString(), true);
         connectHandlers(false);
-        setShownValue(row, restoredText(row));
+        setShownValueCell(table, row, restoredText(row));
         table->setRowHeight(row, 27);
         connectHandlers(true);
         return;
@@ -358,10 +350,7 @@ void ModflowSFR2PolylineDialog::editSpeciesValues(QList<double>& values, const Q
 
 double ModflowSFR2PolylineDialog::shownNumber(int row, double filled) const
 {
-    const QTableWidgetItem* item = table->item(row, 1);
-    if (!item || item->text() == item->data(Qt::UserRole).toString())
-        return row == PN ? double(int(filled)) : filled;
-    return row == PN ? double(item->text().simplified().toInt()) : toDoubleOrZero(item->text());
+    return row == PN ? double(shownInteger(table, PN, int(filled))) : shownValue(table, row, filled);
 }
 
 void ModflowSFR2PolylineDialog::accept()

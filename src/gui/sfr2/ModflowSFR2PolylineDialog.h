@@ -78,7 +78,6 @@ private:
     QWidget* propertiesTab();
     QGroupBox* segmentGroup(QWidget* parent);
     void connectHandlers(bool on);
-    void setShownValue(int row, const QString& text);
     // A value cell read back: the value it was filled with unless its text was changed.
     double shownNumber(int row, double filled) const;
     int shownParameterNumber() const;

@@ -169,6 +169,41 @@ QString sfr2RestoredText(double value)
     return QStringLiteral("%1").arg(value, 0, 'g', 6);
 }
 
+void setShownValueCell(QTableWidget* table, int row, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    item->setData(Qt::UserRole, text);
+    table->setItem(row, 1, item);
+}
+
+namespace {
+
+// The cell's text when the person changed it; none when it still shows what it was given.
+bool changedText(const QTableWidget* table, int row, QString& text)
+{
+    const QTableWidgetItem* item = table->item(row, 1);
+    if (!item || item->text() == item->data(Qt::UserRole).toString())
+        return false;
+    text = item->text();
+    return true;
+}
+
+}  // namespace
+
+double shownValue(const QTableWidget* table, int row, double stored)
+{
+    QString text;
+    return changedText(table, row, text) ? toDoubleOrZero(text) : stored;
+}
+
+int shownInteger(const QTableWidget* table, int row, int stored)
+{
+    QString text;
+    return changedText(table, row, text) ? text.simplified().toInt() : stored;
+}
+
 void setIsfroptCellStates(QTableWidget* table, int slopeRow, int isfropt, QWidget* unsaturatedGroup)
 {
     if (isfropt < 0 || isfropt > 3)

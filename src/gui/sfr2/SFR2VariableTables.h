@@ -44,6 +44,13 @@ QString sfr2CheckMessage(SFR2Check check, const QString& text);
 QString sfr2ValueText(double value);
 QString sfr2RestoredText(double value);
 
+// An editable value cell that remembers the text it shows: read back unchanged, it gives the
+// stored value at full precision (the cells show 12 digits); a changed text is read as a number
+// (0 when it is none) or as a decimal integer.
+void setShownValueCell(QTableWidget* table, int row, const QString& text);
+double shownValue(const QTableWidget* table, int row, double stored);
+int shownInteger(const QTableWidget* table, int row, int stored);
+
 // The value cells of SLOPE to UHC (eight rows from slopeRow) and the unsaturated-flow group as
 // the ISFROPT choice (0 to 3) wants them; any other choice changes nothing.
 void setIsfroptCellStates(QTableWidget* table, int slopeRow, int isfropt, QWidget* unsaturatedGroup);

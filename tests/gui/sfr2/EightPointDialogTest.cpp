@@ -47,6 +47,8 @@ TEST_F(EightPointDialogTest, ShowsTheValuesWithTwelveDigits)
     EXPECT_EQ(shown.table->item(0, 1)->text(), "2.5e-07");
     EXPECT_EQ(shown.table->item(1, 0)->text(), "0.333333333333");
     EXPECT_EQ(shown.table->item(1, 1)->text(), "1234567.89123");
+    shown.accept();  // untouched cells keep every digit
+    EXPECT_EQ(shown.getPoints().at(1), qMakePair(1.0 / 3.0, 1234567.891234567));
     EXPECT_EQ(shown.table->rowCount(), 2);
     EXPECT_EQ(dialog.windowTitle(), "Eight-point Cross Section");
 }

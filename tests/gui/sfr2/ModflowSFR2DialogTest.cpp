@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -44,6 +46,7 @@ ZModflowSFR2Cell reach(int segment, int number, double rchlen = 10)
     r.rchlen = rchlen;
     r.eps = 3.5;
     r.dispsf = {0.1, 0.2};
+    r.cinitsf = {0.0, 0.0};
     return r;
 }
 
@@ -156,10 +159,11 @@ TEST_F(ModflowSFR2DialogTest, IsfroptLocksTheUnsaturatedRows)
 
 TEST_F(ModflowSFR2DialogTest, ChoicesAndOptionsStoredOnOkOnly)
 {
-    ZModflowSFR2Cell first = reach(1, 1);
+    ZModflowSFR2Cell first = reach(1, 1, 328.0839895013123);
     first.observationPointName = "none";
     {
         ModflowSFR2Dialog dialog(&model, sfr, {first}, nullptr);
+        QSignalSpy closed(&dialog, &XDialog::closed);
         EXPECT_EQ(getCellComboBoxIndex(dialog.table, ReachRow::OBSPT, 1), 0);
         EXPECT_EQ(qobject_cast<QComboBox*>(dialog.table->cellWidget(ReachRow::OBSPT, 1))->currentText(), "None");
         EXPECT_EQ(qobject_cast<QComboBox*>(dialog.table1->cellWidget(1, 1))->currentText(), "None");
@@ -175,6 +179,10 @@ TEST_F(ModflowSFR2DialogTest, ChoicesAndOptionsStoredOnOkOnly)
         EXPECT_EQ(reaches.first().boundaryType, 2);
         EXPECT_EQ(reaches.first().cellindex2D, 5);
         EXPECT_EQ(reaches.first().cellindex3D, 11);
+        EXPECT_EQ(reaches.first().rchlen, 328.0839895013123);  // shown with 12 digits, kept whole
+        EXPECT_EQ(closed.count(), 0);
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        EXPECT_TRUE(settings.contains("Dialogs/ModflowSFR2Dialog/spv0"));
         EXPECT_EQ(sfr->weight, 0.0);
         EXPECT_TRUE(sfr->transientRoute);
         EXPECT_EQ(sfr->isfropt, 3);
@@ -254,6 +262,14 @@ TEST_F(ModflowSFR2DialogTest, SubEditorsChangeTheCopiesOnlyWhenAccepted)
         EXPECT_TRUE(cancel.handled());
     }
     EXPECT_TRUE(appData.modified);
+    {
+        ModalDriver<ConcentrationDialog> edit([](ConcentrationDialog* editor) {
+            editor->table->item(0, 2)->setText("7.5");
+            editor->accept();
+        });
+        dialog.table_ValueChanged(ReachRow::INITCONC, 1);
+        EXPECT_TRUE(edit.handled());
+    }
 
     {
         ModalDriver<SFR2SegmentDialog> segments([](SFR2SegmentDialog* editor) {
@@ -269,6 +285,9 @@ TEST_F(ModflowSFR2DialogTest, SubEditorsChangeTheCopiesOnlyWhenAccepted)
     }
     EXPECT_EQ(dialog.getSegments().size(), 2);
     dialog.reject();
+    ASSERT_EQ(dialog.getReaches().size(), 1);
+    EXPECT_EQ(dialog.getReaches().first().dispsf, (QList<double>{0.1, 0.2}));
+    EXPECT_EQ(dialog.getReaches().first().cinitsf.value(0), 7.5);
     EXPECT_EQ(sfr->m_PeriodData.segment_data.size(), 1);
     EXPECT_EQ(sfr->isfropt, 1);
 

@@ -20,6 +20,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -107,6 +108,8 @@ TEST_F(SFR2SegmentDialogTest, LabelRowsAndAddedSegments)
     ASSERT_EQ(empty.result(), QDialog::Accepted);
     EXPECT_EQ(empty.getSegments(), QList<ZModflowSFR2Segment>{ZModflowSFR2Segment()});
     EXPECT_TRUE(appData.modified);
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(settings.value("Dialogs/SFR2SegmentDialog/TableStateVersion").toInt(), 4);
 }
 
 TEST_F(SFR2SegmentDialogTest, DeletingAsksAndNoKeepsTheRows)
