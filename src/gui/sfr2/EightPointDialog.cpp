@@ -1,6 +1,5 @@
 #include "sfr2/EightPointDialog.h"
 
-#include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
@@ -13,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -43,10 +41,12 @@ QString pointText(double value)
 
 }  // namespace
 
-EightPointDialog::EightPointDialog(QWidget* parent, const Points& points) : XDialog(parent), m_points(points)
+EightPointDialog::EightPointDialog(QWidget* parent, const Points& points)
+    : XTableStateDialog(parent, kEightPointTableStateVersion), m_points(points)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/EightPointDialog");
     buildForm();
+    m_stateTable = table;
     restoreState();
     fillTable();
     connect(table, &QTableWidget::currentCellChanged, this, &EightPointDialog::TableCellChanged);
@@ -190,26 +190,4 @@ void EightPointDialog::accept()
         m_points.append({cellValue(row, 0, given.value(row).first), cellValue(row, 1, given.value(row).second)});
     markSFR2ProjectModified();
     XDialog::accept();
-}
-
-void EightPointDialog::saveState()
-{
-    XDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue(QStringLiteral("TableStateVersion"), kEightPointTableStateVersion);
-    settings.setValue(QStringLiteral("TableState"), table->horizontalHeader()->saveState());
-    settings.endGroup();
-}
-
-void EightPointDialog::restoreState()
-{
-    XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    const QByteArray state = settings.value(QStringLiteral("TableState")).toByteArray();
-    if (settings.value(QStringLiteral("TableStateVersion"), 0).toInt() == kEightPointTableStateVersion
-        && !state.isEmpty())
-        table->horizontalHeader()->restoreState(state);
-    settings.endGroup();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 #include <QList>
 #include <QPair>
@@ -13,7 +13,7 @@ class XTableWidget;
 // Edits the eight-point cross section of a stream segment: one (XCPT, ZCPT) pair a row, each
 // value a number from 0 up. A cell is checked when the person leaves it, and every cell again on
 // OK; a refused cell gets back the last text accepted for it.
-class EightPointDialog : public XDialog
+class EightPointDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -24,9 +24,6 @@ public:
 
     // The pairs passed in, or after OK the edited ones.
     Points getPoints() const { return m_points; }
-
-    void saveState() override;
-    void restoreState() override;
 
     QLabel* label = nullptr;
     XTableWidget* table = nullptr;

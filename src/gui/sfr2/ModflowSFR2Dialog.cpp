@@ -9,7 +9,6 @@
 #include "common/XMenu.h"
 #include "common/XPushButton.h"
 #include "common/XTableWidget.h"
-#include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -23,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -397,13 +395,6 @@ QString ModflowSFR2Dialog::storedText(int row) const
     }
 }
 
-void ModflowSFR2Dialog::editSpeciesValues(QList<double>& values, const QString& title)
-{
-    ConcentrationDialog dialog(this, m_model, values, title);
-    if (dialog.exec() == QDialog::Accepted)
-        values = dialog.getConcentrations();
-}
-
 void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
 {
     if (column != 1 || m_index < 0 || m_index >= m_reaches.size())
@@ -425,9 +416,9 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
         return;
     }
     if (row == DISPCOEF)
-        editSpeciesValues(m_reaches[m_index].dispsf, tr("Dispersion Coefficient"));
+        editSpeciesValues(this, m_model, m_reaches[m_index].dispsf, tr("Dispersion Coefficient"));
     else if (row == INITCONC)
-        editSpeciesValues(m_reaches[m_index].cinitsf, tr("Initial Concentration"));
+        editSpeciesValues(this, m_model, m_reaches[m_index].cinitsf, tr("Initial Concentration"));
 }
 
 void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
@@ -440,27 +431,18 @@ void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
         if (dialog.exec() == QDialog::Accepted)
             m_segments = dialog.getSegments();
     } else if (row == Concentration) {
-        editSpeciesValues(m_reaches[m_index].conc, tr("Concentration"));
+        editSpeciesValues(this, m_model, m_reaches[m_index].conc, tr("Concentration"));
     }
 }
 
 void ModflowSFR2Dialog::saveState()
 {
     XDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    const QList<int> sizes = splitter->sizes();
-    settings.setValue(QStringLiteral("spv0"), sizes.value(0));
-    settings.setValue(QStringLiteral("spv1"), sizes.value(1));
-    settings.endGroup();
+    saveSplitterSizes(m_SettingsGroup, splitter);
 }
 
 void ModflowSFR2Dialog::restoreState()
 {
     XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    splitter->setSizes({settings.value(QStringLiteral("spv0"), 8000).toInt(),
-                        settings.value(QStringLiteral("spv1"), 3500).toInt()});
-    settings.endGroup();
+    restoreSplitterSizes(m_SettingsGroup, splitter);
 }

@@ -98,7 +98,6 @@ private:
     ZModflowSFR2Cell newReachAtCurrentCell() const;
     // The shown reach's stored value of a checked row, as a refused cell shows it again.
     QString storedText(int row) const;
-    void editSpeciesValues(QList<double>& values, const QString& title);
 
     ZModflowData* m_model = nullptr;
     ZModflowSFR2Package* m_package = nullptr;

@@ -8,7 +8,6 @@
 #include "common/ValueFunctions.h"
 #include "common/XPushButton.h"
 #include "common/XTableWidget.h"
-#include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -22,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -311,9 +309,9 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
         return;
     }
     if (row == DISPCOEF)
-        editSpeciesValues(m_aux2, tr("Dispersion Coefficient"));
+        editSpeciesValues(this, m_model, m_aux2, tr("Dispersion Coefficient"));
     else if (row == INITCONC)
-        editSpeciesValues(m_aux1, tr("Initial Concentration"));
+        editSpeciesValues(this, m_model, m_aux1, tr("Initial Concentration"));
 }
 
 void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
@@ -338,14 +336,7 @@ void ModflowSFR2PolylineDialog::segmentsClicked()
 // person edits them: an untouched vertex keeps its unset entries.
 void ModflowSFR2PolylineDialog::ConcClicked()
 {
-    editSpeciesValues(m_conc, tr("Concentration"));
-}
-
-void ModflowSFR2PolylineDialog::editSpeciesValues(QList<double>& values, const QString& title)
-{
-    ConcentrationDialog dialog(this, m_model, values, title);
-    if (dialog.exec() == QDialog::Accepted)
-        values = dialog.getConcentrations();
+    editSpeciesValues(this, m_model, m_conc, tr("Concentration"));
 }
 
 double ModflowSFR2PolylineDialog::shownNumber(int row, double filled) const
@@ -412,20 +403,11 @@ bool ModflowSFR2PolylineDialog::IsModified() const
 void ModflowSFR2PolylineDialog::saveState()
 {
     XDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    const QList<int> sizes = splitter->sizes();
-    settings.setValue(QStringLiteral("spv0"), sizes.value(0));
-    settings.setValue(QStringLiteral("spv1"), sizes.value(1));
-    settings.endGroup();
+    saveSplitterSizes(m_SettingsGroup, splitter);
 }
 
 void ModflowSFR2PolylineDialog::restoreState()
 {
     XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    splitter->setSizes({settings.value(QStringLiteral("spv0"), 8000).toInt(),
-                        settings.value(QStringLiteral("spv1"), 3500).toInt()});
-    settings.endGroup();
+    restoreSplitterSizes(m_SettingsGroup, splitter);
 }

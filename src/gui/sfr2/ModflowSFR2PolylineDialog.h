@@ -82,7 +82,6 @@ private:
     double shownNumber(int row, double filled) const;
     int shownParameterNumber() const;
     QString restoredText(int row) const;
-    void editSpeciesValues(QList<double>& values, const QString& title);
     QString polylineLengthTip() const;
 
     ZModflowData* m_model = nullptr;

@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,7 +75,7 @@ QStringList ipriorTips()
 }  // namespace
 
 SFR2SegmentDialog::SFR2SegmentDialog(QWidget* parent, ZModflowData* model, const QList<ZModflowSFR2Segment>& segments)
-    : XDialog(parent), m_segments(segments), m_modflow(model)
+    : XTableStateDialog(parent, kTableStateVersion), m_segments(segments), m_modflow(model)
 {
     bool cursorSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/SFR2SegmentDialog");
@@ -84,6 +83,7 @@ SFR2SegmentDialog::SFR2SegmentDialog(QWidget* parent, ZModflowData* model, const
     buildMenu();
     label->setText(tr("Properties of Stress Period %1").arg((model ? model->currentStressPeriod : 0) + 1));
     setUpTable();
+    m_stateTable = table;
     m_proxy = new SFR2SegmentProxyModel(this);
     m_proxy->setDynamicSortFilter(false);
     table->setSortingEnabled(false);
@@ -340,25 +340,4 @@ bool SFR2SegmentDialog::askYesNo(const QString& text)
 {
     const QString title = gAppData ? gAppData->applicationName : QCoreApplication::applicationName();
     return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
-void SFR2SegmentDialog::saveState()
-{
-    XDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue(QStringLiteral("TableStateVersion"), kTableStateVersion);
-    settings.setValue(QStringLiteral("TableState"), table->horizontalHeader()->saveState());
-    settings.endGroup();
-}
-
-void SFR2SegmentDialog::restoreState()
-{
-    XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    const QByteArray state = settings.value(QStringLiteral("TableState")).toByteArray();
-    if (settings.value(QStringLiteral("TableStateVersion"), 0).toInt() == kTableStateVersion && !state.isEmpty())
-        table->horizontalHeader()->restoreState(state);
-    settings.endGroup();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 #include "common/ZModflowSFR2Segment.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ class ZModflowData;
 // Edits the segments of one stress period in a table (one row per segment), with each
 // segment's eight-point cross section, its tabular inflow and the exchange with segment files.
 // It edits the list it is given; only "Tabular Inflow..." writes into the package at once.
-class SFR2SegmentDialog : public XDialog
+class SFR2SegmentDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -36,9 +36,6 @@ public:
     void refreshTable();
     SFR2SegmentModel* tableModel() const { return m_model; }
     SFR2SegmentProxyModel* proxy() const { return m_proxy; }
-
-    void saveState() override;
-    void restoreState() override;
 
     QLabel* label = nullptr;
     XTableView* table = nullptr;

@@ -1,9 +1,13 @@
 #include "sfr2/SFR2VariableTables.h"
 
+#include "app/GAppData.h"
 #include "app/ZAppContext.h"
+#include "dialogs/ConcentrationDialog.h"
 #include "common/ValueFunctions.h"
 
 #include <QHeaderView>
+#include <QSettings>
+#include <QSplitter>
 #include <QTableWidget>
 
 #include <limits>
@@ -35,6 +39,30 @@ void markSFR2ProjectModified()
 {
     if (appContext())
         appContext()->modified = true;
+}
+
+void saveSplitterSizes(const QString& settingsGroup, const QSplitter* splitter)
+{
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(settingsGroup);
+    const QList<int> sizes = splitter->sizes();
+    settings.setValue(QStringLiteral("spv0"), sizes.value(0));
+    settings.setValue(QStringLiteral("spv1"), sizes.value(1));
+}
+
+void restoreSplitterSizes(const QString& settingsGroup, QSplitter* splitter)
+{
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(settingsGroup);
+    splitter->setSizes({settings.value(QStringLiteral("spv0"), 8000).toInt(),
+                        settings.value(QStringLiteral("spv1"), 3500).toInt()});
+}
+
+void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title)
+{
+    ConcentrationDialog dialog(parent, model, values, title);
+    if (dialog.exec() == QDialog::Accepted)
+        values = dialog.getConcentrations();
 }
 
 void formatVariableTable(QTableWidget* table)

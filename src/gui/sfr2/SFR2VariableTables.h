@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+class QSplitter;
 class QTableWidget;
 class QWidget;
+class ZModflowData;
 
 // What the streamflow-routing reach and vertex dialogs share of their Variable / Value /
 // Description tables: the table layout, the read-only rows, the immediate value checks and the
@@ -19,6 +21,14 @@ struct SFR2VariableRow {
 
 // Every edit in the streamflow-routing dialogs marks the open project modified at once.
 void markSFR2ProjectModified();
+
+// The pane sizes of a dialog's splitter, "spv0" and "spv1" of its settings group (8000 and 3500
+// when none are stored).
+void saveSplitterSizes(const QString& settingsGroup, const QSplitter* splitter);
+void restoreSplitterSizes(const QString& settingsGroup, QSplitter* splitter);
+
+// One value per species in the concentration editor; the list changes only when it is accepted.
+void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title);
 
 // Frame line 1, header without focus, last column stretched, rows 27 pixels high, the Variable
 // and Description cells enabled only.
