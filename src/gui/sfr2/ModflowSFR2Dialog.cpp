@@ -7,7 +7,6 @@
 #include "common/TableCellHelpers.h"
 #include "common/ValueFunctions.h"
 #include "common/XMenu.h"
-#include "common/XPushButton.h"
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"
 #include "observations/ZObservation.h"
@@ -49,17 +48,6 @@ QList<SFR2VariableRow> periodTableRows()
              QObject::tr("Click [Edit...] to enter the concentration values associated with the current reach. "
                          "Refer to the Gravale user guide for details."),
              QObject::tr("Click [Edit...] to enter the concentration values associated with the current reach.")}};
-}
-
-QPushButton* editButton(QTableWidget* table, int row, const QString& tip)
-{
-    auto* button = new XPushButton(table, row, 1, QObject::tr("Edit..."));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    if (!tip.isEmpty())
-        button->setToolTip(tip);
-    setCellWidgetAndResizeRow(table, row, 1, button);
-    return button;
 }
 
 }  // namespace
@@ -247,16 +235,14 @@ bool ModflowSFR2Dialog::ShowInstance(int index)
     setShownValueCell(table, PN, QString::number(r.parameterNumber));
     setCellCheckItem(table, GAGE, 1, r.isObservationPoint);
     setCellComboBox(table, OBSPT, 1, r.observationPointName, m_observationPoints,
-                    tr("If GAGE is checked and an observation point is selected, the calculated streamflows at the "
-                       "gaging reach will be used by PEST to compare with the observed streamflow at the "
-                       "observation point."));
+                    reachTableRows().at(OBSPT).valueTip);
     setShownValueCell(table, WEIGHT, sfr2ValueText(r.weight));
-    editButton(table, DISPCOEF, QString());
-    editButton(table, INITCONC, QString());
+    setCellEditButton(table, DISPCOEF);
+    setCellEditButton(table, INITCONC);
 
-    editButton(table1, Segments, QString());
+    setCellEditButton(table1, Segments);
     setCellComboBox(table1, BoundaryType, 1, r.boundaryType + 1, sfr2BoundaryTypeNames());
-    editButton(table1, Concentration, QString());
+    setCellEditButton(table1, Concentration, periodTableRows().at(Concentration).valueTip);
 
     formatVariableTable(table);
     formatVariableTable(table1);

@@ -6,7 +6,6 @@
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/ValueFunctions.h"
-#include "common/XPushButton.h"
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"
 #include "observations/ZObservation.h"
@@ -55,11 +54,6 @@ QList<SFR2VariableRow> vertexPeriodRows()
              QObject::tr("Click [Edit...] to enter the concentration values associated with the current vertex. "
                          "Refer to the Gravale user guide for details."),
              {}}};
-}
-
-void placeEditButton(QTableWidget* table, int row)
-{
-    setCellWidgetAndResizeRow(table, row, 1, new XPushButton(table, row, 1, QObject::tr("Edit...")));
 }
 
 }  // namespace
@@ -261,11 +255,11 @@ void ModflowSFR2PolylineDialog::ShowVertexData()
     setCellComboBox(table, OBSPT, 1, m_observationPointId, m_observationPoints);
     // An id the list lacks shows its first entry; OK storing that entry is no change of the person's.
     m_shownObservationPointId = getCellComboBoxData(table, OBSPT, 1).toString();
-    placeEditButton(table, DISPCOEF);
-    placeEditButton(table, INITCONC);
-    placeEditButton(table1, SegmentProperties);
+    setCellEditButton(table, DISPCOEF);
+    setCellEditButton(table, INITCONC);
+    setCellEditButton(table1, SegmentProperties);
     setCellComboBox(table1, BoundaryType, 1, m_boundaryIndex, sfr2BoundaryTypeNames());
-    placeEditButton(table1, Concentration);
+    setCellEditButton(table1, Concentration);
     formatVariableTable(table);
     formatVariableTable(table1);
     sbISEG->setFocus();

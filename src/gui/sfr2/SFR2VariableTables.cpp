@@ -3,7 +3,9 @@
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "dialogs/ConcentrationDialog.h"
+#include "common/TableCellHelpers.h"
 #include "common/ValueFunctions.h"
+#include "common/XPushButton.h"
 
 #include <QHeaderView>
 #include <QSettings>
@@ -142,6 +144,14 @@ QList<SFR2VariableRow> sfr2StreamRows()
                      "MT3D-USGS."),
          {}},
     };
+}
+
+void setCellEditButton(QTableWidget* table, int row, const QString& toolTip)
+{
+    auto* button = new XPushButton(table, row, 1, QObject::tr("Edit..."));
+    if (!toolTip.isEmpty())
+        button->setToolTip(toolTip);
+    setCellWidgetAndResizeRow(table, row, 1, button);
 }
 
 QStringList sfr2BoundaryTypeNames()

@@ -41,6 +41,9 @@ void setVariableRows(QTableWidget* table, const QList<SFR2VariableRow>& rows);
 // words GAGE and OBSPT for its vertex.
 QList<SFR2VariableRow> sfr2StreamRows();
 
+// An "Edit..." button in the row's value cell; it reports its release as the table's cellChanged.
+void setCellEditButton(QTableWidget* table, int row, const QString& toolTip = QString());
+
 // "None", then the four stream-transport boundary types; position = type + 1.
 QStringList sfr2BoundaryTypeNames();
 
