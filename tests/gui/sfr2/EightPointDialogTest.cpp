@@ -7,6 +7,7 @@
 #include "gui/sfr2/TableTyping.h"
 #include "support/ModalWatcher.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -102,6 +103,21 @@ TEST_F(EightPointDialogTest, OkRefusesANegativeValueThatWasNeverLeft)
     EXPECT_TRUE(watcher.texts().isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.getPoints(), eightPairs());
+}
+
+// Both cells of an imported pair refused: leaving one warns once and returns to it, without the
+// return itself checking the other cell.
+TEST_F(EightPointDialogTest, TwoRefusedCellsWarnOncePerLeave)
+{
+    EightPointDialog imported(nullptr, {{-1.0, -2.0}});
+    imported.show();
+    watcher.ignore(&imported);
+    imported.table->setCurrentCell(0, 0);
+    QApplication::processEvents();
+    imported.table->setCurrentCell(0, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(watcher.texts(), QStringList{"XCPT must be >= 0.\n\n"});
+    EXPECT_EQ(imported.table->currentColumn(), 0);
 }
 
 TEST_F(EightPointDialogTest, CancelReturnsThePairsPassedIn)

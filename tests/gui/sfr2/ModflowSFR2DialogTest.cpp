@@ -187,6 +187,14 @@ TEST_F(ModflowSFR2DialogTest, ChoicesAndOptionsStoredOnOkOnly)
         EXPECT_TRUE(sfr->transientRoute);
         EXPECT_EQ(sfr->isfropt, 3);
     }
+    // An ISFROPT the list does not offer shows no choice and stays.
+    sfr->isfropt = 5;
+    ModflowSFR2Dialog unknown(&model, sfr, {first}, nullptr);
+    EXPECT_EQ(unknown.cbISFROPT->currentIndex(), -1);
+    unknown.accept();
+    EXPECT_EQ(sfr->isfropt, 5);
+    sfr->isfropt = 3;
+
     ModflowSFR2Dialog cancelled(&model, sfr, {first}, nullptr);
     cancelled.options->sbNumtim->setValue(42);
     cancelled.options->leFlwtol->setText("7");
