@@ -7,8 +7,9 @@
 
 namespace testsupport {
 
-// While it lives, every modal box that opens (other than the one ignored) has its text
-// recorded and is closed at once, so code under test can show messages without a person.
+// While it lives, every modal box that opens (other than the one ignored) has its text and
+// window title recorded and is closed at once, so code under test can show messages without a
+// person.
 class ModalWatcher
 {
 public:
@@ -18,6 +19,7 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (modal && modal != m_ignored) {
                 m_texts << modal->property("text").toString();
+                m_titles << modal->windowTitle();
                 modal->close();
             }
         });
@@ -26,12 +28,18 @@ public:
 
     void ignore(QWidget* widget) { m_ignored = widget; }
     QStringList texts() const { return m_texts; }
-    void clear() { m_texts.clear(); }
+    QStringList titles() const { return m_titles; }
+    void clear()
+    {
+        m_texts.clear();
+        m_titles.clear();
+    }
 
 private:
     QTimer m_timer;
     QWidget* m_ignored;
     QStringList m_texts;
+    QStringList m_titles;
 };
 
 }  // namespace testsupport

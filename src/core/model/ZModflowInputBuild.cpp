@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
@@ -41,6 +42,18 @@ bool openForWriting(QFile& file, const QString& message)
         return true;
     UserInteraction::error(message + file.fileName());
     return false;
+}
+
+// The lowest unit from `first` on that no line of the name file text uses.
+int freeNameFileUnit(const QString& text, int first)
+{
+    QSet<int> used;
+    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        used.insert(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(1).toInt());
+    int unit = first;
+    while (used.contains(unit))
+        ++unit;
+    return unit;
 }
 
 bool writerFailed(const ZModflowPackage* package)
@@ -90,9 +103,15 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
 {
     const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
     QString text = NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"));
-    for (ZModflowPackage* package : packages)
-        if (package->Active)
-            text += package->GetNameFileEntry();
+    QString streamLine;
+    for (ZModflowPackage* package : packages) {
+        if (!package->Active)
+            continue;
+        const QString entry = package->GetNameFileEntry();
+        if (package == GetSTRPackage())
+            streamLine = entry;
+        text += entry;
+    }
     const QString data = QStringLiteral("DATA");
     const QString binary = QStringLiteral("DATA(BINARY)");
     if (conditions.sfr2 && gageCountOf(GetSFR2Package()) > 0)
@@ -142,6 +161,11 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
             text += NameFileLine(data, unit++, file, 10);
         }
     }
+    // STR and SFR2 both name unit 122; no two files may share a unit, so with both in use the
+    // stream package takes a free one.
+    if (conditions.sfr2 && !streamLine.isEmpty())
+        text.replace(streamLine, NameFileLine(QStringLiteral("STR"), freeNameFileUnit(text, 123),
+                                              GetSTRPackage()->m_qsOutputFileName));
     return text;
 }
 

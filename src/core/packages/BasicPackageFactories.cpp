@@ -19,6 +19,7 @@
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSIPPackage.h"
+#include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
@@ -43,6 +44,7 @@ void registerBasicPackageFactories()
     ZModflowETSPackage::registerFactory();
     ZModflowRESPackage::registerFactory();
     ZModflowSFR2Package::registerFactory();
+    ZModflowSTRPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
     ZModflowGHBPackage::registerFactory();
 

@@ -12,4 +12,5 @@ struct CellPropertyRow
     QString value;
     QString toolTip;
     Kind kind = Member;
+    bool greyed = false;  // a value that does not apply in the package's present settings
 };

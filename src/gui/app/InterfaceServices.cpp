@@ -25,7 +25,9 @@
 #include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "transport/TransportDialog.h"
 #include "view/XSDialog.h"
+#include "menus/DiscretizationMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "observations/ZObservation.h"
 
@@ -98,6 +100,8 @@ void install()
     // The Models menu's ZoneBudget entry.
     ZoneBudgetMenu::registerInModelMenu();
     ZoneBudgetMenu::registerCellRows();
+    // The Discretization menu's "MT3D Settings": the transport settings of the active model.
+    DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
     // Flow vectors and flow contour maps.
     XModflowFlowVectorItem::registerFactory();
     XModflowFlowContourItem::registerFactory();

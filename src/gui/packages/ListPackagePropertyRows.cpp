@@ -6,6 +6,7 @@
 #include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSTRPackage.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -34,6 +35,8 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
         rows = records->CellInfoRows(cellIndex);
     else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(package))
         rows = reservoirs->CellInfoRows(cellIndex);
+    else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(package))
+        rows = streams->CellInfoRows(cellIndex);
     else if (areal)
         rows = areal->CellInfoRows(cellIndex);
     if (rows.isEmpty())
@@ -59,6 +62,9 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
             // An array's row explains the array on both cells; a record's field only on its value.
             properties->SetLabelItem(at, 0, r.label, open, &member, areal ? r.toolTip : QString());
             properties->SetLabelItem(at, 1, r.value, open, nullptr, r.toolTip);
+            if (r.greyed)
+                for (int column : {0, 1})
+                    table->item(at, column)->setForeground(QColor(Qt::gray));
         }
     }
 }

@@ -69,6 +69,7 @@ const KindLine kKinds[] = {
     {Kind::RIV, "River (RIV)", "RIV", 121},
     {Kind::WEL, "Well (WEL)", "WEL", 126},
     {Kind::SFR2, "Streamflow-Routing (SFR2)", "SFR", 122},
+    {Kind::STR, "Stream (STR)", "STR", 122},
     {Kind::LAK, "Lake (LAK)", "LAK", 114},
     {Kind::SWI2, "Seawater Intrusion (SWI2)", "SWI2", 123},
     {Kind::MNW2, "Multi-Node Well 2 (MNW2)", "MNW2", 117},
@@ -206,6 +207,23 @@ TEST_F(ModelInputBuild, GageProbeAndTabFileLinesFollowTheStreamAndLakePackages)
         EXPECT_EQ(lines.mid(lastPackageLine + 1), c.expectedExtra) << c.name;
     }
     EXPECT_EQ(tab10, "DATA                 3001 tabfiles/modflow.sfr2.tabfile_10");
+}
+
+// STR and SFR2 both name unit 122: with both in use the stream package takes the lowest unit
+// above it that the name file does not use otherwise.
+TEST_F(ModelInputBuild, StreamAndStreamflowRoutingFilesShareNoUnit)
+{
+    project.dis->rebuildInputFile = false;
+    named(Kind::STR).Active = true;
+    ASSERT_TRUE(model.BuildInputFiles());
+    EXPECT_TRUE(nameFileLines().contains(line("STR", 122, "modflow.str")));
+
+    named(Kind::SFR2).Active = true;
+    named(Kind::SWI2).Active = true;  // on unit 123
+    ASSERT_TRUE(model.BuildInputFiles());
+    const QStringList lines = nameFileLines();
+    EXPECT_TRUE(lines.contains(line("SFR", 122, "modflow.sfr")));
+    EXPECT_TRUE(lines.contains(line("STR", 124, "modflow.str"))) << lines.join('\n').toStdString();
 }
 
 TEST_F(ModelInputBuild, LinkFileAndItsNameFileLine)

@@ -15,6 +15,10 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "common/XTableWidget.h"
+#include "model/ZMt3dData.h"
+#include "transport/TransportDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -177,6 +181,23 @@ TEST_F(DiscretizationMenuTest, IboundEditEnablesTheDataToolsAndLocksTheMenu)
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(marked(menu->iboundAction)) << "finishing the edit refreshed the marks";
     EXPECT_FALSE(data->isEnabled());
+}
+
+TEST_F(DiscretizationMenuTest, Mt3dSettingsEditTheTransportModelAndRefreshTheSpeciesList)
+{
+    ASSERT_NE(addModel(1, 1), nullptr);
+    ASSERT_TRUE(menu->mt3dSettingsAction->isEnabled());
+    EXPECT_EQ(menu->speciesComboBox->count(), 1);
+    ModalDriver<TransportDialog> driver([](TransportDialog* dialog) {
+        dialog->SpeciesTable->item(1, TransportDialog::ActiveColumn)->setCheckState(Qt::Checked);
+        dialog->SpeciesTable->item(1, TransportDialog::NameColumn)->setText("tracer");
+        dialog->pbOK->click();
+    });
+    menu->mt3dSettingsAction->trigger();
+    ASSERT_TRUE(driver.handled());
+    EXPECT_EQ(model->GetMt3dData()->activeSpeciesNames().size(), 2);
+    ASSERT_EQ(menu->speciesComboBox->count(), 2);
+    EXPECT_EQ(menu->speciesComboBox->itemText(1), "tracer");
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/ModflowCell.h"
+
+#include <QList>
+#include <QStringList>
+
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+// One reach of the stream package (STR): a cell of a numbered segment with the segment's
+// inflow (carried by reach 1 only), the stage and streambed, the channel for the calculated
+// stage and the PEST parameter of its conductance.
+class ZModflowSTRCell : public ModflowCell
+{
+public:
+    // The reach values the data tools address by index, in the order of the package's
+    // variable list.
+    enum Field { Inflow, Stage, Conductance, StreambedTop, StreambedBottom, Width, Slope, Roughness, ParameterNumber };
+    static constexpr int kFieldCount = 9;
+
+    ZModflowSTRCell();
+    ZModflowSTRCell(int layer, int column, int row);
+    ZModflowSTRCell(const ZModflowSTRCell&) = default;
+    ZModflowSTRCell& operator=(const ZModflowSTRCell&) = default;
+    ~ZModflowSTRCell() override = default;
+
+    // Compares the stored fields (the aux fields of the base are not stored).
+    bool operator==(const ZModflowSTRCell& other) const;
+
+    // The value of a field (the parameter number as a real); 0 for an index outside the fields.
+    double fieldValue(int field) const;
+    // Sets a field; the parameter number takes the value truncated toward zero.
+    void setFieldValue(int field, double value);
+
+    // The ten fields of a reach line (input items 4b and 6, the reach file's first ten):
+    // layer, row and column (1-based), segment, reach, inflow, stage, conductance, streambed
+    // bottom and top. Whole numbers that are no whole numbers read as 0, reals take "D"
+    // exponents, unreadable ones read as 0. Needs ten fields.
+    void readReachFields(const QStringList& fields);
+    // A whole number of a stream file's field; empty text or text that is no whole number
+    // (such as "1.0") reads as 0.
+    static int wholeNumber(const QString& field);
+
+    // The "Cell" element of the period document.
+    void writeXML(QXmlStreamWriter& writer) const;
+    // Reads the attributes of the "Cell" element the reader stands on; absent ones keep the
+    // record's values. The concentrations are padded to every species slot.
+    void readXML(QXmlStreamReader& reader);
+
+    int segment = 0;
+    int reach = 0;
+    double inflow = 0.0;  // only reach 1 of a segment passes it to the file
+    double stage = 0.0;
+    double condfact = 0.0;  // conductance per unit of a list parameter's value (imports only)
+    double sBottom = 0.0;
+    double sTop = 0.0;
+    double Cond = 0.0;
+    double width = 0.0;
+    double slope = 0.0;
+    double rough = 0.0;
+    int parameterNumber = 0;
+    QList<double> conc;  // per species slot; NoValue where not given
+};

@@ -1,0 +1,366 @@
+#include "packages/ZModflowSTRPackage.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "common/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "model/ss.h"
+
+#include <QMap>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kStrTable = QStringLiteral("ModelData");
+
+}  // namespace
+
+void ZModflowSTRPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::STR,
+                                         [](ZModflowData& model) { return new ZModflowSTRPackage(&model, nullptr); });
+}
+
+ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    m_Type = XEnum::MDT_STR;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Stream (STR)");
+    m_qsDescription = tr("Modflow Stream (STR) Package");
+    m_qsOutputFileName = QStringLiteral("modflow.str");
+    templateFilename = QStringLiteral("pest.str");
+    color0 = color1 = color2 = QColor(0, 210, 210);
+    m_fOpacity = 90;
+    shapeValueCount = 9;
+    periodDependent = true;
+    loadForDrawing = true;
+    unloadAfterDrawing = true;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::STR, this);
+    GetBasicSettingsXML();
+    LoadPackageSettings();
+}
+
+ZModflowSTRPackage::~ZModflowSTRPackage()
+{
+    m_Destroying = true;
+    if (model && model->editingData == this)
+        model->editingData = nullptr;
+    if (model)
+        model->forgetPackage(this);
+}
+
+// ---- Storage ----
+
+void ZModflowSTRPackage::SavePackageSettings()
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("Settings"));
+    RecordXml::write(w, "DataVersion", m_SettingsVersion);
+    RecordXml::write(w, "NSS", NSS);
+    RecordXml::write(w, "NDIV", NDIV);
+    RecordXml::write(w, "ICALC", ICALC);
+    w.writeEndElement();
+    w.writeEndDocument();
+    ZModflowUtility::writeByteArrayGlobal(modelId(), kStrTable, key + QStringLiteral("_SettingsXML"), bytes);
+}
+
+void ZModflowSTRPackage::LoadPackageSettings()
+{
+    if (dataLoaded)
+        return;
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kStrTable, key + QStringLiteral("_SettingsXML"), bytes))
+        return;
+    QXmlStreamReader reader(bytes);
+    if (!reader.readNextStartElement())
+        return;
+    const QXmlStreamAttributes a = reader.attributes();
+    RecordXml::read(a, "DataVersion", m_SettingsVersion);
+    RecordXml::read(a, "NSS", NSS);
+    RecordXml::read(a, "NDIV", NDIV);
+    RecordXml::read(a, "ICALC", ICALC);
+    dataLoaded = true;
+}
+
+bool ZModflowSTRPackage::SavePeriodDataXML(int period, ZSTRPeriodData data, bool markPeriod)
+{
+    if (markPeriod)
+        SetPeriodStatus(period, 1, 1);
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("Data"));
+    RecordXml::write(w, "CellDataVersion", CellDataVersion);
+    data.writeXML(w);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return ZModflowUtility::writeByteArray(modelId(), kStrTable, key + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
+}
+
+ZSTRPeriodData ZModflowSTRPackage::LoadPeriodDataXML(int period, bool* found) const
+{
+    ZSTRPeriodData data;
+    QByteArray bytes;
+    const bool read = period >= 0
+                      && ZModflowUtility::readByteArray(modelId(), kStrTable, key + QStringLiteral("_cellsXML"), -1,
+                                                        period, -1, bytes);
+    if (found)
+        *found = read;
+    if (!read)
+        return data;
+    QXmlStreamReader reader(bytes);
+    if (reader.readNextStartElement())  // "Data"
+        data.readXML(reader);
+    for (ZModflowSTRCell& reach : data.Reaches)
+        updateCellIndices(reach);
+    return data;
+}
+
+bool ZModflowSTRPackage::periodHasData(int period) const
+{
+    const auto it = PeriodDataStatus.constFind(period);
+    return it != PeriodDataStatus.constEnd() && it->ExistenceFlag > 0 && it->UseFlag > 0;
+}
+
+bool ZModflowSTRPackage::SaveData(int period, int layer, int)
+{
+    if (period < 0 || m_Destroying)
+        return false;
+    SavePackageSettings();
+    bool saved = SavePeriodDataXML(period, m_PeriodData, true);
+    // After the period row, so that the stored settings carry the period's status.
+    saved = SetBasicSettingsXML() && saved;
+    if (layer >= 0)
+        saved = ZModflowUtility::savePolylinesToDBXML(modelId(), kStrTable, key + QStringLiteral("_polylinesXML"), layer,
+                                                      period, -1, polylines)
+                && saved;
+    return saved;
+}
+
+bool ZModflowSTRPackage::LoadData(int period, int layer, int, bool force, bool withPolylines)
+{
+    if (m_Destroying)
+        return false;
+    LoadPackageSettings();
+    const int effective = GetEffectivePeriod(period);
+    if (withPolylines && (force || shapesLayer != layer || shapesPeriod != period)) {
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), kStrTable, key + QStringLiteral("_polylinesXML"), layer,
+                                               effective, -1, polylines, shapeValueCount);
+        shapesLayer = layer;
+        shapesPeriod = period;
+    }
+    if (period == loadedPeriod && !force) {
+        RefreshDisplayCells(period);
+        return true;
+    }
+    ClearCurrentData();
+    bool found = false;
+    m_PeriodData = LoadPeriodDataXML(effective, &found);
+    RefreshDisplayCells(period);
+    loadedLayer = layer;
+    return found;
+}
+
+bool ZModflowSTRPackage::LoadPeriodData(int period)
+{
+    LoadPackageSettings();
+    if (!HasPeriodData(period))
+        return false;
+    ClearCurrentData();
+    bool found = false;
+    m_PeriodData = LoadPeriodDataXML(period, &found);
+    return found;
+}
+
+void ZModflowSTRPackage::ClearCurrentData()
+{
+    m_PeriodData.Reaches.clear();
+    m_PeriodData.Segments.clear();
+    loadedPeriod = loadedLayer = loadedSpecies = -2;
+}
+
+void ZModflowSTRPackage::clearData()
+{
+    m_PeriodData.Reaches.clear();
+    m_PeriodData.Segments.clear();
+    m_CellReaches.clear();
+    ZModflowFlowPackage::clearData();
+}
+
+void ZModflowSTRPackage::RefreshDisplayCells(int period)
+{
+    displayCells.clear();
+    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
+        ModflowCell shown;
+        shown.Column = reach.Column;
+        shown.Row = reach.Row;
+        shown.Layer = reach.Layer;
+        shown.values[0] = reach.segment;
+        displayCells.append(shown);
+    }
+    loadedPeriod = period == -1 && model ? model->currentStressPeriod : period;
+}
+
+QList<ZModflowSTRCell> ZModflowSTRPackage::reachesAt(int column, int row, int layer) const
+{
+    QList<ZModflowSTRCell> found;
+    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches)
+        if (reach.Column == column && reach.Row == row && reach.Layer == layer)
+            found.append(reach);
+    return found;
+}
+
+void ZModflowSTRPackage::updateCellIndices(ZModflowSTRCell& reach) const
+{
+    const int columns = model ? model->GetNumberOfColumns() : 0;
+    const int rows = model ? model->GetNumberOfRows() : 0;
+    reach.cellindex2D = reach.Row * columns + reach.Column;
+    reach.cellindex3D = reach.cellindex2D + reach.Layer * columns * rows;
+}
+
+// ---- The model's property table ----
+
+QStringList ZModflowSTRPackage::channelRowLabels()
+{
+    return {tr("Width of the Stream Channel [L]"), tr("Slope of the Stream Channel [-]"),
+            tr("Manning's Roughness Coefficient [T/L^(1/3)]")};
+}
+
+QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D) const
+{
+    if (!model || index3D < 0)
+        return {};
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    QList<CellPropertyRow> rows;
+    rows << CellPropertyRow{tr("Reaches at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), QString(),
+                            tr("cell location is given in [layer, row, column]"), CellPropertyRow::Header};
+    const QList<ZModflowSTRCell> here = reachesAt(column, row, layer);
+    if (here.isEmpty()) {
+        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+        return rows;
+    }
+    const auto real = [precision](double value) { return QString::number(value, 'G', precision); };
+    const auto whole = [](int value) { return QString::number(double(value), 'G', 12); };
+    const QStringList channel = channelRowLabels();
+    for (int i = 0; i < here.size(); ++i) {
+        const ZModflowSTRCell& r = here.at(i);
+        const auto member = [&rows](const QString& label, const QString& value, const QString& toolTip = QString()) {
+            rows << CellPropertyRow{label, value, toolTip, CellPropertyRow::Member};
+        };
+        rows << CellPropertyRow{tr("Instance #%1").arg(i + 1), QString(), QString(), CellPropertyRow::Instance};
+        member(tr("Segment Number [-]"), whole(r.segment));
+        member(tr("Segment Inflow [L^3/T]"), r.reach == 1 ? real(r.inflow) : QStringLiteral("N/A"),
+               tr("Segment Inflow may only be assigned to \nthe first reach of a segment."));
+        member(tr("Reach Number [-]"), whole(r.reach));
+        member(tr("Stream Stage [L]"), real(r.stage));
+        member(tr("Streambed Hydraulic Conductance [L^2/T]"), real(r.Cond));
+        member(tr("Elevation of Streambed Top [L]"), real(r.sTop));
+        member(tr("Elevation of Streambed Bottom [L]"), real(r.sBottom));
+        for (const auto& [label, value] : {std::pair{channel.at(0), r.width}, std::pair{channel.at(1), r.slope},
+                                           std::pair{channel.at(2), r.rough}})
+            rows << CellPropertyRow{label, real(value), QString(), CellPropertyRow::Member, ICALC == 0};
+        member(tr("Parameter Number (PEST) [-]"), whole(r.parameterNumber));
+        QStringList concentrations;
+        for (double value : r.conc)
+            concentrations << real(value == ModflowCell::NoValue ? 0.0 : value);
+        member(tr("Concentration (MT3D/SEAWAT) [M/L^3]"), concentrations.join(QStringLiteral(", ")),
+               tr("Concentration of the source fluid"));
+    }
+    return rows;
+}
+
+// ---- What other builders ask of the package ----
+
+QString ZModflowSTRPackage::GetNameFileEntry()
+{
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = QStringLiteral("modflow.str");
+    return ZModflowData::NameFileLine(QStringLiteral("STR"), kUnit, m_qsOutputFileName);
+}
+
+int ZModflowSTRPackage::GetSinkSourceCount()
+{
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    int most = 0;
+    for (int p = 0; p < periods; ++p) {
+        if (!periodHasData(p))
+            continue;
+        bool found = false;
+        const ZSTRPeriodData data = LoadPeriodDataXML(p, &found);
+        most = std::max(most, int(data.writtenReaches().size()));
+    }
+    return most;
+}
+
+int ZModflowSTRPackage::CountSegments()
+{
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    int largest = 0;
+    for (int p = 0; p < periods; ++p) {
+        if (!periodHasData(p))
+            continue;
+        bool found = false;
+        ZSTRPeriodData data = LoadPeriodDataXML(p, &found);
+        data.updateSegments();
+        for (int number : data.getSegmentNumbers())
+            largest = std::max(largest, number);
+        SavePeriodDataXML(p, data, true);
+    }
+    return largest;
+}
+
+QList<ss> ZModflowSTRPackage::GetSinkSourceCells(ZModflowPackage*, int period)
+{
+    QList<ss> sources;
+    if (!includeConcInTransportModel || !Active || !model)
+        return sources;
+    bool found = false;
+    const ZSTRPeriodData data = LoadPeriodDataXML(GetEffectivePeriod(period), &found);
+    for (const ZModflowStreamSegment& segment : data.Segments) {
+        for (const ZModflowSTRCell* reach : data.segmentReaches(segment.SegmentNumber)) {
+            ss source;
+            source.Layer = reach->Layer;
+            source.Row = reach->Row;
+            source.Column = reach->Column;
+            source.ITYPE = kSinkSourceType;
+            source.cellindex2D = model->GetCellIndex2D(reach->Column, reach->Row);
+            source.cellindex3D = model->GetCellIndex3D(reach->Column, reach->Row, reach->Layer);
+            source.conc = reach->conc;
+            sources.append(source);
+        }
+    }
+    return sources;
+}
+
+QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
+{
+    QMap<int, QPair<int, double>> used;  // parameter number -> (count, sum of Cond)
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int p = 0; p < periods; ++p) {
+        if (!periodHasData(p))
+            continue;
+        bool found = false;
+        const ZSTRPeriodData data = LoadPeriodDataXML(p, &found);
+        for (const ZModflowSTRCell* reach : data.writtenReaches()) {
+            if (reach->parameterNumber <= 0 || reach->parameterNumber >= kParameterNumberLimit)
+                continue;
+            QPair<int, double>& entry = used[reach->parameterNumber];
+            entry.first += 1;
+            entry.second += reach->Cond;
+        }
+    }
+    QStringList entries;
+    for (auto it = used.cbegin(); it != used.cend(); ++it)
+        entries << QStringLiteral("STR_%1@%2")
+                       .arg(it.key())
+                       .arg(QString::number(it->first < 1 ? 0.0 : it->second / it->first, 'G', 15));
+    return onlyDefined ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+}

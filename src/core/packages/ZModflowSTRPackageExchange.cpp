@@ -1,0 +1,290 @@
+// The stream package's data tools: the reach file (".STRCells"), one reach value from an array
+// file, single cell values and the shapefile of the reaches.
+#include "packages/ZModflowSTRPackage.h"
+
+#include "app/ZItemLink.h"
+#include "common/ShapefileExport.h"
+#include "common/UserInteraction.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "packages/ListDataTools.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <QVector>
+
+#include <map>
+
+namespace {
+
+const char* const kStrReachFileLabel = "All Stream Cells (*.STRCells)";
+const char* const kStrReachColumns =
+    "-- Layer Row Column Segment Reach SegmentInflow Stage Conductance StreambedBottomElevation "
+    "StreambedTopElevation Width Slope Roughness ParameterNumber";
+
+QString strFileReal(double value)
+{
+    return QString::number(value, 'G', 15);
+}
+
+void strRefreshView(ZModflowSTRPackage& package)
+{
+    if (!package.model)
+        return;
+    package.RefreshDisplayCells(package.model->currentStressPeriod);
+    if (package.item)
+        package.item->updateObject(false);
+}
+
+}  // namespace
+
+// ---- Variables and formats ----
+
+ZObjectData::KeyLabelList ZModflowSTRPackage::getVariables(int, int, int)
+{
+    const QString notUsed = QStringLiteral("notused");
+    return {{tr("Inflow to this Segment [L^3/T]"), notUsed},
+            {tr("Stream Stage [L]"), notUsed},
+            {tr("Streambed Conductance [L^2/T]"), notUsed},
+            {tr("Elevation of Streambed Top [L]"), notUsed},
+            {tr("Elevation of Streambed Bottom [L]"), notUsed},
+            {tr("Width of the Stream Channel [L]"), notUsed},
+            {tr("Slope of the Stream Channel [-]"), notUsed},
+            {tr("Manning's Roughness Coefficient [T/L^(1/3)]"), notUsed},
+            {tr("Parameter Number (PEST) [-]"), notUsed}};
+}
+
+ZObjectData::KeyLabelList ZModflowSTRPackage::getGroupsAndVariables(int a, int b, int c)
+{
+    return getGroups(a, b) + getVariables(a, b, c);
+}
+
+ZObjectData::KeyLabelList ZModflowSTRPackage::getGroups(int, int)
+{
+    return {{QStringLiteral("Streams"), QStringLiteral("Streams")}};
+}
+
+ZObjectData::KeyLabelList ZModflowSTRPackage::getImportVariables()
+{
+    return getGroupsAndVariables(0, 0, 0);
+}
+
+ZObjectData::KeyLabelList ZModflowSTRPackage::getExportVariables()
+{
+    return getGroups(0, 0);
+}
+
+ZObjectData::FilterFormatList ZModflowSTRPackage::getImportFormats()
+{
+    return {{QString::fromLatin1(kStrReachFileLabel), kReachFileFormat},
+            {tr("2D Matrix (*.2DMatrix)"), kMatrixFormat},
+            {tr("2D Modflow Array (*.2DArray)"), kModflowArrayFormat}};
+}
+
+ZObjectData::FilterFormatList ZModflowSTRPackage::getExportFormats()
+{
+    return {{QString::fromLatin1(kStrReachFileLabel), kReachFileFormat}};
+}
+
+QMap<int, QList<int>> ZModflowSTRPackage::GetImportFields()
+{
+    QMap<int, QList<int>> fields;
+    fields.insert(0, {kReachFileFormat});
+    for (int variable = 1; variable <= ZModflowSTRCell::kFieldCount; ++variable)
+        fields.insert(variable, GetOperationFormats());
+    return fields;
+}
+
+QList<int> ZModflowSTRPackage::GetOperationFormats()
+{
+    return {kMatrixFormat, kModflowArrayFormat};
+}
+
+double ZModflowSTRPackage::GetCellValue(int index3D, int field)
+{
+    const int columns = model ? model->GetNumberOfColumns() : 0;
+    const int rows = model ? model->GetNumberOfRows() : 0;
+    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches)
+        if (reach.Layer * rows * columns + reach.Row * columns + reach.Column == index3D)
+            return reach.fieldValue(field);
+    return 0.0;
+}
+
+// ---- The reach file ----
+
+bool ZModflowSTRPackage::exportToFile(const QString& fileName, int, int, const QList<double>&)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
+        return false;
+    }
+    try {
+        QTextStream out(&file);
+        out << "#STR.Reaches -- Exported from Gravale\r\n"
+            << "1.0 -- file version\r\n"
+            << m_PeriodData.Reaches.size() << " -- number of stream cell instances\r\n";
+        for (int i = 0; i < m_PeriodData.Reaches.size(); ++i) {
+            const ZModflowSTRCell& r = m_PeriodData.Reaches.at(i);
+            const QStringList items = {QString::number(r.Layer + 1),   QString::number(r.Row + 1),
+                                       QString::number(r.Column + 1),  QString::number(r.segment),
+                                       QString::number(r.reach),       strFileReal(r.inflow),
+                                       strFileReal(r.stage),           strFileReal(r.Cond),
+                                       strFileReal(r.sBottom),         strFileReal(r.sTop),
+                                       strFileReal(r.width),           strFileReal(r.slope),
+                                       strFileReal(r.rough),           QString::number(r.parameterNumber),
+                                       i == 0 ? QString::fromLatin1(kStrReachColumns) : QString()};
+            out << items.join(QLatin1Char(' ')) << "\r\n";
+        }
+        out.flush();
+        return out.status() == QTextStream::Ok;
+    } catch (...) {
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+    }
+    return false;
+}
+
+bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (model)
+        model->GetModelSize(ncol, nrow, nlay);
+    try {
+        QTextStream in(&file);
+        bool marked = false;
+        QString line;
+        while (!in.atEnd()) {
+            line = in.readLine();
+            const QString upper = line.toUpper();
+            marked = marked || upper.contains(QLatin1String("#STR.REACHES"))
+                     || upper.contains(QLatin1String("#PERIODDATA.REACHES"));
+            if (!ListDataTools::isCellFileHeaderLine(line))
+                break;  // the version line
+        }
+        if (!marked) {
+            UserInteraction::error(tr("The file does not contain stream data."));
+            return false;
+        }
+        m_PeriodData.Reaches.clear();
+        const int count = ZModflowSTRCell::wholeNumber(ListDataTools::cellFileFields(in.readLine()).value(0));
+        bool accepted = false;
+        for (int i = 0; i < count && !in.atEnd(); ++i) {
+            line = in.readLine();
+            const QStringList f = ListDataTools::cellFileFields(line);
+            if (line.trimmed().startsWith(QLatin1Char('#')) || f.size() < 14)
+                continue;
+            ZModflowSTRCell reach;
+            reach.readReachFields(f);
+            if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0
+                || reach.Column >= ncol)
+                continue;
+            reach.width = PackageFileSteps::fieldReal(f.at(10));
+            reach.slope = PackageFileSteps::fieldReal(f.at(11));
+            reach.rough = PackageFileSteps::fieldReal(f.at(12));
+            reach.parameterNumber = ZModflowSTRCell::wholeNumber(f.at(13));
+            updateCellIndices(reach);
+            m_PeriodData.Reaches.append(reach);
+            accepted = true;
+        }
+        if (accepted)
+            setModifiedFlags();
+    } catch (...) {
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+        return false;
+    }
+    strRefreshView(*this);
+    return true;
+}
+
+bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, int variable, int operation, int,
+                                           int, int, int, const QString& area)
+{
+    if (!model || variable < 1 || variable > ZModflowSTRCell::kFieldCount)
+        return false;
+    const int field = variable - 1;
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    currentValues = QVector<double>(ncol * nrow, ModflowCell::NoValue).toList();
+    for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
+        updateCellIndices(reach);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    QTextStream in(&file);
+    bool read = true;
+    if (format == kMatrixFormat)
+        read = Import2DMatrix(in, ShapeValueApplication::Replace, area);
+    else if (format == kModflowArrayFormat)
+        read = Import2DModflowArray(in, ShapeValueApplication::Replace, area);
+    if (!read || currentValues.size() != ncol * nrow)
+        return false;
+    bool changed = false;
+    for (ZModflowSTRCell& reach : m_PeriodData.Reaches) {
+        if (reach.Layer != model->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= currentValues.size())
+            continue;
+        const double x = currentValues.at(reach.cellindex2D);
+        if (x == ModflowCell::NoValue)
+            continue;
+        reach.setFieldValue(field, ShapeValueApplication::combine(operation, reach.fieldValue(field), x));
+        changed = true;
+    }
+    // The reaches changed in memory: the package and the project are to be saved.
+    if (changed)
+        setModifiedFlags();
+    strRefreshView(*this);
+    return true;
+}
+
+bool ZModflowSTRPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
+                                    int startRow, int startColumn, int endRow, int endColumn, int, double, bool,
+                                    double, const QString& area, const ZModflowShapeCells::Progress&)
+{
+    const bool imported = parameterIndex == 0
+                              ? ImportReaches(fileName)
+                              : ImportReachValues(fileName, format, parameterIndex, manipulation, startRow, startColumn,
+                                                  endRow, endColumn, area);
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+    return imported;
+}
+
+// ---- Shapefile ----
+
+bool ZModflowSTRPackage::ExportReachesToShapefile(const QString& fileName)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    const bool loadedHere = model->editingData != this;
+    if (loadedHere)
+        LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
+    const QList<ListDataTools::ShapefileColumn> columns = {
+        {"segment", false}, {"reach", false}, {"inflow", true}, {"stage", true},  {"sBottom", true}, {"sTop", true},
+        {"Condfact", true}, {"Cond", true},   {"width", true},  {"slope", true},  {"rough", true},   {"pn", false}};
+    QList<ListDataTools::ShapefileCell> cells;
+    for (const ZModflowStreamSegment& segment : m_PeriodData.Segments) {
+        for (const ZModflowSTRCell* r : m_PeriodData.segmentReaches(segment.SegmentNumber))
+            cells.append({int(cells.size()) + 1, r->Layer, r->Row, r->Column,
+                          {double(r->segment), double(r->reach), r->inflow, r->stage, r->sBottom, r->sTop, r->condfact,
+                           r->Cond, r->width, r->slope, r->rough, double(r->parameterNumber)}});
+    }
+    if (loadedHere)
+        UnloadData();
+    return ListDataTools::writeCellsShapefile(fileName, *grid, columns, cells);
+}
+
+void ZModflowSTRPackage::ExportToShapefile()
+{
+    const QString fileName = getSaveShapefileName();
+    if (!fileName.isEmpty())
+        ExportReachesToShapefile(fileName);
+}

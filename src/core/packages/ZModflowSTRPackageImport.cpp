@@ -1,0 +1,326 @@
+// Import of MODFLOW stream (STR) files: the MODFLOW-96 form (fixed columns, no parameters) and
+// the MODFLOW-2000/2005 form (fixed or free format, with list parameters and their instances).
+#include "packages/ZModflowSTRPackage.h"
+
+#include "formats/ModflowReadError.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+QStringList strItems(const QString& line)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+    return line.split(separators, Qt::SkipEmptyParts);
+}
+
+// Columns first to last (1-based, inclusive); empty past the end of the line.
+QString strColumns(const QString& line, int first, int last)
+{
+    return line.mid(first - 1, last - first + 1);
+}
+
+// The lines of the file; reading past its end ends the import with the place where the file
+// ended and what was being read.
+class StrImportLines
+{
+public:
+    StrImportLines(QTextStream& in, const QString& fileName) : m_in(in), m_fileName(fileName) {}
+
+    QString next(const QString& whatIsRead)
+    {
+        if (m_in.atEnd())
+            throw ModflowReadError(QStringLiteral("The file %1 ended after line %2 while %3 was read")
+                                       .arg(QFileInfo(m_fileName).fileName())
+                                       .arg(m_number)
+                                       .arg(whatIsRead));
+        ++m_number;
+        return m_in.readLine();
+    }
+    // The first line that is neither blank nor a "#" comment; false at the end of the file.
+    bool firstDataLine(QString& line, bool upperCase)
+    {
+        while (!m_in.atEnd()) {
+            ++m_number;
+            line = m_in.readLine();
+            if (upperCase)
+                line = line.toUpper();
+            const QString simplified = line.simplified();
+            if (!simplified.isEmpty() && !simplified.startsWith(QLatin1Char('#')))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QTextStream& m_in;
+    QString m_fileName;
+    int m_number = 0;
+};
+
+// A reach line of items 4b and 6; false when it is too short (80 columns, ten free items).
+bool readStrReachLine(const QString& line, bool freeFormat, ZModflowSTRCell& reach)
+{
+    QStringList f;
+    if (freeFormat) {
+        f = strItems(line);
+        if (f.size() < 10)
+            return false;
+    } else {
+        if (line.size() < 80)
+            return false;
+        const int columns[][2] = {{1, 5},   {6, 10},  {11, 15}, {16, 20}, {21, 25},
+                                  {26, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 80}};
+        for (const auto& c : columns)
+            f << strColumns(line, c[0], c[1]);
+    }
+    reach.readReachFields(f);
+    return true;
+}
+
+// Item 8 of one reach; false when the line is too short (30 columns, three free items).
+bool readStrChannelLine(const QString& line, bool freeFormat, double manningConstant, ZModflowSTRCell& reach)
+{
+    QStringList f;
+    if (freeFormat) {
+        f = strItems(line);
+        if (f.size() < 3)
+            return false;
+    } else {
+        if (line.size() < 30)
+            return false;
+        f << strColumns(line, 1, 10) << strColumns(line, 11, 20) << strColumns(line, 21, 30);
+    }
+    reach.width = PackageFileSteps::fieldReal(f.at(0));
+    reach.slope = PackageFileSteps::fieldReal(f.at(1));
+    reach.rough = PackageFileSteps::fieldReal(f.at(2)) / manningConstant;
+    return true;
+}
+
+// Item 9 of one segment; false when a free line holds fewer than `count` items.
+bool readStrTributaryLine(const QString& line, bool freeFormat, int count, ZModflowStreamSegment& segment)
+{
+    const QStringList f = freeFormat ? strItems(line) : QStringList();
+    if (freeFormat && f.size() < count)
+        return false;
+    for (int i = 0; i < count && i < ZModflowStreamSegment::kTributaries; ++i)
+        segment.tribs[i] = ZModflowSTRCell::wholeNumber(freeFormat ? f.at(i) : strColumns(line, 5 * i + 1, 5 * i + 5));
+    return true;
+}
+
+// Item 10 of one segment: its Iupseg; an empty free line changes nothing.
+void readStrDiversionLine(const QString& line, bool freeFormat, ZModflowStreamSegment& segment)
+{
+    if (!freeFormat) {
+        segment.Iupseg = ZModflowSTRCell::wholeNumber(strColumns(line, 1, 10));
+        return;
+    }
+    const QStringList f = strItems(line);
+    if (!f.isEmpty())
+        segment.Iupseg = ZModflowSTRCell::wholeNumber(f.first());
+}
+
+QList<ZModflowStreamSegment> newStrSegments(int count)
+{
+    QList<ZModflowStreamSegment> segments;
+    for (int n = 1; n <= count; ++n) {
+        ZModflowStreamSegment segment;
+        segment.SegmentNumber = n;
+        segments.append(segment);
+    }
+    return segments;
+}
+
+void logStr(QTextStream* log, const QString& text)
+{
+    PackageFileSteps::logText(log, text);
+}
+
+}  // namespace
+
+bool ZModflowSTRPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
+{
+    return importFile(&log, fileName, true);
+}
+
+bool ZModflowSTRPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    return importFile(&log, fileName, false);
+}
+
+bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, bool modflow96)
+{
+    logStr(log, QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName));
+    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    QString path = fileName;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!model || !model->LocateInputFile(log, path, unit, QStringLiteral("str")))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        logStr(log, QStringLiteral("Could not open the file %1\r\n").arg(path));
+        return false;
+    }
+    QTextStream in(&file);
+    StrImportLines lines(in, path);
+    const bool freeFormat = !modflow96 && model->freeFormatInput;
+    try {
+        QString line;
+        if (!lines.firstDataLine(line, !modflow96)) {
+            logStr(log, QStringLiteral("....The file holds no data.\r\n"));
+            return false;
+        }
+        NPSTR = 0;
+        if (!modflow96 && line.contains(QLatin1String("PARAMETER"))) {
+            const QStringList items = strItems(line);
+            NPSTR = ZModflowSTRCell::wholeNumber(items.value(1));
+            MXL = ZModflowSTRCell::wholeNumber(items.value(2));
+            line = lines.next(QStringLiteral("item 2"));
+        }
+        // Item 1 (MODFLOW-96) or item 2.
+        int* const wholeMembers[] = {&MXACTS, &NSS, &NTRIB, &NDIV, &ICALC};
+        const QStringList headerItems = freeFormat ? strItems(line) : QStringList();
+        const auto headerField = [&](int index) {
+            return freeFormat ? headerItems.value(index) : strColumns(line, 10 * index + 1, 10 * index + 10);
+        };
+        const auto present = [&](int index) { return !freeFormat || index < headerItems.size(); };
+        for (int i = 0; i < 5; ++i)
+            if (present(i))
+                *wholeMembers[i] = ZModflowSTRCell::wholeNumber(headerField(i));
+        if (present(5))
+            CONST = PackageFileSteps::fieldReal(headerField(5));
+        if (present(6))
+            ISTCB1 = ZModflowSTRCell::wholeNumber(headerField(6));
+        if (present(7))
+            ISTCB2 = ZModflowSTRCell::wholeNumber(headerField(7));
+        if (CONST == 0.0)
+            CONST = 1.0;
+        if (NTRIB > kTributaryCount) {
+            if (!modflow96)
+                logStr(log, QStringLiteral("NTRIB may not be greater than 10\r\n"));
+            return false;
+        }
+
+        QList<ZSTRParameter> parameters;
+        for (int i = 0; i < NPSTR; ++i) {
+            const QString definition = lines.next(QStringLiteral("a parameter definition")).toUpper();
+            ZSTRParameter parameter;
+            if (strItems(definition).size() < 2 || !parameter.readDefinition(definition, model->pvalValues))
+                throw ModflowReadError(QStringLiteral("The parameter definition \"%1\" cannot be read").arg(definition.trimmed()));
+            for (int k = 0; k < parameter.NUMINST; ++k) {
+                ZSTRParameterInstance instance;
+                if (parameter.timeVarying)
+                    instance.INSTNAM = strItems(lines.next(QStringLiteral("an instance name")).toUpper()).value(0);
+                for (int j = 0; j < parameter.NLST; ++j) {
+                    const QString reachLine = lines.next(QStringLiteral("a parameter reach (item 4b)"));
+                    ZModflowSTRCell reach;
+                    if (!readStrReachLine(reachLine, freeFormat, reach)) {
+                        logStr(log, QStringLiteral("The following line in 4b is incorrect\n%1\r\n").arg(reachLine));
+                        continue;
+                    }
+                    reach.condfact = reach.Cond;
+                    reach.Cond = reach.condfact * parameter.Parval;
+                    instance.cells.append(reach);
+                }
+                parameter.instances.append(instance);
+            }
+            parameters.append(parameter);
+        }
+
+        const int periods = model->GetNumberOfStressPeriods();
+        bool parameterReachesInEffect = false;  // of the last period read with ITMP >= 0
+        for (int p = 0; p < periods; ++p) {
+            progressText = tr("Importing %1 Period %2/%3...").arg(m_qsDisplayName).arg(p + 1).arg(periods);
+            ZSTRPeriodData data;
+            data.Segments = newStrSegments(NSS);
+            const QString item5 = lines.next(QStringLiteral("item 5 of stress period %1").arg(p + 1));
+            const int itmp = freeFormat ? ZModflowSTRCell::wholeNumber(strItems(item5).value(0)) : ZModflowSTRCell::wholeNumber(strColumns(item5, 1, 10));
+            if (modflow96) {
+                SetPeriodStatus(p, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);
+                if (itmp < 0)
+                    continue;
+                logStr(log, QStringLiteral("....Read Period %1").arg(p + 1) + QStringLiteral("\r\n"));
+            }
+
+            QList<ZModflowSTRCell> plain, fromParameters;
+            if (NPSTR > 0) {
+                for (int i = 0; i < itmp; ++i) {
+                    const QStringList named =
+                        strItems(lines.next(QStringLiteral("a parameter name of stress period %1").arg(p + 1)).toUpper());
+                    const ZSTRParameter* parameter = ZSTRParameter::find(parameters, named.value(0));
+                    const ZSTRParameterInstance* instance =
+                        parameter ? parameter->instance(named.value(1, QStringLiteral("DEFAULT"))) : nullptr;
+                    if (instance)
+                        fromParameters += instance->cells;
+                }
+            } else if (itmp >= 0) {
+                if (!modflow96)
+                    logStr(log, QStringLiteral("....Read Period %1").arg(p + 1) + QStringLiteral("\r\n"));
+                for (int i = 0; i < itmp; ++i) {
+                    const QString reachLine = lines.next(QStringLiteral("a reach (item 6) of stress period %1").arg(p + 1));
+                    ZModflowSTRCell reach;
+                    if (readStrReachLine(reachLine, freeFormat, reach))
+                        plain.append(reach);
+                    else if (!modflow96)
+                        logStr(log, QStringLiteral("The following line in 6 is incorrect\n%1\r\n").arg(reachLine));
+                }
+            }
+
+            QList<ZModflowSTRCell>& active = NPSTR > 0 ? fromParameters : plain;
+            // MODFLOW-96 reads the channel lines of every reach line, the skipped ones included.
+            const int channelLines = modflow96 ? itmp : active.size();
+            const bool readItems = modflow96 ? itmp > 0 : !active.isEmpty() && (NPSTR > 0 || itmp >= 0);
+            if (readItems) {
+                if (ICALC > 0)
+                    for (int j = 0; j < channelLines; ++j) {
+                        const QString channel = lines.next(QStringLiteral("item 8 of stress period %1").arg(p + 1));
+                        if (j >= active.size())
+                            continue;
+                        if (!readStrChannelLine(channel, freeFormat, CONST, active[j]) && !modflow96)
+                            logStr(log, QStringLiteral("The following line is incorrect\n%1\r\n").arg(channel));
+                    }
+                if (NTRIB > 0)
+                    for (int k = 0; k < NSS; ++k) {
+                        const QString tributaries = lines.next(QStringLiteral("item 9 of stress period %1").arg(p + 1));
+                        if (!readStrTributaryLine(tributaries, freeFormat, NTRIB, data.Segments[k]))
+                            logStr(log, QStringLiteral("The following line is incorrect\n%1\r\n").arg(tributaries));
+                    }
+                if (NDIV > 0)
+                    for (int k = 0; k < NSS; ++k)
+                        readStrDiversionLine(lines.next(QStringLiteral("item 10 of stress period %1").arg(p + 1)),
+                                             freeFormat, data.Segments[k]);
+            }
+
+            if (!modflow96) {
+                if (itmp < 0) {
+                    SetPeriodStatus(p, 0, 0);
+                    continue;
+                }
+                const bool parameterReaches = !fromParameters.isEmpty();
+                if (NPSTR > 0 && !parameterReaches && !parameterReachesInEffect) {
+                    SetPeriodStatus(p, 0, 0);
+                    continue;
+                }
+                parameterReachesInEffect = parameterReaches;
+            }
+            data.Reaches = plain + fromParameters;
+            data.dataversion = 1.0;
+            SavePeriodDataXML(p, data, true);
+        }
+        CONST = 1.0;
+        logStr(log, QStringLiteral("....") + tr("imported successfully") + QStringLiteral(".\r\n"));
+        if (!modflow96)
+            SetBasicSettingsXML();
+        SavePackageSettings();
+        return true;
+    } catch (...) {
+        PackageFileSteps::logImportException(*this, log);
+    }
+    return false;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "packages/ZParameter.h"
+#include "packages/ZSTRParameterInstance.h"
+
+// A MODFLOW stream list parameter (PARTYP "STR"), kept only while a stream file is imported.
+class ZSTRParameter : public ZListParameter<ZModflowSTRCell, ZSTRParameterInstance>
+{
+public:
+    ~ZSTRParameter() override = default;
+};

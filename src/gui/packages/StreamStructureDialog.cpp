@@ -1,0 +1,185 @@
+#include "packages/StreamStructureDialog.h"
+
+#include "app/GAppData.h"
+#include "common/XTableView.h"
+#include "packages/StreamStructureModel.h"
+#include "packages/StreamStructureProxyModel.h"
+#include "packages/ZModflowSTRPackage.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+StreamStructureDialog::StreamStructureDialog(QWidget* parent, ZModflowPackage* package) : XDialog(parent)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/StagePropertyDialog");
+    m_package = dynamic_cast<ZModflowSTRPackage*>(package);
+    if (!m_package)
+        return;
+    buildForm();
+    m_proxy = new StreamStructureProxyModel(this);
+    m_proxy->setDynamicSortFilter(true);
+    createModel();
+    cbSimulateDiversion->setChecked(m_package->NDIV > 0);
+    connect(tableView, &XTableView::keyPressedSignal, this, &StreamStructureDialog::keyPressed);
+    connect(pbAdd, &QPushButton::clicked, this, &StreamStructureDialog::AddClicked);
+    connect(pbDelete, &QPushButton::clicked, this, &StreamStructureDialog::DeleteClicked);
+    connect(pbOK, &QPushButton::clicked, this, &StreamStructureDialog::OKClicked);
+    connect(pbCancel, &QPushButton::clicked, this, &StreamStructureDialog::CancelClicked);
+    restoreState();
+}
+
+StreamStructureDialog::~StreamStructureDialog()
+{
+    delete m_model;
+}
+
+void StreamStructureDialog::buildForm()
+{
+    setObjectName(QStringLiteral("StreamStructureDialog"));
+    setWindowTitle(tr("Stream Structure"));
+    setWindowModality(Qt::WindowModal);
+    setSizeGripEnabled(true);
+    const QFont font(QStringLiteral("Segoe UI"), 9);
+
+    cbSimulateDiversion = new QCheckBox(tr("Simulate Diversions from Segments"), this);
+    cbSimulateDiversion->setObjectName(QStringLiteral("cbSimulateDiversion"));
+    tableView = new XTableView(this);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView->setAlternatingRowColors(true);
+    tableView->horizontalHeader()->setHighlightSections(false);
+    tableView->verticalHeader()->setHighlightSections(true);
+    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tableView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                               | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    tableView->verticalHeader()->setFixedWidth(24);
+    tableView->horizontalHeader()->setStretchLastSection(true);
+    tableView->setSortingEnabled(true);
+
+    pbAdd = new QPushButton(tr("&Add"), this);
+    pbAdd->setObjectName(QStringLiteral("pbAdd"));
+    pbDelete = new QPushButton(tr("&Delete"), this);
+    pbDelete->setObjectName(QStringLiteral("pbDelete"));
+    pbOK = new QPushButton(tr("&OK"), this);
+    pbOK->setObjectName(QStringLiteral("pbOK"));
+    pbCancel = new QPushButton(tr("&Cancel"), this);
+    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {pbAdd, pbDelete, pbOK, pbCancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setFont(font);
+        buttons->addWidget(button);
+    }
+    cbSimulateDiversion->setFont(font);
+    tableView->setFont(font);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(cbSimulateDiversion);
+    layout->addWidget(tableView);
+    layout->addLayout(buttons);
+    setTabOrder(cbSimulateDiversion, tableView);
+    setTabOrder(tableView, pbAdd);
+    setTabOrder(pbAdd, pbDelete);
+    setTabOrder(pbDelete, pbOK);
+    setTabOrder(pbOK, pbCancel);
+    resize(732, 513);
+}
+
+void StreamStructureDialog::createModel()
+{
+    if (!m_package || !m_proxy)
+        return;
+    delete m_model;
+    m_model = new StreamStructureModel(m_package->m_PeriodData);
+    m_proxy->setSourceModel(m_model);
+    m_proxy->m_SortTypes = m_model->m_SortTypes;
+    tableView->setModel(m_proxy);
+    for (int column = 0; column < m_model->m_ColumnWidths.size(); ++column)
+        tableView->setColumnWidth(column, m_model->m_ColumnWidths.at(column));
+    tableView->selectRow(0);
+}
+
+void StreamStructureDialog::AddClicked()
+{
+    if (m_model)
+        m_model->AddRow();
+}
+
+void StreamStructureDialog::DeleteClicked()
+{
+    if (!m_model)
+        return;
+    const QModelIndexList selected = tableView->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const QString question = selected.size() == 1 ? tr("Delete the selected row?\n")
+                                                  : tr("Delete the selected %1 rows?\n").arg(selected.size());
+    if (!askYesNo(question))
+        return;
+    QList<int> rows;
+    for (const QModelIndex& index : selected)
+        rows << m_proxy->mapToSource(index).row();
+    std::sort(rows.begin(), rows.end());
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        m_model->RemoveRow(*row);
+}
+
+void StreamStructureDialog::keyPressed(QKeyEvent* event)
+{
+    if (event && event->key() == Qt::Key_Delete)
+        DeleteClicked();
+}
+
+void StreamStructureDialog::OKClicked()
+{
+    if (m_package && m_model && m_model->CommitRows()) {
+        m_package->m_PeriodData = m_model->periodData();
+        m_package->NDIV = cbSimulateDiversion->isChecked() ? 1 : 0;
+        m_package->setModifiedFlags();
+    }
+    XDialog::accept();
+}
+
+void StreamStructureDialog::CancelClicked()
+{
+    XDialog::reject();
+}
+
+void StreamStructureDialog::saveState()
+{
+    XDialog::saveState();
+    if (!tableView)
+        return;
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_SettingsGroup);
+    settings.setValue(QStringLiteral("TableState"), tableView->horizontalHeader()->saveState());
+    settings.endGroup();
+}
+
+void StreamStructureDialog::restoreState()
+{
+    XDialog::restoreState();
+    if (!tableView)
+        return;
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    const QByteArray state = settings.value(m_SettingsGroup + QStringLiteral("/TableState")).toByteArray();
+    if (!state.isEmpty())
+        tableView->horizontalHeader()->restoreState(state);
+}
+
+bool StreamStructureDialog::askYesNo(const QString& text)
+{
+    return QMessageBox::question(this, QCoreApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/XBaseTableProxyModel.h"
+
+// The stream structure table sorted by any column as integers.
+class StreamStructureProxyModel : public XBaseTableProxyModel
+{
+public:
+    using XBaseTableProxyModel::XBaseTableProxyModel;
+};
