@@ -6,6 +6,7 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 
