@@ -60,18 +60,23 @@ QList<SFR2VariableRow> vertexPeriodRows()
 
 bool ModflowSFR2PolylineDialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::VertexEditRequest& request)
 {
-    ZBaseline2D* polyline = request.polyline;
-    if (!polyline || request.vertexIndex < 0 || request.vertexIndex >= polyline->vertices.size())
+    return editVertex(package, request.polyline, request.vertexIndex, request.values, request.modified);
+}
+
+bool ModflowSFR2PolylineDialog::editVertex(ZModflowSFR2Package& package, ZBaseline2D* polyline, int vertexIndex,
+                                           const QList<double>& values, bool& modified)
+{
+    if (!polyline || vertexIndex < 0 || vertexIndex >= polyline->vertices.size())
         return false;
-    ModflowSFR2PolylineDialog dialog(package.model, &package, polyline, request.vertexIndex,
+    ModflowSFR2PolylineDialog dialog(package.model, &package, polyline, vertexIndex,
                                      gAppData ? gAppData->mainWidget() : nullptr);
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     dialog.setModal(true);
-    const ZVertex2D& vertex = polyline->vertices.at(request.vertexIndex);
+    const ZVertex2D& vertex = polyline->vertices.at(vertexIndex);
     dialog.SetVertexAttributes(vertex.gage, vertex.ObsptID, vertex.weight);
-    if (!dialog.SetVertexValues(request.values) || dialog.exec() != QDialog::Accepted)
+    if (!dialog.SetVertexValues(values) || dialog.exec() != QDialog::Accepted)
         return false;
-    request.modified = dialog.IsModified();
+    modified = dialog.IsModified();
     return true;
 }
 

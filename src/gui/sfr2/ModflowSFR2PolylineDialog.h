@@ -35,6 +35,9 @@ public:
     // The package's vertex editor: the dialog over the main window on the request's vertex,
     // showing the request's values; true after OK, with `modified` telling whether anything changed.
     static bool edit(ZModflowSFR2Package& package, ZModflowSFR2Package::VertexEditRequest& request);
+    // The same on the vertex of the polyline (edited in place), showing `values`.
+    static bool editVertex(ZModflowSFR2Package& package, ZBaseline2D* polyline, int vertexIndex,
+                           const QList<double>& values, bool& modified);
 
     ModflowSFR2PolylineDialog(ZModflowData* model, ZModflowSFR2Package* package, ZBaseline2D* polyline,
                               int vertexIndex, QWidget* parent);
