@@ -3,6 +3,7 @@
 #include "observations/ObservationDialog.h"
 
 #include "app/AppDataElevationHost.h"
+#include "charts/ObservationCharts.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "contours/XModflowDrawdownItem.h"
@@ -105,6 +106,8 @@ void install()
     // Flow vectors and flow contour maps.
     XModflowFlowVectorItem::registerFactory();
     XModflowFlowContourItem::registerFactory();
+    // Head and drawdown charts of the MODFLOW menu and the model item.
+    ObservationCharts::install();
 }
 
 }  // namespace InterfaceServices

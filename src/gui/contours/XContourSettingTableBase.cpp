@@ -15,6 +15,7 @@
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
 #include "dialogs/ClassesDialog.h"
+#include "model/XModflowItem.h"
 
 #include <QHeaderView>
 #include <QPixmap>

@@ -272,6 +272,9 @@ void ModflowMenu::buildViewMenu()
                    << lineChartMenu->addAction(QStringLiteral("Streamflow..."), this,
                                                &ModflowMenu::StreamflowLineChart_slot)
                    << lineChartMenu->addAction(QStringLiteral("Stage..."), this, &ModflowMenu::StageLineChart_slot);
+    const QStringList chartKinds{"Head", "Drawdown", "Streamflow", "Stage"};
+    for (int i = 0; i < m_chartActions.size(); ++i)
+        m_chartActions[i]->setData(chartKinds[i % chartKinds.size()]);
     viewMenu->addMenu(scatterChartMenu);
     viewMenu->addMenu(lineChartMenu);
     viewMenu->addSeparator();
@@ -285,7 +288,7 @@ void ModflowMenu::buildViewMenu()
     for (QAction* action : {volumeSummaryAction, reachprobeAction, poolprobeAction})
         action->setStatusTip(action->toolTip());
     for (QAction* action : m_chartActions)
-        action->setEnabled(bool(services().showChart));
+        action->setEnabled(false);
     volumeSummaryAction->setEnabled(bool(services().createStorageReport));
 }
 
@@ -381,8 +384,10 @@ void ModflowMenu::updateViewers(XModflowItem* item)
     checkLogAction->setEnabled(modflowFileExists(model, QStringLiteral("modflow_inspection_log.txt")));
     reachprobeAction->setEnabled(modflowFileExists(model, model->reachprobeFileName));
     poolprobeAction->setEnabled(modflowFileExists(model, model->poolprobeFileName));
+    // A chart needs the model's observation set and a built chart of its kind.
     for (QAction* action : m_chartActions)
-        action->setEnabled(bool(hooks.showChart));
+        action->setEnabled(hooks.showChart && model->observationSet
+                           && hooks.chartKinds.contains(action->data().toString()));
     volumeSummaryAction->setEnabled(bool(hooks.createStorageReport));
 }
 

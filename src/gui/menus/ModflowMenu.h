@@ -3,6 +3,7 @@
 #include "common/XMenu.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +30,8 @@ public:
         // Opens a chart of the model's observations: kind is "Head", "Drawdown", "Streamflow"
         // or "Stage", scatter or line chart.
         std::function<void(XModflowItem*, const QString& kind, bool scatter)> showChart;
+        // The kinds whose charts are built; the entries of the others stay disabled.
+        QStringList chartKinds;
         std::function<void(XModflowItem*)> createStorageReport;
     };
     static void setServices(const Services& services);

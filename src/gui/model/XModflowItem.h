@@ -205,6 +205,19 @@ public slots:
     void engineOutput(const QString& line, bool standardError);
     void ModflowOutputDialogClosed();
 
+    // ---- Observation charts (XModflowItemCharts.cpp) ----
+    // Opens the chart of a kind ("Head", "Drawdown") of the model's observation points, line or
+    // scatter, modally over the main window; false when the model has no observation set or the
+    // kind no chart.
+    bool ShowChart(const QString& kind, bool scatter);
+
+public slots:
+    // The chart commands of the model (the MODFLOW and PEST menus call them).
+    void ShowHeadLineChart() { ShowChart(QStringLiteral("Head"), false); }
+    void ShowDrawdownLineChart() { ShowChart(QStringLiteral("Drawdown"), false); }
+    void ShowHeadScatterChart() { ShowChart(QStringLiteral("Head"), true); }
+    void ShowDrawdownScatterChart() { ShowChart(QStringLiteral("Drawdown"), true); }
+
 public slots:
     void ShowData() { ShowData(-1); }
     void ShowCheckLogFile();

@@ -125,7 +125,10 @@ TEST_F(ModflowMenuTest, EntriesOfPackagesNotBuiltAreDisabled)
     EXPECT_EQ(menu->packageActions().size(), 22);
     EXPECT_TRUE(menu->runAction->isEnabled()) << "the model item runs MODFLOW";
     EXPECT_FALSE(menu->volumeSummaryAction->isEnabled()) << "no volume summary yet";
-    EXPECT_FALSE(menu->lineChartMenu->actions().first()->isEnabled()) << "no charts yet";
+    menu->updateMenu(item);
+    EXPECT_TRUE(menu->lineChartMenu->actions().first()->isEnabled()) << "head charts";
+    EXPECT_FALSE(menu->lineChartMenu->actions().value(2)->isEnabled()) << "no streamflow charts yet";
+    EXPECT_FALSE(menu->scatterChartMenu->actions().value(3)->isEnabled()) << "no stage charts yet";
 }
 
 // The sub-menus list their entries (and separators, "-") in the order a person knows them, each

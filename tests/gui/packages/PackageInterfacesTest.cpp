@@ -6,6 +6,7 @@
 #include "app/XEnum.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
+#include "packages/BasicPackageFactories.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
@@ -24,9 +25,10 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
 {
     const QList<Kind> treeKinds =
         ZModflowData::packageKindsWhere([](const Info& info) { return !info.treeCaption.isEmpty(); });
-    // Kinds whose package class is built ahead of its tree item (the stream package's item
-    // comes with its reach dialogs); their menu entries stay disabled until then.
-    const QList<Kind> awaitingTreeItem = {Kind::STR};
+    registerBasicPackageFactories();
+    // Kinds whose package class is built ahead of its tree item (the stream packages' items
+    // come with their reach dialogs); their menu entries stay disabled until then.
+    const QList<Kind> awaitingTreeItem = {Kind::STR, Kind::SFR2};
     int built = 0;
     for (Kind kind : treeKinds) {
         const Info& info = ZModflowData::packageKindInfo(kind);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "observations/ChartSettings.h"
+#include "observations/ObservationPoint.h"
+
+#include <QList>
+#include <QString>
+
+class ZObservation;
+
+// What tells the charts of one observation kind apart: which flags and series of a point they
+// read, which stored settings they use, how the calculated values are made, the settings groups
+// of the dialogs and a few choices of presentation. The head and drawdown kinds are given here;
+// other kinds (stage, streamflow, concentration) describe themselves the same way, or override
+// the chart dialog's series accessors where a point keeps its series otherwise.
+struct ChartKind
+{
+    QString name;  // "Head", "Drawdown"; "Dialogs/<name>LineChart", "Dialogs/<name>ScatterChart"
+    int observationType = 0;  // ZObservation::Type, for LoadObservedValues
+    bool ObservationPoint::*plotFlag = nullptr;
+    bool ObservationPoint::*regressionFlag = nullptr;
+    QList<TimeValue> ObservationPoint::*observed = nullptr;
+    QList<TimeValue> ObservationPoint::*calculated = nullptr;
+    ChartSettings ZObservation::*lineSettings = nullptr;
+    ChartSettings ZObservation::*scatterSettings = nullptr;
+    void (ZObservation::*compute)() = nullptr;
+    void (ZObservation::*match)() = nullptr;
+    // Default sizes of the splitter between chart and tables (line and scatter charts alike).
+    int splitter[2] = {8000, 3500};
+    // The Data@SimTime table writes observed and calculated values with 6 digits, not the
+    // display precision.
+    bool shortSimTimeValues = false;
+    // The line chart's time axis may show date-times (the settings' LegendType 1).
+    bool dateTimeAxis = false;
+    // A colour edit of a point that is switched off is ignored.
+    bool colourOfHiddenPointKept = false;
+    // A symbol edit selects the point's calculated graph afterwards.
+    bool symbolEditSelectsCalculated = false;
+
+    static const ChartKind& head();
+    static const ChartKind& drawdown();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "charts/LineChartDialog.h"
+
+// The drawdown line chart of a model's observation points.
+class DrawdownLineChartDialog : public LineChartDialog
+{
+    Q_OBJECT
+
+public:
+    DrawdownLineChartDialog(QWidget* parent, ZObservation* observation);
+};

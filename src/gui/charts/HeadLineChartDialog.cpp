@@ -1,0 +1,6 @@
+#include "charts/HeadLineChartDialog.h"
+
+HeadLineChartDialog::HeadLineChartDialog(QWidget* parent, ZObservation* observation)
+    : LineChartDialog(parent, observation, ChartKind::head())
+{
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "charts/LineChartDialog.h"
+
+// The head line chart of a model's observation points.
+class HeadLineChartDialog : public LineChartDialog
+{
+    Q_OBJECT
+
+public:
+    HeadLineChartDialog(QWidget* parent, ZObservation* observation);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "charts/ScatterChartDialog.h"
+
+// The head scatter chart of a model's observation points.
+class HeadScatterChartDialog : public ScatterChartDialog
+{
+    Q_OBJECT
+
+public:
+    HeadScatterChartDialog(QWidget* parent, ZObservation* observation);
+};

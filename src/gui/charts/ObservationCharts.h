@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ChartDialog;
+class QWidget;
+class ZObservation;
+
+// Opening the observation charts: the chart dialog of a kind, its title, and the registration of
+// the MODFLOW menu's chart service.
+namespace ObservationCharts {
+
+// The kinds whose charts are built: "Head" and "Drawdown".
+QStringList builtKinds();
+// The chart dialog of a kind on the set (line or scatter), titled; null for a kind not built.
+std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, const QString& kind, bool scatter);
+// Builds, loads and runs the chart modally; false when the kind has no chart or there is no set.
+bool show(QWidget* parent, ZObservation* observation, const QString& kind, bool scatter);
+// Registers the MODFLOW menu's chart service (the model item's ShowChart) and the built kinds.
+void install();
+
+}  // namespace ObservationCharts

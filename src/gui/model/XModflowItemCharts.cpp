@@ -1,0 +1,13 @@
+#include "model/XModflowItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "charts/ObservationCharts.h"
+#include "model/ZModflowData.h"
+
+bool XModflowItem::ShowChart(const QString& kind, bool scatter)
+{
+    if (!m_model || !m_model->observationSet)
+        return false;
+    return ObservationCharts::show(gAppData ? gAppData->mainWidget() : nullptr, m_model->observationSet, kind, scatter);
+}
