@@ -24,6 +24,8 @@
 #include "packages/ModflowRIVDialog.h"
 #include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowSIPDialog.h"
+#include "packages/ModflowSTRDialog.h"
+#include "packages/ModflowSTRPolylineDialog.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -39,6 +41,8 @@
 #include "packages/XModflowModelRESItem.h"
 #include "packages/XModflowModelRIVItem.h"
 #include "packages/XModflowModelRIVSettingTable.h"
+#include "packages/XModflowModelSTRItem.h"
+#include "packages/XModflowModelSTRSettingTable.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -167,6 +171,12 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& res = rows[int(Kind::RES)];
     res.cellEditor = [] { ZModflowRESPackage::setEditors(ModflowRESDialog::edit, ModflowRESPolygonDialog::edit); };
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
+
+    Row& str = rows[int(Kind::STR)];
+    str.cellEditor = [] { ZModflowSTRPackage::setReachEditor(ModflowSTRDialog::edit); };
+    str.shapeEditor = [] { ZModflowSTRPackage::setVertexEditor(ModflowSTRPolylineDialog::edit); };
+    str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
+    str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
 
     Row& evt = rows[int(Kind::EVT)];
     evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };

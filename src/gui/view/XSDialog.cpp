@@ -26,6 +26,7 @@
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ZModflowSTRPackage.h"
 #include "tree/XItem.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
@@ -744,6 +745,12 @@ void XSDialog::sectionListChanged()
                 records->CopyColumnData(period, species, old, fresh);
             else
                 records->CopyRowData(period, species, old, fresh);
+        } else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(package); copySliceAction->isChecked() && streams) {
+            // The stream reaches of the old section replace those of the new one, stored at once.
+            if (mode == 1)
+                streams->CopyColumnSection(period, species, old, fresh);
+            else
+                streams->CopyRowSection(period, species, old, fresh);
         } else if (copySliceAction->isChecked() && array) {
             // The loaded section is stored under the new index as well.
             if (mode == 1) {

@@ -26,9 +26,9 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
     const QList<Kind> treeKinds =
         ZModflowData::packageKindsWhere([](const Info& info) { return !info.treeCaption.isEmpty(); });
     registerBasicPackageFactories();
-    // Kinds whose package class is built ahead of its tree item (the stream packages' items
-    // come with their reach dialogs); their menu entries stay disabled until then.
-    const QList<Kind> awaitingTreeItem = {Kind::STR, Kind::SFR2};
+    // Kinds whose package class is built ahead of its tree item (the streamflow-routing item
+    // comes with its reach dialogs); their menu entries stay disabled until then.
+    const QList<Kind> awaitingTreeItem = {Kind::SFR2};
     int built = 0;
     for (Kind kind : treeKinds) {
         const Info& info = ZModflowData::packageKindInfo(kind);
