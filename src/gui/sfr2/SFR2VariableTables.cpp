@@ -17,7 +17,7 @@
 namespace {
 
 const int kVariableRowHeight = 27;
-const double kLargestValue = std::numeric_limits<double>::max();
+const double kLargestReachValue = std::numeric_limits<double>::max();
 
 int parameterLimit()
 {
@@ -26,7 +26,7 @@ int parameterLimit()
 
 bool isPositiveSFR2Value(const QString& text)
 {
-    return isValidDouble(text, 0.0, kLargestValue) && QLocale::c().toDouble(text) > 0.0;
+    return isValidDouble(text, 0.0, kLargestReachValue) && QLocale::c().toDouble(text) > 0.0;
 }
 
 void setCellEnabledOnly(QTableWidget* table, int row, int column)
@@ -172,13 +172,13 @@ QString sfr2CheckMessage(SFR2Check check, const QString& rawText)
                    ? QString()
                    : QObject::tr("IREACH must be a number that lies between 0 and 100000.\n\n");
     case SFR2Check::RCHLEN:
-        return isValidDouble(text, 0.0, kLargestValue) ? QString() : QObject::tr("Reach Length must be >= 0.\n\n");
+        return isValidDouble(text, 0.0, kLargestReachValue) ? QString() : QObject::tr("Reach Length must be >= 0.\n\n");
     case SFR2Check::SLOPE:
-        return isValidDouble(text, -kLargestValue, kLargestValue)
+        return isValidDouble(text, -kLargestReachValue, kLargestReachValue)
                    ? QString()
                    : QObject::tr("Stream Slope must be a numeric value.\n\n");
     case SFR2Check::STRTOP:
-        return isValidDouble(text, -kLargestValue, kLargestValue)
+        return isValidDouble(text, -kLargestReachValue, kLargestReachValue)
                    ? QString()
                    : QObject::tr("Top elevation of the streambed must be a numeric value.\n\n");
     case SFR2Check::EPS:
@@ -192,7 +192,7 @@ QString sfr2CheckMessage(SFR2Check check, const QString& rawText)
                    ? QString()
                    : QObject::tr("PN must be a number that lies between 0 and %1.\n\n").arg(parameterLimit() - 1);
     case SFR2Check::WEIGHT:
-        return isValidDouble(text, 0.0, kLargestValue) ? QString() : QObject::tr("WEIGHT must be >= 0.\n\n");
+        return isValidDouble(text, 0.0, kLargestReachValue) ? QString() : QObject::tr("WEIGHT must be >= 0.\n\n");
     }
     return QString();
 }
