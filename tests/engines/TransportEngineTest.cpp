@@ -30,7 +30,7 @@ namespace {
 constexpr int kColumns = 10;
 
 // The concentration values of every record of a ".UCN" file.
-QList<QVector<float>> concentrationRecords(const QString& path)
+QList<QVector<float>> concentrationValues(const QString& path)
 {
     QList<QVector<float>> values;
     for (const testsupport::ConcentrationRecord& record : testsupport::concentrationRecords(path))
@@ -98,7 +98,7 @@ protected:
         const EngineRun result = results.value(0);
         EXPECT_TRUE(result.started && result.exitCode == 0 && result.output.contains("Program completed"))
             << result.output.right(2000).toStdString();
-        return concentrationRecords(run + "/MT3D001.UCN");
+        return concentrationValues(run + "/MT3D001.UCN");
     }
 
     BasicPackageClasses classes;

@@ -118,9 +118,10 @@ TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
 
 TEST_F(ModflowMenuTest, EntriesOfPackagesNotBuiltAreDisabled)
 {
-    for (int type : {XEnum::MDT_WEL, XEnum::MDT_RCH, XEnum::MDT_WETDRY, XEnum::MDT_DRN, XEnum::MDT_RIV})
+    for (int type : {XEnum::MDT_WEL, XEnum::MDT_RCH, XEnum::MDT_WETDRY, XEnum::MDT_DRN, XEnum::MDT_RIV, XEnum::MDT_SFR2,
+                     XEnum::MDT_STR})
         EXPECT_TRUE(package(type)->isEnabled()) << type;
-    for (int type : {XEnum::MDT_SFR2, XEnum::MDT_SWI2})
+    for (int type : {XEnum::MDT_SWI2})
         EXPECT_FALSE(package(type)->isEnabled()) << type;
     EXPECT_EQ(menu->packageActions().size(), 22);
     EXPECT_TRUE(menu->runAction->isEnabled()) << "the model item runs MODFLOW";
