@@ -225,7 +225,7 @@ TEST_F(Mt3dRunTest, AStripRunsOnTheRealEngines)
 
     ZMt3dData& t = transport();
     t.TransportModel = ZMt3dData::MT3DUSGS;
-    t.ssm->Active = false;
+    t.ssm->Active = true;  // MT3D-USGS refuses a transient flow model without the mixing file
     t.TIMPRS = {0.25, 0.5, 1.0};
     t.NPRS = 1;
     QList<double> initial = QVector<double>(10, 0.0).toList();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QStringList>
+#include <QPointer>
 #include <QTimer>
 
 // Clicks Run in every pre-run dialog that opens while it lives, and counts them.
@@ -20,7 +21,7 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<ModflowRunDialog*>(modal)) {
-                if (dialog != m_last) {
+                if (dialog != m_last.data()) {
                     m_last = dialog;
                     ++opened;
                     dialog->pbRun->click();
@@ -37,7 +38,8 @@ public:
 
 private:
     QTimer m_timer;
-    ModflowRunDialog* m_last = nullptr;
+    // Guarded: a later dialog may be built at the address of one already gone.
+    QPointer<ModflowRunDialog> m_last;
 };
 
 // A shell script that stands in for an engine; returns its path.
