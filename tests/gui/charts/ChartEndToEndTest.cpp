@@ -133,7 +133,7 @@ int pixelsNear(const QImage& image, const QColor& color)
 TEST_F(ChartEndToEndTest, TheHeadLineChartShowsTheRecordValuesAndBothPointsGraphs)
 {
     ModflowMenu* menu = window->modelMenu()->modflowMenu();
-    EXPECT_FALSE(menu->lineChartMenu->actions().value(2)->isEnabled()) << "streamflow charts come later";
+    EXPECT_TRUE(menu->lineChartMenu->actions().value(2)->isEnabled()) << "streamflow line chart";
     const QMap<double, double> west = recordValues(model()->GetHeadResult(), cells.first());
     ASSERT_GE(west.size(), 2);
     whileChartOpen(menu->lineChartMenu->actions().value(0), [&](ChartDialog& chart) {
@@ -193,7 +193,27 @@ TEST_F(ChartEndToEndTest, TheModelItemsDrawdownChartsOpenWithoutAMenu)
     modelItem->ShowDrawdownLineChart();
     modelItem->ShowDrawdownScatterChart();
     EXPECT_EQ(opened, 2);
-    EXPECT_FALSE(modelItem->ShowChart("Stage", false));
+    EXPECT_FALSE(modelItem->ShowChart("Pressure", false));
+}
+
+// Without gages the stage and streamflow charts open with the observed values alone.
+TEST_F(ChartEndToEndTest, TheModelItemsStageAndStreamflowChartsOpenWithTheirTitles)
+{
+    QStringList titles;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* chart = qobject_cast<ChartDialog*>(QApplication::activeModalWidget())) {
+            titles << chart->windowTitle();
+            chart->reject();
+        }
+    });
+    poll.start(20);
+    modelItem->ShowStageLineChart();
+    modelItem->ShowStreamflowLineChart();
+    modelItem->ShowStageScatterChart();
+    modelItem->ShowStreamflowScatterChart();
+    EXPECT_EQ(titles, (QStringList{"Stage Line Chart", "Streamflow Line Chart", "Stage Scatter Chart",
+                                   "Streamflow Scatter Chart"}));
 }
 
 TEST_F(ChartEndToEndTest, WithoutAnObservationSetTheChartsAreUnavailable)
