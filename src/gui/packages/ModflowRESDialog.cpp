@@ -1,6 +1,7 @@
 #include "packages/ModflowRESDialog.h"
 
 #include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"

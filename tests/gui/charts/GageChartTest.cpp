@@ -63,14 +63,6 @@ protected:
     }
 };
 
-QList<QStringList> rowsFrom(QTableWidget* table, int first)
-{
-    QList<QStringList> rows;
-    for (int row = first; row < table->rowCount(); ++row)
-        rows << rowTexts(table, row);
-    return rows;
-}
-
 TEST_F(GageChartTest, ResidualRowsNameThePointByLabelAndSubtractTheCalculatedValue)
 {
     gagePoint("Lake A", entries({{1, 10.5, 10.25}}), entries({{1, 10.5, 10.25}, {2, -99999, 11}}));
