@@ -83,6 +83,7 @@ public:
     QString pestPath;
     QString pestchekPath;
     QString beopestPath;
+    QString pestStopPath;  // PEST's stop program; empty: "pstop" beside BeoPEST
     QString zoneBudgetPath;
     QString gsflowPath;
     QString textEditorPath;

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTextStream>
 #include <QUuid>
 
@@ -104,6 +105,25 @@ QStringList PestData::CollectTemplateParameterNames() const
         for (const QString& use : package->SearchPestParameters(true))
             names.append(use.section(QLatin1Char('@'), 0, 0));
     return names;
+}
+
+QStringList PestData::GetUsedParameterNames(const QStringList& activeNames) const
+{
+    // Every use a package defines, not only the active ones: the caller's names decide activity.
+    QSet<QString> defined;
+    for (ZModflowPackage* package : TakingPartPackages())
+        for (const QString& use : package->SearchPestParameters(false))
+            defined.insert(use.section(QLatin1Char('@'), 0, 0));
+    QStringList used;
+    for (const QString& name : activeNames)
+        if (defined.contains(name) && !used.contains(name))
+            used.append(name);
+    return used;
+}
+
+QStringList PestData::GetUsedParameterNames() const
+{
+    return GetUsedParameterNames(parameters->GetParameterNames(true));
 }
 
 int PestData::CountEstimatedParameters() const

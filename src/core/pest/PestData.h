@@ -87,6 +87,10 @@ public:
     QList<ZModflowPackage*> TakingPartPackages() const;
     // The parameter names of the taking-part packages' templates (duplicates kept).
     QStringList CollectTemplateParameterNames() const;
+    // The names among activeNames that at least one taking-part package uses, each once, in the
+    // order of activeNames; without an argument, of the stored list's active parameters.
+    QStringList GetUsedParameterNames(const QStringList& activeNames) const;
+    QStringList GetUsedParameterNames() const;
     int CountEstimatedParameters() const;  // NPAR
     int CountTemplateFiles() const;        // NTPLFLE
     // Refreshes the observation set (cells, observed series, valid-data flags) and the four

@@ -42,7 +42,7 @@ const PathKey kEngineKeys[] = {
     {"Gsflow", &GAppData::gsflowPath},           {"MT3D", &GAppData::mt3dUsgsPath},
     {"MT3DMS", &GAppData::mt3dmsPath},           {"SEAWAT", &GAppData::seawatPath},
     {"PEST", &GAppData::pestPath},               {"BeoPEST", &GAppData::beopestPath},
-    {"PESTCHEK", &GAppData::pestchekPath},
+    {"PESTCHEK", &GAppData::pestchekPath},       {"PestStop", &GAppData::pestStopPath},
 };
 
 void readCorners(QSettings& settings, const QString& prefix, ZPoint2D& p1, ZPoint2D& p2)

@@ -29,6 +29,7 @@
 #include "transport/TransportDialog.h"
 #include "view/XSDialog.h"
 #include "menus/DiscretizationMenu.h"
+#include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "observations/ZObservation.h"
 
@@ -101,6 +102,8 @@ void install()
     // The Models menu's ZoneBudget entry.
     ZoneBudgetMenu::registerInModelMenu();
     ZoneBudgetMenu::registerCellRows();
+    // The Models menu's PEST entry.
+    PestMenu::registerInModelMenu();
     // The Discretization menu's "MT3D Settings": the transport settings of the active model.
     DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
     // Flow vectors and flow contour maps.

@@ -180,6 +180,17 @@ public:
     QString lastRunOutcomeText() const { return m_engine.outcomeText(); }
     bool isTerminateRequested() const { return m_terminateRequested; }
 
+    // ---- PEST runs (XModflowItemPest.cpp) ----
+    // PEST (one process) or BeoPEST (a master and agents in copies of the model folder) on
+    // "pest.pst": the programs and result files are checked, the PEST pre-run dialog builds the
+    // PEST and flow files, and the run starts with the console showing its output.
+    virtual void RunPest();
+    // PESTCHEK on "pest.pst" in the model folder, its report in the console.
+    virtual void RunPestchek();
+    // Whether the run on (or the last one) was started while BeoPEST was the preference: its
+    // termination then starts PEST's stop program.
+    bool isBeopestRun() const { return m_beopestRun; }
+
     // ---- ZONEBUDGET runs (XModflowItemZoneBudget.cpp) ----
     // ZONEBUDGET on the model's own zones in the model folder; returns once it started.
     virtual void RunZoneBudget();
@@ -198,6 +209,8 @@ public slots:
     void runModflowStarted();
     void runMt3dStarted();
     void runZoneBudgetStarted();
+    void runPestStarted();
+    void runPestchekStarted();
     void runFinished(EngineProcess::Outcome outcome);
     // The console's line for a program that could not be started or crashed.
     void processStartError(QProcess::ProcessError error);
@@ -289,6 +302,11 @@ private:
     bool m_terminateRequested = false;
     int m_zoneFileFlag = 0;
     bool m_zoneBudgetBatch = false;
+    bool m_beopestRun = false;
+    // Brings the agent folders up to date, starts the BeoPEST master and, once it runs, the agents.
+    void startBeopest(const QString& program);
+    // PEST's stop program in the model folder, for a PEST run started under the BeoPEST preference.
+    void startPestStopProgram();
     // Writes the zone file into folder and starts ZONEBUDGET in workingFolder; false (after a
     // message or a log) when the run did not start.
     bool startZoneBudget(const QString& folder, const QString& workingFolder, const QList<QList<double>>* zones);

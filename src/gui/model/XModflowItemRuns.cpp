@@ -246,6 +246,7 @@ void XModflowItem::terminateRun()
             QApplication::setOverrideCursor(Qt::WaitCursor);
             g_terminateCursor = true;
         }
+        startPestStopProgram();
         m_engine.terminate();
     }
     m_terminateRequested = true;

@@ -103,6 +103,21 @@ TEST_F(PestSetup, SearchAddsEachNewNameOnceValuedByTheMeanOfItsUses)
     EXPECT_EQ(pest->parameters->parameters[1].PARVAL1, 7.0) << "a known name keeps its values";
 }
 
+TEST_F(PestSetup, UsedParameterNamesAreActiveNamesThatATakingPartPackageDefines)
+{
+    new PestUsingPackage(model.get(), PackageKind::RCH, "RCH", {"RCH_1@2", "SY_2@0.25"});
+    auto* inactive = new PestUsingPackage(model.get(), PackageKind::DRN, "DRN", {"DRN_4@1"});
+    inactive->Active = false;
+    pest->parameters->parameters = {parameter("SY_2", 1), parameter("RCH_1", 1), parameter("HK_9", 1), parameter("DRN_4", 1)};
+    pest->parameters->parameters[1].isActive = 0;
+
+    EXPECT_EQ(pest->GetUsedParameterNames(), QStringList({"SY_2"}))
+        << "RCH_1 is inactive, HK_9 used by no package, DRN_4 only by an inactive one";
+    // Names given by the caller decide activity: the dialog's boxes as they stand.
+    EXPECT_EQ(pest->GetUsedParameterNames({"RCH_1", "SY_2", "RCH_1", "rch_1"}), QStringList({"RCH_1", "SY_2"}));
+    EXPECT_TRUE(pest->GetUsedParameterNames({}).isEmpty());
+}
+
 TEST_F(PestSetup, ActiveParametersAreWhatThePackagesTemplatesName)
 {
     pest->parameters->parameters = {parameter("HK_1", 1), parameter("RCH_2", 1), parameter("HK_1", 2)};

@@ -4,6 +4,7 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "core/pest/PestUsingPackage.h"
 #include "app/ZAppContext.h"
 #include "model/ModelTime.h"
 #include "observations/ObservationPoint.h"
@@ -19,40 +20,6 @@
 #include <memory>
 
 using PackageKind = ZModflowData::PackageKind;
-
-// A package whose data use PEST parameters: `uses` holds "<name>@<value>" entries, and its
-// template names the active ones.
-class PestUsingPackage : public LeastPackage
-{
-public:
-    PestUsingPackage(ZModflowData* model, ZModflowData::PackageKind kind, const QString& name, const QStringList& uses)
-        : LeastPackage(model, kind, name), uses(uses)
-    {
-        templateFilename = QStringLiteral("pest.") + name.toLower();
-        m_qsOutputFileName = QStringLiteral("modflow.") + name.toLower();
-    }
-    QStringList SearchPestParameters(bool activeOnly) override
-    {
-        if (!activeOnly)
-            return uses;
-        const QStringList active = model->GetPestData()->activeParameterNames();
-        QStringList kept;
-        for (const QString& use : uses)
-            if (active.contains(use.section(QLatin1Char('@'), 0, 0)))
-                kept << use;
-        return kept;
-    }
-    // "ptf !" and a line marking each active parameter.
-    int WritePestTemplateFile(QTextStream*, const QString& folder) override
-    {
-        QByteArray text = "ptf !\r\n";
-        for (const QString& use : SearchPestParameters(true))
-            text += "!" + use.section(QLatin1Char('@'), 0, 0).leftJustified(12).toLatin1() + "!\r\n";
-        QFile file(folder + templateFilename);
-        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() ? FileBuilt : FileNotWritable;
-    }
-    QStringList uses;
-};
 
 // A model of 3 columns, 2 rows (10 m cells) and 3 layers in days from 1 January 2000, with three
 // stress periods of 10 days (one step each), output control saving heads and drawdowns at every

@@ -1,0 +1,193 @@
+#include "runs/PestRunSteps.h"
+
+#include "runs/ModflowRunSteps.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+// The files "modelrun.bat" and the agent's batch file need in every agent folder.
+const QStringList kAgentStartFiles = {QStringLiteral("settings.fig"), QStringLiteral("modelrun.bat"),
+                                      QStringLiteral("startit"), QStringLiteral("beopest_agent.bat")};
+
+// What PEST writes itself: an agent needs none of it.
+const QStringList kPestOutputs = {QStringLiteral("pest.jco"), QStringLiteral("pest.cnd"), QStringLiteral("pest.mtt"),
+                                  QStringLiteral("pest.par"), QStringLiteral("pest.rec"), QStringLiteral("pest.rei"),
+                                  QStringLiteral("pest.res"), QStringLiteral("pest.sen"), QStringLiteral("pest.seo")};
+
+// What the flow engine writes: each agent's runs write their own.
+const QStringList kModflowOutputs = {
+    QStringLiteral("modflow.list"),       QStringLiteral("modflow.head"),        QStringLiteral("modflow.drawdown"),
+    QStringLiteral("modflow.flow"),       QStringLiteral("modflow.linkmt3d"),    QStringLiteral("modflow.swi2zeta"),
+    QStringLiteral("modflow.sfr2.list"),  QStringLiteral("modflow.subsidence"),  QStringLiteral("modflow.compaction"),
+    QStringLiteral("modflow.zdisplacement"), QStringLiteral("modflow.interbed")};
+
+EngineProcess::Request requestOn(const QString& program, const QString& modelFolder, const QStringList& arguments)
+{
+    EngineProcess::Request request;
+    request.program = ModflowRunSteps::resolvedExecutable(program);
+    if (request.program.isEmpty())
+        request.program = program;
+    request.workingFolder = modelFolder;
+    request.arguments = arguments;
+    return request;
+}
+
+QString executableBeside(const QString& program, const QString& baseName)
+{
+    if (program.trimmed().isEmpty())
+        return QString();
+    // A bare name is the program found on PATH.
+    const QString resolved = ModflowRunSteps::resolvedExecutable(program);
+    const QDir folder = QFileInfo(resolved.isEmpty() ? program.trimmed() : resolved).absoluteDir();
+    for (const QString& name : {baseName, baseName + QStringLiteral(".exe")}) {
+        const QFileInfo candidate(folder.filePath(name));
+        if (candidate.isFile())
+            return candidate.absoluteFilePath();
+    }
+    return QString();
+}
+
+QStringList matchingFiles(const QDir& folder, const QString& pattern, const QStringList& left)
+{
+    QStringList files;
+    for (const QString& name : folder.entryList({pattern}, QDir::Files, QDir::Name))
+        if (!left.contains(name))
+            files << name;
+    return files;
+}
+
+bool isCurrentCopy(const QFileInfo& original, const QFileInfo& copy)
+{
+    return copy.isFile() && copy.size() == original.size() && copy.lastModified() == original.lastModified();
+}
+
+// Replaces the copy by the original, whose modification time it takes; false with the problem.
+bool copyInto(const QString& original, const QString& copy, QStringList& problems)
+{
+    if (QFileInfo::exists(copy) && !QFile::remove(copy)) {
+        problems << QStringLiteral("Could not remove the outdated file %1").arg(copy);
+        return false;
+    }
+    if (!QFile::copy(original, copy)) {
+        problems << QStringLiteral("Could not copy %1 to %2").arg(original, copy);
+        return false;
+    }
+    QFile copied(copy);
+    const QDateTime modified = QFileInfo(original).lastModified();
+    if (!copied.open(QIODevice::ReadWrite) || !copied.setFileTime(modified, QFileDevice::FileModificationTime))
+        problems << QStringLiteral("Could not set the time of %1; it will be copied again on the next run").arg(copy);
+    return true;
+}
+
+}  // namespace
+
+namespace PestRunSteps {
+
+EngineProcess::Request pestRequest(const QString& program, const QString& modelFolder)
+{
+    return requestOn(program, modelFolder, {QLatin1String(kControlFile)});
+}
+
+EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port)
+{
+    return requestOn(program, modelFolder,
+                     {QLatin1String(kControlFile), QStringLiteral("/L /H"), QStringLiteral(":%1").arg(port),
+                      QStringLiteral("/p1")});
+}
+
+EngineProcess::Request pestchekRequest(const QString& program, const QString& modelFolder)
+{
+    return requestOn(program, modelFolder, {QLatin1String(kControlFile)});
+}
+
+QStringList resultFiles(const QString& folder)
+{
+    return {folder + QStringLiteral("modflow.head"), folder + QStringLiteral("modflow.drawdown"),
+            folder + QStringLiteral("modflow.flow")};
+}
+
+QString unwritableResultsMessage(const QStringList& resultFiles)
+{
+    return QStringLiteral("Could not write to one or more of the following result files:\n%1\n%2\n%3\n"
+                          "Are they read-only or opened by other applications?")
+        .arg(resultFiles.value(0), resultFiles.value(1), resultFiles.value(2));
+}
+
+bool removeStopFile(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QLatin1String(kStopFile));
+    return !QFileInfo::exists(path) || QFile::remove(path);
+}
+
+QString pestchekBesidePest(const QString& pestProgram)
+{
+    return executableBeside(pestProgram, QStringLiteral("pestchek"));
+}
+
+bool pestchekReady(const QString& modelFolder, const QString& pestProgram)
+{
+    const QDir folder(modelFolder);
+    return folder.exists(QLatin1String(kControlFile)) && folder.exists(QStringLiteral("pestchek.bat"))
+           && !pestchekBesidePest(pestProgram).isEmpty();
+}
+
+QString stopProgram(const QString& configured, const QString& beopestProgram)
+{
+    if (!configured.trimmed().isEmpty())
+        return configured.trimmed();
+    return executableBeside(beopestProgram, QStringLiteral("pstop"));
+}
+
+QString agentFolder(const QString& modelFolder, int agent)
+{
+    return QDir(modelFolder).absolutePath() + QStringLiteral("/PestAgent%1").arg(agent);
+}
+
+QStringList agentInputFiles(const QString& modelFolder)
+{
+    const QDir folder(modelFolder);
+    return matchingFiles(folder, QStringLiteral("pest.*"), kPestOutputs)
+           + matchingFiles(folder, QStringLiteral("modflow.*"), kModflowOutputs);
+}
+
+QStringList refreshAgentFolder(const QString& modelFolder, int agent)
+{
+    QStringList problems;
+    const QString target = agentFolder(modelFolder, agent);
+    if (!QDir().mkpath(target)) {
+        problems << QStringLiteral("Could not create the folder %1").arg(target);
+        return problems;
+    }
+    const QDir source(modelFolder);
+    const QDir copies(target);
+    for (const QString& name : kAgentStartFiles) {
+        if (QFileInfo::exists(source.filePath(name)))
+            copyInto(source.filePath(name), copies.filePath(name), problems);
+        else
+            problems << QStringLiteral("The file %1 does not exist").arg(source.filePath(name));
+    }
+    for (const QString& name : agentInputFiles(modelFolder)) {
+        const QFileInfo original(source.filePath(name));
+        if (!isCurrentCopy(original, QFileInfo(copies.filePath(name))))
+            copyInto(original.absoluteFilePath(), copies.filePath(name), problems);
+    }
+    return problems;
+}
+
+bool startAgent(const QString& agentFolder)
+{
+    QProcess agent;
+    agent.setProgram(QStringLiteral("/bin/sh"));
+    agent.setArguments({QStringLiteral("beopest_agent.bat")});
+    agent.setWorkingDirectory(agentFolder);
+    // The agent reads nothing of the program's own input.
+    agent.setStandardInputFile(QProcess::nullDevice());
+    return agent.startDetached();
+}
+
+}  // namespace PestRunSteps

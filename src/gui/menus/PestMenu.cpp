@@ -1,0 +1,185 @@
+#include "menus/PestMenu.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "menus/ModelMenu.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "pest/PestData.h"
+#include "pest/PestDialog.h"
+#include "runs/PestRunSteps.h"
+
+#include <QAction>
+#include <QDir>
+#include <QIcon>
+
+namespace {
+
+XModflowItem* activePestModelItem()
+{
+    return gAppData && gAppData->activeModel && gAppData->activeModel->model() ? gAppData->activeModel : nullptr;
+}
+
+}  // namespace
+
+PestMenu::PestMenu(QWidget* parent) : XMenu(QStringLiteral("PEST"), parent)
+{
+    settingsAction = addAction(tr("Settings..."), this, &PestMenu::SimulationSettings_slot);
+    settingsAction->setToolTip(tr("Configure the estimable parameters and\nset the PEST input variables."));
+    addSeparator();
+    runAction = addAction(tr("Run..."), this, &PestMenu::run_slot);
+    runAction->setToolTip(tr("Start PEST or BeoPEST."));
+    addSeparator();
+    pestchekAction = addAction(tr("Run PESTCHEK..."), this, &PestMenu::runPestChek_slot);
+    pestchekAction->setToolTip(tr("Check the entire PEST input dataset\nfor correctness and consistency."));
+    addSeparator();
+    viewMenu = addMenu(QStringLiteral("View"));
+    runRecordAction = viewMenu->addAction(tr("Run Record File..."), this, &PestMenu::RunRecord_slot);
+    viewMenu->addSeparator();
+    parameterValuesAction = viewMenu->addAction(tr("Estimated Parameter Values..."), this, &PestMenu::EstimatedParameterValues_slot);
+    residualsAction = viewMenu->addAction(tr("Residuals..."), this, &PestMenu::Residuals_slot);
+    interimResidualsAction = viewMenu->addAction(tr("Interim Residuals..."), this, &PestMenu::InterimResiduals_slot);
+    parameterSensitivitiesAction =
+        viewMenu->addAction(tr("Composite Parameter Sensitivities..."), this, &PestMenu::CompositeParameterSensitivities_slot);
+    observationSensitivitiesAction =
+        viewMenu->addAction(tr("Composite Observation Sensitivities..."), this, &PestMenu::CompositeObservationSensitivities_slot);
+    svdOutputAction = viewMenu->addAction(tr("SVD Output File..."), this, &PestMenu::SVDOutput_slot);
+    viewMenu->addSeparator();
+    scatterChartMenu = viewMenu->addMenu(tr("Scatter Chart"));
+    scatterChartActions = {scatterChartMenu->addAction(tr("Head..."), this, &PestMenu::HeadScatterChart_slot),
+                           scatterChartMenu->addAction(tr("Drawdown..."), this, &PestMenu::DrawdownScatterChart_slot),
+                           scatterChartMenu->addAction(tr("Streamflow...")), scatterChartMenu->addAction(tr("Stage..."))};
+    lineChartMenu = viewMenu->addMenu(tr("Line Chart"));
+    lineChartActions = {lineChartMenu->addAction(tr("Head..."), this, &PestMenu::HeadLineChart_slot),
+                        lineChartMenu->addAction(tr("Drawdown..."), this, &PestMenu::DrawdownLineChart_slot),
+                        lineChartMenu->addAction(tr("Streamflow...")), lineChartMenu->addAction(tr("Stage..."))};
+    // The model item has no streamflow and stage charts yet: their entries stand disabled.
+    for (QAction* action : {scatterChartActions[2], scatterChartActions[3], lineChartActions[2], lineChartActions[3]})
+        action->setEnabled(false);
+}
+
+void PestMenu::registerInModelMenu()
+{
+    ModelMenu::EngineMenu menu;
+    menu.create = [](QWidget* parent) -> QMenu* { return new PestMenu(parent); };
+    menu.update = [](QMenu* menu, XModflowItem* item) {
+        if (auto* pest = qobject_cast<PestMenu*>(menu))
+            pest->updateActions(item);
+    };
+    ModelMenu::registerEngineMenu(ModelMenu::Engine::Pest, menu);
+}
+
+QList<QPair<QAction*, QString>> PestMenu::fileActions() const
+{
+    return {{runRecordAction, QStringLiteral("pest.rec")},        {parameterValuesAction, QStringLiteral("pest.par")},
+            {residualsAction, QStringLiteral("pest.res")},        {interimResidualsAction, QStringLiteral("pest.rei")},
+            {parameterSensitivitiesAction, QStringLiteral("pest.sen")},
+            {observationSensitivitiesAction, QStringLiteral("pest.seo")}, {svdOutputAction, QStringLiteral("pest.svd")}};
+}
+
+void PestMenu::updateActions(XModflowItem* item)
+{
+    ZModflowData* model = item ? item->model() : nullptr;
+    if (!model)
+        return;
+    const PestData* pest = model->GetPestData();
+    const bool stored = ZModflowUtility::modelDataExists(model->m_id, QStringLiteral("ModelData"),
+                                                         pest->typeKey + QStringLiteral("_BasicSettingsXML"));
+    settingsAction->setIcon(stored ? QIcon(QStringLiteral(":/images/check2.png")) : QIcon());
+    const bool running = item->IsRunning();
+    runAction->setEnabled(!running);
+    viewMenu->setEnabled(!running);
+    const QString folder = model->GetModelFolder(false);
+    pestchekAction->setEnabled(!running && PestRunSteps::pestchekReady(folder, gAppData ? gAppData->pestPath : QString()));
+    const QDir modelFolder(folder);
+    for (const auto& entry : fileActions())
+        entry.first->setEnabled(modelFolder.exists(entry.second));
+}
+
+void PestMenu::SimulationSettings_slot()
+{
+    XModflowItem* item = activePestModelItem();
+    if (!item)
+        return;
+    PestDialog dialog(gAppData->mainWidget(), item);
+    dialog.exec();
+    updateActions(item);
+}
+
+void PestMenu::run_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->RunPest();
+}
+
+void PestMenu::runPestChek_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->RunPestchek();
+}
+
+void PestMenu::showFile(const QString& fileName)
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowModelFile(fileName);
+}
+
+void PestMenu::RunRecord_slot()
+{
+    showFile(QStringLiteral("pest.rec"));
+}
+
+void PestMenu::EstimatedParameterValues_slot()
+{
+    showFile(QStringLiteral("pest.par"));
+}
+
+void PestMenu::CompositeParameterSensitivities_slot()
+{
+    showFile(QStringLiteral("pest.sen"));
+}
+
+void PestMenu::CompositeObservationSensitivities_slot()
+{
+    showFile(QStringLiteral("pest.seo"));
+}
+
+void PestMenu::SVDOutput_slot()
+{
+    showFile(QStringLiteral("pest.svd"));
+}
+
+void PestMenu::Residuals_slot()
+{
+    showFile(QStringLiteral("pest.res"));
+}
+
+void PestMenu::InterimResiduals_slot()
+{
+    showFile(QStringLiteral("pest.rei"));
+}
+
+void PestMenu::HeadScatterChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowHeadScatterChart();
+}
+
+void PestMenu::DrawdownScatterChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowDrawdownScatterChart();
+}
+
+void PestMenu::HeadLineChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowHeadLineChart();
+}
+
+void PestMenu::DrawdownLineChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowDrawdownLineChart();
+}

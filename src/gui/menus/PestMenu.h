@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/XMenu.h"
+
+class QAction;
+class XModflowItem;
+
+// The Models menu's "PEST" sub-menu: the PEST settings of the active model, PEST or BeoPEST
+// runs, PESTCHEK, PEST's result files in the text editor and the observation charts. "Settings..."
+// carries a check mark once the model has stored PEST settings; runs and "View" are disabled
+// while an engine runs, and each file entry is enabled only while its file exists. The streamflow
+// and stage charts stand disabled until the model item offers them.
+class PestMenu : public XMenu
+{
+    Q_OBJECT
+
+public:
+    explicit PestMenu(QWidget* parent);
+
+    void updateActions(XModflowItem* item);
+    // Makes the menu the Models menu's PEST entry (before the main window is built).
+    static void registerInModelMenu();
+
+    QAction* settingsAction = nullptr;
+    QAction* runAction = nullptr;
+    QAction* pestchekAction = nullptr;
+    QMenu* viewMenu = nullptr;
+    QAction* runRecordAction = nullptr;
+    QAction* parameterValuesAction = nullptr;
+    QAction* residualsAction = nullptr;
+    QAction* interimResidualsAction = nullptr;
+    QAction* parameterSensitivitiesAction = nullptr;
+    QAction* observationSensitivitiesAction = nullptr;
+    QAction* svdOutputAction = nullptr;
+    QMenu* scatterChartMenu = nullptr;
+    QMenu* lineChartMenu = nullptr;
+    // The entries of each chart sub-menu: Head, Drawdown, Streamflow, Stage.
+    QList<QAction*> scatterChartActions;
+    QList<QAction*> lineChartActions;
+
+public slots:
+    void SimulationSettings_slot();
+    void run_slot();
+    void runPestChek_slot();
+    void RunRecord_slot();
+    void EstimatedParameterValues_slot();
+    void CompositeParameterSensitivities_slot();
+    void CompositeObservationSensitivities_slot();
+    void SVDOutput_slot();
+    void Residuals_slot();
+    void InterimResiduals_slot();
+    void HeadScatterChart_slot();
+    void DrawdownScatterChart_slot();
+    void HeadLineChart_slot();
+    void DrawdownLineChart_slot();
+
+private:
+    void showFile(const QString& fileName);
+    // The file entries with the file each opens, in menu order.
+    QList<QPair<QAction*, QString>> fileActions() const;
+};

@@ -1,0 +1,146 @@
+// The model item's PEST runs: PEST or a BeoPEST master with its agents on the model's control
+// file, PESTCHEK on it, and PEST's stop program when such a run is terminated.
+#include "model/XModflowItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "pest/PestData.h"
+#include "pest/PestRunDialog.h"
+#include "runs/ModflowOutputDialog.h"
+#include "runs/ModflowRunSteps.h"
+#include "runs/PestRunSteps.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace {
+
+// The console's engine kinds of the PEST programs.
+constexpr int kPestEngineKind = 3;
+constexpr int kPestchekEngineKind = 4;
+constexpr int kMasterStartMs = 5000;
+
+const ZAppContext& preferences()
+{
+    static const ZAppContext defaults;
+    return gAppData ? static_cast<const ZAppContext&>(*gAppData) : defaults;
+}
+
+bool beopestPreferred()
+{
+    return preferences().pestVersion == 1;
+}
+
+}  // namespace
+
+void XModflowItem::RunPest()
+{
+    if (!m_model || IsRunning())
+        return;
+    const ZAppContext& app = preferences();
+    // A single model run with the PARVAL1 values needs no agents.
+    const bool beopest = m_model->GetPestData()->OperationMode != 2 && beopestPreferred();
+    const QString program = beopest ? app.beopestPath : app.pestPath;
+    const QString problem =
+        ModflowRunSteps::executableProblem(beopest ? QStringLiteral("BeoPEST") : QStringLiteral("PEST"), program);
+    if (!problem.isEmpty()) {
+        UserInteraction::warning(problem);
+        return;
+    }
+    const QString folder = m_model->GetModelFolderPath(true);
+    if (!beopest) {
+        const QStringList results = PestRunSteps::resultFiles(folder);
+        if (!ModflowRunSteps::unwritableFiles(results).isEmpty()) {
+            UserInteraction::warning(PestRunSteps::unwritableResultsMessage(results));
+            return;
+        }
+    }
+    const bool nwt = m_model->PrimaryFlowPackage == 2;
+    const QString flowProblem = ModflowRunSteps::executableProblem(
+        nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005"), nwt ? app.modflowNwtPath : app.modflow2005Path);
+    if (!flowProblem.isEmpty()) {
+        UserInteraction::warning(flowProblem);
+        return;
+    }
+    {
+        PestRunDialog dialog(gAppData ? gAppData->mainWidget() : nullptr, m_model);
+        dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        dialog.setModal(true);
+        dialog.clearStatus();
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    prepareConsole(QStringLiteral("PEST Output"), kPestEngineKind, QString());
+    m_model->InvalidateObservationValues();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    connectStartHandler(&XModflowItem::runPestStarted);
+    const QString modelFolder = m_model->GetModelFolder(true);
+    if (!PestRunSteps::removeStopFile(modelFolder) && m_console)
+        m_console->appendLine(QStringLiteral(" Could not remove pest.stp; PEST may stop at once."));
+    if (beopest)
+        startBeopest(program);
+    else
+        m_engine.start(PestRunSteps::pestRequest(program, modelFolder));
+}
+
+void XModflowItem::startBeopest(const QString& program)
+{
+    const ZAppContext& app = preferences();
+    const QString modelFolder = m_model->GetModelFolder(true);
+    QStringList problems;
+    for (int agent = 1; agent <= app.numberOfAgents; ++agent)
+        problems += PestRunSteps::refreshAgentFolder(modelFolder, agent);
+    // An agent working on missing or stale copies would compute wrong observations: say so.
+    if (m_console)
+        for (const QString& problem : qAsConst(problems))
+            m_console->appendLine(QStringLiteral(" ") + problem);
+    if (!m_engine.start(PestRunSteps::beopestMasterRequest(program, modelFolder, app.beopestPort)))
+        return;
+    if (!m_engine.process().waitForStarted(kMasterStartMs))
+        return;
+    for (int agent = 1; agent <= app.numberOfAgents; ++agent) {
+        const QString folder = PestRunSteps::agentFolder(modelFolder, agent);
+        if (!PestRunSteps::startAgent(folder) && m_console)
+            m_console->appendLine(QStringLiteral(" Could not start the agent in %1").arg(folder));
+    }
+}
+
+void XModflowItem::RunPestchek()
+{
+    if (!m_model || IsRunning())
+        return;
+    const QString program = preferences().pestchekPath;
+    const QString problem = ModflowRunSteps::executableProblem(QStringLiteral("Pestchek"), program);
+    if (!problem.isEmpty()) {
+        UserInteraction::warning(problem);
+        return;
+    }
+    prepareConsole(QStringLiteral("Pestchek Output"), kPestchekEngineKind, QString());
+    if (m_console)
+        m_console->show();
+    connectStartHandler(&XModflowItem::runPestchekStarted);
+    m_engine.start(PestRunSteps::pestchekRequest(program, m_model->GetModelFolder(true)));
+}
+
+void XModflowItem::runPestStarted()
+{
+    m_beopestRun = beopestPreferred();
+    engineStarted();
+}
+
+void XModflowItem::runPestchekStarted()
+{
+    engineStarted();
+}
+
+void XModflowItem::startPestStopProgram()
+{
+    if (!m_model || !m_beopestRun || !m_console || m_console->engineKind != kPestEngineKind)
+        return;
+    const ZAppContext& app = preferences();
+    const QString stop = PestRunSteps::stopProgram(app.pestStopPath, app.beopestPath);
+    if (stop.isEmpty() || !QProcess::startDetached(stop, {}, m_model->GetModelFolder(true)))
+        m_console->appendLine(QStringLiteral(" PEST's stop program could not be started."));
+}

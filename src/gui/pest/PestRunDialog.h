@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runs/ModflowRunDialog.h"
+
+class PestRunModel;
+
+// The dialog shown before a PEST run: the MODFLOW pre-run dialog whose Run builds the PEST files
+// first and then the flow model's files, closing only when both were built, and whose menu
+// offers PESTCHEK on the PEST files once they exist.
+class PestRunDialog : public ModflowRunDialog
+{
+    Q_OBJECT
+
+public:
+    PestRunDialog(QWidget* parent, ZModflowData* model);
+
+    PestRunModel* pestRunModel() const;
+
+    QAction* pestchekAction = nullptr;
+
+public slots:
+    void RunPestChekSlot();
+
+protected:
+    ModflowRunModel* makeRunModel() override;
+    bool buildInputFiles() override;
+};

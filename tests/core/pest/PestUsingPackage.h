@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/model/LeastPackage.h"
+#include "model/ZModflowData.h"
+#include "pest/PestData.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+// A package whose data use PEST parameters: `uses` holds "<name>@<value>" entries, and its
+// template names the active ones.
+class PestUsingPackage : public LeastPackage
+{
+public:
+    PestUsingPackage(ZModflowData* model, ZModflowData::PackageKind kind, const QString& name, const QStringList& uses)
+        : LeastPackage(model, kind, name), uses(uses)
+    {
+        templateFilename = QStringLiteral("pest.") + name.toLower();
+        m_qsOutputFileName = QStringLiteral("modflow.") + name.toLower();
+    }
+    QStringList SearchPestParameters(bool activeOnly) override
+    {
+        if (!activeOnly)
+            return uses;
+        const QStringList active = model->GetPestData()->activeParameterNames();
+        QStringList kept;
+        for (const QString& use : uses)
+            if (active.contains(use.section(QLatin1Char('@'), 0, 0)))
+                kept << use;
+        return kept;
+    }
+    // "ptf !" and a line marking each active parameter.
+    int WritePestTemplateFile(QTextStream*, const QString& folder) override
+    {
+        QByteArray text = "ptf !\r\n";
+        for (const QString& use : SearchPestParameters(true))
+            text += "!" + use.section(QLatin1Char('@'), 0, 0).leftJustified(12).toLatin1() + "!\r\n";
+        QFile file(folder + templateFilename);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() ? FileBuilt : FileNotWritable;
+    }
+    QStringList uses;
+};

@@ -1,0 +1,157 @@
+// The Models menu's PEST entry: its items, the check mark of stored settings, and the entries
+// enabled by a run and by the result files that exist.
+#include "gui/pest/PestWindowProject.h"
+#include "gui/runs/RunSupport.h"
+#include "support/TestSupport.h"
+#include "menus/ModelMenu.h"
+#include "menus/PestMenu.h"
+#include "pest/PestDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+QStringList texts(const QMenu* menu)
+{
+    QStringList all;
+    for (const QAction* action : menu->actions())
+        all << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return all;
+}
+
+class PestMenuTest : public PestWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        PestWindowProject::SetUp();
+        item->setAsActiveModel();
+        menu = qobject_cast<PestMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Pest));
+        ASSERT_NE(menu, nullptr) << "the Models menu holds the PEST menu";
+    }
+    QStringList enabledFileEntries() const
+    {
+        QStringList enabled;
+        for (QAction* action : {menu->runRecordAction, menu->parameterValuesAction, menu->residualsAction,
+                                menu->interimResidualsAction, menu->parameterSensitivitiesAction,
+                                menu->observationSensitivitiesAction, menu->svdOutputAction})
+            if (action->isEnabled())
+                enabled << action->text();
+        return enabled;
+    }
+
+    PestMenu* menu = nullptr;
+};
+
+TEST_F(PestMenuTest, ItemsToolTipsAndSubMenus)
+{
+    EXPECT_EQ(menu->title(), "PEST");
+    EXPECT_EQ(texts(menu), QStringList({"Settings...", "-", "Run...", "-", "Run PESTCHEK...", "-", "View"}));
+    EXPECT_EQ(menu->settingsAction->toolTip(), "Configure the estimable parameters and\nset the PEST input variables.");
+    EXPECT_EQ(menu->runAction->toolTip(), "Start PEST or BeoPEST.");
+    EXPECT_EQ(menu->pestchekAction->toolTip(), "Check the entire PEST input dataset\nfor correctness and consistency.");
+    EXPECT_EQ(texts(menu->viewMenu),
+              QStringList({"Run Record File...", "-", "Estimated Parameter Values...", "Residuals...", "Interim Residuals...",
+                           "Composite Parameter Sensitivities...", "Composite Observation Sensitivities...",
+                           "SVD Output File...", "-", "Scatter Chart", "Line Chart"}));
+    for (const QMenu* charts : {menu->scatterChartMenu, menu->lineChartMenu})
+        EXPECT_EQ(texts(charts), QStringList({"Head...", "Drawdown...", "Streamflow...", "Stage..."}));
+}
+
+TEST_F(PestMenuTest, SettingsGetTheCheckMarkOnceStored)
+{
+    menu->updateActions(item);
+    EXPECT_TRUE(menu->settingsAction->icon().isNull());
+    QTimer okClicker;
+    QObject::connect(&okClicker, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<PestDialog*>(QApplication::activeModalWidget()))
+            dialog->pbOK->click();
+    });
+    okClicker.start(20);
+    menu->SimulationSettings_slot();
+    okClicker.stop();
+    EXPECT_FALSE(menu->settingsAction->icon().isNull()) << "refreshed as soon as the dialog closed";
+}
+
+TEST_F(PestMenuTest, RunsAndViewsFollowTheEngineAndTheFilesThatExist)
+{
+    menu->updateActions(item);
+    EXPECT_TRUE(enabledFileEntries().isEmpty());
+    EXPECT_FALSE(menu->pestchekAction->isEnabled());
+
+    // A run that wrote its record and its parameter values.
+    appData.pestPath = writeScript(dir.filePath("pest.sh"),
+                                   "echo record > pest.rec\necho values > pest.par\nwhile [ -f hold ]; do sleep 0.1; done\n");
+    appData.modflow2005Path = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "hold", ""));
+    {
+        RunDialogClicker clicker;
+        item->RunPest();
+    }
+    ASSERT_TRUE(item->IsRunning());
+    menu->updateActions(item);
+    EXPECT_FALSE(menu->runAction->isEnabled());
+    EXPECT_FALSE(menu->viewMenu->isEnabled());
+    EXPECT_FALSE(menu->pestchekAction->isEnabled());
+    EXPECT_TRUE(menu->settingsAction->isEnabled());
+
+    QFile::remove(modelFolder() + "hold");
+    QDeadlineTimer deadline(20000);
+    while (item->IsRunning() && !deadline.hasExpired())
+        QTest::qWait(50);
+    ASSERT_FALSE(item->IsRunning());
+    menu->updateActions(item);
+    EXPECT_TRUE(menu->runAction->isEnabled());
+    EXPECT_TRUE(menu->viewMenu->isEnabled());
+    EXPECT_EQ(enabledFileEntries(), QStringList({"Run Record File...", "Estimated Parameter Values..."}));
+
+    // PESTCHEK once the build wrote "pestchek.bat" and PESTCHEK lies beside PEST.
+    EXPECT_FALSE(menu->pestchekAction->isEnabled());
+    writeScript(dir.filePath("pestchek"), "exit 0\n");
+    menu->updateActions(item);
+    EXPECT_TRUE(menu->pestchekAction->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PestMenuTest, TheChartEntriesOpenTheModelsObservationCharts)
+{
+    ASSERT_NE(model()->observationSet, nullptr);
+    QStringList opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* chart = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened << chart->windowTitle();
+            chart->reject();
+        }
+    });
+    poll.start(20);
+    for (QAction* entry : {menu->scatterChartActions[0], menu->scatterChartActions[1], menu->lineChartActions[0],
+                           menu->lineChartActions[1]}) {
+        ASSERT_TRUE(entry->isEnabled()) << entry->text().toStdString();
+        entry->trigger();
+    }
+    poll.stop();
+    ASSERT_EQ(opened.size(), 4) << opened.join('|').toStdString();
+    EXPECT_TRUE(opened[0].startsWith("Head") && opened[0].contains("Scatter")) << opened[0].toStdString();
+    EXPECT_TRUE(opened[1].startsWith("Drawdown") && opened[1].contains("Scatter")) << opened[1].toStdString();
+    EXPECT_TRUE(opened[2].startsWith("Head") && !opened[2].contains("Scatter")) << opened[2].toStdString();
+    EXPECT_TRUE(opened[3].startsWith("Drawdown") && !opened[3].contains("Scatter")) << opened[3].toStdString();
+    for (QAction* entry : {menu->scatterChartActions[2], menu->scatterChartActions[3], menu->lineChartActions[2],
+                           menu->lineChartActions[3]})
+        EXPECT_FALSE(entry->isEnabled()) << "no streamflow or stage chart yet: " << entry->text().toStdString();
+}
+
+}  // namespace

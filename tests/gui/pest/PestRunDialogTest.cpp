@@ -1,0 +1,141 @@
+// The PEST pre-run dialog: the MODFLOW table's rows and refusals, PESTCHEK only when it can run,
+// and Run building the PEST files first and the flow files only after them.
+#include "gui/pest/PestWindowProject.h"
+#include "gui/runs/RunSupport.h"
+#include "support/TestSupport.h"
+#include "model/ZModflowPackage.h"
+#include "pest/PestRunDialog.h"
+#include "pest/PestRunModel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+class PestRunDialogTest : public PestWindowProject
+{
+protected:
+    QString statusOf(PestRunDialog& dialog, const ZModflowPackage* package) const
+    {
+        PestRunModel* table = dialog.pestRunModel();
+        return table->index(table->rowOfPackage(package), ModflowRunModel::ColumnStatus).data().toString();
+    }
+};
+
+TEST_F(PestRunDialogTest, ANeverBuiltModelListsEveryActivePackageToBeBuilt)
+{
+    PestRunDialog dialog(window.get(), model());
+    EXPECT_EQ(dialog.windowTitle(), "Run Pest");
+    PestRunModel* table = dialog.pestRunModel();
+    ASSERT_EQ(table->rowCount(), 5) << "DIS, BAS6, LPF, OC and the selected solver PCG";
+    for (int row = 0; row < table->rowCount(); ++row) {
+        EXPECT_EQ(table->index(row, ModflowRunModel::ColumnStatus).data().toString(), "Nonexistent");
+        EXPECT_EQ(table->index(row, ModflowRunModel::ColumnBuild).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    }
+    EXPECT_LT(table->rowOfPackage(model()->GetSIPPackage()), 0) << "a solver not selected is never listed";
+
+    ZModflowPackage* basic = model()->GetBasicPackage();
+    const QModelIndex build = table->index(table->rowOfPackage(basic), ModflowRunModel::ColumnBuild);
+    EXPECT_FALSE(table->setData(build, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(build.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(interaction.messages,
+              QStringList{"The input file of " + basic->m_qsDisplayName + " package does not exist and must be built."});
+
+    const QModelIndex name = table->index(table->rowOfPackage(basic), ModflowRunModel::ColumnFilename);
+    for (const char* refused : {"", "in ner.bas6", "sub/basic.bas6", "../basic.bas6"}) {
+        interaction.messages.clear();
+        table->setData(name, QString(refused), Qt::EditRole);
+        EXPECT_EQ(name.data().toString(), "modflow.bas6") << refused;
+        EXPECT_EQ(interaction.messages.size(), 1) << refused;
+    }
+    table->setData(name, "  mine.bas6 ", Qt::EditRole);
+    ASSERT_TRUE(table->applyToPackages());
+    EXPECT_EQ(basic->m_qsOutputFileName, "mine.bas6");
+
+    const QList<QAction*> entries = dialog.pbMoreActions->menu()->actions();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0]->text(), "Rebuild All Input Files...");
+    EXPECT_TRUE(entries[1]->isSeparator());
+    EXPECT_EQ(entries[2]->text(), "Inspect Model Data...");
+    EXPECT_EQ(entries[3]->text(), "Run PESTCHEK...");
+}
+
+TEST_F(PestRunDialogTest, PestchekIsOfferedOnlyWithItsFilesAndProgram)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("pestbin")));
+    appData.pestPath = writeScript(dir.filePath("pestbin/pest"), "exit 0\n");
+    const auto offered = [&] {
+        PestRunDialog dialog(window.get(), model());
+        return dialog.pestchekAction->isEnabled();
+    };
+    EXPECT_FALSE(offered());
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "pest.pst", "pcf\n"));
+    EXPECT_FALSE(offered()) << "no pestchek.bat";
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "pestchek.bat", "x\n"));
+    EXPECT_FALSE(offered()) << "no PESTCHEK beside PEST";
+    writeScript(dir.filePath("pestbin/pestchek"), "exit 0\n");
+    EXPECT_TRUE(offered());
+}
+
+TEST_F(PestRunDialogTest, RunBuildsThePestFilesThenTheFlowFilesAndClosesOnlyWhenBothAreBuilt)
+{
+    activateRechargeParameter();
+    // The PEST build cannot open its log: nothing of the flow model is built either.
+    const QString blockedLog = modelFolder() + "pest_build_log.txt";
+    ASSERT_TRUE(QDir().mkpath(blockedLog));
+    PestRunDialog dialog(window.get(), model());
+    dialog.show();
+    dialog.pbRun->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(QFileInfo::exists(modelFolder() + "modflow.nam"));
+    ASSERT_FALSE(interaction.messages.isEmpty());
+    EXPECT_TRUE(interaction.messages.last().endsWith("pest_build_log.txt")) << interaction.messages.last().toStdString();
+    EXPECT_TRUE(dialog.pbRun->isEnabled());
+
+    QDir(blockedLog).removeRecursively();
+    interaction.messages.clear();
+    dialog.pbRun->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << interaction.messages.join('|').toStdString();
+    EXPECT_FALSE(dialog.isVisible());
+    for (const char* built : {"pest.pst", "modelrun.bat", "pest.rch", "modflow.nam", "modflow.bas6"})
+        EXPECT_TRUE(QFileInfo::exists(modelFolder() + built)) << built;
+    EXPECT_LE(QFileInfo(modelFolder() + "pest.pst").lastModified(), QFileInfo(modelFolder() + "modflow.nam").lastModified());
+}
+
+TEST_F(PestRunDialogTest, EscapeSetsTheStopFlagAndNeverCloses)
+{
+    PestRunDialog dialog(window.get(), model());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(model()->stopRequested);
+}
+
+TEST_F(PestRunDialogTest, AFileChangedOutsideAfterItsBuildReadsUnknown)
+{
+    {
+        PestRunDialog dialog(window.get(), model());
+        dialog.pbRun->click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    QFile file(modelFolder() + model()->GetBasicPackage()->m_qsOutputFileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    file.close();
+    PestRunDialog dialog(window.get(), model());
+    EXPECT_EQ(statusOf(dialog, model()->GetBasicPackage()), "Unknown");
+    EXPECT_EQ(statusOf(dialog, model()->GetPCGPackage()), "Ready");
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// PEST, BeoPEST and PESTCHEK runs of a model item on stand-in programs (shell scripts that record
+// their arguments, working folder and standard input): the refusals before a run, the agent
+// folders, the stop program and the console.
+#include "gui/pest/PestWindowProject.h"
+#include "gui/runs/RunSupport.h"
+#include "support/TestSupport.h"
+#include "pest/PestData.h"
+#include "runs/ModflowOutputDialog.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+// Records what it was given in the folder it runs in; waits while a file "hold" lies there.
+const QByteArray kRecorder = "printf '%s\\n' \"$@\" > args.txt\n"
+                             "pwd > where.txt\n"
+                             "cat > stdin.txt\n"
+                             "while [ -f hold ]; do sleep 0.1; done\n";
+
+class PestRunsTest : public PestWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        PestWindowProject::SetUp();
+        item->setAsActiveModel();
+        appData.pestPath = writeScript(dir.filePath("pest.sh"), kRecorder);
+        appData.beopestPath = writeScript(dir.filePath("beopest.sh"), kRecorder);
+        appData.pestchekPath = writeScript(dir.filePath("pestchek.sh"), kRecorder);
+        appData.modflow2005Path = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
+        appData.pestStopPath = writeScript(dir.filePath("pstop.sh"), "pwd > stopped.txt\n");
+        appData.pestVersion = 0;
+        appData.numberOfAgents = 2;
+        appData.beopestPort = 4004;
+        activateRechargeParameter();
+    }
+
+    bool waitForEnd(int limitMs = 20000)
+    {
+        QDeadlineTimer deadline(limitMs);
+        while (item->IsRunning() && !deadline.hasExpired())
+            QTest::qWait(50);
+        return !item->IsRunning();
+    }
+    static bool waitForFile(const QString& path, int limitMs = 20000)
+    {
+        QDeadlineTimer deadline(limitMs);
+        while (!QFileInfo::exists(path) && !deadline.hasExpired())
+            QTest::qWait(50);
+        return QFileInfo::exists(path);
+    }
+    // The run through its pre-run dialog, whose Run is clicked.
+    int runPest()
+    {
+        RunDialogClicker clicker;
+        item->RunPest();
+        return clicker.opened;
+    }
+    QString console() const { return item->console() ? item->console()->textBox->toPlainText() : QString(); }
+    QString folder() const { return model()->GetModelFolder(false); }
+};
+
+TEST_F(PestRunsTest, PestRunsOnTheControlFileInTheModelFolder)
+{
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "pest.stp", "stop\n"));
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(readWholeFile(modelFolder() + "args.txt"), "pest.pst\n");
+    EXPECT_EQ(readWholeFile(modelFolder() + "where.txt").trimmed(), folder().toUtf8());
+    EXPECT_EQ(readWholeFile(modelFolder() + "stdin.txt"), "") << "PEST gets nothing on standard input";
+    EXPECT_FALSE(QFileInfo::exists(modelFolder() + "pest.stp")) << "a stop file left over would stop the run";
+    EXPECT_TRUE(QFileInfo::exists(modelFolder() + "pest.pst"));
+    EXPECT_EQ(item->console()->windowTitle(), "PEST Output");
+    EXPECT_FALSE(QDir(folder() + "/PestAgent1").exists()) << "no agents for plain PEST";
+}
+
+TEST_F(PestRunsTest, RefusalsComeBeforeThePreRunDialog)
+{
+    appData.pestPath = dir.filePath("absent/pest");
+    EXPECT_EQ(runPest(), 0);
+    EXPECT_EQ(interaction.messages.last(), "The executable file for PEST does not exist.\nPlease check File > Preferences");
+
+    appData.pestPath = writeScript(dir.filePath("pest.sh"), kRecorder);
+    const QString head = modelFolder() + "modflow.head";
+    ASSERT_TRUE(writeWholeFile(head, "old"));
+    QFile::setPermissions(head, QFile::ReadOwner);
+    EXPECT_EQ(runPest(), 0);
+    EXPECT_EQ(interaction.messages.last(),
+              "Could not write to one or more of the following result files:\n" + modelFolder() + "modflow.head\n" + modelFolder()
+                  + "modflow.drawdown\n" + modelFolder() + "modflow.flow\nAre they read-only or opened by other applications?");
+
+    // BeoPEST does not write the results in the model folder: a read-only head file does not stop it.
+    appData.pestVersion = 1;
+    appData.numberOfAgents = 0;
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(readWholeFile(modelFolder() + "args.txt"), "pest.pst\n/L /H\n:4004\n/p1\n");
+    QFile::setPermissions(head, QFile::ReadOwner | QFile::WriteOwner);
+
+    appData.beopestPath = dir.filePath("absent/beopest");
+    EXPECT_EQ(runPest(), 0);
+    EXPECT_EQ(interaction.messages.last(), "The executable file for BeoPEST does not exist.\nPlease check File > Preferences");
+    appData.modflow2005Path = dir.filePath("absent/mf2005");
+    appData.pestVersion = 0;
+    EXPECT_EQ(runPest(), 0);
+    EXPECT_EQ(interaction.messages.last(),
+              "The executable file for MODFLOW-2005 does not exist.\nPlease check File > Preferences");
+}
+
+TEST_F(PestRunsTest, BeopestStartsTheMasterAndTheAgentsInTheirOwnFolders)
+{
+    appData.pestVersion = 1;
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "pest.rec", "record\n"));
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "modflow.list", "listing\n"));
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(readWholeFile(modelFolder() + "args.txt"), "pest.pst\n/L /H\n:4004\n/p1\n") << "the master";
+    for (int agent = 1; agent <= 2; ++agent) {
+        const QString agentFolder = folder() + QStringLiteral("/PestAgent%1/").arg(agent);
+        SCOPED_TRACE(agentFolder.toStdString());
+        ASSERT_TRUE(waitForFile(agentFolder + "where.txt")) << "the agent's batch file started BeoPEST there";
+        ASSERT_TRUE(waitForFile(agentFolder + "args.txt"));
+        EXPECT_EQ(readWholeFile(agentFolder + "where.txt").trimmed(), QDir(agentFolder).absolutePath().toUtf8());
+        EXPECT_TRUE(readWholeFile(agentFolder + "args.txt").startsWith("pest.pst\n/h\n"));
+        for (const char* copied : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "pest.pst", "pest.rch",
+                                   "modflow.nam", "modflow.bas6"})
+            EXPECT_TRUE(QFileInfo::exists(agentFolder + copied)) << copied;
+        for (const char* left : {"pest.rec", "modflow.list"})
+            EXPECT_FALSE(QFileInfo::exists(agentFolder + left)) << left;
+        EXPECT_EQ(readWholeFile(agentFolder + "beopest_agent.bat"), readWholeFile(modelFolder() + "beopest_agent.bat"))
+            << "the batch file stays byte for byte";
+    }
+    EXPECT_FALSE(QDir(folder() + "/PestAgent3").exists());
+
+    // A second run copies no input that did not change: a mark in an agent's copy of the same size
+    // and time stays.
+    const QString copy = folder() + "/PestAgent1/modflow.bas6";
+    const QDateTime time = QFileInfo(copy).lastModified();
+    QByteArray mark = readWholeFile(copy);
+    mark.fill('x');
+    ASSERT_TRUE(writeWholeFile(copy, mark));
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    QFile::remove(folder() + "/PestAgent1/where.txt");
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_TRUE(waitForFile(folder() + "/PestAgent1/where.txt"));
+    EXPECT_EQ(readWholeFile(copy), mark);
+}
+
+TEST_F(PestRunsTest, AgentCopyFailuresAreShownInTheConsole)
+{
+    appData.pestVersion = 1;
+    appData.numberOfAgents = 1;
+    // A folder where the agent's copy of the control file should go.
+    ASSERT_TRUE(QDir().mkpath(folder() + "/PestAgent1/pest.pst"));
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(console().contains("PestAgent1/pest.pst")) << console().toStdString();
+    EXPECT_EQ(readWholeFile(modelFolder() + "args.txt"), "pest.pst\n/L /H\n:4004\n/p1\n") << "the master still runs";
+}
+
+TEST_F(PestRunsTest, OneModelRunWithTheParval1ValuesIsAPlainPestRun)
+{
+    appData.pestVersion = 1;
+    pest()->OperationMode = 2;
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(readWholeFile(modelFolder() + "args.txt"), "pest.pst\n");
+    EXPECT_FALSE(QDir(folder() + "/PestAgent1").exists());
+}
+
+TEST_F(PestRunsTest, TerminatingABeopestRunStartsTheStopProgramInTheModelFolder)
+{
+    appData.pestVersion = 1;
+    appData.numberOfAgents = 0;
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "hold", ""));
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForFile(modelFolder() + "args.txt"));
+    EXPECT_TRUE(item->IsRunning());
+    EXPECT_TRUE(item->isBeopestRun());
+    interaction.answers = {UserInteraction::Yes};
+    item->terminateRun();
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_TRUE(waitForFile(modelFolder() + "stopped.txt"));
+    EXPECT_EQ(readWholeFile(modelFolder() + "stopped.txt").trimmed(), folder().toUtf8());
+    QFile::remove(modelFolder() + "hold");
+}
+
+TEST_F(PestRunsTest, PestchekChecksTheControlFileInItsOwnConsole)
+{
+    item->RunPestchek();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(readWholeFile(modelFolder() + "args.txt"), "pest.pst\n");
+    EXPECT_EQ(readWholeFile(modelFolder() + "where.txt").trimmed(), folder().toUtf8());
+    EXPECT_EQ(item->console()->windowTitle(), "Pestchek Output");
+
+    appData.pestchekPath = dir.filePath("absent/pestchek");
+    item->RunPestchek();
+    EXPECT_EQ(interaction.messages.last(), "The executable file for Pestchek does not exist.\nPlease check File > Preferences");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "gui/model/MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "core/pest/PestUsingPackage.h"
+#include "support/RecordingInteraction.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "pest/PestData.h"
+#include "pest/PestParameterData.h"
+
+#include <QTableWidget>
+
+// A model of the main window's project (3 columns, 2 rows, 1 layer) with its PEST set-up; the
+// tests add packages that use PEST parameters.
+class PestWindowProject : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        appData.saveProjectFileOption = 1;
+        item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
+        ASSERT_NE(item, nullptr);
+    }
+
+    ZModflowData* model() const { return item->model(); }
+    PestData* pest() const { return model()->GetPestData(); }
+    QList<PestParameter>& storedParameters() const { return pest()->parameters->parameters; }
+    QString modelFolder() const { return model()->GetModelFolderPath(true); }
+
+    // A recharge package whose cells use these "<name>@<value>" parameters.
+    PestUsingPackage* addParameterPackage(const QStringList& uses)
+    {
+        return new PestUsingPackage(model(), ZModflowData::PackageKind::RCH, "RCH", uses);
+    }
+
+    static QString cellText(QTableWidget* table, int row, int column)
+    {
+        const QTableWidgetItem* cell = table->item(row, column);
+        return cell ? cell->text() : QString();
+    }
+    // Types a text into a cell, as the cell's editor commits it.
+    static void typeInto(QTableWidget* table, int row, int column, const QString& text)
+    {
+        if (!table->item(row, column))
+            table->setItem(row, column, new QTableWidgetItem());
+        table->item(row, column)->setText(text);
+    }
+    static void setChecked(QTableWidget* table, int row, int column, bool checked)
+    {
+        table->item(row, column)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+
+    // The package's parameter RCH_1, active, so that PEST's files name it.
+    void activateRechargeParameter()
+    {
+        addParameterPackage({"RCH_1@2"});
+        PestParameter parameter;
+        parameter.PARNME = QStringLiteral("RCH_1");
+        parameter.PARVAL1 = 2.0;
+        parameter.PARLBND = 0.002;
+        parameter.PARUBND = 2000.0;
+        storedParameters() = {parameter};
+    }
+
+    XModflowItem* item = nullptr;
+    testsupport::RecordingInteraction interaction;
+};
