@@ -216,6 +216,43 @@ TEST_F(ChartEndToEndTest, TheModelItemsStageAndStreamflowChartsOpenWithTheirTitl
                                    "Streamflow Scatter Chart"}));
 }
 
+// The stage and streamflow entries open their charts; unchecking a point's "On" switches it off
+// in the set and takes its rows out of the residual tables.
+TEST_F(ChartEndToEndTest, TheStageAndStreamflowEntriesOpenChartsWhosePointTableSwitchesPointsOff)
+{
+    ModflowMenu* menu = window->modelMenu()->modflowMenu();
+    const QString first = set->points.firstKey();
+    for (int type : {ZObservation::Stage, ZObservation::Streamflow})
+        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(type), observedAt({100.0}, 3.0),
+                                                          first, QString()));
+    TimeValue output;  // kept: the model has no gage files
+    output.elapsedTime = 100.0;
+    output.calculatedValue = 2.5;
+    set->points[first].stageCalculated = set->points[first].streamflowCalculated = {output};
+    struct Entry {
+        QAction* action;
+        const char* title;
+        bool ObservationPoint::*plotted;
+    };
+    const Entry entries[] = {
+        {menu->lineChartMenu->actions().value(3), "Stage Line Chart", &ObservationPoint::plotStage},
+        {menu->scatterChartMenu->actions().value(2), "Streamflow Scatter Chart", &ObservationPoint::plotStreamflow},
+    };
+    for (const Entry& entry : entries) {
+        ASSERT_NE(entry.action, nullptr);
+        whileChartOpen(entry.action, [&](ChartDialog& chart) {
+            EXPECT_EQ(chart.windowTitle(), entry.title);
+            ASSERT_EQ(chart.pointTable->rowCount(), 2);
+            const int row = chart.getPointTableText(0) == first ? 0 : 1;
+            EXPECT_EQ(chart.ovcTable->rowCount(), 1 + 4) << "one observation and the statistics";
+            chart.pointTable->item(row, 0)->setData(Qt::CheckStateRole, Qt::Unchecked);
+            EXPECT_FALSE(set->points[first].*entry.plotted);
+            EXPECT_EQ(chart.ovcTable->rowCount(), 0) << "the only observed point is off";
+        });
+        set->points[first].*entry.plotted = true;
+    }
+}
+
 TEST_F(ChartEndToEndTest, WithoutAnObservationSetTheChartsAreUnavailable)
 {
     ModflowMenu* menu = window->modelMenu()->modflowMenu();
