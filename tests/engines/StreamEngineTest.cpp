@@ -13,6 +13,7 @@
 #include "packages/ZModflowSTRPackage.h"
 #include "results/ZModflowFlowResult.h"
 #include "support/EngineRun.h"
+#include "StreamListingBudget.h"
 #include "StripModel.h"
 
 #include <gtest/gtest.h>
@@ -132,18 +133,9 @@ TEST_F(StreamEngineTest, LeakageAndRoutedFlowFollowTheReaches)
         expectedLeakage += r.cond * (kStage - heads.at(r.column));
 
     const QString listing = run + "/" + nameFileEntries(run + "/modflow.nam").value("LIST").value(0);
-    double in = 0.0, out = 0.0;
-    int found = 0;
-    const QRegularExpression rates("\\| RATES (IN|OUT) \\| STREAM LEAKAGE$");
-    for (const BudgetEntry& entry : listingBudgets(listing)) {
-        const auto match = rates.match(entry.label);
-        if (!match.hasMatch())
-            continue;
-        (match.captured(1) == "IN" ? in : out) = entry.value;
-        ++found;
-    }
-    ASSERT_EQ(found, 2) << "the listing's budget has the stream's terms";
-    EXPECT_NEAR(in - out, expectedLeakage, 1e-4 * std::max(1.0, std::fabs(expectedLeakage)));
+    double net = 0.0;
+    ASSERT_TRUE(listedStreamLeakage(listing, net)) << "the listing's budget has the stream's terms";
+    EXPECT_NEAR(net, expectedLeakage, 1e-4 * std::max(1.0, std::fabs(expectedLeakage)));
 
     // The listing echoes our reaches: each conductance in the line of its cell.
     QFile listed(listing);

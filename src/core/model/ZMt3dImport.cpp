@@ -43,11 +43,11 @@ QString dateTimeLine()
     return QStringLiteral("DateTime: ") + QDateTime::currentDateTime().toString(Qt::TextDate) + QStringLiteral("\r\n");
 }
 
-// The stream and lake transport files are not read before the stream and lake packages carry
-// their data: their entries are logged and passed over rather than ending the import.
+// The lake transport file is not read before the lake package carries its data: its entry is
+// logged and passed over rather than ending the import.
 bool isSkippedTransportType(const QString& type)
 {
-    return type == QLatin1String("sft") || type == QLatin1String("lkt");
+    return type == QLatin1String("lkt");
 }
 
 const QStringList& mt3dPackageTypes()

@@ -13,4 +13,6 @@ struct CellPropertyRow
     QString toolTip;
     Kind kind = Member;
     bool greyed = false;  // a value that does not apply in the package's present settings
+    // A record's own tool tip of its label (the areal packages' label shows toolTip instead).
+    QString labelToolTip = {};
 };

@@ -5,6 +5,7 @@
 #include "common/ProgressSteps.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowShapeRows.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
@@ -216,16 +217,6 @@ void ZModflowSFR2Package::ClearCurrentData()
     loadedPeriod = loadedLayer = loadedSpecies = -2;
 }
 
-void ZModflowSFR2Package::clearData()
-{
-    setOptions(Options());
-    m_Const = 1.0;
-    Reaches.clear();
-    Tabfiles.clear();
-    m_PeriodData.clear();
-    ZModflowFlowPackage::clearData();
-}
-
 void ZModflowSFR2Package::RefreshDisplayCells(int period)
 {
     displayCells.clear();
@@ -295,6 +286,16 @@ void ZModflowSFR2Package::RemoveOrphanPeriodEntries()
         it = ids.contains(it.key()) ? std::next(it) : m_PeriodData.boundary_type.erase(it);
     for (auto it = m_PeriodData.reach_conc.begin(); it != m_PeriodData.reach_conc.end();)
         it = ids.contains(it.key()) ? std::next(it) : m_PeriodData.reach_conc.erase(it);
+}
+
+ZModflowSFR2Cell ZModflowSFR2Package::newReachAt(int layer, int row, int column) const
+{
+    ZModflowSFR2Cell reach;
+    reach.Layer = layer;
+    reach.Row = row;
+    reach.Column = column;
+    updateCellIndices(reach);
+    return reach;
 }
 
 void ZModflowSFR2Package::updateCellIndices(ZModflowSFR2Cell& reach) const

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "model/ZModflowPackageOutputs.h"
+#include "packages/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZSFR2PeriodData.h"
+#include "shapes/ZBaseline2D.h"
 
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QString>
+
+#include <functional>
 
 // The streamflow-routing package (SFR2) of a model. Reaches do not vary in time: one list serves
 // the whole run, stored with the settings (row key + "_SettingsXML"). Each stress period keeps its
@@ -42,10 +46,7 @@ public:
     bool SaveData(int period, int layer, int species) override;
     bool LoadData(int period, int layer, int species, bool force, bool withPolylines) override;
     bool LoadPeriodData(int period) override;
-    bool CopyLayerData(int, int, int, int) override { return false; }
     void ClearCurrentData() override;
-    // The options back at their defaults with the reaches and tab series gone, then the rows.
-    void clearData() override;
     void RefreshDisplayCells(int period) override;
     double GetCurrentCellValue() override;
     void GetRowSectionCellValue(int index3D) override;
@@ -108,6 +109,100 @@ public:
     // The tab file the imported name file binds to the unit; empty when there is none.
     TabSeries ReadTabFile(int unit) const;
 
+    // ---- Reach editing per cell, section, row, column and layer (ZModflowSFR2PackageEdit.cpp) ----
+    // What the reach dialog is asked: copies of one cell's reaches (a new reach at the model's
+    // current cell when it has none); on acceptance the reaches to keep, of which only those with
+    // a segment number above 0 are taken. Reset also hands over the loaded period's segments and
+    // answers them with the scope: 0 the current layer, 1 the whole grid.
+    struct ReachEditRequest {
+        bool reset = false;
+        QList<ZModflowSFR2Cell> reaches;
+        QList<ZModflowSFR2Segment> segments;
+        int applyScope = 0;
+    };
+    // What the polyline vertex dialog is asked: a copy of the picked polyline whose vertex holds
+    // all its values (none missing: shown as 0); on acceptance the edited copy replaces the
+    // polyline and `modified` says whether anything changed.
+    struct VertexEditRequest {
+        ZBaseline2D polyline{16};
+        int vertex = -1;
+        bool modified = false;
+    };
+    using ReachEditor = std::function<bool(ZModflowSFR2Package&, ReachEditRequest&)>;
+    using VertexEditor = std::function<bool(ZModflowSFR2Package&, VertexEditRequest&)>;
+    // Installed by the interface; without them the editing commands change nothing.
+    static void setEditors(const ReachEditor& reachEditor, const VertexEditor& vertexEditor);
+
+    void EditCurrentCell();
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    // Paste of the copied reaches (new reach ids, their period entries carried over).
+    bool SetCurrentCellValue() override;
+    bool SetRowSectionCellValue(int layer, int row, int column) override;
+    bool SetColumnSectionCellValue(int layer, int row, int column) override;
+    void CopyRowData(int period, int species, int fromRow, int toRow);
+    void CopyColumnData(int period, int species, int fromColumn, int toColumn);
+    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    void ChangePeriod(int layer, int species, int oldPeriod, int newPeriod) override;
+    // The reaches stay: only the period's segments and entries go.
+    bool DeletePeriodData(int period) override;
+    // Empties the reaches, the period's record and the copied reaches, then the stored rows; the
+    // options, tab series and section reaches stay.
+    void clearData() override;
+    void Reset() override;
+    void EditPolylineVertexData() override;
+
+    // ---- Files, arrays, cell values and the shapefile (ZModflowSFR2PackageExchange.cpp) ----
+    // The reach attributes k = 0 to 10: RCHLEN, SLOPE, STRTOP, STRTHICK, STRHC1, THTS, THTI,
+    // EPS, UHC, the gage flag (0 or 1) and the parameter number.
+    static constexpr int kAttributeCount = 11;
+    static constexpr int kGageAttribute = 9;
+    static constexpr int kParameterAttribute = 10;
+    static double attribute(const ZModflowSFR2Cell& reach, int k);
+    static void setAttribute(ZModflowSFR2Cell& reach, int k, double value);
+    static constexpr int kReachFileFormat = 100;
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    KeyLabelList getImportVariables() override;
+    KeyLabelList getExportVariables() override;
+    FilterFormatList getImportFormats() override;
+    FilterFormatList getExportFormats() override;
+    QMap<int, QList<int>> GetImportFields() override;
+    QList<int> GetExportFields();
+    // The ".SFR2Cells" reach file of every reach.
+    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
+    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
+                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    virtual bool ImportReachFile(const QString& fileName);
+    virtual bool ImportReachArray(const QString& fileName, int format, int variable, int operation, const QString& text);
+    double GetCellValue(int index3D, int k) override;
+    void ExportToShapefile() override;
+    bool ExportReachesToShapefile(const QString& fileName);
+    // The property table's rows of the reaches at a cell: a header, a block per reach or "None".
+    // Completes the reaches' per-species lists and the period's concentrations it shows.
+    QList<CellPropertyRow> CellInfoRows(int index3D);
+
+    // ---- Highlighting, layers by elevation and the data tools (ZModflowSFR2PackageValues.cpp) ----
+    // The highlight variable (FloodFillParameter) of a reach: 0 ISEG, 1 IREACH, 2 to 10 the real
+    // attributes, 11 the parameter number, 12 the boundary type; any other index ISEG.
+    double highlightValue(const ZModflowSFR2Cell& reach) const;
+    // Per cell of a layer (2-D index), of a row section (layer * NCOL + column) or of a column
+    // section (layer * NROW + row) the mean highlight value of its reaches; 0 without reaches.
+    QList<double> LayerHighlightValues(int layer) const;
+    QList<double> RowSectionHighlightValues(int row) const;
+    QList<double> ColumnSectionHighlightValues(int column) const;
+    void ShowEqualValueCells();
+    void ShowRowSection(int row, const SectionHighlight& highlight) override;
+    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
+    // Each reach into the top active layer whose bottom lies at or below its streambed bottom,
+    // else the lowest active layer; stored at once.
+    void AssignLayersByElevation(int unused = 0);
+    void AutoLayer(bool) override { AssignLayersByElevation(); }
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int perLayer, int field, const QString& area, int destinationPeriod) override;
+    void ModifyData(const QString& arrayKey, int k, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
+
     QList<ZModflowSFR2Cell> m_RowSectionReaches;
     QList<ZModflowSFR2Cell> m_ColumnSectionReaches;
     QString m_DataVersion = QStringLiteral("2.10");
@@ -147,6 +242,8 @@ private:
 
     bool importFile(QTextStream& log, const QString& fileName);
     QList<ZModflowSFR2Cell> reachesAt(int column, int row, int layer) const;
+    // A reach of the record's defaults at the cell.
+    ZModflowSFR2Cell newReachAt(int layer, int row, int column) const;
     void updateCellIndices(ZModflowSFR2Cell& reach) const;
     void setReachValues(int species, const QList<double>& values, QList<double> ZModflowSFR2Cell::*list);
     QList<double> reachValues(int species, QList<double> ZModflowSFR2Cell::*list) const;
@@ -160,4 +257,22 @@ private:
     QString reachLine(const ZModflowSFR2Cell& reach, bool first, const QStringList* pestNames) const;
     void writePeriod(QTextStream& out, int period, bool templateFile);
     int iboundAt(const ZModflowSFR2Cell& reach, QMap<int, QList<double>>& cache) const;
+
+    // Editing helpers (ZModflowSFR2PackageEdit.cpp).
+    void removeReachesWhere(const std::function<bool(const ZModflowSFR2Cell&)>& picked, ZSFR2PeriodData& record);
+    void removeReachesAt(int layer, int row, int column);
+    void renewReachId(ZModflowSFR2Cell& copy, ZSFR2PeriodData& record);
+    bool pasteReaches(QList<ZModflowSFR2Cell>& source, int layer, int row, int column);
+    bool runReachEditor(ReachEditRequest& request);
+    void takeEditedReaches(QList<ZModflowSFR2Cell>& target, QList<ZModflowSFR2Cell> edited, int layer, int row,
+                           int column);
+    void editSectionCell(QList<ZModflowSFR2Cell>& sectionReaches, const std::function<void()>& redrawView,
+                         int layer, int row, int column);
+    void copySlice(int period, int from, int to, int ZModflowSFR2Cell::*place);
+    void showCurrentCell();
+    // Per index of `size` cells, the mean highlight value of the reaches indexOf places there
+    // (an index outside leaves the reach out).
+    QList<double> highlightMeans(const std::function<int(const ZModflowSFR2Cell&)>& indexOf, int size) const;
+    QList<double> planeHighlightValues(int ZModflowSFR2Cell::*fixed, int at, int ZModflowSFR2Cell::*outer,
+                                       int outerCount, int ZModflowSFR2Cell::*inner, int innerCount) const;
 };

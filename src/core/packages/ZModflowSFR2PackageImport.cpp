@@ -75,7 +75,7 @@ bool ZModflowSFR2Package::ImportModflow2000File(QTextStream& log, const QString&
 
 bool ZModflowSFR2Package::ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData)
 {
-    // Clearing the data resets the options; a refused file gives back those of before.
+    // A refused file gives back the options of before.
     const Options before = options();
     const bool imported = ZModflowFlowPackage::ImportModflowFile(log, fileName, version, keepData);
     if (!imported) {
@@ -88,6 +88,9 @@ bool ZModflowSFR2Package::ImportModflowFile(QTextStream& log, const QString& fil
 bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
+    // What the file does not say takes the defaults.
+    setOptions(Options());
+    m_Const = 1.0;
     Tabfiles.clear();
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;

@@ -4,6 +4,7 @@
 #include "app/ZAppContext.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "model/ss.h"
 

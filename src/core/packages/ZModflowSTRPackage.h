@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
 
 // The stream package (STR) of a model. Each stress period with data of its own keeps its reaches
@@ -57,6 +59,100 @@ public:
     void RefreshDisplayCells(int period) override;
     // The reaches of the loaded period in the cell (0-based).
     QList<ZModflowSTRCell> reachesAt(int column, int row, int layer) const;
+
+    // ---- Editing at cells and sections ----
+    // What the reach editor is asked: the reaches of one cell (a new one when it has none), ICALC
+    // and the transport box. On acceptance: the reaches with a segment number, the two boxes and,
+    // for Reset, the scope (0 the current layer, 1 the entire model).
+    struct ReachEditRequest {
+        bool reset = false;
+        QList<ZModflowSTRCell> reaches;
+        int calculateStage = 0;
+        bool includeConcentrations = false;
+        int scope = 0;
+    };
+    using ReachEditor = std::function<bool(ZModflowSTRPackage&, ReachEditRequest&)>;
+    // The interface installs the reach dialog here; without one the edits do nothing.
+    static void setReachEditor(const ReachEditor& editor);
+
+    // The buffers: copies of the reaches at a cell, and putting them back in place of its reaches.
+    double GetCurrentCellValue() override;
+    bool SetCurrentCellValue() override;
+    void GetRowSectionCellValue(int index3D) override;
+    void GetColumnSectionCellValue(int index3D) override;
+    bool SetRowSectionCellValue(int layer, int row, int column) override;
+    bool SetColumnSectionCellValue(int layer, int row, int column) override;
+    // The loaded period stored under the period (nothing for a negative one); the row or column
+    // is not used.
+    void SaveRowSection(int period, int species, int row, bool allLayers) override;
+    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
+    void EditCurrentCell();
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    // The reaches of the source row (column) replace those of the target; the period is stored.
+    void CopyRowSection(int period, int species, int fromRow, int toRow);
+    void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
+    // The reaches entered once in the editor placed in every cell of the current layer or model.
+    void Reset() override;
+    // The reach value FloodFillParameter chooses (0 segment, 1 inflow, 2 reach, 3 stage, 4 Cond,
+    // 5 top, 6 bottom, 7 width, 8 slope, 9 roughness, 10 parameter; another index the segment).
+    double highlightValue(const ZModflowSTRCell& reach) const;
+    // Per cell of the layer (row * NCOL + column) the mean highlight value of its reaches; 0
+    // without one. The map's equal-value highlight compares these.
+    QList<double> LayerHighlightValues(int layer) const;
+    void ShowEqualValueCells();
+    // The same over the section's cells of every layer (layer * NCOL + column for a row).
+    void ShowRowSection(int row, const SectionHighlight& highlight) override;
+    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
+
+    // ---- Data tools and grid refinement ----
+    // One reach value (field 0 to 8: inflow, stage, Cond, top, bottom, width, slope, roughness,
+    // parameter number) of the reaches in the layer (or every layer) and area combined with the
+    // operand, where the value lies in [minimum, maximum]; the loaded period changes and the
+    // package is marked modified. An area that names no polygon and no view is refused.
+    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
+    // One reach value combined with a stored array (layered: each layer's reaches with their
+    // layer's array, or the one source layer; else the current layer's reaches); stored under
+    // the target period. False, with a message and the reaches unchanged, when the source cannot
+    // be read.
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int layered, int field, const QString& area, int targetPeriod) override;
+    // Each reach to the layer of its streambed bottom (the first active cell from the top whose
+    // bottom lies at or below it, else the lowest active cell above it).
+    void AssignLayersByElevation(bool allPeriods);
+    void AutoLayer(bool allPeriods) override { AssignLayersByElevation(allPeriods); }
+    // Each reach becomes counts[i] reaches in the new columns (rows, layers) of its old one, its
+    // conductance split among them; every segment's reaches are numbered again along the old order.
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    int RefineLayers(const QList<int>& counts) override;
+
+    // ---- Reaches from polylines ----
+    // Each polyline is one segment (properties: segment number, inflow); its pieces in the grid
+    // cells become the segment's reaches in the loaded period, in place of the reaches it had.
+    // The segment records stay, with their tributaries and upstream segments. The replace flag
+    // and the period are not used.
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
+    // What the vertex editor is asked: the polyline's segment number and inflow, the vertex's nine
+    // values (unset ones shown as 0), its concentrations, the auto-layer choice, ICALC and the
+    // transport box. On acceptance the request holds the edited values and whether any changed.
+    struct VertexEditRequest {
+        QList<double> properties;
+        QList<double> values;
+        QList<double> concentrations;
+        bool autoLayerNumber = false;
+        int calculateStage = 0;
+        bool includeConcentrations = false;
+        bool modified = false;
+    };
+    using VertexEditor = std::function<bool(ZModflowSTRPackage&, VertexEditRequest&)>;
+    static void setVertexEditor(const VertexEditor& editor);
+    // The picked vertex of a stream polyline in the vertex editor. The polyline and vertex change
+    // only when the editor is accepted.
+    void EditPolylineVertexData() override;
+    // One polyline after another, so that each numbers its own reaches.
+    void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
 
     // ---- The model's property table ----
     // A header, then per reach of the loaded period in the cell its rows; "None" without one.
@@ -132,6 +228,28 @@ public:
 
 private:
     void updateCellIndices(ZModflowSTRCell& reach) const;
+    // The reaches at the cell, and their removal from the loaded period.
+    QList<ZModflowSTRCell> reachesInCell(int layer, int row, int column) const;
+    void removeReachesInCell(int layer, int row, int column);
+    // The buffer's reaches placed at the cell, appended to the loaded period.
+    void placeReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column);
+    // Runs the editor on the cell's reaches; on acceptance the buffer holds the kept reaches and
+    // the package takes the two boxes.
+    bool editReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column, bool reset, int* scope);
+    void editSectionCell(QList<ZModflowSTRCell>& buffer, const std::function<void()>& redrawView, int layer, int row,
+                         int column);
+    void afterReachEdit(bool currentCell);
+    // The reach of a polyline piece (segment 0 without its polyline); false for a piece that
+    // gives none: too few values, no stage or no length.
+    bool reachOfPiece(const cell& piece, ZModflowSTRCell& reach);
+    bool isActiveCell(const ZModflowSTRCell& reach) const;
+    int refineReaches(const QList<int>& counts, int ModflowCell::*position, int present);
+    std::function<bool(int index2D)> reachArea(const QString& area, bool* known) const;
+    void layerByElevation(ZModflowSTRCell& reach) const;
+    // Per cell of a row (column) section, layer * cells across + position across, the mean
+    // highlight value of its reaches.
+    QList<double> sectionHighlightValues(int ModflowCell::*line, int at, int ModflowCell::*across,
+                                         int acrossCount) const;
     // The input file and its template share every line but item 5's comment, the widths of
     // items 6 and 8 and the conductance markers. False when the person stopped the build.
     bool writeFile(QTextStream& out, QTextStream* log, const QStringList* pestNames);

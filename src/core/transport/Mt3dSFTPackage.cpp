@@ -1,48 +1,359 @@
 #include "transport/Mt3dSFTPackage.h"
 
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
 #include "common/RecordXml.h"
+#include "common/UserInteraction.h"
+#include "formats/ModflowReadError.h"
+#include "formats/Mt3dArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "packages/ZModflowSFR2Package.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTextStream>
+#include <QVector>
+
+namespace {
+
+QStringList sftFields(const QString& line)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+    return line.split(separators, Qt::SkipEmptyParts);
+}
+
+bool isSftWholeNumber(const QString& text, bool signedAllowed)
+{
+    static const QRegularExpression whole(QStringLiteral("^\\d+$"));
+    static const QRegularExpression signedWhole(QStringLiteral("^[+-]?\\d+$"));
+    return (signedAllowed ? signedWhole : whole).match(text).hasMatch();
+}
+
+QString readStatus(bool ok)
+{
+    return ok ? QStringLiteral("OK") : QStringLiteral("Failed");
+}
+
+}  // namespace
 
 Mt3dSFTPackage::Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DSFT,
                   QCoreApplication::translate("Mt3dSFTPackage", "MT3D Streamflow Transport Package (SFT)"),
                   QCoreApplication::translate("Mt3dSFTPackage", "MT3D Streamflow Transport Package"), QStringLiteral("mt3d.sft"))
 {
+    WaitScope wait;
+    templateFilename = QStringLiteral("pest.sft");
     Active = false;
+    speciesDependent = true;
 }
 
-bool Mt3dSFTPackage::ImportFromMt3dFile(QTextStream* log, const QString&, const QString&)
+ZModflowSFR2Package* Mt3dSFTPackage::streams() const
 {
-    logText(log, QStringLiteral("Import %1\r\n....The SFT file is not read yet.\r\n").arg(m_qsDescription));
-    return false;
+    return model ? dynamic_cast<ZModflowSFR2Package*>(model->GetSFR2Package()) : nullptr;
 }
+
+ZModflowSFR2Package* Mt3dSFTPackage::requiredStreams(QTextStream* log) const
+{
+    ZModflowSFR2Package* sfr = streams();
+    if (!sfr)
+        logText(log, tr("The required SFR2 package has not been defined.\r\n"));
+    else if (!sfr->Active)
+        logText(log, tr("The required SFR2 package must be activated.\r\n"));
+    return sfr && sfr->Active ? sfr : nullptr;
+}
+
+int Mt3dSFTPackage::GetNumberOfObservationReaches() const
+{
+    const ZModflowSFR2Package* sfr = streams();
+    return sfr ? sfr->getNumberOfGages() : 0;
+}
+
+// ---- Name file and check ----
 
 QString Mt3dSFTPackage::GetNameFileEntry()
 {
-    return Active && transport && transport->TransportModel == ZMt3dData::MT3DUSGS && model && model->GetSFR2Package() &&
-                   model->GetSFR2Package()->Active ? nameFileLine(QStringLiteral("SFT"), 19) : QString();
+    ZModflowPackage* sfr = model ? model->GetSFR2Package() : nullptr;
+    if (!sfr || !sfr->Active || !Active || !transport || transport->TransportModel != ZMt3dData::MT3DUSGS)
+        return QString();
+    sfr->GetBasicSettingsXML();
+    GetBasicSettingsXML();
+    QString entry = nameFileLine(QStringLiteral("SFT"), kUnit);
+    if (GetNumberOfObservationReaches() > 0)
+        entry += ZModflowData::NameFileLine(QStringLiteral("DATA"), kObservationUnit, QStringLiteral("mt3d.sft.obs"));
+    return entry;
 }
+
+bool Mt3dSFTPackage::CheckModelData(QTextStream* log)
+{
+    if (!log)
+        return false;
+    if (StartCheckModelData(log))
+        return false;
+    *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the SFR2 Package: ");
+    if (!Active)
+        return true;
+    if (!model || !model->GetSFR2Package()) {
+        *log << tr("[Failed]") << "\r\n" << tr("  - SFR2 package is required, but is not activated.\r\n");
+        return false;
+    }
+    *log << tr("[Passed]") << "\r\n" << tr("  - SFR2 package is required and is activated.\r\n");
+    return true;
+}
+
+// ---- The input file ----
+
+int Mt3dSFTPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile)
+        return -1;
+    ZModflowSFR2Package* sfr = streams();
+    if (!sfr || !sfr->Active) {
+        logText(log, tr("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription));
+        requiredStreams(log);
+        return -1;
+    }
+    return buildInputFile(log, folder, [&](QTextStream& out) {
+        sfr->GetBasicSettingsXML();
+        GetBasicSettingsXML();
+        writeFile(out, *sfr, log);
+    });
+}
+
+void Mt3dSFTPackage::writeFile(QTextStream& out, ZModflowSFR2Package& sfr, QTextStream* log)
+{
+    const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
+    const int reachCount = sfr.GetSinkSourceCount();
+    const QList<const ZModflowSFR2Cell*> network = sfr.reachesInFileOrder();
+    const int observed = GetNumberOfObservationReaches();
+    out << QStringLiteral("%1 %2 %3 %4 %5            -- 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR\r\n")
+               .arg(reachCount)
+               .arg(sfr.GetMaxTransportBoundaryCount())
+               .arg(0)
+               .arg(observed > 0 ? kObservationUnit : 0)
+               .arg(0);
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7        -- 2. ISFSOLV, WIMP, WUPS, CCLOSESF, MXITERSF, CRNTSF, IPRTXMD\r\n")
+               .arg(isfsolv)
+               .arg(wimp, 0, 'g', 6)
+               .arg(wups, 0, 'g', 6)
+               .arg(cclosesf, 0, 'g', 15)
+               .arg(mxitersf)
+               .arg(crntsf, 0, 'g', 6)
+               .arg(iprtxmd);
+    const auto writeVector = [&](const QList<double>& values, const QString& comment) {
+        if (transport && transport->ModflowStyleArrays)
+            ZModflowUtility::writeRealVector(*model, out, values.size(), values, false, comment);
+        else
+            ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
+    };
+    for (const species& s : active)
+        writeVector(sfr.GetReachInitialConcentrations(s.index), QStringLiteral(" -- 3. CINITSF(NRCH)"));
+    for (const species& s : active)
+        writeVector(sfr.GetReachDispersionCoefficients(s.index), QStringLiteral(" -- 4. DISPSF(NRCH)"));
+    out << QStringLiteral("%1  -- 5. NOBSSF\r\n").arg(observed, 10);
+    for (int n = 0; n < network.size(); ++n)
+        if (network.at(n)->isObservationPoint)
+            out << QStringLiteral("%1\r\n").arg(n + 1);
+    writePeriods(out, sfr, network, log);
+}
+
+// ITMP counts the lines written: a reach needs a boundary type of 0 or more and the full list of
+// concentrations. A period whose record cannot be read reuses the previous one (or has none).
+void Mt3dSFTPackage::writePeriods(QTextStream& out, ZModflowSFR2Package& sfr,
+                                  const QList<const ZModflowSFR2Cell*>& network, QTextStream* log)
+{
+    const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const auto itmpLine = [](int itmp, int period) {
+        return QStringLiteral("%1 -- 7. ITMP for Period %2\r\n").arg(itmp, 10).arg(period + 1);
+    };
+    for (int p = 0; p < periods; ++p) {
+        const auto status = sfr.PeriodDataStatus.constFind(p);
+        const bool hasData =
+            status != sfr.PeriodDataStatus.constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
+        bool found = false;
+        const ZSFR2PeriodData record = hasData ? sfr.ReadPeriodData(p, found) : ZSFR2PeriodData();
+        if (!found) {
+            if (hasData)
+                logText(log, tr("...The stream data of stress period %1 could not be read: the period %2.\r\n")
+                                 .arg(p + 1)
+                                 .arg(p == 0 ? tr("has no boundary conditions") : tr("reuses the previous one")));
+            out << itmpLine(p == 0 ? 0 : -1, p);
+            continue;
+        }
+        QStringList lines;
+        for (int n = 0; n < network.size(); ++n) {
+            const QString& id = network.at(n)->reach_id;
+            const int type = record.boundary_type.value(id, -1);
+            const QList<double> conc = record.reach_conc.value(id);
+            if (!record.boundary_type.contains(id) || !record.reach_conc.contains(id) || type < 0
+                || conc.size() < ModflowCell::MaximumSpecies)
+                continue;
+            QString line = QStringLiteral("%1 %2 ").arg(n + 1).arg(type);
+            for (const species& s : active)
+                line += QString::number(conc.value(s.index), 'G', 15) + QLatin1Char(' ');
+            if (lines.isEmpty())
+                line += QStringLiteral(" -- 8. ISFNBC, ISFBCTYP, (CBCSF(n), n=1, NCOMP)");
+            lines << line + QStringLiteral("\r\n");
+        }
+        out << itmpLine(lines.size(), p) << lines.join(QString());
+    }
+}
+
+// ---- Import ----
+
+bool Mt3dSFTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
+{
+    ZModflowSFR2Package* sfr = requiredStreams(log);
+    if (!sfr)
+        return true;
+    sfr->GetBasicSettingsXML();
+    GetBasicSettingsXML();
+    return importInputFile(log, fileName, QStringLiteral("sft"), true,
+                           [&](QTextStream& in, int unit) { return readFile(in, unit, *sfr, log); });
+}
+
+bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sfr, QTextStream* log)
+{
+    const int reachCount = sfr.GetSinkSourceCount();
+    QStringList network;
+    for (const ZModflowSFR2Cell* reach : sfr.reachesInFileOrder())
+        network << reach->reach_id;
+    const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
+    const int components = active.size();
+
+    const QStringList first = sftFields(in.readLine());
+    const bool countMatches = first.value(0).toInt() == reachCount;
+    logText(log, QStringLiteral("....Read 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR...[%1]\r\n").arg(readStatus(countMatches)));
+    if (!countMatches) {
+        logText(log, tr("    NSFINIT does not match the number of reaches defined in the SFR2 Package.\r\n"));
+        return false;
+    }
+    const QStringList second = sftFields(in.readLine());
+    const auto real = [&second](int i, double fallback) { return i < second.size() ? second.at(i).toDouble() : fallback; };
+    const auto whole = [&second](int i, int fallback) { return i < second.size() ? second.at(i).toInt() : fallback; };
+    wimp = real(1, 0.5);
+    wups = real(2, 1.0);
+    cclosesf = real(3, 0.1);
+    mxitersf = whole(4, 50);
+    iprtxmd = whole(6, 1);
+    const bool secondComplete = second.size() >= 7;
+    logText(log, QStringLiteral("....Read 2. ISFSOLV, WIMP, WUPS, CCLOSESF, MXITERSF, CRNTSF, IPRTXMD...[%1]\r\n")
+                     .arg(readStatus(secondComplete)));
+
+    bool lastRead = secondComplete;
+    const auto readArrays = [&](const char* label, void (ZModflowSFR2Package::*store)(int, const QList<double>&)) {
+        for (const species& s : active) {
+            QList<double> values;
+            try {
+                values = Mt3dArrayRecords::requireArray(*model, unit, in, reachCount, 1, QString::fromLatin1(label));
+                lastRead = true;
+            } catch (const ModflowReadError&) {
+                values = QVector<double>(reachCount, 0.0).toList();
+                lastRead = false;
+            }
+            logText(log, QStringLiteral("....Read %1 for Species %2...[%3]\r\n")
+                             .arg(QString::fromLatin1(label))
+                             .arg(s.index + 1)
+                             .arg(readStatus(lastRead)));
+            (sfr.*store)(s.index, values);
+        }
+    };
+    readArrays("3. CINITSF(NRCH)", &ZModflowSFR2Package::SetReachInitialConcentrations);
+    readArrays("4. DISPSF(NRCH)", &ZModflowSFR2Package::SetReachDispersionCoefficients);
+    if (!lastRead)
+        return false;
+
+    const QStringList fifth = sftFields(in.readLine());
+    logText(log, QStringLiteral("....Read 5. NOBSSF...[%1]\r\n").arg(readStatus(!fifth.isEmpty())));
+    if (fifth.isEmpty())
+        return false;
+    for (int i = 0; i < fifth.at(0).toInt(); ++i)
+        in.readLine();
+    logText(log, QStringLiteral("....Read 6. ISFNOBS...[OK]\r\n"));
+
+    QMap<QString, int> boundaries;
+    QMap<QString, QList<double>> concentrations;
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int p = 0; p < periods; ++p) {
+        const QStringList seventh = sftFields(in.readLine());
+        const bool accepted = isSftWholeNumber(seventh.value(0), true);
+        logText(log, QStringLiteral("....Read 7. NTMP for Period [%2]...[%1]\r\n").arg(readStatus(accepted)).arg(p + 1));
+        if (!accepted)
+            return false;
+        const int ntmp = seventh.at(0).toInt();
+        if (ntmp < 0) {
+            if (sfr.HasPeriodData(p)) {
+                bool found = false;
+                ZSFR2PeriodData record = sfr.ReadPeriodData(p, found);
+                record.boundary_type = boundaries;
+                record.reach_conc = concentrations;
+                sfr.SavePeriodData(p, record, false);
+            }
+            continue;
+        }
+        if (ntmp > 0)
+            sfr.includeConcInTransportModel = true;
+        boundaries.clear();
+        concentrations.clear();
+        const QString failed = QStringLiteral("....Read 8. ISFNBC, ISFBCTYP, (CBCSF(n), n=1, NCOMP)...[Falied]\r\n");
+        for (int i = 0; i < ntmp; ++i) {
+            const QString line = in.readLine();
+            const QStringList fields = sftFields(line);
+            if (fields.size() < components + 2) {
+                logText(log, failed + tr("    At leat %1 values are expected in the following line\r\n").arg(components + 2)
+                                 + line + QStringLiteral("\r\n"));
+                return false;
+            }
+            if (!isSftWholeNumber(fields.at(0), false)) {
+                logText(log, failed + tr("    First value of the following line must be greater or equal to zero\r\n%1\r\n")
+                                          .arg(line));
+                return false;
+            }
+            QList<double> conc = QVector<double>(ModflowCell::MaximumSpecies, 0.0).toList();
+            for (int m = 0; m < components; ++m)
+                if (active.at(m).index >= 0 && active.at(m).index < conc.size())
+                    conc[active.at(m).index] = fields.at(m + 2).toDouble();
+            const int position = fields.at(0).toInt() - 1;
+            if (position < 0 || position >= network.size())
+                continue;
+            boundaries.insert(network.at(position), fields.at(1).toInt());
+            concentrations.insert(network.at(position), conc);
+        }
+        logText(log, QStringLiteral("....Read 8. ISFNBC, ISFBCTYP, (CBCSF(n), n=1, NCOMP)...[OK]\r\n"));
+        bool found = false;
+        ZSFR2PeriodData record = sfr.ReadPeriodData(sfr.GetEffectivePeriod(p), found);
+        record.boundary_type = boundaries;
+        record.reach_conc = concentrations;
+        sfr.SavePeriodData(p, record, true);
+        sfr.SetBasicSettingsXML();  // the period's status with it
+    }
+    return true;
+}
+
+// ---- Settings ----
 
 void Mt3dSFTPackage::writeDetails(QXmlStreamWriter& writer) const
 {
     RecordXml::write(writer, "wimp", wimp);
     RecordXml::write(writer, "wups", wups);
     RecordXml::write(writer, "cclosesf", cclosesf);
+    RecordXml::write(writer, "crntsf", crntsf);
     RecordXml::write(writer, "mxitersf", mxitersf);
     RecordXml::write(writer, "iprtxmd", iprtxmd);
+    RecordXml::write(writer, "isfsolv", isfsolv);
 }
 
 void Mt3dSFTPackage::readDetails(const QXmlStreamAttributes& attributes)
 {
     const RecordXml::Reader visit{attributes};
+    visit("crntsf", crntsf);
     visit("wimp", wimp);
     visit("wups", wups);
     visit("cclosesf", cclosesf);
     visit("mxitersf", mxitersf);
     visit("iprtxmd", iprtxmd);
+    visit("isfsolv", isfsolv);
 }

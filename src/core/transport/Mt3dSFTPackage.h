@@ -2,28 +2,57 @@
 
 #include "transport/Mt3dPackage.h"
 
-// The streamflow transport package (MT3D-USGS): the solver settings the transport settings
-// dialog edits. Its reach data, input file and import come with the package's own work.
+#include <QList>
+
+class ZModflowSFR2Cell;
+class ZModflowSFR2Package;
+
+// The streamflow transport package (MT3D-USGS): its solver settings and the input file "mt3d.sft"
+// written from, and read back into, the reaches and stress periods of the flow model's SFR2
+// package (initial concentrations and dispersion coefficients per reach and species, gage reaches
+// as observation reaches, boundary types and concentrations per period).
 class Mt3dSFTPackage : public Mt3dPackage
 {
     Q_OBJECT
 
 public:
+    static constexpr int kUnit = 19;
+    static constexpr int kObservationUnit = 60;
+
     Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport);
 
-    // Not read yet: logs that the file was left alone and answers false.
-    bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
+    // Under MT3D-USGS with an active SFR2 package and this package active: the SFT line, and the
+    // observation file's "DATA" line on unit 60 when a reach is gaged.
     QString GetNameFileEntry() override;
+    // Whether the model has the SFR2 package this package needs (an inactive package passes).
+    bool CheckModelData(QTextStream* log) override;
+    // -1 without the build flag or without an active SFR2 package.
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    // True without an active SFR2 package (after a log line); false when a record is refused.
+    bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
+    // The SFR2 reaches whose gage flag is set.
+    int GetNumberOfObservationReaches() const;
 
+    qint32 isfsolv = 1;
     double wimp = 0.5;
     double wups = 1.0;
-    double cclosesf = 1e-6;
-    qint32 mxitersf = 10;
-    qint32 iprtxmd = 0;
+    double cclosesf = 0.1;
+    qint32 mxitersf = 50;
+    double crntsf = 0.75;
+    qint32 iprtxmd = 1;
 
 protected:
     bool hasDetails() const override { return true; }
     void writeDetails(QXmlStreamWriter& writer) const override;
     void readDetails(const QXmlStreamAttributes& attributes) override;
     QString settingsOwner() const override { return QStringLiteral("Mt3dSFTPackage::GetBasicSettingsXML"); }
+
+private:
+    ZModflowSFR2Package* streams() const;
+    // Logs why nothing is done without an active SFR2 package; null then.
+    ZModflowSFR2Package* requiredStreams(QTextStream* log) const;
+    void writeFile(QTextStream& out, ZModflowSFR2Package& sfr, QTextStream* log);
+    void writePeriods(QTextStream& out, ZModflowSFR2Package& sfr, const QList<const ZModflowSFR2Cell*>& network,
+                      QTextStream* log);
+    bool readFile(QTextStream& in, int unit, ZModflowSFR2Package& sfr, QTextStream* log);
 };

@@ -24,6 +24,8 @@
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 #include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSTRPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
@@ -68,6 +70,10 @@ bool editCurrentCellOf(ZObjectData* object)
         areal->EditCurrentCell();
     else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(object))
         reservoirs->EditCurrentCell();
+    else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(object))
+        streams->EditCurrentCell();
+    else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(object))
+        routing->EditCurrentCell();
     else if (auto* wells = dynamic_cast<ZModflowWELPackage*>(object))
         wells->EditCurrentCell();
     else if (auto* records = dynamic_cast<ZModflowListPackageBase*>(object))

@@ -3,6 +3,8 @@
 #include "model/XModflowItem.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSTRPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -105,6 +107,10 @@ bool XModflowItem::ShowEqualValueCells()
     // The reservoir cells of a column and row count whatever layer they are attributed to.
     else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(package))
         values = reservoirs->highlightValues();
+    else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(package))
+        values = streams->LayerHighlightValues(m_model->currentLayer);
+    else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(package))
+        values = routing->LayerHighlightValues(m_model->currentLayer);
     if (values.isEmpty()) {
         values.reserve(dis->NCOL * dis->NROW);
         for (int row = 0; row < dis->NROW; ++row)

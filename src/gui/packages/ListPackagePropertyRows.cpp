@@ -6,6 +6,7 @@
 #include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSTRPackage.h"
 
 #include <QIcon>
@@ -39,6 +40,8 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
         rows = streams->CellInfoRows(cellIndex);
     else if (areal)
         rows = areal->CellInfoRows(cellIndex);
+    else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(package))
+        rows = routing->CellInfoRows(cellIndex);
     if (rows.isEmpty())
         return;
     const bool open =
@@ -60,7 +63,7 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
             table->setSpan(at, 0, 1, 2);
         } else {
             // An array's row explains the array on both cells; a record's field only on its value.
-            properties->SetLabelItem(at, 0, r.label, open, &member, areal ? r.toolTip : QString());
+            properties->SetLabelItem(at, 0, r.label, open, &member, areal ? r.toolTip : r.labelToolTip);
             properties->SetLabelItem(at, 1, r.value, open, nullptr, r.toolTip);
             if (r.greyed)
                 for (int column : {0, 1})

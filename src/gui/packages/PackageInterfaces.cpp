@@ -24,6 +24,8 @@
 #include "packages/ModflowRIVDialog.h"
 #include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowSIPDialog.h"
+#include "packages/ModflowSTRDialog.h"
+#include "packages/ModflowSTRPolylineDialog.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -39,6 +41,9 @@
 #include "packages/XModflowModelRESItem.h"
 #include "packages/XModflowModelRIVItem.h"
 #include "packages/XModflowModelRIVSettingTable.h"
+#include "packages/XModflowModelSTRItem.h"
+#include "packages/XModflowModelSTRSettingTable.h"
+#include "packages/XModflowModelSFR2Item.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -165,6 +170,13 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& res = rows[int(Kind::RES)];
     res.cellEditor = [] { ZModflowRESPackage::setEditors(ModflowRESDialog::edit, ModflowRESPolygonDialog::edit); };
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
+
+    Row& str = rows[int(Kind::STR)];
+    str.cellEditor = [] { ZModflowSTRPackage::setReachEditor(ModflowSTRDialog::edit); };
+    str.shapeEditor = [] { ZModflowSTRPackage::setVertexEditor(ModflowSTRPolylineDialog::edit); };
+    str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
+    str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
+    rows[int(Kind::SFR2)].treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
 
     Row& evt = rows[int(Kind::EVT)];
     evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };

@@ -26,6 +26,8 @@
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ZModflowSTRPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "tree/XItem.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
@@ -738,12 +740,24 @@ void XSDialog::sectionListChanged()
         WaitScope wait;
         auto* array = dynamic_cast<ZModflowAquiferProperty*>(package);
         auto* records = dynamic_cast<ZModflowListPackageBase*>(package);
+        auto* routing = dynamic_cast<ZModflowSFR2Package*>(package);
         if (copySliceAction->isChecked() && records) {
             // A list package copies the records of the old section onto the new one and stores them.
             if (mode == 1)
                 records->CopyColumnData(period, species, old, fresh);
             else
                 records->CopyRowData(period, species, old, fresh);
+        } else if (auto* strReaches = dynamic_cast<ZModflowSTRPackage*>(package); copySliceAction->isChecked() && strReaches) {
+            // The stream reaches of the old section replace those of the new one, stored at once.
+            if (mode == 1)
+                strReaches->CopyColumnSection(period, species, old, fresh);
+            else
+                strReaches->CopyRowSection(period, species, old, fresh);
+        } else if (copySliceAction->isChecked() && routing) {
+            if (mode == 1)
+                routing->CopyColumnData(period, species, old, fresh);
+            else
+                routing->CopyRowData(period, species, old, fresh);
         } else if (copySliceAction->isChecked() && array) {
             // The loaded section is stored under the new index as well.
             if (mode == 1) {

@@ -1,6 +1,7 @@
 // The evapotranspiration-segments package on a 3 x 2 grid: the segment arrays in storage and in
 // the value index, the input file and the import of ETS files.
 #include "core/model/SmallGridProject.h"
+#include "core/packages/BasicPackagesProject.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowETSPackage.h"

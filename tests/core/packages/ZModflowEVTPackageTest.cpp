@@ -3,6 +3,7 @@
 #include "app/ZDatabase.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowEVTPackage.h"
 #include "support/PestParameters.h"

@@ -127,7 +127,7 @@ TEST_F(Mt3dModelImportTest, BasicTransportComesFirstThenNameFileOrder)
     EXPECT_GE(btn, 0) << log.toStdString();
     EXPECT_GT(dsp, btn);
     EXPECT_GT(adv, dsp);
-    EXPECT_TRUE(log.contains("The SFT file is not imported yet: skipped.")) << "and the walk goes on";
+    EXPECT_TRUE(log.contains("The required SFR2 package has not been defined.")) << "and the walk goes on";
     ASSERT_FALSE(interaction.questions.isEmpty());
     EXPECT_TRUE(interaction.questions.last().startsWith("The data sets of selected model has been imported successfully."));
 

@@ -23,17 +23,14 @@ using Info = ZModflowData::PackageKindInfo;
 
 TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKindItsEditors)
 {
+    registerBasicPackageFactories();
     const QList<Kind> treeKinds =
         ZModflowData::packageKindsWhere([](const Info& info) { return !info.treeCaption.isEmpty(); });
-    registerBasicPackageFactories();
-    // Kinds whose package class is built ahead of its tree item (the stream packages' items
-    // come with their reach dialogs); their menu entries stay disabled until then.
-    const QList<Kind> awaitingTreeItem = {Kind::STR, Kind::SFR2};
     int built = 0;
     for (Kind kind : treeKinds) {
         const Info& info = ZModflowData::packageKindInfo(kind);
         const PackageInterfaces::Row& row = PackageInterfaces::of(kind);
-        if (!info.create || awaitingTreeItem.contains(kind))
+        if (!info.create)
             continue;
         ++built;
         EXPECT_TRUE(row.treeItem) << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";

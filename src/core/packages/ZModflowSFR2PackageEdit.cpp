@@ -1,0 +1,369 @@
+// Reach editing of the streamflow-routing package: the reach dialog on a cell of the map or of a
+// section, paste of copied reaches, copies of rows, columns and layers, the period changes, Reset
+// and the polyline vertex dialog.
+#include "packages/ZModflowSFR2Package.h"
+
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/GuidKey.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kReachTable = QStringLiteral("ModelData");
+
+ZModflowSFR2Package::ReachEditor& installedReachEditor()
+{
+    static ZModflowSFR2Package::ReachEditor editor;
+    return editor;
+}
+
+ZModflowSFR2Package::VertexEditor& installedVertexEditor()
+{
+    static ZModflowSFR2Package::VertexEditor editor;
+    return editor;
+}
+
+}  // namespace
+
+void ZModflowSFR2Package::setEditors(const ReachEditor& reachEditor, const VertexEditor& vertexEditor)
+{
+    installedReachEditor() = reachEditor;
+    installedVertexEditor() = vertexEditor;
+}
+
+// ---- Helpers ----
+
+// Drops the reaches the test picks, with their entries in the period record.
+void ZModflowSFR2Package::removeReachesWhere(const std::function<bool(const ZModflowSFR2Cell&)>& picked,
+                                             ZSFR2PeriodData& record)
+{
+    for (auto it = Reaches.begin(); it != Reaches.end();) {
+        if (picked(*it)) {
+            record.boundary_type.remove(it->reach_id);
+            record.reach_conc.remove(it->reach_id);
+            it = Reaches.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ZModflowSFR2Package::removeReachesAt(int layer, int row, int column)
+{
+    removeReachesWhere(
+        [=](const ZModflowSFR2Cell& r) { return r.Layer == layer && r.Row == row && r.Column == column; },
+        m_PeriodData);
+}
+
+// A copy gets an id of its own and, in the record, the entries its source has.
+void ZModflowSFR2Package::renewReachId(ZModflowSFR2Cell& copy, ZSFR2PeriodData& record)
+{
+    const QString sourceId = copy.reach_id;
+    copy.reach_id = createGuidKey();
+    if (record.reach_conc.contains(sourceId))
+        record.reach_conc.insert(copy.reach_id, record.reach_conc.value(sourceId));
+    if (record.boundary_type.contains(sourceId))
+        record.boundary_type.insert(copy.reach_id, record.boundary_type.value(sourceId));
+}
+
+// The copied reaches become the cell's reaches under new ids; the loaded period's entries of
+// each copied reach go with its copy, the source keeps its own.
+bool ZModflowSFR2Package::pasteReaches(QList<ZModflowSFR2Cell>& source, int layer, int row, int column)
+{
+    removeReachesAt(layer, row, column);
+    for (ZModflowSFR2Cell& reach : source) {
+        reach.Layer = layer;
+        reach.Row = row;
+        reach.Column = column;
+        updateCellIndices(reach);
+        renewReachId(reach, m_PeriodData);
+    }
+    Reaches += source;
+    RefreshDisplayCells(model->currentStressPeriod);
+    setModifiedFlags();
+    return true;
+}
+
+bool ZModflowSFR2Package::runReachEditor(ReachEditRequest& request)
+{
+    if (!model || !installedReachEditor() || !installedReachEditor()(*this, request))
+        return false;
+    // Only reaches with a segment number are kept, at their cells' present indices.
+    QList<ZModflowSFR2Cell> kept;
+    for (ZModflowSFR2Cell reach : request.reaches)
+        if (reach.iseg > 0) {
+            updateCellIndices(reach);
+            kept.append(reach);
+        }
+    request.reaches = kept;
+    return true;
+}
+
+// The accepted reaches replace the cell's reaches and carry their period entries.
+void ZModflowSFR2Package::takeEditedReaches(QList<ZModflowSFR2Cell>& target, QList<ZModflowSFR2Cell> edited,
+                                            int layer, int row, int column)
+{
+    setModifiedFlags();
+    removeReachesAt(layer, row, column);
+    target = edited;
+    for (const ZModflowSFR2Cell& reach : qAsConst(target)) {
+        m_PeriodData.reach_conc.insert(reach.reach_id, reach.conc);
+        m_PeriodData.boundary_type.insert(reach.reach_id, reach.boundaryType);
+        Reaches.append(reach);
+    }
+}
+
+void ZModflowSFR2Package::showCurrentCell()
+{
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+}
+
+// ---- The reach dialog on a cell ----
+
+void ZModflowSFR2Package::EditCurrentCell()
+{
+    if (!model)
+        return;
+    const int layer = model->currentLayer, row = model->currentRow, column = model->currentColumn;
+    ReachEditRequest request;
+    request.reaches = reachesAt(column, row, layer);
+    if (request.reaches.isEmpty())
+        request.reaches.append(newReachAt(layer, row, column));
+    if (!runReachEditor(request))
+        return;
+    takeEditedReaches(m_CurrentCellReaches, request.reaches, layer, row, column);
+    RefreshDisplayCells(model->currentStressPeriod);
+    WriteSettingsXML();
+    if (item)
+        item->updateObject(false);
+    showCurrentCell();
+}
+
+void ZModflowSFR2Package::editSectionCell(QList<ZModflowSFR2Cell>& sectionReaches,
+                                          const std::function<void()>& redrawView, int layer, int row, int column)
+{
+    if (!model)
+        return;
+    ReachEditRequest request;
+    request.reaches = reachesAt(column, row, layer);
+    if (request.reaches.isEmpty())
+        request.reaches.append(newReachAt(model->currentLayer, model->currentRow, model->currentColumn));
+    if (!runReachEditor(request))
+        return;
+    takeEditedReaches(sectionReaches, request.reaches, layer, row, column);
+    RefreshDisplayCells(model->currentStressPeriod);
+    WriteSettingsXML();
+    if (layer == model->currentLayer && item)
+        item->updateObject(false);
+    if (redrawView)
+        redrawView();
+    if (layer == model->currentLayer && row == model->currentRow && column == model->currentColumn && model->modelItem)
+        model->modelItem->ShowData(model->GetCellIndex3D(column, row, layer));
+}
+
+void ZModflowSFR2Package::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
+{
+    editSectionCell(m_RowSectionReaches, redrawView, layer, row, column);
+}
+
+void ZModflowSFR2Package::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
+                                                int column)
+{
+    editSectionCell(m_ColumnSectionReaches, redrawView, layer, row, column);
+}
+
+// ---- Paste ----
+
+bool ZModflowSFR2Package::SetCurrentCellValue()
+{
+    return model && pasteReaches(m_CurrentCellReaches, model->currentLayer, model->currentRow, model->currentColumn);
+}
+
+bool ZModflowSFR2Package::SetRowSectionCellValue(int layer, int row, int column)
+{
+    return model && pasteReaches(m_RowSectionReaches, layer, row, column);
+}
+
+bool ZModflowSFR2Package::SetColumnSectionCellValue(int layer, int row, int column)
+{
+    return model && pasteReaches(m_ColumnSectionReaches, layer, row, column);
+}
+
+// ---- Rows, columns and layers ----
+
+// The reaches of one row (column) onto another: the copies get ids of their own and the period's
+// entries of their sources, so that an edit of one does not change the other.
+void ZModflowSFR2Package::copySlice(int period, int from, int to, int ZModflowSFR2Cell::*place)
+{
+    if (from == to)
+        return;
+    QList<ZModflowSFR2Cell> copies;
+    for (const ZModflowSFR2Cell& reach : qAsConst(Reaches))
+        if (reach.*place == from) {
+            ZModflowSFR2Cell copy = reach;
+            copy.*place = to;
+            updateCellIndices(copy);
+            copies.append(copy);
+        }
+    removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.*place == to; }, m_PeriodData);
+    for (ZModflowSFR2Cell& copy : copies)
+        renewReachId(copy, m_PeriodData);
+    Reaches += copies;
+    if (period >= 0)
+        SavePeriodData(period, m_PeriodData, true);
+    RefreshDisplayCells(period);
+}
+
+void ZModflowSFR2Package::CopyRowData(int period, int, int fromRow, int toRow)
+{
+    copySlice(period, fromRow, toRow, &ZModflowSFR2Cell::Row);
+}
+
+void ZModflowSFR2Package::CopyColumnData(int period, int, int fromColumn, int toColumn)
+{
+    copySlice(period, fromColumn, toColumn, &ZModflowSFR2Cell::Column);
+}
+
+bool ZModflowSFR2Package::CopyLayerData(int period, int, int fromLayer, int toLayer)
+{
+    // A layer copied onto itself would lose its reaches before they are copied.
+    if (fromLayer == toLayer)
+        return false;
+    modified = true;
+    const QString polylineRow = key + QStringLiteral("_polylinesXML");
+    QByteArray shapes;
+    if (ZModflowUtility::readByteArray(modelId(), kReachTable, polylineRow, fromLayer, period, -1, shapes))
+        ZModflowUtility::writeByteArray(modelId(), kReachTable, polylineRow, toLayer, period, -1, shapes);
+    bool found = false;
+    ZSFR2PeriodData record = ReadPeriodData(GetEffectivePeriod(period), found);
+    removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.Layer == toLayer; }, record);
+    QList<ZModflowSFR2Cell> copies;
+    for (const ZModflowSFR2Cell& reach : qAsConst(Reaches))
+        if (reach.Layer == fromLayer) {
+            ZModflowSFR2Cell copy = reach;
+            copy.Layer = toLayer;
+            updateCellIndices(copy);
+            renewReachId(copy, record);
+            copies.append(copy);
+        }
+    Reaches += copies;
+    const bool saved = SavePeriodData(period, record, true);
+    loadedPeriod = -1;
+    return saved;
+}
+
+// ---- Periods and the whole package ----
+
+void ZModflowSFR2Package::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
+{
+    const bool edited = model && model->editingData == this;
+    if (edited)
+        SaveData(oldPeriod, layer, species);
+    LoadData(newPeriod, layer, species, true, true);
+    if (edited)
+        showCurrentCell();
+}
+
+bool ZModflowSFR2Package::DeletePeriodData(int period)
+{
+    m_PeriodData.clear();
+    return ZModflowFlowPackage::DeletePeriodData(period);
+}
+
+void ZModflowSFR2Package::clearData()
+{
+    m_PeriodData.clear();
+    m_CurrentCellReaches.clear();
+    Reaches.clear();
+    ZModflowFlowPackage::clearData();
+}
+
+// ---- Reset ----
+
+void ZModflowSFR2Package::Reset()
+{
+    if (!model)
+        return;
+    ReachEditRequest request;
+    request.reset = true;
+    request.reaches = reachesAt(model->currentColumn, model->currentRow, model->currentLayer);
+    if (request.reaches.isEmpty())
+        request.reaches.append(newReachAt(model->currentLayer, model->currentRow, model->currentColumn));
+    request.segments = m_PeriodData.segment_data;
+    if (!runReachEditor(request))
+        return;
+    setModifiedFlags();
+    m_PeriodData.segment_data = request.segments;
+    int ncol = 0, nrow = 0, nlay = 0;
+    model->GetModelSize(ncol, nrow, nlay);
+    const auto appendCopy = [this](const ZModflowSFR2Cell& from, int layer, int row, int column) {
+        ZModflowSFR2Cell copy = from;
+        copy.Layer = layer;
+        copy.Row = row;
+        copy.Column = column;
+        copy.reach_id = createGuidKey();
+        updateCellIndices(copy);
+        m_PeriodData.reach_conc.insert(copy.reach_id, from.conc);
+        m_PeriodData.boundary_type.insert(copy.reach_id, from.boundaryType);
+        Reaches.append(copy);
+    };
+    if (request.applyScope == 1) {
+        Reaches.clear();
+        for (int layer = 0; layer < nlay; ++layer)
+            for (int row = 0; row < nrow; ++row)
+                for (int column = 0; column < ncol; ++column)
+                    for (const ZModflowSFR2Cell& from : qAsConst(request.reaches))
+                        appendCopy(from, layer, row, column);
+    } else {
+        const int layer = model->currentLayer;
+        removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.Layer == layer; }, m_PeriodData);
+        for (int row = 0; row < nrow; ++row)
+            for (int column = 0; column < ncol; ++column)
+                for (const ZModflowSFR2Cell& from : qAsConst(request.reaches))
+                    appendCopy(from, from.Layer, row, column);
+    }
+    WriteSettingsXML();
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    showCurrentCell();
+}
+
+// ---- The polyline vertex dialog ----
+
+// The dialog edits a copy in which the vertex holds every value (missing ones shown as 0); the
+// polyline itself changes only when the dialog is accepted.
+void ZModflowSFR2Package::EditPolylineVertexData()
+{
+    int local = -1;
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size() || !installedVertexEditor()) {
+        emit PolylineChanged();
+        return;
+    }
+    VertexEditRequest request;
+    request.polyline = *polyline;
+    request.vertex = local;
+    if (request.polyline.properties.isEmpty())
+        request.polyline.properties.append(0);
+    QList<double>& values = request.polyline.vertices[local].values;
+    while (values.size() < shapeValueCount)
+        values.append(ModflowCell::NoValue);
+    for (double& value : values)
+        if (value == ModflowCell::NoValue)
+            value = 0.0;
+    if (installedVertexEditor()(*this, request)) {
+        *polyline = request.polyline;
+        if (!modified && request.modified)
+            modified = true;
+        if (modified && appContext())
+            appContext()->modified = true;
+        WriteSettingsXML();
+    }
+    emit PolylineChanged();
+}

@@ -1,0 +1,449 @@
+// The streamflow-routing package's exchange with files: the ".SFR2Cells" reach file, one reach
+// attribute from a 2-D array file, the reach shapefile, the attribute values of a cell and the
+// rows of the property table.
+#include "packages/ZModflowSFR2Package.h"
+
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/ShapefileExport.h"
+#include "common/UserInteraction.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "packages/ListDataTools.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+const char* const kAttributeLabels[ZModflowSFR2Package::kAttributeCount] = {
+    "Reach Length [L]",
+    "Stream Slope [-]",
+    "Top Elevation of the Streambed [L]",
+    "Thickness of the Streambed [L]",
+    "Streambed Hydraulic Conductivity [L/T]",
+    "Saturated Volumetric Water Content [-]",
+    "Initial Volumetric Water Content [-]",
+    "Brooks-Corey Exponent [-]",
+    "Vertical Saturated Hydraulic Conductivity [L/T]",
+    "Gage [0/1]",
+    "Parameter Number (PEST) [-]",
+};
+
+double ZModflowSFR2Cell::*const kRealAttributes[] = {
+    &ZModflowSFR2Cell::rchlen, &ZModflowSFR2Cell::slope, &ZModflowSFR2Cell::strtop,
+    &ZModflowSFR2Cell::strthick, &ZModflowSFR2Cell::strhc1, &ZModflowSFR2Cell::thts,
+    &ZModflowSFR2Cell::thti, &ZModflowSFR2Cell::eps, &ZModflowSFR2Cell::uhc,
+};
+constexpr int kRealAttributeCount = 9;
+
+const QString kReachFileMarker = QStringLiteral("#Reaches of SFR2 Package");
+
+QString reachReal(double value)
+{
+    return QString::number(value, 'G', 15);
+}
+
+QString speciesLine(const QList<double>& values)
+{
+    QString line;
+    for (int i = 0; i < ModflowCell::MaximumSpecies; ++i)
+        line += reachReal(values.value(i, 0.0)) + QLatin1Char(',');
+    return line;
+}
+
+QStringList reachFields(const QString& line)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s\\t]"));
+    return line.split(separators, Qt::SkipEmptyParts);
+}
+
+// One value per species slot: a short line leaves the remaining slots at 0, further values are
+// not read.
+QList<double> speciesValues(const QString& line)
+{
+    const QStringList fields = reachFields(line);
+    QList<double> values;
+    for (int i = 0; i < ModflowCell::MaximumSpecies; ++i)
+        values.append(fields.value(i).toDouble());
+    return values;
+}
+
+QString rowNumber(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
+QString speciesText(const QList<double>& values, int precision)
+{
+    QStringList texts;
+    for (double value : values)
+        texts << QString::number(value == ModflowCell::NoValue ? 0.0 : value, 'g', precision);
+    return texts.join(QStringLiteral(", "));
+}
+
+void fillSpecies(QList<double>& values, double with)
+{
+    while (values.size() < ModflowCell::MaximumSpecies)
+        values.append(with);
+}
+
+}  // namespace
+
+// ---- Attributes ----
+
+double ZModflowSFR2Package::attribute(const ZModflowSFR2Cell& reach, int k)
+{
+    if (k >= 0 && k < kRealAttributeCount)
+        return reach.*kRealAttributes[k];
+    if (k == kGageAttribute)
+        return reach.isObservationPoint ? 1.0 : 0.0;
+    if (k == kParameterAttribute)
+        return reach.parameterNumber;
+    return 0.0;
+}
+
+void ZModflowSFR2Package::setAttribute(ZModflowSFR2Cell& reach, int k, double value)
+{
+    if (k >= 0 && k < kRealAttributeCount)
+        reach.*kRealAttributes[k] = value;
+    else if (k == kGageAttribute)
+        reach.isObservationPoint = value != 0.0;
+    else if (k == kParameterAttribute)
+        reach.parameterNumber = int(value);  // truncated toward zero
+}
+
+double ZModflowSFR2Package::GetCellValue(int index3D, int k)
+{
+    for (const ZModflowSFR2Cell& reach : qAsConst(Reaches))
+        if (reach.cellindex3D == index3D)
+            return attribute(reach, k);
+    return 0.0;
+}
+
+// ---- What the data dialogs list ----
+
+ZObjectData::KeyLabelList ZModflowSFR2Package::getVariables(int, int, int)
+{
+    KeyLabelList variables;
+    for (const char* label : kAttributeLabels)
+        variables.append({QString::fromLatin1(label), QStringLiteral("notused")});
+    return variables;
+}
+
+ZObjectData::KeyLabelList ZModflowSFR2Package::getImportVariables()
+{
+    return KeyLabelList{{QStringLiteral("Streams"), QStringLiteral("Streams")}} + getVariables(0, 0, 0);
+}
+
+ZObjectData::KeyLabelList ZModflowSFR2Package::getExportVariables()
+{
+    return {{QStringLiteral("Streams"), QStringLiteral("Streams")}};
+}
+
+ZObjectData::FilterFormatList ZModflowSFR2Package::getImportFormats()
+{
+    return {{QStringLiteral("All Stream Cells (*.SFR2Cells)"), kReachFileFormat},
+            {QCoreApplication::translate("ZModflowSFR2Package", "2D Matrix (*.2DMatrix)"), 0},
+            {QCoreApplication::translate("ZModflowSFR2Package", "2D Modflow Array (*.2DArray)"), 1}};
+}
+
+ZObjectData::FilterFormatList ZModflowSFR2Package::getExportFormats()
+{
+    return {{QStringLiteral("All Stream Cells (*.SFR2Cells)"), kReachFileFormat}};
+}
+
+QList<int> ZModflowSFR2Package::GetExportFields()
+{
+    QList<int> formats;
+    for (const auto& format : getImportFormats().mid(1))
+        formats.append(format.second);
+    return formats;
+}
+
+QMap<int, QList<int>> ZModflowSFR2Package::GetImportFields()
+{
+    QMap<int, QList<int>> fields;
+    const int count = getImportVariables().size();
+    for (int i = 0; i < count; ++i)
+        fields.insert(i, i == 0 ? QList<int>{kReachFileFormat} : GetExportFields());
+    return fields;
+}
+
+// ---- The reach file ----
+
+bool ZModflowSFR2Package::exportToFile(const QString& fileName, int, int, const QList<double>&)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
+        return false;
+    }
+    try {
+        QTextStream out(&file);
+        out << kReachFileMarker << " -- Exported from Gravale\r\n"
+            << "1.0 -- file version\r\n"
+            << Reaches.size() << " -- number of stream cell instances\r\n";
+        for (int i = 0; i < Reaches.size(); ++i) {
+            const ZModflowSFR2Cell& reach = Reaches.at(i);
+            QStringList fields{QString::number(reach.Layer + 1), QString::number(reach.Row + 1),
+                               QString::number(reach.Column + 1), QString::number(reach.iseg),
+                               QString::number(reach.ireach)};
+            for (int k = 0; k < kRealAttributeCount; ++k)
+                fields << reachReal(reach.*kRealAttributes[k]);
+            fields << QString::number(reach.parameterNumber);
+            fields << (i == 0 ? QStringLiteral("-- Layer,Row,Column,iseg,ireach,rchlen,slope,strtop,strthick,strhc1,"
+                                               "thts,thti,eps,uhc,ParameterNumber")
+                              : QString());
+            out << fields.join(QLatin1Char(',')) << "\r\n"
+                << speciesLine(reach.dispsf) << "\r\n"
+                << speciesLine(reach.cinitsf) << "\r\n";
+        }
+        out.flush();
+        return out.status() == QTextStream::Ok && file.flush();
+    } catch (...) {
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+    }
+    return false;
+}
+
+bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    if (!model)
+        return false;
+    int ncol = 0, nrow = 0, nlay = 0;
+    model->GetModelSize(ncol, nrow, nlay);
+    try {
+        QTextStream in(&file);
+        bool marked = false;
+        while (!in.atEnd()) {
+            const QString line = in.readLine().toUpper();
+            marked = marked || line.contains(kReachFileMarker.toUpper());
+            if (!line.simplified().isEmpty() && !line.startsWith(QLatin1Char('#')))
+                break;  // the version line
+        }
+        if (!marked) {
+            UserInteraction::error(QStringLiteral("The file does not contain stream data."));
+            return false;
+        }
+        Reaches.clear();
+        const QString countLine = in.readLine();
+        const int count = reachFields(countLine).value(0).toInt();
+        for (int i = 0; i < count && !in.atEnd(); ++i) {
+            const QString line = in.readLine();
+            const QStringList fields = reachFields(line);
+            if (line.startsWith(QLatin1Char('#')) || fields.size() < 15)
+                continue;
+            ZModflowSFR2Cell reach;
+            reach.Layer = fields.at(0).toInt() - 1;
+            reach.Row = fields.at(1).toInt() - 1;
+            reach.Column = fields.at(2).toInt() - 1;
+            reach.iseg = fields.at(3).toInt();
+            reach.ireach = fields.at(4).toInt();
+            for (int k = 0; k < kRealAttributeCount; ++k)
+                reach.*kRealAttributes[k] = fields.at(5 + k).toDouble();
+            reach.parameterNumber = fields.at(14).toInt();
+            reach.dispsf = speciesValues(in.readLine());
+            reach.cinitsf = speciesValues(in.readLine());
+            if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0
+                || reach.Column >= ncol)
+                continue;
+            updateCellIndices(reach);
+            Reaches.append(reach);
+            modified = true;
+        }
+    } catch (...) {
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+        return false;
+    }
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    return true;
+}
+
+// ---- One attribute from a 2-D array ----
+
+bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, int variable, int operation,
+                                           const QString& text)
+{
+    if (variable <= 0 || variable > kAttributeCount || !model)
+        return false;
+    const int k = variable - 1;
+    int ncol = 0, nrow = 0, nlay = 0;
+    model->GetModelSize(ncol, nrow, nlay);
+    currentValues = QVector<double>(ncol * nrow, ModflowCell::NoValue).toList();
+    for (ZModflowSFR2Cell& reach : Reaches)
+        updateCellIndices(reach);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    bool read = true;
+    try {
+        QTextStream in(&file);
+        if (format == 0)
+            read = Import2DMatrix(in, ShapeValueApplication::Replace, text);
+        else if (format == 1)
+            read = Import2DModflowArray(in, ShapeValueApplication::Replace, text);
+    } catch (...) {
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+        read = false;
+    }
+    const QList<double> cellValues = currentValues;
+    currentValues.clear();
+    // A file read in part changes no reach.
+    if (!read || cellValues.size() != ncol * nrow)
+        return false;
+    for (ZModflowSFR2Cell& reach : Reaches) {
+        if (reach.Layer != model->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= cellValues.size())
+            continue;
+        const double x = cellValues.at(reach.cellindex2D);
+        if (x != ModflowCell::NoValue)
+            setAttribute(reach, k, ShapeValueApplication::combine(operation, attribute(reach, k), x));
+    }
+    modified = true;
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    return true;
+}
+
+bool ZModflowSFR2Package::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
+                                     int firstRow, int firstColumn, int lastRow, int lastColumn, int, double, bool,
+                                     double, const QString& area, const ZModflowShapeCells::Progress&)
+{
+    startRow = firstRow;
+    startColumn = firstColumn;
+    endRow = lastRow;
+    endColumn = lastColumn;
+    const bool imported = parameterIndex == 0 ? ImportReachFile(fileName)
+                                              : ImportReachArray(fileName, format, parameterIndex, manipulation, area);
+    if (model && model->modelItem)
+        model->modelItem->ShowData(-1);
+    return imported;
+}
+
+// ---- The shapefile ----
+
+bool ZModflowSFR2Package::ExportReachesToShapefile(const QString& fileName)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    const bool loadedHere = model->editingData != this;
+    if (loadedHere)
+        LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
+    const QList<ListDataTools::ShapefileColumn> columns{
+        {"segment", false}, {"reach", false}, {"rchlen", true}, {"slope", true},  {"strtop", true}, {"strthick", true},
+        {"strhc1", true},   {"thts", true},   {"thti", true},   {"eps", true},    {"uhc", true},    {"pn", false}};
+    QList<ListDataTools::ShapefileCell> cells;
+    for (const ZModflowSFR2Segment& segment : qAsConst(m_PeriodData.segment_data)) {
+        std::map<int, const ZModflowSFR2Cell*> byNumber;  // of equal numbers the last in the list
+        for (const ZModflowSFR2Cell& reach : qAsConst(Reaches))
+            if (reach.iseg == segment.nseg)
+                byNumber[reach.ireach] = &reach;
+        for (const auto& entry : byNumber) {
+            const ZModflowSFR2Cell& reach = *entry.second;
+            ListDataTools::ShapefileCell cell{cells.size() + 1, reach.Layer, reach.Row, reach.Column, {}};
+            cell.values << reach.iseg << reach.ireach;
+            for (int k = 0; k < kRealAttributeCount; ++k)
+                cell.values << reach.*kRealAttributes[k];
+            cell.values << reach.parameterNumber;
+            cells.append(cell);
+        }
+    }
+    const bool written = ListDataTools::writeCellsShapefile(fileName, *grid, columns, cells);
+    if (loadedHere)
+        UnloadData();
+    return written;
+}
+
+void ZModflowSFR2Package::ExportToShapefile()
+{
+    const QString fileName = getSaveShapefileName();
+    if (!fileName.isEmpty())
+        ExportReachesToShapefile(fileName);
+}
+
+// ---- The property table ----
+
+QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
+{
+    QList<CellPropertyRow> rows;
+    if (!model)
+        return rows;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const auto member = [&rows](const QString& label, const QString& value, const QString& labelTip,
+                                const QString& valueTip) {
+        CellPropertyRow r{label, value, valueTip, CellPropertyRow::Member};
+        r.labelToolTip = labelTip;
+        rows.append(r);
+    };
+    const auto plain = [&member](const QString& label, const QString& value) { member(label, value, label, value); };
+    const auto explained = [&member](const QString& label, const QString& value, const QString& tip) {
+        member(label, value, tip, tip);
+    };
+    const auto real = [precision](double value) { return QString::number(value, 'g', precision); };
+
+    rows.append({QStringLiteral("Reaches at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), {},
+                 QStringLiteral("cell location is given in [layer, row, column]"), CellPropertyRow::Header});
+    int instance = 0;
+    for (ZModflowSFR2Cell& reach : Reaches) {
+        if (reach.Layer != layer || reach.Row != row || reach.Column != column)
+            continue;
+        fillSpecies(reach.dispsf, 0.0);
+        fillSpecies(reach.cinitsf, 0.0);
+        if (!m_PeriodData.reach_conc.contains(reach.reach_id))
+            m_PeriodData.reach_conc.insert(reach.reach_id,
+                                           QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList());
+        rows.append({QStringLiteral("Instance #%1").arg(++instance), {}, {}, CellPropertyRow::Instance});
+        plain(QStringLiteral("Segment Number [-]"), rowNumber(reach.iseg));
+        plain(QStringLiteral("Reach Number [-]"), rowNumber(reach.ireach));
+        explained(QStringLiteral("RCHLEN [L]"), rowNumber(reach.rchlen), QStringLiteral("Reach length"));
+        if (isfropt >= 1) {
+            explained(QStringLiteral("SLOPE [-]"), real(reach.slope), QStringLiteral("Stream slope"));
+            explained(QStringLiteral("STRTOP [L]"), real(reach.strtop), QStringLiteral("Top elevation of the streambed"));
+            explained(QStringLiteral("STRTHICK [L]"), real(reach.strthick), QStringLiteral("Thickness of the streambed"));
+            explained(QStringLiteral("STRHC1 [L/T]"), real(reach.strhc1), QStringLiteral("Streambed hydraulic conductivity"));
+        }
+        if (isfropt >= 2) {
+            explained(QStringLiteral("THTS [-]"), real(reach.thts),
+                      QStringLiteral("Saturated volumetric water content\nof the unsaturated zone"));
+            explained(QStringLiteral("THTI [-]"), real(reach.thti),
+                      QStringLiteral("Initial volumetric water content\nof the unsaturated zone"));
+            explained(QStringLiteral("EPS [-]"), real(reach.eps),
+                      QStringLiteral("Brook-Corey Exponent\nof the unsaturated zone"));
+        }
+        if (isfropt == 3)
+            explained(QStringLiteral("UHC [L/T]"), real(reach.uhc),
+                      QStringLiteral("Vertical saturated hydraulic conductivity\nof the unsaturated zone"));
+        plain(QStringLiteral("Parameter Number (PEST) [-]"), rowNumber(reach.parameterNumber));
+        plain(QStringLiteral("Boundary Type (MT3D-USGS) [-]"), getBoundaryTypeName(reach.boundaryType));
+        member(QStringLiteral("Dispersion Coefficient (MT3D-USGS) [L^2/T]"), speciesText(reach.dispsf, precision), {},
+               QStringLiteral("Dispersion coefficient to be used by the \nStreamflow Transport (SFT) package of MT3D-USGS."));
+        member(QStringLiteral("Initial Concentration (MT3D-USGS) [M/L^3]"), speciesText(reach.cinitsf, precision), {},
+               QStringLiteral("Initial Concentration to be used by the \nStreamflow Transport (SFT) package of MT3D-USGS."));
+        member(QStringLiteral("Concentration (MT3D/SEAWAT) [M/L^3]"),
+               speciesText(m_PeriodData.reach_conc.value(reach.reach_id), precision), {},
+               QStringLiteral("Concentration of the source fluid"));
+    }
+    if (instance == 0)
+        rows.append({QStringLiteral("None"), {}, {}, CellPropertyRow::None});
+    return rows;
+}

@@ -1,0 +1,287 @@
+// The data tools on the stream package's reaches (modify, combine with a stored array, layers by
+// elevation) and the grid refinement that multiplies reaches.
+#include "packages/ZModflowSTRPackage.h"
+
+#include "app/XEnum.h"
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
+#include "exchange/ImportTargetArea.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr double kLargestReach = std::numeric_limits<double>::max();
+
+void reachFieldBounds(int field, double& lower, double& upper)
+{
+    lower = -kLargestReach;
+    upper = kLargestReach;
+    if (field == ZModflowSTRCell::Conductance || field == ZModflowSTRCell::Width) {
+        lower = 1e-20;
+    } else if (field == ZModflowSTRCell::ParameterNumber) {
+        lower = 0;
+        upper = ZModflowSTRPackage::kParameterNumberLimit;
+    }
+}
+
+}  // namespace
+
+// The cells of the area; known tells whether the text names the whole grid, a polygon or a view.
+std::function<bool(int)> ZModflowSTRPackage::reachArea(const QString& area, bool* known) const
+{
+    const ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid) {
+        *known = true;
+        return [](int) { return true; };
+    }
+    auto target = std::make_shared<ImportTargetArea>(area, polygons, grid);
+    *known = !target->isWholeModel() || area.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0;
+    return [target](int index2D) { return target->containsCell(index2D); };
+}
+
+void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const QString& area, double value,
+                                    double minimum, double maximum, int layer, int period, int, bool allLayers, bool)
+{
+    if (!model || field < 0 || field >= ZModflowSTRCell::kFieldCount)
+        return;
+    bool known = false;
+    const auto inArea = reachArea(area, &known);
+    if (!known) {
+        UserInteraction::warning(tr("The area \"%1\" names no polygon and no view; nothing was changed.").arg(area));
+        return;
+    }
+    const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
+    double lower = 0, upper = 0;
+    reachFieldBounds(field, lower, upper);
+    QList<double> marks = QVector<double>(columns * rows, 0.0).toList();
+    bool changed = false;
+    for (ZModflowSTRCell& reach : m_PeriodData.Reaches) {
+        if (!allLayers && reach.Layer != layer)
+            continue;
+        if (reach.Column < 0 || reach.Column >= columns || reach.Row < 0 || reach.Row >= rows)
+            continue;
+        const double present = reach.fieldValue(field);
+        const int index2D = reach.Row * columns + reach.Column;
+        if (present < minimum || present > maximum || !inArea(index2D))
+            continue;
+        if (field == ZModflowSTRCell::ParameterNumber) {
+            int number = int(present);
+            ApplyOperation(code, number, value, int(lower), int(upper));
+            reach.setFieldValue(field, number);
+        } else {
+            double result = present;
+            ApplyOperation(code, result, value, lower, upper);
+            reach.setFieldValue(field, result);
+        }
+        marks[index2D] = 1.0;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    setModifiedFlags();
+    if (period != model->currentStressPeriod)
+        return;
+    RefreshDisplayCells(period);
+    if (item)
+        item->updateObject(false);
+    ZModflowUtility::showCellsWithValue(model, marks, 1.0);
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
+                                         int sourceSpecies, int code, int layered, int field, const QString& area,
+                                         int targetPeriod)
+{
+    if (!model || field < 0 || field >= ZModflowSTRCell::kFieldCount)
+        return false;
+    bool known = false;
+    const auto inArea = reachArea(area, &known);
+    const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
+    for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
+        updateCellIndices(reach);
+    QList<double> values;
+    for (const ZModflowSTRCell& reach : qAsConst(m_PeriodData.Reaches))
+        values.append(reach.fieldValue(field));
+
+    auto readSource = [&](int layer, QList<double>& source) {
+        source.clear();
+        ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), sourceKey, layer, sourcePeriod,
+                                        sourceSpecies, source);
+        if (source.size() == columns * rows)
+            return true;
+        UserInteraction::warning(
+            QCoreApplication::translate("ZModflowSTRPackage", "Failed to read the source data of layer %1 from the database")
+                .arg(layer));
+        return false;
+    };
+    auto combineLayer = [&](int layer, const QList<double>& source) {
+        for (int i = 0; i < m_PeriodData.Reaches.size(); ++i) {
+            const ZModflowSTRCell& reach = m_PeriodData.Reaches.at(i);
+            if (reach.Layer != layer || reach.cellindex2D < 0 || reach.cellindex2D >= source.size())
+                continue;
+            const double x = source.at(reach.cellindex2D);
+            if (x == ModflowCell::NoValue || !inArea(reach.cellindex2D))
+                continue;
+            values[i] = ShapeValueApplication::combine(code, values.at(i), x);
+        }
+    };
+
+    QList<double> source;
+    if (layered) {
+        const int layers = model->GetNumberOfLayers();
+        for (int layer = 0; layer < layers; ++layer) {
+            const bool readNow = sourceLayer == -1 || layer == 0;
+            if (readNow && !readSource(sourceLayer == -1 ? layer : sourceLayer, source))
+                return false;
+            combineLayer(layer, source);
+        }
+    } else {
+        if (!readSource(sourceLayer, source))
+            return false;
+        combineLayer(model->currentLayer, source);
+    }
+    for (int i = 0; i < m_PeriodData.Reaches.size(); ++i)
+        m_PeriodData.Reaches[i].setFieldValue(field, values.at(i));
+    SavePeriodDataXML(targetPeriod, m_PeriodData, false);
+    setModifiedFlags();
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    return true;
+}
+
+// ---- Layers by elevation ----
+
+void ZModflowSTRPackage::layerByElevation(ZModflowSTRCell& reach) const
+{
+    const ZModflowDiscretization* grid = model->discretization;
+    const int layers = model->GetNumberOfLayers();
+    auto active = [&](int layer) {
+        return !model->IsInactiveCell(model->GetCellIndex3D(reach.Column, reach.Row, layer));
+    };
+    const double z = reach.sBottom;
+    for (int layer = 0; layer < layers; ++layer)
+        if (active(layer) && grid->GetCellBottom(reach.Column, reach.Row, layer) <= z) {
+            reach.Layer = layer;
+            return;
+        }
+    for (int layer = layers - 1; layer >= 0; --layer)
+        if (active(layer) && grid->GetCellBottom(reach.Column, reach.Row, layer) > z) {
+            reach.Layer = layer;
+            return;
+        }
+}
+
+void ZModflowSTRPackage::AssignLayersByElevation(bool allPeriods)
+{
+    if (!model || !model->discretization)
+        return;
+    const int current = model->currentStressPeriod;
+    SetPeriodStatus(current, 1, 1);
+    const int periods = model->GetNumberOfStressPeriods();
+    for (int period = 0; period < periods; ++period) {
+        if (!allPeriods && period != current)
+            continue;
+        if (!periodHasData(period))
+            continue;
+        bool found = true;
+        ZSTRPeriodData data = period == current ? m_PeriodData : LoadPeriodDataXML(period, &found);
+        if (!found)
+            continue;
+        for (ZModflowSTRCell& reach : data.Reaches) {
+            layerByElevation(reach);
+            updateCellIndices(reach);
+        }
+        if (period == current) {
+            m_PeriodData = data;
+            RefreshDisplayCells(period);
+            if (item)
+                item->updateObject(false);
+            if (model->modelItem)
+                model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+        }
+        SavePeriodDataXML(period, data, false);
+    }
+}
+
+// ---- Grid refinement ----
+
+int ZModflowSTRPackage::refineReaches(const QList<int>& counts, int ModflowCell::*position, int present)
+{
+    QList<int> first;
+    int sum = 0;
+    for (int count : counts) {
+        first.append(sum);
+        sum += count;
+    }
+    if (sum == present)
+        return sum;
+
+    struct Copy {
+        ZModflowSTRCell reach;
+        int oldReach;
+        int piece;
+    };
+    QList<Copy> copies;
+    for (const ZModflowSTRCell& reach : qAsConst(m_PeriodData.Reaches)) {
+        const int at = reach.*position;
+        const int n = at >= 0 && at < counts.size() ? counts.at(at) : 1;
+        for (int k = 0; k < n; ++k) {
+            ZModflowSTRCell copy = reach;
+            if (at >= 0 && at < counts.size())
+                copy.*position = first.at(at) + k;
+            copy.Cond = reach.Cond / n;
+            copies.append({copy, reach.reach, k});
+        }
+    }
+    // Each segment's reaches numbered again 1, 2, ... along the old reach order, the pieces of an
+    // old reach in their order; the inflow stays with the segment's first reach.
+    QMap<int, QList<int>> bySegment;
+    for (int i = 0; i < copies.size(); ++i)
+        bySegment[copies.at(i).reach.segment].append(i);
+    for (QList<int>& members : bySegment) {
+        std::stable_sort(members.begin(), members.end(), [&copies](int a, int b) {
+            const Copy& x = copies.at(a);
+            const Copy& y = copies.at(b);
+            return x.oldReach != y.oldReach ? x.oldReach < y.oldReach : x.piece < y.piece;
+        });
+        const double inflow = members.isEmpty() ? 0.0 : copies.at(members.first()).reach.inflow;
+        for (int number = 0; number < members.size(); ++number) {
+            ZModflowSTRCell& reach = copies[members.at(number)].reach;
+            reach.reach = number + 1;
+            reach.inflow = number == 0 ? inflow : 0.0;
+        }
+    }
+    m_PeriodData.Reaches.clear();
+    for (const Copy& copy : qAsConst(copies))
+        m_PeriodData.Reaches.append(copy.reach);
+    return sum;
+}
+
+int ZModflowSTRPackage::RefineColumns(const QList<int>& counts)
+{
+    return refineReaches(counts, &ModflowCell::Column, model ? model->GetNumberOfColumns() : 0);
+}
+
+int ZModflowSTRPackage::RefineRows(const QList<int>& counts)
+{
+    return refineReaches(counts, &ModflowCell::Row, model ? model->GetNumberOfRows() : 0);
+}
+
+int ZModflowSTRPackage::RefineLayers(const QList<int>& counts)
+{
+    const int sum = refineReaches(counts, &ModflowCell::Layer, model ? model->GetNumberOfLayers() : 0);
+    for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
+        updateCellIndices(reach);
+    return sum;
+}

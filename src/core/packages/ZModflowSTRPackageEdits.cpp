@@ -1,0 +1,350 @@
+// The stream package's reaches edited at the grid cursor's cell, at a section cell, copied from
+// row to row (column to column) and reset over a layer or the whole model.
+#include "packages/ZModflowSTRPackage.h"
+
+#include "app/ZItemLink.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QVector>
+
+namespace {
+
+ZModflowSTRPackage::ReachEditor& installedReachEditor()
+{
+    static ZModflowSTRPackage::ReachEditor editor;
+    return editor;
+}
+
+}  // namespace
+
+void ZModflowSTRPackage::setReachEditor(const ReachEditor& editor)
+{
+    installedReachEditor() = editor;
+}
+
+// ---- Buffers ----
+
+QList<ZModflowSTRCell> ZModflowSTRPackage::reachesInCell(int layer, int row, int column) const
+{
+    return reachesAt(column, row, layer);
+}
+
+void ZModflowSTRPackage::removeReachesInCell(int layer, int row, int column)
+{
+    QList<ZModflowSTRCell>& reaches = m_PeriodData.Reaches;
+    for (int i = reaches.size() - 1; i >= 0; --i) {
+        const ZModflowSTRCell& reach = reaches.at(i);
+        if (reach.Layer == layer && reach.Row == row && reach.Column == column)
+            reaches.removeAt(i);
+    }
+}
+
+void ZModflowSTRPackage::placeReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column)
+{
+    for (ZModflowSTRCell& reach : buffer) {
+        reach.Layer = layer;
+        reach.Row = row;
+        reach.Column = column;
+        updateCellIndices(reach);
+    }
+    m_PeriodData.Reaches += buffer;
+}
+
+double ZModflowSTRPackage::GetCurrentCellValue()
+{
+    m_CellReaches = model ? reachesInCell(model->currentLayer, model->currentRow, model->currentColumn)
+                          : QList<ZModflowSTRCell>();
+    return 0.0;
+}
+
+bool ZModflowSTRPackage::SetCurrentCellValue()
+{
+    if (!model)
+        return false;
+    removeReachesInCell(model->currentLayer, model->currentRow, model->currentColumn);
+    placeReaches(m_CellReaches, model->currentLayer, model->currentRow, model->currentColumn);
+    RefreshDisplayCells(model->currentStressPeriod);
+    setModifiedFlags();
+    return true;
+}
+
+void ZModflowSTRPackage::GetRowSectionCellValue(int index3D)
+{
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    m_RowSectionReaches = model ? reachesInCell(layer, row, column) : QList<ZModflowSTRCell>();
+}
+
+void ZModflowSTRPackage::GetColumnSectionCellValue(int index3D)
+{
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    m_ColumnSectionReaches = model ? reachesInCell(layer, row, column) : QList<ZModflowSTRCell>();
+}
+
+bool ZModflowSTRPackage::SetRowSectionCellValue(int layer, int row, int column)
+{
+    removeReachesInCell(layer, row, column);
+    placeReaches(m_RowSectionReaches, layer, row, column);
+    RefreshDisplayCells(model ? model->currentStressPeriod : -1);
+    setModifiedFlags();
+    return true;
+}
+
+bool ZModflowSTRPackage::SetColumnSectionCellValue(int layer, int row, int column)
+{
+    removeReachesInCell(layer, row, column);
+    placeReaches(m_ColumnSectionReaches, layer, row, column);
+    RefreshDisplayCells(model ? model->currentStressPeriod : -1);
+    setModifiedFlags();
+    return true;
+}
+
+void ZModflowSTRPackage::SaveRowSection(int period, int, int, bool)
+{
+    if (period >= 0)
+        SavePeriodDataXML(period, m_PeriodData, true);
+}
+
+void ZModflowSTRPackage::SaveColumnSection(int period, int, int, bool)
+{
+    if (period >= 0)
+        SavePeriodDataXML(period, m_PeriodData, true);
+}
+
+// ---- The reach editor ----
+
+bool ZModflowSTRPackage::editReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column, bool reset,
+                                     int* scope)
+{
+    if (!model || !installedReachEditor())
+        return false;
+    ReachEditRequest request;
+    request.reset = reset;
+    request.reaches = reachesInCell(layer, row, column);
+    if (request.reaches.isEmpty())
+        request.reaches.append(ZModflowSTRCell(layer, column, row));
+    request.calculateStage = ICALC;
+    request.includeConcentrations = includeConcInTransportModel;
+    if (!installedReachEditor()(*this, request))
+        return false;
+    setModifiedFlags();
+    ICALC = request.calculateStage != 0 ? 1 : 0;
+    includeConcInTransportModel = request.includeConcentrations;
+    buffer.clear();
+    for (ZModflowSTRCell reach : qAsConst(request.reaches))
+        if (reach.segment > 0) {
+            updateCellIndices(reach);
+            buffer.append(reach);
+        }
+    if (scope)
+        *scope = request.scope;
+    return true;
+}
+
+void ZModflowSTRPackage::afterReachEdit(bool currentCell)
+{
+    RefreshDisplayCells(model->currentStressPeriod);
+    SavePackageSettings();
+    if (item)
+        item->updateObject(false);
+    if (currentCell && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+void ZModflowSTRPackage::EditCurrentCell()
+{
+    if (!model)
+        return;
+    const int layer = model->currentLayer, row = model->currentRow, column = model->currentColumn;
+    if (!editReaches(m_CellReaches, layer, row, column, false, nullptr))
+        return;
+    removeReachesInCell(layer, row, column);
+    m_PeriodData.Reaches += m_CellReaches;
+    afterReachEdit(true);
+}
+
+void ZModflowSTRPackage::editSectionCell(QList<ZModflowSTRCell>& buffer, const std::function<void()>& redrawView,
+                                         int layer, int row, int column)
+{
+    if (!model || !editReaches(buffer, layer, row, column, false, nullptr))
+        return;
+    removeReachesInCell(layer, row, column);
+    m_PeriodData.Reaches += buffer;
+    RefreshDisplayCells(model->currentStressPeriod);
+    SavePackageSettings();
+    if (redrawView)
+        redrawView();
+    if (item && layer == model->currentLayer)
+        item->updateObject(false);
+    const bool currentCell =
+        layer == model->currentLayer && row == model->currentRow && column == model->currentColumn;
+    if (currentCell && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+void ZModflowSTRPackage::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
+{
+    editSectionCell(m_RowSectionReaches, redrawView, layer, row, column);
+}
+
+void ZModflowSTRPackage::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
+                                               int column)
+{
+    editSectionCell(m_ColumnSectionReaches, redrawView, layer, row, column);
+}
+
+// ---- Copies and reset ----
+
+namespace {
+
+// Copies of the reaches whose position (row or column) is `from`, moved to `to`, replace those
+// at `to`.
+void copyReachLine(QList<ZModflowSTRCell>& reaches, int ModflowCell::*position, int from, int to)
+{
+    QList<ZModflowSTRCell> copies;
+    for (ZModflowSTRCell reach : qAsConst(reaches))
+        if (reach.*position == from) {
+            reach.*position = to;
+            copies.append(reach);
+        }
+    for (int i = reaches.size() - 1; i >= 0; --i)
+        if (reaches.at(i).*position == to)
+            reaches.removeAt(i);
+    reaches += copies;
+}
+
+}  // namespace
+
+void ZModflowSTRPackage::CopyRowSection(int period, int species, int fromRow, int toRow)
+{
+    copyReachLine(m_PeriodData.Reaches, &ModflowCell::Row, fromRow, toRow);
+    for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
+        updateCellIndices(reach);
+    SaveRowSection(period, species, toRow, true);
+    RefreshDisplayCells(period);
+}
+
+void ZModflowSTRPackage::CopyColumnSection(int period, int species, int fromColumn, int toColumn)
+{
+    copyReachLine(m_PeriodData.Reaches, &ModflowCell::Column, fromColumn, toColumn);
+    for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
+        updateCellIndices(reach);
+    SaveColumnSection(period, species, toColumn, true);
+    RefreshDisplayCells(period);
+}
+
+void ZModflowSTRPackage::Reset()
+{
+    if (!model)
+        return;
+    int scope = 0;
+    if (!editReaches(m_CellReaches, model->currentLayer, model->currentRow, model->currentColumn, true, &scope))
+        return;
+    const int columns = model->GetNumberOfColumns();
+    const int rows = model->GetNumberOfRows();
+    const bool entireModel = scope == 1;
+    const int firstLayer = entireModel ? 0 : model->currentLayer;
+    const int lastLayer = entireModel ? model->GetNumberOfLayers() - 1 : model->currentLayer;
+    QList<ZModflowSTRCell>& reaches = m_PeriodData.Reaches;
+    if (entireModel) {
+        reaches.clear();
+    } else {
+        for (int i = reaches.size() - 1; i >= 0; --i)
+            if (reaches.at(i).Layer == model->currentLayer)
+                reaches.removeAt(i);
+    }
+    for (int layer = firstLayer; layer <= lastLayer; ++layer)
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                QList<ZModflowSTRCell> copies = m_CellReaches;
+                placeReaches(copies, layer, row, column);
+            }
+    afterReachEdit(true);
+}
+
+// ---- Equal-value highlighting ----
+
+double ZModflowSTRPackage::highlightValue(const ZModflowSTRCell& reach) const
+{
+    switch (FloodFillParameter) {
+    case 1: return reach.inflow;
+    case 2: return reach.reach;
+    case 3: return reach.stage;
+    case 4: return reach.Cond;
+    case 5: return reach.sTop;
+    case 6: return reach.sBottom;
+    case 7: return reach.width;
+    case 8: return reach.slope;
+    case 9: return reach.rough;
+    case 10: return reach.parameterNumber;
+    default: return reach.segment;
+    }
+}
+
+namespace {
+
+// Means of the values gathered per entry; 0 where none was gathered.
+QList<double> meansOf(const QList<double>& sums, const QList<int>& counts)
+{
+    QList<double> means = sums;
+    for (int i = 0; i < means.size(); ++i)
+        if (counts.at(i) > 0)
+            means[i] /= counts.at(i);
+    return means;
+}
+
+}  // namespace
+
+QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
+{
+    const int columns = model ? model->GetNumberOfColumns() : 0;
+    const int rows = model ? model->GetNumberOfRows() : 0;
+    QList<double> sums = QVector<double>(columns * rows, 0.0).toList();
+    QList<int> counts = QVector<int>(columns * rows, 0).toList();
+    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
+        const int index = reach.Row * columns + reach.Column;
+        if (reach.Layer != layer || reach.Column < 0 || reach.Column >= columns || index < 0 || index >= sums.size())
+            continue;
+        sums[index] += highlightValue(reach);
+        ++counts[index];
+    }
+    return meansOf(sums, counts);
+}
+
+void ZModflowSTRPackage::ShowEqualValueCells()
+{
+    if (model)
+        ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
+}
+
+QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line, int at, int ModflowCell::*across,
+                                                        int acrossCount) const
+{
+    const int size = model->GetNumberOfLayers() * acrossCount;
+    QList<double> sums = QVector<double>(size, 0.0).toList();
+    QList<int> counts = QVector<int>(size, 0).toList();
+    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
+        const int index = reach.Layer * acrossCount + reach.*across;
+        if (reach.*line != at || reach.*across < 0 || reach.*across >= acrossCount || index < 0 || index >= size)
+            continue;
+        sums[index] += highlightValue(reach);
+        ++counts[index];
+    }
+    return meansOf(sums, counts);
+}
+
+void ZModflowSTRPackage::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    if (model && highlight)
+        highlight(sectionHighlightValues(&ModflowCell::Row, row, &ModflowCell::Column, model->GetNumberOfColumns()));
+}
+
+void ZModflowSTRPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
+{
+    if (model && highlight)
+        highlight(sectionHighlightValues(&ModflowCell::Column, column, &ModflowCell::Row, model->GetNumberOfRows()));
+}

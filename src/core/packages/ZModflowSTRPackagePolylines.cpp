@@ -1,0 +1,164 @@
+// Stream segments drawn as polylines: each piece of a polyline in a grid cell becomes a reach.
+#include "packages/ZModflowSTRPackage.h"
+
+#include "app/UnitConversions.h"
+#include "app/XEnum.h"
+#include "app/ZItemLink.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "shapes/ZBaseline2D.h"
+
+#include <QSet>
+
+namespace {
+
+// Vertex values of a stream polyline.
+enum StreamVertexValue {
+    kVertexStage = 0,
+    kVertexCondPerLength,
+    kVertexStreambedTop,
+    kVertexStreambedBottom,
+    kVertexWidth,
+    kVertexSlope,
+    kVertexRoughness,
+    kVertexParameter,
+    kStreamVertexValues = 9
+};
+
+ZModflowSTRPackage::VertexEditor& installedVertexEditor()
+{
+    static ZModflowSTRPackage::VertexEditor editor;
+    return editor;
+}
+
+}  // namespace
+
+void ZModflowSTRPackage::setVertexEditor(const VertexEditor& editor)
+{
+    installedVertexEditor() = editor;
+}
+
+// The editor works on copies with unset values shown as 0: a cancelled edit leaves the polyline
+// and its vertex as they were.
+void ZModflowSTRPackage::EditPolylineVertexData()
+{
+    if (!model || !installedVertexEditor())
+        return;
+    int local = -1;
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size())
+        return;
+    ZVertex2D& vertex = polyline->vertices[local];
+    VertexEditRequest request;
+    request.properties = polyline->properties;
+    while (request.properties.size() < 2)
+        request.properties.append(0.0);
+    request.values = vertex.values;
+    while (request.values.size() < kStreamVertexValues)
+        request.values.append(ModflowCell::NoValue);
+    for (double& value : request.values)
+        if (value == ModflowCell::NoValue)
+            value = 0.0;
+    request.concentrations = vertex.conc;
+    request.autoLayerNumber = polyline->AutoLayerNumber;
+    request.calculateStage = ICALC;
+    request.includeConcentrations = includeConcInTransportModel;
+    if (installedVertexEditor()(*this, request)) {
+        const bool changed = modified || request.modified || request.concentrations != vertex.conc;
+        modified = changed;
+        if (changed)
+            setModifiedFlags();
+        ICALC = request.calculateStage != 0 ? 1 : 0;
+        polyline->AutoLayerNumber = request.autoLayerNumber;
+        polyline->properties = request.properties;
+        vertex.values = request.values;
+        vertex.conc = request.concentrations;
+        SavePackageSettings();
+    }
+    emit PolylineChanged();
+}
+
+bool ZModflowSTRPackage::isActiveCell(const ZModflowSTRCell& reach) const
+{
+    return model->GetCellValue(model->GetCellIndex3D(reach.Column, reach.Row, reach.Layer),
+                               modelDataTypeName(XEnum::MDT_IBOUND))
+           != 0.0;
+}
+
+bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
+{
+    const QList<double>& values = piece.values;
+    if (values.size() <= kStreamVertexValues || values.at(kVertexStage) == ModflowCell::NoValue
+        || values.at(kStreamVertexValues) == ModflowCell::NoValue)
+        return false;
+    double length = values.at(kStreamVertexValues);
+    // Pieces are measured in metres on a geographic map; a Cartesian map measures in model units.
+    if (ZBaseline2D::isGeographicMap())
+        length *= lengthUnitFactor(1, model->lengthUnit);
+
+    const int columns = model->GetNumberOfColumns();
+    reach = ZModflowSTRCell(model->currentLayer, piece.index % columns, piece.index / columns);
+    ZBaseline2D* polyline = GetPolyline(piece.id);
+    if (polyline) {
+        reach.segment = int(polyline->properties.value(0, 0.0));
+        if (polyline->AutoLayerNumber && model->discretization)
+            reach.Layer =
+                model->discretization->GetLayerAtElevation(reach.Column, reach.Row, values.at(kVertexStreambedBottom));
+    }
+    updateCellIndices(reach);
+    reach.stage = values.at(kVertexStage);
+    reach.Cond = length * values.at(kVertexCondPerLength);
+    reach.sTop = values.at(kVertexStreambedTop);
+    reach.sBottom = values.at(kVertexStreambedBottom);
+    reach.width = values.at(kVertexWidth);
+    reach.slope = values.at(kVertexSlope);
+    reach.rough = values.at(kVertexRoughness);
+    reach.parameterNumber = int(values.at(kVertexParameter));
+    reach.m_id = piece.id;
+    if (!piece.conc.isEmpty())
+        reach.conc = piece.conc;
+    return true;
+}
+
+void ZModflowSTRPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int)
+{
+    if (!model || model->GetNumberOfColumns() <= 0)
+        return;
+    QSet<int> segments;
+    for (const cell& piece : records)
+        if (ZBaseline2D* polyline = GetPolyline(piece.id))
+            segments.insert(int(polyline->properties.value(0, 0.0)));
+    QList<ZModflowSTRCell>& reaches = m_PeriodData.Reaches;
+    for (int i = reaches.size() - 1; i >= 0; --i)
+        if (segments.contains(reaches.at(i).segment))
+            reaches.removeAt(i);
+
+    int reachNumber = 1;
+    for (const cell& piece : records) {
+        ZModflowSTRCell reach;
+        if (!reachOfPiece(piece, reach) || reach.segment == 0 || !isActiveCell(reach))
+            continue;
+        reach.reach = reachNumber;
+        if (reachNumber == 1)
+            if (ZBaseline2D* polyline = GetPolyline(piece.id))
+                reach.inflow = polyline->properties.value(1, 0.0);
+        reaches.append(reach);
+        ++reachNumber;
+    }
+
+    setModifiedFlags();
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+void ZModflowSTRPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
+{
+    if (!model || !model->discretization)
+        return;
+    const ZModflowShapeCells shapes(*model->discretization);
+    for (const ZBaseline2D& polyline : QList<ZBaseline2D>(polylines))
+        ApplyPolylineIntersections(replace, shapes.GetCellsAlongPolyline(polyline), -1);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "packages/ModflowListCellDialog.h"
+#include "packages/ZModflowSTRCell.h"
+#include "packages/ZModflowSTRPackage.h"
+
+#include <QList>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The stream reaches of one cell: the segment's number and inflow, the reach's number, stage,
+// conductance, streambed top and bottom, the channel's width, slope and roughness (used only when
+// the stage is calculated), the PEST parameter number and the reach's concentrations. The
+// calculate-stage choice reaches the package only when the dialog is accepted.
+class ModflowSTRDialog : public ModflowListCellDialog
+{
+    Q_OBJECT
+
+public:
+    // reaches: at least one, at the model's current cell; calculateStage: the package's ICALC.
+    ModflowSTRDialog(ZModflowData* model, const QList<ZModflowSTRCell>& reaches, int calculateStage,
+                     QWidget* parent = nullptr);
+
+    // The package's reach editor: the dialog over the active window on the request's reaches, in
+    // reset mode when asked; on OK the request takes the kept reaches, the boxes and the scope.
+    static bool edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::ReachEditRequest& request);
+
+    // Copies of the reaches with a segment number above 0, with cell indices from their location.
+    QList<ZModflowSTRCell> GetReaches() const;
+    // Reset: the scope list shown, the instance navigation hidden.
+    void ShowApplyOptions(bool on) { SetApplyScopeVisible(on); }
+
+    bool ValidateInput() override { return CheckInputData(); }
+    virtual bool CheckInputData();
+    virtual bool CheckSegmentNumber();
+    virtual bool CheckReachNumber();
+    virtual bool CheckSegmentInflow();
+    virtual bool CheckStreamStage();
+    virtual bool CheckConductance();
+    virtual bool CheckStreambedTop();
+    virtual bool CheckStreambedBottom();
+    bool CheckStreambedElevations();
+    virtual bool CheckStreamWidth();
+    virtual bool CheckStreamSlope();
+    virtual bool CheckRoughness();
+
+    QCheckBox* cbCalculateStage = nullptr;
+    QGroupBox* groupBox_3 = nullptr;
+    QLineEdit* leSegmentNumber = nullptr;
+    QLineEdit* leInflowToSegment = nullptr;
+    QLineEdit* leReachNumber = nullptr;
+    QLineEdit* leStreamStage = nullptr;
+    QLineEdit* leCd = nullptr;
+    QLineEdit* leStreambedTopElevation = nullptr;
+    QLineEdit* leStreambedBottomElevation = nullptr;
+    QLineEdit* leStreamWidth = nullptr;
+    QLineEdit* leStreamSlope = nullptr;
+    QLineEdit* leRoughnessCoefficient = nullptr;
+    QLabel* labelStreamWidth = nullptr;
+    QLabel* labelStreamSlope = nullptr;
+    QLabel* labelRoughnessCoefficient = nullptr;
+    QPushButton* pbStructure = nullptr;
+    QPushButton* pbConc = nullptr;
+
+public slots:
+    void accept() override;
+    void CalculateStreamStageStageChanged();
+    void StructureClicked();
+    void ConcClicked();
+
+protected:
+    int instanceCount() const override { return m_Reaches.size(); }
+    void showFields(int index) override;
+    void saveFields(int index) override;
+    void appendNewInstance() override;
+    void removeInstance(int index) override { m_Reaches.removeAt(index); }
+    void clearInstances() override { m_Reaches.clear(); }
+    QWidget* firstField() override { return leSegmentNumber; }
+
+private:
+    void buildSimulationSettings();
+    void buildSegmentGroup();
+    void buildReachFields();
+    bool isResetMode() const;
+
+    QList<ZModflowSTRCell> m_Reaches;
+    int m_CalculateStage = 0;
+};

@@ -1,0 +1,45 @@
+#include "packages/XModflowModelSFR2Item.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/XModflowModelSFR2SettingTable.h"
+#include "packages/ZModflowSFR2Package.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString streamflowCaption()
+{
+    return QCoreApplication::translate("XModflowPackageItem", "Streamflow-Routing (SFR2)");
+}
+
+}  // namespace
+
+XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* parent)
+    : XModflowPackageItem(modelItem, parent, streamflowCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (parent && model)
+        bindPackage(dynamic_cast<ZModflowSFR2Package*>(model->GetSFR2Package()), false);
+}
+
+XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* parent, const QString&)
+    : XModflowPackageItem(modelItem, parent, streamflowCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    auto* streams = new ZModflowSFR2Package(model, this);
+    streams->readXML();
+    bindPackage(streams, true);
+}
+
+void XModflowModelSFR2Item::bindPackage(ZModflowSFR2Package* package, bool opened)
+{
+    attachPackage(package, opened, true, [this] {
+        return new XModflowModelSFR2SettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+    });
+}

@@ -1,0 +1,69 @@
+#include "packages/XModflowModelSFR2SettingTable.h"
+
+#include "app/ZAppContext.h"
+#include "common/XComboBox.h"
+#include "model/ZModflowPackage.h"
+
+#include <QPixmap>
+
+XModflowModelSFR2SettingTable::XModflowModelSFR2SettingTable(QWidget* parent, XItem* item)
+    : XModflowListPackageSettingTable(
+          parent, item, {{QStringLiteral("Color"), kAllColours}},
+          {QStringLiteral("Segment Number"), QStringLiteral("Reach Number"), QStringLiteral("RCHLEN"),
+           QStringLiteral("SLOPE"), QStringLiteral("STRTOP"), QStringLiteral("STRTHICK"), QStringLiteral("STRHC1"),
+           QStringLiteral("THTS"), QStringLiteral("THTI"), QStringLiteral("EPS"), QStringLiteral("UHC"),
+           QStringLiteral("Parameter Number"), QStringLiteral("Boundary Type")},
+          QStringLiteral("When double-clicking on a cell, all cells with the same parameter value\n"
+                         "will be filled with a color. If multiple instances are assigned to a cell,\n"
+                         "the average parameter value is used."))
+{
+    if (!m_package)
+        return;
+    // The base lays out the rows up to the highlight; the vertex label follows it.
+    blockSignals(true);
+    setRowCount(VertexLabel + 1);
+    setRowHeight(VertexLabel, 26);
+    QPixmap blank(QStringLiteral(":/images/indicatornothing.png"));
+    const QString tip = QStringLiteral("The specified values of the selected item are \n"
+                                       "displaued next to vertices of polylines.");
+    SetLabelItem(VertexLabel, 0, QStringLiteral("Vertex Label"), true, &blank, tip);
+    auto* label = new XComboBox(this, VertexLabel, 1);
+    label->addItems({QStringLiteral("SLOPE"), QStringLiteral("STRTOP"), QStringLiteral("STRTHICK"),
+                     QStringLiteral("STRHC1"), QStringLiteral("THTS"), QStringLiteral("THTI"), QStringLiteral("EPS"),
+                     QStringLiteral("UHC"), QStringLiteral("Parameter Number")});
+    label->setCurrentIndex(m_package->VertexLabel);
+    label->setToolTip(tip);
+    setCellWidget(VertexLabel, 1, label);
+    setRowHidden(VertexLabel, !m_package->DisplaySettings_Expanded);
+    blockSignals(false);
+}
+
+void XModflowModelSFR2SettingTable::CellClicked(int row, int column)
+{
+    XModflowListPackageSettingTable::CellClicked(row, column);
+    if (row == DisplaySettings && column == 0 && m_package)
+        setRowHidden(VertexLabel, !m_package->DisplaySettings_Expanded);
+}
+
+void XModflowModelSFR2SettingTable::ValueChanged(int row, int column)
+{
+    if (column != 1 || !m_package)
+        return;
+    if (row == HighlightParameter) {
+        // The highlight reads the choice when it is asked for: nothing is redrawn.
+        if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
+            if (appContext())
+                appContext()->modified = true;
+            m_package->FloodFillParameter = highlight->currentIndex();
+        }
+    } else if (row == VertexLabel) {
+        if (auto* label = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
+            if (appContext())
+                appContext()->modified = true;
+            m_package->VertexLabel = label->currentIndex();
+            m_package->DrawPolylines();
+        }
+    } else {
+        XModflowListPackageSettingTable::ValueChanged(row, column);
+    }
+}

@@ -1,0 +1,45 @@
+#include "packages/XModflowModelSTRItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/XModflowModelSTRSettingTable.h"
+#include "packages/ZModflowSTRPackage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString streamCaption()
+{
+    return QCoreApplication::translate("XModflowPackageItem", "Stream (STR)");
+}
+
+}  // namespace
+
+XModflowModelSTRItem::XModflowModelSTRItem(XModflowItem* modelItem, XItem* parent)
+    : XModflowPackageItem(modelItem, parent, streamCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (parent && model)
+        bindPackage(model->GetSTRPackage(), false);
+}
+
+XModflowModelSTRItem::XModflowModelSTRItem(XModflowItem* modelItem, XItem* parent, const QString&)
+    : XModflowPackageItem(modelItem, parent, streamCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    auto* streams = new ZModflowSTRPackage(model, this);
+    streams->readXML();
+    bindPackage(streams, true);
+}
+
+void XModflowModelSTRItem::bindPackage(ZModflowPackage* package, bool opened)
+{
+    attachPackage(package, opened, true, [this] {
+        return new XModflowModelSTRSettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+    });
+}
