@@ -4,6 +4,7 @@
 // strip keeps its mass. MODFLOW-2005 writes the flow-transport link file first.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "engines/Mt3dOutputs.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
@@ -14,13 +15,12 @@
 #include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dDSPPackage.h"
 #include "transport/Mt3dGCGPackage.h"
+#include "transport/Mt3dSSMPackage.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <numeric>
 
 using namespace testsupport;
@@ -29,26 +29,13 @@ namespace {
 
 constexpr int kColumns = 10;
 
-// The concentration records of an MT3D-USGS ".UCN" stream file: a 44-byte header (NTRANS, KSTP,
-// KPER, TIME, TEXT, NCOL, NROW, ILAY) and NCOL x NROW single-precision values each.
+// The concentration values of every record of a ".UCN" file.
 QList<QVector<float>> concentrationRecords(const QString& path)
 {
-    QList<QVector<float>> records;
-    const QByteArray bytes = readWholeFile(path);
-    int offset = 0;
-    while (offset + 44 <= bytes.size()) {
-        const int ncol = qFromLittleEndian<qint32>(bytes.constData() + offset + 32);
-        const int nrow = qFromLittleEndian<qint32>(bytes.constData() + offset + 36);
-        const int count = ncol * nrow;
-        offset += 44;
-        if (count <= 0 || offset + 4 * count > bytes.size())
-            break;
-        QVector<float> values(count);
-        std::memcpy(values.data(), bytes.constData() + offset, size_t(4 * count));
-        records.append(values);
-        offset += 4 * count;
-    }
-    return records;
+    QList<QVector<float>> values;
+    for (const testsupport::ConcentrationRecord& record : testsupport::concentrationRecords(path))
+        values.append(record.values);
+    return values;
 }
 
 class TransportEngineTest : public ::testing::Test, protected ModelTestProject
@@ -97,7 +84,11 @@ protected:
         model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 0, -1, 0, filled(kColumns, diffusion));
         QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
                            ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d");
-        for (Mt3dPackage* package : QList<Mt3dPackage*>{transport.btn, transport.adv, transport.dsp, transport.gcg}) {
+        // The engine wants the mixing file in a transient model, though nothing enters the strip.
+        transport.ssm->Active = true;
+        transport.ssm->SetBasicSettingsXML();
+        for (Mt3dPackage* package :
+             QList<Mt3dPackage*>{transport.btn, transport.adv, transport.dsp, transport.gcg, transport.ssm}) {
             package->rebuildInputFile = true;
             EXPECT_EQ(package->WriteInputFile(nullptr, run + "/"), 1) << package->m_qsDescription.toStdString();
             nameFile += package->GetNameFileEntry();
@@ -126,7 +117,7 @@ TEST_F(TransportEngineTest, WithoutDispersionTheConcentrationStaysPut)
 
 TEST_F(TransportEngineTest, DiffusionSpreadsTheMassAndKeepsIt)
 {
-    const QList<QVector<float>> records = runStrip("spread", 0.01);
+    const QList<QVector<float>> records = runStrip("spread", 100.0);
     ASSERT_FALSE(records.isEmpty());
     EXPECT_LT(records.last().at(0), 1.0f) << "the first cell gave some of its mass away";
     for (const QVector<float>& record : records)

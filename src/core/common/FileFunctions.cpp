@@ -20,6 +20,17 @@ void removeFolder(const QString& path)
     dir.rmdir(folder);
 }
 
+QString findFileIgnoringCase(const QString& folder, const QString& fileName)
+{
+    const QDir dir(folder);
+    if (dir.exists(fileName))
+        return dir.absoluteFilePath(fileName);
+    for (const QString& entry : dir.entryList(QDir::Files))
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.absoluteFilePath(entry);
+    return QString();
+}
+
 bool makePath(const QString& path)
 {
     if (QFileInfo(path).isDir())

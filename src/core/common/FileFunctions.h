@@ -12,6 +12,9 @@ void removeFolder(const QString& path);
 // True when the folder exists or could be created, parents first.
 bool makePath(const QString& path);
 bool isFileWritable(const QString& path);
+// The folder's file of that name, in whatever letter case it exists there (the exact name
+// first); empty when there is none.
+QString findFileIgnoringCase(const QString& folder, const QString& fileName);
 // Hash of the file's bytes; empty when the file cannot be read.
 QByteArray fileChecksum(const QString& path, QCryptographicHash::Algorithm algorithm);
 

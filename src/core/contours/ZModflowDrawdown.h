@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contours/ZModflowLayerResultContour.h"
+#include "results/ZModflowHeadResult.h"
 
 // The map of the engine's drawdowns, read through the model's drawdown reader
 // ("modflow.drawdown"); the drawdowns are taken as written, not computed from heads.

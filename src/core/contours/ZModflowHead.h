@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contours/ZModflowLayerResultContour.h"
+#include "results/ZModflowHeadResult.h"
 
 // The map of computed heads, read through the model's head reader ("modflow.head").
 class ZModflowHead : public ZModflowLayerResultContour

@@ -3,7 +3,7 @@
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "results/ZModflowHeadResult.h"
+#include "results/ZModflowLayerResult.h"
 
 #include <limits>
 
@@ -101,7 +101,7 @@ void ZModflowLayerResultContour::GetLayerValues(QList<double>& displayValues)
         return;
     }
     displayValues.clear();
-    ZModflowHeadResult* reader = resultReader();
+    ZModflowLayerResult* reader = resultReader();
     const std::unique_ptr<float[]> values = reader->GetLayerValues(m_currentDateTime, layer);
     if (resultFilename != reader->filePath()) {
         setResultFileName(reader->filePath());
@@ -135,7 +135,7 @@ void ZModflowLayerResultContour::GetRowSectionValues(QList<double>& list, int ro
     int ncol = 0, nrow = 0, nlay = 0;
     if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, ncol * nlay))
         return;
-    ZModflowHeadResult* reader = resultReader();
+    ZModflowLayerResult* reader = resultReader();
     reader->ScanFile();
     const std::unique_ptr<float[]> values = reader->GetRowSection(m_currentDateTime, row);
     if (!values)
@@ -150,7 +150,7 @@ void ZModflowLayerResultContour::GetColumnSectionValues(QList<double>& list, int
     int ncol = 0, nrow = 0, nlay = 0;
     if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, nrow * nlay))
         return;
-    ZModflowHeadResult* reader = resultReader();
+    ZModflowLayerResult* reader = resultReader();
     reader->ScanFile();
     const std::unique_ptr<float[]> values = reader->GetColumnSection(m_currentDateTime, column);
     if (!values)

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-class ZModflowHeadResult;
+class ZModflowLayerResult;
 
-// A map of an engine result written as layer records in the head file's layout (heads,
-// drawdowns), read through the subclass's reader at the map's date. The display values leave out
-// cells without head (HNOFLO, HDRY) and, when asked, inactive cells; Result2D keeps the values
-// (less the reference) of every cell.
+// A map of an engine result written as layer records (heads, drawdowns, concentrations), read
+// through the subclass's reader at the map's date. The display values leave out cells the reader
+// marks as without value (HNOFLO and HDRY for heads) and, when asked, inactive cells; Result2D
+// keeps the values (less the reference) of every cell.
 class ZModflowLayerResultContour : public ZModflowContour
 {
 public:
@@ -30,9 +30,10 @@ public:
 
 protected:
     // The reader of the file this map shows; the model creates it on first use.
-    virtual ZModflowHeadResult* resultReader() const = 0;
-    // Whether a value is the model's HNOFLO or HDRY within the relative tolerance.
-    bool isNoHead(double value, double tolerance = 1e-5) const;
+    virtual ZModflowLayerResult* resultReader() const = 0;
+    // Whether a value marks a cell without result within the relative tolerance: the model's
+    // HNOFLO or HDRY unless the kind says otherwise.
+    virtual bool isNoHead(double value, double tolerance = 1e-5) const;
     // The stored IBOUND of a layer; empty when there is none.
     QList<double> storedIbound(int layer) const;
     // Display values from Result2D: no value where the cell is inactive (with IgnoreInactiveCells;

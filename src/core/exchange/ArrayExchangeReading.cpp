@@ -2,6 +2,7 @@
 
 #include "common/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

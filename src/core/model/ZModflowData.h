@@ -474,6 +474,12 @@ public:
     // The report's lines: a header, then per time step one line per layer with the volume of
     // the step on its last layer's line.
     void WriteStorageReport(QTextStream& out);
+    // Asks for a report file to write (save-file dialog with the filter) and opens it; false when
+    // none was chosen or it cannot be opened (said in an error message, else a warning).
+    bool openReportFile(QFile& file, const QString& filter, bool critical) const;
+    // Asks the question (Yes, No) after a report was written; Yes opens the file with the
+    // desktop's handler, else with the text editor of the preferences.
+    void offerToOpenReport(const QString& fileName, const QString& question) const;
 
     // Result readers, made on first use and kept; each call points the reader at its file in
     // the model folder again. Never null.
@@ -492,6 +498,7 @@ public:
     // discretization takes them), and a flow run (their calculated values are stale).
     void UpdateObservationPointCells();
     void RefineObservationLayers(const QList<int>& layerCounts);
+    void InvalidateConcentrationValues();
     void InvalidateObservationValues();
     ZModflowFlowResult* GetFlowResult();
     bool HasHeadResult() const { return headResult != nullptr; }

@@ -26,6 +26,12 @@ void ZModflowData::RefineObservationLayers(const QList<int>& layerCounts)
         observationSet->RefineLayers(layerCounts);
 }
 
+void ZModflowData::InvalidateConcentrationValues()
+{
+    if (observationSet)
+        observationSet->InvalidateConcentrationValues();
+}
+
 void ZModflowData::InvalidateObservationValues()
 {
     if (!observationSet)

@@ -6,6 +6,7 @@
 #include "app/ZAppContext.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
+#include "model/LayerStorage.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "results/ZModflowHeadResult.h"
@@ -22,21 +23,13 @@
 
 namespace {
 
-const QString kStorageTable = QStringLiteral("ModelData");
-
-// The layer's stored array when it has the layer's size; otherwise empty.
-QList<double> storedStorageLayer(const ZModflowData& model, const char* name, int layer, int size)
+QList<double> storedStartingHeads(const ZModflowData& model, int layer, int size)
 {
     QList<double> values;
-    if (!ZModflowUtility::readDoubleList(model.m_id, kStorageTable, name, layer, -1, -1, values) || values.size() != size)
+    if (!ZModflowUtility::readDoubleList(model.m_id, QStringLiteral("ModelData"), "MDT_StartingHead", layer, -1, -1, values)
+        || values.size() != size)
         values.clear();
     return values;
-}
-
-QList<double> storedStorageLayerOr(const ZModflowData& model, const char* name, int layer, int size, double fallback)
-{
-    QList<double> values = storedStorageLayer(model, name, layer, size);
-    return values.isEmpty() ? QVector<double>(size, fallback).toList() : values;
 }
 
 QString storageNumber(double value)
@@ -80,52 +73,21 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
                 const bool last = layer == dis->NLAY - 1;
                 QList<double> heads;
                 if (period < 0) {
-                    heads = storedStorageLayer(*this, "MDT_StartingHead", layer, cells);
+                    heads = storedStartingHeads(*this, layer, cells);
                 } else if (time != -1 && hasHeadRecord(*reader, period, step, layer)) {
                     if (const std::unique_ptr<float[]> record = reader->GetRecord(layer, period, step))
                         for (int i = 0; i < cells; ++i)
                             heads.append(record[i]);
                 }
-                const QList<double> ibound = storedStorageLayer(*this, "MDT_IBOUND", layer, cells);
-                const QList<double> tops = storedStorageLayer(*this, "MDT_CellTop", layer, cells);
-                const QList<double> bottoms = storedStorageLayer(*this, "MDT_CellBottom", layer, cells);
+                const LayerStorage storage(*this, layer);
                 // A layer without heads, or without its boundary or elevation arrays, has no volume.
-                if (heads.size() != cells || ibound.isEmpty() || tops.isEmpty() || bottoms.isEmpty()) {
+                if (heads.size() != cells || !storage.complete()) {
                     out << line.arg(timeText).arg(periodNumber).arg(step + 1).arg(dateText).arg(layer + 1)
                                .arg("NA", "NA", "head values not available");
                     continue;
                 }
-                const QList<double> sy = storedStorageLayerOr(*this, "MDT_Sy", layer, cells, defaultValues.Sy);
-                const Layer& layerRecord = dis->layers.value(layer);
-                QList<double> ss;
-                if (layerRecord.LAY_S == 1) {
-                    ss = storedStorageLayerOr(*this, "MDT_Ss", layer, cells, defaultValues.Ss);
-                } else {
-                    ss = storedStorageLayerOr(*this, "MDT_S", layer, cells, defaultValues.S);
-                    for (int i = 0; i < cells; ++i) {
-                        const double thickness = tops[i] - bottoms[i];
-                        ss[i] = thickness > 0 && ibound[i] != 0 ? ss[i] / thickness : 0.0;
-                    }
-                }
-                double vsy = 0.0, vs = 0.0;
-                for (int i = 0; i < cells; ++i) {
-                    const double h = heads[i];
-                    if (ibound[i] == 0 || isAlmostEqual(h, HDRY, 0.001, 0.0, 2) || isAlmostEqual(h, HNOFLOW, 0.001, 0.0, 2))
-                        continue;
-                    const double t = tops[i], b = bottoms[i];
-                    const double area = dis->GetCellArea(i);
-                    const bool unconfinedTop = layer == 0 && layerRecord.LAYTYP == 1;
-                    if (h > t && !unconfinedTop) {
-                        const double volume = std::max(0.0, t - b) * area;
-                        vs += volume * ss[i] * (h - (b + (t - b) / 2));
-                        vsy += volume * sy[i];
-                    } else {
-                        const double saturated = std::max(0.0, h - b);
-                        const double volume = saturated * area;
-                        vs += volume * ss[i] * saturated / 2;
-                        vsy += volume * sy[i];
-                    }
-                }
+                const LayerStorage::Sums sums = storage.sum(heads);
+                const double vsy = sums.poreVolume, vs = sums.storedVolume;
                 total += vsy + vs;
                 out << line.arg(timeText).arg(periodNumber).arg(step + 1).arg(dateText).arg(layer + 1)
                            .arg(storageNumber(vsy), storageNumber(vs), last ? storageNumber(total) : QString());
@@ -137,14 +99,10 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
 bool ZModflowData::CreateStorageReport()
 {
     GetHeadResult()->ScanFile();
-    const QString fileName = UserInteraction::current().saveFileName(QString(), QStringLiteral("Report Files (*.csv)"));
-    if (fileName.trimmed().isEmpty())
+    QFile file;
+    if (!openReportFile(file, QStringLiteral("Report Files (*.csv)"), true))
         return false;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
-        return false;
-    }
+    const QString fileName = file.fileName();
     {
         WaitScope wait;
         QTextStream out(&file);
@@ -152,13 +110,31 @@ bool ZModflowData::CreateStorageReport()
         out.flush();
         file.close();
     }
-    const UserInteraction::Answer answer = UserInteraction::current().question(
-        QStringLiteral("The report has been succesfully created.\nDo you want to open the file?"),
-        UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes);
+    offerToOpenReport(fileName, QStringLiteral("The report has been succesfully created.\nDo you want to open the file?"));
+    return true;
+}
+
+bool ZModflowData::openReportFile(QFile& file, const QString& filter, bool critical) const
+{
+    const QString fileName = UserInteraction::current().saveFileName(QString(), filter);
+    if (fileName.trimmed().isEmpty())
+        return false;
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::current().message(QStringLiteral("Could not open the selected file for writing.\n"),
+                                           critical ? UserInteraction::Kind::Error : UserInteraction::Kind::Warning);
+        return false;
+    }
+    return true;
+}
+
+void ZModflowData::offerToOpenReport(const QString& fileName, const QString& question) const
+{
+    const UserInteraction::Answer answer =
+        UserInteraction::current().question(question, UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes);
     if (answer == UserInteraction::Yes && !QDesktopServices::openUrl(QUrl::fromLocalFile(fileName))) {
         const QString editor = appContext() ? appContext()->textEditorPath : QString();
         if (!editor.isEmpty())
             QProcess::startDetached(editor, {fileName}, GetModelFolder(false));
     }
-    return true;
 }

@@ -104,7 +104,7 @@ public:
     // one failed, the log could not be opened or the stop flag ended the checks.
     bool CheckModelData();
     // The mixing package's requirement: passes when it is active, or when the flow model has no
-    // sink or source package in use and no fixed-head cell. False without a log.
+    // sink or source package (in use or not) and no fixed-head cell. False without a log.
     static bool checkSSMRequired(QTextStream* log, ZModflowData* model, bool ssmActive, int fixedHeadCells);
 
     // ---- Import of existing transport models (ZMt3dImport.cpp) ----
@@ -157,6 +157,8 @@ public:
     QString displayName = QStringLiteral("Mt3d data");
     QString id;
     double dataVersion = 1.0;
+    // A comment of the SEAWAT viscosity file when not blank; not stored.
+    QString description;
     QString heading1;
     QString heading2;
     int TransportModel = MT3DMS;
@@ -223,10 +225,9 @@ public:
     double V_A4 = 0.0;
     double V_A5 = 0.0;
 
-    // The mixing package's option "ConstantHead": specified-head cells are sources whose
-    // concentrations come from the per-species arrays "MDT_MT3DSSM_CONSTANT_HEAD". Held here
-    // until the mixing package carries its options.
-    bool ssmConstantHead = false;
+    // The sink/source mixing package as the flow packages see it: its options are the QObject
+    // properties of the same names ("ConstantHead", "LAK").
+    ZModflowPackage* ssmPackage() const { return packages.value(SSMPlace); }
 
 private:
     enum PackagePlace { ADVPlace, BTNPlace, DSPPlace, RCTPlace, SSMPlace, GCGPlace, SFTPlace, LKTPlace, VDFPlace, VSCPlace };

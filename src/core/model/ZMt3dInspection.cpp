@@ -20,20 +20,24 @@ namespace {
 const QList<ZModflowData::PackageKind>& sinkSourceKinds()
 {
     using Kind = ZModflowData::PackageKind;
-    static const QList<Kind> kinds = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::ETS,  Kind::EVT, Kind::FHB,
-                                      Kind::GHB, Kind::LAK, Kind::MNW1, Kind::MNW2, Kind::RCH, Kind::RES,
-                                      Kind::RIV, Kind::SFR2, Kind::STR, Kind::UZF,  Kind::WEL};
+    static const QList<Kind> kinds = {Kind::GHB, Kind::RIV, Kind::DRN, Kind::DRT, Kind::RCH,  Kind::EVT,
+                                      Kind::ETS, Kind::WEL, Kind::MNW1, Kind::MNW2, Kind::STR, Kind::SFR2,
+                                      Kind::LAK, Kind::UZF, Kind::CHD, Kind::RES, Kind::FHB};
     return kinds;
 }
 
-bool usesSinksOrSources(const ZModflowData& model)
+// Whether the model holds a sink or source package, in use or not.
+bool holdsSinkSourcePackage(const ZModflowData& model)
 {
-    for (ZModflowData::PackageKind kind : sinkSourceKinds()) {
-        const ZModflowPackage* package = model.typedPackage(kind);
-        if (package && package->Active)
+    for (ZModflowData::PackageKind kind : sinkSourceKinds())
+        if (model.typedPackage(kind))
             return true;
-    }
     return false;
+}
+
+QString inspectionText(const char* text)
+{
+    return QCoreApplication::translate("Mt3dSSMPackage", text);
 }
 
 }  // namespace
@@ -42,16 +46,23 @@ bool ZMt3dData::checkSSMRequired(QTextStream* log, ZModflowData* flowModel, bool
 {
     if (!log)
         return false;
-    *log << "- Check whether the SSM Package is required: ";
+    *log << inspectionText("- Check whether the SSM Package is required: ");
     if (ssmActive) {
-        *log << "[Passed]\r\n  - SSM package is activated.\r\n";
+        *log << inspectionText("[Passed]") << "\r\n"
+             << inspectionText("  - SSM package is activated. The user-specified concentration values associated with fluid of \r\n")
+             << inspectionText("    sink or source cells may be used in the transport simulation. If the concentration of a \r\n")
+             << inspectionText("    sink or source is not specified, the default value of zero is used.\r\n");
         return true;
     }
-    if (!(flowModel && usesSinksOrSources(*flowModel)) && fixedHeadCells <= 0) {
-        *log << "[Passed]\r\n  - SSM package is not required and is not activated.\r\n";
+    if (!(flowModel && holdsSinkSourcePackage(*flowModel)) && fixedHeadCells <= 0) {
+        *log << inspectionText("[Passed]") << "\r\n" << inspectionText("  - SSM package is not required and is not activated.\r\n");
         return true;
     }
-    *log << "[Failed]\r\n  - The flow model has sinks, sources or fixed-head cells: the SSM package is required.\r\n";
+    *log << inspectionText("[Failed]") << "\r\n"
+         << inspectionText("  - SSM package is required, but is not activated. The SSM package is required if any sink \r\n")
+         << inspectionText("    or source option is used in the flow model, including the constant-head, general-head,\r\n")
+         << inspectionText("    river, drain, recharge, evapotranspiration, well, multi-node well, stream, lake, \r\n")
+         << inspectionText("    and unsaturated zone packages. \r\n");
     return false;
 }
 

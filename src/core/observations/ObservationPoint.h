@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QMultiHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,9 @@ struct ObservationPoint
     bool plotHead = true, plotDrawdown = true, plotConcentration = true, plotStreamflow = true, plotStage = true;
     bool headComputed = false, drawdownComputed = false, concentrationComputed = false,
          streamflowComputed = false, stageComputed = false;
+    // The species (unique ids) whose calculated series are up to date; concentrationComputed
+    // tells whether any is.
+    QSet<QString> concentrationComputedSpecies;
     bool touchedInPass = false;
     bool inGrid = true;
     bool hasHeadData = false, hasDrawdownData = false, hasStreamflowData = false, hasStageData = false;

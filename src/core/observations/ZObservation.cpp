@@ -323,6 +323,7 @@ void ZObservation::UpdatePointCells()
         point.local = point.inGrid ? dis->GetCellFraction(point.mercator.x, point.mercator.y) : ZPoint2D(0.0, 0.0);
         point.UpdateInterpolationWeights(model);
         point.headComputed = point.drawdownComputed = point.concentrationComputed = false;
+        point.concentrationComputedSpecies.clear();
         point.streamflowComputed = point.stageComputed = false;
     }
 }
@@ -356,6 +357,7 @@ void ZObservation::RefineLayers(const QList<int>& subLayerCounts)
             point.Layer = -1;
         point.TierBlend = refined;
         point.headComputed = point.drawdownComputed = point.concentrationComputed = false;
+        point.concentrationComputedSpecies.clear();
     }
 }
 
@@ -461,6 +463,8 @@ void ZObservation::InvalidateDrawdownValues()
 void ZObservation::InvalidateConcentrationValues()
 {
     clearComputedFlag(&ObservationPoint::concentrationComputed);
+    for (ObservationPoint& point : points)
+        point.concentrationComputedSpecies.clear();
 }
 
 void ZObservation::InvalidateStreamflowValues()

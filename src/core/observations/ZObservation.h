@@ -87,6 +87,9 @@ public:
     void ComputeCalculatedDrawdowns();
     void MatchCalculatedHeads();
     void MatchCalculatedDrawdowns();
+    // The same for one transport species (its unique id), from the species' concentration file.
+    void ComputeCalculatedConcentrations(const QString& speciesId);
+    void MatchCalculatedConcentrations(const QString& speciesId);
     // The observed value and weight of a series at a time: the entry at that time, or linear
     // between the two entries around it; false (-99999 and 1) when there is none.
     static bool InterpolateValue(QList<TimeValue> series, double time, double* value, double* weight);
@@ -147,12 +150,16 @@ public slots:
     void ElevationReadySlot(ObservationPoint point);
 
 private:
-    // The two kinds of result file read alike.
+    // The kinds of layer result file read alike.
     struct ResultKind;
+    ResultKind headKind(ZModflowHeadResult* reader, QList<TimeValue> ObservationPoint::*observed,
+                        QList<TimeValue> ObservationPoint::*calculated, bool ObservationPoint::*computed) const;
     void computeCalculated(const ResultKind& kind);
     void clearComputedFlag(bool ObservationPoint::*computed);
     // Sets the calculated value of every observed entry from the calculated series.
-    void matchSeries(QList<TimeValue> ObservationPoint::*observed, QList<TimeValue> ObservationPoint::*calculated);
+    using SeriesOf = std::function<QList<TimeValue>&(ObservationPoint&)>;
+    void matchSeries(const SeriesOf& observed, const SeriesOf& calculated);
+    static void matchPointSeries(QList<TimeValue>& observed, const QList<TimeValue>& calculated);
     // The stations of a kind, loading empty series first.
     QMap<QString, QString> stationNames(int type, bool withNone);
     QStringList stationIds(int type);

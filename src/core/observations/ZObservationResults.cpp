@@ -1,36 +1,33 @@
-// Calculated heads and drawdowns at the observation points, from the binary result files.
+// Calculated heads, drawdowns and concentrations at the observation points, from the binary
+// result files.
 #include "observations/ZObservation.h"
 
 #include "common/ProgressSteps.h"
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowHeadResult.h"
+#include "results/ZMt3dConcResult.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <vector>
 
+// What one kind of calculated value reads and writes: its reader (scanned), the point's observed
+// and calculated series, its up-to-date flag, and the values that mark a layer without value.
 struct ZObservation::ResultKind
 {
-    ZModflowHeadResult* (*reader)(ZModflowData& model);
-    QList<TimeValue> ObservationPoint::*observed;
-    QList<TimeValue> ObservationPoint::*calculated;
-    bool ObservationPoint::*computed;
+    ZModflowLayerResult* reader;
+    std::function<QList<TimeValue>&(ObservationPoint&)> observed;
+    std::function<QList<TimeValue>&(ObservationPoint&)> calculated;
+    std::function<bool(const ObservationPoint&)> isComputed;
+    std::function<void(ObservationPoint&)> markComputed;
+    std::function<bool(double)> noValue;
 };
 
 namespace {
-
-ZModflowHeadResult* headReader(ZModflowData& model)
-{
-    return model.GetHeadResult();
-}
-
-ZModflowHeadResult* drawdownReader(ZModflowData& model)
-{
-    return model.GetDrawdownResult();
-}
 
 bool almostEqual(double a, double b)
 {
@@ -53,26 +50,90 @@ void resetLayerProportions(ObservationPoint& point, int layers)
 
 }  // namespace
 
+ZObservation::ResultKind ZObservation::headKind(ZModflowHeadResult* reader, QList<TimeValue> ObservationPoint::*observed,
+                                                 QList<TimeValue> ObservationPoint::*calculated,
+                                                 bool ObservationPoint::*computed) const
+{
+    const double dry = model->HDRY;
+    const double inactive = model->HNOFLOW;
+    return {reader,
+            [observed](ObservationPoint& point) -> QList<TimeValue>& { return point.*observed; },
+            [calculated](ObservationPoint& point) -> QList<TimeValue>& { return point.*calculated; },
+            [computed](const ObservationPoint& point) { return point.*computed; },
+            [computed](ObservationPoint& point) { point.*computed = true; },
+            [dry, inactive](double v) { return almostEqual(v, dry) || almostEqual(v, inactive); }};
+}
+
 void ZObservation::ComputeCalculatedHeads()
 {
-    computeCalculated({headReader, &ObservationPoint::headObserved, &ObservationPoint::headCalculated,
-                       &ObservationPoint::headComputed});
+    if (model)
+        computeCalculated(headKind(model->GetHeadResult(), &ObservationPoint::headObserved,
+                                   &ObservationPoint::headCalculated, &ObservationPoint::headComputed));
 }
 
 void ZObservation::ComputeCalculatedDrawdowns()
 {
-    computeCalculated({drawdownReader, &ObservationPoint::drawdownObserved, &ObservationPoint::drawdownCalculated,
-                       &ObservationPoint::drawdownComputed});
+    if (model)
+        computeCalculated(headKind(model->GetDrawdownResult(), &ObservationPoint::drawdownObserved,
+                                   &ObservationPoint::drawdownCalculated, &ObservationPoint::drawdownComputed));
 }
 
 void ZObservation::MatchCalculatedHeads()
 {
-    matchSeries(&ObservationPoint::headObserved, &ObservationPoint::headCalculated);
+    matchSeries([](ObservationPoint& p) -> QList<TimeValue>& { return p.headObserved; },
+                [](ObservationPoint& p) -> QList<TimeValue>& { return p.headCalculated; });
 }
 
 void ZObservation::MatchCalculatedDrawdowns()
 {
-    matchSeries(&ObservationPoint::drawdownObserved, &ObservationPoint::drawdownCalculated);
+    matchSeries([](ObservationPoint& p) -> QList<TimeValue>& { return p.drawdownObserved; },
+                [](ObservationPoint& p) -> QList<TimeValue>& { return p.drawdownCalculated; });
+}
+
+// The species' file is that of its place among the active species; a species that is not active,
+// or a file that is missing or of another grid, computes nothing (the points not up to date keep
+// an empty series). Each species keeps its own up-to-date flag, and cells at CINACT are left out
+// of the layer weighting as dry cells are for heads.
+void ZObservation::ComputeCalculatedConcentrations(const QString& speciesId)
+{
+    if (!model)
+        return;
+    for (ObservationPoint& point : points)
+        if (!point.concentrationComputedSpecies.contains(speciesId))
+            point.concentrationCalculated[speciesId].clear();
+    const ZMt3dData* transport = model->GetMt3dData();
+    const int number = ZMt3dConcResult::activeSpeciesNumber(*transport, speciesId);
+    if (number < 1)
+        return;
+    const QString path = ZMt3dConcResult::modelFilePath(*model, ZMt3dConcResult::concentrationFileName(number, 0));
+    if (!ZMt3dConcResult::isConcentrationFile(path, model))
+        return;
+    ZMt3dConcResult reader(model);
+    reader.setFileName(path);
+    if (!reader.buildTimeIndex())
+        return;
+    const double inactive = reader.inactiveConcentration();
+    computeCalculated(
+        {&reader,
+         [speciesId](ObservationPoint& p) -> QList<TimeValue>& { return p.concentrationObserved[speciesId]; },
+         [speciesId](ObservationPoint& p) -> QList<TimeValue>& { return p.concentrationCalculated[speciesId]; },
+         [speciesId](const ObservationPoint& p) { return p.concentrationComputedSpecies.contains(speciesId); },
+         [speciesId](ObservationPoint& p) {
+             p.concentrationComputedSpecies.insert(speciesId);
+             p.concentrationComputed = true;
+         },
+         [inactive](double v) { return isAlmostEqual(v, inactive, 1e-4, 0.0, 2); }});
+}
+
+void ZObservation::MatchCalculatedConcentrations(const QString& speciesId)
+{
+    for (ObservationPoint& point : points) {
+        if (!point.concentrationObserved.contains(speciesId))
+            continue;
+        QList<TimeValue>& observed = point.concentrationObserved[speciesId];
+        const QList<TimeValue> calculated = point.concentrationCalculated.value(speciesId);
+        matchPointSeries(observed, calculated);
+    }
 }
 
 // Every active point that is not up to date gets one value per output time of the file: the
@@ -88,9 +149,9 @@ void ZObservation::computeCalculated(const ResultKind& kind)
     std::vector<ObservationPoint*> pending;
     for (ObservationPoint& point : points) {
         point.touchedInPass = false;
-        if (point.*kind.computed)
+        if (kind.isComputed(point))
             continue;
-        (point.*kind.calculated).clear();
+        kind.calculated(point).clear();
         point.layerValueScratch.clear();
         resetLayerProportions(point, layers);
         if (!point.active)
@@ -98,7 +159,7 @@ void ZObservation::computeCalculated(const ResultKind& kind)
         pending.push_back(&point);
     }
 
-    ZModflowHeadResult* reader = kind.reader(*model);
+    ZModflowLayerResult* reader = kind.reader;
     reader->ScanFile();
     const QList<ModflowResultTime> index = reader->index();
     QList<double> times;
@@ -122,8 +183,6 @@ void ZObservation::computeCalculated(const ResultKind& kind)
             if (pending[k]->TierBlend[layer] > 0)
                 pointsOfLayer[layer].push_back(k);
 
-    const double dry = model->HDRY;
-    const double inactive = model->HNOFLOW;
     // The progress advances once per 1 % of the records.
     const int progressStep = std::max(1, int(index.size()) / 100);
     std::unique_ptr<ProgressSteps> progress;
@@ -144,7 +203,7 @@ void ZObservation::computeCalculated(const ResultKind& kind)
             ObservationPoint* point = pending[k];
             const double v = reader->GetPointValue(values.get(), *point);
             point->touchedInPass = true;
-            if (almostEqual(v, dry) || almostEqual(v, inactive))
+            if (kind.noValue(v))
                 continue;
             const double w = point->TierBlend[layer];
             sums[k].weighted[t] += w * v;
@@ -160,15 +219,15 @@ void ZObservation::computeCalculated(const ResultKind& kind)
             TimeValue value;
             value.elapsedTime = times[t];
             value.calculatedValue = sums[k].weighted[size_t(t)] / weights;
-            InterpolateValue(pending[k]->*kind.observed, times[t], &value.observedValue, &value.weight);
-            (pending[k]->*kind.calculated).append(value);
+            InterpolateValue(kind.observed(*pending[k]), times[t], &value.observedValue, &value.weight);
+            kind.calculated(*pending[k]).append(value);
         }
     }
 
     for (ObservationPoint& point : points) {
         if (point.touchedInPass) {
             point.touchedInPass = false;
-            point.*kind.computed = true;
+            kind.markComputed(point);
         }
         point.layerValueScratch.clear();
     }
@@ -176,27 +235,29 @@ void ZObservation::computeCalculated(const ResultKind& kind)
 
 // Each observed entry takes the calculated series at its time: the calculated value there, or
 // linear between the two calculated times around it; -99999 before the first and after the last.
-void ZObservation::matchSeries(QList<TimeValue> ObservationPoint::*observed,
-                                   QList<TimeValue> ObservationPoint::*calculated)
+void ZObservation::matchSeries(const SeriesOf& observed, const SeriesOf& calculated)
 {
-    for (ObservationPoint& point : points) {
-        const QList<TimeValue>& series = point.*calculated;
-        for (TimeValue& entry : point.*observed) {
-            const double t = entry.elapsedTime;
-            int j = 0;
-            while (j < series.size() && t > series[j].elapsedTime)
-                ++j;
-            if (j < series.size() && almostEqual(series[j].elapsedTime, t)) {
-                entry.calculatedValue = series[j].calculatedValue;
-            } else if (j > 0 && j < series.size() && !almostEqual(series[j - 1].elapsedTime, series[j].elapsedTime)) {
-                const TimeValue& a = series[j - 1];
-                const TimeValue& b = series[j];
-                entry.calculatedValue = (t - a.elapsedTime) / (b.elapsedTime - a.elapsedTime)
-                                            * (b.calculatedValue - a.calculatedValue)
-                                        + a.calculatedValue;
-            } else {
-                entry.calculatedValue = TimeValue::kMissing;
-            }
+    for (ObservationPoint& point : points)
+        matchPointSeries(observed(point), calculated(point));
+}
+
+void ZObservation::matchPointSeries(QList<TimeValue>& observed, const QList<TimeValue>& series)
+{
+    for (TimeValue& entry : observed) {
+        const double t = entry.elapsedTime;
+        int j = 0;
+        while (j < series.size() && t > series[j].elapsedTime)
+            ++j;
+        if (j < series.size() && almostEqual(series[j].elapsedTime, t)) {
+            entry.calculatedValue = series[j].calculatedValue;
+        } else if (j > 0 && j < series.size() && !almostEqual(series[j - 1].elapsedTime, series[j].elapsedTime)) {
+            const TimeValue& a = series[j - 1];
+            const TimeValue& b = series[j];
+            entry.calculatedValue = (t - a.elapsedTime) / (b.elapsedTime - a.elapsedTime)
+                                        * (b.calculatedValue - a.calculatedValue)
+                                    + a.calculatedValue;
+        } else {
+            entry.calculatedValue = TimeValue::kMissing;
         }
     }
 }

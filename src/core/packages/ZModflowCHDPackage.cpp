@@ -75,10 +75,13 @@ double ZModflowCHDPackage::GetCellValue(int index3D, int valueIndex)
     return ZModflowListPackage::GetCellValue(index3D, valueIndex);
 }
 
-QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage*, int period)
+QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, int period)
 {
     QList<ss> sources;
-    if (!model || !Active || !model->GetMt3dData()->ssmConstantHead)
+    if (!model || !Active)
+        return sources;
+    const ZModflowPackage* mixing = ssmPackage ? ssmPackage : model->GetMt3dData()->ssmPackage();
+    if (!mixing || !mixing->property("ConstantHead").toBool())
         return sources;
     bool found = false;
     for (const ZModflowCHDCell& record : LoadCells(GetEffectivePeriod(period), found)) {

@@ -26,7 +26,8 @@ public:
     double GetCellValue(int index3D) override { return GetCellValue(index3D, 0); }
     // The specified-head cells of the effective period with their concentrations of every
     // species, read from the per-species arrays of the period; only cells with a concentration
-    // other than 0. None while the package is inactive or the option "ConstantHead" is off.
+    // other than 0. None while the package is inactive or the option "ConstantHead" of the
+    // mixing package (the one given, else the model's) is off.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
 

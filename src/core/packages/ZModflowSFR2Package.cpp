@@ -7,6 +7,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 

@@ -85,6 +85,14 @@ public:
     QList<Reach> gageReaches() const override;
     bool setReachGage(int segment, int reach, bool on) override;
 
+    // ---- Stream polylines (ZModflowSFR2PackagePolylines.cpp) and the dialogs' hooks ----
+    // Each polyline in its own call: a polyline is one segment, its reaches numbered from 1.
+    void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
+    // Replaces the reaches of the pieces' segments by one reach per piece with a SLOPE; the
+    // polyline's AutoLayerMethod (0 current layer, 1 highest active layer, 2 the layer holding
+    // the streambed bottom, 3 the highest active layer holding it) places each reach.
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
+
     // ---- Grid refinement ----
     int RefineColumns(const QList<int>& counts) override;
     int RefineRows(const QList<int>& counts) override;
@@ -132,6 +140,8 @@ public:
     using VertexEditor = std::function<bool(ZModflowSFR2Package&, VertexEditRequest&)>;
     // Installed by the interface; without them the editing commands change nothing.
     static void setEditors(const ReachEditor& reachEditor, const VertexEditor& vertexEditor);
+    static const ReachEditor& reachEditor();
+    static const VertexEditor& vertexEditor();
 
     void EditCurrentCell();
     void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;

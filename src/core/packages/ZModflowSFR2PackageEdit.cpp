@@ -35,6 +35,16 @@ void ZModflowSFR2Package::setEditors(const ReachEditor& reachEditor, const Verte
     installedVertexEditor() = vertexEditor;
 }
 
+const ZModflowSFR2Package::ReachEditor& ZModflowSFR2Package::reachEditor()
+{
+    return installedReachEditor();
+}
+
+const ZModflowSFR2Package::VertexEditor& ZModflowSFR2Package::vertexEditor()
+{
+    return installedVertexEditor();
+}
+
 // ---- Helpers ----
 
 // Drops the reaches the test picks, with their entries in the period record.

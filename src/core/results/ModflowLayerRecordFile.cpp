@@ -21,8 +21,8 @@ float floatAt(const char* bytes, int position)
 
 }  // namespace
 
-ModflowLayerRecordFile::ModflowLayerRecordFile(const QString& path, int ncol, int nrow)
-    : m_file(path), m_ncol(ncol), m_nrow(nrow)
+ModflowLayerRecordFile::ModflowLayerRecordFile(const QString& path, int ncol, int nrow, Layout layout)
+    : m_file(path), m_ncol(ncol), m_nrow(nrow), m_layout(layout)
 {
 }
 
@@ -40,9 +40,15 @@ bool ModflowLayerRecordFile::readHeader(qint64 offset, Header& header)
     char bytes[kHeaderBytes];
     if (!open() || !m_file.seek(offset) || m_file.read(bytes, kHeaderBytes) != kHeaderBytes)
         return false;
-    header.step = int32At(bytes, 0);
-    header.period = int32At(bytes, 4);
-    header.periodTime = floatAt(bytes, 8);
+    if (m_layout == Layout::Transport) {
+        header.transportStep = int32At(bytes, 0);
+        header.step = int32At(bytes, 4);
+        header.period = int32At(bytes, 8);
+    } else {
+        header.step = int32At(bytes, 0);
+        header.period = int32At(bytes, 4);
+        header.periodTime = floatAt(bytes, 8);
+    }
     header.totalTime = floatAt(bytes, 12);
     header.text = QByteArray(bytes + 16, 16);
     header.ncol = int32At(bytes, 32);

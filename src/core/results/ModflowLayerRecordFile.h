@@ -10,6 +10,8 @@
 // A binary file of layer records as the flow engine writes heads, drawdowns and interbed
 // results: records without framing bytes, little-endian, each a 44-byte header (KSTP, KPER,
 // PERTIM, TOTIM, 16 bytes of text, NCOL, NROW, ILAY) and NCOL·NROW single-precision values.
+// The transport engines' concentration files differ only in the header's first four fields
+// (NTRANS, KSTP, KPER, TIME).
 //
 // The file is read against the model's grid: a record of another grid size is left out, and a
 // record that is cut short or has no valid size ends the walk; each case leaves a message naming
@@ -17,11 +19,15 @@
 class ModflowLayerRecordFile
 {
 public:
+    // Which engine's header: the flow engine's or the transport engines'.
+    enum class Layout { Flow, Transport };
+
     struct Header
     {
+        qint32 transportStep = 0;  // transport files only
         qint32 step = 0;
         qint32 period = 0;
-        float periodTime = 0.0f;
+        float periodTime = 0.0f;  // flow files only
         float totalTime = 0.0f;
         QByteArray text;
         qint32 ncol = 0;
@@ -30,7 +36,7 @@ public:
     };
     static constexpr qint64 kHeaderBytes = 44;
 
-    ModflowLayerRecordFile(const QString& path, int ncol, int nrow);
+    ModflowLayerRecordFile(const QString& path, int ncol, int nrow, Layout layout = Layout::Flow);
 
     bool open();
     // Every record of the model's grid size, in file order, with its offset; false when the
@@ -53,5 +59,6 @@ private:
     QFile m_file;
     int m_ncol;
     int m_nrow;
+    Layout m_layout;
     QStringList m_messages;
 };

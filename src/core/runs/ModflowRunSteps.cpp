@@ -1,5 +1,6 @@
 #include "runs/ModflowRunSteps.h"
 
+#include "common/FileFunctions.h"
 #include "model/ZModflowData.h"
 
 #include <QDir>
@@ -83,13 +84,7 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
 
 QString findResultFile(const QString& folder, const QString& fileName)
 {
-    const QDir dir(folder);
-    if (dir.exists(fileName))
-        return dir.absoluteFilePath(fileName);
-    for (const QString& entry : dir.entryList(QDir::Files))
-        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
-            return dir.absoluteFilePath(entry);
-    return QString();
+    return findFileIgnoringCase(folder, fileName);
 }
 
 }  // namespace ModflowRunSteps

@@ -54,17 +54,12 @@ void Mt3dDSPPackage::readDetails(const QXmlStreamAttributes& attributes)
 
 void Mt3dDSPPackage::writeHeaderExtras(QXmlStreamWriter& writer) const
 {
-    RecordXml::write(writer, "templateFilename", templateFilename);
-    RecordXml::write(writer, "templateBuildDateTime", templateBuildDateTime);
-    RecordXml::write(writer, "templateStatus", templateStatus);
+    writeTemplateHeader(writer);
 }
 
 void Mt3dDSPPackage::readHeaderExtras(const QXmlStreamAttributes& attributes)
 {
-    const RecordXml::Reader visit{attributes};
-    visit("templateFilename", templateFilename);
-    visit("templateBuildDateTime", templateBuildDateTime);
-    visit("templateStatus", templateStatus, qint32(FileOutOfDate));
+    readTemplateHeader(attributes);
 }
 
 QString Mt3dDSPPackage::GetNameFileEntry()

@@ -73,6 +73,16 @@ bool Mt3dPackage::CheckModelData(QTextStream* log)
     return true;
 }
 
+bool Mt3dPackage::skippedCheck(QTextStream* log)
+{
+    if (!log)
+        return false;
+    if (StartCheckModelData(log))
+        return false;
+    *log << m_qsDescription << "\r\n" << "- inspection skipped \r\n";
+    return true;
+}
+
 bool Mt3dPackage::SetBasicSettingsXML()
 {
     QByteArray bytes;
@@ -138,6 +148,21 @@ bool Mt3dPackage::GetBasicSettingsXML()
     return true;
 }
 
+void Mt3dPackage::writeTemplateHeader(QXmlStreamWriter& writer) const
+{
+    RecordXml::write(writer, "templateFilename", templateFilename);
+    RecordXml::write(writer, "templateBuildDateTime", templateBuildDateTime);
+    RecordXml::write(writer, "templateStatus", templateStatus);
+}
+
+void Mt3dPackage::readTemplateHeader(const QXmlStreamAttributes& attributes)
+{
+    const RecordXml::Reader visit{attributes};
+    visit("templateFilename", templateFilename);
+    visit("templateBuildDateTime", templateBuildDateTime);
+    visit("templateStatus", templateStatus, qint32(FileOutOfDate));
+}
+
 bool Mt3dPackage::hasBasicSettings(const ZModflowData* forModel) const
 {
     return forModel && ZModflowUtility::modelDataExists(forModel, key + kTransportSettingsSuffix, -1, -1, -1);
@@ -146,13 +171,22 @@ bool Mt3dPackage::hasBasicSettings(const ZModflowData* forModel) const
 int Mt3dPackage::buildInputFile(QTextStream* log, const QString& folder,
                                 const std::function<void(QTextStream& out)>& write)
 {
+    return buildInputFileUntilCancelled(log, folder, [&](QTextStream& out) {
+        write(out);
+        return true;
+    });
+}
+
+int Mt3dPackage::buildInputFileUntilCancelled(QTextStream* log, const QString& folder,
+                                              const std::function<bool(QTextStream& out)>& write)
+{
     if (!rebuildInputFile)
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = m_defaultFileName;
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
-        write(out);
-        return true;
+        out.setCodec("ISO-8859-1");
+        return write(out);
     });
 }
 

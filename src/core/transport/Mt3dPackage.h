@@ -33,6 +33,8 @@ public:
     // package and passes. Every check starts with the model item's progress signal and ends
     // early when the model's stop flag is set.
     bool CheckModelData(QTextStream* log) override;
+    // The SEAWAT packages' check, which tests nothing: the description and "- inspection skipped ".
+    bool skippedCheck(QTextStream* log);
 
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;
@@ -61,6 +63,10 @@ protected:
     // Further "Header" attributes (the PEST template of the dispersion package).
     virtual void writeHeaderExtras(QXmlStreamWriter&) const {}
     virtual void readHeaderExtras(const QXmlStreamAttributes&) {}
+    // The PEST template's "Header" attributes ("templateFilename", "templateBuildDateTime",
+    // "templateStatus", absent status 4), for the packages that have a template file.
+    void writeTemplateHeader(QXmlStreamWriter& writer) const;
+    void readTemplateHeader(const QXmlStreamAttributes& attributes);
     // The owner named in the message of a damaged document ("Mt3dADVPackage::GetBasicSettingsXML").
     virtual QString settingsOwner() const = 0;
     // Called before a document is read (defaults of an absent attribute).
@@ -69,6 +75,10 @@ protected:
     // Writes the input file: nothing (-1) without the build flag, else the usual log lines, the
     // status and the stored settings after success.
     int buildInputFile(QTextStream* log, const QString& folder, const std::function<void(QTextStream& out)>& write);
+    // The same for a writer that may be stopped: `write` returns false when the person pressed Esc
+    // (StartWriteInputFile set the status), and the status is returned. The file is Latin-1.
+    int buildInputFileUntilCancelled(QTextStream* log, const QString& folder,
+                                     const std::function<bool(QTextStream& out)>& write);
 
     // The import's steps: the log head, the file's place (locateInputFile of fileType), opening,
     // the modified flags, the read (given the stream, the file's unit or -4999) and the closing

@@ -2,8 +2,14 @@
 
 #include "transport/Mt3dPackage.h"
 
-// The chemical reaction package: the sorption and reaction choices the transport settings dialog
-// edits. Its arrays, input file and import come with the reaction package's own work.
+#include <QList>
+
+class species;
+
+// The chemical reaction package, written as "mt3d.rct": the sorption (Isothm) and kinetic
+// reaction (Ireact) choices, the custom electron-donor/acceptor reaction of MT3D-USGS
+// (Ireaction) and the arrays they need, which are the model's rows ("MDT_BulkDensity",
+// "MDT_MT3DRCT_..." per species and layer) edited elsewhere.
 class Mt3dRCTPackage : public Mt3dPackage
 {
     Q_OBJECT
@@ -11,9 +17,14 @@ class Mt3dRCTPackage : public Mt3dPackage
 public:
     Mt3dRCTPackage(ZModflowData* model, ZMt3dData* transport);
 
-    // Not read yet: logs that the file was left alone and answers false.
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     QString GetNameFileEntry() override;
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    // Tests that the arrays the settings need are stored (any layer); false at the first missing.
+    bool CheckModelData(QTextStream* log) override;
+
+    // The records of the input file.
+    void writeRecords(QTextStream& out) const;
 
     qint32 Isothm = 0;
     qint32 Ireact = 0;
@@ -23,10 +34,24 @@ public:
     QString EA_ID = QString();
     double F = 0.0;
     QString Rec_Filename = QString();
+    // The array option of record 1: never stored, 2 after construction, the file's value after
+    // an accepted import.
+    qint32 Irctop = 2;
 
 protected:
     bool hasDetails() const override { return true; }
     void writeDetails(QXmlStreamWriter& writer) const override;
     void readDetails(const QXmlStreamAttributes& attributes) override;
+    void writeHeaderExtras(QXmlStreamWriter& writer) const override { writeTemplateHeader(writer); }
+    void readHeaderExtras(const QXmlStreamAttributes& attributes) override { readTemplateHeader(attributes); }
     QString settingsOwner() const override { return QStringLiteral("Mt3dRCTPackage::GetBasicSettingsXML"); }
+
+private:
+    void writeLayerArrays(QTextStream& out, const QString& name, const QString& comment) const;
+    void writeSpeciesArrays(QTextStream& out, const QList<species>& active, const QString& name,
+                            const QString& comment) const;
+    void writePlaceholders(QTextStream& out, const QList<species>& active) const;
+    void writeCustomReaction(QTextStream& out, const QList<species>& active) const;
+    bool readRecords(QTextStream& in, int unit, QTextStream* log);
+    void readCustomReaction(QTextStream& in, QTextStream* log, const QList<species>& active);
 };

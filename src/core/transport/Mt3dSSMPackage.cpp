@@ -1,29 +1,89 @@
 #include "transport/Mt3dSSMPackage.h"
 
 #include "app/XEnum.h"
+#include "app/ZItemLink.h"
 #include "common/RecordXml.h"
+#include "formats/Mt3dArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "transport/ZMT3DMultiSpeciesData.h"
 
 #include <QCoreApplication>
+#include <QMap>
+#include <QSet>
 #include <QTextStream>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+using Mt3dArrayRecords::generalText;
+using Mt3dArrayRecords::integerField;
+
+namespace {
+
+const QString kSsmPackageName = QStringLiteral("SSM Package");
+
+// The per-species array object of a mixing array type, which carries the array's period status.
+std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(ZModflowData* model, int dataType)
+{
+    return std::make_unique<ZMT3DMultiSpeciesData>(model, nullptr, dataType, modelDataTypeName(dataType), QString(),
+                                                   -1e30, 1e30, QString(), true);
+}
+
+// The boundary packages whose concentrations alone make the mixing package needed.
+bool hasPointSourcePackageInUse(const ZModflowData& model)
+{
+    using Kind = ZModflowData::PackageKind;
+    for (Kind kind : {Kind::DRT, Kind::FHB, Kind::GHB, Kind::MNW1, Kind::MNW2, Kind::RES, Kind::RIV, Kind::STR,
+                      Kind::WEL, Kind::SFR2}) {
+        const ZModflowPackage* package = model.typedPackage(kind);
+        if (package && package->Active && package->includeConcInTransportModel)
+            return true;
+    }
+    return false;
+}
+
+bool packageActive(const ZModflowPackage* package)
+{
+    return package && package->Active;
+}
+
+// Record 12: KSS, ISS, JSS, CSS and ITYPE in ten columns each, then one value per active species.
+// CSS keeps a blank before it so that no value runs into the row number.
+QString sourceLine(const ss& source, const QList<species>& active)
+{
+    const double first = active.isEmpty() ? source.concentration(0, 0) : source.concentration(0, active.first().index);
+    QString line = integerField(source.Layer + 1) + integerField(source.Row + 1) + integerField(source.Column + 1) +
+                   QLatin1Char(' ') + Mt3dArrayRecords::realField(first, 9) + integerField(source.ITYPE);
+    for (int position = 0; position < active.size(); ++position)
+        line += QLatin1Char(' ') + generalText(source.concentration(position, active.at(position).index), 15);
+    return line + QStringLiteral("\r\n");
+}
+
+}  // namespace
 
 Mt3dSSMPackage::Mt3dSSMPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DSSM,
-                  QCoreApplication::translate("Mt3dSSMPackage", "MT3D Sink & Source Mixing Package (SSM)"),
-                  QCoreApplication::translate("Mt3dSSMPackage", "MT3D Sink & Source Mixing Package"), QStringLiteral("mt3d.ssm"))
+                  QCoreApplication::translate("Mt3dSSMPackage", "MT3D Sink/Source Mixing Package (SSM)"),
+                  QCoreApplication::translate("Mt3dSSMPackage", "MT3D Sink/Source Mixing Package"), QStringLiteral("mt3d.ssm"))
 {
     Active = false;
 }
 
-bool Mt3dSSMPackage::ImportFromMt3dFile(QTextStream* log, const QString&, const QString&)
-{
-    logText(log, QStringLiteral("Import %1\r\n....The SSM file is not read yet.\r\n").arg(m_qsDescription));
-    return false;
-}
-
 QString Mt3dSSMPackage::GetNameFileEntry()
 {
-    return Active ? nameFileLine(QStringLiteral("SSM"), 4) : QString();
+    if (!Active || !model)
+        return QString();
+    const bool transient = model->discretization && model->discretization->hasTransientPeriod();
+    const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
+    if (!transient && !option && !hasPointSourcePackageInUse(*model))
+        return QString();
+    return nameFileLine(QStringLiteral("SSM"), 4);
 }
 
 void Mt3dSSMPackage::writeDetails(QXmlStreamWriter& writer) const
@@ -49,4 +109,292 @@ void Mt3dSSMPackage::readDetails(const QXmlStreamAttributes& attributes)
     visit("UZRCH", UZRCH);
     visit("SPECIFIED_CONC", SPECIFIED_CONC);
     visit("MassLoading", MassLoading);
+}
+
+QString Mt3dSSMPackage::GetDataTypeKey(int itype)
+{
+    switch (itype) {
+    case -1: return modelDataTypeName(XEnum::MDT_MT3DSSM_SPECIFIED_CONC);
+    case 1: return modelDataTypeName(XEnum::MDT_MT3DSSM_CONSTANT_HEAD);
+    case 15: return modelDataTypeName(XEnum::MDT_MT3DSSM_MassLoading);
+    case 26: return modelDataTypeName(XEnum::MDT_MT3DSSM_LAK);
+    default: return QString();
+    }
+}
+
+// ---- Input file ----
+
+int Mt3dSSMPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || !model || !transport)
+        return -1;
+    GetBasicSettingsXML();
+    return buildInputFileUntilCancelled(log, folder, [&](QTextStream& out) { return writeRecords(out, log); });
+}
+
+bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
+{
+    const QList<species> active = transport->getActiveSpecies();
+    const int nper = model->GetNumberOfStressPeriods();
+    progressText = QStringLiteral("Building Input File for the SSM Package.");
+    if (model->modelItem)
+        model->modelItem->EmitWriteInputFileStart(this);
+    out << "FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n";
+    progressText = QStringLiteral("Building Input File for the %1\nGet MXSS.").arg(kSsmPackageName);
+    if (model->modelItem)
+        model->modelItem->EmitWriteInputFileStart(this);
+    const int mxss = GetMXSS(log);
+    if (mxss < 0)
+        return false;
+    out << integerField(mxss) << integerField(0) << "\r\n";
+    for (int period = 0; period < nper; ++period) {
+        progressText = QStringLiteral("Building Input File for the %1\nStress Period %2/%3. Press Esc to Stop.")
+                           .arg(kSsmPackageName).arg(period + 1).arg(nper);
+        if (StartWriteInputFile(log))
+            return false;
+        writeArealBlocks(out, period, active);
+        const QList<ss> sources = GetPointSources(period);
+        out << integerField(sources.size()) << "\r\n";
+        for (const ss& source : sources)
+            out << sourceLine(source, active);
+    }
+    return true;
+}
+
+void Mt3dSSMPackage::writeArealBlocks(QTextStream& out, int period, const QList<species>& active)
+{
+    if (packageActive(model->GetRCHPackage()))
+        writeArealBlock(out, period, active, RCH, XEnum::MDT_MT3DSSM_RCH, 3, QStringLiteral("INCRCH"));
+    if (packageActive(model->GetEVTPackage()) || packageActive(model->GetETSPackage()))
+        writeArealBlock(out, period, active, EVT, XEnum::MDT_MT3DSSM_EVT, 5, QStringLiteral("INCEVT"));
+    if (packageActive(model->GetUZFPackage())) {
+        writeArealBlock(out, period, active, UZRCH, XEnum::MDT_MT3DSSM_CUZRCH, 7, QStringLiteral("INCUZF"));
+        writeArealBlock(out, period, active, GWET, XEnum::MDT_MT3DSSM_CGWET, 9, QStringLiteral("INCGWET"));
+    }
+}
+
+// The INC record and, when it is 1, the array record of every active species. A cleared option
+// writes one constant 0 per species in the first period and reuses it afterwards.
+void Mt3dSSMPackage::writeArealBlock(QTextStream& out, int period, const QList<species>& active, bool option,
+                                     int dataType, int record, const QString& incName)
+{
+    static const QMap<int, QString> arrayNames = {{3, QStringLiteral("CRCH")}, {5, QStringLiteral("CEVT")},
+                                                  {7, QStringLiteral("CUZRCH")}, {9, QStringLiteral("CGWET")}};
+    const bool withArrays = option ? period == 0 || arrayHasPeriodData(dataType, period) : period == 0;
+    out << QStringLiteral("%1 -- %2. %3. Stress Period %4\r\n")
+               .arg(integerField(withArrays ? 1 : -1)).arg(record).arg(incName).arg(period + 1);
+    if (!withArrays)
+        return;
+    for (int position = 0; position < active.size(); ++position) {
+        const QString comment = QStringLiteral("-- %1. %2(NCOL, NROW) for Period %3, Species %4")
+                                    .arg(record + 1).arg(arrayNames.value(record)).arg(period + 1).arg(position + 1);
+        if (option)
+            writeSpeciesArray(out, dataType, period, active.at(position).index, comment);
+        else
+            writePlaceholderArray(out, comment);
+    }
+}
+
+bool Mt3dSSMPackage::arrayHasPeriodData(int dataType, int period) const
+{
+    const auto array = mixingArray(model, dataType);
+    const auto note = array->PeriodDataStatus.constFind(period);
+    return note != array->PeriodDataStatus.constEnd() && note->ExistenceFlag > 0 && note->UseFlag > 0;
+}
+
+void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int period, int speciesIndex,
+                                       const QString& comment) const
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const QString name = modelDataTypeName(dataType);
+    if (transport->ModflowStyleArrays)
+        ZModflowUtility::writeRealArrayFromDB(*model, out, name, -1, period, speciesIndex, ncol, nrow, 0.0, false, comment);
+    else
+        ZMt3dData::writeArrayFromModelData(model, out, name, -1, period, speciesIndex, ncol, nrow, 0.0, comment);
+}
+
+void Mt3dSSMPackage::writePlaceholderArray(QTextStream& out, const QString& comment) const
+{
+    if (transport->ModflowStyleArrays)
+        ZModflowUtility::writeRealArray(*model, out, 1, 1, {0.0}, false, comment);
+    else
+        ZMt3dData::writeArray(model, out, 1, 1, {0.0}, false, comment);
+}
+
+// ---- MXSS and the sources of a period ----
+
+bool Mt3dSSMPackage::cancelled(QTextStream* log, const QString& what)
+{
+    progressText = QStringLiteral("Building Input File for the %1. Get MXSS\nGet the number of %2 Cells. Press Esc to Stop.")
+                       .arg(kSsmPackageName, what);
+    return StartWriteInputFile(log);
+}
+
+int Mt3dSSMPackage::negativeBoundaryCells(const QString& name, int layer) const
+{
+    const int n = model->GetNumberOfColumns() * model->GetNumberOfRows();
+    QList<double> values;
+    model->readStoredReals(name, layer, -1, -1, values);
+    if (values.size() != n)
+        return 0;
+    return int(std::count_if(values.cbegin(), values.cend(), [](double v) { return v < 0.0; }));
+}
+
+int Mt3dSSMPackage::GetMXSS(QTextStream* log)
+{
+    if (!model)
+        return 0;
+    progressText = QStringLiteral("Building Input File for the %1. Get MXSS\n%2. Press Esc to Stop.")
+                       .arg(kSsmPackageName, QStringLiteral("Get the number of Constant-Head cells"));
+    long long count = 0;
+    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+        if (StartWriteInputFile(log))
+            return -1;
+        count += negativeBoundaryCells(QStringLiteral("MDT_IBOUND"), layer);
+        count += negativeBoundaryCells(QStringLiteral("MDT_ICBOUND"), layer);
+    }
+    for (ZModflowPackage* package : model->packages) {
+        if (cancelled(log, package->m_qsDisplayName))
+            return -1;
+        if (package->Active)
+            count += (package->m_Type == XEnum::MDT_LAK ? 3 : 1) * std::max(0, package->GetSinkSourceCount());
+    }
+    const int nper = model->GetNumberOfStressPeriods();
+    const auto largestArrayCount = [&](int type, int itype) {
+        int largest = 0;
+        for (int period = 0; period < nper; ++period)
+            largest = std::max(largest, GetArraySources(period, type, itype, false).size());
+        return largest;
+    };
+    if (SPECIFIED_CONC) {
+        if (cancelled(log, QStringLiteral("Time Variant Constant-Concentration")))
+            return -1;
+        count += largestArrayCount(XEnum::MDT_MT3DSSM_SPECIFIED_CONC, -1);
+    }
+    if (MassLoading) {
+        if (cancelled(log, QStringLiteral("Mass-Loading")))
+            return -1;
+        count += largestArrayCount(XEnum::MDT_MT3DSSM_MassLoading, 15);
+    }
+    const int largestWritten = largestPointSourceCount(log);
+    if (largestWritten < 0)
+        return -1;
+    // A package may report sources that its count leaves out (an inactive package among them);
+    // the engine stops on a period listing more sources than MXSS.
+    return std::max(int(std::min<long long>(count * 12 / 10, std::numeric_limits<int>::max())), largestWritten);
+}
+
+int Mt3dSSMPackage::largestPointSourceCount(QTextStream* log)
+{
+    int largest = 0;
+    const int nper = model->GetNumberOfStressPeriods();
+    for (int period = 0; period < nper; ++period) {
+        if (cancelled(log, QStringLiteral("Point-Source")))
+            return -1;
+        largest = std::max(largest, GetPointSources(period).size());
+    }
+    return largest;
+}
+
+QList<ss> Mt3dSSMPackage::GetPointSources(int period)
+{
+    QList<ss> sources;
+    if (!model)
+        return sources;
+    for (ZModflowPackage* package : model->packages)
+        sources += package->GetSinkSourceCells(this, period);
+    if (ConstantHead)
+        sources += GetConstantHeadSources(period);
+    if (SPECIFIED_CONC)
+        sources += GetArraySources(period, XEnum::MDT_MT3DSSM_SPECIFIED_CONC, -1, true);
+    if (MassLoading)
+        sources += GetArraySources(period, XEnum::MDT_MT3DSSM_MassLoading, 15, true);
+    return sources;
+}
+
+QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool withConc)
+{
+    QList<ss> sources;
+    if (!model || !transport)
+        return sources;
+    const int ncol = model->GetNumberOfColumns();
+    const int n = ncol * model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    const QString key = modelDataTypeName(type);
+    const int effective = mixingArray(model, type)->GetEffectivePeriod(period);
+    const QList<species> active = transport->getActiveSpecies();
+    const auto layerValues = [&](int layer, const species& slot) {
+        QList<double> values;
+        model->readStoredReals(key, layer, effective, slot.index, values);
+        return values.size() == n ? values : QList<double>();
+    };
+    QSet<int> listed;
+    for (const species& slot : active)
+        for (int layer = 0; layer < nlay; ++layer) {
+            const QList<double> values = layerValues(layer, slot);
+            for (int k = 0; k < values.size(); ++k) {
+                const int index3D = k + layer * n;
+                if (values.at(k) == 0.0 || listed.contains(index3D))
+                    continue;
+                listed.insert(index3D);
+                ss source;
+                source.Layer = layer;
+                source.Row = k / ncol;
+                source.Column = k % ncol;
+                source.ITYPE = itype;
+                source.cellindex2D = k;
+                source.cellindex3D = index3D;
+                sources.append(source);
+            }
+        }
+    if (withConc)
+        for (const species& slot : active)
+            for (int layer = 0; layer < nlay; ++layer) {
+                const QList<double> values = layerValues(layer, slot);
+                for (ss& source : sources)
+                    if (source.Layer == layer)
+                        source.conc.append(values.value(source.cellindex2D, 0.0));
+            }
+    return sources;
+}
+
+QList<ss> Mt3dSSMPackage::GetConstantHeadSources(int period)
+{
+    QList<ss> sources;
+    if (!ConstantHead || !model || !transport)
+        return sources;
+    const int ncol = model->GetNumberOfColumns();
+    const int n = ncol * model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    for (int layer = 0; layer < nlay; ++layer) {
+        QList<double> ibound;
+        model->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
+        if (ibound.size() != n)
+            continue;
+        for (int k = 0; k < n; ++k) {
+            if (!(ibound.at(k) < 0.0))
+                continue;
+            ss source;
+            source.Layer = layer;
+            source.Row = k / ncol;
+            source.Column = k % ncol;
+            source.ITYPE = 1;
+            source.cellindex2D = k;
+            source.cellindex3D = k + layer * n;
+            sources.append(source);
+        }
+    }
+    const QString key = modelDataTypeName(XEnum::MDT_MT3DSSM_CONSTANT_HEAD);
+    for (const species& slot : transport->getActiveSpecies())
+        for (int layer = 0; layer < nlay; ++layer) {
+            QList<double> values;
+            model->readStoredReals(key, layer, period, slot.index, values);
+            if (values.size() != n)
+                values.clear();
+            for (ss& source : sources)
+                if (source.Layer == layer)
+                    source.conc.append(values.value(source.cellindex2D, 0.0));
+        }
+    return sources;
 }

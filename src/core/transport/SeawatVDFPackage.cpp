@@ -1,26 +1,175 @@
 #include "transport/SeawatVDFPackage.h"
 
+#include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
+#include "formats/Mt3dArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "transport/SeawatFileSteps.h"
+#include "transport/TransportImportSteps.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
-SeawatVDFPackage::SeawatVDFPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_SEAWATVDF,
-                  QCoreApplication::translate("SeawatVDFPackage", "SEAWAT Variable-Density Flow Package (VDF)"),
-                  QCoreApplication::translate("SeawatVDFPackage", "SEAWAT Variable-Density Flow Package"), QStringLiteral("seawat.vdf"))
+using Mt3dArrayRecords::fieldInteger;
+using Mt3dArrayRecords::fieldReal;
+using SeawatFileSteps::tokens;
+using ZModflowUtility::formatReal;
+
+namespace {
+
+SeawatFileSteps::PrescribedArray densityArray(const ZMt3dData& transport)
 {
-    Active = false;
+    return {XEnum::MDT_MT3DDensity, QCoreApplication::translate("ZModflowPackage", "Prescribed Fluid Density"),
+            QCoreApplication::translate("ZModflowPackage", "Prescribed Fluid Density [M/L^3]"), transport.DENSEREF,
+            QStringLiteral("-- 7. DENSE(NCOL, NROW)")};
 }
 
-bool SeawatVDFPackage::ImportFromMt3dFile(QTextStream* log, const QString&, const QString&)
+// Record 1's MFNADVFD: 2 for central-in-space weighting (the choice 0), else 0.
+int mfnadvfdOfChoice(int choice)
 {
-    logText(log, QStringLiteral("Import %1\r\n....The VDF file is not read yet.\r\n").arg(m_qsDescription));
-    return false;
+    return choice == 0 ? 2 : 0;
+}
+
+bool writesDensityCriterion(int nswtcpl)
+{
+    return nswtcpl > 1 || nswtcpl == -1;
+}
+
+}  // namespace
+
+SeawatVDFPackage::SeawatVDFPackage(ZModflowData* model, ZMt3dData* transport)
+    : Mt3dPackage(model, transport, XEnum::MDT_SEAWATVDF,
+                  QCoreApplication::translate("SeawatVDFPackage", "SEAWAT VDF Package"),
+                  QCoreApplication::translate("SeawatVDFPackage", "SEAWAT VDF Package"), QStringLiteral("seawat.vdf"))
+{
+    Active = false;
+    templateFilename = QStringLiteral("pest.vdf");
 }
 
 QString SeawatVDFPackage::GetNameFileEntry()
 {
     return Active && transport && transport->TransportModel == ZMt3dData::SEAWAT ? nameFileLine(QStringLiteral("VDF"), 31) : QString();
+}
+
+bool SeawatVDFPackage::CheckModelData(QTextStream* log)
+{
+    return skippedCheck(log);
+}
+
+int SeawatVDFPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!model || !transport)
+        return -1;
+    return buildInputFile(log, folder, [this](QTextStream& out) { writeRecords(out); });
+}
+
+void SeawatVDFPackage::writeRecords(QTextStream& out) const
+{
+    const ZMt3dData& t = *transport;
+    out << QStringLiteral("#VDF file for SEAWAT; built by %1 %2\r\n")
+               .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+    out << QStringLiteral("%1 %2 %3 %4  -- 1. MT3DRHOFLG MFNADVFD NSWTCPL IWTABLE\r\n")
+               .arg(t.MT3DRHOFLG).arg(mfnadvfdOfChoice(t.MFNADVFD)).arg(t.NSWTCPL).arg(t.IWTABLE ? 1 : 0);
+    out << QStringLiteral("%1 %2 -- 2. DENSEMIN DENSEMAX\r\n").arg(formatReal(t.DENSEMIN), formatReal(t.DENSEMAX));
+    if (writesDensityCriterion(t.NSWTCPL))
+        out << QStringLiteral("%1 --3. DNSCRIT\r\n").arg(formatReal(t.DNSCRIT));
+    if (t.MT3DRHOFLG < 0) {
+        out << QStringLiteral("%1 %2 %3  -- 4a.DENSEREF DRHODPRHD PRHDREF\r\n")
+                   .arg(formatReal(t.DENSEREF), formatReal(t.DRHODPRHD), formatReal(t.PRHDREF));
+        QStringList coupled;
+        const QList<int> activeSlotList = SeawatFileSteps::activeSlots(t);
+        for (int i = 0; i < activeSlotList.size(); ++i) {
+            const species& s = *t.speciesList.at(activeSlotList.at(i));
+            if (s.densityOn)
+                coupled << QStringLiteral("%1 %2 %3  -- 4c.MTRHOSPEC(NSRHOEOS) DRHODC(NSRHOEOS) CRHOREF(NSRHOEOS)\r\n")
+                               .arg(i + 1).arg(formatReal(s.drhodc), formatReal(s.crhoref));
+        }
+        out << QStringLiteral("%1  -- 4b.NSRHOEOS\r\n").arg(coupled.size()) << coupled.join(QString());
+    } else {
+        out << QStringLiteral("%1 0  -- 4. DENSEREF DRHODC(1)\r\n").arg(formatReal(t.DENSEREF));
+    }
+    out << QStringLiteral("%1  -- 5. FIRSTDT\r\n").arg(formatReal(t.FIRSTDT));
+    if (t.MT3DRHOFLG == 0)
+        SeawatFileSteps::writePeriods(model, out, densityArray(t), QStringLiteral("6. INDENSE."));
+}
+
+bool SeawatVDFPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
+{
+    if (!model || !transport)
+        return false;
+    return importInputFile(log, fileName, QStringLiteral("vdf"), true,
+                           [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
+}
+
+bool SeawatVDFPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
+{
+    ZMt3dData& t = *transport;
+    const auto next = [&] { return tokens(TransportImportSteps::lineOrEmpty(in)); };
+    const auto setInt = [](const QStringList& values, int i, int& target) {
+        if (i < values.size())
+            target = fieldInteger(values.at(i));
+    };
+    const auto setReal = [](const QStringList& values, int i, double& target) {
+        if (i < values.size())
+            target = fieldReal(values.at(i));
+    };
+
+    const QStringList first = tokens(SeawatFileSteps::firstRecordLine(in));
+    logText(log, QStringLiteral("....Read 1. MT3DRHOFLG MFNADVFD NSWTCPL IWTABLE\r\n"));
+    setInt(first, 0, t.MT3DRHOFLG);
+    if (first.size() > 1)
+        t.MFNADVFD = fieldInteger(first.at(1)) == 2 ? 0 : 1;
+    setInt(first, 2, t.NSWTCPL);
+    if (first.size() > 3)
+        t.IWTABLE = fieldInteger(first.at(3)) != 0;
+
+    logText(log, QStringLiteral("....Read 2. DENSEMIN DENSEMAX\r\n"));
+    const QStringList limits = next();
+    setReal(limits, 0, t.DENSEMIN);
+    setReal(limits, 1, t.DENSEMAX);
+    if (writesDensityCriterion(t.NSWTCPL)) {
+        logText(log, QStringLiteral("....Read 3. DNSCRIT\r\n"));
+        setReal(next(), 0, t.DNSCRIT);
+    }
+    if (t.MT3DRHOFLG < 0) {
+        logText(log, QStringLiteral("....Read 4a.DENSEREF DRHODPRHD PRHDREF\r\n"));
+        const QStringList reference = next();
+        setReal(reference, 0, t.DENSEREF);
+        setReal(reference, 1, t.DRHODPRHD);
+        setReal(reference, 2, t.PRHDREF);
+        logText(log, QStringLiteral("....Read 4b.NSRHOEOS\r\n"));
+        const QStringList count = next();
+        const int nsrhoeos = count.isEmpty() ? 0 : fieldInteger(count.first());
+        logText(log, QStringLiteral("....Read 4c.MTRHOSPEC(NSRHOEOS) DRHODC(NSRHOEOS) CRHOREF(NSRHOEOS)\r\n"));
+        for (int i = 0; i < nsrhoeos; ++i) {
+            const QStringList line = next();
+            const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : fieldInteger(line.first()));
+            if (slot < 0)
+                continue;
+            species& s = *t.speciesList[slot];
+            s.drhodc = line.size() > 1 ? fieldReal(line.at(1)) : 0.0;
+            s.crhoref = line.size() > 2 ? fieldReal(line.at(2)) : 0.0;
+            s.densityOn = true;
+        }
+    } else {
+        logText(log, QStringLiteral("....Read 4. DENSEREF DRHODC(1)\r\n"));
+        const QStringList reference = next();
+        setReal(reference, 0, t.DENSEREF);
+        if (t.MT3DRHOFLG > 0) {
+            const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, t.MT3DRHOFLG);
+            if (slot >= 0 && reference.size() > 1) {
+                t.speciesList[slot]->drhodc = fieldReal(reference.at(1));
+                t.speciesList[slot]->densityOn = true;
+            }
+            t.MT3DRHOFLG = -1;
+        }
+    }
+    logText(log, QStringLiteral("....Read 5. FIRSTDT\r\n"));
+    setReal(next(), 0, t.FIRSTDT);
+    if (t.MT3DRHOFLG == 0)
+        return SeawatFileSteps::readPeriods(model, in, unit, densityArray(t));
+    return true;
 }

@@ -2,8 +2,10 @@
 
 #include "transport/Mt3dPackage.h"
 
-// SEAWAT's variable-density flow package; its settings are the transport model's. The input
-// file and import come with the package's own work.
+// SEAWAT's variable-density flow package, written as "seawat.vdf". Its settings are the
+// transport model's (MT3DRHOFLG, MFNADVFD, NSWTCPL, IWTABLE, the density limits and references,
+// the species' density coupling); the prescribed density is the model's per-layer, per-period
+// array "MDT_MT3DDensity".
 class SeawatVDFPackage : public Mt3dPackage
 {
     Q_OBJECT
@@ -11,10 +13,18 @@ class SeawatVDFPackage : public Mt3dPackage
 public:
     SeawatVDFPackage(ZModflowData* model, ZMt3dData* transport);
 
-    // Not read yet: logs that the file was left alone and answers false.
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     QString GetNameFileEntry() override;
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    // Nothing of the density settings is checked: the section says so and passes.
+    bool CheckModelData(QTextStream* log) override;
+
+    // The records of the input file.
+    void writeRecords(QTextStream& out) const;
 
 protected:
     QString settingsOwner() const override { return QStringLiteral("SeawatVDFPackage::GetBasicSettingsXML"); }
+
+private:
+    bool readRecords(QTextStream& in, int unit, QTextStream* log);
 };

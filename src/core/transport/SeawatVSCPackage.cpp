@@ -1,26 +1,186 @@
 #include "transport/SeawatVSCPackage.h"
 
 #include "app/XEnum.h"
+#include "formats/Mt3dArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "transport/SeawatFileSteps.h"
+#include "transport/TransportImportSteps.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
-SeawatVSCPackage::SeawatVSCPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_SEAWATVSC,
-                  QCoreApplication::translate("SeawatVSCPackage", "SEAWAT Viscosity Package (VSC)"),
-                  QCoreApplication::translate("SeawatVSCPackage", "SEAWAT Viscosity Package"), QStringLiteral("seawat.vsc"))
+using Mt3dArrayRecords::fieldInteger;
+using Mt3dArrayRecords::fieldReal;
+using SeawatFileSteps::tokens;
+using ZModflowUtility::formatReal;
+
+namespace {
+
+SeawatFileSteps::PrescribedArray viscosityArray(const ZMt3dData& transport)
 {
-    Active = false;
+    return {XEnum::MDT_MT3DViscosity, QCoreApplication::translate("ZModflowPackage", "Prescribed Dynamic Viscosity"),
+            QCoreApplication::translate("ZModflowPackage", "Prescribed Dynamic Viscosity [M/(TL)]"), transport.V_VISCREF,
+            QStringLiteral("-- 5. VISC(NCOL, NROW)")};
 }
 
-bool SeawatVSCPackage::ImportFromMt3dFile(QTextStream* log, const QString&, const QString&)
+QString coefficient(double value)
 {
-    logText(log, QStringLiteral("Import %1\r\n....The VSC file is not read yet.\r\n").arg(m_qsDescription));
-    return false;
+    return QString::number(value, 'g', 6);
+}
+
+}  // namespace
+
+SeawatVSCPackage::SeawatVSCPackage(ZModflowData* model, ZMt3dData* transport)
+    : Mt3dPackage(model, transport, XEnum::MDT_SEAWATVSC,
+                  QCoreApplication::translate("SeawatVSCPackage", "SEAWAT VSC Package"),
+                  QCoreApplication::translate("SeawatVSCPackage", "SEAWAT VSC Package"), QStringLiteral("seawat.vsc"))
+{
+    Active = false;
+    templateFilename = QStringLiteral("pest.vsc");
 }
 
 QString SeawatVSCPackage::GetNameFileEntry()
 {
     return Active && transport && transport->TransportModel == ZMt3dData::SEAWAT ? nameFileLine(QStringLiteral("VSC"), 30) : QString();
+}
+
+bool SeawatVSCPackage::CheckModelData(QTextStream* log)
+{
+    return skippedCheck(log);
+}
+
+int SeawatVSCPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!model || !transport)
+        return -1;
+    return buildInputFile(log, folder, [this](QTextStream& out) { writeRecords(out); });
+}
+
+void SeawatVSCPackage::writeRecords(QTextStream& out) const
+{
+    const ZMt3dData& t = *transport;
+    if (!t.description.trimmed().isEmpty())
+        out << "#" << t.description << "\r\n";
+    out << QStringLiteral("%1  --1. MT3DMUFLG\r\n").arg(t.MT3DMUFLG);
+    out << QStringLiteral("%1 %2  --2. VISCMIN VISCMAX\r\n").arg(formatReal(t.V_VISCMIN), formatReal(t.V_VISCMAX));
+    if (t.MT3DMUFLG != 0) {
+        writeCoupling(out);
+        return;
+    }
+    out << QStringLiteral("%1 0 0  -- 3. VISCREF DMUDC(1) CMUREF(1) \r\n").arg(formatReal(t.V_VISCREF));
+    SeawatFileSteps::writePeriods(model, out, viscosityArray(t), QStringLiteral("4. VISC."));
+}
+
+// Records 3a to 3d: the reference, the coupled species and the temperature equation.
+void SeawatVSCPackage::writeCoupling(QTextStream& out) const
+{
+    const ZMt3dData& t = *transport;
+    out << QStringLiteral("%1 -- 3a.VISCREF\r\n").arg(formatReal(t.V_VISCREF));
+    QStringList coupled;
+    int temperatureSpecies = 0;
+    const QList<int> activeSlotList = SeawatFileSteps::activeSlots(t);
+    for (int i = 0; i < activeSlotList.size(); ++i) {
+        const species& s = *t.speciesList.at(activeSlotList.at(i));
+        if (s.viscosityOn)
+            coupled << QStringLiteral("%1 %2 %3 --3c.MTMUSPEC(NSMUEOS) DMUDC(NSMUEOS) CMUREF(NSMUEOS)\r\n")
+                           .arg(i + 1).arg(formatReal(s.dmudc), formatReal(s.cmuref));
+        if (!t.V_MTMUTEMPSPEC_ID.isEmpty() && s.id == t.V_MTMUTEMPSPEC_ID)
+            temperatureSpecies = i + 1;
+    }
+    out << QStringLiteral("%1 %2  --3b.NSMUEOS MUTEMPOPT\r\n").arg(coupled.size()).arg(t.V_MUTEMPOPT) << coupled.join(QString());
+    QStringList values = {QString::number(temperatureSpecies)};
+    switch (t.V_MUTEMPOPT) {
+    case 1: values << coefficient(t.V_A1) << coefficient(t.V_A2) << coefficient(t.V_A3) << coefficient(t.V_A4); break;
+    case 2:
+        values << coefficient(t.V_A1) << coefficient(t.V_A2) << coefficient(t.V_A3) << coefficient(t.V_A4) << coefficient(t.V_A5);
+        break;
+    case 3: values << coefficient(t.V_A1) << coefficient(t.V_A2); break;
+    default: return;
+    }
+    out << values.join(QLatin1Char(' ')) << QStringLiteral("  --3d.MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)\r\n");
+}
+
+bool SeawatVSCPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
+{
+    if (!model || !transport)
+        return false;
+    return importInputFile(log, fileName, QStringLiteral("vsc"), true,
+                           [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
+}
+
+bool SeawatVSCPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
+{
+    ZMt3dData& t = *transport;
+    const QStringList first = tokens(SeawatFileSteps::firstRecordLine(in));
+    logText(log, QStringLiteral("....Read 1. MT3DMUFLG\r\n"));
+    if (!first.isEmpty())
+        t.MT3DMUFLG = fieldInteger(first.first());
+    logText(log, QStringLiteral("....Read 2. VISCMIN VISCMAX\r\n"));
+    const QStringList limits = tokens(TransportImportSteps::lineOrEmpty(in));
+    if (limits.size() > 0)
+        t.V_VISCMIN = fieldReal(limits.at(0));
+    if (limits.size() > 1)
+        t.V_VISCMAX = fieldReal(limits.at(1));
+    if (t.MT3DMUFLG < 0) {
+        readCoupling(in, log);
+        return true;
+    }
+    logText(log, QStringLiteral("....Read 3. VISCREF DMUDC(1) CMUREF(1)\r\n"));
+    const QStringList reference = tokens(TransportImportSteps::lineOrEmpty(in));
+    if (!reference.isEmpty())
+        t.V_VISCREF = fieldReal(reference.first());
+    if (t.MT3DMUFLG > 0) {
+        const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, t.MT3DMUFLG);
+        if (slot >= 0 && reference.size() > 1) {
+            species& s = *t.speciesList[slot];
+            s.dmudc = fieldReal(reference.at(1));
+            s.viscosityOn = true;
+            if (reference.size() > 2)
+                s.cmuref = fieldReal(reference.at(2));
+        }
+        t.MT3DMUFLG = -1;
+        return true;
+    }
+    return SeawatFileSteps::readPeriods(model, in, unit, viscosityArray(t));
+}
+
+void SeawatVSCPackage::readCoupling(QTextStream& in, QTextStream* log)
+{
+    ZMt3dData& t = *transport;
+    const auto next = [&] { return tokens(TransportImportSteps::lineOrEmpty(in)); };
+    logText(log, QStringLiteral("....Read 3a.VISCREF\r\n"));
+    const QStringList reference = next();
+    if (!reference.isEmpty())
+        t.V_VISCREF = fieldReal(reference.first());
+    logText(log, QStringLiteral("....Read 3b. NSMUEOS MUTEMPOPT\r\n"));
+    const QStringList counts = next();
+    const int nsmueos = counts.isEmpty() ? 0 : fieldInteger(counts.first());
+    if (counts.size() > 1)
+        t.V_MUTEMPOPT = fieldInteger(counts.at(1));
+    logText(log, QStringLiteral("....Read 3c.MTMUSPEC(NSMUEOS) DMUDC(NSMUEOS) CMUREF(NSMUEOS)\r\n"));
+    for (int i = 0; i < nsmueos; ++i) {
+        const QStringList line = next();
+        const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : fieldInteger(line.first()));
+        if (slot < 0)
+            continue;
+        species& s = *t.speciesList[slot];
+        s.dmudc = line.size() > 1 ? fieldReal(line.at(1)) : 0.0;
+        s.cmuref = line.size() > 2 ? fieldReal(line.at(2)) : 0.0;
+        s.viscosityOn = true;
+    }
+    if (t.V_MUTEMPOPT <= 0)
+        return;
+    logText(log, QStringLiteral("....Read 3d. MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)\r\n"));
+    const QStringList line = next();
+    const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : fieldInteger(line.first()));
+    if (slot >= 0)
+        t.V_MTMUTEMPSPEC_ID = t.speciesList.at(slot)->id;
+    const int count = t.V_MUTEMPOPT == 1 ? 4 : t.V_MUTEMPOPT == 2 ? 5 : t.V_MUTEMPOPT == 3 ? 2 : 0;
+    double* coefficients[] = {&t.V_A1, &t.V_A2, &t.V_A3, &t.V_A4, &t.V_A5};
+    for (int i = 0; i < count; ++i)
+        if (i + 1 < line.size())
+            *coefficients[i] = fieldReal(line.at(i + 1));
 }

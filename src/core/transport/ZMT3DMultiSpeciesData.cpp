@@ -17,6 +17,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <memory>
+
 namespace {
 
 const QString kSpeciesArrayTable = QStringLiteral("ModelData");
@@ -51,6 +53,24 @@ bool* ZMT3DMultiSpeciesData::sinkSourceFlag(ZMt3dData& t, int dataType)
     case XEnum::MDT_MT3DSSM_MassLoading: return &t.ssm->MassLoading;
     default: return nullptr;
     }
+}
+
+bool ZMT3DMultiSpeciesData::storedPeriodStatus(ZModflowData& model, int dataType, QMap<int, StatusNote>& status)
+{
+    std::unique_ptr<ZModflowPackage> array;
+    if (sinkSourceFlag(*model.GetMt3dData(), dataType))
+        array = std::make_unique<ZMT3DMultiSpeciesData>(&model, nullptr, dataType, QString(), QString(), -1e30, 1e30,
+                                                        QString(), true);
+    else if (dataType == XEnum::MDT_MT3DDensity || dataType == XEnum::MDT_MT3DViscosity)
+        array = std::make_unique<ZModflowAquiferProperty>(dataType, &model, nullptr, QString(), QString(), 0.0, 1,
+                                                          -1e30, 1e30, QString(), true);
+    if (!array)
+        return false;
+    array->periodDependent = true;
+    if (!array->GetBasicSettingsXML())
+        return false;
+    status = array->PeriodDataStatus;
+    return true;
 }
 
 bool ZMT3DMultiSpeciesData::ChangeSpecies(int from, int to)

@@ -37,6 +37,9 @@ public:
     // Whether the data type is one of the mixing package's concentration arrays, and the flag of
     // the mixing package it switches on.
     static bool* sinkSourceFlag(ZMt3dData& transport, int dataType);
+    // The stored period status of a per-period transport array (the sink/source concentrations,
+    // the prescribed density and viscosity); false for another type or without stored settings.
+    static bool storedPeriodStatus(ZModflowData& model, int dataType, QMap<int, StatusNote>& status);
 
     ZMt3dData* transport = nullptr;
 };

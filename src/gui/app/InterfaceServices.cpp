@@ -11,6 +11,7 @@
 #include "contours/XModflowFlowContourItem.h"
 #include "contours/XModflowFlowVectorItem.h"
 #include "contours/XModflowHeadItem.h"
+#include "contours/XMt3dConcItem.h"
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowParameterContourItem.h"
 #include "model/GeoreferenceDialog.h"
@@ -29,6 +30,12 @@
 #include "transport/TransportDialog.h"
 #include "view/XSDialog.h"
 #include "menus/DiscretizationMenu.h"
+#include "contours/XModflowParameterContourSettingTable.h"
+#include "contours/ZModflowParameterContour.h"
+#include "transport/ZMT3DMultiSpeciesData.h"
+#include "model/species.h"
+#include "model/ZMt3dData.h"
+#include "menus/Mt3dmsMenu.h"
 #include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "observations/ZObservation.h"
@@ -91,6 +98,7 @@ void install()
 
     // Contour maps of results and input arrays.
     XModflowHeadItem::registerFactory();
+    XMt3dConcItem::registerFactory();
     XModflowIBSContourItem::registerFactory();
     XModflowParameterContourItem::registerFactories();
 
@@ -101,6 +109,15 @@ void install()
     XSDialog::installToolMenuOpener();
     // The Models menu's ZoneBudget entry.
     ZoneBudgetMenu::registerInModelMenu();
+    Mt3dmsMenu::registerInModelMenu();
+    // Parameter maps of transport arrays: the active species and the period status they keep.
+    XModflowParameterContourSettingTable::setSpeciesSource([](const ZModflowData& model) {
+        QList<QPair<QString, int>> active;
+        for (const species& s : model.GetMt3dData()->getActiveSpecies())
+            active.append({s.displayName, s.index});
+        return active;
+    });
+    ZModflowParameterContour::setPeriodStatusSource(ZMT3DMultiSpeciesData::storedPeriodStatus);
     ZoneBudgetMenu::registerCellRows();
     // The Models menu's PEST entry.
     PestMenu::registerInModelMenu();

@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 
 XTableStateDialog::XTableStateDialog(QWidget* parent, int tableStateVersion)
     : XDialog(parent), m_tableStateVersion(tableStateVersion)

@@ -2,7 +2,7 @@
 
 #include "common/XDialog.h"
 
-class QTableWidget;
+class QTableView;
 
 // A dialog built around one table whose header state (column order, widths, hidden columns)
 // survives with the window geometry: under the dialog's settings group as "TableState", with
@@ -20,7 +20,7 @@ public:
 
 protected:
     // The table whose header is kept; set by the subclass once it is built.
-    QTableWidget* m_stateTable = nullptr;
+    QTableView* m_stateTable = nullptr;
 
 private:
     int m_tableStateVersion;

@@ -234,6 +234,7 @@ void XContourSettingTableBase::fillDrawingRows()
 void XContourSettingTableBase::fillLegendRows()
 {
     LogoData& logo = m_contour->m_LogoData;
+    keepLegendBase();
     const QString visibleTip = QStringLiteral("Check/uncheck to turn on/off the legend.");
     setRowLabel(LegendVisible, QStringLiteral("Visible"), visibleTip);
     setCheck(LegendVisible, logo.isOn, visibleTip);
@@ -386,12 +387,22 @@ void XContourSettingTableBase::applyName(int row)
         gAppData->activeModel->ShowData(-1);
 }
 
+void XContourSettingTableBase::keepLegendBase()
+{
+    const LogoData& logo = m_contour->m_LogoData;
+    if (logo.width > 0 && logo.p2.x > 0) {
+        m_legendBasePixels = logo.p2.x;
+        m_legendBaseValue = logo.width;
+    } else {
+        m_legendBasePixels = 150.0;
+        m_legendBaseValue = 15;
+    }
+}
+
 void XContourSettingTableBase::applyLegendWidth(int width)
 {
     LogoData& logo = m_contour->m_LogoData;
-    // A legend that had no width keeps its corner: there is nothing to scale from.
-    if (logo.width > 0)
-        logo.p2.x = logo.p2.x * width / logo.width;
+    logo.p2.x = m_legendBasePixels * width / m_legendBaseValue;
     logo.width = width;
     m_item->UpdateOnMapLegend();
 }
@@ -403,6 +414,7 @@ void XContourSettingTableBase::resetLegend()
     logo.p1 = ZPoint2D(10, 50);
     logo.p2 = ZPoint2D(150, 150);
     logo.opacity = 80;
+    keepLegendBase();
     {
         const QSignalBlocker blocker(this);
         for (auto pair : {qMakePair(LegendOpacity, 80), qMakePair(LegendWidth, 15)})

@@ -29,7 +29,7 @@ public:
         LineColor, LabelVisible, LabelCentered, LabelOpacity, LabelLineWidth, LabelDistance, LabelFontSize, LabelColor,
         LabelOrientation, LabelFormat, LabelPrecision, LegendVisible, LegendInteraction, LegendOpacity, LegendWidth,
         LegendReset, ZetaVisible, ZetaOpacity, ZetaLineWidth, ZetaSize, ZetaColor, GwlVisible, GwlOpacity, GwlLineWidth,
-        GwlColor,
+        GwlColor, OutputTimes,
     };
     struct Group {
         int header;
@@ -100,7 +100,12 @@ private:
     void applyName(int row);
     void applyLegendWidth(int width);
     void resetLegend();
+    void keepLegendBase();
 
     QVector<Role> m_roles;
     QList<Group> m_groups;
+    // The legend's pixel width at a width value, the base every new width value scales from (a
+    // chain of old-to-new ratios would lose the width on a pass through 0).
+    double m_legendBasePixels = 150.0;
+    int m_legendBaseValue = 15;
 };

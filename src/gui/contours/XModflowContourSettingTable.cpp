@@ -62,7 +62,13 @@ QStringList resultTableNumbers(int count)
 }  // namespace
 
 XModflowContourSettingTable::XModflowContourSettingTable(XModflowContourItem* item, QWidget* parent)
-    : XContourSettingTableBase(item, parent, kResultTableRoles, kResultTableGroups)
+    : XModflowContourSettingTable(item, parent, kResultTableRoles, kResultTableGroups)
+{
+}
+
+XModflowContourSettingTable::XModflowContourSettingTable(XModflowContourItem* item, QWidget* parent,
+                                                         const QVector<Role>& roles, const QList<Group>& groups)
+    : XContourSettingTableBase(item, parent, roles, groups)
 {
     if (!m_contour || !m_contour->model || !m_contour->model->discretization)
         return;
@@ -73,14 +79,29 @@ XModflowContourSettingTable::XModflowContourSettingTable(XModflowContourItem* it
     fillSectionRows();
     finishConstruction();
     // The cross-section rows: the zeta markers of zeta maps, the water table of head maps.
-    const bool head = m_contour->m_qsObjectType == QLatin1String("MDT_HeadContour");
-    const bool zeta = m_contour->m_qsObjectType == QLatin1String("MDT_SWI2ZetaContour");
-    for (int row = 41; row <= 46; ++row)
-        if (!zeta)
-            setRowHidden(row, true);
-    for (int row = 47; row <= 51; ++row)
-        if (!head)
-            setRowHidden(row, true);
+    if (m_contour->m_qsObjectType != QLatin1String("MDT_SWI2ZetaContour"))
+        hideSectionRows(ZetaVisible, ZetaColor);
+    if (m_contour->m_qsObjectType != QLatin1String("MDT_HeadContour"))
+        hideSectionRows(GwlVisible, GwlColor);
+}
+
+QVector<XContourSettingTableBase::Role> XModflowContourSettingTable::resultTableRoles()
+{
+    return kResultTableRoles;
+}
+
+QList<XContourSettingTableBase::Group> XModflowContourSettingTable::resultTableGroups()
+{
+    return kResultTableGroups;
+}
+
+// The group's header row and its members.
+void XModflowContourSettingTable::hideSectionRows(Role first, Role last)
+{
+    if (rowOf(first) < 1)
+        return;
+    for (int row = rowOf(first) - 1; row <= rowOf(last); ++row)
+        setRowHidden(row, true);
 }
 
 bool XModflowContourSettingTable::isSubsidenceMap() const
@@ -171,6 +192,8 @@ void XModflowContourSettingTable::ApplySyncMode(int mode)
     for (QWidget* widget : {static_cast<QWidget*>(m_periodBox), static_cast<QWidget*>(m_stepBox),
                             static_cast<QWidget*>(m_layerBox), static_cast<QWidget*>(m_dateTime)})
         widget->setEnabled(manual);
+    if (QWidget* own = rowOf(OutputTimes) >= 0 ? cellWidget(rowOf(OutputTimes), 1) : nullptr)
+        own->setEnabled(manual);
     viewport()->update();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -23,19 +23,28 @@ public:
     static void setResultFileRow(XModflowContourSettingTable* table);
 
     QDateTimeEdit* dateTimeEditor() const { return m_dateTime; }
+    // The rows and groups of this table, for a kind that adds its own.
+    static QVector<Role> resultTableRoles();
+    static QList<Group> resultTableGroups();
 
 public slots:
     void DateTimeEditFinished();
     void SyncStateChanged(int mode);
 
 protected:
+    // A table of other rows (a kind's own rows among these); rows of the cross-section groups
+    // that the map does not draw are hidden.
+    XModflowContourSettingTable(XModflowContourItem* item, QWidget* parent, const QVector<Role>& roles,
+                                const QList<Group>& groups);
     bool acceptResolution(int index) override;
     bool applyOwnChange(Role role, int row) override;
+    // Mode tip and the Sync group's editors (the kind's own among them) enabled in Manual only.
+    void ApplySyncMode(int mode);
 
 private:
     void fillSyncRows();
     void fillSectionRows();
-    void ApplySyncMode(int mode);
+    void hideSectionRows(Role first, Role last);
     void applyPeriod(int row);
     void fillStepBox(int period);
     void fillLayerBox();

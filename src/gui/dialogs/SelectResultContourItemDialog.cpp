@@ -2,6 +2,8 @@
 
 #include "common/MessageFunctions.h"
 #include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
+#include "model/species.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,9 +27,8 @@ SelectResultContourItemDialog::SelectResultContourItemDialog(QWidget* parent, ZM
     setWindowTitle(QStringLiteral("Select Data"));
     restoreState();
     if (model) {
-        const QStringList names = model->GetMt3dData()->activeSpeciesNames();
-        for (int i = 0; i < names.size(); ++i)
-            cbSpecies->addItem(names[i], QString::number(i));
+        for (const species& active : model->GetMt3dData()->getActiveSpecies())
+            cbSpecies->addItem(active.displayName, active.id);
         if (cbSpecies->count() > 0)
             cbSpecies->setCurrentIndex(0);
     }

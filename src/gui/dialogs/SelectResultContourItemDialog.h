@@ -8,8 +8,8 @@ class QPushButton;
 class ZModflowData;
 
 // The "Select Data" dialog of a new result contour map: the caller fills the data types (each
-// with its numeric id as item data); for concentration (id 3) the species and the phase are
-// offered too.
+// with its numeric id as item data); for concentration (id 3) the active species (each with its
+// unique id as item data) and the phase are offered too.
 class SelectResultContourItemDialog : public XDialog
 {
     Q_OBJECT

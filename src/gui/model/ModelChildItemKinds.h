@@ -50,6 +50,9 @@ struct ModelChildItemRequest {
     // New result maps: the record label of the engine's output file and the map's title.
     QString resultLabel;
     QString title;
+    // New concentration maps: the species' unique id and the phase (0 dissolved, 1 sorbed).
+    QString speciesId;
+    int phase = 0;
     // New parameter maps: the chosen array (the item copies what it keeps).
     const _itemData* parameterRecord = nullptr;
 };

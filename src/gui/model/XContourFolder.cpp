@@ -202,11 +202,13 @@ bool XContourFolder::hasFlowTerms(int id, const QString& label)
     return false;
 }
 
-void XContourFolder::createMap(int id)
+void XContourFolder::createMap(int id, const QString& speciesId, int phase)
 {
     ModelChildItemRequest request;
     request.modelItem = modelItem();
     request.parent = this;
+    request.speciesId = speciesId;
+    request.phase = phase;
     ModelChildItemKind kind;
     if (const ResultMapRecipe* recipe = resultMapRecipeOf(id)) {
         if (recipe->kind == ModelChildItemKind::FlowMap && !hasFlowTerms(id, QString::fromLatin1(recipe->label)))
@@ -248,7 +250,7 @@ void XContourFolder::AddXItem()
     bool isNumber = false;
     const int id = dialog.cbDataType->currentData().toInt(&isNumber);
     if (isNumber)
-        createMap(id);
+        createMap(id, dialog.speciesId(), dialog.phase());
 }
 
 void XContourFolder::appendShownChildrenCellValueRows(const XItem& folder, int anyLayer, QTableWidget* table,

@@ -59,7 +59,8 @@ private:
     // Whether the budget file holds what the flow kind needs; says so when not.
     bool hasFlowTerms(int id, const QString& label);
     void showModelCellDataAgain();
-    void createMap(int id);
+    // A new map of the result kind; a concentration map (3) of that species and phase.
+    void createMap(int id, const QString& speciesId = QString(), int phase = 0);
 
     QList<ResultKind> m_resultKinds;
     QList<int> m_separatorPositions;

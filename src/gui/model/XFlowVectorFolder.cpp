@@ -1,6 +1,7 @@
 #include "model/XFlowVectorFolder.h"
 
 #include "model/ModelChildItemKinds.h"
+#include "model/XContourFolder.h"
 
 void XFlowVectorFolder::AddXItem()
 {
@@ -12,4 +13,9 @@ void XFlowVectorFolder::AddXItem()
     request.parent = this;
     request.caption = QStringLiteral("Flow vectors");
     acceptNewItem(create(request));
+}
+
+void XFlowVectorFolder::appendCellValueRows(int anyLayer, QTableWidget* table, int cellIndex, bool visible)
+{
+    XContourFolder::appendShownChildrenCellValueRows(*this, anyLayer, table, cellIndex, visible);
 }

@@ -2,7 +2,8 @@
 
 #include "model/XModflowModelChildItem.h"
 
-// The model's "Flow Vectors" folder: each "Add..." adds one flow-vector display.
+// The model's "Flow Vectors" folder: each "Add..." adds one flow-vector display; the shown ones
+// add their rows to the cell information as the contour folders' maps do.
 class XFlowVectorFolder : public XModflowModelChildItem
 {
     Q_OBJECT
@@ -12,4 +13,5 @@ public:
 
     QString getClassName() const override { return QStringLiteral("XFlowVectorFolder"); }
     void AddXItem() override;
+    void appendCellValueRows(int anyLayer, QTableWidget* table, int cellIndex, bool visible) override;
 };

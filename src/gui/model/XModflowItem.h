@@ -13,6 +13,7 @@
 class ModflowOutputDialog;
 class QKeyEvent;
 class XModflowFolder;
+class XMt3dConcItem;
 class XModflowGridItem;
 class XModflowModelChildItem;
 class ZModflowData;
@@ -215,6 +216,7 @@ public slots:
     // The console's line for a program that could not be started or crashed.
     void processStartError(QProcess::ProcessError error);
     void refreshResultsAfterRun();
+    void forEachConcentrationMap(const std::function<void(XMt3dConcItem&)>& visit) const;
     void engineOutput(const QString& line, bool standardError);
     void ModflowOutputDialogClosed();
 

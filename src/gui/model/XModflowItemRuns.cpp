@@ -7,6 +7,7 @@
 #include "app/Mainform.h"
 #include "common/UserInteraction.h"
 #include "contours/XModflowContourItem.h"
+#include "contours/XMt3dConcItem.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowModelChildItem.h"
 #include "model/ZModflowData.h"
@@ -112,6 +113,8 @@ void XModflowItem::RunMt3d()
         if (!preRunDialogAccepted(dialog))
             return;
     }
+    // The concentration maps read the files the run writes afresh.
+    forEachConcentrationMap([](XMt3dConcItem& map) { map.clearResultIndex(); });
     ModflowRunSteps::removeFiles(results);
     const QString title = Mt3dRunSteps::engineName(*m_model) == QLatin1String("SEAWAT") ? QStringLiteral("SEAWAT Output")
                                                                                         : QStringLiteral("MT3DMS Output");
@@ -213,6 +216,11 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_model->InvalidateObservationValues();
         refreshResultsAfterRun();
     }
+    if (engineKind == 1 && m_model && outcome != EngineProcess::Outcome::StartFailed) {
+        forEachConcentrationMap([](XMt3dConcItem& map) { map.UpdateResultFile(); });
+        m_model->InvalidateConcentrationValues();
+        refreshResultsAfterRun();
+    }
     if (gAppData)
         gAppData->modelRunning = false;
     updateMenus(gAppData ? gAppData->activeModel : this);
@@ -220,6 +228,15 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     // A run that did not end well says so; a stop the person asked for needs no message.
     if (outcome != EngineProcess::Outcome::Normal && outcome != EngineProcess::Outcome::Terminated)
         UserInteraction::warning(m_engine.outcomeText());
+}
+
+void XModflowItem::forEachConcentrationMap(const std::function<void(XMt3dConcItem&)>& visit) const
+{
+    if (!m_contourFolder)
+        return;
+    for (int i = 0; i < m_contourFolder->childCount(); ++i)
+        if (auto* map = dynamic_cast<XMt3dConcItem*>(XItem::fromTreeItem(m_contourFolder->child(i))))
+            visit(*map);
 }
 
 // Every shown result reads the new files, even where period, step and layer stay the same.

@@ -250,6 +250,7 @@ bool VObservation::PickPoint(int cellId, double* position, bool, int)
         point->geographic = ZPoint2D(lng, lat);
     }
     point->headComputed = point->drawdownComputed = point->concentrationComputed = false;
+    point->concentrationComputedSpecies.clear();
     BuildActors();
     if (gAppData) {
         AddToMainRenderer(false);

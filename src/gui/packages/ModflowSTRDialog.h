@@ -4,6 +4,7 @@
 #include "packages/ZModflowSTRCell.h"
 #include "packages/ZModflowSTRPackage.h"
 
+#include <QLineEdit>
 #include <QList>
 
 class QCheckBox;

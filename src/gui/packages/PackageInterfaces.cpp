@@ -51,6 +51,8 @@
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowWetting.h"
+#include "sfr2/ModflowSFR2Dialog.h"
+#include "sfr2/ModflowSFR2PolylineDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -176,7 +178,6 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     str.shapeEditor = [] { ZModflowSTRPackage::setVertexEditor(ModflowSTRPolylineDialog::edit); };
     str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
-    rows[int(Kind::SFR2)].treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
 
     Row& evt = rows[int(Kind::EVT)];
     evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };
@@ -189,6 +190,10 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& wetting = rows[int(Kind::Wetting)];
     wetting.cellEditor = [] { ZModflowWetting::setEditor(editWetting); };
     wetting.treeItem = packageItemFactoryOf<XModflowModelWettingItem>();
+
+    Row& sfr2 = rows[int(Kind::SFR2)];
+    sfr2.treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
+    sfr2.cellEditor = [] { ZModflowSFR2Package::setEditors(ModflowSFR2Dialog::edit, ModflowSFR2PolylineDialog::edit); };
 
     rows[int(Kind::OC)].cellEditor = [] { ZModflowOCPackage::setEditor(editOutputControl); };
 

@@ -26,14 +26,7 @@ protected:
     // A point at the centre of a cell, valued there without interpolation.
     ObservationPoint& addPoint(const QString& id, int column, int row, int layer)
     {
-        ObservationPoint p;
-        p.id = id;
-        p.mercator = dis().GetPointInCell(column, row, 0.5, 0.5);
-        p.local = dis().GetCellFraction(p.mercator.x, p.mercator.y);
-        p.UpdateInterpolationWeights(model.get());
-        p.DoSpatialInterpolation = false;
-        p.Layer = layer;
-        return set->points.insert(id, p).value();
+        return set->points.insert(id, cellCentrePoint(*model, id, column, row, layer)).value();
     }
 
     // The value of one cell of a layer in every record of that layer, by time.

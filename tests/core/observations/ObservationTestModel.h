@@ -12,6 +12,19 @@
 
 #include <memory>
 
+// A point at the centre of a cell of the model, valued there without interpolation.
+inline ObservationPoint cellCentrePoint(ZModflowData& model, const QString& id, int column, int row, int layer)
+{
+    ObservationPoint p;
+    p.id = id;
+    p.mercator = model.discretization->GetPointInCell(column, row, 0.5, 0.5);
+    p.local = model.discretization->GetCellFraction(p.mercator.x, p.mercator.y);
+    p.UpdateInterpolationWeights(&model);
+    p.DoSpatialInterpolation = false;
+    p.Layer = layer;
+    return p;
+}
+
 // A new model of a temporary project (uniform cells of 100 units) for observation points.
 class ObservationTestModel : public ::testing::Test, protected ModelTestProject
 {

@@ -218,7 +218,8 @@ TEST_F(CHDPackage, TransportSourcesNeedTheOptionAnActivePackageAndAConcentration
     ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_MT3DSSM_CONSTANT_HEAD", 1, 1, 1, sodium));
     EXPECT_TRUE(chd->GetSinkSourceCells(nullptr, 1).isEmpty()) << "the option is off";
 
-    model.GetMt3dData()->ssmConstantHead = true;
+    ASSERT_TRUE(model.GetMt3dData()->ssmPackage());
+    model.GetMt3dData()->ssmPackage()->setProperty("ConstantHead", true);
     const QList<ss> sources = chd->GetSinkSourceCells(nullptr, 1);  // period 2 uses period 1's cells
     ASSERT_EQ(sources.size(), 1);
     EXPECT_EQ(sources.at(0).ITYPE, 1);

@@ -92,6 +92,15 @@ public:
         m_out << qint32(ncol) << qint32(nrow) << qint32(layer);
         floats(values);
     }
+    // A record of a transport engine's concentration file: NTRANS, KSTP, KPER, TIME before the label.
+    void concentrationRecord(int transportStep, int step, int period, float time, const char* text, int ncol,
+                             int nrow, int layer, const QVector<float>& values)
+    {
+        m_out << qint32(transportStep) << qint32(step) << qint32(period) << time;
+        raw(QByteArray(text).rightJustified(16).right(16));
+        m_out << qint32(ncol) << qint32(nrow) << qint32(layer);
+        floats(values);
+    }
     void floats(const QVector<float>& values)
     {
         for (float v : values)

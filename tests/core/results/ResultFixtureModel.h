@@ -16,7 +16,7 @@
 #include <memory>
 
 // A model of a temporary project whose grid and times are imported from an engine fixture's DIS
-// file ($GV_FIXTURES/mf2005/<name>), with the fixture's outputs at hand to be copied into the
+// file ($GV_FIXTURES/<family>/<name>, family "mf2005" unless given), with the fixture's outputs at hand to be copied into the
 // model folder under the names the readers look for.
 class ResultFixtureModel : public ::testing::Test, protected ModelTestProject
 {
@@ -24,10 +24,10 @@ protected:
     void TearDown() override { model.reset(); }
 
     // Copies the fixture and imports its DIS file; false (with a test failure) when it fails.
-    bool importFixture(const QString& name)
+    bool importFixture(const QString& name, const QString& family = QStringLiteral("mf2005"))
     {
         fixture = folder.filePath("fixture_" + name);
-        if (!testsupport::copyFixtureFolder("mf2005/" + name, fixture)) {
+        if (!testsupport::copyFixtureFolder(family + "/" + name, fixture)) {
             ADD_FAILURE() << "fixture " << name.toStdString() << " not found under " << testsupport::fixturesDir().toStdString();
             return false;
         }

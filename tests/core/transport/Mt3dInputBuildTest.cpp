@@ -90,6 +90,7 @@ QString line(const QString& type, int unit, const QString& file)
 TEST_F(Mt3dInputBuildTest, Mt3dmsNameFileListsThePackagesInPackageOrder)
 {
     transport.ssm->Active = true;
+    transport.ssm->LAK = true;  // a source: the mixing package is listed
     ASSERT_TRUE(transport.buildInputFiles());
     EXPECT_EQ(text("mt3d.nam"), line("LIST", 16, "mt3d.list") + line("FTL", 10, "modflow.linkmt3d") +
                                     line("ADV", 2, "mt3d.adv") + line("BTN", 1, "mt3d.btn") + line("DSP", 3, "mt3d.dsp") +

@@ -145,9 +145,9 @@ TEST_F(Mt3dModelImportTest, BasicTransportComesFirstThenNameFileOrder)
     EXPECT_TRUE(transport.btn->Active && transport.adv->Active && transport.dsp->Active && transport.gcg->Active);
 }
 
-// Both shared MT3D-USGS models list a mixing file, which is not read yet: the walk stops there,
-// after BTN and the packages listed before it.
-TEST_F(Mt3dModelImportTest, SharedFixturesImportUpToTheMixingPackage)
+// Both shared MT3D-USGS models import whole without their flow models: the point sources of
+// their mixing files find no boundary cell to fill, specified concentrations become arrays.
+TEST_F(Mt3dModelImportTest, SharedFixturesImportWhole)
 {
     struct Case
     {
@@ -155,19 +155,21 @@ TEST_F(Mt3dModelImportTest, SharedFixturesImportUpToTheMixingPackage)
         const char* nameFile;
         int ncol, nrow, nlay, nper;
         int mixelm;
+        bool specifiedConcentrations;
     };
-    for (const Case& c : {Case{"p7", "p7_mt.nam", 21, 15, 8, 1, Mt3dADVPackage::TVD},
-                          Case{"cts1", "cts1_mt.nam", 31, 31, 1, 2, Mt3dADVPackage::FiniteDifference}}) {
+    for (const Case& c : {Case{"p7", "p7_mt.nam", 21, 15, 8, 1, Mt3dADVPackage::TVD, false},
+                          Case{"cts1", "cts1_mt.nam", 31, 31, 1, 2, Mt3dADVPackage::FiniteDifference, true}}) {
         const QString copy = folder.filePath(QString("fixture_") + c.name);
         ASSERT_TRUE(testsupport::copyFixtureFolder(QString("mt3dusgs/") + c.name, copy));
         auto model = makeModel(c.name, c.ncol, c.nrow, c.nlay, c.nper);
         ZMt3dData& transport = *model->GetMt3dData();
-        EXPECT_FALSE(transport.importMt3dModel(QString(), copy + "/" + c.nameFile)) << c.name;
+        EXPECT_TRUE(transport.importMt3dModel(QString(), copy + "/" + c.nameFile)) << c.name;
         EXPECT_EQ(transport.adv->MIXELM, c.mixelm) << c.name;
         EXPECT_TRUE(transport.btn->Active && transport.adv->Active && transport.dsp->Active) << c.name;
+        EXPECT_TRUE(transport.ssm->Active && transport.gcg->Active) << c.name;
+        EXPECT_EQ(transport.ssm->SPECIFIED_CONC, c.specifiedConcentrations) << c.name;
         const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
-        EXPECT_TRUE(log.contains("The SSM file is not read yet.")) << log.toStdString();
-        EXPECT_FALSE(log.contains("Import " + transport.gcg->m_qsDescription)) << "the walk ended at SSM";
+        EXPECT_TRUE(log.contains("Import " + transport.gcg->m_qsDescription)) << log.toStdString();
     }
 }
 

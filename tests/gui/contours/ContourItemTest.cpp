@@ -636,24 +636,25 @@ TEST_F(HeadMapTest, MatrixExportThroughTheExportDialog)
 
 namespace {
 
-TEST_F(HeadMapTest, LegendWidthScalesTheBoxUnlessItHadNoWidth)
+// Every width value scales the box from the width it had when the table was made (150 pixels at
+// 15), so a pass through 0 does not lose it.
+TEST_F(HeadMapTest, LegendWidthScalesTheBoxFromItsBaseWidth)
 {
     XModflowHeadItem* item = newMap();
     XModflowContourSettingTable* table = tableOf(item);
     LogoData& logo = item->head()->m_LogoData;
     auto slider = [&](int row) { return qobject_cast<XSliderControl*>(table->cellWidget(row, 1)); };
+    ASSERT_EQ(logo.width, 15);
+    ASSERT_DOUBLE_EQ(logo.p2.x, 150);
     struct Case {
-        int oldWidth;
         int newWidth;
         double expectedX;
     };
-    for (const Case& c : {Case{15, 30, 300}, Case{0, 20, 150}}) {
-        logo.width = c.oldWidth;
-        logo.p2 = ZPoint2D(150, 150);
+    for (const Case& c : {Case{30, 300}, Case{0, 0}, Case{15, 150}, Case{5, 50}}) {
         slider(39)->setValue(c.newWidth);
         emit table->cellChanged(39, 1);
         EXPECT_EQ(logo.width, c.newWidth);
-        EXPECT_DOUBLE_EQ(logo.p2.x, c.expectedX) << c.oldWidth;
+        EXPECT_DOUBLE_EQ(logo.p2.x, c.expectedX) << c.newWidth;
         EXPECT_DOUBLE_EQ(logo.p2.y, 150);
     }
     logo.opacity = 30;

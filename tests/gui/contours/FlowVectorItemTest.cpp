@@ -30,6 +30,8 @@
 #include <vtkRenderWindow.h>
 #include <vtkUnsignedCharArray.h>
 
+#include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +146,30 @@ TEST_F(FlowVectorItemTest, NewItemDrawsTakesRoundedThresholdsAndFollowsTheToolba
     EXPECT_EQ(v->layer, 1);
     XModflowContourItem::setRefreshingAfterRun(m, false);
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();
+}
+
+// The folder passes the cell information on to its shown items, as the contour folders do.
+TEST_F(FlowVectorItemTest, FolderGivesTheCellRowsOfItsShownItems)
+{
+    writeResults();
+    testsupport::RecordingInteraction recorder;
+    XModflowFlowVectorItem* item = addVectors();
+    ASSERT_NE(item, nullptr);
+    QTableWidget viaFolder, direct;
+    vectorFolder()->appendCellValueRows(0, &viaFolder, 18, true);
+    item->appendCellValueRows(0, &direct, 18, true);
+    ASSERT_GT(direct.rowCount(), 0);
+    ASSERT_EQ(viaFolder.rowCount(), direct.rowCount());
+    for (int row = 0; row < direct.rowCount(); ++row)
+        for (int column = 0; column < direct.columnCount(); ++column)
+            if (direct.item(row, column)) {
+                ASSERT_NE(viaFolder.item(row, column), nullptr);
+                EXPECT_EQ(viaFolder.item(row, column)->text(), direct.item(row, column)->text());
+            }
+    item->setCheckState(0, Qt::Unchecked);
+    QTableWidget hidden;
+    vectorFolder()->appendCellValueRows(0, &hidden, 18, true);
+    EXPECT_EQ(hidden.rowCount(), 0) << "a hidden item adds nothing";
 }
 
 TEST_F(FlowVectorItemTest, TableRefusesBadRegionsAndDateEditsReachTheBuild)
@@ -282,7 +308,8 @@ TEST(SelectResultContourItemDialogTest, SpeciesAndPhaseOnlyForConcentration)
     EXPECT_FALSE(dialog.labelSpecies->isEnabled());
     EXPECT_EQ(dialog.phase(), 1) << "choices kept";
     EXPECT_EQ(dialog.dataTypeId(), 2);
-    EXPECT_EQ(dialog.speciesId(), "1");
+    EXPECT_EQ(dialog.speciesId(), model.GetMt3dData()->speciesList[1]->id) << "the species' unique id";
+    EXPECT_FALSE(dialog.speciesId().isEmpty());
     EXPECT_EQ(dialog.cbPhase->itemText(0), "Dissolved");
 }
 

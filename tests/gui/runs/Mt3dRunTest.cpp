@@ -152,10 +152,8 @@ TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
                      [&](ZModflowPackage* package) { statusAtStart.insert(package->m_qsObjectType, package->Status); });
     Mt3dRunDialog dialog(window.get(), model());
     dialog.RebuildInputFilesSlot();
-    // The reaction package has no file yet (it is not written before its own work is done):
-    // a missing file reads "Nonexistent" whatever the data.
     const QMap<QString, int> expected = {{"MDT_MT3DADV", 6}, {"MDT_MT3DBTN", 6}, {"MDT_MT3DDSP", 6},
-                                         {"MDT_MT3DRCT", 0}, {"MDT_MT3DGCG", 6}};
+                                         {"MDT_MT3DRCT", 6}, {"MDT_MT3DGCG", 6}};
     EXPECT_EQ(statusAtStart, expected) << "the inactive SSM listed for a transient period is not rebuilt";
 }
 

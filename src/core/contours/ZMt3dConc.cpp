@@ -1,0 +1,54 @@
+#include "contours/ZMt3dConc.h"
+
+#include "app/XEnum.h"
+#include "common/ValueFunctions.h"
+#include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
+#include "results/ZMt3dConcResult.h"
+
+ZMt3dConc::ZMt3dConc(ZModflowData* owner, ZItemLink* item)
+    : ZModflowLayerResultContour(owner, item), m_reader(std::make_unique<ZMt3dConcResult>(owner))
+{
+    m_Type = XEnum::MDT_ConcentrationContour;
+    m_qsObjectType = QStringLiteral("MDT_ConcentrationContour");
+    m_qsDisplayName = QStringLiteral("Concentration Contour");
+    m_qsDescription = m_qsDisplayName;
+}
+
+ZMt3dConc::~ZMt3dConc() = default;
+
+ZModflowLayerResult* ZMt3dConc::resultReader() const
+{
+    return m_reader.get();
+}
+
+QString ZMt3dConc::getResultFileName()
+{
+    return m_reader->filePath();
+}
+
+void ZMt3dConc::setResultFileName(const QString& name)
+{
+    ZModflowLayerResultContour::setResultFileName(name);
+    m_reader->setFileName(name);
+    m_reader->buildTimeIndex();
+}
+
+bool ZMt3dConc::isNoHead(double value, double tolerance) const
+{
+    return isAlmostEqual(value, m_reader->inactiveConcentration(), tolerance, 0.0, 2);
+}
+
+QString ZMt3dConc::markedValueText(double value) const
+{
+    return isNoHead(value) ? QStringLiteral("inactive") : QString();
+}
+
+QString ZMt3dConc::speciesFilePath() const
+{
+    const ZMt3dData* transport = model ? model->GetMt3dData() : nullptr;
+    const int number = transport ? ZMt3dConcResult::activeSpeciesNumber(*transport, SpeciesID) : 0;
+    if (number < 1)
+        return QString();
+    return ZMt3dConcResult::modelFilePath(*model, ZMt3dConcResult::concentrationFileName(number, phase));
+}

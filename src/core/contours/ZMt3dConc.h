@@ -1,0 +1,35 @@
+#pragma once
+
+#include "contours/ZModflowLayerResultContour.h"
+
+#include <memory>
+
+class ZMt3dConcResult;
+
+// The map of one transport species' computed concentration, dissolved (phase 0) or sorbed
+// (phase 1), read from the species' concentration file through a reader of its own. Cells at the
+// transport model's CINACT (relative tolerance 1e-5) show no value and count in no range;
+// SpeciesID names the species by its unique id (empty for a map that only names a file).
+class ZMt3dConc : public ZModflowLayerResultContour
+{
+public:
+    ZMt3dConc(ZModflowData* model, ZItemLink* item);
+    ~ZMt3dConc() override;
+
+    QString getResultFileName() override;
+    // Stores the path, gives it to the reader and indexes the file at once.
+    void setResultFileName(const QString& name) override;
+    QString markedValueText(double value) const override;
+
+    ZMt3dConcResult* reader() const { return m_reader.get(); }
+    // The concentration file of the stored species and phase in the model folder; empty when
+    // the species is not active.
+    QString speciesFilePath() const;
+
+protected:
+    ZModflowLayerResult* resultReader() const override;
+    bool isNoHead(double value, double tolerance = 1e-5) const override;
+
+private:
+    std::unique_ptr<ZMt3dConcResult> m_reader;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/ZObjectData.h"
+#include "observations/ObservationPoint.h"
+#include "results/ModflowLayerRecordFile.h"
+#include "results/ModflowResultTime.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class ZModflowData;
+
+// A binary result file of layer records (heads, drawdowns, concentrations): an index of its
+// records and the values of a layer, a row or column section, all layers or one cell at any date
+// of the simulated period, interpolated linearly in simulation time between the engine's output
+// times. Records of any label are indexed alike.
+//
+// The file is read against the model's grid: records of another size, and a record cut short,
+// are absent, and messages() says which and why. Arrays handed out are new and the caller's,
+// except the all-layer buffer, which stays the reader's. Nothing is reported to the person and
+// nothing is thrown: failures come back as false, null, -1e20 or the kind's marker values.
+//
+// The kinds differ in their header layout and in the values that mark a cell without value
+// (the subclasses' markers).
+class ZModflowLayerResult : public ZObjectData
+{
+public:
+    static constexpr double kNoValue = -1e20;
+
+    explicit ZModflowLayerResult(ZModflowData* model);
+    ~ZModflowLayerResult() override;
+
+    void clearData() override;
+
+    // Rebuilds the record index when the file changed since the last scan; false when the file
+    // is missing or cannot be opened.
+    virtual bool ScanFile();
+    // The values of the record at that index position; null when it is no longer what the index
+    // says or cannot be read whole.
+    virtual std::unique_ptr<float[]> ReadRecord(int position);
+    // One value (cell = column + row·NCOL) of that record; -1e20 when anything fails.
+    virtual double ReadCellValue(int position, int cell);
+    // NCOL·NROW values of a layer (0-based) at the date; null outside the simulated period.
+    virtual std::unique_ptr<float[]> GetLayerValues(const QDateTime& date, int layer);
+    // The first record of that layer, period and step (all 0-based).
+    virtual std::unique_ptr<float[]> GetRecord(int layer, int period, int step);
+    // NCOL·NLAY values of a row (value of column c in layer k at k·NCOL + c) and NROW·NLAY values
+    // of a column (row r of layer k at k·NROW + r); missingLayerValue in layers without values.
+    virtual std::unique_ptr<float[]> GetRowSection(const QDateTime& date, int row);
+    std::unique_ptr<float[]> GetColumnSection(const QDateTime& date, int column);
+
+    // minimum and maximum over the model's current layer at the date.
+    void UpdateValueRange(const QDateTime& date);
+    // NCOL·NROW·NLAY values at the date in the reader's own buffer (valid until the next call,
+    // clearData or destruction); sets minimum and maximum.
+    const float* GetAllLayers(const QDateTime& date);
+    // One cell's value (cell = column + row·NCOL) of a layer at the date; -1e20 when none.
+    double GetCellValue(const QDateTime& date, int layer, int cell);
+    // The value at an observation point from one layer's NCOL·NROW values: its cell's value, or
+    // with spatial interpolation the weighted mean of the valid cells of the four centres around
+    // it; emptyCellValue when the point is not placed in the grid or no valid value remains.
+    double GetPointValue(const float* values, const ObservationPoint& point) const;
+
+    // A new path drops the index of the old file, so that the next request scans the new one.
+    void setFilePath(const QString& path);
+    // Drops the index, so that the next request scans the file again (before a run rewrites it).
+    void clearIndex();
+    const QString& filePath() const { return m_path; }
+    const QList<ModflowResultTime>& index() const { return m_index; }
+    // What the last scan and the reads since found wrong with the file.
+    const QStringList& messages() const { return m_messages; }
+
+    double minimum = 0.0;
+    double maximum = 0.0;
+
+protected:
+    // Whether a value marks a cell without value, within the relative tolerance.
+    virtual bool isNoData(double value, double tolerance) const = 0;
+    // The value of a cell that neither bracketing record gives, and of a point without value.
+    virtual double emptyCellValue() const = 0;
+    // The value of the cells of a layer without record in sections and all-layer arrays.
+    virtual double missingLayerValue() const = 0;
+    virtual ModflowLayerRecordFile::Layout recordLayout() const { return ModflowLayerRecordFile::Layout::Flow; }
+    // The date's simulation time; false when the date lies outside the simulated period.
+    bool simulationTime(const QDateTime& date, double& t) const;
+    int columns() const;
+    int rows() const;
+    int layers() const;
+
+    ZModflowData* m_model;
+
+private:
+    struct Bracket
+    {
+        int earlier = -1;
+        int later = -1;
+    };
+
+    Bracket bracket(int layer, double t) const;
+    bool isLaterAlone(const Bracket& pair, double t) const;
+    double weight(const Bracket& pair, double t) const;
+    // Whether the record at the entry's offset is still the indexed one, of the model's grid.
+    bool recordStillIndexed(ModflowLayerRecordFile& file, const ModflowResultTime& entry);
+    void keepMessages(const QStringList& messages);
+    void widenRange(double value, bool& first);
+
+    QString m_path;
+    QList<ModflowResultTime> m_index;
+    std::vector<float> m_allLayers;
+    QDateTime m_lastScan;
+    QStringList m_messages;
+};

@@ -1,0 +1,351 @@
+// Import of an MT3D sink/source mixing file: the areal concentration arrays, the per-layer arrays
+// of the source types kept in arrays, and the concentrations of the boundary packages' cells.
+#include "transport/Mt3dSSMPackage.h"
+
+#include "app/XEnum.h"
+#include "common/UserInteraction.h"
+#include "formats/Mt3dArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowWELPackage.h"
+#include "transport/TransportImportSteps.h"
+#include "transport/ZMT3DMultiSpeciesData.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QVector>
+
+#include <map>
+#include <memory>
+
+using Mt3dArrayRecords::fieldInteger;
+using Mt3dArrayRecords::fieldReal;
+using Mt3dArrayRecords::fixedField;
+using TransportImportSteps::lineOrEmpty;
+
+namespace {
+
+using FlowKind = ZModflowData::PackageKind;
+
+// The source types whose concentrations belong to a boundary package's cells.
+bool isBoundaryCellType(int itype)
+{
+    switch (itype) {
+    case 2: case 4: case 5: case 21: case 22: case 23: case 27: case 28: case 30: return true;
+    default: return false;
+    }
+}
+
+// The cells of one boundary package that the point sources of one period fill. Each source goes
+// to the first cell of its 3-D index that no earlier source of the same period has filled, so
+// that two wells in one cell take two lines in order; every period starts with no cell filled.
+class SourceCells
+{
+public:
+    virtual ~SourceCells() = default;
+
+    bool serve(int index3D, const QList<double>& values, const QList<species>& active)
+    {
+        for (int i = 0; i < count(); ++i) {
+            if (served.value(i) || cellIndex(i) != index3D)
+                continue;
+            served.resize(count());
+            served[i] = true;
+            QList<double>& conc = concentrations(i);
+            while (conc.size() < ModflowCell::MaximumSpecies)
+                conc.append(ModflowCell::NoValue);
+            for (int k = 0; k < values.size() && k < active.size(); ++k)
+                if (active.at(k).index >= 0 && active.at(k).index < conc.size())
+                    conc[active.at(k).index] = values.at(k);
+            changed = true;
+            return true;
+        }
+        return false;
+    }
+    void storeWhenChanged()
+    {
+        if (changed)
+            store();
+    }
+
+protected:
+    virtual int count() const = 0;
+    virtual int cellIndex(int i) const = 0;
+    virtual QList<double>& concentrations(int i) = 0;
+    virtual void store() = 0;
+
+    static int index3D(const ZModflowData& model, const ModflowCell& cell)
+    {
+        return cell.Column + (cell.Row + cell.Layer * model.GetNumberOfRows()) * model.GetNumberOfColumns();
+    }
+
+private:
+    QVector<bool> served;
+    bool changed = false;
+};
+
+// The cells of a list package in force in the period; stored as the period's own cells when a
+// source changed them.
+template <class Package>
+class ListSourceCells : public SourceCells
+{
+public:
+    ListSourceCells(Package& package, const ZModflowData& model, int period)
+        : package(package), model(model), period(period)
+    {
+        bool found = false;
+        cells = package.LoadCells(package.GetEffectivePeriod(period), found);
+    }
+
+protected:
+    int count() const override { return cells.size(); }
+    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    QList<double>& concentrations(int i) override { return cells[i].conc; }
+    void store() override { package.SaveCells(period, cells, true); }
+
+private:
+    Package& package;
+    const ZModflowData& model;
+    int period;
+    typename Package::RecordList cells;
+};
+
+// The reservoir cells, the same in every period.
+class ReservoirSourceCells : public SourceCells
+{
+public:
+    ReservoirSourceCells(ZModflowRESPackage& package, const ZModflowData& model)
+        : package(package), model(model), cells(package.readStoredData().cells)
+    {
+    }
+
+protected:
+    int count() const override { return cells.size(); }
+    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    QList<double>& concentrations(int i) override { return cells[i].conc; }
+    void store() override
+    {
+        package.LoadCellsFromDatabase();
+        package.SaveCellsToDatabase(-1, cells);
+        package.LoadCellsFromDatabase();
+    }
+
+private:
+    ZModflowRESPackage& package;
+    const ZModflowData& model;
+    QList<ZModflowRESCell> cells;
+};
+
+template <class Package>
+void addListCells(std::map<int, std::unique_ptr<SourceCells>>& targets, int itype, ZModflowData& model, FlowKind kind,
+                  int period)
+{
+    if (auto* package = model.packageAs<Package>(kind))
+        targets[itype] = std::make_unique<ListSourceCells<Package>>(*package, model, period);
+}
+
+// The boundary cells of the period by source type, for the packages the model has.
+std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, int period)
+{
+    std::map<int, std::unique_ptr<SourceCells>> targets;
+    addListCells<ZModflowWELPackage>(targets, 2, model, FlowKind::WEL, period);
+    addListCells<ZModflowRIVPackage>(targets, 4, model, FlowKind::RIV, period);
+    addListCells<ZModflowGHBPackage>(targets, 5, model, FlowKind::GHB, period);
+    if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
+        targets[22] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
+    return targets;
+}
+
+// One line of record 12.
+struct SourceLine
+{
+    ss source;
+    bool hasValues = false;
+};
+
+SourceLine parseSourceLine(const QString& line, int ncol, int nrow, int ncomp)
+{
+    SourceLine parsed;
+    ss& source = parsed.source;
+    source.Layer = fieldInteger(fixedField(line, 0)) - 1;
+    source.Row = fieldInteger(fixedField(line, 1)) - 1;
+    source.Column = fieldInteger(fixedField(line, 2)) - 1;
+    source.ITYPE = fieldInteger(fixedField(line, 4));
+    source.cellindex2D = source.Column + source.Row * ncol;
+    source.cellindex3D = source.Column + (source.Row + source.Layer * nrow) * ncol;
+    if (ncomp == 1) {
+        source.conc = {fieldReal(fixedField(line, 3))};
+    } else if (ncomp > 1) {
+        static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+        const QStringList parts = line.mid(50).trimmed().split(separators, Qt::SkipEmptyParts);
+        if (parts.size() == ncomp)
+            for (const QString& part : parts)
+                source.conc.append(fieldReal(part));
+    }
+    parsed.hasValues = source.conc.size() == ncomp;
+    return parsed;
+}
+
+bool insideGrid(const ss& source, int ncol, int nrow, int nlay)
+{
+    return source.Layer >= 0 && source.Layer < nlay && source.Row >= 0 && source.Row < nrow && source.Column >= 0 &&
+           source.Column < ncol;
+}
+
+}  // namespace
+
+bool Mt3dSSMPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra)
+{
+    if (!model || !transport || !model->discretization)
+        return false;
+    takeOptionsFromFlowNameFile(extra);
+    return importInputFile(log, fileName, QStringLiteral("ssm"), true,
+                           [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
+}
+
+// The areal records the file holds follow the flow model's packages: its name file's entries, or,
+// without a name file, the packages in use.
+void Mt3dSSMPackage::takeOptionsFromFlowNameFile(const QString& flowNameFile)
+{
+    if (!flowNameFile.isEmpty())
+        model->ReadNameFile(flowNameFile, nullptr);
+    const auto present = [&](const char* type, FlowKind kind) {
+        const ZModflowPackage* package = model->typedPackage(kind);
+        return model->GetInputFileByType(QLatin1String(type)) ||
+               (flowNameFile.isEmpty() && package && package->Active);
+    };
+    RCH = present("rch", FlowKind::RCH);
+    EVT = present("evt", FlowKind::EVT) || present("ets", FlowKind::ETS);
+    UZRCH = GWET = present("uzf", FlowKind::UZF);
+    LAK = present("lak", FlowKind::LAK);
+    ConstantHead = SPECIFIED_CONC = MassLoading = false;
+}
+
+bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    const int nper = model->GetNumberOfStressPeriods();
+    const int n = ncol * nrow;
+    const QList<species> active = transport->getActiveSpecies();
+    const int ncomp = active.size();
+    if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
+        return false;
+    const bool uzfRecords = UZRCH;
+
+    logText(log, QStringLiteral("....Skip 1. FWEL, FDRN, FRCH, FEVT, FRIV, FGHB\r\n"));
+    lineOrEmpty(in);
+    logText(log, QStringLiteral("....Read 2. MXSS, ISSGOUT\r\n"));
+    lineOrEmpty(in);
+
+    std::map<int, std::unique_ptr<ZMT3DMultiSpeciesData>> arrays;
+    const auto addArray = [&](int type) {
+        arrays[type] = std::make_unique<ZMT3DMultiSpeciesData>(model, nullptr, type, modelDataTypeName(type), QString(),
+                                                               -1e30, 1e30, QString(), true);
+    };
+    if (RCH)
+        addArray(XEnum::MDT_MT3DSSM_RCH);
+    if (EVT)
+        addArray(XEnum::MDT_MT3DSSM_EVT);
+    if (uzfRecords) {
+        addArray(XEnum::MDT_MT3DSSM_CUZRCH);
+        addArray(XEnum::MDT_MT3DSSM_CGWET);
+    }
+    for (int type : {XEnum::MDT_MT3DSSM_CONSTANT_HEAD, XEnum::MDT_MT3DSSM_MassLoading, XEnum::MDT_MT3DSSM_SPECIFIED_CONC,
+                     XEnum::MDT_MT3DSSM_LAK})
+        addArray(type);
+    const QMap<int, int> arrayTypeOfSource = {{-1, XEnum::MDT_MT3DSSM_SPECIFIED_CONC},
+                                              {1, XEnum::MDT_MT3DSSM_CONSTANT_HEAD},
+                                              {15, XEnum::MDT_MT3DSSM_MassLoading},
+                                              {26, XEnum::MDT_MT3DSSM_LAK}};
+
+    // One areal block: the INC record, then an array per species unless it is negative.
+    const auto readAreal = [&](int period, int type, int record, const QString& incName, const QString& arrayName) {
+        logText(log, QStringLiteral("....Read %1. %2 for Period %3\r\n").arg(record).arg(incName).arg(period + 1));
+        const int inc = fieldInteger(fixedField(lineOrEmpty(in), 0));
+        const int flag = inc < 0 ? 0 : 1;
+        arrays.at(type)->SetPeriodStatus(period, flag, flag);
+        if (inc < 0)
+            return;
+        for (const species& slot : active) {
+            const QString after = QStringLiteral("....Read %1. %2(NCOL,NROW) for Species %3, Period %4...[%5]\r\n")
+                                      .arg(record + 1).arg(arrayName).arg(slot.index + 1).arg(period + 1)
+                                      .arg(QStringLiteral("%1"));
+            const QList<double> values =
+                TransportImportSteps::readLoggedArray(*model, unit, in, ncol, nrow, arrayName, log, QString(), after);
+            model->writeStoredReals(modelDataTypeName(type), -1, period, slot.index, values);
+        }
+    };
+
+    for (int i = 0; i < nper; ++i) {
+        const int P = i + 1;
+        UserInteraction::current().statusNote(QStringLiteral("Importing the SSM Package. Period %1/%2 ").arg(P).arg(nper));
+        if (RCH)
+            readAreal(i, XEnum::MDT_MT3DSSM_RCH, 3, QStringLiteral("INCRCH"), QStringLiteral("CRCH"));
+        if (EVT)
+            readAreal(i, XEnum::MDT_MT3DSSM_EVT, 5, QStringLiteral("INCEVT"), QStringLiteral("CEVT"));
+        if (uzfRecords) {
+            readAreal(i, XEnum::MDT_MT3DSSM_CUZRCH, 7, QStringLiteral("INCUZF"), QStringLiteral("CUZRCH"));
+            readAreal(i, XEnum::MDT_MT3DSSM_CGWET, 9, QStringLiteral("INCGWET"), QStringLiteral("CGWET"));
+        }
+        logText(log, QStringLiteral("....Read 11. NSS for Period %1\r\n").arg(P));
+        const QString nssLine = lineOrEmpty(in);
+        logText(log, nssLine + QStringLiteral("\r\n"));
+        const int nss = fieldInteger(fixedField(nssLine, 0));
+        if (nss <= 0)
+            continue;
+        logText(log, QStringLiteral("....Read 12. KSS, ISS, JSS, CSS, ITYPE, (CSSMS(n), n=1, NCOMP) for Period %1\r\n").arg(P));
+        std::map<int, std::unique_ptr<SourceCells>> cells = sourceCellsOf(*model, i);
+        QList<ss> arraySources;
+        for (int line = 0; line < nss; ++line) {
+            const QString text = lineOrEmpty(in);
+            if (text.size() <= 49)
+                continue;
+            const SourceLine parsed = parseSourceLine(text, ncol, nrow, ncomp);
+            const int itype = parsed.source.ITYPE;
+            if (isBoundaryCellType(itype)) {
+                const auto target = cells.find(itype);
+                if (parsed.hasValues && target != cells.end())
+                    target->second->serve(parsed.source.cellindex3D, parsed.source.conc, active);
+            } else if (parsed.hasValues && insideGrid(parsed.source, ncol, nrow, nlay)) {
+                arraySources.append(parsed.source);
+            }
+        }
+        for (auto& target : cells)
+            target.second->storeWhenChanged();
+
+        QList<int> arrayTypes;
+        for (const ss& source : qAsConst(arraySources))
+            if (!arrayTypes.contains(source.ITYPE))
+                arrayTypes.append(source.ITYPE);
+        for (int itype : qAsConst(arrayTypes)) {
+            const QString key = GetDataTypeKey(itype);
+            if (key.isEmpty()) {
+                logText(log, QStringLiteral("    Skipped invalid data type %1 for Period %2\r\n").arg(itype).arg(P));
+                continue;
+            }
+            arrays.at(arrayTypeOfSource.value(itype))->SetPeriodStatus(i, 1, 1);
+            (itype == -1 ? SPECIFIED_CONC : itype == 1 ? ConstantHead : itype == 15 ? MassLoading : LAK) = true;
+            for (int s = 0; s < ncomp; ++s)
+                for (int layer = 0; layer < nlay; ++layer) {
+                    QList<double> values = QVector<double>(n, 0.0).toList();
+                    for (const ss& source : qAsConst(arraySources))
+                        if (source.ITYPE == itype && source.Layer == layer)
+                            values[source.cellindex2D] = source.conc.value(s, 0.0);
+                    logText(log, QStringLiteral("....Save data for Data Type %1, Species %2, Period %3, Layer %4...[OK]\r\n")
+                                     .arg(itype).arg(active.at(s).index + 1).arg(P).arg(layer + 1));
+                    model->writeStoredReals(key, layer, i, active.at(s).index, values);
+                }
+        }
+    }
+    for (auto& array : arrays)
+        array.second->SetBasicSettingsXML();
+    return true;
+}

@@ -1,0 +1,155 @@
+#include "transport/ProductionConcentrationReport.h"
+
+#include "common/ProgressSteps.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/ZModflowWELPackage.h"
+#include "results/ZModflowFlowResult.h"
+#include "results/ZMt3dConcResult.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+const QString kWellsTerm = QStringLiteral("           WELLS");
+
+QString rateNumber(double value)
+{
+    return QString::number(value, 'G', 12);
+}
+
+QString wellGroupName(const ZModflowWell& well)
+{
+    const QString name = well.name.simplified();
+    return name.isEmpty() ? QStringLiteral("%1_%2").arg(well.Row).arg(well.Column) : name;
+}
+
+QList<double> outputTimes(const ZMt3dConcResult& reader)
+{
+    QList<double> times;
+    for (const ModflowResultTime& entry : reader.index())
+        if (!times.contains(entry.time))
+            times.append(entry.time);
+    return times;
+}
+
+}  // namespace
+
+void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QString& concentrationFile,
+                                          QTextStream& out, ProgressSteps* progress)
+{
+    out << "SimulationTime, Period, TimeStep, Date, Well, PumpingRate, MassRate, Concentration\r\n";
+    ZModflowData* model = wells.model;
+    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    if (!dis)
+        return;
+    ZMt3dConcResult concentrations(model);
+    concentrations.setFileName(concentrationFile);
+    concentrations.buildTimeIndex();
+    ZModflowFlowResult* budget = model->GetFlowResult();
+    budget->ScanBudgetFile(kWellsTerm);
+    const QList<ModflowResultTime> budgetIndex = budget->GetIndex(kWellsTerm);
+    if (budgetIndex.isEmpty())
+        return;
+    const int cells2D = dis->NCOL * dis->NROW;
+    for (double time : outputTimes(concentrations)) {
+        if (progress)
+            progress->advance();
+        if (time < budgetIndex.first().time || time > budgetIndex.last().time)
+            continue;
+        const QDateTime date = dis->GetDateTime(time);
+        int period = 0, step = 0;
+        dis->FindTimeStep(date, period, step);
+        if (period < 0)
+            continue;
+        bool found = false;
+        const QList<ZModflowWell> list = wells.LoadCells(wells.GetEffectivePeriod(period), found);
+        if (!found)
+            continue;
+        const std::unique_ptr<float[]> rates = budget->GetTermAtDate(kWellsTerm, date);
+        const float* all = concentrations.getAllLayers(date);
+        if (!rates || !all)
+            continue;
+        QMap<QString, QSet<int>> groups;  // name order; each cell once
+        for (const ZModflowWell& well : list)
+            if (well.Column >= 0 && well.Row >= 0 && well.Layer >= 0 && well.Column < dis->NCOL
+                && well.Row < dis->NROW && well.Layer < dis->NLAY)
+                groups[wellGroupName(well)].insert(well.Column + well.Row * dis->NCOL + well.Layer * cells2D);
+        for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+            double pumping = 0.0, mass = 0.0;
+            for (int cell : group.value()) {
+                const double q = rates[cell];
+                if (q >= 0.0)
+                    continue;
+                pumping += std::abs(q);
+                mass += std::abs(std::max(double(all[cell]), 0.0) * q);
+            }
+            if (pumping <= 0.0)
+                continue;
+            out << QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8\r\n")
+                       .arg(rateNumber(time))
+                       .arg(period + 1)
+                       .arg(step + 1)
+                       .arg(date.toString(QStringLiteral("yyyy-MM-dd")), group.key(), rateNumber(pumping),
+                            rateNumber(mass), rateNumber(mass / pumping));
+        }
+        concentrations.releaseAllLayers();
+    }
+}
+
+bool ProductionConcentrationReport::WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species,
+                                                                       QString& fileName, bool offerToOpen)
+{
+    ZModflowData* model = wells.model;
+    if (!model)
+        return false;
+    if (!QFileInfo::exists(model->GetModelFolderPath(false) + model->budgetFileName)) {
+        UserInteraction::warning(QStringLiteral(
+            "The result file storing cell-by-cell flow terms does not exist.\nCheck the Save Cell-By-Cell Flow Term box "
+            "in MODFLOW > Output Control, \n then run the model to generate the file. "));
+        return false;
+    }
+    const QString concentrationFile =
+        ZMt3dConcResult::modelFilePath(*model, ZMt3dConcResult::concentrationFileName(species, 0));
+    if (species < 1 || !QFileInfo::exists(concentrationFile)) {
+        UserInteraction::warning(QStringLiteral(
+            "The concentration file of the selected species does not exist.\nCheck the SAVUCN box in MT3D/SEAWAT > "
+            "Output Control, \n then run the model to generate the file. "));
+        return false;
+    }
+    QFile file;
+    if (fileName.isEmpty()) {
+        if (!model->openReportFile(file, QStringLiteral("Report File (*.csv)"), false))
+            return false;
+        fileName = file.fileName();
+    } else {
+        file.setFileName(fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            UserInteraction::warning(QStringLiteral("Could not open the selected file for writing.\n"));
+            return false;
+        }
+    }
+    {
+        ZMt3dConcResult times(model);
+        times.setFileName(concentrationFile);
+        times.buildTimeIndex();
+        const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(
+            QStringLiteral("Creating Production Concentration Summary"), int(outputTimes(times).size()));
+        QTextStream out(&file);
+        write(wells, concentrationFile, out, progress.get());
+        out.flush();
+        file.close();
+    }
+    if (!file.exists())
+        return false;
+    if (offerToOpen)
+        model->offerToOpenReport(fileName, QStringLiteral("The report has been created.\nDo you want to open the file?"));
+    return true;
+}

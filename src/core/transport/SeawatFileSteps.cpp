@@ -1,0 +1,113 @@
+#include "transport/SeawatFileSteps.h"
+
+#include "formats/ModflowReadError.h"
+#include "formats/Mt3dArrayRecords.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "transport/TransportImportSteps.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QVector>
+
+#include <memory>
+
+namespace SeawatFileSteps {
+
+namespace {
+
+std::unique_ptr<ZModflowAquiferProperty> arrayObject(ZModflowData* model, const PrescribedArray& array)
+{
+    return std::make_unique<ZModflowAquiferProperty>(array.dataType, model, nullptr, array.displayName,
+                                                     array.description, array.defaultValue, 1, -1e30, 1e30,
+                                                     QString(), true);
+}
+
+}  // namespace
+
+QList<int> activeSlots(const ZMt3dData& transport)
+{
+    QList<int> activeSlotList;
+    for (int i = 0; i < transport.speciesList.size(); ++i)
+        if (transport.speciesList.at(i)->isActive)
+            activeSlotList.append(i);
+    return activeSlotList;
+}
+
+int slotOfSpeciesNumber(const ZMt3dData& transport, int number)
+{
+    return activeSlots(transport).value(number - 1, -1);
+}
+
+QStringList tokens(const QString& line)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+    return line.split(separators, Qt::SkipEmptyParts);
+}
+
+QString firstRecordLine(QTextStream& in)
+{
+    while (!in.atEnd()) {
+        const QString line = TransportImportSteps::lineOrEmpty(in);
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
+            return line.simplified().toUpper();
+    }
+    return QString();
+}
+
+bool periodHasData(ZModflowData* model, const PrescribedArray& array, int period)
+{
+    const auto object = arrayObject(model, array);
+    const auto note = object->PeriodDataStatus.constFind(period);
+    return note != object->PeriodDataStatus.constEnd() && note->ExistenceFlag > 0 && note->UseFlag > 0;
+}
+
+void writePeriods(ZModflowData* model, QTextStream& out, const PrescribedArray& array, const QString& flagRecord)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const QString name = modelDataTypeName(array.dataType);
+    for (int period = 0; period < model->GetNumberOfStressPeriods(); ++period) {
+        const bool own = periodHasData(model, array, period);
+        const int flag = own ? 1 : period == 0 ? 0 : -1;
+        out << QStringLiteral("%1 -- %2 Stress Period %3\r\n").arg(flag).arg(flagRecord).arg(period + 1);
+        if (!own)
+            continue;
+        for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+            ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, period, -1, ncol, nrow, 0.0, false,
+                                                  QCoreApplication::translate("ZModflowPackage", array.comment.toLatin1()));
+    }
+}
+
+bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const PrescribedArray& array)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const QString name = modelDataTypeName(array.dataType);
+    const auto object = arrayObject(model, array);
+    bool stored = true;
+    for (int period = 0; period < model->GetNumberOfStressPeriods(); ++period) {
+        const QStringList flag = tokens(TransportImportSteps::lineOrEmpty(in));
+        if (flag.isEmpty() || Mt3dArrayRecords::fieldInteger(flag.first()) <= 0)
+            continue;
+        for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+            QList<double> values;
+            try {
+                values = Mt3dArrayRecords::requireArray(*model, unit, in, ncol, nrow, name);
+            } catch (const ModflowReadError&) {
+                values = QVector<double>(ncol * nrow, 0.0).toList();
+            }
+            stored = stored && model->writeStoredReals(name, layer, period, -1, values);
+        }
+        object->SetPeriodStatus(period, 1, 1);
+    }
+    object->SetBasicSettingsXML();
+    return stored;
+}
+
+}  // namespace SeawatFileSteps

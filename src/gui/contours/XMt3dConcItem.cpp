@@ -1,0 +1,136 @@
+#include "contours/XMt3dConcItem.h"
+
+#include "common/GuidKey.h"
+#include "common/UserInteraction.h"
+#include "contours/VModflowContour.h"
+#include "contours/XMt3dConcSettingTable.h"
+#include "contours/ZMt3dConc.h"
+#include "model/ModelChildItemKinds.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
+#include "results/ZMt3dConcResult.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+ZModflowData* concentrationMapModel(XModflowItem* modelItem, ZModflowData* model)
+{
+    return model ? model : modelItem ? modelItem->model() : nullptr;
+}
+
+}  // namespace
+
+XMt3dConcItem::XMt3dConcItem(XModflowItem* modelItem, XItem* folder, const QString& name, const QString& speciesId,
+                             int phase, ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, name)
+{
+    ZModflowData* m = concentrationMapModel(modelItem, model);
+    if (!folder || !m)
+        return;
+    m_transport = m->GetMt3dData();
+    if (ZMt3dConcResult::activeSpeciesNumber(*m_transport, speciesId) < 1)
+        return;
+    {
+        WaitScope wait;
+        createData(m);
+        m_conc->m_id = createGuidKey();
+        m_conc->m_qsDisplayName = name;
+        m_conc->m_qsDescription = name;
+        m_conc->SpeciesID = speciesId;
+        m_conc->phase = phase;
+        m_conc->setResultFileName(m_conc->speciesFilePath());
+        m_visual = new VModflowContour(this, m_conc);
+        setVisual(m_visual);
+        if (m_visual->Create()) {
+            setSettingTable(new XMt3dConcSettingTable(this, nullptr));
+            finishCreation();
+        }
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+XMt3dConcItem::XMt3dConcItem(XModflowItem* modelItem, XItem* folder, const QString& id, const QString& name,
+                             ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, name)
+{
+    ZModflowData* m = concentrationMapModel(modelItem, model);
+    if (!folder || !m)
+        return;
+    WaitScope wait;
+    m_transport = m->GetMt3dData();
+    createData(m);
+    m_conc->m_id = id;
+    m_conc->readXML();
+    m_conc->setResultFileName(m_conc->resultFilename);
+    UpdateResultFile();
+    m_visual = new VModflowContour(this, m_conc);
+    setVisual(m_visual);
+    restoreStoredMap(new XMt3dConcSettingTable(this, nullptr));
+}
+
+void XMt3dConcItem::createData(ZModflowData* model)
+{
+    m_conc = new ZMt3dConc(model, this);
+    setDataObject(m_conc);
+    m_conc->resultFileChanged = [this] {
+        XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));
+    };
+}
+
+XMt3dConcItem::~XMt3dConcItem()
+{
+    if (m_conc)
+        m_conc->resultFileChanged = nullptr;
+    deleteContourObjects();
+    m_conc = nullptr;
+    m_visual = nullptr;
+}
+
+void XMt3dConcItem::UpdateResultFile()
+{
+    if (!m_conc || !m_conc->model)
+        return;
+    QString path;
+    if (!m_conc->SpeciesID.isEmpty()) {
+        path = m_conc->speciesFilePath();
+        if (path.isEmpty())
+            return;
+    } else {
+        path = m_conc->resultFilename;
+        if (!QFileInfo::exists(path))
+            path = m_conc->model->GetModelFolderPath(false) + QFileInfo(path).fileName();
+    }
+    if (!QFileInfo::exists(path) || !ZMt3dConcResult::isConcentrationFile(path, m_conc->model))
+        return;
+    m_conc->setResultFileName(path);
+    XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));
+}
+
+void XMt3dConcItem::clearResultIndex()
+{
+    if (m_conc)
+        m_conc->reader()->clearIndex();
+}
+
+void XMt3dConcItem::updateObject(bool rescan)
+{
+    if (!m_conc)
+        return;
+    if (rescan)
+        m_conc->reader()->buildTimeIndex();
+    XModflowContourItem::updateObject(rescan);
+}
+
+void XMt3dConcItem::registerFactory()
+{
+    registerModelChildItemFactory(ModelChildItemKind::ConcentrationMap, [](const ModelChildItemRequest& request) -> XItem* {
+        if (request.key.isEmpty())
+            return new XMt3dConcItem(request.modelItem, request.parent, request.caption, request.speciesId,
+                                     request.phase);
+        return new XMt3dConcItem(request.modelItem, request.parent, request.key, request.caption,
+                                 static_cast<ZModflowData*>(nullptr));
+    });
+}

@@ -1,0 +1,105 @@
+#include "contours/XMt3dConcSettingTable.h"
+
+#include "common/XComboBox.h"
+#include "contours/XMt3dConcItem.h"
+#include "contours/ZMt3dConc.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "results/ZMt3dConcResult.h"
+
+#include <QDateTimeEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+using ConcentrationRow = XContourSettingTableBase;
+
+// The result map's rows with "Output Times" after "Date/Time"; the groups below move down by one.
+QVector<ConcentrationRow::Role> concentrationRoles()
+{
+    QVector<ConcentrationRow::Role> roles = XModflowContourSettingTable::resultTableRoles();
+    roles.insert(roles.indexOf(ConcentrationRow::DateTime) + 1, ConcentrationRow::OutputTimes);
+    return roles;
+}
+
+QList<ConcentrationRow::Group> concentrationGroups()
+{
+    const int inserted = XModflowContourSettingTable::resultTableRoles().indexOf(ConcentrationRow::DateTime) + 1;
+    QList<ConcentrationRow::Group> groups = XModflowContourSettingTable::resultTableGroups();
+    for (ConcentrationRow::Group& group : groups) {
+        if (group.header >= inserted) {
+            ++group.header;
+            ++group.first;
+        }
+        if (group.last >= inserted)
+            ++group.last;
+    }
+    return groups;
+}
+
+const QString kOutputTimesTip =
+    QStringLiteral("This contains the output times that are found\nin the selected result file.");
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+}  // namespace
+
+XMt3dConcSettingTable::XMt3dConcSettingTable(XMt3dConcItem* item, QWidget* parent)
+    : XModflowContourSettingTable(item, parent, concentrationRoles(), concentrationGroups())
+{
+    if (!concentration() || !m_contour->model->discretization)
+        return;
+    setRowLabel(OutputTimes, QStringLiteral("Output Times"), kOutputTimesTip);
+    m_outputTimes = setCombo(OutputTimes, {}, 0, kOutputTimesTip);
+    UpdateOutputTimes();
+    ApplySyncMode(m_contour->Sync);
+}
+
+ZMt3dConc* XMt3dConcSettingTable::concentration() const
+{
+    return dynamic_cast<ZMt3dConc*>(m_contour);
+}
+
+void XMt3dConcSettingTable::UpdateOutputTimes()
+{
+    ZMt3dConc* map = concentration();
+    if (!map || !m_outputTimes)
+        return;
+    const ZModflowDiscretization& dis = *map->model->discretization;
+    const QSignalBlocker blocker(m_outputTimes);
+    m_outputTimes->clear();
+    QList<double> times;
+    for (const ModflowResultTime& entry : map->reader()->index())
+        if (!times.contains(entry.time))
+            times.append(entry.time);
+    for (double time : qAsConst(times)) {
+        const QDateTime date = dis.GetDateTime(time);
+        m_outputTimes->addItem(date.toString(kDateFormat), date);
+    }
+    m_outputTimes->setCurrentIndex(std::max(0, m_outputTimes->findData(map->m_MT3DOutputTime)));
+}
+
+void XMt3dConcSettingTable::UpdateTimeRows()
+{
+    if (!m_contour || m_contour->stressPeriod < 0)
+        return;
+    XModflowContourSettingTable::UpdateTimeRows();
+    UpdateOutputTimes();
+}
+
+void XMt3dConcSettingTable::SetInfoText(const QString&)
+{
+    setResultFileRow(this);
+}
+
+bool XMt3dConcSettingTable::applyOwnChange(Role role, int row)
+{
+    if (role != OutputTimes)
+        return XModflowContourSettingTable::applyOwnChange(role, row);
+    const QDateTime chosen = m_outputTimes->currentData().toDateTime();
+    if (!chosen.isValid())
+        return true;
+    m_contour->m_MT3DOutputTime = chosen;
+    dateTimeEditor()->setDateTime(chosen);
+    DateTimeEditFinished();
+    return true;
+}

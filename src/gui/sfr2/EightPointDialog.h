@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/XTableStateDialog.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class XTableWidget;
+
+// Edits the eight-point cross section of a stream segment: one (XCPT, ZCPT) pair a row, each
+// value a number from 0 up. A cell is checked when the person leaves it, and every cell again on
+// OK; a refused cell gets back the last text accepted for it.
+class EightPointDialog : public XTableStateDialog
+{
+    Q_OBJECT
+
+public:
+    using Points = QList<QPair<double, double>>;
+
+    EightPointDialog(QWidget* parent, const Points& points);
+
+    // The pairs passed in, or after OK the edited ones.
+    Points getPoints() const { return m_points; }
+
+    QLabel* label = nullptr;
+    XTableWidget* table = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+
+public slots:
+    void TableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
+    void accept() override;
+
+private:
+    void buildForm();
+    void fillTable();
+    // The message for the cell's text; empty when the text is a number from 0 up.
+    QString cellProblem(int row, int column) const;
+    double cellValue(int row, int column, double given) const;
+    void rememberAcceptedText(int row, int column);
+    // The message, the cell's last accepted text back, the cell current and in its editor.
+    void refuseCell(int row, int column, const QString& message);
+
+    Points m_points;
+    bool m_restoring = false;
+};

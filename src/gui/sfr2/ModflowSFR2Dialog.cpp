@@ -1,0 +1,434 @@
+#include "sfr2/ModflowSFR2Dialog.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZAppContext.h"
+#include "common/MessageFunctions.h"
+#include "common/TableCellHelpers.h"
+#include "common/ValueFunctions.h"
+#include "common/XMenu.h"
+#include "common/XTableWidget.h"
+#include "model/ZModflowData.h"
+#include "observations/ZObservation.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "sfr2/SFR2OptionsTab.h"
+#include "sfr2/SFR2SegmentDialog.h"
+#include "sfr2/SFR2VariableTables.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kNoObservationPoint = "-999999999";
+
+QList<SFR2VariableRow> reachTableRows()
+{
+    QList<SFR2VariableRow> rows{{QStringLiteral("ISEG [-]"), QObject::tr("Segment number"), {}},
+                                {QStringLiteral("IREACH [-]"), QObject::tr("Reach number"), {}},
+                                {QStringLiteral("RCHLEN [L]"), QObject::tr("Reach length"), {}}};
+    return rows + sfr2StreamRows();
+}
+
+QList<SFR2VariableRow> periodTableRows()
+{
+    return {{QObject::tr("Segments"), QObject::tr("Click [Edit...] to define segment properties."), {}},
+            {QObject::tr("Boundary Type (ISFBCTYP)"),
+             QObject::tr("This is the boundary type of the current reach associated with the SFT Package of "
+                         "MT3D-USGS"),
+             {}},
+            {QObject::tr("Concentration"),
+             QObject::tr("Click [Edit...] to enter the concentration values associated with the current reach. "
+                         "Refer to the Gravale user guide for details."),
+             QObject::tr("Click [Edit...] to enter the concentration values associated with the current reach.")}};
+}
+
+}  // namespace
+
+bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request)
+{
+    ModflowSFR2Dialog dialog(package.model, &package, request.reaches, gAppData ? gAppData->mainWidget() : nullptr);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
+    dialog.setModal(true);
+    if (request.reset) {
+        dialog.setWindowTitle(tr("Reset - ") + dialog.windowTitle());
+        dialog.SetResetMode(true);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.reaches = dialog.getReaches();
+    request.segments = dialog.getSegments();
+    request.applyScope = dialog.getApplyScope();
+    return true;
+}
+
+ModflowSFR2Dialog::ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* package,
+                                     QList<ZModflowSFR2Cell> reaches, QWidget* parent)
+    : XDialog(parent), m_model(model), m_package(package), m_reaches(std::move(reaches))
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/ModflowSFR2Dialog");
+    m_bSilentClose = true;
+    if (m_reaches.isEmpty())
+        m_reaches.append(newReachAtCurrentCell());
+    if (m_package)
+        m_segments = m_package->m_PeriodData.segment_data;
+    if (m_model && m_model->observationSet)
+        m_observationPoints = m_model->observationSet->GetRunoffPoints(true);
+    m_observationPoints.insert(QString::fromLatin1(kNoObservationPoint), tr("None"));
+
+    buildForm();
+    comboBox->hide();
+    if (m_package)
+        options->showOptions(*m_package);
+    m_index = 0;
+    ShowInstance(0);
+    if (auto* group = qobject_cast<QGroupBox*>(table1->parentWidget()))
+        group->setTitle(tr("Properties of Stress Period %1").arg((m_model ? m_model->currentStressPeriod : 0) + 1));
+    restoreState();
+
+    connect(actionAdd, &QAction::triggered, this, &ModflowSFR2Dialog::AddClicked);
+    connect(actionDelete, &QAction::triggered, this, &ModflowSFR2Dialog::DeleteClicked);
+    connect(actionClear, &QAction::triggered, this, &ModflowSFR2Dialog::ClearClicked);
+    connect(pbNext, &QPushButton::clicked, this, &ModflowSFR2Dialog::NextClicked);
+    connect(pbPrevious, &QPushButton::clicked, this, &ModflowSFR2Dialog::PreviousClicked);
+    connect(pbOK, &QPushButton::clicked, this, &ModflowSFR2Dialog::accept);
+    connect(pbCancel, &QPushButton::clicked, this, &ModflowSFR2Dialog::reject);
+    connect(cbISFROPT, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ModflowSFR2Dialog::ISFROPTChanged);
+}
+
+void ModflowSFR2Dialog::buildForm()
+{
+    setObjectName(QStringLiteral("ModflowSFR2Dialog"));
+    setWindowTitle(tr("Streamflow-Routing Package (SFR2)"));
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    resize(755, 859);
+
+    tabWidget = new QTabWidget(this);
+    tabWidget->addTab(propertiesTab(), tr("Properties"));
+    tabWidget->setTabToolTip(0, tr("The geometry and physical properties of reaches\ndo not vary with time."));
+    options = new SFR2OptionsTab(tabWidget);
+    cbISFROPT = options->cbISFROPT;
+    tabWidget->addTab(options, tr("Options"));
+    tabWidget->setTabToolTip(1, tr("additional options"));
+    tabWidget->setCurrentIndex(0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabWidget);
+    buildBottomRow(layout);
+}
+
+QWidget* ModflowSFR2Dialog::propertiesTab()
+{
+    auto* tab = new QWidget(this);
+    tab->setObjectName(QStringLiteral("tab_properties"));
+    splitter = new QSplitter(Qt::Vertical, tab);
+    splitter->setObjectName(QStringLiteral("splitter"));
+
+    auto* reachGroup = new QGroupBox(tr("Time-Independent Reach Properties"), splitter);
+    table = new XTableWidget(reachGroup);
+    table->setObjectName(QStringLiteral("table"));
+    setVariableRows(table, reachTableRows());
+    (new QVBoxLayout(reachGroup))->addWidget(table);
+
+    auto* periodGroup = new QGroupBox(splitter);
+    table1 = new XTableWidget(periodGroup);
+    table1->setObjectName(QStringLiteral("table1"));
+    setVariableRows(table1, periodTableRows());
+    (new QVBoxLayout(periodGroup))->addWidget(table1);
+
+    splitter->addWidget(reachGroup);
+    splitter->addWidget(periodGroup);
+    (new QVBoxLayout(tab))->addWidget(splitter);
+    return tab;
+}
+
+void ModflowSFR2Dialog::buildBottomRow(QVBoxLayout* layout)
+{
+    label = new QLabel(this);
+    label->setToolTip(tr("The location is given in [layer, row, column]."));
+    layout->addWidget(label);
+
+    comboBox = new QComboBox(this);
+    comboBox->addItems({tr("Apply to Current Layer"), tr("Apply to Entire Model")});
+    comboBox->setToolTip(tr("Determines whether the specified values are applied to the cells of the current layer "
+                            "or the entire model when OK is clicked."));
+    pbPrevious = new QPushButton(QIcon(QStringLiteral(":/images/backward.png")), QString(), this);
+    pbPrevious->setObjectName(QStringLiteral("pbPrevious"));
+    pbPrevious->setToolTip(tr("Go to previous instance at the current cell"));
+    pbNext = new QPushButton(QIcon(QStringLiteral(":/images/forward.png")), QString(), this);
+    pbNext->setObjectName(QStringLiteral("pbNext"));
+    pbNext->setToolTip(tr("Go to next instance at the current cell"));
+    pbActions = new QPushButton(tr("More &Actions"), this);
+    pbActions->setObjectName(QStringLiteral("pbActions"));
+    actionsMenu = new XMenu(this);
+    actionAdd = actionsMenu->addAction(tr("&Add"));
+    actionDelete = actionsMenu->addAction(tr("&Delete"));
+    actionClear = actionsMenu->addAction(tr("Delete &All"));
+    pbActions->setMenu(actionsMenu);
+    pbOK = new QPushButton(tr("&OK"), this);
+    pbOK->setObjectName(QStringLiteral("pbOK"));
+    pbOK->setDefault(true);
+    pbCancel = new QPushButton(tr("&Cancel"), this);
+    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(comboBox);
+    row->addStretch();
+    for (QPushButton* button : {pbPrevious, pbNext, pbActions, pbOK, pbCancel})
+        row->addWidget(button);
+    layout->addLayout(row);
+}
+
+ZModflowSFR2Cell ModflowSFR2Dialog::newReachAtCurrentCell() const
+{
+    ZModflowSFR2Cell reach;
+    reach.m_id.clear();  // a located reach carries its own reach id only
+    if (m_model) {
+        reach.Layer = m_model->currentLayer;
+        reach.Row = m_model->currentRow;
+        reach.Column = m_model->currentColumn;
+    }
+    return reach;
+}
+
+void ModflowSFR2Dialog::connectTables(bool on)
+{
+    if (on) {
+        connect(table, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table_ValueChanged, Qt::UniqueConnection);
+        connect(table1, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table1_ValueChanged,
+                Qt::UniqueConnection);
+    } else {
+        disconnect(table, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table_ValueChanged);
+        disconnect(table1, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table1_ValueChanged);
+    }
+}
+
+bool ModflowSFR2Dialog::ShowInstance(int index)
+{
+    if (index < 0 || index > m_reaches.size() - 1)
+        return false;
+    connectTables(false);
+    m_index = index;
+    const ZModflowSFR2Cell& r = m_reaches.at(index);
+    const int layer = m_model ? m_model->currentLayer : 0;
+    const int row = m_model ? m_model->currentRow : 0;
+    const int column = m_model ? m_model->currentColumn : 0;
+    label->setText(tr("Instance %1 of %2 at [%3, %4, %5]")
+                       .arg(index + 1)
+                       .arg(m_reaches.size())
+                       .arg(layer + 1)
+                       .arg(row + 1)
+                       .arg(column + 1));
+
+    setShownValueCell(table, ISEG, QString::number(r.iseg));
+    setShownValueCell(table, IREACH, QString::number(r.ireach));
+    const double numbers[] = {r.rchlen, r.slope, r.strtop, r.strthick, r.strhc1, r.thts, r.thti, r.eps, r.uhc};
+    for (int i = 0; i < 9; ++i)
+        setShownValueCell(table, RCHLEN + i, sfr2ValueText(numbers[i]));
+    setShownValueCell(table, PN, QString::number(r.parameterNumber));
+    setCellCheckItem(table, GAGE, 1, r.isObservationPoint);
+    setCellComboBox(table, OBSPT, 1, r.observationPointName, m_observationPoints,
+                    reachTableRows().at(OBSPT).valueTip);
+    setShownValueCell(table, WEIGHT, sfr2ValueText(r.weight));
+    setCellEditButton(table, DISPCOEF);
+    setCellEditButton(table, INITCONC);
+
+    setCellEditButton(table1, Segments);
+    setCellComboBox(table1, BoundaryType, 1, r.boundaryType + 1, sfr2BoundaryTypeNames());
+    setCellEditButton(table1, Concentration, periodTableRows().at(Concentration).valueTip);
+
+    formatVariableTable(table);
+    formatVariableTable(table1);
+    UpdateNavigationButtons();
+    connectTables(true);
+    ISFROPTChanged();
+    return true;
+}
+
+void ModflowSFR2Dialog::UpdateNavigationButtons()
+{
+    pbPrevious->setEnabled(m_index > 0);
+    pbNext->setEnabled(m_index < m_reaches.size() - 1);
+}
+
+void ModflowSFR2Dialog::ISFROPTChanged()
+{
+    disconnect(table, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table_ValueChanged);
+    setIsfroptCellStates(table, SLOPE, cbISFROPT->currentIndex(), options->gbUnsatOpt);
+    connect(table, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table_ValueChanged, Qt::UniqueConnection);
+}
+
+void ModflowSFR2Dialog::SaveInputData()
+{
+    if (m_index < 0 || m_index >= m_reaches.size())
+        return;
+    ZModflowSFR2Cell& r = m_reaches[m_index];
+    r.iseg = shownInteger(table, ISEG, r.iseg);
+    r.ireach = shownInteger(table, IREACH, r.ireach);
+    r.parameterNumber = shownInteger(table, PN, r.parameterNumber);
+    double* numbers[] = {&r.rchlen, &r.slope, &r.strtop, &r.strthick, &r.strhc1, &r.thts, &r.thti, &r.eps, &r.uhc};
+    for (int i = 0; i < 9; ++i)
+        *numbers[i] = shownValue(table, RCHLEN + i, *numbers[i]);
+    r.weight = shownValue(table, WEIGHT, r.weight);
+    r.isObservationPoint = getCellCheckItem(table, GAGE, 1) != 0;
+    r.observationPointName = getCellComboBoxData(table, OBSPT, 1).toString();
+    r.boundaryType = getCellComboBoxIndex(table1, BoundaryType, 1) - 1;
+}
+
+void ModflowSFR2Dialog::AddClicked()
+{
+    SaveInputData();
+    m_reaches.append(newReachAtCurrentCell());
+    ShowInstance(m_reaches.size() - 1);
+}
+
+void ModflowSFR2Dialog::DeleteClicked()
+{
+    if (m_index < 0 || m_index >= m_reaches.size())
+        return;
+    m_reaches.removeAt(m_index);
+    if (m_reaches.isEmpty()) {
+        m_reaches.append(newReachAtCurrentCell());
+        ShowInstance(0);
+        return;
+    }
+    ShowInstance(m_index > 0 ? m_index - 1 : 0);
+}
+
+void ModflowSFR2Dialog::ClearClicked()
+{
+    m_reaches.clear();
+    m_reaches.append(newReachAtCurrentCell());
+    ShowInstance(0);
+}
+
+void ModflowSFR2Dialog::NextClicked()
+{
+    SaveInputData();
+    ShowInstance(std::min(m_index + 1, int(m_reaches.size()) - 1));
+}
+
+void ModflowSFR2Dialog::PreviousClicked()
+{
+    SaveInputData();
+    ShowInstance(std::max(m_index - 1, 0));
+}
+
+void ModflowSFR2Dialog::accept()
+{
+    SaveInputData();
+    if (m_package) {
+        options->storeOptions(*m_package);
+        m_package->m_PeriodData.segment_data = m_segments;
+    }
+    XDialog::accept();
+}
+
+void ModflowSFR2Dialog::reject()
+{
+    XDialog::reject();
+}
+
+QList<ZModflowSFR2Cell> ModflowSFR2Dialog::getReaches() const
+{
+    const int ncol = m_model ? m_model->GetNumberOfColumns() : 0;
+    const int nrow = m_model ? m_model->GetNumberOfRows() : 0;
+    QList<ZModflowSFR2Cell> kept;
+    for (ZModflowSFR2Cell reach : m_reaches) {
+        if (reach.iseg <= 0)
+            continue;
+        reach.cellindex2D = reach.Row * ncol + reach.Column;
+        reach.cellindex3D = reach.cellindex2D + ncol * nrow * reach.Layer;
+        kept.append(reach);
+    }
+    return kept;
+}
+
+int ModflowSFR2Dialog::getApplyScope() const
+{
+    return comboBox->currentIndex();
+}
+
+void ModflowSFR2Dialog::SetResetMode(bool on)
+{
+    comboBox->setVisible(on);
+    pbPrevious->setVisible(!on);
+    pbNext->setVisible(!on);
+    pbActions->setVisible(!on);
+}
+
+QString ModflowSFR2Dialog::storedText(int row) const
+{
+    const ZModflowSFR2Cell& r = m_reaches.at(m_index);
+    switch (row) {
+    case ISEG: return QString::number(r.iseg);
+    case IREACH: return QString::number(r.ireach);
+    case PN: return QString::number(r.parameterNumber);
+    case RCHLEN: return sfr2RestoredText(r.rchlen);
+    case SLOPE: return sfr2RestoredText(r.slope);
+    case STRTOP: return sfr2RestoredText(r.strtop);
+    case EPS: return sfr2RestoredText(r.eps);
+    case UHC: return sfr2RestoredText(r.uhc);
+    case WEIGHT: return sfr2RestoredText(r.weight);
+    default: return QString();
+    }
+}
+
+void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
+{
+    if (column != 1 || m_index < 0 || m_index >= m_reaches.size())
+        return;
+    markSFR2ProjectModified();
+    static const QMap<int, SFR2Check> checks{
+        {ISEG, SFR2Check::ISEG}, {IREACH, SFR2Check::IREACH}, {RCHLEN, SFR2Check::RCHLEN},
+        {SLOPE, SFR2Check::SLOPE}, {STRTOP, SFR2Check::STRTOP}, {EPS, SFR2Check::EPS},
+        {UHC, SFR2Check::UHC}, {PN, SFR2Check::PN}, {WEIGHT, SFR2Check::WEIGHT}};
+    if (checks.contains(row)) {
+        const QString message = sfr2CheckMessage(checks.value(row), getCellText(table, row, 1));
+        if (message.isEmpty())
+            return;
+        showMessageBox(message, this, QString(), true);
+        disconnect(table, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table_ValueChanged);
+        setShownValueCell(table, row, storedText(row));
+        table->setRowHeight(row, 27);
+        connect(table, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table_ValueChanged, Qt::UniqueConnection);
+        return;
+    }
+    if (row == DISPCOEF)
+        editSpeciesValues(this, m_model, m_reaches[m_index].dispsf, tr("Dispersion Coefficient"));
+    else if (row == INITCONC)
+        editSpeciesValues(this, m_model, m_reaches[m_index].cinitsf, tr("Initial Concentration"));
+}
+
+void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
+{
+    if (column != 1 || m_index < 0 || m_index >= m_reaches.size())
+        return;
+    markSFR2ProjectModified();
+    if (row == Segments) {
+        SFR2SegmentDialog dialog(this, m_model, m_segments);
+        if (dialog.exec() == QDialog::Accepted)
+            m_segments = dialog.getSegments();
+    } else if (row == Concentration) {
+        editSpeciesValues(this, m_model, m_reaches[m_index].conc, tr("Concentration"));
+    }
+}
+
+void ModflowSFR2Dialog::saveState()
+{
+    XDialog::saveState();
+    saveSplitterSizes(m_SettingsGroup, splitter);
+}
+
+void ModflowSFR2Dialog::restoreState()
+{
+    XDialog::restoreState();
+    restoreSplitterSizes(m_SettingsGroup, splitter);
+}

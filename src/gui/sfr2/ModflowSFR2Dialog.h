@@ -1,0 +1,108 @@
+#pragma once
+
+#include "common/XDialog.h"
+#include "common/ZModflowSFR2Cell.h"
+#include "common/ZModflowSFR2Segment.h"
+#include "packages/ZModflowSFR2Package.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QVBoxLayout;
+class SFR2OptionsTab;
+class XMenu;
+class XTableWidget;
+class ZModflowData;
+
+// Edits the stream reaches of one cell, one instance at a time: the reach's time-independent
+// values, its transport boundary type and concentrations of the loaded stress period, the
+// period's segments and the package's options. It works on copies: OK stores the options and
+// the segments into the package; the caller takes the reaches (getReaches). In reset mode it
+// offers the scope of the reset instead of the instance navigation.
+class ModflowSFR2Dialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    // Rows of the reach table and of the stress-period table.
+    enum ReachRow { ISEG = 0, IREACH, RCHLEN, SLOPE, STRTOP, STRTHICK, STRHC1, THTS, THTI, EPS, UHC, PN, GAGE,
+                    OBSPT, WEIGHT, DISPCOEF, INITCONC, ReachRowCount };
+    enum PeriodRow { Segments = 0, BoundaryType, Concentration, PeriodRowCount };
+
+    // The package's reach editor: the dialog over the main window on the request's reaches (in
+    // reset mode with the scope choice); true after OK with the request's results filled in.
+    static bool edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request);
+
+    // reaches holds at least one reach (an empty list gets one new reach at the current cell).
+    ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* package, QList<ZModflowSFR2Cell> reaches,
+                      QWidget* parent);
+
+    // Shows the reach at index; false, with nothing changed, past the last reach.
+    bool ShowInstance(int index);
+    void UpdateNavigationButtons();
+    // The reaches with a segment number above 0, their cell indices from their cell.
+    QList<ZModflowSFR2Cell> getReaches() const;
+    QList<ZModflowSFR2Segment> getSegments() const { return m_segments; }
+    // 0 the current layer, 1 the entire model.
+    int getApplyScope() const;
+    void SetResetMode(bool on);
+    int currentIndex() const { return m_index; }
+    int reachCount() const { return m_reaches.size(); }
+
+    void saveState() override;
+    void restoreState() override;
+
+    QTabWidget* tabWidget = nullptr;
+    QSplitter* splitter = nullptr;
+    XTableWidget* table = nullptr;   // the reach
+    XTableWidget* table1 = nullptr;  // the stress period
+    SFR2OptionsTab* options = nullptr;
+    QComboBox* cbISFROPT = nullptr;  // the options tab's
+    QLabel* label = nullptr;
+    QComboBox* comboBox = nullptr;  // the reset's scope
+    QPushButton* pbPrevious = nullptr;
+    QPushButton* pbNext = nullptr;
+    QPushButton* pbActions = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+    XMenu* actionsMenu = nullptr;
+    QAction* actionAdd = nullptr;
+    QAction* actionDelete = nullptr;
+    QAction* actionClear = nullptr;
+
+public slots:
+    void AddClicked();
+    void DeleteClicked();
+    void ClearClicked();
+    void NextClicked();
+    void PreviousClicked();
+    void SaveInputData();
+    void ISFROPTChanged();
+    void accept() override;
+    void reject() override;
+    void table_ValueChanged(int row, int column);
+    void table1_ValueChanged(int row, int column);
+
+private:
+    void buildForm();
+    QWidget* propertiesTab();
+    void buildBottomRow(QVBoxLayout* layout);
+    void connectTables(bool on);
+    ZModflowSFR2Cell newReachAtCurrentCell() const;
+    // The shown reach's stored value of a checked row, as a refused cell shows it again.
+    QString storedText(int row) const;
+
+    ZModflowData* m_model = nullptr;
+    ZModflowSFR2Package* m_package = nullptr;
+    QList<ZModflowSFR2Cell> m_reaches;
+    QList<ZModflowSFR2Segment> m_segments;
+    QMap<QString, QString> m_observationPoints;  // id -> name, "None" under "-999999999"
+    int m_index = 0;
+};

@@ -1,0 +1,413 @@
+#include "sfr2/ModflowSFR2PolylineDialog.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZAppContext.h"
+#include "common/MessageFunctions.h"
+#include "common/TableCellHelpers.h"
+#include "common/ValueFunctions.h"
+#include "common/XTableWidget.h"
+#include "model/ZModflowData.h"
+#include "observations/ZObservation.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "sfr2/SFR2SegmentDialog.h"
+#include "sfr2/SFR2VariableTables.h"
+#include "shapes/ZBaseline2D.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kNoVertexObservationPoint = "-999999999";
+const double kPolylineFeetPerMetre = 3.28084;
+
+QList<SFR2VariableRow> vertexTableRows()
+{
+    QList<SFR2VariableRow> rows = sfr2StreamRows();
+    rows[ModflowSFR2PolylineDialog::GAGE].description =
+        QObject::tr("Check this box to designate the stream reach at the vertex as a gaging reach, and instruct the "
+                    "Gage Package to output the simulation results (streamflow, depth, etc) at the gaging reach.");
+    rows[ModflowSFR2PolylineDialog::OBSPT].description =
+        QObject::tr("If GAGE is checked and an observation point is selected, the calculated streamflows at the "
+                    "gaging reach will be used by PEST to compare with the observed streamflow at the observation "
+                    "point.\n");
+    return rows;
+}
+
+QList<SFR2VariableRow> vertexPeriodRows()
+{
+    return {{QObject::tr("Segment Properties"), QObject::tr("Click [Edit...] to define segment properties."), {}},
+            {QObject::tr("Boundary Type"),
+             QObject::tr("This is the boundary type assigned to current vertex. The boundary types of stream reaches "
+                         "are used by the SFT Package of MT3D-USGS"),
+             {}},
+            {QObject::tr("Concentration"),
+             QObject::tr("Click [Edit...] to enter the concentration values associated with the current vertex. "
+                         "Refer to the Gravale user guide for details."),
+             {}}};
+}
+
+}  // namespace
+
+bool ModflowSFR2PolylineDialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::VertexEditRequest& request)
+{
+    const QList<double> values = request.polyline.vertices.value(request.vertex).values;
+    return editVertex(package, &request.polyline, request.vertex, values, request.modified);
+}
+
+bool ModflowSFR2PolylineDialog::editVertex(ZModflowSFR2Package& package, ZBaseline2D* polyline, int vertexIndex,
+                                           const QList<double>& values, bool& modified)
+{
+    if (!polyline || vertexIndex < 0 || vertexIndex >= polyline->vertices.size())
+        return false;
+    ModflowSFR2PolylineDialog dialog(package.model, &package, polyline, vertexIndex,
+                                     gAppData ? gAppData->mainWidget() : nullptr);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
+    dialog.setModal(true);
+    const ZVertex2D& vertex = polyline->vertices.at(vertexIndex);
+    dialog.SetVertexAttributes(vertex.gage, vertex.ObsptID, vertex.weight);
+    if (!dialog.SetVertexValues(values) || dialog.exec() != QDialog::Accepted)
+        return false;
+    modified = dialog.IsModified();
+    return true;
+}
+
+ModflowSFR2PolylineDialog::ModflowSFR2PolylineDialog(ZModflowData* model, ZModflowSFR2Package* package,
+                                                     ZBaseline2D* polyline, int vertexIndex, QWidget* parent)
+    : XDialog(parent), m_model(model), m_package(package), m_polyline(polyline), m_vertexIndex(vertexIndex)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/ModflowSFR2PolylineDialog");
+    m_bSilentClose = true;
+    buildForm();
+    if (m_polyline) {
+        m_layerMethod = m_polyline->AutoLayerMethod;
+        m_segmentNumber = int(m_polyline->properties.value(0));
+        if (m_vertexIndex >= 0 && m_vertexIndex < m_polyline->vertices.size()) {
+            const ZVertex2D& vertex = m_polyline->vertices.at(m_vertexIndex);
+            m_filledConc = m_conc = vertex.conc;
+            m_filledAux1 = m_aux1 = vertex.aux1;
+            m_filledAux2 = m_aux2 = vertex.aux2;
+            m_boundaryIndex = vertex.att1 + 1;
+        }
+    }
+    if (m_boundaryIndex < 0 || m_boundaryIndex > 4)
+        m_boundaryIndex = 0;
+    if (m_package)
+        m_segments = m_package->m_PeriodData.segment_data;
+    if (m_model && m_model->observationSet)
+        m_observationPoints = m_model->observationSet->GetRunoffPoints(true);
+    m_observationPoints.insert(QString::fromLatin1(kNoVertexObservationPoint), tr("None"));
+    connect(pbOK, &QPushButton::clicked, this, &ModflowSFR2PolylineDialog::accept);
+    connect(pbCancel, &QPushButton::clicked, this, &ModflowSFR2PolylineDialog::reject);
+    connect(cbISFROPT, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ModflowSFR2PolylineDialog::ISFROPTChanged);
+    restoreState();
+    gbSegment->setToolTip(polylineLengthTip());
+}
+
+void ModflowSFR2PolylineDialog::buildForm()
+{
+    setObjectName(QStringLiteral("ModflowSFR2PolylineDialog"));
+    setWindowTitle(tr("Streamflow-Routing Package (SFR2)"));
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    resize(725, 869);
+
+    auto* tabs = new QTabWidget(this);
+    tabs->addTab(propertiesTab(), tr("Properties"));
+    tabs->setTabToolTip(0, tr("The geometry and physical properties of reaches\ndo not vary with time."));
+    options = new SFR2OptionsTab(tabs);
+    cbISFROPT = options->cbISFROPT;
+    tabs->addTab(options, tr("Options"));
+    tabs->setTabToolTip(1, tr("additional options"));
+    tabs->setCurrentIndex(0);
+
+    pbOK = new QPushButton(tr("&OK"), this);
+    pbOK->setObjectName(QStringLiteral("pbOK"));
+    pbOK->setDefault(true);
+    pbCancel = new QPushButton(tr("&Cancel"), this);
+    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pbOK);
+    buttons->addWidget(pbCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addLayout(buttons);
+}
+
+QGroupBox* ModflowSFR2PolylineDialog::segmentGroup(QWidget* parent)
+{
+    gbSegment = new QGroupBox(tr("Segment (Polyline Properties)"), parent);
+    gbSegment->setObjectName(QStringLiteral("gbSegment"));
+    gbSegment->setFlat(true);
+    cbLayer = new QComboBox(gbSegment);
+    cbLayer->setObjectName(QStringLiteral("cbLayer"));
+    cbLayer->addItems({tr("Current Layer"), tr("Highest Active Layer"), tr("Streambed Elevation"),
+                       tr("Highest Active Layer & Streambed Elevation")});
+    cbLayer->setToolTip(
+        tr("<html><head/><body><p>Current Layer: the cells go to the current layer.</p><p>Highest Active Layer: the "
+           "cells go to the highest active layer.</p><p>Streambed Elevation: each cell goes to the layer whose upper "
+           "and lower bounds enclose the streambed bottom (STRTOP - STRTHICK); above the model top the highest "
+           "layer, below the model bottom the lowest layer.</p><p>Highest Active Layer &amp; Streambed Elevation: "
+           "the highest active layer whose bounds enclose the streambed bottom; where no layer encloses it, the "
+           "highest active layer.</p></body></html>"));
+    sbISEG = new QSpinBox(gbSegment);
+    sbISEG->setObjectName(QStringLiteral("sbISEG"));
+    sbISEG->setRange(0, 10000);
+    sbISEG->setToolTip(tr("The number of the segment to which the cells \nalong the polyline belong. "));
+    auto* form = new QFormLayout(gbSegment);
+    form->addRow(tr("Layer Number:"), cbLayer);
+    form->addRow(tr("Segment Number (ISEG) [-]:"), sbISEG);
+    form->labelForField(sbISEG)->setToolTip(tr("The number of the segment to which the current cell belongs."));
+    return gbSegment;
+}
+
+QWidget* ModflowSFR2PolylineDialog::propertiesTab()
+{
+    auto* tab = new QWidget(this);
+    splitter = new QSplitter(Qt::Vertical, tab);
+    splitter->setObjectName(QStringLiteral("splitter"));
+
+    auto* upper = new QGroupBox(tr("Time-Independent Properties"), splitter);
+    auto* reachGroup = new QGroupBox(tr("Reach (Vertex Properties)"), upper);
+    reachGroup->setFlat(true);
+    table = new XTableWidget(reachGroup);
+    table->setObjectName(QStringLiteral("table"));
+    setVariableRows(table, vertexTableRows());
+    (new QVBoxLayout(reachGroup))->addWidget(table);
+    auto* upperLayout = new QVBoxLayout(upper);
+    upperLayout->addWidget(segmentGroup(upper));
+    upperLayout->addWidget(reachGroup);
+
+    auto* lower = new QGroupBox(tr("Properties for Current Stress Period"), splitter);
+    table1 = new XTableWidget(lower);
+    table1->setObjectName(QStringLiteral("table1"));
+    setVariableRows(table1, vertexPeriodRows());
+    (new QVBoxLayout(lower))->addWidget(table1);
+
+    splitter->addWidget(upper);
+    splitter->addWidget(lower);
+    (new QVBoxLayout(tab))->addWidget(splitter);
+    return tab;
+}
+
+QString ModflowSFR2PolylineDialog::polylineLengthTip() const
+{
+    const double metres = m_polyline ? m_polyline->GetLength() : 0.0;
+    const bool inMetres = appContext() && appContext()->gsElevationUnit == 1;
+    const double shown = inMetres ? metres : metres * kPolylineFeetPerMetre;
+    return tr("Length of the polyline = %1 %2")
+        .arg(shown, 0, 'g', 6)
+        .arg(inMetres ? QStringLiteral("[m]") : QStringLiteral("[ft]"));
+}
+
+void ModflowSFR2PolylineDialog::SetVertexAttributes(bool gage, const QString& observationPointId, double weight)
+{
+    m_gage = gage;
+    m_observationPointId = observationPointId;
+    m_weight = weight;
+}
+
+bool ModflowSFR2PolylineDialog::SetVertexValues(const QList<double>& values)
+{
+    if (values.size() < 9)
+        return false;
+    m_values = values.mid(0, 9);
+    m_values[PN] = double(int(m_values.at(PN)));
+    ShowVertexData();
+    return true;
+}
+
+void ModflowSFR2PolylineDialog::connectHandlers(bool on)
+{
+    if (on) {
+        connect(table, &QTableWidget::cellChanged, this, &ModflowSFR2PolylineDialog::table_ValueChanged,
+                Qt::UniqueConnection);
+        connect(table1, &QTableWidget::cellChanged, this, &ModflowSFR2PolylineDialog::table1_ValueChanged,
+                Qt::UniqueConnection);
+        connect(cbISFROPT, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &ModflowSFR2PolylineDialog::ISFROPTChanged, Qt::UniqueConnection);
+    } else {
+        disconnect(table, &QTableWidget::cellChanged, this, &ModflowSFR2PolylineDialog::table_ValueChanged);
+        disconnect(table1, &QTableWidget::cellChanged, this, &ModflowSFR2PolylineDialog::table1_ValueChanged);
+        disconnect(cbISFROPT, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                   &ModflowSFR2PolylineDialog::ISFROPTChanged);
+    }
+}
+
+void ModflowSFR2PolylineDialog::ShowVertexData()
+{
+    connectHandlers(false);
+    if (m_package) {
+        options->showOptions(*m_package);
+        m_filledOptions = SFR2OptionsTab::packageOptions(*m_package);
+    }
+    sbISEG->setValue(m_segmentNumber);
+    cbLayer->setCurrentIndex(m_layerMethod);
+    for (int row = SLOPE; row <= UHC; ++row)
+        setShownValueCell(table, row, sfr2ValueText(m_values.value(row)));
+    setShownValueCell(table, PN, QString::number(int(m_values.value(PN))));
+    setShownValueCell(table, WEIGHT, sfr2ValueText(m_weight));
+    setCellCheckItem(table, GAGE, 1, m_gage);
+    setCellComboBox(table, OBSPT, 1, m_observationPointId, m_observationPoints);
+    // An id the list lacks shows its first entry; OK storing that entry is no change of the person's.
+    m_shownObservationPointId = getCellComboBoxData(table, OBSPT, 1).toString();
+    setCellEditButton(table, DISPCOEF);
+    setCellEditButton(table, INITCONC);
+    setCellEditButton(table1, SegmentProperties);
+    setCellComboBox(table1, BoundaryType, 1, m_boundaryIndex, sfr2BoundaryTypeNames());
+    setCellEditButton(table1, Concentration);
+    formatVariableTable(table);
+    formatVariableTable(table1);
+    sbISEG->setFocus();
+    sbISEG->selectAll();
+    connectHandlers(true);
+    ISFROPTChanged();
+}
+
+void ModflowSFR2PolylineDialog::ISFROPTChanged()
+{
+    disconnect(table, &QTableWidget::cellChanged, this, &ModflowSFR2PolylineDialog::table_ValueChanged);
+    setIsfroptCellStates(table, SLOPE, cbISFROPT->currentIndex(), options->gbUnsatOpt);
+    connect(table, &QTableWidget::cellChanged, this, &ModflowSFR2PolylineDialog::table_ValueChanged,
+            Qt::UniqueConnection);
+}
+
+QString ModflowSFR2PolylineDialog::restoredText(int row) const
+{
+    if (row == PN)
+        return QString::number(int(m_values.value(PN)));
+    return sfr2RestoredText(row == WEIGHT ? m_weight : m_values.value(row));
+}
+
+void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
+{
+    if (column != 1)
+        return;
+    markSFR2ProjectModified();
+    static const QMap<int, SFR2Check> checks{{SLOPE, SFR2Check::SLOPE}, {STRTOP, SFR2Check::STRTOP},
+                                             {EPS, SFR2Check::EPS},     {UHC, SFR2Check::UHC},
+                                             {PN, SFR2Check::PN},       {WEIGHT, SFR2Check::WEIGHT}};
+    if (checks.contains(row)) {
+        const QString message = sfr2CheckMessage(checks.value(row), getCellText(table, row, 1));
+        if (message.isEmpty())
+            return;
+        showMessageBox(message, this, QString(), true);
+        connectHandlers(false);
+        setShownValueCell(table, row, restoredText(row));
+        table->setRowHeight(row, 27);
+        connectHandlers(true);
+        return;
+    }
+    if (row == DISPCOEF)
+        editSpeciesValues(this, m_model, m_aux2, tr("Dispersion Coefficient"));
+    else if (row == INITCONC)
+        editSpeciesValues(this, m_model, m_aux1, tr("Initial Concentration"));
+}
+
+void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
+{
+    if (column != 1)
+        return;
+    markSFR2ProjectModified();
+    if (row == SegmentProperties)
+        segmentsClicked();
+    else if (row == Concentration)
+        ConcClicked();
+}
+
+void ModflowSFR2PolylineDialog::segmentsClicked()
+{
+    SFR2SegmentDialog dialog(this, m_model, m_segments);
+    if (dialog.exec() == QDialog::Accepted)
+        m_segments = dialog.getSegments();
+}
+
+// The concentration editor shows entries without a value as 0 and keeps them so unless the
+// person edits them: an untouched vertex keeps its unset entries.
+void ModflowSFR2PolylineDialog::ConcClicked()
+{
+    editSpeciesValues(this, m_model, m_conc, tr("Concentration"));
+}
+
+double ModflowSFR2PolylineDialog::shownNumber(int row, double filled) const
+{
+    return row == PN ? double(shownInteger(table, PN, int(filled))) : shownValue(table, row, filled);
+}
+
+void ModflowSFR2PolylineDialog::accept()
+{
+    if (!CheckInput())
+        return;
+    if (m_package)
+        options->storeOptions(*m_package);
+    if (m_polyline) {
+        m_polyline->AutoLayerMethod = cbLayer->currentIndex();
+        if (m_polyline->properties.isEmpty())
+            m_polyline->properties.append(0.0);
+        m_polyline->properties[0] = sbISEG->value();
+        if (m_vertexIndex >= 0 && m_vertexIndex < m_polyline->vertices.size()) {
+            ZVertex2D& vertex = m_polyline->vertices[m_vertexIndex];
+            while (vertex.values.size() < 9)
+                vertex.values.append(-999999999.0);
+            for (int row = SLOPE; row <= PN; ++row)
+                vertex.values[row] = shownNumber(row, m_values.value(row));
+            vertex.ObsptID = getCellComboBoxData(table, OBSPT, 1).toString();
+            vertex.gage = getCellCheckItem(table, GAGE, 1) != 0;
+            vertex.weight = shownNumber(WEIGHT, m_weight);
+            vertex.aux1 = m_aux1;
+            vertex.aux2 = m_aux2;
+            vertex.conc = m_conc;
+            vertex.att1 = getCellComboBoxIndex(table1, BoundaryType, 1) - 1;
+        }
+    }
+    if (m_package)
+        m_package->m_PeriodData.segment_data = m_segments;
+    XDialog::accept();
+}
+
+void ModflowSFR2PolylineDialog::reject()
+{
+    XDialog::reject();
+}
+
+bool ModflowSFR2PolylineDialog::IsModified() const
+{
+    if (sbISEG->value() != m_segmentNumber || cbLayer->currentIndex() != m_layerMethod)
+        return true;
+    for (int row = SLOPE; row <= PN; ++row)
+        if (shownNumber(row, m_values.value(row)) != m_values.value(row))
+            return true;
+    if (shownNumber(WEIGHT, m_weight) != m_weight)
+        return true;
+    if ((getCellCheckItem(table, GAGE, 1) != 0) != m_gage)
+        return true;
+    if (getCellComboBoxData(table, OBSPT, 1).toString() != m_shownObservationPointId)
+        return true;
+    if (options->shownOptions() != m_filledOptions)
+        return true;
+    if (m_conc != m_filledConc || m_aux1 != m_filledAux1 || m_aux2 != m_filledAux2)
+        return true;
+    return getCellComboBoxIndex(table1, BoundaryType, 1) != m_boundaryIndex;
+}
+
+void ModflowSFR2PolylineDialog::saveState()
+{
+    XDialog::saveState();
+    saveSplitterSizes(m_SettingsGroup, splitter);
+}
+
+void ModflowSFR2PolylineDialog::restoreState()
+{
+    XDialog::restoreState();
+    restoreSplitterSizes(m_SettingsGroup, splitter);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "common/XDialog.h"
+#include "common/ZModflowSFR2Segment.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "sfr2/SFR2OptionsTab.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QSpinBox;
+class QSplitter;
+class XTableWidget;
+class ZBaseline2D;
+class ZModflowData;
+
+// Edits one vertex of a stream polyline (one segment): the polyline's segment number and layer
+// method, the vertex's reach values SLOPE to PN, gage, observation point, weight, dispersion and
+// initial concentrations, its boundary type and concentrations of the loaded stress period, the
+// period's segments and the package's options. Everything is edited on copies and written back
+// by OK only.
+class ModflowSFR2PolylineDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    enum VertexRow { SLOPE = 0, STRTOP, STRTHICK, STRHC1, THTS, THTI, EPS, UHC, PN, GAGE, OBSPT, WEIGHT, DISPCOEF,
+                     INITCONC, VertexRowCount };
+    enum PeriodRow { SegmentProperties = 0, BoundaryType, Concentration, PeriodRowCount };
+
+    // The package's vertex editor: the dialog over the main window on the request's vertex,
+    // showing the request's values; true after OK, with `modified` telling whether anything changed.
+    static bool edit(ZModflowSFR2Package& package, ZModflowSFR2Package::VertexEditRequest& request);
+    // The same on the vertex of the polyline (edited in place), showing `values`.
+    static bool editVertex(ZModflowSFR2Package& package, ZBaseline2D* polyline, int vertexIndex,
+                           const QList<double>& values, bool& modified);
+
+    ModflowSFR2PolylineDialog(ZModflowData* model, ZModflowSFR2Package* package, ZBaseline2D* polyline,
+                              int vertexIndex, QWidget* parent);
+
+    // The vertex's gage flag, observation point id and weight, handed in before SetVertexValues.
+    void SetVertexAttributes(bool gage, const QString& observationPointId, double weight);
+    // Keeps entries 0 to 8 and fills the widgets; false, filling nothing, for fewer than 9.
+    bool SetVertexValues(const QList<double>& values);
+    // After OK: whether anything differs from what the dialog was filled with (the segments
+    // take no part).
+    bool IsModified() const;
+
+    virtual bool CheckInput() { return true; }
+    virtual void ShowVertexData();
+
+    void saveState() override;
+    void restoreState() override;
+
+    QSplitter* splitter = nullptr;
+    QGroupBox* gbSegment = nullptr;
+    QComboBox* cbLayer = nullptr;
+    QSpinBox* sbISEG = nullptr;
+    XTableWidget* table = nullptr;
+    XTableWidget* table1 = nullptr;
+    SFR2OptionsTab* options = nullptr;
+    QComboBox* cbISFROPT = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+
+public slots:
+    void accept() override;
+    void reject() override;
+    void segmentsClicked();
+    void ISFROPTChanged();
+    virtual void ConcClicked();
+    void table_ValueChanged(int row, int column);
+    void table1_ValueChanged(int row, int column);
+
+private:
+    void buildForm();
+    QWidget* propertiesTab();
+    QGroupBox* segmentGroup(QWidget* parent);
+    void connectHandlers(bool on);
+    // A value cell read back: the value it was filled with unless its text was changed.
+    double shownNumber(int row, double filled) const;
+    int shownParameterNumber() const;
+    QString restoredText(int row) const;
+    QString polylineLengthTip() const;
+
+    ZModflowData* m_model = nullptr;
+    ZModflowSFR2Package* m_package = nullptr;
+    ZBaseline2D* m_polyline = nullptr;
+    int m_vertexIndex = -1;
+
+    // What the dialog was filled with.
+    int m_segmentNumber = 0;
+    int m_layerMethod = 1;
+    QList<double> m_values;  // entries 0 to 8
+    int m_boundaryIndex = 0;
+    bool m_gage = false;
+    QString m_observationPointId;
+    QString m_shownObservationPointId;
+    double m_weight = 1.0;
+    SFR2OptionsTab::Options m_filledOptions;
+    QList<double> m_filledConc, m_filledAux1, m_filledAux2;
+
+    // Working copies.
+    QList<double> m_conc, m_aux1, m_aux2;
+    QList<ZModflowSFR2Segment> m_segments;
+    QMap<QString, QString> m_observationPoints;
+};

@@ -1,0 +1,343 @@
+#include "sfr2/SFR2SegmentDialog.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ProjectFileAccess.h"
+#include "app/ZAppContext.h"
+#include "common/ComboBoxDelegate.h"
+#include "common/MessageFunctions.h"
+#include "common/SpinBoxDelegate.h"
+#include "common/XMenu.h"
+#include "common/XTableView.h"
+#include "dialogs/TimeSeriesDialog.h"
+#include "model/ZModflowData.h"
+#include "packages/SFR2SegmentFile.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "sfr2/EightPointDialog.h"
+#include "sfr2/SFR2SegmentModel.h"
+#include "sfr2/SFR2SegmentProxyModel.h"
+#include "sfr2/SFR2VariableTables.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+ComboBoxDelegate* choiceDelegate(QObject* parent, const QList<int>& values, const QStringList& tips)
+{
+    auto* delegate = new ComboBoxDelegate(parent);
+    for (int value : values)
+        delegate->m_Items.append({QString::number(value), value});
+    delegate->m_ToolTips = tips;
+    delegate->UpdateDataList();
+    return delegate;
+}
+
+QStringList icalcTips()
+{
+    return {QStringLiteral("Stream depth is specified by DEPTH1 and DEPTH2 at the beginning of\na stress period and "
+                           "remains unchanged unless flow at the midpoint\nof a reach is zero, then depth is set to "
+                           "zero in that reach.\nNo unsaturated flow is allowed."),
+            QStringLiteral("Stream depth is calculated using Manning's equation and assuming\na wide rectangular "
+                           "channel.Unsaturated flow is simulated when\nISFROPT > 1 and the value of ICALC must "
+                           "remain 1 for the specified\nsegment during the simulation."),
+            QStringLiteral("Stream depth is calculated using Manning's equation and assuming an\n8-point channel "
+                           "cross section for each segment.Unsaturated flow is\nsimulated when ISFROPT > 1 and the "
+                           "value of ICALC must remain 2 for\nthe specified segment during the simulation.")};
+}
+
+QStringList ipriorTips()
+{
+    return {QStringLiteral("Qd = min(FLOW, Q) \nwhere \nQd is flow that may be diverted from iupseg to this "
+                           "segment\nQ is flow available in the iupseg segment"),
+            QStringLiteral("Qd = 0 if FLOW > Q otherwise Qd = FLOW \nwhere \nQd is flow that may be diverted from "
+                           "iupseg to this segment\nQ is flow avaiable in the iupseg segment"),
+            QStringLiteral("<html><head/><body><p>Qd = FLOW x Q <br/>where<br/>0.0 &le; FLOW &le; 1.0<br/>Qd is "
+                           "flow that may be diverted from iupseg to this segment<br/>Q is flow avaiable in the "
+                           "iupseg segment</p></body></html>"),
+            QStringLiteral("Qd = Q if FLOW > Q otherwise Qd = 0 \nwhere \nQd is flow that may be diverted from "
+                           "iupseg to this segment \nQ is flow avaiable in the iupseg segment")};
+}
+
+}  // namespace
+
+SFR2SegmentDialog::SFR2SegmentDialog(QWidget* parent, ZModflowData* model, const QList<ZModflowSFR2Segment>& segments)
+    : XTableStateDialog(parent, kTableStateVersion), m_segments(segments), m_modflow(model)
+{
+    bool cursorSet = setWaitCursor();
+    m_SettingsGroup = QStringLiteral("Dialogs/SFR2SegmentDialog");
+    buildForm();
+    buildMenu();
+    label->setText(tr("Properties of Stress Period %1").arg((model ? model->currentStressPeriod : 0) + 1));
+    setUpTable();
+    m_stateTable = table;
+    m_proxy = new SFR2SegmentProxyModel(this);
+    m_proxy->setDynamicSortFilter(false);
+    table->setSortingEnabled(false);
+    refreshTable();
+    // After the first fill: a header without the model's columns would drop the stored state.
+    restoreState();
+    connect(pbCancel, &QPushButton::clicked, this, &SFR2SegmentDialog::reject);
+    connect(pbOK, &QPushButton::clicked, this, &SFR2SegmentDialog::accept);
+    connect(table, &XTableView::keyPressedSignal, this, &SFR2SegmentDialog::TableKeyPressed);
+    connect(pbDeleteSegment, &QPushButton::clicked, this, &SFR2SegmentDialog::deleteClicked);
+    connect(pbAddSegment, &QPushButton::clicked, this, &SFR2SegmentDialog::addClicked);
+    connect(actionCrossSection, &QAction::triggered, this, &SFR2SegmentDialog::CrossSectionClicked);
+    connect(actionTabularInflow, &QAction::triggered, this, &SFR2SegmentDialog::tabClicked);
+    connect(actionLoad, &QAction::triggered, this, &SFR2SegmentDialog::loadClicked);
+    connect(actionSave, &QAction::triggered, this, &SFR2SegmentDialog::saveClicked);
+    restoreWaitCursor(cursorSet);
+}
+
+SFR2SegmentDialog::~SFR2SegmentDialog()
+{
+    delete m_model;
+}
+
+void SFR2SegmentDialog::buildForm()
+{
+    setObjectName(QStringLiteral("SFR2SegmentDialog"));
+    setWindowTitle(tr("SFR2 Segments"));
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    resize(884, 532);
+
+    label = new QLabel(this);
+    label->setObjectName(QStringLiteral("label"));
+    table = new XTableView(this);
+    table->setObjectName(QStringLiteral("table"));
+    table->setMinimumSize(80, 80);
+    table->setAlternatingRowColors(true);
+
+    auto makeButton = [this](const char* name, const QString& text) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        return button;
+    };
+    pbAddSegment = makeButton("pbAddSegment", tr("&Add"));
+    pbDeleteSegment = makeButton("pbDeleteSegment", tr("&Delete"));
+    pbMoreActions = makeButton("pbMoreActions", tr("More Actions"));
+    pbOK = makeButton("pbOK", tr("&OK"));
+    pbCancel = makeButton("pbCancel", tr("&Cancel"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {pbAddSegment, pbDeleteSegment, pbMoreActions, pbOK, pbCancel})
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+    setTabOrder(table, pbAddSegment);
+    setTabOrder(pbAddSegment, pbDeleteSegment);
+    setTabOrder(pbDeleteSegment, pbMoreActions);
+    setTabOrder(pbMoreActions, pbOK);
+    setTabOrder(pbOK, pbCancel);
+}
+
+void SFR2SegmentDialog::buildMenu()
+{
+    moreActionsMenu = new XMenu(this);
+    actionCrossSection = moreActionsMenu->addAction(tr("Cross Section..."));
+    actionTabularInflow = moreActionsMenu->addAction(tr("Tabular Inflow..."));
+    moreActionsMenu->addSeparator();
+    actionLoad = moreActionsMenu->addAction(tr("Load..."));
+    actionSave = moreActionsMenu->addAction(tr("Save..."));
+    pbMoreActions->setMenu(moreActionsMenu);
+}
+
+void SFR2SegmentDialog::setUpTable()
+{
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                           | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setFocusPolicy(Qt::NoFocus);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(26);
+    table->setItemDelegateForColumn(SFR2SegmentModel::NSEG, new SpinBoxDelegate(1, 10000, 1, this));
+    table->setItemDelegateForColumn(SFR2SegmentModel::ICALC, choiceDelegate(this, {0, 1, 2}, icalcTips()));
+    table->setItemDelegateForColumn(SFR2SegmentModel::OUTSEG, new SpinBoxDelegate(-10000, 10000, 1, this));
+    table->setItemDelegateForColumn(SFR2SegmentModel::IUPSEG, new SpinBoxDelegate(-10000, 10000, 1, this));
+    table->setItemDelegateForColumn(SFR2SegmentModel::IPRIOR, choiceDelegate(this, {0, -1, -2, -3}, ipriorTips()));
+}
+
+int SFR2SegmentDialog::shadingIsfropt() const
+{
+    QWidget* opener = parentWidget();
+    if (opener && opener->inherits("ModflowSFR2Dialog"))
+        if (auto* choice = opener->findChild<QComboBox*>(QStringLiteral("cbISFROPT")))
+            return choice->currentIndex();
+    auto* package = m_modflow ? dynamic_cast<ZModflowSFR2Package*>(m_modflow->GetSFR2Package()) : nullptr;
+    return package ? package->isfropt : 0;
+}
+
+void SFR2SegmentDialog::refreshTable()
+{
+    delete m_model;
+    m_model = new SFR2SegmentModel(m_segments);
+    m_model->setIsfropt(shadingIsfropt());
+    if (m_model->m_bReady) {
+        m_proxy->setSourceModel(m_model);
+        m_proxy->m_SortTypes = m_model->m_SortTypes;
+        table->setModel(m_proxy);
+        table->setColumnHidden(SFR2SegmentModel::EightPoint, true);
+        if (!m_columnWidthsApplied) {
+            for (int column = 0; column < m_model->m_ColumnWidths.size(); ++column)
+                table->setColumnWidth(column, m_model->m_ColumnWidths.at(column));
+            m_columnWidthsApplied = true;
+        }
+    }
+    table->selectRow(0);
+}
+
+void SFR2SegmentDialog::accept()
+{
+    m_model->applyToSegments();
+    m_segments = m_model->getSegments();
+    m_model->setModified(true);
+    markSFR2ProjectModified();
+    XDialog::accept();
+}
+
+void SFR2SegmentDialog::addClicked()
+{
+    m_model->appendSegment();
+}
+
+void SFR2SegmentDialog::deleteClicked()
+{
+    const QModelIndexList selected = table->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const QString question = selected.size() == 1 ? tr("Delete the selected row?\n")
+                                                  : tr("Delete the selected %1 rows?\n").arg(selected.size());
+    if (!askYesNo(question))
+        return;
+    QList<int> rows;
+    for (const QModelIndex& index : selected)
+        rows << m_proxy->mapToSource(index).row();
+    std::sort(rows.begin(), rows.end());
+    for (int i = rows.size() - 1; i >= 0; --i)
+        m_model->RemoveRow(rows.at(i));
+}
+
+void SFR2SegmentDialog::TableKeyPressed(QKeyEvent* event)
+{
+    if (event && event->key() == Qt::Key_Delete)
+        deleteClicked();
+}
+
+int SFR2SegmentDialog::chosenRow()
+{
+    int chosen = -1;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows()) {
+        const int row = m_proxy->mapToSource(index).row();
+        if (chosen < 0 || m_model->segmentNumber(row) < m_model->segmentNumber(chosen))
+            chosen = row;
+    }
+    if (chosen < 0)
+        showMessageBox(tr("Please select a row first"), this);
+    return chosen;
+}
+
+void SFR2SegmentDialog::CrossSectionClicked()
+{
+    const int row = chosenRow();
+    if (row < 0)
+        return;
+    EightPointDialog dialog(this, m_model->crossSection(row));
+    dialog.label->setText(tr("Segment Number: %1").arg(m_model->segmentNumber(row)));
+    if (dialog.exec() == QDialog::Accepted)
+        m_model->setCrossSection(row, dialog.getPoints());
+}
+
+// The inflow series goes into the package at once: it stays when this dialog is cancelled.
+void SFR2SegmentDialog::tabClicked()
+{
+    auto* package = m_modflow ? dynamic_cast<ZModflowSFR2Package*>(m_modflow->GetSFR2Package()) : nullptr;
+    if (!package)
+        return;
+    const int row = chosenRow();
+    if (row < 0)
+        return;
+    const QString key = QString::number(m_model->segmentNumber(row));
+    TimeSeriesDialog dialog(this, package->Tabfiles.value(key));
+    if (dialog.exec() == QDialog::Accepted)
+        package->Tabfiles.insert(key, dialog.getData());
+}
+
+void SFR2SegmentDialog::loadClicked()
+{
+    const QString name = openFileName();
+    if (name.isEmpty())
+        return;
+    const QFileInfo info(name);
+    if (info.exists() && !info.isReadable()) {
+        showMessageBox(tr("Cannot read the selected file!"), this);
+        return;
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const SFR2SegmentFile::ReadResult result = SFR2SegmentFile::read(file);
+    if (result.status != SFR2SegmentFile::Ok) {
+        showMessageBox(tr("The selected file does not contain\nstream segment data!"), this);
+        return;
+    }
+    m_segments = result.segments;
+    refreshTable();
+}
+
+void SFR2SegmentDialog::saveClicked()
+{
+    const QString name = saveFileName();
+    if (name.isEmpty())
+        return;
+    if (QFileInfo::exists(name) && !ProjectFileAccess::isWritableFile(name)) {
+        showMessageBox(tr("The selected file is read-only!"), this);
+        return;
+    }
+    m_model->applyToSegments();
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const QByteArray text = SFR2SegmentFile::compose(m_model->getSegments());
+    if (file.write(text) != text.size() || !file.flush()) {
+        showMessageBox(tr("The segment file could not be written completely."), this);
+        return;
+    }
+    file.close();
+    showInformation(tr("Stream Segment file saved successfully."));
+}
+
+QString SFR2SegmentDialog::openFileName()
+{
+    return QFileDialog::getOpenFileName(this, tr("Open File"), QString(), tr("Stream Segment File (*.txt)"));
+}
+
+QString SFR2SegmentDialog::saveFileName()
+{
+    return QFileDialog::getSaveFileName(this, tr("Save File"), QString(), tr("Stream Segment Files (*.txt)"));
+}
+
+bool SFR2SegmentDialog::askYesNo(const QString& text)
+{
+    const QString title = gAppData ? gAppData->applicationName : QCoreApplication::applicationName();
+    return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}

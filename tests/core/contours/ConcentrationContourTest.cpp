@@ -1,0 +1,113 @@
+#include "core/model/ModelTestProject.h"
+#include "core/results/BudgetFileWriter.h"
+#include "app/XEnum.h"
+#include "contours/ZMt3dConc.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "results/ZMt3dConcResult.h"
+#include "support/TestSupport.h"
+#include "support/TransportSpecies.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+constexpr float kInactive = 1e30f;
+
+// A new model of 3 x 2 cells and two layers with CINACT 1e30, one active species and its
+// concentration file of one output at the end of the single period.
+class ConcentrationContourTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    void SetUp() override
+    {
+        model = std::make_unique<ZModflowData>(nullptr, QString());
+        model->projectFolder = folder.path();
+        ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 2, 1)));
+        ZMt3dData& transport = *model->GetMt3dData();
+        transport.CINACT = kInactive;
+        testsupport::setActiveSpecies(transport, {"salt"});
+        BudgetFileWriter writer;
+        const float end = float(model->discretization->GetSimulationTime(model->discretization->GetEndDateTime()));
+        writer.concentrationRecord(3, 1, 1, end, "CONCENTRATION", 3, 2, 1, {2, kInactive, 4, 6, 8, 10});
+        writer.concentrationRecord(3, 1, 1, end, "CONCENTRATION", 3, 2, 2, {1, 1, 1, 1, 1, 1});
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + "MT3D001.UCN", writer.bytes()));
+    }
+    void TearDown() override { model.reset(); }
+
+    std::unique_ptr<ZMt3dConc> newMap()
+    {
+        auto map = std::make_unique<ZMt3dConc>(model.get(), nullptr);
+        map->SpeciesID = model->GetMt3dData()->speciesList[0]->id;
+        map->setResultFileName(map->speciesFilePath());
+        map->m_currentDateTime = model->discretization->GetEndDateTime();
+        map->Sync = 1;
+        return map;
+    }
+
+    std::unique_ptr<ZModflowData> model;
+};
+
+TEST_F(ConcentrationContourTest, InactiveCellsShowNoValueAndStayOutOfTheRange)
+{
+    std::unique_ptr<ZMt3dConc> map = newMap();
+    EXPECT_TRUE(map->resultFilename.endsWith("/MT3D001.UCN")) << map->resultFilename.toStdString();
+    QList<double> shown;
+    map->GetLayerValues(shown);
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown[1], ZModflowContour::kNoCellValue);
+    EXPECT_EQ(map->Result2D[1], double(kInactive)) << "the value list keeps CINACT";
+    EXPECT_EQ(shown[4], 8.0);
+    map->UpdateValueRange(map->m_currentDateTime);
+    EXPECT_EQ(map->m_Classification.default_minValue, 2.0);
+    EXPECT_EQ(map->m_Classification.default_maxValue, 10.0);
+    EXPECT_EQ(map->markedValueText(kInactive), "inactive");
+    EXPECT_EQ(map->GetCellValue(1), double(kInactive));
+
+    QList<double> column;
+    map->GetColumnSectionValues(column, 1);
+    ASSERT_EQ(column.size(), 4);  // NROW · NLAY
+    EXPECT_EQ(column[0], ZModflowContour::kNoCellValue);
+    EXPECT_EQ(column[1], 8.0);
+    EXPECT_EQ(column[2], 1.0);
+}
+
+TEST_F(ConcentrationContourTest, InvertedTopOfLayerReference)
+{
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_CellTop", 0, -1, -1,
+                                                 {5, 5, 5, 5, 5, 5}));
+    std::unique_ptr<ZMt3dConc> map = newMap();
+    map->m_Reference = XEnum::MDT_CellTop;
+    map->InvertReference = true;
+    QList<double> shown;
+    map->GetLayerValues(shown);
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown[0], 3.0) << "5.0 less 2.0";
+    EXPECT_EQ(shown[1], ZModflowContour::kNoCellValue);
+    EXPECT_EQ(map->Result2D[1], double(kInactive)) << "CINACT is kept, not subtracted";
+    EXPECT_EQ(map->GetCellValue(5), -5.0);
+}
+
+TEST_F(ConcentrationContourTest, FileOfTheSpeciesPlaceAmongTheActiveOnesAndPhase)
+{
+    ZMt3dData& transport = *model->GetMt3dData();
+    testsupport::setActiveSpecies(transport, {"A", "B"});
+    transport.speciesList[0]->isActive = false;
+    ZMt3dConc map(model.get(), nullptr);
+    map.SpeciesID = transport.speciesList[1]->id;
+    EXPECT_TRUE(map.speciesFilePath().endsWith("/MT3D001.UCN")) << "B is the first active species";
+    map.phase = 1;
+    EXPECT_TRUE(map.speciesFilePath().endsWith("/Mt3d001s.ucn"));
+    transport.speciesList[0]->isActive = true;
+    map.phase = 0;
+    EXPECT_TRUE(map.speciesFilePath().endsWith("/Mt3d002.ucn"));
+    map.SpeciesID = "unknown";
+    EXPECT_TRUE(map.speciesFilePath().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The chemical reaction package: its file by sorption and reaction choice, its data check, and
+// the import of its file.
+#include "core/transport/TransportTestProject.h"
+#include "support/RecordingInteraction.h"
+#include "support/TransportSpecies.h"
+#include "transport/Mt3dRCTPackage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Mt3dRCTPackageTest : public ::testing::Test, public TransportTestProject
+{
+protected:
+    void SetUp() override
+    {
+        model = makeModel("rct", 3, 2, 3, 1);
+        transport = model->GetMt3dData();
+        rct = transport->rct;
+        testsupport::setActiveSpecies(*transport, {"A", "B"});
+        rct->Active = true;
+    }
+
+    // The written file's lines; the writer reloads the stored settings, so they are stored first.
+    QStringList lines()
+    {
+        rct->SetBasicSettingsXML();
+        QStringList all = writtenFile(*rct).split("\r\n");
+        if (!all.isEmpty() && all.last().isEmpty())
+            all.removeLast();
+        return all;
+    }
+    // The comments of the array records, in file order.
+    QStringList comments()
+    {
+        QStringList found;
+        for (const QString& line : lines())
+            if (line.contains("  -- "))
+                found << line.mid(line.indexOf("  -- ") + 2);
+        return found;
+    }
+
+    std::unique_ptr<ZModflowData> model;
+    ZMt3dData* transport = nullptr;
+    Mt3dRCTPackage* rct = nullptr;
+    testsupport::RecordingInteraction interaction;
+};
+
+TEST_F(Mt3dRCTPackageTest, NoSorptionNoReactionIsOneRecord)
+{
+    EXPECT_EQ(lines(), QStringList{"         0         0         2         0         0"});
+    EXPECT_EQ(rct->GetNameFileEntry(), QStringLiteral("RCT") + QString(16, ' ') + "8 mt3d.rct\r\n");
+    rct->Active = false;
+    EXPECT_EQ(rct->GetNameFileEntry(), QString());
+}
+
+TEST_F(Mt3dRCTPackageTest, LinearSorptionWritesDensityKdAndUnusedSp2SpeciesOuter)
+{
+    rct->Isothm = 1;
+    QList<double> kd = {1, 2, 3, 4, 5, 6};
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DRCT_Kd", 1, -1, 1, kd));
+    const QStringList found = comments();
+    ASSERT_EQ(found.size(), 3 + 6 + 6);
+    EXPECT_EQ(found.at(0), "-- 2A. RHOB(NCOL, NROW) for Layer 1");
+    EXPECT_EQ(found.at(2), "-- 2A. RHOB(NCOL, NROW) for Layer 3");
+    EXPECT_EQ(found.at(3), "-- 3A. SP1(NCOL, NROW) -- Kd for Species 1, Layer 1");
+    EXPECT_EQ(found.at(4), "-- 3A. SP1(NCOL, NROW) -- Kd for Species 1, Layer 2");
+    EXPECT_EQ(found.at(6), "-- 3A. SP1(NCOL, NROW) -- Kd for Species 2, Layer 1");
+    EXPECT_EQ(found.at(9), "-- 4. SP2(NCOL, NROW) -- ISOTHM = 1, SP2 is read but not used. for Species 1, Layer 1");
+    const QStringList all = lines();
+    const int kdLine = all.indexOf("       103         1                            -1  -- 3A. SP1(NCOL, NROW) -- Kd for Species 2, Layer 2");
+    ASSERT_GT(kdLine, 0);
+    EXPECT_EQ(all.value(kdLine + 1), "1 2 3 ");
+    EXPECT_TRUE(all.contains("         0         0                            -1  -- 4. SP2(NCOL, NROW) -- ISOTHM = 1, SP2 is read but not used. for Species 2, Layer 3"));
+}
+
+TEST_F(Mt3dRCTPackageTest, ArraysByChoice)
+{
+    struct Case
+    {
+        int isothm, ireact, ireaction;
+        QStringList expected;  // the records' leading words, each once
+    };
+    const auto records = [&]() {
+        QStringList seen;
+        for (const QString& comment : comments()) {
+            const QString record = comment.section(' ', 1, 3);
+            if (!seen.contains(record))
+                seen << record;
+        }
+        return seen;
+    };
+    for (const Case& c : {Case{5, 0, 0, {"2B. PRSITY2(NCOL, NROW)", "3A. SP1(NCOL, NROW)", "4. SP2(NCOL, NROW)"}},
+                          Case{-6, 0, 0, {"2A. RHOB(NCOL, NROW)", "2B. PRSITY2(NCOL, NROW)", "3A. SP1(NCOL, NROW)",
+                                          "3B. SP1IM(NCOL, NROW)", "4. SP2(NCOL, NROW)"}},
+                          Case{0, 2, 0, {"5. RC1(NCOL, NROW)", "6. RC2(NCOL, NROW)", "7. RC3(NCOL, NROW)"}},
+                          Case{0, 100, 0, {"5. RC1(NCOL, NROW)", "6. RC2(NCOL, NROW)"}},
+                          Case{0, 0, 2, {"2A. RHOB(NCOL, NROW)"}}}) {
+        rct->Isothm = c.isothm;
+        rct->Ireact = c.ireact;
+        rct->Ireaction = c.ireaction;
+        EXPECT_EQ(records(), c.expected) << c.isothm << " " << c.ireact << " " << c.ireaction;
+    }
+    rct->Isothm = 0;
+    rct->Ireaction = 0;
+    rct->Ireact = 2;
+    const QStringList all = lines();
+    EXPECT_TRUE(all.contains("       103         1                            -1  -- 5. RC1(NCOL, NROW) -- microbial concentration * max. specific growth rate for Species 1, Layer 1") ||
+                all.contains("         0         0                            -1  -- 5. RC1(NCOL, NROW) -- microbial concentration * max. specific growth rate for Species 1, Layer 1"));
+    EXPECT_TRUE(all.contains("         0         0                            -1  -- 6. RC2(NCOL, NROW) -- place holder and not used for Ireact = 2, Species = 2, Layer = 3"))
+        << all.join("\n").toStdString();
+}
+
+TEST_F(Mt3dRCTPackageTest, YieldsAndCustomReactionRecords)
+{
+    rct->Ireact = 3;
+    transport->speciesList[0]->Yield = 0.5;
+    EXPECT_TRUE(lines().contains("       0.5 -- 8. YLD for Species 0 ")) << "every species but the last";
+    EXPECT_EQ(lines().filter("-- 8. YLD").size(), 1);
+
+    rct->Ireact = 0;
+    rct->Ireaction = 1;
+    rct->ED_ID = transport->speciesList[1]->id;
+    rct->EA_ID = "nobody";
+    rct->F = 2.5;
+    transport->TransportModel = ZMt3dData::MT3DMS;
+    EXPECT_TRUE(lines().filter("9A").isEmpty()) << "MT3DMS knows no custom reaction";
+    transport->TransportModel = ZMt3dData::MT3DUSGS;
+    EXPECT_EQ(lines().last(), "         1         0       2.5 -- 9A. IED, IEA, F");
+    rct->Ireaction = 2;
+    rct->Rec_Filename = "reactions.dat";
+    EXPECT_EQ(lines().last(), "reactions.dat");
+    EXPECT_TRUE(lines().first().startsWith("         0         0         2         0         2"));
+}
+
+TEST_F(Mt3dRCTPackageTest, CheckAsksForTheArraysTheChoiceNeeds)
+{
+    QString text;
+    QTextStream log(&text);
+    rct->Isothm = 5;
+    EXPECT_FALSE(rct->CheckModelData(&log));
+    log.flush();
+    EXPECT_FALSE(text.contains("bulk density"));
+    EXPECT_TRUE(text.contains("- Check for the presence of the array for porosity (immobile domain):   (if ISOTHM = 5, 6, or -6)[Failed]\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("- Check for the presence of the array for Distribution Coefficient:\r\n  - Species 1 (A): [Failed]\r\n"));
+
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DRCT_PorosityIm", 2, -1, -1, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1}));
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DRCT_Kd", 0, -1, 0, {1, 1, 1, 1, 1, 1}));
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DRCT_Kd", 0, -1, 1, {1, 1, 1, 1, 1, 1}));
+    text.clear();
+    EXPECT_TRUE(rct->CheckModelData(&log)) << "one layer is enough";
+
+    rct->Isothm = 0;
+    rct->Ireaction = 2;
+    text.clear();
+    EXPECT_FALSE(rct->CheckModelData(&log));
+    log.flush();
+    EXPECT_TRUE(text.contains("- Check for the presence of the bulk density array: "));
+    EXPECT_FALSE(rct->CheckModelData(nullptr));
+}
+
+TEST_F(Mt3dRCTPackageTest, ImportRefusesIrctopBelowTwo)
+{
+    QString text;
+    QTextStream log(&text);
+    rct->Irctop = 3;
+    EXPECT_FALSE(rct->ImportFromMt3dFile(&log, fileWith("a.rct", "         0         0         1         0\n")));
+    log.flush();
+    EXPECT_TRUE(text.contains("....Read 1. ISOTHM, IREACT, IRCTOP, IGETSC, IREACTION...[Failed]\r\n    IRCTOP < 2 is not supported.\r\n"))
+        << text.toStdString();
+    EXPECT_EQ(rct->Irctop, 3);
+    EXPECT_FALSE(rct->Active);
+
+    // A first line of 40 characters keeps IREACTION.
+    rct->Ireaction = 1;
+    ASSERT_TRUE(rct->ImportFromMt3dFile(&log, fileWith("b.rct", "         0         0         2         0\n         1         1       0.5\n")));
+    EXPECT_EQ(rct->Ireaction, 1);
+    EXPECT_EQ(rct->Irctop, 2);
+    EXPECT_EQ(rct->ED_ID, transport->speciesList[1]->id);
+    EXPECT_EQ(rct->F, 0.5);
+    EXPECT_TRUE(rct->Active);
+}
+
+// What the writer writes the import reads back into the same rows; the dual-domain choice keeps
+// its distribution coefficient (the writer's SP1) as Kd.
+TEST_F(Mt3dRCTPackageTest, WrittenFilesReadBack)
+{
+    struct Case
+    {
+        int isothm, ireact;
+        bool igetsc;
+        QStringList rows;
+    };
+    const QList<double> values = {0.5, 1.5, 2.5, 3.5, 4.5, 5.5};
+    for (const Case& c : {Case{5, 1, true, {"MDT_MT3DRCT_PorosityIm", "MDT_MT3DRCT_Kd", "MDT_MT3DRCT_1stMTR_DD",
+                                           "MDT_MT3DRCT_RC11", "MDT_MT3DRCT_RC21", "MDT_MT3DRCT_SrconcSorb"}},
+                          Case{2, 100, false, {"MDT_BulkDensity", "MDT_MT3DRCT_Kf", "MDT_MT3DRCT_FreundlichA",
+                                              "MDT_MT3DRCT_RC14", "MDT_MT3DRCT_RC24"}},
+                          Case{-6, 2, false, {"MDT_MT3DRCT_Kdm", "MDT_MT3DRCT_Kdim", "MDT_MT3DRCT_RC12", "MDT_MT3DRCT_Ks"}}}) {
+        auto m = makeModel(QStringLiteral("rt%1").arg(c.isothm + 10), 3, 2, 2, 1);
+        ZMt3dData& t = *m->GetMt3dData();
+        testsupport::setActiveSpecies(t, {"A", "B"});
+        t.rct->Isothm = c.isothm;
+        t.rct->Ireact = c.ireact;
+        t.rct->Igetsc = c.igetsc;
+        ASSERT_TRUE(t.rct->SetBasicSettingsXML());
+        const auto speciesOf = [](const QString& row) {
+            return row == "MDT_BulkDensity" || row == "MDT_MT3DRCT_PorosityIm" ? -1 : 1;
+        };
+        for (const QString& row : c.rows)
+            ASSERT_TRUE(m->writeStoredReals(row, 1, -1, speciesOf(row), values));
+        const QString text = writtenFile(*t.rct);
+        for (const QString& row : c.rows)
+            ASSERT_TRUE(m->writeStoredReals(row, 1, -1, speciesOf(row), {}));
+        t.rct->Isothm = t.rct->Ireact = 0;
+        QString logText;
+        QTextStream log(&logText);
+        ASSERT_TRUE(t.rct->ImportFromMt3dFile(&log, fileWith("back.rct", text))) << logText.toStdString();
+        EXPECT_EQ(t.rct->Isothm, c.isothm);
+        for (const QString& row : c.rows) {
+            QList<double> read;
+            m->readStoredReals(row, 1, -1, speciesOf(row), read);
+            EXPECT_EQ(read, values) << row.toStdString() << " of ISOTHM " << c.isothm;
+        }
+        if (c.igetsc) {
+            QList<double> immobile;
+            m->readStoredReals("MDT_MT3DRCT_SrconcIm", 1, -1, 1, immobile);
+            EXPECT_EQ(immobile, values) << "the initial sorbed concentration fills both rows";
+        }
+    }
+}
+
+}  // namespace

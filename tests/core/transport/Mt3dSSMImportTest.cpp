@@ -1,0 +1,236 @@
+// Import of sink/source mixing files: the areal records the flow model's name file announces,
+// point sources into the boundary packages' cells, array sources, and the shared MT3D-USGS
+// fixtures with their flow models.
+#include "app/XEnum.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "core/transport/TransportTestProject.h"
+#include "packages/ZModflowWELPackage.h"
+#include "support/EngineRun.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "support/TransportSpecies.h"
+#include "transport/Mt3dSSMPackage.h"
+#include "transport/ZMT3DMultiSpeciesData.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+// A constant MT3D array record.
+QString constantArray(double value)
+{
+    return QStringLiteral("         0%1                            -1  c\n").arg(value, 10);
+}
+
+// A point-source line of a two-species model: KSS, ISS, JSS, CSS and ITYPE, then the values.
+QString sourceLine(int k, int i, int j, int itype, const QString& values)
+{
+    return QStringLiteral("%1%2%3%4%5 %6\n").arg(k, 10).arg(i, 10).arg(j, 10).arg(0, 10).arg(itype, 10).arg(values);
+}
+
+class Mt3dSSMImportTest : public ::testing::Test, public TransportTestProject
+{
+protected:
+    void SetUp() override
+    {
+        model = makeModel("ssmimport", 5, 4, 2, 2);
+        transport = model->GetMt3dData();
+        ssm = transport->ssm;
+        testsupport::setActiveSpecies(*transport, {"A", "B"});
+    }
+
+    bool import(const QString& text, const QString& flowNameFile = QString())
+    {
+        logText.clear();
+        return ssm->ImportFromMt3dFile(&log, fileWith("test.ssm", text), flowNameFile);
+    }
+
+    QList<double> stored(const QString& name, int layer, int period, int species) const
+    {
+        QList<double> values;
+        model->readStoredReals(name, layer, period, species, values);
+        return values;
+    }
+
+    QMap<int, StatusNote> periodStatus(int type) const
+    {
+        return ZMT3DMultiSpeciesData(model.get(), nullptr, type, "a", QString(), -1e30, 1e30, QString(), true)
+            .PeriodDataStatus;
+    }
+
+    BasicPackageClasses classes;
+    std::unique_ptr<ZModflowData> model;
+    ZMt3dData* transport = nullptr;
+    Mt3dSSMPackage* ssm = nullptr;
+    QString logText;
+    QTextStream log{&logText};
+    testsupport::RecordingInteraction interaction;
+};
+
+TEST_F(Mt3dSSMImportTest, ArealRecordsFollowTheFlowNameFile)
+{
+    fileWith("m.rch", "");
+    fileWith("m.evt", "");
+    const QString flowNameFile = fileWith("m.nam", "LIST 6 m.lst\nRCH 18 m.rch\nEVT 19 m.evt\n");
+    const QString text = QStringLiteral(" F F F F F F\n        10         0\n") +
+                         "         1\n" + constantArray(1.5) + constantArray(2.5) +  // INCRCH, CRCH
+                         "         1\n" + constantArray(0.5) + constantArray(0.25) +  // INCEVT, CEVT
+                         "         0\n" +                                              // NSS
+                         "        -1\n" + "         1\n" + constantArray(4) + constantArray(5) + "         0\n";
+    ssm->UZRCH = ssm->MassLoading = true;
+    ASSERT_TRUE(import(text, flowNameFile)) << logText.toStdString();
+    EXPECT_TRUE(ssm->Active);
+    EXPECT_TRUE(ssm->RCH && ssm->EVT);
+    EXPECT_FALSE(ssm->UZRCH || ssm->GWET || ssm->MassLoading) << "every import starts from cleared options";
+    EXPECT_TRUE(logText.contains("....Read 3. INCRCH for Period 2\r\n"));
+    EXPECT_FALSE(logText.contains("INCUZF"));
+    EXPECT_TRUE(logText.contains("....Read 6. CEVT(NCOL,NROW) for Species 2, Period 2...[OK]\r\n")) << logText.toStdString();
+    EXPECT_EQ(stored("MDT_MT3DSSM_RCH", -1, 0, 1), QVector<double>(20, 2.5).toList());
+    EXPECT_EQ(stored("MDT_MT3DSSM_EVT", -1, 1, 0), QVector<double>(20, 4.0).toList());
+    EXPECT_TRUE(stored("MDT_MT3DSSM_RCH", -1, 1, 0).isEmpty()) << "INCRCH -1 reads no array";
+    const QMap<int, StatusNote> rch = periodStatus(XEnum::MDT_MT3DSSM_RCH);
+    EXPECT_EQ(rch.value(0).ExistenceFlag, 1);
+    EXPECT_EQ(rch.value(1).ExistenceFlag, 0);
+    EXPECT_EQ(rch.value(1).UseFlag, 0);
+    EXPECT_EQ(periodStatus(XEnum::MDT_MT3DSSM_EVT).value(1).UseFlag, 1);
+
+    // A file that ends early fails, with the package left off.
+    EXPECT_FALSE(import(QStringLiteral(" F\n        10\n         1\n") + constantArray(1.0), flowNameFile));
+    EXPECT_FALSE(ssm->Active);
+    EXPECT_TRUE(logText.contains("[Failed]")) << logText.toStdString();
+}
+
+TEST_F(Mt3dSSMImportTest, PointSourcesFillTheBoundaryCellsPeriodByPeriod)
+{
+    auto* wel = new ZModflowWELPackage(model.get(), nullptr);  // owned by the model
+    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 2, 1.0, 0.0), ZModflowWell(0, 1, 2, 2.0, 0.0),
+                                   ZModflowWell(1, 3, 3, 3.0, 0.0)},
+                               true));
+    const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
+    const QString text = head + "         6\n" + sourceLine(1, 2, 3, 2, "3 4") + sourceLine(1, 2, 3, 2, "5,6") +
+                         sourceLine(2, 4, 4, 2, "1 2 3") + sourceLine(1, 1, 1, 3, "9 9") +
+                         sourceLine(2, 3, 4, -1, "7 8") + "short line\n" +
+                         "         2\n" + sourceLine(1, 2, 3, 2, "9 10") + sourceLine(1, 2, 3, 2, "11 12");
+    ASSERT_TRUE(import(text)) << logText.toStdString();
+
+    bool found = false;
+    const QList<ZModflowWell> first = wel->LoadCells(0, found);
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(first.at(0).conc.mid(0, 2), (QList<double>{3, 4})) << "the first line goes to the first well";
+    EXPECT_EQ(first.at(1).conc.mid(0, 2), (QList<double>{5, 6}));
+    EXPECT_EQ(first.at(2).conc.value(0), ModflowCell::NoValue) << "three values for two species are dropped";
+    const QList<ZModflowWell> second = wel->LoadCells(1, found);
+    ASSERT_EQ(second.size(), 3) << "period 2 takes period 1's wells as its own";
+    EXPECT_EQ(second.at(0).conc.mid(0, 2), (QList<double>{9, 10})) << "each period starts with no well served";
+    EXPECT_EQ(second.at(1).conc.mid(0, 2), (QList<double>{11, 12}));
+    EXPECT_EQ(wel->LoadCells(0, found).at(0).conc.value(0), 3.0) << "period 1 keeps its own";
+
+    EXPECT_TRUE(logText.contains("    Skipped invalid data type 3 for Period 1\r\n"));
+    EXPECT_TRUE(ssm->SPECIFIED_CONC);
+    EXPECT_FALSE(ssm->ConstantHead || ssm->MassLoading || ssm->LAK);
+    QList<double> expected = QVector<double>(20, 0.0).toList();
+    expected[3 + 2 * 5] = 8.0;
+    EXPECT_EQ(stored("MDT_MT3DSSM_SPECIFIED_CONC", 1, 0, 1), expected);
+    EXPECT_EQ(stored("MDT_MT3DSSM_SPECIFIED_CONC", 0, 0, 0), QVector<double>(20, 0.0).toList());
+    EXPECT_EQ(periodStatus(XEnum::MDT_MT3DSSM_SPECIFIED_CONC).value(0).UseFlag, 1);
+    EXPECT_TRUE(logText.contains("....Save data for Data Type -1, Species 2, Period 1, Layer 2...[OK]\r\n"));
+
+    // What was imported is written again: the wells with their values and the specified cell.
+    wel->Active = true;
+    const QString written = writtenFile(*ssm);
+    EXPECT_TRUE(written.contains("         1         2         3         3         2 3 4\r\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("         2         3         4         7        -1 7 8\r\n")) << written.toStdString();
+}
+
+// Every shared transport fixture with a mixing file: imported with its flow model, written, and
+// imported again into a second model, which must give the same sources.
+TEST_F(Mt3dSSMImportTest, SharedFixturesImportWithTheirFlowModels)
+{
+    int models = 0;
+    QDirIterator it(testsupport::fixturesDir(), {"*.nam"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString transportNameFile = it.next();
+        const QMap<QString, QStringList> entries = testsupport::nameFileEntries(transportNameFile);
+        if (!entries.contains("SSM") || !entries.contains("BTN"))
+            continue;
+        const QDir fixture = QFileInfo(transportNameFile).dir();
+        QString flowNameFile;
+        for (const QString& name : fixture.entryList({"*.nam"}, QDir::Files))
+            if (testsupport::nameFileEntries(fixture.filePath(name)).contains("BAS6"))
+                flowNameFile = fixture.filePath(name);
+        ASSERT_FALSE(flowNameFile.isEmpty()) << fixture.path().toStdString();
+        ++models;
+        const QString id = fixture.dirName();
+        auto flow = importFixtureModel(flowNameFile, "flow_" + id, folder.path());
+        ASSERT_TRUE(flow) << id.toStdString();
+        ZMt3dData& t = *flow->GetMt3dData();
+        ASSERT_TRUE(t.importMt3dModel(flowNameFile, transportNameFile)) << id.toStdString();
+        const QString importLog = QString::fromLatin1(testsupport::readWholeFile(flow->GetModelFolderPath(false) + "mt3d_import_log.txt"));
+        EXPECT_TRUE(importLog.contains("Import " + t.ssm->m_qsDescription + "\r\n")) << importLog.toStdString();
+        EXPECT_TRUE(t.ssm->Active);
+
+        // The sources the engine reads from the fixture's file are the ones written back.
+        QList<QList<ss>> sources;
+        for (int period = 0; period < flow->GetNumberOfStressPeriods(); ++period)
+            sources.append(t.ssm->GetPointSources(period));
+        int total = 0;
+        for (const QList<ss>& list : sources)
+            total += list.size();
+        EXPECT_GT(total, 0) << id.toStdString();
+        t.ssm->rebuildInputFile = true;
+        const QString out = flow->GetModelFolderPath(true);
+        ASSERT_EQ(t.ssm->WriteInputFile(nullptr, out), 1) << id.toStdString();
+        t.setInputFiles({{"ssm", out + "mt3d.ssm", "4"}});
+        ASSERT_TRUE(t.ssm->ImportFromMt3dFile(nullptr, QString(), flowNameFile)) << id.toStdString();
+        for (int period = 0; period < flow->GetNumberOfStressPeriods(); ++period) {
+            const QList<ss> again = t.ssm->GetPointSources(period);
+            ASSERT_EQ(again.size(), sources.at(period).size()) << id.toStdString() << " period " << period;
+            for (int i = 0; i < again.size(); ++i) {
+                EXPECT_EQ(again.at(i).cellindex3D, sources.at(period).at(i).cellindex3D);
+                EXPECT_EQ(again.at(i).ITYPE, sources.at(period).at(i).ITYPE);
+                EXPECT_EQ(again.at(i).concentration(0, 0), sources.at(period).at(i).concentration(0, 0));
+            }
+        }
+    }
+    EXPECT_GE(models, 2) << "p7 and cts1 carry mixing files";
+}
+
+// The two fixtures' values, as their files give them.
+TEST_F(Mt3dSSMImportTest, FixtureValuesArriveWhereTheEngineReadsThem)
+{
+    const QString copy = folder.filePath("p7");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
+    auto flow = importFixtureModel(copy + "/p7_mf2005.nam", "p7", folder.path());
+    ASSERT_TRUE(flow);
+    ZMt3dData& t = *flow->GetMt3dData();
+    ASSERT_TRUE(t.importMt3dModel(copy + "/p7_mf2005.nam", copy + "/p7_mt.nam"));
+    bool found = false;
+    const auto* wel = flow->packageAs<ZModflowWELPackage>(ZModflowData::PackageKind::WEL);
+    ASSERT_TRUE(wel);
+    const QList<ZModflowWell> wells = const_cast<ZModflowWELPackage*>(wel)->LoadCells(0, found);
+    ASSERT_EQ(wells.size(), 1);
+    EXPECT_EQ(wells.first().conc.value(t.getActiveSpecies().value(0).index), 100.0) << "the well injects at 100";
+
+    const QString cts = folder.filePath("cts1");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/cts1", cts));
+    auto second = importFixtureModel(cts + "/cts1_mf.nam", "cts1", folder.path());
+    ASSERT_TRUE(second);
+    ZMt3dData& t2 = *second->GetMt3dData();
+    ASSERT_TRUE(t2.importMt3dModel(cts + "/cts1_mf.nam", cts + "/cts1_mt.nam"));
+    EXPECT_TRUE(t2.ssm->SPECIFIED_CONC);
+    const int species = t2.getActiveSpecies().value(0).index;
+    QList<double> first;
+    QList<double> later;
+    ASSERT_TRUE(second->readStoredReals("MDT_MT3DSSM_SPECIFIED_CONC", 0, 0, species, first));
+    ASSERT_TRUE(second->readStoredReals("MDT_MT3DSSM_SPECIFIED_CONC", 0, 1, species, later));
+    EXPECT_EQ(first.value(4 + 7 * 31), 40.0) << "layer 1, row 8, column 5 in period 1";
+    EXPECT_EQ(later.value(4 + 22 * 31), 90.0) << "row 23 in period 2";
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include "core/contours/SwtexResultModel.h"
+#include "core/results/BudgetFileWriter.h"
+#include "common/XComboBox.h"
+#include "common/XSliderControl.h"
+#include "contours/VModflowContour.h"
+#include "contours/XMt3dConcItem.h"
+#include "contours/XMt3dConcSettingTable.h"
+#include "contours/ZMt3dConc.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "results/ZMt3dConcResult.h"
+#include "support/TransportSpecies.h"
+
+#include <QDateTimeEdit>
+#include <QTreeWidget>
+
+#include <vtkActor.h>
+#include <vtkPropCollection.h>
+#include <vtkProperty.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float kNoConcentration = -1.0f;
+
+// swtex4 (4 layers of 20 x 15 cells, 3 periods) with two species, A inactive and B active, and
+// concentration files written by the test: each layer at the ends of periods 1 and 3, cell 0 of
+// layer 1 inactive for transport (CINACT -1).
+class ConcentrationMapTest : public ::testing::Test, protected SwtexResultModel
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(import());
+        ZMt3dData& transport = *model->GetMt3dData();
+        transport.CINACT = kNoConcentration;
+        testsupport::setActiveSpecies(transport, {"A", "B"});
+        transport.speciesList[0]->isActive = false;
+        speciesB = transport.speciesList[1]->id;
+        writeFile("MT3D001.UCN", 1.0f);
+        moveTo(0, 0);
+        model->currentLayer = 0;
+        tree = std::make_unique<QTreeWidget>();
+        contourFolder = new XItem(tree.get(), "Result Contours");
+        contourFolder->setCheckState(0, Qt::Checked);
+    }
+    void TearDown() override
+    {
+        tree.reset();
+        model.reset();
+    }
+
+    void writeFile(const QString& name, float scale)
+    {
+        const ZModflowDiscretization& dis = *model->discretization;
+        BudgetFileWriter writer;
+        for (int period : {0, 2}) {
+            const int step = dis.GetNumberOfTimeSteps(period) - 1;
+            const float time = float(dis.GetSimulationTime(dis.GetTimeStepEndDateTime(period, step)));
+            for (int layer = 1; layer <= 4; ++layer) {
+                QVector<float> values;
+                for (int cell = 0; cell < 300; ++cell)
+                    values.append(scale * (period + 1) * (layer + cell / 100.0f));
+                if (layer == 1)
+                    values[0] = kNoConcentration;
+                writer.concentrationRecord(9, step + 1, period + 1, time, "CONCENTRATION", 15, 20, layer, values);
+            }
+        }
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + name, writer.bytes()));
+    }
+    XMt3dConcItem* newMap(const QString& speciesId, int phase = 0)
+    {
+        return new XMt3dConcItem(nullptr, contourFolder, "Concentration [M/L^3]", speciesId, phase, model.get());
+    }
+    static XMt3dConcSettingTable* tableOf(XItem* item)
+    {
+        return qobject_cast<XMt3dConcSettingTable*>(item->settingTable());
+    }
+
+    QString speciesB;
+    std::unique_ptr<QTreeWidget> tree;
+    XItem* contourFolder = nullptr;
+};
+
+TEST_F(ConcentrationMapTest, NewMapReadsTheFileOfTheSpeciesPlaceAmongTheActiveOnes)
+{
+    XMt3dConcItem* item = newMap(speciesB);
+    ASSERT_TRUE(item->m_bCreated) << messages.join("|").toStdString();
+    ZMt3dConc* map = item->concentration();
+    EXPECT_EQ(map->SpeciesID, speciesB);
+    EXPECT_TRUE(map->resultFilename.endsWith("/MT3D001.UCN")) << map->resultFilename.toStdString();
+    EXPECT_EQ(map->m_qsObjectType, "MDT_ConcentrationContour");
+    ASSERT_EQ(map->Result2D.size(), 300);
+    EXPECT_EQ(map->Result2D[0], double(kNoConcentration));
+    EXPECT_FLOAT_EQ(float(map->Result2D[150]), 2.5f);
+
+    XMt3dConcSettingTable* table = tableOf(item);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->item(table->rowOf(XContourSettingTableBase::OutputTimes), 0)->text(), "Output Times");
+    ASSERT_EQ(table->outputTimesBox()->count(), 2) << "four layers per output time, each time once";
+    EXPECT_EQ(table->outputTimesBox()->itemData(1).toDateTime(), model->discretization->GetEndDateTime());
+
+    // An inactive species makes no map: the folder drops it.
+    XMt3dConcItem inactive(nullptr, contourFolder, "Concentration [M/L^3]", model->GetMt3dData()->speciesList[0]->id,
+                           0, model.get());
+    EXPECT_FALSE(inactive.m_bCreated);
+    EXPECT_EQ(inactive.concentration(), nullptr);
+}
+
+TEST_F(ConcentrationMapTest, ActivatingAnEarlierSpeciesMovesTheMapToTheNextFile)
+{
+    XMt3dConcItem* item = newMap(speciesB);
+    writeFile("MT3D002.UCN", 10.0f);
+    item->UpdateResultFile();
+    EXPECT_TRUE(item->concentration()->resultFilename.endsWith("/MT3D001.UCN")) << "B is still the first";
+    model->GetMt3dData()->speciesList[0]->isActive = true;
+    item->UpdateResultFile();
+    EXPECT_TRUE(item->concentration()->resultFilename.endsWith("/MT3D002.UCN"))
+        << item->concentration()->resultFilename.toStdString();
+    item->markForRefresh();
+    item->updateObject(false);
+    EXPECT_FLOAT_EQ(float(item->concentration()->Result2D[150]), 25.0f);
+
+    // A file that is no concentration file of the model is not taken.
+    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + "MT3D002.UCN", QByteArray(10, 'x')));
+    item->UpdateResultFile();
+    EXPECT_TRUE(item->concentration()->resultFilename.endsWith("/MT3D002.UCN"));
+    model->GetMt3dData()->speciesList[1]->isActive = false;
+    item->UpdateResultFile();
+    EXPECT_TRUE(item->concentration()->resultFilename.endsWith("/MT3D002.UCN")) << "an inactive species keeps its file";
+}
+
+TEST_F(ConcentrationMapTest, LockedKeepsAutoFollowsManualMovesOnlyAfterARun)
+{
+    XMt3dConcItem* item = newMap(speciesB);
+    ZMt3dConc* map = item->concentration();
+    ASSERT_EQ(map->Sync, 2);
+    moveTo(2, model->discretization->GetNumberOfTimeSteps(2) - 1);
+    item->updateObject(false);
+    EXPECT_EQ(map->stressPeriod, 2);
+    EXPECT_FLOAT_EQ(float(map->Result2D[150]), 7.5f) << "Auto follows the model";
+
+    map->Sync = 0;
+    moveTo(0, 0);
+    model->currentLayer = 1;
+    item->updateObject(false);
+    EXPECT_EQ(map->stressPeriod, 2) << "Locked";
+    EXPECT_EQ(map->layer, 0);
+    EXPECT_FLOAT_EQ(float(map->Result2D[150]), 7.5f);
+
+    map->Sync = 1;
+    item->updateObject(false);
+    EXPECT_EQ(map->layer, 0) << "Manual stays";
+    XModflowContourItem::setRefreshingAfterRun(model.get(), true);
+    item->updateObject(false);
+    XModflowContourItem::setRefreshingAfterRun(model.get(), false);
+    EXPECT_EQ(map->layer, 1) << "Manual takes the layer after a run";
+    EXPECT_EQ(map->stressPeriod, 2) << "and keeps its own date";
+    EXPECT_FLOAT_EQ(float(map->Result2D[150]), 3 * 3.5f);
+}
+
+TEST_F(ConcentrationMapTest, OutputTimeSetsTheDateAndSyncModesEnableTheTimeControls)
+{
+    XMt3dConcItem* item = newMap(speciesB);
+    ZMt3dConc* map = item->concentration();
+    XMt3dConcSettingTable* table = tableOf(item);
+    const int modeRow = table->rowOf(XContourSettingTableBase::Mode);
+    auto* mode = qobject_cast<XComboBox*>(table->cellWidget(modeRow, 1));
+    mode->setCurrentIndex(1);
+    EXPECT_EQ(map->Sync, 1);
+    EXPECT_TRUE(table->outputTimesBox()->isEnabled());
+    EXPECT_EQ(mode->toolTip(), "The controls of this group are enabled.");
+    table->outputTimesBox()->setCurrentIndex(1);
+    EXPECT_EQ(map->m_currentDateTime, model->discretization->GetEndDateTime());
+    EXPECT_EQ(map->m_MT3DOutputTime, model->discretization->GetEndDateTime());
+    EXPECT_EQ(map->stressPeriod, 2);
+    EXPECT_FLOAT_EQ(float(map->Result2D[150]), 7.5f);
+    for (int locked : {0, 2}) {
+        mode->setCurrentIndex(locked);
+        EXPECT_FALSE(table->outputTimesBox()->isEnabled()) << locked;
+        EXPECT_FALSE(table->dateTimeEditor()->isEnabled()) << locked;
+    }
+}
+
+TEST_F(ConcentrationMapTest, TableEditsOpacityDistanceAndNativeResolution)
+{
+    XMt3dConcItem* item = newMap(speciesB);
+    XMt3dConcSettingTable* table = tableOf(item);
+    ZMt3dConc* map = item->concentration();
+
+    const int opacityRow = table->rowOf(XContourSettingTableBase::LineOpacity);
+    qobject_cast<XSliderControl*>(table->cellWidget(opacityRow, 1))->setValue(100);
+    emit table->cellChanged(opacityRow, 1);
+    item->contourVisual()->m_props4->InitTraversal();
+    auto* actor = vtkActor::SafeDownCast(item->contourVisual()->m_props4->GetNextProp());
+    ASSERT_NE(actor, nullptr);
+    EXPECT_DOUBLE_EQ(actor->GetProperty()->GetOpacity(), 0.99);
+
+    const int distanceRow = table->rowOf(XContourSettingTableBase::LabelDistance);
+    const float stored = map->m_contourLabelDistance;
+    messages.clear();
+    table->item(distanceRow, 1)->setText("0");
+    EXPECT_EQ(messages, QStringList{"Distance must be > 0\n\n"});
+    EXPECT_EQ(map->m_contourLabelDistance, stored);
+
+    item->setCheckState(0, Qt::Unchecked);  // no drawing on the borrowed grid sizes below
+    auto* box = qobject_cast<XComboBox*>(table->cellWidget(table->rowOf(XContourSettingTableBase::Resolution), 1));
+    ZModflowDiscretization& dis = *model->discretization;
+    const int ncol = dis.NCOL, nrow = dis.NROW;
+    struct Case {
+        int columns;
+        int rows;
+        bool asked;
+    };
+    for (const Case& c : {Case{800, 700, true}, Case{700, 700, false}, Case{500000, 1, false}}) {
+        map->m_ResolutionLevel = 3;
+        box->blockSignals(true);
+        box->setCurrentIndex(3);
+        box->blockSignals(false);
+        recorder.questions.clear();
+        dis.NCOL = c.columns;
+        dis.NROW = c.rows;
+        box->setCurrentIndex(0);
+        dis.NCOL = ncol;
+        dis.NROW = nrow;
+        EXPECT_EQ(recorder.questions.size(), c.asked ? 1 : 0) << c.columns << " x " << c.rows;
+        EXPECT_EQ(map->m_ResolutionLevel, c.asked ? 3 : 0);
+    }
+}
+
+}  // namespace

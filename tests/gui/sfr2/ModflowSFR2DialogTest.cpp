@@ -1,0 +1,316 @@
+// The reach dialog: instances of one cell stepped through, added and deleted, the rows ISFROPT
+// locks, the stored choices, the options on OK only, the immediate checks of typed values and
+// the sub-editors.
+#include "sfr2/ModflowSFR2Dialog.h"
+
+#include "app/GAppData.h"
+#include "common/TableCellHelpers.h"
+#include "common/XTableWidget.h"
+#include "core/model/SmallGridProject.h"
+#include "dialogs/ConcentrationDialog.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "gui/sfr2/TableTyping.h"
+#include "sfr2/SFR2OptionsTab.h"
+#include "sfr2/SFR2SegmentDialog.h"
+#include "sfr2/SFR2SegmentModel.h"
+#include "support/ModalWatcher.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using ReachRow = ModflowSFR2Dialog::ReachRow;
+
+ZModflowSFR2Cell reach(int segment, int number, double rchlen = 10)
+{
+    ZModflowSFR2Cell r;
+    r.Layer = 1;
+    r.Row = 1;
+    r.Column = 2;
+    r.iseg = segment;
+    r.ireach = number;
+    r.rchlen = rchlen;
+    r.eps = 3.5;
+    r.dispsf = {0.1, 0.2};
+    r.cinitsf = {0.0, 0.0};
+    return r;
+}
+
+class ModflowSFR2DialogTest : public ::testing::Test
+{
+protected:
+    ModflowSFR2DialogTest()
+    {
+        model.currentLayer = 1;
+        model.currentRow = 1;
+        model.currentColumn = 2;
+        sfr->isfropt = 1;
+        sfr->m_PeriodData.segment_data = {ZModflowSFR2Segment()};
+    }
+
+    GAppData appData;
+    SmallGridProject project{2};
+    ZModflowData& model = *project.model;
+    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    // Closes the message boxes; tests that drive a sub-editor stop it first.
+    std::optional<testsupport::ModalWatcher> watcher{std::in_place};
+
+    static QString value(const ModflowSFR2Dialog& dialog, int row) { return dialog.table->item(row, 1)->text(); }
+    static bool editable(const ModflowSFR2Dialog& dialog, int row)
+    {
+        return dialog.table->item(row, 1)->flags().testFlag(Qt::ItemIsEditable);
+    }
+    void show(ModflowSFR2Dialog& dialog)
+    {
+        dialog.show();
+        watcher->ignore(&dialog);
+    }
+};
+
+TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)
+{
+    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr);
+    EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
+    EXPECT_FALSE(dialog.pbPrevious->isEnabled());
+    EXPECT_FALSE(dialog.pbNext->isEnabled());
+    EXPECT_EQ(dialog.windowTitle(), "Streamflow-Routing Package (SFR2)");
+    EXPECT_EQ(value(dialog, ReachRow::RCHLEN), "10");
+    EXPECT_EQ(dialog.table->item(ReachRow::EPS, 0)->text(), "EPS [-]");
+    EXPECT_TRUE(dialog.comboBox->isHidden());
+    auto* period = qobject_cast<QGroupBox*>(dialog.table1->parentWidget());
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->title(), "Properties of Stress Period 1");
+}
+
+TEST_F(ModflowSFR2DialogTest, TypedValuesSurviveNextAndPrevious)
+{
+    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1), reach(1, 2), reach(1, 3)}, nullptr);
+    show(dialog);
+    EXPECT_FALSE(dialog.pbPrevious->isEnabled());
+    EXPECT_TRUE(dialog.pbNext->isEnabled());
+    typeIntoTableCell(dialog.table, ReachRow::RCHLEN, 1, "12.5");
+    typeIntoTableCell(dialog.table, ReachRow::STRTHICK, 1, "abc");  // unchecked: stored as 0
+    QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
+    EXPECT_EQ(dialog.label->text(), "Instance 2 of 3 at [2, 2, 3]");
+    QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
+    EXPECT_FALSE(dialog.pbNext->isEnabled());
+    QTest::mouseClick(dialog.pbPrevious, Qt::LeftButton);
+    QTest::mouseClick(dialog.pbPrevious, Qt::LeftButton);
+    EXPECT_EQ(value(dialog, ReachRow::RCHLEN), "12.5");
+    EXPECT_EQ(value(dialog, ReachRow::STRTHICK), "0");
+    EXPECT_TRUE(watcher->texts().isEmpty());
+}
+
+TEST_F(ModflowSFR2DialogTest, DeletingAndClearingNeverLeaveTheListEmpty)
+{
+    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1), reach(2, 1)}, nullptr);
+    dialog.actionDelete->trigger();
+    EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
+    EXPECT_EQ(value(dialog, ReachRow::ISEG), "2");
+    dialog.actionDelete->trigger();
+    EXPECT_EQ(dialog.reachCount(), 1);
+    EXPECT_EQ(value(dialog, ReachRow::ISEG), "0");
+
+    dialog.actionAdd->trigger();
+    EXPECT_EQ(dialog.label->text(), "Instance 2 of 2 at [2, 2, 3]");
+    dialog.actionClear->trigger();
+    EXPECT_EQ(dialog.reachCount(), 1);
+    dialog.accept();
+    EXPECT_TRUE(dialog.getReaches().isEmpty());  // the fresh reach has no segment
+}
+
+TEST_F(ModflowSFR2DialogTest, IsfroptLocksTheUnsaturatedRows)
+{
+    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr);
+    struct Case {
+        int isfropt;
+        bool slope, thts, uhc, group;
+    };
+    for (const Case& c : QList<Case>{{1, true, false, false, false}, {3, true, true, true, true},
+                                     {2, true, true, false, true}, {0, false, false, false, false}}) {
+        dialog.cbISFROPT->setCurrentIndex(c.isfropt);
+        EXPECT_EQ(editable(dialog, ReachRow::SLOPE), c.slope) << c.isfropt;
+        EXPECT_EQ(editable(dialog, ReachRow::STRHC1), c.slope) << c.isfropt;
+        EXPECT_EQ(editable(dialog, ReachRow::THTS), c.thts) << c.isfropt;
+        EXPECT_EQ(editable(dialog, ReachRow::EPS), c.thts) << c.isfropt;
+        EXPECT_EQ(editable(dialog, ReachRow::UHC), c.uhc) << c.isfropt;
+        EXPECT_EQ(dialog.options->gbUnsatOpt->isEnabled(), c.group) << c.isfropt;
+        EXPECT_TRUE(editable(dialog, ReachRow::RCHLEN));
+    }
+    dialog.cbISFROPT->setCurrentIndex(1);
+    dialog.actionAdd->trigger();
+    EXPECT_FALSE(editable(dialog, ReachRow::THTS));
+    EXPECT_TRUE(editable(dialog, ReachRow::SLOPE));
+}
+
+TEST_F(ModflowSFR2DialogTest, ChoicesAndOptionsStoredOnOkOnly)
+{
+    ZModflowSFR2Cell first = reach(1, 1, 328.0839895013123);
+    first.observationPointName = "none";
+    {
+        ModflowSFR2Dialog dialog(&model, sfr, {first}, nullptr);
+        QSignalSpy closed(&dialog, &XDialog::closed);
+        EXPECT_EQ(getCellComboBoxIndex(dialog.table, ReachRow::OBSPT, 1), 0);
+        EXPECT_EQ(qobject_cast<QComboBox*>(dialog.table->cellWidget(ReachRow::OBSPT, 1))->currentText(), "None");
+        EXPECT_EQ(qobject_cast<QComboBox*>(dialog.table1->cellWidget(1, 1))->currentText(), "None");
+        qobject_cast<QComboBox*>(dialog.table1->cellWidget(1, 1))->setCurrentIndex(3);
+        dialog.options->leWeight->setText("abc");
+        dialog.options->cbTransroute->setChecked(true);
+        dialog.cbISFROPT->setCurrentIndex(3);
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        const QList<ZModflowSFR2Cell> reaches = dialog.getReaches();
+        ASSERT_EQ(reaches.size(), 1);
+        EXPECT_EQ(reaches.first().observationPointName, "-999999999");
+        EXPECT_EQ(reaches.first().boundaryType, 2);
+        EXPECT_EQ(reaches.first().cellindex2D, 5);
+        EXPECT_EQ(reaches.first().cellindex3D, 11);
+        EXPECT_EQ(reaches.first().rchlen, 328.0839895013123);  // shown with 12 digits, kept whole
+        EXPECT_EQ(closed.count(), 0);
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        EXPECT_TRUE(settings.contains("Dialogs/ModflowSFR2Dialog/spv0"));
+        EXPECT_EQ(sfr->weight, 0.0);
+        EXPECT_TRUE(sfr->transientRoute);
+        EXPECT_EQ(sfr->isfropt, 3);
+    }
+    // An ISFROPT the list does not offer shows no choice and stays.
+    sfr->isfropt = 5;
+    ModflowSFR2Dialog unknown(&model, sfr, {first}, nullptr);
+    EXPECT_EQ(unknown.cbISFROPT->currentIndex(), -1);
+    unknown.accept();
+    EXPECT_EQ(sfr->isfropt, 5);
+    sfr->isfropt = 3;
+
+    ModflowSFR2Dialog cancelled(&model, sfr, {first}, nullptr);
+    cancelled.options->sbNumtim->setValue(42);
+    cancelled.options->leFlwtol->setText("7");
+    cancelled.cbISFROPT->setCurrentIndex(0);
+    QTest::mouseClick(cancelled.pbCancel, Qt::LeftButton);
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+    EXPECT_EQ(sfr->numtim, 10);
+    EXPECT_EQ(sfr->flwtol, 0.001);
+    EXPECT_EQ(sfr->isfropt, 3);
+}
+
+TEST_F(ModflowSFR2DialogTest, TypedValuesAreCheckedAtOnce)
+{
+    struct Case {
+        int row;
+        const char* typed;
+        const char* message;  // empty: accepted
+    };
+    const QString iseg = "ISEG must be a number that lies between 0 and 100000.\n\n";
+    const QList<Case> cases{
+        {ReachRow::ISEG, "100000", ""},          {ReachRow::ISEG, "100001", "ISEG"},   {ReachRow::ISEG, "-1", "ISEG"},
+        {ReachRow::ISEG, "1.5", "ISEG"},         {ReachRow::ISEG, "", "ISEG"},         {ReachRow::RCHLEN, "0", ""},
+        {ReachRow::RCHLEN, "-0.1", "Reach Length must be >= 0.\n\n"},
+        {ReachRow::SLOPE, "-0.002", ""},         {ReachRow::SLOPE, "abc", "Stream Slope must be a numeric value.\n\n"},
+        {ReachRow::EPS, "0", "Brooks-Corey exponent must be > 0.\n\n"},   {ReachRow::EPS, "3.5", ""},
+        {ReachRow::UHC, "0", "Vertical saturated hydraulic conductivity must be > 0.\n\n"},
+        {ReachRow::PN, "9999", ""},              {ReachRow::PN, "10000", "PN must be a number that lies between 0 and 9999.\n\n"},
+        {ReachRow::WEIGHT, "-1", "WEIGHT must be >= 0.\n\n"},
+        {ReachRow::STRTHICK, "abc", ""},
+    };
+    ZModflowSFR2Cell stored = reach(4, 2, 1234.56789012);
+    stored.uhc = 0.5;
+    ModflowSFR2Dialog dialog(&model, sfr, {stored}, nullptr);
+    dialog.cbISFROPT->setCurrentIndex(3);
+    show(dialog);
+    for (const Case& c : cases) {
+        watcher->clear();
+        typeIntoTableCell(dialog.table, c.row, 1, c.typed);
+        const QString expected = QString(c.message) == "ISEG" ? iseg : QString(c.message);
+        EXPECT_EQ(watcher->texts(), expected.isEmpty() ? QStringList() : QStringList{expected}) << c.typed;
+        if (!expected.isEmpty() && c.row == ReachRow::ISEG) {
+            EXPECT_EQ(value(dialog, c.row), "4") << c.typed;
+        }
+    }
+    watcher->clear();
+    typeIntoTableCell(dialog.table, ReachRow::RCHLEN, 1, "-5");
+    EXPECT_EQ(value(dialog, ReachRow::RCHLEN), "1234.57");
+    EXPECT_EQ(watcher->texts().size(), 1);
+    dialog.ShowInstance(0);
+    EXPECT_EQ(value(dialog, ReachRow::RCHLEN), "1234.56789012");
+}
+
+TEST_F(ModflowSFR2DialogTest, ANewReachsRefusedEpsShowsOneMessage)
+{
+    ModflowSFR2Dialog dialog(&model, sfr, {}, nullptr);
+    dialog.cbISFROPT->setCurrentIndex(2);
+    show(dialog);
+    EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
+    typeIntoTableCell(dialog.table, ReachRow::EPS, 1, "-1");
+    EXPECT_EQ(watcher->texts(), QStringList{"Brooks-Corey exponent must be > 0.\n\n"});
+    EXPECT_EQ(value(dialog, ReachRow::EPS), "0");
+}
+
+TEST_F(ModflowSFR2DialogTest, SubEditorsChangeTheCopiesOnlyWhenAccepted)
+{
+    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr);
+    dialog.show();
+    watcher.reset();
+    appData.modified = false;
+    {
+        ModalDriver<ConcentrationDialog> cancel([](ConcentrationDialog* editor) { editor->reject(); });
+        QTest::mouseClick(qobject_cast<QPushButton*>(dialog.table->cellWidget(ReachRow::DISPCOEF, 1)), Qt::LeftButton);
+        EXPECT_TRUE(cancel.handled());
+    }
+    EXPECT_TRUE(appData.modified);
+    {
+        ModalDriver<ConcentrationDialog> edit([](ConcentrationDialog* editor) {
+            editor->table->item(0, 2)->setText("7.5");
+            editor->accept();
+        });
+        dialog.table_ValueChanged(ReachRow::INITCONC, 1);
+        EXPECT_TRUE(edit.handled());
+    }
+
+    {
+        ModalDriver<SFR2SegmentDialog> segments([](SFR2SegmentDialog* editor) {
+            // ISFROPT 0 chosen on screen but not stored: the streambed columns are not shaded.
+            const QModelIndex hcond = editor->tableModel()->index(0, SFR2SegmentModel::HCOND1);
+            EXPECT_FALSE(hcond.data(Qt::BackgroundRole).value<QBrush>().color() == QColor(200, 200, 200));
+            editor->addClicked();
+            editor->accept();
+        });
+        dialog.cbISFROPT->setCurrentIndex(0);
+        QTest::mouseClick(qobject_cast<QPushButton*>(dialog.table1->cellWidget(0, 1)), Qt::LeftButton);
+        EXPECT_TRUE(segments.handled());
+    }
+    EXPECT_EQ(dialog.getSegments().size(), 2);
+    dialog.reject();
+    ASSERT_EQ(dialog.getReaches().size(), 1);
+    EXPECT_EQ(dialog.getReaches().first().dispsf, (QList<double>{0.1, 0.2}));
+    EXPECT_EQ(dialog.getReaches().first().cinitsf.value(0), 7.5);
+    EXPECT_EQ(sfr->m_PeriodData.segment_data.size(), 1);
+    EXPECT_EQ(sfr->isfropt, 1);
+
+    // ISFROPT 1 chosen on screen, the package still at 0: the streambed columns are shaded.
+    sfr->isfropt = 0;
+    ModflowSFR2Dialog greyed(&model, sfr, {reach(1, 1)}, nullptr);
+    greyed.cbISFROPT->setCurrentIndex(1);
+    greyed.show();
+    ModalDriver<SFR2SegmentDialog> shaded([](SFR2SegmentDialog* editor) {
+        const QModelIndex hcond = editor->tableModel()->index(0, SFR2SegmentModel::HCOND1);
+        EXPECT_TRUE(hcond.data(Qt::BackgroundRole).value<QBrush>().color() == QColor(200, 200, 200));
+        editor->reject();
+    });
+    greyed.table1_ValueChanged(0, 1);
+    EXPECT_TRUE(shaded.handled());
+}
+
+}  // namespace
