@@ -85,6 +85,8 @@ public:
     virtual ChartSettings& storedSettings() const;
     // Loads the observed series of the kind, computes the calculated ones and matches them.
     virtual void loadSeries();
+    // The splitter's sizes when the settings hold none.
+    virtual QList<int> defaultSplitterSizes() const { return {m_kind.splitter[0], m_kind.splitter[1]}; }
 
     // ---- the virtual operations every concrete chart supplies or replaces ----
     virtual void loadData() = 0;

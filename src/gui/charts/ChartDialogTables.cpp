@@ -109,7 +109,7 @@ void ChartDialog::populateResidualTable(QTableWidget* table, bool atObservationT
         if (!isDisplayed(point) || !series || !calculated || calculated->isEmpty())
             continue;
         for (const TimeValue& entry : *series) {
-            QStringList row{point.name,
+            QStringList row{m_kind.residualRowsByLabel ? point.label : point.name,
                             atObservationTimes ? precise(entry.elapsedTime) : shortNumber(entry.elapsedTime),
                             dateTimeText(entry.elapsedTime), QString(), QString(), QString()};
             const bool observedExists = entry.observedValue != TimeValue::kMissing;
@@ -220,8 +220,9 @@ void ChartDialog::restoreState()
     XDialog::restoreState();
     QSettings store(GAppData::settingsFile(), QSettings::IniFormat);
     store.beginGroup(m_SettingsGroup);
-    splitter->setSizes({store.value(QStringLiteral("spv0"), m_kind.splitter[0]).toInt(),
-                        store.value(QStringLiteral("spv1"), m_kind.splitter[1]).toInt()});
+    const QList<int> defaults = defaultSplitterSizes();
+    splitter->setSizes({store.value(QStringLiteral("spv0"), defaults.value(0)).toInt(),
+                        store.value(QStringLiteral("spv1"), defaults.value(1)).toInt()});
     const int storedVersion = store.value(QStringLiteral("TableStateVersion"), 0).toInt();
     if (storedVersion == tableStateVersion) {
         const auto restoreHeader = [&store](QTableWidget* table, const QString& key) {

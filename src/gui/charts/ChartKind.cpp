@@ -36,11 +36,63 @@ const ChartKind& ChartKind::drawdown()
         k.scatterSettings = &ZObservation::drawdownScatterChartSettings;
         k.compute = &ZObservation::ComputeCalculatedDrawdowns;
         k.match = &ZObservation::MatchCalculatedDrawdowns;
-        k.splitter[0] = 150;
-        k.splitter[1] = 250;
+        k.splitter[0] = k.scatterSplitter[0] = 150;
+        k.splitter[1] = k.scatterSplitter[1] = 250;
         k.shortSimTimeValues = true;
         k.colourOfHiddenPointKept = true;
         k.symbolEditSelectsCalculated = true;
+        return k;
+    }();
+    return kind;
+}
+
+namespace {
+
+// The stage and streamflow kinds differ only in the members they read.
+ChartKind gageKind(const char* name, int observationType)
+{
+    ChartKind k;
+    k.name = QString::fromLatin1(name);
+    k.observationType = observationType;
+    k.splitter[0] = 150;
+    k.splitter[1] = 250;
+    k.residualRowsByLabel = true;
+    k.shortSimTimeValues = true;
+    k.symbolEditSelectsCalculated = true;
+    return k;
+}
+
+}  // namespace
+
+const ChartKind& ChartKind::stage()
+{
+    static const ChartKind kind = [] {
+        ChartKind k = gageKind("Stage", ZObservation::Stage);
+        k.plotFlag = &ObservationPoint::plotStage;
+        k.regressionFlag = &ObservationPoint::regressionStage;
+        k.observed = &ObservationPoint::stageObserved;
+        k.calculated = &ObservationPoint::stageCalculated;
+        k.lineSettings = &ZObservation::stageLineChartSettings;
+        k.scatterSettings = &ZObservation::stageScatterChartSettings;
+        k.compute = &ZObservation::ComputeCalculatedStages;
+        k.match = &ZObservation::MatchCalculatedStages;
+        return k;
+    }();
+    return kind;
+}
+
+const ChartKind& ChartKind::streamflow()
+{
+    static const ChartKind kind = [] {
+        ChartKind k = gageKind("Streamflow", ZObservation::Streamflow);
+        k.plotFlag = &ObservationPoint::plotStreamflow;
+        k.regressionFlag = &ObservationPoint::regressionStreamflow;
+        k.observed = &ObservationPoint::streamflowObserved;
+        k.calculated = &ObservationPoint::streamflowCalculated;
+        k.lineSettings = &ZObservation::streamflowLineChartSettings;
+        k.scatterSettings = &ZObservation::streamflowScatterChartSettings;
+        k.compute = &ZObservation::ComputeCalculatedStreamflows;
+        k.match = &ZObservation::MatchCalculatedStreamflows;
         return k;
     }();
     return kind;

@@ -15,7 +15,7 @@ class ZObservation;
 // the chart dialog's series accessors where a point keeps its series otherwise.
 struct ChartKind
 {
-    QString name;  // "Head", "Drawdown"; "Dialogs/<name>LineChart", "Dialogs/<name>ScatterChart"
+    QString name;  // "Head", "Drawdown", "Stage", "Streamflow"; "Dialogs/<name>LineChart", "Dialogs/<name>ScatterChart"
     int observationType = 0;  // ZObservation::Type, for LoadObservedValues
     bool ObservationPoint::*plotFlag = nullptr;
     bool ObservationPoint::*regressionFlag = nullptr;
@@ -25,8 +25,11 @@ struct ChartKind
     ChartSettings ZObservation::*scatterSettings = nullptr;
     void (ZObservation::*compute)() = nullptr;
     void (ZObservation::*match)() = nullptr;
-    // Default sizes of the splitter between chart and tables (line and scatter charts alike).
+    // Default sizes of the splitter between chart and tables, of the line and the scatter chart.
     int splitter[2] = {8000, 3500};
+    int scatterSplitter[2] = {8000, 3500};
+    // The residual tables name a row's point by its label (else by its name).
+    bool residualRowsByLabel = false;
     // The Data@SimTime table writes observed and calculated values with 6 digits, not the
     // display precision.
     bool shortSimTimeValues = false;
@@ -39,4 +42,7 @@ struct ChartKind
 
     static const ChartKind& head();
     static const ChartKind& drawdown();
+    // Lake stages and streamflows at gaged points, from the engine's gage files.
+    static const ChartKind& stage();
+    static const ChartKind& streamflow();
 };

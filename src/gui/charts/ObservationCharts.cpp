@@ -2,6 +2,8 @@
 
 #include "charts/DrawdownLineChartDialog.h"
 #include "charts/DrawdownScatterChartDialog.h"
+#include "charts/GageLineChartDialog.h"
+#include "charts/GageScatterChartDialog.h"
 #include "charts/HeadLineChartDialog.h"
 #include "charts/HeadScatterChartDialog.h"
 #include "menus/ModflowMenu.h"
@@ -9,7 +11,29 @@
 
 namespace ObservationCharts {
 
-QStringList builtKinds() { return {QStringLiteral("Head"), QStringLiteral("Drawdown")}; }
+QStringList builtKinds()
+{
+    return {QStringLiteral("Head"), QStringLiteral("Drawdown"), QStringLiteral("Streamflow"), QStringLiteral("Stage")};
+}
+
+namespace {
+
+std::unique_ptr<ChartDialog> createGageChart(QWidget* parent, ZObservation* observation,
+                                             GageLineChartDialog::Quantity quantity, bool scatter)
+{
+    if (scatter)
+        return std::make_unique<GageScatterChartDialog>(parent, observation, quantity);
+    return std::make_unique<GageLineChartDialog>(parent, observation, quantity);
+}
+
+// The line charts that open with minimize, maximize and help buttons.
+bool hasWindowButtons(const QString& kind, bool scatter)
+{
+    return !scatter && (kind == QLatin1String("Head") || kind == QLatin1String("Stage")
+                        || kind == QLatin1String("Streamflow"));
+}
+
+}  // namespace
 
 std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, const QString& kind, bool scatter)
 {
@@ -26,12 +50,16 @@ std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, 
             dialog = std::make_unique<DrawdownScatterChartDialog>(parent, observation);
         else
             dialog = std::make_unique<DrawdownLineChartDialog>(parent, observation);
+    } else if (kind == QLatin1String("Stage")) {
+        dialog = createGageChart(parent, observation, GageLineChartDialog::Stage, scatter);
+    } else if (kind == QLatin1String("Streamflow")) {
+        dialog = createGageChart(parent, observation, GageLineChartDialog::Streamflow, scatter);
     }
     if (!dialog)
         return nullptr;
     dialog->setWindowTitle(QStringLiteral("%1 %2 Chart").arg(kind, scatter ? QStringLiteral("Scatter")
                                                                             : QStringLiteral("Line")));
-    if (kind == QLatin1String("Head") && !scatter)
+    if (hasWindowButtons(kind, scatter))
         dialog->setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                                | Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint);
     return dialog;

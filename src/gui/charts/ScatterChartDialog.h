@@ -20,6 +20,10 @@ public:
     static const QString allPointsKey;  // "##ALL$$"
 
     ChartSettings& storedSettings() const override;
+    QList<int> defaultSplitterSizes() const override
+    {
+        return {kind().scatterSplitter[0], kind().scatterSplitter[1]};
+    }
     void loadData() override;
     void updatePointColor(ObservationPoint point, QColor color) override;
     void computeDataRange() override;

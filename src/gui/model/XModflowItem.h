@@ -221,7 +221,7 @@ public slots:
     void ModflowOutputDialogClosed();
 
     // ---- Observation charts (XModflowItemCharts.cpp) ----
-    // Opens the chart of a kind ("Head", "Drawdown") of the model's observation points, line or
+    // Opens the chart of a kind ("Head", "Drawdown", "Stage", "Streamflow") of the model's observation points, line or
     // scatter, modally over the main window; false when the model has no observation set or the
     // kind no chart.
     bool ShowChart(const QString& kind, bool scatter);
@@ -232,6 +232,10 @@ public slots:
     void ShowDrawdownLineChart() { ShowChart(QStringLiteral("Drawdown"), false); }
     void ShowHeadScatterChart() { ShowChart(QStringLiteral("Head"), true); }
     void ShowDrawdownScatterChart() { ShowChart(QStringLiteral("Drawdown"), true); }
+    void ShowStageLineChart() { ShowChart(QStringLiteral("Stage"), false); }
+    void ShowStreamflowLineChart() { ShowChart(QStringLiteral("Streamflow"), false); }
+    void ShowStageScatterChart() { ShowChart(QStringLiteral("Stage"), true); }
+    void ShowStreamflowScatterChart() { ShowChart(QStringLiteral("Streamflow"), true); }
 
 public slots:
     void ShowData() { ShowData(-1); }

@@ -133,7 +133,7 @@ int pixelsNear(const QImage& image, const QColor& color)
 TEST_F(ChartEndToEndTest, TheHeadLineChartShowsTheRecordValuesAndBothPointsGraphs)
 {
     ModflowMenu* menu = window->modelMenu()->modflowMenu();
-    EXPECT_FALSE(menu->lineChartMenu->actions().value(2)->isEnabled()) << "streamflow charts come later";
+    EXPECT_TRUE(menu->lineChartMenu->actions().value(2)->isEnabled()) << "streamflow line chart";
     const QMap<double, double> west = recordValues(model()->GetHeadResult(), cells.first());
     ASSERT_GE(west.size(), 2);
     whileChartOpen(menu->lineChartMenu->actions().value(0), [&](ChartDialog& chart) {
@@ -193,7 +193,64 @@ TEST_F(ChartEndToEndTest, TheModelItemsDrawdownChartsOpenWithoutAMenu)
     modelItem->ShowDrawdownLineChart();
     modelItem->ShowDrawdownScatterChart();
     EXPECT_EQ(opened, 2);
-    EXPECT_FALSE(modelItem->ShowChart("Stage", false));
+    EXPECT_FALSE(modelItem->ShowChart("Pressure", false));
+}
+
+// Without gages the stage and streamflow charts open with the observed values alone.
+TEST_F(ChartEndToEndTest, TheModelItemsStageAndStreamflowChartsOpenWithTheirTitles)
+{
+    QStringList titles;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* chart = qobject_cast<ChartDialog*>(QApplication::activeModalWidget())) {
+            titles << chart->windowTitle();
+            chart->reject();
+        }
+    });
+    poll.start(20);
+    modelItem->ShowStageLineChart();
+    modelItem->ShowStreamflowLineChart();
+    modelItem->ShowStageScatterChart();
+    modelItem->ShowStreamflowScatterChart();
+    EXPECT_EQ(titles, (QStringList{"Stage Line Chart", "Streamflow Line Chart", "Stage Scatter Chart",
+                                   "Streamflow Scatter Chart"}));
+}
+
+// The stage and streamflow entries open their charts; unchecking a point's "On" switches it off
+// in the set and takes its rows out of the residual tables.
+TEST_F(ChartEndToEndTest, TheStageAndStreamflowEntriesOpenChartsWhosePointTableSwitchesPointsOff)
+{
+    ModflowMenu* menu = window->modelMenu()->modflowMenu();
+    const QString first = set->points.firstKey();
+    for (int type : {ZObservation::Stage, ZObservation::Streamflow})
+        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(type), observedAt({100.0}, 3.0),
+                                                          first, QString()));
+    TimeValue output;  // kept: the model has no gage files
+    output.elapsedTime = 100.0;
+    output.calculatedValue = 2.5;
+    set->points[first].stageCalculated = set->points[first].streamflowCalculated = {output};
+    struct Entry {
+        QAction* action;
+        const char* title;
+        bool ObservationPoint::*plotted;
+    };
+    const Entry entries[] = {
+        {menu->lineChartMenu->actions().value(3), "Stage Line Chart", &ObservationPoint::plotStage},
+        {menu->scatterChartMenu->actions().value(2), "Streamflow Scatter Chart", &ObservationPoint::plotStreamflow},
+    };
+    for (const Entry& entry : entries) {
+        ASSERT_NE(entry.action, nullptr);
+        whileChartOpen(entry.action, [&](ChartDialog& chart) {
+            EXPECT_EQ(chart.windowTitle(), entry.title);
+            ASSERT_EQ(chart.pointTable->rowCount(), 2);
+            const int row = chart.getPointTableText(0) == first ? 0 : 1;
+            EXPECT_EQ(chart.ovcTable->rowCount(), 1 + 4) << "one observation and the statistics";
+            chart.pointTable->item(row, 0)->setData(Qt::CheckStateRole, Qt::Unchecked);
+            EXPECT_FALSE(set->points[first].*entry.plotted);
+            EXPECT_EQ(chart.ovcTable->rowCount(), 0) << "the only observed point is off";
+        });
+        set->points[first].*entry.plotted = true;
+    }
 }
 
 TEST_F(ChartEndToEndTest, WithoutAnObservationSetTheChartsAreUnavailable)

@@ -92,3 +92,12 @@ protected:
 
 // The texts of a table row, columns 0 to 5.
 inline QStringList rowTexts(QTableWidget* table, int row) { return ChartDialog::tableRowTexts(table, row); }
+
+// Rows of a table from a first row on, each as its six texts.
+inline QList<QStringList> rowsFrom(QTableWidget* table, int first)
+{
+    QList<QStringList> rows;
+    for (int row = first; row < table->rowCount(); ++row)
+        rows << rowTexts(table, row);
+    return rows;
+}

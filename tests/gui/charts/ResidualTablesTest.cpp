@@ -11,15 +11,6 @@ namespace {
 
 using ResidualTablesTest = ChartTestProject;
 
-// Rows of a table from a first row on, each as its six texts.
-QList<QStringList> rowsFrom(QTableWidget* table, int first)
-{
-    QList<QStringList> rows;
-    for (int row = first; row < table->rowCount(); ++row)
-        rows << rowTexts(table, row);
-    return rows;
-}
-
 TEST_F(ResidualTablesTest, TwoPairsGiveTheirMeansVariancesErrorAndDetermination)
 {
     point("P1", entries({{1, 10, 9.5}, {2, 12, 12.5}}), entries({{1, 10, 9.5}, {2, 12, 12.5}, {3, -99999, 13}}));

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "charts/GageLineChartDialog.h"
+#include "charts/ScatterChartDialog.h"
+
+// The calculated-versus-observed chart of the lake stages or of the streamflows at the gaged
+// observation points, with the residual tables and workbooks of the line chart of the quantity.
+class GageScatterChartDialog : public ScatterChartDialog
+{
+    Q_OBJECT
+
+public:
+    GageScatterChartDialog(QWidget* parent, ZObservation* observation, GageLineChartDialog::Quantity quantity);
+};
