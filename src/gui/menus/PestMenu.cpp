@@ -49,14 +49,13 @@ PestMenu::PestMenu(QWidget* parent) : XMenu(QStringLiteral("PEST"), parent)
     scatterChartMenu = viewMenu->addMenu(tr("Scatter Chart"));
     scatterChartActions = {scatterChartMenu->addAction(tr("Head..."), this, &PestMenu::HeadScatterChart_slot),
                            scatterChartMenu->addAction(tr("Drawdown..."), this, &PestMenu::DrawdownScatterChart_slot),
-                           scatterChartMenu->addAction(tr("Streamflow...")), scatterChartMenu->addAction(tr("Stage..."))};
+                           scatterChartMenu->addAction(tr("Streamflow..."), this, &PestMenu::StreamflowScatterChart_slot),
+                           scatterChartMenu->addAction(tr("Stage..."), this, &PestMenu::StageScatterChart_slot)};
     lineChartMenu = viewMenu->addMenu(tr("Line Chart"));
     lineChartActions = {lineChartMenu->addAction(tr("Head..."), this, &PestMenu::HeadLineChart_slot),
                         lineChartMenu->addAction(tr("Drawdown..."), this, &PestMenu::DrawdownLineChart_slot),
-                        lineChartMenu->addAction(tr("Streamflow...")), lineChartMenu->addAction(tr("Stage..."))};
-    // The model item has no streamflow and stage charts yet: their entries stand disabled.
-    for (QAction* action : {scatterChartActions[2], scatterChartActions[3], lineChartActions[2], lineChartActions[3]})
-        action->setEnabled(false);
+                        lineChartMenu->addAction(tr("Streamflow..."), this, &PestMenu::StreamflowLineChart_slot),
+                        lineChartMenu->addAction(tr("Stage..."), this, &PestMenu::StageLineChart_slot)};
 }
 
 void PestMenu::registerInModelMenu()
@@ -182,4 +181,28 @@ void PestMenu::DrawdownLineChart_slot()
 {
     if (XModflowItem* item = activePestModelItem())
         item->ShowDrawdownLineChart();
+}
+
+void PestMenu::StreamflowScatterChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowStreamflowScatterChart();
+}
+
+void PestMenu::StageScatterChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowStageScatterChart();
+}
+
+void PestMenu::StreamflowLineChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowStreamflowLineChart();
+}
+
+void PestMenu::StageLineChart_slot()
+{
+    if (XModflowItem* item = activePestModelItem())
+        item->ShowStageLineChart();
 }

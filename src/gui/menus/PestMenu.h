@@ -8,8 +8,7 @@ class XModflowItem;
 // The Models menu's "PEST" sub-menu: the PEST settings of the active model, PEST or BeoPEST
 // runs, PESTCHEK, PEST's result files in the text editor and the observation charts. "Settings..."
 // carries a check mark once the model has stored PEST settings; runs and "View" are disabled
-// while an engine runs, and each file entry is enabled only while its file exists. The streamflow
-// and stage charts stand disabled until the model item offers them.
+// while an engine runs, and each file entry is enabled only while its file exists.
 class PestMenu : public XMenu
 {
     Q_OBJECT
@@ -53,6 +52,10 @@ public slots:
     void DrawdownScatterChart_slot();
     void HeadLineChart_slot();
     void DrawdownLineChart_slot();
+    void StreamflowScatterChart_slot();
+    void StageScatterChart_slot();
+    void StreamflowLineChart_slot();
+    void StageLineChart_slot();
 
 private:
     void showFile(const QString& fileName);

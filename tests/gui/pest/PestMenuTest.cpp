@@ -138,20 +138,19 @@ TEST_F(PestMenuTest, TheChartEntriesOpenTheModelsObservationCharts)
         }
     });
     poll.start(20);
-    for (QAction* entry : {menu->scatterChartActions[0], menu->scatterChartActions[1], menu->lineChartActions[0],
-                           menu->lineChartActions[1]}) {
+    const QList<QAction*> entries = menu->scatterChartActions + menu->lineChartActions;
+    for (QAction* entry : entries) {
         ASSERT_TRUE(entry->isEnabled()) << entry->text().toStdString();
         entry->trigger();
     }
     poll.stop();
-    ASSERT_EQ(opened.size(), 4) << opened.join('|').toStdString();
-    EXPECT_TRUE(opened[0].startsWith("Head") && opened[0].contains("Scatter")) << opened[0].toStdString();
-    EXPECT_TRUE(opened[1].startsWith("Drawdown") && opened[1].contains("Scatter")) << opened[1].toStdString();
-    EXPECT_TRUE(opened[2].startsWith("Head") && !opened[2].contains("Scatter")) << opened[2].toStdString();
-    EXPECT_TRUE(opened[3].startsWith("Drawdown") && !opened[3].contains("Scatter")) << opened[3].toStdString();
-    for (QAction* entry : {menu->scatterChartActions[2], menu->scatterChartActions[3], menu->lineChartActions[2],
-                           menu->lineChartActions[3]})
-        EXPECT_FALSE(entry->isEnabled()) << "no streamflow or stage chart yet: " << entry->text().toStdString();
+    // Scatter then line entries, each Head, Drawdown, Streamflow, Stage.
+    const QStringList quantities = {"Head", "Drawdown", "Streamflow", "Stage"};
+    ASSERT_EQ(opened.size(), 8) << opened.join('|').toStdString();
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(opened[i].startsWith(quantities[i % 4])) << opened[i].toStdString();
+        EXPECT_EQ(opened[i].contains("Scatter"), i < 4) << opened[i].toStdString();
+    }
 }
 
 }  // namespace
