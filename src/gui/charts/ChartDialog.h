@@ -72,7 +72,7 @@ public:
     bool isDisplayed(const ObservationPoint& point) const;
     // -99999, and in the charts also the model's dry-cell and no-flow markers: no value to pair,
     // plot or count.
-    bool isMissingValue(double value) const;
+    virtual bool isMissingValue(double value) const;
 
     // The kind's parts of a point; override where a kind keeps its series otherwise.
     virtual QList<TimeValue>* observedSeries(ObservationPoint& point) const;

@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QSplitter>
 
+#include <cmath>
+
 // The residual tables with their statistics, their text export, the choice of an export and the
 // saved state of the dialog.
 
@@ -102,15 +104,18 @@ void ChartDialog::populateResidualTable(QTableWidget* table, bool atObservationT
         return;
     ResidualStatistics statistics;
     const bool shortValues = !atObservationTimes && m_kind.shortSimTimeValues;
+    const bool shortTimes = !atObservationTimes && !m_kind.allNumbersAtDisplayPrecision;
     const auto valueText = [shortValues](double v) { return shortValues ? shortNumber(v) : precise(v); };
     for (ObservationPoint& point : observation->points) {
         const QList<TimeValue>* series = atObservationTimes ? observedSeries(point) : calculatedSeries(point);
         const QList<TimeValue>* calculated = calculatedSeries(point);
-        if (!isDisplayed(point) || !series || !calculated || calculated->isEmpty())
+        const bool hasCalculated = calculated && !calculated->isEmpty();
+        if (!isDisplayed(point) || !series
+            || (!hasCalculated && !(atObservationTimes && m_kind.observationsListedWithoutCalculated)))
             continue;
         for (const TimeValue& entry : *series) {
             QStringList row{m_kind.residualRowsByLabel ? point.label : point.name,
-                            atObservationTimes ? precise(entry.elapsedTime) : shortNumber(entry.elapsedTime),
+                            shortTimes ? shortNumber(entry.elapsedTime) : precise(entry.elapsedTime),
                             dateTimeText(entry.elapsedTime), QString(), QString(), QString()};
             const bool observedExists = entry.observedValue != TimeValue::kMissing;
             const bool calculatedExists = entry.calculatedValue != TimeValue::kMissing;
@@ -136,6 +141,9 @@ void ChartDialog::populateResidualTable(QTableWidget* table, bool atObservationT
                               precise(statistics.calculatedVariance()), precise(statistics.residualVariance())});
     appendResidualRow(table, {atObservationTimes ? tr("Mean Squared Error MSE") : tr("Mean squared Error MSE"),
                               QString(), QString(), QString(), QString(), precise(statistics.meanSquaredError())});
+    if (m_kind.rootMeanSquaredErrorRow)
+        appendResidualRow(table, {tr("Root Mean squared Error RMSE"), QString(), QString(), QString(), QString(),
+                                  precise(std::sqrt(statistics.meanSquaredError()))});
     appendResidualRow(table, {tr("Coefficient of Determination R2"), QString(), QString(), QString(), QString(),
                               r2 == -1.0 ? QStringLiteral("N/A") : precise(r2)});
 }

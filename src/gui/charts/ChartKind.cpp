@@ -97,3 +97,24 @@ const ChartKind& ChartKind::streamflow()
     }();
     return kind;
 }
+
+const ChartKind& ChartKind::concentration()
+{
+    static const ChartKind kind = [] {
+        ChartKind k;
+        k.name = QStringLiteral("Concentration");
+        k.observationType = ZObservation::Concentration;
+        k.plotFlag = &ObservationPoint::plotConcentration;
+        k.regressionFlag = &ObservationPoint::regressionConcentration;
+        k.lineSettings = &ZObservation::concentrationLineChartSettings;
+        k.scatterSettings = &ZObservation::concentrationScatterChartSettings;
+        k.splitter[0] = k.scatterSplitter[0] = 150;
+        k.splitter[1] = k.scatterSplitter[1] = 250;
+        k.symbolEditSelectsCalculated = true;
+        k.allNumbersAtDisplayPrecision = true;
+        k.rootMeanSquaredErrorRow = true;
+        k.observationsListedWithoutCalculated = true;
+        return k;
+    }();
+    return kind;
+}

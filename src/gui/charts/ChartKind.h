@@ -15,7 +15,7 @@ class ZObservation;
 // the chart dialog's series accessors where a point keeps its series otherwise.
 struct ChartKind
 {
-    QString name;  // "Head", "Drawdown", "Stage", "Streamflow"; "Dialogs/<name>LineChart", "Dialogs/<name>ScatterChart"
+    QString name;  // "Head", "Drawdown", "Stage", "Streamflow", "Concentration"; "Dialogs/<name>LineChart", "Dialogs/<name>ScatterChart"
     int observationType = 0;  // ZObservation::Type, for LoadObservedValues
     bool ObservationPoint::*plotFlag = nullptr;
     bool ObservationPoint::*regressionFlag = nullptr;
@@ -39,10 +39,19 @@ struct ChartKind
     bool colourOfHiddenPointKept = false;
     // A symbol edit selects the point's calculated graph afterwards.
     bool symbolEditSelectsCalculated = false;
+    // The residual tables write every number, the Data@SimTime times too, with the display
+    // precision, and end their statistics with the root mean squared error before R2.
+    bool allNumbersAtDisplayPrecision = false;
+    bool rootMeanSquaredErrorRow = false;
+    // Data@ObsTime lists a point's observations while it has no calculated series at all.
+    bool observationsListedWithoutCalculated = false;
 
     static const ChartKind& head();
     static const ChartKind& drawdown();
     // Lake stages and streamflows at gaged points, from the engine's gage files.
     static const ChartKind& stage();
     static const ChartKind& streamflow();
+    // Concentrations of one transport species: the points keep them by species, so the
+    // concentration charts supply the series, the settings of the line chart name the species.
+    static const ChartKind& concentration();
 };

@@ -179,7 +179,7 @@ void ChartWorkbookExport::writeCalculatedValues(const QString& fileName)
                 sheet->writeNum(row, column, entry.calculatedValue, m_formats.left);
                 ++row;
             }
-            first = false;
+            first = first && row == 1;
             ++column;
         }
     });

@@ -23,7 +23,8 @@ public:
     // One sheet per point with its calculated series (Data@SimTime) or its observed series
     // (Data@ObsTime); a missing value leaves its cell empty.
     void writeSeriesSheets(const QString& fileName, bool observedSeries);
-    // One sheet "CalculatedValues", one column of calculated values per point, written as they are.
+    // One sheet "CalculatedValues", one column of calculated values per point, written as they are;
+    // the time and date columns come from the first point with values.
     void writeCalculatedValues(const QString& fileName);
     // Sheets "Data@SimTime" and "Data@ObsTime": date, calculated and observed value of every
     // entry holding both, in blocks of three columns, one block per point with such entries.

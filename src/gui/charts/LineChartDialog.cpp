@@ -30,6 +30,14 @@ void LineChartDialog::loadData()
 {
     bool waiting = setWaitCursor();
     loadSeries();
+    rebuildTablesAndChart();
+    restoreState();
+    m_bInitialized = true;
+    restoreWaitCursor(waiting);
+}
+
+void LineChartDialog::rebuildTablesAndChart()
+{
     setupPointTable();
     SetupCalvsObsDataTable();
     SetupOVCTable();
@@ -38,9 +46,6 @@ void LineChartDialog::loadData()
     populateOVCTable();
     setupChart();
     updateChart();
-    restoreState();
-    m_bInitialized = true;
-    restoreWaitCursor(waiting);
 }
 
 double LineChartDialog::timeKey(double elapsedTime) const
@@ -108,9 +113,7 @@ QCPGraph* LineChartDialog::createCalculationGraph(QString pointId)
     for (int i = 0; i < series->size(); ++i) {
         const TimeValue& v = series->at(i);
         keys[i] = timeKey(v.elapsedTime);
-        const bool gap = v.calculatedValue == TimeValue::kMissing
-                         || (model && (v.calculatedValue == model->HDRY || v.calculatedValue == model->HNOFLOW));
-        values[i] = gap ? std::numeric_limits<double>::quiet_NaN() : v.calculatedValue;
+        values[i] = isMissingValue(v.calculatedValue) ? std::numeric_limits<double>::quiet_NaN() : v.calculatedValue;
     }
     return addPointGraph(*found, key, found->label + tr(" (calculated)"), Qt::SolidLine, keys, values,
                          found->LineSymbolID, found->LineSymbolSize);

@@ -40,6 +40,8 @@ public slots:
     void accept() override;
 
 protected:
+    // The point table, the residual tables and the chart afresh from the points' series.
+    void rebuildTablesAndChart();
     // A point's graph of the given data with the point's pens and symbol, filed under key.
     QCPGraph* addPointGraph(const ObservationPoint& point, const QString& key, const QString& legend,
                             Qt::PenStyle style, const QVector<double>& keys, const QVector<double>& values,

@@ -1,5 +1,7 @@
 #include "charts/ObservationCharts.h"
 
+#include "charts/ConcentrationLineChartDialog.h"
+#include "charts/ConcentrationScatterChartDialog.h"
 #include "charts/DrawdownLineChartDialog.h"
 #include "charts/DrawdownScatterChartDialog.h"
 #include "charts/GageLineChartDialog.h"
@@ -50,6 +52,11 @@ std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, 
             dialog = std::make_unique<DrawdownScatterChartDialog>(parent, observation);
         else
             dialog = std::make_unique<DrawdownLineChartDialog>(parent, observation);
+    } else if (kind == QLatin1String("Concentration")) {
+        if (scatter)
+            dialog = std::make_unique<ConcentrationScatterChartDialog>(parent, observation);
+        else
+            dialog = std::make_unique<ConcentrationLineChartDialog>(parent, observation);
     } else if (kind == QLatin1String("Stage")) {
         dialog = createGageChart(parent, observation, GageLineChartDialog::Stage, scatter);
     } else if (kind == QLatin1String("Streamflow")) {

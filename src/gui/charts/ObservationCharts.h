@@ -13,7 +13,8 @@ class ZObservation;
 // the MODFLOW menu's chart service.
 namespace ObservationCharts {
 
-// The kinds whose charts are built: "Head", "Drawdown", "Streamflow" and "Stage".
+// The kinds of the MODFLOW menu's charts: "Head", "Drawdown", "Streamflow" and "Stage". The
+// transport menu opens the "Concentration" charts.
 QStringList builtKinds();
 // The chart dialog of a kind on the set (line or scatter), titled; null for a kind not built.
 std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, const QString& kind, bool scatter);

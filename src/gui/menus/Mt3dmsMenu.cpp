@@ -281,9 +281,6 @@ void Mt3dmsMenu::buildViewMenu()
     scatterChartAction->setToolTip(QStringLiteral("Display the scatter chart based on the concentration data."));
     lineChartAction = viewMenu->addAction(QStringLiteral("Line Chart..."), this, &Mt3dmsMenu::ConcentraionLineChart_slot);
     lineChartAction->setToolTip(QStringLiteral("Display the line chart based on the concentration data."));
-    // The concentration charts are not built yet.
-    scatterChartAction->setEnabled(false);
-    lineChartAction->setEnabled(false);
     viewMenu->addSeparator();
     massReportAction = viewMenu->addAction(QStringLiteral("Mass Budget Summary..."), this, &Mt3dmsMenu::MassReport_slot);
     concentrationReportAction =
@@ -334,6 +331,9 @@ void Mt3dmsMenu::updateMenu(XModflowItem* item)
     vdfMenu->setEnabled(seawat && transport.vdf && transport.vdf->Active);
     vscMenu->setEnabled(seawat && transport.vsc && transport.vsc->Active);
     productionReportAction->setEnabled(model->GetWELPackage() != nullptr);
+    // The concentration charts compare with the observation points' measurements.
+    scatterChartAction->setEnabled(model->observationSet != nullptr);
+    lineChartAction->setEnabled(model->observationSet != nullptr);
 }
 
 void Mt3dmsMenu::updateMarks(ZModflowData& model)
@@ -474,10 +474,17 @@ void Mt3dmsMenu::RunListing_slot()
     startTextEditor(*item->model(), seawat ? QStringLiteral("seawat.list") : QStringLiteral("mt3d.list"));
 }
 
-// The concentration charts come with the charts of concentrations; their entries stay disabled.
-void Mt3dmsMenu::ConcentrationScattered_slot() {}
+void Mt3dmsMenu::ConcentrationScattered_slot()
+{
+    if (XModflowItem* item = activeTransportItem())
+        item->ShowConcScatterChart();
+}
 
-void Mt3dmsMenu::ConcentraionLineChart_slot() {}
+void Mt3dmsMenu::ConcentraionLineChart_slot()
+{
+    if (XModflowItem* item = activeTransportItem())
+        item->ShowConcLineChart();
+}
 
 bool Mt3dmsMenu::chooseSpecies(ZModflowData& model, int& number)
 {

@@ -221,13 +221,13 @@ public slots:
     void ModflowOutputDialogClosed();
 
     // ---- Observation charts (XModflowItemCharts.cpp) ----
-    // Opens the chart of a kind ("Head", "Drawdown", "Stage", "Streamflow") of the model's observation points, line or
-    // scatter, modally over the main window; false when the model has no observation set or the
+    // Opens the chart of a kind ("Head", "Drawdown", "Stage", "Streamflow", "Concentration") of
+    // the model's observation points, line or scatter, modally over the main window; false when the model has no observation set or the
     // kind no chart.
     bool ShowChart(const QString& kind, bool scatter);
 
 public slots:
-    // The chart commands of the model (the MODFLOW and PEST menus call them).
+    // The chart commands of the model (the MODFLOW, PEST and MT3D/SEAWAT menus call them).
     void ShowHeadLineChart() { ShowChart(QStringLiteral("Head"), false); }
     void ShowDrawdownLineChart() { ShowChart(QStringLiteral("Drawdown"), false); }
     void ShowHeadScatterChart() { ShowChart(QStringLiteral("Head"), true); }
@@ -236,6 +236,8 @@ public slots:
     void ShowStreamflowLineChart() { ShowChart(QStringLiteral("Streamflow"), false); }
     void ShowStageScatterChart() { ShowChart(QStringLiteral("Stage"), true); }
     void ShowStreamflowScatterChart() { ShowChart(QStringLiteral("Streamflow"), true); }
+    void ShowConcLineChart() { ShowChart(QStringLiteral("Concentration"), false); }
+    void ShowConcScatterChart() { ShowChart(QStringLiteral("Concentration"), true); }
 
 public slots:
     void ShowData() { ShowData(-1); }

@@ -1,0 +1,47 @@
+#include "charts/ConcentrationLineChartDialog.h"
+
+#include "charts/XCustomPlot.h"
+#include "common/MessageFunctions.h"
+#include "observations/ZObservation.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+ConcentrationLineChartDialog::ConcentrationLineChartDialog(QWidget* parent, ZObservation* observationSet)
+    : LineChartDialog(parent, observationSet, ChartKind::concentration()), m_species(*this)
+{
+    labelSpecies->show();
+    cbSpecies->show();
+}
+
+void ConcentrationLineChartDialog::loadData()
+{
+    LineChartDialog::loadData();
+    connect(cbSpecies, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ConcentrationLineChartDialog::SpeciesChangedSlot, Qt::UniqueConnection);
+}
+
+void ConcentrationLineChartDialog::SpeciesChangedSlot()
+{
+    bool waiting = setWaitCursor();
+    m_species.computeAndMatch(m_species.current(), true);
+    rebuildTablesAndChart();
+    FullExtent();
+    chart->replot();
+    restoreWaitCursor(waiting);
+}
+
+// The axes start from the stored settings each time: a species change fits a chart that was
+// never accepted to the new species.
+void ConcentrationLineChartDialog::setupChart()
+{
+    if (observation)
+        settings = storedSettings();
+    LineChartDialog::setupChart();
+}
+
+void ConcentrationLineChartDialog::accept()
+{
+    settings.SpeciesID = m_species.current();
+    LineChartDialog::accept();
+}
