@@ -2,16 +2,10 @@
 
 #include "charts/XCustomPlot.h"
 #include "common/MessageFunctions.h"
-#include "observations/ZObservation.h"
-
-#include <QComboBox>
-#include <QLabel>
 
 ConcentrationLineChartDialog::ConcentrationLineChartDialog(QWidget* parent, ZObservation* observationSet)
-    : LineChartDialog(parent, observationSet, ChartKind::concentration()), m_species(*this)
+    : ConcentrationChart<LineChartDialog>(parent, observationSet)
 {
-    labelSpecies->show();
-    cbSpecies->show();
 }
 
 void ConcentrationLineChartDialog::loadData()
@@ -24,8 +18,7 @@ void ConcentrationLineChartDialog::loadData()
 void ConcentrationLineChartDialog::SpeciesChangedSlot()
 {
     bool waiting = setWaitCursor();
-    m_species.computeAndMatch(m_species.current(), true);
-    rebuildTablesAndChart();
+    showChosenSpecies();
     FullExtent();
     chart->replot();
     restoreWaitCursor(waiting);

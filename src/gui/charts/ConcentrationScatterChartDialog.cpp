@@ -4,15 +4,11 @@
 #include "common/MessageFunctions.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
 #include <QSignalBlocker>
 
 ConcentrationScatterChartDialog::ConcentrationScatterChartDialog(QWidget* parent, ZObservation* observationSet)
-    : ScatterChartDialog(parent, observationSet, ChartKind::concentration()), m_species(*this)
+    : ConcentrationChart<ScatterChartDialog>(parent, observationSet)
 {
-    labelSpecies->show();
-    cbSpecies->show();
 }
 
 void ConcentrationScatterChartDialog::loadData()
@@ -29,8 +25,8 @@ void ConcentrationScatterChartDialog::loadData()
 void ConcentrationScatterChartDialog::SpeciesChangedSlot()
 {
     bool waiting = setWaitCursor();
-    m_species.computeAndMatch(m_species.current(), true);
-    rebuildTablesAndChart();
+    showChosenSpecies();
+    chart->replot();
     restoreWaitCursor(waiting);
 }
 
