@@ -2,12 +2,17 @@
 
 #include "app/ZObjectData.h"
 #include "common/ShapefileExport.h"
+#include "common/ModflowCell.h"
 #include "common/UserInteraction.h"
+#include "model/ShapeValueApplication.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
+#include <QVector>
 
 #include <stdexcept>
 
@@ -60,6 +65,38 @@ QStringList ListDataTools::cellFileFields(const QString& line)
         }
     }
     return fields;
+}
+
+bool ListDataTools::openForReading(QFile& file)
+{
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return true;
+    UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+    return false;
+}
+
+bool ListDataTools::openForWriting(QFile& file)
+{
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
+    return false;
+}
+
+ListDataTools::LayerValues ListDataTools::readLayerValues(ZModflowPackage& package, const QString& fileName,
+                                                          int format, const QString& area, int cells)
+{
+    package.currentValues = QVector<double>(cells, ModflowCell::NoValue).toList();
+    QFile file(fileName);
+    if (!openForReading(file))
+        return LayerValues::NotOpened;
+    QTextStream in(&file);
+    bool read = true;
+    if (format == 0)
+        read = package.Import2DMatrix(in, ShapeValueApplication::Replace, area);
+    else if (format == 1)
+        read = package.Import2DModflowArray(in, ShapeValueApplication::Replace, area);
+    return read ? LayerValues::Read : LayerValues::Unreadable;
 }
 
 bool ListDataTools::isCellFileHeaderLine(const QString& line)

@@ -7,13 +7,20 @@
 
 #include <exception>
 
+class QFile;
 class ZModflowDiscretization;
+class ZModflowPackage;
 
-// The steps of the list packages' data tools that do not depend on the record type: the fields
-// of a cell-file line, the text of a caught failure and the "cells" shapefile of a layer.
+// The steps of the cell packages' data tools that do not depend on the record type: opening a
+// chosen file, the fields of a cell-file line, the text of a caught failure, one layer's values
+// from an array file and the "cells" shapefile of a layer.
 class ListDataTools
 {
 public:
+    // The chosen file opened for reading as text (for writing, truncated); false after "Could not
+    // open the selected file for reading." ("... for writing.") when it cannot be.
+    static bool openForReading(QFile& file);
+    static bool openForWriting(QFile& file);
     // Fields separated by commas, blanks or tabs; empty fields are dropped.
     static QStringList cellFileFields(const QString& line);
     // A header line of a cell file: empty, or "#" after leading white space.
@@ -21,6 +28,15 @@ public:
     // "Runtime error: ", "Error occurred: " with the exception's text, or the text of an
     // unknown failure.
     static QString failureText(const std::exception_ptr& failure);
+
+    // How a file of one layer's values was read.
+    enum class LayerValues { NotOpened, Read, Unreadable };
+    // The package's loaded layer (currentValues) set to `cells` no-value markers, then the file
+    // opened (NotOpened after the message) and its 2-D matrix (format 0) or 2-D MODFLOW array
+    // (format 1) placed within the area; another format reads nothing and counts as read. What
+    // the readers throw is left to the caller.
+    static LayerValues readLayerValues(ZModflowPackage& package, const QString& fileName, int format,
+                                       const QString& area, int cells);
 
     // One attribute column of the "cells" shapefile after "ID", "Layer", "Row" and "Column".
     struct ShapefileColumn

@@ -73,6 +73,15 @@ double fieldReal(const QString& field)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
+void logNumbers(QTextStream& log, const QList<int>& numbers)
+{
+    for (int i = 0; i < numbers.size(); ++i) {
+        log << QStringLiteral("  %1").arg(numbers.at(i));
+        if ((i + 1) % 10 == 0)
+            log << "\r\n";
+    }
+}
+
 int fieldInt(const QString& field)
 {
     bool ok = false;

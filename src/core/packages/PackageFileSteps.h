@@ -33,6 +33,9 @@ bool nextDataLine(QTextStream& in, QString& line);
 int fieldInt(const QString& field);
 double fieldReal(const QString& field);
 
+// Numbers of a data check's list, each as "  n", a line end after every tenth.
+void logNumbers(QTextStream& log, const QList<int>& numbers);
+
 // Writes the package's file folder + output file name. `write` fills the stream and returns false
 // when the person cancelled (the package's status then says so). Returns the status code.
 // openFailure gives the log lines of a file that cannot be written (default: the description,

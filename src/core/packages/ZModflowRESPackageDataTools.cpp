@@ -68,10 +68,8 @@ QList<int> ZModflowRESPackage::GetExportFields()
 bool ZModflowRESPackage::exportToFile(const QString& fileName, int, int, const QList<double>&)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
+    if (!ListDataTools::openForWriting(file))
         return false;
-    }
     try {
         QTextStream out(&file);
         out << kReservoirCellsMarker << " -- Exported from Gravale\r\n";
@@ -108,10 +106,8 @@ bool ZModflowRESPackage::exportToFile(const QString& fileName, int, int, const Q
 bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+    if (!ListDataTools::openForReading(file))
         return false;
-    }
     QTextStream in(&file);
     // The header lines up to the version line, which must follow the marker.
     bool marked = false;
@@ -176,22 +172,14 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
     if (variable <= 0 || variable > kVariableCount || !model || !model->GetModelSize(ncol, nrow, nlay))
         return false;
     const int chosen = variable - 1;
-    currentValues.clear();
-    for (int i = 0; i < ncol * nrow; ++i)
-        currentValues.append(kNoValue);
     updateCellIndices();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
-        return false;
-    }
-    QTextStream in(&file);
     bool read = true;
     try {
-        if (format == kMatrixFormat)
-            read = Import2DMatrix(in, ShapeValueApplication::Replace, area);
-        else if (format == kModflowArrayFormat)
-            read = Import2DModflowArray(in, ShapeValueApplication::Replace, area);
+        const ListDataTools::LayerValues result =
+            ListDataTools::readLayerValues(*this, fileName, format, area, ncol * nrow);
+        if (result == ListDataTools::LayerValues::NotOpened)
+            return false;
+        read = result == ListDataTools::LayerValues::Read;
     } catch (...) {
         // The values read before the failure are applied.
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));

@@ -33,32 +33,14 @@ void ZModflowSFR2Package::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowSFR2Package(&model, nullptr); });
 }
 
-ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)
+    : ZModflowStreamPackage(model, item,
+                            {XEnum::MDT_SFR2, tr("Streamflow-Routing (SFR2)"),
+                             tr("Modflow Streamflow-Routing (SFR2) Package"), QStringLiteral("modflow.sfr2"),
+                             QStringLiteral("pest.sfr2"), QColor::fromRgba(0xff00d2d2), 16})
 {
-    m_Type = XEnum::MDT_SFR2;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Streamflow-Routing (SFR2)");
-    m_qsDescription = tr("Modflow Streamflow-Routing (SFR2) Package");
-    m_qsOutputFileName = QStringLiteral("modflow.sfr2");
-    templateFilename = QStringLiteral("pest.sfr2");
-    color0 = color1 = color2 = QColor::fromRgba(0xff00d2d2);
-    m_fOpacity = 90;
-    shapeValueCount = 16;
-    periodDependent = true;
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::SFR2, this);
-    GetBasicSettingsXML();
+    joinModel(ZModflowData::PackageKind::SFR2);
     ReadSettingsXML();
-}
-
-ZModflowSFR2Package::~ZModflowSFR2Package()
-{
-    m_Destroying = true;
-    if (model && model->editingData == this)
-        model->editingData = nullptr;
-    if (model)
-        model->forgetPackage(this);
 }
 
 // ---- Storage ----

@@ -2,8 +2,8 @@
 
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/CellPropertyRow.h"
-#include "packages/ZModflowFlowPackage.h"
 #include "packages/ZModflowGageSites.h"
+#include "packages/ZModflowStreamPackage.h"
 #include "packages/ZSFR2PeriodData.h"
 #include "shapes/ZBaseline2D.h"
 
@@ -19,21 +19,18 @@
 // segments and, per reach id, the reach's stream-transport boundary type and source
 // concentrations (row key + "_cellsXML" of the period). A period without its own row takes the
 // data of the latest earlier period that has one.
-class ZModflowSFR2Package : public ZModflowFlowPackage, public ZModflowPackageOutputs, public ZModflowGageSites
+class ZModflowSFR2Package : public ZModflowStreamPackage, public ZModflowPackageOutputs, public ZModflowGageSites
 {
     Q_OBJECT
 
 public:
     using TabSeries = QList<QPair<double, double>>;  // (time, inflow)
-    static constexpr int kUnit = 122;
-    static constexpr int kBudgetUnit = 308;
     static constexpr int kListingUnit = 316;
     static constexpr int kFirstTabUnit = 3001;
 
     static void registerFactory();
 
     ZModflowSFR2Package(ZModflowData* model, ZItemLink* item);
-    ~ZModflowSFR2Package() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowSFR2Package"); }
 
@@ -186,8 +183,7 @@ public:
     virtual bool ImportReachFile(const QString& fileName);
     virtual bool ImportReachArray(const QString& fileName, int format, int variable, int operation, const QString& text);
     double GetCellValue(int index3D, int k) override;
-    void ExportToShapefile() override;
-    bool ExportReachesToShapefile(const QString& fileName);
+    bool ExportReachesToShapefile(const QString& fileName) override;
     // The property table's rows of the reaches at a cell: a header, a block per reach or "None".
     // Completes the reaches' per-species lists and the period's concentrations it shows.
     QList<CellPropertyRow> CellInfoRows(int index3D);
@@ -230,7 +226,6 @@ public:
     QList<ZModflowSFR2Cell> Reaches;
     ZSFR2PeriodData m_PeriodData;
     double m_Const = 1.0;
-    bool m_Destroying = false;
     QList<ZModflowSFR2Cell> m_CurrentCellReaches;
     QList<QString> m_ReachIds;
 

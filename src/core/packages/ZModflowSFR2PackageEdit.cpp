@@ -8,6 +8,7 @@
 #include "common/GuidKey.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/InstalledEditor.h"
 
 #include <algorithm>
 
@@ -15,34 +16,22 @@ namespace {
 
 const QString kReachTable = QStringLiteral("ModelData");
 
-ZModflowSFR2Package::ReachEditor& installedReachEditor()
-{
-    static ZModflowSFR2Package::ReachEditor editor;
-    return editor;
-}
-
-ZModflowSFR2Package::VertexEditor& installedVertexEditor()
-{
-    static ZModflowSFR2Package::VertexEditor editor;
-    return editor;
-}
-
 }  // namespace
 
 void ZModflowSFR2Package::setEditors(const ReachEditor& reachEditor, const VertexEditor& vertexEditor)
 {
-    installedReachEditor() = reachEditor;
-    installedVertexEditor() = vertexEditor;
+    InstalledEditor<ReachEditor>::get() = reachEditor;
+    InstalledEditor<VertexEditor>::get() = vertexEditor;
 }
 
 const ZModflowSFR2Package::ReachEditor& ZModflowSFR2Package::reachEditor()
 {
-    return installedReachEditor();
+    return InstalledEditor<ReachEditor>::get();
 }
 
 const ZModflowSFR2Package::VertexEditor& ZModflowSFR2Package::vertexEditor()
 {
-    return installedVertexEditor();
+    return InstalledEditor<VertexEditor>::get();
 }
 
 // ---- Helpers ----
@@ -100,7 +89,7 @@ bool ZModflowSFR2Package::pasteReaches(QList<ZModflowSFR2Cell>& source, int laye
 
 bool ZModflowSFR2Package::runReachEditor(ReachEditRequest& request)
 {
-    if (!model || !installedReachEditor() || !installedReachEditor()(*this, request))
+    if (!model || !InstalledEditor<ReachEditor>::get() || !InstalledEditor<ReachEditor>::get()(*this, request))
         return false;
     // Only reaches with a segment number are kept, at their cells' present indices.
     QList<ZModflowSFR2Cell> kept;
@@ -338,9 +327,7 @@ void ZModflowSFR2Package::Reset()
                     appendCopy(from, from.Layer, row, column);
     }
     WriteSettingsXML();
-    RefreshDisplayCells(model->currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    refreshView();
     showCurrentCell();
 }
 
@@ -352,7 +339,7 @@ void ZModflowSFR2Package::EditPolylineVertexData()
 {
     int local = -1;
     ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size() || !installedVertexEditor()) {
+    if (!polyline || local < 0 || local >= polyline->vertices.size() || !InstalledEditor<VertexEditor>::get()) {
         emit PolylineChanged();
         return;
     }
@@ -367,7 +354,7 @@ void ZModflowSFR2Package::EditPolylineVertexData()
     for (double& value : values)
         if (value == ModflowCell::NoValue)
             value = 0.0;
-    if (installedVertexEditor()(*this, request)) {
+    if (InstalledEditor<VertexEditor>::get()(*this, request)) {
         *polyline = request.polyline;
         if (!modified && request.modified)
             modified = true;

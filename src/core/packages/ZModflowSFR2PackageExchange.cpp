@@ -182,10 +182,8 @@ QMap<int, QList<int>> ZModflowSFR2Package::GetImportFields()
 bool ZModflowSFR2Package::exportToFile(const QString& fileName, int, int, const QList<double>&)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
+    if (!ListDataTools::openForWriting(file))
         return false;
-    }
     try {
         QTextStream out(&file);
         out << kReachFileMarker << " -- Exported from Gravale\r\n"
@@ -217,10 +215,8 @@ bool ZModflowSFR2Package::exportToFile(const QString& fileName, int, int, const 
 bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+    if (!ListDataTools::openForReading(file))
         return false;
-    }
     if (!model)
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
@@ -268,9 +264,7 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
         return false;
     }
-    RefreshDisplayCells(model->currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    refreshView();
     return true;
 }
 
@@ -284,21 +278,15 @@ bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, 
     const int k = variable - 1;
     int ncol = 0, nrow = 0, nlay = 0;
     model->GetModelSize(ncol, nrow, nlay);
-    currentValues = QVector<double>(ncol * nrow, ModflowCell::NoValue).toList();
     for (ZModflowSFR2Cell& reach : Reaches)
         updateCellIndices(reach);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
-        return false;
-    }
     bool read = true;
     try {
-        QTextStream in(&file);
-        if (format == 0)
-            read = Import2DMatrix(in, ShapeValueApplication::Replace, text);
-        else if (format == 1)
-            read = Import2DModflowArray(in, ShapeValueApplication::Replace, text);
+        const ListDataTools::LayerValues result =
+            ListDataTools::readLayerValues(*this, fileName, format, text, ncol * nrow);
+        if (result == ListDataTools::LayerValues::NotOpened)
+            return false;
+        read = result == ListDataTools::LayerValues::Read;
     } catch (...) {
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
         read = false;
@@ -316,9 +304,7 @@ bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, 
             setAttribute(reach, k, ShapeValueApplication::combine(operation, attribute(reach, k), x));
     }
     modified = true;
-    RefreshDisplayCells(model->currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    refreshView();
     return true;
 }
 
@@ -341,42 +327,28 @@ bool ZModflowSFR2Package::ImportData(const QString& fileName, int format, int pa
 
 bool ZModflowSFR2Package::ExportReachesToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!grid)
-        return false;
-    const bool loadedHere = model->editingData != this;
-    if (loadedHere)
-        LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
     const QList<ListDataTools::ShapefileColumn> columns{
         {"segment", false}, {"reach", false}, {"rchlen", true}, {"slope", true},  {"strtop", true}, {"strthick", true},
         {"strhc1", true},   {"thts", true},   {"thti", true},   {"eps", true},    {"uhc", true},    {"pn", false}};
-    QList<ListDataTools::ShapefileCell> cells;
-    for (const ZModflowSFR2Segment& segment : qAsConst(m_PeriodData.segment_data)) {
-        std::map<int, const ZModflowSFR2Cell*> byNumber;  // of equal numbers the last in the list
-        for (const ZModflowSFR2Cell& reach : qAsConst(Reaches))
-            if (reach.iseg == segment.nseg)
-                byNumber[reach.ireach] = &reach;
-        for (const auto& entry : byNumber) {
-            const ZModflowSFR2Cell& reach = *entry.second;
-            ListDataTools::ShapefileCell cell{cells.size() + 1, reach.Layer, reach.Row, reach.Column, {}};
-            cell.values << reach.iseg << reach.ireach;
-            for (int k = 0; k < kRealAttributeCount; ++k)
-                cell.values << reach.*kRealAttributes[k];
-            cell.values << reach.parameterNumber;
-            cells.append(cell);
+    return exportPeriodShapefile(fileName, columns, [this] {
+        QList<ListDataTools::ShapefileCell> cells;
+        for (const ZModflowSFR2Segment& segment : qAsConst(m_PeriodData.segment_data)) {
+            std::map<int, const ZModflowSFR2Cell*> byNumber;  // of equal numbers the last in the list
+            for (const ZModflowSFR2Cell& reach : qAsConst(Reaches))
+                if (reach.iseg == segment.nseg)
+                    byNumber[reach.ireach] = &reach;
+            for (const auto& entry : byNumber) {
+                const ZModflowSFR2Cell& reach = *entry.second;
+                ListDataTools::ShapefileCell cell{cells.size() + 1, reach.Layer, reach.Row, reach.Column, {}};
+                cell.values << reach.iseg << reach.ireach;
+                for (int k = 0; k < kRealAttributeCount; ++k)
+                    cell.values << reach.*kRealAttributes[k];
+                cell.values << reach.parameterNumber;
+                cells.append(cell);
+            }
         }
-    }
-    const bool written = ListDataTools::writeCellsShapefile(fileName, *grid, columns, cells);
-    if (loadedHere)
-        UnloadData();
-    return written;
-}
-
-void ZModflowSFR2Package::ExportToShapefile()
-{
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportReachesToShapefile(fileName);
+        return cells;
+    });
 }
 
 // ---- The property table ----

@@ -277,14 +277,10 @@ int ZModflowSFR2Package::iboundAt(const ZModflowSFR2Cell& reach, QMap<int, QList
 
 namespace {
 
-// Numbers ten to a line, each as "  n".
+// Numbers ten to a line, each as "  n", the last line ended too.
 void writeNumbers(QTextStream& log, const QList<int>& numbers)
 {
-    for (int i = 0; i < numbers.size(); ++i) {
-        log << QStringLiteral("  %1").arg(numbers.at(i));
-        if ((i + 1) % 10 == 0)
-            log << "\r\n";
-    }
+    PackageFileSteps::logNumbers(log, numbers);
     if (numbers.size() % 10 != 0)
         log << "\r\n";
 }

@@ -124,9 +124,7 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
     }
 
     setModifiedFlags();
-    RefreshDisplayCells(model->currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    refreshView();
     if (model->modelItem)
         model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
 }

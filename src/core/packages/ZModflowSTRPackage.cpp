@@ -24,34 +24,15 @@ void ZModflowSTRPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowSTRPackage(&model, nullptr); });
 }
 
-ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item)
+    : ZModflowStreamPackage(model, item,
+                            {XEnum::MDT_STR, tr("Stream (STR)"), tr("Modflow Stream (STR) Package"),
+                             QStringLiteral("modflow.str"), QStringLiteral("pest.str"), QColor(0, 210, 210), 9})
 {
-    m_Type = XEnum::MDT_STR;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Stream (STR)");
-    m_qsDescription = tr("Modflow Stream (STR) Package");
-    m_qsOutputFileName = QStringLiteral("modflow.str");
-    templateFilename = QStringLiteral("pest.str");
-    color0 = color1 = color2 = QColor(0, 210, 210);
-    m_fOpacity = 90;
-    shapeValueCount = 9;
-    periodDependent = true;
     loadForDrawing = true;
     unloadAfterDrawing = true;
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::STR, this);
-    GetBasicSettingsXML();
+    joinModel(ZModflowData::PackageKind::STR);
     LoadPackageSettings();
-}
-
-ZModflowSTRPackage::~ZModflowSTRPackage()
-{
-    m_Destroying = true;
-    if (model && model->editingData == this)
-        model->editingData = nullptr;
-    if (model)
-        model->forgetPackage(this);
 }
 
 // ---- Storage ----

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "packages/CellPropertyRow.h"
-#include "packages/ZModflowFlowPackage.h"
+#include "packages/ZModflowStreamPackage.h"
 #include "packages/ZSTRParameter.h"
 #include "packages/ZSTRPeriodData.h"
 
@@ -18,13 +18,11 @@ class QTextStream;
 // the data of the latest earlier period that has one. NSS, NDIV and ICALC are the package's
 // settings (row key + "_SettingsXML"); the package holds the reaches and segments of one period
 // in memory, the loaded period.
-class ZModflowSTRPackage : public ZModflowFlowPackage
+class ZModflowSTRPackage : public ZModflowStreamPackage
 {
     Q_OBJECT
 
 public:
-    static constexpr int kUnit = 122;
-    static constexpr int kBudgetUnit = 308;
     static constexpr int kTributaryCount = ZModflowStreamSegment::kTributaries;
     // Parameter numbers 1 to 9999 name the PEST parameters "STR_<n>".
     static constexpr int kParameterNumberLimit = 10000;
@@ -38,7 +36,6 @@ public:
     static void registerFactory();
 
     ZModflowSTRPackage(ZModflowData* model, ZItemLink* item);
-    ~ZModflowSTRPackage() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowSTRPackage"); }
 
@@ -203,11 +200,8 @@ public:
                                    int startColumn, int endRow, int endColumn, const QString& area);
     // The field (0 to 8) of the first loaded reach in the cell; 0 without one.
     double GetCellValue(int index3D, int field) override;
-    using ZModflowFlowPackage::GetCellValue;
-    void ExportToShapefile() override;
-    // The shapefile of the model's current period into the named file; false when it cannot be
-    // written.
-    bool ExportReachesToShapefile(const QString& fileName);
+    using ZModflowStreamPackage::GetCellValue;
+    bool ExportReachesToShapefile(const QString& fileName) override;
 
     QString m_SettingsVersion = QStringLiteral("1.00");
     int ICALC = 0;
@@ -260,5 +254,4 @@ private:
     void checkPeriod(QTextStream& log, const ZSTRPeriodData& data, bool& passed) const;
 
     bool importFile(QTextStream* log, const QString& fileName, bool modflow96);
-    bool m_Destroying = false;
 };

@@ -5,22 +5,13 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/InstalledEditor.h"
 
 #include <QVector>
 
-namespace {
-
-ZModflowSTRPackage::ReachEditor& installedReachEditor()
-{
-    static ZModflowSTRPackage::ReachEditor editor;
-    return editor;
-}
-
-}  // namespace
-
 void ZModflowSTRPackage::setReachEditor(const ReachEditor& editor)
 {
-    installedReachEditor() = editor;
+    InstalledEditor<ReachEditor>::get() = editor;
 }
 
 // ---- Buffers ----
@@ -120,7 +111,7 @@ void ZModflowSTRPackage::SaveColumnSection(int period, int, int, bool)
 bool ZModflowSTRPackage::editReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column, bool reset,
                                      int* scope)
 {
-    if (!model || !installedReachEditor())
+    if (!model || !InstalledEditor<ReachEditor>::get())
         return false;
     ReachEditRequest request;
     request.reset = reset;
@@ -129,7 +120,7 @@ bool ZModflowSTRPackage::editReaches(QList<ZModflowSTRCell>& buffer, int layer, 
         request.reaches.append(ZModflowSTRCell(layer, column, row));
     request.calculateStage = ICALC;
     request.includeConcentrations = includeConcInTransportModel;
-    if (!installedReachEditor()(*this, request))
+    if (!InstalledEditor<ReachEditor>::get()(*this, request))
         return false;
     setModifiedFlags();
     ICALC = request.calculateStage != 0 ? 1 : 0;

@@ -29,15 +29,6 @@ QString strFileReal(double value)
     return QString::number(value, 'G', 15);
 }
 
-void strRefreshView(ZModflowSTRPackage& package)
-{
-    if (!package.model)
-        return;
-    package.RefreshDisplayCells(package.model->currentStressPeriod);
-    if (package.item)
-        package.item->updateObject(false);
-}
-
 }  // namespace
 
 // ---- Variables and formats ----
@@ -117,10 +108,8 @@ double ZModflowSTRPackage::GetCellValue(int index3D, int field)
 bool ZModflowSTRPackage::exportToFile(const QString& fileName, int, int, const QList<double>&)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
+    if (!ListDataTools::openForWriting(file))
         return false;
-    }
     try {
         QTextStream out(&file);
         out << "#STR.Reaches -- Exported from Gravale\r\n"
@@ -149,10 +138,8 @@ bool ZModflowSTRPackage::exportToFile(const QString& fileName, int, int, const Q
 bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+    if (!ListDataTools::openForReading(file))
         return false;
-    }
     int ncol = 0, nrow = 0, nlay = 0;
     if (model)
         model->GetModelSize(ncol, nrow, nlay);
@@ -199,7 +186,7 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
         return false;
     }
-    strRefreshView(*this);
+    refreshView();
     return true;
 }
 
@@ -211,21 +198,10 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
     const int field = variable - 1;
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
-    currentValues = QVector<double>(ncol * nrow, ModflowCell::NoValue).toList();
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
-        return false;
-    }
-    QTextStream in(&file);
-    bool read = true;
-    if (format == kMatrixFormat)
-        read = Import2DMatrix(in, ShapeValueApplication::Replace, area);
-    else if (format == kModflowArrayFormat)
-        read = Import2DModflowArray(in, ShapeValueApplication::Replace, area);
-    if (!read || currentValues.size() != ncol * nrow)
+    const ListDataTools::LayerValues read = ListDataTools::readLayerValues(*this, fileName, format, area, ncol * nrow);
+    if (read != ListDataTools::LayerValues::Read || currentValues.size() != ncol * nrow)
         return false;
     bool changed = false;
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches) {
@@ -240,7 +216,7 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
     // The reaches changed in memory: the package and the project are to be saved.
     if (changed)
         setModifiedFlags();
-    strRefreshView(*this);
+    refreshView();
     return true;
 }
 
@@ -261,30 +237,17 @@ bool ZModflowSTRPackage::ImportData(const QString& fileName, int format, int par
 
 bool ZModflowSTRPackage::ExportReachesToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!grid)
-        return false;
-    const bool loadedHere = model->editingData != this;
-    if (loadedHere)
-        LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
     const QList<ListDataTools::ShapefileColumn> columns = {
         {"segment", false}, {"reach", false}, {"inflow", true}, {"stage", true},  {"sBottom", true}, {"sTop", true},
         {"Condfact", true}, {"Cond", true},   {"width", true},  {"slope", true},  {"rough", true},   {"pn", false}};
-    QList<ListDataTools::ShapefileCell> cells;
-    for (const ZModflowStreamSegment& segment : m_PeriodData.Segments) {
-        for (const ZModflowSTRCell* r : m_PeriodData.segmentReaches(segment.SegmentNumber))
-            cells.append({int(cells.size()) + 1, r->Layer, r->Row, r->Column,
-                          {double(r->segment), double(r->reach), r->inflow, r->stage, r->sBottom, r->sTop, r->condfact,
-                           r->Cond, r->width, r->slope, r->rough, double(r->parameterNumber)}});
-    }
-    if (loadedHere)
-        UnloadData();
-    return ListDataTools::writeCellsShapefile(fileName, *grid, columns, cells);
-}
-
-void ZModflowSTRPackage::ExportToShapefile()
-{
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportReachesToShapefile(fileName);
+    return exportPeriodShapefile(fileName, columns, [this] {
+        QList<ListDataTools::ShapefileCell> cells;
+        for (const ZModflowStreamSegment& segment : m_PeriodData.Segments) {
+            for (const ZModflowSTRCell* r : m_PeriodData.segmentReaches(segment.SegmentNumber))
+                cells.append({int(cells.size()) + 1, r->Layer, r->Row, r->Column,
+                              {double(r->segment), double(r->reach), r->inflow, r->stage, r->sBottom, r->sTop,
+                               r->condfact, r->Cond, r->width, r->slope, r->rough, double(r->parameterNumber)}});
+        }
+        return cells;
+    });
 }

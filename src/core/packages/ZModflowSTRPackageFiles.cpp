@@ -188,22 +188,12 @@ int ZModflowSTRPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 
 namespace {
 
-// Numbers as "  n", a line end after every tenth.
-void writeStrNumbers(QTextStream& log, const QList<int>& numbers)
-{
-    for (int i = 0; i < numbers.size(); ++i) {
-        log << QStringLiteral("  %1").arg(numbers.at(i));
-        if ((i + 1) % 10 == 0)
-            log << "\r\n";
-    }
-}
-
 void writeStrSegmentList(QTextStream& log, const QString& heading, const QList<int>& numbers)
 {
     if (numbers.isEmpty())
         return;
     log << "\r\n" << heading << "\r\n" << "  ";
-    writeStrNumbers(log, numbers);
+    PackageFileSteps::logNumbers(log, numbers);
 }
 
 void writeStrCellList(QTextStream& log, const QString& heading, const QList<const ZModflowSTRCell*>& reaches)

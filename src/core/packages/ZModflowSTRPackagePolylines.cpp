@@ -6,6 +6,7 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "packages/InstalledEditor.h"
 #include "shapes/ZBaseline2D.h"
 
 #include <QSet>
@@ -25,24 +26,18 @@ enum StreamVertexValue {
     kStreamVertexValues = 9
 };
 
-ZModflowSTRPackage::VertexEditor& installedVertexEditor()
-{
-    static ZModflowSTRPackage::VertexEditor editor;
-    return editor;
-}
-
 }  // namespace
 
 void ZModflowSTRPackage::setVertexEditor(const VertexEditor& editor)
 {
-    installedVertexEditor() = editor;
+    InstalledEditor<VertexEditor>::get() = editor;
 }
 
 // The editor works on copies with unset values shown as 0: a cancelled edit leaves the polyline
 // and its vertex as they were.
 void ZModflowSTRPackage::EditPolylineVertexData()
 {
-    if (!model || !installedVertexEditor())
+    if (!model || !InstalledEditor<VertexEditor>::get())
         return;
     int local = -1;
     ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
@@ -63,7 +58,7 @@ void ZModflowSTRPackage::EditPolylineVertexData()
     request.autoLayerNumber = polyline->AutoLayerNumber;
     request.calculateStage = ICALC;
     request.includeConcentrations = includeConcInTransportModel;
-    if (installedVertexEditor()(*this, request)) {
+    if (InstalledEditor<VertexEditor>::get()(*this, request)) {
         const bool changed = modified || request.modified || request.concentrations != vertex.conc;
         modified = changed;
         if (changed)
@@ -147,9 +142,7 @@ void ZModflowSTRPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
     }
 
     setModifiedFlags();
-    RefreshDisplayCells(model->currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    refreshView();
     if (model->modelItem)
         model->modelItem->ShowData(model->GetCurrentCellIndex3D());
 }

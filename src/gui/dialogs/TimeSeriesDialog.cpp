@@ -2,6 +2,7 @@
 
 #include "app/ProjectFileAccess.h"
 #include "common/MessageFunctions.h"
+#include "common/TableDialogSteps.h"
 #include "common/XMenu.h"
 #include "common/XTableView.h"
 #include "dialogs/TimeSeriesModel.h"
@@ -51,14 +52,9 @@ void TimeSeriesDialog::setupForm()
 
     tableView = new XTableView(this);
     tableView->setObjectName(QStringLiteral("tableView"));
-    tableView->setAlternatingRowColors(true);
-    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tableView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                               | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    TableDialogSteps::setUpRowEditing(tableView);
     tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tableView->verticalHeader()->setDefaultSectionSize(24);
-    tableView->horizontalHeader()->setStretchLastSection(true);
     tableView->setSortingEnabled(true);
 
     auto makeButton = [this](const QString& name, const QString& text) {
@@ -116,8 +112,7 @@ void TimeSeriesDialog::UpdateTableModel()
     m_Proxy->setSourceModel(m_Model);
     m_Proxy->m_SortTypes = m_Model->m_SortTypes;
     tableView->setModel(m_Proxy);
-    for (int column = 0; column < m_Model->m_ColumnWidths.size(); ++column)
-        tableView->setColumnWidth(column, m_Model->m_ColumnWidths.at(column));
+    TableDialogSteps::applyColumnWidths(tableView, *m_Model);
     tableView->selectRow(0);
 }
 
@@ -154,17 +149,10 @@ void TimeSeriesDialog::AddClicked()
 
 void TimeSeriesDialog::DeleteClicked()
 {
-    const QModelIndexList selected = tableView->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    const QList<int> rows = TableDialogSteps::rowsToDelete(tableView, *m_Proxy,
+                                                           [this](const QString& question) { return askYesNo(question); });
+    if (rows.isEmpty())
         return;
-    const QString question = selected.size() == 1
-                                 ? tr("Delete the selected row?\n")
-                                 : tr("Delete the selected %1 rows?\n").arg(selected.size());
-    if (!askYesNo(question))
-        return;
-    QList<int> rows;
-    for (const QModelIndex& index : selected)
-        rows << m_Proxy->mapToSource(index).row();
     if (rows.size() == 1)
         m_Model->RemoveRow(rows.first(), QModelIndex());
     else
@@ -225,16 +213,12 @@ void TimeSeriesDialog::saveClicked()
     }
     if (!updateDataOrShowIncompleteRow())
         return;
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    const QByteArray text = TimeSeriesFile::compose(m_Model->getData());
-    if (file.write(text) != text.size() || !file.flush()) {
+    const TableDialogSteps::FileWrite written =
+        TableDialogSteps::writeFile(name, TimeSeriesFile::compose(m_Model->getData()));
+    if (written == TableDialogSteps::FileWrite::Incomplete)
         showMessageBox(tr("The series file could not be written completely."), this);
-        return;
-    }
-    file.close();
-    showInformation(tr("Series file saved successfully."));
+    else if (written == TableDialogSteps::FileWrite::Written)
+        showInformation(tr("Series file saved successfully."));
 }
 
 QString TimeSeriesDialog::openFileName()

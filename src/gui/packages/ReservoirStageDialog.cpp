@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
+#include "common/TableDialogSteps.h"
 #include "common/XMenu.h"
 #include "common/XTableView.h"
 #include "packages/ReservoirModel.h"
@@ -35,12 +36,6 @@ namespace {
 
 const int kStageTableStateVersion = 2;
 const QString kStageFileFilter = QStringLiteral("Reservoir Stage Time-Series Files (*.res)");
-
-void applyModelWidths(XTableView* view, const XBaseTableModel& model)
-{
-    for (int column = 0; column < model.m_ColumnWidths.size(); ++column)
-        view->setColumnWidth(column, model.m_ColumnWidths.at(column));
-}
 
 }  // namespace
 
@@ -79,13 +74,8 @@ ReservoirStageDialog::~ReservoirStageDialog()
 void ReservoirStageDialog::setUpView(XTableView* view)
 {
     view->setMinimumSize(80, 80);
-    view->setAlternatingRowColors(true);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                          | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    TableDialogSteps::setUpRowEditing(view);
     view->verticalHeader()->setFixedWidth(24);
-    view->horizontalHeader()->setStretchLastSection(true);
     // The rows stay in the models' order: a header click sorts nothing.
     disconnect(view->horizontalHeader(), &QHeaderView::sectionClicked, view, nullptr);
     view->setSortingEnabled(false);
@@ -195,7 +185,7 @@ void ReservoirStageDialog::UpdateTableModels()
     m_reservoirProxy->m_SortTypes = m_reservoirModel->m_SortTypes;
     reservoirTable->setModel(m_reservoirProxy);
     if (!m_widthsApplied)
-        applyModelWidths(reservoirTable, *m_reservoirModel);
+        TableDialogSteps::applyColumnWidths(reservoirTable, *m_reservoirModel);
     reservoirTable->hideColumn(ReservoirModel::IdColumn);
     reservoirTable->selectRow(0);
 
@@ -208,7 +198,7 @@ void ReservoirStageDialog::UpdateTableModels()
     m_stageProxy->m_SortTypes = m_stageModel->m_SortTypes;
     stageTable->setModel(m_stageProxy);
     if (!m_widthsApplied)
-        applyModelWidths(stageTable, *m_stageModel);
+        TableDialogSteps::applyColumnWidths(stageTable, *m_stageModel);
     stageTable->selectRow(0);
     m_widthsApplied = true;
 }
@@ -248,18 +238,9 @@ void ReservoirStageDialog::reservoirTableCurrentChanged(const QModelIndex& curre
 
 void ReservoirStageDialog::deleteSelectedRows(XTableView* view, XBaseTableModel* model)
 {
-    const QModelIndexList selected = view->selectionModel()->selectedRows();
-    if (selected.isEmpty())
-        return;
-    const QString question = selected.size() == 1 ? tr("Delete the selected row?\n")
-                                                  : tr("Delete the selected %1 rows?\n").arg(selected.size());
-    if (!askYesNo(question))
-        return;
-    auto* proxy = static_cast<QSortFilterProxyModel*>(view->model());
-    QList<int> rows;
-    for (const QModelIndex& index : selected)
-        rows << proxy->mapToSource(index).row();
-    std::sort(rows.begin(), rows.end());
+    const auto* proxy = static_cast<QSortFilterProxyModel*>(view->model());
+    const QList<int> rows =
+        TableDialogSteps::rowsToDelete(view, *proxy, [this](const QString& question) { return askYesNo(question); });
     for (auto row = rows.crbegin(); row != rows.crend(); ++row)
         model->RemoveRow(*row);
 }
@@ -325,13 +306,8 @@ void ReservoirStageDialog::SaveClicked()
         m_reservoirModel->UpdateSourceData();
         m_reservoirs = m_reservoirModel->getData();
     }
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        showMessageBox(tr("Could not open the selected file for writing.\n"), this);
-        return;
-    }
-    const QByteArray text = ReservoirStageFile::compose(m_reservoirs, m_series);
-    if (file.write(text) != text.size() || !file.flush())
+    if (TableDialogSteps::writeFile(name, ReservoirStageFile::compose(m_reservoirs, m_series))
+        != TableDialogSteps::FileWrite::Written)
         showMessageBox(tr("Could not open the selected file for writing.\n"), this);
 }
 

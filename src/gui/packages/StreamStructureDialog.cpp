@@ -1,6 +1,7 @@
 #include "packages/StreamStructureDialog.h"
 
 #include "app/GAppData.h"
+#include "common/TableDialogSteps.h"
 #include "common/XTableView.h"
 #include "packages/StreamStructureModel.h"
 #include "packages/StreamStructureProxyModel.h"
@@ -54,15 +55,10 @@ void StreamStructureDialog::buildForm()
     cbSimulateDiversion->setObjectName(QStringLiteral("cbSimulateDiversion"));
     tableView = new XTableView(this);
     tableView->setObjectName(QStringLiteral("tableView"));
-    tableView->setAlternatingRowColors(true);
+    TableDialogSteps::setUpRowEditing(tableView);
     tableView->horizontalHeader()->setHighlightSections(false);
     tableView->verticalHeader()->setHighlightSections(true);
-    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tableView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                               | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     tableView->verticalHeader()->setFixedWidth(24);
-    tableView->horizontalHeader()->setStretchLastSection(true);
     tableView->setSortingEnabled(true);
 
     pbAdd = new QPushButton(tr("&Add"), this);
@@ -105,8 +101,7 @@ void StreamStructureDialog::createModel()
     m_proxy->setSourceModel(m_model);
     m_proxy->m_SortTypes = m_model->m_SortTypes;
     tableView->setModel(m_proxy);
-    for (int column = 0; column < m_model->m_ColumnWidths.size(); ++column)
-        tableView->setColumnWidth(column, m_model->m_ColumnWidths.at(column));
+    TableDialogSteps::applyColumnWidths(tableView, *m_model);
     tableView->selectRow(0);
 }
 
@@ -120,17 +115,8 @@ void StreamStructureDialog::DeleteClicked()
 {
     if (!m_model)
         return;
-    const QModelIndexList selected = tableView->selectionModel()->selectedRows();
-    if (selected.isEmpty())
-        return;
-    const QString question = selected.size() == 1 ? tr("Delete the selected row?\n")
-                                                  : tr("Delete the selected %1 rows?\n").arg(selected.size());
-    if (!askYesNo(question))
-        return;
-    QList<int> rows;
-    for (const QModelIndex& index : selected)
-        rows << m_proxy->mapToSource(index).row();
-    std::sort(rows.begin(), rows.end());
+    const QList<int> rows = TableDialogSteps::rowsToDelete(tableView, *m_proxy,
+                                                           [this](const QString& question) { return askYesNo(question); });
     for (auto row = rows.crbegin(); row != rows.crend(); ++row)
         m_model->RemoveRow(*row);
 }

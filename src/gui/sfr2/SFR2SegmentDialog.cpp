@@ -7,6 +7,7 @@
 #include "common/ComboBoxDelegate.h"
 #include "common/MessageFunctions.h"
 #include "common/SpinBoxDelegate.h"
+#include "common/TableDialogSteps.h"
 #include "common/XMenu.h"
 #include "common/XTableView.h"
 #include "dialogs/TimeSeriesDialog.h"
@@ -119,7 +120,7 @@ void SFR2SegmentDialog::buildForm()
     table = new XTableView(this);
     table->setObjectName(QStringLiteral("table"));
     table->setMinimumSize(80, 80);
-    table->setAlternatingRowColors(true);
+    TableDialogSteps::setUpRowEditing(table);
 
     auto makeButton = [this](const char* name, const QString& text) {
         auto* button = new QPushButton(text, this);
@@ -160,11 +161,6 @@ void SFR2SegmentDialog::buildMenu()
 
 void SFR2SegmentDialog::setUpTable()
 {
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                           | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setFocusPolicy(Qt::NoFocus);
     table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->setVisible(false);
@@ -198,8 +194,7 @@ void SFR2SegmentDialog::refreshTable()
         table->setModel(m_proxy);
         table->setColumnHidden(SFR2SegmentModel::EightPoint, true);
         if (!m_columnWidthsApplied) {
-            for (int column = 0; column < m_model->m_ColumnWidths.size(); ++column)
-                table->setColumnWidth(column, m_model->m_ColumnWidths.at(column));
+            TableDialogSteps::applyColumnWidths(table, *m_model);
             m_columnWidthsApplied = true;
         }
     }
@@ -222,17 +217,8 @@ void SFR2SegmentDialog::addClicked()
 
 void SFR2SegmentDialog::deleteClicked()
 {
-    const QModelIndexList selected = table->selectionModel()->selectedRows();
-    if (selected.isEmpty())
-        return;
-    const QString question = selected.size() == 1 ? tr("Delete the selected row?\n")
-                                                  : tr("Delete the selected %1 rows?\n").arg(selected.size());
-    if (!askYesNo(question))
-        return;
-    QList<int> rows;
-    for (const QModelIndex& index : selected)
-        rows << m_proxy->mapToSource(index).row();
-    std::sort(rows.begin(), rows.end());
+    const QList<int> rows =
+        TableDialogSteps::rowsToDelete(table, *m_proxy, [this](const QString& question) { return askYesNo(question); });
     for (int i = rows.size() - 1; i >= 0; --i)
         m_model->RemoveRow(rows.at(i));
 }
@@ -314,16 +300,12 @@ void SFR2SegmentDialog::saveClicked()
         return;
     }
     m_model->applyToSegments();
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    const QByteArray text = SFR2SegmentFile::compose(m_model->getSegments());
-    if (file.write(text) != text.size() || !file.flush()) {
+    const TableDialogSteps::FileWrite written =
+        TableDialogSteps::writeFile(name, SFR2SegmentFile::compose(m_model->getSegments()));
+    if (written == TableDialogSteps::FileWrite::Incomplete)
         showMessageBox(tr("The segment file could not be written completely."), this);
-        return;
-    }
-    file.close();
-    showInformation(tr("Stream Segment file saved successfully."));
+    else if (written == TableDialogSteps::FileWrite::Written)
+        showInformation(tr("Stream Segment file saved successfully."));
 }
 
 QString SFR2SegmentDialog::openFileName()

@@ -3,8 +3,8 @@
 #include "packages/ZModflowSFR2Package.h"
 
 #include "common/Base64ValueCodec.h"
-#include "core/model/SmallGridProject.h"
 #include "core/packages/FixtureImport.h"
+#include "core/packages/StreamPackageProject.h"
 #include <QMap>
 #include <QTemporaryDir>
 #include "model/StressPeriod.h"
@@ -50,44 +50,12 @@ ZModflowSFR2Segment segment(int number, int icalc = 0)
     return s;
 }
 
-QStringList fileLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-}
-
 // The 3 x 2 grid of one layer, with `periods` stress periods and its SFR2 package.
-class SFR2Package : public ::testing::Test
+class SFR2Package : public StreamPackageProject<ZModflowSFR2Package>
 {
 protected:
-    explicit SFR2Package(int periods = 2)
-    {
-        project.dis->NPER = periods;
-        for (int i = 0; i < periods; ++i) {
-            StressPeriod period;
-            period.Length = 1.0;
-            project.dis->periods << period;
-        }
-        ZModflowData::registerPackageFactory(ZModflowData::PackageKind::OC,
-                                             [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
-    }
-    ~SFR2Package() override { ZModflowData::registerPackageFactory(ZModflowData::PackageKind::OC, {}); }
+    explicit SFR2Package(int periods = 2) : StreamPackageProject(periods, "modflow.sfr2") {}
 
-    ZModflowSFR2Package* reopened()
-    {
-        delete sfr;
-        sfr = new ZModflowSFR2Package(&model, nullptr);
-        return sfr;
-    }
-    QString folder() const { return project.folder.path() + "/"; }
-    QStringList written()
-    {
-        sfr->rebuildInputFile = true;
-        EXPECT_EQ(sfr->WriteInputFile(nullptr, folder()), 1);
-        return fileLines(folder() + "modflow.sfr2");
-    }
     void storePeriod(int period, const QList<ZModflowSFR2Segment>& segments)
     {
         ZSFR2PeriodData record;
@@ -95,9 +63,7 @@ protected:
         ASSERT_TRUE(sfr->SavePeriodData(period, record, true));
     }
 
-    SmallGridProject project{1};
-    ZModflowData& model = *project.model;
-    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    ZModflowSFR2Package*& sfr = package;
 };
 
 TEST(SFR2PeriodData, ElementRoundTripAndTheOlderSegmentElements)

@@ -3,7 +3,7 @@
 #include "packages/ZModflowSTRPackage.h"
 
 #include "common/Base64ValueCodec.h"
-#include "core/model/SmallGridProject.h"
+#include "core/packages/StreamPackageProject.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowUtility.h"
 #include "model/ss.h"
@@ -47,55 +47,25 @@ ZModflowStreamSegment strSegment(int number, const QString& name = QString())
     return s;
 }
 
-QStringList strFileLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-}
-
 // The 3 x 2 grid of one layer with `periods` stress periods and its stream package.
-class STRPackage : public ::testing::Test
+class STRPackage : public StreamPackageProject<ZModflowSTRPackage>
 {
 protected:
-    explicit STRPackage(int periods = 3)
+    explicit STRPackage(int periods = 3) : StreamPackageProject(periods, "modflow.str")
     {
-        project.dis->NPER = periods;
-        for (int i = 0; i < periods; ++i) {
-            StressPeriod period;
-            period.Length = 1.0;
-            project.dis->periods << period;
-        }
-        ZModflowData::registerPackageFactory(ZModflowData::PackageKind::OC,
-                                             [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
         setIbound({1, 1, 1, 1, 1, 1});
     }
-    ~STRPackage() override { ZModflowData::registerPackageFactory(ZModflowData::PackageKind::OC, {}); }
 
     void setIbound(const QList<double>& values)
     {
         ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, values);
     }
-    ZModflowSTRPackage* reopened()
-    {
-        delete str;
-        str = new ZModflowSTRPackage(&model, nullptr);
-        return str;
-    }
-    QString folder() const { return project.folder.path() + "/"; }
     void storePeriod(int period, const QList<ZModflowSTRCell>& reaches, const QList<ZModflowStreamSegment>& segments)
     {
         ZSTRPeriodData data;
         data.Reaches = reaches;
         data.Segments = segments;
         ASSERT_TRUE(str->SavePeriodDataXML(period, data, true));
-    }
-    QStringList written()
-    {
-        str->rebuildInputFile = true;
-        EXPECT_EQ(str->WriteInputFile(nullptr, folder()), 1);
-        return strFileLines(folder() + "modflow.str");
     }
     ZModflowOCPackage& oc() { return *dynamic_cast<ZModflowOCPackage*>(model.GetOCPackage()); }
     QString checked(bool* result = nullptr)
@@ -109,9 +79,7 @@ protected:
         return text;
     }
 
-    SmallGridProject project{1};
-    ZModflowData& model = *project.model;
-    ZModflowSTRPackage* str = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
+    ZModflowSTRPackage*& str = package;
 };
 
 // ---- Records and storage ----
@@ -334,7 +302,7 @@ TEST_F(STRPackage, ParameterSearchAndTemplate)
     setActivePestParameters(model, {"STR_7"});
     ASSERT_EQ(str->WritePestTemplateFile(nullptr, folder()), 1);
     EXPECT_EQ(str->templateStatus, 1);
-    const QStringList lines = strFileLines(folder() + "pest.str");
+    const QStringList lines = fileLines(folder() + "pest.str");
     EXPECT_EQ(lines.at(0), "ptf !");
     EXPECT_EQ(lines.at(3), "         2         1         0 -- 5. ITMP IRDFLG IPTFLG");
     EXPECT_EQ(lines.at(4), "    1     1     1        1        1                5               10 ! STR_7       ! "
@@ -592,7 +560,7 @@ TEST_F(STRPackage, ReachFileRoundTripAndItsRecords)
     str->m_PeriodData.Reaches = {a, b};
     const QString path = folder() + "reaches.STRCells";
     ASSERT_TRUE(str->exportToFile(path, 100, 0, {}));
-    const QStringList lines = strFileLines(path);
+    const QStringList lines = fileLines(path);
     EXPECT_EQ(lines.at(0), "#STR.Reaches -- Exported from Gravale");
     EXPECT_EQ(lines.at(2), "2 -- number of stream cell instances");
     EXPECT_TRUE(lines.at(3).startsWith("1 2 3 3 4 5 10 12.5 8 9 2 0.001 0.03 7 -- Layer Row Column Segment"));

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/ZModflowData.h"
+#include "packages/ListDataTools.h"
+#include "packages/ZModflowFlowPackage.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Base of the two stream packages, the stream package (ZModflowSTRPackage) and the
+// streamflow-routing package (ZModflowSFR2Package): their identity set alike, the name-file and
+// budget units they share, the end of a package the model may be editing, the view refreshed
+// after a data tool changed the reaches, and the reach shapefile of the model's current period.
+class ZModflowStreamPackage : public ZModflowFlowPackage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kUnit = 122;
+    static constexpr int kBudgetUnit = 308;
+
+    ~ZModflowStreamPackage() override;
+
+    // The reaches of the model's current period as a shapefile into the named file; false when
+    // it cannot be written.
+    virtual bool ExportReachesToShapefile(const QString& fileName) = 0;
+    // The same into the file the person chooses.
+    void ExportToShapefile() override;
+
+protected:
+    // What tells the stream packages apart before their settings are read.
+    struct Identity {
+        int type = 0;  // the XEnum data type
+        QString displayName;
+        QString description;
+        QString outputFileName;
+        QString templateFileName;
+        QColor colour;
+        int shapeValueCount = 1;
+    };
+    ZModflowStreamPackage(ZModflowData* model, ZItemLink* item, const Identity& identity);
+
+    // Joins the model as its package of the kind and reads the basic settings; called by the
+    // package's own constructor once its members are in place.
+    void joinModel(ZModflowData::PackageKind kind);
+    // The model's current period drawn again and the tree item updated.
+    void refreshView();
+    // The model's current period (loaded for the export unless the package is being edited)
+    // turned into the shapefile's cells by `cellsOfPeriod`, written with the columns.
+    bool exportPeriodShapefile(const QString& fileName, const QList<ListDataTools::ShapefileColumn>& columns,
+                               const std::function<QList<ListDataTools::ShapefileCell>()>& cellsOfPeriod);
+
+    // Set while the package is destroyed: storage calls are refused meanwhile.
+    bool m_Destroying = false;
+};
