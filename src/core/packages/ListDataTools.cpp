@@ -5,6 +5,7 @@
 #include "common/ModflowCell.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 
@@ -160,4 +161,21 @@ bool ListDataTools::writeCellsShapefile(const QString& fileName, ZModflowDiscret
             prj.write(worldMercatorProjectionText().toLatin1());
     }
     return written;
+}
+
+bool ListDataTools::writePeriodCellsShapefile(ZModflowPackage& package, const QString& fileName,
+                                              const QList<ShapefileColumn>& columns,
+                                              const std::function<QList<ShapefileCell>()>& cellsOfPeriod)
+{
+    ZModflowData* model = package.model;
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    const bool loadedHere = model->editingData != &package;
+    if (loadedHere)
+        package.LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
+    const QList<ShapefileCell> cells = cellsOfPeriod();
+    if (loadedHere)
+        package.UnloadData();
+    return writeCellsShapefile(fileName, *grid, columns, cells);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 
 class QFile;
 class ZModflowDiscretization;
@@ -59,4 +60,9 @@ public:
     // Cartesian or one exists. False, after the message, when a feature cannot be written.
     static bool writeCellsShapefile(const QString& fileName, ZModflowDiscretization& grid,
                                     const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells);
+    // The same of the package's data in the model's current period (loaded for the export unless
+    // the package is being edited), turned into features by `cellsOfPeriod`; false without a grid.
+    static bool writePeriodCellsShapefile(ZModflowPackage& package, const QString& fileName,
+                                          const QList<ShapefileColumn>& columns,
+                                          const std::function<QList<ShapefileCell>()>& cellsOfPeriod);
 };

@@ -287,29 +287,23 @@ bool ZModflowListPackage<Record>::ImportData(const QString& fileName, int format
 template <class Record>
 bool ZModflowListPackage<Record>::ExportRecordsToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!grid)
-        return false;
-    const bool loadedHere = model->editingData != this;
-    if (loadedHere)
-        LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
     const QList<ShapefileField> fields = shapefileFields();
     QList<ListDataTools::ShapefileColumn> columns;
     for (const ShapefileField& field : fields)
         columns.append({field.name, field.real});
-    QList<ListDataTools::ShapefileCell> cells;
-    for (int i = 0; i < m_Cells.size(); ++i) {
-        const Record& record = m_Cells.at(i);
-        if (record.Layer != model->currentLayer)
-            continue;
-        ListDataTools::ShapefileCell cell{i + 1, record.Layer, record.Row, record.Column, {}};
-        for (const ShapefileField& field : fields)
-            cell.values.append(field.value(record));
-        cells.append(cell);
-    }
-    if (loadedHere)
-        UnloadData();
-    return ListDataTools::writeCellsShapefile(fileName, *grid, columns, cells);
+    return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this, &fields] {
+        QList<ListDataTools::ShapefileCell> cells;
+        for (int i = 0; i < m_Cells.size(); ++i) {
+            const Record& record = m_Cells.at(i);
+            if (record.Layer != model->currentLayer)
+                continue;
+            ListDataTools::ShapefileCell cell{i + 1, record.Layer, record.Row, record.Column, {}};
+            for (const ShapefileField& field : fields)
+                cell.values.append(field.value(record));
+            cells.append(cell);
+        }
+        return cells;
+    });
 }
 
 template <class Record>

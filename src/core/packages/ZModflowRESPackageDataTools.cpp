@@ -235,23 +235,17 @@ void ZModflowRESPackage::ExportToShapefile()
 
 bool ZModflowRESPackage::exportCellsToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!grid)
-        return false;
-    const bool loadedHere = model->editingData != this;
-    if (loadedHere)
-        LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
     const QList<ListDataTools::ShapefileColumn> columns = {{"IRES", false},   {"BRES", true},  {"HCRES", true},
                                                            {"RBTHCK", true},  {"IRESL", false}, {"pn", false}};
-    QList<ListDataTools::ShapefileCell> cells;
-    for (int i = 0; i < m_cells.size(); ++i) {
-        const ZModflowRESCell& c = m_cells.at(i);
-        if (c.Layer != model->currentLayer)
-            continue;
-        cells.append({i + 1, c.Layer, c.Row, c.Column,
-                      {double(c.IRES), c.BRES, c.HCRES, c.RBTHCK, double(c.IRESL), double(c.parameterNumber)}});
-    }
-    if (loadedHere)
-        UnloadData();
-    return ListDataTools::writeCellsShapefile(fileName, *grid, columns, cells);
+    return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this] {
+        QList<ListDataTools::ShapefileCell> cells;
+        for (int i = 0; i < m_cells.size(); ++i) {
+            const ZModflowRESCell& c = m_cells.at(i);
+            if (c.Layer != model->currentLayer)
+                continue;
+            cells.append({i + 1, c.Layer, c.Row, c.Column,
+                          {double(c.IRES), c.BRES, c.HCRES, c.RBTHCK, double(c.IRESL), double(c.parameterNumber)}});
+        }
+        return cells;
+    });
 }

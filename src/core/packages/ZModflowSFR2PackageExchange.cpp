@@ -330,7 +330,7 @@ bool ZModflowSFR2Package::ExportReachesToShapefile(const QString& fileName)
     const QList<ListDataTools::ShapefileColumn> columns{
         {"segment", false}, {"reach", false}, {"rchlen", true}, {"slope", true},  {"strtop", true}, {"strthick", true},
         {"strhc1", true},   {"thts", true},   {"thti", true},   {"eps", true},    {"uhc", true},    {"pn", false}};
-    return exportPeriodShapefile(fileName, columns, [this] {
+    return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this] {
         QList<ListDataTools::ShapefileCell> cells;
         for (const ZModflowSFR2Segment& segment : qAsConst(m_PeriodData.segment_data)) {
             std::map<int, const ZModflowSFR2Cell*> byNumber;  // of equal numbers the last in the list

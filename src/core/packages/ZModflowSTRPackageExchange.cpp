@@ -240,7 +240,7 @@ bool ZModflowSTRPackage::ExportReachesToShapefile(const QString& fileName)
     const QList<ListDataTools::ShapefileColumn> columns = {
         {"segment", false}, {"reach", false}, {"inflow", true}, {"stage", true},  {"sBottom", true}, {"sTop", true},
         {"Condfact", true}, {"Cond", true},   {"width", true},  {"slope", true},  {"rough", true},   {"pn", false}};
-    return exportPeriodShapefile(fileName, columns, [this] {
+    return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this] {
         QList<ListDataTools::ShapefileCell> cells;
         for (const ZModflowStreamSegment& segment : m_PeriodData.Segments) {
             for (const ZModflowSTRCell* r : m_PeriodData.segmentReaches(segment.SegmentNumber))

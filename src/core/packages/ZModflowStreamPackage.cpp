@@ -3,7 +3,6 @@
 #include "app/XEnum.h"
 #include "app/ZItemLink.h"
 #include "common/ShapefileExport.h"
-#include "model/ZModflowDiscretization.h"
 
 ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* item, const Identity& identity)
     : ZModflowFlowPackage(model, item)
@@ -44,22 +43,6 @@ void ZModflowStreamPackage::refreshView()
     RefreshDisplayCells(model->currentStressPeriod);
     if (item)
         item->updateObject(false);
-}
-
-bool ZModflowStreamPackage::exportPeriodShapefile(
-    const QString& fileName, const QList<ListDataTools::ShapefileColumn>& columns,
-    const std::function<QList<ListDataTools::ShapefileCell>()>& cellsOfPeriod)
-{
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!grid)
-        return false;
-    const bool loadedHere = model->editingData != this;
-    if (loadedHere)
-        LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
-    const QList<ListDataTools::ShapefileCell> cells = cellsOfPeriod();
-    if (loadedHere)
-        UnloadData();
-    return ListDataTools::writeCellsShapefile(fileName, *grid, columns, cells);
 }
 
 void ZModflowStreamPackage::ExportToShapefile()

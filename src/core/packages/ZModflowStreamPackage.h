@@ -1,19 +1,15 @@
 #pragma once
 
 #include "model/ZModflowData.h"
-#include "packages/ListDataTools.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QColor>
-#include <QList>
 #include <QString>
-
-#include <functional>
 
 // Base of the two stream packages, the stream package (ZModflowSTRPackage) and the
 // streamflow-routing package (ZModflowSFR2Package): their identity set alike, the name-file and
 // budget units they share, the end of a package the model may be editing, the view refreshed
-// after a data tool changed the reaches, and the reach shapefile of the model's current period.
+// after a data tool changed the reaches, and the choice of the reach shapefile's file.
 class ZModflowStreamPackage : public ZModflowFlowPackage
 {
     Q_OBJECT
@@ -48,10 +44,6 @@ protected:
     void joinModel(ZModflowData::PackageKind kind);
     // The model's current period drawn again and the tree item updated.
     void refreshView();
-    // The model's current period (loaded for the export unless the package is being edited)
-    // turned into the shapefile's cells by `cellsOfPeriod`, written with the columns.
-    bool exportPeriodShapefile(const QString& fileName, const QList<ListDataTools::ShapefileColumn>& columns,
-                               const std::function<QList<ListDataTools::ShapefileCell>()>& cellsOfPeriod);
 
     // Set while the package is destroyed: storage calls are refused meanwhile.
     bool m_Destroying = false;
