@@ -69,7 +69,7 @@ void ZModflowSFR2Package::WriteSettingsXML()
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    ZModflowUtility::writeByteArrayGlobal(modelId(), kStreamTable, key + QStringLiteral("_SettingsXML"), bytes);
+    writeSettingsDocument(bytes);
 }
 
 void ZModflowSFR2Package::ReadSettingsXML()
@@ -77,7 +77,7 @@ void ZModflowSFR2Package::ReadSettingsXML()
     if (dataLoaded)
         return;
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kStreamTable, key + QStringLiteral("_SettingsXML"), bytes))
+    if (!readSettingsDocument(bytes))
         return;
     QXmlStreamReader reader(bytes);
     reader.readNextStartElement();  // "ObjectData"
@@ -115,25 +115,14 @@ void ZModflowSFR2Package::ReadSettingsXML()
 
 bool ZModflowSFR2Package::SavePeriodData(int period, ZSFR2PeriodData record, bool mark)
 {
-    if (mark)
-        SetPeriodStatus(period, 1, 1);
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("Data"));
-    RecordXml::write(w, "DataVersion", CellDataVersion);
-    record.writeXML(w);
-    w.writeEndElement();
-    w.writeEndDocument();
-    return ZModflowUtility::writeByteArray(modelId(), kStreamTable, key + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
+    return writePeriodDocument(period, "DataVersion", mark, [&record](QXmlStreamWriter& w) { record.writeXML(w); });
 }
 
 ZSFR2PeriodData ZModflowSFR2Package::ReadPeriodData(int period, bool& found) const
 {
     ZSFR2PeriodData record;
     QByteArray bytes;
-    found = period >= 0
-            && ZModflowUtility::readByteArray(modelId(), kStreamTable, key + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
+    found = readPeriodDocument(period, bytes);
     if (!found)
         return record;
     QXmlStreamReader reader(bytes);

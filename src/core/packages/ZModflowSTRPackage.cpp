@@ -49,7 +49,7 @@ void ZModflowSTRPackage::SavePackageSettings()
     RecordXml::write(w, "ICALC", ICALC);
     w.writeEndElement();
     w.writeEndDocument();
-    ZModflowUtility::writeByteArrayGlobal(modelId(), kStrTable, key + QStringLiteral("_SettingsXML"), bytes);
+    writeSettingsDocument(bytes);
 }
 
 void ZModflowSTRPackage::LoadPackageSettings()
@@ -57,7 +57,7 @@ void ZModflowSTRPackage::LoadPackageSettings()
     if (dataLoaded)
         return;
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kStrTable, key + QStringLiteral("_SettingsXML"), bytes))
+    if (!readSettingsDocument(bytes))
         return;
     QXmlStreamReader reader(bytes);
     if (!reader.readNextStartElement())
@@ -72,26 +72,14 @@ void ZModflowSTRPackage::LoadPackageSettings()
 
 bool ZModflowSTRPackage::SavePeriodDataXML(int period, ZSTRPeriodData data, bool markPeriod)
 {
-    if (markPeriod)
-        SetPeriodStatus(period, 1, 1);
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("Data"));
-    RecordXml::write(w, "CellDataVersion", CellDataVersion);
-    data.writeXML(w);
-    w.writeEndElement();
-    w.writeEndDocument();
-    return ZModflowUtility::writeByteArray(modelId(), kStrTable, key + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
+    return writePeriodDocument(period, "CellDataVersion", markPeriod, [&data](QXmlStreamWriter& w) { data.writeXML(w); });
 }
 
 ZSTRPeriodData ZModflowSTRPackage::LoadPeriodDataXML(int period, bool* found) const
 {
     ZSTRPeriodData data;
     QByteArray bytes;
-    const bool read = period >= 0
-                      && ZModflowUtility::readByteArray(modelId(), kStrTable, key + QStringLiteral("_cellsXML"), -1,
-                                                        period, -1, bytes);
+    const bool read = readPeriodDocument(period, bytes);
     if (found)
         *found = read;
     if (!read)

@@ -2,7 +2,15 @@
 
 #include "app/XEnum.h"
 #include "app/ZItemLink.h"
+#include "common/RecordXml.h"
 #include "common/ShapefileExport.h"
+#include "model/ZModflowUtility.h"
+
+namespace {
+
+const QString kStreamDocuments = QStringLiteral("ModelData");
+
+}  // namespace
 
 ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* item, const Identity& identity)
     : ZModflowFlowPackage(model, item)
@@ -43,6 +51,42 @@ void ZModflowStreamPackage::refreshView()
     RefreshDisplayCells(model->currentStressPeriod);
     if (item)
         item->updateObject(false);
+}
+
+bool ZModflowStreamPackage::writeSettingsDocument(const QByteArray& bytes)
+{
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), kStreamDocuments, key + QStringLiteral("_SettingsXML"),
+                                                 bytes);
+}
+
+bool ZModflowStreamPackage::readSettingsDocument(QByteArray& bytes) const
+{
+    return ZModflowUtility::readByteArrayGlobal(modelId(), kStreamDocuments, key + QStringLiteral("_SettingsXML"),
+                                                bytes);
+}
+
+bool ZModflowStreamPackage::writePeriodDocument(int period, const char* versionName, bool markPeriod,
+                                                const std::function<void(QXmlStreamWriter&)>& writeContent)
+{
+    if (markPeriod)
+        SetPeriodStatus(period, 1, 1);
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("Data"));
+    RecordXml::write(w, versionName, CellDataVersion);
+    writeContent(w);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return ZModflowUtility::writeByteArray(modelId(), kStreamDocuments, key + QStringLiteral("_cellsXML"), -1, period,
+                                           -1, bytes);
+}
+
+bool ZModflowStreamPackage::readPeriodDocument(int period, QByteArray& bytes) const
+{
+    return period >= 0
+           && ZModflowUtility::readByteArray(modelId(), kStreamDocuments, key + QStringLiteral("_cellsXML"), -1, period,
+                                             -1, bytes);
 }
 
 void ZModflowStreamPackage::ExportToShapefile()

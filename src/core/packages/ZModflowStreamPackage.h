@@ -3,8 +3,12 @@
 #include "model/ZModflowData.h"
 #include "packages/ZModflowFlowPackage.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
+#include <QXmlStreamWriter>
+
+#include <functional>
 
 // Base of the two stream packages, the stream package (ZModflowSTRPackage) and the
 // streamflow-routing package (ZModflowSFR2Package): their identity set alike, the name-file and
@@ -44,6 +48,18 @@ protected:
     void joinModel(ZModflowData::PackageKind kind);
     // The model's current period drawn again and the tree item updated.
     void refreshView();
+
+    // The package's settings document (row key + "_SettingsXML"); false when it was not stored
+    // (not found).
+    bool writeSettingsDocument(const QByteArray& bytes);
+    bool readSettingsDocument(QByteArray& bytes) const;
+    // The document of a period (row key + "_cellsXML" of the period): the element "Data" with
+    // the cell data version as the attribute `versionName`, holding what `writeContent` writes.
+    // With `markPeriod` the period is first marked as holding used data. False when not stored.
+    bool writePeriodDocument(int period, const char* versionName, bool markPeriod,
+                             const std::function<void(QXmlStreamWriter&)>& writeContent);
+    // The stored document of a period; false for a negative period or without one.
+    bool readPeriodDocument(int period, QByteArray& bytes) const;
 
     // Set while the package is destroyed: storage calls are refused meanwhile.
     bool m_Destroying = false;
