@@ -1,5 +1,6 @@
 #include "common/TableDialogSteps.h"
 
+#include "common/MessageFunctions.h"
 #include "common/XBaseTableModel.h"
 #include "common/XTableView.h"
 
@@ -55,4 +56,14 @@ TableDialogSteps::FileWrite TableDialogSteps::writeFile(const QString& name, con
         return FileWrite::Incomplete;
     file.close();
     return FileWrite::Written;
+}
+
+void TableDialogSteps::writeFileAndReport(QWidget* parent, const QString& name, const QByteArray& text,
+                                          const QString& incomplete, const QString& saved)
+{
+    const FileWrite written = writeFile(name, text);
+    if (written == FileWrite::Incomplete)
+        showMessageBox(incomplete, parent);
+    else if (written == FileWrite::Written)
+        showInformation(saved);
 }

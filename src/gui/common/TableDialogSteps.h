@@ -7,6 +7,7 @@
 #include <functional>
 
 class QSortFilterProxyModel;
+class QWidget;
 class XBaseTableModel;
 class XTableView;
 
@@ -29,4 +30,8 @@ public:
     enum class FileWrite { NotOpened, Incomplete, Written };
     // The text written into the file (truncated first), flushed and closed.
     static FileWrite writeFile(const QString& name, const QByteArray& text);
+    // The same, then `incomplete` in a message box over the parent when part of the text was not
+    // written, `saved` as information when all was; nothing when the file did not open.
+    static void writeFileAndReport(QWidget* parent, const QString& name, const QByteArray& text,
+                                   const QString& incomplete, const QString& saved);
 };

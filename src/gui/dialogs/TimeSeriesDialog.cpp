@@ -213,12 +213,9 @@ void TimeSeriesDialog::saveClicked()
     }
     if (!updateDataOrShowIncompleteRow())
         return;
-    const TableDialogSteps::FileWrite written =
-        TableDialogSteps::writeFile(name, TimeSeriesFile::compose(m_Model->getData()));
-    if (written == TableDialogSteps::FileWrite::Incomplete)
-        showMessageBox(tr("The series file could not be written completely."), this);
-    else if (written == TableDialogSteps::FileWrite::Written)
-        showInformation(tr("Series file saved successfully."));
+    TableDialogSteps::writeFileAndReport(this, name, TimeSeriesFile::compose(m_Model->getData()),
+                                         tr("The series file could not be written completely."),
+                                         tr("Series file saved successfully."));
 }
 
 QString TimeSeriesDialog::openFileName()

@@ -300,12 +300,9 @@ void SFR2SegmentDialog::saveClicked()
         return;
     }
     m_model->applyToSegments();
-    const TableDialogSteps::FileWrite written =
-        TableDialogSteps::writeFile(name, SFR2SegmentFile::compose(m_model->getSegments()));
-    if (written == TableDialogSteps::FileWrite::Incomplete)
-        showMessageBox(tr("The segment file could not be written completely."), this);
-    else if (written == TableDialogSteps::FileWrite::Written)
-        showInformation(tr("Stream Segment file saved successfully."));
+    TableDialogSteps::writeFileAndReport(this, name, SFR2SegmentFile::compose(m_model->getSegments()),
+                                         tr("The segment file could not be written completely."),
+                                         tr("Stream Segment file saved successfully."));
 }
 
 QString SFR2SegmentDialog::openFileName()
