@@ -5,7 +5,6 @@
 
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
-#include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"

@@ -3,7 +3,6 @@
 #include "packages/ZModflowSTRPackage.h"
 
 #include "app/ZItemLink.h"
-#include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
@@ -13,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
-#include <QVector>
 
 #include <map>
 
