@@ -191,25 +191,12 @@ void ZModflowSFR2Package::ClearCurrentData()
 
 void ZModflowSFR2Package::RefreshDisplayCells(int period)
 {
-    displayCells.clear();
-    for (const ZModflowSFR2Cell& reach : Reaches) {
-        ModflowCell shown;
-        shown.Column = reach.Column;
-        shown.Row = reach.Row;
-        shown.Layer = reach.Layer;
-        shown.values[0] = reach.iseg;
-        displayCells.append(shown);
-    }
-    loadedPeriod = period == -1 && model ? model->currentStressPeriod : period;
+    showReaches(Reaches, &ZModflowSFR2Cell::iseg, period);
 }
 
 QList<ZModflowSFR2Cell> ZModflowSFR2Package::reachesAt(int column, int row, int layer) const
 {
-    QList<ZModflowSFR2Cell> found;
-    for (const ZModflowSFR2Cell& reach : Reaches)
-        if (reach.Column == column && reach.Row == row && reach.Layer == layer)
-            found.append(reach);
-    return found;
+    return reachesIn(Reaches, column, row, layer);
 }
 
 double ZModflowSFR2Package::GetCurrentCellValue()

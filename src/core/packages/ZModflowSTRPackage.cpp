@@ -165,25 +165,12 @@ void ZModflowSTRPackage::clearData()
 
 void ZModflowSTRPackage::RefreshDisplayCells(int period)
 {
-    displayCells.clear();
-    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
-        ModflowCell shown;
-        shown.Column = reach.Column;
-        shown.Row = reach.Row;
-        shown.Layer = reach.Layer;
-        shown.values[0] = reach.segment;
-        displayCells.append(shown);
-    }
-    loadedPeriod = period == -1 && model ? model->currentStressPeriod : period;
+    showReaches(m_PeriodData.Reaches, &ZModflowSTRCell::segment, period);
 }
 
 QList<ZModflowSTRCell> ZModflowSTRPackage::reachesAt(int column, int row, int layer) const
 {
-    QList<ZModflowSTRCell> found;
-    for (const ZModflowSTRCell& reach : m_PeriodData.Reaches)
-        if (reach.Column == column && reach.Row == row && reach.Layer == layer)
-            found.append(reach);
-    return found;
+    return reachesIn(m_PeriodData.Reaches, column, row, layer);
 }
 
 void ZModflowSTRPackage::updateCellIndices(ZModflowSTRCell& reach) const

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QXmlStreamWriter>
 
@@ -48,6 +49,13 @@ protected:
     void joinModel(ZModflowData::PackageKind kind);
     // The model's current period drawn again and the tree item updated.
     void refreshView();
+    // The reaches as the cells drawn for the period (the model's current one for -1), each
+    // showing its segment number.
+    template <class Reach>
+    void showReaches(const QList<Reach>& reaches, int Reach::*segment, int period);
+    // The reaches in the cell.
+    template <class Reach>
+    static QList<Reach> reachesIn(const QList<Reach>& reaches, int column, int row, int layer);
 
     // The package's settings document (row key + "_SettingsXML"); false when it was not stored
     // (not found).
@@ -64,3 +72,28 @@ protected:
     // Set while the package is destroyed: storage calls are refused meanwhile.
     bool m_Destroying = false;
 };
+
+template <class Reach>
+void ZModflowStreamPackage::showReaches(const QList<Reach>& reaches, int Reach::*segment, int period)
+{
+    displayCells.clear();
+    for (const Reach& reach : reaches) {
+        ModflowCell shown;
+        shown.Column = reach.Column;
+        shown.Row = reach.Row;
+        shown.Layer = reach.Layer;
+        shown.values[0] = reach.*segment;
+        displayCells.append(shown);
+    }
+    loadedPeriod = period == -1 && model ? model->currentStressPeriod : period;
+}
+
+template <class Reach>
+QList<Reach> ZModflowStreamPackage::reachesIn(const QList<Reach>& reaches, int column, int row, int layer)
+{
+    QList<Reach> found;
+    for (const Reach& reach : reaches)
+        if (reach.Column == column && reach.Row == row && reach.Layer == layer)
+            found.append(reach);
+    return found;
+}
