@@ -408,8 +408,9 @@ void XItem::refreshShownChildren()
 void XItem::deleteAllChildren()
 {
     BusyScope busy;
+    const QList<XItem*> children = childItems();
     try {
-        for (XItem* child : childItems()) {
+        for (XItem* child : children) {
             // Marked first: events pumped while its subtree goes may reach the child (a model's
             // property timer, say), and must find it on its way out, not with folders half deleted.
             child->m_bDestroying = true;
@@ -418,10 +419,15 @@ void XItem::deleteAllChildren()
             } else {
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 15000);
             }
-            child->hideObject(true);
+            child->hideObject(false);
             delete child;
         }
     } catch (...) {
+    }
+    // One frame for the whole subtree rather than one for each item taken off the map.
+    if (!children.isEmpty() && gAppData && gAppData->mainRenderer) {
+        gAppData->mainRenderer->ResetCameraClippingRange();
+        renderOverlay();
     }
 }
 
@@ -565,10 +571,15 @@ void XItem::dropHighlight(bool render)
     gAppData->highlightOwner = nullptr;
     gAppData->highlightId.clear();
     if (gAppData->mainRenderer) {
+        bool dropped = false;
         for (vtkActor* actor : {gAppData->highlightActor1, gAppData->highlightActor2})
-            if (actor)
+            if (actor && gAppData->mainRenderer->HasViewProp(actor)) {
                 gAppData->mainRenderer->RemoveViewProp(actor);
-        if (render && gAppData->renderWindow) {
+                dropped = true;
+            }
+        // The map changes only where a highlight was shown: items call this whenever they are
+        // built or shown, and a frame drawn for nothing costs as much as one that shows something.
+        if (render && dropped && gAppData->renderWindow) {
             gAppData->mainRenderer->ResetCameraClippingRange();
             gAppData->renderWindow->Render();
         }

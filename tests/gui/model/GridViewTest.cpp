@@ -373,6 +373,7 @@ TEST_F(GridViewTest, ImportedModelDrawsItsCellClassesPerLayer)
     ASSERT_TRUE(model);
     G settings(model.get());
     VModflowGrid grid(nullptr, &settings);
+    showAtProgramSize();
     const QList<ZPoint2D> c = model->discretization->GetModelCorners(true);
     ASSERT_EQ(c.size(), 4);
     window->canvas()->SetCameraView((model->m_x1 + model->m_x2) / 2, (model->m_y1 + model->m_y2) / 2,

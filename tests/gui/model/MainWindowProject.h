@@ -4,6 +4,7 @@
 #include "app/FileMenu.h"
 #include "app/GAppData.h"
 #include "app/Mainform.h"
+#include "common/XCanvas3D.h"
 #include "model/XModflowFolder.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
@@ -25,7 +26,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath("site.gvproj");
         window = std::make_unique<Mainform>();
-        window->resize(900, 700);
+        // Small: every map frame is drawn in software, and with the map in it the whole window is
+        // composed anew at each frame, at a cost that follows its area.
+        window->resize(480, 400);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->loadDefaultConfiguration();
@@ -44,6 +47,15 @@ protected:
     XModflowFolder* models() const
     {
         return dynamic_cast<XModflowFolder*>(window->tocDock()->objectList()->folderOfType("Modflow Model"));
+    }
+
+    // The window at the size the program opens with, for a test whose drawing depends on the
+    // map's size in pixels (cells too small on the screen are drawn together).
+    void showAtProgramSize()
+    {
+        const QSize small = window->canvas()->size();
+        window->resize(900, 700);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->canvas()->size() != small; }));
     }
 
     // Saves, closes and opens the project again.

@@ -365,6 +365,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath("site.gvproj");
         window = std::make_unique<Mainform>();
+        window->resize(480, 400);  // as MainWindowProject's: a smaller map costs less to draw
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->loadDefaultConfiguration();

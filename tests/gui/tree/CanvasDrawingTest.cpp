@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <vtkActor.h>
+#include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkPlaneSource.h>
@@ -125,6 +126,28 @@ protected:
         return count;
     }
 
+    // Counts the main renderer's passes from now on.
+    void countFrames()
+    {
+        frames = 0;
+        auto counter = vtkSmartPointer<vtkCallbackCommand>::New();
+        counter->SetClientData(&frames);
+        counter->SetCallback([](vtkObject*, unsigned long, void* count, void*) { ++*static_cast<int*>(count); });
+        main->AddObserver(vtkCommand::StartEvent, counter);
+    }
+
+    static int magentaPixels(const QImage& image)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 180 && c.blue() > 180 && c.green() < 120;
+            }
+        return count;
+    }
+
+    int frames = 0;
     std::unique_ptr<QVTKOpenGLNativeWidget> canvas;
     vtkSmartPointer<vtkGenericOpenGLRenderWindow> renderWindow;
     vtkSmartPointer<vtkRenderer> main;
@@ -169,15 +192,6 @@ TEST_F(CanvasFixture, OverlayIsDrawnWhileShown)
     const QString path = dir.filePath("overlay.png");
     ASSERT_TRUE(picture.save(path));
     const QImage before = grab();
-    auto magentaPixels = [](const QImage& image) {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                count += c.red() > 180 && c.blue() > 180 && c.green() < 120;
-            }
-        return count;
-    };
     ASSERT_EQ(magentaPixels(before), 0);
 
     auto* item = dynamic_cast<XImageItem*>(addImage(path));
@@ -188,6 +202,26 @@ TEST_F(CanvasFixture, OverlayIsDrawnWhileShown)
     EXPECT_EQ(magentaPixels(grab()), 0);
     pressKey(item, Qt::Key_Space);
     EXPECT_GT(magentaPixels(grab()), 2000);
+}
+
+TEST_F(CanvasFixture, DroppingTheHighlightDrawsOnlyWhenOneWasShown)
+{
+    auto highlight = vtkSmartPointer<vtkActor>::New();
+    gAppData->highlightActor1 = highlight;
+    countFrames();
+    XItem::dropHighlight(true);
+    EXPECT_EQ(frames, 0) << "no highlight on the map, nothing to draw";
+
+    main->AddViewProp(highlight);
+    XItem::dropHighlight(true);
+    EXPECT_FALSE(main->HasViewProp(highlight));
+    EXPECT_EQ(frames, 1);
+
+    main->AddViewProp(highlight);
+    XItem::dropHighlight(false);
+    EXPECT_FALSE(main->HasViewProp(highlight));
+    EXPECT_EQ(frames, 1) << "asked not to draw";
+    gAppData->highlightActor1 = nullptr;
 }
 
 }  // namespace
