@@ -4,6 +4,7 @@
 #include "packages/ZModflowSFR2Package.h"
 
 #include "core/model/SmallGridProject.h"
+#include "core/packages/SFR2TestReaches.h"
 #include "model/ZModflowUtility.h"
 #include "support/RecordingInteraction.h"
 
@@ -26,18 +27,7 @@ using testsupport::RecordingInteraction;
 
 ZModflowSFR2Cell reachAt(int layer, int row, int column, int segment = 1, int number = 1)
 {
-    ZModflowSFR2Cell r;
-    r.Layer = layer;
-    r.Row = row;
-    r.Column = column;
-    r.iseg = segment;
-    r.ireach = number;
-    r.rchlen = 10;
-    r.slope = 0.001;
-    r.strtop = 5;
-    r.strthick = 1;
-    r.strhc1 = 0.5;
-    return r;
+    return streamReach(layer, row, column, segment, number, 0.5);
 }
 
 QList<double> sameValues(double value, int count)

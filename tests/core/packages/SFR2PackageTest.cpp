@@ -4,6 +4,7 @@
 
 #include "common/Base64ValueCodec.h"
 #include "core/packages/FixtureImport.h"
+#include "core/packages/SFR2TestReaches.h"
 #include "core/packages/StreamPackageProject.h"
 #include <QMap>
 #include <QTemporaryDir>
@@ -22,22 +23,6 @@
 #include <QXmlStreamWriter>
 
 namespace {
-
-ZModflowSFR2Cell streamReach(int layer, int row, int column, int segment, int number, double strhc1 = 1.0)
-{
-    ZModflowSFR2Cell r;
-    r.Layer = layer;
-    r.Row = row;
-    r.Column = column;
-    r.iseg = segment;
-    r.ireach = number;
-    r.rchlen = 10;
-    r.strtop = 5;
-    r.slope = 0.001;
-    r.strthick = 1;
-    r.strhc1 = strhc1;
-    return r;
-}
 
 ZModflowSFR2Segment segment(int number, int icalc = 0)
 {
