@@ -274,7 +274,6 @@ private:
     void editSectionCell(QList<ZModflowSFR2Cell>& sectionReaches, const std::function<void()>& redrawView,
                          int layer, int row, int column);
     void copySlice(int period, int from, int to, int ZModflowSFR2Cell::*place);
-    void showCurrentCell();
     // Per index of `size` cells, the mean highlight value of the reaches indexOf places there
     // (an index outside leaves the reach out).
     QList<double> highlightMeans(const std::function<int(const ZModflowSFR2Cell&)>& indexOf, int size) const;

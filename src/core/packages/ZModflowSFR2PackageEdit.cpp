@@ -116,12 +116,6 @@ void ZModflowSFR2Package::takeEditedReaches(QList<ZModflowSFR2Cell>& target, QLi
     }
 }
 
-void ZModflowSFR2Package::showCurrentCell()
-{
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
-}
-
 // ---- The reach dialog on a cell ----
 
 void ZModflowSFR2Package::EditCurrentCell()

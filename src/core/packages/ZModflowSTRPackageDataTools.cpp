@@ -95,8 +95,7 @@ void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const Q
     if (item)
         item->updateObject(false);
     ZModflowUtility::showCellsWithValue(model, marks, 1.0);
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    showCurrentCell();
 }
 
 bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
@@ -155,8 +154,7 @@ bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLay
         m_PeriodData.Reaches[i].setFieldValue(field, values.at(i));
     SavePeriodDataXML(targetPeriod, m_PeriodData, false);
     setModifiedFlags();
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    showCurrentCell();
     return true;
 }
 
@@ -207,8 +205,7 @@ void ZModflowSTRPackage::AssignLayersByElevation(bool allPeriods)
             RefreshDisplayCells(period);
             if (item)
                 item->updateObject(false);
-            if (model->modelItem)
-                model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+            showCurrentCell();
         }
         SavePeriodDataXML(period, data, false);
     }

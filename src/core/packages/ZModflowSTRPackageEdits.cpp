@@ -142,8 +142,8 @@ void ZModflowSTRPackage::afterReachEdit(bool currentCell)
     SavePackageSettings();
     if (item)
         item->updateObject(false);
-    if (currentCell && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (currentCell)
+        showCurrentCell();
 }
 
 void ZModflowSTRPackage::EditCurrentCell()
@@ -173,8 +173,8 @@ void ZModflowSTRPackage::editSectionCell(QList<ZModflowSTRCell>& buffer, const s
         item->updateObject(false);
     const bool currentCell =
         layer == model->currentLayer && row == model->currentRow && column == model->currentColumn;
-    if (currentCell && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (currentCell)
+        showCurrentCell();
 }
 
 void ZModflowSTRPackage::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)

@@ -143,8 +143,7 @@ void ZModflowSTRPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
 
     setModifiedFlags();
     refreshView();
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    showCurrentCell();
 }
 
 void ZModflowSTRPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)

@@ -53,6 +53,12 @@ void ZModflowStreamPackage::refreshView()
         item->updateObject(false);
 }
 
+void ZModflowStreamPackage::showCurrentCell()
+{
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
 bool ZModflowStreamPackage::writeSettingsDocument(const QByteArray& bytes)
 {
     return ZModflowUtility::writeByteArrayGlobal(modelId(), kStreamDocuments, key + QStringLiteral("_SettingsXML"),

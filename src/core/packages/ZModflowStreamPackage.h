@@ -49,6 +49,8 @@ protected:
     void joinModel(ZModflowData::PackageKind kind);
     // The model's current period drawn again and the tree item updated.
     void refreshView();
+    // The property table shows the model's current cell again.
+    void showCurrentCell();
     // The reaches as the cells drawn for the period (the model's current one for -1), each
     // showing its segment number.
     template <class Reach>
