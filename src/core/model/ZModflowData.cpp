@@ -177,6 +177,39 @@ constexpr ListKindRow kListKindRows[] = {
 };
 // clang-format on
 
+// How the flows of a kind meet the transport model's sink/source mixing (SSM): they carry solute
+// into or out of the model (the transport inspection then asks for SSM), and an edit of the
+// kind's data outdates the SSM input file and, for streams, the stream-transport file. UZF
+// carries solute but reaches the SSM file only through the mixing package's own UZF options.
+enum Mixing : unsigned { CarriesSolute = 1, OutdatesMixing = 2, OutdatesStreamTransport = 4 };
+
+struct SinkSourceKindRow {
+    Kind kind;
+    unsigned mixing;
+};
+
+// clang-format off
+constexpr SinkSourceKindRow kSinkSourceKindRows[] = {
+    {Kind::CHD,  CarriesSolute | OutdatesMixing},
+    {Kind::DRN,  CarriesSolute | OutdatesMixing},
+    {Kind::DRT,  CarriesSolute | OutdatesMixing},
+    {Kind::EVT,  CarriesSolute | OutdatesMixing},
+    {Kind::ETS,  CarriesSolute | OutdatesMixing},
+    {Kind::FHB,  CarriesSolute | OutdatesMixing},
+    {Kind::GHB,  CarriesSolute | OutdatesMixing},
+    {Kind::LAK,  CarriesSolute | OutdatesMixing},
+    {Kind::MNW1, CarriesSolute | OutdatesMixing},
+    {Kind::MNW2, CarriesSolute | OutdatesMixing},
+    {Kind::RCH,  CarriesSolute | OutdatesMixing},
+    {Kind::RES,  CarriesSolute | OutdatesMixing},
+    {Kind::RIV,  CarriesSolute | OutdatesMixing},
+    {Kind::SFR2, CarriesSolute | OutdatesMixing | OutdatesStreamTransport},
+    {Kind::STR,  CarriesSolute | OutdatesMixing},
+    {Kind::UZF,  CarriesSolute},
+    {Kind::WEL,  CarriesSolute | OutdatesMixing},
+};
+// clang-format on
+
 // What a person sees of a kind: its tree item's caption and its entry in the MODFLOW menu
 // ("Packages", or "Solvers" for a solver), in the menu's order; a separator stands above the
 // rows that say so.
@@ -286,6 +319,13 @@ void addListColumns(ZModflowData::PackageKindInfo& info, const ListKindRow& row)
     info.importLineValueCount = row.importLineValueCount;
 }
 
+void addSinkSourceColumns(ZModflowData::PackageKindInfo& info, const SinkSourceKindRow& row)
+{
+    info.sinkSource = row.mixing & CarriesSolute;
+    info.outdatesTransportMixing = row.mixing & OutdatesMixing;
+    info.outdatesStreamTransport = row.mixing & OutdatesStreamTransport;
+}
+
 void addSeenColumns(ZModflowData::PackageKindInfo& info, const SeenKindRow& row, int menuPlace)
 {
     info.treeCaption = textOrEmpty(row.treeCaption);
@@ -303,6 +343,8 @@ std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& pack
             table[int(row.kind)] = kindInfoOf(row);
         for (const ListKindRow& row : kListKindRows)
             addListColumns(table[int(row.kind)], row);
+        for (const SinkSourceKindRow& row : kSinkSourceKindRows)
+            addSinkSourceColumns(table[int(row.kind)], row);
         int packagesPlace = 0, solversPlace = 0;
         for (const SeenKindRow& row : kSeenKindRows) {
             ZModflowData::PackageKindInfo& info = table[int(row.kind)];
@@ -581,19 +623,32 @@ void ZModflowData::UseNWTSolver()
     packageCreatedOnUse(PackageKind::NWT);
 }
 
+void ZModflowData::FitSolverToFlowPackage()
+{
+    if (UsesUPW())
+        UseNWTSolver();
+    else if (SelectedModflowSolver == XEnum::MDT_NWT)
+        SelectedModflowSolver = XEnum::MDT_PCG;
+}
+
+void ZModflowData::CreateSelectedSolver()
+{
+    PackageKind solver;
+    if (solverKind(SelectedModflowSolver, solver))
+        packageCreatedOnUse(solver);
+}
+
 void ZModflowData::CreateRequiredPackages()
 {
     switch (PrimaryFlowPackage) {
     case 0:
     case 1:
-        useFlowPackage(PrimaryFlowPackage == 0 ? PackageKind::LPF : PackageKind::BCF);
-        if (SelectedModflowSolver == XEnum::MDT_NWT)
-            SelectedModflowSolver = XEnum::MDT_PCG;
+    case 2: {
+        const PackageKind flowKinds[] = {PackageKind::LPF, PackageKind::BCF, PackageKind::UPW};
+        useFlowPackage(flowKinds[PrimaryFlowPackage]);
+        FitSolverToFlowPackage();
         break;
-    case 2:
-        useFlowPackage(PackageKind::UPW);
-        UseNWTSolver();
-        break;
+    }
     default:
         break;
     }
@@ -602,9 +657,7 @@ void ZModflowData::CreateRequiredPackages()
     packageCreatedOnUse(PackageKind::Basic);
     packageCreatedOnUse(PackageKind::OC);
     packageCreatedOnUse(PackageKind::GAGE);
-    PackageKind solver;
-    if (solverKind(SelectedModflowSolver, solver))
-        packageCreatedOnUse(solver);
+    CreateSelectedSolver();
     std::stable_sort(packages.begin(), packages.end(), [](const ZModflowPackage* a, const ZModflowPackage* b) {
         return a->m_qsDisplayName < b->m_qsDisplayName;
     });

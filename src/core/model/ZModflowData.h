@@ -152,6 +152,12 @@ public:
         // and for lakes and streams the gage file as well.
         bool outdatedByOwnData = false;
         bool outdatesGage = false;
+        // The kind's flows carry solute into or out of the transport model (a model holding such
+        // a package needs the sink/source mixing package); an edit of the kind's data outdates
+        // the mixing package's input file, and for streams the stream-transport file too.
+        bool sinkSource = false;
+        bool outdatesTransportMixing = false;
+        bool outdatesStreamTransport = false;
         // A list package's data-tool name of whole records ("Wells"), and the import's line
         // counts: whole numbers of item 2 before its options, reals after layer, row and column.
         QString cellsEntryName;
@@ -253,6 +259,13 @@ public:
     // The flow package UPW runs with the Newton solver only: NWT becomes the selected solver and
     // is made when missing.
     void UseNWTSolver();
+    bool UsesUPW() const { return PrimaryFlowPackage == 2; }
+    // The solver follows the primary flow package: NWT with UPW (UseNWTSolver), PCG instead of
+    // NWT with any other.
+    void FitSolverToFlowPackage();
+    // The package of SelectedModflowSolver, made when missing; nothing for a value that names no
+    // solver.
+    void CreateSelectedSolver();
 
     // The current layer's IBOUND and ICBOUND edit buffers as stored (all ones when not stored).
     void LoadCurrentLayerIBOUND();

@@ -346,19 +346,17 @@ QList<ZModflowPackage*> ZMt3dData::packagesOutdatedBy(int dataType) const
     case XEnum::MDT_MT3DDSP_AL: case XEnum::MDT_MT3DDSP_DMCOEF:
         places = {DSPPlace};
         break;
-    case XEnum::MDT_WEL: case XEnum::MDT_RIV: case XEnum::MDT_DRN: case XEnum::MDT_GHB: case XEnum::MDT_CHD:
-    case XEnum::MDT_FHB: case XEnum::MDT_RES: case XEnum::MDT_STR: case XEnum::MDT_RCH: case XEnum::MDT_EVT:
-    case XEnum::MDT_ETS: case XEnum::MDT_DRT: case XEnum::MDT_MNW1: case XEnum::MDT_MNW2: case XEnum::MDT_LAK:
-        places = {SSMPlace};
-        break;
-    case XEnum::MDT_SFR2:
-        places = {SSMPlace, SFTPlace};
-        break;
     case XEnum::MDT_MT3DSFT:
         places = {SFTPlace};
         break;
     default:
-        if (dataType >= XEnum::MDT_MT3DRCT && dataType <= XEnum::MDT_MT3DRCT_Ks)
+        if (ZModflowData::PackageKind kind; ZModflowData::packageKindOfType(dataType, kind)) {
+            const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+            if (info.outdatesTransportMixing)
+                places << SSMPlace;
+            if (info.outdatesStreamTransport)
+                places << SFTPlace;
+        } else if (dataType >= XEnum::MDT_MT3DRCT && dataType <= XEnum::MDT_MT3DRCT_Ks)
             places = {RCTPlace};
         else if (dataType >= XEnum::MDT_MT3DSSM && dataType <= XEnum::MDT_MT3DSSM_MassLoading)
             places = {SSMPlace};
