@@ -1,6 +1,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowGridData.h"
 
+#include "common/InstalledEditor.h"
 #include "common/UserInteraction.h"
 #include "app/ZItemLink.h"
 #include "model/Layer.h"
@@ -353,12 +354,6 @@ std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& pack
         return table;
     }();
     return kinds;
-}
-
-ZModflowData::GeoreferenceEditor& georeferenceEditor()
-{
-    static ZModflowData::GeoreferenceEditor editor;
-    return editor;
 }
 
 // The first error of a document that the object reader refused, and whether it is only that
@@ -744,7 +739,7 @@ bool ZModflowData::isGeographicProject()
 
 bool ZModflowData::EditGeoreference()
 {
-    const GeoreferenceEditor& edit = georeferenceEditor();
+    const GeoreferenceEditor& edit = InstalledEditor<ZModflowData::GeoreferenceEditor>::get();
     if (!edit || !edit(*this))
         return false;
     ApplyGeoreference();
@@ -753,7 +748,7 @@ bool ZModflowData::EditGeoreference()
 
 void ZModflowData::setGeoreferenceEditor(const GeoreferenceEditor& editor)
 {
-    georeferenceEditor() = editor;
+    InstalledEditor<ZModflowData::GeoreferenceEditor>::get() = editor;
 }
 
 bool ZModflowData::CheckBeforeRun(int)

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
+#include "common/InstalledEditor.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -242,11 +243,7 @@ public:
         bool includeConc = true;
     };
     using ShapeEditor = std::function<bool(ZModflowListPackage& package, ShapeEditRequest& request)>;
-    static ShapeEditor& shapeEditor()
-    {
-        static ShapeEditor editor;
-        return editor;
-    }
+    static ShapeEditor& shapeEditor() { return InstalledEditor<ShapeEditor>::get(); }
     void EditPolygonData() override;
     void EditPolylineVertexData() override;
 
@@ -269,11 +266,7 @@ public:
         int scope = 0;             // Reset: 0 the current layer, 1 the entire model
     };
     using CellEditor = std::function<bool(ZModflowListPackage& package, CellEditRequest& request)>;
-    static CellEditor& cellEditor()
-    {
-        static CellEditor editor;
-        return editor;
-    }
+    static CellEditor& cellEditor() { return InstalledEditor<CellEditor>::get(); }
     // The editor on one cell's records; after OK every returned record is placed at that cell
     // (whatever cell it came from), replaces the cell's records and is left in `buffer`.
     bool EditCell(int layer, int row, int column, RecordList* buffer);
