@@ -5,8 +5,6 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
 #include "support/InertPackage.h"
-#include "transport/Mt3dSFTPackage.h"
-#include "transport/Mt3dSSMPackage.h"
 
 #include <gtest/gtest.h>
 
