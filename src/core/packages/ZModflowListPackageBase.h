@@ -89,10 +89,10 @@ public:
 
     // ---- What the map asks of the package being edited ----
     // The cell dialog on the records of the model's current cell ("Cell-By-Cell Tool").
-    virtual void EditCurrentCell() {}
+    void EditCurrentCell() override {}
     // Per cell of a layer (2-D index) the highlight parameter's value, the mean where a cell
     // holds several records, 0 where it holds none.
-    virtual QList<double> LayerHighlightValues(int /*layer*/) const { return {}; }
+    QList<double> LayerHighlightValues(int /*layer*/) const override { return {}; }
     // The same over a row section (index layer * NCOL + column) or a column section (layer *
     // NROW + row), for the section windows' equal-value outline.
     virtual QList<double> RowSectionHighlightValues(int /*row*/) const { return {}; }

@@ -20,15 +20,6 @@
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowAquiferProperty.h"
-#include "packages/ZModflowAquiferPropertyEditWraper.h"
-#include "packages/ZModflowArealPackage.h"
-#include "packages/ZModflowRESPackage.h"
-#include "packages/ZModflowSTRPackage.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/ZModflowListPackageBase.h"
-#include "packages/ZModflowWELPackage.h"
-#include "packages/ZModflowWetting.h"
 #include "platform/TextEditorLauncher.h"
 #include "results/ZModflowHeadResult.h"
 #include "tree/TreeScopes.h"
@@ -56,31 +47,11 @@ DiscretizationMenu* discretizationMenu()
     return DiscretizationMenu::instance();
 }
 
-// Edits the edited object's value at the current cell in its own editor; false for an object
-// that has no cell editor.
-bool editCurrentCellOf(ZObjectData* object)
+// The edited package's own editor on the current cell.
+void editCurrentCellOf(ZObjectData* object)
 {
-    if (auto* wetting = dynamic_cast<ZModflowWetting*>(object))
-        wetting->EditCurrentCellValue();
-    else if (auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(object))
-        wrapper->EditCurrentCellValue();
-    else if (auto* array = dynamic_cast<ZModflowAquiferProperty*>(object))
-        array->EditCurrentCellValue();
-    else if (auto* areal = dynamic_cast<ZModflowArealPackage*>(object))
-        areal->EditCurrentCell();
-    else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(object))
-        reservoirs->EditCurrentCell();
-    else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(object))
-        streams->EditCurrentCell();
-    else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(object))
-        routing->EditCurrentCell();
-    else if (auto* wells = dynamic_cast<ZModflowWELPackage*>(object))
-        wells->EditCurrentCell();
-    else if (auto* records = dynamic_cast<ZModflowListPackageBase*>(object))
-        records->EditCurrentCell();
-    else
-        return false;
-    return true;
+    if (auto* package = dynamic_cast<ZModflowPackage*>(object))
+        package->EditCurrentCell();
 }
 
 }  // namespace
