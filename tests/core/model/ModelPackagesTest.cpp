@@ -106,7 +106,7 @@ TEST_F(ModelPackagesTest, FittingTheSolverFollowsTheFlowPackage)
         EXPECT_EQ(model.SelectedModflowSolver, c.fitted) << c.flowPackage << " " << c.selected;
         EXPECT_EQ(model.packages.size(), c.fitted == XEnum::MDT_NWT ? 1 : 0) << c.flowPackage << " " << c.selected;
         model.CreateSelectedSolver();
-        Kind kind;
+        Kind kind = Kind::Basic;
         const bool solver = ZModflowData::packageKindOfType(c.fitted, kind);
         EXPECT_EQ(model.packages.size(), solver ? 1 : 0) << c.flowPackage << " " << c.selected;
         if (solver) {
