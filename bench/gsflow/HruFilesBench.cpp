@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int kSide = 1000;
+constexpr int kHruGridSide = 1000;
 constexpr int kBlock = 10;  // HRUs of 10 x 10 cells: 10,000 of them
-constexpr int kHrus = (kSide / kBlock) * (kSide / kBlock);
+constexpr int kHrus = (kHruGridSide / kBlock) * (kHruGridSide / kBlock);
 constexpr double kCell = 100.0;
 
 struct GsflowBenchModel
@@ -38,23 +38,23 @@ struct GsflowBenchModel
         model->GridLongitude = 1.0e6;
         model->GridLatitude = 5.0e6;
         ready = model->InitializeNewModel([](ZModflowDiscretization& dis) {
-            dis.NCOL = kSide;
-            dis.NROW = kSide;
+            dis.NCOL = kHruGridSide;
+            dis.NROW = kHruGridSide;
             dis.NLAY = 1;
             dis.NPER = 1;
-            dis.newTotalWidthOfColumns = kCell * kSide;
-            dis.newTotalWidthOfRows = kCell * kSide;
+            dis.newTotalWidthOfColumns = kCell * kHruGridSide;
+            dis.newTotalWidthOfRows = kCell * kHruGridSide;
             dis.newTotalThickness = 10;
             dis.newTopElevation = 10;
             dis.newSimulationLength = 1;
             return true;
         });
         QList<double> hrus, surface;
-        hrus.reserve(kSide * kSide);
-        surface.reserve(kSide * kSide);
-        for (int row = 0; row < kSide; ++row) {
-            for (int col = 0; col < kSide; ++col) {
-                hrus << double((row / kBlock) * (kSide / kBlock) + col / kBlock + 1);
+        hrus.reserve(kHruGridSide * kHruGridSide);
+        surface.reserve(kHruGridSide * kHruGridSide);
+        for (int row = 0; row < kHruGridSide; ++row) {
+            for (int col = 0; col < kHruGridSide; ++col) {
+                hrus << double((row / kBlock) * (kHruGridSide / kBlock) + col / kBlock + 1);
                 surface << 100.0 + 0.02 * col + 0.01 * row + 3.0 * std::sin(0.05 * col) * std::cos(0.07 * row);
             }
         }
@@ -86,19 +86,19 @@ void bareSteps(GsflowBenchModel& data)
     QList<double> grid, z;
     ZModflowUtility::readDoubleList(data.model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, grid);
     ZModflowUtility::readDoubleList(data.model->m_id, "ModelData", "MDT_GSFLOW_SurfaceElevation", -1, -1, -1, z);
-    const int cells = kSide * kSide;
+    const int cells = kHruGridSide * kHruGridSide;
     std::vector<double> area(kHrus, 0.0), slope(kHrus, 0.0), sinSum(kHrus, 0.0), cosSum(kHrus, 0.0);
     std::vector<int> count(kHrus, 0);
     std::vector<std::vector<double>> elevations(kHrus);
-    std::vector<double> xs(size_t(cells)), ys(size_t(cells));
+    std::vector<double> xs(static_cast<size_t>(cells)), ys(static_cast<size_t>(cells));
     for (int i = 0; i < cells; ++i) {
-        const int k = int(grid.at(i)) - 1, col = i % kSide, row = i / kSide;
+        const int k = int(grid.at(i)) - 1, col = i % kHruGridSide, row = i / kHruGridSide;
         area[k] += kCell * kCell * 0.000247105;
         elevations[k].push_back(3.28084 * z.at(i));
-        const double ze = col < kSide - 1 ? z.at(i + 1) : z.at(i), zw = col > 0 ? z.at(i - 1) : z.at(i);
-        const double zs = row < kSide - 1 ? z.at(i + kSide) : z.at(i), zn = row > 0 ? z.at(i - kSide) : z.at(i);
-        const double dx = (col > 0 && col < kSide - 1) ? 2 * kCell : kCell;
-        const double dy = (row > 0 && row < kSide - 1) ? 2 * kCell : kCell;
+        const double ze = col < kHruGridSide - 1 ? z.at(i + 1) : z.at(i), zw = col > 0 ? z.at(i - 1) : z.at(i);
+        const double zs = row < kHruGridSide - 1 ? z.at(i + kHruGridSide) : z.at(i), zn = row > 0 ? z.at(i - kHruGridSide) : z.at(i);
+        const double dx = (col > 0 && col < kHruGridSide - 1) ? 2 * kCell : kCell;
+        const double dy = (row > 0 && row < kHruGridSide - 1) ? 2 * kCell : kCell;
         const double gx = (ze - zw) / dx, gy = (zs - zn) / dy;
         slope[k] += std::sqrt(gx * gx + gy * gy);
         const double a = std::atan2(gy, -gx);

@@ -42,6 +42,11 @@ TEST_F(GsflowDataObject, MadeOnFirstUseStoredAndDeletedWithTheModelsData)
     EXPECT_EQ(storedVersion(), 1.1);
 
     // The model's project save writes it again.
+    {
+        ZDatabase database(projectPath);
+        ASSERT_TRUE(database.createObjectTable("tempObjects"));
+    }
+    model->m_qsStorageKey = "1_" + model->m_id + "_XML";
     ZModflowUtility::deleteModelData(model->m_id, "ModelData", "MDT_GSFLOW_BasicSettingsXML", -1, -1, -1);
     ASSERT_TRUE(model->writeXML());
     EXPECT_EQ(storedVersion(), 1.1);

@@ -73,7 +73,7 @@ TEST_F(HruStore, OnlyTheListsOwnBlocksMatch)
     ASSERT_TRUE(GsflowData::getHRUValuesFromDB(model.get(), back, "T_1"));
     EXPECT_EQ(back, numberedValues(2));
     ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {}, "T_1"));
-    EXPECT_EQ(storedRowNames("T"), (QStringList{"T_1_BIN_0_OLD", "TX1_BIN_0"}));
+    EXPECT_EQ(storedRowNames("T"), (QStringList{"TX1_BIN_0", "T_1_BIN_0_OLD"}));
     QByteArray otherModels;
     EXPECT_TRUE(ZModflowUtility::readByteArray("other model", "ModelData", "T_1_BIN_1", -1, -1, -1, otherModels));
 }

@@ -104,7 +104,7 @@ TEST_F(ParameterFiles, OutletStationIsItsPlaceAmongTheRunoffStations)
     makeModel(2, 1);
     storeHruGrid({1, 2});
     storeSurface({1, 2});
-    for (const QString& id : {"A", "B", "C"}) {
+    for (const QString id : {"A", "B", "C"}) {
         addPoint(id, "Gauge " + id);
         TimeValue flow;
         flow.observedValue = 1.5;
@@ -261,7 +261,7 @@ TEST_F(GsflowBuild, LogStepsAndEveryFileTheEngineReads)
     EXPECT_EQ(PrmsFileReader::readControlFile(fileLines(modelFolder() + "gsflow.control")).error, "");
     const PrmsFile dimensionsFile = PrmsFileReader::readParameterFile(fileLines(modelFolder() + "gsflow.dimensions"));
     EXPECT_EQ(dimensionsFile.error, "");
-    for (const QString& name : {"gsflow.discretization", "gsflow.cascade"})
+    for (const QString name : {"gsflow.discretization", "gsflow.cascade"})
         EXPECT_EQ(PrmsFileReader::readParameterFile(fileLines(modelFolder() + name), dimensionsFile.dimensions).error, "")
             << name.toStdString();
 
