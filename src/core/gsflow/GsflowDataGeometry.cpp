@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -133,11 +133,19 @@ double gradient(double rise, double run)
 
 QList<int> GsflowData::getHRUIds(ZModflowData* model)
 {
-    std::set<int> ids;
-    if (model)
-        for (double value : storedGrid(model, XEnum::MDT_GSFLOW_HRUIDXGRID))
-            if (value != 0.0)
-                ids.insert(hruIdOf(value));
+    std::unordered_set<int> distinct;
+    if (model) {
+        // Neighbouring cells mostly share their HRU: a value like the last one is no new id.
+        double last = 0.0;
+        const QList<double> grid = storedGrid(model, XEnum::MDT_GSFLOW_HRUIDXGRID);
+        for (double value : grid) {
+            if (value != 0.0 && value != last)
+                distinct.insert(hruIdOf(value));
+            last = value;
+        }
+    }
+    std::vector<int> ids(distinct.begin(), distinct.end());
+    std::sort(ids.begin(), ids.end());
     return QList<int>(ids.begin(), ids.end());
 }
 

@@ -30,7 +30,8 @@ QList<double> storedHruGrid(const ZModflowData* model)
 int hruCellCount(const ZModflowData* model)
 {
     int cells = 0;
-    for (double value : storedHruGrid(model))
+    const QList<double> grid = storedHruGrid(model);
+    for (double value : grid)
         cells += HruGridValues::hruIdOf(value) > 0 ? 1 : 0;
     return cells;
 }
@@ -80,6 +81,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
     return writeInputFile(
         log, folder, QStringLiteral("gsflow.dimensions"), fileLogLine("gsflow.dimensions"),
         QStringLiteral("GSFLOW Parameter File: Dimensions"), [this, log](QTextStream& out) {
+            const HruGridValues::ReadScope grids;
             const GsflowSettings& s = *settings;
             const QList<int> ids = getHRUIds(model);
             const StationCounts stations = stationCounts(model->observationSet);
@@ -149,6 +151,7 @@ bool GsflowData::WriteDiscretizationFile(QTextStream* log, const QString& folder
     return writeInputFile(
         log, folder, QStringLiteral("gsflow.discretization"), fileLogLine("gsflow.discretization"),
         QStringLiteral("GSFLOW Parameter File: Discretization"), [this](QTextStream& out) {
+            const HruGridValues::ReadScope grids;
             const QList<int> ids = getHRUIds(model);
             const QMap<int, double> areas = getHRUAreas(model, false);
             const QList<double> grid = storedHruGrid(model);

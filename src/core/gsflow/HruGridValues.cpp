@@ -4,6 +4,8 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 
+#include <QHash>
+#include <QPair>
 #include <QVector>
 
 #include <algorithm>
@@ -11,6 +13,18 @@
 #include <limits>
 
 namespace {
+
+struct ScopedGrids
+{
+    bool active = false;
+    QHash<QPair<QString, int>, QList<double>> grids;  // by model id and data type
+};
+
+ScopedGrids& scopedGrids()
+{
+    static ScopedGrids grids;
+    return grids;
+}
 
 int cellCount(const ZModflowData* model)
 {
@@ -20,13 +34,35 @@ int cellCount(const ZModflowData* model)
 
 }  // namespace
 
+HruGridValues::ReadScope::ReadScope() : m_outermost(!scopedGrids().active)
+{
+    scopedGrids().active = true;
+}
+
+HruGridValues::ReadScope::~ReadScope()
+{
+    if (!m_outermost)
+        return;
+    scopedGrids().active = false;
+    scopedGrids().grids.clear();
+}
+
 QList<double> HruGridValues::storedGrid(const ZModflowData* model, int type)
 {
+    ScopedGrids& scoped = scopedGrids();
+    const QPair<QString, int> key(model->m_id, type);
+    if (scoped.active) {
+        const auto kept = scoped.grids.constFind(key);
+        if (kept != scoped.grids.constEnd())
+            return kept.value();
+    }
     QList<double> values;
     ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), modelDataTypeName(type), -1, -1, -1,
                                     values);
     if (values.size() != cellCount(model))
         values.clear();
+    if (scoped.active)
+        scoped.grids.insert(key, values);
     return values;
 }
 

@@ -77,6 +77,10 @@ TEST_F(ParameterFiles, DimensionFileOfASmallModel)
     EXPECT_EQ(file.block("hru_elev")->values, (QStringList{"4.92126", "14.7638"}));
     EXPECT_EQ(file.block("hru_type")->values, (QStringList{"1", "1"}));
     EXPECT_TRUE(log.endsWith("...completed successfully.\r\n"));
+
+    // Each file reads the grids as they are stored now.
+    storeHruGrid({1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(dimensionFile().dimensions.value("nhru"), 6);
 }
 
 TEST_F(ParameterFiles, StreamCountsOfAModelShapedLikeTestsfr2)
