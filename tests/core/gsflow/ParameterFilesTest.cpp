@@ -284,6 +284,19 @@ TEST_F(GsflowBuild, AFailedStepFailsTheBuildButEveryStepRuns)
     EXPECT_EQ(buildLog().filter("...Could not open the following file for writing.").size(), 1);
 }
 
+TEST_F(GsflowBuild, ClimateSeriesAreReloadedAndAFailedDimensionFileFailsTheBuild)
+{
+    addPoint("7", "Station");
+    TimeValue warm;
+    warm.observedValue = 21.5;
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "tmaxObservation", {warm, warm}, "7", QString()));
+    storeSurface({});
+    EXPECT_FALSE(gsflow().BuildInputFiles());
+    EXPECT_EQ(model->observationSet->points.value("7").tmaxObserved.size(), 2);
+    EXPECT_TRUE(buildLog().contains("Failed to determine values of slope and aspect for HRUs"));
+    EXPECT_EQ(recorder.started.size(), 25);
+}
+
 TEST_F(GsflowBuild, AnUnwritableLogStopsTheBuild)
 {
     ASSERT_TRUE(QDir().mkpath(modelFolder() + "gsflow_build_log.txt"));
