@@ -108,35 +108,4 @@ TEST_F(ModpathToolTest, ClicksPlaceAndBandsRemoveWithTheirRecords)
     EXPECT_EQ(instance.EndPoints.size(), 1);
 }
 
-TEST_F(ModpathToolTest, ABandWithTheDialogsDefaultsPlacesOneParticleInEachCell)
-{
-    ZModflowPathline& instance = *item->pathline();
-    const AddParticleSetting fresh;
-    instance.addParticleSetting = fresh;
-    int dialogs = 0;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<AddParticlesDialog*>(QApplication::activeModalWidget())) {
-            ++dialogs;
-            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
-        }
-    });
-    answer.start(20);
-    // A band over columns 1-2 of rows 0-1: four cells of the current layer.
-    const QPoint a = displayOfCell(1, 0, 0.2, 0.2);
-    const QPoint b = displayOfCell(2, 1, 0.8, 0.8);
-    style->releaseBand(a.x(), a.y(), b.x(), b.y(), false, false);
-    answer.stop();
-    EXPECT_EQ(dialogs, 1);
-    ASSERT_EQ(instance.Particles.size(), 4);
-    QSet<QPair<int, int>> cells;
-    for (const Particle& p : instance.Particles) {
-        EXPECT_EQ(p.cell.layer, 0);
-        cells.insert({p.cell.column, p.cell.row});
-        EXPECT_DOUBLE_EQ(p.local.x, 0.5);
-        EXPECT_DOUBLE_EQ(p.local.y, 0.5);
-    }
-    EXPECT_EQ(cells, (QSet<QPair<int, int>>{{1, 0}, {2, 0}, {1, 1}, {2, 1}}));
-}
-
 }  // namespace

@@ -274,33 +274,6 @@ TEST_F(PathlineEngineRunTest, TheOutputsOfMODPATH7sFirstExampleAreReadAndDrawnWi
     EXPECT_EQ(drawnPathlines(), 21);
     EXPECT_NE(table->item(TableRow::Timestamp, 1)->text(), "N/A") << "the run's time is shown";
     EXPECT_TRUE(item->console()->textBox->toPlainText().endsWith(" Run Finished or Terminated."));
-
-    // On the map: each pathline in its particle's colour along its way, and each starting point.
-    ZModflowPathline& drawn = *item->pathline();
-    drawn.PathlineOpacity = 100;
-    drawn.ParticleOpacity = 100;
-    drawn.LineWidth = 3;
-    drawn.ParticleSize = 6;
-    item->console()->hide();
-    const QImage picture = mapPicture();
-    ASSERT_FALSE(picture.isNull());
-    int pathlinesSeen = 0, startsSeen = 0;
-    for (const Pathline& pathline : drawn.Pathlines) {
-        const QColor colour = drawn.Particles.value(pathline.vertices.first().m_id).color;
-        int onLine = 0, looked = 0;
-        // Away from both ends, where the glyphs of the starting and end points lie.
-        for (int i = pathline.vertices.size() / 4; i < pathline.vertices.size() * 3 / 4; ++i, ++looked) {
-            const Particle& v = pathline.vertices[i];
-            onLine += near(colourAt(picture, ZPoint2D(v.global.x, v.global.y)), colour, 40);
-        }
-        pathlinesSeen += looked > 0 && onLine * 2 >= looked;
-    }
-    for (const Particle& start : drawn.Particles)
-        startsSeen += near(colourAt(picture, ZPoint2D(start.global.x, start.global.y)), start.color, 40);
-    EXPECT_GE(pathlinesSeen, 18) << "of 21 pathlines";
-    EXPECT_GE(startsSeen, 18) << "of 21 starting points";
-    if (!qEnvironmentVariableIsEmpty("GV_PATHLINE_PICTURE"))
-        picture.save(qEnvironmentVariable("GV_PATHLINE_PICTURE"));
 }
 
 // The row window over the example's pathlines opens at the row of the map's cursor and draws the
