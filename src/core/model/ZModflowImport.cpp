@@ -434,10 +434,11 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
     }
     if (!imported) {
         const QString logPath = projectFolderPath() + QLatin1Char('/') + m_id + QStringLiteral("/modflow_import_log.txt");
-        UserInteraction::askYesNo(
-            QStringLiteral("Failed to read the input files of the flow model.\n%1\nDo you want to review the following log file?\n%2")
-                .arg(importFailure, logPath),
-            UserInteraction::No);
+        if (UserInteraction::askYesNo(
+                QStringLiteral("Failed to read the input files of the flow model.\n%1\nDo you want to review the following log file?\n%2")
+                    .arg(importFailure, logPath),
+                UserInteraction::No))
+            UserInteraction::current().showTextFile(logPath);
     }
     // The zone and multiplier arrays served the import only.
     ZModflowUtility::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_MultiplierArray"));

@@ -9,6 +9,7 @@
 #include "common/VtkFunctions.h"
 #include "common/XUpdateTimer.h"
 #include "menus/ToolMenu.h"
+#include "runs/ModflowRunSteps.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
@@ -464,20 +465,7 @@ void GAppData::publishWindowTitle(const QString& title)
 
 QString GAppData::checkedExecutable(const QString& path)
 {
-    const QString trimmed = path.trimmed();
-    if (trimmed.isEmpty())
-        return QString();
-    for (const QChar c : path)
-        if (c.category() == QChar::Other_Control)
-            return QString();
-    if (!trimmed.contains('/')) {
-        // A bare program name: only what PATH lookup finds, never a shell command line.
-        return QStandardPaths::findExecutable(trimmed);
-    }
-    const QFileInfo info(trimmed);
-    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable())
-        return QString();
-    return info.absoluteFilePath();
+    return ModflowRunSteps::resolvedExecutable(path);
 }
 
 QWidget* GAppData::mainWidget() const { return mainWindowWidget; }

@@ -291,7 +291,8 @@ void Mainform::timerEvent(QTimerEvent* event)
 void Mainform::showNote(const QString& text)
 {
     XProgressBar* progress = gAppData->progressBar;
-    if (!progress || progress->isVisible())
+    // A note never hides a running progress bar, but it takes the place of an older note.
+    if (!progress || progress->isShowingProgress())
         return;
     progress->ShowText(text);
     restartNoteTimer();

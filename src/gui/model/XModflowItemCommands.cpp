@@ -144,10 +144,25 @@ void XModflowItem::CellPicked(double x, double y)
     if (!m_model->discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
         return;
     SetCurrentCell(column, row, false);
+    // A double click opens the cell's editor wherever Return does.
+    if (editCurrentCell())
+        return;
     if (ZModflowPackage* package = editedPackage()) {
         WaitScope wait;
         ZModflowUtility::showEqualValueCells(m_model, package->currentValues);
     }
+}
+
+bool XModflowItem::editCurrentCell()
+{
+    if (!m_model || !ToolMenu::isCellByCellChecked() || !m_model->editingData)
+        return false;
+    // The grid in edit opens its cell-size dialog.
+    if (m_model->gridData && m_model->editingData == m_model->gridData) {
+        m_model->gridData->EditCurrentCell();
+        return true;
+    }
+    return editCurrentCellOf(m_model->editingData);
 }
 
 bool XModflowItem::MapKeyPressed(QKeyEvent* event)
@@ -192,13 +207,9 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The grid in edit opens its cell-size dialog.
-        if (ToolMenu::isCellByCellChecked() && m_model->gridData && m_model->editingData == m_model->gridData) {
-            m_model->gridData->EditCurrentCell();
+        // The grid's cell-size dialog ends there; any other editor then ends the drawing as Escape.
+        if (editCurrentCell() && m_model->editingData == m_model->gridData)
             return true;
-        }
-        if (ToolMenu::isCellByCellChecked() && m_model->editingData)
-            editCurrentCellOf(m_model->editingData);
         [[fallthrough]];
     case Qt::Key_Escape:
         if (m_model->editingData)
@@ -309,6 +320,13 @@ void XModflowItem::ShowPoolprobeFile()
 void XModflowItem::ShowCheckLogFile(const QString& logPath)
 {
     const QString editor = gAppData ? gAppData->textEditorPath : QString();
-    if (!TextEditorLauncher::openInTextEditor(logPath, editor))
+    if (TextEditorLauncher::openInTextEditor(logPath, editor))
+        return;
+    if (!TextFileWindow::open(logPath, gAppData ? gAppData->mainWidget() : nullptr)) {
         UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + logPath);
+        return;
+    }
+    UserInteraction::warning(QStringLiteral("The text editor could not be started to open:\n%1\n"
+                                            "The text editor is set in File > Preferences.")
+                                 .arg(logPath));
 }
