@@ -228,8 +228,6 @@ public:
     // The sink/source mixing package as the flow packages see it: its options are the QObject
     // properties of the same names ("ConstantHead", "LAK").
     ZModflowPackage* ssmPackage() const { return packages.value(SSMPlace); }
-    // The lake transport package as the lake package sees it.
-    ZModflowPackage* lktPackage() const { return packages.value(LKTPlace); }
 
 private:
     enum PackagePlace { ADVPlace, BTNPlace, DSPPlace, RCTPlace, SSMPlace, GCGPlace, SFTPlace, LKTPlace, VDFPlace, VSCPlace };

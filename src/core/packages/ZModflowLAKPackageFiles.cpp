@@ -363,8 +363,10 @@ QList<ss> ZModflowLAKPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
     const ZModflowPackage* mixing = ssmPackage ? ssmPackage : (transport ? transport->ssmPackage() : nullptr);
     if (!mixing || !mixing->property("LAK").toBool())
         return sources;
-    if (transport && transport->TransportModel == ZMt3dData::MT3DUSGS && transport->lktPackage() && transport->lktPackage()->Active)
-        return sources;
+    if (transport && transport->TransportModel == ZMt3dData::MT3DUSGS)
+        for (const ZModflowPackage* package : qAsConst(transport->packages))
+            if (package && package->m_Type == XEnum::MDT_MT3DLKT && package->Active)
+                return sources;  // the lake transport package carries the lakes
     const int ncol = model->GetNumberOfColumns();
     const int count = cellCount();
     const int nlay = model->GetNumberOfLayers();
