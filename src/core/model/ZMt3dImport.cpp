@@ -43,13 +43,6 @@ QString dateTimeLine()
     return QStringLiteral("DateTime: ") + QDateTime::currentDateTime().toString(Qt::TextDate) + QStringLiteral("\r\n");
 }
 
-// The lake transport file is not read before the lake package carries its data: its entry is
-// logged and passed over rather than ending the import.
-bool isSkippedTransportType(const QString& type)
-{
-    return type == QLatin1String("lkt");
-}
-
 const QStringList& mt3dPackageTypes()
 {
     static const QStringList types = {"adv", "btn", "dsp", "ssm", "gcg", "sft", "lkt", "rct"};
@@ -174,11 +167,6 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
     for (const Mt3dInputFile* entry : qAsConst(inputFiles)) {
         if (entry->fileType == QLatin1String("btn") || !types.contains(entry->fileType))
             continue;
-        if (isSkippedTransportType(entry->fileType)) {
-            writeTransportLog(log, QStringLiteral("The %1 file is not imported yet: skipped.\r\n").arg(entry->fileType.toUpper()));
-            progress->advance();
-            continue;
-        }
         announce(entry->fileType);
         const QString extra = entry->fileType == QLatin1String("ssm") ? nameFile : QString();
         if (!importPackage(byType.value(entry->fileType), log, QString(), extra)) {

@@ -52,8 +52,8 @@ BasicFilesContent contentOf(ZModflowData& model)
         c.hclose = pcg->HCLOSE, c.rclose = pcg->RCLOSE, c.relax = pcg->RELAX, c.damp = pcg->DAMPPCG;
         c.eigenvalue = pcg->CalculateMaximumEigenvalue;
     }
-    if (auto* lakes = dynamic_cast<StandInGageSites*>(model.GetLAKPackage()))
-        c.lakeStations = lakes->lakes;
+    if (auto* lakes = dynamic_cast<ZModflowGageSites*>(model.GetLAKPackage()))
+        c.lakeStations = lakes->lakeGageFlags();
     if (auto* streams = dynamic_cast<StandInGageSites*>(model.GetSFR2Package()))
         for (const auto& reach : streams->reaches)
             if (reach.gage)

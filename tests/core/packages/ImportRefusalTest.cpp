@@ -138,8 +138,8 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
     EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
     EXPECT_FALSE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
-    // Nothing of a list package or recharge that failed is kept.
-    for (const char* prefix : {"MDT_CHD", "MDT_DRN", "MDT_RIV", "MDT_WEL", "MDT_RCH"}) {
+    // Nothing of a list package, recharge or lakes that failed is kept.
+    for (const char* prefix : {"MDT_CHD", "MDT_DRN", "MDT_RIV", "MDT_WEL", "MDT_RCH", "MDT_LAK"}) {
         const QString kind = QString::fromLatin1(prefix).mid(4).toLower();
         if (QString::fromLatin1(c.file).endsWith(kind)) {
             EXPECT_EQ(storedRows(model.m_id, prefix), 0) << prefix;
@@ -206,6 +206,12 @@ const RefusalCase kRefusals[] = {
      "the zone array NOZONES of parameter HK1 is not defined"},
     {"LeakanceOfAnUndefinedMultiplier", "twrip", "twrip.lpf", replaceLine(15, "1 NOMULT ALL"), 17,
      "the multiplier array NOMULT of parameter VKCB1 is not defined"},
+    // Lake package (l1a2k: fixed format).
+    {"JunkLakeStage", "l1a2k", "l1a2k.lak", replaceLine(3, "       abc"), 3,
+     "\"abc\" is not a finite number (expected STAGES of lake 1)"},
+    {"CutLakeArray", "l1a2k", "l1a2k.lak", keepLines(10), 10, "the file ends"},
+    {"SublakeBeyondTheLakes", "l1a2k", "l1a2k.lak", replaceLine(49, "    1\n    1    2"), 50,
+     "lake 2 of multiple-lake system 1 is not one of the 1 lakes"},
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},
