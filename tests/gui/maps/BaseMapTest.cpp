@@ -36,7 +36,7 @@ namespace {
 using testsupport::LoopbackTileServer;
 using testsupport::ModalWatcher;
 
-bool near(const QColor& a, const QColor& b)
+bool tileNear(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
            std::abs(a.blue() - b.blue()) < 40;
@@ -136,7 +136,7 @@ TEST_F(BaseMapTest, ServedTilesAreStoredAndDrawnFromTheCentreOutward)
 
     const QImage picture = grab();
     const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
-    EXPECT_TRUE(near(centre, server.color)) << centre.name().toStdString();
+    EXPECT_TRUE(tileNear(centre, server.color)) << centre.name().toStdString();
 
     item->setOn(false);
     for (VOSMTile* tile : item->tiles()->tiles())

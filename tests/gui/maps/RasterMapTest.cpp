@@ -38,7 +38,7 @@ protected:
     QString openFileName() override { return fileName; }
 };
 
-bool near(const QColor& a, const QColor& b, int tolerance = 40)
+bool pictureNear(const QColor& a, const QColor& b, int tolerance = 40)
 {
     return std::abs(a.red() - b.red()) < tolerance && std::abs(a.green() - b.green()) < tolerance &&
            std::abs(a.blue() - b.blue()) < tolerance;
@@ -176,14 +176,14 @@ TEST_F(RasterMapTest, PictureIsDrawnUnderItsOutlineAndLeavesWithItsItem)
     ASSERT_NE(item, nullptr);
     QImage picture = grab();
     const QPoint centre(picture.width() / 2, picture.height() / 2);
-    EXPECT_TRUE(near(picture.pixelColor(centre), QColor(220, 20, 20))) << picture.pixelColor(centre).name().toStdString();
-    EXPECT_FALSE(near(picture.pixelColor(2, 2), QColor(220, 20, 20)));
+    EXPECT_TRUE(pictureNear(picture.pixelColor(centre), QColor(220, 20, 20))) << picture.pixelColor(centre).name().toStdString();
+    EXPECT_FALSE(pictureNear(picture.pixelColor(2, 2), QColor(220, 20, 20)));
 
     auto* table = qobject_cast<XRasterMapSettingTable*>(item->settingTable());
     ASSERT_NE(table, nullptr);
     table->OpacityChanged(0);
     picture = grab();
-    EXPECT_FALSE(near(picture.pixelColor(centre), QColor(220, 20, 20)));
+    EXPECT_FALSE(pictureNear(picture.pixelColor(centre), QColor(220, 20, 20)));
 
     table->optionsCombo()->setCurrentIndex(ZRasterMapData::EightVertices);
     EXPECT_EQ(item->rasterData()->polygons.points.size(), 8);
@@ -191,7 +191,7 @@ TEST_F(RasterMapTest, PictureIsDrawnUnderItsOutlineAndLeavesWithItsItem)
     item->setOn(false);
     table->OpacityChanged(100);
     picture = grab();
-    EXPECT_FALSE(near(picture.pixelColor(centre), QColor(220, 20, 20)));
+    EXPECT_FALSE(pictureNear(picture.pixelColor(centre), QColor(220, 20, 20)));
 }
 
 class RasterGeoreferenceDialogTest : public RasterMapTest
@@ -252,7 +252,7 @@ TEST_F(RasterGeoreferenceDialogTest, CartesianFileHoldsYBeforeXAndApplyMovesTheP
     ASSERT_GE(lines.size(), 8);
     EXPECT_EQ(lines[1], "2.0");
     EXPECT_EQ(lines[3], "0 0 0 --Azimuth, Y, X");
-    EXPECT_EQ(lines[6], "20 0 -- Y, X of Lower Left Corner");
+    EXPECT_EQ(lines[5], "10 20 -- Y, X of Upper Right Corner");
     EXPECT_EQ(lines[7], "0 20 -- Y, X of Lower Right Corner");
 
     dialog.ApplyClicked();
