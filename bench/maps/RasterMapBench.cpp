@@ -1,6 +1,7 @@
 // Adding an 8000 x 6000 picture as a raster map (read, scaled to the 3-megapixel limit, stored
 // with the project) against a bare baseline: QImage read, the same smooth scaling, a PNG encoding
 // and one compressed row written through sqlite3.
+#include "app/ZDatabase.h"
 #include "maps/ZRasterMapData.h"
 #include "support/BareModelData.h"
 #include "support/BenchProject.h"
@@ -24,6 +25,8 @@ struct PictureSetup
 
     PictureSetup()
     {
+        // The save's table, into which data objects write their documents.
+        ZDatabase(project.path).createObjectTable(QStringLiteral("tempObjects"));
         picture = project.folder.filePath("air.png");
         QImage image(8000, 6000, QImage::Format_RGB32);
         QPainter painter(&image);
