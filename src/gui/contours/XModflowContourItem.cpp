@@ -296,6 +296,10 @@ void XModflowContourItem::updateObject(bool)
     ZModflowContour* c = contour();
     if (!c || m_bDestroying)
         return;
+    // Levels made before this item first drew (a new map, a map read from the project) were
+    // fitted to the step the map holds until it follows the model.
+    if (m_levelsFittedTo.layer < 0 && !c->m_Classification.ValueColorMap.isEmpty())
+        m_levelsFittedTo = shownStep();
     UpdateDisplay(true);
     if (!contourVisual() || (!lineRefresh && !fillRefresh))
         return;
@@ -315,20 +319,33 @@ void XModflowContourItem::updateObject(bool)
         renderMainView();
 }
 
-// Levels that miss every value of the shown step draw nothing: a map that follows the shown
-// step takes default levels over its new values, any other says so on the map.
+// An "Auto" map follows the shown layer, period, step and species with its levels too: levels
+// fitted to another layer or step may miss most of the values shown now. Levels that miss every
+// value of the shown step draw nothing: any other map says so on the map.
 void XModflowContourItem::fitLevelsToShownValues()
 {
     ZModflowContour* c = contour();
+    const ShownStep shown = shownStep();
+    const bool followsModel = c->Sync == 2;
+    const bool otherStep = m_levelsFittedTo.layer >= 0 && !(m_levelsFittedTo == shown);
     bool missing = c->levelsMissShownValues();
-    if (missing && c->Sync == 2) {
+    if (followsModel && (missing || otherStep)) {
         c->classifyShownValues();
         markForRefresh();
         m_pVisual->Update(false);
         UpdateLegend();
         missing = c->levelsMissShownValues();
     }
+    m_levelsFittedTo = shown;
     showLevelNotice(missing);
+}
+
+XModflowContourItem::ShownStep XModflowContourItem::shownStep() const
+{
+    const ZModflowContour* c = contour();
+    if (!c)
+        return ShownStep();
+    return ShownStep{c->layer, c->stressPeriod, c->timeStep, c->speciesIndex};
 }
 
 void XModflowContourItem::showLevelNotice(bool on)

@@ -123,6 +123,17 @@ private:
     QPixmap lineSwatch(const QColor& colour) const;
     int chooseDestination(bool withTransient);
 
+    // Layer, period, step and species that an "Auto" map's levels were last fitted to.
+    struct ShownStep {
+        int layer = -1, period = -1, step = -1, species = -1;
+        bool operator==(const ShownStep& o) const
+        {
+            return layer == o.layer && period == o.period && step == o.step && species == o.species;
+        }
+    };
+    ShownStep shownStep() const;
+
     XModflowItem* m_modelItem = nullptr;
     bool m_borrowsPropertyTable = false;  // m_pPropertyTable is the model item's
+    ShownStep m_levelsFittedTo;
 };

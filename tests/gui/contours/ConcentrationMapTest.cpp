@@ -161,6 +161,30 @@ TEST_F(ConcentrationMapTest, LockedKeepsAutoFollowsManualMovesOnlyAfterARun)
     EXPECT_FLOAT_EQ(float(map->Result2D[150]), 3 * 3.5f);
 }
 
+// An "Auto" map's levels follow the shown layer and period: each new span overlaps the old one,
+// so levels that merely meet some values are not enough.
+TEST_F(ConcentrationMapTest, AutoLevelsFollowTheShownLayerAndPeriod)
+{
+    XMt3dConcItem* item = newMap(speciesB);
+    ZMt3dConc* map = item->concentration();
+    ASSERT_EQ(map->Sync, 2);
+    item->setCheckState(0, Qt::Checked);
+    const QMultiMap<double, QColor>& levels = map->m_Classification.ValueColorMap;
+    item->updateObject(false);
+    ASSERT_FALSE(levels.isEmpty());
+    EXPECT_FLOAT_EQ(float(levels.lastKey()), 3.99f) << "layer 1 at the end of period 1";
+
+    model->currentLayer = 1;
+    item->updateObject(false);
+    EXPECT_FLOAT_EQ(float(levels.firstKey()), 2.0f) << "layer 2";
+    EXPECT_FLOAT_EQ(float(levels.lastKey()), 4.99f);
+
+    moveTo(2, model->discretization->GetNumberOfTimeSteps(2) - 1);
+    item->updateObject(false);
+    EXPECT_FLOAT_EQ(float(levels.firstKey()), 6.0f) << "layer 2 at the end of period 3";
+    EXPECT_FLOAT_EQ(float(levels.lastKey()), 14.97f);
+}
+
 TEST_F(ConcentrationMapTest, OutputTimeSetsTheDateAndSyncModesEnableTheTimeControls)
 {
     XMt3dConcItem* item = newMap(speciesB);

@@ -47,6 +47,12 @@ protected:
     // valueOf(layer, cell) (layer and cell 0-based).
     QByteArray headFile(const std::function<float(int layer, int cell)>& valueOf) const
     {
+        return headFileOfPeriods([&](int, int layer, int cell) { return valueOf(layer, cell); });
+    }
+
+    // The same with heads that change from one stress period (0-based) to the next.
+    QByteArray headFileOfPeriods(const std::function<float(int period, int layer, int cell)>& valueOf) const
+    {
         const ZModflowDiscretization& dis = *model()->discretization;
         BudgetFileWriter heads;
         float time = 0.0f;
@@ -56,7 +62,7 @@ protected:
                 for (int layer = 0; layer < dis.NLAY; ++layer) {
                     QVector<float> values(dis.NCOL * dis.NROW);
                     for (int cell = 0; cell < values.size(); ++cell)
-                        values[cell] = valueOf(layer, cell);
+                        values[cell] = valueOf(period, layer, cell);
                     heads.layerRecord(step + 1, period + 1, time, "HEAD", dis.NCOL, dis.NROW, layer + 1, values);
                 }
             }
