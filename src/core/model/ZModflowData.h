@@ -344,6 +344,8 @@ public:
     // pick the name file (running the first phase) and returns whether the dialog was accepted.
     using ModelSetupDialog = std::function<bool(ZModflowData&)>;
     bool ImportModelFromNameFile(const ModelSetupDialog& setup);
+    // After a refused import: its model folder goes now, or with the next save when its log is shown.
+    void removeRefusedImportFolder(bool logShown);
     // Some entry's type contains "btn": the transport part is imported after the flow model.
     bool listsTransportFiles() const;
     std::unique_ptr<QFile> importLogFile;

@@ -394,8 +394,14 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 {
     headResult.reset();
     flowResult.reset();
-    if (!setup || !setup(*this))
+    if (!setup)
         return false;
+    if (!setup(*this)) {
+        // Cancelled after a name file was read: its log's folder goes too.
+        CloseImportLog();
+        removeRefusedImportFolder(false);
+        return false;
+    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     {
         WaitScope wait;
@@ -434,14 +440,28 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
     }
     if (!imported) {
         const QString logPath = projectFolderPath() + QLatin1Char('/') + m_id + QStringLiteral("/modflow_import_log.txt");
-        if (UserInteraction::askYesNo(
-                QStringLiteral("Failed to read the input files of the flow model.\n%1\nDo you want to review the following log file?\n%2")
-                    .arg(importFailure, logPath),
-                UserInteraction::No))
+        const bool review = UserInteraction::askYesNo(
+            QStringLiteral("Failed to read the input files of the flow model.\n%1\nDo you want to review the following log file?\n%2")
+                .arg(importFailure, logPath),
+            UserInteraction::No);
+        if (review)
             UserInteraction::current().showTextFile(logPath);
+        removeRefusedImportFolder(review);
     }
     // The zone and multiplier arrays served the import only.
     ZModflowUtility::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_MultiplierArray"));
     ZModflowUtility::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_ZoneArray"));
     return imported;
+}
+
+// The folder was made by this import (a model's key never names an existing folder). A log
+// shown in an outside editor may still be read: its folder then goes when the project is next saved.
+void ZModflowData::removeRefusedImportFolder(bool logShown)
+{
+    if (m_id.isEmpty() || projectFolderPath().isEmpty())
+        return;
+    if (logShown)
+        RegisterModelFolder();
+    else
+        QDir(GetModelFolder(false)).removeRecursively();
 }

@@ -1,5 +1,5 @@
 // A refused import offers its log, and "Yes" shows it: in the text editor, else in the program's
-// own read-only window.
+// own read-only window. It leaves no model folder behind.
 #include "ImportedModelProject.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/TextFileWindow.h"
@@ -13,37 +13,94 @@
 
 namespace {
 
-using ImportFailureTest = ImportedModelProject;
+class ImportFailureTest : public ImportedModelProject
+{
+protected:
+    QStringList projectSubfolders() const { return QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
 
-TEST_F(ImportFailureTest, YesShowsTheLogOfARefusedImport)
+    // Imports bcf2ss with a well list that ends early, which the import refuses; answers each
+    // question with answer. Gives the path of the log the refusal offers (empty when none).
+    QString importBrokenModel(UserInteraction::Answer answer)
+    {
+        const QString source = dir.filePath("source");
+        if (!testsupport::copyFixtureFolder("mf2005/bcf2ss", source)
+            || !testsupport::writeWholeFile(source + "/bcf2ss.wel", "# broken\n 1 0\n 1\n"))
+            return QString();
+        appData.saveProjectFileOption = 1;
+        importing.fileNames = QStringList{source + "/bcf2ss.nam"};
+        importing.answers = {answer, answer, answer};
+        imported = models()->AddImportedModel([&](ZModflowData& model) {
+            ModflowModelSetup dialog;
+            dialog.initialize(&model);
+            dialog.pbNameFileClicked();
+            dialog.pbOKClicked();
+            if (dialog.result() != QDialog::Accepted)
+                return false;
+            dialog.finalize(&model);
+            return true;
+        });
+        for (const QString& question : importing.questions)
+            if (question.startsWith("Failed to read the input files of the flow model."))
+                return question.section('\n', -1);
+        return QString();
+    }
+
+    testsupport::RecordingInteraction importing;
+    XModflowItem* imported = nullptr;
+};
+
+// "No": the model folder the refused import made goes at once. "Yes": the log is shown and its
+// folder stays for the reader until the project is saved.
+TEST_F(ImportFailureTest, ARefusedImportRemovesTheModelFolderItMade)
+{
+    struct Case {
+        UserInteraction::Answer answer;
+        bool folderUntilSaved;
+    };
+    for (const Case& c : {Case{UserInteraction::No, false}, Case{UserInteraction::Yes, true}}) {
+        SCOPED_TRACE(c.answer == UserInteraction::Yes ? "Yes" : "No");
+        importing.questions.clear();
+        importing.shownTextFiles.clear();
+        const QStringList before = projectSubfolders();
+        const QString logPath = importBrokenModel(c.answer);
+        EXPECT_EQ(imported, nullptr) << "the import is refused";
+        ASSERT_FALSE(logPath.isEmpty()) << importing.questions.join('|').toStdString();
+        EXPECT_TRUE(logPath.endsWith("/modflow_import_log.txt")) << logPath.toStdString();
+        const QString modelFolder = QFileInfo(logPath).path();
+        EXPECT_EQ(QFileInfo(modelFolder).path(), dir.path()) << "the log lies in the model folder";
+        EXPECT_EQ(QFileInfo::exists(modelFolder), c.folderUntilSaved);
+        EXPECT_EQ(importing.shownTextFiles, c.folderUntilSaved ? QStringList{logPath} : QStringList())
+            << "Yes shows the log";
+        ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
+        EXPECT_FALSE(QFileInfo::exists(modelFolder));
+        QStringList after = projectSubfolders();
+        after.removeAll("source");
+        QStringList expected = before;
+        expected.removeAll("source");
+        EXPECT_EQ(after, expected) << "nothing else is left behind";
+    }
+}
+
+TEST_F(ImportFailureTest, CancellingTheSetUpAfterReadingANameFileLeavesNoModelFolder)
 {
     const QString source = dir.filePath("source");
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", source));
-    // A well list that ends early: the import refuses the model.
-    ASSERT_TRUE(testsupport::writeWholeFile(source + "/bcf2ss.wel", "# broken\n 1 0\n 1\n"));
-    appData.saveProjectFileOption = 1;
-    testsupport::RecordingInteraction importing;
+    const QStringList before = projectSubfolders();
     importing.fileNames = QStringList{source + "/bcf2ss.nam"};
-    importing.answers = {UserInteraction::Yes, UserInteraction::Yes, UserInteraction::Yes};
-    XModflowItem* item = models()->AddImportedModel([&](ZModflowData& model) {
+    QString modelFolder;
+    bool madeWhileSettingUp = false;
+    imported = models()->AddImportedModel([&](ZModflowData& model) {
         ModflowModelSetup dialog;
         dialog.initialize(&model);
         dialog.pbNameFileClicked();
-        dialog.pbOKClicked();
-        if (dialog.result() != QDialog::Accepted)
-            return false;
-        dialog.finalize(&model);
-        return true;
+        modelFolder = model.GetModelFolder(false);
+        madeWhileSettingUp = QFileInfo::exists(modelFolder + "/modflow_import_log.txt");
+        return false;
     });
-    EXPECT_EQ(item, nullptr) << "the import is refused";
-    QString asked;
-    for (const QString& question : importing.questions)
-        if (question.startsWith("Failed to read the input files of the flow model."))
-            asked = question;
-    ASSERT_FALSE(asked.isEmpty()) << importing.questions.join('|').toStdString();
-    const QString logPath = asked.section('\n', -1);
-    EXPECT_TRUE(logPath.endsWith("/modflow_import_log.txt")) << logPath.toStdString();
-    EXPECT_EQ(importing.shownTextFiles, QStringList{logPath}) << "Yes shows the log";
+    EXPECT_EQ(imported, nullptr);
+    ASSERT_TRUE(madeWhileSettingUp) << "reading the name file made the folder";
+    EXPECT_FALSE(QFileInfo::exists(modelFolder)) << modelFolder.toStdString();
+    EXPECT_EQ(projectSubfolders(), before);
 }
 
 TEST_F(ImportFailureTest, WithoutAnEditorATextFileOpensInTheProgramsOwnWindow)
