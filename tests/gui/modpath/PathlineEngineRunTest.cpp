@@ -12,6 +12,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
+#include "model/ModflowModelSetup.h"
 #include "modpath/VModflowPathline.h"
 #include "modpath/XInteractorStyle_Modpath.h"
 #include "modpath/XModflowPathlineSettingTable.h"
@@ -61,6 +62,11 @@ protected:
         ASSERT_NE(modelItem, nullptr);
         ASSERT_NO_FATAL_FAILURE(findFolder());
         model = modelItem->model();
+        ASSERT_NO_FATAL_FAILURE(addInstanceWithTable());
+    }
+
+    void addInstanceWithTable()
+    {
         item = addInstance();
         ASSERT_NE(item, nullptr);
         item->showSettings();
@@ -110,7 +116,64 @@ protected:
         return data ? int(data->GetNumberOfLines()) : -1;
     }
 
-    void runExample1WithoutEngine();
+    // The first example's own model imported from its name file, as File > Import Model does.
+    void importExample1()
+    {
+        const QString source = dir.filePath("source");
+        ASSERT_TRUE(copyFixtureFolder("mp7/ex01_mf2005", source));
+        appData.saveProjectFileOption = 1;
+        RecordingInteraction importing;
+        importing.fileNames = QStringList{source + "/ex01_mf2005.nam"};
+        modelItem = models()->AddImportedModel([](ZModflowData& imported) {
+            ModflowModelSetup dialog;
+            dialog.initialize(&imported);
+            dialog.pbNameFileClicked();
+            dialog.pbOKClicked();
+            if (dialog.result() != QDialog::Accepted)
+                return false;
+            dialog.finalize(&imported);
+            return true;
+        });
+        ASSERT_NE(modelItem, nullptr) << importing.messages.join('|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(findFolder());
+        model = modelItem->model();
+        ASSERT_NO_FATAL_FAILURE(addInstanceWithTable());
+    }
+
+    void runExample1WithoutEngine(bool importedModel = false);
+
+    // The instance's pathlines and starting points in their particles' colours on a picture of
+    // the map: at least 18 of the 21 of each kind.
+    void expectPathlinesOnTheMap()
+    {
+        ZModflowPathline& drawn = *item->pathline();
+        drawn.PathlineOpacity = 100;
+        drawn.ParticleOpacity = 100;
+        drawn.LineWidth = 3;
+        drawn.ParticleSize = 6;
+        drawn.TimeMarkerSize = 0;  // the markers of 1000 time points would cover the lines
+        if (item->console())
+            item->console()->hide();
+        const QImage picture = mapPicture();
+        ASSERT_FALSE(picture.isNull());
+        if (!qEnvironmentVariableIsEmpty("GV_PATHLINE_PICTURE"))
+            picture.save(qEnvironmentVariable("GV_PATHLINE_PICTURE"));
+        int pathlinesSeen = 0, startsSeen = 0;
+        for (const Pathline& pathline : drawn.Pathlines) {
+            const QColor colour = drawn.Particles.value(pathline.vertices.first().m_id).color;
+            int onLine = 0, looked = 0;
+            // Away from both ends, where the glyphs of the starting and end points lie.
+            for (int i = pathline.vertices.size() / 4; i < pathline.vertices.size() * 3 / 4; ++i, ++looked) {
+                const Particle& v = pathline.vertices[i];
+                onLine += near(colourAt(picture, ZPoint2D(v.global.x, v.global.y)), colour, 40);
+            }
+            pathlinesSeen += looked > 0 && onLine * 2 >= looked;
+        }
+        for (const Particle& start : drawn.Particles)
+            startsSeen += near(colourAt(picture, ZPoint2D(start.global.x, start.global.y)), start.color, 40);
+        EXPECT_GE(pathlinesSeen, 18) << "of 21 pathlines";
+        EXPECT_GE(startsSeen, 18) << "of 21 starting points";
+    }
 
     // The map as the main window shows it, zoomed to the model.
     QImage mapPicture()
@@ -226,16 +289,21 @@ bool example1Grid(ZModflowDiscretization& dis)
 
 // The first example's run without the engine: its 21 particles placed by clicks, a stand-in
 // MODPATH that hands back the outputs MODPATH 7 wrote for them, the run from the table.
-void PathlineEngineRunTest::runExample1WithoutEngine()
+void PathlineEngineRunTest::runExample1WithoutEngine(bool importedModel)
 {
     const QString fixture = fixturesDir() + "/mp7/ex01_mf2005/";
     if (!QFile::exists(fixture + "ex01a_mf2005.pathline7"))
         GTEST_SKIP() << "fixture mp7/ex01_mf2005 not found";
-    ASSERT_NO_FATAL_FAILURE(addModel(example1Grid));
+    if (importedModel)
+        ASSERT_NO_FATAL_FAILURE(importExample1());
+    else
+        ASSERT_NO_FATAL_FAILURE(addModel(example1Grid));
     const QString folder = model->GetModelFolderPath(true);
     for (const char* name : {"modflow.bas6", "modflow.dis"})
         writeWholeFile(folder + name, "flow model file");
     // The flow results the example's MODPATH run read.
+    for (const QString& name : {model->budgetFileName, model->headFileName})
+        QFile::remove(folder + name);
     ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.bud", folder + model->budgetFileName));
     ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.hed", folder + model->headFileName));
     // The example's particles: one in the middle of column 3 of every row of layer 1.
@@ -274,6 +342,31 @@ TEST_F(PathlineEngineRunTest, TheOutputsOfMODPATH7sFirstExampleAreReadAndDrawnWi
     EXPECT_EQ(drawnPathlines(), 21);
     EXPECT_NE(table->item(TableRow::Timestamp, 1)->text(), "N/A") << "the run's time is shown";
     EXPECT_TRUE(item->console()->textBox->toPlainText().endsWith(" Run Finished or Terminated."));
+
+    // On the map: each pathline in its particle's colour along its way, and each starting point;
+    // again after the project is saved and opened anew.
+    expectPathlinesOnTheMap();
+    item->pathline()->m_bChanged = true;
+    appData.modified = true;
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    modelItem = models()->GetModelItems().value(0);
+    ASSERT_NE(modelItem, nullptr);
+    ASSERT_NO_FATAL_FAILURE(findFolder());
+    item = dynamic_cast<XModflowPathlineItem*>(folder->child(0));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->pathline()->Pathlines.size(), 21) << "the outputs are read again";
+    SCOPED_TRACE("after reopening");
+    expectPathlinesOnTheMap();
+}
+
+// The example's own model, imported: its pathlines and starting points show on the map too.
+TEST_F(PathlineEngineRunTest, TheImportedExampleShowsItsPathlinesOnTheMap)
+{
+    ASSERT_NO_FATAL_FAILURE(runExample1WithoutEngine(true));
+    if (IsSkipped())
+        return;
+    ASSERT_EQ(item->pathline()->Pathlines.size(), 21);
+    expectPathlinesOnTheMap();
 }
 
 // The row window over the example's pathlines opens at the row of the map's cursor and draws the
