@@ -1197,11 +1197,13 @@ void XSDialog::paintEvent(QPaintEvent* event)
     XDialog::paintEvent(event);
     if (!firstPaint && isVisible()) {
         firstPaint = true;
+        // Pathline glyphs take their size from the laid-out view (fitting draws them too).
         if (m_fitOnFirstPaint)
             ZoomOutSlot();
+        else
+            UpdateModpathItems();
         if (vtkwidget)
             vtkwidget->update();
-        UpdateModpathItems();
     }
 }
 

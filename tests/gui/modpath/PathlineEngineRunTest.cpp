@@ -3,6 +3,7 @@
 // (and MODFLOW-2005 for the flow results) the run is real; beside it a stand-in engine hands back
 // the outputs MODPATH 7 wrote for its first example, so the same path runs without engines.
 #include "PathlineItemProject.h"
+#include "gui/model/ChoiceAnswer.h"
 #include "gui/runs/RunSupport.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
@@ -29,6 +30,7 @@
 #include <QTimer>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QVTKOpenGLNativeWidget.h>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -140,7 +142,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(addInstanceWithTable());
     }
 
-    void runExample1WithoutEngine(bool importedModel = false);
+    // timeSeriesCopies: the example's time-series records handed back that many times over.
+    void runExample1WithoutEngine(bool importedModel = false, int timeSeriesCopies = 1);
+    void expectRowWindowAtTheCurrentRow(bool importedModel);
 
     // The instance's pathlines and starting points in their particles' colours on a picture of
     // the map: at least 18 of the 21 of each kind.
@@ -289,7 +293,7 @@ bool example1Grid(ZModflowDiscretization& dis)
 
 // The first example's run without the engine: its 21 particles placed by clicks, a stand-in
 // MODPATH that hands back the outputs MODPATH 7 wrote for them, the run from the table.
-void PathlineEngineRunTest::runExample1WithoutEngine(bool importedModel)
+void PathlineEngineRunTest::runExample1WithoutEngine(bool importedModel, int timeSeriesCopies)
 {
     const QString fixture = fixturesDir() + "/mp7/ex01_mf2005/";
     if (!QFile::exists(fixture + "ex01a_mf2005.pathline7"))
@@ -316,7 +320,9 @@ void PathlineEngineRunTest::runExample1WithoutEngine(bool importedModel)
         "IFS= read -r line\nbase=$(printf '%s' \"$line\" | tr -d '\\r')\nbase=${base%.sim}\n"
         "cp '" + fixture.toUtf8() + "ex01a_mf2005.pathline7' \"$base.pathline\"\n"
         "cp '" + fixture.toUtf8() + "ex01a_mf2005.endpoint7' \"$base.endpoint\"\n"
-        "cp '" + fixture.toUtf8() + "ex01a_mf2005.timeseries7' \"$base.timeseries\"\n"
+        "series='" + fixture.toUtf8() + "ex01a_mf2005.timeseries7'\n"
+        "{ head -n 3 \"$series\"; for i in $(seq " + QByteArray::number(timeSeriesCopies) + "); do tail -n +4 \"$series\"; done; }"
+        " > \"$base.timeseries\"\n"
         "cat '" + fixture.toUtf8() + "console-ex01a.txt'\n");
     ASSERT_TRUE(runFromTable(1000, 0.1)) << interaction.messages.join('\n').toStdString();
 }
@@ -369,41 +375,66 @@ TEST_F(PathlineEngineRunTest, TheImportedExampleShowsItsPathlinesOnTheMap)
     expectPathlinesOnTheMap();
 }
 
-// The row window over the example's pathlines opens at the row of the map's cursor and draws the
-// pathlines that cross it.
-TEST_F(PathlineEngineRunTest, TheRowSectionOverTheExamplesPathlinesOpensAtTheCurrentRow)
+// The row window over the example's pathlines opens at once at the row of the map's cursor and
+// draws the pathlines that cross it; on the example's own model too, whose row window once took
+// minutes to open.
+void PathlineEngineRunTest::expectRowWindowAtTheCurrentRow(bool importedModel)
 {
-    ASSERT_NO_FATAL_FAILURE(runExample1WithoutEngine());
+    // As many time marks as MODPATH 7 writes for 1000 time points of the 21 particles.
+    ASSERT_NO_FATAL_FAILURE(runExample1WithoutEngine(importedModel, 71));
     if (IsSkipped())
         return;
+    ASSERT_GT(item->pathline()->TimeMarks.size(), 20000);
     item->console()->hide();
     modelItem->setAsActiveModel();
+    if (importedModel) {
+        // The head map a person adds after the flow run.
+        XItem* contours = modelItem->childFolder("ContourFolder");
+        ChoiceAnswer answer("Hydraulic Head");
+        const int before = contours->childCount();
+        contours->AddXItem();
+        ASSERT_EQ(contours->childCount(), before + 1);
+    }
     modelItem->SetCurrentCell(4, 9, false);
     ToolMenu* tools = ToolMenu::instance();
     ASSERT_NE(tools, nullptr);
     ASSERT_TRUE(tools->rowSliceAction->isEnabled());
     int shownRow = -1, sectionRow = -1, sectionProps = -1;
-    bool opened = false;
+    qint64 openingMs = -1;
+    QElapsedTimer opening;
     QTimer::singleShot(0, [&] {
-        QDeadlineTimer deadline(60000);
+        QDeadlineTimer deadline(600000);
         RXSDialog* window = nullptr;
         while (!(window = qobject_cast<RXSDialog*>(QApplication::activeModalWidget())) && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (!window)
             return;
-        opened = true;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         QCoreApplication::processEvents();
+        openingMs = opening.elapsed();
         shownRow = window->rowList->m_pComboBox->currentIndex();
         sectionRow = window->cursor ? window->cursor->row : -1;
         sectionProps = item->visual()->rowSectionActors()->GetNumberOfItems();
         window->close();
     });
+    opening.start();
     tools->rowSliceAction->trigger();
-    ASSERT_TRUE(opened);
+    ASSERT_GE(openingMs, 0) << "the row window opened";
+    // A bound for the minutes-long fault, not a speed target (that is bench_modpath's).
+    EXPECT_LT(openingMs, 30000);
     EXPECT_EQ(shownRow, 9) << "the row list shows row 10";
     EXPECT_EQ(sectionRow, 9) << "the section's cursor is in row 10";
-    EXPECT_GT(sectionProps, 0) << "the pathlines are drawn into the section";
+    EXPECT_EQ(sectionProps, 4) << "starting points, pathlines, end points and time marks in the section";
+}
+
+TEST_F(PathlineEngineRunTest, TheRowSectionOverTheExamplesPathlinesOpensAtTheCurrentRow)
+{
+    expectRowWindowAtTheCurrentRow(false);
+}
+
+TEST_F(PathlineEngineRunTest, TheRowSectionOfTheImportedExampleOpensAtOnceAtTheCurrentRow)
+{
+    expectRowWindowAtTheCurrentRow(true);
 }
 
 }  // namespace
