@@ -299,3 +299,38 @@ TEST_F(ObservationDialogTest, HeaderStatesComeBackOnlyUnderTheirVersion)
 }
 
 }  // namespace
+
+namespace {
+
+// In a Cartesian project the point table takes the map's X and Y: a point added and typed there
+// lands where typed, in the cell under it.
+TEST_F(ObservationDialogTest, ACartesianPointTypedByXAndYLandsInTheCellUnderIt)
+{
+    appData.coordinateSystemId = 1;
+    struct Case {
+        int column, row;
+    };
+    for (const Case& c : {Case{0, 0}, Case{2, 1}, Case{1, 0}}) {
+        SCOPED_TRACE(QString("column %1 row %2").arg(c.column).arg(c.row).toStdString());
+        ObservationDialog dialog(nullptr, model.get(), QString());
+        EXPECT_EQ(pointView(dialog)->headerData(ObservationPointModel::XColumn, Qt::Horizontal).toString(), "X");
+        dialog.AddPointClicked();
+        ObservationPointModel* points = dialog.pointTableModel();
+        const int row = points->rowCount() - 1;
+        const QString id = points->data(points->index(row, ObservationPointModel::IdColumn), Qt::DisplayRole).toString();
+        const ZPoint2D at = model->discretization->GetPointInCell(c.column, c.row, 0.25, 0.75);
+        ASSERT_TRUE(points->setData(points->index(row, ObservationPointModel::XColumn), QString::number(at.x, 'f', 6),
+                                    Qt::EditRole));
+        ASSERT_TRUE(points->setData(points->index(row, ObservationPointModel::YColumn), QString::number(at.y, 'f', 6),
+                                    Qt::EditRole));
+        dialog.OKClicked();
+        ASSERT_TRUE(set->points.contains(id));
+        const ObservationPoint& placed = set->points[id];
+        EXPECT_EQ(placed.mercator, at);
+        EXPECT_TRUE(placed.inGrid);
+        EXPECT_NEAR(placed.local.x, 0.25, 1e-9);
+        EXPECT_NEAR(placed.local.y, 0.75, 1e-9);
+    }
+}
+
+}  // namespace
