@@ -7,11 +7,18 @@
 #include "model/ZModflowDiscretization.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 
 #include <algorithm>
 
 namespace {
+
+// The shortest text that reads back as the same double (1/6 is not 0.166667).
+QString exactText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 // Reals as MODPATH reads them: the shorter of fixed and exponent form, 15 significant digits.
 QString g15(double value)
@@ -110,8 +117,12 @@ void ZModflowPathline::writeSimulationLines(QTextStream& out)
         out << "1 --Item 16. TimePointOption\r\n";
         out << QStringLiteral("%1 %2 --Item 17. TimePointCount, TimePointInterval\r\n").arg(ntp).arg(g15(timePointInterval));
     }
-    out << QStringLiteral("%1 --Item 20: ZoneDataOption\r\n").arg(stopZone > 0 ? 2 : 1);
-    if (stopZone > 0) {
+    // Zones name where each particle ends in the end-point file, stop zone or not.
+    bool zones = stopZone > 0;
+    for (int k = 0; k < nlay && !zones; ++k)
+        zones = ZModflowUtility::modelDataExists(model, QStringLiteral("MDT_StopZone"), k, -1, -1);
+    out << QStringLiteral("%1 --Item 20: ZoneDataOption\r\n").arg(zones ? 2 : 1);
+    if (zones) {
         out << QStringLiteral("%1 --Item 21: StopZone\r\n").arg(stopZone);
         for (int k = 0; k < nlay; ++k)
             ZModflowUtility::writeIntegerArrayFromDB(*model, out, QStringLiteral("MDT_StopZone"), k, -1, -1, ncol, nrow, 0,
@@ -208,9 +219,9 @@ void ZModflowPathline::writeStartingLocationLines(QTextStream& out)
                    .arg(p.cell.layer + 1)
                    .arg(p.cell.row + 1)
                    .arg(p.cell.column + 1)
-                   .arg(p.local.x, 0, 'g')
-                   .arg(p.local.y, 0, 'g')
-                   .arg(p.local.z, 0, 'g')
+                   .arg(exactText(p.local.x))
+                   .arg(exactText(p.local.y))
+                   .arg(exactText(p.local.z))
                    .arg(g15(releaseTime));
     }
 }

@@ -1135,6 +1135,12 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         importedHeader(header);
         // The MODFLOW-96 form carries no auxiliary variables the engine reads.
         const QStringList readAuxiliaries = plainFormImport() ? QStringList() : header.auxiliaryNames;
+        const QList<int> otherColumns = importOtherAuxiliary(readAuxiliaries, log);
+        const auto withOthers = [&](Record record, const ListLine& parsed) {
+            for (int column : otherColumns)
+                record.otherAuxiliary.append(PackageFileSteps::fieldReal(parsed.auxiliary.value(column)));
+            return record;
+        };
 
         QList<Parameter> parameters;
         int instanceNumber = 0;
@@ -1155,7 +1161,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     ListLine parsed;
                     requireUsableRecord(lines, line, splitListLine(line, true, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);
-                    instance.cells.append(importedRecord(parsed, &source));
+                    instance.cells.append(withOthers(importedRecord(parsed, &source), parsed));
                 }
                 parameter.instances.append(instance);
             }
@@ -1187,7 +1193,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     ListLine parsed;
                     requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);
-                    plain.append(importedRecord(parsed, nullptr));
+                    plain.append(withOthers(importedRecord(parsed, nullptr), parsed));
                 }
             }
             RecordList fromParameters;
