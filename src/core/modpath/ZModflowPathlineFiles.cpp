@@ -5,6 +5,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "results/ModflowBudgetFile.h"
 
 #include <QFile>
 #include <QLocale>
@@ -32,6 +33,32 @@ QString builtBy()
 }
 
 }  // namespace
+
+QString ZModflowPathline::budgetFileProblem() const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return QString();
+    if (nrow < 2)
+        return QStringLiteral("MODPATH 7 needs the flow across the front faces of the cells (\"FLOW FRONT FACE\"), "
+                              "which MODFLOW saves only for a model of more than one row.\n");
+    ModflowBudgetFile file(model->GetModelFolderPath(false) + model->budgetFileName, ncol, nrow, nlay);
+    int full = 0, compact = 0;
+    bool frontFaces = false;
+    const bool read = file.scan([&](const ModflowBudgetFile::Record& record) {
+        ++(record.method == 0 ? full : compact);
+        frontFaces = frontFaces || record.text.trimmed() == "FLOW FRONT FACE";
+    });
+    if (!read)
+        return QStringLiteral("MODPATH 7 cannot read the cell-by-cell budget file:\n%1\n").arg(file.messages().join('\n'));
+    if (full > 0 && compact > 0)
+        return QStringLiteral("The cell-by-cell budget file holds full and compact records; MODPATH 7 reads one form "
+                              "only. Run MODFLOW again with the output control's compact budget on.\n");
+    if (!frontFaces)
+        return QStringLiteral("The cell-by-cell budget file holds no flow across the front faces of the cells "
+                              "(\"FLOW FRONT FACE\"), which MODPATH 7 needs. Run MODFLOW again saving the budget.\n");
+    return QString();
+}
 
 bool ZModflowPathline::BuildModpathFiles()
 {

@@ -1106,6 +1106,17 @@ void ZModflowListPackage<Record>::Reset()
 
 // ---- Import ----
 
+// The values of the other auxiliary variables go to a record that carries them (a tabled one).
+template <class R>
+auto keepOtherAuxiliary(R& record, const QList<double>& values, int) -> decltype(record.otherAuxiliary = values, void())
+{
+    record.otherAuxiliary = values;
+}
+template <class R>
+void keepOtherAuxiliary(R&, const QList<double>&, long)
+{
+}
+
 template <class Record>
 bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString& requestedName, bool withParameters)
 {
@@ -1137,8 +1148,11 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         const QStringList readAuxiliaries = plainFormImport() ? QStringList() : header.auxiliaryNames;
         const QList<int> otherColumns = importOtherAuxiliary(readAuxiliaries, log);
         const auto withOthers = [&](Record record, const ListLine& parsed) {
+            QList<double> values;
             for (int column : otherColumns)
-                record.otherAuxiliary.append(PackageFileSteps::fieldReal(parsed.auxiliary.value(column)));
+                values.append(PackageFileSteps::fieldReal(parsed.auxiliary.value(column)));
+            if (!values.isEmpty())
+                keepOtherAuxiliary(record, values, 0);
             return record;
         };
 

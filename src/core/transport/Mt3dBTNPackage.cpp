@@ -4,6 +4,7 @@
 #include "app/XEnum.h"
 #include "common/ValueFunctions.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"

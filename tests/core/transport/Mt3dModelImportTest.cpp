@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,6 @@ TEST_F(Mt3dModelImportTest, FilesNotReadAreNamedAndTheModelIsIncomplete)
 // the flow model's (p7: 100 d of transport on a 25 d steady flow period).
 TEST_F(Mt3dModelImportTest, WrittenBasicTransportKeepsWhatTheEngineRead)
 {
-    const QRegularExpression number("[-+0-9.Ee]+");
     for (const char* name : {"p7", "cts1"}) {
         SCOPED_TRACE(name);
         const QString copy = folder.filePath(QString("btn_") + name);
