@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QMap>
 
 #include <cstdio>
 
@@ -37,13 +38,23 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         names << QLatin1String(c.what);
     }
     ASSERT_FALSE(runs.isEmpty());
+    // Where the engine ends normally all the same; the import keeps its refusal for the reason given.
+    const QMap<QString, QString> engineRunsIt = {
+        {"NoStressPeriod", "NPER 0: the engine simulates nothing and ends normally"},
+        {"NegativeDrainConductance", "the engine takes a negative drain conductance as given"},
+        {"EntryListedTwice", "the engine reads the type's last entry"},
+    };
     const QVector<EngineRun> results = runEngine("mf2005", runs, 120000);
     for (int i = 0; i < results.size(); ++i) {
         SCOPED_TRACE(names[i].toStdString());
-        EXPECT_FALSE(results[i].normalTermination()) << "the engine ran it:\n" << results[i].output.right(800).toStdString();
+        EXPECT_EQ(results[i].normalTermination(), engineRunsIt.contains(names[i]))
+            << "the engine's end:\n" << results[i].output.right(800).toStdString();
         const QString last = results[i].output.trimmed().section('\n', -1).trimmed();
         std::printf("[ refusal ] %s: the engine %s (%s)\n", qPrintable(names[i]),
-                    results[i].timedOut ? "did not end" : "stopped", qPrintable(last.left(100)));
+                    results[i].normalTermination() ? qPrintable("ran it: " + engineRunsIt.value(names[i]))
+                    : results[i].timedOut          ? "did not end"
+                                                   : "stopped",
+                    qPrintable(last.left(100)));
     }
 }
 

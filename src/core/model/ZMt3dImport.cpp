@@ -50,14 +50,6 @@ bool isSkippedTransportType(const QString& type)
     return type == QLatin1String("lkt");
 }
 
-// The transport engines' own input types, read by the program or not.
-bool isTransportPackageType(const QString& type)
-{
-    static const QStringList types = {"adv", "btn", "dsp", "ssm", "gcg", "rct", "sft", "lkt", "uzt",
-                                      "cts", "tob", "hss", "tso", "vdf", "vsc"};
-    return types.contains(type);
-}
-
 const QStringList& mt3dPackageTypes()
 {
     static const QStringList types = {"adv", "btn", "dsp", "ssm", "gcg", "sft", "lkt", "rct"};
@@ -192,8 +184,8 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         if (entry->fileType == QLatin1String("btn") || isTransportOutputType(entry->fileType))
             continue;
         if (!types.contains(entry->fileType)) {
-            // A SEAWAT name file lists the flow files too, which the flow import reads.
-            if (!seawat || isTransportPackageType(entry->fileType))
+            // A SEAWAT name file lists the flow files too, which the flow import reads and logs.
+            if (!seawat)
                 passOver(log, *entry);
             continue;
         }

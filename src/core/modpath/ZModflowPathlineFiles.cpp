@@ -42,6 +42,10 @@ QString ZModflowPathline::budgetFileProblem() const
     if (nrow < 2)
         return QStringLiteral("MODPATH 7 needs the flow across the front faces of the cells (\"FLOW FRONT FACE\"), "
                               "which MODFLOW saves only for a model of more than one row.\n");
+    for (const Layer& layer : model->discretization->layers)
+        if (layer.LAYCBD != 0)
+            return QStringLiteral("MODPATH 7 does not track through quasi-3D confining beds, which the model's "
+                                  "discretization has (LAYCBD).\n");
     ModflowBudgetFile file(model->GetModelFolderPath(false) + model->budgetFileName, ncol, nrow, nlay);
     int full = 0, compact = 0;
     bool frontFaces = false;
