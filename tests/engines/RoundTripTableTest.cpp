@@ -71,7 +71,11 @@ QStringList missingPackages(const QString& nameFile)
 
 QStringList nameFileLines(const QString& nameFile)
 {
-    return QString::fromLatin1(readWholeFile(nameFile)).split('\n');
+    QStringList lines = QString::fromLatin1(readWholeFile(nameFile)).split('\n');
+    for (QString& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
 }
 
 // Drops the name-file lines of the given types (a variant of a fixture).
@@ -118,10 +122,13 @@ int freeUnit(const QSet<int>& used, int from)
 }
 
 // Puts the original's files of the given types beside the program's files, each on a unit free
-// in the program's name file; the original folder holds them under the same names.
+// in the program's name file; the original folder holds them under the same names. Their DATA
+// files (a lake's bathymetry, read by its unit) come along on their own units where those are free.
 void addOriginalFiles(const QString& written, const QString& original, const QString& originalNameFile,
                       const QStringList& types)
 {
+    if (types.isEmpty())
+        return;
     const QString ours = written + "/modflow.nam";
     QSet<int> used = unitsOf(ours);
     QString text = QString::fromLatin1(readWholeFile(ours));
@@ -129,6 +136,13 @@ void addOriginalFiles(const QString& written, const QString& original, const QSt
         text += "\r\n";
     for (const QString& line : nameFileLines(originalNameFile)) {
         const QStringList fields = line.simplified().split(' ');
+        const bool data = fields.size() >= 3 && fields[0].toUpper() == "DATA";
+        if (data && !used.contains(fields[1].toInt()) && QFileInfo::exists(original + "/" + fields[2])) {
+            QFile::copy(original + "/" + fields[2], written + "/" + fields[2]);
+            used.insert(fields[1].toInt());
+            text += QString("DATA %1 %2\r\n").arg(fields[1], fields[2]);
+            continue;
+        }
         if (fields.size() < 3 || !types.contains(fields[0].toUpper()))
             continue;
         const QString file = fields[2];
@@ -183,8 +197,9 @@ struct RoundTrip {
 class RoundTripTableTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
-    // Imports the model as the window does: the packages of the start-up, no stand-ins.
-    std::unique_ptr<ZModflowData> importAsTheWindowDoes(const QString& nameFile, const QString& id)
+    // Imports the model as the window does: the packages of the start-up, no stand-ins. Null
+    // when the import fails, with the refusal in `failure`.
+    std::unique_ptr<ZModflowData> importAsTheWindowDoes(const QString& nameFile, const QString& id, QString& failure)
     {
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
@@ -193,8 +208,10 @@ protected:
         const bool imported = model->ImportBasicFiles(nameFile, model->importLog.get()) &&
                               model->ImportPackageFiles(model->importLog.get());
         model->CloseImportLog();
-        if (!imported)
+        if (!imported) {
+            failure = model->importFailure.isEmpty() ? messages.join(' ').simplified() : model->importFailure;
             model.reset();
+        }
         return model;
     }
 
@@ -218,17 +235,15 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         }
         trip.nameFile = nameFileIn(trip.original);
         dropTypes(trip.nameFile, trip.dropped);
-        const auto entries = nameFileEntries(trip.nameFile);
-        for (const QString& output : entries.value("LIST") + entries.value("DATA(BINARY)") + entries.value("DATA"))
-            QFile::remove(trip.original + "/" + output);
 
         QElapsedTimer clock;
         clock.start();
         messages.clear();
-        auto model = importAsTheWindowDoes(trip.nameFile, set + "_written_" + QString::number(&trip - trips.data()));
+        QString failure;
+        auto model = importAsTheWindowDoes(trip.nameFile, set + "_written_" + QString::number(&trip - trips.data()), failure);
         if (!model) {
             std::printf("[ round trip ] %s | %s | refused: %s\n", qPrintable(trip.name), qPrintable(engine),
-                        qPrintable(messages.join(' ').simplified()));
+                        qPrintable(failure));
             continue;
         }
         if (!model->hasFlowPackage()) {
@@ -272,7 +287,8 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         SCOPED_TRACE(trip.name.toStdString());
         if (!theirs[i].normalTermination() || !ours[i].normalTermination()) {
             ADD_FAILURE() << "theirs:\n" << theirs[i].output.right(1500).toStdString() << "\nours:\n"
-                          << ours[i].output.right(1500).toStdString();
+                          << ours[i].output.right(1500).toStdString() << "\nour listing:\n"
+                          << readWholeFile(trip.written + "/modflow.list").right(1500).toStdString();
             continue;
         }
         const QString listing = nameFileEntries(trip.nameFile).value("LIST").value(0);

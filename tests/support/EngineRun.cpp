@@ -281,9 +281,12 @@ QString compareHeadFiles(const QString& expectedPath, const QString& actualPath,
         return "no heads in " + expectedPath;
     if (actual.size() != expected.size())
         return QString("%1 head values, expected %2").arg(actual.size()).arg(expected.size());
-    for (int i = 0; i < expected.size(); ++i)
+    for (int i = 0; i < expected.size(); ++i) {
+        if (std::isnan(expected[i]) && std::isnan(actual[i]))
+            continue;  // both runs left the cell without a head
         if (!closeEnough(expected[i], actual[i], relativeTolerance, absoluteTolerance))
             return QString("value %1: %2, expected %3").arg(i).arg(actual[i]).arg(expected[i]);
+    }
     return {};
 }
 
