@@ -370,7 +370,7 @@ QString XModflowPathlineItem::runProblem() const
     for (const auto& [file, message] : needed)
         if (!QFileInfo::exists(folder + file))
             return message;
-    return m_pathline->budgetFileProblem();
+    return QString();
 }
 
 void XModflowPathlineItem::runModpath()
