@@ -66,6 +66,7 @@ protected:
     // MODPATH 7 needs the flow across rows, which MODFLOW saves only for more than one row.
     bool makeStrip(int rows = 2)
     {
+        instance.reset();  // it belongs to the model made before
         model = std::make_unique<ZModflowData>();
         model->m_id = "strip" + QString::number(rows);
         model->projectFolder = folder.path();
