@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/OnlineCheck.h"
+#include "app/ZTileCache.h"
 #include "app/ZProjectLock.h"
 #include "common/FileFunctions.h"
 #include "common/MessageFunctions.h"
@@ -84,6 +85,7 @@ GAppData::GAppData()
     blinkOpacity = 1.0;
 
     m_instances = std::make_unique<InstanceRegistry>(InstanceRegistry::defaultFolder());
+    ZTileCache::setSharedPath(dataFolder() + ZTileCache::fileName());
     m_onlineCheck = new OnlineCheck(this);
     connect(m_onlineCheck, &OnlineCheck::finished, this, [this](bool reachable) {
         if (!closing && !destroying)

@@ -18,6 +18,8 @@
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
 #include "common/XUpdateTimer.h"
+#include "maps/BasemapModel.h"
+#include "maps/XOSMFolder.h"
 #include "model/XModflowItem.h"
 #include "tree/PreferencesDialog.h"
 #include "tree/XFolder.h"
@@ -251,7 +253,7 @@ void Mainform::applyBaseMapFolderState()
         folder->setDisabled(!geographic);
     }
     if (geographic) {
-        gAppData->baseMaps = readBaseMapList(QString());
+        gAppData->baseMaps = readBaseMapList(BasemapModel::defaultListPath());
         emit gAppData->defaultBaseMapsRequested();
     }
 }
@@ -366,6 +368,10 @@ void Mainform::updateWindowTitle()
 
 void Mainform::closeEvent(QCloseEvent* event)
 {
+    if (const XOSMFolder* baseMaps = XOSMFolder::instance(); baseMaps && baseMaps->IsLoadingTiles()) {
+        event->ignore();
+        return;
+    }
     const int answer = [this] {
         gAppData->setBaseMapRefresh(1);
         return m_fileMenu->askToSave();
