@@ -48,10 +48,13 @@ DiscretizationMenu* discretizationMenu()
 }
 
 // The edited package's own editor on the current cell.
-void editCurrentCellOf(ZObjectData* object)
+bool editCurrentCellOf(ZObjectData* object)
 {
-    if (auto* package = dynamic_cast<ZModflowPackage*>(object))
-        package->EditCurrentCell();
+    auto* package = dynamic_cast<ZModflowPackage*>(object);
+    if (!package)
+        return false;
+    package->EditCurrentCell();
+    return true;
 }
 
 }  // namespace
