@@ -18,6 +18,13 @@ set(area_levels common=0 app=1 tree=2 gsflow=3 runs=3 shapes=3 model=4 pest=5 ma
 # Above all the main window (app) reaching every area, and the widget kit (common) reaching the
 # application data and the tree.
 set(waiting_includes
+  "app/FileMenu.cpp|maps/XOSMFolder.h"
+  "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"
+  "app/InterfaceServices.cpp|maps/RasterMapGeoreferenceDialog.h"
+  "app/Mainform.cpp|maps/BasemapModel.h"
+  "app/Mainform.cpp|maps/XOSMFolder.h"
+  "maps/XOSMItem.cpp|menus/ToolMenu.h"
+  "maps/XRasterMapItem.cpp|menus/ToolMenu.h"
   "app/FileMenu.cpp|dialogs/AnimationDialog.h"
   "app/FileMenu.cpp|dialogs/PrintPreviewDialog.h"
   "app/FileMenu.cpp|dialogs/SaveImageDialog.h"

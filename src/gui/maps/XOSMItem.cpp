@@ -114,7 +114,7 @@ void XOSMItem::updateObject(bool)
 
 void XOSMItem::showObject(bool)
 {
-    markBaseMapChanged();
+    // Drawing is not a change of data: only the person's switch (setVisible) marks the project.
     if (m_tiles && !m_layer->m_bVisible) {
         m_layer->m_bVisible = true;
         m_tiles->UpdateTiles();
@@ -126,7 +126,6 @@ void XOSMItem::showObject(bool)
 
 void XOSMItem::hideObject(bool render)
 {
-    markBaseMapChanged();
     if (m_tiles && m_layer->m_bVisible) {
         m_tiles->StopLoading();
         m_tiles->Hide(render);
