@@ -25,6 +25,13 @@ ZMt3dData::PackageImport& packageImport()
     return import;
 }
 
+// A failure the person is told of names the refusal of the file that stopped it (file, line and
+// reason), where a reader gave one.
+QString withRefusal(const ZModflowData* model, const QString& text)
+{
+    return model && !model->importFailure.isEmpty() ? text + QStringLiteral("\n") + model->importFailure : text;
+}
+
 void writeTransportLog(QTextStream* log, const QString& text)
 {
     if (log)
@@ -161,7 +168,7 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
             const QString text = QStringLiteral("Failed to import the input file for the Basic Transport (BTN) package");
             writeTransportLog(log, text + QStringLiteral("\r\n"));
             wait.end();
-            UserInteraction::warning(text);
+            UserInteraction::warning(withRefusal(model, text));
             return false;
         }
         progress->advance();
@@ -212,7 +219,7 @@ bool ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool as
     const QString question =
         imported ? QStringLiteral("The data sets of selected model has been imported successfully.\n"
                                   "Do you want to review the following log file?\n%1")
-                 : failure + QStringLiteral("\nDo you want to review the following log file?\n%1");
+                 : withRefusal(model, failure) + QStringLiteral("\nDo you want to review the following log file?\n%1");
     const UserInteraction::Answer answer = UserInteraction::current().question(
         question.arg(logPath), UserInteraction::Yes | UserInteraction::No, UserInteraction::No);
     if (answer == UserInteraction::Yes && model && model->modelItem)
@@ -229,6 +236,7 @@ bool ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3d
     {
         WaitScope wait;
         openImportLog(logPath);
+        model->importFailure.clear();
         imported = readNameFile(mt3dNameFile, importLog.get()) && importMt3dPackages(importLog.get(), flowNameFile);
     }
     return finishModelImport(imported, logPath, true,
@@ -244,6 +252,7 @@ bool ZMt3dData::importSeawatModel(const QString& seawatNameFile)
     {
         WaitScope wait;
         openImportLog(logPath);
+        model->importFailure.clear();
         imported = readNameFile(seawatNameFile, importLog.get()) && importSeawatPackages(importLog.get(), seawatNameFile);
     }
     return finishModelImport(imported, logPath, false,
@@ -274,6 +283,7 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
             logStream << QString(108, QLatin1Char('-')) << "\r\n" << dateTimeLine();
             log = &logStream;
         }
+        model->importFailure.clear();
         imported = importPackage(package, log, fileName, QString());
         logStream.flush();
     }
@@ -285,7 +295,8 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
     if (ask) {
         const QString question = imported
                                      ? QStringLiteral("The selected file has been imported successfully.\nDo you want to review the log file?")
-                                     : QStringLiteral("Failed to import the selected file.\nDo you want to review the log file?");
+                                     : withRefusal(model, QStringLiteral("Failed to import the selected file.")) +
+                                           QStringLiteral("\nDo you want to review the log file?");
         if (UserInteraction::current().question(question, UserInteraction::Yes | UserInteraction::No, UserInteraction::No) ==
                 UserInteraction::Yes &&
             model->modelItem)

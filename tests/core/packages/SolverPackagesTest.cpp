@@ -232,9 +232,14 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
 {
     ZModflowDE4Package de4(&model);
     ASSERT_TRUE(importText(de4, "# comment\n\n100,0,0,0\n1 1 1.5 0.001 5\n")) << importLog.toStdString();
-    EXPECT_EQ(de4Values(de4), (QStringList{"100", "0", "0", "0", "0", "1", "1.5", "0.001", "5"}));
-    EXPECT_EQ(written(de4).value(1), "2 1 1.5 0.001 5");
+    // IFREQ 1 (coefficients never change) is no list choice, yet it is kept and written back as
+    // 1: the engine then keeps the first period's coefficients, which 2 would not.
+    EXPECT_EQ(de4Values(de4), (QStringList{"100", "0", "0", "0", "-1", "1", "1.5", "0.001", "5"}));
+    EXPECT_EQ(written(de4).value(1), "1 1 1.5 0.001 5");
     EXPECT_TRUE(importLog.contains("imported successfully"));
+    ASSERT_TRUE(importText(de4, "100 0 0 0\n2 1 1.5 0.001 5\n"));
+    EXPECT_EQ(de4.IFREQ, 0);
+    EXPECT_EQ(written(de4).value(1), "2 1 1.5 0.001 5");
     ASSERT_TRUE(importText(de4, "100 0 0 0\n-3 7 -1 -0.01\n"));
     EXPECT_EQ(de4.IFREQ, 1);
     EXPECT_EQ(de4.MUTD4, 0);
