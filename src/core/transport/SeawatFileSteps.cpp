@@ -1,5 +1,6 @@
 #include "transport/SeawatFileSteps.h"
 
+#include "app/XEnum.h"
 #include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ZModflowArrayRecords.h"

@@ -280,6 +280,20 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
     EXPECT_EQ(nwt.MXITERXMD, 100);
 }
 
+// MODFLOW-2005 reads RELAX only when ISC is 4: a file without it imports (and the engine runs it),
+// keeps the stored RELAX and writes the line again; with ISC 4 the line is required.
+TEST_F(SolverPackagesTest, GmgReadsRelaxationOnlyForTheRelaxedSmoother)
+{
+    ZModflowGMGPackage gmg(&model);
+    gmg.RELAX = 0.7;
+    ASSERT_TRUE(importText(gmg, "0.001 100 0.001 50\n1.0 0 1 0\n0 1\n")) << importLog.toStdString();
+    EXPECT_EQ(gmg.ISC, 1);
+    EXPECT_DOUBLE_EQ(gmg.RELAX, 0.7);
+    EXPECT_EQ(written(gmg), (QStringList{"0.001 100 0.001 50", "1 0 1 0", "0 1", "0.7"}));
+    EXPECT_FALSE(importText(gmg, "0.001 100 0.001 50\n1.0 0 1 0\n0 4\n"));
+    EXPECT_TRUE(importLog.contains("RELAX")) << importLog.toStdString();
+}
+
 // Choices that the lists cannot show (and MODFLOW-2005 refuses for IADAMP) become 0 and are logged.
 TEST_F(SolverPackagesTest, GmgChoicesBeyondTheListsBecomeZero)
 {
