@@ -298,6 +298,7 @@ TEST_F(RESFilesTest, ImportTurnsStageLinesIntoSeries)
     ASSERT_TRUE(import(header + arrays + "        10        12\n        20        25\n", log));
     EXPECT_EQ(res->TimeSeries.value(res->m_reservoirs.at(0).m_id), SampledStages({{0, 10}, {5, 12}, {5, 20}, {15, 25}}));
     // A jump at the end of a period keeps the period's own end stage.
+    res->rebuildInputFile = true;
     ASSERT_EQ(res->WriteInputFile(nullptr, folder.path() + "/"), 1);
     const QStringList jumped = writtenLines("modflow.res1");
     EXPECT_EQ(jumped.mid(jumped.size() - 2), QStringList({"        10        12", "        20        25"}));

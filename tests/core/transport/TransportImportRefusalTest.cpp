@@ -74,6 +74,9 @@ const RefusalCase kRefusals[] = {
     // Counts the file cannot hold are refused at once, before anything is looped for them.
     {"EndlessPointSources", "p7.ssm", replaceLine(3, "2147483647        NSS"), 3,
      "NSS is 2147483647, more than the file can hold"},
+    {"EndlessObservationPoints", "p7.btn", replaceLine(45, "2147483647         1"), 45,
+     "NOBS is 2147483647, more than the file can hold"},
+    {"EndlessPrintTimes", "p7.btn", replaceLine(44, "2147483647"), 44, "NPRS is 2147483647, more than the file can hold"},
     {"NaNSourceConcentration", "p7.ssm", replaceLine(4, "         7         8         3       nan         2"), 4,
      "\"nan\" is not a finite number (expected CSS)"},
     {"CutMixingFile", "p7.ssm", keepLines(2), 2, "the file ends before NSS of stress period 1"},
