@@ -129,8 +129,9 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 lines.refuse(QStringLiteral("The input file contains the unsupported option: %1\nOnly REACHINPUT and "
                                             "TRANSROUTE are supported.")
                                  .arg(line),
-                             QStringLiteral("the option %1 is not supported; only REACHINPUT, TRANSROUTE and TABFILES are")
-                                 .arg(line));
+                             QStringLiteral("the option \"%1\" is not supported; only REACHINPUT, TRANSROUTE and "
+                                            "TABFILES are")
+                                 .arg(line.left(40)));
             transientRoute = transientRoute || lower.contains(QLatin1String("transroute"));
             reachInput = reachInput || lower.contains(QLatin1String("reachinput"));
             if (lower.contains(QLatin1String("tabfiles"))) {

@@ -440,6 +440,8 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
         {"cut in the reaches", "REACHINPUT\n2 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n",
          "line 3: the file ends before reach 2 of the 2 of data set 2"},
         {"empty file", "", "line 1: the file ends before NSTRM NSS NSFRPAR NPARSEG CONST DLEAK ISTCB1 ISTCB2 (data set 1c)"},
+        {"unknown option", "OPTIONS\nSAVEFLOWS\n",
+         "line 2: the option \"SAVEFLOWS\" is not supported; only REACHINPUT, TRANSROUTE and TABFILES are"},
         {"no REACHINPUT", "1 1 0 0 1 0.0001 0 0 1\n", "line 1: the file does not give the REACHINPUT option (NSTRM is not negative)"},
         {"too few values", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5\n", "line 3: at least 10 values are required"},
         {"endless tab files", "REACHINPUT\nTABFILES 2147483647 10\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n"
