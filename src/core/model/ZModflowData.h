@@ -645,7 +645,6 @@ private:
     BuildConditions buildConditions() const;
     QString nameFileText(const BuildConditions& conditions);
     QString linkFileText() const;
-    bool linkFileCarriesStreamFlows() const;
     bool buildPackageFiles(QTextStream& log, const QString& folder);
 
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;

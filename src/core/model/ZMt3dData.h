@@ -94,8 +94,6 @@ public:
     // SFT under MT3D-USGS with the flow model's lake (stream) package active; each only when
     // active. The other packages always apply.
     bool appliesToEngine(const ZModflowPackage* package) const;
-    // Whether the transport model reads the flow model's stream flows (SFT under MT3D-USGS).
-    bool readsStreamFlows() const { return appliesToEngine(packages.value(SFTPlace)); }
     QString nameFilePath() const;  // the model folder's "mt3d.nam" or "seawat.nam"
 
     // ---- Data inspection (ZMt3dInspection.cpp) ----
