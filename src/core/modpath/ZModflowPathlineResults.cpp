@@ -28,19 +28,18 @@ QStringList valuesOf(const QString& line)
     return line.split(separator, Qt::SkipEmptyParts);
 }
 
-// A whole number that is none reads as 0 (no cell, no particle).
+// A value that is no number reads as 0.
 int intAt(const QStringList& values, int i)
 {
-    int value = 0;
-    return ModflowInputReader::toInteger(values.value(i), value) ? value : 0;
+    return values.value(i).toInt();
 }
 
-// A real that is no finite number (NaN, infinity, overflow, text) reads as NaN, and the record
-// holding it is passed over.
+// A value that is no number reads as 0; NaN and infinity read as NaN, and the record holding them
+// is passed over.
 double realAt(const QStringList& values, int i)
 {
-    double value = 0.0;
-    return ModflowInputReader::toReal(values.value(i), value) ? value : std::numeric_limits<double>::quiet_NaN();
+    const double value = values.value(i).toDouble();
+    return std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
 // An output line, cut at the input reader's longest line: a file without line ends is never read

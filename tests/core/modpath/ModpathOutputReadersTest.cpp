@@ -132,7 +132,7 @@ TEST_F(ModpathOutputReadersTest, RecordsOfNoFiniteNumbersArePassedOver)
 {
     const QString times = QString::fromLatin1(header("T")) + timeLine(1, 1.0, 5, 1.0) +
                           timeLine(1, 2.0, 6, 1.0).replace(" 0.25 ", " nan ") +
-                          timeLine(1, 3.0, 7, 1.0).replace(" 9999.0 9999.0 1 ", " 9999.0 9999.0 1e999 ") +
+                          timeLine(1, 3.0, 7, 1.0).replace(" 9999.0 9999.0 1 ", " 9999.0 9999.0 -inf ") +
                           timeLine(2, 4.0, 8, 1.0);
     ASSERT_TRUE(placeOutput(".timeseries", times.toLatin1()));
     instance->ReadTimeSeriesFile();
