@@ -36,6 +36,8 @@ class ZModflowGridData;
 class ZModflowHeadResult;
 class ZModflowPackage;
 class ZModflowPestSetup;
+class ZModflowGsflowSetup;
+class GsflowData;
 class PestData;
 class ZModflowSFR2Cell;
 class ZObservation;
@@ -152,6 +154,12 @@ public:
         // and for lakes and streams the gage file as well.
         bool outdatedByOwnData = false;
         bool outdatesGage = false;
+        // The kind's flows carry solute into or out of the transport model (a model holding such
+        // a package needs the sink/source mixing package); an edit of the kind's data outdates
+        // the mixing package's input file, and for streams the stream-transport file too.
+        bool sinkSource = false;
+        bool outdatesTransportMixing = false;
+        bool outdatesStreamTransport = false;
         // A list package's data-tool name of whole records ("Wells"), and the import's line
         // counts: whole numbers of item 2 before its options, reals after layer, row and column.
         QString cellsEntryName;
@@ -233,6 +241,12 @@ public:
     PestData* GetPestData();
     // The set-up when one was made; never makes one.
     ZModflowPestSetup* existingPestSetup() const { return pestSetup.get(); }
+    // The GSFLOW data, made on first use by the installed factory and kept until the model
+    // clears its data. (ZModflowDataGsflow.cpp)
+    using GsflowSetupFactory = std::function<std::unique_ptr<ZModflowGsflowSetup>(ZModflowData&)>;
+    static void registerGsflowSetupFactory(const GsflowSetupFactory& create);
+    GsflowData* GetGsflowData();
+    bool hasGsflowData() const { return gsflowSetup != nullptr; }
     ZModflowPackage* GetWetting() const { return typedPackage(PackageKind::Wetting); }
     // Created on first use.
     ZModflowPackage* GetOCPackage() { return packageCreatedOnUse(PackageKind::OC); }
@@ -253,6 +267,13 @@ public:
     // The flow package UPW runs with the Newton solver only: NWT becomes the selected solver and
     // is made when missing.
     void UseNWTSolver();
+    bool UsesUPW() const { return PrimaryFlowPackage == 2; }
+    // The solver follows the primary flow package: NWT with UPW (UseNWTSolver), PCG instead of
+    // NWT with any other.
+    void FitSolverToFlowPackage();
+    // The package of SelectedModflowSolver, made when missing; nothing for a value that names no
+    // solver.
+    void CreateSelectedSolver();
 
     // The current layer's IBOUND and ICBOUND edit buffers as stored (all ones when not stored).
     void LoadCurrentLayerIBOUND();
@@ -317,6 +338,9 @@ public:
     void CloseImportLog();
     // First phase: grid, zone and multiplier arrays, basic, flow and output-control packages.
     bool ImportBasicFiles(const QString& nameFile, QTextStream* log);
+    // The name-file type of a listed flow package the program does not read ("huf2"); empty when
+    // BCF, LPF or UPW is listed.
+    QString unreadFlowPackageType() const;
     // Second phase: every further package and solver in name-file order.
     bool ImportPackageFiles(QTextStream* log);
     // The whole import. setup stands where the model set-up dialog stands: it lets the person
@@ -509,7 +533,11 @@ public:
     ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
     ZObjectData* editingData = nullptr;                // the data object in edit mode
-    int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW
+    int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
+    // An imported model whose flow package is one the program does not read (HUF2): it has no
+    // flow package, and its input files are not built.
+    static constexpr int NoFlowPackage = -1;
+    bool hasFlowPackage() const { return PrimaryFlowPackage >= 0 && PrimaryFlowPackage <= 2; }
     QList<ZModflowPackage*> packages;                  // the discretization and every package, owned
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
     int currentLayer = 0;
@@ -667,6 +695,7 @@ private:
     QMap<QString, QStringList> layerFileKeys;  // the keys files were made under, by upper-case key
     mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowPestSetup> pestSetup;
+    std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;
     std::unique_ptr<ZModflowHeadResult> headResult;
     std::unique_ptr<ZModflowDrawdownResult> drawdownResult;
     std::unique_ptr<ZModflowFlowResult> flowResult;

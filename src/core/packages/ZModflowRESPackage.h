@@ -123,9 +123,11 @@ public:
     double GetCellValue(int index3D) override { return cellValue(index3D, FloodFillParameter); }
     // Per grid column and row (row * NCOL + column) the mean of the shown variable over its cells.
     QList<double> highlightValues() const;
+    // The reservoir cells of a column and row count whatever layer they are attributed to.
+    QList<double> LayerHighlightValues(int /*layer*/) const override { return highlightValues(); }
     void ShowEqualValueCells();
     void AutoLayer(bool allPeriods) override;
-    void EditCurrentCell();
+    void EditCurrentCell() override;
     void Reset() override;
     int RefineColumns(const QList<int>& counts) override;
     int RefineRows(const QList<int>& counts) override;

@@ -1,4 +1,5 @@
 #include "transport/SeawatFileSteps.h"
+#include "app/XEnum.h"
 
 #include "app/XEnum.h"
 #include "formats/ModflowReadError.h"
