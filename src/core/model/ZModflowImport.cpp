@@ -412,14 +412,8 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 {
     headResult.reset();
     flowResult.reset();
-    if (!setup)
+    if (!setup || !setup(*this))
         return false;
-    if (!setup(*this)) {
-        // Cancelled after a name file was read: its log's folder goes too.
-        CloseImportLog();
-        removeRefusedImportFolder(false);
-        return false;
-    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     {
         WaitScope wait;
@@ -466,9 +460,10 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
             QStringLiteral("Failed to read the input files of the flow model.\n%1\nDo you want to review the following log file?\n%2")
                 .arg(importFailure, logPath),
             UserInteraction::No);
-        if (review)
+        if (review) {
             UserInteraction::current().showTextFile(logPath);
-        removeRefusedImportFolder(review);
+            removeRefusedImportFolder(true);
+        }
     }
     // The zone and multiplier arrays served the import only.
     ZModflowUtility::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_MultiplierArray"));
@@ -478,6 +473,8 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 
 // The folder was made by this import (a model's key never names an existing folder). A log
 // shown in an outside editor may still be read: its folder then goes when the project is next saved.
+// The import itself only registers that later removal; whoever discards the refused model
+// removes the folder of an unread log.
 void ZModflowData::removeRefusedImportFolder(bool logShown)
 {
     if (m_id.isEmpty() || projectFolderPath().isEmpty())

@@ -64,6 +64,15 @@ VModflowPackage* displayOf(const ZModflowPackage* package)
     return package ? VModflowPackage::of(*package) : nullptr;
 }
 
+// A refused or cancelled import leaves nothing in the project folder: the folder goes now, unless
+// the person asked to read its log, when it waits for the next save.
+void discardRefusedImportFolder(ZModflowData& model)
+{
+    const bool awaitsSave = gAppData && gAppData->pendingFolderDeletions.contains(model.GetModelFolderPath(false));
+    if (!awaitsSave)
+        model.removeRefusedImportFolder(false);
+}
+
 }  // namespace
 
 XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const NewModelSettings& settings)
@@ -101,6 +110,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     new ZModflowData(this, QString());
     m_objectId = m_model->m_id;
     if (!m_model->ImportModelFromNameFile(import.setup)) {
+        discardRefusedImportFolder(*m_model);
         delete m_model;
         m_model = nullptr;
         m_pData = nullptr;

@@ -94,16 +94,17 @@ void mapPlace(const Particle& p, double& x, double& y)
     y = view.y;
 }
 
-// The scene length of one screen pixel of a section window's parallel view; 0 while the view
-// has no size yet.
+// The scene length of one screen pixel of a section window's parallel view. A view not laid out
+// yet counts as a usual window's 600 pixels: taken as one pixel high, every glyph would cover the
+// whole section, and thousands of time marks then take minutes to draw. The window sizes the
+// glyphs again when it is first painted.
 double sectionPixelSize(vtkRenderer* renderer)
 {
     if (!renderer || !renderer->GetActiveCamera())
         return 1.0;
     const int* size = renderer->GetSize();
-    if (!size || size[1] <= 0)
-        return 0.0;
-    return 2.0 * renderer->GetActiveCamera()->GetParallelScale() / size[1];
+    const int height = size && size[1] > 0 ? size[1] : 600;
+    return 2.0 * renderer->GetActiveCamera()->GetParallelScale() / height;
 }
 
 }  // namespace
@@ -405,15 +406,11 @@ bool VModflowPathline::buildSection(bool columnSection, SectionView& view)
         x = columnSection ? -grid.y : grid.x;
         y = p.global.z * exaggeration;
     };
-    // Glyphs are sized in screen pixels: a window not yet laid out has none, and glyphs sized
-    // on a guess may each cover the whole section, thousands of time marks then taking minutes
-    // to draw. The window draws its pathlines again when it is first painted.
     const double pixel = sectionPixelSize(renderer);
-    const bool glyphsSized = pixel > 0.0;
     const auto halfWidth = [pixel](int size) { return std::max(0.001, std::pow(size, 1.1) * pixel); };
     PropMap& pickMap = view.sectionPickMap();
 
-    if (glyphsSized && !data.Particles.isEmpty() && data.ParticleSize != 0) {
+    if (!data.Particles.isEmpty() && data.ParticleSize != 0) {
         ColourList colours;
         for (const Particle& p : data.Particles)
             colours.indexOf(p.color);
@@ -431,11 +428,11 @@ bool VModflowPathline::buildSection(bool columnSection, SectionView& view)
             CreateScalarActor(polyData, pickMap, collection, lookup, data.PathlineOpacity, data.LineWidth, 0xffff, 0,
                               0, 1, 1, 1, nullptr, false, false);
     }
-    if (glyphsSized && !data.EndPoints.isEmpty() && data.EndPointSize != 0)
+    if (!data.EndPoints.isEmpty() && data.EndPointSize != 0)
         if (auto polyData = glyphs(data.EndPoints.values(), halfWidth(data.EndPointSize), depth(100.0), place, nullptr))
             CreateColoredActor(polyData, pickMap, collection, data.EndPointColor, data.EndPointOpacity, 0, 0xffff,
                                m_diamondTexture, false, false);
-    if (glyphsSized && !data.TimeMarks.isEmpty() && data.TimeMarkerSize != 0)
+    if (!data.TimeMarks.isEmpty() && data.TimeMarkerSize != 0)
         if (auto polyData = glyphs(data.TimeMarks.values(), halfWidth(data.TimeMarkerSize), depth(100.0), place, nullptr))
             CreateColoredActor(polyData, pickMap, collection, data.TimeMarkerColor, data.TimeMarkerOpacity, 0, 0xffff,
                                m_circleTexture, false, false);
