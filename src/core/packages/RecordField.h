@@ -6,6 +6,8 @@
 
 #include <limits>
 
+class ZMt3dData;
+
 // One field of a list record as the places that show, store, exchange and check it see it: the
 // member (a real or a whole number) and its key in the version 1.0 stored form, its label with
 // the unit, its position among the record's values (value()/setValue(), the data tools' fields)
@@ -98,14 +100,27 @@ public:
         m_toolTip = toolTip;
         return *this;
     }
-    RecordField& listColumn(int column)
+    // Its column among the list line's values, named `heading` in the comment of a period's
+    // first line.
+    RecordField& listColumn(int column, const char* heading = nullptr)
     {
         m_listColumn = column;
+        m_listHeading = heading;
         return *this;
     }
-    RecordField& cellFileColumn(int column)
+    // The auxiliary variable `name` at `position` among those after the values; written where
+    // the transport model's `flag` is set (always without one).
+    RecordField& auxiliary(int position, const char* name, int ZMt3dData::*flag = nullptr)
+    {
+        m_auxiliaryPosition = position;
+        m_auxiliaryName = name;
+        m_auxiliaryFlag = flag;
+        return *this;
+    }
+    RecordField& cellFileColumn(int column, const char* heading = nullptr)
     {
         m_cellFileColumn = column;
+        m_cellFileHeading = heading;
         return *this;
     }
     RecordField& shapefile(const char* name, int column)
@@ -147,7 +162,12 @@ public:
     RowText rowText() const { return m_rowText; }
     const char* toolTip() const { return m_toolTip; }
     int listColumn() const { return m_listColumn; }
+    const char* listHeading() const { return m_listHeading; }
+    int auxiliaryPosition() const { return m_auxiliaryPosition; }
+    const char* auxiliaryName() const { return m_auxiliaryName; }
+    int ZMt3dData::*auxiliaryFlag() const { return m_auxiliaryFlag; }
     int cellFileColumn() const { return m_cellFileColumn; }
+    const char* cellFileHeading() const { return m_cellFileHeading; }
     const char* shapefileName() const { return m_shapefileName; }
     int shapefileColumn() const { return m_shapefileColumn; }
 
@@ -171,7 +191,12 @@ private:
     RowText m_rowText = nullptr;
     const char* m_toolTip = nullptr;
     int m_listColumn = -1;
+    const char* m_listHeading = nullptr;
+    int m_auxiliaryPosition = -1;
+    const char* m_auxiliaryName = nullptr;
+    int ZMt3dData::*m_auxiliaryFlag = nullptr;
     int m_cellFileColumn = -1;
+    const char* m_cellFileHeading = nullptr;
     const char* m_shapefileName = nullptr;
     int m_shapefileColumn = -1;
 };

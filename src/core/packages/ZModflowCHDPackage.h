@@ -60,7 +60,8 @@ public:
     int m_DensityColumn = -1;
 
 protected:
-    QString recordLine(const ZModflowCHDCell& cell, bool first, const QStringList* pestNames) const override;
+    // Lines end after their values: the file carries no comments and no template is written.
+    ListLineForm listLineForm() const override { return {"", ListLineForm::Bare}; }
     // Only records whose flag is above 0 are drawn.
     bool displayed(const ZModflowCHDCell& cell) const override { return cell.flag > 0.0; }
     double displayValue(const ZModflowCHDCell&) const override { return 1.0; }

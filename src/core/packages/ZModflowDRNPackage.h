@@ -34,7 +34,6 @@ public:
     // Moves the drains to the layer in which their elevation lies.
     void AutoLayer(bool allPeriods);
 
-    bool bottomWritten() const;  // DRNBELEV
 
     // State of the file last imported (not stored).
     int MXACTD = 0;
@@ -58,7 +57,7 @@ public:
     ZModflowDRNCell createdRecord(int layer, int row, int column) const override;
 
 protected:
-    QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;
+    ListLineForm listLineForm() const override { return {"DRN_", ListLineForm::Commented, " "}; }
     // IBOUND and cell bottoms from the stored layer arrays (an active cell with a bottom of 0
     // where a layer's array is missing).
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;

@@ -37,8 +37,6 @@ public:
     // ---- Input file, template, check ----
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
-    bool elevationWritten() const;  // the transport model's GHBELEV
-    bool densityWritten() const;    // the transport model's GHBDENS
 
     // "GHB_<n>@<mean conductance>" per parameter number used, ascending; definedOnly keeps those
     // the model's PEST data define.
@@ -73,7 +71,8 @@ public:
     ZModflowGHBCell createdRecord(int layer, int row, int column) const override;
 
 protected:
-    QString recordLine(const ZModflowGHBCell& cell, bool first, const QStringList* pestNames) const override;
+    // A template line ends after its values.
+    ListLineForm listLineForm() const override { return {"GHB_", ListLineForm::CommentedOutsideTemplates}; }
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     // The writers take the entries of active model cells only; the check sees them all.
     bool writtenToFile(const ZModflowGHBCell& cell) const override;

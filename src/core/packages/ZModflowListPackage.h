@@ -394,11 +394,61 @@ public:
     QString lastDataToolMessage;  // the failure of the last array read of ImportFieldValues
 
 protected:
+    // How a package's list lines are written beside the field table's values: the prefix of its
+    // PEST parameters' names, the item number of its comment, and how a line ends (Bare: after
+    // the values; Commented: a blank, on a period's first line `commentLead` and the comment;
+    // CommentedOutsideTemplates: the same, but bare in a PEST template).
+    struct ListLineForm
+    {
+        enum End { Bare, Commented, CommentedOutsideTemplates };
+        const char* pestPrefix = "";
+        End end = Commented;
+        const char* commentLead = "";
+        const char* item = "6.";
+    };
+    virtual ListLineForm listLineForm() const { return {}; }
+    // The auxiliary variables the package's file carries (the field table's, by the transport
+    // model's flags), one bit per position.
+    unsigned writtenAuxiliaries() const
+    {
+        if constexpr (RecordHasFieldTable<Record>::value)
+            return Record::fields().writtenAuxiliaries(model ? model->GetMt3dData() : nullptr);
+        else
+            return 0;
+    }
     // One file line (without CR LF); first: the period's first record; pestNames: set for the
-    // PEST template (the names of the defined PEST parameters).
-    virtual QString recordLine(const Record& record, bool first, const QStringList* pestNames) const = 0;
+    // PEST template (the names of the defined PEST parameters). By default the field table's
+    // values in the package's line form.
+    virtual QString recordLine(const Record& record, bool first, const QStringList* pestNames) const
+    {
+        QString line;
+        appendRecordLine(line, record, first, pestNames, writtenAuxiliaries());
+        return line;
+    }
+    void appendRecordLine(QString& text, const Record& record, bool first, const QStringList* pestNames,
+                          unsigned auxiliaries) const
+    {
+        if constexpr (RecordHasFieldTable<Record>::value) {
+            const ListLineForm form = listLineForm();
+            Record::fields().appendListLine(text, record, auxiliaries, QLatin1String(form.pestPrefix), pestNames);
+            if (form.end == ListLineForm::Bare || (pestNames && form.end == ListLineForm::CommentedOutsideTemplates))
+                return;
+            text += QLatin1Char(' ');
+            if (first)
+                text += QLatin1String(form.commentLead) + Record::fields().listComment(form.item);
+        }
+    }
     // The package's judgement of a period's records, written to the log; false for an error.
     virtual bool CheckPeriodCells(const RecordList& cells, QTextStream& log) = 0;
+
+    // A line's values after layer, row and column: the record's list columns.
+    int importLineValueCount() const override
+    {
+        if constexpr (RecordHasFieldTable<Record>::value)
+            return std::max(1, Record::fields().listColumnCount());
+        else
+            return ZModflowListPackageBase::importLineValueCount();
+    }
 
     // The record of an imported list line; parameter is null for a plain line. The base sets
     // the values in order, multiplied by Parval on a parameter line.

@@ -78,16 +78,6 @@ ZModflowRiverCell ZModflowRIVPackage::importedRecord(const ListLine& line, const
     return cell;
 }
 
-bool ZModflowRIVPackage::thicknessWritten() const
-{
-    return model && model->GetMt3dData()->RBDTHK != 0;
-}
-
-bool ZModflowRIVPackage::densityWritten() const
-{
-    return model && model->GetMt3dData()->RIVDEN != 0;
-}
-
 int ZModflowRIVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (rebuildInputFile)
@@ -98,11 +88,10 @@ int ZModflowRIVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 QString ZModflowRIVPackage::headerLine(int maxCount)
 {
     const bool print = model && model->PrintInputValues();
-    return QStringLiteral("%1 %2%3%4%5 -- 2. MXACTR IRIVCB [Option]\r\n")
+    return QStringLiteral("%1 %2%3%4 -- 2. MXACTR IRIVCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
-        .arg(thicknessWritten() ? QStringLiteral(" AUX RBDTHK") : QString())
-        .arg(densityWritten() ? QStringLiteral(" AUX RIVDEN") : QString())
+        .arg(ZModflowRiverCell::fields().auxiliaryDeclarations(writtenAuxiliaries()))
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 
@@ -119,26 +108,6 @@ QString ZModflowRIVPackage::openFailureText(const QString& path, bool) const
 bool ZModflowRIVPackage::writtenToFile(const ZModflowRiverCell& cell) const
 {
     return insideGrid(cell) && model->IsActiveCell(cell.cellindex3D);
-}
-
-QString ZModflowRIVPackage::recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const
-{
-    QString line = QStringLiteral("%1 %2 %3 %4 %5 %6")
-                       .arg(cell.Layer + 1)
-                       .arg(cell.Row + 1)
-                       .arg(cell.Column + 1)
-                       .arg(ZModflowUtility::formatReal(cell.Stage),
-                            ListPackagePest::valueOrMarker(cell.Cond, cell.parameterNumber, QStringLiteral("RIV_"),
-                                                              pestNames),
-                            ZModflowUtility::formatReal(cell.Rbot));
-    if (thicknessWritten())
-        line += QLatin1Char(' ') + ZModflowUtility::formatReal(cell.RiverbedSedimentThickness);
-    if (densityWritten())
-        line += QLatin1Char(' ') + ZModflowUtility::formatReal(cell.density);
-    line += QLatin1Char(' ');
-    if (first)
-        line += QStringLiteral("-- 6. Layer Row Column Stage Cond Rbot [RBDTHK] [RIVDEN]");
-    return line;
 }
 
 bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)
@@ -170,7 +139,7 @@ bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowRIVPackage::SearchPestParameters(bool activeOnly)
 {
-    return pestParameters(QStringLiteral("RIV_"), activeOnly);
+    return pestParameters(QLatin1String(listLineForm().pestPrefix), activeOnly);
 }
 
 QList<ss> ZModflowRIVPackage::GetSinkSourceCells(ZModflowPackage*, int period)

@@ -41,8 +41,6 @@ public:
     // Moves the reaches to the layer in which their riverbed bottom lies.
     void AutoLayer(bool allPeriods);
 
-    bool thicknessWritten() const;  // RBDTHK
-    bool densityWritten() const;    // RIVDEN
 
     // State of the file last imported (not stored).
     int MXACTR = 0;
@@ -72,7 +70,7 @@ public:
     ZModflowRiverCell createdRecord(int layer, int row, int column) const override;
 
 protected:
-    QString recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const override;
+    ListLineForm listLineForm() const override { return {"RIV_", ListLineForm::Commented}; }
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     bool writtenToFile(const ZModflowRiverCell& cell) const override;
     QString skippedOutputText(int period) const override { return outsideGridText(period); }

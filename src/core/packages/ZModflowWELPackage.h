@@ -64,9 +64,6 @@ public:
     // marked modified when a well went.
     void RemoveWellsWithRates(double first, double second);
 
-    // Whether WELDENS is declared: the transport model's setting.
-    bool densityWritten() const;
-
     // State of the file last imported (not stored).
     int m_MXACTW = 0;
     int m_IWELCB = 0;
@@ -88,14 +85,16 @@ protected:
     bool importedOptionLine(const QString& line, QTextStream& log) override;
     ZModflowWell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 
+    ListLineForm listLineForm() const override { return {"WEL_"}; }
     QString recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const override;
     void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override;
     bool CheckPeriodCells(const RecordList& wells, QTextStream& log) override;
 
 private:
-    // recordLine's text appended to text; density: whether WELDENS is written.
-    void appendRecordLine(QString& text, const ZModflowWell& well, bool first, const QStringList* pestNames,
-                          bool density) const;
+    // recordLine's text appended to text: the table's line, then (outside a template) the
+    // well's name, or its cell index without one.
+    void appendWellLine(QString& text, const ZModflowWell& well, bool first, const QStringList* pestNames,
+                        unsigned auxiliaries) const;
 
     int m_NameColumn = -1;  // position of WELLID or WELLNAME while a file is imported
 };
