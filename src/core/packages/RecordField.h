@@ -13,9 +13,11 @@ class ZMt3dData;
 // the unit, its position among the record's values (value()/setValue(), the data tools' fields)
 // with the refinement rule, the range the data tools keep it in, the cell dialog's lower bound
 // with its message, whether a PEST parameter estimates it, its column in a MODFLOW list line
-// (after layer, row and column), its row in the property table, its cell-file column and its
-// shapefile field. A position of -1 means "not there". The record's
-// table (RecordFieldTable) derives each of those places from its fields.
+// (after layer, row and column) or its place among the line's auxiliary variables, its row in
+// the property table, its parameter in the setting table, its cell dialog label, its cell-file
+// column and its shapefile field. A position of -1 means "not there". Where places name the
+// field differently, each text sits beside its place, so one row holds all of a field's texts.
+// The record's table (RecordFieldTable) derives each of those places from its fields.
 template <class Record>
 class RecordField
 {
@@ -95,6 +97,17 @@ public:
         m_rowText = text;
         return *this;
     }
+    // Its parameter in the setting table's highlight list, and its label in the cell dialog.
+    RecordField& setting(const char* label)
+    {
+        m_settingLabel = label;
+        return *this;
+    }
+    RecordField& dialog(const char* label)
+    {
+        m_dialogLabel = label;
+        return *this;
+    }
     RecordField& tip(const char* toolTip)
     {
         m_toolTip = toolTip;
@@ -161,6 +174,8 @@ public:
     int rowPrecision() const { return m_rowPrecision; }
     RowText rowText() const { return m_rowText; }
     const char* toolTip() const { return m_toolTip; }
+    const char* settingLabel() const { return m_settingLabel; }
+    const char* dialogLabel() const { return m_dialogLabel; }
     int listColumn() const { return m_listColumn; }
     const char* listHeading() const { return m_listHeading; }
     int auxiliaryPosition() const { return m_auxiliaryPosition; }
@@ -190,6 +205,8 @@ private:
     int m_rowPrecision = 0;
     RowText m_rowText = nullptr;
     const char* m_toolTip = nullptr;
+    const char* m_settingLabel = nullptr;
+    const char* m_dialogLabel = nullptr;
     int m_listColumn = -1;
     const char* m_listHeading = nullptr;
     int m_auxiliaryPosition = -1;

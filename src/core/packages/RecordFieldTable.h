@@ -5,6 +5,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZMt3dData.h"
 #include "packages/ListPackagePest.h"
+#include "packages/PackageFileSteps.h"
 #include "packages/CellRecordXml.h"
 #include "packages/RecordField.h"
 
@@ -134,6 +135,17 @@ public:
         }
         return written;
     }
+    QString auxiliaryName(int position) const
+    {
+        return QLatin1String(m_fields[m_byAuxiliary.at(position)].auxiliaryName());
+    }
+    // The auxiliary variable at `position` from a line's auxiliary values, where the file
+    // declared it at `column` (-1: not declared, nothing read).
+    void readAuxiliary(int position, const QStringList& values, int column, Record& record) const
+    {
+        if (column >= 0 && column < values.size())
+            m_fields[m_byAuxiliary.at(position)].set(record, PackageFileSteps::fieldReal(values.at(column)));
+    }
     // " AUX <name>" per written auxiliary variable, as item 2 declares them.
     QString auxiliaryDeclarations(unsigned written) const
     {
@@ -176,6 +188,22 @@ public:
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         text += QLatin1String(digits, int(end - digits));
+    }
+
+    // ---- The interface's texts ----
+    // The setting table's highlight parameters: each value's setting label, in value order.
+    QStringList settingLabels() const
+    {
+        QStringList labels;
+        for (int i : m_byValue)
+            labels << text(m_fields[i].settingLabel());
+        return labels;
+    }
+    // The cell dialog's label of value `index`.
+    QString dialogLabel(int index) const
+    {
+        const Field* field = valueField(index);
+        return field && field->dialogLabel() ? text(field->dialogLabel()) : QString();
     }
 
     // ---- The property table ----

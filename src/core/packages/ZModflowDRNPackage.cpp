@@ -54,7 +54,7 @@ void ZModflowDRNPackage::importedHeader(const ListFileHeader& header)
         return;
     NPDRN = header.parameterCount;
     MXL = header.parameterLineLimit;
-    auxIndexDRNBELEV = header.auxiliaryNames.indexOf(QStringLiteral("DRNBELEV"));
+    auxIndexDRNBELEV = header.auxiliaryNames.indexOf(ZModflowDRNCell::fields().auxiliaryName(0));
     if (model)
         model->GetMt3dData()->DRNBELEV = auxIndexDRNBELEV >= 0 ? 1 : 0;
 }
@@ -64,8 +64,8 @@ ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const I
     ZModflowDRNCell cell = newRecord(line.layer, line.row, line.column);
     ZModflowDRNCell::fields().readListValues(line.values, cell);
     applyConductanceParameter(cell, parameter);
-    if (!plainFormImport() && auxIndexDRNBELEV >= 0 && auxIndexDRNBELEV < line.auxiliary.size())
-        cell.DrainBottomElevation = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexDRNBELEV));
+    if (!plainFormImport())
+        ZModflowDRNCell::fields().readAuxiliary(0, line.auxiliary, auxIndexDRNBELEV, cell);
     return cell;
 }
 

@@ -27,13 +27,10 @@ public:
     // "DRN_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
     // ascending; activeOnly keeps those naming an active PEST parameter.
     QStringList SearchPestParameters(bool activeOnly) override;
-    // A record whose conductance is not positive leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) const override;
     // Moves the drains to the layer in which their elevation lies.
     void AutoLayer(bool allPeriods);
-
 
     // State of the file last imported (not stored).
     int MXACTD = 0;

@@ -30,8 +30,6 @@ public:
     static constexpr int kParameterLimit = 10000;
     static constexpr int kSourceType = 5;    // ITYPE of a GHB cell in the sink/source list
 
-    enum Variable { Conductance = 0, Head = 1, Elevation = 2, Density = 3, ParameterNumber = 4 };
-
     QString getClassName() const override { return QStringLiteral("ZModflowGHBPackage"); }
 
     // ---- Input file, template, check ----
@@ -46,9 +44,6 @@ public:
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
 
-    // ---- Cells ----
-    // An entry whose conductance is not positive leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowGHBCell& cell) const override { return cell.Cond > 0.0; }
     ZModflowGHBCell newRecord(int layer, int row, int column) const override;
     // Moves entries to the layer that holds their head (the current period, or every period
     // with data of its own).

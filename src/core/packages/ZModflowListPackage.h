@@ -50,8 +50,25 @@
 //
 // A package class adds its identity, its file lines (headerLine, recordLine), its check
 // (CheckPeriodCells) and, where it has one, its sink/source list.
+// The names of a record's values (Record::Values), which its package class carries as well
+// (ZModflowGHBPackage::Head); none for a record without them.
+template <class R, class = void>
+struct RecordValuesOf {
+    struct type {};
+};
+template <class R>
+struct RecordValuesOf<R, std::void_t<typename R::Values>> {
+    using type = typename R::Values;
+};
+
+// Whether a list record says itself which records stay after an edit (`kept()`).
+template <class R, class = void>
+struct RecordHasKeepRule : std::false_type {};
+template <class R>
+struct RecordHasKeepRule<R, std::void_t<decltype(std::declval<const R&>().kept())>> : std::true_type {};
+
 template <class Record>
-class ZModflowListPackage : public ZModflowListPackageBase
+class ZModflowListPackage : public ZModflowListPackageBase, public RecordValuesOf<Record>::type
 {
 public:
     using RecordList = QList<Record>;
@@ -170,8 +187,15 @@ public:
     RecordList CellInstances(int layer, int row, int column) const;
     // Drops the records at a cell and appends copies of `records` placed there.
     void ReplaceCellInstances(int layer, int row, int column, const RecordList& records);
-    // Whether an edited record is kept (the well package drops rates of 0).
-    virtual bool keptAfterEdit(const Record&) const { return true; }
+    // Whether an edited record is kept: the record's own rule (the well drops rates of 0), else
+    // every record.
+    virtual bool keptAfterEdit(const Record& record) const
+    {
+        if constexpr (RecordHasKeepRule<Record>::value)
+            return record.kept();
+        else
+            return true;
+    }
     // The property-table rows of the loaded period's records at a cell: the header (headerFormat
     // with layer, row and column, 1-based), per record an instance row (instanceFormat with its
     // 1-based number) and its own rows; "None" after the header when the cell holds none.

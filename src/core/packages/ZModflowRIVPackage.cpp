@@ -56,8 +56,8 @@ void ZModflowRIVPackage::importedHeader(const ListFileHeader& header)
         return;
     NPRIV = header.parameterCount;
     MXL = header.parameterLineLimit;
-    auxIndexRBDTHK = header.auxiliaryNames.indexOf(QStringLiteral("RBDTHK"));
-    auxIndexRIVDEN = header.auxiliaryNames.indexOf(QStringLiteral("RIVDEN"));
+    auxIndexRBDTHK = header.auxiliaryNames.indexOf(ZModflowRiverCell::fields().auxiliaryName(0));
+    auxIndexRIVDEN = header.auxiliaryNames.indexOf(ZModflowRiverCell::fields().auxiliaryName(1));
     if (model) {
         model->GetMt3dData()->RBDTHK = auxIndexRBDTHK >= 0 ? 1 : 0;
         model->GetMt3dData()->RIVDEN = auxIndexRIVDEN >= 0 ? 1 : 0;
@@ -71,10 +71,8 @@ ZModflowRiverCell ZModflowRIVPackage::importedRecord(const ListLine& line, const
     applyConductanceParameter(cell, parameter);
     if (plainFormImport())
         return cell;
-    if (auxIndexRBDTHK >= 0 && auxIndexRBDTHK < line.auxiliary.size())
-        cell.RiverbedSedimentThickness = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexRBDTHK));
-    if (auxIndexRIVDEN >= 0 && auxIndexRIVDEN < line.auxiliary.size())
-        cell.density = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexRIVDEN));
+    ZModflowRiverCell::fields().readAuxiliary(0, line.auxiliary, auxIndexRBDTHK, cell);
+    ZModflowRiverCell::fields().readAuxiliary(1, line.auxiliary, auxIndexRIVDEN, cell);
     return cell;
 }
 

@@ -34,13 +34,10 @@ public:
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
-    // A record whose conductance is not positive leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) const override;
     // Moves the reaches to the layer in which their riverbed bottom lies.
     void AutoLayer(bool allPeriods);
-
 
     // State of the file last imported (not stored).
     int MXACTR = 0;

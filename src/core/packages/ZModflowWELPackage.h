@@ -32,10 +32,7 @@ public:
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
 
-    // A well whose rate is 0 leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowWell& well) const override { return well.Q != 0.0; }
     ZModflowWell newRecord(int layer, int row, int column) const override;
-
 
     // Shape values: 0 rate per unit area or length, 1 density, 2 parameter number, 3 the
     // concentrations; wells made from polygons keep no id.
@@ -44,7 +41,6 @@ public:
     bool copiesShapesWithLayer() const override { return true; }
 
     // ---- Data tools (the list packages' routines with the well fields) ----
-    enum Field { Rate = 0, Density = 1, ParameterNumber = 2 };
     CellFileLayout cellFileLayout() const override;
 
     // ---- Well files and the removal of wells by rate (ZModflowWELPackageWells.cpp) ----
