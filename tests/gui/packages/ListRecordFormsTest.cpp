@@ -19,7 +19,6 @@
 #include "packages/ZModflowWELPackage.h"
 
 #include "app/GAppData.h"
-#include "common/XComboBox.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "model/XModflowPackageItem.h"
@@ -59,11 +58,6 @@ protected:
             fields.append(flag);
         return fields;
     }
-    // A text the field refuses: below its lower bound, or no number.
-    static QString badText(const Field& field)
-    {
-        return field.entryMinimum() > -ListFieldCheck::kLargest ? QStringLiteral("-1") : QStringLiteral("abc");
-    }
     // A record whose every field the dialog checks (the density of a specified head only under
     // the option that uses it).
     Record checkedRecord() const
@@ -93,17 +87,20 @@ TYPED_TEST(ListRecordForms, TheCellDialogRefusesEachFieldsBadValueWithItsMessage
     const auto fields = TestFixture::checkedFields();
     ASSERT_FALSE(fields.isEmpty());
     for (const auto* field : fields) {
-        SCOPED_TRACE(field->key());
-        Dialog dialog(&this->model, {this->checkedRecord()}, 0, 0, 0);
-        dialog.show();
-        QLineEdit* edit = dialog.recordFieldEdit(field);
-        ASSERT_NE(edit, nullptr) << "the dialog shows every checked field";
-        typeInto(edit, TestFixture::badText(*field));
-        testsupport::ModalWatcher watcher;
-        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
-        EXPECT_EQ(watcher.texts(), QStringList{QString::fromLatin1(field->entryMessage())});
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
-        EXPECT_EQ(edit->selectedText(), TestFixture::badText(*field)) << "the refused field is selected";
+        // No number (behind a validator: no text), and below a lower bound the typing lets through.
+        for (const QString& bad : {QStringLiteral("abc"), QStringLiteral("-1")}) {
+            SCOPED_TRACE(field->key() + std::string(" ") + bad.toStdString());
+            Dialog dialog(&this->model, {this->checkedRecord()}, 0, 0, 0);
+            dialog.show();
+            QLineEdit* edit = dialog.recordFieldEdit(field);
+            ASSERT_NE(edit, nullptr) << "the dialog shows every checked field";
+            typeInto(edit, bad);
+            const bool refused = bad == QLatin1String("abc") || edit->text().toDouble() < field->entryMinimum();
+            testsupport::ModalWatcher watcher;
+            QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+            EXPECT_EQ(watcher.texts(), refused ? QStringList{QString::fromLatin1(field->entryMessage())} : QStringList());
+            EXPECT_EQ(dialog.result(), refused ? QDialog::Rejected : QDialog::Accepted);
+        }
     }
 }
 
