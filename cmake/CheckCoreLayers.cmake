@@ -1,6 +1,6 @@
 # The areas of the model library stand on each other in one direction:
 #
-#   common -> app -> formats -> model -> packages, results -> contours, runs, modpath, transport, pest
+#   common -> app -> formats -> model -> packages, results -> contours, runs, modpath, transport, pest, gsflow
 #
 # An area includes its own headers and those of the areas below it, never one of its own level or
 # above. Run as a script: cmake -DCORE_DIR=<src/core> -P CheckCoreLayers.cmake. It lists every
@@ -10,7 +10,7 @@
 
 cmake_minimum_required(VERSION 3.16)
 
-set(area_levels common=0 app=1 formats=2 model=3 packages=4 results=4 contours=5 runs=5 modpath=5 transport=5 pest=5)
+set(area_levels common=0 app=1 formats=2 model=3 packages=4 results=4 contours=5 runs=5 modpath=5 transport=5 pest=5 gsflow=5)
 
 # Upward includes that are still to be removed: "<file below CORE_DIR>|<included header>".
 # The model still owns the result readers of its run.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPair>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -193,6 +194,33 @@ int mercatorToGeodetic(double x, double y, const QString& datumIn, double* lat, 
                        const QString& datumOut)
 {
     return convertBetweenDatums(mercatorSystem, datumIn, geodeticSystem, datumOut, x, y, lng, lat);
+}
+
+int mercatorToGeodetic(const std::vector<double>& x, const std::vector<double>& y, const QString& datumIn,
+                       std::vector<double>& lat, std::vector<double>& lng, std::vector<bool>& converted,
+                       const QString& datumOut)
+{
+    const size_t count = std::min(x.size(), y.size());
+    lng = std::vector<double>(x.begin(), x.begin() + count);
+    lat = std::vector<double>(y.begin(), y.begin() + count);
+    converted.assign(count, false);
+    const QString in = datumDefinition(datumIn), out = datumDefinition(datumOut);
+    PJ* transform = in.isEmpty() || out.isEmpty() ? nullptr : transforms().get(mercatorSystem(in), geodeticSystem(out));
+    if (!transform) {
+        std::fill(lng.begin(), lng.end(), 0.0);
+        std::fill(lat.begin(), lat.end(), 0.0);
+        return kFailed;
+    }
+    proj_errno_reset(transform);
+    proj_trans_generic(transform, PJ_FWD, lng.data(), sizeof(double), count, lat.data(), sizeof(double), count,
+                       nullptr, 0, 0, nullptr, 0, 0);
+    for (size_t i = 0; i < count; ++i) {
+        converted[i] = std::isfinite(x[i]) && std::isfinite(y[i]) && std::isfinite(lng[i]) && std::isfinite(lat[i])
+                       && lng[i] != HUGE_VAL && lat[i] != HUGE_VAL;
+        if (!converted[i])
+            lng[i] = lat[i] = 0.0;
+    }
+    return 0;
 }
 
 int geodeticToUtm(double lat, double lng, const QString& datumIn, double* easting,

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // Conversions between geodetic longitude/latitude, Mercator, UTM and Albers equal-area conic
 // coordinates, on PROJ. Datums are given by codes ("WGE" = WGS 1984, "WGC" = WGS 1972, "NAR" and
 // "NAR-C" = NAD 1983, "NAS-C" = NAD 1927 for the conterminous United States). Angles are degrees. Each returns 0 on success and a positive status when a
@@ -14,6 +16,11 @@
 int geodeticToMercator(double lat, double lng, const QString& datumIn, double* x, double* y,
                        const QString& datumOut);
 int mercatorToGeodetic(double x, double y, const QString& datumIn, double* lat, double* lng,
+                       const QString& datumOut);
+// The same for many points in one call; converted[i] is false (and the outputs 0) where a point
+// could not be converted. Returns 0 when the transformation exists, else a positive status.
+int mercatorToGeodetic(const std::vector<double>& x, const std::vector<double>& y, const QString& datumIn,
+                       std::vector<double>& lat, std::vector<double>& lng, std::vector<bool>& converted,
                        const QString& datumOut);
 int geodeticToUtm(double lat, double lng, const QString& datumIn, double* easting,
                   double* northing, int* zone, QString* hemisphere, const QString& datumOut);

@@ -5,6 +5,7 @@
 #include "app/ZItemLink.h"
 #include "model/Layer.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowGsflowSetup.h"
 #include "model/ZModflowPestSetup.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
@@ -381,6 +382,7 @@ ZModflowData::~ZModflowData()
 
 void ZModflowData::RemoveModel()
 {
+    gsflowSetup.reset();
     delete observationSet;
     observationSet = nullptr;
     const QList<ZModflowPackage*> owned = packages;
@@ -1228,7 +1230,7 @@ bool ZModflowData::writeXML()
     dataVersion = QLatin1String(kDataVersion);
     nXItems = children.objects.size();
     return storeDocument(composeXML()) && writeOwnedPackages() && GetMt3dData()->writeXML()
-           && (!pestSetup || pestSetup->writeXML()) && childrenStored;
+           && (!pestSetup || pestSetup->writeXML()) && childrenStored && (!gsflowSetup || gsflowSetup->writeXML());
 }
 
 bool ZModflowData::writeOwnedPackages()

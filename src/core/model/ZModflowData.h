@@ -36,6 +36,8 @@ class ZModflowGridData;
 class ZModflowHeadResult;
 class ZModflowPackage;
 class ZModflowPestSetup;
+class ZModflowGsflowSetup;
+class GsflowData;
 class PestData;
 class ZModflowSFR2Cell;
 class ZObservation;
@@ -232,6 +234,12 @@ public:
     PestData* GetPestData();
     // The set-up when one was made; never makes one.
     ZModflowPestSetup* existingPestSetup() const { return pestSetup.get(); }
+    // The GSFLOW data, made on first use by the installed factory and kept until the model
+    // clears its data. (ZModflowDataGsflow.cpp)
+    using GsflowSetupFactory = std::function<std::unique_ptr<ZModflowGsflowSetup>(ZModflowData&)>;
+    static void registerGsflowSetupFactory(const GsflowSetupFactory& create);
+    GsflowData* GetGsflowData();
+    bool hasGsflowData() const { return gsflowSetup != nullptr; }
     ZModflowPackage* GetWetting() const { return typedPackage(PackageKind::Wetting); }
     // Created on first use.
     ZModflowPackage* GetOCPackage() { return packageCreatedOnUse(PackageKind::OC); }
@@ -666,6 +674,7 @@ private:
     QMap<QString, QStringList> layerFileKeys;  // the keys files were made under, by upper-case key
     mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowPestSetup> pestSetup;
+    std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;
     std::unique_ptr<ZModflowHeadResult> headResult;
     std::unique_ptr<ZModflowDrawdownResult> drawdownResult;
     std::unique_ptr<ZModflowFlowResult> flowResult;

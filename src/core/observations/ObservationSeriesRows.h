@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ChunkedRows.h"
 #include "observations/TimeValue.h"
 
 #include <QList>
@@ -12,7 +13,7 @@
 class ObservationSeriesRows
 {
 public:
-    static constexpr int kChunkSize = 200000;  // values per row
+    static constexpr int kChunkSize = ChunkedRows::kChunkSize;  // values per row
 
     ObservationSeriesRows(const QString& modelId, const QString& key, const QString& pointId,
                           const QString& speciesId);
@@ -26,15 +27,8 @@ public:
     bool remove(bool everySpecies) const;
 
 private:
-    struct StoredChunk
-    {
-        int chunk = 0;
-        QString name;
-    };
     // The stored rows of the series (with everySpecies also those of any species), by chunk number.
-    QList<StoredChunk> storedChunks(bool everySpecies) const;
-    bool deleteRows(const QList<StoredChunk>& rows) const;
+    QList<ChunkedRows::StoredChunk> storedChunks(bool everySpecies) const;
 
-    QString m_modelId;
-    QString m_prefix;  // "<key>_Bin_<point id>_" (and "<species id>_"), as stored (upper case)
+    ChunkedRows m_rows;  // "<key>_Bin_<point id>_" (and "<species id>_"), as stored (upper case)
 };

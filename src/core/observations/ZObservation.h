@@ -105,6 +105,7 @@ public:
     QStringList GetHumidityPointIds();
     QMap<QString, QString> GetPanevapPoints(bool withNone);
     QStringList GetPanevapPointIds();
+    QMap<QString, QString> GetWindspeedPoints(bool withNone);
     QMap<QString, QString> GetPotetPoints(bool withNone);
     QMap<QString, QString> GetPrecipPoints(bool withNone);
     QStringList GetPrecipPointIds();

@@ -64,6 +64,7 @@ QMap<QString, QString> ZObservation::GetHumidityPoints(bool withNone) { return s
 QStringList ZObservation::GetHumidityPointIds() { return stationIds(Humidity); }
 QMap<QString, QString> ZObservation::GetPanevapPoints(bool withNone) { return stationNames(Panevap, withNone); }
 QStringList ZObservation::GetPanevapPointIds() { return stationIds(Panevap); }
+QMap<QString, QString> ZObservation::GetWindspeedPoints(bool withNone) { return stationNames(Windspeed, withNone); }
 QMap<QString, QString> ZObservation::GetPotetPoints(bool withNone) { return stationNames(Potet, withNone); }
 QMap<QString, QString> ZObservation::GetPrecipPoints(bool withNone) { return stationNames(Precip, withNone); }
 QStringList ZObservation::GetPrecipPointIds() { return stationIds(Precip); }

@@ -335,6 +335,13 @@ bool ZModflowSFR2Package::periodHasData(int period) const
 
 int ZModflowSFR2Package::GetSegmentCount()
 {
+    return countSegments(true);
+}
+
+// The largest number of distinct segments of a period with data, each period completed with a
+// default segment for every reach segment number it lacks (and stored so when asked).
+int ZModflowSFR2Package::countSegments(bool storeCompleted)
+{
     const int periods = model ? model->GetNumberOfStressPeriods() : 0;
     int most = 0;
     for (int p = 0; p < periods; ++p) {
@@ -349,9 +356,24 @@ int ZModflowSFR2Package::GetSegmentCount()
         for (const ZModflowSFR2Segment& segment : record.segment_data)
             numbers.insert(segment.nseg);
         most = std::max(most, int(numbers.size()));
-        SavePeriodData(p, record, true);
+        if (storeCompleted)
+            SavePeriodData(p, record, true);
     }
     return most;
+}
+
+int ZModflowSFR2Package::GetMaximumSegmentCount()
+{
+    if (Reaches.isEmpty())
+        ReadSettingsXML();
+    return countSegments(false);
+}
+
+int ZModflowSFR2Package::GetNumberOfReaches()
+{
+    if (Reaches.isEmpty())
+        ReadSettingsXML();
+    return Reaches.size();
 }
 
 int ZModflowSFR2Package::GetMaxTransportBoundaryCount()

@@ -61,6 +61,10 @@ public:
     // The largest number of segments of a period with data; completes and stores each such
     // period with a default segment for every reach segment number it lacks.
     virtual int GetSegmentCount();
+    // The same count without storing the completed periods.
+    int GetMaximumSegmentCount();
+    // The number of reaches (read from the settings first when none is loaded).
+    int GetNumberOfReaches();
     virtual int GetMaxTransportBoundaryCount();
     QList<double> GetReachInitialConcentrations(int species) const;
     QList<double> GetReachDispersionCoefficients(int species) const;
@@ -267,6 +271,7 @@ private:
     void removeReachesWhere(const std::function<bool(const ZModflowSFR2Cell&)>& picked, ZSFR2PeriodData& record);
     void removeReachesAt(int layer, int row, int column);
     void renewReachId(ZModflowSFR2Cell& copy, ZSFR2PeriodData& record);
+    int countSegments(bool storeCompleted);
     bool pasteReaches(QList<ZModflowSFR2Cell>& source, int layer, int row, int column);
     bool runReachEditor(ReachEditRequest& request);
     void takeEditedReaches(QList<ZModflowSFR2Cell>& target, QList<ZModflowSFR2Cell> edited, int layer, int row,

@@ -1,0 +1,325 @@
+#include "gsflow/GsflowData.h"
+
+#include "app/XEnum.h"
+#include "app/ZItemLink.h"
+#include "common/FileFunctions.h"
+#include "common/GuidKey.h"
+#include "common/RecordXml.h"
+#include "common/UserInteraction.h"
+#include "gsflow/GsflowOCSettings.h"
+#include "gsflow/GsflowSettings.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "observations/ZObservation.h"
+#include "packages/ZModflowDummyPackage.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+const QString kGsflowDataTable = QStringLiteral("ModelData");
+
+// The model makes its GSFLOW data through this factory, installed when the library loads.
+[[maybe_unused]] const bool gsflowFactoryInPlace = (ZModflowData::registerGsflowSetupFactory([](ZModflowData& model) {
+                                                        return std::unique_ptr<ZModflowGsflowSetup>(new GsflowData(&model));
+                                                    }),
+                                                    true);
+
+QString stepText(const char* text)
+{
+    return QCoreApplication::translate("GsflowData", text);
+}
+
+// Steps 2 to 11: the observation kinds reloaded into the points.
+struct ClimateStep
+{
+    const char* text;
+    int type;
+};
+
+const ClimateStep kClimateSteps[] = {
+    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (2 of 25): Read Humidity Observation Data"), ZObservation::Humidity},
+    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (3 of 25): Read Pan Evaporation Observation Data"), ZObservation::Panevap},
+    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (4 of 25): Read Potential ET Observation Data"), ZObservation::Potet},
+    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (5 of 25): Read Precip Observation Data"), ZObservation::Precip},
+    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (6 of 25): Read Runoff Observation Data"), ZObservation::Streamflow},
+    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (7 of 25): Read Snow Depth Observation Data"), ZObservation::Snowdepth},
+    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (8 of 25): Read Solrad Observation Data"), ZObservation::Solrad},
+    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (9 of 25): Read Wind Speed Observation Data"), ZObservation::Windspeed},
+    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (10 of 25): Read Tmax Observation Data"), ZObservation::Tmax},
+    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (11 of 25): Read Tmin Observation Data"), ZObservation::Tmin},
+};
+
+// Station references stored before the station ids named the points; migrated at version 1.0.
+const XEnum::ModelDataType kStationValueLists[] = {
+    XEnum::MDT_GSFLOW_hru_pansta, XEnum::MDT_GSFLOW_hru_humidity_sta, XEnum::MDT_GSFLOW_hru_windspeed_sta,
+    XEnum::MDT_GSFLOW_hru_potetsta, XEnum::MDT_GSFLOW_hru_psta, XEnum::MDT_GSFLOW_max_psta,
+    XEnum::MDT_GSFLOW_hru_solsta, XEnum::MDT_GSFLOW_hru_tsta, XEnum::MDT_GSFLOW_max_tsta,
+};
+const XEnum::ModelDataType kStationTables[] = {
+    XEnum::MDT_GSFLOW_psta_freq_nuse, XEnum::MDT_GSFLOW_psta_month_ppt, XEnum::MDT_GSFLOW_psta_nuse,
+    XEnum::MDT_GSFLOW_psta_mon, XEnum::MDT_GSFLOW_tsta_nuse, XEnum::MDT_GSFLOW_tsta_month_max,
+    XEnum::MDT_GSFLOW_tsta_month_min, XEnum::MDT_GSFLOW_padj_rn, XEnum::MDT_GSFLOW_padj_sn,
+    XEnum::MDT_GSFLOW_pmn_mo, XEnum::MDT_GSFLOW_adjust_rain, XEnum::MDT_GSFLOW_adjust_snow,
+    XEnum::MDT_GSFLOW_tmax_allrain_sta, XEnum::MDT_GSFLOW_tmax_allsnow_sta,
+};
+
+}  // namespace
+
+GsflowData::GsflowData(ZModflowData* model) : model(model), discretization(model ? model->discretization : nullptr)
+{
+    WaitScope wait;
+    settings = std::make_unique<GsflowSettings>(model);
+    settings->readXML();
+    ocSettings = std::make_unique<GsflowOCSettings>(model);
+    ocSettings->readXML();
+    objectKey = createGuidKey();
+    m_qsObjectType = modelDataTypeName(XEnum::MDT_GSFLOW);
+    wait.end();
+    initialize();
+}
+
+GsflowData::~GsflowData() = default;
+
+void GsflowData::initialize()
+{
+    if (initialized)
+        return;
+    rainMonthDimensions = QStringList{"nrain", "nmonths"};
+    hruMonthDimensions = QStringList{"nhru", "nmonths"};
+    lapseMonthDimensions = QStringList{"nlapse", "nmonths"};
+    temperatureMonthDimensions = QStringList{"ntemp", "nmonths"};
+    initialized = true;
+    readXML();
+    writeXML();
+}
+
+QString GsflowData::rowName() const
+{
+    return m_qsObjectType + QStringLiteral("_BasicSettingsXML");
+}
+
+bool GsflowData::readXML()
+{
+    QByteArray bytes;
+    if (model && ZModflowUtility::readByteArrayGlobal(model->m_id, kGsflowDataTable, rowName(), bytes)) {
+        QXmlStreamReader reader(bytes);
+        while (reader.readNextStartElement()) {
+            if (reader.name() == QLatin1String("ObjectData"))
+                continue;
+            if (reader.name() == QLatin1String("Details")) {
+                const RecordXml::Reader read{reader.attributes()};
+                read("dataVersion", dataVersion, 1.0);
+                read("m_qsObjectType", m_qsObjectType);
+                read("m_qsDescription", m_qsDescription);
+                read("m_qsDisplayName", m_qsDisplayName);
+            }
+            reader.skipCurrentElement();
+        }
+        if (reader.hasError()) {
+            UserInteraction::warning(QStringLiteral("%1: %2").arg(QStringLiteral("GsflowData::readXML"), reader.errorString()));
+            return false;
+        }
+    }
+    if (dataVersion <= 1.0) {
+        dataVersion = 1.1;
+        migrateStationReferences();
+    }
+    return true;
+}
+
+// Older projects named the stations of the HRU lists and tables by their point names.
+void GsflowData::migrateStationReferences()
+{
+    if (!model)
+        return;
+    const QMap<QString, QString> idOfName =
+        model->observationSet ? model->observationSet->RebuildNameIndex() : QMap<QString, QString>();
+    for (XEnum::ModelDataType type : kStationValueLists) {
+        const QString name = modelDataTypeName(type);
+        ValueList values;
+        getHRUValuesFromDB(model, values, name);
+        for (auto& entry : values) {
+            const QString text = entry.second.toString();
+            if (idOfName.contains(text))
+                entry.second = idOfName.value(text);
+        }
+        saveHRUValuesToDB(model, values, name);
+    }
+    for (XEnum::ModelDataType type : kStationTables) {
+        const QString name = modelDataTypeName(type);
+        TableRows rows;
+        getHRUTableFromDB(model, rows, name);
+        for (auto& row : rows)
+            row.first = idOfName.value(row.first, row.first);
+        saveHRUTableToDB(model, rows, name);
+    }
+}
+
+bool GsflowData::writeXML()
+{
+    if (!model)
+        return false;
+    dataVersion = 1.1;
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("ObjectData"));
+    writer.writeStartElement(QStringLiteral("Details"));
+    RecordXml::write(writer, "dataVersion", dataVersion);
+    RecordXml::write(writer, "m_qsObjectType", m_qsObjectType);
+    RecordXml::write(writer, "m_qsDescription", m_qsDescription);
+    RecordXml::write(writer, "m_qsDisplayName", m_qsDisplayName);
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(model->m_id, kGsflowDataTable, rowName(), bytes);
+}
+
+int GsflowData::getLakeHRUCount() const
+{
+    int lakes = 0;
+    for (int type : getHRUTypes(model))
+        lakes += type == 2 ? 1 : 0;
+    return lakes;
+}
+
+void GsflowData::announceStep(ZModflowPackage* marker, const QString& text, bool start)
+{
+    if (!model || !model->modelItem)
+        return;
+    if (start) {
+        marker->progressText = text;
+        model->modelItem->EmitWriteInputFileStart(marker);
+    } else {
+        model->modelItem->EmitWriteInputFileEnd(marker);
+    }
+}
+
+bool GsflowData::BuildInputFiles()
+{
+    const QString folder = model->GetModelFolderPath(true);
+    makePath(folder);
+    QFile logFile(folder + QStringLiteral("gsflow_build_log.txt"));
+    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        UserInteraction::warning(QCoreApplication::translate("GsflowData", "Could not open the following log file for writing.\n")
+                                 + logFile.fileName());
+        return false;
+    }
+    QTextStream log(&logFile);
+    log << QString(108, QLatin1Char('-')) << "\r\n";
+    log << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+    WaitScope wait;
+
+    ZModflowDummyPackage controlMarker(model, 0);
+    announceStep(&controlMarker, stepText(QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (1 of 25): Control File")), true);
+    bool built = WriteControlFile(&log, folder);
+    announceStep(&controlMarker, QString(), false);
+
+    readClimateObservations();
+
+    // Step 12 (the observation data file) has no writer in this version: it is announced and
+    // named in the log only.
+    ZModflowDummyPackage observationMarker(model, 0);
+    const QString observationStep =
+        stepText(QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (12 of 25): Write Observation Data"));
+    announceStep(&observationMarker, observationStep, true);
+    log << observationStep << "\r\n";
+    announceStep(&observationMarker, QString(), false);
+
+    built = WriteParameterFiles(&log, folder) && built;
+    wait.end();
+    logFile.close();
+    return built;
+}
+
+void GsflowData::readClimateObservations()
+{
+    ZModflowDummyPackage marker(model, 0);
+    for (const ClimateStep& step : kClimateSteps) {
+        announceStep(&marker, stepText(step.text), true);
+        if (model && model->observationSet)
+            model->observationSet->LoadObservedValues(step.type);
+    }
+}
+
+bool GsflowData::WriteParameterFiles(QTextStream* log, const QString& folder)
+{
+    struct ParameterStep
+    {
+        const char* text;
+        std::function<bool()> write;  // null: no writer in this version yet (the log names the step)
+    };
+    const ParameterStep steps[] = {
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (13 of 25): Dimension"),
+         [&] { return WriteDimensionFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (14 of 25): GSFLOW Module"),
+         [&] { return WriteDiscretizationFile(log, folder); }},
+        // Without cascading flow there is no cascade file to write: a skip, not a failure.
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (15 of 25): Cascade Flow Module"),
+         [&] { return !settings->cascade_flag || WriteCascadeFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (16 of 25): Precip Distribution Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (17 of 25): Temperature Distribution Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (18 of 25): Solar Radiation Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (19 of 25): Potential ET Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (20 of 25): Transpiration Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (21 of 25): Interception Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (22 of 25): Snow Computation Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (23 of 25): Surface Runoff Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (24 of 25): Surface Depression Storage Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (25 of 25): Soil Zone Module"), nullptr},
+    };
+    ZModflowDummyPackage marker(model, 0);
+    bool built = true;
+    for (const ParameterStep& step : steps) {
+        announceStep(&marker, stepText(step.text), true);
+        if (step.write)
+            built = step.write() && built;
+        else if (log)
+            *log << stepText(step.text) << "\r\n";
+        announceStep(&marker, QString(), false);
+    }
+    return built;
+}
+
+bool GsflowData::writeInputFile(QTextStream* log, const QString& folder, const QString& fileName,
+                                const QString& logLine, const QString& failureTitle,
+                                const std::function<bool(QTextStream& out)>& body)
+{
+    if (log)
+        *log << logLine << "\r\n";
+    QFile file(folder + fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (log)
+            *log << failureTitle << "\r\n"
+                 << QCoreApplication::translate("GsflowData", "...Could not open the following file for writing.\r\n")
+                 << "   " << file.fileName() << "\r\n";
+        return false;
+    }
+    try {
+        QTextStream out(&file);
+        const bool complete = body(out);
+        out.flush();
+        file.close();
+        if (complete && log)
+            *log << QCoreApplication::translate("GsflowData", "...completed successfully.\r\n");
+        return complete;
+    } catch (const std::runtime_error& e) {
+        if (log)
+            *log << "...Runtime error: " << e.what() << "\r\n";
+    } catch (const std::exception& e) {
+        if (log)
+            *log << "...Error occurred: " << e.what() << "\r\n";
+    } catch (...) {
+        if (log)
+            *log << "...Unknown failure occurred. Possible memory corruption" << "\r\n";
+    }
+    return false;
+}

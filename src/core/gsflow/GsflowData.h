@@ -1,0 +1,145 @@
+#pragma once
+
+#include "model/ZModflowGsflowSetup.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class GsflowOCSettings;
+class GsflowSettings;
+class QTextStream;
+class ZModflowData;
+class ZModflowDiscretization;
+class ZModflowPackage;
+
+// The GSFLOW data of one model: it owns the model's GSFLOW settings and output control, keeps its
+// own identity document in the row "MDT_GSFLOW_BasicSettingsXML", and writes every input file of a
+// GSFLOW run into the model's folder in 25 logged build steps. The PRMS records and the column
+// readers every file writer uses are its virtual operations (GsflowDataRecords.cpp); the HRU
+// lists and tables of the project store (GsflowDataStore.cpp) and the HRU geometry
+// (GsflowDataGeometry.cpp) are static: they need only the model.
+class GsflowData : public ZModflowGsflowSetup
+{
+public:
+    using ValueList = QList<QPair<QString, QVariant>>;
+    using TableRows = QList<QPair<QString, QList<QVariant>>>;
+
+    explicit GsflowData(ZModflowData* model);
+    ~GsflowData() override;
+    GsflowData(const GsflowData&) = delete;
+    GsflowData& operator=(const GsflowData&) = delete;
+
+    GsflowData* gsflowData() override { return this; }
+    GsflowSettings* GetSettings() const { return settings.get(); }
+    GsflowOCSettings* GetOCSettings() const { return ocSettings.get(); }
+
+    void initialize();
+    // Reads the stored identity document and, for projects older than the station ids, turns
+    // the station names of the stored HRU lists and tables into point ids. False only when the
+    // document cannot be parsed.
+    bool readXML();
+    bool writeXML() override;
+
+    // Writes the build log and runs all 25 steps; false when the log cannot be opened or when a
+    // step failed (every step runs regardless).
+    bool BuildInputFiles();
+    void readClimateObservations();
+    // Steps 13 to 25; false when one of them failed.
+    bool WriteParameterFiles(QTextStream* log, const QString& folder);
+    // The number of current HRUs of type 2 (lake).
+    int getLakeHRUCount() const;
+
+    // ---- HRU lists and tables in the project store, in blocks of 200,000 entries ----
+    static bool getHRUTableFromDB(ZModflowData* model, TableRows& rows, const QString& name);
+    static bool getHRUValuesFromDB(ZModflowData* model, ValueList& values, const QString& name);
+    // Replace every stored block of the name in one transaction; false, with the stored blocks
+    // as they were, when the store refused a write.
+    static bool saveHRUTableToDB(ZModflowData* model, const TableRows& rows, const QString& name);
+    static bool saveHRUValuesToDB(ZModflowData* model, const ValueList& values, const QString& name);
+    static bool hasHRUData(ZModflowData* model, const QString& name);
+
+    // ---- PRMS records ----
+    virtual void WriteControlDate(QTextStream& out, const QString& name, const QDateTime& value);
+    virtual void WriteControlString(QTextStream& out, const QString& name, const QString& value);
+    virtual void WriteControlFloat(QTextStream& out, const QString& name, float value);
+    virtual void WriteControlDouble(QTextStream& out, const QString& name, double value);
+    virtual void WriteControlInteger(QTextStream& out, const QString& name, int value);
+    virtual void WriteControlTyped(QTextStream& out, const QString& name, int type, const QString& value);
+    virtual void WriteControlList(QTextStream& out, const QString& name, int type, const QStringList& values);
+    virtual void WriteDimension(QTextStream& out, const QString& name, int value);
+    virtual void WriteParameterString(QTextStream& out, const QString& name, const QString& value);
+    virtual void WriteParameterReal(QTextStream& out, const QString& name, double value);
+    virtual void WriteParameterFloat(QTextStream& out, const QString& name, float value);
+    virtual void WriteParameterInteger(QTextStream& out, const QString& name, int value);
+    virtual void WriteParameterIntegerArray(QTextStream& out, const QString& name, int type, const QString& dimension,
+                                            const QList<int>& values);
+    virtual void WriteParameterArray(QTextStream& out, const QString& name, int type, const QString& dimension,
+                                     const QList<double>& values);
+    virtual void WriteParameterArrayND(QTextStream& out, const QString& name, int type, const QStringList& dimensions,
+                                       const QList<double>& values);
+    virtual void WriteParameterDouble(QTextStream& out, const QString& name, double value);
+
+    // ---- Column readers: column after column, each down the rows ----
+    virtual QList<double> getRealColumn(const QString& table, int firstColumn);
+    virtual QList<double> getRealColumnWithDefault(const QString& table, const QStringList& keys, double defaultValue,
+                                                   int count, int firstColumn);
+    virtual QList<double> realColumn(const TableRows& rows, int firstColumn);
+    virtual QList<int> integerColumn(const TableRows& rows, int firstColumn);
+    virtual QList<int> getIntegerColumn(const QString& table, int firstColumn);
+
+    ValueList getHRUValuesWithDefault(const QString& name, const QStringList& keys, const QVariant& defaultValue) const;
+    static QList<int> integerValues(const ValueList& values);
+    static QList<double> realValues(const ValueList& values);
+    static QStringList stringValues(const ValueList& values);
+    static bool alignTableRows(TableRows& rows, const QStringList& keys, const QVariant& defaultValue, int count);
+
+    // ---- HRU lists and geometry ----
+    static QList<int> getHRUIds(ZModflowData* model);
+    static QMap<int, double> getHRUAreas(ZModflowData* model, bool inAcres);
+    static QMap<int, double> getHRUElevations(ZModflowData* model);
+    static QMap<int, double> getHRULatitudes(ZModflowData* model);
+    static QMap<int, double> getHRULongitudes(ZModflowData* model);
+    static bool getHRUSlopeAspect(ZModflowData* model, QList<double>& slopes, QList<double>& aspects);
+    static QMap<int, int> getHRUTypes(ZModflowData* model);
+
+    // ---- Step writers: each logs its own outcome; true when its file was written ----
+    bool WriteControlFile(QTextStream* log, const QString& folder);
+    bool WriteDimensionFile(QTextStream* log, const QString& folder);
+    bool WriteDiscretizationFile(QTextStream* log, const QString& folder);
+    bool WriteCascadeFile(QTextStream* log, const QString& folder);
+
+    QString rowName() const;
+
+    QString m_qsObjectType;
+    QString m_qsDisplayName = QStringLiteral("GsflowData");
+    QString m_qsDescription = QStringLiteral("GsflowData");
+    QString objectKey;
+    double dataVersion = 1.0;
+    QStringList rainMonthDimensions;
+    QStringList hruMonthDimensions;
+    QStringList lapseMonthDimensions;
+    QStringList temperatureMonthDimensions;
+
+private:
+    // Opens the file, writes it through body and logs the outcome: the pattern every step writer
+    // shares (a title line names the file on a failure to open it).
+    bool writeInputFile(QTextStream* log, const QString& folder, const QString& fileName, const QString& logLine,
+                        const QString& failureTitle, const std::function<bool(QTextStream& out)>& body);
+    void migrateStationReferences();
+    // Announces a build step through the model's tree item.
+    void announceStep(ZModflowPackage* marker, const QString& text, bool start);
+
+    ZModflowData* model;
+    ZModflowDiscretization* discretization;
+    std::unique_ptr<GsflowSettings> settings;
+    std::unique_ptr<GsflowOCSettings> ocSettings;
+    bool initialized = false;
+};

@@ -1,0 +1,209 @@
+// The dimension file (build step 13), the discretization file (step 14) and the cascade file
+// (step 15).
+#include "gsflow/GsflowData.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/XEnum.h"
+#include "gsflow/GsflowSettings.h"
+#include "gsflow/HruGridValues.h"
+#include "gsflow/PrmsRecordCodes.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "observations/ZObservation.h"
+#include "packages/ZModflowSFR2Package.h"
+
+#include <QTextStream>
+
+namespace {
+
+
+QString fileLogLine(const char* fileName)
+{
+    return QStringLiteral("Write the GSFLOW Parameter File \"%1\"").arg(QLatin1String(fileName));
+}
+
+QList<double> storedHruGrid(const ZModflowData* model)
+{
+    return HruGridValues::storedGrid(model, XEnum::MDT_GSFLOW_HRUIDXGRID);
+}
+
+int hruCellCount(const ZModflowData* model)
+{
+    int cells = 0;
+    const QList<double> grid = storedHruGrid(model);
+    for (double value : grid)
+        cells += HruGridValues::hruIdOf(value) > 0 ? 1 : 0;
+    return cells;
+}
+
+struct StationCounts
+{
+    int nevap = 0, nhumid = 0, nobs = 0, nrain = 0, nsnow = 0, nsol = 0, ntemp = 0, nwind = 0;
+};
+
+StationCounts stationCounts(ZObservation* points)
+{
+    StationCounts n;
+    if (!points)
+        return n;
+    n.nevap = points->GetPanevapPoints(false).size();
+    n.nhumid = points->GetHumidityPoints(false).size();
+    n.nobs = points->GetRunoffPoints(false).size();
+    n.nrain = points->GetPrecipPoints(false).size();
+    n.nsnow = points->GetSnowdepthPoints(false).size();
+    n.nsol = points->GetSolradPoints(false).size();
+    n.ntemp = points->GetTmaxPoints(false).size();
+    n.nwind = points->GetWindspeedPoints(false).size();
+    return n;
+}
+
+// The 1-based place of the outlet station among the runoff stations; 0 when it is none of them.
+int outletStation(ZObservation* points, const QString& outlet)
+{
+    if (!points || outlet.simplified().isEmpty())
+        return 0;
+    const QStringList runoffIds = points->GetRunoffPoints(false).keys();
+    return runoffIds.indexOf(outlet) + 1;
+}
+
+QStringList hruKeys(const QList<int>& ids)
+{
+    QStringList keys;
+    for (int id : ids)
+        keys << QString::number(id);
+    return keys;
+}
+
+}  // namespace
+
+bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
+{
+    return writeInputFile(
+        log, folder, QStringLiteral("gsflow.dimensions"), fileLogLine("gsflow.dimensions"),
+        QStringLiteral("GSFLOW Parameter File: Dimensions"), [this, log](QTextStream& out) {
+            const HruGridValues::ReadScope grids;
+            const GsflowSettings& s = *settings;
+            const QList<int> ids = getHRUIds(model);
+            const StationCounts stations = stationCounts(model->observationSet);
+            TableRows links;
+            getHRUTableFromDB(model, links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
+            out << QStringLiteral("GSFLOW Parameter File: Dimensions; Built by %1 %2")
+                       .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText())
+                << PrmsRecordCodes::LineEnd << "Version : 1.7" << PrmsRecordCodes::LineEnd << "** Dimensions **" << PrmsRecordCodes::LineEnd;
+            WriteDimension(out, "nhru", ids.size());
+            WriteDimension(out, "nssr", ids.size());
+            WriteDimension(out, "ngw", ids.size());
+            WriteDimension(out, "ngwcell", model->GetNumberOfColumns() * model->GetNumberOfRows());
+            WriteDimension(out, "nhrucell", hruCellCount(model));
+            WriteDimension(out, "nlake", getLakeHRUCount());
+            if (auto* sfr = dynamic_cast<ZModflowSFR2Package*>(model->GetSFR2Package())) {
+                if (s.ModelMode == 0 || s.cascade_flag)
+                    WriteDimension(out, "nsegment", sfr->GetMaximumSegmentCount());
+                WriteDimension(out, "nreach", sfr->GetNumberOfReaches());
+            }
+            WriteDimension(out, "nevap", stations.nevap);
+            WriteDimension(out, "nhumid", stations.nhumid);
+            WriteDimension(out, "nobs", stations.nobs);
+            WriteDimension(out, "nrain", stations.nrain);
+            WriteDimension(out, "nsnow", stations.nsnow);
+            WriteDimension(out, "nsol", stations.nsol);
+            WriteDimension(out, "ntemp", stations.ntemp);
+            WriteDimension(out, "nwind", stations.nwind);
+            WriteDimension(out, "ncascade", links.size());
+            WriteDimension(out, "ndepl", int(s.ndepl));
+            WriteDimension(out, "ndeplval", int(s.ndepl * 11.0));
+            WriteDimension(out, "ndays", 366);
+            WriteDimension(out, "nmonths", 12);
+            WriteDimension(out, "one", 1);
+            out << "** Parameters **" << PrmsRecordCodes::LineEnd;
+
+            QList<double> slopes, aspects;
+            if (!getHRUSlopeAspect(model, slopes, aspects)) {
+                if (log)
+                    *log << "Failed to determine values of slope and aspect for HRUs" << PrmsRecordCodes::LineEnd;
+                return false;
+            }
+            WriteParameterInteger(out, "elev_units", s.elev_units);
+            WriteParameterInteger(out, "temp_units", s.temp_units);
+            WriteParameterInteger(out, "precip_units", s.precip_units);
+            WriteParameterInteger(out, "runoff_units", s.runoff_units);
+            WriteParameterFloat(out, "rad_conv", float(s.rad_conv));
+            WriteParameterInteger(out, "mxsziter", s.mxsziter);
+            const QString rainCode = modelDataTypeName(XEnum::MDT_GSFLOW_rain_code);
+            if (s.PrecipModule == 3 && hasHRUData(model, rainCode))
+                WriteParameterIntegerArray(out, "rain_code", PrmsRecordCodes::Integer, "nmonths", getIntegerColumn(rainCode, 1));
+            if (const int outlet = outletStation(model->observationSet, s.outlet_sta)) {
+                WriteParameterInteger(out, "outlet_sta", outlet);
+                WriteParameterInteger(out, "id_obsrunoff", outlet);
+            }
+            WriteParameterArray(out, "hru_area", PrmsRecordCodes::Real, "nhru", getHRUAreas(model, true).values());
+            WriteParameterArray(out, "hru_aspect", PrmsRecordCodes::Real, "nhru", aspects);
+            WriteParameterArray(out, "hru_slope", PrmsRecordCodes::Real, "nhru", slopes);
+            WriteParameterArray(out, "hru_elev", PrmsRecordCodes::Real, "nhru", getHRUElevations(model).values());
+            WriteParameterArray(out, "hru_lat", PrmsRecordCodes::Real, "nhru", getHRULatitudes(model).values());
+            WriteParameterIntegerArray(out, "hru_type", PrmsRecordCodes::Integer, "nhru", getHRUTypes(model).values());
+            return true;
+        });
+}
+
+bool GsflowData::WriteDiscretizationFile(QTextStream* log, const QString& folder)
+{
+    return writeInputFile(
+        log, folder, QStringLiteral("gsflow.discretization"), fileLogLine("gsflow.discretization"),
+        QStringLiteral("GSFLOW Parameter File: Discretization"), [this](QTextStream& out) {
+            const HruGridValues::ReadScope grids;
+            const QList<int> ids = getHRUIds(model);
+            const QMap<int, double> areas = getHRUAreas(model, false);
+            const QList<double> grid = storedHruGrid(model);
+            QList<int> cellIds, hruIds;
+            QList<double> cellShares, hruShares;
+            for (int i = 0; i < grid.size(); ++i) {
+                if (!(grid.at(i) > 0.0))
+                    continue;
+                const int id = HruGridValues::hruIdOf(grid.at(i));
+                const double hruArea = areas.value(id, 0.0);
+                cellIds << i + 1;
+                cellShares << 1.0;
+                hruIds << id;
+                hruShares << (hruArea > 0.0 ? discretization->GetCellArea(i) / hruArea : 0.0);
+            }
+            WriteParameterIntegerArray(out, "gvr_cell_id", PrmsRecordCodes::Integer, "nhrucell", cellIds);
+            WriteParameterArray(out, "gvr_cell_pct", PrmsRecordCodes::Real, "nhrucell", cellShares);
+            WriteParameterIntegerArray(out, "gvr_hru_id", PrmsRecordCodes::Integer, "nhrucell", hruIds);
+            WriteParameterArray(out, "gvr_hru_pct", PrmsRecordCodes::Real, "nhrucell", hruShares);
+            if (getHRUTypes(model).values().contains(2)) {
+                const ValueList lakes =
+                    getHRUValuesWithDefault(modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), hruKeys(ids), 0);
+                WriteParameterIntegerArray(out, "lake_hru_id", PrmsRecordCodes::Integer, "nhru", integerValues(lakes));
+            }
+            return true;
+        });
+}
+
+bool GsflowData::WriteCascadeFile(QTextStream* log, const QString& folder)
+{
+    if (!settings->cascade_flag)
+        return false;
+    return writeInputFile(
+        log, folder, QStringLiteral("gsflow.cascade"), fileLogLine("gsflow.cascade"),
+        QStringLiteral("GSFLOW Parameter File: Cascade"), [this](QTextStream& out) {
+            WriteParameterInteger(out, "cascade_flg", settings->cascade_flg);
+            WriteParameterFloat(out, "cascade_tol", float(settings->cascade_tol));
+            WriteParameterInteger(out, "circle_switch", settings->circle_switch);
+            TableRows links;
+            getHRUTableFromDB(model, links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
+            QList<int> upIds, downIds, segmentIds;
+            QList<double> shares;
+            for (const auto& link : qAsConst(links)) {
+                upIds << link.second.value(0).toInt();
+                shares << link.second.value(1).toDouble();
+                downIds << link.second.value(2).toInt();
+                segmentIds << link.second.value(3).toInt();
+            }
+            WriteParameterIntegerArray(out, "hru_up_id", PrmsRecordCodes::Integer, "ncascade", upIds);
+            WriteParameterIntegerArray(out, "hru_down_id", PrmsRecordCodes::Integer, "ncascade", downIds);
+            WriteParameterIntegerArray(out, "hru_strmseg_down_id", PrmsRecordCodes::Integer, "ncascade", segmentIds);
+            WriteParameterArray(out, "hru_pct_up", PrmsRecordCodes::Real, "ncascade", shares);
+            return true;
+        });
+}

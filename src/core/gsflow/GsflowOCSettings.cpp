@@ -1,0 +1,126 @@
+#include "gsflow/GsflowOCSettings.h"
+
+#include "app/XEnum.h"
+#include "common/RecordXml.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kOutputControlTable = QStringLiteral("ModelData");
+
+}  // namespace
+
+GsflowOCSettings::GsflowOCSettings(ZModflowData* model)
+    : model(model), typeKey(modelDataTypeName(XEnum::MDT_GSFLOW_OC_Settings))
+{
+    WaitScope wait;
+    readHRUVariables(QString());
+    HRUVariables = availableHRUVariables;
+}
+
+QString GsflowOCSettings::rowName() const
+{
+    return typeKey + QStringLiteral("_BasicSettingsXML");
+}
+
+void GsflowOCSettings::readHRUVariables(const QString& fileName)
+{
+    availableHRUVariables.clear();
+    QFile file(fileName.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/hruvariables.txt")
+                                  : fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() < 3)
+            continue;
+        HRUVariableSetting setting;
+        setting.description = fields.at(1) + QStringLiteral(" Unit = ") + fields.at(2);
+        availableHRUVariables.insert(fields.at(0), setting);
+    }
+}
+
+bool GsflowOCSettings::readXML()
+{
+    QByteArray bytes;
+    if (!model || !ZModflowUtility::readByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes))
+        return false;
+    QXmlStreamReader reader(bytes);
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("ObjectData"))
+            continue;
+        if (reader.name() == QLatin1String("Details")) {
+            const RecordXml::Reader read{reader.attributes()};
+            read("dataVersion", dataVersion, 1.0);
+            read("nhruOutON_OFF", nhruOutON_OFF);
+            read("nhruOutBaseFileName", nhruOutBaseFileName);
+            read("nhruOut_freq", nhruOut_freq);
+            read("prms_warmup", prms_warmup);
+            read("HRUVariables", HRUVariables);
+        }
+        reader.skipCurrentElement();
+    }
+    mergeWithCatalogue();
+    if (reader.hasError()) {
+        UserInteraction::warning(QStringLiteral("%1: %2").arg(QStringLiteral("GsflowOCSettings::readXML"), reader.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// The choice offers exactly the catalogue's variables; a stored entry keeps its flag and text.
+void GsflowOCSettings::mergeWithCatalogue()
+{
+    if (HRUVariables.isEmpty()) {
+        HRUVariables = availableHRUVariables;
+        return;
+    }
+    for (auto it = HRUVariables.begin(); it != HRUVariables.end();)
+        it = availableHRUVariables.contains(it.key()) ? std::next(it) : HRUVariables.erase(it);
+    for (auto it = availableHRUVariables.cbegin(); it != availableHRUVariables.cend(); ++it)
+        if (!HRUVariables.contains(it.key()))
+            HRUVariables.insert(it.key(), it.value());
+}
+
+bool GsflowOCSettings::writeXML()
+{
+    if (!model)
+        return false;
+    dataVersion = 1.0;
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("ObjectData"));
+    writer.writeStartElement(QStringLiteral("Details"));
+    RecordXml::write(writer, "dataVersion", dataVersion);
+    RecordXml::write(writer, "nhruOutON_OFF", nhruOutON_OFF);
+    RecordXml::write(writer, "nhruOutBaseFileName", nhruOutBaseFileName);
+    RecordXml::write(writer, "nhruOut_freq", nhruOut_freq);
+    RecordXml::write(writer, "prms_warmup", prms_warmup);
+    RecordXml::write(writer, "HRUVariables", HRUVariables);
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes);
+}
+
+QStringList GsflowOCSettings::selectedVariableNames() const
+{
+    QStringList names;
+    for (auto it = HRUVariables.cbegin(); it != HRUVariables.cend(); ++it)
+        if (it.value().selected)
+            names.append(it.key().trimmed());
+    return names;
+}

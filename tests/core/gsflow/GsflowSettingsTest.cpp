@@ -1,0 +1,200 @@
+// The GSFLOW simulation settings and output control: their stored documents, the station-name
+// migration of old documents, the module names and the output-variable catalogue.
+#include "core/gsflow/GsflowTestModel.h"
+
+#include "common/Base64ValueCodec.h"
+#include "gsflow/GsflowOCSettings.h"
+#include "observations/ZObservation.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+// A stored settings document holding the given attributes (name -> base64 value).
+QByteArray settingsDocument(const QList<QPair<QString, QString>>& attributes)
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument();
+    w.writeStartElement("ObjectData");
+    w.writeStartElement("Details");
+    for (const auto& a : attributes)
+        w.writeAttribute(a.first, a.second);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return bytes;
+}
+
+QXmlStreamAttributes storedDetails(const QByteArray& bytes)
+{
+    QXmlStreamReader r(bytes);
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("Details"))
+            return r.attributes();
+    }
+    return {};
+}
+
+class GsflowSettingsTest : public GsflowTestModel
+{
+protected:
+    void SetUp() override
+    {
+        makeModel(2, 2);
+        auto* set = new ZObservation(model.get());
+        model->observationSet = set;
+        for (const auto& idName : {qMakePair(QString("p1"), QString("Gauge A")), qMakePair(QString("p2"), QString("Gauge B"))}) {
+            ObservationPoint p;
+            p.id = idName.first;
+            p.name = idName.second;
+            set->points.insert(p.id, p);
+        }
+    }
+
+    void storeSettings(const QByteArray& document)
+    {
+        ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_Settings_BasicSettingsXML", document));
+    }
+};
+
+TEST_F(GsflowSettingsTest, WrittenDocumentHoldsEveryFieldAtVersionOnePointOne)
+{
+    GsflowSettings s(model.get());
+    EXPECT_EQ(s.start_time, model->discretization->GetStartDateTime());
+    EXPECT_EQ(s.end_time, model->discretization->GetEndDateTime());
+    s.cascade_tol = 2.5;
+    s.outlet_sta = "p2";
+    s.PotetModule = 5;
+    ASSERT_TRUE(s.writeXML());
+    EXPECT_TRUE(storedRowNames("MDT_GSFLOW_SETTINGS").contains("MDT_GSFLOW_SETTINGS_BASICSETTINGSXML"));
+    QByteArray bytes;
+    ASSERT_TRUE(ZModflowUtility::readByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_Settings_BasicSettingsXML", bytes));
+    const QXmlStreamAttributes details = storedDetails(bytes);
+    ASSERT_EQ(details.size(), 59);
+    EXPECT_EQ(details.first().name(), QLatin1String("dataVersion"));
+    EXPECT_EQ(details.last().name(), QLatin1String("basin_solsta"));
+    EXPECT_EQ(fromBase64Value(details.value("dataVersion").toString(), 0.0), 1.1);
+    EXPECT_EQ(fromBase64Value(details.value("m_qsObjectType").toString(), QString()), "MDT_GSFLOW_Settings");
+
+    GsflowSettings back(model.get());
+    ASSERT_TRUE(back.readXML());
+    EXPECT_EQ(back.cascade_tol, 2.5);
+    EXPECT_EQ(back.outlet_sta, "p2");
+    EXPECT_EQ(back.GetPotetModule(), "potet_pt");
+    EXPECT_EQ(back.dataVersion, 1.1);
+}
+
+TEST_F(GsflowSettingsTest, StationNamesOfAnOldDocumentBecomePointIds)
+{
+    // Version 1.0 (here: no version at all): names that are point names are translated.
+    storeSettings(settingsDocument({{"outlet_sta", toBase64Value(QString("Gauge B"))},
+                                    {"basin_tsta", toBase64Value(QString("Unknown"))},
+                                    {"basin_solsta", toBase64Value(QString("Gauge A"))},
+                                    {"rpt_days", toBase64Value(3)}}));
+    GsflowSettings old(model.get());
+    ASSERT_TRUE(old.readXML());
+    EXPECT_EQ(old.outlet_sta, "p2");
+    EXPECT_EQ(old.basin_solsta, "p1");
+    EXPECT_EQ(old.basin_tsta, "Unknown");
+    EXPECT_EQ(old.rpt_days, 3);
+    EXPECT_EQ(old.mxsziter, 100);  // absent attributes keep their values
+    EXPECT_EQ(old.dataVersion, 1.1);
+
+    // Version 1.1 already holds ids.
+    storeSettings(settingsDocument({{"dataVersion", toBase64Value(1.1)}, {"outlet_sta", toBase64Value(QString("Gauge B"))}}));
+    GsflowSettings current(model.get());
+    ASSERT_TRUE(current.readXML());
+    EXPECT_EQ(current.outlet_sta, "Gauge B");
+}
+
+TEST_F(GsflowSettingsTest, MissingOrDamagedDocumentsAndARefusedStore)
+{
+    GsflowSettings s(model.get());
+    EXPECT_FALSE(s.readXML());
+    EXPECT_TRUE(messages.isEmpty());
+    storeSettings("<ObjectData><Details rpt_days=\"" + toBase64Value(9).toLatin1() + "\"/><Broken");
+    EXPECT_FALSE(s.readXML());
+    EXPECT_EQ(s.rpt_days, 9);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith("GsflowSettings::readXML: "));
+
+    refuseRowsNamed("MDT_GSFLOW_SETTINGS");
+    EXPECT_FALSE(s.writeXML());
+}
+
+TEST_F(GsflowSettingsTest, ModuleNamesAndStationOrder)
+{
+    GsflowSettings s(model.get());
+    EXPECT_EQ(s.GetModelMode(), "GSFLOW");
+    EXPECT_EQ(s.GetPotetModule(), "potet_pan");
+    EXPECT_EQ(s.GetSolradModule(), "ccsolrad");
+    s.SolradModule = 2;
+    s.RunoffModule = 5;
+    s.TempModule = 3;
+    EXPECT_EQ(s.GetSolradModule(), "climate_hru");
+    EXPECT_EQ(s.GetRunoffModule(), "");
+    EXPECT_EQ(s.GetTempModule(), "xyz_dist");
+
+    const QMap<QString, QString> stations{{"-999999999", "None"}, {"1", "Zeta"}, {"2", "Alpha"}, {"3", "Zeta"}, {"4", "beta"}};
+    EXPECT_EQ(GsflowSettings::SortByValue(stations),
+              (QList<QPair<QString, QString>>{{"2", "Alpha"}, {"1", "Zeta"}, {"3", "Zeta"}, {"4", "beta"}}));
+}
+
+class GsflowOutputControl : public GsflowTestModel
+{
+protected:
+    void SetUp() override { makeModel(2, 2); }
+
+    QString catalogue(const QByteArray& text)
+    {
+        const QString path = folder.filePath("catalogue.txt");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+};
+
+TEST_F(GsflowOutputControl, CatalogueLines)
+{
+    GsflowOCSettings oc(model.get());
+    oc.readHRUVariables(catalogue("# comment\tx\ty\nA\tB\tC\r\ntwo\tfields\nD \tE\tF\tignored\nA\tB2\tC2\n\n"));
+    ASSERT_EQ(oc.availableHRUVariables.keys(), (QStringList{"A", "D "}));
+    EXPECT_EQ(oc.availableHRUVariables.value("A").description, "B2 Unit = C2");
+    EXPECT_EQ(oc.availableHRUVariables.value("D ").description, "E Unit = F");
+    EXPECT_FALSE(oc.availableHRUVariables.value("A").selected);
+    oc.readHRUVariables(folder.filePath("missing.txt"));
+    EXPECT_TRUE(oc.availableHRUVariables.isEmpty());
+}
+
+TEST_F(GsflowOutputControl, StoredChoiceIsMergedWithTheCatalogue)
+{
+    GsflowOCSettings oc(model.get());
+    oc.readHRUVariables(catalogue("A\tB\tC\nold\tgone\tx\n"));
+    oc.HRUVariables = oc.availableHRUVariables;
+    oc.HRUVariables["A"].selected = true;
+    oc.HRUVariables["old"].selected = true;
+    oc.nhruOutON_OFF = true;
+    oc.prms_warmup = 2;
+    ASSERT_TRUE(oc.writeXML());
+    QByteArray bytes;
+    ASSERT_TRUE(ZModflowUtility::readByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_OC_Settings_BasicSettingsXML", bytes));
+    EXPECT_EQ(fromBase64Value(storedDetails(bytes).value("dataVersion").toString(), 0.0), 1.0);
+
+    GsflowOCSettings back(model.get());
+    back.readHRUVariables(catalogue("A\tB\tC\nnew\tN\tU\n"));
+    ASSERT_TRUE(back.readXML());
+    EXPECT_TRUE(back.nhruOutON_OFF);
+    EXPECT_EQ(back.prms_warmup, 2);
+    EXPECT_EQ(back.HRUVariables.keys(), (QStringList{"A", "new"}));
+    EXPECT_TRUE(back.HRUVariables.value("A").selected);
+    EXPECT_FALSE(back.HRUVariables.value("new").selected);
+    EXPECT_EQ(back.selectedVariableNames(), QStringList{"A"});
+
+    refuseRowsNamed("MDT_GSFLOW_OC_SETTINGS");
+    EXPECT_FALSE(back.writeXML());
+}
+
+}  // namespace

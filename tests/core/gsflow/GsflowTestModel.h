@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/model/ModelTestProject.h"
+#include "app/XEnum.h"
+#include "app/ZDatabase.h"
+#include "gsflow/GsflowData.h"
+#include "gsflow/GsflowSettings.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A new model of a temporary project (uniform cells of 100 m) for the GSFLOW data, with helpers
+// that store its HRU grids and read the files it writes.
+class GsflowTestModel : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    void TearDown() override { model.reset(); }
+
+    void makeModel(int ncol, int nrow, int nlay = 1, int nper = 1)
+    {
+        model = std::make_unique<ZModflowData>(nullptr, QString());
+        model->projectFolder = folder.path();
+        ASSERT_TRUE(model->InitializeNewModel(uniformGrid(ncol, nrow, nlay, nper)));
+    }
+
+    GsflowData& gsflow() { return *model->GetGsflowData(); }
+    GsflowSettings& settings() { return *gsflow().GetSettings(); }
+
+    void storeGrid(int type, const QList<double>& values)
+    {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", modelDataTypeName(type), -1, -1, -1, values));
+    }
+    void storeHruGrid(const QList<double>& values) { storeGrid(XEnum::MDT_GSFLOW_HRUIDXGRID, values); }
+    void storeSurface(const QList<double>& values) { storeGrid(XEnum::MDT_GSFLOW_SurfaceElevation, values); }
+
+    // The model's stored row names that begin so, in name order (names are stored upper-cased).
+    QStringList storedRowNames(const QString& prefix)
+    {
+        QStringList names;
+        ZDatabase db(projectPath);
+        for (const QStringList& row : db.selectRows(
+                 "SELECT Name FROM ModelData WHERE ModelID = ? AND substr(Name, 1, ?) = ? ORDER BY Name", 1,
+                 QVariantList{model->m_id, prefix.size(), prefix.toUpper()}))
+            names << row.value(0);
+        return names;
+    }
+
+    // Makes the store refuse every new or replaced row whose name begins so.
+    void refuseRowsNamed(const QString& prefix)
+    {
+        ZDatabase db(projectPath);
+        for (const char* event : {"INSERT", "UPDATE"})
+            ASSERT_TRUE(db.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON ModelData WHEN "
+                                                  "substr(NEW.Name, 1, %2) = '%3' BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       .arg(QLatin1String(event))
+                                       .arg(prefix.size())
+                                       .arg(prefix.toUpper())));
+    }
+
+    QString modelFolder() const { return model->GetModelFolderPath(true); }
+
+    // A file's lines, split at CR LF (the last, after the final CR LF, is empty).
+    static QStringList fileLines(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    }
+
+    std::unique_ptr<ZModflowData> model;
+};

@@ -1,0 +1,309 @@
+// The dimension, discretization and cascade files, read back as the engine reads them, and the
+// build with its log, its step notices and its result.
+#include "core/gsflow/GsflowTestModel.h"
+#include "core/gsflow/PrmsFileReader.h"
+#include "core/packages/SFR2TestReaches.h"
+
+#include "app/ZItemLink.h"
+#include "model/ZModflowPackage.h"
+#include "observations/ZObservation.h"
+#include "packages/ZModflowSFR2Package.h"
+
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+class ParameterFiles : public GsflowTestModel
+{
+protected:
+    // Writes one file through the writer and reads it back; the dimension file's sizes serve the
+    // files without a dimension section.
+    PrmsFile writtenFile(bool (GsflowData::*writer)(QTextStream*, const QString&), const QString& name,
+                         bool expectWritten = true)
+    {
+        QTextStream logStream(&log);
+        EXPECT_EQ((gsflow().*writer)(&logStream, modelFolder()), expectWritten) << name.toStdString();
+        logStream.flush();
+        const PrmsFile file = PrmsFileReader::readParameterFile(fileLines(modelFolder() + name), dimensions);
+        EXPECT_EQ(file.error, "") << name.toStdString();
+        return file;
+    }
+    PrmsFile dimensionFile(bool expectWritten = true)
+    {
+        const PrmsFile file = writtenFile(&GsflowData::WriteDimensionFile, "gsflow.dimensions", expectWritten);
+        dimensions = file.dimensions;
+        return file;
+    }
+
+    void addPoint(const QString& id, const QString& name)
+    {
+        if (!model->observationSet)
+            model->observationSet = new ZObservation(model.get());
+        ObservationPoint p;
+        p.id = id;
+        p.name = name;
+        model->observationSet->points.insert(id, p);
+    }
+
+    QString log;
+    QMap<QString, int> dimensions;
+};
+
+TEST_F(ParameterFiles, DimensionFileOfASmallModel)
+{
+    makeModel(3, 2);
+    storeHruGrid({1, 1, 0, 2, 2, 0});
+    storeSurface({1, 2, 3, 4, 5, 6});
+    settings().ndepl = 2.5;
+    settings().rad_conv = 0.1;
+    const PrmsFile file = dimensionFile();
+    EXPECT_EQ(file.header, (QStringList{"GSFLOW Parameter File: Dimensions; Built by Gravale 11.0.4", "Version : 1.7",
+                                        "** Dimensions **"}));
+    EXPECT_EQ(file.dimensionOrder,
+              (QStringList{"nhru", "nssr", "ngw", "ngwcell", "nhrucell", "nlake", "nevap", "nhumid", "nobs", "nrain",
+                           "nsnow", "nsol", "ntemp", "nwind", "ncascade", "ndepl", "ndeplval", "ndays", "nmonths", "one"}));
+    EXPECT_EQ(file.dimensions.value("nhru"), 2);
+    EXPECT_EQ(file.dimensions.value("ngwcell"), 6);
+    EXPECT_EQ(file.dimensions.value("nhrucell"), 4);
+    EXPECT_EQ(file.dimensions.value("nobs"), 0);
+    EXPECT_EQ(file.dimensions.value("ndepl"), 2);
+    EXPECT_EQ(file.dimensions.value("ndeplval"), 27);
+    EXPECT_EQ(file.names(), (QStringList{"elev_units", "temp_units", "precip_units", "runoff_units", "rad_conv",
+                                         "mxsziter", "hru_area", "hru_aspect", "hru_slope", "hru_elev", "hru_lat",
+                                         "hru_type"}));
+    EXPECT_EQ(file.block("rad_conv")->values, QStringList{"0.100000001490116"});
+    EXPECT_EQ(file.block("hru_area")->values, (QStringList{"4.9421", "4.9421"}));
+    EXPECT_EQ(file.block("hru_elev")->values, (QStringList{"4.92126", "14.7638"}));
+    EXPECT_EQ(file.block("hru_type")->values, (QStringList{"1", "1"}));
+    EXPECT_TRUE(log.endsWith("...completed successfully.\r\n"));
+
+    // Each file reads the grids as they are stored now.
+    storeHruGrid({1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(dimensionFile().dimensions.value("nhru"), 6);
+}
+
+TEST_F(ParameterFiles, StreamCountsOfAModelShapedLikeTestsfr2)
+{
+    makeModel(100, 7);
+    storeHruGrid(QVector<double>(700, 1).toList());
+    storeSurface(QVector<double>(700, 10).toList());
+    auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+    for (int reach = 0; reach < 100; ++reach)
+        sfr->Reaches << streamReach(0, 3, reach, 1, reach + 1);
+    sfr->WriteSettingsXML();
+    ZSFR2PeriodData record;
+    record.addSegment(1);
+    ASSERT_TRUE(sfr->SavePeriodData(0, record, true));
+    const PrmsFile file = dimensionFile();
+    EXPECT_EQ(file.dimensions.value("ngwcell"), 700);
+    EXPECT_EQ(file.dimensions.value("nsegment"), 1);
+    EXPECT_EQ(file.dimensions.value("nreach"), 100);
+    EXPECT_EQ(file.dimensionOrder.mid(file.dimensionOrder.indexOf("nlake"), 4),
+              (QStringList{"nlake", "nsegment", "nreach", "nevap"}));
+}
+
+TEST_F(ParameterFiles, OutletStationIsItsPlaceAmongTheRunoffStations)
+{
+    makeModel(2, 1);
+    storeHruGrid({1, 2});
+    storeSurface({1, 2});
+    for (const QString id : {"A", "B", "C"}) {
+        addPoint(id, "Gauge " + id);
+        TimeValue flow;
+        flow.observedValue = 1.5;
+        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "runoffObservation", {flow}, id, QString()));
+    }
+    settings().outlet_sta = "B";
+    PrmsFile file = dimensionFile();
+    EXPECT_EQ(file.dimensions.value("nobs"), 3);
+    ASSERT_NE(file.block("outlet_sta"), nullptr);
+    EXPECT_EQ(file.block("outlet_sta")->values, QStringList{"2"});
+    EXPECT_EQ(file.block("id_obsrunoff")->values, QStringList{"2"});
+    settings().outlet_sta = "Gauge B";
+    file = dimensionFile();
+    EXPECT_EQ(file.block("outlet_sta"), nullptr);
+    EXPECT_EQ(file.block("id_obsrunoff"), nullptr);
+}
+
+TEST_F(ParameterFiles, WithoutAnHruGridTheDimensionFileStopsAfterItsDimensions)
+{
+    makeModel(2, 1);
+    const PrmsFile file = dimensionFile(false);
+    EXPECT_EQ(file.dimensions.value("nhru"), 0);
+    EXPECT_EQ(file.dimensions.value("nhrucell"), 0);
+    EXPECT_TRUE(file.blocks.isEmpty());
+    EXPECT_EQ(log, "Write the GSFLOW Parameter File \"gsflow.dimensions\"\r\n"
+                   "Failed to determine values of slope and aspect for HRUs\r\n");
+}
+
+// A type stored for an HRU that is gone lengthens neither hru_type nor the lake count.
+TEST_F(ParameterFiles, LakesOfTheCurrentHrus)
+{
+    makeModel(2, 2);
+    storeHruGrid({1, 1, 0, 2});
+    storeSurface({1, 1, 1, 1});
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"2", 2}, {"5", 2}}, "MDT_GSFLOW_HRUTYPETABLE"));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"2", 4}}, "MDT_GSFLOW_HRULAKETABLE"));
+    PrmsFile file = dimensionFile();
+    EXPECT_EQ(file.dimensions.value("nlake"), 1);
+    EXPECT_EQ(file.block("hru_type")->values, (QStringList{"1", "2"}));
+
+    file = writtenFile(&GsflowData::WriteDiscretizationFile, "gsflow.discretization");
+    EXPECT_EQ(file.names(), (QStringList{"gvr_cell_id", "gvr_cell_pct", "gvr_hru_id", "gvr_hru_pct", "lake_hru_id"}));
+    EXPECT_EQ(file.block("gvr_cell_id")->values, (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(file.block("gvr_cell_pct")->values, (QStringList{"1", "1", "1"}));
+    EXPECT_EQ(file.block("gvr_hru_id")->values, (QStringList{"1", "1", "2"}));
+    EXPECT_EQ(file.block("gvr_hru_pct")->values, (QStringList{"0.5", "0.5", "1"}));
+    EXPECT_EQ(file.block("lake_hru_id")->values, (QStringList{"0", "4"}));
+}
+
+TEST_F(ParameterFiles, DiscretizationWithoutLakesOrHrus)
+{
+    makeModel(2, 2);
+    storeHruGrid({1, 0.5, -3, 2});
+    dimensions.insert("nhrucell", 3);
+    PrmsFile file = writtenFile(&GsflowData::WriteDiscretizationFile, "gsflow.discretization");
+    EXPECT_EQ(file.names(), (QStringList{"gvr_cell_id", "gvr_cell_pct", "gvr_hru_id", "gvr_hru_pct"}));
+    EXPECT_EQ(file.block("gvr_cell_id")->values, (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(file.block("gvr_hru_id")->values, (QStringList{"1", "0", "2"}));
+    EXPECT_EQ(file.block("gvr_hru_pct")->values, (QStringList{"1", "0", "1"}));
+
+    storeHruGrid({});
+    dimensions.insert("nhrucell", 0);
+    file = writtenFile(&GsflowData::WriteDiscretizationFile, "gsflow.discretization");
+    ASSERT_EQ(file.blocks.size(), 4);
+    EXPECT_TRUE(file.block("gvr_hru_pct")->values.isEmpty());
+}
+
+TEST_F(ParameterFiles, CascadeLinksAreWrittenUpDownSegmentThenShare)
+{
+    makeModel(2, 1);
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(model.get(), {{"1", {1, 0.5, 2, 0}}, {"2", {1, 0.5, 0, 3}}},
+                                             "MDT_GSFLOW_CascadeFlowLink"));
+    dimensions = {{"one", 1}, {"ncascade", 2}};
+    settings().cascade_tol = 0.1;
+    PrmsFile file = writtenFile(&GsflowData::WriteCascadeFile, "gsflow.cascade");
+    EXPECT_EQ(file.names(), (QStringList{"cascade_flg", "cascade_tol", "circle_switch", "hru_up_id", "hru_down_id",
+                                         "hru_strmseg_down_id", "hru_pct_up"}));
+    EXPECT_EQ(file.block("cascade_tol")->values, QStringList{"0.100000001490116"});
+    EXPECT_EQ(file.block("circle_switch")->values, QStringList{"1"});
+    EXPECT_EQ(file.block("hru_up_id")->values, (QStringList{"1", "1"}));
+    EXPECT_EQ(file.block("hru_down_id")->values, (QStringList{"2", "0"}));
+    EXPECT_EQ(file.block("hru_strmseg_down_id")->values, (QStringList{"0", "3"}));
+    EXPECT_EQ(file.block("hru_pct_up")->values, (QStringList{"0.5", "0.5"}));
+
+    // Without cascading flow nothing is written or logged, and the old file stays.
+    settings().cascade_flag = false;
+    log.clear();
+    QTextStream logStream(&log);
+    EXPECT_FALSE(gsflow().WriteCascadeFile(&logStream, modelFolder()));
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(QFile::exists(modelFolder() + "gsflow.cascade"));
+}
+
+// The model's tree item as the build sees it: it records the notices of the build's steps.
+class StepRecorder : public ZModelTreeLink
+{
+public:
+    ZItemLink* itemLink() override { return nullptr; }
+    QStringList siblingModelIds() const override { return {}; }
+    void adoptModel(ZModflowData*) override {}
+    QList<ZItemLink*> subtreeLinks() const override { return {}; }
+    ZItemLink* childFolderLink(const QString&) const override { return nullptr; }
+    void RestoreChildItem(const QString&, const QString&) override {}
+    void EmitCellDataChanged(const QString&) override {}
+    void EmitWriteInputFileStart(ZModflowPackage* package) override { started << package->progressText; }
+    void EmitCheckModelDataStart(ZModflowPackage*) override {}
+    void EmitWriteInputFileEnd(ZModflowPackage*) override { ++ended; }
+
+    QStringList started;
+    int ended = 0;
+};
+
+class GsflowBuild : public ParameterFiles
+{
+protected:
+    void SetUp() override
+    {
+        makeModel(2, 2);
+        model->modelItem = &recorder;
+        storeHruGrid({1, 1, 2, 2});
+        storeSurface({1, 2, 3, 4});
+    }
+    void TearDown() override
+    {
+        model->modelItem = nullptr;
+        ParameterFiles::TearDown();
+    }
+    QStringList buildLog() { return fileLines(modelFolder() + "gsflow_build_log.txt"); }
+
+    StepRecorder recorder;
+};
+
+TEST_F(GsflowBuild, LogStepsAndEveryFileTheEngineReads)
+{
+    EXPECT_TRUE(gsflow().BuildInputFiles());
+    const QStringList lines = buildLog();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.at(0), QString(108, '-'));
+    EXPECT_TRUE(lines.at(1).startsWith("DateTime: "));
+    EXPECT_EQ(lines.at(2), "Write the GSFLOW Control File \"gsflow.control\"");
+    EXPECT_EQ(lines.filter("...completed successfully.").size(), 4);
+    // The steps without a writer yet are named in the log.
+    EXPECT_TRUE(lines.contains("Building GSFLOW Input Files (12 of 25): Write Observation Data"));
+    EXPECT_TRUE(lines.contains("Building GSFLOW Input Files (25 of 25): Soil Zone Module"));
+
+    ASSERT_EQ(recorder.started.size(), 25);
+    for (int step = 0; step < 25; ++step)
+        EXPECT_TRUE(recorder.started.at(step).startsWith(QString("Building GSFLOW Input Files (%1 of 25): ").arg(step + 1)))
+            << recorder.started.at(step).toStdString();
+    EXPECT_EQ(recorder.started.at(0), "Building GSFLOW Input Files (1 of 25): Control File");
+    EXPECT_EQ(recorder.started.at(12), "Building GSFLOW Input Files (13 of 25): Dimension");
+    EXPECT_EQ(recorder.ended, 15);  // steps 2 to 11 only start
+
+    EXPECT_EQ(PrmsFileReader::readControlFile(fileLines(modelFolder() + "gsflow.control")).error, "");
+    const PrmsFile dimensionsFile = PrmsFileReader::readParameterFile(fileLines(modelFolder() + "gsflow.dimensions"));
+    EXPECT_EQ(dimensionsFile.error, "");
+    for (const QString name : {"gsflow.discretization", "gsflow.cascade"})
+        EXPECT_EQ(PrmsFileReader::readParameterFile(fileLines(modelFolder() + name), dimensionsFile.dimensions).error, "")
+            << name.toStdString();
+
+    // Building again replaces the log; cascading flow off is a skip, not a failure.
+    settings().cascade_flag = false;
+    EXPECT_TRUE(gsflow().BuildInputFiles());
+    EXPECT_EQ(buildLog().filter("DateTime: ").size(), 1);
+}
+
+TEST_F(GsflowBuild, AFailedStepFailsTheBuildButEveryStepRuns)
+{
+    ASSERT_TRUE(QDir().mkpath(modelFolder() + "gsflow.control"));
+    EXPECT_FALSE(gsflow().BuildInputFiles());
+    EXPECT_EQ(recorder.started.size(), 25);
+    EXPECT_TRUE(QFile::exists(modelFolder() + "gsflow.cascade"));
+    EXPECT_EQ(buildLog().filter("...Could not open the following file for writing.").size(), 1);
+}
+
+TEST_F(GsflowBuild, ClimateSeriesAreReloadedAndAFailedDimensionFileFailsTheBuild)
+{
+    addPoint("7", "Station");
+    TimeValue warm;
+    warm.observedValue = 21.5;
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "tmaxObservation", {warm, warm}, "7", QString()));
+    storeSurface({});
+    EXPECT_FALSE(gsflow().BuildInputFiles());
+    EXPECT_EQ(model->observationSet->points.value("7").tmaxObserved.size(), 2);
+    EXPECT_TRUE(buildLog().contains("Failed to determine values of slope and aspect for HRUs"));
+    EXPECT_EQ(recorder.started.size(), 25);
+}
+
+TEST_F(GsflowBuild, AnUnwritableLogStopsTheBuild)
+{
+    ASSERT_TRUE(QDir().mkpath(modelFolder() + "gsflow_build_log.txt"));
+    EXPECT_FALSE(gsflow().BuildInputFiles());
+    EXPECT_TRUE(recorder.started.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith("Could not open the following log file for writing.\n"));
+}
+
+}  // namespace
