@@ -25,7 +25,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/common/ShapefileExport.cpp
   ${CMAKE_SOURCE_DIR}/src/core/common/TimeSeriesFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/formats/ZModflowArrayRecords.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/maps/ClassificationParameters.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/common/ClassificationParameters.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/TimeFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowData.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretization.cpp

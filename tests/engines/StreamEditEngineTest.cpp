@@ -4,7 +4,7 @@
 // file still names every reach once and numbers each segment's reaches 1, 2, ...
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "exchange/ImportTargetArea.h"
+#include "model/ImportTargetArea.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowOCPackage.h"

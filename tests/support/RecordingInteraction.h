@@ -34,6 +34,12 @@ public:
         fileNames.clear();
         return all;
     }
+    // Text files the program asked to show, kept instead of opened.
+    bool showTextFile(const QString& path) override
+    {
+        shownTextFiles << path;
+        return true;
+    }
     // The wait cursor stays the program's own.
     void beginWait() override
     {
@@ -49,6 +55,7 @@ public:
     QStringList messages;
     QList<Kind> kinds;
     QStringList questions;
+    QStringList shownTextFiles;
     QList<Answer> answers;
     QStringList fileNames;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LogoData.h"
-#include "maps/ClassificationParameters.h"
+#include "common/ClassificationParameters.h"
 
 #include <QDateTime>
 #include <QList>

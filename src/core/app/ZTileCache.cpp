@@ -2,13 +2,43 @@
 
 #include "app/ApplicationInfo.h"
 
+#include <memory>
+
 const QString ZTileCache::MapsTable = QStringLiteral("Maps");
 const QString ZTileCache::TileDataType = QStringLiteral("MapTile");
 const qint32 ZTileCache::MagicNumber = qint32(0xB0B00102u);
 
 namespace {
 const QString kMagicKey = QStringLiteral("Magic Number");
+
+struct SharedCache {
+    QString path;
+    std::unique_ptr<ZTileCache> cache;
+};
+
+SharedCache& sharedCache()
+{
+    static SharedCache shared;
+    return shared;
+}
 }  // namespace
+
+ZTileCache* ZTileCache::shared()
+{
+    SharedCache& s = sharedCache();
+    if (!s.cache && !s.path.isEmpty())
+        s.cache = std::make_unique<ZTileCache>(s.path);
+    return s.cache.get();
+}
+
+void ZTileCache::setSharedPath(const QString& path)
+{
+    SharedCache& s = sharedCache();
+    if (path == s.path)
+        return;
+    s.cache.reset();
+    s.path = path;
+}
 
 QString ZTileCache::fileName()
 {
@@ -70,11 +100,16 @@ bool ZTileCache::storeTile(const QString& serviceId, int x, int y, int zoom,
 }
 
 // A prefix comparison rather than LIKE: LIKE treats "_" and "%" in the id as wildcards and
-// ignores case, so it would also hit other services' tiles.
+// ignores case, so it would also hit other services' tiles. Ids may hold "_" themselves, so what
+// follows the prefix must be a quadkey (digits 0 to 3 only): tiles of a service "a_b" are not
+// tiles of "a". An empty id names no service.
 bool ZTileCache::deleteServiceTiles(const QString& serviceId)
 {
+    if (serviceId.isEmpty())
+        return false;
     return m_database.execute(
-        QStringLiteral("DELETE FROM Maps WHERE substr(GuidKey, 1, length(?1)) = ?1"),
+        QStringLiteral("DELETE FROM Maps WHERE substr(GuidKey, 1, length(?1)) = ?1 "
+                       "AND substr(GuidKey, length(?1) + 1) NOT GLOB '*[^0-3]*'"),
         {serviceId + QLatin1Char('_')});
 }
 

@@ -26,6 +26,11 @@ public:
 
     explicit ZTileCache(const QString& path);
 
+    // The running program's cache, opened at the path last set on first use; null while no
+    // path is set. Setting another path (or none) closes the open one.
+    static ZTileCache* shared();
+    static void setSharedPath(const QString& path);
+
     ZDatabase& database() { return m_database; }
 
     bool readTile(const QString& serviceId, int x, int y, int zoom, QByteArray& bytes);

@@ -1,7 +1,5 @@
 #include "common/PlaneGeometry.h"
 
-#include "shapes/ZPolygon2D.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -49,11 +47,6 @@ bool isPointInRing(const QList<ZPoint2D>& ring, double xmin, double xmax, double
             ++crossings;
     }
     return crossings % 2 == 1;
-}
-
-bool isPointInPolygon(const ZPolygon2D& polygon, const ZPoint2D& p)
-{
-    return isPointInRing(polygon.points, polygon.xmin, polygon.xmax, polygon.ymin, polygon.ymax, p);
 }
 
 ZPoint2D lineIntersection(const QList<ZPoint2D>& line1, const QList<ZPoint2D>& line2)

@@ -4,8 +4,6 @@
 
 #include <QList>
 
-class ZPolygon2D;
-
 // Stateless geometry and statistics on points in the map plane.
 
 // Crossing-number test of a point against a ring (not closed: the last vertex joins the first)
@@ -13,9 +11,6 @@ class ZPolygon2D;
 // edge as inside, so neighbouring polygons never both hold it.
 bool isPointInRing(const QList<ZPoint2D>& ring, double xmin, double xmax, double ymin, double ymax,
                    const ZPoint2D& p);
-
-// The same test against a polygon's ring and kept bounding box.
-bool isPointInPolygon(const ZPolygon2D& polygon, const ZPoint2D& p);
 
 // Intersection of the infinite lines through the first two points of each list; both
 // coordinates are the largest double when the lines are parallel (or a list is too short).

@@ -2,8 +2,6 @@
 
 #include "common/UserInteraction.h"
 #include "platform/FileAttributes.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,46 +155,4 @@ bool writeNamedShapesToShapefile(const QString& fileName, const QList<NamedShape
             projection.write(worldMercatorProjectionText().toUtf8());
     }
     return true;
-}
-
-QList<NamedShape> namedShapesOf(const QList<ZBaseline2D*>& polylines)
-{
-    QList<NamedShape> shapes;
-    for (const ZBaseline2D* line : polylines) {
-        NamedShape shape{line->Name, {}};
-        for (const ZVertex2D& vertex : line->vertices)
-            shape.points << vertex.point;
-        shapes << shape;
-    }
-    return shapes;
-}
-
-QList<NamedShape> namedShapesOf(const QList<ZPolygon2D*>& polygons)
-{
-    QList<NamedShape> shapes;
-    for (const ZPolygon2D* polygon : polygons)
-        shapes << NamedShape{polygon->Name, polygon->points};
-    return shapes;
-}
-
-namespace {
-
-bool exportShapes(const QList<NamedShape>& shapes, bool asPolygons, bool worldMercator)
-{
-    const QString fileName = getSaveShapefileName();
-    if (fileName.isEmpty())
-        return false;
-    return writeNamedShapesToShapefile(fileName, shapes, asPolygons, worldMercator);
-}
-
-}  // namespace
-
-bool writePolylinesToShapefile(const QList<ZBaseline2D*>& polylines, bool worldMercator)
-{
-    return exportShapes(namedShapesOf(polylines), false, worldMercator);
-}
-
-bool writePolygonsToShapefile(const QList<ZPolygon2D*>& polygons, bool worldMercator)
-{
-    return exportShapes(namedShapesOf(polygons), true, worldMercator);
 }

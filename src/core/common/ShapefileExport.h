@@ -6,8 +6,6 @@
 #include <QString>
 
 class GDALDataset;
-class ZBaseline2D;
-class ZPolygon2D;
 
 // Shapefile export steps shared by every exporter: the file name, clearing the way for the new
 // files, the data source with its layer, and whole exports of named lines or rings.
@@ -40,13 +38,3 @@ bool writeNamedShapesToShapefile(const QString& fileName, const QList<NamedShape
 // The projection-file text of the map's World Mercator (WGS 84) system.
 QString worldMercatorProjectionText();
 
-// Asks for a file name and exports the polylines (line strings through their vertices) or the
-// polygons (one closed ring each; holes are not exported) with their names. With worldMercator
-// (the projects in geographic coordinates) the World Mercator projection file is written beside
-// them. False when cancelled or failed.
-bool writePolylinesToShapefile(const QList<ZBaseline2D*>& polylines, bool worldMercator);
-bool writePolygonsToShapefile(const QList<ZPolygon2D*>& polygons, bool worldMercator);
-
-// The named shapes of polylines and polygons, as the exports write them.
-QList<NamedShape> namedShapesOf(const QList<ZBaseline2D*>& polylines);
-QList<NamedShape> namedShapesOf(const QList<ZPolygon2D*>& polygons);

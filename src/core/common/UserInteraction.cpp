@@ -39,6 +39,12 @@ void UserInteraction::statusNote(const QString& text)
     qInfo().noquote() << text;
 }
 
+bool UserInteraction::showTextFile(const QString& path)
+{
+    qInfo().noquote() << "Log file:" << path;
+    return false;
+}
+
 QString UserInteraction::openFileName(const QString&, const QString&) { return QString(); }
 
 QString UserInteraction::saveFileName(const QString&, const QString&) { return QString(); }

@@ -38,6 +38,9 @@ public:
     virtual QStringList openFileNames(const QString& caption, const QString& filter);
     virtual void beginWait();
     virtual void endWait();
+    // Shows a text file (a log) to read: in the text editor, else in a window of the program's
+    // own; false when neither could show it. Without an interface it is only logged.
+    virtual bool showTextFile(const QString& path);
 
     // The installed interaction, or the log-only default.
     static UserInteraction& current();

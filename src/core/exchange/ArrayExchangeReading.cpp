@@ -2,7 +2,6 @@
 
 #include "common/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -128,7 +127,7 @@ bool readMatrix(QTextStream& in, ReadMatrix& matrix, QString& message)
     return true;
 }
 
-bool readModflowArray2D(ZModflowData& model, QTextStream& in, ReadMatrix& matrix, QString& message)
+bool readModflowArray2D(ModflowFileModel& model, QTextStream& in, ReadMatrix& matrix, QString& message)
 {
     bool markerSeen = false;
     const QString dimensions = scanToContent(in, QStringLiteral("#2DMODFLOWARRAY"), markerSeen);
@@ -159,7 +158,7 @@ bool readModflowArray3DHead(QTextStream& in, int& ncol, int& nrow, int& nlay, QS
     return true;
 }
 
-bool readModflowArrayLayer(ZModflowData& model, QTextStream& in, int ncol, int nrow, ReadMatrix& matrix,
+bool readModflowArrayLayer(ModflowFileModel& model, QTextStream& in, int ncol, int nrow, ReadMatrix& matrix,
                            QString& message)
 {
     QList<double> values;

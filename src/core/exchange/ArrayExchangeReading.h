@@ -11,7 +11,7 @@
 #include <functional>
 
 class QTextStream;
-class ZModflowData;
+class ModflowFileModel;
 
 namespace ArrayExchange {
 
@@ -43,10 +43,10 @@ QString unreadableArrayMessage();
 
 // Each reader gives false and the message for the person when the file is not of its format.
 bool readMatrix(QTextStream& in, ReadMatrix& matrix, QString& message);
-bool readModflowArray2D(ZModflowData& model, QTextStream& in, ReadMatrix& matrix, QString& message);
+bool readModflowArray2D(ModflowFileModel& model, QTextStream& in, ReadMatrix& matrix, QString& message);
 // The size line of a 3-D array; the layers follow with readModflowArrayLayer.
 bool readModflowArray3DHead(QTextStream& in, int& ncol, int& nrow, int& nlay, QString& message);
-bool readModflowArrayLayer(ZModflowData& model, QTextStream& in, int ncol, int nrow, ReadMatrix& matrix,
+bool readModflowArrayLayer(ModflowFileModel& model, QTextStream& in, int ncol, int nrow, ReadMatrix& matrix,
                            QString& message);
 bool readSurferGrid(QTextStream& in, ReadMatrix& matrix, QString& message);
 

@@ -2,6 +2,7 @@
 
 #include "app/UnitConversions.h"
 #include "common/ValueFunctions.h"
+#include "model/ZModflowData.h"
 
 #include <QLocale>
 
@@ -99,4 +100,24 @@ void NewModelValues::convertDefaults(Texts& texts, int fromTime, int toTime, int
             texts[BD] = scaled(texts[BD], 1.0 / (g * g * g));
         }
     }
+}
+
+void NewModelValues::applyTo(ZModflowData& model, const std::function<double(Field)>& value, bool retardation)
+{
+    ZModflowData::DefaultPropertyValues& defaults = model.defaultValues;
+    defaults.HK = value(HK);
+    defaults.T = value(T);
+    defaults.VK = value(VK);
+    defaults.VCONT = value(VCONT);
+    defaults.HANI = value(HANI);
+    defaults.VANI = value(VANI);
+    defaults.Ss = value(Ss);
+    defaults.S = value(S);
+    defaults.Sy = value(Sy);
+    model.defaultPorosity = value(Ne);
+    if (retardation)
+        model.defaultRetardationFactor = value(R);
+    defaults.BulkDensity = value(BD);
+    model.HDRY = value(HDRY);
+    model.HNOFLOW = value(HNOFLOW);
 }

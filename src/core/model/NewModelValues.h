@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+
+class ZModflowData;
 
 // The typed values of the new-model dialog that OK checks, and the re-expression of its default
 // values when the time or length unit changes. Texts in, texts out: the dialog shows what these
@@ -28,4 +31,9 @@ public:
     static void convertDefaults(Texts& texts, int fromTime, int toTime, int fromLength, int toLength);
     // factor × the number in text, in general notation with 6 significant digits.
     static QString scaled(const QString& text, double factor);
+
+    // Writes the values (value of each field) into the model: the default property values,
+    // porosity, bulk density, HNOFLOW and HDRY, and the retardation factor only when asked (the
+    // new-model dialog sets it; an imported model's set-up shows it without setting it).
+    static void applyTo(ZModflowData& model, const std::function<double(Field)>& value, bool retardation);
 };

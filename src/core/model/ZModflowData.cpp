@@ -1,6 +1,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowGridData.h"
 
+#include "common/InstalledEditor.h"
 #include "common/UserInteraction.h"
 #include "app/ZItemLink.h"
 #include "model/Layer.h"
@@ -125,7 +126,7 @@ constexpr KindRow kKindRows[] = {
     {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true,  Own},
     {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         nullptr, 0, nullptr,        "hfb hfb6",   0,  8,  Once | Reloaded,              true,  0},
     {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         nullptr, 0, nullptr,        "ibs",        14, 9,  Once | Reloaded,              false, 0},
-    {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         nullptr, 0, nullptr,        "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
+    {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         "LAK",   114, "modflow.lak", "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
     {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         nullptr, 0, nullptr,        "mnw1",       0,  12, PerPeriod | Reloaded,         true,  Own},
     {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         nullptr, 0, nullptr,        "mnw2",       0,  13, Once,                         true,  Own},
     {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
@@ -174,6 +175,39 @@ constexpr ListKindRow kListKindRows[] = {
     {Kind::GHB, "GHB Cells", 2},
     {Kind::RIV, "Rivers",    2},
     {Kind::WEL, "Wells",     2},
+};
+// clang-format on
+
+// How the flows of a kind meet the transport model's sink/source mixing (SSM): they carry solute
+// into or out of the model (the transport inspection then asks for SSM), and an edit of the
+// kind's data outdates the SSM input file and, for streams, the stream-transport file. UZF
+// carries solute but reaches the SSM file only through the mixing package's own UZF options.
+enum Mixing : unsigned { CarriesSolute = 1, OutdatesMixing = 2, OutdatesStreamTransport = 4 };
+
+struct SinkSourceKindRow {
+    Kind kind;
+    unsigned mixing;
+};
+
+// clang-format off
+constexpr SinkSourceKindRow kSinkSourceKindRows[] = {
+    {Kind::CHD,  CarriesSolute | OutdatesMixing},
+    {Kind::DRN,  CarriesSolute | OutdatesMixing},
+    {Kind::DRT,  CarriesSolute | OutdatesMixing},
+    {Kind::EVT,  CarriesSolute | OutdatesMixing},
+    {Kind::ETS,  CarriesSolute | OutdatesMixing},
+    {Kind::FHB,  CarriesSolute | OutdatesMixing},
+    {Kind::GHB,  CarriesSolute | OutdatesMixing},
+    {Kind::LAK,  CarriesSolute | OutdatesMixing},
+    {Kind::MNW1, CarriesSolute | OutdatesMixing},
+    {Kind::MNW2, CarriesSolute | OutdatesMixing},
+    {Kind::RCH,  CarriesSolute | OutdatesMixing},
+    {Kind::RES,  CarriesSolute | OutdatesMixing},
+    {Kind::RIV,  CarriesSolute | OutdatesMixing},
+    {Kind::SFR2, CarriesSolute | OutdatesMixing | OutdatesStreamTransport},
+    {Kind::STR,  CarriesSolute | OutdatesMixing},
+    {Kind::UZF,  CarriesSolute},
+    {Kind::WEL,  CarriesSolute | OutdatesMixing},
 };
 // clang-format on
 
@@ -285,6 +319,13 @@ void addListColumns(ZModflowData::PackageKindInfo& info, const ListKindRow& row)
     info.importHeaderCountFields = row.importHeaderCountFields;
 }
 
+void addSinkSourceColumns(ZModflowData::PackageKindInfo& info, const SinkSourceKindRow& row)
+{
+    info.sinkSource = row.mixing & CarriesSolute;
+    info.outdatesTransportMixing = row.mixing & OutdatesMixing;
+    info.outdatesStreamTransport = row.mixing & OutdatesStreamTransport;
+}
+
 void addSeenColumns(ZModflowData::PackageKindInfo& info, const SeenKindRow& row, int menuPlace)
 {
     info.treeCaption = textOrEmpty(row.treeCaption);
@@ -302,6 +343,8 @@ std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& pack
             table[int(row.kind)] = kindInfoOf(row);
         for (const ListKindRow& row : kListKindRows)
             addListColumns(table[int(row.kind)], row);
+        for (const SinkSourceKindRow& row : kSinkSourceKindRows)
+            addSinkSourceColumns(table[int(row.kind)], row);
         int packagesPlace = 0, solversPlace = 0;
         for (const SeenKindRow& row : kSeenKindRows) {
             ZModflowData::PackageKindInfo& info = table[int(row.kind)];
@@ -310,12 +353,6 @@ std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& pack
         return table;
     }();
     return kinds;
-}
-
-ZModflowData::GeoreferenceEditor& georeferenceEditor()
-{
-    static ZModflowData::GeoreferenceEditor editor;
-    return editor;
 }
 
 // The first error of a document that the object reader refused, and whether it is only that
@@ -581,19 +618,32 @@ void ZModflowData::UseNWTSolver()
     packageCreatedOnUse(PackageKind::NWT);
 }
 
+void ZModflowData::FitSolverToFlowPackage()
+{
+    if (UsesUPW())
+        UseNWTSolver();
+    else if (SelectedModflowSolver == XEnum::MDT_NWT)
+        SelectedModflowSolver = XEnum::MDT_PCG;
+}
+
+void ZModflowData::CreateSelectedSolver()
+{
+    PackageKind solver;
+    if (solverKind(SelectedModflowSolver, solver))
+        packageCreatedOnUse(solver);
+}
+
 void ZModflowData::CreateRequiredPackages()
 {
     switch (PrimaryFlowPackage) {
     case 0:
     case 1:
-        useFlowPackage(PrimaryFlowPackage == 0 ? PackageKind::LPF : PackageKind::BCF);
-        if (SelectedModflowSolver == XEnum::MDT_NWT)
-            SelectedModflowSolver = XEnum::MDT_PCG;
+    case 2: {
+        const PackageKind flowKinds[] = {PackageKind::LPF, PackageKind::BCF, PackageKind::UPW};
+        useFlowPackage(flowKinds[PrimaryFlowPackage]);
+        FitSolverToFlowPackage();
         break;
-    case 2:
-        useFlowPackage(PackageKind::UPW);
-        UseNWTSolver();
-        break;
+    }
     default:
         break;
     }
@@ -602,9 +652,7 @@ void ZModflowData::CreateRequiredPackages()
     packageCreatedOnUse(PackageKind::Basic);
     packageCreatedOnUse(PackageKind::OC);
     packageCreatedOnUse(PackageKind::GAGE);
-    PackageKind solver;
-    if (solverKind(SelectedModflowSolver, solver))
-        packageCreatedOnUse(solver);
+    CreateSelectedSolver();
     std::stable_sort(packages.begin(), packages.end(), [](const ZModflowPackage* a, const ZModflowPackage* b) {
         return a->m_qsDisplayName < b->m_qsDisplayName;
     });
@@ -691,7 +739,7 @@ bool ZModflowData::isGeographicProject()
 
 bool ZModflowData::EditGeoreference()
 {
-    const GeoreferenceEditor& edit = georeferenceEditor();
+    const GeoreferenceEditor& edit = InstalledEditor<ZModflowData::GeoreferenceEditor>::get();
     if (!edit || !edit(*this))
         return false;
     ApplyGeoreference();
@@ -700,7 +748,7 @@ bool ZModflowData::EditGeoreference()
 
 void ZModflowData::setGeoreferenceEditor(const GeoreferenceEditor& editor)
 {
-    georeferenceEditor() = editor;
+    InstalledEditor<ZModflowData::GeoreferenceEditor>::get() = editor;
 }
 
 bool ZModflowData::CheckBeforeRun(int)

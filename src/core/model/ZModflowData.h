@@ -154,6 +154,12 @@ public:
         // and for lakes and streams the gage file as well.
         bool outdatedByOwnData = false;
         bool outdatesGage = false;
+        // The kind's flows carry solute into or out of the transport model (a model holding such
+        // a package needs the sink/source mixing package); an edit of the kind's data outdates
+        // the mixing package's input file, and for streams the stream-transport file too.
+        bool sinkSource = false;
+        bool outdatesTransportMixing = false;
+        bool outdatesStreamTransport = false;
         // A list package's data-tool name of whole records ("Wells"), and the whole numbers of
         // item 2 before its options in its file.
         QString cellsEntryName;
@@ -260,6 +266,13 @@ public:
     // The flow package UPW runs with the Newton solver only: NWT becomes the selected solver and
     // is made when missing.
     void UseNWTSolver();
+    bool UsesUPW() const { return PrimaryFlowPackage == 2; }
+    // The solver follows the primary flow package: NWT with UPW (UseNWTSolver), PCG instead of
+    // NWT with any other.
+    void FitSolverToFlowPackage();
+    // The package of SelectedModflowSolver, made when missing; nothing for a value that names no
+    // solver.
+    void CreateSelectedSolver();
 
     // The current layer's IBOUND and ICBOUND edit buffers as stored (all ones when not stored).
     void LoadCurrentLayerIBOUND();
@@ -324,6 +337,9 @@ public:
     void CloseImportLog();
     // First phase: grid, zone and multiplier arrays, basic, flow and output-control packages.
     bool ImportBasicFiles(const QString& nameFile, QTextStream* log);
+    // The name-file type of a listed flow package the program does not read ("huf2"); empty when
+    // BCF, LPF or UPW is listed.
+    QString unreadFlowPackageType() const;
     // Second phase: every further package and solver in name-file order.
     bool ImportPackageFiles(QTextStream* log);
     // The whole import. setup stands where the model set-up dialog stands: it lets the person
@@ -516,7 +532,11 @@ public:
     ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
     ZObjectData* editingData = nullptr;                // the data object in edit mode
-    int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW
+    int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
+    // An imported model whose flow package is one the program does not read (HUF2): it has no
+    // flow package, and its input files are not built.
+    static constexpr int NoFlowPackage = -1;
+    bool hasFlowPackage() const { return PrimaryFlowPackage >= 0 && PrimaryFlowPackage <= 2; }
     QList<ZModflowPackage*> packages;                  // the discretization and every package, owned
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
     int currentLayer = 0;

@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "common/InstalledEditor.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -12,12 +13,6 @@ namespace {
 const QString kWidthTable = QStringLiteral("ModelData");
 const QString kColumnBackup = QStringLiteral("ColumnWidth_backup");
 const QString kRowBackup = QStringLiteral("RowWidth_backup");
-
-ZModflowGridData::CellSizeEditor& cellSizeEditor()
-{
-    static ZModflowGridData::CellSizeEditor editor;
-    return editor;
-}
 
 QString widthText(double width)
 {
@@ -53,7 +48,7 @@ bool setIfDifferent(QList<double>& list, int index, double value)
 
 void ZModflowGridData::setCellSizeEditor(const CellSizeEditor& editor)
 {
-    cellSizeEditor() = editor;
+    InstalledEditor<ZModflowGridData::CellSizeEditor>::get() = editor;
 }
 
 bool ZModflowGridData::StartEdit()
@@ -110,8 +105,8 @@ bool ZModflowGridData::FinishEdit(bool askToSave)
 
 void ZModflowGridData::EditCurrentCell()
 {
-    if (cellSizeEditor())
-        cellSizeEditor()(*this);
+    if (InstalledEditor<ZModflowGridData::CellSizeEditor>::get())
+        InstalledEditor<ZModflowGridData::CellSizeEditor>::get()(*this);
 }
 
 void ZModflowGridData::ShowEditMenu(const QString&, int)

@@ -70,6 +70,12 @@ public:
     // Moves the package's features to the layers that hold their elevations (every period, or
     // only the current one); packages without elevations do nothing.
     virtual void AutoLayer(bool /*allPeriods*/) {}
+    // The package's editor on the model's current cell ("Cell-By-Cell Tool"); nothing for a
+    // package without one.
+    virtual void EditCurrentCell() {}
+    // Per cell of a layer (2-D index) the values the map's equal-value highlight compares; empty
+    // when the package's own cell values serve.
+    virtual QList<double> LayerHighlightValues(int /*layer*/) const { return {}; }
     // The value of the model's current cell, and storing it back (false: nothing changed).
     virtual double GetCurrentCellValue() { return 0.0; }
     virtual bool SetCurrentCellValue() { return false; }

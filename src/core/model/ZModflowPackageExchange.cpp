@@ -8,7 +8,7 @@
 #include "common/UserInteraction.h"
 #include "exchange/ArrayExchangeReading.h"
 #include "exchange/ArrayExchangeWriting.h"
-#include "exchange/ImportTargetArea.h"
+#include "model/ImportTargetArea.h"
 #include "exchange/ScatteredDataImport.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
@@ -17,6 +17,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "common/MapCoordinates.h"
 #include "common/inverseDistance.h"
+#include "shapes/DrawnShapes.h"
 
 #include <QFile>
 #include <QFileInfo>

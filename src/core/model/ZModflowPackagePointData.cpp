@@ -7,6 +7,7 @@
 #include "common/inverseDistance.h"
 #include "exchange/ArrayExchangeWriting.h"
 #include "exchange/ScatteredDataImport.h"
+#include "shapes/DrawnShapes.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -5,7 +5,7 @@
 #include "common/ValueFunctions.h"
 #include "common/inverseDistance.h"
 #include "exchange/ArrayExchangeWriting.h"
-#include "exchange/ImportTargetArea.h"
+#include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

@@ -4,6 +4,7 @@
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowPackageDisplay.h"
+#include "shapes/DrawnShapes.h"
 #include "shapes/ShapeFiles.h"
 #include "shapes/ShapeValues.h"
 

@@ -4,6 +4,7 @@
 #include "common/MapCoordinates.h"
 #include "common/PlaneGeometry.h"
 #include "model/ZModflowDiscretization.h"
+#include "shapes/DrawnShapes.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/ZPoint.h"
 

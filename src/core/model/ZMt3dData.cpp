@@ -122,6 +122,44 @@ void ZMt3dData::writeDetails(QXmlStreamWriter& w) const
     RecordXml::write(w, "IFMTRF", IFMTRF);
     RecordXml::write(w, "IFMTDP", IFMTDP);
     RecordXml::write(w, "SAVUCN", SAVUCN);
+    writeImportedBasics(w);
+}
+
+// What only an imported basic transport file sets, written when it differs from the default.
+void ZMt3dData::writeImportedBasics(QXmlStreamWriter& w) const
+{
+    if (Legacy99Storage)
+        RecordXml::write(w, "Legacy99Storage", Legacy99Storage);
+    for (const auto& [name, text] : {std::pair<const char*, const QString&>{"TUNIT", TUNIT}, {"LUNIT", LUNIT}, {"MUNIT", MUNIT}})
+        if (!text.isEmpty())
+            RecordXml::write(w, name, text);
+    if (observationCells.isEmpty())
+        return;
+    QList<double> cells;
+    for (const ObservationCell& cell : observationCells)
+        cells << cell.layer << cell.row << cell.column;
+    RecordXml::write(w, "ObservationCells", cells);
+    RecordXml::write(w, "NPROBS", NPROBS);
+}
+
+void ZMt3dData::readImportedBasics(const QXmlStreamAttributes& attributes)
+{
+    const RecordXml::Reader visit{attributes};
+    Legacy99Storage = false;
+    visit("Legacy99Storage", Legacy99Storage, false);
+    TUNIT.clear();
+    LUNIT.clear();
+    MUNIT.clear();
+    visit("TUNIT", TUNIT);
+    visit("LUNIT", LUNIT);
+    visit("MUNIT", MUNIT);
+    QList<double> cells;
+    visit("ObservationCells", cells);
+    observationCells.clear();
+    for (int i = 0; i + 2 < cells.size(); i += 3)
+        observationCells.append({int(cells.at(i)), int(cells.at(i + 1)), int(cells.at(i + 2))});
+    NPROBS = 1;
+    visit("NPROBS", NPROBS, 1);
 }
 
 void ZMt3dData::readDetails(const QXmlStreamAttributes& attributes)
@@ -148,6 +186,7 @@ void ZMt3dData::readDetails(const QXmlStreamAttributes& attributes)
     visit("IFMTRF", IFMTRF, false);
     visit("IFMTDP", IFMTDP, false);
     visit("SAVUCN", SAVUCN, true);
+    readImportedBasics(attributes);
 }
 
 void ZMt3dData::writeSeawat(QXmlStreamWriter& w) const
@@ -346,19 +385,17 @@ QList<ZModflowPackage*> ZMt3dData::packagesOutdatedBy(int dataType) const
     case XEnum::MDT_MT3DDSP_AL: case XEnum::MDT_MT3DDSP_DMCOEF:
         places = {DSPPlace};
         break;
-    case XEnum::MDT_WEL: case XEnum::MDT_RIV: case XEnum::MDT_DRN: case XEnum::MDT_GHB: case XEnum::MDT_CHD:
-    case XEnum::MDT_FHB: case XEnum::MDT_RES: case XEnum::MDT_STR: case XEnum::MDT_RCH: case XEnum::MDT_EVT:
-    case XEnum::MDT_ETS: case XEnum::MDT_DRT: case XEnum::MDT_MNW1: case XEnum::MDT_MNW2: case XEnum::MDT_LAK:
-        places = {SSMPlace};
-        break;
-    case XEnum::MDT_SFR2:
-        places = {SSMPlace, SFTPlace};
-        break;
     case XEnum::MDT_MT3DSFT:
         places = {SFTPlace};
         break;
     default:
-        if (dataType >= XEnum::MDT_MT3DRCT && dataType <= XEnum::MDT_MT3DRCT_Ks)
+        if (ZModflowData::PackageKind kind; ZModflowData::packageKindOfType(dataType, kind)) {
+            const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+            if (info.outdatesTransportMixing)
+                places << SSMPlace;
+            if (info.outdatesStreamTransport)
+                places << SFTPlace;
+        } else if (dataType >= XEnum::MDT_MT3DRCT && dataType <= XEnum::MDT_MT3DRCT_Ks)
             places = {RCTPlace};
         else if (dataType >= XEnum::MDT_MT3DSSM && dataType <= XEnum::MDT_MT3DSSM_MassLoading)
             places = {SSMPlace};

@@ -16,20 +16,11 @@
 
 namespace {
 
-// The flow packages whose flows carry solute in or out of the model.
-const QList<ZModflowData::PackageKind>& sinkSourceKinds()
-{
-    using Kind = ZModflowData::PackageKind;
-    static const QList<Kind> kinds = {Kind::GHB, Kind::RIV, Kind::DRN, Kind::DRT, Kind::RCH,  Kind::EVT,
-                                      Kind::ETS, Kind::WEL, Kind::MNW1, Kind::MNW2, Kind::STR, Kind::SFR2,
-                                      Kind::LAK, Kind::UZF, Kind::CHD, Kind::RES, Kind::FHB};
-    return kinds;
-}
-
-// Whether the model holds a sink or source package, in use or not.
+// Whether the model holds a package whose flows carry solute in or out, in use or not.
 bool holdsSinkSourcePackage(const ZModflowData& model)
 {
-    for (ZModflowData::PackageKind kind : sinkSourceKinds())
+    const auto sinkSource = [](const ZModflowData::PackageKindInfo& info) { return info.sinkSource; };
+    for (ZModflowData::PackageKind kind : ZModflowData::packageKindsWhere(sinkSource))
         if (model.typedPackage(kind))
             return true;
     return false;

@@ -40,8 +40,8 @@ public:
     int upperColumn = 0;
     bool withinCells = true;
     int layer = 1;
-    int Row = 0;
-    int column = 0;
+    int Row = 1;
+    int column = 1;
     bool onCircles = true;
     int circleN = 0;
     int circleLayer = 1;

@@ -3,7 +3,7 @@
 #include "app/UnitConversions.h"
 #include "app/ZAppContext.h"
 #include "app/ZDatabase.h"
-#include "app/ZElevation.h"
+#include "observations/ZElevation.h"
 #include "app/ZItemLink.h"
 #include "common/RecordXml.h"
 #include "common/UserInteraction.h"

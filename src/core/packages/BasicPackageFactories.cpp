@@ -9,6 +9,7 @@
 #include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowLPFPackage.h"
 #include "packages/ZModflowNWTPackage.h"
@@ -47,6 +48,7 @@ void registerBasicPackageFactories()
     ZModflowSTRPackage::registerFactory();
     ZModflowWELPackage::registerFactory();
     ZModflowGHBPackage::registerFactory();
+    ZModflowLAKPackage::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();

@@ -95,6 +95,7 @@ public:
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;
     void EditCurrentCellValue();
+    void EditCurrentCell() override { EditCurrentCellValue(); }
     void Reset() override;
 
 public slots:

@@ -112,6 +112,7 @@ public:
     bool FinishEdit(bool askToSave) override;
     // The current cell's values of both members in the two-value editor.
     void EditCurrentCellValue();
+    void EditCurrentCell() override { EditCurrentCellValue(); }
     void CreateLayerBinaryFiles(bool force);
 
 public slots:

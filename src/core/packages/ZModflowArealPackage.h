@@ -119,7 +119,7 @@ public:
     // ---- The editor (ZModflowArealPackageEditor.cpp) ----
     // The current cell's values in the editor; accepted ones go into the arrays (when the cell
     // lies in them), currentCellValues and the options.
-    void EditCurrentCell();
+    void EditCurrentCell() override;
     // The editor's values, accepted, go into every cell of the loaded period (stored with the
     // next SaveData).
     void Reset() override;

@@ -4,6 +4,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
+#include "common/InstalledEditor.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
@@ -20,22 +21,16 @@ constexpr int kBoundaries = ZModflowETSPackage::MaxSegments - 1;
 // A proportion array the file lacks is written as 1 (the straight line of EVT).
 constexpr double kMissingProportion = 1.0;
 
-ZModflowETSPackage::Editor& segmentsEditor()
-{
-    static ZModflowETSPackage::Editor editor;
-    return editor;
-}
-
 }  // namespace
 
 void ZModflowETSPackage::setEditor(const Editor& editor)
 {
-    segmentsEditor() = editor;
+    InstalledEditor<ZModflowETSPackage::Editor>::get() = editor;
 }
 
 bool ZModflowETSPackage::edit(EditRequest& request)
 {
-    return segmentsEditor() && segmentsEditor()(*this, request);
+    return InstalledEditor<ZModflowETSPackage::Editor>::get() && InstalledEditor<ZModflowETSPackage::Editor>::get()(*this, request);
 }
 
 void ZModflowETSPackage::registerFactory()

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
+#include "common/InstalledEditor.h"
 #include "formats/ModflowInputReader.h"
 #include "model/ZModflowData.h"
 
@@ -10,24 +11,14 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
 
-namespace {
-
-ZModflowEVTPackage::Editor& evapotranspirationEditor()
-{
-    static ZModflowEVTPackage::Editor editor;
-    return editor;
-}
-
-}  // namespace
-
 void ZModflowEVTPackage::setEditor(const Editor& editor)
 {
-    evapotranspirationEditor() = editor;
+    InstalledEditor<ZModflowEVTPackage::Editor>::get() = editor;
 }
 
 bool ZModflowEVTPackage::edit(EditRequest& request)
 {
-    return evapotranspirationEditor() && evapotranspirationEditor()(*this, request);
+    return InstalledEditor<ZModflowEVTPackage::Editor>::get() && InstalledEditor<ZModflowEVTPackage::Editor>::get()(*this, request);
 }
 
 void ZModflowEVTPackage::registerFactory()

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
+#include "common/InstalledEditor.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -266,11 +267,7 @@ public:
         bool includeConc = true;
     };
     using ShapeEditor = std::function<bool(ZModflowListPackage& package, ShapeEditRequest& request)>;
-    static ShapeEditor& shapeEditor()
-    {
-        static ShapeEditor editor;
-        return editor;
-    }
+    static ShapeEditor& shapeEditor() { return InstalledEditor<ShapeEditor>::get(); }
     void EditPolygonData() override;
     void EditPolylineVertexData() override;
 
@@ -293,11 +290,7 @@ public:
         int scope = 0;             // Reset: 0 the current layer, 1 the entire model
     };
     using CellEditor = std::function<bool(ZModflowListPackage& package, CellEditRequest& request)>;
-    static CellEditor& cellEditor()
-    {
-        static CellEditor editor;
-        return editor;
-    }
+    static CellEditor& cellEditor() { return InstalledEditor<CellEditor>::get(); }
     // The editor on one cell's records; after OK every returned record is placed at that cell
     // (whatever cell it came from), replaces the cell's records and is left in `buffer`.
     bool EditCell(int layer, int row, int column, RecordList* buffer);
@@ -455,12 +448,24 @@ protected:
         if constexpr (RecordHasFieldTable<Record>::value) {
             const ListLineForm form = listLineForm();
             Record::fields().appendListLine(text, record, auxiliaries, QLatin1String(form.pestPrefix), pestNames);
+            text += otherAuxiliaryValuesOf(record, 0);
             if (form.end == ListLineForm::Bare || (pestNames && form.end == ListLineForm::CommentedOutsideTemplates))
                 return;
             text += QLatin1Char(' ');
             if (first)
                 text += QLatin1String(form.commentLead) + Record::fields().listComment(form.item);
         }
+    }
+    // The values of the auxiliary variables the program has no use for but keeps from an import.
+    template <class R>
+    auto otherAuxiliaryValuesOf(const R& record, int) const -> decltype(record.otherAuxiliary, QString())
+    {
+        return otherAuxiliaryValues(record.otherAuxiliary);
+    }
+    template <class R>
+    QString otherAuxiliaryValuesOf(const R&, long) const
+    {
+        return QString();
     }
     // The package's judgement of a period's records, written to the log; false for an error.
     virtual bool CheckPeriodCells(const RecordList& cells, QTextStream& log) = 0;
@@ -1180,6 +1185,17 @@ void ZModflowListPackage<Record>::Reset()
 
 // ---- Import ----
 
+// The values of the other auxiliary variables go to a record that carries them (a tabled one).
+template <class R>
+auto keepOtherAuxiliary(R& record, const QList<double>& values, int) -> decltype(record.otherAuxiliary = values, void())
+{
+    record.otherAuxiliary = values;
+}
+template <class R>
+void keepOtherAuxiliary(R&, const QList<double>&, long)
+{
+}
+
 template <class Record>
 bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString& requestedName, bool withParameters)
 {
@@ -1209,15 +1225,24 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         importedHeader(header);
         // The MODFLOW-96 form carries no auxiliary variables the engine reads.
         const QStringList readAuxiliaries = plainFormImport() ? QStringList() : header.auxiliaryNames;
+        const QList<int> otherColumns = importOtherAuxiliary(readAuxiliaries, log);
+        const auto withOthers = [&](Record record, const ListLine& parsed) {
+            QList<double> values;
+            for (int column : otherColumns)
+                values.append(PackageFileSteps::fieldReal(parsed.auxiliary.value(column)));
+            if (!values.isEmpty())
+                keepOtherAuxiliary(record, values, 0);
+            return record;
+        };
 
         QList<Parameter> parameters;
         int instanceNumber = 0;
         for (int p = 0; p < header.parameterCount; ++p) {
             Parameter parameter;
             const QString definition = lines.required(QStringLiteral("the parameter definitions"));
-            if (!parameter.readDefinition(definition, model->pvalValues))
-                throw std::runtime_error(
-                    QStringLiteral("the parameter definition \"%1\" cannot be read").arg(definition.trimmed()).toStdString());
+            QString problem;
+            if (!parameter.readDefinition(definition, model->pvalValues, &problem))
+                lines.refuse(problem);
             for (int i = 0; i < parameter.NUMINST; ++i) {
                 typename Parameter::Instance instance;
                 if (parameter.timeVarying)
@@ -1229,7 +1254,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     ListLine parsed;
                     requireUsableRecord(lines, line, splitListLine(line, true, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);
-                    instance.cells.append(importedRecord(parsed, &source));
+                    instance.cells.append(withOthers(importedRecord(parsed, &source), parsed));
                 }
                 parameter.instances.append(instance);
             }
@@ -1261,7 +1286,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     ListLine parsed;
                     requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);
-                    plain.append(importedRecord(parsed, nullptr));
+                    plain.append(withOthers(importedRecord(parsed, nullptr), parsed));
                 }
             }
             RecordList fromParameters;

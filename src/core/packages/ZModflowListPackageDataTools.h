@@ -4,7 +4,7 @@
 
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
-#include "exchange/ImportTargetArea.h"
+#include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "packages/ListDataTools.h"
 

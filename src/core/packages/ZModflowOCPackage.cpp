@@ -1,6 +1,7 @@
 #include "packages/ZModflowOCPackage.h"
 
 #include "app/XEnum.h"
+#include "common/InstalledEditor.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -15,23 +16,17 @@ namespace {
 
 const char* const kOCClassName = "ZModflowOCPackage";
 
-ZModflowOCPackage::Editor& outputControlEditor()
-{
-    static ZModflowOCPackage::Editor editor;
-    return editor;
-}
-
 }  // namespace
 
 void ZModflowOCPackage::setEditor(const Editor& editor)
 {
-    outputControlEditor() = editor;
+    InstalledEditor<ZModflowOCPackage::Editor>::get() = editor;
 }
 
 void ZModflowOCPackage::EditCurrentCellValue()
 {
-    if (outputControlEditor())
-        outputControlEditor()(*this);
+    if (InstalledEditor<ZModflowOCPackage::Editor>::get())
+        InstalledEditor<ZModflowOCPackage::Editor>::get()(*this);
 }
 
 ZModflowOCPackage::ZModflowOCPackage(ZModflowData* model)

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
+#include "common/InstalledEditor.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 
@@ -14,12 +15,6 @@
 
 namespace {
 
-ZModflowRCHPackage::Editor& rechargeEditor()
-{
-    static ZModflowRCHPackage::Editor editor;
-    return editor;
-}
-
 const XEnum::ModelDataType kVariableTypes[ZModflowRCHPackage::kVariableCount] = {
     XEnum::MDT_RCH_RECH, XEnum::MDT_RCH_IRCH, XEnum::MDT_RCH_PN};
 
@@ -27,12 +22,12 @@ const XEnum::ModelDataType kVariableTypes[ZModflowRCHPackage::kVariableCount] = 
 
 void ZModflowRCHPackage::setEditor(const Editor& editor)
 {
-    rechargeEditor() = editor;
+    InstalledEditor<ZModflowRCHPackage::Editor>::get() = editor;
 }
 
 bool ZModflowRCHPackage::edit(EditRequest& request)
 {
-    return rechargeEditor() && rechargeEditor()(*this, request);
+    return InstalledEditor<ZModflowRCHPackage::Editor>::get() && InstalledEditor<ZModflowRCHPackage::Editor>::get()(*this, request);
 }
 
 QList<double> ZModflowRCHPackage::shownShapeValues(const QList<double>& values) const

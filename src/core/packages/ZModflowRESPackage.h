@@ -109,6 +109,9 @@ public:
     // The stage of a series at time t: the first stage before it, the last after it, else linear
     // within the last interval of positive length holding t; 0 for an empty series.
     static double stageAt(const QList<QPair<double, double>>& series, double t);
+    // The stage as t is reached from before (a period's end stage): of two entries at t, the
+    // first.
+    static double stageBefore(const QList<QPair<double, double>>& series, double t);
     // A stage in ten columns that always begin with a blank (the engine reads 2F10.0).
     static QString stageField(double stage);
 
@@ -120,9 +123,11 @@ public:
     double GetCellValue(int index3D) override { return cellValue(index3D, FloodFillParameter); }
     // Per grid column and row (row * NCOL + column) the mean of the shown variable over its cells.
     QList<double> highlightValues() const;
+    // The reservoir cells of a column and row count whatever layer they are attributed to.
+    QList<double> LayerHighlightValues(int /*layer*/) const override { return highlightValues(); }
     void ShowEqualValueCells();
     void AutoLayer(bool allPeriods) override;
-    void EditCurrentCell();
+    void EditCurrentCell() override;
     void Reset() override;
     int RefineColumns(const QList<int>& counts) override;
     int RefineRows(const QList<int>& counts) override;

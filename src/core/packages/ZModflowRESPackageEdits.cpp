@@ -6,8 +6,9 @@
 
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
+#include "common/InstalledEditor.h"
 #include "common/UserInteraction.h"
-#include "exchange/ImportTargetArea.h"
+#include "model/ImportTargetArea.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
@@ -45,24 +46,12 @@ bool isWholeVariable(int variable)
            variable >= ZModflowRESPackage::kVariableCount;
 }
 
-ZModflowRESPackage::CellEditor& reservoirCellEditor()
-{
-    static ZModflowRESPackage::CellEditor editor;
-    return editor;
-}
-
-ZModflowRESPackage::PolygonEditor& reservoirPolygonEditor()
-{
-    static ZModflowRESPackage::PolygonEditor editor;
-    return editor;
-}
-
 }  // namespace
 
 void ZModflowRESPackage::setEditors(const CellEditor& cellEditor, const PolygonEditor& polygonEditor)
 {
-    reservoirCellEditor() = cellEditor;
-    reservoirPolygonEditor() = polygonEditor;
+    InstalledEditor<ZModflowRESPackage::CellEditor>::get() = cellEditor;
+    InstalledEditor<ZModflowRESPackage::PolygonEditor>::get() = polygonEditor;
 }
 
 // ---- Cells and their values ----
@@ -243,7 +232,7 @@ void ZModflowRESPackage::AutoLayer(bool)
 
 bool ZModflowRESPackage::runCellEditor(bool reset)
 {
-    if (!model || !reservoirCellEditor())
+    if (!model || !InstalledEditor<ZModflowRESPackage::CellEditor>::get())
         return false;
     CellEditRequest request;
     request.reset = reset;
@@ -251,7 +240,7 @@ bool ZModflowRESPackage::runCellEditor(bool reset)
     if (request.cells.isEmpty())
         request.cells.append(newCell(0, model->currentRow, model->currentColumn));
     request.includeConcentrations = includeConcInTransportModel;
-    if (!reservoirCellEditor()(*this, request))
+    if (!InstalledEditor<ZModflowRESPackage::CellEditor>::get()(*this, request))
         return false;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConcentrations;
@@ -666,7 +655,7 @@ void ZModflowRESPackage::EditPolygonData()
     request.concentrations = polygon->conc;
     request.polygon = polygon;
     request.includeConcentrations = includeConcInTransportModel;
-    if (reservoirPolygonEditor() && reservoirPolygonEditor()(*this, request) && request.values.size() >= 8) {
+    if (InstalledEditor<ZModflowRESPackage::PolygonEditor>::get() && InstalledEditor<ZModflowRESPackage::PolygonEditor>::get()(*this, request) && request.values.size() >= 8) {
         const QList<double>& v = request.values;
         if (v.mid(0, 8) != shown || request.concentrations != polygon->conc)
             setModifiedFlags();

@@ -89,7 +89,7 @@ QString ZModflowRIVPackage::headerLine(int maxCount)
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTR IRIVCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
-        .arg(ZModflowRiverCell::fields().auxiliaryDeclarations(writtenAuxiliaries()))
+        .arg(ZModflowRiverCell::fields().auxiliaryDeclarations(writtenAuxiliaries()) + otherAuxiliaryDeclarations())
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 

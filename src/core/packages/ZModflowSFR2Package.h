@@ -144,7 +144,7 @@ public:
     static const ReachEditor& reachEditor();
     static const VertexEditor& vertexEditor();
 
-    void EditCurrentCell();
+    void EditCurrentCell() override;
     void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     // Paste of the copied reaches (new reach ids, their period entries carried over).
@@ -198,7 +198,7 @@ public:
     double highlightValue(const ZModflowSFR2Cell& reach) const;
     // Per cell of a layer (2-D index), of a row section (layer * NCOL + column) or of a column
     // section (layer * NROW + row) the mean highlight value of its reaches; 0 without reaches.
-    QList<double> LayerHighlightValues(int layer) const;
+    QList<double> LayerHighlightValues(int layer) const override;
     QList<double> RowSectionHighlightValues(int row) const;
     QList<double> ColumnSectionHighlightValues(int column) const;
     void ShowEqualValueCells();

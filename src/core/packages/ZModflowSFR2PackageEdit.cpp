@@ -8,7 +8,7 @@
 #include "common/GuidKey.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/InstalledEditor.h"
+#include "common/InstalledEditor.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
-#include "exchange/ImportTargetArea.h"
+#include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

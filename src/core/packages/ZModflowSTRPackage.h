@@ -83,7 +83,7 @@ public:
     // is not used.
     void SaveRowSection(int period, int species, int row, bool allLayers) override;
     void SaveColumnSection(int period, int species, int column, bool allLayers) override;
-    void EditCurrentCell();
+    void EditCurrentCell() override;
     void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     // The reaches of the source row (column) replace those of the target; the period is stored.
@@ -96,7 +96,7 @@ public:
     double highlightValue(const ZModflowSTRCell& reach) const;
     // Per cell of the layer (row * NCOL + column) the mean highlight value of its reaches; 0
     // without one. The map's equal-value highlight compares these.
-    QList<double> LayerHighlightValues(int layer) const;
+    QList<double> LayerHighlightValues(int layer) const override;
     void ShowEqualValueCells();
     // The same over the section's cells of every layer (layer * NCOL + column for a row).
     void ShowRowSection(int row, const SectionHighlight& highlight) override;

@@ -5,7 +5,7 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
-#include "packages/InstalledEditor.h"
+#include "common/InstalledEditor.h"
 
 #include <QVector>
 

@@ -6,7 +6,7 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "packages/InstalledEditor.h"
+#include "common/InstalledEditor.h"
 #include "shapes/ZBaseline2D.h"
 
 #include <QSet>

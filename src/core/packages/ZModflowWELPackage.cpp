@@ -123,7 +123,7 @@ QString ZModflowWELPackage::headerLine(int maxCount)
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTW IWELCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
-        .arg(ZModflowWell::fields().auxiliaryDeclarations(writtenAuxiliaries()))
+        .arg(ZModflowWell::fields().auxiliaryDeclarations(writtenAuxiliaries()) + otherAuxiliaryDeclarations())
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 
@@ -139,6 +139,7 @@ void ZModflowWELPackage::appendWellLine(QString& text, const ZModflowWell& well,
 {
     const QLatin1Char blank(' ');
     ZModflowWell::fields().appendListLine(text, well, auxiliaries, QLatin1String(listLineForm().pestPrefix), pestNames);
+    text += otherAuxiliaryValues(well.otherAuxiliary);
     text += blank;
     if (pestNames) {
         if (first)

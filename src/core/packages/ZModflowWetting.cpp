@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
+#include "common/InstalledEditor.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
@@ -12,12 +13,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-ZModflowWetting::Editor& wettingEditor()
-{
-    static ZModflowWetting::Editor editor;
-    return editor;
-}
 
 const QString kWettingTable = QStringLiteral("ModelData");
 
@@ -31,7 +26,7 @@ void showModelData(ZModflowData* model, int index3D)
 
 void ZModflowWetting::setEditor(const Editor& editor)
 {
-    wettingEditor() = editor;
+    InstalledEditor<ZModflowWetting::Editor>::get() = editor;
 }
 
 ZModflowWetting::ZModflowWetting(ZModflowData* model, ZItemLink* item)
@@ -61,10 +56,10 @@ double ZModflowWetting::GetCurrentCellValue()
 bool ZModflowWetting::edit(EditRequest& request, double startThreshold, double& threshold)
 {
     ZModflowDiscretization* dis = model ? model->discretization : nullptr;
-    if (!dis || !wettingEditor())
+    if (!dis || !InstalledEditor<ZModflowWetting::Editor>::get())
         return false;
     request.values = {double(dis->IWETIT), dis->WETFCT, double(dis->IHDWET), startThreshold};
-    if (!wettingEditor()(*this, request) || request.values.size() < 4)
+    if (!InstalledEditor<ZModflowWetting::Editor>::get()(*this, request) || request.values.size() < 4)
         return false;
     setModifiedFlags();
     dis->IWETIT = qint32(request.values.at(0));

@@ -36,6 +36,7 @@ public:
     // The loaded layer's value at the model's current cell (0 outside it).
     double GetCurrentCellValue() override;
     void EditCurrentCellValue();
+    void EditCurrentCell() override { EditCurrentCellValue(); }
     void Reset() override;
     // A cell of a row (column) cross-section of the given layer, row and column; the cell is
     // stored at once. False when the edit was not accepted or the cell lies outside the section.

@@ -57,6 +57,9 @@ public:
     virtual int WriteControlFile(QTextStream* log, const QString& folder);
     // The model command and the start files of PEST (PestDataBatchFiles.cpp).
     virtual int WriteModelRunBatch(QTextStream* log, const QString& folder);
+    // The programs the model command calls after the flow engine for the observations it has
+    // (PEST's mod2obs, tierblend, reachprobe, poolprobe), as it names them.
+    QStringList modelCommandPrograms() const;
     virtual int WritePestBatch(QTextStream* log, const QString& folder);
     virtual int WritePestchekBatch(QTextStream* log, const QString& folder);
     virtual int WriteBeopestMasterBatch(QTextStream* log, const QString& folder);

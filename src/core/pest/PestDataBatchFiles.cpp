@@ -54,6 +54,19 @@ QString toolProgram(const char* name)
 
 }  // namespace
 
+QStringList PestData::modelCommandPrograms() const
+{
+    const PestControlData& control = *controlData;
+    QStringList programs;
+    if (control.NHEADOBS > 0 || control.NDDOWNOBS > 0)
+        programs << pestProgram(QStringLiteral("mod2obs")) << toolProgram("tierblend");
+    if (control.NFLOWOBS > 0)
+        programs << toolProgram("reachprobe");
+    if (control.NLAKESTAGEOBS > 0)
+        programs << toolProgram("poolprobe");
+    return programs;
+}
+
 int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder)
 {
     const QString path = folder + QStringLiteral("modelrun.bat");

@@ -56,6 +56,8 @@ bool EngineProcess::start(const Request& request)
     m_terminating = false;
     m_timedOut = false;
     m_successSeen = false;
+    m_lastOutputLine.clear();
+    m_firstErrorLine.clear();
     m_active = true;
     m_process.setProcessEnvironment(engineEnvironment());
     m_process.setWorkingDirectory(request.workingFolder);
@@ -112,9 +114,26 @@ void EngineProcess::readChannel(QProcess::ProcessChannel channel, bool flush)
             line.chop(1);
         if (!m_request.successText.isEmpty() && line.contains(m_request.successText, Qt::CaseInsensitive))
             m_successSeen = true;
+        rememberMessage(line, standardError);
         if (standardError || isShownOutputLine(line))
             emit outputLine(line, standardError);
     }
+}
+
+void EngineProcess::rememberMessage(const QString& line, bool standardError)
+{
+    const QString words = line.trimmed();
+    if (words.isEmpty())
+        return;
+    if (!standardError)
+        m_lastOutputLine = words;
+    else if (m_firstErrorLine.isEmpty())
+        m_firstErrorLine = words;
+}
+
+QString EngineProcess::engineMessage() const
+{
+    return m_lastOutputLine.isEmpty() ? m_firstErrorLine : m_lastOutputLine;
 }
 
 void EngineProcess::processFinished(int exitCode, QProcess::ExitStatus status)
@@ -174,18 +193,24 @@ QString EngineProcess::outcomeText() const
         return tr("The run ended normally.");
     case Outcome::Failed:
         if (m_exitCode != 0)
-            return tr("The run failed: the engine ended with exit code %1.").arg(m_exitCode);
-        return tr("The run failed: the engine ended without \"%1\".").arg(m_request.successText);
+            return withEngineMessage(tr("The run failed: the engine ended with exit code %1.").arg(m_exitCode));
+        return withEngineMessage(tr("The run failed: the engine ended without \"%1\".").arg(m_request.successText));
     case Outcome::StartFailed:
         return tr("The engine could not be started: %1").arg(m_process.errorString());
     case Outcome::Crashed:
-        return tr("The run failed: the engine crashed.");
+        return withEngineMessage(tr("The run failed: the engine crashed."));
     case Outcome::Terminated:
         return tr("The run was terminated.");
     case Outcome::TimedOut:
         return tr("The run was stopped after the time-out of %1 seconds.").arg(m_request.timeoutSeconds);
     }
     return QString();
+}
+
+QString EngineProcess::withEngineMessage(const QString& verdict) const
+{
+    const QString message = engineMessage();
+    return message.isEmpty() ? verdict : verdict + tr("\nThe engine's last message: %1").arg(message);
 }
 
 QString EngineProcess::errorText(QProcess::ProcessError error)

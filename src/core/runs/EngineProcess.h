@@ -50,8 +50,12 @@ public:
 
     Outcome outcome() const { return m_outcome; }
     int exitCode() const { return m_exitCode; }
-    // One line that says how the last run ended (empty while none ended).
+    // One line that says how the last run ended (empty while none ended); a failed run adds the
+    // engine's own last message on a second line.
     QString outcomeText() const;
+    // The engine's last words: its last line on standard output, else its first on standard
+    // error; empty when it printed nothing.
+    QString engineMessage() const;
     const Request& request() const { return m_request; }
     QProcess& process() { return m_process; }
 
@@ -79,6 +83,8 @@ private:
     void processError(QProcess::ProcessError error);
     void timeoutPassed();
     void end(Outcome outcome);
+    void rememberMessage(const QString& line, bool standardError);
+    QString withEngineMessage(const QString& verdict) const;
 
     QProcess m_process;
     QTimer m_timeout;
@@ -89,4 +95,6 @@ private:
     bool m_terminating = false;
     bool m_timedOut = false;
     bool m_successSeen = false;
+    QString m_lastOutputLine;
+    QString m_firstErrorLine;
 };

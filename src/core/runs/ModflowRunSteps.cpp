@@ -56,10 +56,16 @@ QString resolvedExecutable(const QString& program)
     const QString trimmed = program.trimmed();
     if (trimmed.isEmpty())
         return QString();
-    if (!trimmed.contains(QLatin1Char('/')) && !trimmed.contains(QLatin1Char('\\')))
+    for (const QChar c : program)
+        if (c.category() == QChar::Other_Control)
+            return QString();
+    // A bare program name: only what the PATH lookup finds, never a shell command line.
+    if (!trimmed.contains(QLatin1Char('/')))
         return QStandardPaths::findExecutable(trimmed);
     const QFileInfo info(trimmed);
-    return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
+    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable())
+        return QString();
+    return info.absoluteFilePath();
 }
 
 QString executableProblem(const QString& engineName, const QString& program)

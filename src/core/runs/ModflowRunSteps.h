@@ -29,8 +29,9 @@ bool removeFiles(const QStringList& paths);
 // Empty when program names a program that can run (a path, or a bare name found on PATH); else
 // the message that refuses the run: "The executable file for <engine> does not exist...".
 QString executableProblem(const QString& engineName, const QString& program);
-// The program a path names: itself when it is a runnable file, the match on PATH for a bare
-// name; empty when there is none.
+// The program a path names: itself when it is an absolute path of an executable file, the match
+// on PATH for a bare name; empty when there is none. Every engine and the preferences look their
+// programs up through this one rule.
 QString resolvedExecutable(const QString& program);
 
 // Starts MODFLOW-2005 in the model folder (made when missing) with the name file as the answer

@@ -7,9 +7,9 @@
 
 namespace Mt3dRunSteps {
 
-QString engineName(const ZModflowData& model)
+QString engineName(int engine)
 {
-    switch (model.GetMt3dData()->TransportModel) {
+    switch (engine) {
     case ZMt3dData::MT3DUSGS:
         return QStringLiteral("MT3D-USGS");
     case ZMt3dData::SEAWAT:
@@ -19,12 +19,17 @@ QString engineName(const ZModflowData& model)
     }
 }
 
-QString engineProgram(const ZModflowData& model)
+QString engineName(const ZModflowData& model)
+{
+    return engineName(model.GetMt3dData()->TransportModel);
+}
+
+QString engineProgram(int engine)
 {
     const ZAppContext* context = appContext();
     if (!context)
         return QString();
-    switch (model.GetMt3dData()->TransportModel) {
+    switch (engine) {
     case ZMt3dData::MT3DUSGS:
         return context->mt3dUsgsPath;
     case ZMt3dData::SEAWAT:
@@ -32,6 +37,20 @@ QString engineProgram(const ZModflowData& model)
     default:
         return context->mt3dmsPath;
     }
+}
+
+QString engineProgram(const ZModflowData& model)
+{
+    return engineProgram(model.GetMt3dData()->TransportModel);
+}
+
+int installedAlternative(const ZModflowData& model)
+{
+    const int engine = model.GetMt3dData()->TransportModel;
+    if (engine == ZMt3dData::SEAWAT || !ModflowRunSteps::resolvedExecutable(engineProgram(engine)).isEmpty())
+        return -1;
+    const int other = engine == ZMt3dData::MT3DUSGS ? int(ZMt3dData::MT3DMS) : int(ZMt3dData::MT3DUSGS);
+    return ModflowRunSteps::resolvedExecutable(engineProgram(other)).isEmpty() ? -1 : other;
 }
 
 QStringList concentrationFiles(const ZModflowData& model)

@@ -14,6 +14,12 @@ namespace Mt3dRunSteps {
 // "MT3D-USGS", "SEAWAT" or "MT3DMS", and the program the preferences name for it.
 QString engineName(const ZModflowData& model);
 QString engineProgram(const ZModflowData& model);
+// The same for one engine of ZMt3dData::Engine.
+QString engineName(int engine);
+QString engineProgram(int engine);
+// The other MT3D engine (MT3D-USGS for MT3DMS and back) when the model's own cannot be found
+// and that one can: both read the same transport input. -1 otherwise, and always for SEAWAT.
+int installedAlternative(const ZModflowData& model);
 
 // The concentration files of the active species in the model folder: "MT3Dnnn.UCN" and
 // "MT3DnnnS.UCN" (nnn the species' place among the active ones, from 001), each as the file

@@ -2,8 +2,11 @@
 
 #include "transport/Mt3dPackage.h"
 
-// The lake transport package (MT3D-USGS). It reads the flow model's lakes; its input file and
-// import come with the package's own work.
+class ZModflowLAKPackage;
+
+// The lake transport package (MT3D-USGS): the lake concentrations of the flow model's lake
+// package (each lake's initial, precipitation and runoff concentrations per species and stress
+// period) written as "mt3d.lkt" and read back from LKT files. Its one setting of its own is IETLAK.
 class Mt3dLKTPackage : public Mt3dPackage
 {
     Q_OBJECT
@@ -11,10 +14,30 @@ class Mt3dLKTPackage : public Mt3dPackage
 public:
     Mt3dLKTPackage(ZModflowData* model, ZMt3dData* transport);
 
-    // Not read yet: logs that the file was left alone and answers false.
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    bool CheckModelData(QTextStream* log) override;
+    // Writes the file's concentrations into the lake package's stored periods; false (with the
+    // log saying why) when a record cannot be used.
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     QString GetNameFileEntry() override;
 
+    // NTMP of a stress period: a record per lake with positive precipitation (runoff) and a
+    // positive precipitation (runoff) concentration of an active species; 0 without lake data.
+    int GetNumberOfLakeBCs(int period);
+    // MXLKBC: the largest NTMP of the stress periods.
+    int GetMaxNumberOfLakeBCs();
+
+    qint32 ietlak = 0;
+
 protected:
     QString settingsOwner() const override { return QStringLiteral("Mt3dLKTPackage::GetBasicSettingsXML"); }
+    bool hasDetails() const override { return true; }
+    void writeDetails(QXmlStreamWriter& writer) const override;
+    void readDetails(const QXmlStreamAttributes& attributes) override;
+
+private:
+    // The model's lake package, or null after logging why it cannot serve.
+    ZModflowLAKPackage* requiredLakes(QTextStream* log) const;
+    void writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextStream* log);
+    bool readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak, QTextStream* log);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZElevation.h"
+#include "observations/ZElevation.h"
 
 // The running program's state as the elevation look-up sees it, read from the application data.
 class AppDataElevationHost : public ElevationHost

@@ -17,6 +17,7 @@
 #include "app/ZProjectFormat.h"
 #include "app/ZProjectLock.h"
 #include "app/ZWorldFile.h"
+#include "maps/XOSMFolder.h"
 #include "common/GuidKey.h"
 #include "common/MessageFunctions.h"
 #include "common/ShapefileExport.h"
@@ -283,7 +284,9 @@ bool FileMenu::refusedByRunOrBusy(bool checkRun)
 {
     if (checkRun && gAppData->isModelRunning())
         return true;
-    return gAppData->busy;
+    // Project commands wait while a base map is loading its tiles.
+    const XOSMFolder* baseMaps = XOSMFolder::instance();
+    return gAppData->busy || (baseMaps && baseMaps->IsLoadingTiles());
 }
 
 bool FileMenu::checkProjectFile(const QString& path, bool report)
@@ -637,7 +640,7 @@ bool FileMenu::saveProject(const QString& path, bool compact)
 
 bool FileMenu::fileSave()
 {
-    if (gAppData->busy)
+    if (refusedByRunOrBusy(false))
         return false;
     if (gAppData->projectPath.isEmpty() || gAppData->projectPath == QLatin1String("untitled"))
         return fileSaveAs();
@@ -661,7 +664,7 @@ bool FileMenu::fileSaveAsReducedSize()
 
 bool FileMenu::saveAsWithDialog(bool compact)
 {
-    if (gAppData->busy)
+    if (refusedByRunOrBusy(false))
         return false;
     const QString proposed = QDir::current().filePath(gAppData->projectFileName);
     QString name = m_prompts->saveFileName(tr("Save As"), proposed, tr(ProjectFileNames::kFilter));

@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/OnlineCheck.h"
+#include "app/ZTileCache.h"
 #include "app/ZProjectLock.h"
 #include "common/FileFunctions.h"
 #include "common/MessageFunctions.h"
@@ -9,6 +10,7 @@
 #include "common/VtkFunctions.h"
 #include "common/XUpdateTimer.h"
 #include "menus/ToolMenu.h"
+#include "runs/ModflowRunSteps.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
@@ -83,6 +85,7 @@ GAppData::GAppData()
     blinkOpacity = 1.0;
 
     m_instances = std::make_unique<InstanceRegistry>(InstanceRegistry::defaultFolder());
+    ZTileCache::setSharedPath(dataFolder() + ZTileCache::fileName());
     m_onlineCheck = new OnlineCheck(this);
     connect(m_onlineCheck, &OnlineCheck::finished, this, [this](bool reachable) {
         if (!closing && !destroying)
@@ -464,20 +467,7 @@ void GAppData::publishWindowTitle(const QString& title)
 
 QString GAppData::checkedExecutable(const QString& path)
 {
-    const QString trimmed = path.trimmed();
-    if (trimmed.isEmpty())
-        return QString();
-    for (const QChar c : path)
-        if (c.category() == QChar::Other_Control)
-            return QString();
-    if (!trimmed.contains('/')) {
-        // A bare program name: only what PATH lookup finds, never a shell command line.
-        return QStandardPaths::findExecutable(trimmed);
-    }
-    const QFileInfo info(trimmed);
-    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable())
-        return QString();
-    return info.absoluteFilePath();
+    return ModflowRunSteps::resolvedExecutable(path);
 }
 
 QWidget* GAppData::mainWidget() const { return mainWindowWidget; }

@@ -1,10 +1,12 @@
 // The project-wide global data: one XML document in the project file.
 #include "app/GAppData.h"
 
+#include "app/BaseMapListFile.h"
 #include "app/ZDatabase.h"
 #include "app/ZProjectFormat.h"
 #include "common/Base64ValueCodec.h"
 #include "common/MessageFunctions.h"
+#include "maps/BasemapModel.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -231,8 +233,10 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
             xml.skipCurrentElement();
         }
     }
-    if (baseMaps.isEmpty())
+    if (baseMaps.isEmpty()) {
+        baseMaps = readBaseMapList(BasemapModel::defaultListPath());
         emit defaultBaseMapsRequested();
+    }
     if (xml.hasError()) {
         showMessageBox(xml.errorString());
         return false;

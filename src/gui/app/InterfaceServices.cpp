@@ -14,6 +14,8 @@
 #include "contours/XMt3dConcItem.h"
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowParameterContourItem.h"
+#include "maps/RasterMapGeoreferenceDialog.h"
+#include "maps/ZRasterMapData.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/GridSizeDialog.h"
 #include "model/ZModflowGridData.h"
@@ -70,6 +72,7 @@ void install()
             return std::make_unique<VModflowPackage>(package);
         });
     ZModflowData::setGeoreferenceEditor(editGeoreference);
+    ZRasterMapData::setGeoreferenceEditor(RasterMapGeoreferenceDialog::edit);
     ZObservation::setElevationFactory(
         [] { return std::unique_ptr<ZElevation>(AppDataElevationHost::createElevation()); });
     ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {

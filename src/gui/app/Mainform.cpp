@@ -18,6 +18,8 @@
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
 #include "common/XUpdateTimer.h"
+#include "maps/BasemapModel.h"
+#include "maps/XOSMFolder.h"
 #include "model/XModflowItem.h"
 #include "tree/PreferencesDialog.h"
 #include "tree/XFolder.h"
@@ -251,7 +253,7 @@ void Mainform::applyBaseMapFolderState()
         folder->setDisabled(!geographic);
     }
     if (geographic) {
-        gAppData->baseMaps = readBaseMapList(QString());
+        gAppData->baseMaps = readBaseMapList(BasemapModel::defaultListPath());
         emit gAppData->defaultBaseMapsRequested();
     }
 }
@@ -291,7 +293,8 @@ void Mainform::timerEvent(QTimerEvent* event)
 void Mainform::showNote(const QString& text)
 {
     XProgressBar* progress = gAppData->progressBar;
-    if (!progress || progress->isVisible())
+    // A note never hides a running progress bar, but it takes the place of an older note.
+    if (!progress || progress->isShowingProgress())
         return;
     progress->ShowText(text);
     restartNoteTimer();
@@ -365,6 +368,10 @@ void Mainform::updateWindowTitle()
 
 void Mainform::closeEvent(QCloseEvent* event)
 {
+    if (const XOSMFolder* baseMaps = XOSMFolder::instance(); baseMaps && baseMaps->IsLoadingTiles()) {
+        event->ignore();
+        return;
+    }
     const int answer = [this] {
         gAppData->setBaseMapRefresh(1);
         return m_fileMenu->askToSave();

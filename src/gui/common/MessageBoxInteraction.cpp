@@ -1,5 +1,9 @@
 #include "common/MessageBoxInteraction.h"
 
+#include "app/ZAppContext.h"
+#include "common/TextFileWindow.h"
+#include "platform/TextEditorLauncher.h"
+
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
@@ -86,6 +90,15 @@ void MessageBoxInteraction::statusNote(const QString& text)
 {
     if (auto* window = qobject_cast<QMainWindow*>(mainWindow()))
         window->statusBar()->showMessage(text);
+}
+
+bool MessageBoxInteraction::showTextFile(const QString& path)
+{
+    const ZAppContext* app = appContext();
+    if (TextEditorLauncher::openInTextEditor(path, app ? app->textEditorPath : QString()))
+        return true;
+    // Without an editor the file is still to be read: the program shows it itself.
+    return TextFileWindow::open(path, mainWindow()) != nullptr;
 }
 
 QString MessageBoxInteraction::openFileName(const QString& caption, const QString& filter)

@@ -19,6 +19,7 @@ public:
     QStringList openFileNames(const QString& caption, const QString& filter) override;
     void beginWait() override;
     void endWait() override;
+    bool showTextFile(const QString& path) override;
 
 private:
     // For each open wait, whether it set the cursor (an outer one may have set it already).

@@ -15,6 +15,9 @@ QPushButton* makeStepButton(QWidget* parent, const QPixmap& icon)
     button->setIcon(QIcon(icon));
     button->setFlat(true);
     button->setFixedSize(21, 21);
+    // A step button is no dialog's default: Return in another field of the window must not step.
+    button->setAutoDefault(false);
+    button->setDefault(false);
     return button;
 }
 

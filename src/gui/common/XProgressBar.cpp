@@ -158,6 +158,11 @@ void XProgressBar::SetSecondMessage(const QString& text)
     flushEvents();
 }
 
+bool XProgressBar::isShowingProgress() const
+{
+    return isVisible() && (m_pProgressBar->isVisible() || m_pProgressBar2->isVisible());
+}
+
 void XProgressBar::ShowText(const QString& text)
 {
     if (m_bSuppressed)

@@ -30,6 +30,8 @@ public:
     void SetMessage(const QString& text);
     void SetSecondMessage(const QString& text);
     void ShowText(const QString& text);
+    // True while one of the bars is shown (a note shows the caption alone).
+    bool isShowingProgress() const;
 
     QSpacerItem* m_pGapSpacer;
     QLabel* m_pLabel;

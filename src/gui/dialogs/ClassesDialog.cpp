@@ -7,7 +7,7 @@
 #include "common/UserInteraction.h"
 #include "dialogs/BackgroundDelegate.h"
 #include "dialogs/ClassificationDialog.h"
-#include "maps/ClassificationParametersFile.h"
+#include "common/ClassificationParametersFile.h"
 
 #include <QColorDialog>
 #include <QComboBox>

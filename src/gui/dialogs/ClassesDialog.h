@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
-#include "maps/ClassificationParameters.h"
+#include "common/ClassificationParameters.h"
 
 class QComboBox;
 class QLabel;

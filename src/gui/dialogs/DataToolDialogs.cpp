@@ -9,7 +9,7 @@
 #include "dialogs/InterpolateDataDialog.h"
 #include "dialogs/MatrixDialog.h"
 #include "dialogs/ModifyDataDialog.h"
-#include "exchange/ImportTargetArea.h"
+#include "model/ImportTargetArea.h"
 #include "menus/DataMenu.h"
 #include "model/StressPeriodDataDialog.h"
 #include "model/ZModflowPackage.h"

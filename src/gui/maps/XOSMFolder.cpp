@@ -1,7 +1,282 @@
 #include "maps/XOSMFolder.h"
 
-XOSMFolder::XOSMFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/UserInteraction.h"
+#include "maps/BasemapDialog.h"
+#include "maps/VOSM.h"
+#include "maps/XOSMItem.h"
+#include "maps/XOSMSettingTable.h"
+#include "maps/ZOSM.h"
+#include "tree/XObjectList.h"
+
+#include <QMenu>
+
+namespace {
+
+bool baseMapsAllowed()
 {
-    m_stateSlot = 3;
+    return !gAppData || gAppData->coordinateSystemId == 0;
 }
 
+// Saves the application's busy flag, sets it, and gives the saved value back at the end.
+class BaseMapFolderBusy
+{
+public:
+    BaseMapFolderBusy() : m_saved(gAppData && gAppData->busy)
+    {
+        if (gAppData)
+            gAppData->busy = true;
+    }
+    ~BaseMapFolderBusy()
+    {
+        if (gAppData)
+            gAppData->busy = m_saved;
+    }
+    BaseMapFolderBusy(const BaseMapFolderBusy&) = delete;
+    BaseMapFolderBusy& operator=(const BaseMapFolderBusy&) = delete;
+
+private:
+    bool m_saved;
+};
+
+}  // namespace
+
+XOSMFolder::XOSMFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
+{
+    typeName = QStringLiteral("Base Map");
+    m_stateSlot = 3;
+    if (gAppData) {
+        connect(gAppData, &GAppData::defaultBaseMapsRequested, this, &XOSMFolder::LoadDefaultLayers);
+        connect(gAppData, &GAppData::baseMapRefreshChanged, this, [this](int stop) { SetStopLoading(stop != 0); });
+    }
+}
+
+XOSMFolder* XOSMFolder::instance()
+{
+    if (!gAppData || !gAppData->objectTree)
+        return nullptr;
+    return dynamic_cast<XOSMFolder*>(gAppData->objectTree->folderOfType(QStringLiteral("Base Map")));
+}
+
+QList<XOSMItem*> XOSMFolder::layers() const
+{
+    QList<XOSMItem*> items;
+    for (int i = 0; i < childCount(); ++i)
+        if (auto* item = dynamic_cast<XOSMItem*>(XItem::fromTreeItem(child(i))))
+            items << item;
+    return items;
+}
+
+void XOSMFolder::setExpanded(bool open)
+{
+    if (isDisabled())
+        return;
+    XFolder::setExpanded(open);
+}
+
+void XOSMFolder::setVisible(bool on, bool render)
+{
+    if (isDisabled())
+        return;
+    if (gAppData)
+        gAppData->folderOn[size_t(m_stateSlot)] = on;
+    if (childCount() > 0)
+        SetStopLoading(!on);
+    XItem::setVisible(on, render);
+}
+
+void XOSMFolder::restoreFolderState()
+{
+    if (!baseMapsAllowed()) {
+        setDisabled(true);
+        XItem::setExpanded(false);
+        hideObject(true);
+        return;
+    }
+    setDisabled(false);
+    XFolder::restoreFolderState();
+}
+
+void XOSMFolder::removeAllChildren()
+{
+    XFolder::removeAllChildren();
+    if (!gAppData)
+        return;
+    for (OSMData& entry : gAppData->baseMaps)
+        entry.checkState = 0;
+}
+
+void XOSMFolder::refreshShownChildren()
+{
+    if (!isDisabled())
+        RefreshLayers();
+}
+
+void XOSMFolder::SetStopLoading(bool stop)
+{
+    for (XOSMItem* item : layers())
+        if (item->isOn() && item->tiles())
+            item->tiles()->stop = stop;
+}
+
+bool XOSMFolder::IsLoadingTiles() const
+{
+    for (XOSMItem* item : layers())
+        if (item->isOn() && item->tiles() && item->tiles()->loading)
+            return true;
+    return false;
+}
+
+XOSMItem* XOSMFolder::findLayer(const QString& id) const
+{
+    for (XOSMItem* item : layers())
+        if (item->layerId() == id)
+            return item;
+    return nullptr;
+}
+
+bool XOSMFolder::hasCheckedLayer() const
+{
+    for (XOSMItem* item : layers())
+        if (item->isOn())
+            return true;
+    return false;
+}
+
+void XOSMFolder::RefreshLayers()
+{
+    if (isDisabled() || !isVisibleInTree() || m_bDestroying)
+        return;
+    BaseMapFolderBusy busy;
+    try {
+        const QList<XOSMItem*> items = layers();
+        for (XOSMItem* item : items)
+            if (item->isOn() && item->tiles())
+                item->tiles()->StopLoading();
+        for (XOSMItem* item : items)
+            if (item->isOn() && item->tiles())
+                item->tiles()->UpdateTiles();
+    } catch (...) {
+    }
+}
+
+void XOSMFolder::ClearLayers()
+{
+    BaseMapFolderBusy busy;
+    try {
+        for (XOSMItem* item : layers())
+            if (item->isOn() && item->tiles())
+                item->tiles()->StopLoading();
+        for (XOSMItem* item : layers())
+            if (item->tiles())
+                item->tiles()->DeleteAllTiles();
+    } catch (...) {
+    }
+}
+
+void XOSMFolder::showContextMenu()
+{
+    if (IsLoadingTiles())
+        return;
+    QMenu menu(treeWidget());
+    menu.addAction(QIcon(":/images/edit.png"), "Edit Data...", this, &XOSMFolder::ManageMaps);
+    if (childCount() > 0) {
+        menu.addSeparator();
+        menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
+        menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
+        if (!(gAppData && gAppData->busy)) {
+            menu.addSeparator();
+            menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
+        }
+    }
+    XObjectList::execMenu(menu);
+}
+
+void XOSMFolder::loadItem(const QString& key)
+{
+    if (!baseMapsAllowed())
+        return;
+    adoptNewChild(new XOSMItem(this, key, QStringLiteral("Base Map")), isExpanded());
+}
+
+XOSMItem* XOSMFolder::addLayer(const QString& id, bool on)
+{
+    if (!gAppData || !gAppData->baseMaps.contains(id))
+        return nullptr;
+    auto* item = new XOSMItem(this, gAppData->baseMaps.value(id));
+    if (!item->isCreated()) {
+        delete item;
+        return nullptr;
+    }
+    item->m_objectId = item->layerId();
+    item->setOn(on);
+    return item;
+}
+
+void XOSMFolder::LoadDefaultLayers()
+{
+    if (!gAppData || !baseMapsAllowed())
+        return;
+    WaitScope wait;
+    const QMap<QString, OSMData> catalogue = gAppData->baseMaps;
+    for (const OSMData& entry : catalogue) {
+        if (entry.checkState <= 0)
+            continue;
+        addLayer(entry.id, entry.checkState == 2);
+        setExpanded(true);
+    }
+}
+
+void XOSMFolder::applyCatalogue()
+{
+    if (!gAppData)
+        return;
+    const QStringList ids = gAppData->baseMaps.keys();
+    for (XOSMItem* item : layers()) {
+        if (!ids.contains(item->layerId())) {
+            item->hideObject(true);
+            delete item;
+            continue;
+        }
+        const OSMData entry = gAppData->baseMaps.value(item->layerId());
+        ZOSM* layer = item->layer();
+        const QString url = ZOSM::normalizedUrlPattern(entry.serverURL.simplified());
+        const bool urlChanged = url != layer->serverURL;
+        layer->serverURL = url;
+        layer->m_qsDisplayName = entry.name;
+        layer->minZoom = entry.minZoomLevel;
+        layer->maxZoom = entry.maxZoomLevel;
+        layer->m_fOpacity = entry.opacity;
+        layer->m_Layer = entry.layer;
+        layer->comments = entry.comments;
+        item->setText(0, entry.name);
+        if (auto* table = qobject_cast<XOSMSettingTable*>(item->settingTable()))
+            table->showLayerValues();
+        if (urlChanged) {
+            // Tiles stored under the old address would otherwise still be drawn for the new one.
+            layer->clearCachedTiles();
+            item->reloadTiles();
+        }
+        if (entry.checkState == 0) {
+            item->hideObject(true);
+            delete item;
+        } else {
+            item->setOn(entry.checkState == 2);
+        }
+    }
+    for (const OSMData& entry : gAppData->baseMaps)
+        if (entry.checkState > 0 && !findLayer(entry.id))
+            addLayer(entry.id, entry.checkState == 2);
+    if (hasCheckedLayer()) {
+        setOnUpwards(true);
+        setExpanded(true);
+    }
+}
+
+void XOSMFolder::ManageMaps()
+{
+    BasemapDialog dialog(gAppData ? gAppData->mainWidget() : nullptr);
+    if (dialog.exec() == QDialog::Accepted)
+        applyCatalogue();
+}

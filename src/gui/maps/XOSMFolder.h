@@ -2,9 +2,13 @@
 
 #include "tree/XFolder.h"
 
-// Top-level folder "Base Maps" of the web base-map layers.
-// A least folder: it keeps its place, icon and stored states; its items come with their own
-// subsystem, and until then it loads nothing.
+#include <QList>
+
+class XOSMItem;
+
+// Top-level folder "Base Maps" of the web base-map layers (geographic projects only; it is
+// disabled in Cartesian ones). It makes layers from the application's catalogue, re-creates the
+// stored ones, applies the catalogue dialog, and stops, refreshes and clears all layers at once.
 class XOSMFolder : public XFolder
 {
     Q_OBJECT
@@ -13,12 +17,33 @@ public:
     XOSMFolder(XObjectList* tree, const QString& text);
 
     QString getClassName() const override { return QStringLiteral("XOSMFolder"); }
-    void loadItem(const QString&) override {}
+    void setExpanded(bool open) override;
+    void setVisible(bool on, bool render) override;
+    void restoreFolderState() override;
+    void removeAllChildren() override;
+    void refreshShownChildren() override;
+    void showContextMenu() override;
+    void loadItem(const QString& key) override;
 
-    // Sets the stop-loading flag of every switched-on layer.
-    void SetStopLoading(bool stop) { m_stopLoading = stop; }
-    bool stopLoading() const { return m_stopLoading; }
+    // Sets the stop flag of every switched-on layer's tiles.
+    void SetStopLoading(bool stop);
+    // True while a switched-on layer runs its tile loop: project commands and closing wait.
+    bool IsLoadingTiles() const;
+    void LoadDefaultLayers();
+    void RefreshLayers();
+    void ClearLayers();
+    XOSMItem* findLayer(const QString& id) const;
+    bool hasCheckedLayer() const;
+    QList<XOSMItem*> layers() const;
+    // Brings the layers in line with the catalogue as the catalogue dialog left it.
+    void applyCatalogue();
+
+    // The base-map folder of the application's object tree; null before the tree is built.
+    static XOSMFolder* instance();
+
+public slots:
+    void ManageMaps();
 
 private:
-    bool m_stopLoading = false;
+    XOSMItem* addLayer(const QString& id, bool on);
 };

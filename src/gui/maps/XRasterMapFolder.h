@@ -2,9 +2,8 @@
 
 #include "tree/XFolder.h"
 
-// Top-level folder "Raster Maps" of the georeferenced images.
-// A least folder: it keeps its place, icon and stored states; its items come with their own
-// subsystem, and until then it loads nothing.
+// Top-level folder "Raster Maps": the georeferenced pictures under the model, each an
+// XRasterMapItem; its expanded and on states are the project's.
 class XRasterMapFolder : public XFolder
 {
     Q_OBJECT
@@ -13,5 +12,9 @@ public:
     XRasterMapFolder(XObjectList* tree, const QString& text);
 
     QString getClassName() const override { return QStringLiteral("XRasterMapFolder"); }
-    void loadItem(const QString&) override {}
+    void showContextMenu() override;
+    void loadItem(const QString& key) override;
+
+public slots:
+    void AddXItem() override;
 };

@@ -316,6 +316,9 @@ void ModflowMenu::updateMenu(XModflowItem* item)
     if (!item || !item->model())
         return;
     updatePackageMarks(item);
+    // The refresh is where a change of the flow package reaches the solver choice.
+    item->model()->FitSolverToFlowPackage();
+    item->model()->CreateSelectedSolver();
     updateSolvers(item);
     updateViewers(item);
 }
@@ -339,11 +342,9 @@ void ModflowMenu::updatePackageMarks(XModflowItem* item)
 
 void ModflowMenu::updateSolvers(XModflowItem* item)
 {
-    ZModflowData* model = item->model();
+    const ZModflowData* model = item->model();
     QAction* nwt = solverAction(XEnum::MDT_NWT);
-    if (model->PrimaryFlowPackage == 2) {
-        solverPackage(model, XEnum::MDT_NWT);
-        model->SelectedModflowSolver = XEnum::MDT_NWT;
+    if (model->UsesUPW()) {
         for (QAction* action : m_solverActions)
             if (action != nwt) {
                 action->setIcon(QIcon());
@@ -354,10 +355,6 @@ void ModflowMenu::updateSolvers(XModflowItem* item)
         m_wettingAction->setEnabled(false);
         return;
     }
-    if (model->SelectedModflowSolver == XEnum::MDT_NWT) {
-        solverPackage(model, XEnum::MDT_PCG);
-        model->SelectedModflowSolver = XEnum::MDT_PCG;
-    }
     for (QAction* action : m_solverActions) {
         const int type = action->data().toInt();
         action->setIcon(modflowSettingsStored(model, type) ? storedInactiveIcon() : QIcon());
@@ -365,9 +362,6 @@ void ModflowMenu::updateSolvers(XModflowItem* item)
     }
     m_wettingAction->setEnabled(modflowPackageBuilt(XEnum::MDT_WETDRY));
     const int selected = model->SelectedModflowSolver;
-    if (selected < XEnum::MDT_DE4 || selected > XEnum::MDT_SIP)
-        return;
-    solverPackage(model, selected);
     if (QAction* action = solverAction(selected); action && modflowSettingsStored(model, selected))
         action->setIcon(storedActiveIcon());
 }

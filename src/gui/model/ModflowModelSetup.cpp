@@ -174,24 +174,12 @@ void ModflowModelSetup::finalize(ZModflowData* pData)
     if (!pData)
         return;
     pData->m_startDateTime = QDateTime(dateEdit->date(), timeEdit->time());
-    auto value = [this](NewModelValues::Field field) { return defaultValueEdit(field)->text().toDouble(); };
-    pData->HNOFLOW = value(NewModelValues::HNOFLOW);
-    pData->HDRY = value(NewModelValues::HDRY);
     pData->timeUnit = cbTimeUnit->currentIndex();
     georeferenceFields().writeTo(*pData, GeoreferenceFields::geographicMode());
     pData->lengthUnit = cbLengthUnit->currentIndex();
     pData->m_qsDisplayName = QFileInfo(pData->importNameFile).fileName().section(QLatin1Char('.'), 0, 0);
     if (pData->discretization)
         pData->discretization->UpdateTimeSteps();
-    pData->defaultValues.HK = value(NewModelValues::HK);
-    pData->defaultValues.T = value(NewModelValues::T);
-    pData->defaultValues.VK = value(NewModelValues::VK);
-    pData->defaultValues.VCONT = value(NewModelValues::VCONT);
-    pData->defaultValues.HANI = value(NewModelValues::HANI);
-    pData->defaultValues.VANI = value(NewModelValues::VANI);
-    pData->defaultValues.Ss = value(NewModelValues::Ss);
-    pData->defaultValues.S = value(NewModelValues::S);
-    pData->defaultValues.Sy = value(NewModelValues::Sy);
-    pData->defaultPorosity = value(NewModelValues::Ne);
-    pData->defaultValues.BulkDensity = value(NewModelValues::BD);
+    NewModelValues::applyTo(
+        *pData, [this](NewModelValues::Field field) { return defaultValueEdit(field)->text().toDouble(); }, false);
 }

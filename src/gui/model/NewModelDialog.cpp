@@ -644,20 +644,6 @@ void NewModelDialog::finalize(ZModflowData* pData)
         dis->newTopElevation = dsbModelTopElevation->value();
     }
 
-    using V = NewModelValues;
-    auto value = [this](V::Field field) { return m_defaults[field]->text().toDouble(); };
-    pData->defaultValues.HK = value(V::HK);
-    pData->defaultValues.T = value(V::T);
-    pData->defaultValues.VK = value(V::VK);
-    pData->defaultValues.VCONT = value(V::VCONT);
-    pData->defaultValues.HANI = value(V::HANI);
-    pData->defaultValues.VANI = value(V::VANI);
-    pData->defaultValues.Ss = value(V::Ss);
-    pData->defaultValues.S = value(V::S);
-    pData->defaultValues.Sy = value(V::Sy);
-    pData->defaultPorosity = value(V::Ne);
-    pData->defaultRetardationFactor = value(V::R);
-    pData->defaultValues.BulkDensity = value(V::BD);
-    pData->HDRY = value(V::HDRY);
-    pData->HNOFLOW = value(V::HNOFLOW);
+    NewModelValues::applyTo(
+        *pData, [this](NewModelValues::Field field) { return m_defaults[field]->text().toDouble(); }, true);
 }

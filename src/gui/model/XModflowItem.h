@@ -269,6 +269,11 @@ signals:
     void RunStateChanged(bool running);
 
 private:
+    bool transportEngineReady();
+    // Opens the editor of the current cell of the object in edit (cell-by-cell tool); false when
+    // there is none to open.
+    bool editCurrentCell();
+    QString pestRunProblem(bool beopest, const QString& program) const;
     void initialize();
     void createFolders(bool switchOn);
     void createImportedPackageItems();

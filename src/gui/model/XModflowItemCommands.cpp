@@ -20,15 +20,6 @@
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "packages/ZModflowAquiferProperty.h"
-#include "packages/ZModflowAquiferPropertyEditWraper.h"
-#include "packages/ZModflowArealPackage.h"
-#include "packages/ZModflowRESPackage.h"
-#include "packages/ZModflowSTRPackage.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/ZModflowListPackageBase.h"
-#include "packages/ZModflowWELPackage.h"
-#include "packages/ZModflowWetting.h"
 #include "platform/TextEditorLauncher.h"
 #include "results/ZModflowHeadResult.h"
 #include "tree/TreeScopes.h"
@@ -56,30 +47,13 @@ DiscretizationMenu* discretizationMenu()
     return DiscretizationMenu::instance();
 }
 
-// Edits the edited object's value at the current cell in its own editor; false for an object
-// that has no cell editor.
+// The edited package's own editor on the current cell.
 bool editCurrentCellOf(ZObjectData* object)
 {
-    if (auto* wetting = dynamic_cast<ZModflowWetting*>(object))
-        wetting->EditCurrentCellValue();
-    else if (auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(object))
-        wrapper->EditCurrentCellValue();
-    else if (auto* array = dynamic_cast<ZModflowAquiferProperty*>(object))
-        array->EditCurrentCellValue();
-    else if (auto* areal = dynamic_cast<ZModflowArealPackage*>(object))
-        areal->EditCurrentCell();
-    else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(object))
-        reservoirs->EditCurrentCell();
-    else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(object))
-        streams->EditCurrentCell();
-    else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(object))
-        routing->EditCurrentCell();
-    else if (auto* wells = dynamic_cast<ZModflowWELPackage*>(object))
-        wells->EditCurrentCell();
-    else if (auto* records = dynamic_cast<ZModflowListPackageBase*>(object))
-        records->EditCurrentCell();
-    else
+    auto* package = dynamic_cast<ZModflowPackage*>(object);
+    if (!package)
         return false;
+    package->EditCurrentCell();
     return true;
 }
 
@@ -173,10 +147,25 @@ void XModflowItem::CellPicked(double x, double y)
     if (!m_model->discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
         return;
     SetCurrentCell(column, row, false);
+    // A double click opens the cell's editor wherever Return does.
+    if (editCurrentCell())
+        return;
     if (ZModflowPackage* package = editedPackage()) {
         WaitScope wait;
         ZModflowUtility::showEqualValueCells(m_model, package->currentValues);
     }
+}
+
+bool XModflowItem::editCurrentCell()
+{
+    if (!m_model || !ToolMenu::isCellByCellChecked() || !m_model->editingData)
+        return false;
+    // The grid in edit opens its cell-size dialog.
+    if (m_model->gridData && m_model->editingData == m_model->gridData) {
+        m_model->gridData->EditCurrentCell();
+        return true;
+    }
+    return editCurrentCellOf(m_model->editingData);
 }
 
 bool XModflowItem::MapKeyPressed(QKeyEvent* event)
@@ -221,13 +210,9 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The grid in edit opens its cell-size dialog.
-        if (ToolMenu::isCellByCellChecked() && m_model->gridData && m_model->editingData == m_model->gridData) {
-            m_model->gridData->EditCurrentCell();
+        // The grid's cell-size dialog ends there; any other editor then ends the drawing as Escape.
+        if (editCurrentCell() && m_model->editingData == m_model->gridData)
             return true;
-        }
-        if (ToolMenu::isCellByCellChecked() && m_model->editingData)
-            editCurrentCellOf(m_model->editingData);
         [[fallthrough]];
     case Qt::Key_Escape:
         if (m_model->editingData)
@@ -338,6 +323,13 @@ void XModflowItem::ShowPoolprobeFile()
 void XModflowItem::ShowCheckLogFile(const QString& logPath)
 {
     const QString editor = gAppData ? gAppData->textEditorPath : QString();
-    if (!TextEditorLauncher::openInTextEditor(logPath, editor))
+    if (TextEditorLauncher::openInTextEditor(logPath, editor))
+        return;
+    if (!TextFileWindow::open(logPath, gAppData ? gAppData->mainWidget() : nullptr)) {
         UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + logPath);
+        return;
+    }
+    UserInteraction::warning(QStringLiteral("The text editor could not be started to open:\n%1\n"
+                                            "The text editor is set in File > Preferences.")
+                                 .arg(logPath));
 }

@@ -1,10 +1,6 @@
 // The model item's part in the grid view: its grid item, the grid cursor and the georeference
 // editing of the grid on the map.
 #include "model/XModflowItem.h"
-#include "packages/ZModflowListPackageBase.h"
-#include "packages/ZModflowRESPackage.h"
-#include "packages/ZModflowSTRPackage.h"
-#include "packages/ZModflowSFR2Package.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -100,17 +96,8 @@ bool XModflowItem::ShowEqualValueCells()
     VModflowGridMask* mask = m_gridItem ? m_gridItem->mask() : nullptr;
     if (!package || !dis || !mask)
         return false;
-    QList<double> values;
-    // A list package compares the mean of its highlight parameter over each cell's records.
-    if (auto* records = dynamic_cast<ZModflowListPackageBase*>(package))
-        values = records->LayerHighlightValues(m_model->currentLayer);
-    // The reservoir cells of a column and row count whatever layer they are attributed to.
-    else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(package))
-        values = reservoirs->highlightValues();
-    else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(package))
-        values = streams->LayerHighlightValues(m_model->currentLayer);
-    else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(package))
-        values = routing->LayerHighlightValues(m_model->currentLayer);
+    // A package of records compares the mean of its highlight parameter over each cell's records.
+    QList<double> values = package->LayerHighlightValues(m_model->currentLayer);
     if (values.isEmpty()) {
         values.reserve(dis->NCOL * dis->NROW);
         for (int row = 0; row < dis->NROW; ++row)

@@ -43,12 +43,6 @@ void XModflowItem::RunPest()
     // A single model run with the PARVAL1 values needs no agents.
     const bool beopest = m_model->GetPestData()->OperationMode != 2 && beopestPreferred();
     const QString program = beopest ? app.beopestPath : app.pestPath;
-    const QString problem =
-        ModflowRunSteps::executableProblem(beopest ? QStringLiteral("BeoPEST") : QStringLiteral("PEST"), program);
-    if (!problem.isEmpty()) {
-        UserInteraction::warning(problem);
-        return;
-    }
     const QString folder = m_model->GetModelFolderPath(true);
     if (!beopest) {
         const QStringList results = PestRunSteps::resultFiles(folder);
@@ -57,13 +51,7 @@ void XModflowItem::RunPest()
             return;
         }
     }
-    const bool nwt = m_model->PrimaryFlowPackage == 2;
-    const QString flowProblem = ModflowRunSteps::executableProblem(
-        nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005"), nwt ? app.modflowNwtPath : app.modflow2005Path);
-    if (!flowProblem.isEmpty()) {
-        UserInteraction::warning(flowProblem);
-        return;
-    }
+    // The dialog builds the PEST files; that needs none of the programs a run needs.
     {
         PestRunDialog dialog(gAppData ? gAppData->mainWidget() : nullptr, m_model);
         dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -71,6 +59,11 @@ void XModflowItem::RunPest()
         dialog.clearStatus();
         if (dialog.exec() != QDialog::Accepted)
             return;
+    }
+    const QString problem = pestRunProblem(beopest, program);
+    if (!problem.isEmpty()) {
+        UserInteraction::warning(problem);
+        return;
     }
     prepareConsole(QStringLiteral("PEST Output"), kPestEngineKind, QString());
     m_model->InvalidateObservationValues();
@@ -83,6 +76,31 @@ void XModflowItem::RunPest()
         startBeopest(program);
     else
         m_engine.start(PestRunSteps::pestRequest(program, modelFolder));
+}
+
+// PEST (or BeoPEST), the flow engine and the programs the model command "modelrun.bat" calls
+// after it: empty when all can be found, else the message that names what is missing.
+QString XModflowItem::pestRunProblem(bool beopest, const QString& program) const
+{
+    const QString pestProblem =
+        ModflowRunSteps::executableProblem(beopest ? QStringLiteral("BeoPEST") : QStringLiteral("PEST"), program);
+    if (!pestProblem.isEmpty())
+        return pestProblem;
+    const ZAppContext& app = preferences();
+    const bool nwt = m_model->PrimaryFlowPackage == 2;
+    const QString flowProblem = ModflowRunSteps::executableProblem(
+        nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005"), nwt ? app.modflowNwtPath : app.modflow2005Path);
+    if (!flowProblem.isEmpty())
+        return flowProblem;
+    QStringList missing;
+    for (const QString& helper : m_model->GetPestData()->modelCommandPrograms())
+        if (ModflowRunSteps::resolvedExecutable(helper).isEmpty())
+            missing << helper;
+    if (missing.isEmpty())
+        return QString();
+    return QStringLiteral("The model command \"modelrun.bat\" calls programs that were not found:\n%1\n"
+                          "PEST cannot run the model without them.")
+        .arg(missing.join(QLatin1Char('\n')));
 }
 
 void XModflowItem::startBeopest(const QString& program)

@@ -11,6 +11,7 @@
 #include "model/XModflowGridItem.h"
 #include "model/XModflowModelChildItem.h"
 #include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
@@ -97,12 +98,9 @@ void XModflowItem::RunMt3d()
 {
     if (!m_model || IsRunning())
         return;
-    const QString program = Mt3dRunSteps::engineProgram(*m_model);
-    const QString problem = ModflowRunSteps::executableProblem(Mt3dRunSteps::engineName(*m_model), program);
-    if (!problem.isEmpty()) {
-        UserInteraction::warning(problem);
+    if (!transportEngineReady())
         return;
-    }
+    const QString program = Mt3dRunSteps::engineProgram(*m_model);
     const QStringList results = Mt3dRunSteps::concentrationFiles(*m_model);
     if (!ModflowRunSteps::unwritableFiles(results).isEmpty()) {
         UserInteraction::warning(Mt3dRunSteps::unwritableFilesMessage());
@@ -116,12 +114,37 @@ void XModflowItem::RunMt3d()
     // The concentration maps read the files the run writes afresh.
     forEachConcentrationMap([](XMt3dConcItem& map) { map.clearResultIndex(); });
     ModflowRunSteps::removeFiles(results);
-    const QString title = Mt3dRunSteps::engineName(*m_model) == QLatin1String("SEAWAT") ? QStringLiteral("SEAWAT Output")
-                                                                                        : QStringLiteral("MT3DMS Output");
+    const QString title = QStringLiteral("%1 Output").arg(Mt3dRunSteps::engineName(*m_model));
     prepareConsole(title, 1, QStringLiteral(" Starting ") + Mt3dRunSteps::engineName(*m_model) + QStringLiteral("..."));
     connectStartHandler(&XModflowItem::runMt3dStarted);
     const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
     m_engine.start(Mt3dRunSteps::transportRequest(*m_model, program, timeout));
+}
+
+// The model's transport engine, or the other MT3D engine when only that one is installed and
+// the person takes it; false (nothing to run) otherwise.
+bool XModflowItem::transportEngineReady()
+{
+    const QString problem =
+        ModflowRunSteps::executableProblem(Mt3dRunSteps::engineName(*m_model), Mt3dRunSteps::engineProgram(*m_model));
+    if (problem.isEmpty())
+        return true;
+    const int other = Mt3dRunSteps::installedAlternative(*m_model);
+    if (other < 0) {
+        UserInteraction::warning(problem);
+        return false;
+    }
+    const QString otherName = Mt3dRunSteps::engineName(other);
+    const QString question = problem + QStringLiteral("\n\n%1 is installed and reads the same transport input.\n"
+                                                      "Run the transport model with %1?").arg(otherName);
+    if (UserInteraction::current().question(question, UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes)
+        != UserInteraction::Yes)
+        return false;
+    m_model->GetMt3dData()->TransportModel = other;
+    m_model->GetMt3dData()->markPackagesModified();
+    if (gAppData)
+        gAppData->modified = true;
+    return true;
 }
 
 void XModflowItem::runMt3dStarted()

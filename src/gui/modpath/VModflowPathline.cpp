@@ -120,9 +120,11 @@ VModflowPathline::~VModflowPathline()
     m_columnSectionActors->Delete();
 }
 
+// The depth of the object's display order (its layer + 1000), as every visual of the map has it:
+// the map's camera looks down from just above 0, so a depth near 0 lies in front of its near plane.
 double VModflowPathline::depth(double base) const
 {
-    return base - 20.0 * (m_pathlineData ? m_pathlineData->m_Layer : 0);
+    return base - 20.0 * (m_pathlineData ? m_pathlineData->getDisplayOrder() : 0.0);
 }
 
 bool VModflowPathline::pickable() const

@@ -18,6 +18,7 @@
 #include "results/ZModflowHeadResult.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/ModpathRunSteps.h"
 #include "tree/XObjectList.h"
 
 #include <QAction>
@@ -355,11 +356,15 @@ QString XModflowPathlineItem::runProblem() const
     const bool modelRuns = m_modelItem && m_modelItem->IsRunning();
     if (modelRuns || m_engine.isRunning())
         return QStringLiteral("Model is running. Please wait until the model run is complete.\n");
-    if (!QFileInfo(modpathProgram()).isFile())
-        return QStringLiteral("The executable file for MODPATH does not exist.\nPlease check File > Preferences");
+    const QString engineProblem = ModflowRunSteps::executableProblem(QStringLiteral("MODPATH"), modpathProgram());
+    if (!engineProblem.isEmpty())
+        return engineProblem;
     if (m_pathline->Particles.isEmpty())
         return QStringLiteral("No particles found.\n");
     const ZModflowData* m = model();
+    const QString gridProblem = ModpathRunSteps::gridProblem(*m);
+    if (!gridProblem.isEmpty())
+        return gridProblem;
     const QString folder = m->GetModelFolderPath(false);
     const QList<QPair<QString, QString>> needed = {
         {QStringLiteral("modflow.bas6"), QStringLiteral("MODFLOW basic data file does not exist.\n")},
@@ -389,14 +394,11 @@ void XModflowPathlineItem::runModpath()
         QFile::remove(m_pathline->instanceFilePath(QLatin1String(suffix)));
     m_pathline->m_bChanged = true;
 
-    EngineProcess::Request request;
-    request.program = modpathProgram();
-    request.workingFolder = model()->GetModelFolder(false);
-    request.standardInput = QStringLiteral("MODPATH-%1.sim\r\n").arg(m_pathline->m_id).toUtf8();
-    request.timeoutSeconds = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    const QString simulationFile = QStringLiteral("MODPATH-%1.sim").arg(m_pathline->m_id);
+    const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
     connect(&m_engine, &EngineProcess::started, this, &XModflowPathlineItem::engineStarted,
             Qt::UniqueConnection);
-    m_engine.start(request);
+    m_engine.start(ModpathRunSteps::request(*model(), modpathProgram(), simulationFile, timeout));
 }
 
 void XModflowPathlineItem::prepareConsole()
@@ -460,12 +462,17 @@ void XModflowPathlineItem::runFinished(EngineProcess::Outcome outcome)
         QApplication::restoreOverrideCursor();
         m_terminateCursor = false;
     }
+    const bool failed = outcome != EngineProcess::Outcome::Normal && outcome != EngineProcess::Outcome::Terminated;
     if (m_console) {
         m_console->appendLine(QStringLiteral(" Run Finished or Terminated."));
+        if (failed)
+            m_console->appendLine(QStringLiteral(" ") + m_engine.outcomeText());
         m_console->setRunning(false);
     }
     if (gAppData)
         gAppData->modelRunning = m_modelItem && m_modelItem->IsRunning();
+    if (failed)
+        UserInteraction::warning(m_engine.outcomeText());
     // An engine that never started wrote nothing: the earlier results stay.
     if (!m_pathline || outcome == EngineProcess::Outcome::StartFailed)
         return;

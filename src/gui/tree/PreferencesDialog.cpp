@@ -1,4 +1,5 @@
 #include "tree/PreferencesDialog.h"
+#include "tree/ExecutableFileDialog.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -561,8 +562,10 @@ void PreferencesDialog::setEnginePath(int row, const QString& path)
 QString PreferencesDialog::chooseExecutable()
 {
     QWidget* parent = gAppData && gAppData->mainWidget() ? gAppData->mainWidget() : this;
-    return QFileDialog::getOpenFileName(parent, "Select Model Executable File", QDir::currentPath(),
-                                        "All Executables (*.exe);;All Files (*)");
+    ExecutableFileDialog chooser(parent, QDir::currentPath());
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return QString();
+    return chooser.selectedFiles().constFirst();
 }
 
 QColor PreferencesDialog::chooseColor(const QColor& initial)

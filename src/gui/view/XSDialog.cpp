@@ -309,6 +309,13 @@ void XSDialog::buildWindow(int windowMode)
     connect(rowList, qOverload<int>(&XLabledComboBox::currentIndexChanged), this, &XSDialog::rowChangedSlot);
     connect(columnList, qOverload<int>(&XLabledComboBox::currentIndexChanged), this, &XSDialog::columnChangedSlot);
     connect(exaggerationBox, &XLabledDoubleSpinBox::valueChanged, this, &XSDialog::ExaggerationChangedSlot);
+    // Return in the box applies the typed exaggeration at once.
+    connect(exaggerationBox->m_pSpinBox, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (exaggerationTimer->isActive()) {
+            exaggerationTimer->stop();
+            ExaggerationChangedTimeoutSlot();
+        }
+    });
     connect(periodList, qOverload<int>(&XLabledComboBox2::currentIndexChanged), this,
             &XSDialog::StartStressPeriodChangedTimer);
     connect(periodList, &XLabledComboBox2::indexChanged, this, &XSDialog::StressPeriodChanged);

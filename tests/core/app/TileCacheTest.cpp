@@ -112,6 +112,21 @@ TEST_F(TileCacheTest, DeletingOneServiceLeavesLookAlikeIds)
     EXPECT_EQ(cache.database().countRows(QString(), ZTileCache::MapsTable), 8);
 }
 
+TEST_F(TileCacheTest, DeletingAServiceSparesIdsThatExtendItAndAnEmptyIdDeletesNothing)
+{
+    // Ids are base64 texts in which "_" stands for "/": "a" and "a_b" are two services.
+    ZTileCache cache(cachePath());
+    for (const QString& id : {QStringLiteral("a"), QStringLiteral("a_b"), QStringLiteral("a_0")})
+        ASSERT_TRUE(cache.storeTile(id, 3, 5, 3, "t"));
+    EXPECT_FALSE(cache.deleteServiceTiles(QString()));
+    EXPECT_EQ(cache.database().countRows(QString(), ZTileCache::MapsTable), 3);
+    ASSERT_TRUE(cache.deleteServiceTiles(QStringLiteral("a")));
+    QByteArray read;
+    EXPECT_FALSE(cache.readTile(QStringLiteral("a"), 3, 5, 3, read));
+    EXPECT_TRUE(cache.readTile(QStringLiteral("a_b"), 3, 5, 3, read));
+    EXPECT_TRUE(cache.readTile(QStringLiteral("a_0"), 3, 5, 3, read));
+}
+
 TEST_F(TileCacheTest, TrimKeepsTheNewestTilesOnlyWhenOnline)
 {
     ZTileCache cache(cachePath());

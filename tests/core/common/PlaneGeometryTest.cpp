@@ -1,5 +1,6 @@
 #include "common/PlaneGeometry.h"
 
+#include "shapes/DrawnShapes.h"
 #include "shapes/ZPolygon2D.h"
 
 #include <gtest/gtest.h>

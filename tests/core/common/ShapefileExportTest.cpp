@@ -1,5 +1,6 @@
 #include "common/ShapefileExport.h"
 
+#include "shapes/DrawnShapes.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 #include "support/TestSupport.h"

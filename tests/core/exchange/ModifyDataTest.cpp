@@ -1,6 +1,6 @@
 #include "app/ZAppContext.h"
 #include "core/exchange/ExchangeProject.h"
-#include "exchange/ImportTargetArea.h"
+#include "model/ImportTargetArea.h"
 #include "shapes/ZPolygon2D.h"
 
 #include <QRectF>

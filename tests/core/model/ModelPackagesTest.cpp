@@ -83,6 +83,38 @@ TEST_F(ModelPackagesTest, FlowPackageDecidesTheSolverAndWhichFlowPackageIsBuilt)
     EXPECT_TRUE(model.GetLPFPackage()->excludedFromBuild);
 }
 
+// The menu's refresh fits the solver to the flow package through the model's own step: any flow
+// package but UPW turns an NWT selection into PCG (a value outside 0 to 2 as well), and the
+// fitting alone makes no package but NWT.
+TEST_F(ModelPackagesTest, FittingTheSolverFollowsTheFlowPackage)
+{
+    struct Case {
+        int flowPackage;
+        int selected;
+        int fitted;
+    };
+    const Case cases[] = {
+        {2, XEnum::MDT_PCG, XEnum::MDT_NWT}, {2, XEnum::MDT_SIP, XEnum::MDT_NWT}, {0, XEnum::MDT_NWT, XEnum::MDT_PCG},
+        {1, XEnum::MDT_NWT, XEnum::MDT_PCG}, {3, XEnum::MDT_NWT, XEnum::MDT_PCG}, {0, XEnum::MDT_GMG, XEnum::MDT_GMG},
+        {1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ZModflowData model;
+        model.PrimaryFlowPackage = c.flowPackage;
+        model.SelectedModflowSolver = c.selected;
+        model.FitSolverToFlowPackage();
+        EXPECT_EQ(model.SelectedModflowSolver, c.fitted) << c.flowPackage << " " << c.selected;
+        EXPECT_EQ(model.packages.size(), c.fitted == XEnum::MDT_NWT ? 1 : 0) << c.flowPackage << " " << c.selected;
+        model.CreateSelectedSolver();
+        Kind kind = Kind::Basic;
+        const bool solver = ZModflowData::packageKindOfType(c.fitted, kind);
+        EXPECT_EQ(model.packages.size(), solver ? 1 : 0) << c.flowPackage << " " << c.selected;
+        if (solver) {
+            EXPECT_NE(model.typedPackage(kind), nullptr) << c.fitted;
+        }
+    }
+}
+
 TEST_F(ModelPackagesTest, TheSelectedSolverIsMadeAndOtherSolversStay)
 {
     const std::pair<int, Kind> solvers[] = {

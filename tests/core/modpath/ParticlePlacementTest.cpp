@@ -103,6 +103,20 @@ TEST_F(ParticlePlacementTest, FacesTakeTheirFixedCoordinateAndCountsWithoutProdu
     EXPECT_EQ(lower, 1);
 }
 
+TEST_F(ParticlePlacementTest, AFreshSettingPlacesOneParticleInTheMiddleOfEachCell)
+{
+    makeModel(3, 2, 1, 1);
+    ParticlePlacement placement(*instance);
+    EXPECT_EQ(placement.placeInCells(AddParticleSetting(), [](int, int) { return true; }), 6);
+    QSet<QPair<int, int>> cells;
+    for (const Particle& p : instance->Particles) {
+        cells.insert({p.cell.column, p.cell.row});
+        EXPECT_DOUBLE_EQ(p.local.x, 0.5);
+        EXPECT_DOUBLE_EQ(p.local.y, 0.5);
+    }
+    EXPECT_EQ(cells.size(), 6) << "one in each cell";
+}
+
 TEST_F(ParticlePlacementTest, IntervalsSkipRowsAndColumns)
 {
     makeModel(3, 6, 1, 1);

@@ -1,5 +1,5 @@
 #include "ObservationTestModel.h"
-#include "core/app/ElevationReplay.h"
+#include "core/observations/ElevationReplay.h"
 
 #include "observations/ZObservation.h"
 

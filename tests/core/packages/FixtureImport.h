@@ -3,13 +3,15 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/GageStandIns.h"
 #include "model/ZModflowData.h"
+#include "packages/ZModflowLAKPackage.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 
 #include <memory>
 
-// Lake and streamflow-routing stand-ins that know every lake and reach a gage file names.
+// A streamflow-routing stand-in that knows every reach a gage file names (and, where a test
+// makes it for lakes, every lake).
 class OpenGageSites : public StandInGageSites
 {
 public:
@@ -46,12 +48,13 @@ inline QString nameFileIn(const QString& folder)
 }
 
 // Imports a model's basic files and its further packages (the packages without a class are
-// passed over) into a new model of the given id; null when the import fails.
+// passed over; lakes are the lake package's) into a new model of the given id; null when the
+// import fails.
 inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile, const QString& id,
                                                         const QString& projectFolder)
 {
     using Kind = ZModflowData::PackageKind;
-    ZModflowData::registerPackageFactory(Kind::LAK, [](ZModflowData& m) { return new OpenGageSites(&m, Kind::LAK); });
+    ZModflowLAKPackage::registerFactory();
     ZModflowData::registerPackageFactory(Kind::SFR2, [](ZModflowData& m) { return new OpenGageSites(&m, Kind::SFR2); });
     auto model = std::make_unique<ZModflowData>();
     model->m_id = id;
@@ -60,7 +63,6 @@ inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile,
     const bool imported = model->ImportBasicFiles(nameFile, model->importLog.get()) &&
                           model->ImportPackageFiles(model->importLog.get());
     model->CloseImportLog();
-    ZModflowData::registerPackageFactory(Kind::LAK, {});
     ZModflowData::registerPackageFactory(Kind::SFR2, {});
     if (!imported)
         model.reset();

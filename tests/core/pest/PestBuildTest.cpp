@@ -196,6 +196,35 @@ TEST_F(PestBuild, AFileThatCannotBeWrittenFailsTheBuild)
     EXPECT_TRUE(QFile::exists(modelFolder + "beopest_agents.bat")) << "the other files are still written";
 }
 
+TEST_F(PestBuild, TheModelCommandsProgramsFollowTheObservationKinds)
+{
+    app.pestPath = "/opt/pest/bin/pest";
+    const QString tools = PestData::toolFolder();
+    struct Case {
+        int heads, drawdowns, flows, stages;
+        QStringList programs;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, {}},
+        {1, 0, 0, 0, {"/opt/pest/bin/mod2obs", tools + "/tierblend"}},
+        {0, 2, 0, 0, {"/opt/pest/bin/mod2obs", tools + "/tierblend"}},
+        {0, 0, 3, 0, {tools + "/reachprobe"}},
+        {0, 0, 0, 4, {tools + "/poolprobe"}},
+        {1, 2, 3, 4, {"/opt/pest/bin/mod2obs", tools + "/tierblend", tools + "/reachprobe", tools + "/poolprobe"}},
+    };
+    for (const Case& c : cases) {
+        pest->controlData->NHEADOBS = c.heads;
+        pest->controlData->NDDOWNOBS = c.drawdowns;
+        pest->controlData->NFLOWOBS = c.flows;
+        pest->controlData->NLAKESTAGEOBS = c.stages;
+        EXPECT_EQ(pest->modelCommandPrograms(), c.programs) << c.heads << c.drawdowns << c.flows << c.stages;
+    }
+    // Without PEST's folder mod2obs is looked up on PATH by its bare name, as the batch file runs it.
+    app.pestPath = "gv-no-such-pest";
+    pest->controlData->NHEADOBS = 1;
+    EXPECT_EQ(pest->modelCommandPrograms().value(0), "mod2obs");
+}
+
 TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
 {
     app.modflow2005Path = "/opt/mf/mf2005";

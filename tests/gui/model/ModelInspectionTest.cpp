@@ -11,6 +11,11 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include "common/TextFileWindow.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,7 +70,7 @@ TEST_F(ModelInspectionTest, TheModelItemAnnouncesTheEndAndOpensTheLogInTheTextEd
     EXPECT_TRUE(interaction.messages.isEmpty());
 }
 
-TEST_F(ModelInspectionTest, AnEditorThatCannotStartIsReported)
+TEST_F(ModelInspectionTest, WithoutAnEditorTheLogOpensInTheProgramsOwnWindow)
 {
     XModflowItem* item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
     ASSERT_NE(item, nullptr);
@@ -74,6 +79,20 @@ TEST_F(ModelInspectionTest, AnEditorThatCannotStartIsReported)
     interaction.answers = {UserInteraction::Yes};
 
     item->model()->InspectModelData();
-    EXPECT_EQ(interaction.messages,
-              QStringList{"Could not open the selected file for reading.\n" + item->model()->GetInspectionLogFilePath(false)});
+    const QString logPath = item->model()->GetInspectionLogFilePath(false);
+    EXPECT_EQ(interaction.messages, QStringList{"The text editor could not be started to open:\n" + logPath
+                                                + "\nThe text editor is set in File > Preferences."});
+    TextFileWindow* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<TextFileWindow*>(widget))
+            if (window->path() == logPath && window->isVisible())
+                shown = window;
+    ASSERT_NE(shown, nullptr) << "the log is shown in the program's own window";
+    EXPECT_EQ(shown->text()->toPlainText().trimmed(), QString::fromUtf8(testsupport::readWholeFile(logPath)).remove(QLatin1Char('\r')).trimmed());
+    shown->close();
+
+    // A log that cannot be read at all is reported as such.
+    interaction.messages.clear();
+    item->ShowCheckLogFile(dir.filePath("no-such-log.txt"));
+    EXPECT_EQ(interaction.messages, QStringList{"Could not open the selected file for reading.\n" + dir.filePath("no-such-log.txt")});
 }

@@ -21,6 +21,11 @@
 #include <QTimer>
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "common/XCanvas3D.h"
+#include <vtkRenderer.h>
+#include <QVTKOpenGLNativeWidget.h>
+#include <cmath>
 
 #include <QAction>
 #include <QKeyEvent>
@@ -240,6 +245,82 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
     EXPECT_EQ(edited, QList<int>({0, 1, 2}));
     ASSERT_EQ(riv->CellInstances(0, 1, 2).size(), 1);
     EXPECT_EQ(riv->m_CurrentCellInstances.size(), 1);
+}
+
+// Two clicks on a cell of the map, as the Pan Tool sees them: the second press makes the double click.
+void doubleClickCell(XModflowItem* item, int column, int row)
+{
+    double x = 0, y = 0;
+    ASSERT_TRUE(item->model()->discretization->GetCellCenter(column, row, x, y));
+    const ZPoint2D view = gAppData->mapToView(ZPoint2D(x, y));
+    vtkRenderer* renderer = gAppData->canvas->m_renderer;
+    renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
+    renderer->WorldToDisplay();
+    const double* d = renderer->GetDisplayPoint();
+    QWidget* canvas = gAppData->canvas->vtkWidget();
+    const double ratio = canvas->devicePixelRatioF();
+    const QPoint at(int(std::lround(d[0] / ratio)), int(std::lround(canvas->height() - 1 - d[1] / ratio)));
+    ASSERT_TRUE(canvas->rect().contains(at));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnDoes)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    item->ZoomTo();
+    gAppData->render();
+    auto* riv = new ZModflowRIVPackage(model);  // owned by the model
+    model->editingData = riv;
+    ToolMenu::instance()->cellByCellAction->setChecked(true);
+    QList<int> edited;
+    auto& editor = ZModflowRIVPackage::cellEditor();
+    editor = [&edited](ZModflowListPackage<ZModflowRiverCell>&, ZModflowRIVPackage::CellEditRequest& request) {
+        edited << request.layer << request.row << request.column;
+        return false;
+    };
+    doubleClickCell(item, 3, 2);
+    EXPECT_EQ(edited, QList<int>({0, 2, 3})) << "the editor of the double-clicked cell";
+    EXPECT_EQ(model->currentColumn, 3);
+    EXPECT_EQ(model->currentRow, 2);
+
+    // Without the cell-by-cell tool Return opens nothing, and neither does a double click.
+    edited.clear();
+    ToolMenu::instance()->cellByCellAction->setChecked(false);
+    QTest::qWait(600);  // the two clicks above are no longer a pair with the next ones
+    doubleClickCell(item, 1, 1);
+    EXPECT_TRUE(edited.isEmpty());
+    EXPECT_EQ(model->currentColumn, 1);
+    editor = {};
+    model->editingData = nullptr;
+}
+
+TEST_F(ModelItemCommandsTest, ReturnAndDoubleClickOpenTheReachEditorOfTheStreamflowRouting)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    item->ZoomTo();
+    gAppData->render();
+    auto* sfr = new ZModflowSFR2Package(model, nullptr);  // owned by the model
+    model->editingData = sfr;
+    ToolMenu::instance()->cellByCellAction->setChecked(true);
+    QList<QList<int>> asked;
+    const ZModflowSFR2Package::ReachEditor before = ZModflowSFR2Package::reachEditor();
+    const ZModflowSFR2Package::VertexEditor vertices = ZModflowSFR2Package::vertexEditor();
+    ZModflowSFR2Package::setEditors(
+        [&asked](ZModflowSFR2Package&, ZModflowSFR2Package::ReachEditRequest& request) {
+            if (!request.reaches.isEmpty())
+                asked << QList<int>{request.reaches[0].Layer, request.reaches[0].Row, request.reaches[0].Column};
+            return false;
+        },
+        vertices);
+    item->SetCurrentCell(4, 3, false);
+    EXPECT_TRUE(press(item, Qt::Key_Return));
+    doubleClickCell(item, 2, 1);
+    ZModflowSFR2Package::setEditors(before, vertices);
+    model->editingData = nullptr;
+    EXPECT_EQ(asked, (QList<QList<int>>{{0, 3, 4}, {0, 1, 2}}));
 }
 
 }  // namespace

@@ -167,6 +167,29 @@ TEST_F(ModflowMenuTest, SubMenusShowTheirEntriesInTheirOrder)
                            "Newton Solver (MODFLOW-NWT Only)..."}));
 }
 
+// Each kind's row decides where it shows: a solver kind in "Solvers" only, a kind with a tree
+// item in "Packages" only, with its row's text and tip; no other kind has an entry.
+TEST_F(ModflowMenuTest, EveryKindHasTheEntryItsRowGives)
+{
+    using Info = ZModflowData::PackageKindInfo;
+    for (ZModflowData::PackageKind kind : ZModflowData::packageKindsWhere([](const Info&) { return true; })) {
+        const Info& info = ZModflowData::packageKindInfo(kind);
+        const std::string name = modelDataTypeName(info.dataType).toStdString();
+        QAction* solver = menu->solverAction(info.dataType);
+        QAction* packageEntry = package(info.dataType);
+        EXPECT_EQ(solver != nullptr, info.solver) << name;
+        EXPECT_EQ(packageEntry != nullptr, !info.solver && info.menuPlace > 0) << name;
+        EXPECT_EQ(packageEntry != nullptr, !info.treeCaption.isEmpty()) << name;
+        if (solver) {
+            EXPECT_EQ(solver->text(), info.menuText) << name;
+        }
+        if (packageEntry) {
+            EXPECT_EQ(packageEntry->text(), info.menuText) << name;
+            EXPECT_EQ(packageEntry->toolTip(), info.menuTip) << name;
+        }
+    }
+}
+
 TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuestion)
 {
     ZModflowData* model = item->model();

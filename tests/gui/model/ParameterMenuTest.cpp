@@ -8,6 +8,7 @@
 #include "app/Mainform.h"
 #include "app/XEnum.h"
 #include "common/XStatusBarLabels.h"
+#include "menus/DataMenu.h"
 #include "menus/PackageMenu.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"

@@ -20,6 +20,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "shapes/DrawnShapes.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
 

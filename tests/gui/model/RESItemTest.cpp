@@ -1,3 +1,4 @@
+#include "model/ZModflowData.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "app/XEnum.h"

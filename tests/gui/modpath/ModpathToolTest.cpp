@@ -7,12 +7,19 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "modpath/AddParticlesDialog.h"
+#include "modpath/AddParticleSetting.h"
 #include "modpath/XInteractorStyle_Modpath.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
 #include "common/XCanvas3D.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
 
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>

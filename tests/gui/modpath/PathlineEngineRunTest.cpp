@@ -17,8 +17,18 @@
 #include "modpath/XModflowPathlineSettingTable.h"
 #include "modpath/ZModflowPathline.h"
 #include "runs/ModflowOutputDialog.h"
+#include "menus/ToolMenu.h"
+#include "common/XLabledComboBox.h"
+#include "model/VModflowSliceGridCursor.h"
+#include "view/RXSDialog.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QTimer>
 
 #include <QDeadlineTimer>
+#include <QVTKOpenGLNativeWidget.h>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -100,24 +110,57 @@ protected:
         return data ? int(data->GetNumberOfLines()) : -1;
     }
 
+    void runExample1WithoutEngine();
+
+    // The map as the main window shows it, zoomed to the model.
+    QImage mapPicture()
+    {
+        modelItem->ZoomTo();
+        item->updateObject(false);
+        appData.render();
+        QCoreApplication::processEvents();
+        return appData.canvas->vtkWidget()->grabFramebuffer();
+    }
+
+    // The picture's colour at a point of the map (model coordinates).
+    QColor colourAt(const QImage& picture, const ZPoint2D& point) const
+    {
+        const ZPoint2D view = appData.mapToView(point);
+        vtkRenderer* renderer = appData.canvas->m_renderer;
+        renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
+        renderer->WorldToDisplay();
+        const double* d = renderer->GetDisplayPoint();
+        const int height = renderer->GetRenderWindow()->GetSize()[1];
+        const double ratio = picture.width() / double(renderer->GetRenderWindow()->GetSize()[0]);
+        return picture.pixelColor(int(std::lround(d[0] * ratio)), int(std::lround((height - 1 - d[1]) * ratio)));
+    }
+
+    static bool near(const QColor& a, const QColor& b, int tolerance)
+    {
+        return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+               && std::abs(a.blue() - b.blue()) <= tolerance;
+    }
+
     ZModflowData* model = nullptr;
     XModflowPathlineItem* item = nullptr;
     XModflowPathlineSettingTable* table = nullptr;
     vtkSmartPointer<XInteractorStyle_Modpath> style;
 };
 
-// One confined layer, one row of 21 columns 10 wide, K 10, heads fixed at 10 in the first column
-// and 0 in the last, porosity 0.25: a gradient of 0.05 and a pore velocity of 2.
+// One confined layer, two equal rows of 21 columns 10 wide (MODPATH 7 needs the flow across
+// rows, which MODFLOW saves only for more than one row), K 10, heads fixed at 10 in the first
+// column and 0 in the last, porosity 0.25: a gradient of 0.05 and a pore velocity of 2.
 constexpr int kStripColumns = 21;
+constexpr int kStripRows = 2;
 
 bool stripGrid(ZModflowDiscretization& dis)
 {
     dis.NCOL = kStripColumns;
-    dis.NROW = 1;
+    dis.NROW = kStripRows;
     dis.NLAY = 1;
     dis.NPER = 1;
     dis.newTotalWidthOfColumns = 10.0 * kStripColumns;
-    dis.newTotalWidthOfRows = 10.0;
+    dis.newTotalWidthOfRows = 10.0 * kStripRows;
     dis.newTotalThickness = 10.0;
     dis.newTopElevation = 10.0;
     dis.newSimulationLength = 1.0;
@@ -132,10 +175,12 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     model->discretization->layers[0].LAYTYP = 0;
     model->defaultPorosity = 0.25;
     QList<double> ibound, heads, conductivity;
-    for (int c = 0; c < kStripColumns; ++c) {
-        ibound << (c == 0 || c == kStripColumns - 1 ? -1.0 : 1.0);
-        heads << (c == 0 ? 10.0 : c == kStripColumns - 1 ? 0.0 : 5.0);
-        conductivity << 10.0;
+    for (int r = 0; r < kStripRows; ++r) {
+        for (int c = 0; c < kStripColumns; ++c) {
+            ibound << (c == 0 || c == kStripColumns - 1 ? -1.0 : 1.0);
+            heads << (c == 0 ? 10.0 : c == kStripColumns - 1 ? 0.0 : 5.0);
+            conductivity << 10.0;
+        }
     }
     const QString rows = QStringLiteral("ModelData");
     ZModflowUtility::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
@@ -183,7 +228,9 @@ bool example1Grid(ZModflowDiscretization& dis)
     return true;
 }
 
-TEST_F(PathlineEngineRunTest, TheOutputsOfMODPATH7sFirstExampleAreReadAndDrawnWithoutTheEngine)
+// The first example's run without the engine: its 21 particles placed by clicks, a stand-in
+// MODPATH that hands back the outputs MODPATH 7 wrote for them, the run from the table.
+void PathlineEngineRunTest::runExample1WithoutEngine()
 {
     const QString fixture = fixturesDir() + "/mp7/ex01_mf2005/";
     if (!QFile::exists(fixture + "ex01a_mf2005.pathline7"))
@@ -208,7 +255,13 @@ TEST_F(PathlineEngineRunTest, TheOutputsOfMODPATH7sFirstExampleAreReadAndDrawnWi
         "cp '" + fixture.toUtf8() + "ex01a_mf2005.timeseries7' \"$base.timeseries\"\n"
         "cat '" + fixture.toUtf8() + "console-ex01a.txt'\n");
     ASSERT_TRUE(runFromTable(1000, 0.1)) << interaction.messages.join('\n').toStdString();
+}
 
+TEST_F(PathlineEngineRunTest, TheOutputsOfMODPATH7sFirstExampleAreReadAndDrawnWithoutTheEngine)
+{
+    ASSERT_NO_FATAL_FAILURE(runExample1WithoutEngine());
+    if (IsSkipped())
+        return;
     const ZModflowPathline& instance = *item->pathline();
     EXPECT_EQ(instance.EndPoints.size(), 21);
     EXPECT_EQ(instance.Pathlines.size(), 21);
@@ -225,6 +278,43 @@ TEST_F(PathlineEngineRunTest, TheOutputsOfMODPATH7sFirstExampleAreReadAndDrawnWi
     EXPECT_EQ(drawnPathlines(), 21);
     EXPECT_NE(table->item(TableRow::Timestamp, 1)->text(), "N/A") << "the run's time is shown";
     EXPECT_TRUE(item->console()->textBox->toPlainText().endsWith(" Run Finished or Terminated."));
+}
+
+// The row window over the example's pathlines opens at the row of the map's cursor and draws the
+// pathlines that cross it.
+TEST_F(PathlineEngineRunTest, TheRowSectionOverTheExamplesPathlinesOpensAtTheCurrentRow)
+{
+    ASSERT_NO_FATAL_FAILURE(runExample1WithoutEngine());
+    if (IsSkipped())
+        return;
+    item->console()->hide();
+    modelItem->setAsActiveModel();
+    modelItem->SetCurrentCell(4, 9, false);
+    ToolMenu* tools = ToolMenu::instance();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_TRUE(tools->rowSliceAction->isEnabled());
+    int shownRow = -1, sectionRow = -1, sectionProps = -1;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        QDeadlineTimer deadline(60000);
+        RXSDialog* window = nullptr;
+        while (!(window = qobject_cast<RXSDialog*>(QApplication::activeModalWidget())) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!window)
+            return;
+        opened = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        shownRow = window->rowList->m_pComboBox->currentIndex();
+        sectionRow = window->cursor ? window->cursor->row : -1;
+        sectionProps = item->visual()->rowSectionActors()->GetNumberOfItems();
+        window->close();
+    });
+    tools->rowSliceAction->trigger();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(shownRow, 9) << "the row list shows row 10";
+    EXPECT_EQ(sectionRow, 9) << "the section's cursor is in row 10";
+    EXPECT_GT(sectionProps, 0) << "the pathlines are drawn into the section";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "runs/ModflowOutputDialog.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -238,6 +239,73 @@ TEST_F(PathlineItemRunTest, EachRunAnswersTheSimulationFileOnceAndReadsTheOutput
     EXPECT_EQ(consoleText(item).count(" Run Finished or Terminated."), 1);
     EXPECT_EQ(readWholeFile(modelFolder + "received.txt"), QByteArray("MODPATH-ABCDE.sim\r\nMODPATH-ABCDE.sim\r\n"));
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
+}
+
+TEST_F(PathlineItemRunTest, ABareProgramNameRunsTheMatchOnThePath)
+{
+    XModflowPathlineItem* item = addInstance();
+    ASSERT_NE(item, nullptr);
+    addParticle(item->pathline());
+    placeFlowModelFiles();
+    ASSERT_TRUE(QDir(dir.path()).mkpath("bin"));
+    ASSERT_TRUE(QFile::copy(writeFakeModpath(), dir.filePath("bin/mp7")));
+    QFile::setPermissions(dir.filePath("bin/mp7"), QFile::ReadOwner | QFile::ExeOwner);
+    PathInFront path(dir.filePath("bin"));
+    appData.modpathPath = QStringLiteral("mp7");
+
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(item->pathline()->Pathlines.size(), 1);
+}
+
+TEST_F(PathlineItemRunTest, AFailedRunSaysSoWithTheEnginesOwnMessage)
+{
+    XModflowPathlineItem* item = addInstance();
+    ASSERT_NE(item, nullptr);
+    addParticle(item->pathline());
+    placeFlowModelFiles();
+    struct Case {
+        const char* name;
+        QByteArray script;
+        QString verdict;
+        QString engineMessage;
+    };
+    const QList<Case> cases = {
+        {"exit status 2", "echo 'Quasi-3d confining beds are not allowed. Stop.'\n"
+                          "echo 'Fortran runtime error: End of file' >&2\nexit 2\n",
+         "The run failed: the engine ended with exit code 2.", "Quasi-3d confining beds are not allowed. Stop."},
+        {"no line of success", "echo 'Particle tracking stopped early'\nexit 0\n",
+         "The run failed: the engine ended without \"Normal termination.\".", "Particle tracking stopped early"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        appData.modpathPath = writeScript(dir.filePath("mp7-failing.sh"), c.script);
+        interaction.messages.clear();
+        ASSERT_TRUE(runToEnd(item));
+        const QString expected = c.verdict + "\nThe engine's last message: " + c.engineMessage;
+        EXPECT_TRUE(consoleText(item).contains(" Run Finished or Terminated.\n " + expected)) << consoleText(item).toStdString();
+        EXPECT_EQ(interaction.messages, QStringList{expected});
+        EXPECT_TRUE(item->console()->pbClose->isEnabled());
+    }
+}
+
+TEST_F(PathlineItemRunTest, AModelWithAConfiningBedIsRefusedBeforeTheRun)
+{
+    XModflowPathlineItem* item = addInstance();
+    ASSERT_NE(item, nullptr);
+    addParticle(item->pathline());
+    placeFlowModelFiles();
+    appData.modpathPath = writeFakeModpath();
+    modelItem->model()->discretization->layers[0].LAYCBD = 1;
+
+    item->runModpath();
+    EXPECT_FALSE(item->isRunning());
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.messages[0].startsWith("MODPATH 7 cannot track particles in a model with quasi-3D confining beds."))
+        << interaction.messages[0].toStdString();
+    EXPECT_TRUE(interaction.messages[0].contains("(LAYCBD): 1.")) << interaction.messages[0].toStdString();
+    EXPECT_EQ(item->console(), nullptr);
+    EXPECT_FALSE(QFile::exists(modelFolder + "received.txt")) << "the engine never started";
 }
 
 TEST_F(PathlineItemRunTest, ASecondStartIsRefusedAndAKillLeavesTheResultsEmpty)

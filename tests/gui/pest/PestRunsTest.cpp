@@ -83,17 +83,22 @@ TEST_F(PestRunsTest, PestRunsOnTheControlFileInTheModelFolder)
     EXPECT_FALSE(QDir(folder() + "/PestAgent1").exists()) << "no agents for plain PEST";
 }
 
-TEST_F(PestRunsTest, RefusalsComeBeforeThePreRunDialog)
+TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBeforeTheRun)
 {
+    // The dialog builds the PEST files; only the run needs PEST.
     appData.pestPath = dir.filePath("absent/pest");
-    EXPECT_EQ(runPest(), 0);
+    EXPECT_EQ(runPest(), 1);
     EXPECT_EQ(interaction.messages.last(), "The executable file for PEST does not exist.\nPlease check File > Preferences");
+    EXPECT_TRUE(QFileInfo::exists(modelFolder() + "pest.pst"));
+    EXPECT_TRUE(QFileInfo::exists(modelFolder() + "modelrun.bat"));
+    EXPECT_FALSE(item->IsRunning());
+    EXPECT_EQ(item->console(), nullptr) << "no run got as far as the console";
 
     appData.pestPath = writeScript(dir.filePath("pest.sh"), kRecorder);
     const QString head = modelFolder() + "modflow.head";
     ASSERT_TRUE(writeWholeFile(head, "old"));
     QFile::setPermissions(head, QFile::ReadOwner);
-    EXPECT_EQ(runPest(), 0);
+    EXPECT_EQ(runPest(), 0) << "read-only results refuse the run before the dialog";
     EXPECT_EQ(interaction.messages.last(),
               "Could not write to one or more of the following result files:\n" + modelFolder() + "modflow.head\n" + modelFolder()
                   + "modflow.drawdown\n" + modelFolder() + "modflow.flow\nAre they read-only or opened by other applications?");
@@ -107,13 +112,14 @@ TEST_F(PestRunsTest, RefusalsComeBeforeThePreRunDialog)
     QFile::setPermissions(head, QFile::ReadOwner | QFile::WriteOwner);
 
     appData.beopestPath = dir.filePath("absent/beopest");
-    EXPECT_EQ(runPest(), 0);
+    EXPECT_EQ(runPest(), 1);
     EXPECT_EQ(interaction.messages.last(), "The executable file for BeoPEST does not exist.\nPlease check File > Preferences");
     appData.modflow2005Path = dir.filePath("absent/mf2005");
     appData.pestVersion = 0;
-    EXPECT_EQ(runPest(), 0);
+    EXPECT_EQ(runPest(), 1);
     EXPECT_EQ(interaction.messages.last(),
               "The executable file for MODFLOW-2005 does not exist.\nPlease check File > Preferences");
+    EXPECT_FALSE(item->IsRunning());
 }
 
 TEST_F(PestRunsTest, BeopestStartsTheMasterAndTheAgentsInTheirOwnFolders)

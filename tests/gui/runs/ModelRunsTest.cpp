@@ -161,8 +161,10 @@ TEST_F(ModelRunsTest, AFailedRunIsReportedAsSuch)
     RunDialogClicker clicker;
     ASSERT_TRUE(runToEnd(item));
     EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Failed);
-    EXPECT_EQ(interaction.messages, QStringList{"The run failed: the engine ended with exit code 2."});
-    EXPECT_TRUE(consoleText(item).contains("Cannot open modflow.bas6"));
+    const QString verdict =
+        "The run failed: the engine ended with exit code 2.\nThe engine's last message: Cannot open modflow.bas6";
+    EXPECT_EQ(interaction.messages, QStringList{verdict});
+    EXPECT_TRUE(consoleText(item).contains(" Run Finished or Terminated.\n " + verdict)) << consoleText(item).toStdString();
 }
 
 TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)

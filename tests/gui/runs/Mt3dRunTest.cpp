@@ -160,6 +160,7 @@ TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
 TEST_F(Mt3dRunTest, ChecksBeforeTheDialogRefuseTheRun)
 {
     appData.mt3dmsPath = dir.filePath("no-such-engine");
+    appData.mt3dUsgsPath = dir.filePath("no-such-engine-either");
     item->RunMt3d();
     EXPECT_EQ(interaction.messages, QStringList{"The executable file for MT3DMS does not exist.\nPlease check File > Preferences"});
 
@@ -176,6 +177,30 @@ TEST_F(Mt3dRunTest, ChecksBeforeTheDialogRefuseTheRun)
     EXPECT_FALSE(item->IsRunning());
 }
 
+TEST_F(Mt3dRunTest, AMissingMt3dEngineOffersTheInstalledOne)
+{
+    transport().TransportModel = ZMt3dData::MT3DMS;
+    appData.mt3dmsPath = dir.filePath("no-such-mt3dms");
+    appData.mt3dUsgsPath = writeScript(dir.filePath("mt3dusgs.sh"), "cat > received.txt\nprintf ' Program completed.'\n");
+    const QString missing = "The executable file for MT3DMS does not exist.\nPlease check File > Preferences";
+
+    interaction.answers = {UserInteraction::No};
+    item->RunMt3d();
+    ASSERT_EQ(interaction.questions.size(), 1);
+    EXPECT_TRUE(interaction.questions[0].startsWith(missing)) << interaction.questions[0].toStdString();
+    EXPECT_TRUE(interaction.questions[0].contains("Run the transport model with MT3D-USGS?"));
+    EXPECT_EQ(transport().TransportModel, int(ZMt3dData::MT3DMS)) << "No keeps the engine";
+    EXPECT_FALSE(item->IsRunning());
+
+    interaction.answers = {UserInteraction::Yes};
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd()) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(transport().TransportModel, int(ZMt3dData::MT3DUSGS));
+    EXPECT_EQ(readWholeFile(model()->GetModelFolderPath(false) + "received.txt"), QByteArray("mt3d.nam\r\n"));
+    EXPECT_EQ(item->console()->windowTitle(), "MT3D-USGS Output");
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
+}
+
 TEST_F(Mt3dRunTest, TheEngineIsAskedForTheNameFile)
 {
     struct Case
@@ -185,10 +210,12 @@ TEST_F(Mt3dRunTest, TheEngineIsAskedForTheNameFile)
         const char* console;
     };
     for (const Case& c : {Case{ZMt3dData::MT3DMS, "mt3d.nam\r\n", "MT3DMS Output"},
+                          Case{ZMt3dData::MT3DUSGS, "mt3d.nam\r\n", "MT3D-USGS Output"},
                           Case{ZMt3dData::SEAWAT, "seawat.nam\r\n", "SEAWAT Output"}}) {
         transport().TransportModel = c.engine;
         const QString script = writeScript(dir.filePath("transport.sh"), "cat > received.txt\nprintf ' Program completed.'\n");
         appData.mt3dmsPath = script;
+        appData.mt3dUsgsPath = script;
         appData.seawatPath = script;
         RunDialogClicker clicker;
         ASSERT_TRUE(runToEnd()) << interaction.messages.join('|').toStdString();
@@ -238,7 +265,7 @@ TEST_F(Mt3dRunTest, AStripRunsOnTheRealEngines)
     ASSERT_TRUE(runToEnd()) << interaction.messages.join('|').toStdString();
     EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal)
         << item->console()->textBox->toPlainText().right(2000).toStdString();
-    EXPECT_EQ(item->console()->windowTitle(), "MT3DMS Output");
+    EXPECT_EQ(item->console()->windowTitle(), "MT3D-USGS Output");
     EXPECT_FALSE(ModflowRunSteps::findResultFile(m->GetModelFolder(false), "Mt3d001.ucn").isEmpty());
 }
 

@@ -49,3 +49,19 @@ inline QString writeScript(const QString& path, const QByteArray& body)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
+
+// Puts a folder in front of PATH while it lives, so that bare program names find what lies there.
+class PathInFront
+{
+public:
+    explicit PathInFront(const QString& folder) : m_saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(folder) + (m_saved.isEmpty() ? QByteArray() : ":" + m_saved));
+    }
+    ~PathInFront() { qputenv("PATH", m_saved); }
+    PathInFront(const PathInFront&) = delete;
+    PathInFront& operator=(const PathInFront&) = delete;
+
+private:
+    QByteArray m_saved;
+};

@@ -251,4 +251,29 @@ TEST_F(ImportedModelSectionTest, RowFiveShowsLayersGridAndHeadsZoomsPansAndKeeps
     });
 }
 
+TEST_F(ImportedModelSectionTest, ReturnInTheExaggerationBoxAppliesItAndKeepsThePeriod)
+{
+    ASSERT_TRUE(writeResults([](int layer, int) { return layer == 0 ? 120.0f : 110.0f; }));
+    ASSERT_GE(model()->discretization->NPER, 2);
+    model()->currentRow = 4;
+    withRowWindow([&](RXSDialog& window) {
+        QTest::mouseClick(window.periodList->m_pNextButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window.period, 1, 5000);
+        ASSERT_EQ(model()->currentStressPeriod, 1);
+
+        QDoubleSpinBox* box = window.exaggerationBox->m_pSpinBox;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "5");
+        QTest::keyClick(box, Qt::Key_Return);
+        // Return applies the exaggeration at once and nothing else.
+        EXPECT_EQ(window.sliceGrid->exaggeration(), 5.0);
+        QTest::qWait(50);
+        EXPECT_EQ(window.periodList->m_pComboBox->currentIndex(), 1);
+        EXPECT_EQ(window.period, 1);
+        EXPECT_EQ(model()->currentStressPeriod, 1) << "the main window stays in period 2";
+        EXPECT_TRUE(window.isVisible());
+    });
+}
+
 }  // namespace

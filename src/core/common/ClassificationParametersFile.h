@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/ClassificationParameters.h"
+#include "common/ClassificationParameters.h"
 
 #include <QString>
 

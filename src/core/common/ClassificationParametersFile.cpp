@@ -1,4 +1,4 @@
-#include "maps/ClassificationParametersFile.h"
+#include "common/ClassificationParametersFile.h"
 
 #include "common/Base64ValueCodec.h"
 

@@ -1,4 +1,4 @@
-#include "app/ZElevation.h"
+#include "observations/ZElevation.h"
 
 
 #include <QDomDocument>

@@ -1,4 +1,4 @@
-#include "maps/ClassificationParameters.h"
+#include "common/ClassificationParameters.h"
 
 #include "common/Base64ValueCodec.h"
 #include "common/ColorRamps.h"

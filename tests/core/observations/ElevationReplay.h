@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZElevation.h"
+#include "observations/ZElevation.h"
 
 #include <QHash>
 #include <QPointer>

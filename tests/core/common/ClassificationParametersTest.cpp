@@ -1,6 +1,6 @@
 #include "common/Base64ValueCodec.h"
 #include "common/ColorRamps.h"
-#include "maps/ClassificationParameters.h"
+#include "common/ClassificationParameters.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,5 +1,5 @@
 #include "common/Base64ValueCodec.h"
-#include "maps/ClassificationParametersFile.h"
+#include "common/ClassificationParametersFile.h"
 
 #include <QBuffer>
 #include <QXmlStreamWriter>

@@ -1,7 +1,8 @@
-#include "exchange/ImportTargetArea.h"
+#include "model/ImportTargetArea.h"
 
 #include "common/PlaneGeometry.h"
 #include "model/ZModflowDiscretization.h"
+#include "shapes/DrawnShapes.h"
 #include "shapes/ZPolygon2D.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "app/ZElevation.h"
-#include "core/app/ElevationReplay.h"
+#include "observations/ZElevation.h"
+#include "core/observations/ElevationReplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,7 @@
+#include "packages/LAKCell.h"
+
+LAKCell::LAKCell()
+{
+    for (int i = 0; i < MaximumSpecies; ++i)
+        m_Concentrations.append(NoValue);
+}

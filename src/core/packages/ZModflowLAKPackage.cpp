@@ -1,0 +1,506 @@
+#include "packages/ZModflowLAKPackage.h"
+
+#include "app/XEnum.h"
+#include "common/Base64ValueCodec.h"
+#include "common/ProgressSteps.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kLakeTable = QStringLiteral("ModelData");
+const QString kSettingsSuffix = QStringLiteral("_SettingsXML");
+const QString kPeriodSuffix = QStringLiteral("_LakeSettingsXML");
+
+QByteArray readLakeRow(const QString& modelId, const QString& name, int period)
+{
+    QByteArray bytes;
+    ZModflowUtility::readByteArray(modelId, kLakeTable, name, -1, period, -1, bytes);
+    return bytes;
+}
+
+template <class T>
+void takeLakeAttribute(const QXmlStreamAttributes& attributes, const char* name, T& field)
+{
+    field = fromBase64Value(attributes.value(QLatin1String(name)).toString(), field);
+}
+
+QList<double> zeroLakeArray(int count)
+{
+    QList<double> values;
+    values.reserve(count);
+    for (int i = 0; i < count; ++i)
+        values.append(0.0);
+    return values;
+}
+
+}  // namespace
+
+void ZModflowLAKPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::LAK,
+                                         [](ZModflowData& model) { return new ZModflowLAKPackage(&model, nullptr); });
+}
+
+ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    m_Type = XEnum::MDT_LAK;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Lake (LAK3)");
+    m_qsDescription = tr("Modflow Lake Package");
+    m_qsOutputFileName = ZModflowData::packageKindInfo(ZModflowData::PackageKind::LAK).defaultFileName;
+    templateFilename = QStringLiteral("pest.lak");
+    color0 = QColor(192, 192, 192);
+    color1 = QColor(0, 0, 255);
+    color2 = QColor(0, 0, 255);
+    m_fOpacity = 90;
+    shapeValueCount = 4;
+    periodDependent = true;
+    unloadAfterDrawing = true;
+    loadForDrawing = true;
+    printFlagDependent = true;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::LAK, this);
+    GetBasicSettingsXML();
+    LoadPackageSettings();
+}
+
+ZModflowLAKPackage::~ZModflowLAKPackage()
+{
+    if (model && model->editingData == this)
+        model->editingData = nullptr;
+    if (model)
+        model->forgetPackage(this);
+}
+
+ZObjectData::KeyLabelList ZModflowLAKPackage::getVariables(int, int, int)
+{
+    return {{tr("Lake Number [-]"), QStringLiteral("ILake")},
+            {tr("Lakebed Leakance [L]"), QStringLiteral("BDLKNC")},
+            {tr("Parameter Number (PEST) [-]"), QStringLiteral("pn")}};
+}
+
+int ZModflowLAKPackage::cellCount() const
+{
+    return model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+}
+
+bool ZModflowLAKPackage::periodInUse(int period) const
+{
+    const auto status = PeriodDataStatus.constFind(period);
+    return status != PeriodDataStatus.constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
+}
+
+bool ZModflowLAKPackage::periodSteady(int period) const
+{
+    return model && model->discretization && period >= 0 && period < model->discretization->periods.size() &&
+           model->discretization->periods.at(period).isSteady;
+}
+
+bool ZModflowLAKPackage::firstPeriodSteady() const
+{
+    return periodSteady(0);
+}
+
+QString ZModflowLAKPackage::arrayName(int dataType)
+{
+    return modelDataTypeName(dataType);
+}
+
+QList<double> ZModflowLAKPackage::storedArray(int dataType, int layer, int period) const
+{
+    QList<double> values;
+    if (!ZModflowUtility::readDoubleList(modelId(), kLakeTable, arrayName(dataType), layer, period, -1, values) ||
+        values.size() != cellCount())
+        return {};
+    return values;
+}
+
+bool ZModflowLAKPackage::storeArray(int dataType, int layer, int period, const QList<double>& values) const
+{
+    return ZModflowUtility::writeDoubleList(modelId(), kLakeTable, arrayName(dataType), layer, period, -1, values);
+}
+
+// ---- Settings and lakes ----
+
+void ZModflowLAKPackage::LoadPackageSettings()
+{
+    if (m_SettingsLoaded || !model)
+        return;
+    const QByteArray document = readLakeRow(modelId(), key + kSettingsSuffix, -1);
+    if (document.isEmpty())
+        return;
+    QXmlStreamReader reader(document);
+    if (!reader.readNextStartElement())
+        return;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    takeLakeAttribute(attributes, "DataVersion", m_SettingsVersion);
+    takeLakeAttribute(attributes, "THETA", m_Theta);
+    takeLakeAttribute(attributes, "NSSITR", m_Nssitr);
+    takeLakeAttribute(attributes, "SSCNCR", m_Sscncr);
+    takeLakeAttribute(attributes, "SURFDEP", m_Surfdep);
+    m_Lakes.clear();
+    takeLakeAttribute(attributes, "nLakes", m_NumberOfLakes);
+    for (int i = 0; i < m_NumberOfLakes; ++i) {
+        ZModflowLake lake;
+        lake.readSettingsXML(reader);
+        m_Lakes.insert(i, lake);
+    }
+    m_SettingsLoaded = true;
+}
+
+bool ZModflowLAKPackage::SavePackageSettings()
+{
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Package"));
+    writer.writeAttribute(QStringLiteral("DataVersion"), toBase64Value(m_SettingsVersion));
+    writer.writeAttribute(QStringLiteral("THETA"), toBase64Value(m_Theta));
+    writer.writeAttribute(QStringLiteral("NSSITR"), toBase64Value(m_Nssitr));
+    writer.writeAttribute(QStringLiteral("SSCNCR"), toBase64Value(m_Sscncr));
+    writer.writeAttribute(QStringLiteral("SURFDEP"), toBase64Value(m_Surfdep));
+    writer.writeAttribute(QStringLiteral("nLakes"), toBase64Value(int(m_Lakes.size())));
+    for (int i = 0; i < m_Lakes.size(); ++i)
+        m_Lakes.value(i).writeSettingsXML(writer);
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    m_NumberOfLakes = m_Lakes.size();
+    m_SettingsLoaded = true;  // what is stored is what is held
+    return ZModflowUtility::writeByteArray(modelId(), kLakeTable, key + kSettingsSuffix, -1, -1, -1, document);
+}
+
+// Each system's size is kept in "SystemSizes"; "nSublakes" (the first system's size) stays for
+// records written before, which hold one size for every system.
+QByteArray ZModflowLAKPackage::periodDocument(const Lakes& lakes, const SublakeSystems& systems) const
+{
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Settings"));
+    writer.writeAttribute(QStringLiteral("LakeDataVersion"), toBase64Value(m_LakeDataVersion));
+    writer.writeStartElement(QStringLiteral("Lakes"));
+    writer.writeAttribute(QStringLiteral("nLakes"), toBase64Value(int(lakes.size())));
+    for (const ZModflowLake& lake : lakes)
+        lake.writePeriodXML(writer);
+    writer.writeEndElement();
+    writer.writeStartElement(QStringLiteral("SublakeSystems"));
+    writer.writeAttribute(QStringLiteral("nSublakeSystems"), toBase64Value(int(systems.size())));
+    if (!systems.isEmpty()) {
+        writer.writeAttribute(QStringLiteral("nSublakes"), toBase64Value(int(systems.first().size())));
+        QList<int> sizes;
+        for (const QList<ZSubLake>& system : systems)
+            sizes.append(system.size());
+        writer.writeAttribute(QStringLiteral("SystemSizes"), toBase64Value(sizes));
+    }
+    for (const QList<ZSubLake>& system : systems)
+        for (const ZSubLake& entry : system)
+            entry.writeXML(writer);
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return document;
+}
+
+bool ZModflowLAKPackage::readPeriodRecord(int period, Lakes& lakes, SublakeSystems& systems) const
+{
+    const QByteArray document = readLakeRow(modelId(), key + kPeriodSuffix, period);
+    if (document.isEmpty())
+        return false;
+    QXmlStreamReader reader(document);
+    reader.readNextStartElement();  // "Settings"
+    reader.readNextStartElement();  // "Lakes"
+    int count = 0;
+    takeLakeAttribute(reader.attributes(), "nLakes", count);
+    for (int index = 0; index < count && lakes.contains(index); ++index)
+        lakes[index].readPeriodXML(reader);
+    reader.skipCurrentElement();
+    while (!reader.atEnd() && !(reader.isStartElement() && reader.name() == QLatin1String("SublakeSystems")))
+        reader.readNext();
+    const QXmlStreamAttributes attributes = reader.attributes();
+    int systemCount = 0;
+    int sublakes = 0;
+    QList<int> sizes;
+    takeLakeAttribute(attributes, "nSublakeSystems", systemCount);
+    takeLakeAttribute(attributes, "nSublakes", sublakes);
+    takeLakeAttribute(attributes, "SystemSizes", sizes);
+    systems.clear();
+    for (int f = 0; f < systemCount; ++f) {
+        const int size = sizes.size() == systemCount ? sizes.at(f) : sublakes;
+        QList<ZSubLake> system;
+        for (int m = 0; m < size; ++m) {
+            ZSubLake entry;
+            entry.readXML(reader);
+            system.append(entry);
+        }
+        systems.insert(f, system);
+    }
+    return true;
+}
+
+void ZModflowLAKPackage::LoadLakesFromDatabaseXML(int period)
+{
+    Lakes lakes = m_Lakes;
+    SublakeSystems systems = m_SublakeSystems;
+    if (!readPeriodRecord(period, lakes, systems))
+        return;
+    m_Lakes = lakes;
+    m_SublakeSystems = systems;
+}
+
+bool ZModflowLAKPackage::SaveLakesToDatabaseXML(int period)
+{
+    return ZModflowUtility::writeByteArray(modelId(), kLakeTable, key + kPeriodSuffix, -1, period, -1,
+                                           periodDocument(m_Lakes, m_SublakeSystems));
+}
+
+// ---- Arrays of a layer and period ----
+
+bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force, bool)
+{
+    LoadPackageSettings();
+    // Another layer of the loaded period is read as well: only the same key is kept.
+    if (period == loadedPeriod && layer == loadedLayer && !force)
+        return true;
+    ClearCurrentData();
+    int effective = GetEffectivePeriod(period);
+    if (model && model->editingData == this && effective != period && effective >= 0)
+        CopyPeriodData(effective, period);
+    effective = GetEffectivePeriod(period);
+    const int count = cellCount();
+    auto arrayOrZeros = [&](int dataType) {
+        const QList<double> values = storedArray(dataType, layer, effective);
+        return values.isEmpty() ? zeroLakeArray(count) : values;
+    };
+    m_LKARR = arrayOrZeros(XEnum::MDT_LAK_LKARR);
+    m_BDLKNC = arrayOrZeros(XEnum::MDT_LAK_BDLKNC);
+    m_PN = arrayOrZeros(XEnum::MDT_LAK_PN);
+    currentValues = m_LKARR;
+    LoadLakesFromDatabaseXML(effective);
+    UpdateDisplayCells(period, layer);
+    loadedPeriod = period;
+    loadedLayer = layer;
+    loadedSpecies = species;
+    return true;
+}
+
+bool ZModflowLAKPackage::LoadPeriodData(int period)
+{
+    return LoadData(period, model && model->discretization ? 0 : -1, -1, true, false);
+}
+
+bool ZModflowLAKPackage::SaveData(int period, int layer, int)
+{
+    if (period < 0)
+        return false;
+    SavePackageSettings();
+    SaveLakesToDatabaseXML(period);
+    const bool stored = storeArray(XEnum::MDT_LAK_LKARR, layer, period, m_LKARR) &&
+                        storeArray(XEnum::MDT_LAK_BDLKNC, layer, period, m_BDLKNC) &&
+                        storeArray(XEnum::MDT_LAK_PN, layer, period, m_PN);
+    SetPeriodStatus(period, 1, 1);
+    return stored;
+}
+
+bool ZModflowLAKPackage::CopyLayerData(int period, int, int fromLayer, int toLayer)
+{
+    bool copied = true;
+    for (int dataType : {XEnum::MDT_LAK_LKARR, XEnum::MDT_LAK_BDLKNC, XEnum::MDT_LAK_PN}) {
+        const QList<double> values = storedArray(dataType, fromLayer, period);
+        copied = !values.isEmpty() && storeArray(dataType, toLayer, period, values) && copied;
+    }
+    return copied;
+}
+
+void ZModflowLAKPackage::ClearCurrentData()
+{
+    m_LKARR.clear();
+    m_BDLKNC.clear();
+    m_PN.clear();
+    currentValues.clear();
+    loadedPeriod = loadedLayer = loadedSpecies = -2;
+}
+
+void ZModflowLAKPackage::UnloadData()
+{
+    ClearCurrentData();
+    ClearPolygonsAndPolylines();
+}
+
+void ZModflowLAKPackage::UpdateDisplayCells(int period, int layer)
+{
+    displayCells.clear();
+    if (!model)
+        return;
+    const int ncol = model->GetNumberOfColumns();
+    const int count = cellCount();
+    const int effective = GetEffectivePeriod(period);
+    for (int i = 0; i < model->GetNumberOfLayers(); ++i) {
+        QList<double> lakes = i == layer ? m_LKARR : storedArray(XEnum::MDT_LAK_LKARR, i, effective);
+        if (lakes.size() != count)
+            continue;
+        for (int j = 0; j < count; ++j) {
+            if (int(lakes.at(j)) <= 0)
+                continue;
+            ModflowCell cell;
+            cell.Column = j % ncol;
+            cell.Row = j / ncol;
+            cell.Layer = i;
+            cell.DataVersion = 1.0;
+            cell.values[0] = 1.0;
+            cell.cellindex2D = j;
+            cell.cellindex3D = j + i * count;
+            displayCells.append(cell);
+        }
+    }
+}
+
+// ---- Gages ----
+
+QList<bool> ZModflowLAKPackage::lakeGageFlags() const
+{
+    QList<bool> flags;
+    for (const ZModflowLake& lake : m_Lakes)
+        flags.append(lake.m_Gage);
+    return flags;
+}
+
+bool ZModflowLAKPackage::setLakeGage(int lakeNumber, bool on)
+{
+    auto lake = m_Lakes.find(lakeNumber - 1);
+    if (lake == m_Lakes.end())
+        return false;
+    lake->m_Gage = on;
+    SavePackageSettings();
+    return true;
+}
+
+int ZModflowLAKPackage::getNumberOfGages() const
+{
+    const_cast<ZModflowLAKPackage*>(this)->LoadPackageSettings();
+    return int(lakeGageFlags().count(true));
+}
+
+QStringList ZModflowLAKPackage::lakeGageNames() const
+{
+    QStringList names;
+    for (const ZModflowLake& lake : m_Lakes)
+        names.append(lake.m_Gage && lake.m_ObsptID != QLatin1String("none") ? lake.m_ObsptID : QString());
+    return names;
+}
+
+QList<double> ZModflowLAKPackage::lakeGageWeights() const
+{
+    QList<double> weights;
+    for (const ZModflowLake& lake : m_Lakes)
+        weights.append(lake.m_Weight);
+    return weights;
+}
+
+// ---- Grid refinement ----
+
+bool ZModflowLAKPackage::LoadLayerArrays(int period, int layer)
+{
+    if (!HasPeriodData(period))
+        return false;
+    ClearCurrentData();
+    m_LKARR = storedArray(XEnum::MDT_LAK_LKARR, layer, period);
+    m_BDLKNC = storedArray(XEnum::MDT_LAK_BDLKNC, layer, period);
+    m_PN = storedArray(XEnum::MDT_LAK_PN, layer, period);
+    return !m_LKARR.isEmpty() && !m_BDLKNC.isEmpty() && !m_PN.isEmpty();
+}
+
+int ZModflowLAKPackage::RefineColumns(const QList<int>& counts)
+{
+    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    m_RefinedColumnCount = 0;
+    for (int count : counts)
+        m_RefinedColumnCount += count;
+    if (m_RefinedColumnCount == ncol)
+        return m_RefinedColumnCount;
+    for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN}) {
+        const QList<double> copy = *array;
+        array->clear();
+        for (int r = 0; r < m_RefinedRowCount; ++r)
+            for (int c = 0; c < ncol; ++c)
+                for (int k = 0; k < counts.value(c, 1); ++k)
+                    array->append(copy.value(r * ncol + c, 0.0));
+    }
+    return m_RefinedColumnCount;
+}
+
+int ZModflowLAKPackage::RefineRows(const QList<int>& counts)
+{
+    const int nrow = model ? model->GetNumberOfRows() : 0;
+    m_RefinedRowCount = 0;
+    for (int count : counts)
+        m_RefinedRowCount += count;
+    if (m_RefinedRowCount == nrow)
+        return m_RefinedRowCount;
+    for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN}) {
+        const QList<double> copy = *array;
+        array->clear();
+        for (int r = 0; r < nrow; ++r)
+            for (int k = 0; k < counts.value(r, 1); ++k)
+                for (int c = 0; c < m_RefinedColumnCount; ++c)
+                    array->append(copy.value(r * m_RefinedColumnCount + c, 0.0));
+    }
+    return m_RefinedRowCount;
+}
+
+int ZModflowLAKPackage::RefineLayers(const QList<int>&)
+{
+    return model ? model->GetNumberOfLayers() : 0;
+}
+
+// A layer without stored arrays for the period gives its new layers empty arrays, so that they
+// hold no values left from the unrefined grid.
+void ZModflowLAKPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                          const QList<int>& layerCounts, int period, ProgressSteps* progress)
+{
+    if (model && HasPeriodData(period)) {
+        const int nlay = model->GetNumberOfLayers();
+        QList<int> firstNewLayer;
+        int next = 0;
+        for (int n = 0; n < nlay; ++n) {
+            firstNewLayer.append(next);
+            next += layerCounts.value(n, 1);
+        }
+        for (int n = nlay - 1; n >= 0; --n) {
+            m_RefinedRowCount = model->GetNumberOfRows();
+            m_RefinedColumnCount = model->GetNumberOfColumns();
+            if (LoadLayerArrays(period, n)) {
+                RefineColumns(columnCounts);
+                RefineRows(rowCounts);
+            } else {
+                int columns = 0, rows = 0;
+                for (int c : columnCounts)
+                    columns += c;
+                for (int r : rowCounts)
+                    rows += r;
+                m_RefinedColumnCount = columns;
+                m_RefinedRowCount = rows;
+                m_LKARR = m_BDLKNC = m_PN = zeroLakeArray(columns * rows);
+            }
+            for (int k = layerCounts.value(n, 1) - 1; k >= 0; --k) {
+                const int layer = firstNewLayer.at(n) + k;
+                storeArray(XEnum::MDT_LAK_LKARR, layer, period, m_LKARR);
+                storeArray(XEnum::MDT_LAK_BDLKNC, layer, period, m_BDLKNC);
+                storeArray(XEnum::MDT_LAK_PN, layer, period, m_PN);
+            }
+        }
+        ClearCurrentData();
+        startColumn = 1;
+        endColumn = m_RefinedColumnCount;
+        startRow = 1;
+        endRow = m_RefinedRowCount;
+        SetBasicSettingsXML();
+    }
+    if (progress)
+        progress->advance();
+}

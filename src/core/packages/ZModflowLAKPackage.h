@@ -1,0 +1,122 @@
+#pragma once
+
+#include "model/ZModflowPackageOutputs.h"
+#include "packages/ZModflowFlowPackage.h"
+#include "packages/ZModflowGageSites.h"
+#include "packages/ZModflowLake.h"
+#include "packages/ZSubLake.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// The lake package (LAK3) of a model: the solution settings, the lakes (a static part kept with
+// the settings, per stress period their rates, stage limits and concentrations), per stress
+// period the multiple-lake systems, and per layer and stress period three cell arrays: the lake
+// number of each cell (LKARR), the lakebed leakance (BDLKNC) and the PEST parameter number.
+// Stored rows (key "MDT_LAK"): key + "_SettingsXML" (settings and static parts), per period
+// key + "_LakeSettingsXML" (the period's lake values and systems) and the arrays under the key
+// texts of MDT_LAK_LKARR, MDT_LAK_BDLKNC and MDT_LAK_PN.
+class ZModflowLAKPackage : public ZModflowFlowPackage, public ZModflowGageSites, public ZModflowPackageOutputs
+{
+    Q_OBJECT
+
+public:
+    using Lakes = QMap<int, ZModflowLake>;              // by lake index (lake number - 1)
+    using SublakeSystems = QMap<int, QList<ZSubLake>>;  // by system index; entry 0 the center lake
+    static constexpr int kBudgetUnit = 308;
+    static constexpr int kNoPestParameterLimit = 10000;
+
+    static void registerFactory();
+
+    ZModflowLAKPackage(ZModflowData* model, ZItemLink* item);
+    ~ZModflowLAKPackage() override;
+
+    QString getClassName() const override { return QStringLiteral("ZModflowLAKPackage"); }
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+
+    // ---- Settings and lakes (ZModflowLAKPackage.cpp) ----
+    // Reads the settings row once (a missing row leaves the members and is tried again later).
+    void LoadPackageSettings();
+    void LoadSettingsFromDatabaseXML() { LoadPackageSettings(); }
+    bool SavePackageSettings();
+    // The period's lake values and systems into m_Lakes and m_SublakeSystems; nothing changes
+    // without a stored record.
+    void LoadLakesFromDatabaseXML(int period);
+    bool SaveLakesToDatabaseXML(int period);
+    // The same reading into copies: lakes absent from `lakes` read nothing. False without a record.
+    bool readPeriodRecord(int period, Lakes& lakes, SublakeSystems& systems) const;
+    QByteArray periodDocument(const Lakes& lakes, const SublakeSystems& systems) const;
+    bool settingsLoaded() const { return m_SettingsLoaded; }
+    void forgetLoadedSettings() { m_SettingsLoaded = false; }
+
+    // ---- Arrays of a layer and period ----
+    bool LoadData(int period, int layer, int species, bool force, bool withPolygons) override;
+    bool SaveData(int period, int layer, int species) override;
+    bool LoadPeriodData(int period) override;
+    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    void ClearCurrentData() override;
+    void UnloadData() override;
+    virtual void UpdateDisplayCells(int period, int layer);
+    // A stored array of the layer and period, NCOL x NROW values; empty when missing or of another size.
+    QList<double> storedArray(int dataType, int layer, int period) const;
+    bool storeArray(int dataType, int layer, int period, const QList<double>& values) const;
+    static QString arrayName(int dataType);
+
+    // ---- Gages ----
+    QList<bool> lakeGageFlags() const override;
+    bool setLakeGage(int lakeNumber, bool on) override;
+    int getNumberOfGages() const override;
+    QStringList lakeGageNames() const override;
+    QList<double> lakeGageWeights() const override;
+
+    // ---- Input file, check, template, import (ZModflowLAKPackageFiles.cpp) ----
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
+    QString GetNameFileEntry() override;
+    bool CheckModelData(QTextStream* report) override;
+    QStringList SearchPestParameters(bool onlyDefined) override;
+    int GetSinkSourceCount() override;
+    QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
+    // Lake files have no MODFLOW-96 form.
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    // ---- Grid refinement (ZModflowLAKPackage.cpp) ----
+    void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
+                          int period, ProgressSteps* progress) override;
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    int RefineLayers(const QList<int>& counts) override;
+    bool LoadLayerArrays(int period, int layer);
+
+    QString m_SettingsVersion = QStringLiteral("1.00");
+    QString m_LakeDataVersion = QStringLiteral("1.00");
+    double m_Theta = 1.0;
+    int m_NumberOfLakes = 0;
+    int m_Nssitr = 100;
+    double m_Sscncr = 0.00001;
+    double m_Surfdep = 0.0;
+    int m_RefinedColumnCount = 0;
+    int m_RefinedRowCount = 0;
+    Lakes m_Lakes;
+    SublakeSystems m_SublakeSystems;
+    QList<double> m_LKARR;
+    QList<double> m_BDLKNC;
+    QList<double> m_PN;
+
+private:
+    bool m_SettingsLoaded = false;
+    int cellCount() const;
+    bool periodInUse(int period) const;
+    bool firstPeriodSteady() const;
+    bool periodSteady(int period) const;
+    // The file after its header: items 1b to 9a, with template markers in item 6 when asTemplate.
+    bool writeLakeItems(QTextStream& out, QTextStream* log, bool asTemplate);
+    void writePeriodLakeItems(QTextStream& out, int period, const Lakes& lakes, const SublakeSystems& systems);
+    // Reads the file into the package; false when an array or period record failed to store.
+    bool importLakeFile(QTextStream& in, int unit);
+};

@@ -1,0 +1,610 @@
+// The lake package's input file (LAK3), its PEST template, its data check, its sink/source
+// cells and the import of lake files. The writers and the check read the stored records into
+// copies of their own, so the loaded period stays as it is.
+#include "packages/ZModflowLAKPackage.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/XEnum.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "model/ZMt3dData.h"
+#include "model/species.h"
+#include "packages/LAKCell.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSet>
+#include <QTextStream>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QString kLakePestPrefix = QStringLiteral("LAK");
+
+QString lakeNumber(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// A fixed-format field of columns first..last (from 1); empty where the line is too short.
+QString lakeColumns(const QString& line, int first, int last)
+{
+    return line.mid(first - 1, last - first + 1);
+}
+
+}  // namespace
+
+// ---- Name file and input file ----
+
+QString ZModflowLAKPackage::GetNameFileEntry()
+{
+    const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(ZModflowData::PackageKind::LAK);
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = info.defaultFileName;
+    return QStringLiteral("%1%2 %3\r\n").arg(info.fileType, -15).arg(info.fileUnit, 5).arg(m_qsOutputFileName);
+}
+
+int ZModflowLAKPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || !model)
+        return -1;
+    LoadPackageSettings();
+    return PackageFileSteps::buildInputFile(*this, log, folder, [this, log](QTextStream& out) {
+        if (!periodInUse(0)) {
+            PackageFileSteps::logText(log, QStringLiteral("...lake data has not been specified for the first period.\r\n"));
+            Status = BuildFailed;
+            return false;
+        }
+        out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
+        return writeLakeItems(out, log, false);
+    });
+}
+
+int ZModflowLAKPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
+{
+    if (!model || SearchPestParameters(true).isEmpty())
+        return -1;
+    LoadPackageSettings();
+    return PackageFileSteps::buildTemplateFile(
+        *this, log, folder,
+        [this, log](QTextStream& out) {
+            if (!periodInUse(0)) {
+                PackageFileSteps::logText(log,
+                                          QStringLiteral("...lake data has not been specified for the first period.\r\n"));
+                templateStatus = BuildFailed;
+                return false;
+            }
+            out << "ptf !\r\n"
+                << QStringLiteral("#%1 Template File; Built by %2 %3\r\n")
+                       .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+            return writeLakeItems(out, log, true);
+        },
+        [this](const QString& path) {
+            return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ") + path +
+                   QStringLiteral("\r\n");
+        });
+}
+
+bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool asTemplate)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    const int nper = model->GetNumberOfStressPeriods();
+    const bool print = model->PrintInputValues();
+    Lakes lakes = m_Lakes;
+    SublakeSystems systems = m_SublakeSystems;
+    readPeriodRecord(0, lakes, systems);
+    const int nlakes = lakes.size();
+    bool tables = false;
+    for (const ZModflowLake& lake : qAsConst(lakes))
+        tables = tables || lake.m_TableUnit > 0;
+
+    if (tables)
+        out << "TABLEINPUT -- 1a.\r\n";
+    out << QStringLiteral("%1 %2 --1b. NLAKES ILKCB\r\n").arg(nlakes).arg(kBudgetUnit);
+    out << QStringLiteral("%1 %2 %3 %4 --2. THETA NSSITR SSCNCR SURFDEPTH\r\n")
+               .arg(lakeNumber(-std::fabs(m_Theta)))
+               .arg(m_Nssitr)
+               .arg(lakeNumber(m_Sscncr), lakeNumber(m_Surfdep));
+    const bool steady = firstPeriodSteady();
+    for (int i = 0; i < nlakes; ++i) {
+        const ZModflowLake lake = lakes.value(i);
+        QString values = lakeNumber(lake.m_InitialStage);
+        if (steady)
+            values += QStringLiteral(" %1 %2").arg(lakeNumber(lake.m_SSMN), lakeNumber(lake.m_SSMX));
+        if (tables)
+            values += QStringLiteral(" %1").arg(lake.m_TableUnit);
+        QString comment;
+        if (i == 0)
+            comment = steady ? QStringLiteral("-- 3. STAGES [SSMN SSMX]") : QStringLiteral("-- 3. STAGES");
+        if (i == 0 && tables)
+            comment += QStringLiteral(" IUNITLAKTAB");
+        out << values << ' ' << comment << "\r\n";
+    }
+
+    for (int k = 0; k < nper; ++k) {
+        progressText = asTemplate ? tr("Building Template File for %1; Stress Period %2/%3\nPress Esc to Stop.")
+                                        .arg(m_qsDisplayName)
+                                        .arg(k + 1)
+                                        .arg(nper)
+                                  : tr("Building Input File for %1; Stress Period %2/%3\nPress Esc to Stop.")
+                                        .arg(m_qsDisplayName)
+                                        .arg(k + 1)
+                                        .arg(nper);
+        if (StartWriteInputFile(log))
+            return false;
+        if (!periodInUse(k)) {
+            out << QStringLiteral("%1 %2 %3 -- //4. ITMP ITMP1 LWRT. Stress Period %4\r\n").arg(-1).arg(-1).arg(0).arg(k + 1);
+            continue;
+        }
+        out << QStringLiteral("1 1 %1 -- //4. ITMP ITMP1 LWRT. Stress Period %2\r\n").arg(0).arg(k + 1);
+        const QString lakeArray = arrayName(XEnum::MDT_LAK_LKARR);
+        const QString leakanceArray = arrayName(XEnum::MDT_LAK_BDLKNC);
+        for (int i = 0; i < nlay; ++i) {
+            const QString label = QStringLiteral("-- 5. LKARR(NCOL,NROW) of Layer %1").arg(i + 1);
+            if (asTemplate)
+                ZModflowUtility::writeRealArrayFromDB(*model, out, lakeArray, i, k, -1, ncol, nrow, 0.0, print, label);
+            else
+                ZModflowUtility::writeIntegerArrayFromDB(*model, out, lakeArray, i, k, -1, ncol, nrow, 0, print, label,
+                                                         false);
+        }
+        for (int i = 0; i < nlay; ++i) {
+            const QString label = QStringLiteral("-- 6. BDLKNC(NCOL,NROW) of Layer %1").arg(i + 1);
+            if (asTemplate)
+                ZModflowUtility::writeTemplateArray(*model, out, leakanceArray, arrayName(XEnum::MDT_LAK_PN),
+                                                    kLakePestPrefix, i, k, -1, ncol, nrow, 0.0, label);
+            else
+                ZModflowUtility::writeRealArrayFromDB(*model, out, leakanceArray, i, k, -1, ncol, nrow, 0.0, print, label);
+        }
+        readPeriodRecord(k, lakes, systems);
+        writePeriodLakeItems(out, k, lakes, systems);
+    }
+    return true;
+}
+
+void ZModflowLAKPackage::writePeriodLakeItems(QTextStream& out, int period, const Lakes& lakes,
+                                              const SublakeSystems& systems)
+{
+    out << QStringLiteral("%1 --7. NSLMS\r\n").arg(systems.size());
+    for (const QList<ZSubLake>& system : systems) {
+        out << QStringLiteral("%1 ").arg(system.size());
+        for (const ZSubLake& entry : system)
+            out << QStringLiteral("%1 ").arg(entry.m_LakeID);
+        out << "-- 8a. IC ISUB(1) ISUB(2).....ISUB(IC)\r\n";
+        for (int m = 1; m < system.size(); ++m)
+            out << QStringLiteral("%1 ").arg(lakeNumber(system.at(m).m_Sillvt));
+        out << "-- 8b. SILLVT(2).....SILLVT(IC)\r\n";
+    }
+    const bool withLimits = period >= 1 && periodSteady(period);
+    for (int i = 0; i < lakes.size(); ++i) {
+        const ZModflowLake lake = lakes.value(i);
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(lakeNumber(lake.m_Precipitation), lakeNumber(lake.m_Evaporation), lakeNumber(lake.m_Runoff),
+                        lakeNumber(lake.m_Withdraw));
+        if (withLimits)
+            out << QStringLiteral(" %1 %2").arg(lakeNumber(lake.m_SSMN), lakeNumber(lake.m_SSMX));
+        const QString comment = withLimits ? QStringLiteral(" -- 9a. PRCPLK EVAPLK RNF WTHDRW SSMN SSMX")
+                                           : QStringLiteral(" -- 9a. PRCPLK EVAPLK RNF WTHDRW");
+        out << ' ' << (i == 0 ? comment : QString()) << "\r\n";
+    }
+}
+
+// ---- PEST parameters ----
+
+QStringList ZModflowLAKPackage::SearchPestParameters(bool onlyDefined)
+{
+    if (!model)
+        return {};
+    QMap<int, QPair<int, double>> found;  // number -> (cells, sum of leakances)
+    const int nlay = model->GetNumberOfLayers();
+    const int nper = model->GetNumberOfStressPeriods();
+    for (int p = 0; p < nper; ++p) {
+        if (p > 0 && !periodInUse(p))
+            continue;
+        for (int layer = 0; layer < nlay; ++layer) {
+            const QList<double> numbers = storedArray(XEnum::MDT_LAK_PN, layer, p);
+            const QList<double> leakances = storedArray(XEnum::MDT_LAK_BDLKNC, layer, p);
+            if (numbers.isEmpty() || leakances.isEmpty())
+                continue;
+            for (int i = 0; i < numbers.size(); ++i) {
+                const double number = numbers.at(i);
+                if (!(number >= 1.0 && number < ZModflowUtility::parameterNumberLimit))
+                    continue;
+                QPair<int, double>& entry = found[int(number)];
+                ++entry.first;
+                entry.second += leakances.at(i);
+            }
+        }
+    }
+    QStringList parameters;
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        const double mean = it->first > 0 ? it->second / it->first : 0.0;
+        parameters << QStringLiteral("%1_%2@%3").arg(kLakePestPrefix).arg(it.key()).arg(QString::number(mean, 'G', 15));
+    }
+    return onlyDefined ? ZModflowUtility::filterPestParameters(model, parameters) : parameters;
+}
+
+// ---- Check ----
+
+bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
+{
+    if (!report || !model)
+        return false;
+    const int ncol = model->GetNumberOfColumns();
+    const int count = cellCount();
+    const int nlay = model->GetNumberOfLayers();
+    const int nper = model->GetNumberOfStressPeriods();
+    LoadPackageSettings();
+    *report << m_qsDescription << "\r\n";
+    if (nper < 1)
+        return true;
+    // THETA 0 is written as "-0", which the engine does not take as negative.
+    if (m_Theta == 0.0)
+        *report << tr("  [Warning] THETA 0: MODFLOW uses its default NSSITR, SSCNCR and SURFDEPTH") << "\r\n";
+    bool passed = true;
+    for (int i = 0; i < nper; ++i) {
+        *report << tr("- Stress Period %1").arg(i + 1) << "\r\n";
+        progressText = tr("Checking data for %1; Stress Period %2/%3\nPress Esc to Stop.")
+                           .arg(m_qsDisplayName)
+                           .arg(i + 1)
+                           .arg(nper);
+        if (StartCheckModelData(report))
+            return false;
+        if (!periodInUse(i)) {
+            *report << tr("  Data of the previous period will be used for simulation.") << "\r\n";
+            continue;
+        }
+        QList<LAKCell> cells;
+        QList<double> ibounds;  // of each lake cell
+        QSet<int> lakeCells;
+        for (int layer = 0; layer < nlay; ++layer) {
+            const QList<double> numbers = storedArray(XEnum::MDT_LAK_LKARR, layer, i);
+            const QList<double> leakances = storedArray(XEnum::MDT_LAK_BDLKNC, layer, i);
+            const QList<double> parameters = storedArray(XEnum::MDT_LAK_PN, layer, i);
+            if (numbers.isEmpty() || leakances.isEmpty() || parameters.isEmpty())
+                continue;
+            QList<double> ibound;
+            ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), modelDataTypeName(XEnum::MDT_IBOUND),
+                                            layer, -1, -1, ibound);
+            for (int j = 0; j < count; ++j) {
+                if (int(numbers.at(j)) <= 0)
+                    continue;
+                LAKCell cell;
+                cell.Column = j % ncol;
+                cell.Row = j / ncol;
+                cell.Layer = layer;
+                cell.cellindex2D = j;
+                cell.cellindex3D = j + layer * count;
+                cell.m_LakeNumber = int(numbers.at(j));
+                cell.m_Leakance = leakances.at(j);
+                cell.m_ParameterNumber = int(parameters.at(j));
+                // A layer without its IBOUND array counts as active.
+                ibounds.append(ibound.size() == count ? ibound.at(j) : 1.0);
+                cells.append(cell);
+                lakeCells.insert(cell.cellindex3D);
+            }
+        }
+        const int lakesDefined = m_Lakes.size();
+        struct Rule {
+            QString heading;
+            bool error;
+            std::function<bool(int)> applies;  // by place in cells
+        };
+        const Rule rules[] = {
+            {tr("  [Error] The following Lake cells are not located in no-flow cells:"), true,
+             [&ibounds](int k) { return ibounds.at(k) != 0.0; }},
+            {tr("  [Error] The following Lake cells are located in rewettable cells:"), true,
+             [&](int k) { return model->IsWettableCell(cells.at(k).cellindex3D); }},
+            {tr("  [Error] The following Lake cells are overlain by non-lake cells:"), true,
+             [&](int k) {
+                 const LAKCell& c = cells.at(k);
+                 for (int above = c.Layer - 1; above >= 0; --above)
+                     if (!lakeCells.contains(c.cellindex2D + above * count))
+                         return true;
+                 return false;
+             }},
+            {tr("  [Warning] The following cells have negative values of lakebed leakance:"), false,
+             [&](int k) { return cells.at(k).m_Leakance < 0.0; }},
+            {tr("  [Warning] The following cells contain invalid lake number:"), false,
+             [&](int k) { return cells.at(k).m_LakeNumber > lakesDefined || cells.at(k).m_LakeNumber < 0; }},
+        };
+        bool anyFlag = false;
+        for (const Rule& rule : rules) {
+            QList<int> applying;
+            for (int k = 0; k < cells.size(); ++k)
+                if (rule.applies(k))
+                    applying.append(k);
+            if (applying.isEmpty())
+                continue;
+            anyFlag = true;
+            passed = passed && !rule.error;
+            *report << rule.heading << "\r\n";
+            for (int k : qAsConst(applying))
+                *report << QStringLiteral("  [%1, %2, %3]\r\n").arg(cells.at(k).Layer + 1).arg(cells.at(k).Row + 1).arg(cells.at(k).Column + 1);
+        }
+        if (!anyFlag)
+            *report << "  [Pass]\r\n";
+    }
+    return passed;
+}
+
+// ---- Sink/source cells ----
+
+int ZModflowLAKPackage::GetSinkSourceCount()
+{
+    if (!model)
+        return 0;
+    int largest = 0;
+    for (int p = 0; p < model->GetNumberOfStressPeriods(); ++p) {
+        if (!periodInUse(p))
+            continue;
+        int cells = 0;
+        for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+            for (double number : storedArray(XEnum::MDT_LAK_LKARR, layer, p))
+                cells += int(number) > 0 ? 1 : 0;
+        largest = std::max(largest, cells);
+    }
+    return largest;
+}
+
+QList<ss> ZModflowLAKPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, int period)
+{
+    QList<ss> sources;
+    if (!model || !Active)
+        return sources;
+    ZMt3dData* transport = model->GetMt3dData();
+    const ZModflowPackage* mixing = ssmPackage ? ssmPackage : (transport ? transport->ssmPackage() : nullptr);
+    if (!mixing || !mixing->property("LAK").toBool())
+        return sources;
+    if (transport && transport->TransportModel == ZMt3dData::MT3DUSGS)
+        for (const ZModflowPackage* package : qAsConst(transport->packages))
+            if (package && package->m_Type == XEnum::MDT_MT3DLKT && package->Active)
+                return sources;  // the lake transport package carries the lakes
+    const int ncol = model->GetNumberOfColumns();
+    const int count = cellCount();
+    const int nlay = model->GetNumberOfLayers();
+    const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_LAK);
+    const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
+    auto concentrations = [&](const species& s, int layer) {
+        QList<double> values;
+        ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, s.index, values);
+        return count > 0 && values.size() == count ? values : QList<double>();
+    };
+    QSet<int> listed;
+    for (const species& s : active)
+        for (int layer = 0; layer < nlay; ++layer) {
+            const QList<double> values = concentrations(s, layer);
+            for (int k = 0; k < values.size(); ++k) {
+                const int index3D = k + layer * count;
+                if (values.at(k) == 0.0 || listed.contains(index3D))  // NaN counts as not 0
+                    continue;
+                listed.insert(index3D);
+                ss source;
+                source.Layer = layer;
+                source.Row = k / ncol;
+                source.Column = k % ncol;
+                source.ITYPE = 26;
+                source.cellindex2D = k;
+                source.cellindex3D = index3D;
+                source.conc.clear();
+                sources.append(source);
+            }
+        }
+    for (const species& s : active)
+        for (int layer = 0; layer < nlay; ++layer) {
+            const QList<double> values = concentrations(s, layer);
+            for (ss& source : sources)
+                if (source.Layer == layer)
+                    source.conc.append(values.value(source.cellindex2D, 0.0));
+        }
+    return sources;
+}
+
+// ---- Import ----
+
+bool ZModflowLAKPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
+    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    if (!model)
+        return false;
+    QString path = fileName;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!model->LocateInputFile(&log, path, unit, QStringLiteral("lak")))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(path);
+        return false;
+    }
+    QTextStream in(&file);
+    bool stored = false;
+    try {
+        stored = importLakeFile(in, unit);
+    } catch (...) {
+        PackageFileSteps::logImportException(*this, &log);
+        return false;
+    }
+    SavePackageSettings();
+    if (stored)
+        log << "...." << tr("imported successfully") << ".\r\n";
+    return stored;
+}
+
+bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit)
+{
+    const bool freeFormat = model->freeFormatInput;
+    const int count = cellCount();
+    const int nlay = model->GetNumberOfLayers();
+    const int nper = model->GetNumberOfStressPeriods();
+    bool hasSteady = false;
+    for (int p = 0; p < nper; ++p)
+        hasSteady = hasSteady || periodSteady(p);
+
+    auto required = [&in](const QString& expected) {
+        QString line;
+        if (!ModflowInputReader::nextLine(in, line))
+            ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1").arg(expected));
+        return line;
+    };
+    // Value n (from 1) of a free-format line, or the fixed columns; empty when absent.
+    auto value = [freeFormat](const QString& line, int n, int first, int last) {
+        if (freeFormat)
+            return ModflowInputReader::freeFields(line).value(n - 1);
+        return line.size() >= last ? lakeColumns(line, first, last) : QString();
+    };
+    auto real = [&in](const QString& field, double& target, const QString& what) {
+        if (!field.trimmed().isEmpty())
+            target = ModflowInputReader::realAt(in, field, what);
+    };
+    auto integer = [&in](const QString& field, int& target, const QString& what) {
+        if (!field.trimmed().isEmpty())
+            target = ModflowInputReader::integerAt(in, field, what);
+    };
+
+    // Items 0 and 1a: comments, blank lines and the TABLEINPUT keyword.
+    QString line;
+    bool tableInput = false;
+    for (;;) {
+        line = required(QStringLiteral("NLAKES ILKCB"));
+        const QString simplified = line.simplified();
+        if (simplified.isEmpty() || simplified.startsWith(QLatin1Char('#')))
+            continue;
+        if (simplified.contains(QLatin1String("TABLEINPUT"), Qt::CaseInsensitive)) {
+            tableInput = true;
+            continue;
+        }
+        break;
+    }
+    int nlakes = 0;
+    if (freeFormat || line.size() >= 20)
+        integer(value(line, 1, 1, 10), nlakes, QStringLiteral("NLAKES"));
+    if (nlakes < 0)
+        ModflowInputReader::refuseAt(in, QStringLiteral("NLAKES is %1, not a number of lakes").arg(nlakes));
+    m_Lakes.clear();
+    m_SublakeSystems.clear();
+    m_SettingsLoaded = false;
+
+    // Item 2.
+    line = required(QStringLiteral("THETA"));
+    real(value(line, 1, 1, 10), m_Theta, QStringLiteral("THETA"));
+    if (m_Theta < 0.0 || hasSteady) {
+        integer(value(line, 2, 11, 20), m_Nssitr, QStringLiteral("NSSITR"));
+        real(value(line, 3, 21, 30), m_Sscncr, QStringLiteral("SSCNCR"));
+    }
+    if (m_Theta < 0.0)
+        real(value(line, 4, 31, 40), m_Surfdep, QStringLiteral("SURFDEPTH"));
+
+    // Item 3, one line per lake; the lakes are made as their lines are read.
+    const bool steadyFirst = firstPeriodSteady();
+    for (int i = 0; i < nlakes; ++i) {
+        const QString what = QStringLiteral("STAGES of lake %1").arg(i + 1);
+        line = required(what);
+        ZModflowLake lake;
+        real(value(line, 1, 1, 10), lake.m_InitialStage, what);
+        if (steadyFirst && (!freeFormat || ModflowInputReader::freeFields(line).size() >= 3)) {
+            real(value(line, 2, 11, 20), lake.m_SSMN, QStringLiteral("SSMN of lake %1").arg(i + 1));
+            real(value(line, 3, 21, 30), lake.m_SSMX, QStringLiteral("SSMX of lake %1").arg(i + 1));
+        }
+        if (tableInput) {
+            const QString unitField = steadyFirst ? value(line, 4, 31, 35) : value(line, 2, 11, 15);
+            integer(unitField, lake.m_TableUnit, QStringLiteral("IUNITLAKTAB of lake %1").arg(i + 1));
+        }
+        m_Lakes.insert(i, lake);
+    }
+
+    bool stored = true;
+    for (int j = 0; j < nper; ++j) {
+        progressText = tr("Importing %1 Period %2/%3...").arg(m_qsDisplayName).arg(j + 1).arg(nper);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const QString period = QStringLiteral(" of stress period %1").arg(j + 1);
+        line = required(QStringLiteral("ITMP ITMP1 LWRT") + period);
+        int itmp = 0;
+        int itmp1 = 0;
+        integer(value(line, 1, 1, 10), itmp, QStringLiteral("ITMP") + period);
+        integer(value(line, 2, 11, 20), itmp1, QStringLiteral("ITMP1") + period);
+        SetPeriodStatus(j, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);
+        if (itmp > 0) {
+            for (int layer = 0; layer < nlay; ++layer) {
+                const QList<int> numbers = ZModflowUtility::requireIntegerArray(
+                    *model, unit, in, count, QStringLiteral("LKARR of layer %1").arg(layer + 1) + period);
+                QList<double> values;
+                for (int number : numbers)
+                    values.append(number);
+                stored = stored && storeArray(XEnum::MDT_LAK_LKARR, layer, j, values);
+            }
+            for (int layer = 0; layer < nlay; ++layer) {
+                const QList<double> values = ZModflowUtility::requireRealArray(
+                    *model, unit, in, count, QStringLiteral("BDLKNC of layer %1").arg(layer + 1) + period);
+                stored = stored && storeArray(XEnum::MDT_LAK_BDLKNC, layer, j, values);
+            }
+            line = required(QStringLiteral("NSLMS") + period);
+            int systems = 0;
+            integer(freeFormat ? ModflowInputReader::freeFields(line).value(0) : lakeColumns(line, 1, 5), systems,
+                    QStringLiteral("NSLMS") + period);
+            m_SublakeSystems.clear();
+            for (int s = 0; s < systems; ++s) {
+                const QString what = QStringLiteral("IC ISUB of multiple-lake system %1").arg(s + 1) + period;
+                line = required(what);
+                const QStringList fields = ModflowInputReader::freeFields(line);
+                QList<ZSubLake> system;
+                int ic = 0;
+                if (freeFormat ? fields.size() >= 2 : line.size() > 9) {
+                    integer(freeFormat ? fields.at(0) : lakeColumns(line, 1, 5), ic, what);
+                    for (int m = 1; ic != 0 && m <= ic; ++m) {
+                        const QString field = freeFormat ? fields.value(m) : (line.size() >= 5 * m + 5 ? line.mid(5 * m, 5) : QString());
+                        if (field.trimmed().isEmpty())
+                            break;
+                        int lakeId = 0;
+                        integer(field, lakeId, what);
+                        if (lakeId < 1 || lakeId > nlakes)
+                            ModflowInputReader::refuseAt(
+                                in, QStringLiteral("lake %1 of multiple-lake system %2 is not one of the %3 lakes")
+                                        .arg(lakeId)
+                                        .arg(s + 1)
+                                        .arg(nlakes));
+                        system.append(ZSubLake(lakeId, 0.0));
+                    }
+                }
+                if (ic >= 1) {
+                    const QString sills = QStringLiteral("SILLVT of multiple-lake system %1").arg(s + 1) + period;
+                    line = required(sills);
+                    const QStringList sillFields = ModflowInputReader::freeFields(line);
+                    for (int m = 1; m < system.size(); ++m)
+                        real(freeFormat ? sillFields.value(m - 1) : (line.size() >= 10 * m ? line.mid(10 * (m - 1), 10) : QString()),
+                             system[m].m_Sillvt, sills);
+                }
+                m_SublakeSystems.insert(s, system);
+            }
+        }
+        if (itmp1 >= 0) {
+            const bool limits = j > 0 && periodSteady(j);
+            for (int i = 0; i < nlakes; ++i) {
+                const QString what = QStringLiteral("PRCPLK EVAPLK RNF WTHDRW of lake %1").arg(i + 1) + period;
+                line = required(what);
+                ZModflowLake& lake = m_Lakes[i];
+                const int values = ModflowInputReader::freeFields(line).size();
+                if (freeFormat ? values >= 4 : line.size() > 39) {
+                    real(value(line, 1, 1, 10), lake.m_Precipitation, what);
+                    real(value(line, 2, 11, 20), lake.m_Evaporation, what);
+                    real(value(line, 3, 21, 30), lake.m_Runoff, what);
+                    real(value(line, 4, 31, 40), lake.m_Withdraw, what);
+                }
+                if (limits && (freeFormat ? values >= 6 : line.size() > 59)) {
+                    real(value(line, 5, 41, 50), lake.m_SSMN, what);
+                    real(value(line, 6, 51, 60), lake.m_SSMX, what);
+                }
+            }
+        }
+        if (itmp >= 0)
+            stored = SaveLakesToDatabaseXML(j) && stored;
+    }
+    return stored;
+}

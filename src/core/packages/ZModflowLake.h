@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+// One lake of the lake package: a static part (the same in every stress period) kept with the
+// package settings, and the values of one stress period kept with that period's lake record.
+class ZModflowLake
+{
+public:
+    // Keys of m_Conc, each a list of one concentration per species slot.
+    enum Concentration { Cinit = 0, Cprecip = 1, Crunoff = 2 };
+    static constexpr int kSpeciesSlots = 100;
+
+    ZModflowLake();  // a random colour, every value at its default
+    virtual ~ZModflowLake() = default;
+    ZModflowLake(const ZModflowLake&) = default;
+    ZModflowLake& operator=(const ZModflowLake&) = default;
+
+    // The "Lake" element of the package settings and of a period's lake record. The readers move
+    // to the next start element and take its attributes, keeping the present values for the
+    // ones missing; they always report success.
+    void writeSettingsXML(QXmlStreamWriter& writer) const;
+    bool readSettingsXML(QXmlStreamReader& reader);
+    void writePeriodXML(QXmlStreamWriter& writer) const;
+    bool readPeriodXML(QXmlStreamReader& reader);
+
+    // Every field of one part, by attribute name, in the stored order; `visit(name, field)`.
+    template <class Lake, class Visit>
+    static void visitSettingsFields(Lake& lake, Visit&& visit)
+    {
+        visit("DataVersion", lake.m_DataVersion);
+        visit("color", lake.m_Color);
+        visit("InitialStage", lake.m_InitialStage);
+        visit("LakeName", lake.m_LakeName);
+        visit("gage", lake.m_Gage);
+        visit("weight", lake.m_Weight);
+        visit("ObsptID", lake.m_ObsptID);
+        visit("TableUnit", lake.m_TableUnit);
+    }
+    template <class Lake, class Visit>
+    static void visitPeriodFields(Lake& lake, Visit&& visit)
+    {
+        visit("DataVersion", lake.m_DataVersion);
+        visit("Precipitation", lake.m_Precipitation);
+        visit("Evaporation", lake.m_Evaporation);
+        visit("Runoff", lake.m_Runoff);
+        visit("Withdraw", lake.m_Withdraw);
+        visit("SSMN", lake.m_SSMN);
+        visit("SSMX", lake.m_SSMX);
+        visit("Conc", lake.m_Conc);
+    }
+
+    // The concentration of one kind for a species slot; 0 outside the list.
+    double concentration(Concentration kind, int slot) const;
+    void setConcentration(Concentration kind, int slot, double value);
+
+    double m_DataVersion = 1.0;
+    QColor m_Color;
+    double m_InitialStage = 0.0;
+    QString m_LakeName;
+    bool m_Gage = false;
+    QString m_ObsptID = QStringLiteral("none");
+    double m_Weight = 1.0;
+    // The unit of the lake's bathymetry table (a DATA file of the name file) read with
+    // TABLEINPUT; 0 when the engine derives area and volume from the lake cells.
+    int m_TableUnit = 0;
+
+    double m_Precipitation = 0.0;
+    double m_Evaporation = 0.0;
+    double m_Runoff = 0.0;
+    double m_Withdraw = 0.0;
+    double m_SSMN = 0.0;
+    double m_SSMX = 0.0;
+    QMap<int, QList<double>> m_Conc;
+};

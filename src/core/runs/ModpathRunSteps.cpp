@@ -1,0 +1,40 @@
+#include "runs/ModpathRunSteps.h"
+
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "runs/ModflowRunSteps.h"
+
+namespace ModpathRunSteps {
+
+QString gridProblem(const ZModflowData& model)
+{
+    const ZModflowDiscretization* dis = model.discretization;
+    if (!dis)
+        return QString();
+    QStringList bedLayers;
+    for (int layer = 0; layer < dis->layers.size(); ++layer)
+        if (dis->layers[layer].LAYCBD != 0)
+            bedLayers << QString::number(layer + 1);
+    if (bedLayers.isEmpty())
+        return QString();
+    return QStringLiteral("MODPATH 7 cannot track particles in a model with quasi-3D confining beds.\n"
+                          "Layers with a confining bed below them (LAYCBD): %1.\n"
+                          "Model the confining beds as layers of their own to track particles.")
+        .arg(bedLayers.join(QStringLiteral(", ")));
+}
+
+EngineProcess::Request request(const ZModflowData& model, const QString& program, const QString& simulationFile,
+                               int timeoutSeconds)
+{
+    EngineProcess::Request request;
+    request.program = ModflowRunSteps::resolvedExecutable(program);
+    if (request.program.isEmpty())
+        request.program = program;
+    request.workingFolder = model.GetModelFolder(false);
+    request.standardInput = (simulationFile + QStringLiteral("\r\n")).toUtf8();
+    request.successText = QLatin1String(kNormalTermination);
+    request.timeoutSeconds = timeoutSeconds;
+    return request;
+}
+
+}  // namespace ModpathRunSteps

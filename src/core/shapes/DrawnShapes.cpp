@@ -1,0 +1,52 @@
+#include "shapes/DrawnShapes.h"
+
+#include "common/PlaneGeometry.h"
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ZPolygon2D.h"
+
+bool isPointInPolygon(const ZPolygon2D& polygon, const ZPoint2D& p)
+{
+    return isPointInRing(polygon.points, polygon.xmin, polygon.xmax, polygon.ymin, polygon.ymax, p);
+}
+
+QList<NamedShape> namedShapesOf(const QList<ZBaseline2D*>& polylines)
+{
+    QList<NamedShape> shapes;
+    for (const ZBaseline2D* line : polylines) {
+        NamedShape shape{line->Name, {}};
+        for (const ZVertex2D& vertex : line->vertices)
+            shape.points << vertex.point;
+        shapes << shape;
+    }
+    return shapes;
+}
+
+QList<NamedShape> namedShapesOf(const QList<ZPolygon2D*>& polygons)
+{
+    QList<NamedShape> shapes;
+    for (const ZPolygon2D* polygon : polygons)
+        shapes << NamedShape{polygon->Name, polygon->points};
+    return shapes;
+}
+
+namespace {
+
+bool exportShapes(const QList<NamedShape>& shapes, bool asPolygons, bool worldMercator)
+{
+    const QString fileName = getSaveShapefileName();
+    if (fileName.isEmpty())
+        return false;
+    return writeNamedShapesToShapefile(fileName, shapes, asPolygons, worldMercator);
+}
+
+}  // namespace
+
+bool writePolylinesToShapefile(const QList<ZBaseline2D*>& polylines, bool worldMercator)
+{
+    return exportShapes(namedShapesOf(polylines), false, worldMercator);
+}
+
+bool writePolygonsToShapefile(const QList<ZPolygon2D*>& polygons, bool worldMercator)
+{
+    return exportShapes(namedShapesOf(polygons), true, worldMercator);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/ShapefileExport.h"
+#include "common/ZPoint2D.h"
+
+#include <QList>
+
+class ZBaseline2D;
+class ZPolygon2D;
+
+// Free helpers over the polygons and polylines drawn on the map: the point test against a
+// polygon and their shapefile export.
+
+// The ring test of isPointInRing against a polygon's ring and kept bounding box.
+bool isPointInPolygon(const ZPolygon2D& polygon, const ZPoint2D& p);
+
+// Asks for a file name and exports the polylines (line strings through their vertices) or the
+// polygons (one closed ring each; holes are not exported) with their names. With worldMercator
+// (the projects in geographic coordinates) the World Mercator projection file is written beside
+// them. False when cancelled or failed.
+bool writePolylinesToShapefile(const QList<ZBaseline2D*>& polylines, bool worldMercator);
+bool writePolygonsToShapefile(const QList<ZPolygon2D*>& polygons, bool worldMercator);
+
+// The named shapes of polylines and polygons, as the exports write them.
+QList<NamedShape> namedShapesOf(const QList<ZBaseline2D*>& polylines);
+QList<NamedShape> namedShapesOf(const QList<ZPolygon2D*>& polygons);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/XDialog.h"
+
+class BasemapModel;
+class QPushButton;
+class QTableView;
+class XBasemapProxyModel;
+
+// "Base Map": the catalogue of tile services in a table. OK replaces the application's catalogue
+// with the table; the list-file buttons save the table as the per-user defaults or load them.
+class BasemapDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    explicit BasemapDialog(QWidget* parent = nullptr);
+
+    void saveState() override;
+    void restoreState() override;
+
+    BasemapModel* model() const { return m_model; }
+    QTableView* table() const { return m_table; }
+
+    QPushButton* pbSetAsDefault = nullptr;
+    QPushButton* pbLoadDefault = nullptr;
+    QPushButton* pbAdd = nullptr;
+    QPushButton* pbDelete = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+
+public slots:
+    void OKClicked();
+    void SetAsDefaultClicked();
+    void LoadDefaultMapsClicked();
+    void AddClicked();
+    void DeleteClicked();
+
+private:
+    BasemapModel* m_model;
+    XBasemapProxyModel* m_proxy;
+    QTableView* m_table;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/XBaseTableModel.h"
+
+#include <QStringList>
+
+class OSMData;
+
+// The catalogue dialog's table: one row per tile service (on state, name, URL, zoom range,
+// layer, opacity, guid, comments). It starts from the application's catalogue and goes back
+// into it only through ApplyToCatalogue; it also loads and saves the list files.
+class BasemapModel : public XBaseTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { StateColumn, NameColumn, UrlColumn, MinZoomColumn, MaxZoomColumn, LayerColumn, OpacityColumn,
+                  GuidColumn, CommentsColumn, ColumnCount };
+
+    explicit BasemapModel(QObject* parent);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void SetColumnTypes() override;
+    bool RemoveRow(int row, const QModelIndex& parent = QModelIndex()) override;
+    bool SetupModelData() override;
+    bool IsValidValue(const QModelIndex&, const QVariant&) override { return true; }
+
+    // Writes the table into the per-user list file; false when that fails.
+    virtual bool SaveAsDefault();
+    virtual void LoadFromFile(const QString& path);
+
+    // Asks for a new service and appends it.
+    void AddMap();
+    // Replaces the application's catalogue with the table.
+    void ApplyToCatalogue();
+    // Appends a row for the service (status 0).
+    void appendEntry(const OSMData& entry);
+    OSMData entryAt(int row) const;
+
+    // The per-user list file, and the one the loader reads: the per-user file when it exists,
+    // else the program folder's.
+    static QString userListPath();
+    // The tile server of the default entry (a setting).
+    static QString& defaultTileServer();
+    static QString defaultListPath();
+
+    QStringList commentLines;
+};

@@ -1,0 +1,205 @@
+#include "maps/XOSMItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/OSMData.h"
+#include "maps/VOSM.h"
+#include "maps/XOSMFolder.h"
+#include "maps/XOSMPropertyTable.h"
+#include "maps/XOSMSettingTable.h"
+#include "maps/ZOSM.h"
+#include "menus/ToolMenu.h"
+#include "tree/XObjectList.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+
+namespace {
+
+void markBaseMapChanged()
+{
+    if (gAppData)
+        gAppData->modified = true;
+}
+
+bool programClosing()
+{
+    return gAppData && gAppData->closing;
+}
+
+// Lets replies and redraws through, but not the person's input.
+void settleReplies(int milliseconds)
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, milliseconds);
+}
+
+}  // namespace
+
+XOSMItem::XOSMItem(XOSMFolder* folder, const OSMData& entry) : XItem(folder, entry.name)
+{
+    markBaseMapChanged();
+    m_layer = new ZOSM(&entry, this);
+    m_pData = m_layer;
+    m_layer->m_qsDisplayName = entry.name;
+    m_layer->m_bVisible = entry.checkState != 0;
+    m_tiles = new VOSM(this, m_layer);
+    m_pVisual = m_tiles;
+    m_tiles->stop = false;
+    m_layerId = m_layer->m_id;
+    if (!m_tiles->Create())
+        return;
+    m_bCreated = true;
+    m_tiles->AddToMainRenderer(true);
+    createTables();
+}
+
+XOSMItem::XOSMItem(XOSMFolder* folder, const QString& key, const QString& text) : XItem(folder, text)
+{
+    m_layer = new ZOSM(nullptr, this);
+    m_pData = m_layer;
+    m_layer->m_qsStorageKey = key;
+    m_tiles = new VOSM(this, m_layer);
+    m_pVisual = m_tiles;
+    m_layer->readXML();
+    m_layerId = m_layer->m_id;
+    m_tiles->stop = false;
+    if (!m_tiles->Create())
+        return;
+    m_bCreated = true;
+    setText(0, m_layer->m_qsDisplayName);
+    createTables();
+}
+
+XOSMItem::~XOSMItem()
+{
+    m_bDestroying = true;
+    if (m_tiles)
+        m_tiles->stop = true;
+    settleReplies(0);
+    deleteTables();
+    if (m_tiles) {
+        m_tiles->destroying = true;
+        m_tiles->m_pItem = nullptr;
+        m_tiles->m_pData = nullptr;
+    }
+    delete m_tiles;
+    m_pVisual = nullptr;
+    if (m_layer) {
+        m_layer->visual = nullptr;
+        m_layer->m_pItem = nullptr;
+    }
+    delete m_layer;
+    m_pData = nullptr;
+}
+
+void XOSMItem::createTables()
+{
+    m_pSettingTable = new XOSMSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pPropertyTable = new XOSMPropertyTable(this, gAppData ? gAppData->propertyDock : nullptr);
+}
+
+OSMData* XOSMItem::catalogueEntry() const
+{
+    if (!gAppData || !gAppData->baseMaps.contains(m_layerId))
+        return nullptr;
+    return &gAppData->baseMaps[m_layerId];
+}
+
+void XOSMItem::updateObject(bool)
+{
+    if (m_tiles && !m_bDestroying && !programClosing() && isVisibleInTree())
+        m_tiles->UpdateTiles();
+}
+
+void XOSMItem::showObject(bool)
+{
+    // Drawing is not a change of data: only the person's switch (setVisible) marks the project.
+    if (m_tiles && !m_layer->m_bVisible) {
+        m_layer->m_bVisible = true;
+        m_tiles->UpdateTiles();
+        m_tiles->AddToMainRenderer(true);
+    }
+    settleReplies(3000);
+    updateObject(true);
+}
+
+void XOSMItem::hideObject(bool render)
+{
+    if (m_tiles && m_layer->m_bVisible) {
+        m_tiles->StopLoading();
+        m_tiles->Hide(render);
+        m_layer->m_bVisible = false;
+    }
+}
+
+void XOSMItem::setVisible(bool on, bool)
+{
+    if (m_bDestroying || programClosing() || !m_tiles || !m_layer || m_layer->restoring)
+        return;
+    markBaseMapChanged();
+    m_bOn = on;
+    if (OSMData* entry = catalogueEntry())
+        entry->checkState = on ? 2 : 1;
+    if (isVisibleInTree() && on) {
+        m_tiles->stop = false;
+        showObject(true);
+    } else {
+        m_tiles->stop = true;
+        hideObject(true);
+    }
+    settleReplies(3000);
+    if (!m_bDestroying && !programClosing())
+        updateObject(true);
+}
+
+void XOSMItem::showSettings()
+{
+    dropHighlight(true);
+    if (isVisibleInTree())
+        showOwnTables();
+    else
+        showDefaultTables();
+    if (ToolMenu* tools = ToolMenu::instance())
+        tools->disableModpathTool();
+}
+
+void XOSMItem::showContextMenu()
+{
+    auto* folder = dynamic_cast<XOSMFolder*>(XItem::fromTreeItem(QTreeWidgetItem::parent()));
+    if (folder && folder->IsLoadingTiles())
+        return;
+    QMenu menu(treeWidget());
+    if (auto* tree = qobject_cast<XObjectList*>(treeWidget()))
+        menu.addAction(QIcon(":/images/remove.png"), "Remove Item", tree, &XObjectList::removeObject);
+    menu.addAction(QIcon(":/images/remove.png"), "Clear Cached Map Tiles", this, &XOSMItem::clearCachedMapTiles);
+    menu.addSeparator();
+    if (previousSibling())
+        menu.addAction(QIcon(":/images/northarrow.png"), "Move Up", this, &XItem::moveUp);
+    if (nextSibling())
+        menu.addAction(QIcon(":/images/southarrow.png"), "Move Down", this, &XItem::moveDown);
+    XObjectList::execMenu(menu);
+}
+
+void XOSMItem::clearCachedMapTiles()
+{
+    m_layer->clearCachedTiles();
+    m_layer->clearMemoryCache();
+}
+
+void XOSMItem::reloadTiles()
+{
+    if (!m_tiles)
+        return;
+    m_tiles->RemoveTiles(true);
+    m_layer->clearMemoryCache();
+    m_layer->clearPendingTiles();
+    m_tiles->Update(false);
+}
+
+bool XOSMItem::removeDataFromDatabase()
+{
+    if (OSMData* entry = catalogueEntry())
+        entry->checkState = 0;
+    return XItem::removeDataFromDatabase();
+}

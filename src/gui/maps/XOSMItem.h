@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tree/XItem.h"
+
+class OSMData;
+class VOSM;
+class XOSMFolder;
+class ZOSM;
+
+// A web base-map layer in the table of contents: it owns the layer, its tiles' visual and the
+// setting and property tables, and keeps the layer's catalogue entry in step with its state.
+class XOSMItem : public XItem
+{
+    Q_OBJECT
+
+public:
+    // A new layer from a catalogue entry.
+    XOSMItem(XOSMFolder* folder, const OSMData& entry);
+    // The layer stored in the project under the database key `key`.
+    XOSMItem(XOSMFolder* folder, const QString& key, const QString& text);
+    ~XOSMItem() override;
+
+    QString getClassName() const override { return QStringLiteral("XOSMItem"); }
+    void updateObject(bool render) override;
+    void showObject(bool render) override;
+    void hideObject(bool render) override;
+    void setVisible(bool on, bool render) override;
+    void showSettings() override;
+    void showContextMenu() override;
+    void Update() override { updateObject(true); }
+    // Leaving the tree takes the layer out of the project: its catalogue entry's state becomes 0.
+    bool removeDataFromDatabase() override;
+
+    ZOSM* layer() const { return m_layer; }
+    VOSM* tiles() const { return m_tiles; }
+    const QString& layerId() const { return m_layerId; }
+    bool isCreated() const { return m_bCreated; }
+    // The layer's entry of the application's catalogue, or null.
+    OSMData* catalogueEntry() const;
+    // Drops the drawn tiles and the memory cache and loads the layer again.
+    void reloadTiles();
+
+public slots:
+    void clearCachedMapTiles();
+
+private:
+    void createTables();
+
+    ZOSM* m_layer = nullptr;
+    VOSM* m_tiles = nullptr;
+    QString m_layerId;
+};

@@ -1,0 +1,185 @@
+#include "maps/XRasterMapItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/UserInteraction.h"
+#include "common/XCanvas3D.h"
+#include "maps/VRasterMap.h"
+#include "maps/XRasterMapSettingTable.h"
+#include "maps/ZRasterMapData.h"
+#include "menus/ToolMenu.h"
+#include "tree/XObjectList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <vtkCamera.h>
+#include <vtkInteractorObserver.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+ZPoint2D rasterDisplayToMap(vtkRenderer* renderer, double x, double y)
+{
+    double world[4] = {0, 0, 0, 1};
+    vtkInteractorObserver::ComputeDisplayToWorld(renderer, x, y, 0, world);
+    if (world[3] != 0.0) {
+        world[0] /= world[3];
+        world[1] /= world[3];
+    }
+    return gAppData->viewToMap(ZPoint2D(world[0], world[1]));
+}
+
+double currentCameraScale()
+{
+    if (!gAppData || !gAppData->mainRenderer || !gAppData->mainRenderer->GetActiveCamera())
+        return 1.0;
+    return gAppData->mainRenderer->GetActiveCamera()->GetParallelScale();
+}
+
+}  // namespace
+
+QList<ZPoint2D> XRasterMapItem::defaultCorners()
+{
+    if (!gAppData || !gAppData->mainRenderer || !gAppData->renderWindow)
+        return {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const int* size = gAppData->renderWindow->GetSize();
+    const int w = size[0], h = size[1];
+    const int f = w / 20, g = h / 20;
+    vtkRenderer* r = gAppData->mainRenderer;
+    return {rasterDisplayToMap(r, f, g), rasterDisplayToMap(r, f, h - g - 1), rasterDisplayToMap(r, w - f - 1, h - g - 1),
+            rasterDisplayToMap(r, w - f - 1, g)};
+}
+
+XRasterMapItem::XRasterMapItem(XItem* parent, const QString& text) : XItem(parent, text)
+{
+    const QString fileName = UserInteraction::current().openFileName(
+        tr("Open File"), tr("Images (*.png *.jpg *.bmp *.tif *.tiff)"));
+    if (fileName.isEmpty())
+        return;
+    m_raster = new ZRasterMapData(this, defaultCorners(), currentCameraScale());
+    m_pData = m_raster;
+    if (!loadPicture(fileName))
+        return;
+    createVisualAndShow();
+}
+
+XRasterMapItem::XRasterMapItem(XItem* parent, const QString& key, const QString& text) : XItem(parent, text)
+{
+    if (gAppData)
+        gAppData->modified = true;
+    m_raster = new ZRasterMapData(this, defaultCorners(), currentCameraScale());
+    m_pData = m_raster;
+    m_raster->m_qsStorageKey = key;
+    m_raster->readXML();
+    m_rasterVisual = new VRasterMap(this, m_raster);
+    m_pVisual = m_rasterVisual;
+    setText(0, m_raster->m_qsDisplayName);
+    if (!m_rasterVisual->BuildRasterActors(true))
+        return;
+    m_bCreated = true;
+    if (m_raster->m_bVisible && isVisibleInTree())
+        m_rasterVisual->AddToMainRenderer(true);
+    m_pSettingTable = new XRasterMapSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+}
+
+XRasterMapItem::~XRasterMapItem()
+{
+    m_bDestroying = true;
+    deleteTables();
+    delete m_rasterVisual;
+    m_pVisual = nullptr;
+    delete m_raster;
+    m_pData = nullptr;
+}
+
+bool XRasterMapItem::loadPicture(const QString& fileName)
+{
+    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    const bool geographic = gAppData && gAppData->coordinateSystemId == 0;
+    if (!m_raster->loadPicture(fileName, gAppData ? gAppData->imageSizeLimit : 3, geographic)) {
+        UserInteraction::warning(tr("Failed to load the selected file."));
+        return false;
+    }
+    return true;
+}
+
+void XRasterMapItem::createVisualAndShow()
+{
+    m_rasterVisual = new VRasterMap(this, m_raster);
+    m_pVisual = m_rasterVisual;
+    setText(0, m_raster->m_qsDisplayName);
+    if (!m_rasterVisual->BuildRasterActors(true))
+        return;
+    m_bCreated = true;
+    setOn(true);
+    m_pSettingTable = new XRasterMapSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    if (isVisibleInTree()) {
+        m_rasterVisual->AddToMainRenderer(true);
+        m_raster->m_bVisible = true;
+    }
+}
+
+void XRasterMapItem::showSettings()
+{
+    if (gAppData) {
+        gAppData->lastPickedVisual = nullptr;
+        gAppData->lastPickedId.clear();
+    }
+    dropHighlight(true);
+    if (isVisibleInTree()) {
+        showOwnTables();
+    } else {
+        showDefaultTables();
+    }
+    if (ToolMenu* tools = ToolMenu::instance())
+        tools->disableModpathTool();
+}
+
+void XRasterMapItem::FeaturePicked(const QString& id, int)
+{
+    if (auto* tree = qobject_cast<XObjectList*>(treeWidget())) {
+        tree->setCurrentItem(this);
+        tree->ClickedItem(this, 0);
+    }
+    if (gAppData) {
+        gAppData->lastPickedVisual = m_rasterVisual;
+        gAppData->lastPickedId = id;
+    }
+}
+
+void XRasterMapItem::showContextMenu()
+{
+    QMenu menu(treeWidget());
+    menu.addAction(QIcon(":/images/goto.png"), tr("Zoom to"), this, &XRasterMapItem::ZoomTo);
+    menu.addSeparator();
+    addRemoveAndMoveActions(menu);
+    XObjectList::execMenu(menu);
+}
+
+void XRasterMapItem::ZoomTo()
+{
+    if (!gAppData || !gAppData->canvas || !m_raster || m_raster->polygons.points.isEmpty())
+        return;
+    gAppData->updateViewScaleFactors();
+    QList<ZPoint2D> points = m_raster->polygons.points;
+    if (gAppData->rotationAngle != 0)
+        for (ZPoint2D& p : points)
+            p = gAppData->mapToView(p);
+    double xmin = points[0].x, xmax = xmin, ymin = points[0].y, ymax = ymin;
+    for (const ZPoint2D& p : points) {
+        xmin = std::min(xmin, p.x);
+        xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    }
+    const double sx = std::abs(xmax - xmin) / gAppData->worldWidthPerScale;
+    const double sy = std::abs(ymax - ymin) / gAppData->worldHeightPerScale;
+    gAppData->canvas->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, std::max(sx, sy) / 0.9, 1, 1000);
+    gAppData->setBaseMapRefresh(0);
+}

@@ -1,0 +1,267 @@
+#include "app/ZAppContext.h"
+#include "app/ZTileCache.h"
+#include "common/OSMData.h"
+#include "maps/ZOSM.h"
+#include "support/LoopbackTileServer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class ZOSMTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ZTileCache::setSharedPath(dir.filePath("tiles.db"));
+        setAppContext(&context);
+        context.online = true;
+        entry.id = QStringLiteral("svc");
+    }
+    void TearDown() override
+    {
+        ZOSM::userAgentDomain() = QStringLiteral("tile.openstreetmap.org");
+        ZTileCache::setSharedPath(QString());
+        setAppContext(nullptr);
+    }
+
+    std::unique_ptr<ZOSM> layerFor(const QString& pattern)
+    {
+        entry.serverURL = pattern;
+        return std::make_unique<ZOSM>(&entry);
+    }
+
+    int storedRows() { return ZTileCache::shared()->database().countRows(QString(), ZTileCache::MapsTable); }
+
+    QTemporaryDir dir;
+    ZAppContext context;
+    OSMData entry;
+    testsupport::LoopbackTileServer server;
+};
+
+TEST(ZOSMTiles, QuadKeysEncodeAndDecode)
+{
+    const struct {
+        int x, y, zoom;
+        const char* key;
+    } cases[] = {{3, 5, 3, "213"}, {0, 0, 0, ""}, {1, 0, 1, "1"}, {1, 1, 1, "3"}, {0, 1, 2, "02"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZOSM::tileKey(c.x, c.y, c.zoom), c.key);
+        int x = -1, y = -1, zoom = -1;
+        ZOSM::decodeTileKey(c.key, x, y, zoom);
+        EXPECT_EQ(x, c.x) << c.key;
+        EXPECT_EQ(y, c.y) << c.key;
+        EXPECT_EQ(zoom, c.zoom) << c.key;
+    }
+    int x = -1, y = -1, zoom = -1;
+    ZOSM::decodeTileKey("9z", x, y, zoom);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(zoom, 2);
+}
+
+TEST(ZOSMTiles, TileEdgesAndTouchingRectangles)
+{
+    ZOSM layer;
+    EXPECT_EQ(layer.lonToTileX(-180, 3), 0);
+    EXPECT_EQ(layer.lonToTileX(0.001, 1), 1);
+    EXPECT_EQ(layer.latToTileY(0.001, 1), 0);
+    EXPECT_EQ(layer.latToTileY(-0.001, 1), 1);
+    EXPECT_DOUBLE_EQ(layer.tileXToLon(2, 2), 0.0);
+    EXPECT_NEAR(layer.tileYToLat(0, 0), 85.0511287798, 1e-9);
+    EXPECT_EQ(layer.latToTileY(layer.tileYToLat(5, 4) - 1e-9, 4), 5);
+
+    // Tile (1, 0) at zoom 1 spans longitudes 0 to 180 and latitudes 0 to 85.05.
+    const struct {
+        QRectF rect;
+        bool overlaps;
+        const char* what;
+    } cases[] = {
+        {QRectF(-10, 10, 10, 5), true, "east edge of the rectangle on the west edge of the tile"},
+        {QRectF(-10, 10, 9.999, 5), false, "west of the tile"},
+        {QRectF(10, 0, 5, 5), true, "north edge of the rectangle on the south edge of the tile"},
+        {QRectF(10, -0.001, 5, 5), false, "south of the tile"},
+        {QRectF(180, 10, 5, 5), true, "west edge of the rectangle on the east edge of the tile"},
+        {QRectF(20, 30, 5, 5), true, "inside"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(layer.tileIntersects(1, 0, 1, c.rect), c.overlaps) << c.what;
+}
+
+TEST(ZOSMTiles, PlaceholderSpellingsBecomeTheCanonicalOnes)
+{
+    const struct {
+        const char* pattern;
+        const char* normal;
+    } cases[] = {
+        {"http://h/[z]/[x]/[y].png", "http://h/{z}/{x}/{y}.png"},
+        {"http://h/%Z/{Z}/[Z]", "http://h/{z}/{z}/{z}"},
+        {"http://[S].h/%k?q=[K]&%x%y", "http://{s}.h/{k}?q={k}&{x}{y}"},
+        {"http://h/{z}/{x}/{y}", "http://h/{z}/{x}/{y}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZOSM::normalizedUrlPattern(c.pattern), c.normal) << c.pattern;
+
+    OSMData entry;
+    entry.serverURL = "  http://h/[z]/[x]/[y].png ";
+    ZOSM layer(&entry);
+    EXPECT_EQ(layer.serverURL, "http://h/{z}/{x}/{y}.png");
+    ZOSM back;
+    ASSERT_TRUE(back.readDocument(layer.composeXML(), nullptr));
+    EXPECT_EQ(back.serverURL, "http://h/{z}/{x}/{y}.png");
+}
+
+TEST(ZOSMTiles, SubDomainIsOneLetterPerUrl)
+{
+    OSMData entry;
+    entry.serverURL = "http://{s}.h/{s}/{k}/{z}-{x}-{y}";
+    ZOSM layer(&entry);
+    QSet<QString> letters;
+    const QRegularExpression form("^http://([a-d])\\.h/([a-d])/213/3-3-5$");
+    for (int i = 0; i < 200; ++i) {
+        const QRegularExpressionMatch m = form.match(layer.buildTileUrl(3, 5, 3));
+        ASSERT_TRUE(m.hasMatch()) << layer.buildTileUrl(3, 5, 3).toStdString();
+        EXPECT_EQ(m.captured(1), m.captured(2));
+        letters << m.captured(1);
+    }
+    EXPECT_GT(letters.size(), 1);
+}
+
+TEST(ZOSMTiles, ZoomLevelFollowsTheViewAndAnEmptyRangeTakesTheMinimum)
+{
+    ZOSM layer;
+    layer.minZoom = 0;
+    layer.maxZoom = 18;
+    // 1000 pixels showing 1000 km: 150000 / 2^z × 1000 > 1e6 holds up to z = 7.
+    EXPECT_TRUE(layer.updateZoomLevel(1000, 1e6));
+    EXPECT_EQ(layer.currentZoom, 7);
+    EXPECT_FALSE(layer.updateZoomLevel(1000, 1e6));
+    layer.updateZoomLevel(1000, 1.0);
+    EXPECT_EQ(layer.currentZoom, 18);
+    layer.minZoom = 12;
+    layer.maxZoom = 10;
+    layer.updateZoomLevel(1000, 1e6);
+    EXPECT_EQ(layer.currentZoom, 12);
+    ZOSM stored;
+    QString document = QString::fromUtf8(stored.composeXML());
+    document.replace(QRegularExpression(" minZoomLevel=\"[^\"]*\""), QString());
+    ASSERT_TRUE(stored.readDocument(document.toUtf8(), nullptr));
+    EXPECT_EQ(stored.minZoom, 1);
+    EXPECT_EQ(ZOSM().minZoom, 0);
+}
+
+TEST_F(ZOSMTest, ServedTileIsAnnouncedStoredAndRequestedOnce)
+{
+    auto layer = layerFor(server.url("256/{z}/{x}/{y}.png"));
+    QSignalSpy announced(layer.get(), &ZOSM::tileDownloaded);
+    layer->requestTile(layer->buildTileUrl(3, 5, 3), 3, 5, 3);
+    layer->requestTile(layer->buildTileUrl(3, 5, 3), 3, 5, 3);
+    EXPECT_EQ(layer->pendingTiles(), QStringList{"213"});
+    ASSERT_TRUE(announced.wait(10000));
+    EXPECT_EQ(announced.takeFirst().at(0).toString(), "213");
+    EXPECT_EQ(server.paths, QStringList{"/256/3/3/5.png"});
+    EXPECT_EQ(layer->requestsSent(), 1);
+    EXPECT_TRUE(layer->pendingTiles().isEmpty());
+    ASSERT_NE(layer->memoryTile("213"), nullptr);
+    EXPECT_EQ(layer->memoryTile("213")->size(), QSize(256, 256));
+
+    QByteArray stored;
+    ASSERT_TRUE(ZTileCache::shared()->database().readObjectData(stored, "svc_213", ZTileCache::MapsTable));
+    EXPECT_EQ(QImage::fromData(stored).size(), QSize(256, 256));
+    QString type;
+    ZTileCache::shared()->database().selectValue(ZTileCache::MapsTable, "svc_213", "DataType", type);
+    EXPECT_EQ(type, "MapTile");
+
+    // Cached now: announced at once, without a request.
+    layer->requestTile(layer->buildTileUrl(3, 5, 3), 3, 5, 3);
+    EXPECT_EQ(announced.size(), 1);
+    EXPECT_EQ(layer->requestsSent(), 1);
+}
+
+TEST_F(ZOSMTest, LargeTileIsKeptAndTheWorldTileIsNeverStored)
+{
+    auto layer = layerFor(server.url("512/{z}/{x}/{y}.png"));
+    QSignalSpy announced(layer.get(), &ZOSM::tileDownloaded);
+    layer->requestTile(layer->buildTileUrl(0, 0, 0), 0, 0, 0);
+    layer->requestTile(layer->buildTileUrl(1, 1, 1), 1, 1, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.size() == 2; }, 10000));
+    ASSERT_NE(layer->memoryTile(""), nullptr);
+    EXPECT_EQ(layer->memoryTile("3")->size(), QSize(512, 512));
+    EXPECT_EQ(storedRows(), 1) << "only the zoom-1 tile goes into the tile cache";
+}
+
+TEST_F(ZOSMTest, FailedDownloadCanBeRequestedAgain)
+{
+    auto layer = layerFor(server.url("missing/{z}/{x}/{y}.png"));
+    QSignalSpy announced(layer.get(), &ZOSM::tileDownloaded);
+    layer->requestTile(layer->buildTileUrl(1, 0, 1), 1, 0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layer->pendingTiles().isEmpty(); }, 10000));
+    EXPECT_EQ(announced.size(), 0);
+    layer->requestTile(layer->buildTileUrl(1, 0, 1), 1, 0, 1);
+    EXPECT_EQ(layer->requestsSent(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layer->pendingTiles().isEmpty(); }, 10000));
+    EXPECT_EQ(storedRows(), 0);
+}
+
+TEST_F(ZOSMTest, OfflineOnlyCachedTilesAreAnnounced)
+{
+    auto layer = layerFor(server.url("256/{z}/{x}/{y}.png"));
+    QImage tile(8, 8, QImage::Format_ARGB32);
+    tile.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    tile.save(&buffer, "PNG");
+    layer->storeTile(ZOSM::tileKey(1, 2, 2), bytes);
+    context.online = false;
+    QSignalSpy announced(layer.get(), &ZOSM::tileDownloaded);
+    layer->requestTile(layer->buildTileUrl(1, 2, 2), 1, 2, 2);
+    layer->requestTile(layer->buildTileUrl(2, 2, 2), 2, 2, 2);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.at(0).at(0).toString(), "21");
+    EXPECT_EQ(layer->requestsSent(), 0);
+    EXPECT_TRUE(layer->pendingTiles().isEmpty());
+}
+
+TEST_F(ZOSMTest, UserAgentNamesTheProgramOnlyToThePolicyDomain)
+{
+    const struct {
+        QString domain;
+        bool named;
+    } cases[] = {{"tile.openstreetmap.org", false}, {"127.0.0.1", true}};
+    for (const auto& c : cases) {
+        ZOSM::userAgentDomain() = c.domain;
+        auto layer = layerFor(server.url("256/{z}/{x}/{y}.png"));
+        QSignalSpy announced(layer.get(), &ZOSM::tileDownloaded);
+        layer->requestTile(layer->buildTileUrl(0, 1, 1), 0, 1, 1);
+        ASSERT_TRUE(announced.wait(10000));
+        layer->clearCachedTiles();
+        const bool named = server.userAgents.last().startsWith("Gravale ");
+        EXPECT_EQ(named, c.named) << c.domain.toStdString() << ": " << server.userAgents.last().toStdString();
+    }
+}
+
+TEST_F(ZOSMTest, ClearingTilesRemovesOnlyThisLayersRows)
+{
+    const QStringList ids{"a'%", "a'%_b", "a'%x", "b"};
+    for (const QString& id : ids) {
+        entry.id = id;
+        layerFor("http://h/{z}")->storeTile("213", "bytes");
+    }
+    entry.id = "a'%";
+    layerFor("http://h/{z}")->clearCachedTiles();
+    EXPECT_EQ(storedRows(), 3);
+    QByteArray bytes;
+    EXPECT_FALSE(ZTileCache::shared()->database().readObjectData(bytes, "a'%_213", ZTileCache::MapsTable));
+    EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(bytes, "a'%_b_213", ZTileCache::MapsTable));
+}

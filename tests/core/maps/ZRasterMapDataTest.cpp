@@ -1,0 +1,135 @@
+#include "maps/ZRasterMapData.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<ZPoint2D> kCorners{{0, 0}, {0, 10}, {20, 10}, {20, 0}};
+
+QImage checkerPicture()
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            image.setPixelColor(x, y, (x + y) % 2 ? QColor(10, 20, 30, 255) : QColor(200, 100, 0, 128));
+    return image;
+}
+
+}  // namespace
+
+TEST(ZRasterMapDataTest, DefaultCornersAndTypeOfANewRasterMap)
+{
+    ZRasterMapData data(nullptr, kCorners, 123.5);
+    EXPECT_EQ(data.m_qsObjectType, "RasterMap");
+    EXPECT_EQ(data.m_qsDisplayName, "RasterMap");
+    EXPECT_EQ(data.polygons.points, kCorners);
+    EXPECT_EQ(data.polygons.partStarts, QList<int>{0});
+    EXPECT_EQ(data.zoomScale, 123.5);
+    EXPECT_EQ(data.GeoreferenceOptions, ZRasterMapData::TwoVertices);
+}
+
+TEST(ZRasterMapDataTest, FourAndEightPointsConvertBothWays)
+{
+    ZRasterMapData data(nullptr, kCorners);
+    data.GeoreferenceOptions = ZRasterMapData::FourVertices;
+    data.ApplyGeoreferenceOptions();
+    EXPECT_EQ(data.polygons.points, kCorners) << "two to four vertices keeps the points";
+
+    data.GeoreferenceOptions = ZRasterMapData::EightVertices;
+    data.ApplyGeoreferenceOptions();
+    const QList<ZPoint2D> eight{{0, 0}, {0, 5}, {0, 10}, {10, 10}, {20, 10}, {20, 5}, {20, 0}, {10, 0}};
+    EXPECT_EQ(data.polygons.points, eight);
+    EXPECT_EQ(data.corners(), kCorners);
+
+    data.polygons.points[1] = ZPoint2D(-3, 5);  // a midpoint moved by hand
+    data.GeoreferenceOptions = ZRasterMapData::FourVertices;
+    data.ApplyGeoreferenceOptions();
+    EXPECT_EQ(data.polygons.points, kCorners);
+    EXPECT_EQ(data.polygons.partStarts, QList<int>{0});
+}
+
+TEST(ZRasterMapDataTest, DocumentKeepsPictureAndSettings)
+{
+    ZRasterMapData data(nullptr, kCorners);
+    data.Name = "scan";
+    data.comments = "air photo 1962";
+    data.ShowVertices = 0;
+    data.polygonColor = QColor(1, 2, 3, 4);
+    data.GeoreferenceOptions = ZRasterMapData::EightVertices;
+    data.ApplyGeoreferenceOptions();
+    data.image = checkerPicture();
+    data.m_Layer = 7;
+    data.m_fOpacity = 40;
+
+    ZRasterMapData back;
+    QString error;
+    ASSERT_TRUE(back.readDocument(data.composeXML(), &error)) << error.toStdString();
+    EXPECT_EQ(back.Name, "scan");
+    EXPECT_EQ(back.comments, "air photo 1962");
+    EXPECT_EQ(back.ShowVertices, 0);
+    EXPECT_EQ(back.ShowPolygon, 1);
+    EXPECT_EQ(back.polygonColor, QColor(1, 2, 3, 4));
+    EXPECT_EQ(back.GeoreferenceOptions, ZRasterMapData::EightVertices);
+    EXPECT_EQ(back.polygons, data.polygons);
+    EXPECT_EQ(back.image.convertToFormat(QImage::Format_ARGB32), data.image);
+    EXPECT_EQ(back.m_Layer, 7);
+    EXPECT_EQ(back.m_fOpacity, 40);
+}
+
+TEST(ZRasterMapDataTest, EightStoredPointsWithoutTheOptionReadAsEightVertices)
+{
+    ZRasterMapData data(nullptr, kCorners);
+    data.GeoreferenceOptions = ZRasterMapData::EightVertices;
+    data.ApplyGeoreferenceOptions();
+    QByteArray document = data.composeXML();
+    const int at = document.indexOf(" GeoreferenceOptions=\"");
+    ASSERT_GT(at, 0);
+    const int end = document.indexOf('"', at + 22);
+    document.remove(at, end - at + 1);
+
+    ZRasterMapData back(nullptr, kCorners);
+    ASSERT_TRUE(back.readDocument(document, nullptr));
+    EXPECT_EQ(back.GeoreferenceOptions, ZRasterMapData::EightVertices);
+    EXPECT_EQ(back.polygons.points.size(), 8);
+}
+
+TEST(ZRasterMapDataTest, MissingAttributesClearTheCornersAndKeepTheFlags)
+{
+    ZRasterMapData back(nullptr, kCorners);
+    back.ShowPolygon = 0;
+    back.polygonColor = Qt::red;
+    const QByteArray document = "<?xml version=\"1.0\"?><ObjectData><Details/></ObjectData>";
+    ASSERT_TRUE(back.readDocument(document, nullptr));
+    EXPECT_TRUE(back.polygons.points.isEmpty());
+    EXPECT_EQ(back.polygonColor, QColor(Qt::white));
+    EXPECT_EQ(back.ShowPolygon, 0);
+
+    QString error;
+    EXPECT_FALSE(back.readDocument("<ObjectData><Details", &error));
+    EXPECT_TRUE(error.startsWith("ZRasterMapData::readXML: ")) << error.toStdString();
+}
+
+TEST(ZRasterMapDataTest, EditGeoreferenceTakesTheAcceptedCornersOnly)
+{
+    ZRasterMapData data(nullptr, kCorners);
+    data.GeoreferenceOptions = ZRasterMapData::EightVertices;
+    data.ApplyGeoreferenceOptions();
+    QList<ZPoint2D> offered;
+    bool accept = false;
+    ZRasterMapData::setGeoreferenceEditor([&](ZRasterMapData&, QList<ZPoint2D>& corners) {
+        offered = corners;
+        corners = {{1, 1}, {1, 3}, {5, 3}, {5, 1}};
+        return accept;
+    });
+    EXPECT_FALSE(data.EditGeoreference());
+    EXPECT_EQ(offered, kCorners);
+    EXPECT_EQ(data.corners(), kCorners);
+
+    accept = true;
+    EXPECT_TRUE(data.EditGeoreference());
+    EXPECT_EQ(data.polygons.points,
+              (QList<ZPoint2D>{{1, 1}, {1, 2}, {1, 3}, {3, 3}, {5, 3}, {5, 2}, {5, 1}, {3, 1}}));
+    ZRasterMapData::setGeoreferenceEditor(nullptr);
+}

@@ -1,0 +1,397 @@
+// The lake package on the 3 x 2 grid: its stored records, its input file, check and template,
+// the import of lake files and grid refinement.
+#include "core/packages/BasicPackagesProject.h"
+#include "app/XEnum.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowOCPackage.h"
+#include "support/PestParameters.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTextStream>
+#include <QXmlStreamWriter>
+
+namespace {
+
+ZModflowLake lakeAt(double stage)
+{
+    ZModflowLake lake;
+    lake.m_InitialStage = stage;
+    return lake;
+}
+
+class LAKPackageTest : public ::testing::Test, public SmallGridProject
+{
+protected:
+    LAKPackageTest() : SmallGridProject(2)
+    {
+        setPeriods(*dis, {1, 1});
+        dis->periods[0].isSteady = false;
+        dis->periods[1].isSteady = false;
+        lak = new ZModflowLAKPackage(model.get(), nullptr);  // owned by the model
+    }
+    // Arrays of one layer and period stored through the package, with the lakes in memory.
+    void storeLayer(int period, int layer, const QList<double>& lakes, const QList<double>& leakances,
+                    const QList<double>& parameters = filled(6, 0))
+    {
+        lak->m_LKARR = lakes;
+        lak->m_BDLKNC = leakances;
+        lak->m_PN = parameters;
+        ASSERT_TRUE(lak->SaveData(period, layer, -1));
+    }
+    // One lake (stage 110) over cell (row 1, column 2) of layer 1 in period 1.
+    void storeOneLake()
+    {
+        lak->m_Lakes = {{0, lakeAt(110)}};
+        storeLayer(0, 0, {0, 0, 0, 0, 0, 1}, filled(6, 0.1));
+        storeLayer(0, 1, filled(6, 0), filled(6, 0));
+    }
+    QStringList built(const QString& name = QStringLiteral("modflow.lak"))
+    {
+        QStringList lines;
+        EXPECT_TRUE(readCrLfLines(folder.filePath(name), lines)) << name.toStdString();
+        return lines;
+    }
+    int build(QString* logText = nullptr)
+    {
+        QString text;
+        QTextStream log(&text);
+        lak->rebuildInputFile = true;
+        const int status = lak->WriteInputFile(&log, folder.path() + "/");
+        log.flush();
+        if (logText)
+            *logText = text;
+        return status;
+    }
+    QString check(bool* passed = nullptr)
+    {
+        QString text;
+        QTextStream report(&text);
+        const bool result = lak->CheckModelData(&report);
+        if (passed)
+            *passed = result;
+        report.flush();
+        return text;
+    }
+    ZModflowLAKPackage* reopened()
+    {
+        lak->SetBasicSettingsXML();
+        delete lak;
+        lak = new ZModflowLAKPackage(model.get(), nullptr);
+        return lak;
+    }
+
+    BasicPackageClasses classes;
+    ZModflowLAKPackage* lak = nullptr;
+};
+
+// ---- Storage ----
+
+TEST_F(LAKPackageTest, ANewPackageHasTheDefaultsAndZeroArrays)
+{
+    EXPECT_EQ(lak->m_Theta, 1.0);
+    EXPECT_EQ(lak->m_Nssitr, 100);
+    EXPECT_EQ(lak->m_Sscncr, 0.00001);
+    EXPECT_EQ(lak->m_Surfdep, 0.0);
+    EXPECT_TRUE(lak->m_Lakes.isEmpty());
+    ASSERT_TRUE(lak->LoadData(0, 0, -1, true, false));
+    EXPECT_EQ(lak->m_LKARR, filled(6, 0));
+    EXPECT_EQ(lak->m_PN, filled(6, 0));
+    EXPECT_TRUE(lak->displayCells.isEmpty());
+    EXPECT_EQ(lak->GetNameFileEntry(), "LAK" + QString(12, ' ') + "  114 modflow.lak\r\n");
+}
+
+TEST_F(LAKPackageTest, LakesAndSystemsOfDifferentSizesRoundTripAndTheOldRecordReads)
+{
+    lak->m_Theta = -0.25;
+    lak->m_Nssitr = 7;
+    ZModflowLake first = lakeAt(101.5);
+    first.m_LakeName = "North";
+    first.m_Gage = true;
+    first.m_ObsptID = "obs1";
+    first.m_Weight = 2.5;
+    first.m_Precipitation = 0.0116;
+    first.setConcentration(ZModflowLake::Crunoff, 3, 4.5);
+    lak->m_Lakes = {{0, first}, {1, lakeAt(99)}, {2, lakeAt(98)}, {3, lakeAt(97)}};
+    lak->m_SublakeSystems = {{0, {ZSubLake(1, 0), ZSubLake(2, 10.5)}},
+                             {1, {ZSubLake(3, 0), ZSubLake(1, 1), ZSubLake(2, 2), ZSubLake(4, 3)}}};
+    storeLayer(0, 0, filled(6, 1), filled(6, 0.5));
+
+    ZModflowLAKPackage* again = reopened();
+    EXPECT_EQ(again->m_Theta, -0.25);
+    EXPECT_EQ(again->m_Nssitr, 7);
+    ASSERT_EQ(again->m_Lakes.size(), 4);
+    EXPECT_EQ(again->m_Lakes[0].m_LakeName, "North");
+    EXPECT_TRUE(again->m_Lakes[0].m_Gage);
+    EXPECT_EQ(again->m_Lakes[0].m_Precipitation, 0.0) << "period values come with the period";
+    ASSERT_TRUE(again->LoadData(0, 0, -1, true, false));
+    EXPECT_EQ(again->m_Lakes[0].m_Precipitation, 0.0116);
+    EXPECT_EQ(again->m_Lakes[0].concentration(ZModflowLake::Crunoff, 3), 4.5);
+    ASSERT_EQ(again->m_SublakeSystems.size(), 2);
+    EXPECT_EQ(again->m_SublakeSystems[0], QList<ZSubLake>({ZSubLake(1, 0), ZSubLake(2, 10.5)}));
+    EXPECT_EQ(again->m_SublakeSystems[1].size(), 4);
+    EXPECT_EQ(again->m_SublakeSystems[1].at(3), ZSubLake(4, 3));
+    EXPECT_EQ(again->getNumberOfGages(), 1);
+    EXPECT_EQ(again->lakeGageNames(), QStringList({"obs1", "", "", ""}));
+    EXPECT_EQ(again->lakeGageWeights().value(0), 2.5);
+
+    // A record of the earlier form: one "nSublakes" for every system.
+    QByteArray old;
+    QXmlStreamWriter writer(&old);
+    writer.writeStartDocument();
+    writer.writeStartElement("Settings");
+    writer.writeStartElement("Lakes");
+    writer.writeAttribute("nLakes", toBase64Value(0));
+    writer.writeEndElement();
+    writer.writeStartElement("SublakeSystems");
+    writer.writeAttribute("nSublakeSystems", toBase64Value(2));
+    writer.writeAttribute("nSublakes", toBase64Value(2));
+    for (int id : {1, 2, 3, 4})
+        ZSubLake(id, id * 1.5).writeXML(writer);
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    ASSERT_TRUE(ZModflowUtility::writeByteArray("m1", "ModelData", "MDT_LAK_LakeSettingsXML", -1, 1, -1, old));
+    ZModflowLAKPackage::Lakes lakes;
+    ZModflowLAKPackage::SublakeSystems systems;
+    ASSERT_TRUE(again->readPeriodRecord(1, lakes, systems));
+    EXPECT_EQ(systems.value(0), QList<ZSubLake>({ZSubLake(1, 1.5), ZSubLake(2, 3)}));
+    EXPECT_EQ(systems.value(1), QList<ZSubLake>({ZSubLake(3, 4.5), ZSubLake(4, 6)}));
+}
+
+TEST_F(LAKPackageTest, AnotherLayerOfTheLoadedPeriodIsReadAndFractionalLakeNumbersTruncate)
+{
+    lak->m_Lakes = {{0, lakeAt(1)}, {1, lakeAt(2)}};
+    storeLayer(0, 0, {2.7, 0, 0, 0, 0, 0}, filled(6, 1));
+    storeLayer(0, 1, {0, 0, 0, 0, 0, 1}, filled(6, 2));
+    ASSERT_TRUE(lak->LoadData(0, 0, -1, true, false));
+    ASSERT_TRUE(lak->LoadData(0, 1, -1, false, false));
+    EXPECT_EQ(lak->m_BDLKNC, filled(6, 2)) << "layer 2's arrays, not layer 1's";
+    ASSERT_EQ(lak->displayCells.size(), 2);
+    EXPECT_EQ(lak->displayCells.at(0).cellindex3D, 0);
+    EXPECT_EQ(lak->displayCells.at(1).cellindex3D, 11);
+    // 2.7 is lake 2 of two: no invalid lake number.
+    EXPECT_FALSE(check().contains("invalid lake number"));
+}
+
+// ---- Input file ----
+
+TEST_F(LAKPackageTest, TheInputFileHoldsEveryItemAsTheEngineReadsIt)
+{
+    lak->m_Theta = 0.5;
+    ZModflowLake lake = lakeAt(110);
+    lake.m_Precipitation = 0.0116;
+    lake.m_Evaporation = 0.0103;
+    lak->m_Lakes = {{0, lake}, {1, lakeAt(105)}, {2, lakeAt(100)}};
+    lak->m_SublakeSystems = {{0, {ZSubLake(3, 0)}}};
+    storeLayer(0, 0, {0, 1, 1, 0, 2, 3}, filled(6, 0.1));
+    storeLayer(0, 1, filled(6, 0), filled(6, 0));
+    ASSERT_EQ(build(), 1);
+    const QStringList lines = built();
+    ASSERT_GE(lines.size(), 12);
+    EXPECT_TRUE(lines.at(0).startsWith("#Modflow Lake Package Input File; Built by "));
+    EXPECT_EQ(lines.at(1), "3 308 --1b. NLAKES ILKCB");
+    EXPECT_EQ(lines.at(2), "-0.5 100 1e-05 0 --2. THETA NSSITR SSCNCR SURFDEPTH");
+    EXPECT_EQ(lines.mid(3, 3), QStringList({"110 -- 3. STAGES", "105 ", "100 "}));
+    EXPECT_EQ(lines.at(6), "1 1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 1");
+    EXPECT_TRUE(lines.contains("1 3 -- 8a. IC ISUB(1) ISUB(2).....ISUB(IC)"));
+    EXPECT_TRUE(lines.contains("-- 8b. SILLVT(2).....SILLVT(IC)"));
+    EXPECT_TRUE(lines.contains("0.0116 0.0103 0 0  -- 9a. PRCPLK EVAPLK RNF WTHDRW"));
+    EXPECT_EQ(lines.last(), "-1 -1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 2");
+    EXPECT_EQ(lak->Status, ZModflowPackage::FileBuilt);
+}
+
+TEST_F(LAKPackageTest, ASteadyFirstPeriodWritesStageLimitsAndALaterSteadyPeriodItsOwn)
+{
+    dis->periods[0].isSteady = true;
+    dis->periods[1].isSteady = true;
+    ZModflowLake lake = lakeAt(110);
+    lake.m_SSMN = 100;
+    lake.m_SSMX = 170;
+    lak->m_Lakes = {{0, lake}};
+    storeLayer(0, 0, filled(6, 1), filled(6, 0.1));
+    storeLayer(1, 0, filled(6, 1), filled(6, 0.1));
+    ASSERT_EQ(build(), 1);
+    const QStringList lines = built();
+    EXPECT_EQ(lines.at(3), "110 100 170 -- 3. STAGES [SSMN SSMX]");
+    EXPECT_EQ(lines.last(), "0 0 0 0 100 170  -- 9a. PRCPLK EVAPLK RNF WTHDRW SSMN SSMX");
+    EXPECT_TRUE(lines.contains("0 0 0 0  -- 9a. PRCPLK EVAPLK RNF WTHDRW")) << "period 1 without limits";
+}
+
+TEST_F(LAKPackageTest, AFirstPeriodWithoutDataFailsTheBuild)
+{
+    QString log;
+    EXPECT_EQ(build(&log), 2);
+    EXPECT_TRUE(log.contains("...lake data has not been specified for the first period.\r\n")) << log.toStdString();
+    EXPECT_EQ(lak->Status, ZModflowPackage::BuildFailed);
+    EXPECT_EQ(QFile(folder.filePath("modflow.lak")).size(), 0);
+}
+
+// ---- Check ----
+
+TEST_F(LAKPackageTest, TheCheckReportsEachRuleWithItsCells)
+{
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 0, -1, -1, {0, 0, 0, 0, 0, 1}));
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, filled(6, 0)));
+    lak->m_Lakes = {{0, lakeAt(1)}, {1, lakeAt(2)}};
+    // Layer 1: lake 3 of two at [1, 2, 2] and an active lake cell at [1, 2, 3] with leakance -0.001.
+    storeLayer(0, 0, {0, 0, 0, 0, 3, 1}, {0, 0, 0, 0, 0, -0.001});
+    // Layer 2: a lake cell under a non-lake cell at [2, 1, 1]; leakance 0 is no warning.
+    storeLayer(0, 1, {2, 0, 0, 0, 0, 0}, filled(6, 0));
+    bool passed = true;
+    const QString report = check(&passed);
+    EXPECT_FALSE(passed);
+    EXPECT_TRUE(report.contains("  [Error] The following Lake cells are not located in no-flow cells:\r\n  [1, 2, 3]\r\n"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("  [Error] The following Lake cells are overlain by non-lake cells:\r\n  [2, 1, 1]\r\n"));
+    EXPECT_TRUE(report.contains(
+        "  [Warning] The following cells have negative values of lakebed leakance:\r\n  [1, 2, 3]\r\n"));
+    EXPECT_TRUE(report.contains("  [Warning] The following cells contain invalid lake number:\r\n  [1, 2, 2]\r\n"));
+    EXPECT_TRUE(report.contains("- Stress Period 2\r\n  Data of the previous period will be used for simulation."));
+
+    // Warnings alone pass.
+    storeLayer(0, 0, {0, 0, 0, 0, 3, 0}, filled(6, 0));
+    storeLayer(0, 1, filled(6, 0), filled(6, 0));
+    EXPECT_FALSE(check(&passed).contains("[Error]"));
+    EXPECT_TRUE(passed);
+}
+
+TEST_F(LAKPackageTest, ThetaZeroIsWarnedAsTheEngineDoesNotTakeItAsNegative)
+{
+    lak->m_Theta = 0.0;
+    storeOneLake();
+    EXPECT_TRUE(check().contains("THETA 0: MODFLOW uses its default NSSITR, SSCNCR and SURFDEPTH"));
+    lak->m_Theta = 0.5;
+    EXPECT_FALSE(check().contains("THETA 0"));
+}
+
+// ---- Template ----
+
+TEST_F(LAKPackageTest, TheTemplateMarksTheLeakancesOfDefinedParameters)
+{
+    lak->m_Lakes = {{0, lakeAt(110)}};
+    storeLayer(0, 0, {1, 1, 1, 0, 0, 0}, {1, 2, 3, 0, 0, 5}, {4, 4, 4, 0, 10000, 0});
+    storeLayer(0, 1, filled(6, 0), filled(6, 0));
+    EXPECT_EQ(lak->SearchPestParameters(false), QStringList{"LAK_4@2"});
+    EXPECT_EQ(lak->WritePestTemplateFile(nullptr, folder.path() + "/"), -1) << "LAK_4 is not defined";
+    EXPECT_FALSE(QFile::exists(folder.filePath("pest.lak")));
+
+    setActivePestParameters(*model, {"LAK_4"});
+    ASSERT_EQ(lak->WritePestTemplateFile(nullptr, folder.path() + "/"), 1);
+    const QStringList lines = built("pest.lak");
+    EXPECT_EQ(lines.value(0), "ptf !");
+    EXPECT_TRUE(lines.value(1).startsWith("#Modflow Lake Package Template File; Built by "));
+    const QString text = lines.join("\n");
+    EXPECT_EQ(text.count("! LAK_4       ! "), 3);
+    EXPECT_FALSE(text.contains("LAK_10000"));
+    EXPECT_EQ(lak->templateStatus, 1);
+}
+
+// ---- Import ----
+
+class LAKImportTest : public LAKPackageTest
+{
+protected:
+    bool importText(const QByteArray& text, bool freeFormat, QString* logText = nullptr)
+    {
+        model->freeFormatInput = freeFormat;
+        const QString path = folder.filePath("lake.lak");
+        EXPECT_TRUE(testsupport::writeWholeFile(path, text));
+        QString written;
+        QTextStream log(&written);
+        const bool imported = lak->ImportModflowFile(log, path, 1, false);
+        log.flush();
+        if (logText)
+            *logText = written;
+        return imported;
+    }
+    static QByteArray constantArrays(int lakeNumber)
+    {
+        return "CONSTANT " + QByteArray::number(lakeNumber) + "\nCONSTANT 0\nCONSTANT 0.5\nCONSTANT 0\n";
+    }
+};
+
+TEST_F(LAKImportTest, MultipleLakeSystemsReadInFreeAndFixedFormat)
+{
+    struct Case {
+        bool freeFormat;
+        QByteArray items;  // items 1b to 3 and the period's item 4
+        QByteArray systems;
+    };
+    const Case cases[] = {
+        {true, "4 0\n0.5\n1\n2\n3\n4\n1 0 0\n", "1\n3 1 2 4\n10.5 11.5\n"},
+        {false, "         4         0\n       0.5\n         1\n         2\n         3\n         4\n         1         0         0\n",
+         "    1\n    3    1    2    4\n      10.5      11.5\n"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray rates = "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n";
+        const QByteArray fixedRates = QByteArray(40, ' ') + "\n";
+        const QByteArray text = c.items + constantArrays(1) + c.systems +
+                                (c.freeFormat ? rates + "-1 -1 0\n" : fixedRates + fixedRates + fixedRates + fixedRates +
+                                                      "        -1        -1         0\n");
+        QString log;
+        ASSERT_TRUE(importText(text, c.freeFormat, &log)) << log.toStdString();
+        ZModflowLAKPackage* again = reopened();
+        ASSERT_TRUE(again->LoadData(0, 0, -1, true, false));
+        EXPECT_EQ(again->m_Lakes.size(), 4);
+        EXPECT_EQ(again->m_Lakes.value(3).m_InitialStage, 4);
+        EXPECT_EQ(again->m_Theta, 0.5);
+        EXPECT_EQ(again->m_Nssitr, 100) << "no steady period and THETA not negative: NSSITR kept";
+        ASSERT_EQ(again->m_SublakeSystems.size(), 1) << c.freeFormat;
+        EXPECT_EQ(again->m_SublakeSystems.value(0),
+                  QList<ZSubLake>({ZSubLake(1, 0), ZSubLake(2, 10.5), ZSubLake(4, 11.5)}))
+            << c.freeFormat;
+        EXPECT_EQ(again->m_LKARR, filled(6, 1));
+        EXPECT_EQ(again->PeriodDataStatus.value(1).ExistenceFlag, 0) << "ITMP -1";
+        EXPECT_EQ(again->PeriodDataStatus.value(0).UseFlag, 1);
+    }
+}
+
+TEST_F(LAKImportTest, AShortFixedCountLineGivesNoLakes)
+{
+    ASSERT_TRUE(importText("         1\n       0.5\n         1         0         0\n" + constantArrays(0) + "    0\n-1\n",
+                           false));
+    EXPECT_TRUE(reopened()->m_Lakes.isEmpty());
+}
+
+TEST_F(LAKImportTest, DamagedFilesAreRefusedWithTheirLine)
+{
+    struct Case {
+        QByteArray text;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"1 0\n0.5\nabc\n", "line 3: \"abc\" is not a finite number (expected STAGES of lake 1)"},
+        {"1 0\n0.5\n110\n1 0 0\nINTERNAL 1 (FREE) -1\n1 1 1\n", "line 6"},
+        {"2 0\n0.5\n110\n110\n1 0 0\n" + constantArrays(1) + "1\n2 1 3\n", "line 11: lake 3 of multiple-lake system 1 is not one of the 2 lakes"},
+    };
+    for (const Case& c : cases) {
+        QString log;
+        EXPECT_FALSE(importText(c.text, true, &log));
+        EXPECT_TRUE(log.contains(c.refusal)) << log.toStdString();
+    }
+}
+
+// ---- Refinement ----
+
+TEST_F(LAKPackageTest, RefinementRepeatsColumnsAndRowsAndClearsLayersWithoutArrays)
+{
+    lak->m_Lakes = {{0, lakeAt(1)}};
+    storeLayer(0, 0, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, filled(6, 7));
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_LAK_LKARR", 2, 0, -1, filled(30, 9)));
+    lak->RefineGridPeriod({2, 1, 3}, {1, 2}, {1, 2}, 0, nullptr);
+    auto stored = [](int layer) {
+        QList<double> values;
+        ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_LAK_LKARR", layer, 0, -1, values);
+        return values;
+    };
+    EXPECT_EQ(stored(0), QList<double>({1, 1, 2, 3, 3, 3, 4, 4, 5, 6, 6, 6, 4, 4, 5, 6, 6, 6}));
+    EXPECT_EQ(stored(1), filled(18, 0)) << "layer 2 had no arrays: its new layers are cleared";
+    EXPECT_EQ(stored(2), filled(18, 0));
+    EXPECT_EQ(lak->RefineLayers({3, 3}), 2);
+}
+
+}  // namespace

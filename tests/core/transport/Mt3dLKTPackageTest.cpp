@@ -1,0 +1,158 @@
+// The lake transport package: "mt3d.lkt" written from the lake package's concentrations, its
+// check, and LKT files read back into the lake package's periods.
+#include "transport/Mt3dLKTPackage.h"
+
+#include "core/transport/TransportTestProject.h"
+#include "model/species.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+// A model of two columns, one row and layer and two stress periods with an active lake package
+// of two lakes whose first period holds data; species slots 0 and 1 are active.
+class Mt3dLKTPackageTest : public ::testing::Test, public TransportTestProject
+{
+protected:
+    Mt3dLKTPackageTest()
+    {
+        transport.TransportModel = ZMt3dData::MT3DUSGS;
+        for (int i = 0; i < transport.speciesList.size(); ++i) {
+            transport.speciesList[i]->isActive = i < 2;
+            transport.speciesList[i]->index = i;
+        }
+        lak->Active = true;
+        lkt.Active = true;
+    }
+    // Stores the lakes as period 1's (the cell arrays: both cells lakes).
+    void storeLakes(const QList<ZModflowLake>& lakes)
+    {
+        lak->m_Lakes.clear();
+        for (int i = 0; i < lakes.size(); ++i)
+            lak->m_Lakes.insert(i, lakes.at(i));
+        lak->m_LKARR = {1, 2};
+        lak->m_BDLKNC = {1, 1};
+        lak->m_PN = {0, 0};
+        ASSERT_TRUE(lak->SaveData(0, 0, -1));
+        lak->SetBasicSettingsXML();
+    }
+    static ZModflowLake lake(double precipitation, double runoff, double cprecip, double crunoff)
+    {
+        ZModflowLake l;
+        l.m_Precipitation = precipitation;
+        l.m_Runoff = runoff;
+        l.setConcentration(ZModflowLake::Cprecip, 0, cprecip);
+        l.setConcentration(ZModflowLake::Crunoff, 0, crunoff);
+        return l;
+    }
+    QStringList built()
+    {
+        const QString text = writtenFile(lkt);
+        QStringList lines = text.split("\r\n");
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+    bool imported(const QString& text, QString& log)
+    {
+        QTextStream stream(&log);
+        const bool result = lkt.ImportFromMt3dFile(&stream, fileWith("lake.lkt", text));
+        stream.flush();
+        return result;
+    }
+
+    std::unique_ptr<ZModflowData> model = makeModel("k1", 2, 1, 1, 2);
+    ZMt3dData& transport = *model->GetMt3dData();
+    Mt3dLKTPackage& lkt = *transport.lkt;
+    ZModflowLAKPackage* lak = new ZModflowLAKPackage(model.get(), nullptr);  // owned by the model
+};
+
+TEST_F(Mt3dLKTPackageTest, OneLakeOfOnePeriodGivesSixLines)
+{
+    ZModflowLake only = lake(0.002, 0, 5, 0);
+    only.setConcentration(ZModflowLake::Cinit, 0, 0.1);
+    only.setConcentration(ZModflowLake::Cinit, 1, 0.1);
+    storeLakes({only});
+    const QStringList lines = built();
+    ASSERT_EQ(lines.size(), 6) << lines.join("\n").toStdString();
+    EXPECT_EQ(lines.at(0), "1 1 0 0            -- 1. NLKINIT, MXLKBC, ICBCLK, IETLAK");
+    EXPECT_TRUE(lines.at(1).contains("0.1") && lines.at(1).contains("CINITLAK for species 1")) << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(2).contains("CINITLAK for species 2"));
+    EXPECT_EQ(lines.at(3), "         1 -- 3. ITMP for Period 1");
+    EXPECT_EQ(lines.at(4), "1 1 5 0  -- 4. ILKBC, ILKBCTYP, (CBCLK(n), n=1, NCOMP)");
+    EXPECT_EQ(lines.at(5), "        -1 -- 3. ITMP for Period 2");
+    EXPECT_EQ(lkt.GetNameFileEntry(), "LKT" + QString(15, ' ') + "19 mt3d.lkt\r\n");
+}
+
+TEST_F(Mt3dLKTPackageTest, PrecipitationRecordsComeBeforeRunoffRecordsAndNegativeRunoffGivesNone)
+{
+    storeLakes({lake(0.1, 0.2, 1, 2), lake(0.3, 0.4, 3, 4)});
+    QStringList lines = built();
+    EXPECT_EQ(lines.value(0).section(' ', 0, 1), "2 4");
+    const QStringList records = lines.filter(QRegularExpression("^[12] [12] "));
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_TRUE(records.at(0).startsWith("1 1 1 0 "));
+    EXPECT_TRUE(records.at(1).startsWith("2 1 3 0 "));
+    EXPECT_TRUE(records.at(2).startsWith("1 2 2 0 "));
+    EXPECT_TRUE(records.at(3).startsWith("2 2 4 0 "));
+    EXPECT_EQ(lkt.GetMaxNumberOfLakeBCs(), 4);
+
+    storeLakes({lake(0, -1, 5, 5), lake(0.001, 0, 0, 0)});
+    EXPECT_EQ(lkt.GetNumberOfLakeBCs(0), 0);
+}
+
+TEST_F(Mt3dLKTPackageTest, TheCheckAsksForAnActiveLakePackage)
+{
+    QString log;
+    QTextStream stream(&log);
+    EXPECT_TRUE(lkt.CheckModelData(&stream));
+    lak->Active = false;
+    EXPECT_FALSE(lkt.CheckModelData(&stream));
+    stream.flush();
+    EXPECT_TRUE(log.endsWith("[Failed]\r\n  - LAK package is required, but is not activated.\r\n"));
+}
+
+TEST_F(Mt3dLKTPackageTest, AnImportWritesTheConcentrationsBackAndKeepsTheInitialOnes)
+{
+    storeLakes({lake(0.1, 0.2, 0, 0), lake(0.3, 0.4, 0, 0)});
+    QString log;
+    ASSERT_TRUE(imported("2 2 0 1\nCONSTANT 0.25\nCONSTANT 0.5\n2\n1 1 7 8\n2 2 9 10\n-1\n", log)) << log.toStdString();
+    EXPECT_EQ(lkt.ietlak, 1);
+    ZModflowLAKPackage::Lakes lakes = lak->m_Lakes;
+    ZModflowLAKPackage::SublakeSystems systems;
+    ASSERT_TRUE(lak->readPeriodRecord(0, lakes, systems));
+    EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cprecip, 1), 8);
+    EXPECT_EQ(lakes[1].concentration(ZModflowLake::Crunoff, 0), 9);
+    EXPECT_EQ(lakes[1].concentration(ZModflowLake::Cinit, 1), 0.5) << "CINITLAK kept with the first period";
+    // Written again, the initial concentrations come back.
+    EXPECT_TRUE(built().join("\n").contains("0.25"));
+}
+
+TEST_F(Mt3dLKTPackageTest, ImportRefusals)
+{
+    storeLakes({lake(0.1, 0.2, 0, 0)});
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2 0 0 0\n", "....Read 1. NLKINIT, MXLKBC, ICBCLK, IETLAK...[Failed]\r\n    NLKINIT does not match the number of "
+                      "lakes defined in the LAK Package.\r\n"},
+        {"1 1 0 0\nCONSTANT 0\nCONSTANT 0\n1\n0 1 5 6\n", "    ILKBC must be greater than zero\r\n0 1 5 6\r\n"},
+        {"1 1 0 0\nCONSTANT 0\nCONSTANT 0\n1\n2 1 5 6\n", "[Falied]"},
+        {"1 1 0 0\nCONSTANT 0\nCONSTANT 0\n1\n1 1\n", "    At leat 4 values are expected in the following line\r\n1 1\r\n"},
+    };
+    for (const Case& c : cases) {
+        QString log;
+        EXPECT_FALSE(imported(c.text, log)) << c.text;
+        EXPECT_TRUE(log.contains(c.message)) << log.toStdString();
+        EXPECT_EQ(lak->m_Lakes.size(), 1) << "no lake is added";
+    }
+}
+
+}  // namespace

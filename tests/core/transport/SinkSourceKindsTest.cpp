@@ -1,0 +1,99 @@
+// Every package kind answers the two transport questions from its one row of the kind table:
+// whether its flows carry solute (then the transport inspection asks for the mixing package),
+// and which transport input files an edit of its data outdates.
+#include "app/XEnum.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/transport/TransportTestProject.h"
+#include "support/InertPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextStream>
+
+namespace {
+
+using Kind = ZModflowData::PackageKind;
+using Info = ZModflowData::PackageKindInfo;
+
+// The flow packages whose presence, in use or not, makes the mixing package required.
+const QList<Kind> kSoluteCarriers = {Kind::GHB, Kind::RIV, Kind::DRN, Kind::DRT, Kind::RCH, Kind::EVT,
+                                     Kind::ETS, Kind::WEL, Kind::MNW1, Kind::MNW2, Kind::STR, Kind::SFR2,
+                                     Kind::LAK, Kind::UZF, Kind::CHD, Kind::RES, Kind::FHB};
+// The flow packages whose edits outdate the mixing package's file; the unsaturated zone reaches
+// that file only through the mixing package's own options, so its edits do not.
+const QList<Kind> kMixingOutdaters = {Kind::WEL, Kind::RIV, Kind::DRN, Kind::GHB, Kind::CHD, Kind::FHB,
+                                      Kind::RES, Kind::STR, Kind::RCH, Kind::EVT, Kind::ETS, Kind::DRT,
+                                      Kind::MNW1, Kind::MNW2, Kind::SFR2, Kind::LAK};
+
+QList<Kind> allKinds()
+{
+    return ZModflowData::packageKindsWhere([](const Info&) { return true; });
+}
+
+class SinkSourceKindsTest : public ::testing::Test, public TransportTestProject
+{
+protected:
+    // A model holding one inactive package of the kind.
+    std::unique_ptr<ZModflowData> modelWith(Kind kind)
+    {
+        auto model = makeModel("k1", 2, 2, 1, 1);
+        auto* package = new testsupport::InertPackage(model.get());
+        package->m_Type = ZModflowData::packageKindInfo(kind).dataType;
+        package->Active = false;
+        model->registerPackage(kind, package);
+        return model;
+    }
+
+    static bool mixingRequired(ZModflowData& model)
+    {
+        QString text;
+        QTextStream log(&text);
+        return !ZMt3dData::checkSSMRequired(&log, &model, false, 0);
+    }
+
+    // The transport packages (by object type) that an edit of the kind's data marks changed.
+    static QStringList transportMarkedBy(ZModflowData& model, Kind kind)
+    {
+        ZMt3dData& transport = *model.GetMt3dData();
+        for (ZModflowPackage* package : transport.packages)
+            package->Status = ZModflowPackage::FileBuilt;
+        model.MarkPackagesModified(ZModflowData::packageKindInfo(kind).dataType);
+        QStringList marked;
+        for (ZModflowPackage* package : transport.packages)
+            if (package->Status == ZModflowPackage::DataChanged)
+                marked << package->m_qsObjectType;
+        return marked;
+    }
+
+    BasicPackageClasses classes;
+};
+
+TEST_F(SinkSourceKindsTest, EveryKindAnswersFromItsRow)
+{
+    for (Kind kind : allKinds()) {
+        const Info& info = ZModflowData::packageKindInfo(kind);
+        const std::string name = modelDataTypeName(info.dataType).toStdString();
+        EXPECT_EQ(info.sinkSource, kSoluteCarriers.contains(kind)) << name;
+        EXPECT_EQ(info.outdatesTransportMixing, kMixingOutdaters.contains(kind)) << name;
+        EXPECT_EQ(info.outdatesStreamTransport, kind == Kind::SFR2) << name;
+
+        auto model = modelWith(kind);
+        EXPECT_EQ(mixingRequired(*model), info.sinkSource) << name;
+        QStringList expected;
+        if (info.outdatesTransportMixing)
+            expected << "MDT_MT3DSSM";
+        if (info.outdatesStreamTransport)
+            expected << "MDT_MT3DSFT";
+        EXPECT_EQ(transportMarkedBy(*model, kind), expected) << name;
+    }
+}
+
+TEST_F(SinkSourceKindsTest, UnsaturatedZoneCarriesSoluteWithoutOutdatingTheMixingFile)
+{
+    auto model = modelWith(Kind::UZF);
+    EXPECT_TRUE(mixingRequired(*model));
+    EXPECT_TRUE(transportMarkedBy(*model, Kind::UZF).isEmpty());
+    EXPECT_TRUE(transportMarkedBy(*model, Kind::LAK).contains("MDT_MT3DSSM")) << "a lake edit without a lake";
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The lake package against the MODFLOW-2005 models l1a2k and l1b2k_bath: each lake file imports
+// to what it holds, is written by our writer and re-imports to the same, and the engine given
+// our file of l1a2k gives the reference budgets and lake-gage stages.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "app/XEnum.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "SubstitutionRuns.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cmath>
+
+using namespace testsupport;
+
+namespace {
+
+// What the package holds after an import, read back from storage.
+struct ImportedLakes {
+    double theta = 0.0;
+    int nssitr = 0;
+    double sscncr = 0.0;
+    QList<double> stages, ssmn, ssmx, precipitation, evaporation;
+    QList<int> tableUnits;
+    QList<bool> gages;
+    QList<QList<double>> lakeArrays, leakanceArrays;  // period 1, by layer
+    QList<int> periodsInUse;
+};
+
+ImportedLakes lakesOf(ZModflowData& model)
+{
+    ImportedLakes imported;
+    auto* lak = dynamic_cast<ZModflowLAKPackage*>(model.GetLAKPackage());
+    if (!lak || !lak->LoadData(0, 0, -1, true, false))
+        return imported;
+    imported.theta = lak->m_Theta;
+    imported.nssitr = lak->m_Nssitr;
+    imported.sscncr = lak->m_Sscncr;
+    for (const ZModflowLake& lake : lak->m_Lakes) {
+        imported.stages << lake.m_InitialStage;
+        imported.ssmn << lake.m_SSMN;
+        imported.ssmx << lake.m_SSMX;
+        imported.precipitation << lake.m_Precipitation;
+        imported.evaporation << lake.m_Evaporation;
+        imported.tableUnits << lake.m_TableUnit;
+    }
+    imported.gages = lak->lakeGageFlags();
+    for (int layer = 0; layer < model.GetNumberOfLayers(); ++layer) {
+        imported.lakeArrays << lak->storedArray(XEnum::MDT_LAK_LKARR, layer, 0);
+        imported.leakanceArrays << lak->storedArray(XEnum::MDT_LAK_BDLKNC, layer, 0);
+    }
+    for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period)
+        if (lak->HasPeriodData(period))
+            imported.periodsInUse << period;
+    return imported;
+}
+
+void expectSameLakes(const ImportedLakes& a, const ImportedLakes& b)
+{
+    EXPECT_EQ(a.theta, b.theta);
+    EXPECT_EQ(a.nssitr, b.nssitr);
+    EXPECT_EQ(a.sscncr, b.sscncr);
+    EXPECT_EQ(a.stages, b.stages);
+    EXPECT_EQ(a.ssmn, b.ssmn);
+    EXPECT_EQ(a.ssmx, b.ssmx);
+    EXPECT_EQ(a.precipitation, b.precipitation);
+    EXPECT_EQ(a.evaporation, b.evaporation);
+    EXPECT_EQ(a.tableUnits, b.tableUnits);
+    EXPECT_EQ(a.lakeArrays, b.lakeArrays);
+    EXPECT_EQ(a.leakanceArrays, b.leakanceArrays);
+    EXPECT_EQ(a.periodsInUse, b.periodsInUse);
+}
+
+int lakeCells(const QList<QList<double>>& arrays)
+{
+    int count = 0;
+    for (const QList<double>& layer : arrays)
+        for (double number : layer)
+            count += number > 0 ? 1 : 0;
+    return count;
+}
+
+// The "LAKE  SEEPAGE" rates in and out of the listing's last budget.
+QPair<double, double> lastLakeSeepage(const QString& listing)
+{
+    const QStringList lines = QString::fromLatin1(readWholeFile(listing)).split('\n').filter("LAKE  SEEPAGE =");
+    if (lines.size() < 2)
+        return {std::nan(""), std::nan("")};
+    auto rate = [](const QString& line) { return line.section('=', 2, 2).simplified().toDouble(); };
+    return {rate(lines.at(lines.size() - 2)), rate(lines.last())};
+}
+
+bool near(double expected, double actual)
+{
+    return std::fabs(actual - expected) <= 1e-4 * std::fabs(expected);
+}
+
+class LakeFixturesTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    BasicPackageClasses classes;
+};
+
+TEST_F(LakeFixturesTest, L1a2kImportsWritesReimportsAndRunsTheSame)
+{
+    const QString original = folder.filePath("l1a2k/original");
+    const QString ours = folder.filePath("l1a2k/ours");
+    ASSERT_TRUE(copyFixtureFolder("mf2005/l1a2k", original));
+    ASSERT_TRUE(copyFixtureFolder("mf2005/l1a2k", ours));
+    auto model = importFixtureModel(nameFileIn(original), "m_l1a2k", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* lak = dynamic_cast<ZModflowLAKPackage*>(model->GetLAKPackage());
+    ASSERT_NE(lak, nullptr);
+    const ImportedLakes imported = lakesOf(*model);
+
+    // One lake at stage 110 with its rates, over 25 cells of layer 1 and 9 of layer 2; the gage
+    // file's lake 1 is the package's.
+    EXPECT_EQ(imported.stages, QList<double>{110.0});
+    EXPECT_EQ(imported.precipitation, QList<double>{0.0116});
+    EXPECT_EQ(imported.evaporation, QList<double>{0.0103});
+    EXPECT_EQ(imported.theta, 0.0);
+    EXPECT_EQ(lakeCells(imported.lakeArrays), 34);
+    EXPECT_EQ(imported.leakanceArrays.value(1).value(7 * 17 + 7), 0.1);
+    EXPECT_EQ(imported.gages, QList<bool>{true});
+    EXPECT_EQ(imported.periodsInUse, QList<int>{0});
+
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
+    const QStringList written = QString::fromLatin1(readWholeFile(ours + "/l1a2k.lak")).split("\r\n");
+    EXPECT_EQ(written.value(1), "1 308 --1b. NLAKES ILKCB");
+    EXPECT_EQ(written.value(3), "110 -- 3. STAGES");
+    auto again = importFixtureModel(nameFileIn(ours), "again_l1a2k", folder.path());
+    ASSERT_TRUE(again);
+    expectSameLakes(imported, lakesOf(*again));
+
+    QFile::remove(ours + "/l1a2k.got");  // the lake gage's output, written by the run
+    SubstitutionRuns runs;
+    ASSERT_TRUE(runs.add("l1a2k", original, ours));
+    if (!runs.runAndCompare())
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    const QPair<double, double> seepage = lastLakeSeepage(ours + "/l1a2k.lst");
+    EXPECT_TRUE(near(24977.7344, seepage.first)) << seepage.first;
+    EXPECT_TRUE(near(16868.0039, seepage.second)) << seepage.second;
+    const QStringList stages = QString::fromLatin1(readWholeFile(ours + "/l1a2k.got")).split('\n');
+    ASSERT_GE(stages.size(), 4);
+    const QStringList fields = stages.at(3).simplified().split(' ');
+    EXPECT_TRUE(near(16.013809, fields.value(0).toDouble())) << stages.at(3).toStdString();
+    EXPECT_TRUE(near(110.2748411, fields.value(1).toDouble())) << stages.at(3).toStdString();
+}
+
+TEST_F(LakeFixturesTest, L1b2kBathKeepsItsSteadySettingsAndItsTable)
+{
+    const QString original = folder.filePath("l1b2k_bath/original");
+    const QString ours = folder.filePath("l1b2k_bath/ours");
+    ASSERT_TRUE(copyFixtureFolder("mf2005/l1b2k_bath", original));
+    ASSERT_TRUE(copyFixtureFolder("mf2005/l1b2k_bath", ours));
+    auto model = importFixtureModel(nameFileIn(original), "m_bath", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* lak = dynamic_cast<ZModflowLAKPackage*>(model->GetLAKPackage());
+    ASSERT_NE(lak, nullptr);
+    const ImportedLakes imported = lakesOf(*model);
+    EXPECT_EQ(imported.nssitr, 50);
+    EXPECT_EQ(imported.sscncr, 0.001);
+    EXPECT_EQ(imported.ssmn, QList<double>{100.0});
+    EXPECT_EQ(imported.ssmx, QList<double>{170.0});
+    EXPECT_EQ(imported.tableUnits, QList<int>{22});
+
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
+    const QStringList written = QString::fromLatin1(readWholeFile(ours + "/l1b2k_bath.lak")).split("\r\n");
+    EXPECT_EQ(written.value(1), "TABLEINPUT -- 1a.");
+    EXPECT_EQ(written.value(4), "110 100 170 22 -- 3. STAGES [SSMN SSMX] IUNITLAKTAB");
+    auto again = importFixtureModel(nameFileIn(ours), "again_bath", folder.path());
+    ASSERT_TRUE(again);
+    expectSameLakes(imported, lakesOf(*again));
+
+    SubstitutionRuns runs;
+    ASSERT_TRUE(runs.add("l1b2k_bath", original, ours));
+    if (!runs.runAndCompare())
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    const QPair<double, double> seepage = lastLakeSeepage(ours + "/l1b2k_bath.lst");
+    EXPECT_TRUE(near(24955.4316, seepage.first)) << seepage.first;
+    EXPECT_TRUE(near(16886.5527, seepage.second)) << seepage.second;
+}
+
+}  // namespace
