@@ -196,6 +196,10 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     appData.modpathPath = enginePath("mp7");
     clickCell(1, 0);
     ASSERT_EQ(item->pathline()->Particles.size(), 1);
+    // The click places the particle where the pointer is, within the clicked cell.
+    const Particle placed = item->pathline()->Particles.first();
+    ASSERT_EQ(placed.cell.column, 1);
+    const double startX = 10.0 * (1.0 + placed.local.x);
     ASSERT_TRUE(runFromTable(5, 10.0)) << interaction.messages.join('\n').toStdString();
 
     ZModflowPathline& instance = *item->pathline();
@@ -207,7 +211,7 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     ASSERT_EQ(marks.size(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(marks[i].elapsedTime, 10.0 * (i + 1), 1e-3 * (i + 1));
-        EXPECT_NEAR(marks[i].gridcoord.x, 35.0 + 20.0 * i, 1e-3 * (35.0 + 20.0 * i)) << "time mark " << i;
+        EXPECT_NEAR(marks[i].gridcoord.x, startX + 20.0 * (i + 1), 1e-3 * (startX + 20.0 * (i + 1))) << "time mark " << i;
     }
     EXPECT_EQ(drawnPathlines(), 1);
     EXPECT_TRUE(item->console() && item->console()->isVisible());
