@@ -394,4 +394,165 @@ TEST_F(LAKPackageTest, RefinementRepeatsColumnsAndRowsAndClearsLayersWithoutArra
     EXPECT_EQ(lak->RefineLayers({3, 3}), 2);
 }
 
+// ---- Editing at cells and sections ----
+
+class LAKEditTest : public LAKPackageTest
+{
+protected:
+    LAKEditTest()
+    {
+        ZModflowLAKPackage::setCellEditor([this](ZModflowLAKPackage&, QList<double>& values) {
+            shown.append(values);
+            if (answer.isEmpty())
+                return false;
+            values = answer;
+            return true;
+        });
+        storeOneLake();
+        model->currentStressPeriod = 0;
+        model->currentLayer = 0;
+        EXPECT_TRUE(lak->LoadData(0, 0, -1, true, false));
+    }
+    ~LAKEditTest() override { ZModflowLAKPackage::setCellEditor({}); }
+    void pick(int layer, int row, int column)
+    {
+        model->currentLayer = layer;
+        model->currentRow = row;
+        model->currentColumn = column;
+    }
+    QList<double> stored(const char* name, int layer, int period = 0)
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
+        return values;
+    }
+    bool hasDisplayCell(int index3D) const
+    {
+        for (const ModflowCell& cell : lak->displayCells)
+            if (cell.cellindex3D == index3D)
+                return true;
+        return false;
+    }
+
+    QList<QList<double>> shown;  // what the cell editor was opened with
+    QList<double> answer;        // what it gives back; empty: cancelled
+};
+
+TEST_F(LAKEditTest, PaintingNeedsAPickAndTheSameValuesTwiceChangeOnce)
+{
+    pick(0, 0, 1);
+    EXPECT_FALSE(lak->SetCurrentCellValue()) << "nothing picked or set yet";
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1}));
+    lak->m_CurrentValues = {2, 0.5, 3};
+    EXPECT_TRUE(lak->SetCurrentCellValue());
+    EXPECT_FALSE(lak->SetCurrentCellValue()) << "the cell holds these values already";
+    EXPECT_EQ(lak->m_LKARR.at(1), 2);
+    EXPECT_EQ(lak->m_BDLKNC.at(1), 0.5);
+    EXPECT_EQ(lak->m_PN.at(1), 3);
+    EXPECT_TRUE(hasDisplayCell(1));
+    pick(0, 1, 2);
+    lak->GetCurrentCellValue();
+    EXPECT_EQ(lak->m_CurrentValues, QList<double>({1, 0.1, 0}));
+}
+
+TEST_F(LAKEditTest, TheCellDialogStartsFromTheCellAndResetFillsTheLayer)
+{
+    pick(0, 1, 2);
+    answer = {4, 0.25, 7};
+    lak->EditCurrentCell();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.at(0), QList<double>({1, 0.1, 0}));
+    EXPECT_EQ(lak->m_LKARR.at(5), 4);
+    EXPECT_EQ(lak->m_BDLKNC.at(5), 0.25);
+    EXPECT_EQ(lak->m_PN.at(5), 7);
+
+    answer = {3, 0.5, 1};
+    pick(0, 5, 9);  // beyond the arrays
+    lak->Reset();
+    EXPECT_EQ(shown.at(1), QList<double>({0, 0, 0}));
+    EXPECT_EQ(lak->m_LKARR, filled(6, 3));
+    EXPECT_EQ(lak->m_BDLKNC, filled(6, 0.5));
+    EXPECT_EQ(lak->m_PN, filled(6, 1));
+    EXPECT_EQ(lak->displayCells.size(), 6);
+
+    answer.clear();
+    lak->Reset();
+    EXPECT_EQ(lak->m_LKARR, filled(6, 3)) << "a cancelled dialog changes nothing";
+}
+
+TEST_F(LAKEditTest, CellValuesComeFromTheLayerTheIndexNames)
+{
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_LAK_BDLKNC", 1, 0, -1, filled(6, 0.7)));
+    EXPECT_EQ(lak->GetCellValue(5, 0), 1);
+    EXPECT_EQ(lak->GetCellValue(5, 1), 0.1);
+    EXPECT_EQ(lak->GetCellValue(6 + 5, 1), 0.7) << "layer 2's stored leakance, not the loaded layer's";
+    EXPECT_EQ(lak->GetCellValue(6 + 5, 0), 0);
+    EXPECT_EQ(lak->GetCellValue(5, 3), 0);
+}
+
+TEST_F(LAKEditTest, CopyingAnEmptyLayerSucceedsAndAFullOneCopiesAllThreeArrays)
+{
+    EXPECT_TRUE(lak->CopyLayerData(0, -1, 5, 1)) << "layer 6 has no arrays";
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), filled(6, 0));
+    EXPECT_TRUE(lak->CopyLayerData(0, -1, 0, 1));
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(stored("MDT_LAK_BDLKNC", 1), filled(6, 0.1));
+    EXPECT_TRUE(lak->modified);
+}
+
+TEST_F(LAKEditTest, SectionsReadAgainForAnotherPeriodAndPaintIntoTheStore)
+{
+    lak->LoadRowSection(0, -1, 1);
+    EXPECT_EQ(lak->m_RowLKARR, QList<double>({0, 0, 1, 0, 0, 0}));
+    storeLayer(1, 0, {0, 0, 0, 2, 2, 2}, filled(6, 0.3));
+    lak->LoadRowSection(1, -1, 1);
+    EXPECT_EQ(lak->m_RowLKARR, QList<double>({2, 2, 2, 0, 0, 0})) << "the same row of another period is read";
+
+    lak->LoadData(0, 0, -1, true, false);
+    lak->LoadRowSection(0, -1, 1);
+    lak->GetRowSectionCellValue(5);
+    EXPECT_EQ(lak->m_RowSectionValues, QList<double>({1, 0.1, 0}));
+    ASSERT_TRUE(hasDisplayCell(5));
+    lak->m_RowSectionValues = {0, 0, 0};
+    EXPECT_TRUE(lak->SetRowSectionCellValue(0, 1, 2));
+    EXPECT_FALSE(hasDisplayCell(5)) << "lake number 0 removes the display cell";
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 0), filled(6, 0));
+    EXPECT_EQ(lak->m_LKARR, filled(6, 0));
+    lak->m_RowSectionValues = {3, 0.2, 0};
+    EXPECT_TRUE(lak->SetRowSectionCellValue(1, 1, 0));
+    EXPECT_TRUE(hasDisplayCell(6 + 3));
+    EXPECT_EQ(lak->displayCells.size(), 1);
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 3, 0, 0}));
+}
+
+TEST_F(LAKEditTest, AnUnchangedSectionCellKeepsTheModifiedMarkAndAChangedOneStoresOtherLayers)
+{
+    lak->LoadRowSection(0, -1, 1);
+    lak->modified = false;
+    answer = {1, 0.1, 0};
+    lak->EditRowSectionCell({}, 0, 1, 2);
+    EXPECT_FALSE(lak->modified) << "accepted without a change";
+    bool redrawn = false;
+    answer = {5, 0.4, 2};
+    lak->EditRowSectionCell([&] { redrawn = true; }, 1, 1, 1);
+    EXPECT_TRUE(lak->modified);
+    EXPECT_TRUE(redrawn);
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 0, 5, 0}));
+    EXPECT_EQ(lak->m_RowLKARR.at(3 + 1), 5);
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1})) << "the loaded layer is another";
+}
+
+TEST_F(LAKEditTest, CopyingARowCopiesEveryLayerAndTheLoadedArrays)
+{
+    lak->LoadRowSection(0, -1, 1);
+    lak->CopyRowSection(0, -1, 1, 0);
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 0), QList<double>({0, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 1, 0, 0, 1}));
+    EXPECT_TRUE(hasDisplayCell(2));
+    lak->LoadColumnSection(0, -1, 2);
+    lak->CopyColumnSection(0, -1, 2, 0);
+    EXPECT_EQ(lak->m_LKARR, QList<double>({1, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 0), QList<double>({1, 0, 1, 1, 0, 1}));
+}
+
 }  // namespace
