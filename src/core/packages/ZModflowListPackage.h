@@ -1099,6 +1099,17 @@ void ZModflowListPackage<Record>::Reset()
 
 // ---- Import ----
 
+// The values of the other auxiliary variables go to a record that carries them (a tabled one).
+template <class R>
+auto keepOtherAuxiliary(R& record, const QList<double>& values, int) -> decltype(record.otherAuxiliary = values, void())
+{
+    record.otherAuxiliary = values;
+}
+template <class R>
+void keepOtherAuxiliary(R&, const QList<double>&, long)
+{
+}
+
 template <class Record>
 bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString& requestedName, bool withParameters)
 {
@@ -1128,15 +1139,24 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         importedHeader(header);
         // The MODFLOW-96 form carries no auxiliary variables the engine reads.
         const QStringList readAuxiliaries = plainFormImport() ? QStringList() : header.auxiliaryNames;
+        const QList<int> otherColumns = importOtherAuxiliary(readAuxiliaries, log);
+        const auto withOthers = [&](Record record, const ListLine& parsed) {
+            QList<double> values;
+            for (int column : otherColumns)
+                values.append(PackageFileSteps::fieldReal(parsed.auxiliary.value(column)));
+            if (!values.isEmpty())
+                keepOtherAuxiliary(record, values, 0);
+            return record;
+        };
 
         QList<Parameter> parameters;
         int instanceNumber = 0;
         for (int p = 0; p < header.parameterCount; ++p) {
             Parameter parameter;
             const QString definition = lines.required(QStringLiteral("the parameter definitions"));
-            if (!parameter.readDefinition(definition, model->pvalValues))
-                throw std::runtime_error(
-                    QStringLiteral("the parameter definition \"%1\" cannot be read").arg(definition.trimmed()).toStdString());
+            QString problem;
+            if (!parameter.readDefinition(definition, model->pvalValues, &problem))
+                lines.refuse(problem);
             for (int i = 0; i < parameter.NUMINST; ++i) {
                 typename Parameter::Instance instance;
                 if (parameter.timeVarying)
@@ -1148,7 +1168,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     ListLine parsed;
                     requireUsableRecord(lines, line, splitListLine(line, true, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);
-                    instance.cells.append(importedRecord(parsed, &source));
+                    instance.cells.append(withOthers(importedRecord(parsed, &source), parsed));
                 }
                 parameter.instances.append(instance);
             }
@@ -1180,7 +1200,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     ListLine parsed;
                     requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);
-                    plain.append(importedRecord(parsed, nullptr));
+                    plain.append(withOthers(importedRecord(parsed, nullptr), parsed));
                 }
             }
             RecordList fromParameters;
