@@ -108,6 +108,27 @@ public:
     QList<double> m_RowLKARR, m_RowBDLKNC, m_RowPN;           // NLAY x NCOL, layer * NCOL + column
     QList<double> m_ColumnLKARR, m_ColumnBDLKNC, m_ColumnPN;  // NLAY x NROW, layer * NROW + row
 
+    // ---- Data exchange (ZModflowLAKPackageExchange.cpp) ----
+    // Variable 0 lake numbers, 1 leakances, 2 parameter numbers: the loaded array goes through
+    // the framework's work array (currentValues) to the framework's export, imports and
+    // modification, stored under its own array name; another variable exchanges nothing.
+    FilterFormatList getExportFormats() override;
+    bool exportToFile(const QString& fileName, int format, int variable, const QList<double>& parameters) override;
+    bool ImportData(const QString& fileName, int format, int variable, int manipulation, int startRow,
+                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    using ZModflowPackage::ImportEsriAsciiGrid;
+    bool ImportEsriAsciiGrid(const QString& fileName, int format, int variable, int manipulation, int startRow,
+                             int startColumn, int endRow, int endColumn, int neighbours, double radius,
+                             bool logValues, double replacement, const QString& area) override;
+    // A layer other than the loaded one is changed in its stored array.
+    void ModifyData(const QString& variableKey, int variable, int code, const QString& area, double value,
+                    double minimum, double maximum, int layer, int period, int species, bool allLayers,
+                    bool allPeriods) override;
+    // The lake cells of the loaded layer as the "cells" shapefile with "LakeNo", "Leakance" and "pn".
+    void ExportToShapefile() override;
+    bool exportCellsToShapefile(const QString& fileName);
+
     // ---- Gages ----
     QList<bool> lakeGageFlags() const override;
     bool setLakeGage(int lakeNumber, bool on) override;
@@ -168,6 +189,10 @@ private:
     bool runCellEditor(QList<double>& values);
     void showCurrentCell();
     void afterLayerEdit();
+    // The loaded array of a variable; null for another.
+    QList<double>* loadedArray(int variable);
+    // The display cells, the drawing and the current cell's data after an exchange.
+    void afterExchange(int layer);
     int cellCount() const;
     bool periodInUse(int period) const;
     bool firstPeriodSteady() const;

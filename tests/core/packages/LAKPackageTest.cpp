@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
 #include <QFile>
 #include <QTextStream>
 #include <QXmlStreamWriter>
@@ -490,6 +493,18 @@ TEST_F(LAKEditTest, CellValuesComeFromTheLayerTheIndexNames)
     EXPECT_EQ(lak->GetCellValue(5, 3), 0);
 }
 
+TEST_F(LAKEditTest, EqualValueHighlightComparesTheSelectedVariable)
+{
+    for (auto [variable, expected] : {std::make_pair(1, filled(6, 0.1)), std::make_pair(2, filled(6, 0)),
+                                      std::make_pair(7, QList<double>({0, 0, 0, 0, 0, 1}))}) {
+        lak->FloodFillParameter = variable;
+        EXPECT_EQ(lak->LayerHighlightValues(0), expected) << variable;
+    }
+    lak->FloodFillParameter = 1;
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_LAK_BDLKNC", 1, 0, -1, filled(6, 0.7)));
+    EXPECT_EQ(lak->LayerHighlightValues(1), filled(6, 0.7)) << "another layer from the store";
+}
+
 TEST_F(LAKEditTest, CopyingAnEmptyLayerSucceedsAndAFullOneCopiesAllThreeArrays)
 {
     EXPECT_TRUE(lak->CopyLayerData(0, -1, 5, 1)) << "layer 6 has no arrays";
@@ -553,6 +568,104 @@ TEST_F(LAKEditTest, CopyingARowCopiesEveryLayerAndTheLoadedArrays)
     lak->CopyColumnSection(0, -1, 2, 0);
     EXPECT_EQ(lak->m_LKARR, QList<double>({1, 0, 1, 1, 0, 1}));
     EXPECT_EQ(stored("MDT_LAK_LKARR", 0), QList<double>({1, 0, 1, 1, 0, 1}));
+}
+
+// ---- Data exchange ----
+
+class LAKExchangeTest : public LAKEditTest
+{
+protected:
+    // The project's coordinate system for the rest of the test (0: geographic).
+    void setCoordinateSystem(int id)
+    {
+        ZObjectData::Environment env = ZObjectData::environment();
+        env.coordinateSystemId = [id] { return id; };
+        ZObjectData::setEnvironment(env);
+    }
+    static QStringList labels(const ZObjectData::FilterFormatList& formats)
+    {
+        QStringList texts;
+        for (const auto& format : formats)
+            texts << format.first;
+        return texts;
+    }
+};
+
+TEST_F(LAKExchangeTest, FormatsFollowTheGridAndTheCoordinateSystem)
+{
+    EXPECT_EQ(labels(lak->getExportFormats()),
+              QStringList({"2D Matrix (*.2DMatrix *.txt)", "2D Modflow Array (*.2DArray *.txt)",
+                           "3D Modflow Array (*.3DArray *.txt)", "SURFER ASCII GRD File (*.grd)",
+                           "Comma-Separaterd Values File (*.csv)", "ASCII Raster (*.asc)"}));
+    EXPECT_FALSE(labels(lak->getImportFormats()).contains("Shapefile (*.shp)")) << "a Cartesian project";
+    setCoordinateSystem(0);
+    EXPECT_TRUE(labels(lak->getImportFormats()).contains("Shapefile (*.shp)"));
+    dis->DELR = {10, 20, 10};
+    dis->UpdateEdgeCoordinates();
+    EXPECT_FALSE(labels(lak->getExportFormats()).contains("SURFER ASCII GRD File (*.grd)"));
+    EXPECT_FALSE(labels(lak->getImportFormats()).contains("SURFER ASCII GRD File (*.grd)"));
+}
+
+TEST_F(LAKExchangeTest, AMatrixOfLeakancesComesBackIntoTheLeakancesOnly)
+{
+    const QString file = folder.filePath("leakance.2DMatrix");
+    EXPECT_FALSE(lak->exportToFile(file, 0, 3, {}));
+    EXPECT_FALSE(QFile::exists(file));
+    lak->m_BDLKNC = {1, 2, 3, 4, 5, 6};
+    ASSERT_TRUE(lak->exportToFile(file, 0, 1, {}));
+    lak->m_BDLKNC = filled(6, 0.1);
+    ASSERT_TRUE(lak->ImportData(file, 0, 1, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
+    EXPECT_EQ(lak->m_BDLKNC, QList<double>({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(lak->m_PN, filled(6, 0));
+    EXPECT_EQ(stored("MDT_LAK_BDLKNC", 0), QList<double>({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 0), QList<double>({0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(lak->displayCells.size(), 1);
+}
+
+TEST_F(LAKExchangeTest, ModifyingChangesTheChosenArrayOfItsOwnLayer)
+{
+    lak->ModifyData("BDLKNC", 1, 3, "ALL", 10, -1e300, 1e300, 0, 0, -1, false, false);
+    EXPECT_EQ(lak->m_BDLKNC, filled(6, 1.0));
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1}));
+    lak->ModifyData("ILake", 0, 0, "ALL", 2, -1e300, 1e300, 1, 0, -1, false, false);
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), filled(6, 2)) << "layer 2 changes in the store";
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1})) << "the loaded layer 1 stays";
+    EXPECT_EQ(lak->displayCells.size(), 7);
+}
+
+TEST_F(LAKExchangeTest, TheShapefileHoldsTheLakeCellsOfTheLoadedLayer)
+{
+    model->editingData = lak;
+    lak->m_LKARR = {0, 2, 0, 0, 0, 1};
+    lak->m_PN = {0, 2.9, 0, 0, 0, 0};
+    const QString file = folder.filePath("a.b.shp");
+    ASSERT_TRUE(lak->exportCellsToShapefile(file));
+    EXPECT_FALSE(QFile::exists(folder.filePath("a.b.prj"))) << "a Cartesian project";
+    GDALAllRegister();
+    auto* dataset = static_cast<GDALDataset*>(
+        GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    ASSERT_NE(dataset, nullptr);
+    OGRLayer* layer = dataset->GetLayer(0);
+    QStringList names;
+    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
+        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
+    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "LakeNo", "Leakance", "pn"}));
+    ASSERT_EQ(layer->GetFeatureCount(), 2);
+    OGRFeature* feature = layer->GetNextFeature();
+    EXPECT_EQ(feature->GetFieldAsInteger("ID"), 0);
+    EXPECT_EQ(feature->GetFieldAsInteger("Row"), 1);
+    EXPECT_EQ(feature->GetFieldAsInteger("Column"), 2);
+    EXPECT_EQ(feature->GetFieldAsInteger("LakeNo"), 2);
+    EXPECT_EQ(feature->GetFieldAsDouble("Leakance"), 0.1);
+    EXPECT_EQ(feature->GetFieldAsInteger("pn"), 2);
+    OGRFeature::DestroyFeature(feature);
+    GDALClose(dataset);
+
+    setCoordinateSystem(0);
+    ASSERT_TRUE(lak->exportCellsToShapefile(folder.filePath("c.d.shp")));
+    EXPECT_TRUE(QFile::exists(folder.filePath("c.d.prj")));
+    model->editingData = nullptr;
 }
 
 }  // namespace
