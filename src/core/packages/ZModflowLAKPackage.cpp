@@ -49,6 +49,7 @@ void ZModflowLAKPackage::registerFactory()
 ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
     m_Type = XEnum::MDT_LAK;
+    recreateDisplay();  // the interface has a drawing of its own for lakes
     key = modelDataTypeName(m_Type);
     m_qsObjectType = key;
     m_qsDisplayName = tr("Lake (LAK3)");
@@ -307,14 +308,16 @@ bool ZModflowLAKPackage::SaveData(int period, int layer, int)
     return stored;
 }
 
+// A layer without stored arrays copies nothing; the copy still counts as done.
 bool ZModflowLAKPackage::CopyLayerData(int period, int, int fromLayer, int toLayer)
 {
-    bool copied = true;
     for (int dataType : {XEnum::MDT_LAK_LKARR, XEnum::MDT_LAK_BDLKNC, XEnum::MDT_LAK_PN}) {
         const QList<double> values = storedArray(dataType, fromLayer, period);
-        copied = !values.isEmpty() && storeArray(dataType, toLayer, period, values) && copied;
+        if (!values.isEmpty())
+            storeArray(dataType, toLayer, period, values);
     }
-    return copied;
+    setModifiedFlags();
+    return true;
 }
 
 void ZModflowLAKPackage::ClearCurrentData()

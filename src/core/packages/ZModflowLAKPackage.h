@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
 
 // The lake package (LAK3) of a model: the solution settings, the lakes (a static part kept with
@@ -66,6 +68,67 @@ public:
     bool storeArray(int dataType, int layer, int period, const QList<double>& values) const;
     static QString arrayName(int dataType);
 
+    // ---- Editing at cells and sections (ZModflowLAKPackageEdits.cpp) ----
+    // The lake dialog on a cell's three values (lake number, leakance, parameter number); it
+    // writes the settings, lakes and systems into the package itself. On acceptance the values
+    // hold the dialog's cell values.
+    using CellEditor = std::function<bool(ZModflowLAKPackage&, QList<double>& cellValues)>;
+    static void setCellEditor(const CellEditor& editor);
+    // The loaded layer's three values at a 2-D index; (0, 0, 0) outside the arrays.
+    QList<double> loadedCellValues(int index2D) const;
+    double GetCurrentCellValue() override;
+    bool SetCurrentCellValue() override;
+    void EditCurrentCell() override;
+    // Variable 0 lake number, 1 leakance, 2 parameter number; the cell's own layer (the loaded
+    // arrays for the loaded layer, the stored ones of the loaded period for another).
+    double GetCellValue(int index3D, int variable) override;
+    double GetCellValue(int index3D) override { return GetCellValue(index3D, 0); }
+    QList<double> LayerHighlightValues(int layer) const override;
+    void ShowEqualValueCells();
+    void Reset() override;
+    void ResetSectionCache() override;
+    void LoadRowSection(int period, int species, int row) override;
+    void LoadColumnSection(int period, int species, int column) override;
+    void SaveRowSection(int period, int species, int row, bool allLayers) override;
+    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
+    void GetRowSectionCellValue(int index3D) override;
+    void GetColumnSectionCellValue(int index3D) override;
+    bool SetRowSectionCellValue(int layer, int row, int column) override;
+    bool SetColumnSectionCellValue(int layer, int row, int column) override;
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void ShowRowSection(int row, const SectionHighlight& highlight) override;
+    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
+    void CopyRowSection(int period, int species, int fromRow, int toRow);
+    void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
+
+    QList<double> m_CurrentValues;
+    QList<double> m_RowSectionValues;
+    QList<double> m_ColumnSectionValues;
+    QList<double> m_RowLKARR, m_RowBDLKNC, m_RowPN;           // NLAY x NCOL, layer * NCOL + column
+    QList<double> m_ColumnLKARR, m_ColumnBDLKNC, m_ColumnPN;  // NLAY x NROW, layer * NROW + row
+
+    // ---- Data exchange (ZModflowLAKPackageExchange.cpp) ----
+    // Variable 0 lake numbers, 1 leakances, 2 parameter numbers: the loaded array goes through
+    // the framework's work array (currentValues) to the framework's export, imports and
+    // modification, stored under its own array name; another variable exchanges nothing.
+    FilterFormatList getExportFormats() override;
+    bool exportToFile(const QString& fileName, int format, int variable, const QList<double>& parameters) override;
+    bool ImportData(const QString& fileName, int format, int variable, int manipulation, int startRow,
+                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    using ZModflowPackage::ImportEsriAsciiGrid;
+    bool ImportEsriAsciiGrid(const QString& fileName, int format, int variable, int manipulation, int startRow,
+                             int startColumn, int endRow, int endColumn, int neighbours, double radius,
+                             bool logValues, double replacement, const QString& area) override;
+    // A layer other than the loaded one is changed in its stored array.
+    void ModifyData(const QString& variableKey, int variable, int code, const QString& area, double value,
+                    double minimum, double maximum, int layer, int period, int species, bool allLayers,
+                    bool allPeriods) override;
+    // The lake cells of the loaded layer as the "cells" shapefile with "LakeNo", "Leakance" and "pn".
+    void ExportToShapefile() override;
+    bool exportCellsToShapefile(const QString& fileName);
+
     // ---- Gages ----
     QList<bool> lakeGageFlags() const override;
     bool setLakeGage(int lakeNumber, bool on) override;
@@ -110,6 +173,26 @@ public:
 
 private:
     bool m_SettingsLoaded = false;
+    // The period each section copy was read for; another period reads it again.
+    int m_SectionRowPeriod = -2;
+    int m_SectionColumnPeriod = -2;
+    // One section form: along a row (cells of the row, index layer * NCOL + column) or a column.
+    struct Section;
+    Section rowSection();
+    Section columnSection();
+    void loadSection(const Section& section, int period, int line);
+    void saveSection(const Section& section, int period, int line, bool allLayers);
+    bool setSectionCell(const Section& section, int layer, int row, int column);
+    void editSectionCell(const Section& section, const std::function<void()>& redrawView, int layer, int row,
+                         int column);
+    // The cell dialog; false when cancelled or without an editor.
+    bool runCellEditor(QList<double>& values);
+    void showCurrentCell();
+    void afterLayerEdit();
+    // The loaded array of a variable; null for another.
+    QList<double>* loadedArray(int variable);
+    // The display cells, the drawing and the current cell's data after an exchange.
+    void afterExchange(int layer);
     int cellCount() const;
     bool periodInUse(int period) const;
     bool firstPeriodSteady() const;

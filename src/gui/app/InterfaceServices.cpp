@@ -67,6 +67,9 @@ void install()
     UserInteraction::install(&interaction);
     ZModflowPackageDisplay::setFactory(
         [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
+            const PackageInterfaces::Row* row = PackageInterfaces::ofType(package.m_Type);
+            if (row && row->display)
+                return row->display(package);
             if (dynamic_cast<ZModflowListPackageBase*>(&package))
                 return std::make_unique<VModflowListPackage>(package);
             return std::make_unique<VModflowPackage>(package);

@@ -14,6 +14,7 @@
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowGMGDialog.h"
+#include "packages/ModflowLAKDialog.h"
 #include "packages/ModflowNWTDialog.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowPCGDialog.h"
@@ -37,6 +38,8 @@
 #include "packages/XModflowModelEVTItem.h"
 #include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelGHBSettingTable.h"
+#include "packages/XModflowModelLAKItem.h"
+#include "packages/XModflowModelLAKSettingTable.h"
 #include "packages/XModflowModelRCHItem.h"
 #include "packages/XModflowModelRESItem.h"
 #include "packages/XModflowModelRIVItem.h"
@@ -47,6 +50,8 @@
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
+#include "packages/VModflowLAKPackage.h"
+#include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
@@ -178,6 +183,14 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     str.shapeEditor = [] { ZModflowSTRPackage::setVertexEditor(ModflowSTRPolylineDialog::edit); };
     str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
+
+    Row& lak = rows[int(Kind::LAK)];
+    lak.cellEditor = [] { ZModflowLAKPackage::setCellEditor(ModflowLAKDialog::edit); };
+    lak.treeItem = packageItemFactoryOf<XModflowModelLAKItem>();
+    lak.settingTable = settingTableOf<XModflowModelLAKSettingTable>();
+    lak.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowLAKPackage>(package);
+    };
 
     Row& evt = rows[int(Kind::EVT)];
     evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };

@@ -2,6 +2,7 @@
 
 #include "model/PackageItemFactories.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowPackageDisplay.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,8 @@ public:
         SettingTableFactory settingTable;
         // A solver's dialog over its stored settings (the MODFLOW menu's "Solvers" entries).
         DialogFactory settingsDialog;
+        // The kind's own drawing; without one the packages get the common one.
+        ZModflowPackageDisplay::Factory display;
     };
 
     // The kind's row; an empty one for a kind without an interface.

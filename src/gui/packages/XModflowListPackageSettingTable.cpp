@@ -40,9 +40,10 @@ XModflowListPackageSettingTable::XModflowListPackageSettingTable(QWidget* parent
                                                                  const QString& highlightToolTip)
     : XPropertyTableWidget(parent, item),
       m_package(item ? dynamic_cast<ZModflowPackage*>(item->getData()) : nullptr),
-      m_kinds(kinds)
+      m_kinds(kinds),
+      m_withHighlight(!highlightChoices.isEmpty())
 {
-    setUpSettingRows(highlightRow() + 1);
+    setUpSettingRows(lastRow() + 1);
     if (!m_package)
         return;
     QPixmap blank(QStringLiteral(":/images/indicatornothing.png"));
@@ -71,15 +72,17 @@ XModflowListPackageSettingTable::XModflowListPackageSettingTable(QWidget* parent
         else
             setCellWidget(row, 1, new XColorPicker2(this, row, 1, kindColour(*m_package, kind), kindShown(*m_package, kind)));
     }
-    SetLabelItem(highlightRow(), 0, QStringLiteral("Highlight Parameter"), true, &blank);
-    auto* highlight = new XComboBox(this, highlightRow(), 1);
-    highlight->addItems(highlightChoices);
-    highlight->setCurrentIndex(m_package->FloodFillParameter);
-    highlight->setToolTip(highlightToolTip);
-    setCellWidget(highlightRow(), 1, highlight);
+    if (m_withHighlight) {
+        SetLabelItem(highlightRow(), 0, QStringLiteral("Highlight Parameter"), true, &blank);
+        auto* highlight = new XComboBox(this, highlightRow(), 1);
+        highlight->addItems(highlightChoices);
+        highlight->setCurrentIndex(m_package->FloodFillParameter);
+        highlight->setToolTip(highlightToolTip);
+        setCellWidget(highlightRow(), 1, highlight);
+    }
 
     showGroup(Notes, Notes, m_package->General_Expanded);
-    showGroup(DisplayLayer, highlightRow(), m_package->DisplaySettings_Expanded);
+    showGroup(DisplayLayer, lastRow(), m_package->DisplaySettings_Expanded);
     connect(this, &QTableWidget::cellClicked, this, &XModflowListPackageSettingTable::CellClicked);
     connect(this, &QTableWidget::cellChanged, this, &XModflowListPackageSettingTable::ValueChanged);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &XPropertyTableWidget::SectionResized);
@@ -110,7 +113,7 @@ void XModflowListPackageSettingTable::CellClicked(int row, int column)
     if (row == General)
         showGroup(Notes, Notes, expanded);
     else
-        showGroup(DisplayLayer, highlightRow(), expanded);
+        showGroup(DisplayLayer, lastRow(), expanded);
 }
 
 void XModflowListPackageSettingTable::ValueChanged(int row, int column)
@@ -146,7 +149,7 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
             if (m_pItem)
                 m_pItem->updateObject(false);
         }
-    } else if (row == highlightRow()) {
+    } else if (m_withHighlight && row == highlightRow()) {
         if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
             m_package->FloodFillParameter = highlight->currentIndex();
             if (m_pItem)

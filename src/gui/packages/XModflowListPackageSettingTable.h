@@ -10,7 +10,8 @@ class ZModflowPackage;
 
 // The Settings dock's table of a list package: notes, display layer, opacity, one row per kind
 // of cell (show box and colour of color0, color1 or color2) and the highlight parameter, in the
-// foldable groups "General" and "Display Settings".
+// foldable groups "General" and "Display Settings". Without highlight choices the table has no
+// highlight row.
 class XModflowListPackageSettingTable : public XPropertyTableWidget
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
                                     const QStringList& highlightChoices, const QString& highlightToolTip);
 
     int highlightRow() const { return FirstKindRow + m_kinds.size(); }
+    int lastRow() const { return m_withHighlight ? highlightRow() : highlightRow() - 1; }
 
 public slots:
     void CellClicked(int row, int column) override;
@@ -41,4 +43,5 @@ private:
     void showGroup(int first, int last, bool open);
 
     QList<KindRow> m_kinds;
+    bool m_withHighlight = true;
 };

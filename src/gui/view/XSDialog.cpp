@@ -26,6 +26,7 @@
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "tree/XItem.h"
@@ -760,6 +761,12 @@ void XSDialog::sectionListChanged()
                 strReaches->CopyColumnSection(period, species, old, fresh);
             else
                 strReaches->CopyRowSection(period, species, old, fresh);
+        } else if (auto* lakes = dynamic_cast<ZModflowLAKPackage*>(package); copySliceAction->isChecked() && lakes) {
+            // Every layer's lake cells of the old section are stored under the new one.
+            if (mode == 1)
+                lakes->CopyColumnSection(period, species, old, fresh);
+            else
+                lakes->CopyRowSection(period, species, old, fresh);
         } else if (copySliceAction->isChecked() && routing) {
             if (mode == 1)
                 routing->CopyColumnData(period, species, old, fresh);

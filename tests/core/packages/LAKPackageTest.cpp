@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
 #include <QFile>
 #include <QTextStream>
 #include <QXmlStreamWriter>
@@ -392,6 +395,277 @@ TEST_F(LAKPackageTest, RefinementRepeatsColumnsAndRowsAndClearsLayersWithoutArra
     EXPECT_EQ(stored(1), filled(18, 0)) << "layer 2 had no arrays: its new layers are cleared";
     EXPECT_EQ(stored(2), filled(18, 0));
     EXPECT_EQ(lak->RefineLayers({3, 3}), 2);
+}
+
+// ---- Editing at cells and sections ----
+
+class LAKEditTest : public LAKPackageTest
+{
+protected:
+    LAKEditTest()
+    {
+        ZModflowLAKPackage::setCellEditor([this](ZModflowLAKPackage&, QList<double>& values) {
+            shown.append(values);
+            if (answer.isEmpty())
+                return false;
+            values = answer;
+            return true;
+        });
+        storeOneLake();
+        model->currentStressPeriod = 0;
+        model->currentLayer = 0;
+        EXPECT_TRUE(lak->LoadData(0, 0, -1, true, false));
+    }
+    ~LAKEditTest() override { ZModflowLAKPackage::setCellEditor({}); }
+    void pick(int layer, int row, int column)
+    {
+        model->currentLayer = layer;
+        model->currentRow = row;
+        model->currentColumn = column;
+    }
+    QList<double> stored(const char* name, int layer, int period = 0)
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
+        return values;
+    }
+    bool hasDisplayCell(int index3D) const
+    {
+        for (const ModflowCell& cell : lak->displayCells)
+            if (cell.cellindex3D == index3D)
+                return true;
+        return false;
+    }
+
+    QList<QList<double>> shown;  // what the cell editor was opened with
+    QList<double> answer;        // what it gives back; empty: cancelled
+};
+
+TEST_F(LAKEditTest, PaintingNeedsAPickAndTheSameValuesTwiceChangeOnce)
+{
+    pick(0, 0, 1);
+    EXPECT_FALSE(lak->SetCurrentCellValue()) << "nothing picked or set yet";
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1}));
+    lak->m_CurrentValues = {2, 0.5, 3};
+    EXPECT_TRUE(lak->SetCurrentCellValue());
+    EXPECT_FALSE(lak->SetCurrentCellValue()) << "the cell holds these values already";
+    EXPECT_EQ(lak->m_LKARR.at(1), 2);
+    EXPECT_EQ(lak->m_BDLKNC.at(1), 0.5);
+    EXPECT_EQ(lak->m_PN.at(1), 3);
+    EXPECT_TRUE(hasDisplayCell(1));
+    pick(0, 1, 2);
+    lak->GetCurrentCellValue();
+    EXPECT_EQ(lak->m_CurrentValues, QList<double>({1, 0.1, 0}));
+}
+
+TEST_F(LAKEditTest, TheCellDialogStartsFromTheCellAndResetFillsTheLayer)
+{
+    pick(0, 1, 2);
+    answer = {4, 0.25, 7};
+    lak->EditCurrentCell();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.at(0), QList<double>({1, 0.1, 0}));
+    EXPECT_EQ(lak->m_LKARR.at(5), 4);
+    EXPECT_EQ(lak->m_BDLKNC.at(5), 0.25);
+    EXPECT_EQ(lak->m_PN.at(5), 7);
+
+    answer = {3, 0.5, 1};
+    pick(0, 5, 9);  // beyond the arrays
+    lak->Reset();
+    EXPECT_EQ(shown.at(1), QList<double>({0, 0, 0}));
+    EXPECT_EQ(lak->m_LKARR, filled(6, 3));
+    EXPECT_EQ(lak->m_BDLKNC, filled(6, 0.5));
+    EXPECT_EQ(lak->m_PN, filled(6, 1));
+    EXPECT_EQ(lak->displayCells.size(), 6);
+
+    answer.clear();
+    lak->Reset();
+    EXPECT_EQ(lak->m_LKARR, filled(6, 3)) << "a cancelled dialog changes nothing";
+}
+
+TEST_F(LAKEditTest, CellValuesComeFromTheLayerTheIndexNames)
+{
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_LAK_BDLKNC", 1, 0, -1, filled(6, 0.7)));
+    EXPECT_EQ(lak->GetCellValue(5, 0), 1);
+    EXPECT_EQ(lak->GetCellValue(5, 1), 0.1);
+    EXPECT_EQ(lak->GetCellValue(6 + 5, 1), 0.7) << "layer 2's stored leakance, not the loaded layer's";
+    EXPECT_EQ(lak->GetCellValue(6 + 5, 0), 0);
+    EXPECT_EQ(lak->GetCellValue(5, 3), 0);
+}
+
+TEST_F(LAKEditTest, EqualValueHighlightComparesTheSelectedVariable)
+{
+    for (auto [variable, expected] : {std::make_pair(1, filled(6, 0.1)), std::make_pair(2, filled(6, 0)),
+                                      std::make_pair(7, QList<double>({0, 0, 0, 0, 0, 1}))}) {
+        lak->FloodFillParameter = variable;
+        EXPECT_EQ(lak->LayerHighlightValues(0), expected) << variable;
+    }
+    lak->FloodFillParameter = 1;
+    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_LAK_BDLKNC", 1, 0, -1, filled(6, 0.7)));
+    EXPECT_EQ(lak->LayerHighlightValues(1), filled(6, 0.7)) << "another layer from the store";
+}
+
+TEST_F(LAKEditTest, CopyingAnEmptyLayerSucceedsAndAFullOneCopiesAllThreeArrays)
+{
+    EXPECT_TRUE(lak->CopyLayerData(0, -1, 5, 1)) << "layer 6 has no arrays";
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), filled(6, 0));
+    EXPECT_TRUE(lak->CopyLayerData(0, -1, 0, 1));
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(stored("MDT_LAK_BDLKNC", 1), filled(6, 0.1));
+    EXPECT_TRUE(lak->modified);
+}
+
+TEST_F(LAKEditTest, SectionsReadAgainForAnotherPeriodAndPaintIntoTheStore)
+{
+    lak->LoadRowSection(0, -1, 1);
+    EXPECT_EQ(lak->m_RowLKARR, QList<double>({0, 0, 1, 0, 0, 0}));
+    storeLayer(1, 0, {0, 0, 0, 2, 2, 2}, filled(6, 0.3));
+    lak->LoadRowSection(1, -1, 1);
+    EXPECT_EQ(lak->m_RowLKARR, QList<double>({2, 2, 2, 0, 0, 0})) << "the same row of another period is read";
+
+    lak->LoadData(0, 0, -1, true, false);
+    lak->LoadRowSection(0, -1, 1);
+    lak->GetRowSectionCellValue(5);
+    EXPECT_EQ(lak->m_RowSectionValues, QList<double>({1, 0.1, 0}));
+    ASSERT_TRUE(hasDisplayCell(5));
+    lak->m_RowSectionValues = {0, 0, 0};
+    EXPECT_TRUE(lak->SetRowSectionCellValue(0, 1, 2));
+    EXPECT_FALSE(hasDisplayCell(5)) << "lake number 0 removes the display cell";
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 0), filled(6, 0));
+    EXPECT_EQ(lak->m_LKARR, filled(6, 0));
+    lak->m_RowSectionValues = {3, 0.2, 0};
+    EXPECT_TRUE(lak->SetRowSectionCellValue(1, 1, 0));
+    EXPECT_TRUE(hasDisplayCell(6 + 3));
+    EXPECT_EQ(lak->displayCells.size(), 1);
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 3, 0, 0}));
+}
+
+TEST_F(LAKEditTest, AnUnchangedSectionCellKeepsTheModifiedMarkAndAChangedOneStoresOtherLayers)
+{
+    lak->LoadRowSection(0, -1, 1);
+    lak->modified = false;
+    answer = {1, 0.1, 0};
+    lak->EditRowSectionCell({}, 0, 1, 2);
+    EXPECT_FALSE(lak->modified) << "accepted without a change";
+    bool redrawn = false;
+    answer = {5, 0.4, 2};
+    lak->EditRowSectionCell([&] { redrawn = true; }, 1, 1, 1);
+    EXPECT_TRUE(lak->modified);
+    EXPECT_TRUE(redrawn);
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 0, 5, 0}));
+    EXPECT_EQ(lak->m_RowLKARR.at(3 + 1), 5);
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1})) << "the loaded layer is another";
+}
+
+TEST_F(LAKEditTest, CopyingARowCopiesEveryLayerAndTheLoadedArrays)
+{
+    lak->LoadRowSection(0, -1, 1);
+    lak->CopyRowSection(0, -1, 1, 0);
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 0), QList<double>({0, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 1, 0, 0, 1}));
+    EXPECT_TRUE(hasDisplayCell(2));
+    lak->LoadColumnSection(0, -1, 2);
+    lak->CopyColumnSection(0, -1, 2, 0);
+    EXPECT_EQ(lak->m_LKARR, QList<double>({1, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 0), QList<double>({1, 0, 1, 1, 0, 1}));
+}
+
+// ---- Data exchange ----
+
+class LAKExchangeTest : public LAKEditTest
+{
+protected:
+    // The project's coordinate system for the rest of the test (0: geographic).
+    void setCoordinateSystem(int id)
+    {
+        ZObjectData::Environment env = ZObjectData::environment();
+        env.coordinateSystemId = [id] { return id; };
+        ZObjectData::setEnvironment(env);
+    }
+    static QStringList labels(const ZObjectData::FilterFormatList& formats)
+    {
+        QStringList texts;
+        for (const auto& format : formats)
+            texts << format.first;
+        return texts;
+    }
+};
+
+TEST_F(LAKExchangeTest, FormatsFollowTheGridAndTheCoordinateSystem)
+{
+    EXPECT_EQ(labels(lak->getExportFormats()),
+              QStringList({"2D Matrix (*.2DMatrix *.txt)", "2D Modflow Array (*.2DArray *.txt)",
+                           "3D Modflow Array (*.3DArray *.txt)", "SURFER ASCII GRD File (*.grd)",
+                           "Comma-Separaterd Values File (*.csv)", "ASCII Raster (*.asc)"}));
+    EXPECT_FALSE(labels(lak->getImportFormats()).contains("Shapefile (*.shp)")) << "a Cartesian project";
+    setCoordinateSystem(0);
+    EXPECT_TRUE(labels(lak->getImportFormats()).contains("Shapefile (*.shp)"));
+    dis->DELR = {10, 20, 10};
+    dis->UpdateEdgeCoordinates();
+    EXPECT_FALSE(labels(lak->getExportFormats()).contains("SURFER ASCII GRD File (*.grd)"));
+    EXPECT_FALSE(labels(lak->getImportFormats()).contains("SURFER ASCII GRD File (*.grd)"));
+}
+
+TEST_F(LAKExchangeTest, AMatrixOfLeakancesComesBackIntoTheLeakancesOnly)
+{
+    const QString file = folder.filePath("leakance.2DMatrix");
+    EXPECT_FALSE(lak->exportToFile(file, 0, 3, {}));
+    EXPECT_FALSE(QFile::exists(file));
+    lak->m_BDLKNC = {1, 2, 3, 4, 5, 6};
+    ASSERT_TRUE(lak->exportToFile(file, 0, 1, {}));
+    lak->m_BDLKNC = filled(6, 0.1);
+    ASSERT_TRUE(lak->ImportData(file, 0, 1, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
+    EXPECT_EQ(lak->m_BDLKNC, QList<double>({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(lak->m_PN, filled(6, 0));
+    EXPECT_EQ(stored("MDT_LAK_BDLKNC", 0), QList<double>({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 0), QList<double>({0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(lak->displayCells.size(), 1);
+}
+
+TEST_F(LAKExchangeTest, ModifyingChangesTheChosenArrayOfItsOwnLayer)
+{
+    lak->ModifyData("BDLKNC", 1, 3, "ALL", 10, -1e300, 1e300, 0, 0, -1, false, false);
+    EXPECT_EQ(lak->m_BDLKNC, filled(6, 1.0));
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1}));
+    lak->ModifyData("ILake", 0, 0, "ALL", 2, -1e300, 1e300, 1, 0, -1, false, false);
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), filled(6, 2)) << "layer 2 changes in the store";
+    EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1})) << "the loaded layer 1 stays";
+    EXPECT_EQ(lak->displayCells.size(), 7);
+}
+
+TEST_F(LAKExchangeTest, TheShapefileHoldsTheLakeCellsOfTheLoadedLayer)
+{
+    model->editingData = lak;
+    lak->m_LKARR = {0, 2, 0, 0, 0, 1};
+    lak->m_PN = {0, 2.9, 0, 0, 0, 0};
+    const QString file = folder.filePath("a.b.shp");
+    ASSERT_TRUE(lak->exportCellsToShapefile(file));
+    EXPECT_FALSE(QFile::exists(folder.filePath("a.b.prj"))) << "a Cartesian project";
+    GDALAllRegister();
+    auto* dataset = static_cast<GDALDataset*>(
+        GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    ASSERT_NE(dataset, nullptr);
+    OGRLayer* layer = dataset->GetLayer(0);
+    QStringList names;
+    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
+        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
+    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "LakeNo", "Leakance", "pn"}));
+    ASSERT_EQ(layer->GetFeatureCount(), 2);
+    OGRFeature* feature = layer->GetNextFeature();
+    EXPECT_EQ(feature->GetFieldAsInteger("ID"), 0);
+    EXPECT_EQ(feature->GetFieldAsInteger("Row"), 1);
+    EXPECT_EQ(feature->GetFieldAsInteger("Column"), 2);
+    EXPECT_EQ(feature->GetFieldAsInteger("LakeNo"), 2);
+    EXPECT_EQ(feature->GetFieldAsDouble("Leakance"), 0.1);
+    EXPECT_EQ(feature->GetFieldAsInteger("pn"), 2);
+    OGRFeature::DestroyFeature(feature);
+    GDALClose(dataset);
+
+    setCoordinateSystem(0);
+    ASSERT_TRUE(lak->exportCellsToShapefile(folder.filePath("c.d.shp")));
+    EXPECT_TRUE(QFile::exists(folder.filePath("c.d.prj")));
+    model->editingData = nullptr;
 }
 
 }  // namespace

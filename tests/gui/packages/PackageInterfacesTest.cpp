@@ -33,12 +33,6 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
         if (!info.create)
             continue;
         ++built;
-        // Lakes are stored, written and imported, but their tree item and dialog are still to come:
-        // until then their menu entry stays disabled on purpose.
-        if (kind == Kind::LAK) {
-            EXPECT_FALSE(row.treeItem) << "the lake row has its tree item now: drop this exception";
-            continue;
-        }
         EXPECT_TRUE(row.treeItem) << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";
         if (info.cellsEntryName.isEmpty())
             continue;

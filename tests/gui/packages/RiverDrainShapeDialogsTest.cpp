@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QLineEdit>

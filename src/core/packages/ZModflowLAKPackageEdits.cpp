@@ -1,0 +1,470 @@
+// The lake cells edited at the grid cursor's cell, at a row or column section cell, copied from
+// row to row (column to column) and reset over the loaded layer.
+#include "packages/ZModflowLAKPackage.h"
+
+#include "app/XEnum.h"
+#include "app/ZItemLink.h"
+#include "common/InstalledEditor.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QVector>
+
+namespace {
+
+const QString kLakeArrayTable = QStringLiteral("ModelData");
+const int kLakeArrayTypes[3] = {XEnum::MDT_LAK_LKARR, XEnum::MDT_LAK_BDLKNC, XEnum::MDT_LAK_PN};
+
+bool sameLakeCellValues(const QList<double>& a, const QList<double>& b)
+{
+    return a.size() >= 3 && b.size() >= 3 && a.at(0) == b.at(0) && a.at(1) == b.at(1) && a.at(2) == b.at(2);
+}
+
+void setLakeValueIfInside(QList<double>& values, int index, double value)
+{
+    if (index >= 0 && index < values.size())
+        values[index] = value;
+}
+
+}  // namespace
+
+// The three copies of one section and what tells the row form from the column form.
+struct ZModflowLAKPackage::Section {
+    bool alongRow;
+    QList<double>* copies[3];
+    QList<double>* values;  // what painting in the section writes
+    int* loadedLine;
+    int* loadedPeriod;
+    int across;  // cells of the section per layer: NCOL along a row, NROW along a column
+
+    int copyIndex(int layer, int row, int column) const { return layer * across + (alongRow ? column : row); }
+};
+
+ZModflowLAKPackage::Section ZModflowLAKPackage::rowSection()
+{
+    return {true, {&m_RowLKARR, &m_RowBDLKNC, &m_RowPN}, &m_RowSectionValues, &sectionRow, &m_SectionRowPeriod,
+            model ? model->GetNumberOfColumns() : 0};
+}
+
+ZModflowLAKPackage::Section ZModflowLAKPackage::columnSection()
+{
+    return {false, {&m_ColumnLKARR, &m_ColumnBDLKNC, &m_ColumnPN}, &m_ColumnSectionValues, &sectionColumn,
+            &m_SectionColumnPeriod, model ? model->GetNumberOfRows() : 0};
+}
+
+void ZModflowLAKPackage::setCellEditor(const CellEditor& editor)
+{
+    InstalledEditor<CellEditor>::get() = editor;
+}
+
+bool ZModflowLAKPackage::runCellEditor(QList<double>& values)
+{
+    const CellEditor& editor = InstalledEditor<CellEditor>::get();
+    return model && editor && editor(*this, values);
+}
+
+void ZModflowLAKPackage::showCurrentCell()
+{
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
+{
+    if (index2D < 0 || index2D >= m_LKARR.size() || index2D >= m_BDLKNC.size() || index2D >= m_PN.size())
+        return {0.0, 0.0, 0.0};
+    return {m_LKARR.at(index2D), m_BDLKNC.at(index2D), m_PN.at(index2D)};
+}
+
+// ---- The map's current cell ----
+
+double ZModflowLAKPackage::GetCurrentCellValue()
+{
+    m_CurrentValues.clear();
+    const int index = model ? model->GetCurrentCellIndex2D() : -1;
+    if (index >= 0 && index < m_LKARR.size() && index < m_BDLKNC.size() && index < m_PN.size())
+        m_CurrentValues = loadedCellValues(index);
+    return m_CurrentValues.value(0);
+}
+
+// The painted cell also enters or leaves the display cells, so that the map shows it at once.
+bool ZModflowLAKPackage::SetCurrentCellValue()
+{
+    if (!model || m_CurrentValues.size() < 3)
+        return false;
+    const int index = model->GetCurrentCellIndex2D();
+    if (index < 0 || index >= m_LKARR.size() || index >= m_BDLKNC.size() || index >= m_PN.size())
+        return false;
+    if (sameLakeCellValues(loadedCellValues(index), m_CurrentValues))
+        return false;
+    m_LKARR[index] = m_CurrentValues.at(0);
+    m_BDLKNC[index] = m_CurrentValues.at(1);
+    m_PN[index] = m_CurrentValues.at(2);
+    const int index3D = model->GetCurrentCellIndex3D();
+    int at = -1;
+    for (int i = 0; i < displayCells.size() && at < 0; ++i)
+        if (displayCells.at(i).cellindex3D == index3D)
+            at = i;
+    if (int(m_CurrentValues.at(0)) <= 0 && at >= 0) {
+        displayCells.removeAt(at);
+    } else if (int(m_CurrentValues.at(0)) > 0 && at < 0) {
+        ModflowCell cell;
+        cell.DataVersion = 1.0;
+        cell.Column = model->currentColumn;
+        cell.Row = model->currentRow;
+        cell.Layer = model->currentLayer;
+        cell.values[0] = 1.0;
+        cell.cellindex2D = index;
+        cell.cellindex3D = index3D;
+        displayCells.append(cell);
+    }
+    setModifiedFlags();
+    return true;
+}
+
+void ZModflowLAKPackage::afterLayerEdit()
+{
+    SavePackageSettings();
+    UpdateDisplayCells(model->currentStressPeriod, model->currentLayer);
+    showCurrentCell();
+    if (item)
+        item->updateObject(false);
+}
+
+void ZModflowLAKPackage::EditCurrentCell()
+{
+    if (!model)
+        return;
+    QList<double> values = loadedCellValues(model->GetCurrentCellIndex2D());
+    if (!runCellEditor(values))
+        return;
+    m_CurrentValues = values;
+    setModifiedFlags();
+    if (m_CurrentValues.size() >= 3) {
+        const int index = model->GetCurrentCellIndex2D();
+        setLakeValueIfInside(m_LKARR, index, m_CurrentValues.at(0));
+        setLakeValueIfInside(m_BDLKNC, index, m_CurrentValues.at(1));
+        setLakeValueIfInside(m_PN, index, m_CurrentValues.at(2));
+    }
+    afterLayerEdit();
+}
+
+void ZModflowLAKPackage::Reset()
+{
+    if (!model)
+        return;
+    QList<double> values = loadedCellValues(model->GetCurrentCellIndex2D());
+    if (!runCellEditor(values))
+        return;
+    m_CurrentValues = values;
+    setModifiedFlags();
+    if (m_CurrentValues.size() >= 3 && model->GetNumberOfRows() >= 1) {
+        const int count = cellCount();
+        m_LKARR = QVector<double>(count, m_CurrentValues.at(0)).toList();
+        m_BDLKNC = QVector<double>(count, m_CurrentValues.at(1)).toList();
+        m_PN = QVector<double>(count, m_CurrentValues.at(2)).toList();
+        currentValues = m_LKARR;
+    }
+    afterLayerEdit();
+}
+
+double ZModflowLAKPackage::GetCellValue(int index3D, int variable)
+{
+    if (!model || variable < 0 || variable > 2)
+        return 0.0;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int index = row * model->GetNumberOfColumns() + column;
+    if (layer == loadedLayer || loadedLayer < 0) {
+        const QList<double>& loaded = variable == 0 ? m_LKARR : variable == 1 ? m_BDLKNC : m_PN;
+        return loaded.value(index, 0.0);
+    }
+    const int period = GetEffectivePeriod(loadedPeriod >= 0 ? loadedPeriod : model->currentStressPeriod);
+    return storedArray(kLakeArrayTypes[variable], layer, period).value(index, 0.0);
+}
+
+QList<double> ZModflowLAKPackage::LayerHighlightValues(int layer) const
+{
+    const int variable = FloodFillParameter == 1 || FloodFillParameter == 2 ? FloodFillParameter : 0;
+    if (layer == loadedLayer)
+        return variable == 0 ? m_LKARR : variable == 1 ? m_BDLKNC : m_PN;
+    return storedArray(kLakeArrayTypes[variable], layer, const_cast<ZModflowLAKPackage*>(this)->GetEffectivePeriod(loadedPeriod));
+}
+
+void ZModflowLAKPackage::ShowEqualValueCells()
+{
+    if (model)
+        ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
+}
+
+// ---- Sections ----
+
+void ZModflowLAKPackage::ResetSectionCache()
+{
+    sectionRow = -1;
+    sectionColumn = -1;
+    m_SectionRowPeriod = m_SectionColumnPeriod = -2;
+}
+
+void ZModflowLAKPackage::loadSection(const Section& section, int period, int line)
+{
+    if (!model || (line == *section.loadedLine && period == *section.loadedPeriod))
+        return;
+    WaitScope wait;
+    const int p = GetEffectivePeriod(period);
+    const int nlay = model->GetNumberOfLayers();
+    const int nrow = model->GetNumberOfRows();
+    const int ncol = model->GetNumberOfColumns();
+    for (int i = 0; i < 3; ++i) {
+        const QString name = arrayName(kLakeArrayTypes[i]);
+        if (section.alongRow)
+            ZModflowUtility::readRowSection(modelId(), kLakeArrayTable, name, nlay, ncol, line, p, -1, *section.copies[i], 0.0);
+        else
+            ZModflowUtility::readColumnSection(modelId(), kLakeArrayTable, name, nlay, nrow, ncol, line, p, -1,
+                                               *section.copies[i], 0.0);
+    }
+    sectionEditedLayers.clear();
+    *section.loadedLine = line;
+    *section.loadedPeriod = period;
+}
+
+void ZModflowLAKPackage::LoadRowSection(int period, int, int row)
+{
+    loadSection(rowSection(), period, row);
+}
+
+void ZModflowLAKPackage::LoadColumnSection(int period, int, int column)
+{
+    loadSection(columnSection(), period, column);
+}
+
+// A layer without stored arrays gets arrays of zeros holding the section's cells.
+void ZModflowLAKPackage::saveSection(const Section& section, int period, int line, bool allLayers)
+{
+    if (!model || period < 0)
+        return;
+    const int nlay = model->GetNumberOfLayers();
+    const int ncol = model->GetNumberOfColumns();
+    QList<int> layers = sectionEditedLayers;
+    if (allLayers) {
+        layers.clear();
+        for (int layer = 0; layer < nlay; ++layer)
+            layers.append(layer);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QList<double>& copy = *section.copies[i];
+        if (copy.size() != nlay * section.across)
+            continue;
+        for (int layer : qAsConst(layers)) {
+            QList<double> values = storedArray(kLakeArrayTypes[i], layer, period);
+            if (values.isEmpty())
+                values = QVector<double>(cellCount(), 0.0).toList();
+            for (int k = 0; k < section.across; ++k) {
+                const int index = section.alongRow ? line * ncol + k : k * ncol + line;
+                setLakeValueIfInside(values, index, copy.at(layer * section.across + k));
+            }
+            storeArray(kLakeArrayTypes[i], layer, period, values);
+        }
+    }
+    sectionEditedLayers.clear();
+}
+
+void ZModflowLAKPackage::SaveRowSection(int period, int, int row, bool allLayers)
+{
+    saveSection(rowSection(), period, row, allLayers);
+}
+
+void ZModflowLAKPackage::SaveColumnSection(int period, int, int column, bool allLayers)
+{
+    saveSection(columnSection(), period, column, allLayers);
+}
+
+void ZModflowLAKPackage::GetRowSectionCellValue(int index3D)
+{
+    const Section section = rowSection();
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    const int index = section.copyIndex(layer, row, column);
+    m_RowSectionValues = {m_RowLKARR.value(index), m_RowBDLKNC.value(index), m_RowPN.value(index)};
+}
+
+void ZModflowLAKPackage::GetColumnSectionCellValue(int index3D)
+{
+    const Section section = columnSection();
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    const int index = section.copyIndex(layer, row, column);
+    m_ColumnSectionValues = {m_ColumnLKARR.value(index), m_ColumnBDLKNC.value(index), m_ColumnPN.value(index)};
+}
+
+bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int row, int column)
+{
+    const QList<double> values = *section.values;
+    if (!model || values.size() < 3)
+        return false;
+    if (!sectionEditedLayers.contains(layer))
+        sectionEditedLayers.append(layer);
+    const int ncol = model->GetNumberOfColumns();
+    const int c2 = row * ncol + column;
+    const int period = model->currentStressPeriod;
+    const bool currentLayer = layer == model->currentLayer;
+    QList<double>* loaded[3] = {&m_LKARR, &m_BDLKNC, &m_PN};
+    for (int i = 0; i < 3; ++i) {
+        QList<double> stored = storedArray(kLakeArrayTypes[i], layer, period);
+        if (stored.isEmpty())
+            stored = QVector<double>(cellCount(), 0.0).toList();
+        setLakeValueIfInside(stored, c2, values.at(i));
+        storeArray(kLakeArrayTypes[i], layer, period, stored);
+        setLakeValueIfInside(*section.copies[i], section.copyIndex(layer, row, column), values.at(i));
+        if (currentLayer)
+            setLakeValueIfInside(*loaded[i], c2, values.at(i));
+    }
+    const int c3 = (layer * model->GetNumberOfRows() + row) * ncol + column;
+    int at = -1;
+    for (int i = 0; i < displayCells.size() && at < 0; ++i)
+        if (displayCells.at(i).cellindex3D == c3)
+            at = i;
+    if (values.at(0) <= 0 && at >= 0) {
+        displayCells.removeAt(at);
+    } else if (values.at(0) > 0 && at < 0) {
+        ModflowCell cell;
+        cell.DataVersion = 1.0;
+        cell.Column = column;
+        cell.Row = row;
+        cell.Layer = layer;
+        cell.values[0] = 1.0;
+        cell.cellindex2D = c2;
+        cell.cellindex3D = c3;
+        displayCells.append(cell);
+    }
+    setModifiedFlags();
+    if (currentLayer) {
+        if (item)
+            item->updateObject(false);
+        if (row == model->currentRow && column == model->currentColumn && model->modelItem)
+            model->modelItem->ShowData(c3);
+    }
+    return true;
+}
+
+bool ZModflowLAKPackage::SetRowSectionCellValue(int layer, int row, int column)
+{
+    return setSectionCell(rowSection(), layer, row, column);
+}
+
+bool ZModflowLAKPackage::SetColumnSectionCellValue(int layer, int row, int column)
+{
+    return setSectionCell(columnSection(), layer, row, column);
+}
+
+// The display cells are those of the loaded (current) layer's arrays, whichever layer the
+// section cell lies in.
+void ZModflowLAKPackage::editSectionCell(const Section& section, const std::function<void()>& redrawView, int layer,
+                                         int row, int column)
+{
+    if (!model)
+        return;
+    const int c2 = row * model->GetNumberOfColumns() + column;
+    const int period = model->currentStressPeriod;
+    const bool currentLayer = layer == model->currentLayer;
+    QList<double> old;
+    if (currentLayer) {
+        old = loadedCellValues(c2);
+    } else {
+        for (int type : kLakeArrayTypes)
+            old.append(ZModflowUtility::readDoubleValue(modelId(), kLakeArrayTable, arrayName(type), c2, layer, period, -1,
+                                                        0.0));
+    }
+    QList<double> values = old;
+    if (!runCellEditor(values))
+        return;
+    *section.values = values;
+    if (values.size() < 3 || sameLakeCellValues(values, old))
+        return;
+    setModifiedFlags();
+    if (!sectionEditedLayers.contains(layer))
+        sectionEditedLayers.append(layer);
+    QList<double>* loaded[3] = {&m_LKARR, &m_BDLKNC, &m_PN};
+    for (int i = 0; i < 3; ++i) {
+        if (currentLayer) {
+            setLakeValueIfInside(*loaded[i], c2, values.at(i));
+        } else {
+            QList<double> stored = storedArray(kLakeArrayTypes[i], layer, period);
+            if (stored.isEmpty())
+                stored = QVector<double>(cellCount(), 0.0).toList();
+            setLakeValueIfInside(stored, c2, values.at(i));
+            storeArray(kLakeArrayTypes[i], layer, period, stored);
+        }
+        setLakeValueIfInside(*section.copies[i], section.copyIndex(layer, row, column), values.at(i));
+    }
+    SavePackageSettings();
+    UpdateDisplayCells(period, model->currentLayer);
+    if (currentLayer) {
+        if (item)
+            item->updateObject(false);
+        if (row == model->currentRow && column == model->currentColumn)
+            showCurrentCell();
+    }
+    if (redrawView)
+        redrawView();
+}
+
+void ZModflowLAKPackage::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
+{
+    editSectionCell(rowSection(), redrawView, layer, row, column);
+}
+
+void ZModflowLAKPackage::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
+                                               int column)
+{
+    editSectionCell(columnSection(), redrawView, layer, row, column);
+}
+
+void ZModflowLAKPackage::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    if (!model || !highlight)
+        return;
+    LoadRowSection(model->currentStressPeriod, -1, row);
+    highlight(FloodFillParameter == 1 ? m_RowBDLKNC : FloodFillParameter == 2 ? m_RowPN : m_RowLKARR);
+}
+
+void ZModflowLAKPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
+{
+    if (!model || !highlight)
+        return;
+    LoadColumnSection(model->currentStressPeriod, -1, column);
+    highlight(FloodFillParameter == 1 ? m_ColumnBDLKNC : FloodFillParameter == 2 ? m_ColumnPN : m_ColumnLKARR);
+}
+
+// ---- Copies ----
+
+void ZModflowLAKPackage::CopyRowSection(int period, int species, int fromRow, int toRow)
+{
+    if (!model)
+        return;
+    SaveRowSection(period, species, fromRow, false);
+    SaveRowSection(period, species, toRow, true);
+    const int ncol = model->GetNumberOfColumns();
+    for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
+        for (int c = 0; c < ncol; ++c)
+            if (fromRow * ncol + c < array->size())
+                setLakeValueIfInside(*array, toRow * ncol + c, array->at(fromRow * ncol + c));
+    UpdateDisplayCells(period, model->currentLayer);
+}
+
+void ZModflowLAKPackage::CopyColumnSection(int period, int species, int fromColumn, int toColumn)
+{
+    if (!model)
+        return;
+    SaveColumnSection(period, species, fromColumn, false);
+    SaveColumnSection(period, species, toColumn, true);
+    const int ncol = model->GetNumberOfColumns();
+    for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
+        for (int r = 0; r < model->GetNumberOfRows(); ++r)
+            if (r * ncol + fromColumn < array->size())
+                setLakeValueIfInside(*array, r * ncol + toColumn, array->at(r * ncol + fromColumn));
+    UpdateDisplayCells(period, model->currentLayer);
+}

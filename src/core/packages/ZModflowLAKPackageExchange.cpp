@@ -1,0 +1,154 @@
+// The lake arrays exchanged with files and changed by the data tools, and the lake cells written
+// to a shapefile.
+#include "packages/ZModflowLAKPackage.h"
+
+#include "app/XEnum.h"
+#include "app/ZItemLink.h"
+#include "common/ShapefileExport.h"
+#include "exchange/ArrayExchangeWriting.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/ListDataTools.h"
+
+#include <QVector>
+
+namespace {
+
+const int kExchangedArrays[3] = {XEnum::MDT_LAK_LKARR, XEnum::MDT_LAK_BDLKNC, XEnum::MDT_LAK_PN};
+
+}  // namespace
+
+QList<double>* ZModflowLAKPackage::loadedArray(int variable)
+{
+    switch (variable) {
+    case 0: return &m_LKARR;
+    case 1: return &m_BDLKNC;
+    case 2: return &m_PN;
+    default: return nullptr;
+    }
+}
+
+ZObjectData::FilterFormatList ZModflowLAKPackage::getExportFormats()
+{
+    using namespace ArrayExchange;
+    FilterFormatList formats;
+    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), int(Matrix2D));
+    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), int(ModflowArray2D));
+    formats << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), int(ModflowArray3D));
+    if (model && model->discretization && model->discretization->IsUniformGrid())
+        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), int(SurferGrid));
+    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), int(PointCsv));
+    formats << qMakePair(tr("ASCII Raster (*.asc)"), int(AsciiRaster));
+    return formats;
+}
+
+void ZModflowLAKPackage::afterExchange(int layer)
+{
+    currentValues = m_LKARR;  // the work array as the loaded layer leaves it
+    if (!model)
+        return;
+    UpdateDisplayCells(model->currentStressPeriod, layer);
+    if (item)
+        item->updateObject(false);
+    showCurrentCell();
+}
+
+bool ZModflowLAKPackage::exportToFile(const QString& fileName, int format, int variable,
+                                      const QList<double>& parameters)
+{
+    QList<double>* loaded = loadedArray(variable);
+    if (!loaded)
+        return false;
+    currentValues = *loaded;
+    const bool exported = ExportData(fileName, format, arrayName(kExchangedArrays[variable]), parameters);
+    currentValues = m_LKARR;
+    return exported;
+}
+
+bool ZModflowLAKPackage::ImportData(const QString& fileName, int format, int variable, int manipulation,
+                                    int startRow, int startColumn, int endRow, int endColumn, int neighbours,
+                                    double radius, bool logValues, double replacement, const QString& area,
+                                    const ZModflowShapeCells::Progress& progress)
+{
+    bool imported = false;
+    if (QList<double>* loaded = loadedArray(variable)) {
+        const QString name = arrayName(kExchangedArrays[variable]);
+        currentValues = *loaded;
+        if (format == ArrayExchange::Shapefile)
+            imported = ImportShapefile(fileName, variable, name, manipulation, startRow, startColumn, endRow,
+                                       endColumn, neighbours, radius, logValues, replacement, area, progress);
+        else
+            imported = ImportArrayFile(fileName, format, name, manipulation, startRow, startColumn, endRow,
+                                       endColumn, area);
+        *loaded = currentValues;
+        if (imported)
+            SetBasicSettingsXML();
+    }
+    afterExchange(model ? model->currentLayer : 0);
+    return imported;
+}
+
+bool ZModflowLAKPackage::ImportEsriAsciiGrid(const QString& fileName, int format, int variable, int manipulation,
+                                             int startRow, int startColumn, int endRow, int endColumn,
+                                             int neighbours, double radius, bool logValues, double replacement,
+                                             const QString& area)
+{
+    bool imported = false;
+    if (QList<double>* loaded = loadedArray(variable)) {
+        currentValues = *loaded;
+        imported = ZModflowPackage::ImportEsriAsciiGrid(fileName, format, arrayName(kExchangedArrays[variable]),
+                                                        manipulation, startRow, startColumn, endRow, endColumn,
+                                                        neighbours, radius, logValues, replacement, area);
+        *loaded = currentValues;
+    }
+    afterExchange(model ? model->currentLayer : 0);
+    return imported;
+}
+
+// The data tools load each layer before they change it; a layer that is not the loaded one (a
+// direct call) is changed in its stored array, never in the loaded layer's.
+void ZModflowLAKPackage::ModifyData(const QString&, int variable, int code, const QString& area, double value,
+                                    double minimum, double maximum, int layer, int period, int species, bool, bool)
+{
+    QList<double>* loaded = loadedArray(variable);
+    if (loaded && model) {
+        const int type = kExchangedArrays[variable];
+        const bool isLoadedLayer = layer == loadedLayer;
+        currentValues = isLoadedLayer ? *loaded : storedArray(type, layer, GetEffectivePeriod(period));
+        if (currentValues.isEmpty())
+            currentValues = QVector<double>(cellCount(), 0.0).toList();
+        ZModflowPackage::ModifyData(arrayName(type), variable, code, area, value, minimum, maximum, layer, period,
+                                    species, false, false);
+        if (isLoadedLayer)
+            *loaded = currentValues;
+    }
+    afterExchange(loaded && layer == loadedLayer ? layer : (model ? model->currentLayer : 0));
+}
+
+void ZModflowLAKPackage::ExportToShapefile()
+{
+    const QString fileName = getSaveShapefileName();
+    if (!fileName.isEmpty())
+        exportCellsToShapefile(fileName);
+}
+
+bool ZModflowLAKPackage::exportCellsToShapefile(const QString& fileName)
+{
+    const QList<ListDataTools::ShapefileColumn> columns = {{"LakeNo", false}, {"Leakance", true}, {"pn", false}};
+    return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this] {
+        QList<ListDataTools::ShapefileCell> cells;
+        const int ncol = model->GetNumberOfColumns();
+        for (int i = 0; i < m_LKARR.size() && i < m_BDLKNC.size() && i < m_PN.size(); ++i) {
+            if (m_LKARR.at(i) <= 0)
+                continue;
+            ListDataTools::ShapefileCell cell;
+            cell.id = cells.size();
+            cell.layer = model->currentLayer;
+            cell.row = i / ncol;
+            cell.column = i % ncol;
+            cell.values = {m_LKARR.at(i), m_BDLKNC.at(i), m_PN.at(i)};
+            cells.append(cell);
+        }
+        return cells;
+    });
+}

@@ -1,0 +1,222 @@
+#include "packages/SublakesDialog.h"
+
+#include "app/ZAppContext.h"
+#include "common/MessageFunctions.h"
+#include "common/TableCellHelpers.h"
+#include "common/ValueFunctions.h"
+#include "common/XTableWidget.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+const char* const kLakeCellTip = "LakeID of the sublake.";
+const char* const kSillCellTip =
+    "Sill elevation that determines whether the center lake \nis connected with a given sublake.";
+
+void markProjectChanged()
+{
+    if (appContext())
+        appContext()->modified = true;
+}
+
+}  // namespace
+
+SublakesDialog::SublakesDialog(QWidget* parent, const QList<ZSubLake>& system)
+    : XTableStateDialog(parent, kTableStateVersion), m_system(system)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/SublakesDialog");
+    m_bSilentClose = true;
+    buildForm();
+    m_stateTable = table;
+    restoreState();
+    LoadSublakes();
+    table->verticalHeader()->setVisible(false);
+    connect(table, &QTableWidget::currentCellChanged, this, &SublakesDialog::TableCellChanged);
+    connect(sbNsublakes, &QSpinBox::editingFinished, this, &SublakesDialog::UpdateTable);
+    connect(pbOK, &QPushButton::clicked, this, &SublakesDialog::accept);
+    connect(pbCancel, &QPushButton::clicked, this, &SublakesDialog::reject);
+}
+
+void SublakesDialog::buildForm()
+{
+    setObjectName(QStringLiteral("SublakesDialog"));
+    setWindowTitle(tr("Multiple-Lake System"));
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    resize(393, 324);
+
+    label = new QLabel(tr("Center Lake #: "), this);
+    sbCenterLake = new QSpinBox(this);
+    sbCenterLake->setObjectName(QStringLiteral("sbCenterLake"));
+    sbCenterLake->setRange(0, 999999999);
+    label_2 = new QLabel(tr("Number of Sublakes:"), this);
+    sbNsublakes = new QSpinBox(this);
+    sbNsublakes->setObjectName(QStringLiteral("sbNsublakes"));
+    sbNsublakes->setRange(0, 999);
+    for (QSpinBox* box : {sbCenterLake, sbNsublakes}) {
+        box->setMinimumWidth(100);
+        box->setMaximumWidth(120);
+    }
+    const QString centerTip = QStringLiteral("LakeID of the center lake of this multiple-lake system");
+    sbCenterLake->setToolTip(centerTip);
+    sbCenterLake->setWhatsThis(centerTip);
+    const QString countTip = QStringLiteral("Number of sublakes of this multiple-lake system");
+    sbNsublakes->setToolTip(countTip);
+    sbNsublakes->setWhatsThis(countTip);
+
+    table = new XTableWidget(this);
+    table->setObjectName(QStringLiteral("table"));
+    table->setFont(QFont(QStringLiteral("Segoe UI")));
+    table->setColumnCount(2);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setStretchLastSection(true);
+    auto* lake = new QTableWidgetItem(QStringLiteral("Lake #"));
+    lake->setToolTip(QStringLiteral("The lake number of the sublakes in the multiple-lake system."));
+    lake->setWhatsThis(QStringLiteral("The lake number of the sublakes in the multiple-lake system."));
+    table->setHorizontalHeaderItem(0, lake);
+    auto* sill = new QTableWidgetItem(QStringLiteral("Sillvt [L]"));
+    sill->setToolTip(QStringLiteral("Sill elevation that determines whether the center lake\nis connected with a "
+                                    "gvein sublake."));
+    sill->setWhatsThis(QStringLiteral("Sill elevation that determines whether the center lake is connected with a "
+                                      "gvein sublake."));
+    table->setHorizontalHeaderItem(1, sill);
+
+    pbOK = new QPushButton(tr("&OK"), this);
+    pbOK->setObjectName(QStringLiteral("pbOK"));
+    pbOK->setDefault(true);
+    pbCancel = new QPushButton(tr("&Cancel"), this);
+    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(label, 0, 0);
+    fields->addWidget(sbCenterLake, 0, 1);
+    fields->addWidget(label_2, 1, 0);
+    fields->addWidget(sbNsublakes, 1, 1);
+    fields->setColumnStretch(2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pbOK);
+    buttons->addWidget(pbCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+    setTabOrder(sbCenterLake, sbNsublakes);
+    setTabOrder(sbNsublakes, table);
+    setTabOrder(table, pbOK);
+    setTabOrder(pbOK, pbCancel);
+}
+
+void SublakesDialog::setRow(int row, const QString& lake, const QString& sill)
+{
+    setCellEditableText(table, row, 0, lake, QString::fromLatin1(kLakeCellTip));
+    setCellEditableText(table, row, 1, sill, QString::fromLatin1(kSillCellTip));
+    rememberAcceptedText(row, 0);
+    rememberAcceptedText(row, 1);
+    table->setRowHeight(row, 26);
+}
+
+void SublakesDialog::LoadSublakes()
+{
+    if (m_system.isEmpty())
+        return;
+    sbCenterLake->setValue(m_system.first().m_LakeID);
+    sbNsublakes->setValue(m_system.size() - 1);
+    table->setRowCount(m_system.size() - 1);
+    for (int i = 1; i < m_system.size(); ++i)
+        setRow(i - 1, QStringLiteral("%1").arg(m_system.at(i).m_LakeID),
+               QStringLiteral("%1").arg(m_system.at(i).m_Sillvt, 0, 'g', 12));
+}
+
+void SublakesDialog::UpdateTable()
+{
+    disconnect(table, &QTableWidget::currentCellChanged, this, &SublakesDialog::TableCellChanged);
+    const int before = table->rowCount();
+    table->setRowCount(sbNsublakes->value());
+    for (int row = before; row < table->rowCount(); ++row)
+        setRow(row, QStringLiteral("0"), QStringLiteral("0"));
+    connect(table, &QTableWidget::currentCellChanged, this, &SublakesDialog::TableCellChanged);
+}
+
+// A sublake is a lake: its number is a whole number from 1.
+QString SublakesDialog::cellProblem(int row, int column) const
+{
+    const QTableWidgetItem* item = row >= 0 ? table->item(row, column) : nullptr;
+    if (!item)
+        return QString();
+    const QString text = item->text().simplified();
+    if (column == 0) {
+        bool whole = false;
+        const int number = text.toInt(&whole);
+        return whole && number >= 1 ? QString() : tr("ISUB must be >= 0.\n\n");
+    }
+    if (column == 1 && !isValidDouble(text, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()))
+        return tr("SILLVT must be a numeric value.");
+    return QString();
+}
+
+void SublakesDialog::rememberAcceptedText(int row, int column)
+{
+    if (QTableWidgetItem* item = table->item(row, column))
+        item->setData(Qt::UserRole, item->text().simplified());
+}
+
+void SublakesDialog::refuseCell(int row, int column, const QString& message)
+{
+    showMessageBox(message, this);
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item)
+        return;
+    m_restoring = true;
+    item->setText(item->data(Qt::UserRole).toString());
+    table->setCurrentCell(row, column);
+    table->editItem(item);
+    m_restoring = false;
+    QApplication::processEvents();
+}
+
+void SublakesDialog::TableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
+{
+    markProjectChanged();
+    if (m_restoring)
+        return;
+    const QString message = cellProblem(previousRow, previousColumn);
+    if (message.isEmpty())
+        rememberAcceptedText(currentRow, currentColumn);
+    else
+        refuseCell(previousRow, previousColumn, message);
+}
+
+void SublakesDialog::SaveSublakes()
+{
+    m_system.clear();
+    m_system.append(ZSubLake(sbCenterLake->value(), 0.0));
+    for (int row = 0; row < table->rowCount(); ++row)
+        m_system.append(ZSubLake(getCellText(table, row, 0).simplified().toInt(),
+                                 toDoubleOrZero(getCellText(table, row, 1).simplified())));
+}
+
+// The cell being edited has not been checked on leaving: every cell is checked here.
+void SublakesDialog::accept()
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < 2; ++column) {
+            const QString message = cellProblem(row, column);
+            if (!message.isEmpty()) {
+                refuseCell(row, column, message);
+                return;
+            }
+        }
+    SaveSublakes();
+    markProjectChanged();
+    XTableStateDialog::accept();
+}

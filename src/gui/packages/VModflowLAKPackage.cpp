@@ -1,0 +1,16 @@
+#include "packages/VModflowLAKPackage.h"
+
+#include "model/ZModflowPackage.h"
+
+VModflowLAKPackage::VModflowLAKPackage(ZModflowPackage& package, XItem* item) : VModflowPackage(package, item)
+{
+}
+
+bool VModflowLAKPackage::Update(bool)
+{
+    loadForDrawing(true);
+    const bool built = BuildActors();
+    if (!isEdited() && m_package.loadedPeriod != -2)
+        m_package.UnloadData();
+    return built;
+}

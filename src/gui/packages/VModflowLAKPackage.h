@@ -1,0 +1,15 @@
+#pragma once
+
+#include "packages/VModflowPackage.h"
+
+// The lake cells on the map. Unlike the other packages' drawings it loads the lake data of the
+// model's current period, layer and species at every update (the display cells of every layer
+// come with it) and lets it go again unless the package is being edited.
+class VModflowLAKPackage : public VModflowPackage
+{
+public:
+    explicit VModflowLAKPackage(ZModflowPackage& package, XItem* item = nullptr);
+
+    QString className() override { return QStringLiteral("VModflowLAKPackage"); }
+    bool Update(bool render) override;
+};

@@ -1,0 +1,117 @@
+// The lake node of the package tree: bound to the model's package, its six-row setting table, the
+// drawing that loads the lake data for itself, an inactive stored package shown disabled, and the
+// MODFLOW menu's entry that makes it.
+#include "MainWindowProject.h"
+#include "core/model/ModelTestProject.h"
+#include "app/XEnum.h"
+#include "common/VObject.h"
+#include "common/XColorPicker.h"
+#include "menus/ModelMenu.h"
+#include "menus/ModflowMenu.h"
+#include "model/XModflowItem.h"
+#include "packages/VModflowLAKPackage.h"
+#include "packages/XModflowModelLAKItem.h"
+#include "packages/XModflowModelLAKSettingTable.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "support/RecordingInteraction.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LAKItemTest : public MainWindowProject
+{
+};
+
+TEST_F(LAKItemTest, TheTableSetsEveryColourAndAStoredInactivePackageIsGreyed)
+{
+    XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_NE(modelItem, nullptr);
+    ZModflowData* model = modelItem->model();
+    auto* lakes = new ZModflowLAKPackage(model, nullptr);
+    auto* item = new XModflowModelLAKItem(modelItem, modelItem->childFolder("PackageFolder"));
+    EXPECT_EQ(item->text(0), "Lake");
+    EXPECT_EQ(item->getClassName(), "XModflowModelLAKItem");
+    EXPECT_EQ(item->getData(), lakes);
+    EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_LAK), item);
+    EXPECT_NE(dynamic_cast<VModflowLAKPackage*>(item->getVisual()), nullptr);
+    EXPECT_EQ(item->checkState(0), Qt::Checked);
+    auto* table = dynamic_cast<XModflowModelLAKSettingTable*>(item->settingTable());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 6) << "no highlight row";
+    EXPECT_EQ(table->item(XModflowModelLAKSettingTable::Color, 0)->text(), "Color");
+
+    auto* picker = dynamic_cast<XColorPicker*>(table->cellWidget(XModflowModelLAKSettingTable::Color, 1));
+    ASSERT_NE(picker, nullptr);
+    picker->setCurrentColor(QColor(10, 200, 30));
+    table->ValueChanged(XModflowModelLAKSettingTable::Color, 1);
+    for (const QColor& colour : {lakes->color0, lakes->color1, lakes->color2})
+        EXPECT_EQ(colour, QColor(10, 200, 30));
+
+    lakes->Active = false;
+    ASSERT_TRUE(lakes->writeXML());
+    delete item;
+    EXPECT_EQ(model->GetLAKPackage(), nullptr);
+    auto* stored = new XModflowModelLAKItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
+    auto* reread = dynamic_cast<ZModflowLAKPackage*>(model->GetLAKPackage());
+    ASSERT_NE(reread, nullptr);
+    EXPECT_FALSE(reread->Active);
+    EXPECT_EQ(reread->color0, QColor(10, 200, 30));
+    EXPECT_TRUE(stored->isDisabled());
+}
+
+TEST_F(LAKItemTest, ARedrawWhileAnotherPackageIsEditedLoadsDrawsAndUnloads)
+{
+    XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 2, 1));
+    ASSERT_NE(modelItem, nullptr);
+    ZModflowData* model = modelItem->model();
+    auto* lakes = new ZModflowLAKPackage(model, nullptr);
+    lakes->m_LKARR = {0, 1, 0, 0, 1, 0, 0, 0, 0};
+    lakes->m_BDLKNC = QVector<double>(9, 0.1).toList();
+    lakes->m_PN = QVector<double>(9, 0.0).toList();
+    ASSERT_TRUE(lakes->SaveData(0, 0, -1));
+    lakes->UnloadData();
+    lakes->displayCells.clear();
+    auto* item = new XModflowModelLAKItem(modelItem, modelItem->childFolder("PackageFolder"));
+    ASSERT_EQ(item->getData(), lakes);
+    model->editingData = nullptr;
+    model->currentLayer = 0;
+
+    auto* visual = dynamic_cast<VObject*>(item->getVisual());
+    ASSERT_NE(visual, nullptr);
+    lakes->displayCells.clear();
+    ASSERT_TRUE(visual->Update(false));
+    EXPECT_EQ(lakes->displayCells.size(), 2) << "the stored lake cells were loaded for the drawing";
+    EXPECT_EQ(lakes->loadedPeriod, -2) << "and let go again";
+    EXPECT_TRUE(lakes->m_LKARR.isEmpty());
+    ASSERT_TRUE(lakes->storeArray(XEnum::MDT_LAK_LKARR, 0, 0, {1, 1, 1, 0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(visual->Update(false));
+    EXPECT_EQ(lakes->displayCells.size(), 3) << "every redraw loads the lake data, even with cells shown";
+
+    model->editingData = lakes;
+    ASSERT_TRUE(visual->Update(false));
+    EXPECT_EQ(lakes->loadedPeriod, 0) << "the edited package keeps its data";
+    model->editingData = nullptr;
+}
+
+TEST_F(LAKItemTest, TheMenuEntryMakesThePackageAndItsItem)
+{
+    XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_NE(modelItem, nullptr);
+    testsupport::RecordingInteraction answers;
+    ModflowMenu* menu = window->modelMenu()->modflowMenu();
+    QAction* entry = menu->packageAction(XEnum::MDT_LAK);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    EXPECT_EQ(entry->text(), "Lake (LAK3)");
+    entry->trigger();
+    auto* lakes = dynamic_cast<ZModflowLAKPackage*>(modelItem->model()->GetLAKPackage());
+    ASSERT_NE(lakes, nullptr);
+    auto* item = dynamic_cast<XModflowModelLAKItem*>(modelItem->GetPackageItem(XEnum::MDT_LAK));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getData(), lakes);
+}
+
+}  // namespace
