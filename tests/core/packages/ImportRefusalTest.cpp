@@ -79,7 +79,21 @@ struct RefusalCase
     // The refusal after "<damaged file>, line <line>: ".
     int line;
     const char* refusal;
+    // An edit of the name file as well (a package left out that would be refused first).
+    Edit nameFileEdit = {};
 };
+
+// The name file without the lines of the given file types.
+Edit withoutTypes(const QList<QByteArray>& types)
+{
+    return [=](const QByteArray& text) {
+        QList<QByteArray> kept;
+        for (const QByteArray& line : linesOf(text))
+            if (!types.contains(line.simplified().split(' ').value(0).toUpper()))
+                kept << line;
+        return joined(kept);
+    };
+}
 
 class ImportRefusal : public ::testing::TestWithParam<RefusalCase>, protected ModelTestProject
 {
@@ -93,6 +107,10 @@ protected:
         const QByteArray original = testsupport::readWholeFile(path);
         EXPECT_FALSE(original.isEmpty()) << c.file;
         EXPECT_TRUE(testsupport::writeWholeFile(path, c.edit(original)));
+        if (c.nameFileEdit) {
+            const QString nameFile = nameFileIn(copy);
+            EXPECT_TRUE(testsupport::writeWholeFile(nameFile, c.nameFileEdit(testsupport::readWholeFile(nameFile))));
+        }
         return nameFileIn(copy);
     }
 
@@ -139,7 +157,7 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
     EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
     EXPECT_FALSE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
     // Nothing of a list package, recharge or lakes that failed is kept.
-    for (const char* prefix : {"MDT_CHD", "MDT_DRN", "MDT_RIV", "MDT_WEL", "MDT_RCH", "MDT_LAK"}) {
+    for (const char* prefix : {"MDT_CHD", "MDT_DRN", "MDT_RIV", "MDT_WEL", "MDT_RCH", "MDT_LAK", "MDT_UZF"}) {
         const QString kind = QString::fromLatin1(prefix).mid(4).toLower();
         if (QString::fromLatin1(c.file).endsWith(kind)) {
             EXPECT_EQ(storedRows(model.m_id, prefix), 0) << prefix;
@@ -212,6 +230,11 @@ const RefusalCase kRefusals[] = {
     {"CutLakeArray", "l1a2k", "l1a2k.lak", keepLines(10), 10, "the file ends"},
     {"SublakeBeyondTheLakes", "l1a2k", "l1a2k.lak", replaceLine(49, "    1\n    1    2"), 50,
      "lake 2 of multiple-lake system 1 is not one of the 1 lakes"},
+    // Unsaturated-zone flow (UZFtest2 without its streams, which are refused first).
+    {"JunkUzfItemOne", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  abc  1  1   0  61 25 20 4  1.0"), 2,
+     "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"})},
+    {"CutInfiltrationArray", "UZFtest2", "UZFtest2.uzf", keepLines(62), 62,
+     "the file ends", withoutTypes({"SFR", "GAGE"})},
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},
