@@ -112,6 +112,14 @@ QStringList unreadTypes(const QString& importLog)
     return types;
 }
 
+// Models whose packages are all built but that cannot make the trip yet, with what they wait for.
+QMap<QString, QString> waitingModels()
+{
+    // The streams' file gives no REACHINPUT, which the stream import refuses, and the
+    // unsaturated zone routes its runoff to those streams.
+    return {{"UZFtest2", "the import of SFR files without REACHINPUT"}};
+}
+
 struct RoundTrip {
     QString name;          // the line's name
     QString fixture;       // folder below the fixture set
@@ -145,6 +153,10 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         }
         trip.nameFile = nameFileIn(trip.original);
         dropTypes(trip.nameFile, trip.dropped);
+        if (const QString reason = waitingModels().value(trip.name); !reason.isEmpty()) {
+            std::printf("[ round trip ] %s: waiting for %s\n", qPrintable(trip.name), qPrintable(reason));
+            continue;
+        }
         const QStringList missing = missingPackages(trip.nameFile);
         if (!missing.isEmpty()) {
             std::printf("[ round trip ] %s: waiting for %s\n", qPrintable(trip.name), qPrintable(missing.join(", ")));

@@ -339,6 +339,14 @@ void ZModflowArealPackage::InitializeData()
                                           polylines);
     if (cellCount() > 0)
         fillDefaults();
+    // Arrays kept for the whole run that are stored already stay as they are.
+    for (int a = 0; a < m_arrays.size(); ++a) {
+        QList<double> values;
+        if (m_arrays.at(a).wholeRun &&
+            ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, -1, -1, values) &&
+            values.size() == cellCount())
+            *storedArray(a) = values;
+    }
     SaveData(period, -1, -1);
     UnloadData();
 }

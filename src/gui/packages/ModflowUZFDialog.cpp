@@ -6,7 +6,8 @@
 #include "common/TableCellHelpers.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "common/ValueFunctions.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "packages/ArealPackageEditor.h"
 
 #include <QComboBox>
@@ -62,13 +63,6 @@ QString formatted(double value)
     return QString::number(value, 'G', 12);
 }
 
-double toDoubleOrZero(const QString& text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
 int wholePart(double value)
 {
     return std::isfinite(value) ? int(std::trunc(value)) : 0;
@@ -88,14 +82,14 @@ ModflowUZFDialog::ModflowUZFDialog(ZModflowData* model, const QList<double>& val
     connect(pbOK, &QPushButton::clicked, this, &ModflowUZFDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowUZFDialog::reject);
     using Slot = void (ModflowUZFDialog::*)();
-    const Slot slots[] = {&ModflowUZFDialog::ApplyIUZFBNDClicked, &ModflowUZFDialog::ApplyVKSClicked,
+    const Slot handlers[] = {&ModflowUZFDialog::ApplyIUZFBNDClicked, &ModflowUZFDialog::ApplyVKSClicked,
                           &ModflowUZFDialog::ApplyEPSClicked,     &ModflowUZFDialog::ApplyTHTSClicked,
                           &ModflowUZFDialog::ApplyTHTRClicked,    &ModflowUZFDialog::ApplyTHTIClicked,
                           &ModflowUZFDialog::ApplyFINFClicked,    &ModflowUZFDialog::ApplyPETClicked,
                           &ModflowUZFDialog::ApplyEXTDPClicked,   &ModflowUZFDialog::ApplyEXTWCClicked,
                           &ModflowUZFDialog::ApplyPNClicked,      &ModflowUZFDialog::ApplyIRUNBDNClicked};
     for (int v = 0; v < UZF::kVariableCount; ++v)
-        connect(applyButtons.at(v), &QPushButton::clicked, this, slots[v]);
+        connect(applyButtons.at(v), &QPushButton::clicked, this, handlers[v]);
     connect(table, &QTableWidget::cellChanged, this, &ModflowUZFDialog::TableValueChanged);
     ShowApplyButtons(false);
     XDialog::restoreState();
