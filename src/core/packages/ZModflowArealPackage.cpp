@@ -663,12 +663,14 @@ QList<int> ZModflowArealPackage::readRowsOfSet(int period, bool wholeRun)
         if (m_arrays.at(a).wholeRun != wholeRun)
             continue;
         QList<double> values;
-        if (ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
-                                            values) &&
-            values.size() == count) {
-            *storedArray(a) = values;
-            present << a;
-        }
+        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
+                                             values))
+            continue;
+        // A row of another size leaves the whole set as it is.
+        if (values.size() != count)
+            return {};
+        *storedArray(a) = values;
+        present << a;
     }
     return present;
 }

@@ -160,8 +160,8 @@ public:
 
     // ---- Grid refinement ----
     // Period -1 resamples the arrays kept for the whole run, a period with data its own rows
-    // (each row it has; a row it lacks stays lacking). Only the resampled rows are stored: the
-    // shapes and the other set stay as they are stored.
+    // (each row it has; a row it lacks stays lacking; a row of another size leaves them all).
+    // Only the resampled rows are stored: the shapes and the other set stay as they are stored.
     void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
                           int period, ProgressSteps* progress) override;
     // The period arrays (RefineStaticColumns/Rows: the arrays kept for the whole run).
@@ -343,7 +343,8 @@ private:
     void refreshDisplayCells();
     // The arrays of the whole run, or those of a period.
     QList<int> arraysOfSet(bool wholeRun) const;
-    // Reads the rows of one set into memory; the arrays whose row holds NCOL x NROW values.
+    // Reads the rows of one set into memory: the arrays that have a row, none when a row does
+    // not hold NCOL x NROW values.
     QList<int> readRowsOfSet(int period, bool wholeRun);
     int refineColumnsOf(const QList<int>& counts, const QList<int>& arrays);
     int refineRowsOf(const QList<int>& counts, const QList<int>& arrays);
