@@ -9,6 +9,7 @@
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowUZFPackage.h"
+#include "shapes/ZBaseline2D.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
 
@@ -423,6 +424,58 @@ TEST_F(UZFPackageTest, LayerRefinementLeavesIuzfbndUnderTheTopLayerOption)
     ASSERT_TRUE(uzf->WriteSettings());
     uzf->RefineGridPeriod({1, 1, 1}, {1, 1}, {2, 3, 1}, -1, nullptr);
     EXPECT_EQ(stored("MDT_UZF_BND", -1), uzfSix(1, 3, 6, 0, -1, 3));
+}
+
+// The editor sees the current cell's twelve values and the ten settings; a vertex never edited
+// offers IUZFBND 1 and zeros.
+TEST_F(UZFPackageTest, EditorGetsValuesAndSettingsAndGivesThemBack)
+{
+    QList<QList<double>> offered;
+    QList<double> answer;
+    ZModflowUZFPackage::setEditor([&](ZModflowUZFPackage&, ZModflowArealPackage::EditRequest& request) {
+        offered << request.values;
+        if (answer.isEmpty())
+            return false;
+        request.values = answer;
+        return true;
+    });
+    ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
+    uzf->VKS[4] = 3;
+    model->currentRow = 1;
+    model->currentColumn = 1;
+    uzf->EditCurrentCell();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.at(0), (QList<double>{0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 15, 10, 0, 0, 0, 1, 0, 0}));
+
+    // Accepted unchanged: the package stays unmodified; changed: the cell and the settings.
+    answer = offered.at(0);
+    uzf->modified = false;
+    uzf->EditCurrentCell();
+    EXPECT_FALSE(uzf->modified);
+    answer[ZModflowUZFPackage::InfiltrationVariable] = 0.5;
+    answer[12] = 3;      // NUZTOP
+    answer[20] = 1;      // IUZFOPT
+    answer[19] = 0;      // IETFLG
+    uzf->EditCurrentCell();
+    EXPECT_TRUE(uzf->modified);
+    EXPECT_EQ(uzf->FINF.at(4), 0.5);
+    EXPECT_EQ(uzf->FINF.at(0), 0.0);
+    EXPECT_EQ(uzf->NUZTOP, 3);
+    EXPECT_TRUE(uzf->IUZFOPT);
+    EXPECT_FALSE(uzf->IETFLG);
+
+    ZBaseline2D line(16);
+    line.AppendVertex(0, 0);
+    line.AppendVertex(10, 0);
+    line.vertices[0].values = filled(12, ZModflowFlowPackage::kNoValue);
+    uzf->polylines = {line};
+    uzf->pickedVertex = 0;
+    answer.clear();
+    offered.clear();
+    uzf->EditPolylineVertexData();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.at(0).mid(0, 12), (QList<double>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    ZModflowUZFPackage::setEditor({});
 }
 
 }  // namespace
