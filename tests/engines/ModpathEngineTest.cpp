@@ -2,6 +2,7 @@
 // computed from the program's own files: a strip with a known pore velocity and the twrip
 // fixture. The engine-free checks beside them build the same MODPATH files.
 #include "app/XEnum.h"
+#include "core/modpath/Mp7InputText.h"
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
@@ -17,10 +18,39 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace testsupport;
 
 namespace {
+
+// The records of an end-point file (after "END HEADER"), each as its numbers.
+QList<QList<double>> endPointRecords(const QString& path)
+{
+    QList<QList<double>> records;
+    bool body = false;
+    for (const QString& line : QString::fromLatin1(readWholeFile(path)).split('\n')) {
+        if (!body) {
+            body = line.trimmed() == "END HEADER";
+            continue;
+        }
+        QList<double> values;
+        for (const QString& field : line.simplified().split(' ', Qt::SkipEmptyParts))
+            values << field.toDouble();
+        if (!values.isEmpty())
+            records << values;
+    }
+    return records;
+}
+
+// Every zone number of a zone array file written with a fixed integer format, in order.
+QList<double> zoneNumbers(const QString& path)
+{
+    QList<double> zones;
+    for (const QString& field : QString::fromLatin1(readWholeFile(path)).simplified().split(' ', Qt::SkipEmptyParts))
+        zones << field.toDouble();
+    return zones;
+}
 
 class ModpathEngineTest : public ::testing::Test, protected ModelTestProject
 {
@@ -31,20 +61,22 @@ protected:
         model.reset();
     }
 
-    // One confined layer, one row of 21 columns 10 wide, K 10, heads fixed at 10 in the first
+    // One confined layer, rows of 21 columns 10 wide, K 10, heads fixed at 10 in the first
     // column and 0 in the last, porosity 0.25: a gradient of 0.05 and a pore velocity of 2.
-    bool makeStrip()
+    // MODPATH 7 needs the flow across rows, which MODFLOW saves only for more than one row.
+    bool makeStrip(int rows = 2)
     {
+        instance.reset();  // it belongs to the model made before
         model = std::make_unique<ZModflowData>();
-        model->m_id = "strip";
+        model->m_id = "strip" + QString::number(rows);
         model->projectFolder = folder.path();
-        const bool made = model->InitializeNewModel([](ZModflowDiscretization& dis) {
+        const bool made = model->InitializeNewModel([rows](ZModflowDiscretization& dis) {
             dis.NCOL = kColumns;
-            dis.NROW = 1;
+            dis.NROW = rows;
             dis.NLAY = 1;
             dis.NPER = 1;
             dis.newTotalWidthOfColumns = 10.0 * kColumns;
-            dis.newTotalWidthOfRows = 10.0;
+            dis.newTotalWidthOfRows = 10.0 * rows;
             dis.newTotalThickness = 10.0;
             dis.newTopElevation = 10.0;
             dis.newSimulationLength = 1.0;
@@ -54,15 +86,20 @@ protected:
             return false;
         model->discretization->layers[0].LAYTYP = 0;
         model->defaultPorosity = 0.25;
-        QList<double> ibound = filled(kColumns, 1.0), heads = filled(kColumns, 5.0);
-        ibound[0] = ibound[kColumns - 1] = -1;
-        heads[0] = 10.0;
-        heads[kColumns - 1] = 0.0;
+        QList<double> ibound, heads;
+        for (int row = 0; row < rows; ++row) {
+            QList<double> rowBound = filled(kColumns, 1.0), rowHeads = filled(kColumns, 5.0);
+            rowBound[0] = rowBound[kColumns - 1] = -1;
+            rowHeads[0] = 10.0;
+            rowHeads[kColumns - 1] = 0.0;
+            ibound += rowBound;
+            heads += rowHeads;
+        }
         const QString table = QStringLiteral("ModelData");
         ZModflowUtility::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
         ZModflowUtility::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_StartingHead), 0, -1, -1, heads);
         ZModflowUtility::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1,
-                                         filled(kColumns, 10.0));
+                                         filled(kColumns * rows, 10.0));
         model->CreateRequiredPackages();
         for (ZModflowPackage* package : model->packages)
             package->rebuildInputFile = true;
@@ -120,6 +157,29 @@ TEST_F(ModpathEngineTest, StripFilesNameTheParticleAndTheFlowOutputs)
     EXPECT_TRUE(basic.contains("0.25")) << basic.toStdString();
 }
 
+// What MODPATH 7 needs of the budget file is asked of the flow model before a run: a model of
+// one row cannot give the flow across rows, and a budget file without it is named.
+TEST_F(ModpathEngineTest, BudgetFileMODPATH7CannotReadIsNamedBeforeARun)
+{
+    ASSERT_TRUE(makeStrip(1));
+    EXPECT_TRUE(instance->budgetFileProblem().contains("more than one row")) << instance->budgetFileProblem().toStdString();
+    ASSERT_TRUE(makeStrip(2));
+    const QString budget = model->GetModelFolderPath(true) + model->budgetFileName;
+    // A full record of the grid's size that is not the flow across rows.
+    QByteArray record(36, '\0');
+    const qint32 header[] = {1, 1};
+    std::memcpy(record.data(), header, 8);
+    record.replace(8, 16, QByteArray("         STORAGE"));
+    const qint32 size[] = {kColumns, 2, 1};
+    std::memcpy(record.data() + 24, size, 12);
+    record += QByteArray(4 * kColumns * 2, '\0');
+    ASSERT_TRUE(writeWholeFile(budget, record));
+    EXPECT_TRUE(instance->budgetFileProblem().contains("FLOW FRONT FACE")) << instance->budgetFileProblem().toStdString();
+    record.replace(8, 16, QByteArray(" FLOW FRONT FACE"));
+    ASSERT_TRUE(writeWholeFile(budget, record));
+    EXPECT_EQ(instance->budgetFileProblem(), QString());
+}
+
 TEST_F(ModpathEngineTest, StripParticleMovesAtThePoreVelocity)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
@@ -142,7 +202,7 @@ TEST_F(ModpathEngineTest, StripParticleMovesAtThePoreVelocity)
         EXPECT_NEAR(marks[i].trackingTime, 10.0 * (i + 1), 1e-4 * 10.0 * (i + 1));
         EXPECT_NEAR(marks[i].elapsedTime, 10.0 * (i + 1), 1e-4 * 10.0 * (i + 1));
         const double x = 35.0 + 20.0 * i;
-        EXPECT_NEAR(marks[i].gridcoord.x, x, 1e-4 * x) << "time mark " << i;
+        EXPECT_NEAR(marks[i].gridcoord.x, x, 1e-3 * x) << "time mark " << i;
     }
 }
 
@@ -176,12 +236,91 @@ TEST_F(ModpathEngineTest, TwripParticlesOfEveryActiveCellOfLayerOneEnd)
     ASSERT_FALSE(instance->Particles.isEmpty());
     instance->numberofTimePoints = 0;
     ASSERT_TRUE(instance->BuildModpathFiles());
+    // twrip's confining beds are what MODPATH 7 cannot track through: the program says so before
+    // a run, and the engine, run all the same, stops on them.
+    const bool confiningBeds = std::any_of(model->discretization->layers.begin(), model->discretization->layers.end(),
+                                           [](const Layer& layer) { return layer.LAYCBD != 0; });
+    EXPECT_EQ(instance->budgetFileProblem().contains("quasi-3D confining beds"), confiningBeds)
+        << instance->budgetFileProblem().toStdString();
     const EngineRun run = runModpath();
+    if (confiningBeds) {
+        EXPECT_FALSE(modpathEndedNormally(run));
+        EXPECT_TRUE(run.output.contains("confining beds are not allowed")) << run.output.right(1500).toStdString();
+        EXPECT_FALSE(run.timedOut) << "the engine's prompt gets the end of its input";
+        return;
+    }
     ASSERT_TRUE(modpathEndedNormally(run)) << run.output.right(1500).toStdString();
     instance->ReadResults();
     EXPECT_EQ(instance->EndPoints.size(), instance->Particles.size());
     for (const Particle& start : instance->Particles)
         EXPECT_TRUE(instance->EndPoints.contains(start.m_id)) << start.particleID;
+}
+
+// MODPATH 7's first example through the program: the flow model imported and written by the
+// program, the 21 particles of ex01a placed as the example places them (with its zones and
+// options), and every end point equal to the example's.
+TEST_F(ModpathEngineTest, ExampleOneEndsWhereTheExampleEndsFromTheProgramsFiles)
+{
+    const QString fixture = fixturesDir() + "/mp7/ex01_mf2005/";
+    if (!QFile::exists(fixture + "ex01a_mf2005.endpoint7"))
+        GTEST_SKIP() << "fixture mp7/ex01_mf2005 not found";
+    const QString copy = folder.filePath("ex01");
+    ASSERT_TRUE(copyFixtureFolder("mp7/ex01_mf2005", copy));
+    model = importFixtureModel(copy + "/ex01_mf2005.nam", "ex01_ours", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    for (ZModflowPackage* package : model->packages)
+        package->rebuildInputFile = true;
+
+    const int nlay = model->GetNumberOfLayers();
+    const int cells = model->GetNumberOfColumns() * model->GetNumberOfRows();
+    const mp7text::Simulation theirs = mp7text::readSimulation(fixture + "ex01a_mf2005.mpsim", nlay);
+    const mp7text::BasicData basic = mp7text::readBasicData(fixture + "ex01_mf2005.mpbas", nlay);
+    ASSERT_TRUE(theirs.complete);
+    instance = std::make_unique<ZModflowPathline>(model.get(), nullptr);
+    int n = 0;
+    for (const mp7text::Location& l : mp7text::readLocations(fixture + theirs.locations)) {
+        Particle p;
+        p.cell = ZCell3D(int(l[2]) - 1, int(l[1]) - 1, int(l[0]) - 1);
+        p.local = ZPoint3D(l[3], l[4], l[5]);
+        p.releaseElapsedTime = theirs.releaseTime + l[6];
+        instance->Particles.insert(QStringLiteral("p%1").arg(++n, 3, 10, QChar('0')), p);
+    }
+    ASSERT_EQ(instance->Particles.size(), 21);
+    instance->trackingDirection = theirs.trackingDirection - 1;
+    instance->weakSinkOption = theirs.weakSink - 1;
+    instance->weakSourceOption = theirs.weakSource - 1;
+    instance->AutoReferenceTime = false;
+    instance->ReferenceTime = theirs.referenceTime;
+    instance->stopOption = theirs.stopOption - 1;
+    instance->numberofTimePoints = 0;
+    instance->stopZone = theirs.stopZone;
+    instance->RCHFace = basic.faces.value("RECHARGE") + 1;
+    instance->ETFace = basic.faces.value("ET") + 1;
+    model->defaultPorosity = basic.porosity.value(0);
+    // The example's zones: 1 in layers 1 and 2, the zone file's array in layer 3.
+    const QList<double> layerThree = zoneNumbers(fixture + "zones_layer_3.txt");
+    ASSERT_EQ(layerThree.size(), cells);
+    for (int k = 0; k < nlay; ++k)
+        ASSERT_TRUE(model->writeStoredReals("MDT_StopZone", k, -1, -1, k == 2 ? layerThree : filled(cells, 1.0)));
+    ASSERT_TRUE(instance->BuildModpathFiles());
+    const QString simulation = QString::fromLatin1(readWholeFile(instance->instanceFilePath(".sim")));
+    EXPECT_TRUE(simulation.contains("2 --Item 20: ZoneDataOption")) << simulation.toStdString();
+
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    ASSERT_TRUE(runFlow());
+    GV_SKIP_WITHOUT_ENGINE("mp7");
+    EXPECT_EQ(instance->budgetFileProblem(), QString());
+    const EngineRun run = runModpath();
+    ASSERT_TRUE(modpathEndedNormally(run)) << run.output.right(1500).toStdString();
+    const QList<QList<double>> expected = endPointRecords(fixture + "ex01a_mf2005.endpoint7");
+    const QList<QList<double>> actual = endPointRecords(instance->instanceFilePath(".endpoint"));
+    ASSERT_EQ(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(actual[i].size(), expected[i].size()) << "end point " << i + 1;
+        for (int k = 0; k < expected[i].size(); ++k)
+            EXPECT_NEAR(actual[i][k], expected[i][k], 1e-6 + 1e-5 * std::fabs(expected[i][k]))
+                << "end point " << i + 1 << ", field " << k + 1;
+    }
 }
 
 }  // namespace

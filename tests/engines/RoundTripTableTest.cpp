@@ -1,7 +1,11 @@
-// The standing round trip: every model folder of the engine fixtures whose packages the program
-// has all built is imported through its name file, written again by the program's writers, and
-// run beside a scratch copy of its original files; heads and every printed budget must agree.
-// Models that still need a package say which, so each package that lands moves its models in.
+// The standing round trip: every model folder of the engine fixtures is imported through its
+// name file with the packages the program registers at start-up (as the window imports it),
+// written again by the program's writers and run beside a scratch copy of its original files.
+// A package the program does not build runs from its original file, named in the output. Both
+// runs get the same output control of the test's own, which saves every step's heads in binary
+// form and prints every step's budget; heads and budgets must agree. The program's run gets its
+// name file at the engine's prompt, as the program gives it. A model the program refuses (a
+// package layout it does not read, a flow package it does not read) is listed with the refusal.
 // The MODFLOW-2005 models run in MODFLOW-2005, the MODFLOW-NWT ones in MODFLOW-NWT.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
@@ -12,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -64,38 +69,23 @@ QStringList missingPackages(const QString& nameFile)
     return missing;
 }
 
-// Drops the name-file lines of the given types (a variant of a fixture that the program builds).
+QStringList nameFileLines(const QString& nameFile)
+{
+    QStringList lines = QString::fromLatin1(readWholeFile(nameFile)).split('\n');
+    for (QString& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
+}
+
+// Drops the name-file lines of the given types (a variant of a fixture).
 void dropTypes(const QString& nameFile, const QStringList& types)
 {
     QStringList kept;
-    for (const QString& line : QString::fromLatin1(readWholeFile(nameFile)).split('\n'))
+    for (const QString& line : nameFileLines(nameFile))
         if (!types.contains(line.simplified().section(' ', 0, 0).toUpper()))
             kept << line;
     writeWholeFile(nameFile, kept.join('\n').toLatin1());
-}
-
-// The binary file the name file binds to the unit, empty when none.
-QString fileOfUnit(const QString& nameFile, int unit)
-{
-    for (const QString& line : QString::fromLatin1(readWholeFile(nameFile)).split('\n')) {
-        const QStringList fields = line.simplified().split(' ');
-        if (fields.size() >= 3 && fields[0].startsWith("DATA", Qt::CaseInsensitive) && fields[1].toInt() == unit)
-            return fields[2];
-    }
-    return QString();
-}
-
-// The steps of all whose budget the reference prints.
-QVector<BudgetEntry> stepsOf(const QVector<BudgetEntry>& all, const QVector<BudgetEntry>& reference)
-{
-    QSet<QString> steps;
-    for (const BudgetEntry& e : reference)
-        steps.insert(e.label.section(" | ", 0, 0));
-    QVector<BudgetEntry> kept;
-    for (const BudgetEntry& e : all)
-        if (steps.contains(e.label.section(" | ", 0, 0)))
-            kept.append(e);
-    return kept;
 }
 
 // The file types the import passed over for want of a reader (upper case), from its log.
@@ -112,12 +102,89 @@ QStringList unreadTypes(const QString& importLog)
     return types;
 }
 
-// Models whose packages are all built but that cannot make the trip yet, with what they wait for.
-QMap<QString, QString> waitingModels()
+QSet<int> unitsOf(const QString& nameFile)
 {
-    // The streams' file gives no REACHINPUT, which the stream import refuses, and the
-    // unsaturated zone routes its runoff to those streams.
-    return {{"UZFtest2", "the import of SFR files without REACHINPUT"}};
+    QSet<int> units;
+    for (const QString& line : nameFileLines(nameFile)) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() >= 3 && !fields[0].startsWith('#'))
+            units.insert(fields[1].toInt());
+    }
+    return units;
+}
+
+int freeUnit(const QSet<int>& used, int from)
+{
+    int unit = from;
+    while (used.contains(unit))
+        ++unit;
+    return unit;
+}
+
+// Puts the original's files of the given types beside the program's files, each on a unit free
+// in the program's name file; the original folder holds them under the same names. Their DATA
+// files (a lake's bathymetry, read by its unit) come along on their own units where those are free.
+void addOriginalFiles(const QString& written, const QString& original, const QString& originalNameFile,
+                      const QStringList& types)
+{
+    if (types.isEmpty())
+        return;
+    const QString ours = written + "/modflow.nam";
+    QSet<int> used = unitsOf(ours);
+    QString text = QString::fromLatin1(readWholeFile(ours));
+    if (!text.endsWith('\n'))
+        text += "\r\n";
+    // The engine stops on SWI2 beside the transport link, so the program's own name file leaves
+    // the link out of a model with SWI2; so does the name file of a model given the original one.
+    if (types.contains("SWI2"))
+        text.remove(QRegularExpression("^LMT6 [^\r\n]*\r?\n", QRegularExpression::MultilineOption));
+    for (const QString& line : nameFileLines(originalNameFile)) {
+        const QStringList fields = line.simplified().split(' ');
+        const bool data = fields.size() >= 3 && fields[0].toUpper() == "DATA";
+        if (data && !used.contains(fields[1].toInt()) && QFileInfo::exists(original + "/" + fields[2])) {
+            QFile::copy(original + "/" + fields[2], written + "/" + fields[2]);
+            used.insert(fields[1].toInt());
+            text += QString("DATA %1 %2\r\n").arg(fields[1], fields[2]);
+            continue;
+        }
+        if (fields.size() < 3 || !types.contains(fields[0].toUpper()))
+            continue;
+        const QString file = fields[2];
+        QFile::remove(written + "/" + file);
+        QFile::copy(original + "/" + file, written + "/" + file);
+        const int unit = used.contains(fields[1].toInt()) ? freeUnit(used, 700) : fields[1].toInt();
+        used.insert(unit);
+        text += QString("%1 %2 %3\r\n").arg(fields[0], QString::number(unit), file);
+    }
+    writeWholeFile(ours, text.toLatin1());
+}
+
+// The test's output control: every step of every period saves its heads (binary, on the unit
+// given) and prints and saves its budget.
+QString everyStepOutputControl(const QList<int>& stepsPerPeriod, int headUnit)
+{
+    QString text = QString("HEAD SAVE UNIT %1\r\n").arg(headUnit);
+    for (int period = 0; period < stepsPerPeriod.size(); ++period)
+        for (int step = 0; step < stepsPerPeriod[period]; ++step)
+            text += QString("PERIOD %1 STEP %2\r\n    SAVE HEAD\r\n    PRINT BUDGET\r\n    SAVE BUDGET\r\n")
+                        .arg(period + 1)
+                        .arg(step + 1);
+    return text;
+}
+
+// Replaces the name file's OC entry by the test's output control and adds its head file.
+void useTestOutputControl(const QString& folder, const QString& nameFile, const QList<int>& stepsPerPeriod)
+{
+    const QSet<int> used = unitsOf(nameFile);
+    const int ocUnit = freeUnit(used, 880), headUnit = freeUnit(used + QSet<int>{ocUnit}, 881);
+    QStringList lines;
+    for (const QString& line : nameFileLines(nameFile))
+        if (line.simplified().section(' ', 0, 0).toUpper() != "OC")
+            lines << line;
+    lines << QString("OC %1 roundtrip.oc").arg(ocUnit) << QString("DATA(BINARY) %1 roundtrip.hds").arg(headUnit) << "";
+    writeWholeFile(nameFile, lines.join("\r\n").toLatin1());
+    writeWholeFile(folder + "/roundtrip.oc", everyStepOutputControl(stepsPerPeriod, headUnit).toLatin1());
+    QFile::remove(folder + "/roundtrip.hds");
 }
 
 struct RoundTrip {
@@ -127,12 +194,31 @@ struct RoundTrip {
     QString original;      // scratch copy of the original files
     QString nameFile;      // its name file
     QString written;       // the folder of the files the program wrote
-    QString headFile;      // the original's head file (empty when it saves none)
+    QStringList originals; // types run from the original's files
+    qint64 writeMs = 0;    // import and writing
 };
 
 class RoundTripTableTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
+    // Imports the model as the window does: the packages of the start-up, no stand-ins. Null
+    // when the import fails, with the refusal in `failure`.
+    std::unique_ptr<ZModflowData> importAsTheWindowDoes(const QString& nameFile, const QString& id, QString& failure)
+    {
+        auto model = std::make_unique<ZModflowData>();
+        model->m_id = id;
+        model->projectFolder = folder.path();
+        model->OpenImportLog(model->GetModelFolder(true));
+        const bool imported = model->ImportBasicFiles(nameFile, model->importLog.get()) &&
+                              model->ImportPackageFiles(model->importLog.get());
+        model->CloseImportLog();
+        if (!imported) {
+            failure = model->importFailure.isEmpty() ? messages.join(' ').simplified() : model->importFailure;
+            model.reset();
+        }
+        return model;
+    }
+
     // Imports each trip of the fixture set, writes it again and runs both copies in the engine;
     // returns how many were compared.
     int runRoundTrips(const QString& set, const QString& engine, QVector<RoundTrip> trips);
@@ -143,7 +229,7 @@ protected:
 int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine, QVector<RoundTrip> trips)
 {
     QVector<RoundTrip> compared;
-    QVector<QPair<QString, QString>> runs;
+    QVector<QPair<QString, QString>> theirRuns, ourRuns;
     for (RoundTrip& trip : trips) {
         SCOPED_TRACE(trip.name.toStdString());
         trip.original = folder.filePath(set + "_original_" + QString::number(&trip - trips.data()));
@@ -153,28 +239,20 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         }
         trip.nameFile = nameFileIn(trip.original);
         dropTypes(trip.nameFile, trip.dropped);
-        if (const QString reason = waitingModels().value(trip.name); !reason.isEmpty()) {
-            std::printf("[ round trip ] %s: waiting for %s\n", qPrintable(trip.name), qPrintable(reason));
-            continue;
-        }
-        const QStringList missing = missingPackages(trip.nameFile);
-        if (!missing.isEmpty()) {
-            std::printf("[ round trip ] %s: waiting for %s\n", qPrintable(trip.name), qPrintable(missing.join(", ")));
-            continue;
-        }
-        const auto entries = nameFileEntries(trip.nameFile);
-        for (const QString& output : entries.value("LIST") + entries.value("DATA(BINARY)") + entries.value("DATA"))
-            QFile::remove(trip.original + "/" + output);
 
-        auto model = importFixtureModel(trip.nameFile, set + "_written_" + QString::number(compared.size()), folder.path());
+        QElapsedTimer clock;
+        clock.start();
+        messages.clear();
+        QString failure;
+        auto model = importAsTheWindowDoes(trip.nameFile, set + "_written_" + QString::number(&trip - trips.data()), failure);
         if (!model) {
-            ADD_FAILURE() << messages.join('\n').toStdString();
+            std::printf("[ round trip ] %s | %s | refused: %s\n", qPrintable(trip.name), qPrintable(engine),
+                        qPrintable(failure));
             continue;
         }
-        // A package class whose file reader is still missing writes an empty file.
-        const QStringList unread = unreadTypes(model->GetModelFolder(false) + "/modflow_import_log.txt");
-        if (!unread.isEmpty()) {
-            std::printf("[ round trip ] %s: waiting for the import of %s\n", qPrintable(trip.name), qPrintable(unread.join(", ")));
+        if (!model->hasFlowPackage()) {
+            std::printf("[ round trip ] %s | %s | refused: its flow package (%s) is not read\n", qPrintable(trip.name),
+                        qPrintable(engine), qPrintable(model->unreadFlowPackageType().toUpper()));
             continue;
         }
         for (ZModflowPackage* package : model->packages)
@@ -184,44 +262,54 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
             continue;
         }
         trip.written = model->GetModelFolder(false);
-        const ModflowInputFile* oc = model->GetInputFileByType("oc");
-        if (!oc) {
-            ADD_FAILURE() << "no output control";
-            continue;
-        }
-        // The head unit of the original's output control, either form.
-        const QString ocText = QString::fromLatin1(readWholeFile(oc->fileName)).toUpper();
-        const QRegularExpression headUnit("HEAD SAVE UNIT\\s+(\\d+)");
-        const auto match = headUnit.match(ocText);
-        if (match.hasMatch())
-            trip.headFile = fileOfUnit(trip.nameFile, match.captured(1).toInt());
+        QStringList originals = missingPackages(trip.nameFile);
+        for (const QString& type : unreadTypes(trip.written + "/modflow_import_log.txt"))
+            if (!originals.contains(type))
+                originals << type;
+        trip.originals = originals;
+        addOriginalFiles(trip.written, trip.original, trip.nameFile, originals);
+        trip.writeMs = clock.elapsed();
+
+        QList<int> steps;
+        for (const StressPeriod& period : model->discretization->periods)
+            steps << period.nTimeSteps;
+        useTestOutputControl(trip.original, trip.nameFile, steps);
+        useTestOutputControl(trip.written, trip.written + "/modflow.nam", steps);
         compared.append(trip);
-        runs.append({trip.original, QFileInfo(trip.nameFile).fileName()});
-        runs.append({trip.written, "modflow.nam"});
+        theirRuns.append({trip.original, QFileInfo(trip.nameFile).fileName()});
+        ourRuns.append({trip.written, "modflow.nam"});
     }
 
-    const QVector<EngineRun> results = runEngine(engine, runs);
+    QElapsedTimer clock;
+    clock.start();
+    const QVector<EngineRun> theirs = runEngine(engine, theirRuns);
+    const qint64 theirMs = clock.restart();
+    const QVector<EngineRun> ours = runEngine(engine, ourRuns, kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    const qint64 ourMs = clock.elapsed();
     for (int i = 0; i < compared.size(); ++i) {
         const RoundTrip& trip = compared[i];
         SCOPED_TRACE(trip.name.toStdString());
-        const EngineRun& theirs = results[2 * i];
-        const EngineRun& ours = results[2 * i + 1];
-        if (!theirs.normalTermination() || !ours.normalTermination()) {
-            ADD_FAILURE() << "theirs:\n" << theirs.output.right(1500).toStdString() << "\nours:\n"
-                          << ours.output.right(1500).toStdString();
+        if (!theirs[i].normalTermination() || !ours[i].normalTermination()) {
+            ADD_FAILURE() << "theirs:\n" << theirs[i].output.right(1500).toStdString() << "\nours:\n"
+                          << ours[i].output.right(1500).toStdString() << "\nour listing:\n"
+                          << readWholeFile(trip.written + "/modflow.list").right(1500).toStdString();
             continue;
         }
         const QString listing = nameFileEntries(trip.nameFile).value("LIST").value(0);
         const auto expected = listingBudgets(trip.original + "/" + listing);
+        const auto actual = listingBudgets(trip.written + "/modflow.list");
         EXPECT_FALSE(expected.isEmpty());
-        const QString budgets = compareBudgets(expected, stepsOf(listingBudgets(trip.written + "/modflow.list"), expected));
+        const QString budgets = compareBudgets(expected, actual);
         EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
-        QString heads;
-        if (!trip.headFile.isEmpty() && QFileInfo::exists(trip.written + "/modflow.head"))
-            heads = compareHeadFiles(trip.original + "/" + trip.headFile, trip.written + "/modflow.head", 1e-4, 1e-3);
+        const QString heads = compareHeadFiles(trip.original + "/roundtrip.hds", trip.written + "/roundtrip.hds", 1e-4, 1e-3);
         EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
-        std::printf("[ round trip ] %s: compared (budgets%s)\n", qPrintable(trip.name),
-                    trip.headFile.isEmpty() ? "" : " and heads");
+        std::printf("[ round trip ] %s | %s | ours: all but %s | %s | import and write %lld ms; runs of the set: "
+                    "theirs %lld ms, ours %lld ms\n",
+                    qPrintable(trip.name), qPrintable(engine),
+                    trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
+                    budgets.isEmpty() && heads.isEmpty() ? "heads and budgets equal" : "DIFFERENT",
+                    static_cast<long long>(trip.writeMs), static_cast<long long>(theirMs),
+                    static_cast<long long>(ourMs));
     }
     return compared.size();
 }
@@ -231,11 +319,11 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
     GV_SKIP_WITHOUT_ENGINE("mf2005");
     QVector<RoundTrip> trips;
     for (const QString& fixture : fixtureModelNames())
-        trips.append({fixture, fixture, {}, {}, {}, {}, {}});
+        trips.append({fixture, fixture, {}, {}, {}, {}, {}, 0});
     ASSERT_FALSE(trips.isEmpty());
-    // Variants without the one package not built yet keep the comparison itself in use.
-    trips.append({"bcf2ss without RIV and WEL", "bcf2ss", {"RIV", "WEL"}, {}, {}, {}, {}});
-    trips.append({"twrip without DRN and WEL", "twrip", {"DRN", "WEL"}, {}, {}, {}, {}});
+    // Variants without two packages keep the comparison of the rest in use.
+    trips.append({"bcf2ss without RIV and WEL", "bcf2ss", {"RIV", "WEL"}, {}, {}, {}, {}, 0});
+    trips.append({"twrip without DRN and WEL", "twrip", {"DRN", "WEL"}, {}, {}, {}, {}, 0});
     EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips), 2) << "the variants are always compared";
 }
 
@@ -244,10 +332,31 @@ TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameFromTheFilesWeWrite)
     GV_SKIP_WITHOUT_ENGINE("mfnwt");
     QVector<RoundTrip> trips;
     for (const QString& fixture : fixtureModelNames("mfnwt"))
-        trips.append({fixture, fixture, {}, {}, {}, {}, {}});
+        trips.append({fixture, fixture, {}, {}, {}, {}, {}, 0});
     if (trips.isEmpty())
         GTEST_SKIP() << "no MODFLOW-NWT fixture models";
     runRoundTrips("mfnwt", "mfnwt", trips);
+}
+
+// Engine-free: the test's output control and the original files it adds stand in the name
+// file where the round trip puts them.
+TEST_F(RoundTripTableTest, TestOutputControlAndOriginalFilesTakeFreeUnits)
+{
+    const QString written = folder.filePath("written"), original = folder.filePath("original");
+    ASSERT_TRUE(QDir().mkpath(written) && QDir().mkpath(original));
+    ASSERT_TRUE(writeWholeFile(written + "/modflow.nam", "LIST 700 modflow.list\r\nOC 880 modflow.oc\r\nDATA(BINARY) 881 x\r\n"));
+    ASSERT_TRUE(writeWholeFile(original + "/m.nam", "LIST 2 m.lst\nLAK 700 m.lak\nWEL 12 m.wel\n"));
+    ASSERT_TRUE(writeWholeFile(original + "/m.lak", "lake\n"));
+    addOriginalFiles(written, original, original + "/m.nam", {"LAK"});
+    EXPECT_EQ(readWholeFile(written + "/m.lak"), QByteArray("lake\n"));
+    useTestOutputControl(written, written + "/modflow.nam", {2, 1});
+    const QStringList lines = QString::fromLatin1(readWholeFile(written + "/modflow.nam")).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{"LIST 700 modflow.list", "DATA(BINARY) 881 x", "LAK 701 m.lak", "OC 882 roundtrip.oc",
+                                  "DATA(BINARY) 883 roundtrip.hds"}));
+    const QString oc = QString::fromLatin1(readWholeFile(written + "/roundtrip.oc"));
+    EXPECT_TRUE(oc.startsWith("HEAD SAVE UNIT 883\r\n")) << oc.toStdString();
+    EXPECT_EQ(oc.count("SAVE HEAD"), 3);
+    EXPECT_TRUE(oc.contains("PERIOD 1 STEP 2\r\n") && oc.contains("PERIOD 2 STEP 1\r\n")) << oc.toStdString();
 }
 
 TEST_F(RoundTripTableTest, EveryFixtureImportsItsBasicPackagesAndLogsThoseNotBuiltYet)

@@ -76,7 +76,11 @@ TEST_F(ZoneBudgetEngineTest, TheDistributionsZonesGiveItsBudgets)
     ASSERT_TRUE(copyFixtureFolder("zonbud/zbtest", copy));
     auto model = importFixtureModel(nameFileIn(copy), "zbtest", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    const QList<QList<double>> zones = zoneBudgetZones(source + "/zbtest.zon");
+    // The program reads the distribution's own zone file (NLAY NROW NCOL) as the batch run does.
+    QList<QList<double>> zones;
+    QString message;
+    ASSERT_TRUE(ZoneBudgetRunSteps::readZoneArrayFile(*model, source + "/zbtest.zon", zones, message)) << message.toStdString();
+    EXPECT_EQ(zones, zoneBudgetZones(source + "/zbtest.zon"));
     ASSERT_EQ(zones.size(), 3);
     for (int layer = 0; layer < zones.size(); ++layer)
         ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", layer, -1, -1,
@@ -104,6 +108,70 @@ TEST_F(ZoneBudgetEngineTest, TheDistributionsZonesGiveItsBudgets)
     ASSERT_EQ(actual.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(actual[i], expected[i], 1e-4 * std::max(1.0, std::fabs(expected[i]))) << "number " << i;
+}
+
+// Zone files of both orders of the grid's size: a 3-D array file (NCOL NROW NLAY after its
+// marker) and ZONEBUDGET's own (NLAY NROW NCOL; CONSTANT, fixed and free INTERNAL layers).
+TEST_F(ZoneBudgetEngineTest, ZoneFilesOfEitherOrderAreReadForTheModelsGrid)
+{
+    const QString copy = folder.filePath("zbgrid");
+    ASSERT_TRUE(copyFixtureFolder("zonbud/zbtest", copy));
+    auto model = importFixtureModel(nameFileIn(copy), "zbgrid", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    int ncol = 0, nrow = 0, nlay = 0;
+    ASSERT_TRUE(model->GetModelSize(ncol, nrow, nlay));
+    const int cells = ncol * nrow;
+    QString rowsOfTwos, freeRows;
+    for (int r = 0; r < nrow; ++r) {
+        for (int c = 0; c < ncol; ++c) {
+            rowsOfTwos += QString::number(2 + (c % 2)).rightJustified(2);
+            freeRows += QString::number(r + 1) + " ";
+        }
+        rowsOfTwos += "\n";
+        freeRows += "\n";
+    }
+    QList<double> alternating, byRow;
+    for (int i = 0; i < cells; ++i) {
+        alternating << 2 + (i % ncol) % 2;
+        byRow << 1 + i / ncol;
+    }
+    const QString size = QString("%1 %2 %3\n");
+    struct Case
+    {
+        const char* what;
+        QString text;
+        bool read;
+        QList<QList<double>> zones;
+    };
+    QList<QList<double>> zoneBudgetLayers = {QVector<double>(cells, 4).toList(), alternating, byRow};
+    QList<QList<double>> arrayLayers;
+    QString arrayText = "#3DMODFLOWARRAY -- zones\n" + size.arg(ncol).arg(nrow).arg(nlay);
+    for (int k = 0; k < nlay; ++k) {
+        arrayText += QString("CONSTANT %1\n").arg(k + 5);
+        arrayLayers << QVector<double>(cells, k + 5).toList();
+    }
+    QString zoneBudgetText = size.arg(nlay).arg(nrow).arg(ncol) + "CONSTANT 4\n" + QString("INTERNAL (%1I2)\n").arg(ncol) +
+                             rowsOfTwos + "INTERNAL 0 () 0\n" + freeRows;
+    while (zoneBudgetLayers.size() > nlay)
+        zoneBudgetLayers.removeLast();
+    const Case cases[] = {
+        {"ZONEBUDGET's order", zoneBudgetText, nlay <= 3, zoneBudgetLayers},
+        {"3-D array with its marker", arrayText, true, arrayLayers},
+        {"ZONEBUDGET's order, unknown layer record", size.arg(nlay).arg(nrow).arg(ncol) + "EXTERNAL (FREE) 0\n", false, {}},
+        {"neither order fits the grid", size.arg(nlay + 1).arg(nrow + 1).arg(ncol) + "CONSTANT 1\n", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath("zones.txt");
+        ASSERT_TRUE(writeWholeFile(path, c.text.toLatin1()));
+        QList<QList<double>> zones;
+        QString message;
+        EXPECT_EQ(ZoneBudgetRunSteps::readZoneArrayFile(*model, path, zones, message), c.read) << message.toStdString();
+        if (c.read)
+            EXPECT_EQ(zones, c.zones);
+        else
+            EXPECT_FALSE(message.isEmpty());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/EngineRun.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNa
 }
 
 QVector<EngineRun> runEngine(const QString& program, const QVector<QPair<QString, QString>>& folderAndNameFile,
-                             int timeoutMs)
+                             int timeoutMs, NameFileGiven given)
 {
     const QString path = enginePath(program);
     std::vector<std::unique_ptr<QProcess>> processes;
@@ -61,17 +62,34 @@ QVector<EngineRun> runEngine(const QString& program, const QVector<QPair<QString
         auto process = std::make_unique<QProcess>();
         process->setWorkingDirectory(folder);
         process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(path, {nameFile});
+        if (given == NameFileGiven::AtPrompt)
+            process->start(path, QStringList());
+        else
+            process->start(path, {nameFile});
         processes.push_back(std::move(process));
     }
+    const QDeadlineTimer deadline(timeoutMs);
     for (int i = 0; i < runs.size(); ++i) {
         QProcess& process = *processes[size_t(i)];
         runs[i].started = process.waitForStarted();
-        if (runs[i].started && process.waitForFinished(timeoutMs))
+        if (runs[i].started) {
+            if (given == NameFileGiven::AtPrompt)
+                process.write((folderAndNameFile[i].second + QStringLiteral("\r\n")).toLocal8Bit());
+            process.closeWriteChannel();
+        }
+    }
+    for (int i = 0; i < runs.size(); ++i) {
+        QProcess& process = *processes[size_t(i)];
+        if (runs[i].started && process.waitForFinished(int(std::max<qint64>(1, deadline.remainingTime())))) {
             runs[i].exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        else
+        } else if (runs[i].started) {
+            runs[i].timedOut = true;
             process.kill();
+            process.waitForFinished(5000);
+        }
         runs[i].output = QString::fromLocal8Bit(process.readAll());
+        if (runs[i].timedOut)
+            runs[i].output += QStringLiteral("\n[killed: no end within %1 s]").arg(timeoutMs / 1000);
     }
     return runs;
 }
@@ -263,9 +281,12 @@ QString compareHeadFiles(const QString& expectedPath, const QString& actualPath,
         return "no heads in " + expectedPath;
     if (actual.size() != expected.size())
         return QString("%1 head values, expected %2").arg(actual.size()).arg(expected.size());
-    for (int i = 0; i < expected.size(); ++i)
+    for (int i = 0; i < expected.size(); ++i) {
+        if (std::isnan(expected[i]) && std::isnan(actual[i]))
+            continue;  // both runs left the cell without a head
         if (!closeEnough(expected[i], actual[i], relativeTolerance, absoluteTolerance))
             return QString("value %1: %2, expected %3").arg(i).arg(actual[i]).arg(expected[i]);
+    }
     return {};
 }
 

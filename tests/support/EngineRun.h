@@ -18,6 +18,7 @@ struct BudgetEntry {
 
 struct EngineRun {
     bool started = false;
+    bool timedOut = false;
     int exitCode = -1;
     QString output;  // standard output and error together
     bool normalTermination() const;
@@ -31,11 +32,20 @@ QString mf2005Path();
 // The line a test skipped for want of the engine prints: "MODFLOW-2005 not found: set GV_ENGINE_DIR".
 QString missingEngineMessage(const QString& program);
 
+// How the engine gets its name file: as the one argument, or as the program gives it, the
+// answer to the engine's prompt on standard input ("modflow.nam\r\n").
+enum class NameFileGiven { AsArgument, AtPrompt };
+
+// The time the engine runs of one call may take together, well inside a test's own limit: an
+// engine that stops to ask for more (its standard input is closed once the name is given) or
+// hangs is killed, and its run fails instead of the test waiting for its limit.
+constexpr int kEngineTimeoutMs = 300000;
+
 // Starts the engine on every (folder, name file) pair at once and waits for all of them.
 QVector<EngineRun> runEngine(const QString& program, const QVector<QPair<QString, QString>>& folderAndNameFile,
-                             int timeoutMs = 600000);
+                             int timeoutMs = kEngineTimeoutMs, NameFileGiven given = NameFileGiven::AsArgument);
 QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNameFile,
-                             int timeoutMs = 600000);
+                             int timeoutMs = kEngineTimeoutMs);
 
 // The files a name file lists, by file type ("LIST", "DATA(BINARY)", "BAS6" ...), in order.
 QMap<QString, QStringList> nameFileEntries(const QString& nameFilePath);

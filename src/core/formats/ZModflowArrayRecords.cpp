@@ -333,6 +333,11 @@ bool readValues(QTextStream& in, double* values, const QString& format, int coun
     return true;
 }
 
+QString blankAsZero(const QString& field)
+{
+    return field.isEmpty() ? QStringLiteral("0") : field;
+}
+
 bool readConstant(QTextStream& in, const QString& field, double* values, int count, bool store)
 {
     double value = 0.0;
@@ -427,8 +432,9 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
         refuse(in, QStringLiteral("\"%1\" is no array control record").arg(record.trimmed().left(60)));
     if (locat < 0)
         refuseBinary(in);
+    // The engines read the constant as F10.0: a blank field is 0.
     if (locat == 0)
-        return readConstant(in, record.mid(10, 10).trimmed(), values, count, store);
+        return readConstant(in, blankAsZero(record.mid(10, 10).trimmed()), values, count, store);
 
     const double multiplier = multiplierFrom(in, record.mid(10, 10));
     const QString format = record.mid(20, 20).simplified().remove(QLatin1Char(' '));

@@ -65,6 +65,8 @@ bool StressPeriod::writeXML(QXmlStreamWriter& writer) const
     RecordXml::write(writer, "TransportMultipiler", TransportMultipiler);
     RecordXml::write(writer, "MaxTransportStepSize", MaxTransportStepSize);
     RecordXml::write(writer, "SSFlag", SSFlag);
+    if (TransportLength > 0.0)
+        RecordXml::write(writer, "TransportLength", TransportLength);
     RecordXml::writeTimeSpan(writer, *this);
     RecordXml::write(writer, "timeStepsCount", static_cast<qint32>(timeSteps.size()));
     for (const TimeStep& step : timeSteps)
@@ -87,6 +89,8 @@ bool StressPeriod::readXML(QXmlStreamReader& reader, bool readNext)
     RecordXml::read(a, "TransportMultipiler", TransportMultipiler);
     RecordXml::read(a, "MaxTransportStepSize", MaxTransportStepSize);
     RecordXml::read(a, "SSFlag", SSFlag);
+    TransportLength = 0.0;
+    RecordXml::read(a, "TransportLength", TransportLength);
     RecordXml::readTimeSpan(a, *this);
     qint32 stepCount = 0;
     RecordXml::read(a, "timeStepsCount", stepCount);

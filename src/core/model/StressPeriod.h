@@ -40,6 +40,9 @@ public:
     qint32 MaxNumberOfTransportSteps = 50000;
     double MaxTransportStepSize = 0.0;
     bool SSFlag = false;
+    // PERLEN of the transport model's period when the transport file gave its own; 0: Length.
+    double TransportLength = 0.0;
+    double transportPeriodLength() const { return TransportLength > 0.0 ? TransportLength : Length; }
     double LengthInSeconds = 0.0;
     double startElapsedTime = 0.0;
     double endElapsedTime = 0.0;

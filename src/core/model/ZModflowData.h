@@ -338,6 +338,9 @@ public:
     void CloseImportLog();
     // First phase: grid, zone and multiplier arrays, basic, flow and output-control packages.
     bool ImportBasicFiles(const QString& nameFile, QTextStream* log);
+    // The name-file type of a listed flow package the program does not read ("huf2"); empty when
+    // BCF, LPF or UPW is listed.
+    QString unreadFlowPackageType() const;
     // Second phase: every further package and solver in name-file order.
     bool ImportPackageFiles(QTextStream* log);
     // The whole import. setup stands where the model set-up dialog stands: it lets the person
@@ -530,7 +533,11 @@ public:
     ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
     ZObjectData* editingData = nullptr;                // the data object in edit mode
-    int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW
+    int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
+    // An imported model whose flow package is one the program does not read (HUF2): it has no
+    // flow package, and its input files are not built.
+    static constexpr int NoFlowPackage = -1;
+    bool hasFlowPackage() const { return PrimaryFlowPackage >= 0 && PrimaryFlowPackage <= 2; }
     QList<ZModflowPackage*> packages;                  // the discretization and every package, owned
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
     int currentLayer = 0;

@@ -254,6 +254,19 @@ bool importPackageOfKind(ZModflowData& model, ZModflowData::PackageKind kind, co
 
 }  // namespace
 
+// The name-file type of the model's flow package when it is none the program reads ("huf2");
+// empty when the name file lists BCF, LPF or UPW, or no flow package at all.
+QString ZModflowData::unreadFlowPackageType() const
+{
+    for (const char* read : {"bcf", "bcf6", "lpf", "upw"})
+        if (GetInputFileByType(QLatin1String(read)))
+            return QString();
+    for (const char* unread : {"huf2", "huf"})
+        if (GetInputFileByType(QLatin1String(unread)))
+            return QLatin1String(unread);
+    return QString();
+}
+
 bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
 {
     if (!ValidateNameFile(nameFile)) {
@@ -339,6 +352,11 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
             UserInteraction::error(QLatin1String(flow.failure) + QLatin1Char('\n') + importFailure);
             return false;
         }
+    }
+    if (const QString unread = unreadFlowPackageType(); !unread.isEmpty()) {
+        PrimaryFlowPackage = NoFlowPackage;
+        writeImportLog(log, QStringLiteral("....The flow package of the model (%1) is not read: the model is incomplete, "
+                                           "and its input files are not built.\r\n").arg(unread.toUpper()));
     }
     if (const ModflowInputFile* oc = GetInputFileByType(QStringLiteral("oc"));
         oc && !importPackageOfKind(*this, PackageKind::OC, *oc, log, false)) {
@@ -432,6 +450,10 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
             transport->writeXML();
         }
     }
+    if (imported && !hasFlowPackage() && !unreadFlowPackageType().isEmpty())
+        UserInteraction::warning(QStringLiteral("The flow package of the model (%1) is not read: the model is incomplete, "
+                                                "and its input files are not built.")
+                                     .arg(unreadFlowPackageType().toUpper()));
     if (!imported) {
         const QString logPath = projectFolderPath() + QLatin1Char('/') + m_id + QStringLiteral("/modflow_import_log.txt");
         if (UserInteraction::askYesNo(

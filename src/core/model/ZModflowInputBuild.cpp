@@ -199,6 +199,14 @@ bool ZModflowData::BuildInputFiles()
     QFile logFile(folder + QLatin1String(kBuildLogName));
     if (!openForWriting(logFile, QStringLiteral("Could not open the following log file for writing.\n")))
         return false;
+    // Aquifer properties are never invented: without the model's flow package nothing is built.
+    if (!hasFlowPackage()) {
+        const QString text = QStringLiteral("The model has no flow package the program reads (BCF, LPF or UPW): "
+                                            "its input files are not built.");
+        QTextStream(&logFile) << text << "\r\n";
+        UserInteraction::error(text);
+        return false;
+    }
     CreateRequiredPackages();
 
     const QString cannotWrite = QStringLiteral("Could not open the following file for writing.\n");

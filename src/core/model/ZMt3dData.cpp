@@ -122,6 +122,44 @@ void ZMt3dData::writeDetails(QXmlStreamWriter& w) const
     RecordXml::write(w, "IFMTRF", IFMTRF);
     RecordXml::write(w, "IFMTDP", IFMTDP);
     RecordXml::write(w, "SAVUCN", SAVUCN);
+    writeImportedBasics(w);
+}
+
+// What only an imported basic transport file sets, written when it differs from the default.
+void ZMt3dData::writeImportedBasics(QXmlStreamWriter& w) const
+{
+    if (Legacy99Storage)
+        RecordXml::write(w, "Legacy99Storage", Legacy99Storage);
+    for (const auto& [name, text] : {std::pair<const char*, const QString&>{"TUNIT", TUNIT}, {"LUNIT", LUNIT}, {"MUNIT", MUNIT}})
+        if (!text.isEmpty())
+            RecordXml::write(w, name, text);
+    if (observationCells.isEmpty())
+        return;
+    QList<double> cells;
+    for (const ObservationCell& cell : observationCells)
+        cells << cell.layer << cell.row << cell.column;
+    RecordXml::write(w, "ObservationCells", cells);
+    RecordXml::write(w, "NPROBS", NPROBS);
+}
+
+void ZMt3dData::readImportedBasics(const QXmlStreamAttributes& attributes)
+{
+    const RecordXml::Reader visit{attributes};
+    Legacy99Storage = false;
+    visit("Legacy99Storage", Legacy99Storage, false);
+    TUNIT.clear();
+    LUNIT.clear();
+    MUNIT.clear();
+    visit("TUNIT", TUNIT);
+    visit("LUNIT", LUNIT);
+    visit("MUNIT", MUNIT);
+    QList<double> cells;
+    visit("ObservationCells", cells);
+    observationCells.clear();
+    for (int i = 0; i + 2 < cells.size(); i += 3)
+        observationCells.append({int(cells.at(i)), int(cells.at(i + 1)), int(cells.at(i + 2))});
+    NPROBS = 1;
+    visit("NPROBS", NPROBS, 1);
 }
 
 void ZMt3dData::readDetails(const QXmlStreamAttributes& attributes)
@@ -148,6 +186,7 @@ void ZMt3dData::readDetails(const QXmlStreamAttributes& attributes)
     visit("IFMTRF", IFMTRF, false);
     visit("IFMTDP", IFMTDP, false);
     visit("SAVUCN", SAVUCN, true);
+    readImportedBasics(attributes);
 }
 
 void ZMt3dData::writeSeawat(QXmlStreamWriter& w) const

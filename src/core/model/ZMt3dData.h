@@ -133,6 +133,9 @@ public:
     void closeImportLog();
     std::unique_ptr<QFile> importLogFile;
     std::unique_ptr<QTextStream> importLog;
+    // The files of the last model import that the program does not read ("CTS cts1.cts"): the
+    // imported model is incomplete without them.
+    QStringList passedOverFiles;
     // How a package reads its own engine file (the transport area installs it): the package,
     // the log, the file (empty: its entry of inputFiles) and the flow model's name file.
     using PackageImport = std::function<bool(ZModflowPackage&, QTextStream*, const QString&, const QString&)>;
@@ -166,6 +169,7 @@ public:
     bool NoWetdryPrint = true;
     bool OmitDryCellBudget = true;
     bool AltWTSORB = false;
+    bool Legacy99Storage = false;
     bool ModflowStyleArrays = false;
     double CINACT = -1e20;
     double THKMIN = 0.01;
@@ -181,6 +185,22 @@ public:
     double OutputTimeEnd = 0.0;
     double OutputTimeInterval = 0.0;
     QList<double> TIMPRS;
+    // The units of the basic transport file (TUNIT, LUNIT, MUNIT) as an imported file gives
+    // them; empty: the flow model's time and length units and "M".
+    QString TUNIT;
+    QString LUNIT;
+    QString MUNIT;
+    // The cells (layer, row, column, from 1) whose concentrations the engine saves every NPROBS
+    // transport steps.
+    struct ObservationCell
+    {
+        int layer = 1;
+        int row = 1;
+        int column = 1;
+        bool operator==(const ObservationCell& o) const { return layer == o.layer && row == o.row && column == o.column; }
+    };
+    QList<ObservationCell> observationCells;
+    int NPROBS = 1;
     QList<species*> speciesList;
     // Always ADV, BTN, DSP, RCT, SSM, GCG, SFT, LKT, VDF, VSC: the order of building, storing,
     // loading and name-file lines.
@@ -235,6 +255,8 @@ private:
     QString modelId() const;
     void writeDetails(QXmlStreamWriter& writer) const;
     void readDetails(const QXmlStreamAttributes& attributes);
+    void writeImportedBasics(QXmlStreamWriter& writer) const;
+    void readImportedBasics(const QXmlStreamAttributes& attributes);
     void writeSeawat(QXmlStreamWriter& writer) const;
     void readSeawat(const QXmlStreamAttributes& attributes);
     bool packageActive(int place) const;
@@ -245,6 +267,7 @@ private:
     bool runInspectionChecks(QTextStream& log, bool& passed);
     bool importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra);
     bool importPackageWalk(QTextStream* log, const QString& nameFile, bool seawat);
+    void passOver(QTextStream* log, const Mt3dInputFile& entry);
     bool importOnePackageFile(ZModflowPackage* package, const QString& filter, const QString& logName, bool ask);
     bool finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure);
     void refineArray(int type, int period, int species, const QList<int>& columns, const QList<int>& rows,

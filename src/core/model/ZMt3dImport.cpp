@@ -118,6 +118,14 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
     return true;
 }
 
+// A listed file the program does not read is named in the log and kept for the outcome.
+void ZMt3dData::passOver(QTextStream* log, const Mt3dInputFile& entry)
+{
+    writeTransportLog(log, QStringLiteral("....The file type '%1' (%2) is not imported: no reader for it yet.\r\n")
+                               .arg(entry.fileType, entry.path));
+    passedOverFiles.append(entry.fileType.toUpper() + QLatin1Char(' ') + QFileInfo(entry.path).fileName());
+}
+
 bool ZMt3dData::importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra)
 {
     return package && packageImport() && packageImport()(*package, log, fileName, extra);
@@ -129,6 +137,7 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
     WaitScope wait;
     if (model)
         model->GetModelFolder(true);
+    passedOverFiles.clear();
     const QStringList& types = seawat ? seawatPackageTypes() : mt3dPackageTypes();
     int count = 0;
     for (const Mt3dInputFile* entry : qAsConst(inputFiles))
@@ -165,8 +174,14 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         {"lkt", packages.value(LKTPlace)}, {"vdf", packages.value(VDFPlace)}, {"vsc", packages.value(VSCPlace)}};
     bool imported = true;
     for (const Mt3dInputFile* entry : qAsConst(inputFiles)) {
-        if (entry->fileType == QLatin1String("btn") || !types.contains(entry->fileType))
+        if (entry->fileType == QLatin1String("btn") || isTransportOutputType(entry->fileType))
             continue;
+        if (!types.contains(entry->fileType)) {
+            // A SEAWAT name file lists the flow files too, which the flow import reads and logs.
+            if (!seawat)
+                passOver(log, *entry);
+            continue;
+        }
         announce(entry->fileType);
         const QString extra = entry->fileType == QLatin1String("ssm") ? nameFile : QString();
         if (!importPackage(byType.value(entry->fileType), log, QString(), extra)) {
@@ -180,6 +195,17 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
 
 bool ZMt3dData::importMt3dPackages(QTextStream* log, const QString& flowNameFile)
 {
+    // What the name file does not list is not written either: a dispersion file of zeros would
+    // run where the model had none.
+    if (findInputFile(QStringLiteral("btn"))) {
+        const QMap<QString, int> places = {{"adv", ADVPlace}, {"dsp", DSPPlace}, {"rct", RCTPlace}, {"ssm", SSMPlace},
+                                           {"gcg", GCGPlace}, {"sft", SFTPlace}, {"lkt", LKTPlace}};
+        for (auto place = places.cbegin(); place != places.cend(); ++place)
+            if (!findInputFile(place.key()))
+                setPackageActive(place.value(), false);
+        setPackageActive(VDFPlace, false);
+        setPackageActive(VSCPlace, false);
+    }
     return importPackageWalk(log, flowNameFile, false);
 }
 
@@ -194,13 +220,22 @@ bool ZMt3dData::importSeawatPackages(QTextStream* log, const QString& seawatName
 
 bool ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure)
 {
+    const bool incomplete = imported && !passedOverFiles.isEmpty();
+    if (incomplete)
+        writeTransportLog(importLog.get(), QStringLiteral("The model is incomplete: %1 not imported.\r\n")
+                                               .arg(passedOverFiles.join(QStringLiteral(", "))));
     closeImportLog();
-    if (imported && !askOnSuccess)
+    if (imported && !askOnSuccess && !incomplete)
         return true;
-    const QString question =
+    QString question =
         imported ? QStringLiteral("The data sets of selected model has been imported successfully.\n"
                                   "Do you want to review the following log file?\n%1")
                  : failure + QStringLiteral("\nDo you want to review the following log file?\n%1");
+    if (incomplete)
+        question = QStringLiteral("The model is incomplete: the program does not read the following files, "
+                                  "which are not imported.\n%1\n")
+                       .arg(passedOverFiles.join(QLatin1Char('\n'))) +
+                   QStringLiteral("Do you want to review the following log file?\n%1");
     const UserInteraction::Answer answer = UserInteraction::current().question(
         question.arg(logPath), UserInteraction::Yes | UserInteraction::No, UserInteraction::No);
     if (answer == UserInteraction::Yes && model && model->modelItem)

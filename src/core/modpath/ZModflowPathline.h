@@ -58,6 +58,10 @@ public:
     // ---- MODPATH 7 input files ----
     // The build log and the four input files; true when all four were written.
     bool BuildModpathFiles();
+    // Why MODPATH 7 cannot track on the flow model and its budget file (with "\n"); empty when
+    // it can. It needs the flow across the cells' front faces, which MODFLOW saves only for more
+    // than one row, records all in full or all in compact form, and no quasi-3D confining beds.
+    QString budgetFileProblem() const;
     bool WriteSimulationFile(QTextStream& log);
     bool WriteNameFile(QTextStream& log);
     bool WriteBasicDataFile(QTextStream& log);

@@ -5,13 +5,21 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "results/ModflowBudgetFile.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 
 #include <algorithm>
 
 namespace {
+
+// The shortest text that reads back as the same double (1/6 is not 0.166667).
+QString exactText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 // Reals as MODPATH reads them: the shorter of fixed and exponent form, 15 significant digits.
 QString g15(double value)
@@ -25,6 +33,36 @@ QString builtBy()
 }
 
 }  // namespace
+
+QString ZModflowPathline::budgetFileProblem() const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return QString();
+    if (nrow < 2)
+        return QStringLiteral("MODPATH 7 needs the flow across the front faces of the cells (\"FLOW FRONT FACE\"), "
+                              "which MODFLOW saves only for a model of more than one row.\n");
+    for (const Layer& layer : model->discretization->layers)
+        if (layer.LAYCBD != 0)
+            return QStringLiteral("MODPATH 7 does not track through quasi-3D confining beds, which the model's "
+                                  "discretization has (LAYCBD).\n");
+    ModflowBudgetFile file(model->GetModelFolderPath(false) + model->budgetFileName, ncol, nrow, nlay);
+    int full = 0, compact = 0;
+    bool frontFaces = false;
+    const bool read = file.scan([&](const ModflowBudgetFile::Record& record) {
+        ++(record.method == 0 ? full : compact);
+        frontFaces = frontFaces || record.text.trimmed() == "FLOW FRONT FACE";
+    });
+    if (!read)
+        return QStringLiteral("MODPATH 7 cannot read the cell-by-cell budget file:\n%1\n").arg(file.messages().join('\n'));
+    if (full > 0 && compact > 0)
+        return QStringLiteral("The cell-by-cell budget file holds full and compact records; MODPATH 7 reads one form "
+                              "only. Run MODFLOW again with the output control's compact budget on.\n");
+    if (!frontFaces)
+        return QStringLiteral("The cell-by-cell budget file holds no flow across the front faces of the cells "
+                              "(\"FLOW FRONT FACE\"), which MODPATH 7 needs. Run MODFLOW again saving the budget.\n");
+    return QString();
+}
 
 bool ZModflowPathline::BuildModpathFiles()
 {
@@ -110,8 +148,12 @@ void ZModflowPathline::writeSimulationLines(QTextStream& out)
         out << "1 --Item 16. TimePointOption\r\n";
         out << QStringLiteral("%1 %2 --Item 17. TimePointCount, TimePointInterval\r\n").arg(ntp).arg(g15(timePointInterval));
     }
-    out << QStringLiteral("%1 --Item 20: ZoneDataOption\r\n").arg(stopZone > 0 ? 2 : 1);
-    if (stopZone > 0) {
+    // Zones name where each particle ends in the end-point file, stop zone or not.
+    bool zones = stopZone > 0;
+    for (int k = 0; k < nlay && !zones; ++k)
+        zones = ZModflowUtility::modelDataExists(model, QStringLiteral("MDT_StopZone"), k, -1, -1);
+    out << QStringLiteral("%1 --Item 20: ZoneDataOption\r\n").arg(zones ? 2 : 1);
+    if (zones) {
         out << QStringLiteral("%1 --Item 21: StopZone\r\n").arg(stopZone);
         for (int k = 0; k < nlay; ++k)
             ZModflowUtility::writeIntegerArrayFromDB(*model, out, QStringLiteral("MDT_StopZone"), k, -1, -1, ncol, nrow, 0,
@@ -208,9 +250,9 @@ void ZModflowPathline::writeStartingLocationLines(QTextStream& out)
                    .arg(p.cell.layer + 1)
                    .arg(p.cell.row + 1)
                    .arg(p.cell.column + 1)
-                   .arg(p.local.x, 0, 'g')
-                   .arg(p.local.y, 0, 'g')
-                   .arg(p.local.z, 0, 'g')
+                   .arg(exactText(p.local.x))
+                   .arg(exactText(p.local.y))
+                   .arg(exactText(p.local.z))
                    .arg(g15(releaseTime));
     }
 }

@@ -13,6 +13,10 @@ template <class Record>
 class TabledRecord
 {
 public:
+    // Values of the auxiliary variables the package keeps beyond its own fields, in the order of
+    // its `otherAuxiliaryNames` (ZModflowListPackageBase); empty for a record made here.
+    QList<double> otherAuxiliary;
+
     // The values the list packages edit, and how each follows a refined grid.
     static int valueCount() { return Record::fields().valueCount(); }
     double value(int index) const { return Record::fields().value(self(), index); }

@@ -1099,6 +1099,17 @@ void ZModflowListPackage<Record>::Reset()
 
 // ---- Import ----
 
+// The values of the other auxiliary variables go to a record that carries them (a tabled one).
+template <class R>
+auto keepOtherAuxiliary(R& record, const QList<double>& values, int) -> decltype(record.otherAuxiliary = values, void())
+{
+    record.otherAuxiliary = values;
+}
+template <class R>
+void keepOtherAuxiliary(R&, const QList<double>&, long)
+{
+}
+
 template <class Record>
 bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString& requestedName, bool withParameters)
 {
@@ -1128,6 +1139,15 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         importedHeader(header);
         // The MODFLOW-96 form carries no auxiliary variables the engine reads.
         const QStringList readAuxiliaries = plainFormImport() ? QStringList() : header.auxiliaryNames;
+        const QList<int> otherColumns = importOtherAuxiliary(readAuxiliaries, log);
+        const auto withOthers = [&](Record record, const ListLine& parsed) {
+            QList<double> values;
+            for (int column : otherColumns)
+                values.append(PackageFileSteps::fieldReal(parsed.auxiliary.value(column)));
+            if (!values.isEmpty())
+                keepOtherAuxiliary(record, values, 0);
+            return record;
+        };
 
         QList<Parameter> parameters;
         int instanceNumber = 0;
@@ -1148,7 +1168,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     ListLine parsed;
                     requireUsableRecord(lines, line, splitListLine(line, true, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);
-                    instance.cells.append(importedRecord(parsed, &source));
+                    instance.cells.append(withOthers(importedRecord(parsed, &source), parsed));
                 }
                 parameter.instances.append(instance);
             }
@@ -1180,7 +1200,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     ListLine parsed;
                     requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);
-                    plain.append(importedRecord(parsed, nullptr));
+                    plain.append(withOthers(importedRecord(parsed, nullptr), parsed));
                 }
             }
             RecordList fromParameters;

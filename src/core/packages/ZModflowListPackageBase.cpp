@@ -127,9 +127,67 @@ int ZModflowListPackageBase::GetSinkSourceCount()
     return largest;
 }
 
+namespace {
+
+QString otherAuxiliaryRow(const QString& key)
+{
+    return key + QStringLiteral("_OtherAuxiliary");
+}
+
+}  // namespace
+
+QString ZModflowListPackageBase::otherAuxiliaryDeclarations() const
+{
+    QString text;
+    for (const QString& name : otherAuxiliaryNames)
+        text += QStringLiteral(" AUX ") + name;
+    return text;
+}
+
+QString ZModflowListPackageBase::otherAuxiliaryValues(const QList<double>& values) const
+{
+    QString text;
+    for (int i = 0; i < otherAuxiliaryNames.size(); ++i)
+        text += QLatin1Char(' ') + ZModflowUtility::formatReal(values.value(i, 0.0));
+    return text;
+}
+
+void ZModflowListPackageBase::loadOtherAuxiliaryNames()
+{
+    otherAuxiliaryNames.clear();
+    QByteArray names;
+    if (model && keepsOtherAuxiliary() &&
+        ZModflowUtility::readByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1, names))
+        otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxiliaryNames, QTextStream& log)
+{
+    QList<int> columns;
+    otherAuxiliaryNames.clear();
+    const QStringList own = ownAuxiliaryNames();
+    for (int i = 0; i < auxiliaryNames.size(); ++i) {
+        const QString& name = auxiliaryNames.at(i);
+        if (own.contains(name))
+            continue;
+        if (!keepsOtherAuxiliary()) {
+            log << QStringLiteral("....The auxiliary variable %1 is not kept.\r\n").arg(name);
+            continue;
+        }
+        columns.append(i);
+        otherAuxiliaryNames.append(name);
+        log << QStringLiteral("....The auxiliary variable %1 is kept with the records.\r\n").arg(name);
+    }
+    if (model && keepsOtherAuxiliary())
+        ZModflowUtility::writeByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
+                                        otherAuxiliaryNames.join(QLatin1Char(' ')).toLatin1());
+    return columns;
+}
+
 bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, bool templateForm,
                                            const QStringList& pestNames)
 {
+    loadOtherAuxiliaryNames();
     out << headerLine(GetSinkSourceCount());
     const int nper = model ? model->GetNumberOfStressPeriods() : 0;
     const QString progress = templateForm

@@ -164,6 +164,19 @@ public:
     virtual QString importedValuesProblem(const ListLine&) const { return {}; }
     // An auxiliary column the package reads as text (a well's name), not as a number.
     virtual bool auxiliaryIsText(const QString& /*name*/) const { return false; }
+
+    // ---- Auxiliary variables no field stands for (IFACE, which MODPATH reads, ...) ----
+    // The names an imported file declared beyond the package's own, in order; the records keep
+    // their values and the package's file declares and writes them again. Stored with the package.
+    QStringList otherAuxiliaryNames;
+    // The auxiliary variables the package's fields stand for (WELDENS ...).
+    virtual QStringList ownAuxiliaryNames() const { return {}; }
+    // Whether the package keeps the others; one that does not logs each it leaves out.
+    virtual bool keepsOtherAuxiliary() const { return false; }
+    // " AUX IFACE ..." for item 2, and " <value> ..." for a record (0 for a value it lacks).
+    QString otherAuxiliaryDeclarations() const;
+    QString otherAuxiliaryValues(const QList<double>& values) const;
+    void loadOtherAuxiliaryNames();
     static QString conductanceProblem(double conductance, const char* boundary);
 
 protected:
@@ -179,6 +192,9 @@ protected:
     // logged why.
     virtual bool importedOptionLine(const QString& /*line*/, QTextStream& /*log*/) { return true; }
 
+    // The positions among the file's auxiliary variables of those the package keeps beyond its
+    // own (their names become otherAuxiliaryNames and are stored); the others are logged.
+    QList<int> importOtherAuxiliary(const QStringList& auxiliaryNames, QTextStream& log);
     // Reads the file's start up to item 2 (withParameters: the PARAMETER line and an OPTIONS
     // block first). False when an option line ended the import.
     bool readListFileHeader(ImportLines& lines, QTextStream& log, bool withParameters, bool freeFormat,

@@ -98,11 +98,12 @@ int ZModflowRIVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 QString ZModflowRIVPackage::headerLine(int maxCount)
 {
     const bool print = model && model->PrintInputValues();
-    return QStringLiteral("%1 %2%3%4%5 -- 2. MXACTR IRIVCB [Option]\r\n")
+    return QStringLiteral("%1 %2%3%4%5%6 -- 2. MXACTR IRIVCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
         .arg(thicknessWritten() ? QStringLiteral(" AUX RBDTHK") : QString())
         .arg(densityWritten() ? QStringLiteral(" AUX RIVDEN") : QString())
+        .arg(otherAuxiliaryDeclarations())
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 
@@ -135,6 +136,7 @@ QString ZModflowRIVPackage::recordLine(const ZModflowRiverCell& cell, bool first
         line += QLatin1Char(' ') + ZModflowUtility::formatReal(cell.RiverbedSedimentThickness);
     if (densityWritten())
         line += QLatin1Char(' ') + ZModflowUtility::formatReal(cell.density);
+    line += otherAuxiliaryValues(cell.otherAuxiliary);
     line += QLatin1Char(' ');
     if (first)
         line += QStringLiteral("-- 6. Layer Row Column Stage Cond Rbot [RBDTHK] [RIVDEN]");

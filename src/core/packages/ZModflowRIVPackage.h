@@ -23,6 +23,8 @@ public:
 
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
+    QStringList ownAuxiliaryNames() const override { return {"RBDTHK", "RIVDEN"}; }
+    bool keepsOtherAuxiliary() const override { return true; }
     QString openFailureText(const QString& path, bool templateFile) const override;
     // Marks the file as not up to date while it is written.
     int WriteInputFile(QTextStream* log, const QString& folder) override;

@@ -3,6 +3,7 @@
 #include "common/XDataStream.h"
 #include "packages/CellConcentrations.h"
 #include "packages/CellNumberBlock.h"
+#include "packages/OtherAuxiliary.h"
 #include "packages/ListPackagePest.h"
 #include "packages/RecordFieldTable.h"
 
@@ -67,7 +68,7 @@ constexpr int kRiverNumbersBytes = CellNumberBlock::kPlaceBytes + 6 * 8 + 4;
 
 XDataStream& operator<<(XDataStream& s, const ZModflowRiverCell& c)
 {
-    s << c.DataVersion << c.name << c.m_id;
+    s << OtherAuxiliary::versionToWrite(c.DataVersion, c.otherAuxiliary) << c.name << c.m_id;
     char numbers[kRiverNumbersBytes];
     StreamBlock block = CellNumberBlock::startWriting(s, numbers, c);
     for (double v : {c.Stage, c.Rbot, c.Cond, c.Condfact, c.density, c.RiverbedSedimentThickness})
@@ -75,6 +76,7 @@ XDataStream& operator<<(XDataStream& s, const ZModflowRiverCell& c)
     block.put(qint32(c.parameterNumber));
     s.writeRawData(numbers, kRiverNumbersBytes);
     CellConcentrations::write(s, c.conc);
+    OtherAuxiliary::write(s, c.otherAuxiliary);
     return s;
 }
 
@@ -94,5 +96,7 @@ XDataStream& operator>>(XDataStream& s, ZModflowRiverCell& c)
     c.RiverbedSedimentThickness = block->takeDouble();
     c.parameterNumber = block->takeInt();
     CellConcentrations::read(s, c.conc);
+    static const double ownVersion = ZModflowRiverCell().DataVersion;
+    OtherAuxiliary::read(s, c.DataVersion, ownVersion, c.otherAuxiliary);
     return s;
 }

@@ -133,10 +133,11 @@ bool ZModflowWELPackage::densityWritten() const
 QString ZModflowWELPackage::headerLine(int maxCount)
 {
     const bool print = model && model->PrintInputValues();
-    return QStringLiteral("%1 %2%3%4 -- 2. MXACTW IWELCB [Option]\r\n")
+    return QStringLiteral("%1 %2%3%4%5 -- 2. MXACTW IWELCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
         .arg(densityWritten() ? QStringLiteral(" AUX WELDENS") : QString())
+        .arg(otherAuxiliaryDeclarations())
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 
@@ -162,6 +163,8 @@ void ZModflowWELPackage::appendRecordLine(QString& text, const ZModflowWell& wel
         text += blank;
         text += ZModflowUtility::formatReal(well.density);
     }
+    if (!otherAuxiliaryNames.isEmpty())
+        text += otherAuxiliaryValues(well.otherAuxiliary);
     text += blank;
     if (pestNames) {
         if (first)

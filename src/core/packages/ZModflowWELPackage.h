@@ -85,6 +85,8 @@ protected:
     {
         return name == QLatin1String("WELLID") || name == QLatin1String("WELLNAME");
     }
+    QStringList ownAuxiliaryNames() const override { return {"WELDENS", "WELLID", "WELLNAME"}; }
+    bool keepsOtherAuxiliary() const override { return true; }
     bool importedOptionLine(const QString& line, QTextStream& log) override;
     ZModflowWell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 

@@ -2,6 +2,7 @@
 
 #include "common/XDataStream.h"
 #include "packages/CellConcentrations.h"
+#include "packages/OtherAuxiliary.h"
 #include "packages/CellNumberBlock.h"
 #include "packages/ListPackagePest.h"
 #include "packages/RecordFieldTable.h"
@@ -57,7 +58,7 @@ constexpr int kWellNumbersBytes = CellNumberBlock::kPlaceBytes + 2 * 8 + 4;
 
 XDataStream& operator<<(XDataStream& s, const ZModflowWell& w)
 {
-    s << w.DataVersion << w.name << w.m_id;
+    s << OtherAuxiliary::versionToWrite(w.DataVersion, w.otherAuxiliary) << w.name << w.m_id;
     char numbers[kWellNumbersBytes];
     StreamBlock block = CellNumberBlock::startWriting(s, numbers, w);
     block.put(w.Q);
@@ -65,6 +66,7 @@ XDataStream& operator<<(XDataStream& s, const ZModflowWell& w)
     block.put(qint32(w.parameterNumber));
     s.writeRawData(numbers, kWellNumbersBytes);
     CellConcentrations::write(s, w.conc);
+    OtherAuxiliary::write(s, w.otherAuxiliary);
     return s;
 }
 
@@ -80,5 +82,7 @@ XDataStream& operator>>(XDataStream& s, ZModflowWell& w)
     w.density = block->takeDouble();
     w.parameterNumber = block->takeInt();
     CellConcentrations::read(s, w.conc);
+    static const double ownVersion = ZModflowWell().DataVersion;
+    OtherAuxiliary::read(s, w.DataVersion, ownVersion, w.otherAuxiliary);
     return s;
 }

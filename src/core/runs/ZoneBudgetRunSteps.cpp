@@ -3,6 +3,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "exchange/ArrayExchangeReading.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "packages/ZModflowZoneBudget.h"
 #include "runs/ModflowRunSteps.h"
@@ -58,6 +59,75 @@ int writeZoneFile(ZModflowData& model, const QString& folder, QTextStream* log, 
     return zones.WriteInputFile(log, folder);
 }
 
+namespace {
+
+// One layer of ZONEBUDGET's own zone file: "CONSTANT zone", or "INTERNAL" with a format (an old
+// file's unused constant may stand before it) and a print flag, the rows following. False with
+// the message for any other record or values that cannot be read.
+bool readZoneBudgetLayer(QTextStream& in, int cells, QList<double>& zones, QString& message)
+{
+    const QString record = in.readLine();
+    const QStringList fields = record.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString locat = fields.value(0).toUpper();
+    if (locat == QLatin1String("CONSTANT")) {
+        bool ok = false;
+        const int zone = fields.value(1).toInt(&ok);
+        if (!ok || zone < 0) {
+            message = QStringLiteral("The zone file's record \"%1\" gives no zone number.").arg(record.trimmed());
+            return false;
+        }
+        zones = QVector<double>(cells, zone).toList();
+        return true;
+    }
+    QString format;
+    for (int i = 1; i < qMin(3, fields.size()) && format.isEmpty(); ++i)
+        if (fields.at(i).startsWith(QLatin1Char('(')))
+            format = fields.at(i);
+    if (locat != QLatin1String("INTERNAL") || format.isEmpty()) {
+        message = QStringLiteral("The zone file's record \"%1\" is not read: only CONSTANT and INTERNAL layers are.")
+                      .arg(record.trimmed());
+        return false;
+    }
+    if (format.mid(1, format.size() - 2).trimmed().isEmpty())
+        format = QStringLiteral("(FREE)");
+    std::vector<double> values(size_t(cells), 0.0);
+    try {
+        ZModflowUtility::readArrayValues(in, values.data(), format, cells, 1.0, true);
+    } catch (const std::exception&) {
+        message = ArrayExchange::unreadableArrayMessage();
+        return false;
+    }
+    zones = QList<double>(values.begin(), values.end());
+    return true;
+}
+
+// ZONEBUDGET's own zone file: "NLAY NROW NCOL" on the first line, then its layers. False (the
+// stream back at its start) when the first line does not give the model's grid in that order.
+bool readZoneBudgetZoneFile(const ZModflowData& model, QTextStream& in, QList<QList<double>>& layers,
+                            QString& message, bool& isZoneBudgetFile)
+{
+    isZoneBudgetFile = false;
+    in.seek(0);
+    const QStringList size = in.readLine().simplified().split(QLatin1Char(' '));
+    int mcol = 0, mrow = 0, mlay = 0;
+    if (size.size() < 3 || !model.GetModelSize(mcol, mrow, mlay) || size.value(0).toInt() != mlay ||
+        size.value(1).toInt() != mrow || size.value(2).toInt() != mcol) {
+        in.seek(0);
+        return false;
+    }
+    isZoneBudgetFile = true;
+    layers.clear();
+    for (int layer = 0; layer < mlay; ++layer) {
+        QList<double> zones;
+        if (!readZoneBudgetLayer(in, mcol * mrow, zones, message))
+            return false;
+        layers << zones;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool readZoneArrayFile(ZModflowData& model, const QString& path, QList<QList<double>>& layers, QString& message)
 {
     using namespace ArrayExchange;
@@ -67,6 +137,13 @@ bool readZoneArrayFile(ZModflowData& model, const QString& path, QList<QList<dou
         return false;
     }
     QTextStream in(&file);
+    // A 3-D array file gives NCOL NROW NLAY; ZONEBUDGET's own zone file NLAY NROW NCOL.
+    if (!QString::fromLatin1(file.peek(4096)).contains(QLatin1String("#3DMODFLOWARRAY"), Qt::CaseInsensitive)) {
+        bool isZoneBudgetFile = false;
+        const bool read = readZoneBudgetZoneFile(model, in, layers, message, isZoneBudgetFile);
+        if (isZoneBudgetFile)
+            return read;
+    }
     int ncol = 0, nrow = 0, nlay = 0;
     if (!readModflowArray3DHead(in, ncol, nrow, nlay, message))
         return false;

@@ -31,8 +31,9 @@ QString missingExecutableMessage();
 int writeZoneFile(ZModflowData& model, const QString& folder, QTextStream* log,
                   const QList<QList<double>>* layers = nullptr);
 
-// The layers of a 3-D MODFLOW array file of zone numbers, cut to the model's layers; false with
-// the message when it cannot be read or its size is not the model's.
+// The layers of a 3-D MODFLOW array file of zone numbers (NCOL NROW NLAY), cut to the model's
+// layers, or of ZONEBUDGET's own zone file (NLAY NROW NCOL); false with the message when it
+// cannot be read or its size is not the model's.
 bool readZoneArrayFile(ZModflowData& model, const QString& path, QList<QList<double>>& layers, QString& message);
 
 // The batch subfolder of a zone file: the model folder and the file's base name; a base name

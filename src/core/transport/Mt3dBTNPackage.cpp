@@ -4,6 +4,7 @@
 #include "app/XEnum.h"
 #include "common/ValueFunctions.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
@@ -132,15 +133,19 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
                                    t.NoWetdryPrint ? QStringLiteral("NOWETDRYPRINT") : QString(),
                                    t.OmitDryCellBudget ? QStringLiteral("OMITDRYCELLBUDGET") : QString(),
                                    t.AltWTSORB ? QStringLiteral("ALTWTSORB") : QString()};
-        if (!keywords.join(QString()).isEmpty())
-            out << keywords.join(QLatin1Char(' ')) << "\r\n";
+        const QString legacy = t.Legacy99Storage ? QStringLiteral(" LEGACY99STORAGE") : QString();
+        if (!keywords.join(QString()).isEmpty() || !legacy.isEmpty())
+            out << keywords.join(QLatin1Char(' ')) << legacy << "\r\n";
     }
     const int ncomp = t.getActiveSpecies().size();
     out << integerField(model->GetNumberOfLayers()) << integerField(model->GetNumberOfRows())
         << integerField(model->GetNumberOfColumns()) << integerField(model->GetNumberOfStressPeriods())
         << integerField(ncomp) << integerField(ncomp) << "\r\n";
-    out << textField(timeUnitText(model->timeUnit), 4) << textField(lengthUnitText(model->lengthUnit), 4)
-        << textField(QStringLiteral("M"), 4) << "\r\n";
+    const auto unit = [](const QString& imported, const QString& fallback) {
+        return textField(imported.isEmpty() ? fallback : imported, 4);
+    };
+    out << unit(t.TUNIT, timeUnitText(model->timeUnit)) << unit(t.LUNIT, lengthUnitText(model->lengthUnit))
+        << unit(t.MUNIT, QStringLiteral("M")) << "\r\n";
     out << "PLACE HOLDER FOR 5. TRNOP(10) WHICH IS NOT USED SINCE MT3DMS 5.0\r\n";
     const QList<Layer>& layers = model->discretization->layers;
     for (int i = 0; i < layers.size(); ++i) {
@@ -243,7 +248,10 @@ void Mt3dBTNPackage::writeOutputControl(QTextStream& out)
             }
         }
     }
-    out << integerField(0) << integerField(0) << " -- 18. NOBS, NPROBS\r\n";
+    out << integerField(t.observationCells.size()) << integerField(t.observationCells.isEmpty() ? 0 : t.NPROBS)
+        << " -- 18. NOBS, NPROBS\r\n";
+    for (const ZMt3dData::ObservationCell& cell : t.observationCells)
+        out << integerField(cell.layer) << integerField(cell.row) << integerField(cell.column) << "\r\n";
     out << boolField(t.NPRMAS > 0) << integerField(t.NPRMAS) << " -- 20. CHKMAS, NPRMAS\r\n";
 }
 
@@ -252,7 +260,7 @@ void Mt3dBTNPackage::writePeriods(QTextStream& out)
     const QList<StressPeriod>& periods = model->discretization->periods;
     for (int p = 0; p < periods.size(); ++p) {
         const StressPeriod& period = periods.at(p);
-        out << realField(period.Length) << integerField(period.nTimeSteps) << realField(period.TimeStepMultiplier)
+        out << realField(period.transportPeriodLength()) << integerField(period.nTimeSteps) << realField(period.TimeStepMultiplier)
             << (period.SSFlag ? textField(QStringLiteral("SSTATE")) : QString(10, QLatin1Char(' ')))
             << QStringLiteral(" -- 21. PERLEN NSTP TSMULT SSFlag for Period %1\r\n").arg(p + 1);
         out << realField(period.TransportStepSize) << integerField(period.MaxNumberOfTransportSteps)
@@ -307,6 +315,7 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     t.NoWetdryPrint = holdsWord(line, "NOWETDRYPRINT");
     t.OmitDryCellBudget = holdsWord(line, "OMITDRYCELLBUDGET");
     t.AltWTSORB = holdsWord(line, "ALTWTSORB");
+    t.Legacy99Storage = holdsWord(line, "LEGACY99STORAGE");
     if (line.size() < 10 || !isValidInt(line.left(10), -2147483647, 2147483647))
         line = lineOrEmpty(in);
 
@@ -342,8 +351,12 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
     const int nlay = model->GetNumberOfLayers();
-    logText(log, QStringLiteral("....SKIP  4. TUNIT, LUNIT, MUNIT\r\n"));
-    skipLines(in, 2);
+    logText(log, QStringLiteral("....Read 4. TUNIT, LUNIT, MUNIT\r\n"));
+    const QString units = lineOrEmpty(in);
+    transport->TUNIT = units.mid(0, 4).trimmed();
+    transport->LUNIT = units.mid(4, 4).trimmed();
+    transport->MUNIT = units.mid(8, 4).trimmed();
+    skipLines(in, 1);
     logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Skip 6. LAYCON(NLAY)\r\n"));
     skipLines(in, linesFor(nlay, kLayconPerLine));
     logText(log, QStringLiteral("....Skip 7. DELR\r\n"));
@@ -421,19 +434,37 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
         }
     }
 
-    logText(log, QStringLiteral("....Skip 18. NOBS, NPROBS\r\n"));
-    line = lineOrEmpty(in);
-    const int nobs = line.size() >= 10 ? fieldInteger(fixedField(line, 0)) : 0;
-    if (nobs > 0) {
-        logText(log, QStringLiteral("....Skip 19. KOBS, IOBS, JOBS\r\n"));
-        skipLines(in, nobs);
-    }
+    readObservationCells(in, log);
     logText(log, QStringLiteral("....Read 20. CHKMAS, NPRMAS\r\n"));
     line = lineOrEmpty(in);
     if (line.size() >= 10)
         t.CHKMAS = fixedField(line, 0).contains(QLatin1Char('T'), Qt::CaseInsensitive);
     if (line.size() >= 20)
         t.NPRMAS = fieldInteger(fixedField(line, 1));
+}
+
+// NOBS and NPROBS (NPROBS 1 when absent or less), then one cell per line, as the engine reads them.
+void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
+{
+    ZMt3dData& t = *transport;
+    logText(log, QStringLiteral("....Read 18. NOBS, NPROBS\r\n"));
+    const QString line = lineOrEmpty(in);
+    const int nobs = line.size() >= 10 ? fieldInteger(fixedField(line, 0)) : 0;
+    t.NPROBS = qMax(1, line.size() >= 20 ? fieldInteger(fixedField(line, 1)) : 1);
+    t.observationCells.clear();
+    if (nobs <= 0)
+        return;
+    logText(log, QStringLiteral("....Read 19. KOBS, IOBS, JOBS\r\n"));
+    const int nlay = model->GetNumberOfLayers(), nrow = model->GetNumberOfRows(), ncol = model->GetNumberOfColumns();
+    for (int i = 0; i < nobs && !in.atEnd(); ++i) {
+        const QString cellLine = lineOrEmpty(in);
+        const ZMt3dData::ObservationCell cell{fieldInteger(fixedField(cellLine, 0)), fieldInteger(fixedField(cellLine, 1)),
+                                              fieldInteger(fixedField(cellLine, 2))};
+        if (cell.layer < 1 || cell.layer > nlay || cell.row < 1 || cell.row > nrow || cell.column < 1 || cell.column > ncol)
+            throw ModflowReadError(QStringLiteral("the observation point [%1, %2, %3] lies outside the model grid")
+                                       .arg(cell.layer).arg(cell.row).arg(cell.column));
+        t.observationCells.append(cell);
+    }
 }
 
 void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
@@ -443,6 +474,8 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
         StressPeriod& period = periods[p];
         logText(log, QStringLiteral("....Read 21. PERLEN, NSTP, TSMULT, SSFlag for Stress Period %1\r\n").arg(p + 1));
         QString line = lineOrEmpty(in);
+        const double perlen = fieldReal(fixedField(line, 0));
+        period.TransportLength = perlen > 0.0 && perlen != period.Length ? perlen : 0.0;
         const int nstp = line.size() >= 20 ? fieldInteger(fixedField(line, 1)) : 0;
         const double tsmult = line.size() >= 30 ? fieldReal(fixedField(line, 2)) : 1.0;
         period.SSFlag = line.size() >= 40 && fixedField(line, 3).contains(QLatin1String("SSTATE"), Qt::CaseInsensitive);

@@ -39,5 +39,6 @@ private:
     bool readDimensions(QTextStream& in, QTextStream* log, int& ncomp);
     void readArrays(QTextStream& in, int unit, QTextStream* log, int ncomp);
     void readOutputControl(QTextStream& in, QTextStream* log);
+    void readObservationCells(QTextStream& in, QTextStream* log);
     void readPeriods(QTextStream& in, QTextStream* log);
 };

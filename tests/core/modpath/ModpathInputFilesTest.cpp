@@ -113,6 +113,17 @@ TEST_F(ModpathInputFilesTest, SimulationFileWithReferenceTimeStopZoneAndRetardat
     EXPECT_TRUE(text.contains("Retardation of Layer 2")) << text.toStdString();
 }
 
+// Stored zones are written without a stop zone too: the end points name the zone they end in.
+TEST_F(ModpathInputFilesTest, StoredZonesAreWrittenWithoutAStopZone)
+{
+    instance->stopZone = 0;
+    ASSERT_TRUE(model->writeStoredReals("MDT_StopZone", 1, -1, -1, QVector<double>(12, 2.0).toList()));
+    const QString text = simulationLines().join("\n");
+    EXPECT_TRUE(text.contains("2 --Item 20: ZoneDataOption\n0 --Item 21: StopZone\nCONSTANT 0  -- 22. Zone of Layer 1\n"
+                              "CONSTANT 2  -- 22. Zone of Layer 2\n1 --Item 23."))
+        << text.toStdString();
+}
+
 TEST_F(ModpathInputFilesTest, NameFileColumns)
 {
     QString log;
@@ -194,8 +205,10 @@ TEST_F(ModpathInputFilesTest, StartingLocationsInKeyOrderWithReleaseTimes)
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[0].startsWith("#MODPATH Starting Locations File; Built by "));
     EXPECT_EQ(lines.mid(1, 3), (QStringList{"1", "1", "3 1"}));
-    EXPECT_EQ(lines[4], "1 1 2 3 0.25 0.125 0.333333 300 0");
-    EXPECT_EQ(lines[6], "3 2 3 4 0.25 0.125 0.333333 300 0");
+    // Local coordinates go out in full: 1/3 reads back as the same double.
+    EXPECT_EQ(lines[4], "1 1 2 3 0.25 0.125 0.3333333333333333 300 0");
+    EXPECT_EQ(lines[6], "3 2 3 4 0.25 0.125 0.3333333333333333 300 0");
+    EXPECT_EQ(lines[4].section(' ', 6, 6).toDouble(), 1.0 / 3.0);
     EXPECT_EQ(instance->Particles["a"].particleID, 1);
     EXPECT_EQ(instance->Particles["b"].particleID, 2);
     EXPECT_EQ(instance->Particles["c"].particleID, 3);
@@ -203,7 +216,7 @@ TEST_F(ModpathInputFilesTest, StartingLocationsInKeyOrderWithReleaseTimes)
 
     instance->trackingDirection = 0;
     lines = locationLines();
-    EXPECT_EQ(lines[5], "2 1 2 3 0.25 0.125 0.333333 -300 0");
+    EXPECT_EQ(lines[5], "2 1 2 3 0.25 0.125 0.3333333333333333 -300 0");
 
     instance->Particles.clear();
     EXPECT_EQ(locationLines().mid(1), (QStringList{"1", "1", "0 1"}));

@@ -161,4 +161,40 @@ TEST_F(BasicFilesFixtureTest, EveryModelImportsWritesAndReimportsItsBasicFiles)
     }
 }
 
+// A model whose flow package the program does not read (HUF2) gets no invented one: the import
+// says so, and the build refuses to write files that would run as if the model were complete.
+TEST_F(BasicFilesFixtureTest, UnreadFlowPackageIsNamedAndNothingIsBuiltInItsPlace)
+{
+    for (const QString& name : fixtureModelNames()) {
+        const QString copy = folder.filePath("unread_" + name);
+        ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/" + name, copy));
+        const QString nameFile = nameFileIn(copy);
+        const QString types = QString::fromLatin1(testsupport::readWholeFile(nameFile)).toLower();
+        if (!QRegularExpression("(^|\\n)\\s*huf2\\s").match(types).hasMatch())
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ZModflowData model;
+        model.m_id = "unread_" + name;
+        model.projectFolder = folder.path();
+        model.OpenImportLog(model.GetModelFolder(true));
+        ASSERT_TRUE(model.ImportModelFromNameFile(
+            [&](ZModflowData& m) { return m.ImportBasicFiles(nameFile, m.importLog.get()); }));
+        EXPECT_EQ(model.PrimaryFlowPackage, ZModflowData::NoFlowPackage);
+        EXPECT_FALSE(model.hasFlowPackage());
+        const QString told = messages.join('|');
+        EXPECT_TRUE(told.contains("The flow package of the model (HUF2) is not read")) << told.toStdString();
+        const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
+        EXPECT_TRUE(log.contains("The flow package of the model (HUF2) is not read")) << log.toStdString();
+
+        EXPECT_FALSE(model.BuildInputFiles());
+        EXPECT_EQ(model.typedPackage(FixtureKind::LPF), nullptr);
+        EXPECT_EQ(model.typedPackage(FixtureKind::BCF), nullptr);
+        EXPECT_EQ(model.typedPackage(FixtureKind::UPW), nullptr);
+        const QString built = model.GetModelFolderPath(false);
+        EXPECT_FALSE(QFileInfo::exists(built + "modflow.nam"));
+        EXPECT_FALSE(QFileInfo::exists(built + "modflow.lpf"));
+        EXPECT_TRUE(messages.join('|').contains("its input files are not built"));
+    }
+}
+
 }  // namespace

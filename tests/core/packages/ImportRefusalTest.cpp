@@ -4,6 +4,7 @@
 // the engine reads it.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
+#include "core/packages/ImportRefusalCases.h"
 #include "app/ZDatabase.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ModflowInputReader.h"
@@ -17,83 +18,7 @@
 
 namespace {
 
-using Edit = std::function<QByteArray(const QByteArray&)>;
-
-QList<QByteArray> linesOf(const QByteArray& text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QByteArray joined(const QList<QByteArray>& lines)
-{
-    QByteArray text;
-    for (const QByteArray& line : lines)
-        text += line + '\n';
-    return text;
-}
-
-// Line n (from 1) replaced.
-Edit replaceLine(int n, const QByteArray& replacement)
-{
-    return [=](const QByteArray& text) {
-        QList<QByteArray> lines = linesOf(text);
-        lines[n - 1] = replacement;
-        return joined(lines);
-    };
-}
-
-Edit removeLine(int n)
-{
-    return [=](const QByteArray& text) {
-        QList<QByteArray> lines = linesOf(text);
-        lines.removeAt(n - 1);
-        return joined(lines);
-    };
-}
-
-// The first n lines only.
-Edit keepLines(int n)
-{
-    return [=](const QByteArray& text) { return joined(linesOf(text).mid(0, n)); };
-}
-
-Edit appendLine(const QByteArray& line)
-{
-    return [=](const QByteArray& text) { return text + line + '\n'; };
-}
-
-Edit wholeFile(const QByteArray& replacement)
-{
-    return [=](const QByteArray&) { return replacement; };
-}
-
-struct RefusalCase
-{
-    const char* what;
-    const char* fixture;  // folder below mf2005
-    const char* file;     // the damaged file of the folder
-    Edit edit;
-    // The refusal after "<damaged file>, line <line>: ".
-    int line;
-    const char* refusal;
-    // An edit of the name file as well (a package left out that would be refused first).
-    Edit nameFileEdit = {};
-};
-
-// The name file without the lines of the given file types.
-Edit withoutTypes(const QList<QByteArray>& types)
-{
-    return [=](const QByteArray& text) {
-        QList<QByteArray> kept;
-        for (const QByteArray& line : linesOf(text))
-            if (!types.contains(line.simplified().split(' ').value(0).toUpper()))
-                kept << line;
-        return joined(kept);
-    };
-}
+using namespace refusalcases;
 
 class ImportRefusal : public ::testing::TestWithParam<RefusalCase>, protected ModelTestProject
 {
@@ -164,85 +89,6 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
         }
     }
 }
-
-// Lines are counted from 1 in the damaged file.
-const RefusalCase kRefusals[] = {
-    // Basic package (mnw1: free format).
-    {"EmptyBasicFile", "mnw1", "mnw1.bas", wholeFile(""), 1, "the file ends before the options line"},
-    {"JunkIBOUND", "mnw1", "mnw1.bas", replaceLine(3, "CONSTANT  x1"), 3,
-     "\"X1\" is not a finite number (expected the constant of the array) (reading IBOUND of layer 1)"},
-    {"CutBasicFile", "mnw1", "mnw1.bas", keepLines(5), 5,
-     "the file ends before the array control record (reading Starting Head of layer 1)"},
-    {"NaNStartingHead", "mnw1", "mnw1.bas", replaceLine(7, "CONSTANT  nan"), 7, "\"NAN\" is not a finite number"},
-    {"JunkHNOFLO", "mnw1", "mnw1.bas", replaceLine(5, "abc"), 5, "\"abc\" is not a finite number (expected HNOFLO)"},
-    {"MissingOpenCloseFile", "mnw1", "mnw1.bas", replaceLine(3, "OPEN/CLOSE nothere.ref 1 (FREE) -1"), 3,
-     "the file \"nothere.ref\" of the OPEN/CLOSE record is not found"},
-    {"UnknownExternalUnit", "mnw1", "mnw1.bas", replaceLine(3, "EXTERNAL 55 1 (FREE) -1"), 3,
-     "the unit 55 of the EXTERNAL array is not in the name file"},
-    {"OverflowingArrayValue", "mnw1", "mnw1.bas", replaceLine(6, "INTERNAL 1 (FREE) -1\n" + QByteArray("1e400 ") + QByteArray(293, '1').replace("1", "1 ")), 7,
-     "\"1e400\" is not a finite number (expected value 1 of 294 of the array) (reading Starting Head of layer 1)"},
-    // Discretization: the engine's rules, and a huge layer count that stops at its first failure.
-    {"NoStressPeriod", "mnw1", "mnw1.dis", replaceLine(1, "    2   21   14    0    4    0"), 1,
-     "NPER is 0; the engine requires at least 1"},
-    {"NegativeColumnWidth", "mnw1", "mnw1.dis", replaceLine(3, "CONSTANT -500"), 3,
-     "DELR(1) is -500; the engine requires every DELR to be greater than 0"},
-    {"HundredThousandLayers", "mnw1", "mnw1.dis", replaceLine(1, "100000 21 14 5 4 0"), 2,
-     "\"LAYCBD\" is not a finite number (expected LAYCBD)"},
-    {"ZeroTimeStepMultiplier", "mnw1", "mnw1.dis", replaceLine(8, " 5.000E+05 15 0 SS"), 8,
-     "stress period 1: TSMULT is 0; TSMULT must be greater than 0"},
-    // Solvers.
-    {"PcgCutAfterItsFirstLine", "mnw1", "mnw1.pcg", keepLines(1), 1,
-     "the file ends before HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMPPCG"},
-    {"PcgWithoutInnerIterations", "mnw1", "mnw1.pcg", replaceLine(1, "        98         0         1"), 1,
-     "MXITER is 98 and ITER1 is 0; the engine needs at least one outer and one inner iteration"},
-    {"JunkPcg", "mnw1", "mnw1.pcg", wholeFile("junk\n"), 1, "\"junk\" is not a finite number (expected MXITER)"},
-    {"SipWithEndlessParameters", "twrip", "twrip.sip", replaceLine(1, "        50 999999999"), 1,
-     "NPARM is 999999999; it must be between 1 and 1000"},
-    // List packages.
-    {"NaNConstantHead", "mnw1", "mnw1.chd", replaceLine(3, "         1         1        14       nan       139"), 3,
-     "\"nan\" is not a finite number (expected a field of the record)"},
-    {"ConstantHeadOutsideTheGrid", "mnw1", "mnw1.chd", replaceLine(3, "         1        99        14       139       139"), 3,
-     "the cell [1, 99, 14] lies outside the model grid of 2 layers, 21 rows and 14 columns"},
-    {"CutConstantHeadList", "mnw1", "mnw1.chd", removeLine(5), 23,
-     "the record \"-1              SP 2\" holds fewer than the 5 fields layer, row, column and 2 value(s)"},
-    {"NegativeDrainConductance", "mnw1", "mnw1.drn", replaceLine(3, "         1        13        13       128    -10000"), 3,
-     "the drain conductance -10000 is negative; a conductance must not be less than 0"},
-    {"RiverFileWithoutItsLastPeriod", "bcf2ss", "bcf2ss.riv", removeLine(13), 12,
-     "the file ends before stress period 2"},
-    {"JunkWellRate", "bcf2ss", "bcf2ss.wel", replaceLine(4, "         2         3         4      abc."), 4,
-     "\"abc.\" is not a finite number (expected a field of the record)"},
-    {"JunkAuxiliaryVariable", "swtex4", "swtex4.wel", replaceLine(3, "         1         1         8 2.200E+03       abc"), 3,
-     "\"abc\" is not a finite number (expected the auxiliary variable IFACE)"},
-    // Zone file and the recharge parameters that use it (twrip).
-    {"NegativeZoneCount", "twrip", "twrip.zon", replaceLine(1, "-1"), 1,
-     "NZN, the number of zone arrays is -1; it must not be negative"},
-    {"CutZoneArray", "twrip", "twrip.zon", keepLines(6), 6,
-     "the file ends after 45 of the 225 values of the array (reading zone array RCHZONES)"},
-    {"RechargeOfAnUndefinedZone", "twrip", "twrip.rch", replaceLine(4, "NONE  NOZONES  1"), 9,
-     "the zone array NOZONES of parameter RCH1 is not defined"},
-    {"HydraulicConductivityOfAnUndefinedZone", "twrip", "twrip.lpf", replaceLine(9, "1 NONE NOZONES 1"), 17,
-     "the zone array NOZONES of parameter HK1 is not defined"},
-    {"LeakanceOfAnUndefinedMultiplier", "twrip", "twrip.lpf", replaceLine(15, "1 NOMULT ALL"), 17,
-     "the multiplier array NOMULT of parameter VKCB1 is not defined"},
-    // Lake package (l1a2k: fixed format).
-    {"JunkLakeStage", "l1a2k", "l1a2k.lak", replaceLine(3, "       abc"), 3,
-     "\"abc\" is not a finite number (expected STAGES of lake 1)"},
-    {"CutLakeArray", "l1a2k", "l1a2k.lak", keepLines(10), 10, "the file ends"},
-    {"SublakeBeyondTheLakes", "l1a2k", "l1a2k.lak", replaceLine(49, "    1\n    1    2"), 50,
-     "lake 2 of multiple-lake system 1 is not one of the 1 lakes"},
-    // Unsaturated-zone flow (UZFtest2 without its streams, which are refused first).
-    {"JunkUzfItemOne", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  abc  1  1   0  61 25 20 4  1.0"), 2,
-     "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"})},
-    {"CutInfiltrationArray", "UZFtest2", "UZFtest2.uzf", keepLines(62), 62,
-     "the file ends", withoutTypes({"SFR", "GAGE"})},
-    // Name file.
-    {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
-     "the unit 10 is given twice (also on line 2)"},
-    {"EntryListedTwice", "bcf2ss", "bcf2ss.nam", appendLine("WEL  30 bcf2ss.wel"), 10,
-     "the file type WEL is listed twice (also on line 4)"},
-    {"NameFileWithoutLineEnds", "bcf2ss", "bcf2ss.nam", wholeFile(QByteArray(ModflowInputReader::kLongestLine + 10, 'x')), 1,
-     "the line is longer than 4194304 characters"},
-};
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, ImportRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.what); });

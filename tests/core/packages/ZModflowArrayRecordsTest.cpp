@@ -72,6 +72,10 @@ const ReadCase readCases[] = {
     {"UnusableFixedFormatFails", "INTERNAL 1 (10E12) 0\n1 2\n", 2, false, {}},
     {"FixedColumnConstant", "         0       7.5\n", 2, true, {7.5, 7.5}},
     {"FixedColumnZeroConstantStaysZero", "         0       0.0\n", 1, true, {0.0}},
+    // The engines read the constant as F10.0, so a blank one is 0 (MT3D's files have them).
+    {"FixedColumnBlankConstantIsZero", "         0                                        -1 porosity\n", 2, true, {0.0, 0.0}},
+    {"FixedColumnConstantOnlyLocat", "         0\n", 2, true, {0.0, 0.0}},
+    {"FixedColumnJunkConstantFails", "         0       abc\n", 2, false, {}},
     {"FixedColumnSameStream", "        11        2.(20F10.0)          -1\n       1.0       2.0\n", 2, true, {2, 4}},
 };
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,122 @@ TEST_F(Mt3dModelImportTest, SharedFixturesImportWhole)
         const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
         EXPECT_TRUE(log.contains("Import " + transport.gcg->m_qsDescription)) << log.toStdString();
     }
+}
+
+// A listed file of a type the program does not build is named by type and file in the log,
+// and the outcome says the model is incomplete rather than imported successfully.
+TEST_F(Mt3dModelImportTest, FilesNotReadAreNamedAndTheModelIsIncomplete)
+{
+    struct Case
+    {
+        const char* what;
+        QString lines;
+        QStringList passedOver;
+    };
+    const Case cases[] = {
+        {"contaminant treatment", "BTN 0 p7.btn\nCTS 0 p7.adv\nADV 0 p7.adv\nLIST 0 p7.m3d\nFTL 0 p7.ftl\n", {"CTS p7.adv"}},
+        {"two unread", "BTN 0 p7.btn\nTOB 0 p7.dsp\nUZT 0 p7.gcg\n", {"TOB p7.dsp", "UZT p7.gcg"}},
+        {"all read", "BTN 0 p7.btn\nADV 0 p7.adv\nDATA(BINARY) 201 p7.ucn\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        interaction.questions.clear();
+        auto model = p7Model();
+        ZMt3dData& transport = *model->GetMt3dData();
+        EXPECT_TRUE(transport.importMt3dModel(QString(), p7WithNameFile(c.lines)));
+        EXPECT_EQ(transport.passedOverFiles, c.passedOver);
+        const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
+        ASSERT_FALSE(interaction.questions.isEmpty());
+        const QString outcome = interaction.questions.last();
+        for (const QString& file : c.passedOver) {
+            const QString type = file.section(' ', 0, 0).toLower();
+            EXPECT_TRUE(log.contains("The file type '" + type + "' (")) << log.toStdString();
+            EXPECT_TRUE(outcome.contains(file)) << outcome.toStdString();
+        }
+        EXPECT_EQ(outcome.startsWith("The model is incomplete"), !c.passedOver.isEmpty()) << outcome.toStdString();
+        EXPECT_EQ(outcome.contains("imported successfully"), c.passedOver.isEmpty()) << outcome.toStdString();
+        EXPECT_FALSE(log.contains("'list'") || log.contains("'ftl'") || log.contains("'data(binary)'")) << log.toStdString();
+    }
+}
+
+// What the engine read of a fixture's basic transport file (its listing) is what our file
+// gives it: the units, the observation points and each period's length, which may differ from
+// the flow model's (p7: 100 d of transport on a 25 d steady flow period).
+TEST_F(Mt3dModelImportTest, WrittenBasicTransportKeepsWhatTheEngineRead)
+{
+    for (const char* name : {"p7", "cts1"}) {
+        SCOPED_TRACE(name);
+        const QString copy = folder.filePath(QString("btn_") + name);
+        ASSERT_TRUE(testsupport::copyFixtureFolder(QString("mt3dusgs/") + name, copy));
+        const QString mtName = QDir(copy).entryList({"*_mt.nam"}).value(0);
+        const QString listing = QString::fromLatin1(testsupport::readWholeFile(copy + "/" + name + ".m3d"));
+        const QStringList listed = listing.split('\n');
+
+        QStringList units;
+        QList<ZMt3dData::ObservationCell> cells;
+        QList<double> lengths;
+        for (int i = 0; i < listed.size(); ++i) {
+            const QString line = listed.at(i);
+            if (line.contains("UNIT FOR TIME IS"))
+                for (const QString& part : line.split(';'))
+                    units << part.section(" IS ", 1).trimmed();
+            if (line.contains("NUMBER  LAYER   ROW   COLUMN"))
+                for (int k = i + 1; k < listed.size() && !listed.at(k).trimmed().isEmpty(); ++k) {
+                    const QStringList f = listed.at(k).simplified().split(' ');
+                    cells.append({f.value(1).toInt(), f.value(2).toInt(), f.value(3).toInt()});
+                }
+            if (line.contains("LENGTH OF CURRENT STRESS PERIOD ="))
+                lengths << line.section('=', 1).trimmed().toDouble();
+        }
+        ASSERT_EQ(units.size(), 3);
+        ASSERT_FALSE(lengths.isEmpty());
+
+        // NLAY NROW NCOL of the file's dimension record.
+        const QStringList d =
+            QString::fromLatin1(testsupport::readWholeFile(copy + "/" + name + ".btn")).split('\n').value(2).simplified().split(' ');
+        auto model = makeModel(name, d.value(2).toInt(), d.value(1).toInt(), d.value(0).toInt(), lengths.size());
+        ZMt3dData& transport = *model->GetMt3dData();
+        ASSERT_TRUE(transport.importMt3dModel(QString(), copy + "/" + mtName));
+
+        transport.TransportModel = ZMt3dData::MT3DUSGS;
+        const QStringList written = writtenFile(*transport.btn).split("\r\n");
+        const int unitLine = written.indexOf(QRegularExpression("^\\s*\\S+\\s+\\S+\\s+\\S+$"), 3);
+        ASSERT_GE(unitLine, 0);
+        EXPECT_EQ(written.at(unitLine).simplified().split(' '), units) << written.at(unitLine).toStdString();
+        const int nobsLine = written.indexOf(QRegularExpression(".* -- 18. NOBS, NPROBS$"));
+        ASSERT_GE(nobsLine, 0);
+        EXPECT_EQ(written.at(nobsLine).left(10).trimmed().toInt(), cells.size());
+        for (int k = 0; k < cells.size(); ++k) {
+            const QString line = written.value(nobsLine + 1 + k);
+            EXPECT_EQ(line, QString("%1%2%3").arg(cells[k].layer, 10).arg(cells[k].row, 10).arg(cells[k].column, 10));
+        }
+        for (int p = 0; p < lengths.size(); ++p) {
+            const int periodLine = written.indexOf(QRegularExpression(QString(".* -- 21. PERLEN .* Period %1$").arg(p + 1)));
+            ASSERT_GE(periodLine, 0);
+            EXPECT_DOUBLE_EQ(written.at(periodLine).left(10).toDouble(), lengths.at(p));
+        }
+        EXPECT_FALSE(written.join('\n').contains("LEGACY99STORAGE"));
+    }
+}
+
+// The storage option of MT3D-USGS 1.x is kept; a model whose name file lists no dispersion file
+// gets none written.
+TEST_F(Mt3dModelImportTest, LegacyStorageKeptAndUnlistedPackagesNotWritten)
+{
+    auto model = p7Model();
+    ZMt3dData& transport = *model->GetMt3dData();
+    const QString nameFile = p7WithNameFile("BTN 0 p7.btn\nADV 0 p7.adv\nGCG 0 p7.gcg\nSSM 0 p7.ssm\n");
+    QStringList btn = QString::fromLatin1(testsupport::readWholeFile(folder.filePath("p7/p7.btn"))).split('\n');
+    btn.insert(2, "LEGACY99STORAGE");
+    ASSERT_TRUE(testsupport::writeWholeFile(folder.filePath("p7/p7.btn"), btn.join('\n').toLatin1()));
+    ASSERT_TRUE(transport.dsp->Active);
+    ASSERT_TRUE(transport.importMt3dModel(QString(), nameFile));
+    EXPECT_TRUE(transport.Legacy99Storage);
+    EXPECT_FALSE(transport.dsp->Active);
+    EXPECT_FALSE(transport.rct->Active);
+    EXPECT_TRUE(transport.adv->Active && transport.gcg->Active && transport.ssm->Active);
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    EXPECT_TRUE(writtenFile(*transport.btn).split("\r\n").value(2).contains("LEGACY99STORAGE"));
 }
 
 TEST_F(Mt3dModelImportTest, SeawatImportLeavesUnlistedPackagesOffButTheSolver)

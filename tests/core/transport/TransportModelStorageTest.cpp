@@ -39,6 +39,13 @@ TEST_F(TransportModelStorageTest, NewModelGetsOutputTimesAndTheProjectKeepsItsTr
     transport.speciesList[2]->isActive = true;
     transport.dsp->NOCROSS = true;
     transport.gcg->MXITER = 77;
+    transport.Legacy99Storage = true;
+    transport.TUNIT = "DAY";
+    transport.LUNIT = "FT";
+    transport.MUNIT = "LB";
+    transport.observationCells = {{7, 8, 3}, {5, 10, 5}};
+    transport.NPROBS = 3;
+    model.discretization->periods[1].TransportLength = 4.0;
     model.m_qsStorageKey = "1_" + model.m_id + "_XML";
     save(model);
 
@@ -49,6 +56,12 @@ TEST_F(TransportModelStorageTest, NewModelGetsOutputTimesAndTheProjectKeepsItsTr
     EXPECT_EQ(loaded.getActiveSpecies().size(), 2);
     EXPECT_TRUE(loaded.dsp->NOCROSS);
     EXPECT_EQ(loaded.gcg->MXITER, 77);
+    EXPECT_TRUE(loaded.Legacy99Storage);
+    EXPECT_EQ(QStringList({loaded.TUNIT, loaded.LUNIT, loaded.MUNIT}), QStringList({"DAY", "FT", "LB"}));
+    EXPECT_EQ(loaded.observationCells, transport.observationCells);
+    EXPECT_EQ(loaded.NPROBS, 3);
+    EXPECT_EQ(reopened.discretization->periods.at(1).transportPeriodLength(), 4.0);
+    EXPECT_EQ(reopened.discretization->periods.at(0).transportPeriodLength(), reopened.discretization->periods.at(0).Length);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 

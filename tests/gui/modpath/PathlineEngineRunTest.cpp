@@ -147,18 +147,20 @@ protected:
     vtkSmartPointer<XInteractorStyle_Modpath> style;
 };
 
-// One confined layer, one row of 21 columns 10 wide, K 10, heads fixed at 10 in the first column
-// and 0 in the last, porosity 0.25: a gradient of 0.05 and a pore velocity of 2.
+// One confined layer, two equal rows of 21 columns 10 wide (MODPATH 7 needs the flow across
+// rows, which MODFLOW saves only for more than one row), K 10, heads fixed at 10 in the first
+// column and 0 in the last, porosity 0.25: a gradient of 0.05 and a pore velocity of 2.
 constexpr int kStripColumns = 21;
+constexpr int kStripRows = 2;
 
 bool stripGrid(ZModflowDiscretization& dis)
 {
     dis.NCOL = kStripColumns;
-    dis.NROW = 1;
+    dis.NROW = kStripRows;
     dis.NLAY = 1;
     dis.NPER = 1;
     dis.newTotalWidthOfColumns = 10.0 * kStripColumns;
-    dis.newTotalWidthOfRows = 10.0;
+    dis.newTotalWidthOfRows = 10.0 * kStripRows;
     dis.newTotalThickness = 10.0;
     dis.newTopElevation = 10.0;
     dis.newSimulationLength = 1.0;
@@ -173,10 +175,12 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     model->discretization->layers[0].LAYTYP = 0;
     model->defaultPorosity = 0.25;
     QList<double> ibound, heads, conductivity;
-    for (int c = 0; c < kStripColumns; ++c) {
-        ibound << (c == 0 || c == kStripColumns - 1 ? -1.0 : 1.0);
-        heads << (c == 0 ? 10.0 : c == kStripColumns - 1 ? 0.0 : 5.0);
-        conductivity << 10.0;
+    for (int r = 0; r < kStripRows; ++r) {
+        for (int c = 0; c < kStripColumns; ++c) {
+            ibound << (c == 0 || c == kStripColumns - 1 ? -1.0 : 1.0);
+            heads << (c == 0 ? 10.0 : c == kStripColumns - 1 ? 0.0 : 5.0);
+            conductivity << 10.0;
+        }
     }
     const QString rows = QStringLiteral("ModelData");
     ZModflowUtility::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
@@ -192,6 +196,10 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     appData.modpathPath = enginePath("mp7");
     clickCell(1, 0);
     ASSERT_EQ(item->pathline()->Particles.size(), 1);
+    // The click places the particle where the pointer is, within the clicked cell.
+    const Particle placed = item->pathline()->Particles.first();
+    ASSERT_EQ(placed.cell.column, 1);
+    const double startX = 10.0 * (1.0 + placed.local.x);
     ASSERT_TRUE(runFromTable(5, 10.0)) << interaction.messages.join('\n').toStdString();
 
     ZModflowPathline& instance = *item->pathline();
@@ -203,7 +211,7 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     ASSERT_EQ(marks.size(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(marks[i].elapsedTime, 10.0 * (i + 1), 1e-3 * (i + 1));
-        EXPECT_NEAR(marks[i].gridcoord.x, 35.0 + 20.0 * i, 1e-3 * (35.0 + 20.0 * i)) << "time mark " << i;
+        EXPECT_NEAR(marks[i].gridcoord.x, startX + 20.0 * (i + 1), 1e-3 * (startX + 20.0 * (i + 1))) << "time mark " << i;
     }
     EXPECT_EQ(drawnPathlines(), 1);
     EXPECT_TRUE(item->console() && item->console()->isVisible());

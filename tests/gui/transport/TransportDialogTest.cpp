@@ -375,25 +375,27 @@ TEST_F(TransportDialogTest, ColumnWidthsComeBackOnlyFromTheirOwnStateVersion)
     EXPECT_EQ(dialog.PackageTable->columnWidth(0), 160);
 }
 
+// The import brings the packages its name file lists and nothing else: a stream-transport package
+// switched on before is off after a name file without one, and the engine follows.
 TEST_F(TransportDialogTest, AnMt3dImportSelectsTheEngineItsPackagesNeed)
 {
     const QString copy = folder.filePath("p7");
     ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
     const QString nameFile = copy + "/plain_mt.nam";
     ASSERT_TRUE(testsupport::writeWholeFile(nameFile, "LIST 16 p7.m3d\nBTN 1 p7.btn\nADV 2 p7.adv\nGCG 9 p7.gcg\n"));
-    for (bool streamTransport : {true, false}) {
-        model = makeModel(streamTransport ? "usgs" : "ms", 21, 15, 8, 1);
+    for (bool streamTransportBefore : {true, false}) {
+        model = makeModel(streamTransportBefore ? "usgs" : "ms", 21, 15, 8, 1);
         transport = model->GetMt3dData();
-        transport->sft->Active = streamTransport;
+        transport->sft->Active = streamTransportBefore;
         transport->lkt->Active = false;
         TransportDialog dialog(nullptr, model.get());
         recorder.fileNames << copy + "/p7_mf2005.nam" << nameFile;
         dialog.importMt3dAction->trigger();
-        ASSERT_TRUE(recorder.messages.last().startsWith("To import the MT3D data sets.")) << streamTransport;
-        const int expected = streamTransport ? ZMt3dData::MT3DUSGS : ZMt3dData::MT3DMS;
-        EXPECT_EQ(transport->TransportModel, expected) << recorder.messages.join("\n").toStdString();
-        EXPECT_EQ(dialog.cbTransportModel->currentData().toInt(), expected);
-        EXPECT_EQ(dialog.PackageTable->isRowHidden(D::SFTRow), !streamTransport);
+        ASSERT_TRUE(recorder.messages.last().startsWith("To import the MT3D data sets.")) << streamTransportBefore;
+        EXPECT_FALSE(transport->sft->Active);
+        EXPECT_EQ(transport->TransportModel, int(ZMt3dData::MT3DMS)) << recorder.messages.join("\n").toStdString();
+        EXPECT_EQ(dialog.cbTransportModel->currentData().toInt(), int(ZMt3dData::MT3DMS));
+        EXPECT_TRUE(dialog.PackageTable->isRowHidden(D::SFTRow));
         for (ZModflowPackage* package : transport->packages)
             EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
     }

@@ -1,0 +1,168 @@
+// Auxiliary variables a list file declares beyond the package's own fields (IFACE, which
+// MODPATH reads): the well and river packages keep their names and every record's values, store
+// them with the records and write them again; the other list packages say that they leave them.
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "common/XDataStream.h"
+#include "packages/OtherAuxiliary.h"
+#include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowWELPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace testsupport;
+
+namespace {
+
+// The value of the named auxiliary variable on every record line of a MODFLOW-2005 list file
+// of one stress period whose records carry `valueCount` reals after the cell.
+QList<double> auxiliaryColumn(const QString& path, const QString& name, int valueCount)
+{
+    const QStringList lines = QString::fromLatin1(readWholeFile(path)).split('\n');
+    int start = 0;
+    while (start < lines.size() && lines.at(start).trimmed().startsWith('#'))
+        ++start;
+    QStringList words = lines.value(start).toUpper().simplified().split(' ');
+    QStringList declared;
+    for (int i = 0; i + 1 < words.size(); ++i)
+        if (words.at(i) == "AUX" || words.at(i) == "AUXILIARY")
+            declared << words.at(i + 1);
+    const int column = 3 + valueCount + declared.indexOf(name);
+    QList<double> values;
+    const int count = lines.value(start + 1).simplified().section(' ', 0, 0).toInt();
+    for (int k = 0; k < count; ++k)
+        values << lines.value(start + 2 + k).simplified().split(' ').value(column).toDouble();
+    return values;
+}
+
+template <class Package>
+QList<QList<double>> keptValues(Package& package)
+{
+    bool found = false;
+    QList<QList<double>> values;
+    for (const auto& record : package.LoadCells(0, found))
+        values << record.otherAuxiliary;
+    return values;
+}
+
+class OtherAuxiliaryTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    BasicPackageClasses classes;
+};
+
+TEST_F(OtherAuxiliaryTest, WellsAndRiversKeepEveryDeclaredColumnThroughOurFiles)
+{
+    const QString copy = folder.filePath("ex01");
+    ASSERT_TRUE(copyFixtureFolder("mp7/ex01_mf2005", copy));
+    auto model = importFixtureModel(copy + "/ex01_mf2005.nam", "ex01", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* wells = dynamic_cast<ZModflowWELPackage*>(model->GetWELPackage());
+    auto* rivers = dynamic_cast<ZModflowRIVPackage*>(model->GetRIVPackage());
+    ASSERT_TRUE(wells && rivers);
+
+    struct Case
+    {
+        ZModflowListPackageBase* package;
+        const char* file;
+        int valueCount;
+        std::function<QList<QList<double>>()> kept;
+    };
+    const Case cases[] = {
+        {wells, "ex01_mf2005.wel", 1, [&] { return keptValues(*wells); }},
+        {rivers, "ex01_mf2005.riv", 3, [&] { return keptValues(*rivers); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QList<double> original = auxiliaryColumn(copy + "/" + c.file, "IFACE", c.valueCount);
+        ASSERT_FALSE(original.isEmpty());
+        QList<QList<double>> expected;
+        for (double value : original)
+            expected << QList<double>{value};
+        c.package->loadOtherAuxiliaryNames();
+        EXPECT_EQ(c.package->otherAuxiliaryNames, QStringList{"IFACE"});
+        EXPECT_EQ(c.kept(), expected);
+
+        // Our file declares the column and gives every record its value; read back, it keeps them.
+        c.package->m_qsOutputFileName = QString("ours_") + c.file;
+        c.package->rebuildInputFile = true;
+        QString logText;
+        QTextStream log(&logText);
+        ASSERT_EQ(c.package->WriteInputFile(&log, copy + "/"), 1) << logText.toStdString();
+        const QString ours = copy + "/ours_" + c.file;
+        EXPECT_TRUE(QString::fromLatin1(readWholeFile(ours)).section('\n', 1, 1).contains(" AUX IFACE"));
+        EXPECT_EQ(auxiliaryColumn(ours, "IFACE", c.valueCount), original);
+        ASSERT_TRUE(c.package->ImportModflowFile(log, ours, 1, false)) << logText.toStdString();
+        EXPECT_EQ(c.kept(), expected);
+    }
+}
+
+TEST_F(OtherAuxiliaryTest, PackagesThatDoNotKeepThemSayWhichTheyLeave)
+{
+    const QString copy = folder.filePath("ex01");
+    ASSERT_TRUE(copyFixtureFolder("mp7/ex01_mf2005", copy));
+    QString riv = QString::fromLatin1(readWholeFile(copy + "/ex01_mf2005.riv"));
+    // The same records as drains (stage and conductance), IFACE still declared.
+    QStringList lines = riv.split('\n');
+    for (int i = 2; i < lines.size(); ++i) {
+        QStringList f = lines[i].simplified().split(' ');
+        if (f.size() == 7)
+            lines[i] = QStringList({f[0], f[1], f[2], f[3], f[4], f[6]}).join("  ");
+    }
+    ASSERT_TRUE(writeWholeFile(copy + "/ex01_mf2005.drn", lines.join('\n').toLatin1()));
+    QString nameFile = QString::fromLatin1(readWholeFile(copy + "/ex01_mf2005.nam"));
+    nameFile.replace(QRegularExpression("RIV\\s+14\\s+ex01_mf2005.riv"), "DRN 14 ex01_mf2005.drn");
+    ASSERT_TRUE(writeWholeFile(copy + "/ex01_mf2005.nam", nameFile.toLatin1()));
+    auto model = importFixtureModel(copy + "/ex01_mf2005.nam", "ex01drn", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    const QString log = QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/modflow_import_log.txt"));
+    EXPECT_TRUE(log.contains("The auxiliary variable IFACE is not kept.")) << log.toStdString();
+    EXPECT_TRUE(log.contains("The auxiliary variable IFACE is kept with the records.")) << "the well's";
+}
+
+// Stored records: one without other values keeps its own version and bytes; one with them reads
+// back whole, and the record after it too.
+TEST(OtherAuxiliaryStoredForm, ValuesFollowTheRecordAndLeaveOthersAlone)
+{
+    ZModflowRiverCell plain(0, 2, 1, 10, 5, 8, 0);
+    ZModflowRiverCell withValues = plain;
+    withValues.otherAuxiliary = {6, -2.5};
+    QByteArray plainBytes, bothBytes;
+    {
+        XDataStream out(&plainBytes, QIODevice::WriteOnly);
+        out << plain;
+    }
+    {
+        XDataStream out(&bothBytes, QIODevice::WriteOnly);
+        out << withValues << plain;
+    }
+    EXPECT_TRUE(bothBytes.endsWith(plainBytes)) << "a record without them is stored as before";
+    XDataStream in(bothBytes);
+    ZModflowRiverCell first, second;
+    in >> first >> second;
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_EQ(first.otherAuxiliary, withValues.otherAuxiliary);
+    EXPECT_EQ(first.DataVersion, plain.DataVersion);
+    EXPECT_EQ(first.Stage, 10);
+    EXPECT_TRUE(second.otherAuxiliary.isEmpty());
+    EXPECT_EQ(second.Rbot, 8);
+
+    ZModflowWell well;
+    well.Q = -150000;
+    well.otherAuxiliary = {0};
+    QByteArray wellBytes;
+    {
+        XDataStream out(&wellBytes, QIODevice::WriteOnly);
+        out << well;
+    }
+    ZModflowWell back;
+    XDataStream wellIn(wellBytes);
+    wellIn >> back;
+    EXPECT_EQ(back.otherAuxiliary, QList<double>{0});
+    EXPECT_EQ(back.Q, -150000);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The transport models of the MT3D-USGS fixtures through the program: the flow model and the
+// transport model imported with the packages of the start-up, written again by the program (a
+// transport package it does not read runs from its original file, named in the output), run in
+// MODFLOW-2005 and MT3D-USGS beside the original files. Concentrations at every saved time must
+// agree within 1e-6 of the largest one, and so must the mass budget. The engine-free part
+// checks what the program writes for each model.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "engines/Mt3dOutputs.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZMt3dData.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace testsupport;
+
+namespace {
+
+// The numbers of the data lines of a mass-budget file (".MAS"), line after line.
+QList<QList<double>> massBudgetRows(const QString& path)
+{
+    QList<QList<double>> rows;
+    for (const QString& line : QString::fromLatin1(readWholeFile(path)).split('\n')) {
+        QList<double> row;
+        bool numbers = true;
+        for (const QString& field : line.simplified().split(' ', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            row << field.toDouble(&ok);
+            numbers = numbers && ok;
+        }
+        if (numbers && !row.isEmpty())
+            rows << row;
+    }
+    return rows;
+}
+
+struct TransportTrip
+{
+    QString name;
+    QString original;  // scratch copy of the fixture
+    QString flowNameFile, transportNameFile;
+    QString written;   // the program's folder
+    QStringList originals;  // transport types run from the original files
+};
+
+class TransportRoundTripTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    // The fixture's two name files: the transport one ends in "_mt.nam", the flow one is the other.
+    bool prepare(const QString& name, TransportTrip& trip)
+    {
+        trip.name = name;
+        trip.original = folder.filePath("original_" + name);
+        if (!copyFixtureFolder("mt3dusgs/" + name, trip.original))
+            return false;
+        for (const QString& file : QDir(trip.original).entryList({"*.nam"}, QDir::Files))
+            (file.endsWith("_mt.nam") ? trip.transportNameFile : trip.flowNameFile) = trip.original + "/" + file;
+        return !trip.flowNameFile.isEmpty() && !trip.transportNameFile.isEmpty();
+    }
+
+    // Imports both models as the window does and writes the program's files; the transport
+    // files it does not read are added from the original to its name file.
+    ::testing::AssertionResult writeOurs(TransportTrip& trip)
+    {
+        model = std::make_unique<ZModflowData>();
+        model->m_id = "ours_" + trip.name;
+        model->projectFolder = folder.path();
+        model->OpenImportLog(model->GetModelFolder(true));
+        const bool flow = model->ImportBasicFiles(trip.flowNameFile, model->importLog.get()) &&
+                          model->ImportPackageFiles(model->importLog.get());
+        model->CloseImportLog();
+        if (!flow)
+            return ::testing::AssertionFailure() << "flow import: " << model->importFailure.toStdString();
+        ZMt3dData& transport = *model->GetMt3dData();
+        if (!transport.importMt3dModel(trip.flowNameFile, trip.transportNameFile))
+            return ::testing::AssertionFailure() << "transport import: " << messages.join('\n').toStdString();
+        transport.TransportModel = ZMt3dData::MT3DUSGS;
+        for (ZModflowPackage* package : model->packages)
+            package->rebuildInputFile = true;
+        for (ZModflowPackage* package : transport.packages)
+            package->rebuildInputFile = true;
+        if (!model->BuildInputFiles() || !transport.buildInputFiles())
+            return ::testing::AssertionFailure() << "build: " << messages.join('\n').toStdString();
+        trip.written = model->GetModelFolder(false);
+        trip.originals = transport.passedOverFiles;
+        QString names = QString::fromLatin1(readWholeFile(trip.written + "/mt3d.nam"));
+        for (const QString& passed : trip.originals) {
+            const QString type = passed.section(' ', 0, 0), file = passed.section(' ', 1);
+            QFile::copy(trip.original + "/" + file, trip.written + "/" + file);
+            names += QString("%1 0 %2\r\n").arg(type, file);
+        }
+        writeWholeFile(trip.written + "/mt3d.nam", names.toLatin1());
+        return ::testing::AssertionSuccess();
+    }
+
+    BasicPackageClasses classes;
+    std::unique_ptr<ZModflowData> model;
+};
+
+TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFiles)
+{
+    const QStringList names = QDir(fixturesDir() + "/mt3dusgs").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    if (names.isEmpty())
+        GTEST_SKIP() << "no MT3D-USGS fixture models";
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        TransportTrip trip;
+        if (!prepare(name, trip))
+            continue;
+        ASSERT_TRUE(writeOurs(trip));
+        // Engine-free: the program's name file lists each transport file it wrote or took.
+        const QString ours = QString::fromLatin1(readWholeFile(trip.written + "/mt3d.nam"));
+        EXPECT_TRUE(ours.contains("BTN") && ours.contains("FTL")) << ours.toStdString();
+        for (const QString& passed : trip.originals)
+            EXPECT_TRUE(ours.contains(passed.section(' ', 1))) << passed.toStdString();
+        if (enginePath("mf2005").isEmpty() || enginePath("mt3dusgs").isEmpty())
+            continue;
+
+        for (const char* output : {"MT3D001.UCN", "MT3D001.MAS", "MT3D001.OBS"})
+            QFile::remove(trip.original + "/" + QLatin1String(output));
+        const QVector<EngineRun> flow =
+            runEngine("mf2005", {{trip.original, QFileInfo(trip.flowNameFile).fileName()}, {trip.written, "modflow.nam"}});
+        ASSERT_TRUE(flow.value(0).normalTermination()) << flow.value(0).output.right(1500).toStdString();
+        ASSERT_TRUE(flow.value(1).normalTermination()) << flow.value(1).output.right(1500).toStdString();
+        const QVector<EngineRun> transport = runEngine(
+            "mt3dusgs", {{trip.original, QFileInfo(trip.transportNameFile).fileName()}, {trip.written, "mt3d.nam"}},
+            kEngineTimeoutMs, NameFileGiven::AtPrompt);
+        for (const EngineRun& run : transport)
+            ASSERT_TRUE(run.started && run.exitCode == 0 && run.output.contains("Program completed"))
+                << run.output.right(2000).toStdString();
+
+        const QList<ConcentrationRecord> expected = concentrationRecords(trip.original + "/MT3D001.UCN");
+        const QList<ConcentrationRecord> actual = concentrationRecords(trip.written + "/MT3D001.UCN");
+        ASSERT_FALSE(expected.isEmpty());
+        ASSERT_EQ(actual.size(), expected.size());
+        float cmax = 0.0f;
+        for (const ConcentrationRecord& record : expected)
+            for (float c : record.values)
+                cmax = std::max(cmax, std::fabs(c));
+        for (int r = 0; r < expected.size(); ++r) {
+            EXPECT_FLOAT_EQ(actual[r].time, expected[r].time) << "record " << r;
+            ASSERT_EQ(actual[r].values.size(), expected[r].values.size());
+            for (int i = 0; i < expected[r].values.size(); ++i)
+                ASSERT_NEAR(actual[r].values[i], expected[r].values[i], 1e-6 * cmax) << "record " << r << ", cell " << i;
+        }
+        const QList<QList<double>> massExpected = massBudgetRows(trip.original + "/MT3D001.MAS");
+        const QList<QList<double>> massActual = massBudgetRows(trip.written + "/MT3D001.MAS");
+        ASSERT_FALSE(massExpected.isEmpty());
+        ASSERT_EQ(massActual.size(), massExpected.size());
+        double scale = 0.0;
+        for (const QList<double>& row : massExpected)
+            for (double v : row.mid(1, 6))
+                scale = std::max(scale, std::fabs(v));
+        for (int r = 0; r < massExpected.size(); ++r)
+            for (int k = 0; k < std::min<int>(7, massExpected[r].size()); ++k)
+                EXPECT_NEAR(massActual[r].value(k), massExpected[r][k], 1e-5 * std::max(scale, std::fabs(massExpected[r][k])))
+                    << "mass budget line " << r << ", column " << k;
+        std::printf("[ round trip ] %s | mt3dusgs | ours: all but %s | concentrations and mass budget equal\n",
+                    qPrintable(name), trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")));
+    }
+}
+
+}  // namespace
