@@ -53,17 +53,17 @@ const char* const kRunoffHelp =
     "discharge to land surface will be added. A positive integer value identifies the stream segment and a "
     "negative integer value identifies the lake number.";
 
-QString superscripted(const QString& text)
+QString uzfRichLabel(const QString& text)
 {
     return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(text);
 }
 
-QString formatted(double value)
+QString uzfShown(double value)
 {
     return QString::number(value, 'G', 12);
 }
 
-int wholePart(double value)
+int uzfWholePart(double value)
 {
     return std::isfinite(value) ? int(std::trunc(value)) : 0;
 }
@@ -199,16 +199,16 @@ QWidget* ModflowUZFDialog::buildDataTab()
     addValueRow(packageGrid, 0, tr("Aerial Extent (IUZFBND) [-]:"), sbIUZFBND, UZF::BoundaryVariable, tr(kBoundaryHelp));
     addValueRow(packageGrid, 1, tr("Overland Runoff (IRUNBND) [-]:"), sbIRUNBND, UZF::RunoffVariable, tr(kRunoffHelp));
     addValueRow(packageGrid, 2,
-                superscripted(tr("Vertical Saturated Hydraulic Conductivity (VKS) [LT<sup>-1</sup>]:")), leVKS,
+                uzfRichLabel(tr("Vertical Saturated Hydraulic Conductivity (VKS) [LT<sup>-1</sup>]:")), leVKS,
                 UZF::VksVariable, tr("the vertical saturated hydraulic conductivity of the UZF cell."));
     addValueRow(packageGrid, 3, tr("Brooks-Corey Epsilon (EPS) [-]:"), leEPS, UZF::EpsVariable,
                 tr("The epsilon exponent of the UZF cell. Epsilon is used in the relation of water content to "
                    "hydraulic conductivity."));
-    addValueRow(packageGrid, 4, superscripted(tr("Saturated Water Content (THTS) [L<sup>3</sup>L<sup>-3</sup>]")),
+    addValueRow(packageGrid, 4, uzfRichLabel(tr("Saturated Water Content (THTS) [L<sup>3</sup>L<sup>-3</sup>]")),
                 leTHTS, UZF::ThtsVariable, tr("the saturated water content of the unsaturated zone"));
-    addValueRow(packageGrid, 5, superscripted(tr("Residual Water Content (THTR) [L<sup>3</sup>L<sup>-3</sup>]")),
+    addValueRow(packageGrid, 5, uzfRichLabel(tr("Residual Water Content (THTR) [L<sup>3</sup>L<sup>-3</sup>]")),
                 leTHTR, UZF::ThtrVariable, tr("the residual (irreducible) water content for each vertical column of cells"));
-    addValueRow(packageGrid, 6, superscripted(tr("Initial Water Content (THTI) [L<sup>3</sup>L<sup>-3</sup>]")),
+    addValueRow(packageGrid, 6, uzfRichLabel(tr("Initial Water Content (THTI) [L<sup>3</sup>L<sup>-3</sup>]")),
                 leTHTI, UZF::ThtiVariable, tr(" initial water content for each vertical column of cells"));
 
     Values = new QGroupBox(tr("Cell Properties"), page);
@@ -220,9 +220,9 @@ QWidget* ModflowUZFDialog::buildDataTab()
     sbParameterNumber = new QSpinBox(Values);
     sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
     sbParameterNumber->setMinimumWidth(80);
-    addValueRow(cellGrid, 0, superscripted(tr("Infiltration Rate (FINF) [LT<sup>-1</sup>]:")), leFINF,
+    addValueRow(cellGrid, 0, uzfRichLabel(tr("Infiltration Rate (FINF) [LT<sup>-1</sup>]:")), leFINF,
                 UZF::InfiltrationVariable, tr("This is the specified infiltration rate."));
-    addValueRow(cellGrid, 1, superscripted(tr("Potential ET (PET) [LT<sup>-1</sup>]")), lePET, UZF::PetVariable,
+    addValueRow(cellGrid, 1, uzfRichLabel(tr("Potential ET (PET) [LT<sup>-1</sup>]")), lePET, UZF::PetVariable,
                 QString());
     lePET->setToolTip(tr("<html><head/><body><p>The potential ET flux [volumetric flow rate per unit area "
                          "(L/T)]</p></body></html>"));
@@ -232,7 +232,7 @@ QWidget* ModflowUZFDialog::buildDataTab()
                    "depth, then the rate removed is based on a linear decrease in the maximum rate at land surface "
                    "and zero at the ET extinction depth. "));
     addValueRow(cellGrid, 3,
-                superscripted(tr("ET Extinction Water Content (EXTWC) [L<sup>3</sup>L<sup>-3</sup>]:")), leEXTWC,
+                uzfRichLabel(tr("ET Extinction Water Content (EXTWC) [L<sup>3</sup>L<sup>-3</sup>]:")), leEXTWC,
                 UZF::ExtinctionWaterContentVariable,
                 tr("The water content below which ET cannot be removed from the unsaturated zone. "));
     addValueRow(cellGrid, 4, tr("Parameter Number (PEST) [-]:"), sbParameterNumber, UZF::ParameterVariable,
@@ -305,24 +305,24 @@ void ModflowUZFDialog::SetValues(const QList<double>& values)
         return;
     labelCell->setText(tr("Cell [Row, Column] = [%1, %2]").arg(m_model->currentRow + 1).arg(m_model->currentColumn + 1));
     const auto value = [&](int i) { return values.value(i, 0.0); };
-    sbIUZFBND->setValue(wholePart(value(0)));
+    sbIUZFBND->setValue(uzfWholePart(value(0)));
     QLineEdit* edits[] = {leVKS, leEPS, leTHTS, leTHTR, leTHTI, leFINF, lePET, leEXTDP, leEXTWC};
     for (int i = 0; i < 9; ++i)
-        edits[i]->setText(formatted(value(1 + i)));
-    sbParameterNumber->setValue(wholePart(value(10)));
-    sbIRUNBND->setValue(wholePart(value(11)));
-    cbConnectionOption->setCurrentIndex(wholePart(value(12)));
+        edits[i]->setText(uzfShown(value(1 + i)));
+    sbParameterNumber->setValue(uzfWholePart(value(10)));
+    sbIRUNBND->setValue(uzfWholePart(value(11)));
+    cbConnectionOption->setCurrentIndex(uzfWholePart(value(12)));
     {
         const QSignalBlocker blocker(table);
-        setCellEditableText(table, SurfdepRow, 1, formatted(value(13)));
-        setCellSpinBox(table, Ntrail2Row, 1, wholePart(value(14)), 1, 99);
-        setCellSpinBox(table, Nsets2Row, 1, wholePart(value(15)), 1, 99);
-        setCellCheckItem(table, NosurfleakRow, 1, wholePart(value(16)) != 0);
-        setCellCheckItem(table, SpecifythtiRow, 1, wholePart(value(17)) != 0);
-        setCellCheckItem(table, SpecifythtrRow, 1, wholePart(value(18)) != 0);
-        setCellCheckItem(table, IetflgRow, 1, wholePart(value(19)) != 0);
-        setCellCheckItem(table, IuzfoptRow, 1, wholePart(value(20)) != 0);
-        setCellCheckItem(table, IrunflgRow, 1, wholePart(value(21)) != 0);
+        setCellEditableText(table, SurfdepRow, 1, uzfShown(value(13)));
+        setCellSpinBox(table, Ntrail2Row, 1, uzfWholePart(value(14)), 1, 99);
+        setCellSpinBox(table, Nsets2Row, 1, uzfWholePart(value(15)), 1, 99);
+        setCellCheckItem(table, NosurfleakRow, 1, uzfWholePart(value(16)) != 0);
+        setCellCheckItem(table, SpecifythtiRow, 1, uzfWholePart(value(17)) != 0);
+        setCellCheckItem(table, SpecifythtrRow, 1, uzfWholePart(value(18)) != 0);
+        setCellCheckItem(table, IetflgRow, 1, uzfWholePart(value(19)) != 0);
+        setCellCheckItem(table, IuzfoptRow, 1, uzfWholePart(value(20)) != 0);
+        setCellCheckItem(table, IrunflgRow, 1, uzfWholePart(value(21)) != 0);
     }
     for (int row : {IuzfoptRow, IetflgRow, SpecifythtiRow, SpecifythtrRow, IrunflgRow})
         updateEnabledRows(row);
@@ -448,7 +448,7 @@ void ModflowUZFDialog::checkSurfaceDepth()
     showMessageBox(tr("SURFDEP must lie between 0 and 1000.") + QStringLiteral("\n\n"), this, QString(), false,
                    QMessageBox::Ok);
     m_restoringSurfaceDepth = true;
-    setCellEditableText(table, SurfdepRow, 1, formatted(m_openingValues.value(13, 0.5)));
+    setCellEditableText(table, SurfdepRow, 1, uzfShown(m_openingValues.value(13, 0.5)));
     m_restoringSurfaceDepth = false;
 }
 
