@@ -43,6 +43,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NoStressPeriod", "NPER 0: the engine simulates nothing and ends normally"},
         {"NegativeDrainConductance", "the engine takes a negative drain conductance as given"},
         {"EntryListedTwice", "the engine reads the type's last entry"},
+        {"StreamFileWithoutReachInput", "an undamaged file of a stream layout the import does not take"},
     };
     const QVector<EngineRun> results = runEngine("mf2005", runs, 120000);
     for (int i = 0; i < results.size(); ++i) {

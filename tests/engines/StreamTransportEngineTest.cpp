@@ -109,9 +109,13 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
     model->discretization->periods[0].isSteady = true;
     ZModflowSFR2Package* sfr = addStream(*model);
     ASSERT_TRUE(sfr->SaveData(0, -1, -1));
+    // The link file carries the stream's flows only for a transport model that reads them.
+    model->GetMt3dData()->TransportModel = ZMt3dData::MT3DUSGS;
+    model->GetMt3dData()->sft->Active = true;
     for (ZModflowPackage* package : model->packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles());
+    ASSERT_TRUE(readWholeFile(model->GetModelFolder(false) + "/modflow.lmt").contains("PACKAGE_FLOWS      SFR"));
     const QString run = model->GetModelFolder(false);
     // MODFLOW-2005 1.12.01 ends with a memory fault when its link file is to carry the stream's
     // flows; MODFLOW-NWT runs the same files and writes them.

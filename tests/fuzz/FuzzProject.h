@@ -5,6 +5,10 @@
 #include "common/UserInteraction.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -33,6 +37,48 @@ inline void startQuietProject(int* argc, char*** argv)
         Answer question(const QString&, int, Answer defaultAnswer, const QString&) override { return defaultAnswer; }
     } quiet;
     UserInteraction::install(&quiet);
+}
+
+struct BundledFile
+{
+    QString name;
+    QByteArray contents;
+};
+
+// The files of a bundle: each starts with a line "@@ <file name>"; names are kept to plain file
+// names (at most 32 files).
+inline QList<BundledFile> unbundle(const QByteArray& bundle)
+{
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_.-]{1,40}$"));
+    QList<BundledFile> files;
+    const QByteArray separator("\n@@ ");
+    int at = bundle.startsWith("@@ ") ? 3 : -1;
+    while (at >= 0 && files.size() < 32) {
+        const int nameEnd = bundle.indexOf('\n', at);
+        if (nameEnd < 0)
+            break;
+        const int next = bundle.indexOf(separator, nameEnd);
+        const QString name = QString::fromLatin1(bundle.mid(at, nameEnd - at)).trimmed();
+        const QByteArray contents = bundle.mid(nameEnd + 1, next < 0 ? -1 : next - nameEnd - 1);
+        if (plainName.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String(".."))
+            files.append({name, contents});
+        at = next < 0 ? -1 : next + separator.size();
+    }
+    return files;
+}
+
+// Writes the files into a fresh folder of the project folder and returns its path.
+inline QString writeBundle(const QList<BundledFile>& files, const QString& folderName)
+{
+    const QString folder = projectFolder().filePath(folderName);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    for (const BundledFile& bundled : files) {
+        QFile file(folder + QLatin1Char('/') + bundled.name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(bundled.contents);
+    }
+    return folder;
 }
 
 }  // namespace fuzzsupport

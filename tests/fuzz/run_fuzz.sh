@@ -8,6 +8,7 @@ dir="$1"
 target="$2"
 seconds="${FUZZ_SECONDS:-$3}"
 fixtures="$4/mf2005"
+all_fixtures="$4"
 seeds="$dir/$target-seeds"
 corpus="$dir/$target-corpus"
 rm -rf "$seeds" "$corpus"
@@ -23,6 +24,27 @@ seed_tool_input() {
         printf "\\$(printf '%03o' "$selector")" > "$out"
         cat "$file" >> "$out"
     done
+}
+
+# A bundle of a model folder: "@@ <name>" and each name file given, then every input file they
+# list (outputs and data files left out); each file is followed by a line end.
+bundle_model() {
+    model="$1"
+    shift
+    for nam in "$@"; do
+        printf '@@ %s\n' "$(basename "$nam")"
+        cat "$nam"
+        echo
+    done
+    for nam in "$@"; do
+        awk '!/^#/ && NF >= 3 && tolower($1) !~ /^(list|global|data|data\(binary\))$/ { print $3 }' "$nam"
+    done | sort -u |
+        while read -r listed; do
+            [ -f "$model$listed" ] || continue
+            printf '@@ %s\n' "$listed"
+            cat "$model$listed"
+            echo
+        done
 }
 
 case "$target" in
@@ -42,24 +64,36 @@ dis_import_fuzz)
     cp "$fixtures"/*/*.dis "$seeds/"
     ;;
 package_import_fuzz)
-    # One bundle per model: "@@ <name>" and the file, the name file first, then every input
-    # file it lists (outputs and data files left out); each file is followed by a line end.
-    for model in "$fixtures"/*/; do
-        nam=$(ls "$model"*.nam 2>/dev/null | head -n 1)
+    # One bundle per model of every fixture family: "@@ <name>" and the file, the name file
+    # first, then every input file it lists (outputs and data files left out); each file is
+    # followed by a line end.
+    for model in "$all_fixtures"/*/*/; do
+        nam=$(ls "$model"*.nam 2>/dev/null | grep -v -i '_mt\.nam$' | head -n 1)
         [ -n "$nam" ] || continue
-        out="$seeds/$(basename "$model")"
-        {
-            printf '@@ %s\n' "$(basename "$nam")"
-            cat "$nam"
-            echo
-            awk '!/^#/ && NF >= 3 && tolower($1) !~ /^(list|global|data|data\(binary\))$/ { print $3 }' "$nam" |
-                while read -r listed; do
-                    [ -f "$model$listed" ] || continue
-                    printf '@@ %s\n' "$listed"
-                    cat "$model$listed"
-                    echo
-                done
-        } > "$out"
+        bundle_model "$model" "$nam" > "$seeds/$(basename "$model")"
+    done
+    ;;
+transport_import_fuzz)
+    # The flow model's name file and the transport name file first, then both models' files.
+    for model in "$all_fixtures"/*/*/; do
+        mt=$(ls "$model"*_mt.nam 2>/dev/null | head -n 1)
+        nam=$(ls "$model"*.nam 2>/dev/null | grep -v -i '_mt\.nam$' | head -n 1)
+        [ -n "$mt" ] && [ -n "$nam" ] || continue
+        bundle_model "$model" "$nam" "$mt" > "$seeds/$(basename "$model")"
+    done
+    ;;
+particle_output_fuzz)
+    # A selector byte (0 pathline, 1 end point, 2 time series) before each output of MODPATH.
+    for file in "$all_fixtures"/*/*/*.pathline7 "$all_fixtures"/*/*/*.endpoint7 "$all_fixtures"/*/*/*.timeseries7; do
+        [ -f "$file" ] || continue
+        case "$file" in
+        *.pathline7) selector=0 ;;
+        *.endpoint7) selector=1 ;;
+        *) selector=2 ;;
+        esac
+        out="$seeds/$(basename "$file")"
+        printf "\\$(printf '%03o' "$selector")" > "$out"
+        head -c 60000 "$file" >> "$out"
     done
     ;;
 result_file_fuzz)

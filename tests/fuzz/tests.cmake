@@ -12,7 +12,8 @@ gv_add_clang_project_build(fuzz_build reader_fuzz ${CMAKE_CURRENT_LIST_DIR} ${gv
   CXX_COMPILER ${GV_FUZZ_CLANGXX}
   PROJECT_ARGS "-DGV_ROOT=${CMAKE_SOURCE_DIR}|-DGVCORE_LIBRARY=$<TARGET_FILE:gvcore>")
 
-foreach(target tool_input_fuzz project_open_fuzz dis_import_fuzz package_import_fuzz result_file_fuzz shapefile_fuzz)
+foreach(target tool_input_fuzz project_open_fuzz dis_import_fuzz package_import_fuzz transport_import_fuzz
+               particle_output_fuzz result_file_fuzz shapefile_fuzz)
   add_test(NAME fuzz_${target}
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.sh ${gv_fuzz_dir} ${target} 5 ${GV_SHARED_DIR_ABS}/fixtures)
   set_tests_properties(fuzz_${target} PROPERTIES

@@ -169,8 +169,25 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     return text;
 }
 
+namespace {
+
+// Where ZMt3dData::packages keeps the stream transport package (ADV, BTN, DSP, RCT, SSM, GCG, SFT...).
+constexpr int kStreamTransportPosition = 6;
+
+// MODFLOW-2005 1.12.01b ends with a segmentation fault in its transport link when asked for the
+// stream flows, so they are asked for only when the transport model reads them (SFT under
+// MT3D-USGS with the stream package in use).
+bool linkCarriesStreamFlows(const ZModflowPackageOutputs* oc, const ZModflowPackage* streams, const ZMt3dData* transport)
+{
+    return oc && oc->linkStreamFlows() && streams && transport &&
+           transport->appliesToEngine(transport->packages.value(kStreamTransportPosition));
+}
+
+}  // namespace
+
 // The link file tells MODFLOW where to write the flow data for the transport engines; the
-// stream and lake flows go with it when output control saves them and the packages exist.
+// stream and lake flows go with it when output control saves them and the packages exist
+// (the stream flows only for a transport model that reads them).
 QString ZModflowData::linkFileText() const
 {
     const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
@@ -179,7 +196,7 @@ QString ZModflowData::linkFileText() const
                                   "OUTPUT_FILE_HEADER EXTENDED\r\n"
                                   "OUTPUT_FILE_FORMAT UNFORMATTED\r\n")
                        .arg(333);
-    const bool sfrFlows = oc && oc->linkStreamFlows() && GetSFR2Package();
+    const bool sfrFlows = linkCarriesStreamFlows(oc, GetSFR2Package(), mt3dData.get());
     const bool lakFlows = oc && oc->linkLakeFlows() && GetLAKPackage();
     if (sfrFlows || lakFlows) {
         text += QStringLiteral("PACKAGE_FLOWS      ");
@@ -232,6 +249,10 @@ bool ZModflowData::BuildInputFiles()
     QTextStream log(&logFile);
     log << QString(108, QLatin1Char('-')) << "\r\n"
         << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+    if (oc && oc->saveTransportLink() && linkCarriesStreamFlows(oc, GetSFR2Package(), mt3dData.get()))
+        log << "The link file asks for the stream flows (PACKAGE_FLOWS SFR) that the transport model's SFT "
+               "package reads. MODFLOW-2005 1.12.01b is known to end with a segmentation fault on it; "
+               "MODFLOW-NWT runs it.\r\n";
     building = true;
     bool result = false;
     {

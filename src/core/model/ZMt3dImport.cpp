@@ -25,6 +25,13 @@ ZMt3dData::PackageImport& packageImport()
     return import;
 }
 
+// A failure the person is told of names the refusal of the file that stopped it (file, line and
+// reason), where a reader gave one.
+QString withRefusal(const ZModflowData* model, const QString& text)
+{
+    return model && !model->importFailure.isEmpty() ? text + QStringLiteral("\n") + model->importFailure : text;
+}
+
 void writeTransportLog(QTextStream* log, const QString& text)
 {
     if (log)
@@ -163,7 +170,7 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
             const QString text = QStringLiteral("Failed to import the input file for the Basic Transport (BTN) package");
             writeTransportLog(log, text + QStringLiteral("\r\n"));
             wait.end();
-            UserInteraction::warning(text);
+            UserInteraction::warning(withRefusal(model, text));
             return false;
         }
         progress->advance();
@@ -230,7 +237,7 @@ bool ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool as
     QString question =
         imported ? QStringLiteral("The data sets of selected model has been imported successfully.\n"
                                   "Do you want to review the following log file?\n%1")
-                 : failure + QStringLiteral("\nDo you want to review the following log file?\n%1");
+                 : withRefusal(model, failure) + QStringLiteral("\nDo you want to review the following log file?\n%1");
     if (incomplete)
         question = QStringLiteral("The model is incomplete: the program does not read the following files, "
                                   "which are not imported.\n%1\n")
@@ -252,6 +259,7 @@ bool ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3d
     {
         WaitScope wait;
         openImportLog(logPath);
+        model->importFailure.clear();
         imported = readNameFile(mt3dNameFile, importLog.get()) && importMt3dPackages(importLog.get(), flowNameFile);
     }
     return finishModelImport(imported, logPath, true,
@@ -267,6 +275,7 @@ bool ZMt3dData::importSeawatModel(const QString& seawatNameFile)
     {
         WaitScope wait;
         openImportLog(logPath);
+        model->importFailure.clear();
         imported = readNameFile(seawatNameFile, importLog.get()) && importSeawatPackages(importLog.get(), seawatNameFile);
     }
     return finishModelImport(imported, logPath, false,
@@ -297,6 +306,7 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
             logStream << QString(108, QLatin1Char('-')) << "\r\n" << dateTimeLine();
             log = &logStream;
         }
+        model->importFailure.clear();
         imported = importPackage(package, log, fileName, QString());
         logStream.flush();
     }
@@ -308,7 +318,8 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
     if (ask) {
         const QString question = imported
                                      ? QStringLiteral("The selected file has been imported successfully.\nDo you want to review the log file?")
-                                     : QStringLiteral("Failed to import the selected file.\nDo you want to review the log file?");
+                                     : withRefusal(model, QStringLiteral("Failed to import the selected file.")) +
+                                           QStringLiteral("\nDo you want to review the log file?");
         if (UserInteraction::current().question(question, UserInteraction::Yes | UserInteraction::No, UserInteraction::No) ==
                 UserInteraction::Yes &&
             model->modelItem)

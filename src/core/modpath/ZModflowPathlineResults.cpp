@@ -3,6 +3,7 @@
 #include "common/GuidKey.h"
 #include "common/UserInteraction.h"
 #include "common/ValueTypeStreams.h"
+#include "formats/ModflowInputReader.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
@@ -12,6 +13,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,9 +34,19 @@ int intAt(const QStringList& values, int i)
     return values.value(i).toInt();
 }
 
+// A value that is no number reads as 0; NaN and infinity read as NaN, and the record holding them
+// is passed over.
 double realAt(const QStringList& values, int i)
 {
-    return values.value(i).toDouble();
+    const double value = values.value(i).toDouble();
+    return std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// An output line, cut at the input reader's longest line: a file without line ends is never read
+// whole.
+QString outputLine(QTextStream& in)
+{
+    return in.readLine(ModflowInputReader::kLongestLine);
 }
 
 ZPoint3D localAt(const QStringList& values, int first)
@@ -43,7 +57,7 @@ ZPoint3D localAt(const QStringList& values, int first)
 void skipLines(QTextStream& in, int count)
 {
     for (int i = 0; i < count && !in.atEnd(); ++i)
-        in.readLine();
+        outputLine(in);
 }
 
 // The rows of a set: "<set>_bin_<id>_<chunk>".
@@ -190,6 +204,9 @@ bool ZModflowPathline::recordFromOutput(const OutputValues& v, Particle& record)
 {
     if (!model || !model->discretization)
         return false;
+    if (!std::isfinite(v.trackingTime) || !std::isfinite(v.globalZ) || !std::isfinite(v.local.x) ||
+        !std::isfinite(v.local.y) || !std::isfinite(v.local.z))
+        return false;
     int columns = 0, rows = 0, layers = 0;
     model->GetModelSize(columns, rows, layers);
     // A cell outside the grid would give indices that no cell look-up may see.
@@ -234,14 +251,14 @@ void ZModflowPathline::ReadPathlineFile()
     QTextStream in(file.get());
     skipLines(in, 3);
     while (!in.atEnd()) {
-        const QStringList header = valuesOf(in.readLine());
+        const QStringList header = valuesOf(outputLine(in));
         if (header.size() < 4)
             continue;
         const int particleNumber = intAt(header, 2);
         const int pointCount = intAt(header, 3);
         const QString startingKey = starts.value(particleNumber);
         for (int i = 0; i < pointCount && !in.atEnd(); ++i) {
-            const QStringList values = valuesOf(in.readLine());
+            const QStringList values = valuesOf(outputLine(in));
             if (values.size() < 11)
                 continue;
             OutputValues v;
@@ -277,7 +294,7 @@ void ZModflowPathline::readPointRecords(QTextStream& in, int minimumValues,
 {
     const QHash<int, QString> starts = startingKeys(Particles);
     while (!in.atEnd()) {
-        const QStringList values = valuesOf(in.readLine());
+        const QStringList values = valuesOf(outputLine(in));
         if (values.size() < minimumValues)
             continue;
         const OutputValues v = parse(values);
@@ -297,8 +314,9 @@ void ZModflowPathline::ReadEndPointFile()
         return;
     QTextStream in(file.get());
     skipLines(in, 3);
-    const int groupCount = intAt(valuesOf(in.readLine()), 0);
-    skipLines(in, groupCount + 1);
+    const int groupCount = intAt(valuesOf(outputLine(in)), 0);
+    skipLines(in, groupCount);  // the group names, then "END HEADER"
+    skipLines(in, 1);
     const auto parse = [](const QStringList& values) {
         OutputValues v;
         v.particleNumber = intAt(values, 2);

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kFileProblemTypeOffset = 2;  // list choice 0 / 1 is IFREQ 2 / 3 in the file
+// IFREQ 1 of a file (coefficients never change) has no list choice: it is kept as -1, which is
+// written back as 1.
+constexpr int kConstantCoefficientsChoice = 1 - kFileProblemTypeOffset;
 
 const ZModflowSolverPackage::Identity kDE4 = {
     ZModflowData::PackageKind::DE4, XEnum::MDT_DE4, "Direct (DE4)", "Modflow Direct Solver Package",
@@ -72,7 +75,7 @@ bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream*)
     int fileType = -1;
     SolverInputLines::readAbsInt(line2, 0, fileType);
     if (fileType >= 0)
-        IFREQ = fileType == 1 || fileType == 2 ? 0 : 1;
+        IFREQ = fileType == 1 ? kConstantCoefficientsChoice : fileType == 2 ? 0 : 1;
     int printout = -1;
     SolverInputLines::readAbsInt(line2, 1, printout);
     if (printout >= 0)

@@ -14,7 +14,8 @@ public:
     int MXUP = 0;
     int MXLOW = 0;
     int MXBW = 0;
-    int IFREQ = 1;  // the list choice: 0 linear (written as 2), 1 non-linear (written as 3)
+    int IFREQ = 1;  // the list choice: 0 linear (written as 2), 1 non-linear (written as 3); -1 is a
+                    // file's IFREQ 1 (constant coefficients), written back as 1
     int MUTD4 = 0;
     double ACCL = 1.0;
     double HCLOSE = 0.01;

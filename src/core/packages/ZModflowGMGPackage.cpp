@@ -2,14 +2,18 @@
 
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
 #include <QTextStream>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kRelativeReducedResidual = 2;
+constexpr int kIluWithRelaxation = 4;
 
 const ZModflowSolverPackage::Identity kGMG = {
     ZModflowData::PackageKind::GMG, XEnum::MDT_GMG, "Geometric MultiGrid (GMG)",
@@ -107,7 +111,15 @@ bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
         SolverInputLines::readAbsDouble(line3, 3, DLOW);
         SolverInputLines::readAbsDouble(line3, 4, CHGLIMIT);
     }
-    const QStringList line4 = lines.requireValues(QStringLiteral("RELAX"));
-    SolverInputLines::readAbsDouble(line4, 0, RELAX);
+    // The engine reads RELAX only for the ILU smoother with relaxation (ISC 4); otherwise a
+    // RELAX line is kept when it holds a number, and its absence or text is no fault.
+    if (ISC == kIluWithRelaxation) {
+        SolverInputLines::readAbsDouble(lines.requireValues(QStringLiteral("RELAX")), 0, RELAX);
+    } else {
+        double relax = 0.0;
+        const QStringList line4 = lines.takeValues();
+        if (!line4.isEmpty() && ModflowInputReader::toReal(line4.first(), relax))
+            RELAX = std::fabs(relax);
+    }
     return true;
 }

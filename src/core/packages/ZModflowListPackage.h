@@ -1154,9 +1154,9 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         for (int p = 0; p < header.parameterCount; ++p) {
             Parameter parameter;
             const QString definition = lines.required(QStringLiteral("the parameter definitions"));
-            if (!parameter.readDefinition(definition, model->pvalValues))
-                throw std::runtime_error(
-                    QStringLiteral("the parameter definition \"%1\" cannot be read").arg(definition.trimmed()).toStdString());
+            QString problem;
+            if (!parameter.readDefinition(definition, model->pvalValues, &problem))
+                lines.refuse(problem);
             for (int i = 0; i < parameter.NUMINST; ++i) {
                 typename Parameter::Instance instance;
                 if (parameter.timeVarying)

@@ -109,6 +109,9 @@ public:
     // The stage of a series at time t: the first stage before it, the last after it, else linear
     // within the last interval of positive length holding t; 0 for an empty series.
     static double stageAt(const QList<QPair<double, double>>& series, double t);
+    // The stage as t is reached from before (a period's end stage): of two entries at t, the
+    // first.
+    static double stageBefore(const QList<QPair<double, double>>& series, double t);
     // A stage in ten columns that always begin with a blank (the engine reads 2F10.0).
     static QString stageField(double stage);
 

@@ -90,6 +90,19 @@ double ZModflowRESPackage::stageAt(const QList<QPair<double, double>>& series, d
     return series.first().second;
 }
 
+double ZModflowRESPackage::stageBefore(const QList<QPair<double, double>>& series, double t)
+{
+    // The interval that ends at t counts before one that starts there: a jump at a period's end
+    // belongs to the next period.
+    for (int k = series.size() - 1; k > 0; --k) {
+        const auto& [t0, s0] = series.at(k - 1);
+        const auto& [t1, s1] = series.at(k);
+        if (t0 < t && t <= t1)
+            return s0 + (s1 - s0) * (t - t0) / (t1 - t0);
+    }
+    return stageAt(series, t);
+}
+
 QString ZModflowRESPackage::stageField(double stage)
 {
     // Six significant digits where they fit; otherwise as many as leave the leading blank.
@@ -181,7 +194,7 @@ void ZModflowRESPackage::writeFile(QTextStream& out, const StoredData& data, boo
         const double end = start + length;
         for (const Reservoir& reservoir : data.reservoirs) {
             const QList<QPair<double, double>> series = data.series.value(reservoir.m_id);
-            out << stageField(stageAt(series, start)) << stageField(stageAt(series, end)) << "\r\n";
+            out << stageField(stageAt(series, start)) << stageField(stageBefore(series, end)) << "\r\n";
         }
         start = end;
     }
@@ -370,6 +383,12 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit)
     }
     if (NRES < 0)
         ModflowInputReader::refuseAt(in, QStringLiteral("NRES is %1, not a number of reservoirs").arg(NRES));
+    // Every reservoir has a stage line in every stress period, each at least a line end.
+    const qint64 stageLines = qint64(NRES) * std::max(1, model->GetNumberOfStressPeriods());
+    if (in.device() && stageLines > in.device()->size())
+        ModflowInputReader::refuseAt(in, QStringLiteral("NRES is %1, more reservoirs than the file can hold "
+                                                        "(it needs a stage line for each in each stress period)")
+                                             .arg(NRES));
 
     const QList<int> ires = ZModflowUtility::requireIntegerArray(*model, unit, in, count, QStringLiteral("IRES"));
     QList<int> positions;

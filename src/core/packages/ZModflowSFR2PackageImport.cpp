@@ -4,6 +4,7 @@
 #include "packages/ZModflowSFR2Package.h"
 
 #include "formats/ModflowInputFile.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
@@ -20,44 +21,50 @@ QStringList streamTokens(const QString& line)
     return line.split(separators, Qt::SkipEmptyParts);
 }
 
-int streamInteger(const QStringList& t, int i)
-{
-    bool ok = false;
-    const int value = i < t.size() ? t.at(i).toInt(&ok) : 0;
-    return ok ? value : 0;
-}
-
-// Reals take the Fortran exponent letter D as E; a token that is not a number reads as 0.
-double streamReal(const QStringList& t, int i)
-{
-    return i < t.size() ? PackageFileSteps::fieldReal(t.at(i)) : 0.0;
-}
-
-// A refusal: its log text; the import ends with false.
-struct Refusal {
-    QString message;
-};
-
+// The lines of a stream file through the one input reader (line numbers, the line-length limit).
+// A refusal writes the import's own log text, then refuses the line read last with its reason,
+// which the person sees with the file and line.
 class SFR2Lines
 {
 public:
-    explicit SFR2Lines(QFile& file) : in(&file) {}
-    QString next()
+    SFR2Lines(QTextStream& in, const QString& fileName, QTextStream& log) : reader(in, fileName), log(log) {}
+    // The next line, simplified; the end of the file is refused, naming what was expected.
+    QString next(const QString& expected) { return reader.required(expected).simplified(); }
+    int number() const { return reader.lineNumber(); }
+    [[noreturn]] void refuse(const QString& logText, const QString& reason)
     {
-        ++number;
-        return in.readLine().simplified();
+        log << logText;
+        reader.refuse(reason);
     }
-    bool atEnd() const { return in.atEnd(); }
-    int number = 0;
+    [[noreturn]] void refuseCount(int count)
+    {
+        refuse(QStringLiteral("    Incorrect input in line #%1. At least %2 values are required. \r\n").arg(number()).arg(count),
+               QStringLiteral("at least %1 values are required").arg(count));
+    }
+    // A value of the line read last; a missing one reads 0 (its count is checked before), one
+    // that is no finite number is refused.
+    int integer(const QStringList& t, int i, const char* what) const
+    {
+        int value = 0;
+        if (i < t.size() && !ModflowInputReader::toInteger(t.at(i), value))
+            reader.refuse(ModflowInputReader::notANumber(t.at(i), QLatin1String(what)));
+        return value;
+    }
+    // Reals take the Fortran exponent letter D as E.
+    double real(const QStringList& t, int i, const char* what) const
+    {
+        double value = 0.0;
+        if (i < t.size() && !ModflowInputReader::toReal(t.at(i), value))
+            reader.refuse(ModflowInputReader::notANumber(t.at(i), QLatin1String(what)));
+        return value;
+    }
 
 private:
-    QTextStream in;
+    ModflowInputReader reader;
+    QTextStream& log;
 };
 
-QString countMessage(int line, int count)
-{
-    return QStringLiteral("    Incorrect input in line #%1. At least %2 values are required. \r\n").arg(line).arg(count);
-}
+const char* const kDataSet1c = "NSTRM NSS NSFRPAR NPARSEG CONST DLEAK ISTCB1 ISTCB2 (data set 1c)";
 
 }  // namespace
 
@@ -102,11 +109,12 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         return false;
     }
     try {
-        SFR2Lines lines(file);
+        QTextStream in(&file);
+        SFR2Lines lines(in, path, log);
         QString line;
-        do {
-            line = lines.next();
-        } while (!lines.atEnd() && (line.isEmpty() || line.startsWith(QLatin1Char('#'))));
+        do
+            line = lines.next(QLatin1String(kDataSet1c));
+        while (line.isEmpty() || line.startsWith(QLatin1Char('#')));
 
         // Options (data set 1a and the OPTIONS block) until data set 1c.
         static const QRegularExpression integerLiteral(QStringLiteral("^[-+]?\\d*$"));
@@ -118,64 +126,75 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                || lower.contains(QLatin1String("reachinput"))
                                || lower.contains(QLatin1String("transroute")) || lower.contains(QLatin1String("tabfiles"));
             if (!known)
-                throw Refusal{QStringLiteral("The input file contains the unsupported option: %1\nOnly REACHINPUT and "
-                                             "TRANSROUTE are supported.")
-                                  .arg(line)};
+                lines.refuse(QStringLiteral("The input file contains the unsupported option: %1\nOnly REACHINPUT and "
+                                            "TRANSROUTE are supported.")
+                                 .arg(line),
+                             QStringLiteral("the option \"%1\" is not supported; only REACHINPUT, TRANSROUTE and "
+                                            "TABFILES are")
+                                 .arg(line.left(40)));
             transientRoute = transientRoute || lower.contains(QLatin1String("transroute"));
             reachInput = reachInput || lower.contains(QLatin1String("reachinput"));
             if (lower.contains(QLatin1String("tabfiles"))) {
                 if (t.size() > 1)
-                    m_Numtab = streamInteger(t, 1);
+                    m_Numtab = lines.integer(t, 1, "NUMTAB");
                 if (t.size() > 2)
-                    m_Maxval = streamInteger(t, 2);
+                    m_Maxval = lines.integer(t, 2, "MAXVAL");
             }
-            if (lines.atEnd())
-                throw Refusal{QStringLiteral("The input file contains the unsupported option: \nOnly REACHINPUT and "
-                                             "TRANSROUTE are supported.")};
-            line = lines.next();
+            line = lines.next(QLatin1String(kDataSet1c));
             t = streamTokens(line);
         }
 
         // Data set 1c.
         if (t.size() < 8)
-            throw Refusal{QStringLiteral("    Incorrect input for Dataset 1c in line #%1\r\n    At least 8 values are "
-                                         "required. \r\n    %2\r\n")
-                              .arg(lines.number)
-                              .arg(line)};
-        const int nstrm = streamInteger(t, 0);
-        const int nss = streamInteger(t, 1);
-        m_Const = streamReal(t, 4);
+            lines.refuse(QStringLiteral("    Incorrect input for Dataset 1c in line #%1\r\n    At least 8 values are "
+                                        "required. \r\n    %2\r\n")
+                             .arg(lines.number())
+                             .arg(line),
+                         QStringLiteral("at least 8 values are required (%1)").arg(QLatin1String(kDataSet1c)));
+        const int nstrm = lines.integer(t, 0, "NSTRM");
+        const int nss = lines.integer(t, 1, "NSS");
+        const int nsfrpar = lines.integer(t, 2, "NSFRPAR");
+        const int nparseg = lines.integer(t, 3, "NPARSEG");
+        m_Const = lines.real(t, 4, "CONST");
+        lines.real(t, 5, "DLEAK");
+        lines.integer(t, 6, "ISTCB1");
+        lines.integer(t, 7, "ISTCB2");
         if (nstrm == 0 || nss <= 0)
-            throw Refusal{QStringLiteral("NSTRM and NSS of dataset 1c must be greater than 0.\r\n")};
-        if (streamInteger(t, 2) > 0 || streamInteger(t, 3) > 0)
-            throw Refusal{QStringLiteral("NSFRPAR and NPARSEG of dataset 1c must be equal to 0.\r\nParameters are not "
-                                         "supported.\r\n")};
+            lines.refuse(QStringLiteral("NSTRM and NSS of dataset 1c must be greater than 0.\r\n"),
+                         QStringLiteral("NSTRM is %1 and NSS %2; the counts must be greater than 0").arg(nstrm).arg(nss));
+        if (nsfrpar > 0 || nparseg > 0)
+            lines.refuse(QStringLiteral("NSFRPAR and NPARSEG of dataset 1c must be equal to 0.\r\nParameters are not "
+                                        "supported.\r\n"),
+                         QStringLiteral("NSFRPAR and NPARSEG must be 0: stream parameters are not supported"));
         if (!reachInput && nstrm >= 0)
-            throw Refusal{QStringLiteral("The input file does not contain the REACHINPUT option.\r\n")};
+            lines.refuse(QStringLiteral("The input file does not contain the REACHINPUT option.\r\n"),
+                         QStringLiteral("the file does not give the REACHINPUT option (NSTRM is not negative)"));
         if (t.size() >= 9)
-            isfropt = streamInteger(t, 8);
+            isfropt = lines.integer(t, 8, "ISFROPT");
         if (isfropt < 0 || isfropt > 3)
-            throw Refusal{QStringLiteral("ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3.\r\n")};
+            lines.refuse(QStringLiteral("ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3.\r\n"),
+                         QStringLiteral("ISFROPT is %1; only 0, 1, 2 and 3 are supported").arg(isfropt));
         // Roughness is kept for a Manning constant of 1, so CONST divides it.
         if (m_Const <= 0)
-            throw Refusal{QStringLiteral("CONST of dataset 1c must be greater than 0.\r\n")};
+            lines.refuse(QStringLiteral("CONST of dataset 1c must be greater than 0.\r\n"),
+                         QStringLiteral("CONST is %1; it must be greater than 0").arg(m_Const));
         int next = t.size() >= 9 ? 9 : 8;
         if (isfropt >= 2) {
             if (next < t.size())
-                Nstrail = streamInteger(t, next);
+                Nstrail = lines.integer(t, next, "NSTRAIL");
             if (next + 1 < t.size())
-                Isuzn = streamInteger(t, next + 1);
+                Isuzn = lines.integer(t, next + 1, "ISUZN");
             if (next + 2 < t.size())
-                Nsfrsets = streamInteger(t, next + 2);
+                Nsfrsets = lines.integer(t, next + 2, "NSFRSETS");
             next += 3;
         }
-        if (transientRoute && next < t.size() && streamInteger(t, next) == 1) {
+        if (transientRoute && next < t.size() && lines.integer(t, next, "IRTFLG") == 1) {
             if (next + 1 < t.size())
-                numtim = streamInteger(t, next + 1);
+                numtim = lines.integer(t, next + 1, "NUMTIM");
             if (next + 2 < t.size())
-                weight = streamReal(t, next + 2);
+                weight = lines.real(t, next + 2, "WEIGHT");
             if (next + 3 < t.size())
-                flwtol = streamReal(t, next + 3);
+                flwtol = lines.real(t, next + 3, "FLWTOL");
         }
 
         // Data set 2: the reaches.
@@ -185,35 +204,36 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         const int needed[] = {6, 10, 13, 14};
         const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
         const int layers = model->GetNumberOfLayers();
-        for (int i = 0; i < std::abs(nstrm); ++i) {
-            line = lines.next();
+        const qint64 reachCount = std::abs(qint64(nstrm));
+        for (qint64 i = 0; i < reachCount; ++i) {
+            line = lines.next(QStringLiteral("reach %1 of the %2 of data set 2").arg(i + 1).arg(reachCount));
             t = streamTokens(line);
             if (t.size() < needed[isfropt])
-                throw Refusal{countMessage(lines.number, needed[isfropt])};
+                lines.refuseCount(needed[isfropt]);
             ZModflowSFR2Cell reach;
-            reach.Layer = streamInteger(t, 0) - 1;
-            reach.Row = streamInteger(t, 1) - 1;
-            reach.Column = streamInteger(t, 2) - 1;
-            reach.iseg = streamInteger(t, 3);
-            reach.ireach = streamInteger(t, 4);
-            reach.rchlen = streamReal(t, 5);
+            reach.Layer = lines.integer(t, 0, "KRCH") - 1;
+            reach.Row = lines.integer(t, 1, "IRCH") - 1;
+            reach.Column = lines.integer(t, 2, "JRCH") - 1;
+            reach.iseg = lines.integer(t, 3, "ISEG");
+            reach.ireach = lines.integer(t, 4, "IREACH");
+            reach.rchlen = lines.real(t, 5, "RCHLEN");
             if (isfropt >= 1) {
-                reach.strtop = streamReal(t, 6);
-                reach.slope = streamReal(t, 7);
-                reach.strthick = streamReal(t, 8);
-                reach.strhc1 = streamReal(t, 9);
+                reach.strtop = lines.real(t, 6, "STRTOP");
+                reach.slope = lines.real(t, 7, "SLOPE");
+                reach.strthick = lines.real(t, 8, "STRTHICK");
+                reach.strhc1 = lines.real(t, 9, "STRHC1");
             }
             if (isfropt >= 2) {
-                reach.thts = streamReal(t, 10);
-                reach.thti = streamReal(t, 11);
-                reach.eps = streamReal(t, 12);
+                reach.thts = lines.real(t, 10, "THTS");
+                reach.thti = lines.real(t, 11, "THTI");
+                reach.eps = lines.real(t, 12, "EPS");
             }
             if (isfropt == 3)
-                reach.uhc = streamReal(t, 13);
+                reach.uhc = lines.real(t, 13, "UHC");
             if (reach.Layer < 0 || reach.Layer >= layers || reach.Row < 0 || reach.Row >= rows || reach.Column < 0
                 || reach.Column >= columns) {
                 log << QStringLiteral("    The reach in line #%1 lies outside the model grid and is left out.\r\n")
-                           .arg(lines.number);
+                           .arg(lines.number());
                 continue;
             }
             updateCellIndices(reach);
@@ -226,8 +246,10 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         for (int p = 1; p <= periods; ++p) {
             m_PeriodData.clear();
             log << QStringLiteral("....Read 5. Data: ITMP IRDFLG IPTFLG {NP} for Period %1\r\n").arg(p);
-            t = streamTokens(lines.next());
-            const int itmp = streamInteger(t, 0);
+            t = streamTokens(lines.next(QStringLiteral("ITMP IRDFLG IPTFLG of stress period %1 (data set 5)").arg(p)));
+            if (t.isEmpty())
+                lines.refuseCount(1);
+            const int itmp = lines.integer(t, 0, "ITMP");
             if (itmp < 0) {
                 SetPeriodStatus(p - 1, 0, 0);
             } else {
@@ -235,32 +257,34 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     ZModflowSFR2Segment segment;
                     log << "....Read 6a. Data: NSEG ICALC OUTSEG IUPSEG {IPRIOR} {NSTRPTS} FLOW RUNOFF ETSW PPTSW "
                            "{ROUGHCH} {ROUGHBK} {CDPTH} {FDPTH} {AWDTH} {BWDTH}\r\n";
-                    t = streamTokens(lines.next());
+                    t = streamTokens(lines.next(
+                        QStringLiteral("segment %1 of the %2 of stress period %3 (data set 6a)").arg(s + 1).arg(itmp).arg(p)));
                     if (t.size() < 2)
-                        throw Refusal{countMessage(lines.number, 8)};
-                    segment.nseg = streamInteger(t, 0);
-                    segment.icalc = streamInteger(t, 1);
+                        lines.refuseCount(8);
+                    segment.nseg = lines.integer(t, 0, "NSEG");
+                    segment.icalc = lines.integer(t, 1, "ICALC");
                     if (segment.icalc < 0 || segment.icalc > 2)
-                        throw Refusal{QStringLiteral("    ICALC of 6a.Data must be equal to 0, 1, or 2.\r\n")};
+                        lines.refuse(QStringLiteral("    ICALC of 6a.Data must be equal to 0, 1, or 2.\r\n"),
+                                     QStringLiteral("ICALC is %1; only 0, 1 and 2 are supported").arg(segment.icalc));
                     int count = 8 + segment.icalc;
                     if (t.size() < count)
-                        throw Refusal{countMessage(lines.number, count)};
-                    segment.outseg = streamInteger(t, 2);
-                    segment.iupseg = streamInteger(t, 3);
+                        lines.refuseCount(count);
+                    segment.outseg = lines.integer(t, 2, "OUTSEG");
+                    segment.iupseg = lines.integer(t, 3, "IUPSEG");
                     int at = 4;
                     if (segment.iupseg > 0) {
                         if (t.size() < ++count)
-                            throw Refusal{countMessage(lines.number, count)};
-                        segment.iprior = streamInteger(t, at++);
+                            lines.refuseCount(count);
+                        segment.iprior = lines.integer(t, at++, "IPRIOR");
                     }
-                    segment.flow = streamReal(t, at++);
-                    segment.runoff = streamReal(t, at++);
-                    segment.etsw = streamReal(t, at++);
-                    segment.pptsw = streamReal(t, at++);
+                    segment.flow = lines.real(t, at++, "FLOW");
+                    segment.runoff = lines.real(t, at++, "RUNOFF");
+                    segment.etsw = lines.real(t, at++, "ETSW");
+                    segment.pptsw = lines.real(t, at++, "PPTSW");
                     if (segment.icalc >= 1)
-                        segment.roughch = streamReal(t, at++) / m_Const;
+                        segment.roughch = lines.real(t, at++, "ROUGHCH") / m_Const;
                     if (segment.icalc == 2)
-                        segment.roughbk = streamReal(t, at++) / m_Const;
+                        segment.roughbk = lines.real(t, at++, "ROUGHBK") / m_Const;
 
                     // Values of 6b and 6c by ISFROPT and ICALC (none where the engine reads none).
                     int ends = 0;
@@ -270,38 +294,47 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                         ends = 2;
                     else if (segment.icalc == 1 && (isfropt == 1 || p == 1))
                         ends = 1;
-                    const auto readEnd = [&](const char* logText, double& hcond, double& thickm, double& elev,
-                                             double& width, double& depth) {
+                    const auto readEnd = [&](const char* logText, const char* dataSet, double& hcond, double& thickm,
+                                             double& elev, double& width, double& depth) {
                         log << logText;
-                        t = streamTokens(lines.next());
+                        t = streamTokens(lines.next(QStringLiteral("data set %1 of segment %2 in stress period %3")
+                                                        .arg(QLatin1String(dataSet))
+                                                        .arg(segment.nseg)
+                                                        .arg(p)));
                         if (t.size() < ends)
-                            throw Refusal{countMessage(lines.number, ends)};
+                            lines.refuseCount(ends);
                         QList<double*> targets;
-                        if (isfropt == 0)
+                        QList<const char*> names;
+                        if (isfropt == 0) {
                             targets = {&hcond, &thickm, &elev, &width, &depth};
-                        else
+                            names = {"HCOND", "THICKM", "ELEV", "WIDTH", "DEPTH"};
+                        } else {
                             targets = {&width, &depth};
+                            names = {"WIDTH", "DEPTH"};
+                        }
                         for (int i = 0; i < ends; ++i)
-                            *targets[i] = streamReal(t, i);
+                            *targets[i] = lines.real(t, i, names.at(i));
                     };
                     if (ends > 0) {
                         readEnd("....Read 6b. Data: {HCOND1} {THICKM1} {ELEVUP} {WIDTH1} {DEPTH1} {THTS1} {THTI1} "
                                 "{EPS1} {UHC1}\r\n",
-                                segment.hcond1, segment.thickm1, segment.elevup, segment.width1, segment.depth1);
+                                "6b", segment.hcond1, segment.thickm1, segment.elevup, segment.width1, segment.depth1);
                         readEnd("....Read 6c. Data: {HCOND2} {THICKM2} {ELEVDN} {WIDTH2} {DEPTH2}{THTS2} {THTI2} "
                                 "{EPS2} {UHC2}\r\n",
-                                segment.hcond2, segment.thickm2, segment.elevdn, segment.width2, segment.depth2);
+                                "6c", segment.hcond2, segment.thickm2, segment.elevdn, segment.width2, segment.depth2);
                     }
                     if (segment.icalc == 2 && (isfropt <= 1 || p == 1)) {
                         const auto readPoints = [&](const char* logText, bool x) {
                             log << logText;
-                            t = streamTokens(lines.next());
+                            t = streamTokens(lines.next(QStringLiteral("the eight-point cross section of segment %1 in "
+                                                                       "stress period %2 (data set 6d)")
+                                                            .arg(segment.nseg)
+                                                            .arg(p)));
                             if (t.size() < 8)
-                                throw Refusal{QStringLiteral("    Incorrect input in line #%1. At least 8 values are "
-                                                             "required. \r\n")
-                                                  .arg(lines.number)};
+                                lines.refuseCount(8);
                             for (int i = 0; i < 8; ++i)
-                                (x ? segment.eightpoint[i].first : segment.eightpoint[i].second) = streamReal(t, i);
+                                (x ? segment.eightpoint[i].first : segment.eightpoint[i].second) =
+                                    lines.real(t, i, x ? "XCPT" : "ZCPT");
                         };
                         readPoints("....Read 6d. Data XCPT1 XCPT2 ... XCPT8\r\n", true);
                         readPoints("....Read 6d. Data ZCPT1 ZCPT2 ... ZCPT8\r\n", false);
@@ -312,15 +345,13 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
             }
             if (p == 1) {
                 for (int i = 0; i < m_Numtab; ++i) {
-                    t = streamTokens(lines.next());
+                    t = streamTokens(lines.next(QStringLiteral("tab file %1 of the %2 (data set 4f)").arg(i + 1).arg(m_Numtab)));
                     if (t.size() >= 3)
-                        Tabfiles.insert(QString::number(streamInteger(t, 0)), ReadTabFile(streamInteger(t, 2)));
+                        Tabfiles.insert(QString::number(lines.integer(t, 0, "SEGNUM")),
+                                        ReadTabFile(lines.integer(t, 2, "INTTAB")));
                 }
             }
         }
-    } catch (const Refusal& refusal) {
-        log << refusal.message;
-        return false;
     } catch (...) {
         PackageFileSteps::logImportException(*this, &log);
         return false;
@@ -340,15 +371,16 @@ ZModflowSFR2Package::TabSeries ZModflowSFR2Package::ReadTabFile(int unit) const
     QFile file(entry->fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return rows;
-    static const QRegularExpression separators(QStringLiteral("[,\\s\\t]"));
     QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
+    ModflowInputReader reader(in, entry->fileName);
+    QString line;
+    while (reader.next(line)) {
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList t = line.split(separators, Qt::SkipEmptyParts);
+        const QStringList t = streamTokens(line);
         if (t.size() >= 2)
-            rows.append({streamReal(t, 0), streamReal(t, 1)});
+            rows.append({reader.real(t.at(0), QStringLiteral("the time of the tab file")),
+                         reader.real(t.at(1), QStringLiteral("the value of the tab file"))});
     }
     return rows;
 }

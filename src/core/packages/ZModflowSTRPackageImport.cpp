@@ -2,6 +2,7 @@
 // the MODFLOW-2000/2005 form (fixed or free format, with list parameters and their instances).
 #include "packages/ZModflowSTRPackage.h"
 
+#include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
@@ -26,8 +27,8 @@ QString strColumns(const QString& line, int first, int last)
     return line.mid(first - 1, last - first + 1);
 }
 
-// The lines of the file; reading past its end ends the import with the place where the file
-// ended and what was being read.
+// The lines of the file, each at most ModflowInputReader's longest line; reading past its end
+// ends the import with the place where the file ended and what was being read.
 class StrImportLines
 {
 public:
@@ -35,20 +36,20 @@ public:
 
     QString next(const QString& whatIsRead)
     {
-        if (m_in.atEnd())
+        QString line;
+        if (!ModflowInputReader::nextLine(m_in, line))
             throw ModflowReadError(QStringLiteral("The file %1 ended after line %2 while %3 was read")
                                        .arg(QFileInfo(m_fileName).fileName())
                                        .arg(m_number)
                                        .arg(whatIsRead));
         ++m_number;
-        return m_in.readLine();
+        return line;
     }
     // The first line that is neither blank nor a "#" comment; false at the end of the file.
     bool firstDataLine(QString& line, bool upperCase)
     {
-        while (!m_in.atEnd()) {
+        while (ModflowInputReader::nextLine(m_in, line)) {
             ++m_number;
-            line = m_in.readLine();
             if (upperCase)
                 line = line.toUpper();
             const QString simplified = line.simplified();
@@ -57,6 +58,23 @@ public:
         }
         return false;
     }
+    // Refuses the line read last: "<file>, line <n>: <problem>".
+    [[noreturn]] void refuse(const QString& problem) const
+    {
+        throw ModflowReadError(ModflowInputReader::location(m_fileName, m_number) + QStringLiteral(": ") + problem);
+    }
+    // A field that must hold a number: a blank fixed column reads 0, as the engine reads it;
+    // anything else that is no finite number (NaN, infinity, overflow, text) is refused.
+    void requireNumber(const QString& field, const char* what, bool whole) const
+    {
+        if (field.trimmed().isEmpty())
+            return;
+        int integer = 0;
+        double real = 0.0;
+        if (whole ? !ModflowInputReader::toInteger(field, integer) : !ModflowInputReader::toReal(field, real))
+            refuse(ModflowInputReader::notANumber(field, QLatin1String(what)));
+    }
+    qint64 fileSize() const { return m_in.device() ? m_in.device()->size() : 0; }
 
 private:
     QTextStream& m_in;
@@ -65,7 +83,7 @@ private:
 };
 
 // A reach line of items 4b and 6; false when it is too short (80 columns, ten free items).
-bool readStrReachLine(const QString& line, bool freeFormat, ZModflowSTRCell& reach)
+bool readStrReachLine(const StrImportLines& lines, const QString& line, bool freeFormat, ZModflowSTRCell& reach)
 {
     QStringList f;
     if (freeFormat) {
@@ -80,12 +98,17 @@ bool readStrReachLine(const QString& line, bool freeFormat, ZModflowSTRCell& rea
         for (const auto& c : columns)
             f << strColumns(line, c[0], c[1]);
     }
+    const char* const names[] = {"the layer", "the row", "the column", "the segment", "the reach",
+                                 "Flow", "Stage", "Cond", "Sbot", "Stop"};
+    for (int i = 0; i < 10; ++i)
+        lines.requireNumber(f.at(i), names[i], i < 5);
     reach.readReachFields(f);
     return true;
 }
 
 // Item 8 of one reach; false when the line is too short (30 columns, three free items).
-bool readStrChannelLine(const QString& line, bool freeFormat, double manningConstant, ZModflowSTRCell& reach)
+bool readStrChannelLine(const StrImportLines& lines, const QString& line, bool freeFormat, double manningConstant,
+                        ZModflowSTRCell& reach)
 {
     QStringList f;
     if (freeFormat) {
@@ -97,6 +120,9 @@ bool readStrChannelLine(const QString& line, bool freeFormat, double manningCons
             return false;
         f << strColumns(line, 1, 10) << strColumns(line, 11, 20) << strColumns(line, 21, 30);
     }
+    const char* const names[] = {"Width", "Slope", "Rough"};
+    for (int i = 0; i < 3; ++i)
+        lines.requireNumber(f.at(i), names[i], false);
     reach.width = PackageFileSteps::fieldReal(f.at(0));
     reach.slope = PackageFileSteps::fieldReal(f.at(1));
     reach.rough = PackageFileSteps::fieldReal(f.at(2)) / manningConstant;
@@ -104,26 +130,30 @@ bool readStrChannelLine(const QString& line, bool freeFormat, double manningCons
 }
 
 // Item 9 of one segment; false when a free line holds fewer than `count` items.
-bool readStrTributaryLine(const QString& line, bool freeFormat, int count, ZModflowStreamSegment& segment)
+bool readStrTributaryLine(const StrImportLines& lines, const QString& line, bool freeFormat, int count,
+                          ZModflowStreamSegment& segment)
 {
     const QStringList f = freeFormat ? strItems(line) : QStringList();
     if (freeFormat && f.size() < count)
         return false;
-    for (int i = 0; i < count && i < ZModflowStreamSegment::kTributaries; ++i)
-        segment.tribs[i] = ZModflowSTRCell::wholeNumber(freeFormat ? f.at(i) : strColumns(line, 5 * i + 1, 5 * i + 5));
+    for (int i = 0; i < count && i < ZModflowStreamSegment::kTributaries; ++i) {
+        const QString field = freeFormat ? f.at(i) : strColumns(line, 5 * i + 1, 5 * i + 5);
+        lines.requireNumber(field, "Itrib", true);
+        segment.tribs[i] = ZModflowSTRCell::wholeNumber(field);
+    }
     return true;
 }
 
 // Item 10 of one segment: its Iupseg; an empty free line changes nothing.
-void readStrDiversionLine(const QString& line, bool freeFormat, ZModflowStreamSegment& segment)
+void readStrDiversionLine(const StrImportLines& lines, const QString& line, bool freeFormat,
+                          ZModflowStreamSegment& segment)
 {
-    if (!freeFormat) {
-        segment.Iupseg = ZModflowSTRCell::wholeNumber(strColumns(line, 1, 10));
-        return;
-    }
     const QStringList f = strItems(line);
-    if (!f.isEmpty())
-        segment.Iupseg = ZModflowSTRCell::wholeNumber(f.first());
+    const QString field = freeFormat ? f.value(0) : strColumns(line, 1, 10);
+    if (freeFormat && f.isEmpty())
+        return;
+    lines.requireNumber(field, "Iupseg", true);
+    segment.Iupseg = ZModflowSTRCell::wholeNumber(field);
 }
 
 QList<ZModflowStreamSegment> newStrSegments(int count)
@@ -179,6 +209,8 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         NPSTR = 0;
         if (!modflow96 && line.contains(QLatin1String("PARAMETER"))) {
             const QStringList items = strItems(line);
+            lines.requireNumber(items.value(1), "NPSTR", true);
+            lines.requireNumber(items.value(2), "MXL", true);
             NPSTR = ZModflowSTRCell::wholeNumber(items.value(1));
             MXL = ZModflowSTRCell::wholeNumber(items.value(2));
             line = lines.next(QStringLiteral("item 2"));
@@ -190,6 +222,10 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             return freeFormat ? headerItems.value(index) : strColumns(line, 10 * index + 1, 10 * index + 10);
         };
         const auto present = [&](int index) { return !freeFormat || index < headerItems.size(); };
+        const char* const headerNames[] = {"MXACTS", "NSS", "NTRIB", "NDIV", "ICALC", "CONST", "ISTCB1", "ISTCB2"};
+        for (int i = 0; i < 8; ++i)
+            if (present(i))
+                lines.requireNumber(headerField(i), headerNames[i], i != 5);
         for (int i = 0; i < 5; ++i)
             if (present(i))
                 *wholeMembers[i] = ZModflowSTRCell::wholeNumber(headerField(i));
@@ -201,6 +237,10 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             ISTCB2 = ZModflowSTRCell::wholeNumber(headerField(7));
         if (CONST == 0.0)
             CONST = 1.0;
+        // Every segment has a reach line at least: more segments than the file has bytes are
+        // refused before each period makes its list of them.
+        if (NSS < 0 || NSS > lines.fileSize())
+            lines.refuse(QStringLiteral("NSS is %1, not a number of segments the file can hold").arg(NSS));
         if (NTRIB > kTributaryCount) {
             if (!modflow96)
                 logStr(log, QStringLiteral("NTRIB may not be greater than 10\r\n"));
@@ -211,8 +251,12 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         for (int i = 0; i < NPSTR; ++i) {
             const QString definition = lines.next(QStringLiteral("a parameter definition")).toUpper();
             ZSTRParameter parameter;
-            if (strItems(definition).size() < 2 || !parameter.readDefinition(definition, model->pvalValues))
-                throw ModflowReadError(QStringLiteral("The parameter definition \"%1\" cannot be read").arg(definition.trimmed()));
+            QString problem;
+            if (strItems(definition).size() < 2)
+                lines.refuse(QStringLiteral("the parameter definition \"%1\" holds fewer than PARNAM PARTYP")
+                                 .arg(definition.trimmed().left(40)));
+            if (!parameter.readDefinition(definition, model->pvalValues, &problem))
+                lines.refuse(problem);
             for (int k = 0; k < parameter.NUMINST; ++k) {
                 ZSTRParameterInstance instance;
                 if (parameter.timeVarying)
@@ -220,7 +264,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                 for (int j = 0; j < parameter.NLST; ++j) {
                     const QString reachLine = lines.next(QStringLiteral("a parameter reach (item 4b)"));
                     ZModflowSTRCell reach;
-                    if (!readStrReachLine(reachLine, freeFormat, reach)) {
+                    if (!readStrReachLine(lines, reachLine, freeFormat, reach)) {
                         logStr(log, QStringLiteral("The following line in 4b is incorrect\n%1\r\n").arg(reachLine));
                         continue;
                     }
@@ -240,7 +284,9 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             ZSTRPeriodData data;
             data.Segments = newStrSegments(NSS);
             const QString item5 = lines.next(QStringLiteral("item 5 of stress period %1").arg(p + 1));
-            const int itmp = freeFormat ? ZModflowSTRCell::wholeNumber(strItems(item5).value(0)) : ZModflowSTRCell::wholeNumber(strColumns(item5, 1, 10));
+            const QString itmpField = freeFormat ? strItems(item5).value(0) : strColumns(item5, 1, 10);
+            lines.requireNumber(itmpField, "ITMP", true);
+            const int itmp = ZModflowSTRCell::wholeNumber(itmpField);
             if (modflow96) {
                 SetPeriodStatus(p, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);
                 if (itmp < 0)
@@ -265,7 +311,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                 for (int i = 0; i < itmp; ++i) {
                     const QString reachLine = lines.next(QStringLiteral("a reach (item 6) of stress period %1").arg(p + 1));
                     ZModflowSTRCell reach;
-                    if (readStrReachLine(reachLine, freeFormat, reach))
+                    if (readStrReachLine(lines, reachLine, freeFormat, reach))
                         plain.append(reach);
                     else if (!modflow96)
                         logStr(log, QStringLiteral("The following line in 6 is incorrect\n%1\r\n").arg(reachLine));
@@ -282,18 +328,18 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                         const QString channel = lines.next(QStringLiteral("item 8 of stress period %1").arg(p + 1));
                         if (j >= active.size())
                             continue;
-                        if (!readStrChannelLine(channel, freeFormat, CONST, active[j]) && !modflow96)
+                        if (!readStrChannelLine(lines, channel, freeFormat, CONST, active[j]) && !modflow96)
                             logStr(log, QStringLiteral("The following line is incorrect\n%1\r\n").arg(channel));
                     }
                 if (NTRIB > 0)
                     for (int k = 0; k < NSS; ++k) {
                         const QString tributaries = lines.next(QStringLiteral("item 9 of stress period %1").arg(p + 1));
-                        if (!readStrTributaryLine(tributaries, freeFormat, NTRIB, data.Segments[k]))
+                        if (!readStrTributaryLine(lines, tributaries, freeFormat, NTRIB, data.Segments[k]))
                             logStr(log, QStringLiteral("The following line is incorrect\n%1\r\n").arg(tributaries));
                     }
                 if (NDIV > 0)
                     for (int k = 0; k < NSS; ++k)
-                        readStrDiversionLine(lines.next(QStringLiteral("item 10 of stress period %1").arg(p + 1)),
+                        readStrDiversionLine(lines, lines.next(QStringLiteral("item 10 of stress period %1").arg(p + 1)),
                                              freeFormat, data.Segments[k]);
             }
 

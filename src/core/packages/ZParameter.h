@@ -19,8 +19,9 @@ public:
 
     // Reads a definition line "PARNAM PARTYP Parval NLST [INSTANCES NUMINST]" (upper-cased, split
     // at commas and white space, "D" exponents read as "E"); a PVAL value held under the
-    // lower-cased name replaces Parval. False when a number does not convert.
-    bool readDefinition(const QString& line, const QMap<QString, double>& pvalValues);
+    // lower-cased name replaces Parval. False when a number does not convert or is not finite
+    // (NaN, infinity, overflow), or a count is below its least; problem then says which.
+    bool readDefinition(const QString& line, const QMap<QString, double>& pvalValues, QString* problem = nullptr);
 
     QString version = QStringLiteral("1.00");
     int timeVarying = 0;  // 1 when the definition declares INSTANCES

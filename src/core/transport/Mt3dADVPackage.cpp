@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
 #include "formats/Mt3dArrayRecords.h"
+#include "formats/Mt3dRecordReader.h"
 #include "transport/TransportImportSteps.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,6 @@
 
 namespace {
 
-using Mt3dArrayRecords::fieldInteger;
-using Mt3dArrayRecords::fieldReal;
-using Mt3dArrayRecords::fixedField;
 using Mt3dArrayRecords::integerField;
 
 QString advReal(double value)
@@ -90,54 +88,49 @@ QString Mt3dADVPackage::GetNameFileEntry()
     return Active ? nameFileLine(QStringLiteral("ADV"), 2) : QString();
 }
 
-// Fixed ten-column fields; a line shorter than a record needs is passed over and leaves its
-// values as they are. MIXELM after the first line decides which lines follow.
-void Mt3dADVPackage::readRecords(QTextStream& in)
+// Fixed ten-column fields, read as the engine reads them: a blank field, or one the record does
+// not reach, is 0; a field that is no number is refused, but for NADVFD, which the engine then
+// takes as upstream weighting (older files end the record with a comment there). MIXELM after
+// the first record decides which records follow; each must be there.
+void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
 {
-    const QString first = TransportImportSteps::lineOrEmpty(in);
-    if (first.size() >= 40) {
-        const int mixelm = fieldInteger(fixedField(first, 0));
-        MIXELM = mixelm == -1 ? TVD : mixelm;
-        PERCEL = fieldReal(fixedField(first, 1));
-        MXPART = fieldInteger(fixedField(first, 2));
-        NADVFD = fieldInteger(fixedField(first, 3)) == 2 ? 1 : 0;
-    }
+    const QString first = in.record(QStringLiteral("MIXELM PERCEL MXPART NADVFD"));
+    const int mixelm = in.integer(first, 0, QStringLiteral("MIXELM"));
+    MIXELM = mixelm == -1 ? TVD : mixelm;
+    PERCEL = in.real(first, 1, QStringLiteral("PERCEL"));
+    MXPART = in.integer(first, 2, QStringLiteral("MXPART"));
+    NADVFD = Mt3dRecordReader::holdsNumber(first, 3) && in.integer(first, 3, QStringLiteral("NADVFD")) == 2 ? 1 : 0;
     if (MIXELM == MOC || MIXELM == MMOC || MIXELM == HMOC) {
-        const QString line = TransportImportSteps::lineOrEmpty(in);
-        if (line.size() >= 20) {
-            ITRACK = fieldInteger(fixedField(line, 0)) - 1;
-            WD = fieldReal(fixedField(line, 1));
-        }
+        const QString line = in.record(QStringLiteral("ITRACK WD"));
+        ITRACK = in.integer(line, 0, QStringLiteral("ITRACK")) - 1;
+        WD = in.real(line, 1, QStringLiteral("WD"));
     }
     if (MIXELM == MOC || MIXELM == HMOC) {
-        const QString line = TransportImportSteps::lineOrEmpty(in);
-        if (line.size() >= 60) {
-            DCEPS = fieldReal(fixedField(line, 0));
-            NPLANE = fieldInteger(fixedField(line, 1));
-            NPL = fieldInteger(fixedField(line, 2));
-            NPH = fieldInteger(fixedField(line, 3));
-            NPMIN = fieldInteger(fixedField(line, 4));
-            NPMAX = fieldInteger(fixedField(line, 5));
-        }
+        const QString line = in.record(QStringLiteral("DCEPS NPLANE NPL NPH NPMIN NPMAX"));
+        DCEPS = in.real(line, 0, QStringLiteral("DCEPS"));
+        NPLANE = in.integer(line, 1, QStringLiteral("NPLANE"));
+        NPL = in.integer(line, 2, QStringLiteral("NPL"));
+        NPH = in.integer(line, 3, QStringLiteral("NPH"));
+        NPMIN = in.integer(line, 4, QStringLiteral("NPMIN"));
+        NPMAX = in.integer(line, 5, QStringLiteral("NPMAX"));
     }
     if (MIXELM == MMOC || MIXELM == HMOC) {
-        const QString line = TransportImportSteps::lineOrEmpty(in);
-        if (line.size() >= 30) {
-            NLSINK = fieldInteger(fixedField(line, 1));
-            NPSINK = fieldInteger(fixedField(line, 2));
-        }
+        const QString line = in.record(QStringLiteral("INTERP NLSINK NPSINK"));
+        in.integer(line, 0, QStringLiteral("INTERP"));
+        NLSINK = in.integer(line, 1, QStringLiteral("NLSINK"));
+        NPSINK = in.integer(line, 2, QStringLiteral("NPSINK"));
     }
     if (MIXELM == HMOC) {
-        const QString line = TransportImportSteps::lineOrEmpty(in);
-        if (line.size() >= 10)
-            DCHMOC = fieldReal(fixedField(line, 0));
+        const QString line = in.record(QStringLiteral("DCHMOC"));
+        DCHMOC = in.real(line, 0, QStringLiteral("DCHMOC"));
     }
 }
 
 bool Mt3dADVPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
     return importInputFile(log, fileName, QStringLiteral("adv"), true, [this](QTextStream& in, int) {
-        readRecords(in);
+        Mt3dRecordReader records(in);
+        readRecords(records);
         return true;
     });
 }

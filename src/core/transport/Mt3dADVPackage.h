@@ -2,6 +2,8 @@
 
 #include "transport/Mt3dPackage.h"
 
+class Mt3dRecordReader;
+
 // The advection package: the solution scheme and its particle-tracking settings, written as
 // "mt3d.adv". MIXELM, NADVFD and ITRACK are held in the dialog's numbering (see the members) and
 // translated only in the file.
@@ -44,5 +46,5 @@ protected:
     QString settingsOwner() const override { return QStringLiteral("Mt3dADVPackage::GetBasicSettingsXML"); }
 
 private:
-    void readRecords(QTextStream& in);
+    void readRecords(Mt3dRecordReader& in);
 };

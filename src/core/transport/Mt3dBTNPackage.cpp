@@ -59,15 +59,27 @@ QString lengthUnitText(int code)
     return code >= 0 && code < 3 ? QLatin1String(units[code]) : QStringLiteral("-");
 }
 
-void skipLines(QTextStream& in, int count)
-{
-    for (int i = 0; i < count; ++i)
-        lineOrEmpty(in);
-}
-
 int linesFor(int values, int perLine)
 {
-    return values > 0 ? (values + perLine - 1) / perLine : 0;
+    return values > 0 ? int((qint64(values) + perLine - 1) / perLine) : 0;
+}
+
+// Records passed over; a file that ends before them is refused (a count of them the file cannot
+// hold ends at its end, never loops on).
+void skipLines(QTextStream& in, int count)
+{
+    QString line;
+    for (int i = 0; i < count; ++i)
+        if (!ModflowInputReader::nextLine(in, line))
+            ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1 more records").arg(count - i));
+}
+
+// A count of values, `perLine` to a record, refused when the file has fewer bytes than records.
+void requireRecordCount(QTextStream& in, int count, const char* name, int perLine = 1)
+{
+    if (in.device() && linesFor(count, perLine) > in.device()->size())
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("%1 is %2, more than the file can hold").arg(QLatin1String(name)).arg(count));
 }
 
 bool holdsWord(const QString& line, const char* word)
@@ -425,6 +437,7 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
     if (line.size() >= 10)
         t.NPRS = fieldInteger(fixedField(line, 0));
     if (t.NPRS > 0) {
+        requireRecordCount(in, t.NPRS, "NPRS", kTimesPerLine);
         logText(log, QStringLiteral("....Read 17. TIMPRS\r\n"));
         t.TIMPRS.clear();
         for (int l = 0; l < linesFor(t.NPRS, kTimesPerLine); ++l) {
@@ -452,11 +465,14 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
     const int nobs = line.size() >= 10 ? fieldInteger(fixedField(line, 0)) : 0;
     t.NPROBS = qMax(1, line.size() >= 20 ? fieldInteger(fixedField(line, 1)) : 1);
     t.observationCells.clear();
+    requireRecordCount(in, nobs, "NOBS");
     if (nobs <= 0)
         return;
     logText(log, QStringLiteral("....Read 19. KOBS, IOBS, JOBS\r\n"));
     const int nlay = model->GetNumberOfLayers(), nrow = model->GetNumberOfRows(), ncol = model->GetNumberOfColumns();
-    for (int i = 0; i < nobs && !in.atEnd(); ++i) {
+    for (int i = 0; i < nobs; ++i) {
+        if (in.atEnd())
+            ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1 more records").arg(nobs - i));
         const QString cellLine = lineOrEmpty(in);
         const ZMt3dData::ObservationCell cell{fieldInteger(fixedField(cellLine, 0)), fieldInteger(fixedField(cellLine, 1)),
                                               fieldInteger(fixedField(cellLine, 2))};

@@ -4,6 +4,7 @@
 #include "common/RecordXml.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
+#include "formats/Mt3dRecordReader.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>
@@ -31,16 +32,6 @@ void visitSolverValues(Package& p, const Visit& visit)
 QStringList gcgFields(const QString& line)
 {
     return ModflowInputReader::freeFields(line);
-}
-
-int absoluteInteger(const QString& field)
-{
-    return std::abs(Mt3dArrayRecords::fieldInteger(field));
-}
-
-double absoluteReal(const QString& field)
-{
-    return std::fabs(Mt3dArrayRecords::fieldReal(field));
 }
 
 }  // namespace
@@ -97,38 +88,58 @@ bool Mt3dGCGPackage::GetBasicSettingsXML()
 }
 
 // A preconditioner code of 1 to 3 is the list position plus one; any other (0 included, which
-// has no position of its own) is taken as Jacobi.
-void Mt3dGCGPackage::readRecords(const QString& record1, const QString& record2)
+// has no position of its own) is taken as Jacobi. Free fields, signs dropped; a field the record
+// lacks keeps its value, one that is no finite number is refused before any value changes.
+void Mt3dGCGPackage::readRecords(const Mt3dRecordReader& in, const QString& record1, const QString& record2)
 {
     const QStringList first = gcgFields(record1);
-    if (first.size() > 0)
-        MXITER = absoluteInteger(first.at(0));
-    if (first.size() > 1)
-        ITER1 = absoluteInteger(first.at(1));
-    if (first.size() > 2) {
-        const int code = absoluteInteger(first.at(2));
-        ISOLVE = code >= 1 && code <= 3 ? code - 1 : 0;
-    }
-    if (first.size() > 3)
-        NCRS = absoluteInteger(first.at(3));
     const QStringList second = gcgFields(record2);
-    if (second.size() > 0)
-        ACCL = absoluteReal(second.at(0));
-    if (second.size() > 1)
-        CCLOSE = absoluteReal(second.at(1));
-    if (second.size() > 2)
-        IPRGCG = absoluteInteger(second.at(2));
+    const auto integer = [&](const QStringList& fields, int index, const char* name, int kept) {
+        return index < fields.size() ? std::abs(in.freeInteger(fields, index, QLatin1String(name))) : kept;
+    };
+    const auto real = [&](const QStringList& fields, int index, const char* name, double kept) {
+        return index < fields.size() ? std::fabs(in.freeReal(fields, index, QLatin1String(name))) : kept;
+    };
+    const int mxiter = integer(first, 0, "MXITER", MXITER);
+    const int iter1 = integer(first, 1, "ITER1", ITER1);
+    const int code = integer(first, 2, "ISOLVE", ISOLVE + 1);
+    const int ncrs = integer(first, 3, "NCRS", NCRS);
+    const double accl = real(second, 0, "ACCL", ACCL);
+    const double cclose = real(second, 1, "CCLOSE", CCLOSE);
+    const int iprgcg = integer(second, 2, "IPRGCG", IPRGCG);
+    MXITER = mxiter;
+    ITER1 = iter1;
+    ISOLVE = code >= 1 && code <= 3 ? code - 1 : 0;
+    NCRS = ncrs;
+    ACCL = accl;
+    CCLOSE = cclose;
+    IPRGCG = iprgcg;
 }
 
+// An empty file, or one cut before record 2, is refused; so is a solver without an outer or an
+// inner iteration (a count below 1, its sign included), on which the engine stops.
 bool Mt3dGCGPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
     return importInputFile(log, fileName, QStringLiteral("gcg"), false, [this](QTextStream& in, int) {
-        QString record1;
-        if (!PackageFileSteps::nextDataLine(in, record1))
-            return true;
-        QString record2;
-        ModflowInputReader::nextLine(in, record2);
-        readRecords(record1, record2);
+        Mt3dRecordReader records(in);
+        const QString record1 = records.dataRecord(QStringLiteral("MXITER ITER1 ISOLVE NCRS"));
+        // Record 1 is checked while its line is the one read last.
+        const QStringList first = gcgFields(record1);
+        const char* const names[] = {"MXITER", "ITER1", "ISOLVE", "NCRS"};
+        for (int i = 0; i < 4 && i < first.size(); ++i)
+            records.freeInteger(first, i, QLatin1String(names[i]));
+        const auto requirePositive = [&](int index, const char* name, const char* engineMessage) {
+            if (index >= first.size())
+                return;
+            const int value = records.freeInteger(first, index, QLatin1String(name));
+            if (value < 1)
+                records.refuse(QStringLiteral("%1 is %2; the engine stops: \"%3\"")
+                                   .arg(QLatin1String(name)).arg(value).arg(QLatin1String(engineMessage)));
+        };
+        requirePositive(0, "MXITER", "OUTER ITERATION NUMBER MUST BE > 0.");
+        requirePositive(1, "ITER1", "INNER ITERATION NUMBER MUST BE > 0.");
+        const QString record2 = records.record(QStringLiteral("ACCL CCLOSE IPRGCG"));
+        readRecords(records, record1, record2);
         return true;
     });
 }

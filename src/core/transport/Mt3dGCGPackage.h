@@ -2,6 +2,8 @@
 
 #include "transport/Mt3dPackage.h"
 
+class Mt3dRecordReader;
+
 // The generalized conjugate-gradient solver of the transport engines, written as "mt3d.gcg" in
 // free format. ISOLVE is held as the dialog's list position (0 Jacobi, 1 SSOR, 2 modified
 // incomplete Cholesky); the engine's code is one more.
@@ -22,8 +24,8 @@ public:
 
     // The two records of the input file.
     QString fileText() const;
-    // Reads records 1 and 2 (free format, absolute values).
-    void readRecords(const QString& record1, const QString& record2);
+    // Reads records 1 and 2 (free format, absolute values); `in` refuses a field that is no number.
+    void readRecords(const Mt3dRecordReader& in, const QString& record1, const QString& record2);
 
     qint32 ISOLVE = 0;
     qint32 MXITER = 30;

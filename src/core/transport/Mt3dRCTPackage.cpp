@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
 #include "formats/Mt3dArrayRecords.h"
+#include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
@@ -13,11 +14,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-using Mt3dArrayRecords::fieldInteger;
-using Mt3dArrayRecords::fieldReal;
 using Mt3dArrayRecords::fixedField;
 using Mt3dArrayRecords::integerField;
-using TransportImportSteps::lineOrEmpty;
 
 namespace {
 
@@ -364,16 +362,20 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
         return false;
 
-    const QString first = lineOrEmpty(in);
-    const auto fieldOr = [&](int index, int current) {
-        const QString field = fixedField(first, index);
-        return field.isEmpty() ? current : fieldInteger(field);
+    Mt3dRecordReader records(in);
+    const QString first = records.record(QStringLiteral("ISOTHM IREACT IRCTOP IGETSC IREACTION"));
+    const auto fieldOr = [&](int index, int current, const char* name) {
+        return fixedField(first, index).isEmpty() ? current : records.integer(first, index, QLatin1String(name));
     };
-    Isothm = fieldOr(0, Isothm);
-    Ireact = fieldOr(1, Ireact);
-    const int irctop = fieldOr(2, Irctop);
-    Igetsc = fieldOr(3, Igetsc ? 1 : 0) != 0;
-    Ireaction = fieldOr(4, Ireaction);
+    const int isothm = fieldOr(0, Isothm, "ISOTHM");
+    const int ireact = fieldOr(1, Ireact, "IREACT");
+    const int irctop = fieldOr(2, Irctop, "IRCTOP");
+    const bool igetsc = fieldOr(3, Igetsc ? 1 : 0, "IGETSC") != 0;
+    const int ireaction = fieldOr(4, Ireaction, "IREACTION");
+    Isothm = isothm;
+    Ireact = ireact;
+    Igetsc = igetsc;
+    Ireaction = ireaction;
     const bool accepted = irctop >= 2;
     logText(log, QStringLiteral("....Read 1. ISOTHM, IREACT, IRCTOP, IGETSC, IREACTION...[%1]\r\n")
                      .arg(reactionText(accepted ? "OK" : "Failed")));
@@ -436,21 +438,22 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                     QStringLiteral("....Read 7. RC3(NCOL, NROW) for Species %1, Layer %2...[%3]\r\n"), QStringLiteral("RC3"), false);
     if (Ireact == 3)
         for (int position = 0; position + 1 < active.size(); ++position) {
-            const QString line = lineOrEmpty(in);
-            transport->speciesList.at(active.at(position).index)->Yield = line.size() < 10 ? 0.0 : fieldReal(line.left(10));
+            const QString line = records.record(QStringLiteral("the yield of species %1 (record 8)").arg(position + 1));
+            transport->speciesList.at(active.at(position).index)->Yield =
+                line.size() < 10 ? 0.0 : records.real(line, 0, QStringLiteral("YLD"));
         }
-    readCustomReaction(in, log, active);
+    readCustomReaction(records, log, active);
     return true;
 }
 
-void Mt3dRCTPackage::readCustomReaction(QTextStream& in, QTextStream* log, const QList<species>& active)
+void Mt3dRCTPackage::readCustomReaction(Mt3dRecordReader& in, QTextStream* log, const QList<species>& active)
 {
     if (hasCustomDonorAcceptor(Ireaction, Ireact)) {
         logText(log, QStringLiteral("....Read 9A. IED, IEA, F\r\n"));
-        const QString line = lineOrEmpty(in);
-        const int ied = fieldInteger(fixedField(line, 0));
-        const int iea = fieldInteger(fixedField(line, 1));
-        F = fieldReal(fixedField(line, 2));
+        const QString line = in.record(QStringLiteral("IED IEA F"));
+        const int ied = in.integer(line, 0, QStringLiteral("IED"));
+        const int iea = in.integer(line, 1, QStringLiteral("IEA"));
+        F = in.real(line, 2, QStringLiteral("F"));
         if (ied >= 0 && ied < active.size())
             ED_ID = active.at(ied).id;
         if (iea >= 0 && iea < active.size())
@@ -458,6 +461,6 @@ void Mt3dRCTPackage::readCustomReaction(QTextStream& in, QTextStream* log, const
     }
     if (Ireaction == 2) {
         logText(log, QStringLiteral("....Read 9B. Rec_Filename\r\n"));
-        Rec_Filename = lineOrEmpty(in).simplified();
+        Rec_Filename = in.record(QStringLiteral("Rec_Filename")).simplified();
     }
 }

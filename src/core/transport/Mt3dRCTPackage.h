@@ -4,6 +4,8 @@
 
 #include <QList>
 
+class Mt3dRecordReader;
+
 class species;
 
 // The chemical reaction package, written as "mt3d.rct": the sorption (Isothm) and kinetic
@@ -53,5 +55,5 @@ private:
     void writePlaceholders(QTextStream& out, const QList<species>& active) const;
     void writeCustomReaction(QTextStream& out, const QList<species>& active) const;
     bool readRecords(QTextStream& in, int unit, QTextStream* log);
-    void readCustomReaction(QTextStream& in, QTextStream* log, const QList<species>& active);
+    void readCustomReaction(Mt3dRecordReader& in, QTextStream* log, const QList<species>& active);
 };

@@ -6,6 +6,7 @@
 #include "common/UserInteraction.h"
 #include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
+#include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
@@ -224,16 +225,22 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
     const int components = active.size();
 
-    const QStringList first = sftFields(in.readLine());
-    const bool countMatches = first.value(0).toInt() == reachCount;
+    Mt3dRecordReader records(in);
+    const QStringList first = sftFields(records.record(QStringLiteral("NSFINIT MXSFBC ICBCSF IOUTOBS IETSFR")));
+    const bool countMatches = records.freeInteger(first, 0, QStringLiteral("NSFINIT")) == reachCount;
     logText(log, QStringLiteral("....Read 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR...[%1]\r\n").arg(readStatus(countMatches)));
     if (!countMatches) {
         logText(log, tr("    NSFINIT does not match the number of reaches defined in the SFR2 Package.\r\n"));
         return false;
     }
-    const QStringList second = sftFields(in.readLine());
-    const auto real = [&second](int i, double fallback) { return i < second.size() ? second.at(i).toDouble() : fallback; };
-    const auto whole = [&second](int i, int fallback) { return i < second.size() ? second.at(i).toInt() : fallback; };
+    const QStringList second =
+        sftFields(records.record(QStringLiteral("ISFSOLV WIMP WUPS CCLOSESF MXITERSF CRNTSF IPRTXMD")));
+    const auto real = [&](int i, double fallback) {
+        return i < second.size() ? records.freeReal(second, i, QStringLiteral("value %1 of record 2").arg(i + 1)) : fallback;
+    };
+    const auto whole = [&](int i, int fallback) {
+        return i < second.size() ? records.freeInteger(second, i, QStringLiteral("value %1 of record 2").arg(i + 1)) : fallback;
+    };
     wimp = real(1, 0.5);
     wups = real(2, 1.0);
     cclosesf = real(3, 0.1);
@@ -266,19 +273,21 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     if (!lastRead)
         return false;
 
-    const QStringList fifth = sftFields(in.readLine());
+    const QStringList fifth = sftFields(records.record(QStringLiteral("NOBSSF")));
     logText(log, QStringLiteral("....Read 5. NOBSSF...[%1]\r\n").arg(readStatus(!fifth.isEmpty())));
     if (fifth.isEmpty())
         return false;
-    for (int i = 0; i < fifth.at(0).toInt(); ++i)
-        in.readLine();
+    const int observations = records.freeInteger(fifth, 0, QStringLiteral("NOBSSF"));
+    records.requireCount(observations, QStringLiteral("NOBSSF"));
+    for (int i = 0; i < observations; ++i)
+        records.record(QStringLiteral("observation reach %1 of the %2 (record 6)").arg(i + 1).arg(observations));
     logText(log, QStringLiteral("....Read 6. ISFNOBS...[OK]\r\n"));
 
     QMap<QString, int> boundaries;
     QMap<QString, QList<double>> concentrations;
     const int periods = model ? model->GetNumberOfStressPeriods() : 0;
     for (int p = 0; p < periods; ++p) {
-        const QStringList seventh = sftFields(in.readLine());
+        const QStringList seventh = sftFields(records.record(QStringLiteral("NTMP of stress period %1").arg(p + 1)));
         const bool accepted = isSftWholeNumber(seventh.value(0), true);
         logText(log, QStringLiteral("....Read 7. NTMP for Period [%2]...[%1]\r\n").arg(readStatus(accepted)).arg(p + 1));
         if (!accepted)
@@ -294,13 +303,15 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
             }
             continue;
         }
+        records.requireCount(ntmp, QStringLiteral("NTMP"));
         if (ntmp > 0)
             sfr.includeConcInTransportModel = true;
         boundaries.clear();
         concentrations.clear();
         const QString failed = QStringLiteral("....Read 8. ISFNBC, ISFBCTYP, (CBCSF(n), n=1, NCOMP)...[Falied]\r\n");
         for (int i = 0; i < ntmp; ++i) {
-            const QString line = in.readLine();
+            const QString line = records.record(
+                QStringLiteral("boundary %1 of the %2 of stress period %3 (record 8)").arg(i + 1).arg(ntmp).arg(p + 1));
             const QStringList fields = sftFields(line);
             if (fields.size() < components + 2) {
                 logText(log, failed + tr("    At leat %1 values are expected in the following line\r\n").arg(components + 2)
@@ -315,11 +326,12 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
             QList<double> conc = QVector<double>(ModflowCell::MaximumSpecies, 0.0).toList();
             for (int m = 0; m < components; ++m)
                 if (active.at(m).index >= 0 && active.at(m).index < conc.size())
-                    conc[active.at(m).index] = fields.at(m + 2).toDouble();
-            const int position = fields.at(0).toInt() - 1;
+                    conc[active.at(m).index] = records.freeReal(fields, m + 2, QStringLiteral("CBCSF(%1)").arg(m + 1));
+            const int type = records.freeInteger(fields, 1, QStringLiteral("ISFBCTYP"));
+            const int position = records.freeInteger(fields, 0, QStringLiteral("ISFNBC")) - 1;
             if (position < 0 || position >= network.size())
                 continue;
-            boundaries.insert(network.at(position), fields.at(1).toInt());
+            boundaries.insert(network.at(position), type);
             concentrations.insert(network.at(position), conc);
         }
         logText(log, QStringLiteral("....Read 8. ISFNBC, ISFBCTYP, (CBCSF(n), n=1, NCOMP)...[OK]\r\n"));

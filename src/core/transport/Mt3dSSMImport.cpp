@@ -5,6 +5,7 @@
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
 #include "formats/Mt3dArrayRecords.h"
+#include "formats/Mt3dRecordReader.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
@@ -24,10 +25,6 @@
 #include <map>
 #include <memory>
 
-using Mt3dArrayRecords::fieldInteger;
-using Mt3dArrayRecords::fieldReal;
-using Mt3dArrayRecords::fixedField;
-using TransportImportSteps::lineOrEmpty;
 
 namespace {
 
@@ -169,24 +166,26 @@ struct SourceLine
     bool hasValues = false;
 };
 
-SourceLine parseSourceLine(const QString& line, int ncol, int nrow, int ncomp)
+// A field that is no finite number is refused; a blank one reads 0, as the engine reads it.
+SourceLine parseSourceLine(const Mt3dRecordReader& in, const QString& line, int ncol, int nrow, int ncomp)
 {
     SourceLine parsed;
     ss& source = parsed.source;
-    source.Layer = fieldInteger(fixedField(line, 0)) - 1;
-    source.Row = fieldInteger(fixedField(line, 1)) - 1;
-    source.Column = fieldInteger(fixedField(line, 2)) - 1;
-    source.ITYPE = fieldInteger(fixedField(line, 4));
+    source.Layer = in.integer(line, 0, QStringLiteral("KSS")) - 1;
+    source.Row = in.integer(line, 1, QStringLiteral("ISS")) - 1;
+    source.Column = in.integer(line, 2, QStringLiteral("JSS")) - 1;
+    const double css = in.real(line, 3, QStringLiteral("CSS"));
+    source.ITYPE = in.integer(line, 4, QStringLiteral("ITYPE"));
     source.cellindex2D = source.Column + source.Row * ncol;
     source.cellindex3D = source.Column + (source.Row + source.Layer * nrow) * ncol;
     if (ncomp == 1) {
-        source.conc = {fieldReal(fixedField(line, 3))};
+        source.conc = {css};
     } else if (ncomp > 1) {
         static const QRegularExpression separators(QStringLiteral("[,\\s]"));
         const QStringList parts = line.mid(50).trimmed().split(separators, Qt::SkipEmptyParts);
         if (parts.size() == ncomp)
-            for (const QString& part : parts)
-                source.conc.append(fieldReal(part));
+            for (int k = 0; k < ncomp; ++k)
+                source.conc.append(in.freeReal(parts, k, QStringLiteral("CSSMS(%1)").arg(k + 1)));
     }
     parsed.hasValues = source.conc.size() == ncomp;
     return parsed;
@@ -240,10 +239,11 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         return false;
     const bool uzfRecords = UZRCH;
 
+    Mt3dRecordReader records(in);
     logText(log, QStringLiteral("....Skip 1. FWEL, FDRN, FRCH, FEVT, FRIV, FGHB\r\n"));
-    lineOrEmpty(in);
+    records.record(QStringLiteral("FWEL FDRN FRCH FEVT FRIV FGHB"));
     logText(log, QStringLiteral("....Read 2. MXSS, ISSGOUT\r\n"));
-    lineOrEmpty(in);
+    records.integer(records.record(QStringLiteral("MXSS ISSGOUT")), 0, QStringLiteral("MXSS"));
 
     std::map<int, std::unique_ptr<ZMT3DMultiSpeciesData>> arrays;
     const auto addArray = [&](int type) {
@@ -269,7 +269,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     // One areal block: the INC record, then an array per species unless it is negative.
     const auto readAreal = [&](int period, int type, int record, const QString& incName, const QString& arrayName) {
         logText(log, QStringLiteral("....Read %1. %2 for Period %3\r\n").arg(record).arg(incName).arg(period + 1));
-        const int inc = fieldInteger(fixedField(lineOrEmpty(in), 0));
+        const int inc = records.integer(records.record(incName), 0, incName);
         const int flag = inc < 0 ? 0 : 1;
         arrays.at(type)->SetPeriodStatus(period, flag, flag);
         if (inc < 0)
@@ -296,19 +296,22 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             readAreal(i, XEnum::MDT_MT3DSSM_CGWET, 9, QStringLiteral("INCGWET"), QStringLiteral("CGWET"));
         }
         logText(log, QStringLiteral("....Read 11. NSS for Period %1\r\n").arg(P));
-        const QString nssLine = lineOrEmpty(in);
+        const QString nssLine = records.record(QStringLiteral("NSS of stress period %1").arg(P));
         logText(log, nssLine + QStringLiteral("\r\n"));
-        const int nss = fieldInteger(fixedField(nssLine, 0));
+        const int nss = records.integer(nssLine, 0, QStringLiteral("NSS"));
         if (nss <= 0)
             continue;
+        // A point source is a line of its own: more than the file has bytes for is refused at once.
+        records.requireCount(nss, QStringLiteral("NSS"));
         logText(log, QStringLiteral("....Read 12. KSS, ISS, JSS, CSS, ITYPE, (CSSMS(n), n=1, NCOMP) for Period %1\r\n").arg(P));
         std::map<int, std::unique_ptr<SourceCells>> cells = sourceCellsOf(*model, i);
         QList<ss> arraySources;
         for (int line = 0; line < nss; ++line) {
-            const QString text = lineOrEmpty(in);
+            const QString text = records.record(QStringLiteral("point source %1 of the %2 of stress period %3")
+                                                    .arg(line + 1).arg(nss).arg(P));
             if (text.size() <= 49)
                 continue;
-            const SourceLine parsed = parseSourceLine(text, ncol, nrow, ncomp);
+            const SourceLine parsed = parseSourceLine(records, text, ncol, nrow, ncomp);
             const int itype = parsed.source.ITYPE;
             if (isBoundaryCellType(itype)) {
                 const auto target = cells.find(itype);

@@ -4,6 +4,7 @@
 #include "app/XEnum.h"
 #include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
+#include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
@@ -93,17 +94,14 @@ bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const Prescribe
     const QString name = modelDataTypeName(array.dataType);
     const auto object = arrayObject(model, array);
     bool stored = true;
+    Mt3dRecordReader records(in);
     for (int period = 0; period < model->GetNumberOfStressPeriods(); ++period) {
-        const QStringList flag = tokens(TransportImportSteps::lineOrEmpty(in));
-        if (flag.isEmpty() || Mt3dArrayRecords::fieldInteger(flag.first()) <= 0)
+        // An array that cannot be read is refused, never stored as zeros.
+        const QStringList flag = tokens(records.record(QStringLiteral("the array flag of stress period %1").arg(period + 1)));
+        if (flag.isEmpty() || records.freeInteger(flag, 0, QStringLiteral("the array flag")) <= 0)
             continue;
         for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
-            QList<double> values;
-            try {
-                values = Mt3dArrayRecords::requireArray(*model, unit, in, ncol, nrow, name);
-            } catch (const ModflowReadError&) {
-                values = QVector<double>(ncol * nrow, 0.0).toList();
-            }
+            const QList<double> values = Mt3dArrayRecords::requireArray(*model, unit, in, ncol, nrow, name);
             stored = stored && model->writeStoredReals(name, layer, period, -1, values);
         }
         object->SetPeriodStatus(period, 1, 1);

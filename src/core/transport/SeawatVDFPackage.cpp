@@ -3,6 +3,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "formats/Mt3dArrayRecords.h"
+#include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
@@ -13,8 +14,6 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-using Mt3dArrayRecords::fieldInteger;
-using Mt3dArrayRecords::fieldReal;
 using SeawatFileSteps::tokens;
 using ZModflowUtility::formatReal;
 
@@ -107,68 +106,78 @@ bool SeawatVDFPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileN
 bool SeawatVDFPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
     ZMt3dData& t = *transport;
-    const auto next = [&] { return tokens(TransportImportSteps::lineOrEmpty(in)); };
-    const auto setInt = [](const QStringList& values, int i, int& target) {
-        if (i < values.size())
-            target = fieldInteger(values.at(i));
+    Mt3dRecordReader records(in);
+    const auto next = [&](const char* expected) { return tokens(records.record(QLatin1String(expected))); };
+    const auto integer = [&](const QStringList& values, int i, const char* name) {
+        return records.freeInteger(values, i, QLatin1String(name));
     };
-    const auto setReal = [](const QStringList& values, int i, double& target) {
+    const auto real = [&](const QStringList& values, int i, const char* name) {
+        return records.freeReal(values, i, QLatin1String(name));
+    };
+    const auto setInt = [&](const QStringList& values, int i, int& target, const char* name) {
         if (i < values.size())
-            target = fieldReal(values.at(i));
+            target = integer(values, i, name);
+    };
+    const auto setReal = [&](const QStringList& values, int i, double& target, const char* name) {
+        if (i < values.size())
+            target = real(values, i, name);
     };
 
     const QStringList first = tokens(SeawatFileSteps::firstRecordLine(in));
     logText(log, QStringLiteral("....Read 1. MT3DRHOFLG MFNADVFD NSWTCPL IWTABLE\r\n"));
-    setInt(first, 0, t.MT3DRHOFLG);
+    setInt(first, 0, t.MT3DRHOFLG, "MT3DRHOFLG");
     if (first.size() > 1)
-        t.MFNADVFD = fieldInteger(first.at(1)) == 2 ? 0 : 1;
-    setInt(first, 2, t.NSWTCPL);
+        t.MFNADVFD = integer(first, 1, "MFNADVFD") == 2 ? 0 : 1;
+    setInt(first, 2, t.NSWTCPL, "NSWTCPL");
     if (first.size() > 3)
-        t.IWTABLE = fieldInteger(first.at(3)) != 0;
+        t.IWTABLE = integer(first, 3, "IWTABLE") != 0;
 
     logText(log, QStringLiteral("....Read 2. DENSEMIN DENSEMAX\r\n"));
-    const QStringList limits = next();
-    setReal(limits, 0, t.DENSEMIN);
-    setReal(limits, 1, t.DENSEMAX);
+    const QStringList limits = next("DENSEMIN DENSEMAX");
+    setReal(limits, 0, t.DENSEMIN, "DENSEMIN");
+    setReal(limits, 1, t.DENSEMAX, "DENSEMAX");
     if (writesDensityCriterion(t.NSWTCPL)) {
         logText(log, QStringLiteral("....Read 3. DNSCRIT\r\n"));
-        setReal(next(), 0, t.DNSCRIT);
+        setReal(next("DNSCRIT"), 0, t.DNSCRIT, "DNSCRIT");
     }
     if (t.MT3DRHOFLG < 0) {
         logText(log, QStringLiteral("....Read 4a.DENSEREF DRHODPRHD PRHDREF\r\n"));
-        const QStringList reference = next();
-        setReal(reference, 0, t.DENSEREF);
-        setReal(reference, 1, t.DRHODPRHD);
-        setReal(reference, 2, t.PRHDREF);
+        const QStringList reference = next("DENSEREF DRHODPRHD PRHDREF");
+        setReal(reference, 0, t.DENSEREF, "DENSEREF");
+        setReal(reference, 1, t.DRHODPRHD, "DRHODPRHD");
+        setReal(reference, 2, t.PRHDREF, "PRHDREF");
         logText(log, QStringLiteral("....Read 4b.NSRHOEOS\r\n"));
-        const QStringList count = next();
-        const int nsrhoeos = count.isEmpty() ? 0 : fieldInteger(count.first());
+        const QStringList count = next("NSRHOEOS");
+        const int nsrhoeos = count.isEmpty() ? 0 : integer(count, 0, "NSRHOEOS");
+        records.requireCount(nsrhoeos, QStringLiteral("NSRHOEOS"));
         logText(log, QStringLiteral("....Read 4c.MTRHOSPEC(NSRHOEOS) DRHODC(NSRHOEOS) CRHOREF(NSRHOEOS)\r\n"));
         for (int i = 0; i < nsrhoeos; ++i) {
-            const QStringList line = next();
-            const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : fieldInteger(line.first()));
+            const QStringList line = next("MTRHOSPEC DRHODC CRHOREF");
+            const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : integer(line, 0, "MTRHOSPEC"));
+            const double drhodc = line.size() > 1 ? real(line, 1, "DRHODC") : 0.0;
+            const double crhoref = line.size() > 2 ? real(line, 2, "CRHOREF") : 0.0;
             if (slot < 0)
                 continue;
             species& s = *t.speciesList[slot];
-            s.drhodc = line.size() > 1 ? fieldReal(line.at(1)) : 0.0;
-            s.crhoref = line.size() > 2 ? fieldReal(line.at(2)) : 0.0;
+            s.drhodc = drhodc;
+            s.crhoref = crhoref;
             s.densityOn = true;
         }
     } else {
         logText(log, QStringLiteral("....Read 4. DENSEREF DRHODC(1)\r\n"));
-        const QStringList reference = next();
-        setReal(reference, 0, t.DENSEREF);
+        const QStringList reference = next("DENSEREF DRHODC");
+        setReal(reference, 0, t.DENSEREF, "DENSEREF");
         if (t.MT3DRHOFLG > 0) {
             const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, t.MT3DRHOFLG);
             if (slot >= 0 && reference.size() > 1) {
-                t.speciesList[slot]->drhodc = fieldReal(reference.at(1));
+                t.speciesList[slot]->drhodc = real(reference, 1, "DRHODC");
                 t.speciesList[slot]->densityOn = true;
             }
             t.MT3DRHOFLG = -1;
         }
     }
     logText(log, QStringLiteral("....Read 5. FIRSTDT\r\n"));
-    setReal(next(), 0, t.FIRSTDT);
+    setReal(next("FIRSTDT"), 0, t.FIRSTDT, "FIRSTDT");
     if (t.MT3DRHOFLG == 0)
         return SeawatFileSteps::readPeriods(model, in, unit, densityArray(t));
     return true;

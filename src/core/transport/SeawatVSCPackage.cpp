@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "formats/Mt3dArrayRecords.h"
+#include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
@@ -12,8 +13,6 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-using Mt3dArrayRecords::fieldInteger;
-using Mt3dArrayRecords::fieldReal;
 using SeawatFileSteps::tokens;
 using ZModflowUtility::formatReal;
 
@@ -114,32 +113,33 @@ bool SeawatVSCPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileN
 bool SeawatVSCPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
     ZMt3dData& t = *transport;
+    Mt3dRecordReader records(in);
     const QStringList first = tokens(SeawatFileSteps::firstRecordLine(in));
     logText(log, QStringLiteral("....Read 1. MT3DMUFLG\r\n"));
     if (!first.isEmpty())
-        t.MT3DMUFLG = fieldInteger(first.first());
+        t.MT3DMUFLG = records.freeInteger(first, 0, QStringLiteral("MT3DMUFLG"));
     logText(log, QStringLiteral("....Read 2. VISCMIN VISCMAX\r\n"));
-    const QStringList limits = tokens(TransportImportSteps::lineOrEmpty(in));
+    const QStringList limits = tokens(records.record(QStringLiteral("VISCMIN VISCMAX")));
     if (limits.size() > 0)
-        t.V_VISCMIN = fieldReal(limits.at(0));
+        t.V_VISCMIN = records.freeReal(limits, 0, QStringLiteral("VISCMIN"));
     if (limits.size() > 1)
-        t.V_VISCMAX = fieldReal(limits.at(1));
+        t.V_VISCMAX = records.freeReal(limits, 1, QStringLiteral("VISCMAX"));
     if (t.MT3DMUFLG < 0) {
         readCoupling(in, log);
         return true;
     }
     logText(log, QStringLiteral("....Read 3. VISCREF DMUDC(1) CMUREF(1)\r\n"));
-    const QStringList reference = tokens(TransportImportSteps::lineOrEmpty(in));
+    const QStringList reference = tokens(records.record(QStringLiteral("VISCREF DMUDC CMUREF")));
     if (!reference.isEmpty())
-        t.V_VISCREF = fieldReal(reference.first());
+        t.V_VISCREF = records.freeReal(reference, 0, QStringLiteral("VISCREF"));
     if (t.MT3DMUFLG > 0) {
         const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, t.MT3DMUFLG);
         if (slot >= 0 && reference.size() > 1) {
             species& s = *t.speciesList[slot];
-            s.dmudc = fieldReal(reference.at(1));
+            s.dmudc = records.freeReal(reference, 1, QStringLiteral("DMUDC"));
             s.viscosityOn = true;
             if (reference.size() > 2)
-                s.cmuref = fieldReal(reference.at(2));
+                s.cmuref = records.freeReal(reference, 2, QStringLiteral("CMUREF"));
         }
         t.MT3DMUFLG = -1;
         return true;
@@ -150,37 +150,47 @@ bool SeawatVSCPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 void SeawatVSCPackage::readCoupling(QTextStream& in, QTextStream* log)
 {
     ZMt3dData& t = *transport;
-    const auto next = [&] { return tokens(TransportImportSteps::lineOrEmpty(in)); };
+    Mt3dRecordReader records(in);
+    const auto next = [&](const char* expected) { return tokens(records.record(QLatin1String(expected))); };
+    const auto integer = [&](const QStringList& values, int i, const char* name) {
+        return records.freeInteger(values, i, QLatin1String(name));
+    };
+    const auto real = [&](const QStringList& values, int i, const char* name) {
+        return records.freeReal(values, i, QLatin1String(name));
+    };
     logText(log, QStringLiteral("....Read 3a.VISCREF\r\n"));
-    const QStringList reference = next();
+    const QStringList reference = next("VISCREF");
     if (!reference.isEmpty())
-        t.V_VISCREF = fieldReal(reference.first());
+        t.V_VISCREF = real(reference, 0, "VISCREF");
     logText(log, QStringLiteral("....Read 3b. NSMUEOS MUTEMPOPT\r\n"));
-    const QStringList counts = next();
-    const int nsmueos = counts.isEmpty() ? 0 : fieldInteger(counts.first());
+    const QStringList counts = next("NSMUEOS MUTEMPOPT");
+    const int nsmueos = counts.isEmpty() ? 0 : integer(counts, 0, "NSMUEOS");
+    records.requireCount(nsmueos, QStringLiteral("NSMUEOS"));
     if (counts.size() > 1)
-        t.V_MUTEMPOPT = fieldInteger(counts.at(1));
+        t.V_MUTEMPOPT = integer(counts, 1, "MUTEMPOPT");
     logText(log, QStringLiteral("....Read 3c.MTMUSPEC(NSMUEOS) DMUDC(NSMUEOS) CMUREF(NSMUEOS)\r\n"));
     for (int i = 0; i < nsmueos; ++i) {
-        const QStringList line = next();
-        const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : fieldInteger(line.first()));
+        const QStringList line = next("MTMUSPEC DMUDC CMUREF");
+        const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : integer(line, 0, "MTMUSPEC"));
+        const double dmudc = line.size() > 1 ? real(line, 1, "DMUDC") : 0.0;
+        const double cmuref = line.size() > 2 ? real(line, 2, "CMUREF") : 0.0;
         if (slot < 0)
             continue;
         species& s = *t.speciesList[slot];
-        s.dmudc = line.size() > 1 ? fieldReal(line.at(1)) : 0.0;
-        s.cmuref = line.size() > 2 ? fieldReal(line.at(2)) : 0.0;
+        s.dmudc = dmudc;
+        s.cmuref = cmuref;
         s.viscosityOn = true;
     }
     if (t.V_MUTEMPOPT <= 0)
         return;
     logText(log, QStringLiteral("....Read 3d. MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)\r\n"));
-    const QStringList line = next();
-    const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : fieldInteger(line.first()));
+    const QStringList line = next("MTMUTEMPSPEC AMUCOEFF");
+    const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : integer(line, 0, "MTMUTEMPSPEC"));
     if (slot >= 0)
         t.V_MTMUTEMPSPEC_ID = t.speciesList.at(slot)->id;
     const int count = t.V_MUTEMPOPT == 1 ? 4 : t.V_MUTEMPOPT == 2 ? 5 : t.V_MUTEMPOPT == 3 ? 2 : 0;
     double* coefficients[] = {&t.V_A1, &t.V_A2, &t.V_A3, &t.V_A4, &t.V_A5};
     for (int i = 0; i < count; ++i)
         if (i + 1 < line.size())
-            *coefficients[i] = fieldReal(line.at(i + 1));
+            *coefficients[i] = real(line, i + 1, "AMUCOEFF");
 }

@@ -247,11 +247,14 @@ void Mt3dGCGDialog::import_slot()
     if (fileName.isEmpty())
         return;
     const QString logPath = QDir::cleanPath(folder + QStringLiteral("/mt3d_import_log.txt"));
+    m_model->importFailure.clear();
     const bool imported = importFile(fileName, logPath);
+    // A value that could not be read is named with its file and line.
+    const QString failure = m_model->importFailure.isEmpty() ? QString() : m_model->importFailure + QLatin1Char('\n');
     const QString message =
         imported ? QStringLiteral("The selected file has been imported successfully.")
-                 : QStringLiteral("Failed to import the selected file. See the following log file for details\n%1")
-                       .arg(QDir::toNativeSeparators(logPath));
+                 : QStringLiteral("Failed to import the selected file. %1See the following log file for details\n%2")
+                       .arg(failure, QDir::toNativeSeparators(logPath));
     showInformation(message, this, QStringLiteral("Import Pacakage"));
     LoadSettings();
     m_gcg->setModifiedFlags();

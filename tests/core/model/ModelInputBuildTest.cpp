@@ -6,6 +6,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/ZModflowOCPackage.h"
+#include "transport/Mt3dSFTPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -228,22 +229,31 @@ TEST_F(ModelInputBuild, StreamAndStreamflowRoutingFilesShareNoUnit)
 
 TEST_F(ModelInputBuild, LinkFileAndItsNameFileLine)
 {
-    named(Kind::SFR2).Active = false;  // existence is enough for the link file
+    named(Kind::SFR2);
     oc().SaveLinkMT3D = true;
+    ZMt3dData& transport = *model.GetMt3dData();
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    ASSERT_NE(transport.sft, nullptr);
+    // The stream flows are asked for only when the transport model reads them (SFT under
+    // MT3D-USGS with the stream package in use); MODFLOW-2005 fails on them otherwise for nothing.
     struct Case {
         const char* name;
-        bool saveSfr, saveLak, swi2;
+        bool saveSfr, saveLak, swi2, sftReads;
         const char* flowsLine;
     };
     const Case cases[] = {
-        {"no package flows", false, false, false, nullptr},
-        {"stream flows of an inactive package", true, false, false, "PACKAGE_FLOWS      SFR \r\n"},
-        {"both", true, true, false, "PACKAGE_FLOWS      SFR LAK \r\n"},
-        {"seawater intrusion in use", true, true, true, "PACKAGE_FLOWS      SFR LAK \r\n"},
+        {"no package flows", false, false, false, true, nullptr},
+        {"stream flows that no transport package reads", true, false, false, false, nullptr},
+        {"stream flows read by SFT", true, false, false, true, "PACKAGE_FLOWS      SFR \r\n"},
+        {"lake flows alone", false, true, false, false, "PACKAGE_FLOWS      LAK \r\n"},
+        {"both", true, true, false, true, "PACKAGE_FLOWS      SFR LAK \r\n"},
+        {"seawater intrusion in use", true, true, true, true, "PACKAGE_FLOWS      SFR LAK \r\n"},
     };
     for (const Case& c : cases) {
         oc().SaveSFR = c.saveSfr;
         oc().SaveLAK = c.saveLak;
+        named(Kind::SFR2).Active = c.sftReads;
+        transport.sft->Active = c.sftReads;
         if (c.saveLak)
             named(Kind::LAK).Active = false;
         if (c.swi2)
@@ -257,6 +267,9 @@ TEST_F(ModelInputBuild, LinkFileAndItsNameFileLine)
         if (c.flowsLine)
             expected += c.flowsLine;
         EXPECT_EQ(fileText("modflow.lmt"), expected) << c.name;
+        EXPECT_EQ(fileText("modflow_build_log.txt").contains("MODFLOW-2005 1.12.01b is known to end with a segmentation fault"),
+                  c.sftReads && c.saveSfr)
+            << c.name;
         const QStringList lines = nameFileLines();
         EXPECT_EQ(lines.contains(line("LMT6", 307, "modflow.lmt")), !c.swi2) << c.name;
         EXPECT_EQ(lines.contains(line("DATA(BINARY)", 312, "modflow.swi2zeta")), c.swi2) << c.name;

@@ -1,5 +1,7 @@
 #include "PathlineTestModel.h"
 
+#include <algorithm>
+
 namespace {
 
 // Small output files in MODPATH 7's layout for a grid of 4 columns, 3 rows and 2 layers.
@@ -122,6 +124,35 @@ TEST_F(ModpathOutputReadersTest, HeaderPromisingMoreLinesEndsAtTheFileEnd)
     instance->ReadPathlineFile();
     ASSERT_EQ(instance->Pathlines.size(), 1);
     EXPECT_EQ(instance->Pathlines.first().vertices.size(), 1);
+}
+
+// A record holding a value that is no finite number is passed over, as a short record is; a group
+// count the file cannot hold ends at the file's end.
+TEST_F(ModpathOutputReadersTest, RecordsOfNoFiniteNumbersArePassedOver)
+{
+    const QString times = QString::fromLatin1(header("T")) + timeLine(1, 1.0, 5, 1.0) +
+                          timeLine(1, 2.0, 6, 1.0).replace(" 0.25 ", " nan ") +
+                          timeLine(1, 3.0, 7, 1.0).replace(" 9999.0 9999.0 1 ", " 9999.0 9999.0 -inf ") +
+                          timeLine(2, 4.0, 8, 1.0);
+    ASSERT_TRUE(placeOutput(".timeseries", times.toLatin1()));
+    instance->ReadTimeSeriesFile();
+    QList<int> particles;
+    for (const Particle& mark : qAsConst(instance->TimeMarks))
+        particles << mark.particleID;
+    std::sort(particles.begin(), particles.end());
+    EXPECT_EQ(particles, (QList<int>{1, 2}));
+
+    const QString points = QString::fromLatin1(header("P")) + "1 1 1 2\n" + pointLine(5, 1.0, 0.5, 0.5, 0.5, 1.0) +
+                           pointLine(6, QStringLiteral("NaN").toDouble(), 0.5, 0.5, 0.5, 1.0);
+    ASSERT_TRUE(placeOutput(".pathline", points.toLatin1()));
+    instance->ReadPathlineFile();
+    ASSERT_EQ(instance->Pathlines.size(), 1);
+    EXPECT_EQ(instance->Pathlines.first().vertices.size(), 1);
+
+    ASSERT_TRUE(placeOutput(".endpoint", "H\nH\nH\n 2147483647\nEND HEADER\n" +
+                                             endPointLine(1, 2, 30.0, 1, 0, 0, 0, 0).toLatin1()));
+    instance->ReadEndPointFile();
+    EXPECT_TRUE(instance->EndPoints.isEmpty());
 }
 
 TEST_F(ModpathOutputReadersTest, CellsOutsideTheGridAreSkipped)

@@ -149,6 +149,19 @@ inline const RefusalCase kRefusals[] = {
      "the zone array NOZONES of parameter HK1 is not defined"},
     {"LeakanceOfAnUndefinedMultiplier", "twrip", "twrip.lpf", replaceLine(15, "1 NOMULT ALL"), 17,
      "the multiplier array NOMULT of parameter VKCB1 is not defined"},
+    // Reservoirs: more than the file holds stage lines for are refused at once.
+    {"ReservoirsBeyondTheFile", "restest", "restest.res",
+     replaceLine(1, "2147483647         0         1         1        15"), 1,
+     "NRES is 2147483647, more reservoirs than the file can hold (it needs a stage line for each in each stress "
+     "period)"},
+    // List parameters: a value that is no finite number.
+    {"NaNWellParameter", "twrip", "twrip.wel", replaceLine(3, "WELL1 Q  nan 12"), 3,
+     "\"NAN\" is not a finite number (expected Parval of the parameter definition)"},
+    {"NaNDrainParameter", "twrip", "twrip.drn", replaceLine(3, "DRN1  DRN  nan   2"), 3,
+     "\"NAN\" is not a finite number (expected Parval of the parameter definition)"},
+    // A stream file of a layout the import does not take names its line and reason.
+    {"StreamFileWithoutReachInput", "test1ss", "test1ss.sfr", [](const QByteArray& text) { return text; }, 2,
+     "the file does not give the REACHINPUT option (NSTRM is not negative)"},
     // Lake package (l1a2k: fixed format).
     {"JunkLakeStage", "l1a2k", "l1a2k.lak", replaceLine(3, "       abc"), 3,
      "\"abc\" is not a finite number (expected STAGES of lake 1)"},

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -146,7 +147,7 @@ TEST_F(ValidAfterAll, EveryFixtureModelImports)
         ZModflowData model;
         model.m_id = "m_" + name;
         const bool imported = importCopy("mf2005/" + name, model);
-        if (!imported && model.importFailure.contains("(SFR) could not be read"))
+        if (!imported && model.importFailure.contains(QRegularExpression("\\.sfr, line \\d+: ")))
             continue;
         EXPECT_TRUE(imported) << name.toStdString() << ": " << model.importFailure.toStdString();
         EXPECT_TRUE(model.importFailure.isEmpty()) << name.toStdString();

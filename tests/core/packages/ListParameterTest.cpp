@@ -30,6 +30,23 @@ TEST(ListParameter, DefinitionLinesFollowTheEnginesRules)
 
     ZParameter parameter;
     EXPECT_FALSE(parameter.readDefinition(QStringLiteral("w_1 q abc 3"), {}));
+    // NaN, infinity and overflow are no values; the problem names the field.
+    const struct {
+        const char* line;
+        const char* problem;
+    } refused[] = {
+        {"w_1 q nan 3", "\"NAN\" is not a finite number (expected Parval of the parameter definition)"},
+        {"w_1 q inf 3", "\"INF\" is not a finite number (expected Parval of the parameter definition)"},
+        {"w_1 q 1e400 3", "\"1E400\" is not a finite number (expected Parval of the parameter definition)"},
+        {"w_1 q 1 nan", "\"NAN\" is not a finite number (expected NLST)"},
+        {"w_1 q 1 -2", "NLST is -2; it must be at least 0"},
+        {"w_1 q 1 2 instances 0", "NUMINST is 0; it must be at least 1"},
+    };
+    for (const auto& c : refused) {
+        QString problem;
+        EXPECT_FALSE(parameter.readDefinition(QString::fromLatin1(c.line), {}, &problem)) << c.line;
+        EXPECT_EQ(problem, QString::fromLatin1(c.problem)) << c.line;
+    }
     ASSERT_TRUE(parameter.readDefinition(QStringLiteral("W_1 Q 2 3"), {{QStringLiteral("w_1"), 9.5}}));
     EXPECT_DOUBLE_EQ(parameter.Parval, 9.5);  // PVAL overrides the file's value
 }

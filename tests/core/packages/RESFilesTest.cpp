@@ -297,6 +297,11 @@ TEST_F(RESFilesTest, ImportTurnsStageLinesIntoSeries)
 
     ASSERT_TRUE(import(header + arrays + "        10        12\n        20        25\n", log));
     EXPECT_EQ(res->TimeSeries.value(res->m_reservoirs.at(0).m_id), SampledStages({{0, 10}, {5, 12}, {5, 20}, {15, 25}}));
+    // A jump at the end of a period keeps the period's own end stage.
+    res->rebuildInputFile = true;
+    ASSERT_EQ(res->WriteInputFile(nullptr, folder.path() + "/"), 1);
+    const QStringList jumped = writtenLines("modflow.res1");
+    EXPECT_EQ(jumped.mid(jumped.size() - 2), QStringList({"        10        12", "        20        25"}));
 }
 
 TEST_F(RESFilesTest, ImportConnectsCellsByTheFilesOption)
@@ -336,6 +341,8 @@ TEST_F(RESFilesTest, ImportRefusesWhatItCannotRead)
         {"array ends early", "         1         0         1         0        10\nINTERNAL 1 (FREE) -1\n1 1\n"},
         {"NRES not a number", "       one         0         1         0        10\n" + ires},
         {"no item 1", "# only a comment\n"},
+        // Reservoirs the file has no room for (a stage line each per period) are refused at once.
+        {"NRES beyond the file", "2147483647         0         1         0        10\n" + ires + "        1         2\n"},
     };
     for (const Case& c : cases) {
         QString log;

@@ -421,6 +421,41 @@ TEST_F(SFR2Import, RefusalsNameTheirCause)
     EXPECT_FALSE(sfr->transientRoute);
 }
 
+// What the person sees of a refusal names the file, the line and the reason; a value that is no
+// finite number, or a record the file ends before, is refused where it was once read as 0.
+TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
+{
+    const QString head = "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n";
+    struct Case {
+        const char* name;
+        QString text;
+        QString refusal;
+    } cases[] = {
+        {"FLOW no number", head + "1 0 0 0 abc 0 0 0\n5 1\n6 1\n", "line 5: \"abc\" is not a finite number (expected FLOW)"},
+        {"ROUGHCH NaN", head + "1 1 0 0 100 0 0 0 nan\n5\n6\n", "line 5: \"nan\" is not a finite number (expected ROUGHCH)"},
+        {"STRHC1 overflow", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 1e999\n",
+         "line 3: \"1e999\" is not a finite number (expected STRHC1)"},
+        {"cut before the period", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n",
+         "line 3: the file ends before ITMP IRDFLG IPTFLG of stress period 1 (data set 5)"},
+        {"cut in the reaches", "REACHINPUT\n2 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n",
+         "line 3: the file ends before reach 2 of the 2 of data set 2"},
+        {"empty file", "", "line 1: the file ends before NSTRM NSS NSFRPAR NPARSEG CONST DLEAK ISTCB1 ISTCB2 (data set 1c)"},
+        {"unknown option", "OPTIONS\nSAVEFLOWS\n",
+         "line 2: the option \"SAVEFLOWS\" is not supported; only REACHINPUT, TRANSROUTE and TABFILES are"},
+        {"no REACHINPUT", "1 1 0 0 1 0.0001 0 0 1\n", "line 1: the file does not give the REACHINPUT option (NSTRM is not negative)"},
+        {"too few values", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5\n", "line 3: at least 10 values are required"},
+        {"endless tab files", "REACHINPUT\nTABFILES 2147483647 10\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n"
+                              "1 0 0 0 100 0 0 0\n5 1\n6 1\n",
+         "line 8: the file ends before tab file 1 of the 2147483647 (data set 4f)"},
+    };
+    for (const Case& c : cases) {
+        model.importFailure.clear();
+        QString log;
+        EXPECT_FALSE(import(c.text, &log)) << c.name;
+        EXPECT_EQ(model.importFailure, folder() + "input.sfr, " + c.refusal) << c.name << "\n" << log.toStdString();
+    }
+}
+
 TEST_F(SFR2Import, ReachesOutsideTheGridAreLeftOutWithALogLine)
 {
     QString log;

@@ -518,6 +518,44 @@ TEST_F(STRImport, RefusedLinesAndFiles)
     EXPECT_EQ(period(0).Reaches.size(), 1);
 }
 
+// A value that is no finite number, in fixed or free columns, and a segment count the file cannot
+// hold are refused, naming the file, the line and what was expected; blank fixed columns read 0.
+TEST_F(STRImport, NumbersThatAreNoneAndEndlessSegmentsAreRefusedWithTheirLine)
+{
+    const QString header = "         2         1         0         0         0         0\n";
+    struct Case {
+        const char* name;
+        bool freeFormat;
+        QString text;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"NaN conductance", false,
+         header + "         2\n" + fixedReach(1, 1, 1, 1, 1, "1", "2", "nan", "4", "5") +
+             fixedReach(1, 1, 2, 1, 2, "1", "2", "3", "4", "5"),
+         "line 3: \"nan\" is not a finite number (expected Cond)"},
+        {"junk stage, free format", true, "1 1 0 0 0 1 0 0\n1\n1 1 1 1 1 1 abc 3 4 5\n",
+         "line 3: \"abc\" is not a finite number (expected Stage)"},
+        {"infinite flow", true, "1 1 0 0 0 1 0 0\n1\n1 1 1 1 1 inf 2 3 4 5\n",
+         "line 3: \"inf\" is not a finite number (expected Flow)"},
+        {"endless segments", true, "1 2147483647 0 0 0 1 0 0\n1\n1 1 1 1 1 1 2 3 4 5\n",
+         "line 1: NSS is 2147483647, not a number of segments the file can hold"},
+        {"junk ITMP", true, "1 1 0 0 0 1 0 0\nx\n", "line 2: \"x\" is not a finite number (expected ITMP)"},
+    };
+    for (const Case& c : cases) {
+        model.freeFormatInput = c.freeFormat;
+        model.importFailure.clear();
+        QString log;
+        EXPECT_FALSE(import(c.text, 1, &log)) << c.name;
+        EXPECT_EQ(model.importFailure, folder() + "input.str, " + c.refusal) << c.name;
+        EXPECT_FALSE(log.contains("imported successfully")) << c.name;
+    }
+    model.freeFormatInput = false;
+    const QString blanks = fixedReach(1, 1, 1, 1, 1, "1", "2", "3", "4", "5").replace(60, 10, QString(10, ' '));
+    ASSERT_TRUE(import(header + "         1\n" + blanks + "         0\n         0\n", 1)) << model.importFailure.toStdString();
+    EXPECT_EQ(period(0).Reaches.value(0).sBottom, 0.0) << "a blank fixed field reads 0, as the engine reads it";
+}
+
 TEST_F(STRImport, ParametersWithInstances)
 {
     model.freeFormatInput = true;

@@ -232,9 +232,14 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
 {
     ZModflowDE4Package de4(&model);
     ASSERT_TRUE(importText(de4, "# comment\n\n100,0,0,0\n1 1 1.5 0.001 5\n")) << importLog.toStdString();
-    EXPECT_EQ(de4Values(de4), (QStringList{"100", "0", "0", "0", "0", "1", "1.5", "0.001", "5"}));
-    EXPECT_EQ(written(de4).value(1), "2 1 1.5 0.001 5");
+    // IFREQ 1 (coefficients never change) is no list choice, yet it is kept and written back as
+    // 1: the engine then keeps the first period's coefficients, which 2 would not.
+    EXPECT_EQ(de4Values(de4), (QStringList{"100", "0", "0", "0", "-1", "1", "1.5", "0.001", "5"}));
+    EXPECT_EQ(written(de4).value(1), "1 1 1.5 0.001 5");
     EXPECT_TRUE(importLog.contains("imported successfully"));
+    ASSERT_TRUE(importText(de4, "100 0 0 0\n2 1 1.5 0.001 5\n"));
+    EXPECT_EQ(de4.IFREQ, 0);
+    EXPECT_EQ(written(de4).value(1), "2 1 1.5 0.001 5");
     ASSERT_TRUE(importText(de4, "100 0 0 0\n-3 7 -1 -0.01\n"));
     EXPECT_EQ(de4.IFREQ, 1);
     EXPECT_EQ(de4.MUTD4, 0);
@@ -273,6 +278,20 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
     EXPECT_EQ(nwt.MAXBACKITER, -5);
     EXPECT_EQ(nwt.IACL, 1);
     EXPECT_EQ(nwt.MXITERXMD, 100);
+}
+
+// MODFLOW-2005 reads RELAX only when ISC is 4: a file without it imports (and the engine runs it),
+// keeps the stored RELAX and writes the line again; with ISC 4 the line is required.
+TEST_F(SolverPackagesTest, GmgReadsRelaxationOnlyForTheRelaxedSmoother)
+{
+    ZModflowGMGPackage gmg(&model);
+    gmg.RELAX = 0.7;
+    ASSERT_TRUE(importText(gmg, "0.001 100 0.001 50\n1.0 0 1 0\n0 1\n")) << importLog.toStdString();
+    EXPECT_EQ(gmg.ISC, 1);
+    EXPECT_DOUBLE_EQ(gmg.RELAX, 0.7);
+    EXPECT_EQ(written(gmg), (QStringList{"0.001 100 0.001 50", "1 0 1 0", "0 1", "0.7"}));
+    EXPECT_FALSE(importText(gmg, "0.001 100 0.001 50\n1.0 0 1 0\n0 4\n"));
+    EXPECT_TRUE(importLog.contains("RELAX")) << importLog.toStdString();
 }
 
 // Choices that the lists cannot show (and MODFLOW-2005 refuses for IADAMP) become 0 and are logged.

@@ -70,10 +70,57 @@ TEST_F(AdvectionAndSolverTest, AdvectionImportReadsTheEnginesCodes)
     EXPECT_EQ(adv.MIXELM, Mt3dADVPackage::TVD);
     EXPECT_EQ(adv.NADVFD, 0) << "the engine's 1 is upstream";
     EXPECT_EQ(adv.ITRACK, 0) << "a TVD file has one line";
-    ASSERT_TRUE(import(adv, "         3      0.75      1000         1\r\n         2       .50\r\n  short\r\n"
+    // A short record reads its missing fields as blanks, 0, as the engine reads them.
+    ASSERT_TRUE(import(adv, "         3      0.75      1000         1\r\n         2       .50\r\n     2e-05\r\n"
                             "         1         2        13\r\n    0.0005\r\n"));
-    EXPECT_EQ(adv.DCEPS, 1e-5) << "a short record 3 keeps its values";
+    EXPECT_EQ(adv.DCEPS, 2e-5);
+    EXPECT_EQ(adv.NPMAX, 0) << "a field the record does not reach";
     EXPECT_EQ(adv.NPSINK, 13) << "and the records after it are read";
+    // An older first record that ends in a comment where NADVFD stands: upstream, as the engine.
+    ASSERT_TRUE(import(adv, "        -1        1.              MIXELM,PERCEL\r\n"));
+    EXPECT_EQ(adv.MIXELM, Mt3dADVPackage::TVD);
+    EXPECT_EQ(adv.NADVFD, 0);
+}
+
+// Empty, cut or junk advection and solver files, and values the engine stops on, are refused
+// with the file, the line and the reason; the package keeps nothing of them.
+TEST_F(AdvectionAndSolverTest, DamagedAdvectionAndSolverFilesAreRefused)
+{
+    struct Case {
+        const char* name;
+        bool solver;
+        const char* text;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"empty advection file", false, "", "line 1: the file ends before MIXELM PERCEL MXPART NADVFD"},
+        {"junk MIXELM", false, "       abc      0.75\r\n", "line 1: \"abc\" is not a finite number (expected MIXELM)"},
+        {"NaN PERCEL", false, "         0       nan\r\n", "line 1: \"nan\" is not a finite number (expected PERCEL)"},
+        {"cut after MIXELM 1", false, "         1      0.75      1000         1\r\n",
+         "line 1: the file ends before ITRACK WD"},
+        {"empty solver file", true, "", "line 1: the file ends before MXITER ITER1 ISOLVE NCRS"},
+        {"junk solver file", true, "junk zz\r\nyy\r\n", "line 1: \"junk\" is not a finite number (expected MXITER)"},
+        {"solver cut after record 1", true, "1 200 3 0\r\n", "line 1: the file ends before ACCL CCLOSE IPRGCG"},
+        {"no outer iteration", true, "0 200 3 0\r\n1 1e-6 0\r\n",
+         "line 1: MXITER is 0; the engine stops: \"OUTER ITERATION NUMBER MUST BE > 0.\""},
+        // The engine stops on a negative count as well: its sign is not dropped.
+        {"negative outer iterations", true, "-50, 30 3 1\r\n1 1e-6 0\r\n",
+         "line 1: MXITER is -50; the engine stops: \"OUTER ITERATION NUMBER MUST BE > 0.\""},
+        {"no inner iteration", true, "1 0 3 0\r\n1 1e-6 0\r\n",
+         "line 1: ITER1 is 0; the engine stops: \"INNER ITERATION NUMBER MUST BE > 0.\""},
+        {"NaN closure", true, "1 200 3 0\r\n1 nan 0\r\n", "line 2: \"nan\" is not a finite number (expected CCLOSE)"},
+    };
+    for (const Case& c : cases) {
+        Mt3dPackage& package = c.solver ? static_cast<Mt3dPackage&>(gcg) : adv;
+        model->importFailure.clear();
+        const QString path = fileWith("damaged.txt", c.text);
+        QString log;
+        QTextStream logStream(&log);
+        EXPECT_FALSE(package.ImportFromMt3dFile(&logStream, path)) << c.name;
+        EXPECT_EQ(model->importFailure, path + ", " + c.refusal) << c.name;
+        logStream.flush();
+        EXPECT_FALSE(log.contains("imported successfully")) << c.name;
+    }
 }
 
 TEST_F(AdvectionAndSolverTest, AdvectionSettingsSurviveStoring)
@@ -131,7 +178,7 @@ TEST_F(AdvectionAndSolverTest, SolverRecordsAndTheirImport)
 {
     gcg.ISOLVE = 2;
     EXPECT_TRUE(gcg.fileText().startsWith("30 50 3 0\r\n"));
-    ASSERT_TRUE(import(gcg, "\r\n# solver\r\n   \r\n-50, 30 3 1  MXITER\r\n 0.9, 1.0D-6, -2\r\n"));
+    ASSERT_TRUE(import(gcg, "\r\n# solver\r\n   \r\n50, 30 -3 1  MXITER\r\n 0.9, 1.0D-6, -2\r\n"));
     EXPECT_EQ(gcg.MXITER, 50);
     EXPECT_EQ(gcg.ITER1, 30);
     EXPECT_EQ(gcg.ISOLVE, 2);

@@ -101,6 +101,19 @@ TEST_F(Mt3dGCGDialogTest, ImportShowsItsOutcomeAndAFailureKeepsThePackage)
                   "Failed to import the selected file. See the following log file for details\n" + logPath());
         EXPECT_EQ(watcher.titles(), QStringList{"Import Pacakage"});
     }
+    {
+        // A file the engine stops on is refused with its line, shown to the person.
+        const QString junk = folder.filePath("junk.gcg");
+        ASSERT_TRUE(testsupport::writeWholeFile(junk, "0 200 3 0\n1 1e-6 0\n"));
+        recorder.fileNames << junk;
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbImport, Qt::LeftButton);
+        ASSERT_EQ(watcher.texts().size(), 1);
+        EXPECT_TRUE(watcher.texts().first().startsWith(
+            "Failed to import the selected file. " + junk + ", line 1: MXITER is 0; the engine stops: "
+            "\"OUTER ITERATION NUMBER MUST BE > 0.\"\nSee the following log file"))
+            << watcher.texts().first().toStdString();
+    }
     EXPECT_TRUE(gcg().hasBasicSettings(model.get())) << "the settings row survives a failed import";
     EXPECT_EQ(gcg().ITER1, 77) << "the package as it was";
     EXPECT_EQ(dialog.sbInnerIteration->value(), 77);

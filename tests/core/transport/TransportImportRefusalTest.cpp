@@ -1,0 +1,97 @@
+// Damaged copies of the p7 transport model, each made by the test: a record the file ends before,
+// a field that is no finite number, a count the file cannot hold or a value the engine stops on
+// fails the import, and the person is told the file, the line and the reason.
+#include "core/transport/TransportTestProject.h"
+#include "formats/ModflowInputReader.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "transport/Mt3dADVPackage.h"
+#include "transport/Mt3dGCGPackage.h"
+#include "transport/Mt3dSSMPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using Edit = std::function<QByteArray(const QByteArray&)>;
+
+Edit replaceLine(int n, const QByteArray& replacement)
+{
+    return [=](const QByteArray& text) {
+        QList<QByteArray> lines = text.split('\n');
+        lines[n - 1] = replacement;
+        return lines.join('\n');
+    };
+}
+
+Edit keepLines(int n)
+{
+    return [=](const QByteArray& text) { return text.split('\n').mid(0, n).join('\n') + '\n'; };
+}
+
+Edit wholeFile(const QByteArray& replacement)
+{
+    return [=](const QByteArray&) { return replacement; };
+}
+
+struct RefusalCase {
+    const char* what;
+    const char* file;  // of p7
+    Edit edit;
+    int line;
+    const char* refusal;  // after "<file>, line <line>: "
+};
+
+class TransportImportRefusal : public ::testing::TestWithParam<RefusalCase>, public TransportTestProject
+{
+protected:
+    testsupport::RecordingInteraction interaction;
+};
+
+TEST_P(TransportImportRefusal, IsRefusedWithFileLineAndReasonShownToThePerson)
+{
+    const RefusalCase& c = GetParam();
+    const QString copy = folder.filePath("p7");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
+    const QString path = copy + "/" + c.file;
+    ASSERT_TRUE(testsupport::writeWholeFile(path, c.edit(testsupport::readWholeFile(path))));
+    auto model = makeModel("p7", 21, 15, 8, 1);
+    ZMt3dData& transport = *model->GetMt3dData();
+    EXPECT_FALSE(transport.importMt3dModel(QString(), copy + "/p7_mt.nam"));
+    const QString expected = ModflowInputReader::location(path, c.line) + ": " + c.refusal;
+    EXPECT_EQ(model->importFailure, expected);
+    const QStringList told = interaction.messages + interaction.questions;
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& text) { return text.contains(expected); }))
+        << "expected: " << expected.toStdString() << "\n told: " << told.join(" | ").toStdString();
+}
+
+const RefusalCase kRefusals[] = {
+    // Counts the file cannot hold are refused at once, before anything is looped for them.
+    {"EndlessPointSources", "p7.ssm", replaceLine(3, "2147483647        NSS"), 3,
+     "NSS is 2147483647, more than the file can hold"},
+    {"EndlessObservationPoints", "p7.btn", replaceLine(45, "2147483647         1"), 45,
+     "NOBS is 2147483647, more than the file can hold"},
+    {"EndlessPrintTimes", "p7.btn", replaceLine(44, "2147483647"), 44, "NPRS is 2147483647, more than the file can hold"},
+    {"NaNSourceConcentration", "p7.ssm", replaceLine(4, "         7         8         3       nan         2"), 4,
+     "\"nan\" is not a finite number (expected CSS)"},
+    {"CutMixingFile", "p7.ssm", keepLines(2), 2, "the file ends before NSS of stress period 1"},
+    {"EmptyMixingFile", "p7.ssm", wholeFile(""), 1, "the file ends before FWEL FDRN FRCH FEVT FRIV FGHB"},
+    {"EmptyAdvectionFile", "p7.adv", wholeFile(""), 1, "the file ends before MIXELM PERCEL MXPART NADVFD"},
+    {"JunkAdvectionFile", "p7.adv", wholeFile("junk\n"), 1, "\"junk\" is not a finite number (expected MIXELM)"},
+    {"EmptySolverFile", "p7.gcg", wholeFile(""), 1, "the file ends before MXITER ITER1 ISOLVE NCRS"},
+    {"JunkSolverFile", "p7.gcg", wholeFile("#!x\n\x7f\x01 junk\n"), 2,
+     "\"\x7f\x01\" is not a finite number (expected MXITER)"},
+    {"CutSolverFile", "p7.gcg", keepLines(1), 1, "the file ends before ACCL CCLOSE IPRGCG"},
+    {"SolverWithoutOuterIterations", "p7.gcg", replaceLine(1, "         0       200         3         0"), 1,
+     "MXITER is 0; the engine stops: \"OUTER ITERATION NUMBER MUST BE > 0.\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace

@@ -1,0 +1,42 @@
+// libFuzzer target: every input is a transport model with its flow model in one bundle (see
+// FuzzProject.h): the first file is the flow model's name file, the second the transport name
+// file. The flow model's grid and basic files are imported, then the transport packages as the
+// MT3D import reads them (BTN first, then the name file's order).
+#include "FuzzProject.h"
+#include "app/ZDatabase.h"
+#include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
+#include "packages/BasicPackageFactories.h"
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzzsupport::startQuietProject(argc, argv);
+    registerBasicPackageFactories();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QList<fuzzsupport::BundledFile> files =
+        fuzzsupport::unbundle(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));
+    if (files.size() < 2)
+        return 0;
+    const QTemporaryDir& folder = fuzzsupport::projectFolder();
+    const QString projectPath = fuzzsupport::projectPath();
+    const QString modelFolder = fuzzsupport::writeBundle(files, QStringLiteral("model"));
+    QFile::remove(projectPath);
+    { ZDatabase create(projectPath); }
+    auto model = std::make_unique<ZModflowData>();
+    model->m_id = "fuzz_transport";
+    model->projectFolder = folder.path();
+    const QString flowNameFile = modelFolder + QLatin1Char('/') + files.at(0).name;
+    if (!model->ImportBasicFiles(flowNameFile, nullptr))
+        return 0;
+    model->GetMt3dData()->importMt3dModel(flowNameFile, modelFolder + QLatin1Char('/') + files.at(1).name);
+    return 0;
+}
