@@ -3,6 +3,7 @@
 #include "packages/ZModflowUZFPackage.h"
 
 #include "formats/ModflowInputReader.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
