@@ -160,22 +160,21 @@ constexpr bool rowsInKindOrder()
 }
 static_assert(rowsInKindOrder(), "the rows in the order of PackageKind");
 
-// The list packages' own columns: the data-tool name of whole records and the import's line
-// counts (whole numbers of item 2 before its options, reals after layer, row and column).
+// The list packages' own columns: the data-tool name of whole records and the whole numbers of
+// item 2 before its options (the values of a line come from the record's field table).
 struct ListKindRow {
     Kind kind;
     const char* cellsEntryName;
     int importHeaderCountFields;
-    int importLineValueCount;
 };
 
 // clang-format off
 constexpr ListKindRow kListKindRows[] = {
-    {Kind::CHD, "CHD Cells", 1, 2},
-    {Kind::DRN, "Drains",    2, 2},
-    {Kind::GHB, "GHB Cells", 2, 2},
-    {Kind::RIV, "Rivers",    2, 3},
-    {Kind::WEL, "Wells",     2, 1},
+    {Kind::CHD, "CHD Cells", 1},
+    {Kind::DRN, "Drains",    2},
+    {Kind::GHB, "GHB Cells", 2},
+    {Kind::RIV, "Rivers",    2},
+    {Kind::WEL, "Wells",     2},
 };
 // clang-format on
 
@@ -318,7 +317,6 @@ void addListColumns(ZModflowData::PackageKindInfo& info, const ListKindRow& row)
 {
     info.cellsEntryName = QString::fromLatin1(row.cellsEntryName);
     info.importHeaderCountFields = row.importHeaderCountFields;
-    info.importLineValueCount = row.importLineValueCount;
 }
 
 void addSinkSourceColumns(ZModflowData::PackageKindInfo& info, const SinkSourceKindRow& row)

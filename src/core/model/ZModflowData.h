@@ -160,11 +160,10 @@ public:
         bool sinkSource = false;
         bool outdatesTransportMixing = false;
         bool outdatesStreamTransport = false;
-        // A list package's data-tool name of whole records ("Wells"), and the import's line
-        // counts: whole numbers of item 2 before its options, reals after layer, row and column.
+        // A list package's data-tool name of whole records ("Wells"), and the whole numbers of
+        // item 2 before its options in its file.
         QString cellsEntryName;
         int importHeaderCountFields = 0;
-        int importLineValueCount = 0;
         // What a person sees of the kind: the caption of its tree item (a kind with one is a
         // package item of the model tree), its entry in the MODFLOW menu's "Packages" sub-menu
         // (or, for a solver, in "Solvers"): text, tool tip, place from 1 and a separator above.

@@ -6,14 +6,18 @@
 
 #include <limits>
 
+class ZMt3dData;
+
 // One field of a list record as the places that show, store, exchange and check it see it: the
 // member (a real or a whole number) and its key in the version 1.0 stored form, its label with
 // the unit, its position among the record's values (value()/setValue(), the data tools' fields)
 // with the refinement rule, the range the data tools keep it in, the cell dialog's lower bound
 // with its message, whether a PEST parameter estimates it, its column in a MODFLOW list line
-// (after layer, row and column), its row in the property table, its cell-file column and its
-// shapefile field. A position of -1 means "not there". The record's
-// table (RecordFieldTable) derives each of those places from its fields.
+// (after layer, row and column) or its place among the line's auxiliary variables, its row in
+// the property table, its parameter in the setting table, its cell dialog label, its cell-file
+// column and its shapefile field. A position of -1 means "not there". Where places name the
+// field differently, each text sits beside its place, so one row holds all of a field's texts.
+// The record's table (RecordFieldTable) derives each of those places from its fields.
 template <class Record>
 class RecordField
 {
@@ -93,19 +97,43 @@ public:
         m_rowText = text;
         return *this;
     }
+    // Its parameter in the setting table's highlight list, and its label in the cell dialog.
+    RecordField& setting(const char* label)
+    {
+        m_settingLabel = label;
+        return *this;
+    }
+    RecordField& dialog(const char* label)
+    {
+        m_dialogLabel = label;
+        return *this;
+    }
     RecordField& tip(const char* toolTip)
     {
         m_toolTip = toolTip;
         return *this;
     }
-    RecordField& listColumn(int column)
+    // Its column among the list line's values, named `heading` in the comment of a period's
+    // first line.
+    RecordField& listColumn(int column, const char* heading = nullptr)
     {
         m_listColumn = column;
+        m_listHeading = heading;
         return *this;
     }
-    RecordField& cellFileColumn(int column)
+    // The auxiliary variable `name` at `position` among those after the values; written where
+    // the transport model's `flag` is set (always without one).
+    RecordField& auxiliary(int position, const char* name, int ZMt3dData::*flag = nullptr)
+    {
+        m_auxiliaryPosition = position;
+        m_auxiliaryName = name;
+        m_auxiliaryFlag = flag;
+        return *this;
+    }
+    RecordField& cellFileColumn(int column, const char* heading = nullptr)
     {
         m_cellFileColumn = column;
+        m_cellFileHeading = heading;
         return *this;
     }
     RecordField& shapefile(const char* name, int column)
@@ -146,8 +174,15 @@ public:
     int rowPrecision() const { return m_rowPrecision; }
     RowText rowText() const { return m_rowText; }
     const char* toolTip() const { return m_toolTip; }
+    const char* settingLabel() const { return m_settingLabel; }
+    const char* dialogLabel() const { return m_dialogLabel; }
     int listColumn() const { return m_listColumn; }
+    const char* listHeading() const { return m_listHeading; }
+    int auxiliaryPosition() const { return m_auxiliaryPosition; }
+    const char* auxiliaryName() const { return m_auxiliaryName; }
+    int ZMt3dData::*auxiliaryFlag() const { return m_auxiliaryFlag; }
     int cellFileColumn() const { return m_cellFileColumn; }
+    const char* cellFileHeading() const { return m_cellFileHeading; }
     const char* shapefileName() const { return m_shapefileName; }
     int shapefileColumn() const { return m_shapefileColumn; }
 
@@ -170,8 +205,15 @@ private:
     int m_rowPrecision = 0;
     RowText m_rowText = nullptr;
     const char* m_toolTip = nullptr;
+    const char* m_settingLabel = nullptr;
+    const char* m_dialogLabel = nullptr;
     int m_listColumn = -1;
+    const char* m_listHeading = nullptr;
+    int m_auxiliaryPosition = -1;
+    const char* m_auxiliaryName = nullptr;
+    int ZMt3dData::*m_auxiliaryFlag = nullptr;
     int m_cellFileColumn = -1;
+    const char* m_cellFileHeading = nullptr;
     const char* m_shapefileName = nullptr;
     int m_shapefileColumn = -1;
 };

@@ -3,6 +3,9 @@
 #include "app/ZObjectData.h"
 #include "common/RecordXml.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ZMt3dData.h"
+#include "packages/ListPackagePest.h"
+#include "packages/PackageFileSteps.h"
 #include "packages/CellRecordXml.h"
 #include "packages/RecordField.h"
 
@@ -12,6 +15,7 @@
 #include <QXmlStreamAttributes>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <type_traits>
@@ -50,6 +54,7 @@ public:
         m_byValue = positions(&Field::valueIndex);
         m_byRow = positions(&Field::row);
         m_byListColumn = positions(&Field::listColumn);
+        m_byAuxiliary = positions(&Field::auxiliaryPosition);
         m_byCellFileColumn = positions(&Field::cellFileColumn);
         m_byShapefileColumn = positions(&Field::shapefileColumn);
     }
@@ -110,12 +115,95 @@ public:
             CellRecordXml::readConcentrations(attributes, record.conc);
     }
 
-    // ---- MODFLOW list lines: the reals after layer, row and column ----
+    // ---- MODFLOW list lines: the values after layer, row and column, then the auxiliary
+    // variables the file declares ----
     int listColumnCount() const { return int(m_byListColumn.size()); }
     void readListValues(const QList<double>& values, Record& record) const
     {
         for (int column = 0; column < listColumnCount(); ++column)
             m_fields[m_byListColumn[column]].set(record, values.value(column));
+    }
+    // The auxiliary variables a file written for this transport model carries, one bit per
+    // position (a null transport model writes those that need no flag).
+    unsigned writtenAuxiliaries(const ZMt3dData* mt3d) const
+    {
+        unsigned written = 0;
+        for (int position = 0; position < int(m_byAuxiliary.size()); ++position) {
+            int ZMt3dData::*flag = m_fields[m_byAuxiliary[position]].auxiliaryFlag();
+            if (!flag || (mt3d && mt3d->*flag != 0))
+                written |= 1u << position;
+        }
+        return written;
+    }
+    QString auxiliaryName(int position) const
+    {
+        return QLatin1String(m_fields[m_byAuxiliary.at(position)].auxiliaryName());
+    }
+    // The auxiliary variable at `position` from a line's auxiliary values, where the file
+    // declared it at `column` (-1: not declared, nothing read).
+    void readAuxiliary(int position, const QStringList& values, int column, Record& record) const
+    {
+        if (column >= 0 && column < values.size())
+            m_fields[m_byAuxiliary.at(position)].set(record, PackageFileSteps::fieldReal(values.at(column)));
+    }
+    // " AUX <name>" per written auxiliary variable, as item 2 declares them.
+    QString auxiliaryDeclarations(unsigned written) const
+    {
+        QString text;
+        for (int position = 0; position < int(m_byAuxiliary.size()); ++position)
+            if (written & (1u << position))
+                text += QLatin1String(" AUX ") + QLatin1String(m_fields[m_byAuxiliary[position]].auxiliaryName());
+        return text;
+    }
+    // "<layer> <row> <column>", each value and each written auxiliary variable, blank-separated.
+    // A PEST template (pestNames set) shows the marker of a defined parameter "<pestPrefix><n>"
+    // in place of the estimated value.
+    void appendListLine(QString& text, const Record& record, unsigned writtenAuxiliaries, const QString& pestPrefix,
+                        const QStringList* pestNames) const
+    {
+        appendInteger(text, record.Layer + 1);
+        text += QLatin1Char(' ');
+        appendInteger(text, record.Row + 1);
+        text += QLatin1Char(' ');
+        appendInteger(text, record.Column + 1);
+        for (int i : m_byListColumn)
+            appendListValue(text, m_fields[i], record, pestPrefix, pestNames);
+        for (int position = 0; position < int(m_byAuxiliary.size()); ++position)
+            if (writtenAuxiliaries & (1u << position))
+                appendListValue(text, m_fields[m_byAuxiliary[position]], record, pestPrefix, pestNames);
+    }
+    // The comment of a period's first line: "-- <item> Layer Row Column", the values' headings
+    // and every auxiliary variable in brackets, written or not.
+    QString listComment(const char* item) const
+    {
+        QString comment = QStringLiteral("-- %1 Layer Row Column").arg(QLatin1String(item));
+        for (int i : m_byListColumn)
+            comment += QLatin1Char(' ') + QLatin1String(m_fields[i].listHeading());
+        for (int i : m_byAuxiliary)
+            comment += QStringLiteral(" [%1]").arg(QLatin1String(m_fields[i].auxiliaryName()));
+        return comment;
+    }
+    static void appendInteger(QString& text, int value)
+    {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        text += QLatin1String(digits, int(end - digits));
+    }
+
+    // ---- The interface's texts ----
+    // The setting table's highlight parameters: each value's setting label, in value order.
+    QStringList settingLabels() const
+    {
+        QStringList labels;
+        for (int i : m_byValue)
+            labels << text(m_fields[i].settingLabel());
+        return labels;
+    }
+    // The cell dialog's label of value `index`.
+    QString dialogLabel(int index) const
+    {
+        const Field* field = valueField(index);
+        return field && field->dialogLabel() ? text(field->dialogLabel()) : QString();
     }
 
     // ---- The property table ----
@@ -131,6 +219,15 @@ public:
     }
 
     // ---- Cell files: the fields after layer, row and column ----
+    int cellFileColumnCount() const { return int(m_byCellFileColumn.size()); }
+    // "-- Layer Row Column" and the columns' names, after a file's first record.
+    QString cellFileColumnsComment() const
+    {
+        QString comment = QStringLiteral("-- Layer Row Column");
+        for (int i : m_byCellFileColumn)
+            comment += QLatin1Char(' ') + QLatin1String(m_fields[i].cellFileHeading());
+        return comment;
+    }
     QStringList cellFileValues(const Record& record) const
     {
         QStringList values;
@@ -211,6 +308,17 @@ private:
         });
         return ordered;
     }
+    static void appendListValue(QString& text, const Field& field, const Record& record, const QString& pestPrefix,
+                                const QStringList* pestNames)
+    {
+        text += QLatin1Char(' ');
+        if (field.isWhole())
+            appendInteger(text, record.*field.wholeMember());
+        else if (field.isPest())
+            text += ListPackagePest::valueOrMarker(record.*field.realMember(), record.parameterNumber, pestPrefix, pestNames);
+        else
+            text += ZModflowUtility::formatReal(record.*field.realMember());
+    }
     QString rowValue(const Field& field, const Record& record, int precision) const
     {
         if (field.rowText())
@@ -227,6 +335,7 @@ private:
     std::vector<int> m_byValue;
     std::vector<int> m_byRow;
     std::vector<int> m_byListColumn;
+    std::vector<int> m_byAuxiliary;
     std::vector<int> m_byCellFileColumn;
     std::vector<int> m_byShapefileColumn;
 };

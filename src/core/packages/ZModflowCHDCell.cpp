@@ -23,19 +23,23 @@ const RecordFieldTable<ZModflowCHDCell>& ZModflowCHDCell::fields()
         {Field("flag", &ZModflowCHDCell::flag)
              .label("Flag [-]").entry(-largest, "Flag must be a numeric value.").row(0, 12),
          Field("Shead", &ZModflowCHDCell::Shead)
-             .label("Start Head [L]").value(0).variable("shead")
-             .entry(-largest, "Start Head must be a numeric value.").listColumn(0).row(1).cellFileColumn(0),
+             .label("Start Head [L]").value(Values::StartHead).setting("Start Head").variable("shead")
+             .entry(-largest, "Start Head must be a numeric value.").listColumn(0, "Shead").row(1)
+             .cellFileColumn(0, "Shead"),
          Field("Ehead", &ZModflowCHDCell::Ehead)
-             .label("End Head [L]").value(1).variable("ehead")
-             .entry(-largest, "End Head must be a numeric value.").listColumn(1).row(2).cellFileColumn(1),
+             .label("End Head [L]").value(Values::EndHead).setting("End Head").variable("ehead")
+             .entry(-largest, "End Head must be a numeric value.").listColumn(1, "Ehead").row(2)
+             .cellFileColumn(1, "Ehead"),
          Field("SheadFactor", &ZModflowCHDCell::SheadFactor),
          Field("EheadFactor", &ZModflowCHDCell::EheadFactor),
          Field("density", &ZModflowCHDCell::density)
-             .label("Water Density (SEAWAT) [M/L^3]").value(2).variable("density", "Water Density (SEAWAT) [L]")
-             .range(1e-20).entry(0.0, "The value for CHDDEN must be >= 0.").row(4, densityText).cellFileColumn(3),
+             .label("Water Density (SEAWAT) [M/L^3]").value(Values::Density).setting("Water Density").variable("density", "Water Density (SEAWAT) [L]")
+             .range(1e-20).entry(0.0, "The value for CHDDEN must be >= 0.").auxiliary(1, "CHDDENS").row(4, densityText)
+             .cellFileColumn(3, "density"),
          Field("HeadConversionOption", &ZModflowCHDCell::HeadConversionOption)
-             .label("Head Conversion Option (SEAWAT) [-]").row(3).cellFileColumn(2),
-         Field("parameterNumber", &ZModflowCHDCell::parameterNumber).value(3)});
+             .label("Head Conversion Option (SEAWAT) [-]").auxiliary(0, "CHDDENSOPT").row(3)
+             .cellFileColumn(2, "HeadConversionOption"),
+         Field("parameterNumber", &ZModflowCHDCell::parameterNumber).value(Values::ParameterNumber).setting("Parameter Number")});
     return table;
 }
 

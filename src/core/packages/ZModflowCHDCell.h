@@ -30,9 +30,15 @@ public:
     int parameterNumber = 0;        // 0 none
     double flag = 0.0;              // > 0: a specified-head cell that is drawn
 
-    // The record's fields: values 0 Shead, 1 Ehead, 2 density, 3 parameterNumber; all are copied
-    // to refined cells.
+    // The values by index (value(), setValue(), the data tools' fields, the shape values).
+    struct Values
+    {
+        enum Value { StartHead, EndHead, Density, ParameterNumber };
+    };
+    // The record's fields; all are copied to refined cells.
     static const RecordFieldTable<ZModflowCHDCell>& fields();
+    // A record stays after an edit while its flag is set.
+    bool kept() const { return flag != 0.0; }
 };
 
 XDataStream& operator<<(XDataStream& s, const ZModflowCHDCell& cell);

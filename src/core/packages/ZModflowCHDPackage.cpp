@@ -119,9 +119,10 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
 QString ZModflowCHDPackage::headerLine(int maxCount)
 {
     const bool print = model && model->PrintInputValues();
-    return QStringLiteral("%1 %2 AUX CHDDENSOPT AUX CHDDENS\r\n")
+    return QStringLiteral("%1 %2%3\r\n")
         .arg(maxCount)
-        .arg(print ? QString() : QStringLiteral("NOPRINT"));
+        .arg(print ? QString() : QStringLiteral("NOPRINT"))
+        .arg(ZModflowCHDCell::fields().auxiliaryDeclarations(writtenAuxiliaries()));
 }
 
 QString ZModflowCHDPackage::itmpLine(int itmp, int period) const
@@ -164,17 +165,6 @@ void ZModflowCHDPackage::writeOutputRecords(QTextStream& out, const QStringList*
         out << recordLine(m_WrittenCells.at(i), i == 0, pestNames) << "\r\n";
     m_WrittenCells.clear();
     m_OutputCells.clear();
-}
-
-QString ZModflowCHDPackage::recordLine(const ZModflowCHDCell& cell, bool, const QStringList*) const
-{
-    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-        .arg(cell.Layer + 1)
-        .arg(cell.Row + 1)
-        .arg(cell.Column + 1)
-        .arg(ZModflowUtility::formatReal(cell.Shead), ZModflowUtility::formatReal(cell.Ehead))
-        .arg(cell.HeadConversionOption)
-        .arg(ZModflowUtility::formatReal(cell.density));
 }
 
 bool ZModflowCHDPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)

@@ -17,7 +17,6 @@ public:
     // Makes the model create its CHD package with this class.
     static void registerFactory();
 
-
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
 
@@ -31,9 +30,6 @@ public:
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
 
-    // A record whose flag is 0 is not placed by the cell dialog or Reset.
-    bool keptAfterEdit(const ZModflowCHDCell& cell) const override { return cell.flag != 0.0; }
-
     // Shape values: 0 flag, 1 start head, 2 end head, 3 density, 4 head conversion option;
     // polyline pieces apply like polygon cells, whatever their length.
     ShapeRules shapeRules() const override { return {5, -1, -1, -1, true}; }
@@ -43,7 +39,6 @@ public:
     void setShapeValue(ZModflowCHDCell& cell, int index, double value) const override;
 
     // ---- Data tools (the list packages' routines with the CHD fields) ----
-    enum Field { StartHead = 0, EndHead = 1, Density = 2 };
     CellFileLayout cellFileLayout() const override;
     // Records made by the cell-file import and "Create": flag 1.0, both factors 1.0.
     ZModflowCHDCell createdRecord(int layer, int row, int column) const override;
@@ -60,7 +55,8 @@ public:
     int m_DensityColumn = -1;
 
 protected:
-    QString recordLine(const ZModflowCHDCell& cell, bool first, const QStringList* pestNames) const override;
+    // Lines end after their values: the file carries no comments and no template is written.
+    ListLineForm listLineForm() const override { return {"", ListLineForm::Bare}; }
     // Only records whose flag is above 0 are drawn.
     bool displayed(const ZModflowCHDCell& cell) const override { return cell.flag > 0.0; }
     double displayValue(const ZModflowCHDCell&) const override { return 1.0; }

@@ -17,13 +17,8 @@ QString chdDataText(const char* text)
 
 ZModflowCHDPackage::CellFileLayout ZModflowCHDPackage::cellFileLayout() const
 {
-    CellFileLayout layout;
-    layout.firstLine = QStringLiteral("#CHDCells -- Exported from Gravale");
-    layout.marker = QStringLiteral("#CHDCELLS");
-    layout.countComment = QStringLiteral(" -- number of CHD cell instances");
-    layout.columnsComment = QStringLiteral("-- Layer Row Column Shead Ehead HeadConversionOption density");
+    CellFileLayout layout = ZModflowListPackage::cellFileLayout();
     layout.refusal = chdDataText("The file does not contain CHD data.");
-    layout.fieldCount = 7;
     return layout;
 }
 

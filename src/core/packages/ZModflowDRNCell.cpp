@@ -20,22 +20,23 @@ const RecordFieldTable<ZModflowDRNCell>& ZModflowDRNCell::fields()
     static const RecordFieldTable<ZModflowDRNCell> table(
         "ZModflowDRNCell", 'G',
         {Field("Cond", &ZModflowDRNCell::Cond)
-             .label("Hydraulic Conductance [L^2/T]").value(0, Refinement::Split).variable("cond")
+             .label("Hydraulic Conductance [L^2/T]").value(Values::Conductance, Refinement::Split).setting("Conductance").variable("cond")
              .range(1e-20).imported(Import::PositiveOrLowest).entry(0.0, "Hydraulic Conductance must be >= 0.")
-             .pest().listColumn(1).row(0).cellFileColumn(1).shapefile("Cond", 2),
+             .pest().listColumn(1, "Cond").row(0).cellFileColumn(1, "Conductance").shapefile("Cond", 2),
          Field("Elevation", &ZModflowDRNCell::Elevation)
-             .label("Elevation [L]").value(1).variable("elevation")
-             .entry(-largest, "Elevation must be a numeric value.").listColumn(0).row(1).cellFileColumn(0).shapefile("Elevation", 0),
+             .label("Elevation [L]").value(Values::Elevation).setting("Drain Elevation").variable("elevation")
+             .entry(-largest, "Elevation must be a numeric value.").listColumn(0, "Elevation").row(1)
+             .cellFileColumn(0, "DrainElevation").shapefile("Elevation", 0),
          Field("Condfact", &ZModflowDRNCell::Condfact).shapefile("Condfact", 1),
-         Field("DrainBottomElevation", &ZModflowDRNCell::DrainBottomElevation)
-             .label("Bottom Elevation (SEAWAT) [L]").value(2)
+         Field("DrainBottomElevation", &ZModflowDRNCell::DrainBottomElevation).cellFileColumn(2, "DrainBottomElevation")
+             .label("Bottom Elevation (SEAWAT) [L]").value(Values::BottomElevation).setting("Drain Bottom Elevation")
              .variable("drainbottomelevation", "Elevation of Drain Bottom (SEAWAT) [L]")
-             .entry(-largest, "Bottom elevation must be a numeric value.").row(2).cellFileColumn(2)
-             .shapefile("DbElev", 3),
+             .entry(-largest, "Bottom elevation must be a numeric value.")
+             .auxiliary(0, "DRNBELEV", &ZMt3dData::DRNBELEV).row(2).shapefile("DbElev", 3),
          Field("parameterNumber", &ZModflowDRNCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(3).variable("pn")
-             .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3).cellFileColumn(3)
-             .shapefile("pn", 4)});
+             .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("pn")
+             .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3)
+             .cellFileColumn(3, "ParameterNumber").shapefile("pn", 4)});
     return table;
 }
 

@@ -26,9 +26,15 @@ public:
     double DrainBottomElevation = 0.0;
     int parameterNumber = 0;
 
-    // The drain's fields: values 0 Cond, 1 Elevation, 2 DrainBottomElevation, 3 parameterNumber;
-    // the conductance splits over refined cells.
+    // The values by index (value(), setValue(), the data tools' fields, the shape values).
+    struct Values
+    {
+        enum Value { Conductance, Elevation, BottomElevation, ParameterNumber };
+    };
+    // The drain's fields; the conductance splits over refined cells.
     static const RecordFieldTable<ZModflowDRNCell>& fields();
+    // A drain stays after an edit while its conductance is positive.
+    bool kept() const { return Cond > 0.0; }
 };
 
 XDataStream& operator<<(XDataStream& s, const ZModflowDRNCell& cell);

@@ -54,7 +54,7 @@ void ZModflowDRNPackage::importedHeader(const ListFileHeader& header)
         return;
     NPDRN = header.parameterCount;
     MXL = header.parameterLineLimit;
-    auxIndexDRNBELEV = header.auxiliaryNames.indexOf(QStringLiteral("DRNBELEV"));
+    auxIndexDRNBELEV = header.auxiliaryNames.indexOf(ZModflowDRNCell::fields().auxiliaryName(0));
     if (model)
         model->GetMt3dData()->DRNBELEV = auxIndexDRNBELEV >= 0 ? 1 : 0;
 }
@@ -64,14 +64,9 @@ ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const I
     ZModflowDRNCell cell = newRecord(line.layer, line.row, line.column);
     ZModflowDRNCell::fields().readListValues(line.values, cell);
     applyConductanceParameter(cell, parameter);
-    if (!plainFormImport() && auxIndexDRNBELEV >= 0 && auxIndexDRNBELEV < line.auxiliary.size())
-        cell.DrainBottomElevation = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexDRNBELEV));
+    if (!plainFormImport())
+        ZModflowDRNCell::fields().readAuxiliary(0, line.auxiliary, auxIndexDRNBELEV, cell);
     return cell;
-}
-
-bool ZModflowDRNPackage::bottomWritten() const
-{
-    return model && model->GetMt3dData()->DRNBELEV != 0;
 }
 
 QString ZModflowDRNPackage::headerLine(int maxCount)
@@ -80,7 +75,7 @@ QString ZModflowDRNPackage::headerLine(int maxCount)
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTD IDRNCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
-        .arg(bottomWritten() ? QStringLiteral(" AUX DRNBELEV") : QString())
+        .arg(ZModflowDRNCell::fields().auxiliaryDeclarations(writtenAuxiliaries()))
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 
@@ -97,23 +92,6 @@ QString ZModflowDRNPackage::openFailureText(const QString& path, bool) const
 bool ZModflowDRNPackage::writtenToFile(const ZModflowDRNCell& cell) const
 {
     return insideGrid(cell) && model->IsActiveCell(cell.cellindex3D);
-}
-
-QString ZModflowDRNPackage::recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const
-{
-    QString line = QStringLiteral("%1 %2 %3 %4 %5")
-                       .arg(cell.Layer + 1)
-                       .arg(cell.Row + 1)
-                       .arg(cell.Column + 1)
-                       .arg(ZModflowUtility::formatReal(cell.Elevation),
-                            ListPackagePest::valueOrMarker(cell.Cond, cell.parameterNumber, QStringLiteral("DRN_"),
-                                                           pestNames));
-    if (bottomWritten())
-        line += QLatin1Char(' ') + ZModflowUtility::formatReal(cell.DrainBottomElevation);
-    line += QLatin1Char(' ');
-    if (first)
-        line += QStringLiteral(" -- 6. Layer Row Column Elevation Cond [DRNBELEV]");
-    return line;
 }
 
 bool ZModflowDRNPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)
@@ -142,7 +120,7 @@ bool ZModflowDRNPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowDRNPackage::SearchPestParameters(bool activeOnly)
 {
-    return pestParameters(QStringLiteral("DRN_"), activeOnly);
+    return pestParameters(QLatin1String(listLineForm().pestPrefix), activeOnly);
 }
 
 void ZModflowDRNPackage::AutoLayer(bool allPeriods)

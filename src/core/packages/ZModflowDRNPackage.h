@@ -27,14 +27,10 @@ public:
     // "DRN_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
     // ascending; activeOnly keeps those naming an active PEST parameter.
     QStringList SearchPestParameters(bool activeOnly) override;
-    // A record whose conductance is not positive leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) const override;
     // Moves the drains to the layer in which their elevation lies.
     void AutoLayer(bool allPeriods);
-
-    bool bottomWritten() const;  // DRNBELEV
 
     // State of the file last imported (not stored).
     int MXACTD = 0;
@@ -58,7 +54,7 @@ public:
     ZModflowDRNCell createdRecord(int layer, int row, int column) const override;
 
 protected:
-    QString recordLine(const ZModflowDRNCell& cell, bool first, const QStringList* pestNames) const override;
+    ListLineForm listLineForm() const override { return {"DRN_", ListLineForm::Commented, " "}; }
     // IBOUND and cell bottoms from the stored layer arrays (an active cell with a bottom of 0
     // where a layer's array is missing).
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;

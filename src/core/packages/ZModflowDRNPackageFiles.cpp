@@ -4,14 +4,11 @@
 
 ZModflowDRNPackage::CellFileLayout ZModflowDRNPackage::cellFileLayout() const
 {
-    CellFileLayout layout;
+    CellFileLayout layout = ZModflowListPackage::cellFileLayout();
     layout.firstLine = QStringLiteral("#DrainCells -- Exported from Gravale");
     layout.marker = QStringLiteral("#DRAINCELLS");
     layout.countComment = QStringLiteral(" -- number of drain cell instances");
-    layout.columnsComment =
-        QStringLiteral("-- Layer Row Column DrainElevation Conductance DrainBottomElevation ParameterNumber");
     layout.refusal = QCoreApplication::translate("ZModflowDRNPackage", "The file does not contain drain data.");
-    layout.fieldCount = 7;
     return layout;
 }
 

@@ -31,9 +31,15 @@ public:
     int parameterNumber = 0;  // PEST parameter number, 0 none
     QList<double> conc;       // per species slot, NoValue where not given
 
-    // The entry's fields: values 0 Cond, 1 BHead, 2 ElevationOfGHB, 3 density, 4 parameterNumber;
-    // the conductance splits over refined cells.
+    // The values by index (value(), setValue(), the data tools' fields, the shape values).
+    struct Values
+    {
+        enum Value { Conductance, Head, Elevation, Density, ParameterNumber };
+    };
+    // The entry's fields; the conductance splits over refined cells.
     static const RecordFieldTable<ZModflowGHBCell>& fields();
+    // An entry stays after an edit while its conductance is positive.
+    bool kept() const { return Cond > 0.0; }
 };
 
 XDataStream& operator<<(XDataStream& s, const ZModflowGHBCell& cell);

@@ -73,49 +73,19 @@ ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) co
 
 // ---- Input file, template, check ----
 
-bool ZModflowGHBPackage::elevationWritten() const
-{
-    return model && model->GetMt3dData()->GHBELEV != 0;
-}
-
-bool ZModflowGHBPackage::densityWritten() const
-{
-    return model && model->GetMt3dData()->GHBDENS != 0;
-}
-
 QString ZModflowGHBPackage::headerLine(int maxCount)
 {
     const bool print = model && model->PrintInputValues();
-    return QStringLiteral("%1 %2%3%4%5 -- 2. MXACTB IGHBCB [Option]\r\n")
+    return QStringLiteral("%1 %2%3%4 -- 2. MXACTB IGHBCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
-        .arg(elevationWritten() ? QStringLiteral(" AUX GHBELEV") : QString())
-        .arg(densityWritten() ? QStringLiteral(" AUX GHBDENS") : QString())
+        .arg(ZModflowGHBCell::fields().auxiliaryDeclarations(writtenAuxiliaries()))
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 
 QString ZModflowGHBPackage::itmpLine(int itmp, int period) const
 {
     return QStringLiteral("%1  0 -- 5. ITMP NP. Stress Period %2").arg(itmp).arg(period);
-}
-
-QString ZModflowGHBPackage::recordLine(const ZModflowGHBCell& c, bool first, const QStringList* pestNames) const
-{
-    const QString conductance =
-        ListPackagePest::valueOrMarker(c.Cond, c.parameterNumber, QStringLiteral("GHB_"), pestNames);
-    QString line = QStringLiteral("%1 %2 %3 %4 %5")
-                       .arg(c.Layer + 1)
-                       .arg(c.Row + 1)
-                       .arg(c.Column + 1)
-                       .arg(ZModflowUtility::formatReal(c.BHead), conductance);
-    if (elevationWritten())
-        line += QLatin1Char(' ') + ZModflowUtility::formatReal(c.ElevationOfGHB);
-    if (densityWritten())
-        line += QLatin1Char(' ') + ZModflowUtility::formatReal(c.density);
-    if (pestNames)
-        return line;
-    return line + QLatin1Char(' ')
-           + (first ? QStringLiteral("-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]") : QString());
 }
 
 bool ZModflowGHBPackage::writtenToFile(const ZModflowGHBCell& c) const
@@ -152,7 +122,7 @@ bool ZModflowGHBPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowGHBPackage::SearchPestParameters(bool definedOnly)
 {
-    return pestParameters(QStringLiteral("GHB_"), definedOnly);
+    return pestParameters(QLatin1String(listLineForm().pestPrefix), definedOnly);
 }
 
 QList<ss> ZModflowGHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)

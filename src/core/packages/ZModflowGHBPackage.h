@@ -30,15 +30,11 @@ public:
     static constexpr int kParameterLimit = 10000;
     static constexpr int kSourceType = 5;    // ITYPE of a GHB cell in the sink/source list
 
-    enum Variable { Conductance = 0, Head = 1, Elevation = 2, Density = 3, ParameterNumber = 4 };
-
     QString getClassName() const override { return QStringLiteral("ZModflowGHBPackage"); }
 
     // ---- Input file, template, check ----
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
-    bool elevationWritten() const;  // the transport model's GHBELEV
-    bool densityWritten() const;    // the transport model's GHBDENS
 
     // "GHB_<n>@<mean conductance>" per parameter number used, ascending; definedOnly keeps those
     // the model's PEST data define.
@@ -48,9 +44,6 @@ public:
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
 
-    // ---- Cells ----
-    // An entry whose conductance is not positive leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowGHBCell& cell) const override { return cell.Cond > 0.0; }
     ZModflowGHBCell newRecord(int layer, int row, int column) const override;
     // Moves entries to the layer that holds their head (the current period, or every period
     // with data of its own).
@@ -73,7 +66,8 @@ public:
     ZModflowGHBCell createdRecord(int layer, int row, int column) const override;
 
 protected:
-    QString recordLine(const ZModflowGHBCell& cell, bool first, const QStringList* pestNames) const override;
+    // A template line ends after its values.
+    ListLineForm listLineForm() const override { return {"GHB_", ListLineForm::CommentedOutsideTemplates}; }
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     // The writers take the entries of active model cells only; the check sees them all.
     bool writtenToFile(const ZModflowGHBCell& cell) const override;

@@ -4,13 +4,8 @@
 
 ZModflowGHBPackage::CellFileLayout ZModflowGHBPackage::cellFileLayout() const
 {
-    CellFileLayout layout;
-    layout.firstLine = QStringLiteral("#GHBCells -- Exported from Gravale");
-    layout.marker = QStringLiteral("#GHBCELLS");
-    layout.countComment = QStringLiteral(" -- number of GHB cell instances");
-    layout.columnsComment = QStringLiteral("-- Layer Row Column Head Conductance GHBElevation Density ParameterNumber");
+    CellFileLayout layout = ZModflowListPackage::cellFileLayout();
     layout.refusal = QCoreApplication::translate("ZModflowGHBPackage", "The file does not contain general-head boundary data.");
-    layout.fieldCount = 8;
     return layout;
 }
 

@@ -16,8 +16,8 @@ void ZModflowGHBPackage::importStarting()
 
 void ZModflowGHBPackage::importedHeader(const ListFileHeader& header)
 {
-    m_auxElevationColumn = header.auxiliaryNames.indexOf(QStringLiteral("GHBELEV"));
-    m_auxDensityColumn = header.auxiliaryNames.indexOf(QStringLiteral("GHBDENS"));
+    m_auxElevationColumn = header.auxiliaryNames.indexOf(ZModflowGHBCell::fields().auxiliaryName(0));
+    m_auxDensityColumn = header.auxiliaryNames.indexOf(ZModflowGHBCell::fields().auxiliaryName(1));
     if (model) {
         model->GetMt3dData()->GHBELEV = m_auxElevationColumn >= 0 ? 1 : 0;
         model->GetMt3dData()->GHBDENS = m_auxDensityColumn >= 0 ? 1 : 0;
@@ -29,9 +29,7 @@ ZModflowGHBCell ZModflowGHBPackage::importedRecord(const ListLine& line, const I
     ZModflowGHBCell entry = newRecord(line.layer, line.row, line.column);
     ZModflowGHBCell::fields().readListValues(line.values, entry);
     applyConductanceParameter(entry, parameter);
-    if (m_auxElevationColumn >= 0 && m_auxElevationColumn < line.auxiliary.size())
-        entry.ElevationOfGHB = PackageFileSteps::fieldReal(line.auxiliary.at(m_auxElevationColumn));
-    if (m_auxDensityColumn >= 0 && m_auxDensityColumn < line.auxiliary.size())
-        entry.density = PackageFileSteps::fieldReal(line.auxiliary.at(m_auxDensityColumn));
+    ZModflowGHBCell::fields().readAuxiliary(0, line.auxiliary, m_auxElevationColumn, entry);
+    ZModflowGHBCell::fields().readAuxiliary(1, line.auxiliary, m_auxDensityColumn, entry);
     return entry;
 }

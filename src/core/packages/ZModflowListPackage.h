@@ -51,8 +51,25 @@
 //
 // A package class adds its identity, its file lines (headerLine, recordLine), its check
 // (CheckPeriodCells) and, where it has one, its sink/source list.
+// The names of a record's values (Record::Values), which its package class carries as well
+// (ZModflowGHBPackage::Head); none for a record without them.
+template <class R, class = void>
+struct RecordValuesOf {
+    struct type {};
+};
+template <class R>
+struct RecordValuesOf<R, std::void_t<typename R::Values>> {
+    using type = typename R::Values;
+};
+
+// Whether a list record says itself which records stay after an edit (`kept()`).
+template <class R, class = void>
+struct RecordHasKeepRule : std::false_type {};
+template <class R>
+struct RecordHasKeepRule<R, std::void_t<decltype(std::declval<const R&>().kept())>> : std::true_type {};
+
 template <class Record>
-class ZModflowListPackage : public ZModflowListPackageBase
+class ZModflowListPackage : public ZModflowListPackageBase, public RecordValuesOf<Record>::type
 {
 public:
     using RecordList = QList<Record>;
@@ -171,8 +188,15 @@ public:
     RecordList CellInstances(int layer, int row, int column) const;
     // Drops the records at a cell and appends copies of `records` placed there.
     void ReplaceCellInstances(int layer, int row, int column, const RecordList& records);
-    // Whether an edited record is kept (the well package drops rates of 0).
-    virtual bool keptAfterEdit(const Record&) const { return true; }
+    // Whether an edited record is kept: the record's own rule (the well drops rates of 0), else
+    // every record.
+    virtual bool keptAfterEdit(const Record& record) const
+    {
+        if constexpr (RecordHasKeepRule<Record>::value)
+            return record.kept();
+        else
+            return true;
+    }
     // The property-table rows of the loaded period's records at a cell: the header (headerFormat
     // with layer, row and column, 1-based), per record an instance row (instanceFormat with its
     // 1-based number) and its own rows; "None" after the header when the cell holds none.
@@ -387,11 +411,73 @@ public:
     QString lastDataToolMessage;  // the failure of the last array read of ImportFieldValues
 
 protected:
+    // How a package's list lines are written beside the field table's values: the prefix of its
+    // PEST parameters' names, the item number of its comment, and how a line ends (Bare: after
+    // the values; Commented: a blank, on a period's first line `commentLead` and the comment;
+    // CommentedOutsideTemplates: the same, but bare in a PEST template).
+    struct ListLineForm
+    {
+        enum End { Bare, Commented, CommentedOutsideTemplates };
+        const char* pestPrefix = "";
+        End end = Commented;
+        const char* commentLead = "";
+        const char* item = "6.";
+    };
+    virtual ListLineForm listLineForm() const { return {}; }
+    // The auxiliary variables the package's file carries (the field table's, by the transport
+    // model's flags), one bit per position.
+    unsigned writtenAuxiliaries() const
+    {
+        if constexpr (RecordHasFieldTable<Record>::value)
+            return Record::fields().writtenAuxiliaries(model ? model->GetMt3dData() : nullptr);
+        else
+            return 0;
+    }
     // One file line (without CR LF); first: the period's first record; pestNames: set for the
-    // PEST template (the names of the defined PEST parameters).
-    virtual QString recordLine(const Record& record, bool first, const QStringList* pestNames) const = 0;
+    // PEST template (the names of the defined PEST parameters). By default the field table's
+    // values in the package's line form.
+    virtual QString recordLine(const Record& record, bool first, const QStringList* pestNames) const
+    {
+        QString line;
+        appendRecordLine(line, record, first, pestNames, writtenAuxiliaries());
+        return line;
+    }
+    void appendRecordLine(QString& text, const Record& record, bool first, const QStringList* pestNames,
+                          unsigned auxiliaries) const
+    {
+        if constexpr (RecordHasFieldTable<Record>::value) {
+            const ListLineForm form = listLineForm();
+            Record::fields().appendListLine(text, record, auxiliaries, QLatin1String(form.pestPrefix), pestNames);
+            text += otherAuxiliaryValuesOf(record, 0);
+            if (form.end == ListLineForm::Bare || (pestNames && form.end == ListLineForm::CommentedOutsideTemplates))
+                return;
+            text += QLatin1Char(' ');
+            if (first)
+                text += QLatin1String(form.commentLead) + Record::fields().listComment(form.item);
+        }
+    }
+    // The values of the auxiliary variables the program has no use for but keeps from an import.
+    template <class R>
+    auto otherAuxiliaryValuesOf(const R& record, int) const -> decltype(record.otherAuxiliary, QString())
+    {
+        return otherAuxiliaryValues(record.otherAuxiliary);
+    }
+    template <class R>
+    QString otherAuxiliaryValuesOf(const R&, long) const
+    {
+        return QString();
+    }
     // The package's judgement of a period's records, written to the log; false for an error.
     virtual bool CheckPeriodCells(const RecordList& cells, QTextStream& log) = 0;
+
+    // A line's values after layer, row and column: the record's list columns.
+    int importLineValueCount() const override
+    {
+        if constexpr (RecordHasFieldTable<Record>::value)
+            return std::max(1, Record::fields().listColumnCount());
+        else
+            return ZModflowListPackageBase::importLineValueCount();
+    }
 
     // The record of an imported list line; parameter is null for a plain line. The base sets
     // the values in order, multiplied by Parval on a parameter line.

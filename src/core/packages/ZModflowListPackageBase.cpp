@@ -85,11 +85,6 @@ int ZModflowListPackageBase::importHeaderCountFields() const
     return std::max(1, kindInfoOfType(m_Type).importHeaderCountFields);
 }
 
-int ZModflowListPackageBase::importLineValueCount() const
-{
-    return std::max(1, kindInfoOfType(m_Type).importLineValueCount);
-}
-
 QString ZModflowListPackageBase::cellsEntryNameOfKind() const
 {
     const QString name = kindInfoOfType(m_Type).cellsEntryName;

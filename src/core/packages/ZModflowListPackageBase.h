@@ -181,10 +181,10 @@ public:
 
 protected:
     // ---- What a package says of its list file for the import ----
-    // Whole numbers of item 2 before its options and reals after layer, row and column: the
-    // kind's columns of the package-kind table, 1 and 1 for a type without them.
+    // Whole numbers of item 2 before its options (the kind's column of the package-kind table, 1
+    // for a type without it) and values after layer, row and column (the record's list columns).
     virtual int importHeaderCountFields() const;
-    virtual int importLineValueCount() const;
+    virtual int importLineValueCount() const { return 1; }
     // Called before the file is read, then with the file's start.
     virtual void importStarting() {}
     virtual void importedHeader(const ListFileHeader&) {}

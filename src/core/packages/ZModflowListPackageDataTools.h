@@ -21,11 +21,16 @@ typename ZModflowListPackage<Record>::CellFileLayout ZModflowListPackage<Record>
     layout.firstLine = QStringLiteral("#%1Cells -- Exported from Gravale").arg(fileType());
     layout.marker = QStringLiteral("#%1CELLS").arg(fileType().toUpper());
     layout.countComment = QStringLiteral(" -- number of %1 cell instances").arg(fileType());
+    layout.refusal = QCoreApplication::translate("ZModflowListPackage", "The file does not contain %1 data.").arg(fileType());
+    if (fieldTable()) {
+        layout.columnsComment = fieldTable()->cellFileColumnsComment();
+        layout.fieldCount = 3 + fieldTable()->cellFileColumnCount();
+        return layout;
+    }
     QString columns = QStringLiteral("-- Layer Row Column");
     for (int i = 0; i < Record::valueCount(); ++i)
         columns += QStringLiteral(" Value%1").arg(i + 1);
     layout.columnsComment = columns;
-    layout.refusal = QCoreApplication::translate("ZModflowListPackage", "The file does not contain %1 data.").arg(fileType());
     layout.fieldCount = 3 + Record::valueCount();
     return layout;
 }

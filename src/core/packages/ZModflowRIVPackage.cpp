@@ -56,8 +56,8 @@ void ZModflowRIVPackage::importedHeader(const ListFileHeader& header)
         return;
     NPRIV = header.parameterCount;
     MXL = header.parameterLineLimit;
-    auxIndexRBDTHK = header.auxiliaryNames.indexOf(QStringLiteral("RBDTHK"));
-    auxIndexRIVDEN = header.auxiliaryNames.indexOf(QStringLiteral("RIVDEN"));
+    auxIndexRBDTHK = header.auxiliaryNames.indexOf(ZModflowRiverCell::fields().auxiliaryName(0));
+    auxIndexRIVDEN = header.auxiliaryNames.indexOf(ZModflowRiverCell::fields().auxiliaryName(1));
     if (model) {
         model->GetMt3dData()->RBDTHK = auxIndexRBDTHK >= 0 ? 1 : 0;
         model->GetMt3dData()->RIVDEN = auxIndexRIVDEN >= 0 ? 1 : 0;
@@ -71,21 +71,9 @@ ZModflowRiverCell ZModflowRIVPackage::importedRecord(const ListLine& line, const
     applyConductanceParameter(cell, parameter);
     if (plainFormImport())
         return cell;
-    if (auxIndexRBDTHK >= 0 && auxIndexRBDTHK < line.auxiliary.size())
-        cell.RiverbedSedimentThickness = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexRBDTHK));
-    if (auxIndexRIVDEN >= 0 && auxIndexRIVDEN < line.auxiliary.size())
-        cell.density = PackageFileSteps::fieldReal(line.auxiliary.at(auxIndexRIVDEN));
+    ZModflowRiverCell::fields().readAuxiliary(0, line.auxiliary, auxIndexRBDTHK, cell);
+    ZModflowRiverCell::fields().readAuxiliary(1, line.auxiliary, auxIndexRIVDEN, cell);
     return cell;
-}
-
-bool ZModflowRIVPackage::thicknessWritten() const
-{
-    return model && model->GetMt3dData()->RBDTHK != 0;
-}
-
-bool ZModflowRIVPackage::densityWritten() const
-{
-    return model && model->GetMt3dData()->RIVDEN != 0;
 }
 
 int ZModflowRIVPackage::WriteInputFile(QTextStream* log, const QString& folder)
@@ -98,12 +86,10 @@ int ZModflowRIVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 QString ZModflowRIVPackage::headerLine(int maxCount)
 {
     const bool print = model && model->PrintInputValues();
-    return QStringLiteral("%1 %2%3%4%5%6 -- 2. MXACTR IRIVCB [Option]\r\n")
+    return QStringLiteral("%1 %2%3%4 -- 2. MXACTR IRIVCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
-        .arg(thicknessWritten() ? QStringLiteral(" AUX RBDTHK") : QString())
-        .arg(densityWritten() ? QStringLiteral(" AUX RIVDEN") : QString())
-        .arg(otherAuxiliaryDeclarations())
+        .arg(ZModflowRiverCell::fields().auxiliaryDeclarations(writtenAuxiliaries()) + otherAuxiliaryDeclarations())
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 
@@ -120,27 +106,6 @@ QString ZModflowRIVPackage::openFailureText(const QString& path, bool) const
 bool ZModflowRIVPackage::writtenToFile(const ZModflowRiverCell& cell) const
 {
     return insideGrid(cell) && model->IsActiveCell(cell.cellindex3D);
-}
-
-QString ZModflowRIVPackage::recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const
-{
-    QString line = QStringLiteral("%1 %2 %3 %4 %5 %6")
-                       .arg(cell.Layer + 1)
-                       .arg(cell.Row + 1)
-                       .arg(cell.Column + 1)
-                       .arg(ZModflowUtility::formatReal(cell.Stage),
-                            ListPackagePest::valueOrMarker(cell.Cond, cell.parameterNumber, QStringLiteral("RIV_"),
-                                                              pestNames),
-                            ZModflowUtility::formatReal(cell.Rbot));
-    if (thicknessWritten())
-        line += QLatin1Char(' ') + ZModflowUtility::formatReal(cell.RiverbedSedimentThickness);
-    if (densityWritten())
-        line += QLatin1Char(' ') + ZModflowUtility::formatReal(cell.density);
-    line += otherAuxiliaryValues(cell.otherAuxiliary);
-    line += QLatin1Char(' ');
-    if (first)
-        line += QStringLiteral("-- 6. Layer Row Column Stage Cond Rbot [RBDTHK] [RIVDEN]");
-    return line;
 }
 
 bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)
@@ -172,7 +137,7 @@ bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QStringList ZModflowRIVPackage::SearchPestParameters(bool activeOnly)
 {
-    return pestParameters(QStringLiteral("RIV_"), activeOnly);
+    return pestParameters(QLatin1String(listLineForm().pestPrefix), activeOnly);
 }
 
 QList<ss> ZModflowRIVPackage::GetSinkSourceCells(ZModflowPackage*, int period)

@@ -36,15 +36,10 @@ public:
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
-    // A record whose conductance is not positive leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) const override;
     // Moves the reaches to the layer in which their riverbed bottom lies.
     void AutoLayer(bool allPeriods);
-
-    bool thicknessWritten() const;  // RBDTHK
-    bool densityWritten() const;    // RIVDEN
 
     // State of the file last imported (not stored).
     int MXACTR = 0;
@@ -74,7 +69,7 @@ public:
     ZModflowRiverCell createdRecord(int layer, int row, int column) const override;
 
 protected:
-    QString recordLine(const ZModflowRiverCell& cell, bool first, const QStringList* pestNames) const override;
+    ListLineForm listLineForm() const override { return {"RIV_", ListLineForm::Commented}; }
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     bool writtenToFile(const ZModflowRiverCell& cell) const override;
     QString skippedOutputText(int period) const override { return outsideGridText(period); }

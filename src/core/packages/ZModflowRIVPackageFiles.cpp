@@ -4,14 +4,11 @@
 
 ZModflowRIVPackage::CellFileLayout ZModflowRIVPackage::cellFileLayout() const
 {
-    CellFileLayout layout;
+    CellFileLayout layout = ZModflowListPackage::cellFileLayout();
     layout.firstLine = QStringLiteral("#RiverCells -- Exported from Gravale");
     layout.marker = QStringLiteral("#RIVERCELLS");
     layout.countComment = QStringLiteral(" -- number of river cell instances");
-    layout.columnsComment = QStringLiteral("-- Layer Row Column Stage Conductance RiverbedBottomElevation "
-                                           "RiverbedSedimentThickness WaterDensity ParameterNumber");
     layout.refusal = QCoreApplication::translate("ZModflowRIVPackage", "The file does not contain river data.");
-    layout.fieldCount = 9;
     return layout;
 }
 

@@ -31,9 +31,15 @@ public:
     int parameterNumber = 0;
     QList<double> conc;  // per species slot, NoValue where not given
 
-    // The reach's fields: values 0 Cond, 1 Stage, 2 Rbot, 3 thickness, 4 density,
-    // 5 parameterNumber; the conductance splits over refined cells.
+    // The values by index (value(), setValue(), the data tools' fields, the shape values).
+    struct Values
+    {
+        enum Value { Conductance, Stage, RiverbedBottom, Thickness, Density, ParameterNumber };
+    };
+    // The reach's fields; the conductance splits over refined cells.
     static const RecordFieldTable<ZModflowRiverCell>& fields();
+    // A reach stays after an edit while its conductance is positive.
+    bool kept() const { return Cond > 0.0; }
 };
 
 XDataStream& operator<<(XDataStream& s, const ZModflowRiverCell& cell);

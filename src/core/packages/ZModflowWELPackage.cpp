@@ -10,20 +10,12 @@
 #include <QCoreApplication>
 #include <QMap>
 
-#include <charconv>
 
 namespace {
 
 QString welText(const char* text)
 {
     return QCoreApplication::translate("ZModflowWELPackage", text);
-}
-
-void appendInteger(QString& text, int value)
-{
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text += QLatin1String(digits, int(end - digits));
 }
 
 void writeCellList(QTextStream& log, const QString& heading, const QList<const ZModflowWell*>& wells)
@@ -125,59 +117,42 @@ ZModflowWell ZModflowWELPackage::importedRecord(const ListLine& line, const Impo
     return well;
 }
 
-bool ZModflowWELPackage::densityWritten() const
-{
-    return model && model->GetMt3dData()->WELDENS != 0;
-}
-
 QString ZModflowWELPackage::headerLine(int maxCount)
 {
     const bool print = model && model->PrintInputValues();
-    return QStringLiteral("%1 %2%3%4%5 -- 2. MXACTW IWELCB [Option]\r\n")
+    return QStringLiteral("%1 %2%3%4 -- 2. MXACTW IWELCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
-        .arg(densityWritten() ? QStringLiteral(" AUX WELDENS") : QString())
-        .arg(otherAuxiliaryDeclarations())
+        .arg(ZModflowWell::fields().auxiliaryDeclarations(writtenAuxiliaries()) + otherAuxiliaryDeclarations())
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 
 QString ZModflowWELPackage::recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const
 {
     QString line;
-    appendRecordLine(line, well, first, pestNames, densityWritten());
+    appendWellLine(line, well, first, pestNames, writtenAuxiliaries());
     return line;
 }
 
-void ZModflowWELPackage::appendRecordLine(QString& text, const ZModflowWell& well, bool first,
-                                          const QStringList* pestNames, bool density) const
+void ZModflowWELPackage::appendWellLine(QString& text, const ZModflowWell& well, bool first,
+                                        const QStringList* pestNames, unsigned auxiliaries) const
 {
     const QLatin1Char blank(' ');
-    appendInteger(text, well.Layer + 1);
-    text += blank;
-    appendInteger(text, well.Row + 1);
-    text += blank;
-    appendInteger(text, well.Column + 1);
-    text += blank;
-    text += ListPackagePest::valueOrMarker(well.Q, well.parameterNumber, QStringLiteral("WEL_"), pestNames);
-    if (density) {
-        text += blank;
-        text += ZModflowUtility::formatReal(well.density);
-    }
-    if (!otherAuxiliaryNames.isEmpty())
-        text += otherAuxiliaryValues(well.otherAuxiliary);
+    ZModflowWell::fields().appendListLine(text, well, auxiliaries, QLatin1String(listLineForm().pestPrefix), pestNames);
+    text += otherAuxiliaryValues(well.otherAuxiliary);
     text += blank;
     if (pestNames) {
         if (first)
-            text += QLatin1String(" -- 6. Layer Row Column Q [WELDENS]");
+            text += blank + ZModflowWell::fields().listComment(listLineForm().item);
         return;
     }
     if (well.name.isEmpty())
-        appendInteger(text, well.cellindex3D);
+        RecordFieldTable<ZModflowWell>::appendInteger(text, well.cellindex3D);
     else
         text += well.name;
     text += blank;
     if (first)
-        text += QLatin1String(" -- 6. Layer Row Column Q [WELDENS] [WELLID]");
+        text += blank + ZModflowWell::fields().listComment(listLineForm().item) + QLatin1String(" [WELLID]");
 }
 
 void ZModflowWELPackage::writeOutputRecords(QTextStream& out, const QStringList* pestNames)
@@ -186,12 +161,12 @@ void ZModflowWELPackage::writeOutputRecords(QTextStream& out, const QStringList*
     constexpr int blockCharacters = 1 << 16;
     QString block;
     block.reserve(blockCharacters + 256);
-    const bool density = densityWritten();
+    const unsigned auxiliaries = writtenAuxiliaries();
     bool first = true;
     for (const ZModflowWell& well : qAsConst(m_OutputCells)) {
         if (!writtenToFile(well))
             continue;
-        appendRecordLine(block, well, first, pestNames, density);
+        appendWellLine(block, well, first, pestNames, auxiliaries);
         block += QLatin1String("\r\n");
         first = false;
         if (block.size() >= blockCharacters) {
@@ -224,7 +199,7 @@ bool ZModflowWELPackage::CheckPeriodCells(const RecordList& wells, QTextStream& 
 
 QStringList ZModflowWELPackage::SearchPestParameters(bool definedOnly)
 {
-    return pestParameters(QStringLiteral("WEL_"), definedOnly);
+    return pestParameters(QLatin1String(listLineForm().pestPrefix), definedOnly);
 }
 
 QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)

@@ -32,10 +32,7 @@ public:
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
 
-    // A well whose rate is 0 leaves the cell dialog without being placed.
-    bool keptAfterEdit(const ZModflowWell& well) const override { return well.Q != 0.0; }
     ZModflowWell newRecord(int layer, int row, int column) const override;
-
 
     // Shape values: 0 rate per unit area or length, 1 density, 2 parameter number, 3 the
     // concentrations; wells made from polygons keep no id.
@@ -44,7 +41,6 @@ public:
     bool copiesShapesWithLayer() const override { return true; }
 
     // ---- Data tools (the list packages' routines with the well fields) ----
-    enum Field { Rate = 0, Density = 1, ParameterNumber = 2 };
     CellFileLayout cellFileLayout() const override;
 
     // ---- Well files and the removal of wells by rate (ZModflowWELPackageWells.cpp) ----
@@ -63,9 +59,6 @@ public:
     // larger bound (or no number); equal bounds remove nothing. The package and the project are
     // marked modified when a well went.
     void RemoveWellsWithRates(double first, double second);
-
-    // Whether WELDENS is declared: the transport model's setting.
-    bool densityWritten() const;
 
     // State of the file last imported (not stored).
     int m_MXACTW = 0;
@@ -90,14 +83,16 @@ protected:
     bool importedOptionLine(const QString& line, QTextStream& log) override;
     ZModflowWell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 
+    ListLineForm listLineForm() const override { return {"WEL_"}; }
     QString recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const override;
     void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override;
     bool CheckPeriodCells(const RecordList& wells, QTextStream& log) override;
 
 private:
-    // recordLine's text appended to text; density: whether WELDENS is written.
-    void appendRecordLine(QString& text, const ZModflowWell& well, bool first, const QStringList* pestNames,
-                          bool density) const;
+    // recordLine's text appended to text: the table's line, then (outside a template) the
+    // well's name, or its cell index without one.
+    void appendWellLine(QString& text, const ZModflowWell& well, bool first, const QStringList* pestNames,
+                        unsigned auxiliaries) const;
 
     int m_NameColumn = -1;  // position of WELLID or WELLNAME while a file is imported
 };

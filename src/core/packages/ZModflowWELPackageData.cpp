@@ -13,13 +13,11 @@ QString welDataText(const char* text)
 
 ZModflowWELPackage::CellFileLayout ZModflowWELPackage::cellFileLayout() const
 {
-    CellFileLayout layout;
+    CellFileLayout layout = ZModflowListPackage::cellFileLayout();
     layout.firstLine = QStringLiteral("#Wells -- Exported from Gravale");
     layout.marker = QStringLiteral("#WELLS");
     layout.countComment = QStringLiteral(" -- number of wells");
-    layout.columnsComment = QStringLiteral("-- Layer Row Column Q Density ParameterNumber");
     layout.refusal = welDataText("The file does not contain well data.");
-    layout.fieldCount = 6;
     return layout;
 }
 

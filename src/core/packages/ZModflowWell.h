@@ -27,9 +27,15 @@ public:
     int parameterNumber = 0;   // PEST parameter group, 0 none
     QList<double> conc;        // per species slot, NoValue where not given
 
-    // The well's fields: values 0 Q, 1 density, 2 parameterNumber; the rate splits over refined
-    // cells.
+    // The values by index (value(), setValue(), the data tools' fields, the shape values).
+    struct Values
+    {
+        enum Value { Rate, Density, ParameterNumber };
+    };
+    // The well's fields; the rate splits over refined cells.
     static const RecordFieldTable<ZModflowWell>& fields();
+    // A well stays after an edit unless its rate is 0.
+    bool kept() const { return Q != 0.0; }
 };
 
 XDataStream& operator<<(XDataStream& s, const ZModflowWell& well);

@@ -1,5 +1,7 @@
 #include "packages/ListShapeTexts.h"
 
+#include "packages/ZModflowGHBCell.h"
+
 #include <QHash>
 
 namespace {
@@ -51,7 +53,7 @@ ListShapeTexts ghbTexts(bool polygon)
                                             "the \npolygon are determined by comparing the value of hydraulic head on "
                                             "external \nsource with top/bottom elevations of model layers. Clear this "
                                             "box to assign \nthe current layer number to all cells within the polygon.");
-        texts.headLabel = QStringLiteral("Hydraulic Head on Boundary  [L]:");
+        texts.headLabel = ZModflowGHBCell::fields().dialogLabel(ZModflowGHBCell::Values::Head);
         texts.width = 474;
         texts.height = 360;
     } else {

@@ -134,5 +134,5 @@ bool ModflowCHDDialog::ValidateInput()
 
 QList<ZModflowCHDCell> ModflowCHDDialog::GetCells() const
 {
-    return placedRecords(m_instances, [](const ZModflowCHDCell& cell) { return cell.flag != 0.0; });
+    return keptRecords();
 }

@@ -44,7 +44,7 @@ void ModflowDRNDialog::buildFields()
     const QString bottomTip = drainDialogText("Elevation of the drain bottom at the current cell. Used by SEAWAT");
     leCd = createRecordField("leCd", "Cond", conductanceTip);
     leElevation = createRecordField("leElevation", "Elevation", elevationTip);
-    leBottomElevation = createRecordField("leBottomElevation", "DrainBottomElevation", bottomTip);
+    leBottomElevation = createRecordField("leBottomElevation", ZModflowDRNCell::Values::BottomElevation, bottomTip);
     createParameterBox(ListPackagePest::kParameterLimit);
     sbParameterNumber->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     sbParameterNumber->setToolTip(drainDialogText("Used by PEST for estimating the drain Hydraulic Conductance. "));
@@ -104,5 +104,5 @@ bool ModflowDRNDialog::CheckInput()
 
 QList<ZModflowDRNCell> ModflowDRNDialog::GetCells() const
 {
-    return placedRecords(m_instances, [](const ZModflowDRNCell& c) { return c.Cond > 0.0; });
+    return keptRecords();
 }

@@ -12,14 +12,11 @@ class QLineEdit;
 
 // What the polygon and the polyline-vertex dialogs of the drain package share: the four values
 // of a shape, the auto-layer check box and the checks. Drain shapes carry no concentrations.
-class ModflowDRNShapeDialog : public ModflowListShapeDialog
+class ModflowDRNShapeDialog : public ModflowListShapeDialog, public ZModflowDRNCell::Values
 {
     Q_OBJECT
 
 public:
-    // Value indices of a drain shape, as the package applies them.
-    enum ShapeValue { Conductance = 0, Elevation = 1, BottomElevation = 2, ParameterNumber = 3 };
-
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window; true with the request's values 0 to 3 and the check box after OK.
     static bool edit(ZModflowListPackage<ZModflowDRNCell>& package, ZModflowDRNPackage::ShapeEditRequest& request);

@@ -39,7 +39,7 @@ void ModflowGHBDialog::buildFields()
                 QStringLiteral("<html><head/><body><p>Boundary Conductance [L<span style=\" vertical-align:super;\">2</span>"
                                "T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"),
                 leCd);
-    addFieldRow("LabelStage", QStringLiteral("Hydraulic Head on Boundary  [L]:"), leHead);
+    addFieldRow("LabelStage", ZModflowGHBCell::fields().dialogLabel(ZModflowGHBCell::Values::Head), leHead);
     addFieldRow("Plabel", QStringLiteral("Parameter Number (PEST) [-]:"), sbParameterNumber);
     addFieldRow("RiverbedThicknessLabel", QStringLiteral("GHB Elevation (SEAWAT) [L]:"), leGHBElevation);
     addFieldRow("DensityLabel",
@@ -99,7 +99,7 @@ void ModflowGHBDialog::ConcClicked()
 
 QList<ZModflowGHBCell> ModflowGHBDialog::GetValidCells() const
 {
-    return placedRecords(m_instances, [](const ZModflowGHBCell& c) { return !(c.Cond <= 0.0); });
+    return keptRecords();
 }
 
 QWidget* ModflowGHBDialog::firstField()

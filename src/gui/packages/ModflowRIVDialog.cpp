@@ -150,5 +150,5 @@ void ModflowRIVDialog::ConcClicked()
 
 QList<ZModflowRiverCell> ModflowRIVDialog::GetCells() const
 {
-    return placedRecords(m_instances, [](const ZModflowRiverCell& c) { return c.Cond > 0.0; });
+    return keptRecords();
 }

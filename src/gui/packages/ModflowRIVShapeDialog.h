@@ -12,14 +12,13 @@ class QLineEdit;
 
 // What the polygon and the polyline-vertex dialogs of the river package share: the six values
 // and the concentrations of a shape, the auto-layer and transport check boxes, and the checks.
-class ModflowRIVShapeDialog : public ModflowListShapeDialog
+class ModflowRIVShapeDialog : public ModflowListShapeDialog, public ZModflowRiverCell::Values
 {
     Q_OBJECT
 
 public:
-    // Value indices of a river shape, as the package applies them.
-    enum ShapeValue { Conductance = 0, Stage = 1, RiverbedBottom = 2, Thickness = 3, Density = 4,
-                      ParameterNumber = 5, Concentrations = 6 };
+    // A river shape's values are the reach's (Values), then its concentrations.
+    static constexpr int Concentrations = ParameterNumber + 1;
 
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window; true with the request's values 0 to 5, concentrations and boxes after OK.

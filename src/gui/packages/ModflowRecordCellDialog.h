@@ -21,6 +21,15 @@ public:
     {
     }
 
+    // The line edit bound to a field of the record's table; null where the dialog shows none.
+    QLineEdit* recordFieldEdit(const RecordField<Record>* field) const
+    {
+        for (const BoundField& bound : m_recordFields)
+            if (bound.field == field)
+                return bound.edit;
+        return nullptr;
+    }
+
 protected:
     int instanceCount() const override { return m_instances.size(); }
     void removeInstance(int index) override { m_instances.removeAt(index); }
@@ -32,15 +41,16 @@ protected:
             ConcentrationDialog::editConcentrations(this, m_model, m_instances[m_index].conc);
     }
 
-    // A line edit for the record's real field stored as `key`.
+    // A line edit for the record's real field stored as `key`, or of value `valueIndex`.
     QLineEdit* createRecordField(const char* name, const char* key, const QString& tip = QString(),
                                  const QString& whatsThis = QString())
     {
-        QLineEdit* edit = createField(name, tip, whatsThis);
-        const RecordField<Record>* field = Record::fields().find(key);
-        Q_ASSERT(field && field->realMember());
-        m_recordFields.append({edit, field});
-        return edit;
+        return bindRecordField(createField(name, tip, whatsThis), Record::fields().find(key));
+    }
+    QLineEdit* createRecordField(const char* name, int valueIndex, const QString& tip = QString(),
+                                 const QString& whatsThis = QString())
+    {
+        return bindRecordField(createField(name, tip, whatsThis), Record::fields().valueField(valueIndex));
     }
     // The bound fields of an instance, with its parameter number where the dialog has the box.
     void showRecordFields(const Record& record)
@@ -69,7 +79,20 @@ protected:
 
     QList<Record> m_instances;
 
+    // Copies of the instances that stay after the edit (the record's rule), placed at this cell.
+    QList<Record> keptRecords() const
+    {
+        return placedRecords(m_instances, [](const Record& record) { return record.kept(); });
+    }
+
 private:
+    QLineEdit* bindRecordField(QLineEdit* edit, const RecordField<Record>* field)
+    {
+        Q_ASSERT(field && field->realMember());
+        m_recordFields.append({edit, field});
+        return edit;
+    }
+
     struct BoundField
     {
         QLineEdit* edit = nullptr;

@@ -113,5 +113,5 @@ void ModflowWellDialog::ConcClicked()
 
 QList<ZModflowWell> ModflowWellDialog::GetCells() const
 {
-    return placedRecords(m_instances, [](const ZModflowWell& well) { return well.Q != 0.0; });
+    return keptRecords();
 }

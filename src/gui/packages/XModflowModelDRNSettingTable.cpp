@@ -1,5 +1,7 @@
 #include "packages/XModflowModelDRNSettingTable.h"
 
+#include "packages/ZModflowDRNCell.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -14,8 +16,7 @@ QString drnTableText(const char* text)
 XModflowModelDRNSettingTable::XModflowModelDRNSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(
           parent, item, {{drnTableText("Color"), kAllColours}},
-          {drnTableText("Conductance"), drnTableText("Drain Elevation"), drnTableText("Drain Bottom Elevation"),
-           drnTableText("Parameter Number")},
+          ZModflowDRNCell::fields().settingLabels(),
           drnTableText("When double-clicking on a cell, all cells with the same parameter value\n"
                        "will be filled with a color. If multiple instances are assigned to a cell,\n"
                        "the average parameter value is used."))

@@ -1,12 +1,12 @@
 #include "packages/XModflowModelGHBSettingTable.h"
 
 #include "model/ZModflowPackage.h"
+#include "packages/ZModflowGHBCell.h"
 
 XModflowModelGHBSettingTable::XModflowModelGHBSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(
           parent, item, {{QStringLiteral("Color"), 0}},
-          {QStringLiteral("Conductance"), QStringLiteral("Head on External Source"), QStringLiteral("GHB Elevation"),
-           QStringLiteral("Density of GHB Water"), QStringLiteral("Parameter Number")},
+          ZModflowGHBCell::fields().settingLabels(),
           QStringLiteral("When double-clicking on a cell, all cells with the same parameter value\n"
                          "will be filled with a color. If multiple instances are assigned to a cell,\n"
                          "the average parameter value is used."))

@@ -1,5 +1,7 @@
 #include "packages/XModflowModelRIVSettingTable.h"
 
+#include "packages/ZModflowRiverCell.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -14,9 +16,7 @@ QString rivTableText(const char* text)
 XModflowModelRIVSettingTable::XModflowModelRIVSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(
           parent, item, {{rivTableText("Color"), kAllColours}},
-          {rivTableText("Hydraulic Conductance"), rivTableText("River Stage"), rivTableText("Elevation of Riverbed Bottom"),
-           rivTableText("Thickness of Riverbed Sediments"), rivTableText("Density of River Water"),
-           rivTableText("Parameter Number")},
+          ZModflowRiverCell::fields().settingLabels(),
           rivTableText("When double-clicking on a cell, all cells with the same parameter value\n"
                        "will be filled with a color. If multiple instances are assigned to a cell,\n"
                        "the average parameter value is used."))

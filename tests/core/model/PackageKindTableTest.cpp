@@ -89,10 +89,10 @@ TEST(PackageKindTableTest, MenuPlacesRunFromOneAndPackageEntriesAreTheTreeKinds)
     EXPECT_EQ(solversMenu.lastKey(), 6);
 }
 
-// A list package's import and data tools read their line counts and entry name from its row;
+// A list package's import and data tools read item 2's count and the entry name from its row;
 // a type without a row keeps one field each and names its records after its file type. Areal
 // packages (RCH, EVT, ETS) have a file but no records.
-TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndLineCounts)
+TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndHeaderCounts)
 {
     const QList<Kind> builtListKinds = {Kind::CHD, Kind::DRN, Kind::GHB, Kind::RIV, Kind::WEL};
     for (Kind kind : allKinds()) {
@@ -100,7 +100,6 @@ TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndLineCounts)
         const bool listKind = !info.cellsEntryName.isEmpty();
         EXPECT_EQ(listKind, builtListKinds.contains(kind)) << qPrintable(info.fileType);
         EXPECT_EQ(info.importHeaderCountFields > 0, listKind) << qPrintable(info.fileType);
-        EXPECT_EQ(info.importLineValueCount > 0, listKind) << qPrintable(info.fileType);
         if (listKind) {
             EXPECT_FALSE(info.fileType.isEmpty()) << int(kind);
         }
@@ -108,7 +107,6 @@ TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndLineCounts)
     const Info& river = ZModflowData::packageKindInfo(Kind::RIV);
     EXPECT_EQ(river.cellsEntryName, "Rivers");
     EXPECT_EQ(river.importHeaderCountFields, 2);
-    EXPECT_EQ(river.importLineValueCount, 3) << "stage, conductance and riverbed bottom";
 }
 
 }  // namespace

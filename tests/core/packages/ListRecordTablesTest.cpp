@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -216,6 +217,72 @@ TYPED_TEST(ListRecordTables, AListLinesValuesFillTheFieldsOfTheirColumns)
         ++filled;
     }
     EXPECT_EQ(filled, table.listColumnCount());
+}
+
+// A file line holds the place, each list column's field and the written auxiliary variables in
+// their order; the comment of a period's first line names them all, the auxiliary ones in
+// brackets, and the cell file's comment names each of its columns.
+TYPED_TEST(ListRecordTables, AFileLineWritesEachFieldInItsColumn)
+{
+    using Record = typename TestFixture::Record;
+    const auto& table = TestFixture::table();
+    const Record record = this->distinctRecord();
+    QList<const typename TestFixture::Field*> columns, auxiliaries;
+    for (const auto* field : TestFixture::keyedFields()) {
+        if (field->listColumn() >= 0)
+            columns.append(field);
+        if (field->auxiliaryPosition() >= 0)
+            auxiliaries.append(field);
+    }
+    std::sort(columns.begin(), columns.end(), [](const auto* a, const auto* b) { return a->listColumn() < b->listColumn(); });
+    std::sort(auxiliaries.begin(), auxiliaries.end(),
+              [](const auto* a, const auto* b) { return a->auxiliaryPosition() < b->auxiliaryPosition(); });
+    auto number = [&](const typename TestFixture::Field* field) {
+        return field->isWhole() ? QString::number(record.*field->wholeMember())
+                                : ZModflowUtility::formatReal(record.*field->realMember());
+    };
+    for (unsigned written : {0u, ~0u}) {
+        QString line;
+        table.appendListLine(line, record, written, QStringLiteral("X_"), nullptr);
+        QStringList expected{"2", "2", "3"};
+        for (const auto* field : columns)
+            expected << number(field);
+        if (written)
+            for (const auto* field : auxiliaries)
+                expected << number(field);
+        EXPECT_EQ(line.split(' '), expected);
+    }
+    if (const auto* estimated = table.pestField(); estimated && estimated->listColumn() >= 0) {
+        const QString name = QStringLiteral("X_%1").arg(record.parameterNumber);
+        const QStringList defined{name};
+        QString line;
+        table.appendListLine(line, record, 0u, QStringLiteral("X_"), &defined);
+        EXPECT_TRUE(line.contains(QStringLiteral(" ! %1       !").arg(name))) << line.toStdString();
+        EXPECT_FALSE(line.contains(number(estimated))) << line.toStdString();
+    }
+    const QString declared = table.auxiliaryDeclarations(~0u);
+    const QString comment = table.listComment("6.");
+    EXPECT_TRUE(comment.startsWith("-- 6. Layer Row Column ")) << comment.toStdString();
+    for (const auto* field : columns)
+        EXPECT_TRUE(comment.contains(QLatin1Char(' ') + QLatin1String(field->listHeading()))) << field->key();
+    for (const auto* field : auxiliaries) {
+        EXPECT_TRUE(comment.contains(QStringLiteral(" [%1]").arg(QLatin1String(field->auxiliaryName())))) << field->key();
+        EXPECT_TRUE(declared.contains(QStringLiteral(" AUX %1").arg(QLatin1String(field->auxiliaryName())))) << field->key();
+    }
+    EXPECT_EQ(table.auxiliaryDeclarations(0u), QString());
+    const QStringList cellFileComment = this->package->cellFileLayout().columnsComment.split(' ');
+    ASSERT_EQ(cellFileComment.size(), 1 + this->package->cellFileLayout().fieldCount);
+    EXPECT_EQ(cellFileComment.mid(0, 4), QStringList({"--", "Layer", "Row", "Column"}));
+}
+
+// The import reads as many values after layer, row and column as the record has list columns.
+TEST(ListRecordLineCounts, AreTheListColumnsOfEachRecord)
+{
+    EXPECT_EQ(ZModflowRiverCell::fields().listColumnCount(), 3) << "stage, conductance and riverbed bottom";
+    EXPECT_EQ(ZModflowDRNCell::fields().listColumnCount(), 2) << "elevation and conductance";
+    EXPECT_EQ(ZModflowGHBCell::fields().listColumnCount(), 2) << "head and conductance";
+    EXPECT_EQ(ZModflowCHDCell::fields().listColumnCount(), 2) << "start and end head";
+    EXPECT_EQ(ZModflowWell::fields().listColumnCount(), 1) << "the rate";
 }
 
 TYPED_TEST(ListRecordTables, PropertyRowsFollowTheHeaderAndEachInstance)

@@ -1,0 +1,128 @@
+// The files the program writes after importing each engine model, held against the digests of
+// the same files as an earlier build wrote them (written-file-digests.txt), once as imported and
+// once with the list packages' SEAWAT auxiliary variables declared: a change of the
+// writers that should leave every byte as it was is checked here. The digests are made again
+// with GV_WRITE_DIGESTS=<path of written-file-digests.txt> after a change that means to alter a
+// written file; set GV_KEEP_WRITTEN=<folder> to keep the written files for a comparison by hand.
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZMt3dData.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+namespace {
+
+// Written files of a model by name, each with its digest; the logs (dated) are left out.
+QMap<QString, QString> writtenDigests(const QString& folder, const QString& keptCopy)
+{
+    QMap<QString, QString> digests;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name.endsWith(QLatin1String("_log.txt"), Qt::CaseInsensitive))
+            continue;
+        const QByteArray bytes = testsupport::readWholeFile(dir.filePath(name));
+        digests.insert(name, QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
+        if (!keptCopy.isEmpty()) {
+            QDir().mkpath(keptCopy);
+            testsupport::writeWholeFile(keptCopy + "/" + name, bytes);
+        }
+    }
+    return digests;
+}
+
+// "<digest>  <set>/<model>/<file>" lines into digests by model ("mf2005/bcf2ss").
+QMap<QString, QMap<QString, QString>> readDigestTable(const QString& path)
+{
+    QMap<QString, QMap<QString, QString>> table;
+    for (const QByteArray& line : testsupport::readWholeFile(path).split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() != 2)
+            continue;
+        const QString file = QString::fromLatin1(parts.at(1));
+        table[file.section('/', 0, 1)].insert(file.section('/', 2), QString::fromLatin1(parts.at(0)));
+    }
+    return table;
+}
+
+QByteArray digestTableText(const QMap<QString, QMap<QString, QString>>& table)
+{
+    QByteArray text;
+    for (auto model = table.cbegin(); model != table.cend(); ++model)
+        for (auto file = model->cbegin(); file != model->cend(); ++file)
+            text += file->toLatin1() + "  " + (model.key() + "/" + file.key()).toLatin1() + "\n";
+    return text;
+}
+
+class WrittenFilesTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    // The written files of a fixture model with their digests, then (under "<name>+seawat") those
+    // written again with every SEAWAT auxiliary variable of the list packages declared; nothing
+    // when the import refuses the model.
+    void writeFixture(const QString& set, const QString& name, QMap<QString, QMap<QString, QString>>& written)
+    {
+        const QString copy = folder.filePath("fixture_" + set + "_" + name);
+        if (!testsupport::copyFixtureFolder(set + "/" + name, copy))
+            return;
+        auto model = importFixtureModel(nameFileIn(copy), set + "_" + name, folder.path());
+        if (!model)
+            return;
+        const QString kept = qEnvironmentVariable("GV_KEEP_WRITTEN");
+        for (const QString& variant : {name, name + "+seawat"}) {
+            if (variant != name) {
+                ZMt3dData& transport = *model->GetMt3dData();
+                for (int ZMt3dData::*flag : {&ZMt3dData::GHBELEV, &ZMt3dData::GHBDENS, &ZMt3dData::DRNBELEV,
+                                             &ZMt3dData::RBDTHK, &ZMt3dData::RIVDEN, &ZMt3dData::WELDENS})
+                    transport.*flag = 1;
+            }
+            for (ZModflowPackage* package : model->packages)
+                package->rebuildInputFile = true;
+            if (!model->BuildInputFiles())
+                return;
+            written.insert(set + "/" + variant,
+                           writtenDigests(model->GetModelFolder(false),
+                                          kept.isEmpty() ? kept : kept + "/" + set + "/" + variant));
+        }
+    }
+
+    BasicPackageClasses classes;
+};
+
+TEST_F(WrittenFilesTest, EveryFixtureModelWritesTheBytesItWroteBefore)
+{
+    const QString tablePath = QCoreApplication::applicationDirPath() + "/written-file-digests.txt";
+    const QMap<QString, QMap<QString, QString>> expected = readDigestTable(tablePath);
+    const QString update = qEnvironmentVariable("GV_WRITE_DIGESTS");
+    if (update.isEmpty()) {
+        ASSERT_FALSE(expected.isEmpty()) << "no digests in " << tablePath.toStdString();
+    }
+    QMap<QString, QMap<QString, QString>> written;
+    for (const QString& set : {QStringLiteral("mf2005"), QStringLiteral("mfnwt")}) {
+        for (const QString& name : fixtureModelNames(set))
+            writeFixture(set, name, written);
+    }
+    for (auto model = written.cbegin(); model != written.cend(); ++model) {
+        SCOPED_TRACE(model.key().toStdString());
+        if (!expected.contains(model.key())) {
+            std::printf("[ written ] %s: no digests yet\n", qPrintable(model.key()));
+            continue;
+        }
+        const QMap<QString, QString>& before = expected[model.key()];
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            EXPECT_EQ(model->value(file.key()).toStdString(), file->toStdString()) << file.key().toStdString();
+        for (const QString& file : model->keys())
+            EXPECT_TRUE(before.contains(file)) << "written, but not before: " << file.toStdString();
+    }
+    if (!update.isEmpty()) {
+        ASSERT_TRUE(testsupport::writeWholeFile(update, digestTableText(written)));
+    }
+}
+
+}  // namespace
