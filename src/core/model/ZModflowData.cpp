@@ -137,7 +137,7 @@ constexpr KindRow kKindRows[] = {
     {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, nullptr,        "str",        9,  17, PerPeriod | Reloaded,         true,  Own},
     {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         nullptr, 0, nullptr,        "sub",        12, 20, Once | Reloaded,              false, Own},
     {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         nullptr, 0, nullptr,        "swi2",       10, 18, Once | Reloaded,              false, Own},
-    {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         nullptr, 0, nullptr,        "uzf",        0,  11, Once | PerPeriod | Reloaded,  false, 0},
+    {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         "UZF",   125, "modflow.uzf", "uzf",       0,  11, Once | PerPeriod | Reloaded,  false, Own},
     {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true,  Own},
     {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
     {Kind::Wetting, XEnum::MDT_WETDRY,      nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},

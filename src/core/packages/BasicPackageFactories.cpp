@@ -22,6 +22,7 @@
 #include "packages/ZModflowSIPPackage.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowUPWPackage.h"
+#include "packages/ZModflowUZFPackage.h"
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
 
@@ -40,6 +41,7 @@ void registerBasicPackageFactories()
     ZModflowBCFPackage::registerFactory();
     ZModflowLPFPackage::registerFactory();
     ZModflowUPWPackage::registerFactory();
+    ZModflowUZFPackage::registerFactory();
     ZModflowRCHPackage::registerFactory();
     ZModflowEVTPackage::registerFactory();
     ZModflowETSPackage::registerFactory();

@@ -10,9 +10,11 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ShapeValueApplication.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -36,7 +38,7 @@ int sumOfRefinementCounts(const QList<int>& counts)
 bool wholeNumbers(const ZModflowArealPackage::ArealArray& array)
 {
     using Kind = ZModflowArealPackage::ArealArray::Kind;
-    return array.kind == Kind::LayerIndicator || array.kind == Kind::ParameterNumber;
+    return array.kind == Kind::LayerIndicator || array.kind == Kind::ParameterNumber || array.kind == Kind::WholeNumber;
 }
 
 }  // namespace
@@ -67,6 +69,11 @@ void ZModflowArealPackage::declareArrays(const QVector<ArealArray>& arrays)
     dataArrayNames.clear();
     for (const ArealArray& array : m_arrays)
         dataArrayNames.insert(array.key, array.interpolated);
+}
+
+int ZModflowArealPackage::rowPeriod(int array, int period) const
+{
+    return m_arrays.at(array).wholeRun ? -1 : period;
 }
 
 QString ZModflowArealPackage::settingsRowName() const
@@ -122,7 +129,8 @@ QMap<QString, QList<double>> ZModflowArealPackage::GetValueRangeMap() const
     for (int v = 0; v < variableCount(); ++v) {
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
         switch (array.kind) {
-        case ArealArray::Real: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(-1e30, 1e30, true)); break;
+        case ArealArray::Real:
+        case ArealArray::WholeNumber: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(-1e30, 1e30, true)); break;
         case ArealArray::Proportion: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(0, 1, true)); break;
         case ArealArray::LayerIndicator: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(1, nlay, false)); break;
         case ArealArray::ParameterNumber: ranges.insert(array.key, ZModflowAquiferProperty::ValueRange(0, 99999, true)); break;
@@ -220,7 +228,8 @@ bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withS
     const int count = cellCount();
     for (int a = 0; a < m_arrays.size(); ++a) {
         QList<double>& values = *storedArray(a);
-        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, effective, -1, values) ||
+        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, effective), -1,
+                                             values) ||
             values.size() != count)
             ZModflowUtility::fillDoubleList(values, count, m_arrays.at(a).defaultValue);
     }
@@ -260,7 +269,8 @@ bool ZModflowArealPackage::SaveData(int period, int, int)
         result = ZModflowUtility::savePolylinesToDBXML(id, kArealRows, key + QStringLiteral("_polylinesXML"), -1, period,
                                                        -1, polylines);
     for (int a = 0; a < m_arrays.size() && result; ++a)
-        result = ZModflowUtility::writeDoubleList(id, kArealRows, m_arrays.at(a).key, -1, period, -1, *storedArray(a));
+        result = ZModflowUtility::writeDoubleList(id, kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
+                                                  *storedArray(a));
     // The period holds its own data only once all of it is stored.
     if (result)
         SetPeriodStatus(period, 1, 1);
@@ -277,11 +287,39 @@ bool ZModflowArealPackage::LoadPeriodData(int period)
 {
     if (!HasPeriodData(period))
         return false;
+    QMap<int, QList<double>> wholeRunArrays;
+    for (int a = 0; a < m_arrays.size(); ++a)
+        if (m_arrays.at(a).wholeRun)
+            wholeRunArrays.insert(a, *storedArray(a));
     ClearCurrentData();
+    for (auto it = wholeRunArrays.constBegin(); it != wholeRunArrays.constEnd(); ++it)
+        *storedArray(it.key()) = it.value();
     const int count = cellCount();
     for (int a = 0; a < m_arrays.size(); ++a) {
+        if (m_arrays.at(a).wholeRun)
+            continue;
         QList<double> values;
         if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, period, -1, values) ||
+            values.size() != count)
+            return false;
+        *storedArray(a) = values;
+    }
+    return true;
+}
+
+bool ZModflowArealPackage::LoadStaticArrays()
+{
+    // The period arrays in memory no longer go with these: the next LoadData reads both.
+    loadedPeriod = -2;
+    for (int a = 0; a < m_arrays.size(); ++a)
+        if (m_arrays.at(a).wholeRun)
+            storedArray(a)->clear();
+    const int count = cellCount();
+    for (int a = 0; a < m_arrays.size(); ++a) {
+        if (!m_arrays.at(a).wholeRun)
+            continue;
+        QList<double> values;
+        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, -1, -1, values) ||
             values.size() != count)
             return false;
         *storedArray(a) = values;
@@ -301,6 +339,14 @@ void ZModflowArealPackage::InitializeData()
                                           polylines);
     if (cellCount() > 0)
         fillDefaults();
+    // Arrays kept for the whole run that are stored already stay as they are.
+    for (int a = 0; a < m_arrays.size(); ++a) {
+        QList<double> values;
+        if (m_arrays.at(a).wholeRun &&
+            ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, -1, -1, values) &&
+            values.size() == cellCount())
+            *storedArray(a) = values;
+    }
     SaveData(period, -1, -1);
     UnloadData();
 }
@@ -406,17 +452,20 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
     if (!target || !model || !model->discretization)
         return false;
     currentValues = *target;
+    bool stored = false;
     const bool applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
     if (applied) {
         *target = currentValues;
-        ZModflowUtility::writeDoubleList(modelId(), kArealRows, m_arrays.at(arrayOfVariable(variable)).key, -1,
-                                         destinationPeriod, -1, *target);
-        modified = true;
+        const int array = arrayOfVariable(variable);
+        stored = ZModflowUtility::writeDoubleList(modelId(), kArealRows, m_arrays.at(array).key, -1,
+                                                  rowPeriod(array, destinationPeriod), -1, *target);
+        if (stored)
+            modified = true;
     }
     currentValues.clear();
     if (model->modelItem)
         model->modelItem->ShowData(-1);
-    return applied;
+    return applied && stored;
 }
 
 void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int code, const QString& area,
@@ -506,7 +555,7 @@ bool ZModflowArealPackage::exportToFile(const QString& fileName, int format, int
 
 // ---- Shapes ----
 
-void ZModflowArealPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int valueIndex)
+void ZModflowArealPackage::ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex)
 {
     int size = storedArray(0)->size();
     for (int a = 1; a < m_arrays.size(); ++a)
@@ -517,19 +566,48 @@ void ZModflowArealPackage::ApplyPolygonIntersections(int, const QList<cell>& rec
             if (record.values.size() < m_arrays.size() || record.index < 0 || record.index >= size ||
                 record.values.constFirst() == kNoValue)
                 continue;
-            for (int a = 0; a < m_arrays.size(); ++a)
-                if (valueIndex < 0 || valueIndex == a)
-                    (*storedArray(a))[record.index] = record.values.at(a);
+            for (int a = 0; a < m_arrays.size(); ++a) {
+                if (valueIndex >= 0 && valueIndex != a)
+                    continue;
+                double& value = (*storedArray(a))[record.index];
+                if (!appliesShapeOperations)
+                    value = record.values.at(a);
+                else if (record.values.at(a) != kNoValue) {
+                    value = ShapeValueApplication::combine(code, value, record.values.at(a));
+                    if (wholeNumbers(m_arrays.at(a)))
+                        value = std::trunc(value);
+                }
+            }
         }
     }
     finishShapeApply(true);
 }
 
-void ZModflowArealPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int valueIndex)
+void ZModflowArealPackage::ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex)
 {
-    for (int a = 0; a < m_arrays.size() && valueIndex < m_arrays.size(); ++a)
-        if (valueIndex < 0 || valueIndex == a)
-            CellsToArray(records, a, *storedArray(a), wholeNumbers(m_arrays.at(a)));
+    const bool adds = appliesShapeOperations && !replace;
+    QSet<int> reached;
+    for (int a = 0; a < m_arrays.size() && valueIndex < m_arrays.size(); ++a) {
+        if (valueIndex >= 0 && valueIndex != a)
+            continue;
+        QList<double>& values = *storedArray(a);
+        if (!adds) {
+            CellsToArray(records, a, values, wholeNumbers(m_arrays.at(a)));
+            continue;
+        }
+        // The pieces' mean in each cell they reach, added to what the cell held.
+        QList<double> means = values;
+        CellsToArray(records, a, means, wholeNumbers(m_arrays.at(a)));
+        for (const cell& record : records) {
+            const int i = record.index;
+            if (record.values.size() < shapeValueCount || i < 0 || i >= values.size() ||
+                record.values.constFirst() == kNoValue || reached.contains(i))
+                continue;
+            reached.insert(i);
+            values[i] = wholeNumbers(m_arrays.at(a)) ? std::trunc(values.at(i) + means.at(i)) : values.at(i) + means.at(i);
+        }
+        reached.clear();
+    }
     finishShapeApply(storesPolylineApply);
 }
 
@@ -547,13 +625,20 @@ void ZModflowArealPackage::finishShapeApply(bool store)
 void ZModflowArealPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
                                             const QList<int>& layerCounts, int period, ProgressSteps* progress)
 {
-    if (LoadPeriodData(period)) {
+    const bool wholeRun = period < 0;
+    const QList<int> present = wholeRun || HasPeriodData(period) ? readRowsOfSet(period, wholeRun) : QList<int>();
+    if (!present.isEmpty()) {
+        if (wholeRun)
+            ReadSettings();  // the options that decide the layer refinement
         m_newRowCount = model->GetNumberOfRows();
         m_newColumnCount = model->GetNumberOfColumns();
-        RefineColumns(columnCounts);
-        RefineRows(rowCounts);
-        RefineLayers(layerCounts);
-        SaveData(period, -1, -1);
+        refineLayersOf(layerCounts, present);
+        refineColumnsOf(columnCounts, present);
+        refineRowsOf(rowCounts, present);
+        for (int a : present)
+            ZModflowUtility::writeDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
+                                             *storedArray(a));
+        modified = true;
     } else if (m_newColumnCount <= 0 || m_newRowCount <= 0) {
         // No period resampled yet: the extent follows the counts of this refinement.
         m_newColumnCount = sumOfRefinementCounts(columnCounts);
@@ -568,49 +653,116 @@ void ZModflowArealPackage::RefineGridPeriod(const QList<int>& columnCounts, cons
         progress->advance();
 }
 
-int ZModflowArealPackage::RefineColumns(const QList<int>& counts)
+QList<int> ZModflowArealPackage::readRowsOfSet(int period, bool wholeRun)
+{
+    // The arrays in memory no longer go with the loaded period: the next LoadData reads again.
+    ClearCurrentData();
+    const int count = cellCount();
+    QList<int> present;
+    for (int a = 0; a < m_arrays.size(); ++a) {
+        if (m_arrays.at(a).wholeRun != wholeRun)
+            continue;
+        QList<double> values;
+        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
+                                             values))
+            continue;
+        // A row of another size leaves the whole set as it is.
+        if (values.size() != count)
+            return {};
+        *storedArray(a) = values;
+        present << a;
+    }
+    return present;
+}
+
+QList<int> ZModflowArealPackage::arraysOfSet(bool wholeRun) const
+{
+    QList<int> arrays;
+    for (int a = 0; a < m_arrays.size(); ++a)
+        if (m_arrays.at(a).wholeRun == wholeRun)
+            arrays << a;
+    return arrays;
+}
+
+int ZModflowArealPackage::refineColumnsOf(const QList<int>& counts, const QList<int>& arrays)
 {
     const int ncol = model ? model->GetNumberOfColumns() : 0;
     m_newColumnCount = sumOfRefinementCounts(counts);
     if (m_newColumnCount == ncol || counts.size() != ncol)
         return m_newColumnCount;
-    for (int a = 0; a < m_arrays.size(); ++a)
+    for (int a : arrays)
         *storedArray(a) = ZModflowAquiferProperty::RepeatColumns(*storedArray(a), counts, m_newRowCount,
                                                                  m_arrays.at(a).defaultValue);
     return m_newColumnCount;
 }
 
-int ZModflowArealPackage::RefineRows(const QList<int>& counts)
+int ZModflowArealPackage::refineRowsOf(const QList<int>& counts, const QList<int>& arrays)
 {
     const int nrow = model ? model->GetNumberOfRows() : 0;
     m_newRowCount = sumOfRefinementCounts(counts);
     if (m_newRowCount == nrow || counts.size() != nrow)
         return m_newRowCount;
-    for (int a = 0; a < m_arrays.size(); ++a)
+    for (int a : arrays)
         *storedArray(a) = ZModflowAquiferProperty::RepeatRows(*storedArray(a), counts, m_newColumnCount,
                                                               m_arrays.at(a).defaultValue);
     return m_newRowCount;
 }
 
+int ZModflowArealPackage::RefineColumns(const QList<int>& counts)
+{
+    return refineColumnsOf(counts, arraysOfSet(false));
+}
+
+int ZModflowArealPackage::RefineRows(const QList<int>& counts)
+{
+    return refineRowsOf(counts, arraysOfSet(false));
+}
+
+int ZModflowArealPackage::RefineStaticColumns(const QList<int>& counts)
+{
+    return refineColumnsOf(counts, arraysOfSet(true));
+}
+
+int ZModflowArealPackage::RefineStaticRows(const QList<int>& counts)
+{
+    return refineRowsOf(counts, arraysOfSet(true));
+}
+
 int ZModflowArealPackage::RefineLayers(const QList<int>& counts)
 {
-    // Old layer L (1-based) becomes the layers S + 1 .. S + counts[L - 1]; the array points to the
-    // last of them, the one at the old layer's bottom.
-    QList<int> lastNewLayer;
+    QList<int> all;
+    for (int a = 0; a < m_arrays.size(); ++a)
+        all << a;
+    refineLayersOf(counts, all);
+    return model ? model->GetNumberOfLayers() : 0;
+}
+
+void ZModflowArealPackage::refineLayersOf(const QList<int>& counts, const QList<int>& arrays)
+{
+    // Old layer L (1-based) becomes the layers S + 1 .. S + counts[L - 1]; an indicator goes to the
+    // last of them (the old layer's bottom) or to the first (its top).
+    QList<int> firstNewLayer, lastNewLayer;
     int above = 0;
     for (int count : counts) {
+        firstNewLayer << above + 1;
         above += count;
         lastNewLayer << (count > 0 ? above : 0);
     }
-    for (int a = 0; a < m_arrays.size(); ++a) {
-        if (m_arrays.at(a).kind != ArealArray::LayerIndicator)
+    if (!layerIndicatorsRefined())
+        return;
+    for (int a : arrays) {
+        const ArealArray& array = m_arrays.at(a);
+        if (array.kind != ArealArray::LayerIndicator)
             continue;
         for (double& value : *storedArray(a)) {
             const double layer = std::trunc(value);
-            value = layer >= 1 && layer <= lastNewLayer.size() ? lastNewLayer.at(int(layer) - 1) : 0.0;
+            const bool inOldLayers = layer >= 1 && layer <= lastNewLayer.size();
+            if (array.layerRefinement == ArealArray::ToTop)
+                value = inOldLayers ? firstNewLayer.at(int(layer) - 1) : value;
+            else
+                value = inOldLayers ? lastNewLayer.at(int(layer) - 1) : 0.0;
         }
     }
-    return model ? model->GetNumberOfLayers() : 0;
 }
 
 // ---- PEST parameters ----
@@ -625,6 +777,7 @@ QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
     for (int a = 0; a < m_arrays.size() && numberArray < 0; ++a)
         if (m_arrays.at(a).kind == ArealArray::ParameterNumber)
             numberArray = a;
+    const int valueArray = pestValueArray();
     if (numberArray < 0 || !model)
         return {};
     std::map<int, Sum> used;
@@ -636,7 +789,8 @@ QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
         QList<double> numbers, values;
         if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(numberArray).key, -1, period, -1,
                                              numbers) ||
-            !ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(0).key, -1, period, -1, values) ||
+            !ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(valueArray).key, -1,
+                                             rowPeriod(valueArray, period), -1, values) ||
             numbers.size() != count || values.size() != count)
             continue;
         for (int j = 0; j < count; ++j) {

@@ -16,7 +16,7 @@ class QXmlStreamWriter;
 class ZBaseline2D;
 class ZPolygon2D;
 
-// What the areal array packages (RCH, EVT, ETS) share: per stress period a set of arrays over
+// What the areal array packages (RCH, EVT, ETS, UZF) share: per stress period a set of arrays over
 // the plan view (NCOL x NROW doubles, index row * NCOL + column), each a ModelData row (layer -1,
 // the period, species -1) named by its key, and package-wide settings in the row key +
 // "_SettingsXML". A period without its own rows uses the latest earlier period that has them
@@ -24,7 +24,8 @@ class ZPolygon2D;
 // each lives (storedArray); the base loads, stores, initialises, refines, interpolates, searches
 // PEST parameters, runs the data tools and gives the cell rows over that table, and runs the
 // period loops of the input file, the PEST template and the import, whose lines the package
-// writes and reads (optionLine, writePeriod, readOptions, importPeriod).
+// writes and reads (optionLine, writePeriod, readOptions, importPeriod). An array kept for the
+// whole run (wholeRun) has one row of period -1 instead.
 class ZModflowArealPackage : public ZModflowFlowPackage
 {
     Q_OBJECT
@@ -34,16 +35,20 @@ public:
 
     // One stored array of a period.
     struct ArealArray {
-        // Real values; a layer number (refined to the old layer's bottom, whole numbers); a PEST
-        // parameter number of the package's rate array (whole numbers); a real proportion that
-        // the data tools keep within 0 ... 1.
-        enum Kind { Real, LayerIndicator, ParameterNumber, Proportion };
+        // Real values; a layer number (refined to the old layer's bottom or top, whole numbers); a
+        // PEST parameter number of the package's rate array (whole numbers); a real proportion
+        // that the data tools keep within 0 ... 1; another whole number (a segment or lake).
+        enum Kind { Real, LayerIndicator, ParameterNumber, Proportion, WholeNumber };
+        // Where a layer indicator of an old layer goes when layers are refined.
+        enum LayerRefinement { ToBottom, ToTop };
         QString key;        // the ModelData row name
         QString label;      // in the list of variables (data tools)
         QString cellLabel;  // in the property table's cell rows
         Kind kind = Real;
         double defaultValue = 0.0;
         bool interpolated = false;  // GetDataArrayNames: linear in time between periods
+        bool wholeRun = false;      // one row for the whole run (period -1), not one per period
+        LayerRefinement layerRefinement = ToBottom;
     };
 
     // What the package's editor is asked: one value per stored array followed by the package's
@@ -94,7 +99,11 @@ public:
     // NCOL x NROW loads as the array's default.
     bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
     // The period's own rows, each of NCOL x NROW values; false at the first that is not.
+    // Arrays kept for the whole run are left as they are.
     bool LoadPeriodData(int period) override;
+    // The arrays kept for the whole run, each of NCOL x NROW values; false at the first that is
+    // not (the others stay empty).
+    bool LoadStaticArrays();
     // Stores default arrays for the current period when its first array has no row there.
     void InitializeData() override;
     bool CopyLayerData(int, int, int, int) override { return false; }
@@ -140,18 +149,28 @@ public:
 
     // ---- Shapes ----
     // Records with a value per stored array whose first value is given; valueIndex < 0 applies
-    // every array, else the one stored array of that index. The period is stored.
+    // every array, else the one stored array of that index. The operation code combines a
+    // record's value with the cell's where the package applies operations
+    // (appliesShapeOperations), else the value replaces it. The period is stored.
     void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
     // The pieces of one polyline in a cell give their mean; whole-number arrays truncate it.
+    // Without replace the mean is added to the cell where the package applies operations.
     // The period is stored unless the package keeps polyline applies until its next save.
     void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
 
     // ---- Grid refinement ----
+    // Period -1 resamples the arrays kept for the whole run, a period with data its own rows
+    // (each row it has; a row it lacks stays lacking; a row of another size leaves them all).
+    // Only the resampled rows are stored: the shapes and the other set stay as they are stored.
     void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
                           int period, ProgressSteps* progress) override;
+    // The period arrays (RefineStaticColumns/Rows: the arrays kept for the whole run).
     int RefineColumns(const QList<int>& counts) override;
     int RefineRows(const QList<int>& counts) override;
-    // A layer indicator of old layer L goes to the last of L's new layers (its bottom).
+    int RefineStaticColumns(const QList<int>& counts);
+    int RefineStaticRows(const QList<int>& counts);
+    // A layer indicator of old layer L goes to the last of L's new layers (its bottom), or to the
+    // first (ToTop), where the package refines its indicators (layerIndicatorsRefined).
     int RefineLayers(const QList<int>& counts) override;
 
     // ---- PEST ----
@@ -183,6 +202,8 @@ protected:
     void declareArrays(const QVector<ArealArray>& arrays);
     // Where the stored array of an index lives in the package (nullptr outside).
     virtual QList<double>* storedArray(int index) = 0;
+    // The row period of an array: -1 for one kept for the whole run.
+    int rowPeriod(int array, int period) const;
     const QList<double>* storedArray(int index) const;
     QList<double>* variableArray(int variable);
     const QList<double>* variableArray(int variable) const;
@@ -196,6 +217,13 @@ protected:
     void finishShapeApply(bool store);
     // Whether a polyline apply stores the period at once (EVT keeps it until the next save).
     bool storesPolylineApply = true;
+    // Whether shape applies combine values by their operation code (else they replace).
+    bool appliesShapeOperations = false;
+    // Whether layer refinement moves the layer indicators (UZF's IUZFBND only names layers
+    // under some options).
+    virtual bool layerIndicatorsRefined() const { return true; }
+    // The array the PEST parameters scale (the template's markers, the means of the search).
+    virtual int pestValueArray() const { return 0; }
 
     // ---- The editor ----
     // Runs the package's editor (false without one or when cancelled).
@@ -224,8 +252,12 @@ protected:
     virtual void writeSettings(QXmlStreamWriter& writer) const = 0;
 
     // ---- Input file and template ----
+    // The input file's first line (without CR LF).
+    virtual QString inputFileFirstLine() const;
     // Item 2 of the file (with CR LF), the same in the template.
     virtual QString optionLine() const = 0;
+    // Records written once after the options, before the periods (the same in the template).
+    virtual void writeStaticRecords(QTextStream& /*out*/, int /*ncol*/, int /*nrow*/, bool /*print*/) {}
     // A period's lines; asTemplate writes the template's arrays.
     virtual void writePeriod(QTextStream& out, int period, int ncol, int nrow, bool print, bool asTemplate) = 0;
     // Period 0, and every period whose status says it holds its own data.
@@ -289,8 +321,9 @@ protected:
     static QString okText(bool done);
     // How the import logs an array: Marked (recharge) ends every read line with " -- [OK]" and
     // logs every reuse as "Get ... -- [OK]"; Plain (evapotranspiration) leaves read lines bare
-    // and logs a reuse of a MODFLOW-96 file as "......Read <label> from period <q>".
-    enum class ImportLogStyle { Marked, Plain };
+    // and logs a reuse of a MODFLOW-96 file as "......Read <label> from period <q>"; PlainUse
+    // (unsaturated zone) leaves read lines bare and logs a reuse as "Use ... -- [OK]".
+    enum class ImportLogStyle { Marked, Plain, PlainUse };
     ImportLogStyle importLogStyle = ImportLogStyle::Marked;
 
 private:
@@ -308,6 +341,14 @@ private:
     // The cells the package visual draws: every cell whose first array is not 0, on the model's
     // current layer.
     void refreshDisplayCells();
+    // The arrays of the whole run, or those of a period.
+    QList<int> arraysOfSet(bool wholeRun) const;
+    // Reads the rows of one set into memory: the arrays that have a row, none when a row does
+    // not hold NCOL x NROW values.
+    QList<int> readRowsOfSet(int period, bool wholeRun);
+    int refineColumnsOf(const QList<int>& counts, const QList<int>& arrays);
+    int refineRowsOf(const QList<int>& counts, const QList<int>& arrays);
+    void refineLayersOf(const QList<int>& counts, const QList<int>& arrays);
     QVector<ArealArray> m_arrays;
     bool settingsLoaded = false;
 };

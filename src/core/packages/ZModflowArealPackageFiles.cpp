@@ -32,6 +32,12 @@ const ZModflowData::PackageKindInfo& kindInfoOf(int dataType)
     return ZModflowData::packageKindOfType(dataType, kind) ? ZModflowData::packageKindInfo(kind) : none;
 }
 
+// What a refusal names: the array and its period (none for an array of the whole run).
+QString arrayWhat(const QString& label, int period)
+{
+    return period < 0 ? label : QStringLiteral("%1 of stress period %2").arg(label).arg(period + 1);
+}
+
 }  // namespace
 
 // ---- Identity ----
@@ -60,6 +66,11 @@ QString ZModflowArealPackage::GetNameFileEntry()
 
 // ---- Writers ----
 
+QString ZModflowArealPackage::inputFileFirstLine() const
+{
+    return PackageFileSteps::inputFileHeader(m_qsDescription);
+}
+
 bool ZModflowArealPackage::periodHasData(int period) const
 {
     if (period == 0)
@@ -72,7 +83,7 @@ void ZModflowArealPackage::writeRealArray(QTextStream& out, int array, int perio
                                           bool asTemplate, const QString& label) const
 {
     const ArealArray& written = m_arrays.at(array);
-    if (asTemplate && array == 0) {
+    if (asTemplate && array == pestValueArray()) {
         for (const ArealArray& numbers : m_arrays)
             if (numbers.kind == ArealArray::ParameterNumber) {
                 ZModflowUtility::writeTemplateArray(*model, out, written.key, numbers.key, pestPrefix(), -1, period, -1,
@@ -80,15 +91,15 @@ void ZModflowArealPackage::writeRealArray(QTextStream& out, int array, int perio
                 return;
             }
     }
-    ZModflowUtility::writeRealArrayFromDB(*model, out, written.key, -1, period, -1, ncol, nrow, written.defaultValue,
-                                          print, label);
+    ZModflowUtility::writeRealArrayFromDB(*model, out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
+                                          written.defaultValue, print, label);
 }
 
 void ZModflowArealPackage::writeLayerArray(QTextStream& out, int array, int period, int ncol, int nrow, bool print,
                                            const QString& label) const
 {
     const ArealArray& written = m_arrays.at(array);
-    ZModflowUtility::writeIntegerArrayFromDB(*model, out, written.key, -1, period, -1, ncol, nrow,
+    ZModflowUtility::writeIntegerArrayFromDB(*model, out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
                                              int(written.defaultValue), print, label, false);
 }
 
@@ -102,8 +113,9 @@ int ZModflowArealPackage::WriteInputFile(QTextStream* log, const QString& folder
     const int nrow = model->GetNumberOfRows();
     const bool print = model->PrintInputValues();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
-        out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
+        out << inputFileFirstLine() << "\r\n";
         out << optionLine();
+        writeStaticRecords(out, ncol, nrow, print);
         for (int period = 0; period < nper; ++period) {
             progressText = tr("Building Input File for %1; Stress Period %2/%3\nPress Esc to Stop.")
                                .arg(m_qsDisplayName)
@@ -143,6 +155,7 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
         out << tr("#%1 Template File; Built by %2 %3\r\n")
                    .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
         out << optionLine();
+        writeStaticRecords(out, ncol, nrow, print);
         const qint32 before = Status;
         for (int period = 0; period < nper; ++period) {
             progressText = tr("Building Template File for %1; Stress Period %2/%3\nPress Esc to Stop.")
@@ -291,8 +304,8 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
 void ZModflowArealPackage::storeImported(ImportFile& file, int period, int array, const QString& readLine,
                                          const QList<double>& values)
 {
-    const bool done =
-        ZModflowUtility::writeDoubleList(modelId(), kArealFileRows, m_arrays.at(array).key, -1, period, -1, values);
+    const bool done = ZModflowUtility::writeDoubleList(modelId(), kArealFileRows, m_arrays.at(array).key, -1,
+                                                       rowPeriod(array, period), -1, values);
     const bool marked = importLogStyle == ImportLogStyle::Marked || !done;
     logLine(file.log, marked ? QStringLiteral("%1 -- %2").arg(readLine, okText(done)) : readLine);
     file.stored = done && file.stored;
@@ -315,7 +328,7 @@ void ZModflowArealPackage::importRealArray(ImportFile& file, int period, int arr
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<double> values = readLogged(file, logged, [&] {
         return ZModflowUtility::requireRealArray(*model, file.unit, file.in, cellCount(),
-                                                 QStringLiteral("%1 of stress period %2").arg(label).arg(period + 1));
+                                                 arrayWhat(label, period));
     });
     storeImported(file, period, array, logged, values);
 }
@@ -326,7 +339,7 @@ void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int ar
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<int> layers = readLogged(file, logged, [&] {
         return ZModflowUtility::requireIntegerArray(*model, file.unit, file.in, cellCount(),
-                                                    QStringLiteral("%1 of stress period %2").arg(label).arg(period + 1));
+                                                    arrayWhat(label, period));
     });
     QList<double> values;
     for (int layer : layers)
@@ -375,7 +388,9 @@ bool ZModflowArealPackage::reuseEarlier(ImportFile& file, int period, int array,
         return true;
     }
     const bool copied = CopyPeriodDataItem(earlier, period, name.toUpper(), false);
-    if (file.withParameters || importLogStyle == ImportLogStyle::Marked)
+    if (importLogStyle == ImportLogStyle::PlainUse)
+        logLine(file.log, QStringLiteral("......Use %1 from period %2 -- %3").arg(label).arg(earlier + 1).arg(okText(copied)));
+    else if (file.withParameters || importLogStyle == ImportLogStyle::Marked)
         logLine(file.log, QStringLiteral("......Get %1 from period %2 -- %3").arg(label).arg(earlier + 1).arg(okText(copied)));
     else
         logLine(file.log, QStringLiteral("......Read %1 from period %2").arg(label).arg(earlier + 1));

@@ -11,6 +11,7 @@
 #include "packages/ModflowDRNShapeDialog.h"
 #include "packages/ModflowETSDialog.h"
 #include "packages/ModflowEVTDialog.h"
+#include "packages/ModflowUZFDialog.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowGMGDialog.h"
@@ -36,6 +37,8 @@
 #include "packages/XModflowModelDRNSettingTable.h"
 #include "packages/XModflowModelETSItem.h"
 #include "packages/XModflowModelEVTItem.h"
+#include "packages/XModflowModelUZFItem.h"
+#include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelGHBSettingTable.h"
 #include "packages/XModflowModelLAKItem.h"
@@ -199,6 +202,11 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& ets = rows[int(Kind::ETS)];
     ets.cellEditor = [] { ZModflowETSPackage::setEditor(ModflowETSDialog::edit); };
     ets.treeItem = packageItemFactoryOf<XModflowModelETSItem>();
+
+    Row& uzf = rows[int(Kind::UZF)];
+    uzf.cellEditor = [] { ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit); };
+    uzf.treeItem = packageItemFactoryOf<XModflowModelUZFItem>();
+    uzf.settingTable = settingTableOf<XModflowModelUZFSettingTable>();
 
     Row& wetting = rows[int(Kind::Wetting)];
     wetting.cellEditor = [] { ZModflowWetting::setEditor(editWetting); };

@@ -74,7 +74,21 @@ struct RefusalCase
     // The refusal after "<damaged file>, line <line>: ".
     int line;
     const char* refusal;
+    // An edit of the name file as well (a package left out that the import would refuse first).
+    Edit nameFileEdit = {};
 };
+
+// The name file without the lines of the given file types.
+inline Edit withoutTypes(const QList<QByteArray>& types)
+{
+    return [=](const QByteArray& text) {
+        QList<QByteArray> kept;
+        for (const QByteArray& line : linesOf(text))
+            if (!types.contains(line.simplified().split(' ').value(0).toUpper()))
+                kept << line;
+        return joined(kept);
+    };
+}
 
 // Lines are counted from 1 in the damaged file.
 inline const RefusalCase kRefusals[] = {
@@ -154,6 +168,11 @@ inline const RefusalCase kRefusals[] = {
     {"CutLakeArray", "l1a2k", "l1a2k.lak", keepLines(10), 10, "the file ends"},
     {"SublakeBeyondTheLakes", "l1a2k", "l1a2k.lak", replaceLine(49, "    1\n    1    2"), 50,
      "lake 2 of multiple-lake system 1 is not one of the 1 lakes"},
+    // Unsaturated-zone flow (UZFtest2 without its streams, which the import refuses first).
+    {"JunkUzfItemOne", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  abc  1  1   0  61 25 20 4  1.0"), 2,
+     "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"})},
+    {"CutInfiltrationArray", "UZFtest2", "UZFtest2.uzf", keepLines(62), 62,
+     "the file ends", withoutTypes({"SFR", "GAGE"})},
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},

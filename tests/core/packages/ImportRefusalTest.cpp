@@ -33,6 +33,10 @@ protected:
         const QByteArray original = testsupport::readWholeFile(path);
         EXPECT_FALSE(original.isEmpty()) << c.file;
         EXPECT_TRUE(testsupport::writeWholeFile(path, c.edit(original)));
+        if (c.nameFileEdit) {
+            const QString nameFile = nameFileIn(copy);
+            EXPECT_TRUE(testsupport::writeWholeFile(nameFile, c.nameFileEdit(testsupport::readWholeFile(nameFile))));
+        }
         return nameFileIn(copy);
     }
 
@@ -79,7 +83,7 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
     EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
     EXPECT_FALSE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
     // Nothing of a list package, recharge or lakes that failed is kept.
-    for (const char* prefix : {"MDT_CHD", "MDT_DRN", "MDT_RIV", "MDT_WEL", "MDT_RCH", "MDT_LAK"}) {
+    for (const char* prefix : {"MDT_CHD", "MDT_DRN", "MDT_RIV", "MDT_WEL", "MDT_RCH", "MDT_LAK", "MDT_UZF"}) {
         const QString kind = QString::fromLatin1(prefix).mid(4).toLower();
         if (QString::fromLatin1(c.file).endsWith(kind)) {
             EXPECT_EQ(storedRows(model.m_id, prefix), 0) << prefix;

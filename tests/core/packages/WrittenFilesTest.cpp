@@ -16,10 +16,24 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 
 namespace {
 
-// Written files of a model by name, each with its digest; the logs (dated) are left out.
+// A first line that ends with the build's clock (" on Fri Dec 18 12:00:00 2026") without it.
+QByteArray withoutBuildClock(const QByteArray& bytes)
+{
+    static const QRegularExpression clock(QStringLiteral("^(#[^\\r\\n]*) on \\w{3} \\w{3} +\\d+ \\d\\d:\\d\\d:\\d\\d \\d{4}"));
+    const int end = bytes.indexOf('\n');
+    const QString first = QString::fromLatin1(bytes.left(end < 0 ? bytes.size() : end));
+    const QRegularExpressionMatch match = clock.match(first);
+    if (!match.hasMatch())
+        return bytes;
+    return match.captured(1).toLatin1() + bytes.mid(match.capturedLength());
+}
+
+// Written files of a model by name, each with its digest (a build clock on the first line left
+// out); the logs (dated) are left out.
 QMap<QString, QString> writtenDigests(const QString& folder, const QString& keptCopy)
 {
     QMap<QString, QString> digests;
@@ -28,7 +42,8 @@ QMap<QString, QString> writtenDigests(const QString& folder, const QString& kept
         if (name.endsWith(QLatin1String("_log.txt"), Qt::CaseInsensitive))
             continue;
         const QByteArray bytes = testsupport::readWholeFile(dir.filePath(name));
-        digests.insert(name, QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
+        digests.insert(name, QString::fromLatin1(
+                                 QCryptographicHash::hash(withoutBuildClock(bytes), QCryptographicHash::Sha1).toHex()));
         if (!keptCopy.isEmpty()) {
             QDir().mkpath(keptCopy);
             testsupport::writeWholeFile(keptCopy + "/" + name, bytes);

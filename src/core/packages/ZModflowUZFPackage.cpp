@@ -1,0 +1,256 @@
+#include "packages/ZModflowUZFPackage.h"
+
+#include "app/AppGlobals.h"
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "common/Base64ValueCodec.h"
+#include "common/InstalledEditor.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/ZModflowAquiferProperty.h"
+
+#include <QXmlStreamAttributes>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+
+namespace {
+
+// A switch of the editor's list: on unless the value is 0 (not-a-number counts as on).
+bool uzfSwitch(double value)
+{
+    return value != 0.0;
+}
+
+}  // namespace
+
+void ZModflowUZFPackage::setEditor(const Editor& editor)
+{
+    InstalledEditor<ZModflowUZFPackage::Editor>::get() = editor;
+}
+
+bool ZModflowUZFPackage::edit(EditRequest& request)
+{
+    const Editor& editor = InstalledEditor<ZModflowUZFPackage::Editor>::get();
+    return editor && editor(*this, request);
+}
+
+void ZModflowUZFPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::UZF,
+                                         [](ZModflowData& model) { return new ZModflowUZFPackage(&model, nullptr); });
+}
+
+ZModflowUZFPackage::ZModflowUZFPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
+{
+    m_Type = XEnum::MDT_UZF;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Unsaturated-Zone Flow (UZF1)");
+    m_qsDescription = tr("Modflow Unsaturated-Zone Flow Package");
+    m_qsOutputFileName = QStringLiteral("modflow.uzf");
+    templateFilename = QStringLiteral("pest.uzf");
+    importLogStyle = ImportLogStyle::PlainUse;
+    appliesShapeOperations = true;
+    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    m_fOpacity = 60;
+    const auto wholeRun = [](const QString& key, const QString& label, const QString& cellLabel,
+                             ArealArray::Kind kind, bool interpolated) {
+        ArealArray array{key, label, cellLabel, kind, 0.0, interpolated};
+        array.wholeRun = true;
+        return array;
+    };
+    const auto perPeriod = [](const QString& key, const QString& label, const QString& cellLabel,
+                              ArealArray::Kind kind, bool interpolated) {
+        return ArealArray{key, label, cellLabel, kind, 0.0, interpolated};
+    };
+    ArealArray boundary = wholeRun(modelDataTypeName(XEnum::MDT_UZF_BND), tr("Aerial Extent (IUZFBND) [-]"),
+                                   tr("IUZFBND [-]:"), ArealArray::LayerIndicator, false);
+    // IUZFBND names the top of the unsaturated zone: a refined layer keeps its top.
+    boundary.layerRefinement = ArealArray::ToTop;
+    declareArrays({
+        boundary,
+        wholeRun(modelDataTypeName(XEnum::MDT_UZF_VKS), tr("Vertical Saturated Hydraulic Conductivity (VKS) [L/T]"),
+                 tr("VKS [L/T]"), ArealArray::Real, true),
+        wholeRun(modelDataTypeName(XEnum::MDT_UZF_EPS), tr("Brooks-Corey Epsilon (EPS) [-]"), tr("EPS [-]"),
+                 ArealArray::Real, true),
+        wholeRun(modelDataTypeName(XEnum::MDT_UZF_THTS), tr("Saturated Water Content (THTS) [L^3/L^3]"),
+                 tr("THTS [L^3/L^3]"), ArealArray::Real, true),
+        wholeRun(modelDataTypeName(XEnum::MDT_UZF_THTR), tr("Residual Water Content (THTR) [L^3/L^3]"),
+                 tr("THTR [L^3/L^3]"), ArealArray::Real, true),
+        wholeRun(modelDataTypeName(XEnum::MDT_UZF_THTI), tr("Initial Water Content (THTI) [L^3/L^3]"),
+                 tr("THTI [L^3/L^3]"), ArealArray::Real, true),
+        perPeriod(modelDataTypeName(XEnum::MDT_UZF_FINF), tr("Infiltration Rate (FINF) [L/T]"), tr("FINF [L/T]"),
+                  ArealArray::Real, true),
+        perPeriod(modelDataTypeName(XEnum::MDT_UZF_PET), tr("Potential ET (PET) [L/T)"), tr("PET [L/T]"),
+                  ArealArray::Real, true),
+        perPeriod(modelDataTypeName(XEnum::MDT_UZF_EXTDP), tr("ET Extinction Depth (EXTDP) [L]"), tr("EXTDP [L]"),
+                  ArealArray::Real, true),
+        perPeriod(modelDataTypeName(XEnum::MDT_UZF_EXTWC), tr("ET Extinction Water Content (EXTWC) [L^3/L^3]"),
+                  tr("EXTWC [L^3/L^3]"), ArealArray::Real, true),
+        perPeriod(modelDataTypeName(XEnum::MDT_UZF_PN_FINF), tr("Parameter Number (PEST) [-]"),
+                  tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, false),
+        wholeRun(modelDataTypeName(XEnum::MDT_UZF_IRUNBND), tr("Overland Runoff (IRUNBND) [-]"), tr("IRUNBND [-]:"),
+                 ArealArray::WholeNumber, false),
+    });
+    // The data tools' period interpolation leaves IRUNBND alone.
+    dataArrayNames.remove(modelDataTypeName(XEnum::MDT_UZF_IRUNBND));
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::UZF, this);
+    GetBasicSettingsXML();
+}
+
+QList<double>* ZModflowUZFPackage::storedArray(int index)
+{
+    switch (index) {
+    case BoundaryVariable: return &IUZFBND;
+    case VksVariable: return &VKS;
+    case EpsVariable: return &EPS;
+    case ThtsVariable: return &THTS;
+    case ThtrVariable: return &THTR;
+    case ThtiVariable: return &THTI;
+    case InfiltrationVariable: return &FINF;
+    case PetVariable: return &PET;
+    case ExtinctionDepthVariable: return &EXTDP;
+    case ExtinctionWaterContentVariable: return &EXTWC;
+    case ParameterVariable: return &PN;
+    case RunoffVariable: return &IRUNBND;
+    default: return nullptr;
+    }
+}
+
+void ZModflowUZFPackage::readSettings(const QXmlStreamAttributes& a)
+{
+    const auto read = [&](const char* name, auto& member) {
+        member = fromBase64Value(a.value(QLatin1String(name)).toString(), member);
+    };
+    read("IUZFOPT", IUZFOPT);
+    read("IRUNFLG", IRUNFLG);
+    read("NUZTOP", NUZTOP);
+    read("NTRAIL2", NTRAIL2);
+    read("NSETS2", NSETS2);
+    read("NOSURFLEAK", NOSURFLEAK);
+    read("SPECIFYTHTI", SPECIFYTHTI);
+    read("SPECIFYTHTR", SPECIFYTHTR);
+    read("IETFLG", IETFLG);
+    read("SURFDEP", SURFDEP);
+}
+
+void ZModflowUZFPackage::writeSettings(QXmlStreamWriter& writer) const
+{
+    writer.writeAttribute(QStringLiteral("IUZFOPT"), toBase64Value(IUZFOPT));
+    writer.writeAttribute(QStringLiteral("IRUNFLG"), toBase64Value(IRUNFLG));
+    writer.writeAttribute(QStringLiteral("NUZTOP"), toBase64Value(NUZTOP));
+    writer.writeAttribute(QStringLiteral("NTRAIL2"), toBase64Value(NTRAIL2));
+    writer.writeAttribute(QStringLiteral("NSETS2"), toBase64Value(NSETS2));
+    writer.writeAttribute(QStringLiteral("NOSURFLEAK"), toBase64Value(NOSURFLEAK));
+    writer.writeAttribute(QStringLiteral("SPECIFYTHTI"), toBase64Value(SPECIFYTHTI));
+    writer.writeAttribute(QStringLiteral("SPECIFYTHTR"), toBase64Value(SPECIFYTHTR));
+    writer.writeAttribute(QStringLiteral("IETFLG"), toBase64Value(IETFLG));
+    writer.writeAttribute(QStringLiteral("SURFDEP"), toBase64Value(SURFDEP));
+}
+
+// ---- The editor ----
+
+QList<double> ZModflowUZFPackage::editorOptions() const
+{
+    return {double(NUZTOP), SURFDEP,      double(NTRAIL2), double(NSETS2),  double(NOSURFLEAK),
+            double(SPECIFYTHTI), double(SPECIFYTHTR), double(IETFLG), double(IUZFOPT), double(IRUNFLG)};
+}
+
+void ZModflowUZFPackage::setEditorOptions(const QList<double>& options)
+{
+    if (options.size() < 10)
+        return;
+    NUZTOP = int(options.at(0));
+    SURFDEP = options.at(1);
+    NTRAIL2 = int(options.at(2));
+    NSETS2 = int(options.at(3));
+    NOSURFLEAK = uzfSwitch(options.at(4));
+    SPECIFYTHTI = uzfSwitch(options.at(5));
+    SPECIFYTHTR = uzfSwitch(options.at(6));
+    IETFLG = uzfSwitch(options.at(7));
+    IUZFOPT = uzfSwitch(options.at(8));
+    IRUNFLG = uzfSwitch(options.at(9));
+}
+
+QList<double> ZModflowUZFPackage::shownShapeValues(const QList<double>& values) const
+{
+    QList<double> shown = ZModflowArealPackage::shownShapeValues(values);
+    // A vertex never edited offers the top layer as its extent.
+    if (editingVertex && !shown.isEmpty() && (values.isEmpty() || values.constFirst() == kNoValue))
+        shown[0] = 1.0;
+    return shown;
+}
+
+void ZModflowUZFPackage::EditPolylineVertexData()
+{
+    editingVertex = true;
+    ZModflowArealPackage::EditPolylineVertexData();
+    editingVertex = false;
+}
+
+// ---- Data tools ----
+
+QMap<QString, QList<double>> ZModflowUZFPackage::GetValueRangeMap() const
+{
+    QMap<QString, QList<double>> ranges = ZModflowArealPackage::GetValueRangeMap();
+    const double nlay = model ? model->GetNumberOfLayers() : 1;
+    ranges.insert(modelDataTypeName(XEnum::MDT_UZF_BND), ZModflowAquiferProperty::ValueRange(-1e30, nlay, true));
+    ranges.insert(modelDataTypeName(XEnum::MDT_UZF_VKS), ZModflowAquiferProperty::ValueRange(0, 1e30, false));
+    ranges.remove(modelDataTypeName(XEnum::MDT_UZF_IRUNBND));
+    return ranges;
+}
+
+ZObjectData::FilterFormatList ZModflowUZFPackage::getImportFormats()
+{
+    return ZModflowArealPackage::getExportFormats();
+}
+
+ZObjectData::FilterFormatList ZModflowUZFPackage::getExportFormats()
+{
+    FilterFormatList formats = ZModflowArealPackage::getExportFormats();
+    const ZObjectData::Environment& env = ZObjectData::environment();
+    const bool geographic = env.coordinateSystemId ? env.coordinateSystemId() == 0
+                                                   : appContext() && appContext()->coordinateSystemId == 0;
+    if (geographic)
+        formats << qMakePair(tr("Shapefile (*.shp)"), 6);
+    return formats;
+}
+
+// ---- Cell rows ----
+
+QList<ZModflowUZFPackage::PropertyRow> ZModflowUZFPackage::CellInfoRows(int index3D) const
+{
+    const QList<PropertyRow> all = ZModflowArealPackage::CellInfoRows(index3D);
+    if (all.size() < 1 + kVariableCount)
+        return all;
+    const auto member = [&](int variable, const char* toolTip) {
+        PropertyRow row = all.at(1 + variable);
+        row.toolTip = tr(toolTip);
+        return row;
+    };
+    QList<PropertyRow> rows{all.constFirst()};
+    rows << member(BoundaryVariable, "This indicates the layer from which ET is removed.");
+    if (IRUNFLG)
+        rows << member(RunoffVariable, "The stream segment or lake number in the which overland runoff from \n"
+                                       "excess infiltration and groundwater discharge to land surface will \nbe added.");
+    if (IUZFOPT) {
+        rows << member(VksVariable, "vertical saturated hydraulic conductivity");
+        rows << member(EpsVariable, "epsilon exponent");
+        rows << member(ThtsVariable, "saturated water content");
+        if (SPECIFYTHTR)
+            rows << member(ThtrVariable, "residual water content");
+        if (SPECIFYTHTI)
+            rows << member(ThtiVariable, "initial water content");
+    }
+    rows << member(InfiltrationVariable, "infiltration rate");
+    if (IETFLG) {
+        rows << member(PetVariable, "Potential ET");
+        rows << member(ExtinctionDepthVariable, "ET Extinction Depth");
+        if (IUZFOPT)
+            rows << member(ExtinctionWaterContentVariable, "ET Extinction Water Content");
+    }
+    rows << all.at(1 + ParameterVariable);
+    return rows;
+}

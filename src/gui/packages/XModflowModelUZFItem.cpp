@@ -1,0 +1,48 @@
+#include "packages/XModflowModelUZFItem.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/PackageInterfaces.h"
+#include "packages/ZModflowUZFPackage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString unsaturatedZoneCaption()
+{
+    return QCoreApplication::translate("XModflowPackageItem", "Unsaturadted-Zone Flow");
+}
+
+}  // namespace
+
+XModflowModelUZFItem::XModflowModelUZFItem(XModflowItem* modelItem, XItem* parent)
+    : XModflowPackageItem(modelItem, parent, unsaturatedZoneCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    auto* package = dynamic_cast<ZModflowUZFPackage*>(model->GetUZFPackage());
+    bindPackage(package ? package : new ZModflowUZFPackage(model, nullptr), false);
+}
+
+XModflowModelUZFItem::XModflowModelUZFItem(XModflowItem* modelItem, XItem* parent, const QString&)
+    : XModflowPackageItem(modelItem, parent, unsaturatedZoneCaption())
+{
+    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
+    if (!parent || !model)
+        return;
+    auto* package = new ZModflowUZFPackage(model, this);
+    package->readXML();
+    bindPackage(package, true);
+}
+
+void XModflowModelUZFItem::bindPackage(ZModflowUZFPackage* package, bool opened)
+{
+    attachPackage(package, opened, true, [this] {
+        return PackageInterfaces::of(ZModflowData::PackageKind::UZF)
+            .settingTable(gAppData ? gAppData->settingDock : nullptr, this);
+    });
+}

@@ -1,0 +1,481 @@
+// The unsaturated-zone flow package on a 3 x 2 grid: arrays kept for the whole run and per
+// period, the input file and template, PEST parameters, the import, shapes, data tools and
+// refinement.
+#include "app/XEnum.h"
+#include "core/model/SmallGridProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/ShapeRecord.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowUZFPackage.h"
+#include "shapes/ZBaseline2D.h"
+#include "support/PestParameters.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+const QString kUzfTable = QStringLiteral("ModelData");
+
+QList<double> uzfSix(double a, double b, double c, double d, double e, double f)
+{
+    return {a, b, c, d, e, f};
+}
+
+QList<double> uzfAll(double value)
+{
+    return uzfSix(value, value, value, value, value, value);
+}
+
+class UZFPackageTest : public ::testing::Test, public SmallGridProject
+{
+protected:
+    UZFPackageTest() : SmallGridProject(3)
+    {
+        ::setPeriods(*dis, {1, 1});
+        uzf = std::make_unique<ZModflowUZFPackage>(model.get(), nullptr);
+    }
+    void store(const QString& key, int period, const QList<double>& values)
+    {
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kUzfTable, key, -1, period, -1, values));
+    }
+    QList<double> stored(const QString& key, int period) const
+    {
+        QList<double> values;
+        ZModflowUtility::readDoubleList(model->m_id, kUzfTable, key, -1, period, -1, values);
+        return values;
+    }
+    QStringList writtenLines(const QString& name) const
+    {
+        return QString::fromLatin1(testsupport::readWholeFile(folder.filePath(name))).split("\r\n");
+    }
+    int writeInputFile()
+    {
+        uzf->rebuildInputFile = true;
+        uzf->WriteSettings();
+        return uzf->WriteInputFile(nullptr, folder.path() + "/");
+    }
+    bool import(const QString& text, QString& log)
+    {
+        const QString path = folder.filePath("input.uzf");
+        testsupport::writeWholeFile(path, text.toLatin1());
+        QTextStream out(&log);
+        const bool result = uzf->ImportModflow2000File(out, path);
+        out.flush();
+        return result;
+    }
+
+    std::unique_ptr<ZModflowUZFPackage> uzf;
+};
+
+TEST_F(UZFPackageTest, StaticArraysAreKeptOnceAndPeriodArraysPerPeriod)
+{
+    EXPECT_FALSE(uzf->LoadData(0, -1, -1, true, false)) << "no settings row yet";
+    EXPECT_EQ(uzf->IUZFBND, uzfAll(0));
+    EXPECT_EQ(uzf->FINF, uzfAll(0));
+    uzf->IUZFBND = uzfAll(1);
+    uzf->VKS = uzfSix(1, 2, 3, 4, 5, 6);
+    uzf->IRUNBND = uzfAll(4);
+    uzf->FINF = uzfAll(1e-3);
+    uzf->PN = uzfAll(2);
+    uzf->SURFDEP = 2.5;
+    uzf->IUZFOPT = true;
+    ASSERT_TRUE(uzf->SaveData(0, -1, -1));
+    EXPECT_EQ(stored("MDT_UZF_VKS", -1), uzfSix(1, 2, 3, 4, 5, 6)) << "kept for the whole run";
+    EXPECT_TRUE(stored("MDT_UZF_VKS", 0).isEmpty());
+    EXPECT_EQ(stored("MDT_UZF_IRUNBND", -1), uzfAll(4));
+    EXPECT_EQ(stored("MDT_UZF_FINF", 0), uzfAll(1e-3));
+    EXPECT_TRUE(stored("MDT_UZF_FINF", -1).isEmpty());
+
+    // A new object reads the settings and shows period 1's arrays in period 2.
+    uzf = std::make_unique<ZModflowUZFPackage>(model.get(), nullptr);
+    ASSERT_TRUE(uzf->LoadData(1, -1, -1, true, false));
+    EXPECT_EQ(uzf->SURFDEP, 2.5);
+    EXPECT_TRUE(uzf->IUZFOPT);
+    EXPECT_EQ(uzf->FINF, uzfAll(1e-3));
+    // Period 2 changes VKS and its own FINF: VKS is the same in every period.
+    uzf->VKS[0] = 9;
+    uzf->FINF = uzfAll(5e-3);
+    ASSERT_TRUE(uzf->SaveData(1, -1, -1));
+    ASSERT_TRUE(uzf->LoadData(0, -1, -1, true, false));
+    EXPECT_EQ(uzf->VKS.at(0), 9.0);
+    EXPECT_EQ(uzf->FINF, uzfAll(1e-3));
+
+    // The current cell in value order, IRUNBND last.
+    model->currentRow = 1;
+    model->currentColumn = 2;
+    uzf->GetCurrentCellValue();
+    EXPECT_EQ(uzf->currentCellValues, (QList<double>{1, 6, 0, 0, 0, 0, 1e-3, 0, 0, 0, 2, 4}));
+    EXPECT_FALSE(uzf->SetCurrentCellValue()) << "nothing changes";
+    EXPECT_EQ(uzf->GetCellValue(5, 11), 4.0);
+    EXPECT_EQ(uzf->GetCellValue(5, 12), 0.0);
+
+    // Reading one period's arrays leaves those of the whole run.
+    EXPECT_TRUE(uzf->LoadPeriodData(1));
+    EXPECT_EQ(uzf->VKS.at(0), 9.0);
+    EXPECT_EQ(uzf->FINF, uzfAll(5e-3));
+    EXPECT_TRUE(uzf->LoadStaticArrays());
+    store("MDT_UZF_THTR", -1, {1, 2});
+    EXPECT_FALSE(uzf->LoadStaticArrays()) << "a row of another size";
+}
+
+// Item 1 and the records the settings call for.
+struct FileCase {
+    const char* what;
+    std::function<void(ZModflowUZFPackage&)> settings;
+    bool steadyStart;
+    QStringList expectedStart;  // the lines after the first
+};
+
+class UZFFileTest : public UZFPackageTest, public ::testing::WithParamInterface<FileCase>
+{
+};
+
+TEST_P(UZFFileTest, WritesItemOneAndTheRecordsItsSettingsCallFor)
+{
+    const FileCase& c = GetParam();
+    dis->periods[0].isSteady = c.steadyStart;
+    c.settings(*uzf);
+    ASSERT_EQ(writeInputFile(), 1);
+    const QStringList lines = writtenLines("modflow.uzf");
+    EXPECT_TRUE(lines.value(0).startsWith("#Modflow Unsaturated-Zone Flow Package Input File; Built by Gravale "));
+    EXPECT_TRUE(lines.value(0).contains(" on ")) << "the build's time";
+    EXPECT_EQ(lines.mid(1, c.expectedStart.size()), c.expectedStart);
+}
+
+const FileCase kFileCases[] = {
+    {"Defaults", [](ZModflowUZFPackage&) {}, true,
+     {"1 0 0 1 308 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ", "1 -- 9. NUZF1. Stress Period 1",
+      "CONSTANT   0 -- 10. [FINF(NCOL,NROW)]. Stress Period 1 ", "1 -- 11. NUZF2. Stress Period 1",
+      "CONSTANT   0 -- 12. [PET(NCOL,NROW)]. Stress Period 1 ", "1 -- 13. NUZF3. Stress Period 1",
+      "CONSTANT   0 -- 14. [EXTDP(NCOL,NROW)]. Stress Period 1 ", "-1 -- 9. NUZF1. Stress Period 2",
+      "-1 -- 11. NUZF2. Stress Period 2", "-1 -- 13. NUZF3. Stress Period 2", ""}},
+    {"OnlyNoSurfLeak",
+     [](ZModflowUZFPackage& p) {
+         p.NOSURFLEAK = true;
+         p.SPECIFYTHTR = true;
+         p.IETFLG = false;
+     },
+     true, {"NOSURFLEAK ", "1 0 0 0 308 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+            "1 -- 9. NUZF1. Stress Period 1", "CONSTANT   0 -- 10. [FINF(NCOL,NROW)]. Stress Period 1 ",
+            "-1 -- 9. NUZF1. Stress Period 2", ""}},
+    {"SpecifyThtrWithoutUnsaturatedFlowIsNoOption",
+     [](ZModflowUZFPackage& p) { p.SPECIFYTHTR = true; }, true, {"1 0 0 1 308 0 0 0.5"}},
+    {"UnsaturatedFlowSteadyStartHasNoThti",
+     [](ZModflowUZFPackage& p) {
+         p.IUZFOPT = true;
+         p.IRUNFLG = true;
+         p.SPECIFYTHTR = true;
+         p.NUZTOP = 2;
+         p.SURFDEP = 1.25;
+     },
+     true,
+     {"SPECIFYTHTR ", "3 1 1 1 308 0 15 10 0 1.25", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+      "CONSTANT   0 -- [3. Data IRUNBND(NCOL,NROW)] ", "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ",
+      "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] ", "CONSTANT   0 -- [6a. Data THTS(NCOL,NROW)] ",
+      "CONSTANT   0 -- [6b. Data THTR(NCOL,NROW)] ", "1 -- 9. NUZF1. Stress Period 1"}},
+    {"TransientStartHasThti", [](ZModflowUZFPackage& p) { p.IUZFOPT = true; }, false,
+     {"1 1 0 1 308 0 15 10 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+      "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ", "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] ",
+      "CONSTANT   0 -- [6a. Data THTS(NCOL,NROW)] ", "CONSTANT   0 -- [7. Data THTI(NCOL,NROW)] "}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, UZFFileTest, ::testing::ValuesIn(kFileCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(UZFPackageTest, BudgetUnitsFollowTheOutputControl)
+{
+    BasicPackageClasses classes;
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->GetOCPackage());
+    ASSERT_NE(oc, nullptr);
+    EXPECT_EQ(uzf->budgetUnits(), qMakePair(308, 0));
+    oc->SaveUnsatZoneETAndInfiltration = true;
+    EXPECT_EQ(uzf->budgetUnits(), qMakePair(-308, 0));
+    oc->CompactBudget = 1;
+    EXPECT_EQ(uzf->budgetUnits(), qMakePair(0, -308));
+    ASSERT_EQ(writeInputFile(), 1);
+    EXPECT_EQ(writtenLines("modflow.uzf").value(1), "1 0 0 1 0 -308 0 0.5");
+    EXPECT_EQ(uzf->GetNameFileEntry(), "UZF" + QString(12, ' ') + "  125 modflow.uzf\r\n");
+
+    QFile::remove(folder.filePath("modflow.uzf"));
+    uzf->rebuildInputFile = false;
+    EXPECT_EQ(uzf->WriteInputFile(nullptr, folder.path() + "/"), -1);
+    EXPECT_FALSE(QFile::exists(folder.filePath("modflow.uzf")));
+}
+
+TEST_F(UZFPackageTest, PestParametersScaleTheInfiltrationAndTheTemplateIsTheInputFile)
+{
+    uzf->IRUNFLG = true;
+    uzf->IUZFOPT = true;
+    store("MDT_UZF_BND", -1, uzfAll(1));
+    store("MDT_UZF_IRUNBND", -1, uzfAll(3));
+    store("MDT_UZF_FINF", 0, uzfSix(0.0001, 0.0003, 7, 5, 8, 9));
+    store("MDT_UZF_PN_FINF", 0, uzfSix(3, 3, 2.9, 0, 10000, 0));
+    EXPECT_EQ(uzf->SearchPestParameters(false), (QStringList{"UZF_2@7", "UZF_3@0.0002"}));
+    EXPECT_EQ(uzf->WritePestTemplateFile(nullptr, folder.path() + "/"), -1) << "no parameter is defined";
+    EXPECT_FALSE(QFile::exists(folder.filePath("pest.uzf")));
+
+    setActivePestParameters(*model, QStringList{"UZF_3"});
+    EXPECT_EQ(uzf->SearchPestParameters(true), QStringList{"UZF_3@0.0002"});
+    ASSERT_EQ(writeInputFile(), 1);
+    ASSERT_EQ(uzf->WritePestTemplateFile(nullptr, folder.path() + "/"), 1);
+    const QStringList input = writtenLines("modflow.uzf");
+    const QStringList pest = writtenLines("pest.uzf");
+    EXPECT_EQ(pest.value(0), "ptf !");
+    EXPECT_TRUE(pest.value(1).startsWith("#Modflow Unsaturated-Zone Flow Package Template File; Built by "));
+    ASSERT_EQ(pest.size(), input.size() + 1);
+    int markedLines = 0;
+    for (int i = 1; i < input.size(); ++i) {
+        if (pest.at(i + 1) != input.at(i)) {
+            ++markedLines;
+            EXPECT_EQ(pest.at(i + 1), "! UZF_3       ! ! UZF_3       ! 7 ");
+            EXPECT_EQ(input.at(i), "0.0001 0.0003 7 ");
+        }
+    }
+    EXPECT_EQ(markedLines, 1) << "the template differs by the markers only";
+    EXPECT_EQ(input.value(1), "1 1 1 1 308 0 15 10 0 0.5") << "IRUNFLG as the package says";
+    EXPECT_TRUE(input.contains("CONSTANT   3 -- [3. Data IRUNBND(NCOL,NROW)] "));
+}
+
+TEST_F(UZFPackageTest, ImportReadsItemOneAsTheEngineDoes)
+{
+    QString log;
+    ASSERT_TRUE(import("# comment\n2 2 1 1 0 0 15 10 2.7 0.5\nCONSTANT 1\nCONSTANT 4\nCONSTANT 3.5\nCONSTANT 0.3\n"
+                       "1 1 65\n2 2 66\n-1 -- NUZF1\n1\nCONSTANT 5e-8\n1\nCONSTANT 15\n1\nCONSTANT 0.1\n"
+                       "1\nCONSTANT 2e-8\n-1\n-1\n-1\n",
+                       log))
+        << log.toStdString();
+    EXPECT_EQ(uzf->NUZTOP, 1);
+    EXPECT_TRUE(uzf->IUZFOPT);
+    EXPECT_TRUE(uzf->IRUNFLG);
+    EXPECT_TRUE(uzf->IETFLG);
+    EXPECT_EQ(uzf->NTRAIL2, 15);
+    EXPECT_EQ(uzf->NSETS2, 10);
+    EXPECT_EQ(uzf->SURFDEP, 0.5);
+    EXPECT_EQ(stored("MDT_UZF_BND", -1), uzfAll(1));
+    EXPECT_EQ(stored("MDT_UZF_IRUNBND", -1), uzfAll(4));
+    EXPECT_TRUE(stored("MDT_UZF_VKS", -1).isEmpty()) << "IUZFOPT 2 takes VKS from the flow package";
+    EXPECT_EQ(stored("MDT_UZF_EPS", -1), uzfAll(3.5));
+    EXPECT_EQ(stored("MDT_UZF_THTS", -1), uzfAll(0.3));
+    EXPECT_TRUE(stored("MDT_UZF_THTI", -1).isEmpty()) << "a steady first period without SPECIFYTHTI";
+    EXPECT_TRUE(stored("MDT_UZF_FINF", 0).isEmpty());
+    EXPECT_TRUE(log.contains("......Skip 8. Data [IUZROW] [IUZCOL] IFTUNIT [IUZOPT]\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("......Skip FINF\r\n......Read 12. Data PET for Period 1\r\n")) << log.toStdString();
+    EXPECT_EQ(stored("MDT_UZF_EXTWC", 0), uzfAll(0.1));
+    EXPECT_EQ(stored("MDT_UZF_FINF", 1), uzfAll(2e-8));
+    EXPECT_EQ(stored("MDT_UZF_PET", 1), uzfAll(5e-8)) << "reused";
+    EXPECT_TRUE(log.contains("......Use EXTWC from period 1 -- [OK]\r\n")) << log.toStdString();
+    EXPECT_TRUE(uzf->HasPeriodData(1));
+    EXPECT_TRUE(log.endsWith("....imported successfully.\r\n"));
+
+    // An options line, and IUZFOPT 0 with NUZGAG and SURFDEP in the seventh and eighth places.
+    log.clear();
+    ASSERT_TRUE(import("NOSURFLEAK SPECIFYTHTI\n1 0 0 0 0 0 0 3.0 words\nCONSTANT 1\n1\nCONSTANT 1e-8\n1\nCONSTANT 2e-8\n",
+                       log))
+        << log.toStdString();
+    EXPECT_TRUE(uzf->NOSURFLEAK);
+    EXPECT_TRUE(uzf->SPECIFYTHTI);
+    EXPECT_FALSE(uzf->SPECIFYTHTR);
+    EXPECT_FALSE(uzf->IUZFOPT);
+    EXPECT_FALSE(uzf->IETFLG);
+    EXPECT_EQ(uzf->SURFDEP, 3.0);
+    EXPECT_EQ(stored("MDT_UZF_FINF", 1), uzfAll(2e-8));
+}
+
+TEST_F(UZFPackageTest, ImportRefusesWhatTheEngineCannotRead)
+{
+    struct Refusal {
+        const char* text;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"1 abc 0 1 0 0 0 0.5\n", "input.uzf, line 1: \"ABC\" is not a finite number (expected IUZFOPT)"},
+        {"1 0 0 1 0 0 0 0.5\nCONSTANT 1\n1\nINTERNAL 1 (FREE) -1\n1 2 3\n", "input.uzf, line 5: the file ends"},
+        {"1 0 0 1 0 0 0 0.5\nCONSTANT 1\n1\nCONSTANT 1\n", "input.uzf, line 4: the file ends before 11. NUZF2"},
+        {"7 0 0 1 0 0 0 0.5\n", "NUZTOP is 7"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.text);
+        QString log;
+        EXPECT_FALSE(import(r.text, log));
+        EXPECT_TRUE(log.contains(r.message)) << log.toStdString();
+        EXPECT_FALSE(log.contains("imported successfully"));
+    }
+}
+
+TEST_F(UZFPackageTest, ShapesApplyTheirOperationAndPolylinePiecesAverage)
+{
+    ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
+    QList<double> polyline = filled(12, 0.0);
+    polyline[ZModflowUZFPackage::BoundaryVariable] = 1;
+    polyline[ZModflowUZFPackage::InfiltrationVariable] = 1.0;
+    QList<double> second = polyline;
+    second[ZModflowUZFPackage::BoundaryVariable] = 2;
+    second[ZModflowUZFPackage::InfiltrationVariable] = 2.0;
+    uzf->ApplyPolylineIntersections(true, {shapeRecord(4, "a", polyline), shapeRecord(4, "a", second)}, -1);
+    EXPECT_EQ(uzf->FINF.at(4), 1.5);
+    EXPECT_EQ(uzf->IUZFBND.at(4), 1.0);
+    EXPECT_EQ(stored("MDT_UZF_FINF", 0).value(4), 1.5) << "the period is stored";
+
+    // A polygon never edited changes nothing.
+    const QList<double> unset = filled(12, ZModflowFlowPackage::kNoValue);
+    uzf->ApplyPolygonIntersections(ShapeValueApplication::Replace, {shapeRecord(0, "p", unset)}, -1);
+    uzf->ApplyPolygonIntersections(ShapeValueApplication::Replace, {shapeRecord(0, "p", unset)},
+                                   ZModflowUZFPackage::VksVariable);
+    EXPECT_EQ(uzf->IUZFBND.at(0), 0.0);
+    EXPECT_EQ(uzf->VKS.at(0), 0.0);
+
+    // Add, Multiply and Average combine with the cell.
+    QList<double> polygon = filled(12, 2.0);
+    polygon[ZModflowUZFPackage::BoundaryVariable] = 1;
+    uzf->FINF[1] = 3;
+    uzf->ApplyPolygonIntersections(ShapeValueApplication::Add, {shapeRecord(1, "p", polygon)},
+                                   ZModflowUZFPackage::InfiltrationVariable);
+    EXPECT_EQ(uzf->FINF.at(1), 5.0);
+    uzf->ApplyPolygonIntersections(ShapeValueApplication::Multiply, {shapeRecord(1, "p", polygon)},
+                                   ZModflowUZFPackage::InfiltrationVariable);
+    EXPECT_EQ(uzf->FINF.at(1), 10.0);
+    uzf->ApplyPolygonIntersections(ShapeValueApplication::Average, {shapeRecord(1, "p", polygon)},
+                                   ZModflowUZFPackage::InfiltrationVariable);
+    EXPECT_EQ(uzf->FINF.at(1), 6.0);
+    EXPECT_EQ(uzf->IUZFBND.at(1), 0.0) << "only the one array";
+    // A polyline applied without replacing adds its pieces' mean.
+    uzf->ApplyPolylineIntersections(false, {shapeRecord(1, "a", polyline), shapeRecord(1, "a", second)},
+                                    ZModflowUZFPackage::InfiltrationVariable);
+    EXPECT_EQ(uzf->FINF.at(1), 7.5);
+}
+
+TEST_F(UZFPackageTest, DataToolsStoreWholeRunArraysOnceAndKeepVksPositive)
+{
+    ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
+    store("SOURCE", 0, uzfAll(7));
+    EXPECT_TRUE(uzf->ApplySourceData("SOURCE", -1, 0, -1, 0, 0, ZModflowUZFPackage::InfiltrationVariable, QString(), 1));
+    EXPECT_EQ(stored("MDT_UZF_FINF", 1), uzfAll(7)) << "under the target period";
+    EXPECT_TRUE(uzf->ApplySourceData("SOURCE", -1, 0, -1, 0, 0, ZModflowUZFPackage::VksVariable, QString(), 1));
+    EXPECT_EQ(stored("MDT_UZF_VKS", -1), uzfAll(7)) << "kept for the whole run";
+    EXPECT_TRUE(stored("MDT_UZF_VKS", 1).isEmpty());
+
+    const auto ranges = uzf->GetValueRangeMap();
+    EXPECT_EQ(ranges.value("MDT_UZF_VKS"), (QList<double>{0, 1e30, 0}));
+    EXPECT_EQ(ranges.value("MDT_UZF_BND"), (QList<double>{-1e30, 3, 1}));
+    EXPECT_EQ(ranges.value("MDT_UZF_PN_FINF"), (QList<double>{0, 99999, 1}));
+    EXPECT_FALSE(ranges.contains("MDT_UZF_IRUNBND"));
+    EXPECT_EQ(uzf->getVariables().size(), 12);
+    EXPECT_EQ(uzf->getVariables().at(11).first, "Overland Runoff (IRUNBND) [-]");
+    EXPECT_FALSE(uzf->GetDataArrayNames().contains("MDT_UZF_IRUNBND"));
+
+    EXPECT_EQ(uzf->getImportFormats().size(), 5) << "the uniform grid offers SURFER grids";
+    dis->DELR = {10, 20, 10};
+    dis->UpdateEdgeCoordinates();
+    EXPECT_EQ(uzf->getImportFormats().size(), 4);
+}
+
+TEST_F(UZFPackageTest, RefinementRepeatsCellsAndMovesIuzfbndToTheTopOfItsLayer)
+{
+    dis->NCOL = 2;
+    dis->DELR = {10, 10};
+    dis->UpdateEdgeCoordinates();
+    ::setPeriods(*dis, {1, 1});
+    uzf->NUZTOP = 1;
+    ASSERT_TRUE(uzf->WriteSettings());
+    store("MDT_UZF_BND", -1, {1, 2, 3, 0});
+    store("MDT_UZF_VKS", -1, {1, 2, 3, 4});
+    for (const char* key : {"MDT_UZF_EPS", "MDT_UZF_THTS", "MDT_UZF_THTR", "MDT_UZF_THTI", "MDT_UZF_IRUNBND"})
+        store(key, -1, {0, 0, 0, 0});
+    store("MDT_UZF_FINF", 0, {5, 6, 7, 8});
+    store("MDT_UZF_PET", 0, {1, 1, 1, 1});
+    uzf->SetPeriodStatus(0, 1, 1);
+    uzf->SetPeriodStatus(1, 0, 0);
+    ZPolygon2D polygon = rectangle(0, 0, 10, 10, 1, 1);
+    uzf->polygons.append(polygon);
+
+    const QList<int> columns{2, 1}, rows{1, 3}, layers{2, 3, 1};
+    uzf->RefineGridPeriod(columns, rows, layers, -1, nullptr);
+    uzf->RefineGridPeriod(columns, rows, layers, 0, nullptr);
+    uzf->RefineGridPeriod(columns, rows, layers, 1, nullptr);
+    // Row 1 (old row 0) once, rows 2 to 4 (old row 1) three times; columns 1-2 old column 0.
+    EXPECT_EQ(stored("MDT_UZF_VKS", -1), (QList<double>{1, 1, 2, 3, 3, 4, 3, 3, 4, 3, 3, 4}));
+    EXPECT_EQ(stored("MDT_UZF_BND", -1), (QList<double>{1, 1, 3, 6, 6, 0, 6, 6, 0, 6, 6, 0}));
+    EXPECT_EQ(stored("MDT_UZF_FINF", 0), (QList<double>{5, 5, 6, 7, 7, 8, 7, 7, 8, 7, 7, 8}));
+    EXPECT_EQ(stored("MDT_UZF_PET", 0), filled(12, 1.0)) << "each row the period has";
+    EXPECT_TRUE(stored("MDT_UZF_EXTDP", 0).isEmpty()) << "a row it lacks stays lacking";
+    EXPECT_TRUE(stored("MDT_UZF_FINF", 1).isEmpty()) << "a period without data is not touched";
+    EXPECT_TRUE(stored("MDT_UZF_VKS", 0).isEmpty()) << "whole-run arrays are not stored under a period";
+    QByteArray shapes;
+    EXPECT_FALSE(ZModflowUtility::readByteArray(model->m_id, kUzfTable, "MDT_UZF_polygonsXML", -1, 1, -1, shapes))
+        << "the shapes in memory are not written by the refinement";
+}
+
+TEST_F(UZFPackageTest, LayerRefinementLeavesIuzfbndUnderTheTopLayerOption)
+{
+    store("MDT_UZF_BND", -1, uzfSix(1, 2, 3, 0, -1, 2));
+    for (const char* key : {"MDT_UZF_VKS", "MDT_UZF_EPS", "MDT_UZF_THTS", "MDT_UZF_THTR", "MDT_UZF_THTI",
+                            "MDT_UZF_IRUNBND"})
+        store(key, -1, uzfAll(0));
+    ASSERT_TRUE(uzf->WriteSettings());
+    uzf->RefineGridPeriod({1, 1, 1}, {1, 1}, {2, 3, 1}, -1, nullptr);
+    EXPECT_EQ(stored("MDT_UZF_BND", -1), uzfSix(1, 2, 3, 0, -1, 2)) << "NUZTOP 1";
+    uzf->NUZTOP = 1;
+    ASSERT_TRUE(uzf->WriteSettings());
+    uzf->RefineGridPeriod({1, 1, 1}, {1, 1}, {2, 3, 1}, -1, nullptr);
+    EXPECT_EQ(stored("MDT_UZF_BND", -1), uzfSix(1, 3, 6, 0, -1, 3));
+}
+
+// The editor sees the current cell's twelve values and the ten settings; a vertex never edited
+// offers IUZFBND 1 and zeros.
+TEST_F(UZFPackageTest, EditorGetsValuesAndSettingsAndGivesThemBack)
+{
+    QList<QList<double>> offered;
+    QList<double> answer;
+    ZModflowUZFPackage::setEditor([&](ZModflowUZFPackage&, ZModflowArealPackage::EditRequest& request) {
+        offered << request.values;
+        if (answer.isEmpty())
+            return false;
+        request.values = answer;
+        return true;
+    });
+    ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
+    uzf->VKS[4] = 3;
+    model->currentRow = 1;
+    model->currentColumn = 1;
+    uzf->EditCurrentCell();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.at(0), (QList<double>{0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 15, 10, 0, 0, 0, 1, 0, 0}));
+
+    // Accepted unchanged: the package stays unmodified; changed: the cell and the settings.
+    answer = offered.at(0);
+    uzf->modified = false;
+    uzf->EditCurrentCell();
+    EXPECT_FALSE(uzf->modified);
+    answer[ZModflowUZFPackage::InfiltrationVariable] = 0.5;
+    answer[12] = 3;      // NUZTOP
+    answer[20] = 1;      // IUZFOPT
+    answer[19] = 0;      // IETFLG
+    uzf->EditCurrentCell();
+    EXPECT_TRUE(uzf->modified);
+    EXPECT_EQ(uzf->FINF.at(4), 0.5);
+    EXPECT_EQ(uzf->FINF.at(0), 0.0);
+    EXPECT_EQ(uzf->NUZTOP, 3);
+    EXPECT_TRUE(uzf->IUZFOPT);
+    EXPECT_FALSE(uzf->IETFLG);
+
+    ZBaseline2D line(16);
+    line.AppendVertex(0, 0);
+    line.AppendVertex(10, 0);
+    line.vertices[0].values = filled(12, ZModflowFlowPackage::kNoValue);
+    uzf->polylines = {line};
+    uzf->pickedVertex = 0;
+    answer.clear();
+    offered.clear();
+    uzf->EditPolylineVertexData();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.at(0).mid(0, 12), (QList<double>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    ZModflowUZFPackage::setEditor({});
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The unsaturated-zone flow package against the MODFLOW-2005 models that carry one: every UZF
+// file imports to the values the model gives, is written by our writer and re-imports to the same
+// settings, arrays and period statuses, and the real engine given our file gives the reference
+// heads and budgets.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowUZFPackage.h"
+#include "SubstitutionRuns.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+using namespace testsupport;
+
+namespace {
+
+// What the package holds after an import: its settings, its arrays (period -1 for those of the
+// whole run) and the periods without data of their own.
+struct UzfData {
+    QList<double> settings;
+    QMap<QString, QMap<int, QList<double>>> arrays;
+    QList<int> withoutData;
+    bool operator==(const UzfData& other) const
+    {
+        return settings == other.settings && arrays == other.arrays && withoutData == other.withoutData;
+    }
+};
+
+ZModflowUZFPackage* uzfOf(ZModflowData& model)
+{
+    return dynamic_cast<ZModflowUZFPackage*>(model.GetUZFPackage());
+}
+
+UzfData uzfDataOf(ZModflowData& model)
+{
+    UzfData data;
+    ZModflowUZFPackage* package = uzfOf(model);
+    if (!package)
+        return data;
+    package->ReadSettings();
+    data.settings = {double(package->NUZTOP), double(package->IUZFOPT), double(package->IRUNFLG),
+                     double(package->IETFLG), double(package->NTRAIL2), double(package->NSETS2),
+                     double(package->NOSURFLEAK), double(package->SPECIFYTHTR), double(package->SPECIFYTHTI),
+                     package->SURFDEP};
+    for (const ZModflowArealPackage::ArealArray& array : package->arealArrays()) {
+        QList<double> values;
+        if (array.wholeRun) {
+            if (ZModflowUtility::readDoubleList(model.m_id, "ModelData", array.key, -1, -1, -1, values))
+                data.arrays[array.key].insert(-1, values);
+            continue;
+        }
+        for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period)
+            if (ZModflowUtility::readDoubleList(model.m_id, "ModelData", array.key, -1, period, -1, values))
+                data.arrays[array.key].insert(period, values);
+    }
+    for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period)
+        if (!package->HasPeriodData(period))
+            data.withoutData << period;
+    return data;
+}
+
+QStringList fixturesWithUzf()
+{
+    QStringList names;
+    for (const QString& name : fixtureModelNames())
+        if (nameFileEntries(nameFileIn(fixturesDir() + "/mf2005/" + name)).contains("UZF"))
+            names << name;
+    return names;
+}
+
+// The value of a budget term of one step in a listing (-1 when it is not printed).
+double budgetValue(const QVector<BudgetEntry>& entries, const QString& label)
+{
+    for (const BudgetEntry& entry : entries)
+        if (entry.label == label)
+            return entry.value;
+    return -1.0;
+}
+
+class UZFFixturesTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    BasicPackageClasses classes;
+};
+
+TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
+{
+    SubstitutionRuns runs;
+    QStringList listings;
+    const QStringList names = fixturesWithUzf();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString original = folder.filePath(name + "/original");
+        const QString ours = folder.filePath(name + "/ours");
+        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
+        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
+        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
+        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        ZModflowUZFPackage* package = uzfOf(*model);
+        ASSERT_NE(package, nullptr);
+        const UzfData data = uzfDataOf(*model);
+        EXPECT_TRUE(data.arrays.contains("MDT_UZF_BND"));
+        EXPECT_TRUE(data.arrays.contains("MDT_UZF_FINF"));
+        if (name == "UZFtest2") {
+            // 1 1 1 1 0 61 25 20 4 1.0; (20I4) integer arrays, a 1e-6 multiplier on VKS.
+            EXPECT_EQ(data.settings, (QList<double>{0, 1, 1, 1, 25, 20, 0, 0, 0, 1.0}));
+            const int ncol = model->GetNumberOfColumns();
+            EXPECT_EQ(data.arrays["MDT_UZF_IRUNBND"][-1].value(1 * ncol + 5), 3.0);
+            EXPECT_FLOAT_EQ(float(data.arrays["MDT_UZF_VKS"][-1].value(0)), 1.0e-6f);
+            EXPECT_FLOAT_EQ(float(data.arrays["MDT_UZF_EPS"][-1].value(7)), 3.5f);
+            EXPECT_FLOAT_EQ(float(data.arrays["MDT_UZF_FINF"][1].value(0)), 8.0e-9f);
+            EXPECT_EQ(data.arrays["MDT_UZF_EXTDP"][1], data.arrays["MDT_UZF_EXTDP"][0]) << "NUZF3 -1 in period 2";
+            EXPECT_FALSE(data.arrays.contains("MDT_UZF_THTI")) << "a steady first period";
+        }
+
+        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, "uzf", ours));
+        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(uzfDataOf(*again) == data) << "our file reads back to the original's values";
+
+        // Our file has no gages and writes its budget to our unit, not to the original's 61.
+        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_uzf.cbc", 61));
+        listings << ours + "/" + nameFileEntries(nameFileIn(ours)).value("LIST").value(0);
+    }
+    ASSERT_FALSE(names.isEmpty()) << "UZFtest2 carries UZF";
+
+    if (!runs.runAndCompare())
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i] != "UZFtest2")
+            continue;
+        const QVector<BudgetEntry> budgets = listingBudgets(listings[i]);
+        ASSERT_FALSE(budgets.isEmpty());
+        EXPECT_NEAR(budgetValue(budgets, "step 1 period 1 | RATES IN | UZF RECHARGE"), 8.4750, 1e-4 * 8.4750);
+        const QString lastStep = budgets.last().label.section(" | ", 0, 0);
+        EXPECT_NEAR(budgetValue(budgets, lastStep + " | RATES OUT | GW ET"), 19.6313, 1e-4 * 19.6313);
+    }
+}
+
+}  // namespace

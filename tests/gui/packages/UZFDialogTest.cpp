@@ -1,0 +1,224 @@
+// The unsaturated-zone flow dialog: its values, the SURFDEP check, the rows the options enable,
+// its roles through the package's editor, the setting table's highlight choice and the cell rows.
+#include "app/ZAppContext.h"
+#include "common/TableCellHelpers.h"
+#include "common/XComboBox.h"
+#include "common/XPropertyTableWidget.h"
+#include "core/model/SmallGridProject.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "model/XModflowPackageItem.h"
+#include "packages/ModflowUZFDialog.h"
+#include "packages/XModflowModelUZFSettingTable.h"
+#include "packages/ZModflowUZFPackage.h"
+#include "shapes/ZPolygon2D.h"
+#include "support/ModalWatcher.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using testsupport::ModalWatcher;
+
+namespace {
+
+using UZF = ZModflowUZFPackage;
+
+// The dialog's 22 values: IUZFBND 1, VKS 2, EPS 3.5, THTS 0.3, THTR 0.1, THTI 0.2, FINF 1E-05,
+// PET 0.1, EXTDP 15, EXTWC 0.05, PN 0, IRUNBND 0; NUZTOP 0, SURFDEP 0.5, NTRAIL2 15, NSETS2 10,
+// and the six switches.
+QList<double> uzfDialogValues(bool iuzfopt, bool ietflg, bool specifyThtr = false, bool irunflg = false)
+{
+    return {1, 2, 3.5, 0.3, 0.1, 0.2, 0.00001, 0.1, 15, 0.05, 0, 0,
+            0, 0.5, 15, 10, 0, 0, double(specifyThtr), double(ietflg), double(iuzfopt), double(irunflg)};
+}
+
+class UZFDialogs : public ::testing::Test
+{
+protected:
+    UZFDialogs() : project(3)
+    {
+        project.dis->NPER = 1;
+        uzf = new ZModflowUZFPackage(project.model.get(), nullptr);
+        item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Unsaturadted-Zone Flow");
+        item->adoptPackage(uzf);
+        ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit);
+        previousContext = appContext();
+        setAppContext(&context);
+    }
+    ~UZFDialogs() override
+    {
+        setAppContext(previousContext);
+        ZModflowUZFPackage::setEditor({});
+        item.reset();  // the item deletes the package it owns
+    }
+
+    SmallGridProject project;
+    ZAppContext context;
+    ZAppContext* previousContext = nullptr;
+    ZModflowUZFPackage* uzf = nullptr;
+    std::unique_ptr<XModflowPackageItem> item;
+};
+
+TEST_F(UZFDialogs, ValuesComeBackInTheirOrderWithSpinBoxesClamped)
+{
+    QList<double> values = uzfDialogValues(true, true);
+    values[0] = 7;      // above the three layers
+    values[10] = 2.7;   // whole part
+    values[11] = 12000;  // above the runoff range
+    ModflowUZFDialog dialog(project.model.get(), values);
+    EXPECT_EQ(dialog.leFINF->text(), "1E-05");
+    EXPECT_EQ(dialog.lePET->text(), "0.1");
+    QList<double> expected = values;
+    expected[0] = 3;
+    expected[10] = 2;
+    expected[11] = 10000;
+    EXPECT_EQ(dialog.GetValues(), expected);
+    EXPECT_EQ(dialog.labelCell->text(), "Cell [Row, Column] = [1, 1]");
+    for (QPushButton* button : dialog.applyButtons)
+        EXPECT_FALSE(button->isVisibleTo(&dialog)) << "the cell role has no apply buttons";
+}
+
+TEST_F(UZFDialogs, SurfaceDepthOutsideItsRangeIsRefusedAndTheOpeningValueComesBack)
+{
+    ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, true));
+    for (const char* refused : {"1000.5", "-1", "abc"}) {
+        ModalWatcher watcher;
+        setCellEditableText(dialog.table, ModflowUZFDialog::SurfdepRow, 1, refused);
+        EXPECT_EQ(watcher.texts(), QStringList{"SURFDEP must lie between 0 and 1000.\n\n"}) << refused;
+        EXPECT_EQ(dialog.GetValues().value(13), 0.5) << refused;
+    }
+    for (const char* accepted : {"0", "1000"}) {
+        ModalWatcher watcher;
+        setCellEditableText(dialog.table, ModflowUZFDialog::SurfdepRow, 1, accepted);
+        EXPECT_TRUE(watcher.texts().isEmpty()) << accepted;
+        EXPECT_EQ(dialog.GetValues().value(13), QString(accepted).toDouble());
+    }
+}
+
+TEST_F(UZFDialogs, OptionsEnableTheRowsThatUseThem)
+{
+    ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, false, true));
+    for (QWidget* off : {static_cast<QWidget*>(dialog.leVKS), static_cast<QWidget*>(dialog.leEPS),
+                         static_cast<QWidget*>(dialog.leTHTS), static_cast<QWidget*>(dialog.leTHTR),
+                         static_cast<QWidget*>(dialog.leTHTI), static_cast<QWidget*>(dialog.leEXTWC),
+                         static_cast<QWidget*>(dialog.lePET), static_cast<QWidget*>(dialog.leEXTDP),
+                         static_cast<QWidget*>(dialog.sbIRUNBND)})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    EXPECT_TRUE(dialog.leFINF->isEnabled());
+    EXPECT_TRUE(dialog.sbIUZFBND->isEnabled());
+    EXPECT_FALSE(dialog.table->item(ModflowUZFDialog::SpecifythtrRow, 1)->flags().testFlag(Qt::ItemIsUserCheckable))
+        << "SPECIFYTHTR is locked without IUZFOPT";
+
+    dialog.table->item(ModflowUZFDialog::IuzfoptRow, 1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(dialog.leVKS->isEnabled());
+    EXPECT_TRUE(dialog.leTHTS->isEnabled());
+    EXPECT_TRUE(dialog.leTHTR->isEnabled()) << "SPECIFYTHTR was on";
+    EXPECT_FALSE(dialog.leTHTI->isEnabled());
+    EXPECT_FALSE(dialog.leEXTWC->isEnabled()) << "IETFLG is off";
+    EXPECT_TRUE(dialog.table->item(ModflowUZFDialog::SpecifythtiRow, 1)->flags().testFlag(Qt::ItemIsUserCheckable));
+
+    dialog.table->item(ModflowUZFDialog::IetflgRow, 1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(dialog.lePET->isEnabled());
+    EXPECT_TRUE(dialog.leEXTDP->isEnabled());
+    EXPECT_TRUE(dialog.leEXTWC->isEnabled());
+    dialog.table->item(ModflowUZFDialog::IrunflgRow, 1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(dialog.sbIRUNBND->isEnabled());
+    EXPECT_EQ(dialog.GetValues().mid(19), (QList<double>{1, 1, 1}));
+}
+
+TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
+{
+    uzf->LoadData(0, -1, -1, true, false);
+    project.model->currentRow = 1;
+    project.model->currentColumn = 2;
+    {
+        ModalDriver<ModflowUZFDialog> driver([&](ModflowUZFDialog* dialog) {
+            dialog->leFINF->setText("0.25");
+            dialog->cbConnectionOption->setCurrentIndex(2);
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        uzf->EditCurrentCell();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(uzf->FINF.value(5), 0.25);
+    EXPECT_EQ(uzf->FINF.value(0), 0.0);
+    EXPECT_EQ(uzf->NUZTOP, 2);
+    EXPECT_TRUE(uzf->modified);
+
+    QString title;
+    {
+        ModalDriver<ModflowUZFDialog> driver([&](ModflowUZFDialog* dialog) {
+            title = dialog->windowTitle();
+            dialog->leEXTDP->setText("4");
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        uzf->Reset();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(title, "Reset - Unsaturated-Zone Flow Package");
+    EXPECT_EQ(uzf->EXTDP, QList<double>({4, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(uzf->FINF, QList<double>({0.25, 0.25, 0.25, 0.25, 0.25, 0.25}));
+
+    // The lower-left cell under the polygon takes an applied value at once; Cancel keeps it.
+    // A polygon whose extent was given; its other values never were.
+    ZPolygon2D polygon = rectangle(0, 0, 10, 10, 1, ZModflowFlowPackage::kNoValue);
+    polygon.values = QVector<double>(12, ZModflowFlowPackage::kNoValue).toList();
+    polygon.values[UZF::BoundaryVariable] = 1;
+    const QList<double> given = polygon.values;
+    uzf->polygons.append(polygon);
+    uzf->pickedVertex = 0;
+    QString groupTitle;
+    {
+        ModalDriver<ModflowUZFDialog> driver([&](ModflowUZFDialog* dialog) {
+            groupTitle = dialog->Values->title();
+            dialog->sbIUZFBND->setValue(2);
+            dialog->leFINF->setText("0.75");
+            QTest::mouseClick(dialog->applyButtons.at(UZF::InfiltrationVariable), Qt::LeftButton);
+            QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
+        });
+        uzf->EditPolygonData();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(groupTitle, "Polygon Properties");
+    EXPECT_EQ(uzf->FINF.value(3), 0.75) << "applied to the cell under the polygon";
+    EXPECT_EQ(uzf->FINF.value(0), 0.25);
+    EXPECT_EQ(uzf->IUZFBND.value(3), 0.0) << "only the applied value";
+    EXPECT_EQ(uzf->polygons.at(0).values, given) << "cancelled: the polygon keeps its values";
+}
+
+TEST_F(UZFDialogs, HighlightChoiceAndCellRows)
+{
+    XModflowModelUZFSettingTable table(nullptr, item.get());
+    auto* choice = dynamic_cast<XComboBox*>(table.cellWidget(XModflowModelUZFSettingTable::HighlightParameter, 1));
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->count(), 12);
+    context.modified = false;
+    choice->setCurrentIndex(choice->findText("Overland Runoff (IRUNBND)"));
+    EXPECT_EQ(uzf->FloodFillParameter, 11);
+    EXPECT_TRUE(context.modified);
+
+    uzf->LoadData(0, -1, -1, true, false);
+    uzf->IRUNBND[0] = 4;
+    QStringList labels;
+    for (const auto& row : uzf->CellInfoRows(0))
+        labels << row.label;
+    EXPECT_EQ(labels, (QStringList{"UZF at [1, 1]", "IUZFBND [-]:", "FINF [L/T]", "PET [L/T]", "EXTDP [L]",
+                                   "Parameter Number (PEST) [-]"}));
+    uzf->IRUNFLG = true;
+    uzf->IUZFOPT = true;
+    labels.clear();
+    for (const auto& row : uzf->CellInfoRows(0))
+        labels << row.label;
+    EXPECT_EQ(labels, (QStringList{"UZF at [1, 1]", "IUZFBND [-]:", "IRUNBND [-]:", "VKS [L/T]", "EPS [-]",
+                                   "THTS [L^3/L^3]", "FINF [L/T]", "PET [L/T]", "EXTDP [L]", "EXTWC [L^3/L^3]",
+                                   "Parameter Number (PEST) [-]"}));
+    EXPECT_EQ(uzf->CellInfoRows(0).at(2).value, "4");
+}
+
+}  // namespace
