@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTextStream>
 
 Mt3dRecordReader::Mt3dRecordReader(QTextStream& in, const QString& fileName) : m_reader(in, fileName)
@@ -51,6 +52,12 @@ bool Mt3dRecordReader::holdsNumber(const QString& line, int index, int width)
     const QString field = line.mid(index * width, width);
     double value = 0.0;
     return field.trimmed().isEmpty() || ModflowInputReader::toReal(field, value);
+}
+
+QStringList Mt3dRecordReader::freeRecord(const QString& expected)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+    return record(expected).split(separators, Qt::SkipEmptyParts);
 }
 
 int Mt3dRecordReader::freeInteger(const QStringList& fields, int index, const QString& what) const

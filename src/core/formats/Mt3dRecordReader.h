@@ -21,6 +21,9 @@ public:
     QString record(const QString& expected);
     // The next record that is neither blank nor a "#" comment; the end of the file is refused.
     QString dataRecord(const QString& expected);
+    // The next record split into its free fields (at commas and white space); the end of the
+    // file is refused, naming what was expected.
+    QStringList freeRecord(const QString& expected);
     // The next record, false at the end of the file.
     bool next(QString& line);
 

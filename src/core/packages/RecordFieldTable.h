@@ -135,6 +135,13 @@ public:
         }
         return written;
     }
+    QStringList auxiliaryNames() const
+    {
+        QStringList names;
+        for (int position = 0; position < int(m_byAuxiliary.size()); ++position)
+            names << auxiliaryName(position);
+        return names;
+    }
     QString auxiliaryName(int position) const
     {
         return QLatin1String(m_fields[m_byAuxiliary.at(position)].auxiliaryName());

@@ -34,7 +34,7 @@ const RecordFieldTable<ZModflowCHDCell>& ZModflowCHDCell::fields()
          Field("EheadFactor", &ZModflowCHDCell::EheadFactor),
          Field("density", &ZModflowCHDCell::density)
              .label("Water Density (SEAWAT) [M/L^3]").value(Values::Density).setting("Water Density").variable("density", "Water Density (SEAWAT) [L]")
-             .range(1e-20).entry(0.0, "The value for CHDDEN must be >= 0.").auxiliary(1, "CHDDENS").row(4, densityText)
+             .range(1e-20).entry(0.0, "The value for CHDDEN must be >= 0.").auxiliary(1, "CHDDEN").row(4, densityText)
              .cellFileColumn(3, "density"),
          Field("HeadConversionOption", &ZModflowCHDCell::HeadConversionOption)
              .label("Head Conversion Option (SEAWAT) [-]").auxiliary(0, "CHDDENSOPT").row(3)

@@ -205,6 +205,9 @@ void ZModflowCHDPackage::importedHeader(const ListFileHeader& header)
     m_MXL = header.parameterLineLimit;
     m_DensityOptionColumn = header.auxiliaryNames.indexOf(QStringLiteral("CHDDENSOPT"));
     m_DensityColumn = header.auxiliaryNames.indexOf(QStringLiteral("CHDDEN"));
+    // Files written by earlier builds declared the density as CHDDENS, a name SEAWAT does not know.
+    if (m_DensityColumn < 0)
+        m_DensityColumn = header.auxiliaryNames.indexOf(QStringLiteral("CHDDENS"));
 }
 
 ZModflowCHDCell ZModflowCHDPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const

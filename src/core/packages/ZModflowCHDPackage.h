@@ -19,6 +19,11 @@ public:
 
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
+    // The table's, and CHDDENS, the density's name in files of earlier builds.
+    QStringList ownAuxiliaryNames() const override
+    {
+        return ZModflowListPackage::ownAuxiliaryNames() << QStringLiteral("CHDDENS");
+    }
 
     // Value 0 Shead, 1 Ehead, 2 density of the first record at the cell; 0.0 otherwise.
     double GetCellValue(int index3D, int valueIndex);

@@ -430,6 +430,14 @@ protected:
         const char* item = "6.";
     };
     virtual ListLineForm listLineForm() const { return {}; }
+    // The auxiliary variables the record reads into its own fields (the field table's).
+    QStringList ownAuxiliaryNames() const override
+    {
+        if constexpr (RecordHasFieldTable<Record>::value)
+            return Record::fields().auxiliaryNames();
+        else
+            return {};
+    }
     // The auxiliary variables the package's file carries (the field table's, by the transport
     // model's flags), one bit per position.
     unsigned writtenAuxiliaries() const

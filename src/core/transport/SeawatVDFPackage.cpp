@@ -107,55 +107,48 @@ bool SeawatVDFPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
     ZMt3dData& t = *transport;
     Mt3dRecordReader records(in);
-    const auto next = [&](const char* expected) { return tokens(records.record(QLatin1String(expected))); };
-    const auto integer = [&](const QStringList& values, int i, const char* name) {
-        return records.freeInteger(values, i, QLatin1String(name));
-    };
-    const auto real = [&](const QStringList& values, int i, const char* name) {
-        return records.freeReal(values, i, QLatin1String(name));
-    };
     const auto setInt = [&](const QStringList& values, int i, int& target, const char* name) {
         if (i < values.size())
-            target = integer(values, i, name);
+            target = records.freeInteger(values, i, name);
     };
     const auto setReal = [&](const QStringList& values, int i, double& target, const char* name) {
         if (i < values.size())
-            target = real(values, i, name);
+            target = records.freeReal(values, i, name);
     };
 
     const QStringList first = tokens(SeawatFileSteps::firstRecordLine(in));
     logText(log, QStringLiteral("....Read 1. MT3DRHOFLG MFNADVFD NSWTCPL IWTABLE\r\n"));
     setInt(first, 0, t.MT3DRHOFLG, "MT3DRHOFLG");
     if (first.size() > 1)
-        t.MFNADVFD = integer(first, 1, "MFNADVFD") == 2 ? 0 : 1;
+        t.MFNADVFD = records.freeInteger(first, 1, "MFNADVFD") == 2 ? 0 : 1;
     setInt(first, 2, t.NSWTCPL, "NSWTCPL");
     if (first.size() > 3)
-        t.IWTABLE = integer(first, 3, "IWTABLE") != 0;
+        t.IWTABLE = records.freeInteger(first, 3, "IWTABLE") != 0;
 
     logText(log, QStringLiteral("....Read 2. DENSEMIN DENSEMAX\r\n"));
-    const QStringList limits = next("DENSEMIN DENSEMAX");
+    const QStringList limits = records.freeRecord("DENSEMIN DENSEMAX");
     setReal(limits, 0, t.DENSEMIN, "DENSEMIN");
     setReal(limits, 1, t.DENSEMAX, "DENSEMAX");
     if (writesDensityCriterion(t.NSWTCPL)) {
         logText(log, QStringLiteral("....Read 3. DNSCRIT\r\n"));
-        setReal(next("DNSCRIT"), 0, t.DNSCRIT, "DNSCRIT");
+        setReal(records.freeRecord("DNSCRIT"), 0, t.DNSCRIT, "DNSCRIT");
     }
     if (t.MT3DRHOFLG < 0) {
         logText(log, QStringLiteral("....Read 4a.DENSEREF DRHODPRHD PRHDREF\r\n"));
-        const QStringList reference = next("DENSEREF DRHODPRHD PRHDREF");
+        const QStringList reference = records.freeRecord("DENSEREF DRHODPRHD PRHDREF");
         setReal(reference, 0, t.DENSEREF, "DENSEREF");
         setReal(reference, 1, t.DRHODPRHD, "DRHODPRHD");
         setReal(reference, 2, t.PRHDREF, "PRHDREF");
         logText(log, QStringLiteral("....Read 4b.NSRHOEOS\r\n"));
-        const QStringList count = next("NSRHOEOS");
-        const int nsrhoeos = count.isEmpty() ? 0 : integer(count, 0, "NSRHOEOS");
+        const QStringList count = records.freeRecord("NSRHOEOS");
+        const int nsrhoeos = count.isEmpty() ? 0 : records.freeInteger(count, 0, "NSRHOEOS");
         records.requireCount(nsrhoeos, QStringLiteral("NSRHOEOS"));
         logText(log, QStringLiteral("....Read 4c.MTRHOSPEC(NSRHOEOS) DRHODC(NSRHOEOS) CRHOREF(NSRHOEOS)\r\n"));
         for (int i = 0; i < nsrhoeos; ++i) {
-            const QStringList line = next("MTRHOSPEC DRHODC CRHOREF");
-            const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : integer(line, 0, "MTRHOSPEC"));
-            const double drhodc = line.size() > 1 ? real(line, 1, "DRHODC") : 0.0;
-            const double crhoref = line.size() > 2 ? real(line, 2, "CRHOREF") : 0.0;
+            const QStringList line = records.freeRecord("MTRHOSPEC DRHODC CRHOREF");
+            const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : records.freeInteger(line, 0, "MTRHOSPEC"));
+            const double drhodc = line.size() > 1 ? records.freeReal(line, 1, "DRHODC") : 0.0;
+            const double crhoref = line.size() > 2 ? records.freeReal(line, 2, "CRHOREF") : 0.0;
             if (slot < 0)
                 continue;
             species& s = *t.speciesList[slot];
@@ -165,19 +158,19 @@ bool SeawatVDFPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         }
     } else {
         logText(log, QStringLiteral("....Read 4. DENSEREF DRHODC(1)\r\n"));
-        const QStringList reference = next("DENSEREF DRHODC");
+        const QStringList reference = records.freeRecord("DENSEREF DRHODC");
         setReal(reference, 0, t.DENSEREF, "DENSEREF");
         if (t.MT3DRHOFLG > 0) {
             const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, t.MT3DRHOFLG);
             if (slot >= 0 && reference.size() > 1) {
-                t.speciesList[slot]->drhodc = real(reference, 1, "DRHODC");
+                t.speciesList[slot]->drhodc = records.freeReal(reference, 1, "DRHODC");
                 t.speciesList[slot]->densityOn = true;
             }
             t.MT3DRHOFLG = -1;
         }
     }
     logText(log, QStringLiteral("....Read 5. FIRSTDT\r\n"));
-    setReal(next("FIRSTDT"), 0, t.FIRSTDT, "FIRSTDT");
+    setReal(records.freeRecord("FIRSTDT"), 0, t.FIRSTDT, "FIRSTDT");
     if (t.MT3DRHOFLG == 0)
         return SeawatFileSteps::readPeriods(model, in, unit, densityArray(t));
     return true;

@@ -119,7 +119,7 @@ bool SeawatVSCPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     if (!first.isEmpty())
         t.MT3DMUFLG = records.freeInteger(first, 0, QStringLiteral("MT3DMUFLG"));
     logText(log, QStringLiteral("....Read 2. VISCMIN VISCMAX\r\n"));
-    const QStringList limits = tokens(records.record(QStringLiteral("VISCMIN VISCMAX")));
+    const QStringList limits = records.freeRecord(QStringLiteral("VISCMIN VISCMAX"));
     if (limits.size() > 0)
         t.V_VISCMIN = records.freeReal(limits, 0, QStringLiteral("VISCMIN"));
     if (limits.size() > 1)
@@ -129,7 +129,7 @@ bool SeawatVSCPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         return true;
     }
     logText(log, QStringLiteral("....Read 3. VISCREF DMUDC(1) CMUREF(1)\r\n"));
-    const QStringList reference = tokens(records.record(QStringLiteral("VISCREF DMUDC CMUREF")));
+    const QStringList reference = records.freeRecord(QStringLiteral("VISCREF DMUDC CMUREF"));
     if (!reference.isEmpty())
         t.V_VISCREF = records.freeReal(reference, 0, QStringLiteral("VISCREF"));
     if (t.MT3DMUFLG > 0) {
@@ -151,29 +151,22 @@ void SeawatVSCPackage::readCoupling(QTextStream& in, QTextStream* log)
 {
     ZMt3dData& t = *transport;
     Mt3dRecordReader records(in);
-    const auto next = [&](const char* expected) { return tokens(records.record(QLatin1String(expected))); };
-    const auto integer = [&](const QStringList& values, int i, const char* name) {
-        return records.freeInteger(values, i, QLatin1String(name));
-    };
-    const auto real = [&](const QStringList& values, int i, const char* name) {
-        return records.freeReal(values, i, QLatin1String(name));
-    };
     logText(log, QStringLiteral("....Read 3a.VISCREF\r\n"));
-    const QStringList reference = next("VISCREF");
+    const QStringList reference = records.freeRecord("VISCREF");
     if (!reference.isEmpty())
-        t.V_VISCREF = real(reference, 0, "VISCREF");
+        t.V_VISCREF = records.freeReal(reference, 0, "VISCREF");
     logText(log, QStringLiteral("....Read 3b. NSMUEOS MUTEMPOPT\r\n"));
-    const QStringList counts = next("NSMUEOS MUTEMPOPT");
-    const int nsmueos = counts.isEmpty() ? 0 : integer(counts, 0, "NSMUEOS");
+    const QStringList counts = records.freeRecord("NSMUEOS MUTEMPOPT");
+    const int nsmueos = counts.isEmpty() ? 0 : records.freeInteger(counts, 0, "NSMUEOS");
     records.requireCount(nsmueos, QStringLiteral("NSMUEOS"));
     if (counts.size() > 1)
-        t.V_MUTEMPOPT = integer(counts, 1, "MUTEMPOPT");
+        t.V_MUTEMPOPT = records.freeInteger(counts, 1, "MUTEMPOPT");
     logText(log, QStringLiteral("....Read 3c.MTMUSPEC(NSMUEOS) DMUDC(NSMUEOS) CMUREF(NSMUEOS)\r\n"));
     for (int i = 0; i < nsmueos; ++i) {
-        const QStringList line = next("MTMUSPEC DMUDC CMUREF");
-        const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : integer(line, 0, "MTMUSPEC"));
-        const double dmudc = line.size() > 1 ? real(line, 1, "DMUDC") : 0.0;
-        const double cmuref = line.size() > 2 ? real(line, 2, "CMUREF") : 0.0;
+        const QStringList line = records.freeRecord("MTMUSPEC DMUDC CMUREF");
+        const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : records.freeInteger(line, 0, "MTMUSPEC"));
+        const double dmudc = line.size() > 1 ? records.freeReal(line, 1, "DMUDC") : 0.0;
+        const double cmuref = line.size() > 2 ? records.freeReal(line, 2, "CMUREF") : 0.0;
         if (slot < 0)
             continue;
         species& s = *t.speciesList[slot];
@@ -184,13 +177,13 @@ void SeawatVSCPackage::readCoupling(QTextStream& in, QTextStream* log)
     if (t.V_MUTEMPOPT <= 0)
         return;
     logText(log, QStringLiteral("....Read 3d. MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)\r\n"));
-    const QStringList line = next("MTMUTEMPSPEC AMUCOEFF");
-    const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : integer(line, 0, "MTMUTEMPSPEC"));
+    const QStringList line = records.freeRecord("MTMUTEMPSPEC AMUCOEFF");
+    const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : records.freeInteger(line, 0, "MTMUTEMPSPEC"));
     if (slot >= 0)
         t.V_MTMUTEMPSPEC_ID = t.speciesList.at(slot)->id;
     const int count = t.V_MUTEMPOPT == 1 ? 4 : t.V_MUTEMPOPT == 2 ? 5 : t.V_MUTEMPOPT == 3 ? 2 : 0;
     double* coefficients[] = {&t.V_A1, &t.V_A2, &t.V_A3, &t.V_A4, &t.V_A5};
     for (int i = 0; i < count; ++i)
         if (i + 1 < line.size())
-            *coefficients[i] = real(line, i + 1, "AMUCOEFF");
+            *coefficients[i] = records.freeReal(line, i + 1, "AMUCOEFF");
 }

@@ -134,7 +134,7 @@ TEST_F(CHDPackage, InputFileAveragesACellsRecordsAndLeavesNoFlowCellsOut)
     QStringList lines = fileLines();
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow Time-Variant Specified Head Package Input File; Built by ")));
-    EXPECT_EQ(lines.at(1), QStringLiteral("2 NOPRINT AUX CHDDENSOPT AUX CHDDENS"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("2 NOPRINT AUX CHDDENSOPT AUX CHDDEN"));
     EXPECT_EQ(lines.at(2), QStringLiteral("1  0 -- 5. ITMP NP. Stress Period 1"));
     EXPECT_EQ(lines.at(3), QStringLiteral("1 2 2 11 21 1 1012.5"));
     EXPECT_EQ(lines.at(4), QStringLiteral("-1  0 -- 5. ITMP NP. Stress Period 2"));
@@ -143,7 +143,7 @@ TEST_F(CHDPackage, InputFileAveragesACellsRecordsAndLeavesNoFlowCellsOut)
     auto* oc = new ZModflowOCPackage(&model);  // owned by the model
     oc->PrintInputValues = true;
     EXPECT_EQ(write(), 1);
-    EXPECT_EQ(fileLines().at(1), QStringLiteral("2  AUX CHDDENSOPT AUX CHDDENS"));
+    EXPECT_EQ(fileLines().at(1), QStringLiteral("2  AUX CHDDENSOPT AUX CHDDEN"));
 
     logText.clear();
     EXPECT_TRUE(chd->CheckModelData(&log));
@@ -160,6 +160,24 @@ TEST_F(CHDPackage, InputFileAveragesACellsRecordsAndLeavesNoFlowCellsOut)
                            "            to specified head by the CHD packge. These CHD cells will be excluded\r\n"
                            "            from the simulation.\r\n"
                            "  [1, 1, 5]\r\n"));
+}
+
+// SEAWAT knows the density column as CHDDEN; files of earlier builds named it CHDDENS and still
+// give their densities.
+TEST_F(CHDPackage, DensitiesComeBackUnderEitherDeclaredName)
+{
+    model.freeFormatInput = true;
+    for (const char* name : {"CHDDEN", "CHDDENS"}) {
+        logText.clear();
+        const QByteArray text =
+            QStringLiteral("1 AUX CHDDENSOPT AUX %1\n1 0\n1 2 1 5 6 1 1025\n-1 0\n-1 0\n").arg(name).toLatin1();
+        ASSERT_TRUE(import(text.constData(), 1)) << name << logText.toStdString();
+        EXPECT_FALSE(logText.contains("is not kept")) << name << logText.toStdString();
+        const QList<ZModflowCHDCell> cells = stored(0);
+        ASSERT_EQ(cells.size(), 1) << name;
+        EXPECT_EQ(cells.at(0).HeadConversionOption, 1) << name;
+        EXPECT_EQ(cells.at(0).density, 1025) << name;
+    }
 }
 
 TEST_F(CHDPackage, ImportMergesACellsRecordsAndReadsParametersAndDensities)
