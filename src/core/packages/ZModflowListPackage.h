@@ -409,6 +409,12 @@ public:
     bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
                          int allLayers, int field, const QString& area, int destinationPeriod) override;
     QString lastDataToolMessage;  // the failure of the last array read of ImportFieldValues
+    // The matrix view: each value field of the record table as an array of the current layer, a
+    // cell holding the value of its first record (0 without one); an edited cell writes back into
+    // that record, and a cell without a record stays without one.
+    QMap<QString, QList<double>> GetDataMap() const override;
+    QMap<QString, QList<double>> GetValueRangeMap() const override;
+    void SetDataMap(const QMap<QString, QList<double>>& map) override;
 
 protected:
     // How a package's list lines are written beside the field table's values: the prefix of its

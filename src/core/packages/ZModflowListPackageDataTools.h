@@ -9,6 +9,7 @@
 #include "packages/ListDataTools.h"
 
 #include <QMap>
+#include <QSet>
 #include <QVector>
 
 #include <limits>
@@ -343,6 +344,79 @@ std::function<bool(int)> ZModflowListPackage<Record>::dataToolArea(const QString
         return [](int) { return true; };
     auto target = std::make_shared<ImportTargetArea>(area, polygons, grid);
     return [target](int index2D) { return target->containsCell(index2D); };
+}
+
+// ---- The matrix view ----
+
+template <class Record>
+QMap<QString, QList<double>> ZModflowListPackage<Record>::GetDataMap() const
+{
+    QMap<QString, QList<double>> map;
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !fieldTable() || !model->GetModelSize(ncol, nrow, nlay))
+        return map;
+    const ZObjectData::KeyLabelList variables = fieldTable()->variables();
+    for (int field = 0; field < variables.size(); ++field) {
+        QList<double> values = QVector<double>(ncol * nrow, 0.0).toList();
+        QVector<bool> taken(ncol * nrow, false);
+        for (const Record& record : m_Cells) {
+            const int cell = record.Column + record.Row * ncol;
+            if (record.Layer != model->currentLayer || record.Column < 0 || record.Column >= ncol || record.Row < 0
+                || record.Row >= nrow || taken.at(cell))
+                continue;
+            taken[cell] = true;
+            values[cell] = record.value(field);
+        }
+        map.insert(variables.at(field).second, values);
+    }
+    return map;
+}
+
+template <class Record>
+QMap<QString, QList<double>> ZModflowListPackage<Record>::GetValueRangeMap() const
+{
+    QMap<QString, QList<double>> ranges;
+    if (!fieldTable())
+        return ranges;
+    const ZObjectData::KeyLabelList variables = fieldTable()->variables();
+    for (int field = 0; field < variables.size(); ++field) {
+        double lower = 0.0, upper = 0.0;
+        fieldBounds(field, lower, upper);
+        ranges.insert(variables.at(field).second, {lower, upper, 1.0});
+    }
+    return ranges;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::SetDataMap(const QMap<QString, QList<double>>& map)
+{
+    const QMap<QString, QList<double>> shown = GetDataMap();
+    if (shown.isEmpty())
+        return;
+    const ZObjectData::KeyLabelList variables = fieldTable()->variables();
+    const int ncol = model->GetNumberOfColumns();
+    bool changed = false;
+    for (int field = 0; field < variables.size(); ++field) {
+        const QList<double> before = shown.value(variables.at(field).second);
+        const QList<double> after = map.value(variables.at(field).second);
+        if (after.size() != before.size())
+            continue;
+        QSet<int> written;
+        for (Record& record : m_Cells) {
+            const int cell = record.Column + record.Row * ncol;
+            if (record.Layer != model->currentLayer || cell < 0 || cell >= after.size() || written.contains(cell))
+                continue;
+            written.insert(cell);
+            if (after.at(cell) == before.at(cell))
+                continue;
+            record.setValue(field, importedFieldValue(field, after.at(cell)));
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    setModifiedFlags();
+    afterDataToolChange();
 }
 
 template <class Record>

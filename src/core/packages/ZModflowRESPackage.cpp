@@ -7,6 +7,8 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 
+#include <QSet>
+#include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -80,6 +82,58 @@ ZObjectData::KeyLabelList ZModflowRESPackage::getVariables(int, int, int)
     for (const ReservoirVariable& variable : kReservoirVariables)
         variables << qMakePair(tr(variable.label), QString::fromLatin1(variable.key));
     return variables;
+}
+
+QMap<QString, QList<double>> ZModflowRESPackage::GetDataMap() const
+{
+    QMap<QString, QList<double>> map;
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return map;
+    for (int variable = 0; variable < kVariableCount; ++variable) {
+        QList<double> values = QVector<double>(ncol * nrow, 0.0).toList();
+        QVector<bool> taken(ncol * nrow, false);
+        for (const ZModflowRESCell& cell : m_cells) {
+            if (cell.Layer != model->currentLayer || cell.Column < 0 || cell.Column >= ncol || cell.Row < 0
+                || cell.Row >= nrow || taken.at(cell.Column + cell.Row * ncol))
+                continue;
+            taken[cell.Column + cell.Row * ncol] = true;
+            values[cell.Column + cell.Row * ncol] = variableOf(cell, variable);
+        }
+        map.insert(QString::fromLatin1(kReservoirVariables[variable].key), values);
+    }
+    return map;
+}
+
+void ZModflowRESPackage::SetDataMap(const QMap<QString, QList<double>>& map)
+{
+    const QMap<QString, QList<double>> shown = GetDataMap();
+    if (shown.isEmpty())
+        return;
+    const int ncol = model->GetNumberOfColumns();
+    bool changed = false;
+    for (int variable = 0; variable < kVariableCount; ++variable) {
+        const QString key = QString::fromLatin1(kReservoirVariables[variable].key);
+        const QList<double> before = shown.value(key);
+        const QList<double> after = map.value(key);
+        if (after.size() != before.size())
+            continue;
+        QSet<int> written;
+        for (ZModflowRESCell& cell : m_cells) {
+            const int index = cell.Column + cell.Row * ncol;
+            if (cell.Layer != model->currentLayer || index < 0 || index >= after.size() || written.contains(index))
+                continue;
+            written.insert(index);
+            if (after.at(index) != before.at(index)) {
+                setVariable(cell, variable, after.at(index));
+                changed = true;
+            }
+        }
+    }
+    if (!changed)
+        return;
+    setModifiedFlags();
+    RefreshDisplayCells(model->currentStressPeriod);
 }
 
 // ---- Storage ----

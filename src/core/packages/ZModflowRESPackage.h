@@ -62,6 +62,11 @@ public:
 
     QString getClassName() const override { return QStringLiteral("ZModflowRESPackage"); }
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    // The matrix view: each variable as an array of the current layer, a cell holding the value
+    // of its first reservoir cell (0 without one); an edited value writes back into that cell,
+    // and no cell is made.
+    QMap<QString, QList<double>> GetDataMap() const override;
+    void SetDataMap(const QMap<QString, QList<double>>& map) override;
 
     // ---- Storage ----
     bool SaveData(int period, int layer, int species) override;

@@ -213,10 +213,14 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
     return true;
 }
 
-bool ZModflowRESPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int,
-                                    int, int, int, int, double, bool, double, const QString& area,
-                                    const ZModflowShapeCells::Progress&)
+bool ZModflowRESPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
+                                    int firstRow, int firstColumn, int lastRow, int lastColumn, int, double, bool,
+                                    double, const QString& area, const ZModflowShapeCells::Progress&)
 {
+    startRow = firstRow;
+    startColumn = firstColumn;
+    endRow = lastRow;
+    endColumn = lastColumn;
     const bool imported = parameterIndex == 0 ? ImportCellsFile(fileName)
                                               : ImportArrayValues(fileName, format, parameterIndex, manipulation, area);
     if (model && model->modelItem)

@@ -50,7 +50,9 @@ public:
     bool SaveData(int period, int layer, int species) override;
     bool LoadData(int period, int layer, int species, bool force, bool withPolylines) override;
     bool LoadPeriodData(int period) override;
-    bool CopyLayerData(int, int, int, int) override { return false; }
+    // Replaces the target layer's reaches of the period in effect by copies of the source layer's
+    // and stores the result, with the source layer's polylines, under the given period.
+    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
     void ClearCurrentData() override;
     void clearData() override;
     void RefreshDisplayCells(int period) override;

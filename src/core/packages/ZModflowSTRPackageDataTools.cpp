@@ -180,6 +180,37 @@ void ZModflowSTRPackage::layerByElevation(ZModflowSTRCell& reach) const
         }
 }
 
+bool ZModflowSTRPackage::CopyLayerData(int period, int, int fromLayer, int toLayer)
+{
+    // A layer copied onto itself would lose its reaches before they are copied.
+    if (fromLayer == toLayer)
+        return false;
+    modified = true;
+    const QString polylineRow = key + QStringLiteral("_polylinesXML");
+    QByteArray shapes;
+    if (ZModflowUtility::readByteArray(modelId(), QStringLiteral("ModelData"), polylineRow, fromLayer, period, -1, shapes))
+        ZModflowUtility::writeByteArray(modelId(), QStringLiteral("ModelData"), polylineRow, toLayer, period, -1, shapes);
+    bool found = false;
+    ZSTRPeriodData data = LoadPeriodDataXML(GetEffectivePeriod(period), &found);
+    QList<ZModflowSTRCell> reaches;
+    QList<ZModflowSTRCell> copies;
+    for (const ZModflowSTRCell& reach : qAsConst(data.Reaches)) {
+        if (reach.Layer == toLayer)
+            continue;
+        reaches.append(reach);
+        if (reach.Layer == fromLayer) {
+            ZModflowSTRCell copy = reach;
+            copy.Layer = toLayer;
+            updateCellIndices(copy);
+            copies.append(copy);
+        }
+    }
+    data.Reaches = reaches + copies;
+    const bool saved = SavePeriodDataXML(period, data, true);
+    loadedPeriod = -1;
+    return saved;
+}
+
 void ZModflowSTRPackage::AssignLayersByElevation(bool allPeriods)
 {
     if (!model || !model->discretization)

@@ -188,11 +188,16 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
     return true;
 }
 
-bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, int variable, int operation, int,
-                                           int, int, int, const QString& area)
+bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, int variable, int operation,
+                                           int firstRow, int firstColumn, int lastRow, int lastColumn,
+                                           const QString& area)
 {
     if (!model || variable < 1 || variable > ZModflowSTRCell::kFieldCount)
         return false;
+    startRow = firstRow;
+    startColumn = firstColumn;
+    endRow = lastRow;
+    endColumn = lastColumn;
     const int field = variable - 1;
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();

@@ -13,15 +13,19 @@
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowWELPackage.h"
 #include "transport/TransportImportSteps.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
 
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QVector>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -139,6 +143,77 @@ private:
     QList<ZModflowRESCell> cells;
 };
 
+// The stream reaches of the period in the order the mixing file lists them: segment by segment
+// in stored order, each segment's reaches by reach number. Stored as the period's own data when
+// a source changed them.
+class StreamSourceCells : public SourceCells
+{
+public:
+    StreamSourceCells(ZModflowSTRPackage& package, const ZModflowData& model, int period)
+        : package(package), model(model), period(period)
+    {
+        bool found = false;
+        data = package.LoadPeriodDataXML(package.GetEffectivePeriod(period), &found);
+        QHash<const ZModflowSTRCell*, int> position;
+        for (int i = 0; i < data.Reaches.size(); ++i)
+            position.insert(&data.Reaches.at(i), i);
+        for (const ZModflowStreamSegment& segment : qAsConst(data.Segments))
+            for (const ZModflowSTRCell* reach : data.segmentReaches(segment.SegmentNumber))
+                order.append(position.value(reach));
+    }
+
+protected:
+    int count() const override { return order.size(); }
+    int cellIndex(int i) const override { return index3D(model, data.Reaches.at(order.at(i))); }
+    QList<double>& concentrations(int i) override { return data.Reaches[order.at(i)].conc; }
+    void store() override { package.SavePeriodDataXML(period, data, true); }
+
+private:
+    ZModflowSTRPackage& package;
+    const ZModflowData& model;
+    int period;
+    ZSTRPeriodData data;
+    QList<int> order;
+};
+
+// The streamflow-routing reaches of the period's segments in the order the mixing file lists
+// them (segments by number, reaches by segment and reach number); their concentrations belong
+// to the period's data, stored as the period's own when a source changed them.
+class RoutedStreamSourceCells : public SourceCells
+{
+public:
+    RoutedStreamSourceCells(ZModflowSFR2Package& package, const ZModflowData& model, int period)
+        : package(package), model(model), period(period)
+    {
+        if (package.Reaches.isEmpty())
+            package.ReadSettingsXML();
+        bool found = false;
+        record = package.ReadPeriodData(package.GetEffectivePeriod(period), found);
+        QList<int> segments;
+        for (const ZModflowSFR2Segment& segment : qAsConst(record.segment_data))
+            segments.append(segment.nseg);
+        std::stable_sort(segments.begin(), segments.end());
+        const QList<const ZModflowSFR2Cell*> ordered = package.reachesInFileOrder();
+        for (int number : qAsConst(segments))
+            for (const ZModflowSFR2Cell* reach : ordered)
+                if (reach->iseg == number)
+                    reaches.append(reach);
+    }
+
+protected:
+    int count() const override { return reaches.size(); }
+    int cellIndex(int i) const override { return index3D(model, *reaches.at(i)); }
+    QList<double>& concentrations(int i) override { return record.reach_conc[reaches.at(i)->reach_id]; }
+    void store() override { package.SavePeriodData(period, record, true); }
+
+private:
+    ZModflowSFR2Package& package;
+    const ZModflowData& model;
+    int period;
+    ZSFR2PeriodData record;
+    QList<const ZModflowSFR2Cell*> reaches;
+};
+
 template <class Package>
 void addListCells(std::map<int, std::unique_ptr<SourceCells>>& targets, int itype, ZModflowData& model, FlowKind kind,
                   int period)
@@ -156,6 +231,10 @@ std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, i
     addListCells<ZModflowGHBPackage>(targets, 5, model, FlowKind::GHB, period);
     if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
         targets[22] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
+    if (auto* stream = model.packageAs<ZModflowSTRPackage>(FlowKind::STR))
+        targets[ZModflowSTRPackage::kSinkSourceType] = std::make_unique<StreamSourceCells>(*stream, model, period);
+    if (auto* routed = model.packageAs<ZModflowSFR2Package>(FlowKind::SFR2))
+        targets[30] = std::make_unique<RoutedStreamSourceCells>(*routed, model, period);
     return targets;
 }
 

@@ -4,10 +4,12 @@
 #include "charts/ConcentrationScatterChartDialog.h"
 #include "charts/DrawdownLineChartDialog.h"
 #include "charts/DrawdownScatterChartDialog.h"
-#include "charts/GageLineChartDialog.h"
-#include "charts/GageScatterChartDialog.h"
 #include "charts/HeadLineChartDialog.h"
 #include "charts/HeadScatterChartDialog.h"
+#include "charts/StageLineChartDialog.h"
+#include "charts/StageScatterChartDialog.h"
+#include "charts/StreamflowLineChartDialog.h"
+#include "charts/StreamflowScatterChartDialog.h"
 #include "menus/ModflowMenu.h"
 #include "model/XModflowItem.h"
 
@@ -20,12 +22,12 @@ QStringList builtKinds()
 
 namespace {
 
-std::unique_ptr<ChartDialog> createGageChart(QWidget* parent, ZObservation* observation,
-                                             GageLineChartDialog::Quantity quantity, bool scatter)
+template <typename LineChart, typename ScatterChart>
+std::unique_ptr<ChartDialog> createChart(QWidget* parent, ZObservation* observation, bool scatter)
 {
     if (scatter)
-        return std::make_unique<GageScatterChartDialog>(parent, observation, quantity);
-    return std::make_unique<GageLineChartDialog>(parent, observation, quantity);
+        return std::make_unique<ScatterChart>(parent, observation);
+    return std::make_unique<LineChart>(parent, observation);
 }
 
 // The line charts that open with minimize, maximize and help buttons.
@@ -42,26 +44,17 @@ std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, 
     if (!observation)
         return nullptr;
     std::unique_ptr<ChartDialog> dialog;
-    if (kind == QLatin1String("Head")) {
-        if (scatter)
-            dialog = std::make_unique<HeadScatterChartDialog>(parent, observation);
-        else
-            dialog = std::make_unique<HeadLineChartDialog>(parent, observation);
-    } else if (kind == QLatin1String("Drawdown")) {
-        if (scatter)
-            dialog = std::make_unique<DrawdownScatterChartDialog>(parent, observation);
-        else
-            dialog = std::make_unique<DrawdownLineChartDialog>(parent, observation);
-    } else if (kind == QLatin1String("Concentration")) {
-        if (scatter)
-            dialog = std::make_unique<ConcentrationScatterChartDialog>(parent, observation);
-        else
-            dialog = std::make_unique<ConcentrationLineChartDialog>(parent, observation);
-    } else if (kind == QLatin1String("Stage")) {
-        dialog = createGageChart(parent, observation, GageLineChartDialog::Stage, scatter);
-    } else if (kind == QLatin1String("Streamflow")) {
-        dialog = createGageChart(parent, observation, GageLineChartDialog::Streamflow, scatter);
-    }
+    if (kind == QLatin1String("Head"))
+        dialog = createChart<HeadLineChartDialog, HeadScatterChartDialog>(parent, observation, scatter);
+    else if (kind == QLatin1String("Drawdown"))
+        dialog = createChart<DrawdownLineChartDialog, DrawdownScatterChartDialog>(parent, observation, scatter);
+    else if (kind == QLatin1String("Concentration"))
+        dialog = createChart<ConcentrationLineChartDialog, ConcentrationScatterChartDialog>(parent, observation,
+                                                                                             scatter);
+    else if (kind == QLatin1String("Stage"))
+        dialog = createChart<StageLineChartDialog, StageScatterChartDialog>(parent, observation, scatter);
+    else if (kind == QLatin1String("Streamflow"))
+        dialog = createChart<StreamflowLineChartDialog, StreamflowScatterChartDialog>(parent, observation, scatter);
     if (!dialog)
         return nullptr;
     dialog->setWindowTitle(QStringLiteral("%1 %2 Chart").arg(kind, scatter ? QStringLiteral("Scatter")

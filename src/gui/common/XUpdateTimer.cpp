@@ -14,7 +14,10 @@ void XUpdateTimer::timerEvent(QTimerEvent* event)
     if (!gAppData || !gAppData->mainWindowReady || !gAppData->canvasWidget)
         return;
     if (gAppData->canvasWidget->size() != m_LastSize) {
+        // Redrawing for the new size changes no data: the project stays as modified as it was.
+        const bool wasModified = gAppData->modified;
         emit viewUpdateNeeded();
+        gAppData->modified = wasModified;
         m_LastSize = gAppData->canvasWidget->size();
     }
     QTimer::timerEvent(event);

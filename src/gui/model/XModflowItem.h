@@ -212,6 +212,9 @@ public slots:
     void runZoneBudgetStarted();
     void runPestStarted();
     void runPestchekStarted();
+    // Kept for the PHT3D engine, which no run starts yet: it only clears the terminate request
+    // and updates the menus.
+    void runPht3dStarted();
     void runFinished(EngineProcess::Outcome outcome);
     // The console's line for a program that could not be started or crashed.
     void processStartError(QProcess::ProcessError error);

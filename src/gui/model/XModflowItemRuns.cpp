@@ -200,6 +200,12 @@ void XModflowItem::runZoneBudgetStarted()
     engineStarted();
 }
 
+void XModflowItem::runPht3dStarted()
+{
+    m_terminateRequested = false;
+    updateMenus(gAppData ? gAppData->activeModel : this);
+}
+
 void XModflowItem::processStartError(QProcess::ProcessError error)
 {
     if (!m_console)

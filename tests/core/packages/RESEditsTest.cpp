@@ -289,7 +289,7 @@ TEST_F(RESEditsTest, ArrayFilesSetOneVariableOrCreateCells)
     res->m_cells = {reservoirTestCell(0, 0, 0, 1, 4)};
     res->modified = false;
     write("values.2DMatrix", "3 2\n0 2.5 0\n0 0 4\n");
-    ASSERT_TRUE(res->ImportData(path("values.2DMatrix"), 0, 3, 9, 0, 0, 0, 0, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(res->ImportData(path("values.2DMatrix"), 0, 3, 9, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
     ASSERT_EQ(res->m_cells.size(), 3);
     EXPECT_EQ(res->m_cells.at(1).HCRES, 2.5);
     EXPECT_EQ(res->m_cells.at(2).HCRES, 4);
@@ -298,16 +298,71 @@ TEST_F(RESEditsTest, ArrayFilesSetOneVariableOrCreateCells)
 
     res->modified = false;
     write("levels.2DMatrix", "3 2\n7 8 9\n1 1 1\n");
-    ASSERT_TRUE(res->ImportData(path("levels.2DMatrix"), 0, 2, 1 /*add*/, 0, 0, 0, 0, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(res->ImportData(path("levels.2DMatrix"), 0, 2, 1 /*add*/, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
     EXPECT_EQ(res->m_cells.at(0).BRES, 11);
     EXPECT_TRUE(res->modified) << "an array import marks the package changed";
     EXPECT_FALSE(res->ImportArrayValues(path("levels.2DMatrix"), 0, 0, 0, "ALL")) << "variable 0 is the whole cell";
     write("bad.2DMatrix", "three rows\n1 2 3\n");
     const QList<ZModflowRESCell> before = res->m_cells;
     res->modified = false;
-    EXPECT_FALSE(res->ImportData(path("bad.2DMatrix"), 0, 2, 0, 0, 0, 0, 0, 0, 0, false, 0, "ALL"));
+    EXPECT_FALSE(res->ImportData(path("bad.2DMatrix"), 0, 2, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
     EXPECT_FALSE(res->modified);
     EXPECT_EQ(res->m_cells.at(0).BRES, before.at(0).BRES);
+}
+
+// The import dialog's start and end rows and columns place a smaller matrix on the grid and
+// bound it; the package's earlier sub-grid plays no part.
+TEST_F(RESEditsTest, AnArrayImportTakesTheSubgridOfTheDialog)
+{
+    struct Case {
+        const char* matrix;
+        int firstRow, firstColumn, lastRow, lastColumn;
+        QList<double> bedElevations;  // of the cells at (0, 0), (1, 1) and (1, 2)
+    };
+    const Case cases[] = {
+        {"2 1\n7 8\n", 2, 2, 2, 3, {1, 7, 8}},     // a 2 x 1 matrix from row 2, column 2
+        {"3 2\n5 5 5\n6 6 6\n", 1, 1, 1, 3, {5, 2, 3}},  // the end row leaves the second row out
+        {"2 1\n7 8\n", 2, 2, 2, 2, {1, 7, 3}},     // the end column leaves the second value out
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.matrix);
+        res->m_cells = {reservoirTestCell(0, 0, 0, 1, 1), reservoirTestCell(0, 1, 1, 1, 2),
+                        reservoirTestCell(0, 1, 2, 1, 3)};
+        res->startRow = res->startColumn = 1;
+        res->endRow = 2;
+        res->endColumn = 3;
+        write("offset.2DMatrix", c.matrix);
+        ASSERT_TRUE(res->ImportData(path("offset.2DMatrix"), 0, 2, 0, c.firstRow, c.firstColumn, c.lastRow,
+                                    c.lastColumn, 0, 0, false, 0, "ALL"));
+        QList<double> bedElevations;
+        for (const ZModflowRESCell& cell : res->m_cells)
+            bedElevations << cell.BRES;
+        EXPECT_EQ(bedElevations, c.bedElevations);
+    }
+}
+
+// The matrix view's arrays: the current layer's first cell of each column and row, 0 elsewhere;
+// a changed value goes back into that cell, a value where no cell is makes none.
+TEST_F(RESEditsTest, TheMatrixViewShowsAndWritesBackTheCurrentLayersCells)
+{
+    model->currentLayer = 0;
+    res->m_cells = {reservoirTestCell(0, 0, 1, 2, 4.5), reservoirTestCell(0, 0, 1, 3, 9),
+                    reservoirTestCell(1, 1, 0, 1, 7)};
+    QMap<QString, QList<double>> map = res->GetDataMap();
+    EXPECT_EQ(map.size(), ZModflowRESPackage::kVariableCount);
+    EXPECT_EQ(map.value("elevation"), QList<double>({0, 4.5, 0, 0, 0, 0}));
+    EXPECT_EQ(map.value("reservoir number"), QList<double>({0, 2, 0, 0, 0, 0}));
+    res->modified = false;
+    map["elevation"][1] = 6;
+    map["elevation"][3] = 8;  // no reservoir cell there
+    map["reservoir number"][1] = 4.7;
+    res->SetDataMap(map);
+    ASSERT_EQ(res->m_cells.size(), 3);
+    EXPECT_EQ(res->m_cells.at(0).BRES, 6);
+    EXPECT_EQ(res->m_cells.at(0).IRES, 4) << "whole numbers";
+    EXPECT_EQ(res->m_cells.at(1).BRES, 9) << "the second cell at that place is not shown";
+    EXPECT_EQ(res->m_cells.at(2).BRES, 7) << "another layer";
+    EXPECT_TRUE(res->modified);
 }
 
 TEST_F(RESEditsTest, ShapefileHoldsTheCurrentLayersCellsWithTheirListPositions)

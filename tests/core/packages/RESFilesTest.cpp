@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace {
@@ -175,6 +176,35 @@ TEST_F(RESFilesTest, StagesAreSampledAtEachPeriodsStartAndEnd)
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines.mid(lines.size() - 4),
               QStringList({"        10        15", "       7.5       7.5", "        15        20", "       7.5       7.5"}));
+}
+
+// What the file writes of a series, the import of that file gives back: a step at a period's
+// boundary (two entries at one time) as well as a continuous series.
+TEST_F(RESFilesTest, AStageSeriesSurvivesWriteAndReimport)
+{
+    const SampledStages cases[] = {
+        {{0, 10}, {5, 12}, {15, 15}},
+        {{0, 10}, {5, 12}, {5, 20}, {15, 25}},
+        {{0, 10}, {5, 10}, {5, 20}, {15, 20}},
+        {{0, 10}, {5, 12}, {5, 8}, {15, 8}},
+    };
+    setPeriodLengths({5, 10});
+    for (const SampledStages& series : cases) {
+        SCOPED_TRACE("case " + std::to_string(&series - cases));
+        storeTwoReservoirs(0);
+        res->TimeSeries.clear();
+        res->TimeSeries.insert(res->m_reservoirs.at(0).m_id, series);
+        res->TimeSeries.insert(res->m_reservoirs.at(1).m_id, {{0, 7.5}, {5, 7.5}, {15, 7.5}});
+        ASSERT_TRUE(res->SaveData(-1, -1, -1));
+        res->rebuildInputFile = true;
+        ASSERT_EQ(res->WriteInputFile(nullptr, folder.path() + "/"), 1);
+        const QByteArray written = testsupport::readWholeFile(folder.filePath("modflow.res1"));
+        QString log;
+        ASSERT_TRUE(import(QString::fromLatin1(written), log)) << log.toStdString();
+        ASSERT_EQ(res->m_reservoirs.size(), 2);
+        EXPECT_EQ(res->TimeSeries.value(res->m_reservoirs.at(0).m_id), series);
+        EXPECT_EQ(res->TimeSeries.value(res->m_reservoirs.at(1).m_id), SampledStages({{0, 7.5}, {5, 7.5}, {15, 7.5}}));
+    }
 }
 
 // The engine reads each stage in ten columns: a stage never runs into the next one.

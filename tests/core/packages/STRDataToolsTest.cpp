@@ -4,6 +4,7 @@
 
 #include "app/ZAppContext.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowUtility.h"
 #include "support/RecordingInteraction.h"
 
@@ -104,6 +105,35 @@ TEST_F(STRDataTools, LayersFollowTheStreambedBottom)
     EXPECT_EQ(str->m_PeriodData.Reaches.at(0).Layer, 1);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(0).cellindex3D, 6);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(2).Layer, 0);
+}
+
+// A copy into another layer of a period without data of its own stores, under that period, the
+// reaches in effect with the target layer's replaced by copies of the source layer's.
+TEST_F(STRDataTools, CopyLayerDataReplacesTheTargetLayersReachesInThePeriod)
+{
+    setPeriods(*project.dis, {1, 1});
+    ZSTRPeriodData first;
+    first.Reaches = str->m_PeriodData.Reaches;
+    first.addSegment(1);
+    ASSERT_TRUE(str->SavePeriodDataXML(0, first, true));
+    const QByteArray shapes("<polylines/>");
+    ASSERT_TRUE(ZModflowUtility::writeByteArray(model.m_id, "ModelData", "MDT_STR_polylinesXML", 0, 1, -1, shapes));
+
+    EXPECT_FALSE(str->CopyLayerData(1, -1, 0, 0)) << "a layer onto itself";
+    ASSERT_TRUE(str->CopyLayerData(1, -1, 0, 1));
+    bool found = false;
+    const ZSTRPeriodData copied = str->LoadPeriodDataXML(1, &found);
+    ASSERT_TRUE(found);
+    QList<QList<int>> places;  // layer, row, column, reach number
+    for (const ZModflowSTRCell& reach : copied.Reaches)
+        places << QList<int>{reach.Layer, reach.Row, reach.Column, reach.reach};
+    EXPECT_EQ(places, (QList<QList<int>>{{0, 0, 0, 1}, {0, 0, 1, 2}, {1, 0, 0, 1}, {1, 0, 1, 2}}));
+    EXPECT_EQ(copied.Reaches.at(3).cellindex3D, 7);
+    EXPECT_EQ(str->LoadPeriodDataXML(0, &found).Reaches.size(), 3) << "the period copied from keeps its reaches";
+    QByteArray copiedShapes;
+    ASSERT_TRUE(ZModflowUtility::readByteArray(model.m_id, "ModelData", "MDT_STR_polylinesXML", 1, 1, -1, copiedShapes));
+    EXPECT_EQ(copiedShapes, shapes);
+    EXPECT_TRUE(str->modified);
 }
 
 TEST_F(STRDataTools, RefinementSplitsConductanceAndNumbersEachSegmentAgain)

@@ -624,26 +624,57 @@ TEST_F(STRPackage, ReachFileRoundTripAndItsRecords)
     EXPECT_EQ(str->m_PeriodData.Reaches.first().Column, 2);
 }
 
+// The import dialog's start and end rows and columns place a smaller matrix on the grid and
+// bound it; the package's earlier sub-grid plays no part.
+TEST_F(STRPackage, AnArrayImportTakesTheSubgridOfTheDialog)
+{
+    struct Case {
+        const char* matrix;
+        int firstRow, firstColumn, lastRow, lastColumn;
+        QList<double> stages;  // of the reaches at (0, 0), (1, 1) and (1, 2)
+    };
+    const Case cases[] = {
+        {"#2DMATRIX\n2 1\n7 8\n", 2, 2, 2, 3, {10, 7, 8}},
+        {"#2DMATRIX\n3 2\n5 5 5\n6 6 6\n", 1, 1, 1, 3, {5, 10, 10}},
+        {"#2DMATRIX\n2 1\n7 8\n", 2, 2, 2, 2, {10, 7, 10}},
+    };
+    const QString path = folder() + "offset.2DMatrix";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.matrix);
+        str->m_PeriodData.Reaches = {strReach(0, 0, 0, 1, 1), strReach(0, 1, 1, 1, 2), strReach(0, 1, 2, 1, 3)};
+        str->startRow = str->startColumn = 1;
+        str->endRow = 2;
+        str->endColumn = 3;
+        testsupport::writeWholeFile(path, c.matrix);
+        ASSERT_TRUE(str->ImportData(path, 0, 2, 0, c.firstRow, c.firstColumn, c.lastRow, c.lastColumn, 0, 0, false, 0,
+                                    "ALL"));
+        QList<double> stages;
+        for (const ZModflowSTRCell& reach : str->m_PeriodData.Reaches)
+            stages << reach.stage;
+        EXPECT_EQ(stages, c.stages);
+    }
+}
+
 TEST_F(STRPackage, ReachValuesFromAnArrayFile)
 {
     str->m_PeriodData.Reaches = {strReach(0, 0, 0, 1, 1), strReach(0, 1, 2, 1, 2), strReach(0, 0, 1, 1, 3)};
     const QString path = folder() + "values.2DMatrix";
     testsupport::writeWholeFile(path, "#2DMATRIX\n3 2\n3.7 0 0\n0 0 5\n");
     str->modified = false;
-    ASSERT_TRUE(str->ImportReachValues(path, 0, 9, 0, 0, 0, 0, 0, "ALL"));
+    ASSERT_TRUE(str->ImportReachValues(path, 0, 9, 0, 1, 1, 2, 3, "ALL"));
     EXPECT_EQ(str->m_PeriodData.Reaches.at(0).parameterNumber, 3) << "3.7 truncated";
     EXPECT_EQ(str->m_PeriodData.Reaches.at(1).parameterNumber, 5);
     EXPECT_TRUE(str->modified) << "the package is to be saved";
-    ASSERT_TRUE(str->ImportReachValues(path, 0, 2, 4, 0, 0, 0, 0, "ALL"));
+    ASSERT_TRUE(str->ImportReachValues(path, 0, 2, 4, 1, 1, 2, 3, "ALL"));
     EXPECT_DOUBLE_EQ(str->m_PeriodData.Reaches.at(0).stage, 10 / 3.7);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(2).stage, 10.0) << "divided by 0: unchanged";
 
     str->m_PeriodData.Reaches[1].Layer = 1;  // another layer
     model.currentLayer = 0;
-    ASSERT_TRUE(str->ImportReachValues(path, 0, 3, 1, 0, 0, 0, 0, "ALL"));
+    ASSERT_TRUE(str->ImportReachValues(path, 0, 3, 1, 1, 1, 2, 3, "ALL"));
     EXPECT_DOUBLE_EQ(str->m_PeriodData.Reaches.at(0).Cond, 4.7);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(1).Cond, 1.0) << "other layers untouched";
-    EXPECT_FALSE(str->ImportReachValues(path, 0, 0, 1, 0, 0, 0, 0, "ALL"));
+    EXPECT_FALSE(str->ImportReachValues(path, 0, 0, 1, 1, 1, 2, 3, "ALL"));
 
     EXPECT_EQ(str->GetCellValue(model.GetCellIndex3D(0, 0, 0), 8), 3.0);
     EXPECT_EQ(str->GetCellValue(model.GetCellIndex3D(1, 0, 0), 1), 10.0);

@@ -5,6 +5,9 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/transport/TransportTestProject.h"
+#include "core/packages/SFR2TestReaches.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowWELPackage.h"
 #include "support/EngineRun.h"
 #include "support/RecordingInteraction.h"
@@ -146,6 +149,62 @@ TEST_F(Mt3dSSMImportTest, PointSourcesFillTheBoundaryCellsPeriodByPeriod)
     const QString written = writtenFile(*ssm);
     EXPECT_TRUE(written.contains("         1         2         3         3         2 3 4\r\n")) << written.toStdString();
     EXPECT_TRUE(written.contains("         2         3         4         7        -1 7 8\r\n")) << written.toStdString();
+}
+
+// Lines of types 21 and 30 give their values to the stream reaches of STR and SFR2 in the order
+// the file lists the reaches, and are written again.
+TEST_F(Mt3dSSMImportTest, PointSourcesReachTheStreamReachesAndAreWrittenAgain)
+{
+    auto* str = new ZModflowSTRPackage(model.get(), nullptr);  // owned by the model
+    ZSTRPeriodData streams;
+    ZModflowStreamSegment second;
+    second.SegmentNumber = 2;
+    streams.Segments = {second};
+    streams.addSegment(1);
+    auto strReach = [](int row, int column, int segment, int number) {
+        ZModflowSTRCell reach(0, column, row);
+        reach.segment = segment;
+        reach.reach = number;
+        return reach;
+    };
+    // Segment 2 comes first in the file; its reach shares a cell with the second reach of segment 1.
+    streams.Reaches = {strReach(0, 0, 1, 1), strReach(0, 1, 1, 2), strReach(0, 1, 2, 1)};
+    ASSERT_TRUE(str->SavePeriodDataXML(0, streams, true));
+
+    auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+    sfr->Reaches = {streamReach(0, 2, 3, 1, 1), streamReach(0, 2, 4, 1, 2)};
+    sfr->WriteSettingsXML();
+    ZSFR2PeriodData routed;
+    ZModflowSFR2Segment first;
+    first.nseg = 1;
+    routed.segment_data = {first};
+    ASSERT_TRUE(sfr->SavePeriodData(0, routed, true));
+
+    const QString text = QStringLiteral(" F F F F F F\n        10         0\n") + "         5\n" +
+                         sourceLine(1, 1, 2, 21, "3 4") + sourceLine(1, 1, 2, 21, "5 6") +
+                         sourceLine(1, 1, 1, 21, "7 8") + sourceLine(1, 3, 4, 30, "1.5 2.5") +
+                         sourceLine(1, 3, 5, 30, "3.5 4.5") + "         0\n";
+    ASSERT_TRUE(import(text)) << logText.toStdString();
+
+    bool found = false;
+    const ZSTRPeriodData readStreams = str->LoadPeriodDataXML(0, &found);
+    ASSERT_EQ(readStreams.Reaches.size(), 3);
+    EXPECT_EQ(readStreams.Reaches.at(2).conc.mid(0, 2), (QList<double>{3, 4})) << "segment 2's reach is listed first";
+    EXPECT_EQ(readStreams.Reaches.at(1).conc.mid(0, 2), (QList<double>{5, 6}));
+    EXPECT_EQ(readStreams.Reaches.at(0).conc.mid(0, 2), (QList<double>{7, 8}));
+    const ZSFR2PeriodData readRouted = sfr->ReadPeriodData(0, found);
+    EXPECT_EQ(readRouted.reach_conc.value(sfr->Reaches.at(0).reach_id).mid(0, 2), (QList<double>{1.5, 2.5}));
+    EXPECT_EQ(readRouted.reach_conc.value(sfr->Reaches.at(1).reach_id).mid(0, 2), (QList<double>{3.5, 4.5}));
+
+    str->Active = sfr->Active = true;
+    const QString written = writtenFile(*ssm);
+    for (const char* line : {"         1         1         2         3        21 3 4\r\n",
+                             "         1         1         1         7        21 7 8\r\n",
+                             "         1         1         2         5        21 5 6\r\n",
+                             "         1         3         4       1.5        30 1.5 2.5\r\n",
+                             "         1         3         5       3.5        30 3.5 4.5\r\n"})
+        EXPECT_TRUE(written.contains(line)) << line << written.toStdString();
+    EXPECT_LT(written.indexOf("21 3 4"), written.indexOf("21 7 8")) << "the file's reach order is kept";
 }
 
 // Every shared transport fixture with a mixing file: imported with its flow model, written, and

@@ -216,6 +216,31 @@ TEST_F(ChartEndToEndTest, TheModelItemsStageAndStreamflowChartsOpenWithTheirTitl
                                    "Streamflow Scatter Chart"}));
 }
 
+// Each stage and streamflow entry of the chart menus opens the chart class of its quantity and form.
+TEST_F(ChartEndToEndTest, EachStageAndStreamflowEntryOpensItsOwnChartClass)
+{
+    ModflowMenu* menu = window->modelMenu()->modflowMenu();
+    struct Entry {
+        QAction* action;
+        const char* className;
+        const char* title;
+    };
+    const Entry entries[] = {
+        {menu->lineChartMenu->actions().value(2), "StreamflowLineChartDialog", "Streamflow Line Chart"},
+        {menu->lineChartMenu->actions().value(3), "StageLineChartDialog", "Stage Line Chart"},
+        {menu->scatterChartMenu->actions().value(2), "StreamflowScatterChartDialog", "Streamflow Scatter Chart"},
+        {menu->scatterChartMenu->actions().value(3), "StageScatterChartDialog", "Stage Scatter Chart"},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.className);
+        ASSERT_NE(entry.action, nullptr);
+        whileChartOpen(entry.action, [&](ChartDialog& chart) {
+            EXPECT_STREQ(chart.metaObject()->className(), entry.className);
+            EXPECT_EQ(chart.windowTitle(), entry.title);
+        });
+    }
+}
+
 // The stage and streamflow entries open their charts; unchecking a point's "On" switches it off
 // in the set and takes its rows out of the residual tables.
 TEST_F(ChartEndToEndTest, TheStageAndStreamflowEntriesOpenChartsWhosePointTableSwitchesPointsOff)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -65,6 +66,54 @@ TEST_F(LineChartTest, HeadDateTimesAreSecondsSince1970ButDrawdownsKeepSimulation
     auto drawdowns = open<DrawdownLineChartDialog>();
     EXPECT_EQ(keysOf(graphOf(*drawdowns, p.id + "_Calculated")), QVector<double>{1});
     EXPECT_EQ(drawdowns->pointLabel(1, 5), "1, 5\n2000-01-02T12:00:00") << "the read-out of simulation time";
+}
+
+// The process's time zone for the length of a test.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const char* zone) : m_previous(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_previous;
+    bool m_had;
+};
+
+// Away from UTC, and across a change to summer time, the date axis labels each observation time
+// with the date and time its residual row shows, and the read-out gives that date-time back.
+TEST_F(LineChartTest, TheDateAxisShowsTheDatesOfTheResidualTable)
+{
+    ScopedTimeZone zone("America/Denver");
+    model()->m_startDateTime = QDateTime(QDate(2000, 3, 30), QTime(0, 0));
+    set()->headLineChartSettings.LegendType = 1;
+    set()->headLineChartSettings.datetimeFormat = "yyyy-MM-dd'T'HH:mm:ss";
+    point("P", entries({{1, 10, 9}, {4, 11, 10}}), entries({{1, 10, 9}, {4, 11, 10}}));
+    auto dialog = open<HeadLineChartDialog>();
+    const QVector<double> keys = keysOf(dialog->graphs.first());
+    ASSERT_EQ(keys.size(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QString tableDate = rowTexts(dialog->cvoTable, row).value(2);
+        SCOPED_TRACE(tableDate.toStdString());
+        ASSERT_FALSE(tableDate.isEmpty());
+        dialog->chart->xAxis->setRange(keys[row] - 3 * 3600, keys[row] + 3 * 3600);
+        dialog->chart->replot();
+        const int tick = dialog->chart->xAxis->tickVector().indexOf(keys[row]);
+        ASSERT_GE(tick, 0) << "a tick stands on the observation time";
+        EXPECT_EQ(dialog->chart->xAxis->tickVectorLabels().value(tick), tableDate);
+        EXPECT_EQ(dialog->pointLabel(keys[row], 5).section('\n', 1), tableDate);
+    }
 }
 
 TEST_F(LineChartTest, TurnOffAllButThisKeepsTheThirdPoint)

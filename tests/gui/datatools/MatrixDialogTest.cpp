@@ -112,6 +112,39 @@ TEST_F(MatrixDialogTest, EditsSurviveASwitchAndReachTheObjectOnlyOnOK)
     EXPECT_EQ(wrapper->GetDataMap().value("MDT_HK_PN"), QList<double>({0, 0, 0, 0, 0, 4}));
 }
 
+// The wells' rates of the current layer show cell by cell (the first well of a cell, 0 where
+// there is none); an edit on OK reaches that well and nothing else.
+TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
+{
+    ZModflowWELPackage* wel = editWells();
+    model.currentLayer = 0;
+    wel->m_Cells = {ZModflowWell(0, 0, 1, -50, 1), ZModflowWell(0, 1, 2, -20, 1), ZModflowWell(0, 0, 1, -7, 1),
+                    ZModflowWell(1, 0, 0, -99, 1)};
+    wel->modified = false;
+    {
+        MatrixDialog dialog(nullptr, &model);
+        ASSERT_EQ(dialog.cbParameter->count(), 3);
+        EXPECT_EQ(dialog.cbParameter->currentData().toString(), "Q");
+        EXPECT_EQ(dialog.matrixModel()->getValues(), QList<double>({0, -50, 0, 0, 0, -20}));
+        ASSERT_TRUE(type(dialog, 0, 1, "-80"));
+        dialog.pbCancel->click();
+    }
+    EXPECT_EQ(wel->m_Cells.at(0).Q, -50) << "Cancel changes no well";
+    {
+        MatrixDialog dialog(nullptr, &model);
+        ASSERT_TRUE(type(dialog, 0, 1, "-80"));
+        ASSERT_TRUE(type(dialog, 1, 0, "15"));  // a cell without a well
+        dialog.pbOK->click();
+    }
+    ASSERT_EQ(wel->m_Cells.size(), 4) << "no well is made by the matrix";
+    QList<double> rates;
+    for (const ZModflowWell& well : wel->m_Cells)
+        rates << well.Q;
+    EXPECT_EQ(rates, QList<double>({-80, -20, -7, -99}));
+    EXPECT_TRUE(wel->modified);
+    EXPECT_EQ(wel->GetDataMap().value("Q"), QList<double>({0, -80, 0, 0, 0, -20}));
+}
+
 TEST_F(MatrixDialogTest, ColumnWidthIsRememberedForTheNextOpening)
 {
     {

@@ -9,6 +9,7 @@
 #include "app/GAppData.h"
 #include "app/Mainform.h"
 #include "common/XCanvas3D.h"
+#include "common/XUpdateTimer.h"
 #include "menus/ToolMenu.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
@@ -342,4 +343,17 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
     EXPECT_TRUE(appData.modified);
     for (bool flag : grandChild->m_updateFlags)
         EXPECT_TRUE(flag);
+}
+
+// Resizing a dock redraws the map for its new size; the project's data stay as they were.
+TEST_F(ModelTreeTest, ADockResizeRedrawsTheMapAndLeavesTheProjectUnmodified)
+{
+    ASSERT_NE(models()->AddNewModel(uniformGrid(5, 4, 1, 1)), nullptr);
+    QApplication::processEvents();
+    appData.modified = false;
+    QSignalSpy redraws(appData.updateTimer, &XUpdateTimer::viewUpdateNeeded);
+    QDockWidget* dock = window->tocDock();
+    window->resizeDocks({dock}, {dock->width() + 60}, Qt::Horizontal);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return redraws.count() > 0; }, 10000)) << "the map is redrawn";
+    EXPECT_FALSE(appData.modified);
 }

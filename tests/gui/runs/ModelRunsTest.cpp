@@ -153,6 +153,22 @@ TEST_F(ModelRunsTest, TerminateStopsTheRunOnlyAfterYes)
     EXPECT_TRUE(interaction.messages.isEmpty()) << "a stop the person asked for needs no message";
 }
 
+// The PHT3D start handler, which no run connects, clears a terminate request and nothing more.
+TEST_F(ModelRunsTest, ThePht3dStartHandlerOnlyClearsTheTerminateRequest)
+{
+    XModflowItem* item = newModel();
+    ASSERT_NE(item, nullptr);
+    interaction.answers = {UserInteraction::Yes};
+    item->terminateRun();
+    ASSERT_TRUE(item->isTerminateRequested());
+    QSignalSpy states(item, &XModflowItem::RunStateChanged);
+    item->runPht3dStarted();
+    EXPECT_FALSE(item->isTerminateRequested());
+    EXPECT_FALSE(appData.modelRunning) << "no engine runs";
+    EXPECT_EQ(states.count(), 0);
+    EXPECT_FALSE(item->IsRunning());
+}
+
 TEST_F(ModelRunsTest, AFailedRunIsReportedAsSuch)
 {
     XModflowItem* item = newModel();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "charts/GageLineChartDialog.h"
+
+// The stage line chart of a model's gaged observation points.
+class StageLineChartDialog : public GageLineChartDialog
+{
+    Q_OBJECT
+
+public:
+    StageLineChartDialog(QWidget* parent, ZObservation* observation);
+};

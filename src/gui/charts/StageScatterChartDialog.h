@@ -1,0 +1,12 @@
+#pragma once
+
+#include "charts/GageScatterChartDialog.h"
+
+// The calculated-versus-observed stage chart of a model's gaged observation points.
+class StageScatterChartDialog : public GageScatterChartDialog
+{
+    Q_OBJECT
+
+public:
+    StageScatterChartDialog(QWidget* parent, ZObservation* observation);
+};

@@ -1,0 +1,6 @@
+#include "charts/StreamflowScatterChartDialog.h"
+
+StreamflowScatterChartDialog::StreamflowScatterChartDialog(QWidget* parent, ZObservation* observation)
+    : GageScatterChartDialog(parent, observation, GageLineChartDialog::Streamflow)
+{
+}

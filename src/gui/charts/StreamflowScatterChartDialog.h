@@ -1,0 +1,12 @@
+#pragma once
+
+#include "charts/GageScatterChartDialog.h"
+
+// The calculated-versus-observed streamflow chart of a model's gaged observation points.
+class StreamflowScatterChartDialog : public GageScatterChartDialog
+{
+    Q_OBJECT
+
+public:
+    StreamflowScatterChartDialog(QWidget* parent, ZObservation* observation);
+};
