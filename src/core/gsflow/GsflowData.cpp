@@ -4,6 +4,7 @@
 #include "app/ZItemLink.h"
 #include "common/FileFunctions.h"
 #include "common/GuidKey.h"
+#include "common/ObjectDataDocument.h"
 #include "common/RecordXml.h"
 #include "common/UserInteraction.h"
 #include "gsflow/GsflowOCSettings.h"
@@ -168,18 +169,12 @@ bool GsflowData::writeXML()
     if (!model)
         return false;
     dataVersion = 1.1;
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("ObjectData"));
-    writer.writeStartElement(QStringLiteral("Details"));
-    RecordXml::write(writer, "dataVersion", dataVersion);
-    RecordXml::write(writer, "m_qsObjectType", m_qsObjectType);
-    RecordXml::write(writer, "m_qsDescription", m_qsDescription);
-    RecordXml::write(writer, "m_qsDisplayName", m_qsDisplayName);
-    writer.writeEndElement();
-    writer.writeEndElement();
-    writer.writeEndDocument();
+    const QByteArray bytes = ObjectDataDocument::write([&](QXmlStreamWriter& w) {
+        RecordXml::write(w, "dataVersion", dataVersion);
+        RecordXml::write(w, "m_qsObjectType", m_qsObjectType);
+        RecordXml::write(w, "m_qsDescription", m_qsDescription);
+        RecordXml::write(w, "m_qsDisplayName", m_qsDisplayName);
+    });
     return ZModflowUtility::writeByteArrayGlobal(model->m_id, kGsflowDataTable, rowName(), bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "gsflow/GsflowOCSettings.h"
 
 #include "app/XEnum.h"
+#include "common/ObjectDataDocument.h"
 #include "common/RecordXml.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
@@ -99,20 +100,14 @@ bool GsflowOCSettings::writeXML()
     if (!model)
         return false;
     dataVersion = 1.0;
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("ObjectData"));
-    writer.writeStartElement(QStringLiteral("Details"));
-    RecordXml::write(writer, "dataVersion", dataVersion);
-    RecordXml::write(writer, "nhruOutON_OFF", nhruOutON_OFF);
-    RecordXml::write(writer, "nhruOutBaseFileName", nhruOutBaseFileName);
-    RecordXml::write(writer, "nhruOut_freq", nhruOut_freq);
-    RecordXml::write(writer, "prms_warmup", prms_warmup);
-    RecordXml::write(writer, "HRUVariables", HRUVariables);
-    writer.writeEndElement();
-    writer.writeEndElement();
-    writer.writeEndDocument();
+    const QByteArray bytes = ObjectDataDocument::write([&](QXmlStreamWriter& w) {
+        RecordXml::write(w, "dataVersion", dataVersion);
+        RecordXml::write(w, "nhruOutON_OFF", nhruOutON_OFF);
+        RecordXml::write(w, "nhruOutBaseFileName", nhruOutBaseFileName);
+        RecordXml::write(w, "nhruOut_freq", nhruOut_freq);
+        RecordXml::write(w, "prms_warmup", prms_warmup);
+        RecordXml::write(w, "HRUVariables", HRUVariables);
+    });
     return ZModflowUtility::writeByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes);
 }
 

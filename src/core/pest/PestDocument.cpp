@@ -1,5 +1,6 @@
 #include "pest/PestDocument.h"
 
+#include "common/ObjectDataDocument.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
@@ -24,17 +25,7 @@ bool store(const ZModflowData* model, const QString& typeKey, const ElementWrite
 {
     if (!model)
         return false;
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("ObjectData"));
-    writer.writeStartElement(QStringLiteral("Details"));
-    details(writer);
-    writer.writeEndElement();
-    if (entries)
-        entries(writer);
-    writer.writeEndElement();
-    writer.writeEndDocument();
+    const QByteArray bytes = ObjectDataDocument::write(details, entries);
     return ZModflowUtility::writeByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes);
 }
 
