@@ -187,6 +187,8 @@ private:
                          int column);
     // The cell dialog; false when cancelled or without an editor.
     bool runCellEditor(QList<double>& values);
+    // The current cell's values through the cell editor, kept as the current values when accepted.
+    bool acceptEditedCurrentValues();
     void showCurrentCell();
     void afterLayerEdit();
     // The loaded array of a variable; null for another.

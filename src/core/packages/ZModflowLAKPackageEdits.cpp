@@ -132,15 +132,22 @@ void ZModflowLAKPackage::afterLayerEdit()
         item->updateObject(false);
 }
 
+bool ZModflowLAKPackage::acceptEditedCurrentValues()
+{
+    QList<double> values = loadedCellValues(model->GetCurrentCellIndex2D());
+    if (!runCellEditor(values))
+        return false;
+    m_CurrentValues = values;
+    setModifiedFlags();
+    return true;
+}
+
 void ZModflowLAKPackage::EditCurrentCell()
 {
     if (!model)
         return;
-    QList<double> values = loadedCellValues(model->GetCurrentCellIndex2D());
-    if (!runCellEditor(values))
+    if (!acceptEditedCurrentValues())
         return;
-    m_CurrentValues = values;
-    setModifiedFlags();
     if (m_CurrentValues.size() >= 3) {
         const int index = model->GetCurrentCellIndex2D();
         setLakeValueIfInside(m_LKARR, index, m_CurrentValues.at(0));
@@ -154,11 +161,8 @@ void ZModflowLAKPackage::Reset()
 {
     if (!model)
         return;
-    QList<double> values = loadedCellValues(model->GetCurrentCellIndex2D());
-    if (!runCellEditor(values))
+    if (!acceptEditedCurrentValues())
         return;
-    m_CurrentValues = values;
-    setModifiedFlags();
     if (m_CurrentValues.size() >= 3 && model->GetNumberOfRows() >= 1) {
         const int count = cellCount();
         m_LKARR = QVector<double>(count, m_CurrentValues.at(0)).toList();
