@@ -8,6 +8,7 @@
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSTRPackage.h"
+#include "packages/ZModflowSUBPackage.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -31,6 +32,7 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
     if (!package || !properties || !row)
         return;
     auto* areal = dynamic_cast<ZModflowArealPackage*>(package);
+    auto* interbeds = dynamic_cast<ZModflowSUBPackage*>(package);
     QList<CellPropertyRow> rows;
     if (auto* records = dynamic_cast<ZModflowListPackageBase*>(package))
         rows = records->CellInfoRows(cellIndex);
@@ -42,6 +44,8 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
         rows = areal->CellInfoRows(cellIndex);
     else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(package))
         rows = routing->CellInfoRows(cellIndex);
+    else if (interbeds)
+        rows = interbeds->CellInfoRows(cellIndex);
     if (rows.isEmpty())
         return;
     const bool open =
@@ -63,7 +67,7 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
             table->setSpan(at, 0, 1, 2);
         } else {
             // An array's row explains the array on both cells; a record's field only on its value.
-            properties->SetLabelItem(at, 0, r.label, open, &member, areal ? r.toolTip : r.labelToolTip);
+            properties->SetLabelItem(at, 0, r.label, open, &member, areal || interbeds ? r.toolTip : r.labelToolTip);
             properties->SetLabelItem(at, 1, r.value, open, nullptr, r.toolTip);
             if (r.greyed)
                 for (int column : {0, 1})
