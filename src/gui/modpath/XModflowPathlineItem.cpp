@@ -375,7 +375,7 @@ QString XModflowPathlineItem::runProblem() const
     for (const auto& [file, message] : needed)
         if (!QFileInfo::exists(folder + file))
             return message;
-    return QString();
+    return m_pathline->budgetFileProblem();
 }
 
 void XModflowPathlineItem::runModpath()

@@ -4,6 +4,7 @@
 #include "PathlineItemProject.h"
 #include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
+#include "core/results/BudgetFileWriter.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "model/XFlowPathFolder.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         PathlineItemProject::SetUp();
-        ASSERT_NO_FATAL_FAILURE(makeModel(3, 1, 1));
+        ASSERT_NO_FATAL_FAILURE(makeModel(3, 2, 1));
         modelFolder = modelItem->model()->GetModelFolderPath(true);
     }
 
@@ -56,11 +57,21 @@ protected:
         instance->Particles.insert(start.m_id, start);
     }
 
-    // The flow model's files MODPATH needs, as a MODFLOW run leaves them (contents unread here).
+    // The flow model's files MODPATH needs, as a MODFLOW run leaves them: the budget file holds
+    // the face flows MODPATH 7 reads (checked before a start), the others are not read here.
     void placeFlowModelFiles(const QStringList& names = {"modflow.bas6", "modflow.dis", "modflow.flow", "modflow.head"})
     {
         for (const QString& name : names)
-            writeWholeFile(modelFolder + name, "flow model file");
+            writeWholeFile(modelFolder + name, name == "modflow.flow" ? faceFlows({"FLOW RIGHT FACE", "FLOW FRONT FACE"})
+                                                                      : QByteArray("flow model file"));
+    }
+
+    static QByteArray faceFlows(const QList<const char*>& texts)
+    {
+        BudgetFileWriter budget;
+        for (const char* text : texts)
+            budget.full(1, 1, text, 3, 2, 1, QVector<float>(6, 0.5f));
+        return budget.bytes();
     }
 
     // A stand-in MODPATH: keeps each line it gets on standard input, then writes the outputs.
@@ -206,6 +217,16 @@ TEST_F(PathlineItemRunTest, ChecksBeforeTheStartStopAtTheFirstProblem)
         EXPECT_EQ(interaction.messages, QStringList{c.message}) << c.message.toStdString();
         EXPECT_FALSE(item->isRunning());
     }
+
+    // Every file there, but the budget file lacks the flow across rows MODPATH 7 reads.
+    placeFlowModelFiles();
+    ASSERT_TRUE(writeWholeFile(modelFolder + "modflow.flow", faceFlows({"FLOW RIGHT FACE"})));
+    interaction.messages.clear();
+    item->runModpath();
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.messages[0].contains("\"FLOW FRONT FACE\"")) << interaction.messages[0].toStdString();
+    EXPECT_FALSE(item->isRunning());
+
     EXPECT_EQ(item->console(), nullptr) << "no run got as far as the console";
     EXPECT_FALSE(QFile::exists(modelFolder + "received.txt"));
 }
