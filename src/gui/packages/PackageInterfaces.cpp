@@ -39,6 +39,7 @@
 #include "packages/XModflowModelDRNSettingTable.h"
 #include "packages/XModflowModelETSItem.h"
 #include "packages/XModflowModelEVTItem.h"
+#include "packages/XModflowModelSUBItem.h"
 #include "packages/XModflowModelUZFItem.h"
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/XModflowModelGHBItem.h"
@@ -205,7 +206,9 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     ets.cellEditor = [] { ZModflowETSPackage::setEditor(ModflowETSDialog::edit); };
     ets.treeItem = packageItemFactoryOf<XModflowModelETSItem>();
 
-    rows[int(Kind::SUB)].cellEditor = [] {
+    Row& sub = rows[int(Kind::SUB)];
+    sub.treeItem = packageItemFactoryOf<XModflowModelSUBItem>();
+    sub.cellEditor = [] {
         ZModflowSUBPackage::setEditor(ModflowSUBDialog::edit);
         XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
             auto* sub = model.packageAs<ZModflowSUBPackage>(Kind::SUB);
