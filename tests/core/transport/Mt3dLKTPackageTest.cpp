@@ -86,7 +86,8 @@ TEST_F(Mt3dLKTPackageTest, OneLakeOfOnePeriodGivesSixLines)
     EXPECT_EQ(lines.at(3), "         1 -- 3. ITMP for Period 1");
     EXPECT_EQ(lines.at(4), "1 1 5 0  -- 4. ILKBC, ILKBCTYP, (CBCLK(n), n=1, NCOMP)");
     EXPECT_EQ(lines.at(5), "        -1 -- 3. ITMP for Period 2");
-    EXPECT_EQ(lkt.GetNameFileEntry(), "LKT" + QString(15, ' ') + "19 mt3d.lkt\r\n");
+    // Unit 18 alone and beside the stream transport file (19): the engine reads no other.
+    EXPECT_EQ(lkt.GetNameFileEntry(), "LKT" + QString(15, ' ') + "18 mt3d.lkt\r\n");
 }
 
 // Without lakes NLKINIT is 0 and no CINITLAK array follows, written or read.
