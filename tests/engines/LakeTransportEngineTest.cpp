@@ -1,5 +1,6 @@
 // MT3D-USGS reads the lake transport file we write, on the flow of the MODFLOW-2005 model l1a2k
-// (its lake and the rest as we write them; the specified-flow file left out): the flow engine
+// (its lake and the rest as we write them, run by MODFLOW-NWT; the specified-flow file left
+// out): the flow engine
 // saves the lake's flows in the link file, and the transport engine echoes the number of lakes,
 // the boundary count and the initial lake concentration we gave.
 #include "core/model/ModelTestProject.h"
@@ -128,12 +129,15 @@ TEST_F(LakeTransportEngineTest, TheLakeTransportFileCarriesTheLakeOfTheFlowModel
 
 TEST_F(LakeTransportEngineTest, Mt3dUsgsReadsTheLakeTransportFileOnTheLakesFlows)
 {
-    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    GV_SKIP_WITHOUT_ENGINE("mfnwt");
     GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
     ASSERT_TRUE(importWithLakeTransport()) << messages.join('\n').toStdString();
     ASSERT_TRUE(writeFiles()) << messages.join('\n').toStdString();
     const QString run = model->GetModelFolder(false);
-    const EngineRun flow = runMf2005({{run, "modflow.nam"}}).value(0);
+    // MODFLOW-2005 1.12.01b leaves the lake flows' record of the link file unset, so that the
+    // transport engine reads sizes of many gigabytes from it now and then; MODFLOW-NWT runs the
+    // same files and writes it.
+    const EngineRun flow = runEngine("mfnwt", {{run, "modflow.nam"}}).value(0);
     ASSERT_TRUE(flow.normalTermination()) << flow.output.right(2000).toStdString();
     ASSERT_TRUE(QFile::exists(run + "/modflow.linkmt3d"));
 
