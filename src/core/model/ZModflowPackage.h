@@ -3,6 +3,7 @@
 #include "app/ZObjectData.h"
 #include "common/ModflowCell.h"
 #include "common/StatusNote.h"
+#include "model/CellPropertyRow.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ss.h"
@@ -73,6 +74,9 @@ public:
     // The package's editor on the model's current cell ("Cell-By-Cell Tool"); nothing for a
     // package without one.
     virtual void EditCurrentCell() {}
+    // The package's rows of the model's property table for a picked cell (a header, then its
+    // values, or "None"); no rows for a package that shows nothing there.
+    virtual QList<CellPropertyRow> CellInfoRows(int /*index3D*/) { return {}; }
     // Per cell of a layer (2-D index) the values the map's equal-value highlight compares; empty
     // when the package's own cell values serve.
     virtual QList<double> LayerHighlightValues(int /*layer*/) const { return {}; }

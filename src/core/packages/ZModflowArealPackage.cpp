@@ -413,7 +413,7 @@ double ZModflowArealPackage::GetCellValue(int index3D, int variable) const
     return i < values->size() ? values->at(i) : 0.0;
 }
 
-QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int index3D) const
+QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int index3D)
 {
     const int ncol = model ? model->GetNumberOfColumns() : 0;
     const int nrow = model ? model->GetNumberOfRows() : 0;

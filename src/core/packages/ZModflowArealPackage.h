@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/MF2KParameter.h"
-#include "packages/CellPropertyRow.h"
+#include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -123,7 +123,7 @@ public:
     // The Properties dock's rows of one cell: the header cellRowsTitle() at [row, column]
     // (1-based) and a row per variable; real arrays use the display precision. Empty when the
     // cell lies outside the loaded arrays.
-    virtual QList<PropertyRow> CellInfoRows(int index3D) const;
+    QList<PropertyRow> CellInfoRows(int index3D) override;
 
     // ---- The editor (ZModflowArealPackageEditor.cpp) ----
     // The current cell's values in the editor; accepted ones go into the arrays (when the cell

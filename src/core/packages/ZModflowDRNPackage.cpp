@@ -128,7 +128,7 @@ void ZModflowDRNPackage::AutoLayer(bool allPeriods)
     moveToLayersAt(allPeriods, [](const ZModflowDRNCell& cell) { return cell.Elevation; });
 }
 
-QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNPackage::CellInfoRows(int index3D) const
+QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNPackage::CellInfoRows(int index3D)
 {
     return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "DRN at [%1, %2, %3]"),
                         QCoreApplication::translate("ZModflowPackage", "Instance %1"));

@@ -28,7 +28,7 @@ public:
     // ascending; activeOnly keeps those naming an active PEST parameter.
     QStringList SearchPestParameters(bool activeOnly) override;
     // The property-table rows of the loaded period's records at a cell; "None" without.
-    QList<PropertyRow> CellInfoRows(int index3D) const override;
+    QList<PropertyRow> CellInfoRows(int index3D) override;
     // Moves the drains to the layer in which their elevation lies.
     void AutoLayer(bool allPeriods);
 

@@ -149,7 +149,7 @@ void ZModflowETSPackage::setEditorOptions(const QList<double>& options)
 
 // ---- Cell rows, shapes and periods ----
 
-QList<ZModflowArealPackage::PropertyRow> ZModflowETSPackage::CellInfoRows(int index3D) const
+QList<ZModflowArealPackage::PropertyRow> ZModflowETSPackage::CellInfoRows(int index3D)
 {
     QList<PropertyRow> rows = ZModflowArealPackage::CellInfoRows(index3D).mid(0, 1 + kFixedArrayCount);
     const int boundaries = boundariesInUse();
@@ -177,6 +177,9 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowETSPackage::CellInfoRows(int in
                            "the shape of the relation between the evapotranspiration\n"
                            "flux and head."),
                         PropertyRow::Member};
+    // An array's row explains the array on its label as on its value.
+    for (PropertyRow& row : rows)
+        row.labelToolTip = row.toolTip;
     return rows;
 }
 

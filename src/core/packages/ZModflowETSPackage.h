@@ -46,7 +46,7 @@ public:
 
     // The five arrays' rows and, with more than one segment, "Number of Segments [-]" and the
     // PXDP and PETM values of the boundaries in use, joined by ", ".
-    QList<PropertyRow> CellInfoRows(int index3D) const override;
+    QList<PropertyRow> CellInfoRows(int index3D) override;
     // The framework's interpolation of the five arrays, then the segment arrays in use.
     void InterpolatePeriods(int first, int last, int species) override;
     // Value index -1 applies every array, 0 ... 4 one of the five, kSegmentValues every segment

@@ -152,7 +152,7 @@ void ZModflowGHBPackage::AutoLayer(bool allPeriods)
     moveToLayersAt(allPeriods, [](const ZModflowGHBCell& cell) { return cell.BHead; });
 }
 
-QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBPackage::CellInfoRows(int index3D) const
+QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBPackage::CellInfoRows(int index3D)
 {
     return cellInfoRows(index3D, ghbText("GHB at [%1, %2, %3]"), ghbText("Instance #%1"));
 }

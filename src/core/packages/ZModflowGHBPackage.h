@@ -49,7 +49,7 @@ public:
     // with data of its own).
     void AutoLayer(bool allPeriods);
     // The property-table rows of the entries at a cell: one block per instance; "None" without.
-    QList<PropertyRow> CellInfoRows(int index3D) const override;
+    QList<PropertyRow> CellInfoRows(int index3D) override;
 
     // ---- Import of MODFLOW files (the list packages' loop) ----
     int m_auxElevationColumn = -1;  // position of GHBELEV among the file's auxiliary variables

@@ -1,6 +1,7 @@
 #include "packages/ZModflowLAKPackage.h"
 
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
 #include "common/ProgressSteps.h"
 #include "model/ZModflowData.h"
@@ -333,6 +334,31 @@ void ZModflowLAKPackage::UnloadData()
 {
     ClearCurrentData();
     ClearPolygonsAndPolylines();
+}
+
+QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
+{
+    if (!model || index3D < 0)
+        return {};
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    QList<CellPropertyRow> rows;
+    rows << CellPropertyRow{tr("Lake at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), QString(),
+                            tr("cell location is given in [layer, row, column]"), CellPropertyRow::Header};
+    const int i = row * model->GetNumberOfColumns() + column;
+    const double lake = m_LKARR.value(i, 0.0);
+    if (lake <= 0.0) {
+        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+        return rows;
+    }
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const auto member = [](const QString& label, const QString& value) {
+        return CellPropertyRow{label, value, QString(), CellPropertyRow::Member};
+    };
+    rows << member(tr("Lake Number"), QString::number(lake, 'g', 6));
+    rows << member(tr("Lakebed Leakance [1/T]"), QString::number(m_BDLKNC.value(i), 'G', precision));
+    rows << member(tr("Parameter Number (PEST) [-]"), QString::number(m_PN.value(i), 'G', 12));
+    return rows;
 }
 
 void ZModflowLAKPackage::UpdateDisplayCells(int period, int layer)

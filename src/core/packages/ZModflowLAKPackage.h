@@ -63,6 +63,9 @@ public:
     void ClearCurrentData() override;
     void UnloadData() override;
     virtual void UpdateDisplayCells(int period, int layer);
+    // The picked cell's rows of the property table, from the loaded layer's arrays: its lake
+    // number, leakance and parameter number, or "None" outside every lake.
+    QList<CellPropertyRow> CellInfoRows(int index3D) override;
     // A stored array of the layer and period, NCOL x NROW values; empty when missing or of another size.
     QList<double> storedArray(int dataType, int layer, int period) const;
     bool storeArray(int dataType, int layer, int period, const QList<double>& values) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/ModflowInputReader.h"
-#include "packages/CellPropertyRow.h"
+#include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -34,11 +34,9 @@ public:
         return index == 0 ? ValueRefinement::Split : ValueRefinement::Copy;
     }
 
-    // One label/value row of a record in the model's property table.
+    // One label/value row of a record in the model's property table (the rows of the loaded
+    // period's records at a cell come from `CellInfoRows`).
     using PropertyRow = CellPropertyRow;
-    // The property-table rows of the loaded period's records at a cell (3-D index): a header,
-    // then each record's rows; none for a package that shows no records there.
-    virtual QList<PropertyRow> CellInfoRows(int /*index3D*/) const { return {}; }
 
     // ---- What a package says of its input file ----
     // Name-file type ("WEL"), unit (126) and default file name ("modflow.wel"): the package-kind

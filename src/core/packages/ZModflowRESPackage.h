@@ -5,7 +5,7 @@
 #include "packages/ZModflowFlowPackage.h"
 #include "packages/ZModflowRESCell.h"
 
-#include "packages/CellPropertyRow.h"
+#include "model/CellPropertyRow.h"
 
 #include <QList>
 #include <QMap>
@@ -149,7 +149,7 @@ public:
     QStringList SearchPestParameters(bool filter);
     // The rows of the model's property table for the reservoir cells at the 3-D index's column
     // and row: a header, seven rows per cell, or "None".
-    QList<CellPropertyRow> CellInfoRows(int index3D) const;
+    QList<CellPropertyRow> CellInfoRows(int index3D) override;
 
     // ---- Polygons (ZModflowRESPackageEdits.cpp) ----
     // Value index -1 replaces the cells at the records' positions by the polygons' cells; 0 to 5

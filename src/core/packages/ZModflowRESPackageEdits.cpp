@@ -530,7 +530,7 @@ QStringList ZModflowRESPackage::SearchPestParameters(bool filter)
 
 // ---- Property table ----
 
-QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D) const
+QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
 {
     if (!model || index3D < 0)
         return {};

@@ -165,7 +165,7 @@ void ZModflowRIVPackage::AutoLayer(bool allPeriods)
     moveToLayersAt(allPeriods, [](const ZModflowRiverCell& cell) { return cell.Rbot; });
 }
 
-QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int index3D) const
+QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int index3D)
 {
     return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "Rivers at [%1, %2, %3]"),
                         QCoreApplication::translate("ZModflowPackage", "Instance #%1"));

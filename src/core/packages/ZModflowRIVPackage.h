@@ -37,7 +37,7 @@ public:
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
     // The property-table rows of the loaded period's records at a cell; "None" without.
-    QList<PropertyRow> CellInfoRows(int index3D) const override;
+    QList<PropertyRow> CellInfoRows(int index3D) override;
     // Moves the reaches to the layer in which their riverbed bottom lies.
     void AutoLayer(bool allPeriods);
 

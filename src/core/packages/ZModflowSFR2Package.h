@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ZModflowPackageOutputs.h"
-#include "packages/CellPropertyRow.h"
+#include "model/CellPropertyRow.h"
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowStreamPackage.h"
 #include "packages/ZSFR2PeriodData.h"
@@ -190,7 +190,7 @@ public:
     bool ExportReachesToShapefile(const QString& fileName) override;
     // The property table's rows of the reaches at a cell: a header, a block per reach or "None".
     // Completes the reaches' per-species lists and the period's concentrations it shows.
-    QList<CellPropertyRow> CellInfoRows(int index3D);
+    QList<CellPropertyRow> CellInfoRows(int index3D) override;
 
     // ---- Highlighting, layers by elevation and the data tools (ZModflowSFR2PackageValues.cpp) ----
     // The highlight variable (FloodFillParameter) of a reach: 0 ISEG, 1 IREACH, 2 to 10 the real

@@ -189,7 +189,7 @@ QStringList ZModflowSTRPackage::channelRowLabels()
             tr("Manning's Roughness Coefficient [T/L^(1/3)]")};
 }
 
-QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D) const
+QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
 {
     if (!model || index3D < 0)
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/CellPropertyRow.h"
+#include "model/CellPropertyRow.h"
 #include "packages/ZModflowStreamPackage.h"
 #include "packages/ZSTRParameter.h"
 #include "packages/ZSTRPeriodData.h"
@@ -155,7 +155,7 @@ public:
 
     // ---- The model's property table ----
     // A header, then per reach of the loaded period in the cell its rows; "None" without one.
-    QList<CellPropertyRow> CellInfoRows(int index3D) const;
+    QList<CellPropertyRow> CellInfoRows(int index3D) override;
     // Labels of the channel rows (width, slope, roughness), which apply only while ICALC > 0.
     static QStringList channelRowLabels();
 

@@ -220,7 +220,7 @@ ZObjectData::FilterFormatList ZModflowUZFPackage::getExportFormats()
 
 // ---- Cell rows ----
 
-QList<ZModflowUZFPackage::PropertyRow> ZModflowUZFPackage::CellInfoRows(int index3D) const
+QList<ZModflowUZFPackage::PropertyRow> ZModflowUZFPackage::CellInfoRows(int index3D)
 {
     const QList<PropertyRow> all = ZModflowArealPackage::CellInfoRows(index3D);
     if (all.size() < 1 + kVariableCount)
@@ -228,6 +228,7 @@ QList<ZModflowUZFPackage::PropertyRow> ZModflowUZFPackage::CellInfoRows(int inde
     const auto member = [&](int variable, const char* toolTip) {
         PropertyRow row = all.at(1 + variable);
         row.toolTip = tr(toolTip);
+        row.labelToolTip = row.toolTip;
         return row;
     };
     QList<PropertyRow> rows{all.constFirst()};

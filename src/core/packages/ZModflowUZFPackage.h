@@ -57,7 +57,7 @@ public:
     FilterFormatList getExportFormats() override;
     // The rows of the present settings in the order of the file's items: IRUNBND after IUZFBND,
     // THTR, THTI, PET, EXTDP and EXTWC only where the settings use them.
-    QList<PropertyRow> CellInfoRows(int index3D) const override;
+    QList<PropertyRow> CellInfoRows(int index3D) override;
 
     // Item 1's two budget units from the output control: IUZFCB1, IUZFCB2.
     QPair<int, int> budgetUnits() const;

@@ -65,8 +65,9 @@ QString Mt3dLKTPackage::GetNameFileEntry()
 {
     if (!transport || !transport->appliesToEngine(this))
         return QString();
-    const bool streamsListed = transport->sft && !transport->sft->GetNameFileEntry().isEmpty();
-    return nameFileLine(QStringLiteral("LKT"), streamsListed ? 18 : 19);
+    // MT3D-USGS reads the lake transport file from its own unit 18 whatever unit the name file
+    // gives (and the stream transport file from 19): on any other unit the engine finds no data.
+    return nameFileLine(QStringLiteral("LKT"), kEngineUnit);
 }
 
 ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const

@@ -12,6 +12,8 @@ class Mt3dLKTPackage : public Mt3dPackage
     Q_OBJECT
 
 public:
+    static constexpr int kEngineUnit = 18;
+
     Mt3dLKTPackage(ZModflowData* model, ZMt3dData* transport);
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;

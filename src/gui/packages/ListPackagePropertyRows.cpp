@@ -3,12 +3,7 @@
 #include "common/XPropertyTableWidget.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
-#include "packages/ZModflowArealPackage.h"
-#include "packages/ZModflowListPackageBase.h"
-#include "packages/ZModflowRESPackage.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/ZModflowSTRPackage.h"
-#include "packages/ZModflowSUBPackage.h"
+#include "model/ZModflowPackage.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -31,21 +26,7 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
     auto* properties = dynamic_cast<XPropertyTableWidget*>(table);
     if (!package || !properties || !row)
         return;
-    auto* areal = dynamic_cast<ZModflowArealPackage*>(package);
-    auto* interbeds = dynamic_cast<ZModflowSUBPackage*>(package);
-    QList<CellPropertyRow> rows;
-    if (auto* records = dynamic_cast<ZModflowListPackageBase*>(package))
-        rows = records->CellInfoRows(cellIndex);
-    else if (auto* reservoirs = dynamic_cast<ZModflowRESPackage*>(package))
-        rows = reservoirs->CellInfoRows(cellIndex);
-    else if (auto* streams = dynamic_cast<ZModflowSTRPackage*>(package))
-        rows = streams->CellInfoRows(cellIndex);
-    else if (areal)
-        rows = areal->CellInfoRows(cellIndex);
-    else if (auto* routing = dynamic_cast<ZModflowSFR2Package*>(package))
-        rows = routing->CellInfoRows(cellIndex);
-    else if (interbeds)
-        rows = interbeds->CellInfoRows(cellIndex);
+    const QList<CellPropertyRow> rows = package->CellInfoRows(cellIndex);
     if (rows.isEmpty())
         return;
     const bool open =
@@ -66,8 +47,7 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
             table->item(at, 0)->setBackground(r.kind == Kind::Instance ? kListInstanceBackground : kListNoneBackground);
             table->setSpan(at, 0, 1, 2);
         } else {
-            // An array's row explains the array on both cells; a record's field only on its value.
-            properties->SetLabelItem(at, 0, r.label, open, &member, areal || interbeds ? r.toolTip : r.labelToolTip);
+            properties->SetLabelItem(at, 0, r.label, open, &member, r.labelToolTip);
             properties->SetLabelItem(at, 1, r.value, open, nullptr, r.toolTip);
             if (r.greyed)
                 for (int column : {0, 1})

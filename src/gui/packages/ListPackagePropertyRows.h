@@ -3,7 +3,7 @@
 class QTableWidget;
 class ZObjectData;
 
-// The rows a list, areal or reservoir package being edited adds to the model's property table
+// The rows the package being edited adds to the model's property table
 // for the picked cell: its header ("Rivers at [l, r, c]", "Recharge at [r, c]"), then an instance
 // row per record with the record's values, or "None", or a row per array. The rows after the
 // header show only while the section is expanded.

@@ -158,7 +158,7 @@ TEST_F(Mt3dInputBuildTest, StreamAndLakeTransportListedTogetherTakeTwoUnits)
     model->registerPackage(ZModflowData::PackageKind::SFR2, new FlowStandIn(model.get(), XEnum::MDT_SFR2, QString()));
     model->registerPackage(ZModflowData::PackageKind::LAK, new FlowStandIn(model.get(), XEnum::MDT_LAK, QString()));
     transport.lkt->Active = true;
-    EXPECT_EQ(transport.lkt->GetNameFileEntry(), line("LKT", 19, "mt3d.lkt")) << "alone it keeps its unit";
+    EXPECT_EQ(transport.lkt->GetNameFileEntry(), line("LKT", 18, "mt3d.lkt")) << "MT3D-USGS reads it from 18 only";
     transport.sft->Active = true;
     model->GetModelFolder(true);
     ASSERT_TRUE(transport.writeMt3dNameFile(modelFile("mt3d.nam")));

@@ -86,7 +86,25 @@ TEST_F(Mt3dLKTPackageTest, OneLakeOfOnePeriodGivesSixLines)
     EXPECT_EQ(lines.at(3), "         1 -- 3. ITMP for Period 1");
     EXPECT_EQ(lines.at(4), "1 1 5 0  -- 4. ILKBC, ILKBCTYP, (CBCLK(n), n=1, NCOMP)");
     EXPECT_EQ(lines.at(5), "        -1 -- 3. ITMP for Period 2");
-    EXPECT_EQ(lkt.GetNameFileEntry(), "LKT" + QString(15, ' ') + "19 mt3d.lkt\r\n");
+    // Unit 18 alone and beside the stream transport file (19): the engine reads no other.
+    EXPECT_EQ(lkt.GetNameFileEntry(), "LKT" + QString(15, ' ') + "18 mt3d.lkt\r\n");
+}
+
+// Without lakes NLKINIT is 0 and no CINITLAK array follows, written or read.
+TEST_F(Mt3dLKTPackageTest, NoLakesGiveNoInitialConcentrations)
+{
+    storeLakes({});
+    const QStringList lines = built();
+    ASSERT_GE(lines.size(), 2) << lines.join("\n").toStdString();
+    EXPECT_EQ(lines.at(0), "0 0 0 0            -- 1. NLKINIT, MXLKBC, ICBCLK, IETLAK");
+    EXPECT_EQ(lines.at(1), "         0 -- 3. ITMP for Period 1");
+    EXPECT_TRUE(lines.filter("CINITLAK").isEmpty());
+
+    QString log;
+    EXPECT_TRUE(imported("0 0 0 0\n0\n-1\n", log)) << log.toStdString();
+    // The next line is period 1's ITMP, not an array of no values.
+    EXPECT_TRUE(log.contains("Read 2. CINITLAK(NLKINIT) for Species 1...[OK]")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Failed")) << log.toStdString();
 }
 
 TEST_F(Mt3dLKTPackageTest, PrecipitationRecordsComeBeforeRunoffRecordsAndNegativeRunoffGivesNone)

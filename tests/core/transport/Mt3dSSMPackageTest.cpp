@@ -6,6 +6,7 @@
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowETSPackage.h"
 #include "packages/ZModflowEVTPackage.h"
+#include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowRIVPackage.h"
@@ -13,6 +14,7 @@
 #include "support/InertPackage.h"
 #include "support/RecordingInteraction.h"
 #include "support/TransportSpecies.h"
+#include "transport/Mt3dLKTPackage.h"
 #include "transport/Mt3dSSMPackage.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
 
@@ -330,6 +332,42 @@ TEST_F(Mt3dSSMPackageTest, ConstantHeadPackageFollowsTheMixingOption)
     ASSERT_EQ(sources.size(), 1);
     EXPECT_EQ(sources.at(0).conc, (QList<double>{8.0, 0.0}));
     EXPECT_EQ(chd->GetSinkSourceCells(nullptr, 0).size(), 1) << "without a package given, the model's";
+}
+
+// Lake cells with a mixing concentration are sources of type 26 with each active species' value,
+// once per cell; under MT3D-USGS an active lake transport package carries the lakes instead.
+TEST_F(Mt3dSSMPackageTest, LakeCellsAreSourcesUnlessLakeTransportCarriesThem)
+{
+    makeMixingModel(1);
+    auto* lak = new ZModflowLAKPackage(model.get(), nullptr);  // owned by the model
+    lak->Active = true;
+    QList<double> first = QVector<double>(20, 0.0).toList();
+    QList<double> second = first;
+    first[3] = 2.5;
+    second[7] = 4.0;
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSSM_LAK", 1, 0, 0, first));
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSSM_LAK", 1, 0, 1, second));
+    EXPECT_TRUE(lak->GetSinkSourceCells(ssm, 0).isEmpty()) << "the mixing package's lake option is off";
+
+    ssm->LAK = true;
+    const QList<ss> sources = lak->GetSinkSourceCells(ssm, 0);
+    ASSERT_EQ(sources.size(), 2);
+    for (const ss& source : sources) {
+        EXPECT_EQ(source.ITYPE, 26);
+        EXPECT_EQ(source.Layer, 1);
+    }
+    EXPECT_EQ(sources.at(0).cellindex3D, 20 + 3);
+    EXPECT_EQ(sources.at(0).conc, (QList<double>{2.5, 0.0}));
+    EXPECT_EQ(sources.at(1).Row, 1);
+    EXPECT_EQ(sources.at(1).Column, 2);
+    EXPECT_EQ(sources.at(1).conc, (QList<double>{0.0, 4.0}));
+
+    transport->TransportModel = ZMt3dData::MT3DUSGS;
+    ASSERT_NE(transport->lkt, nullptr);
+    transport->lkt->Active = true;
+    EXPECT_TRUE(lak->GetSinkSourceCells(ssm, 0).isEmpty());
+    transport->lkt->Active = false;
+    EXPECT_EQ(lak->GetSinkSourceCells(ssm, 0).size(), 2);
 }
 
 // Recharge, evapotranspiration and drains give no point sources; a drain counts towards MXSS.

@@ -2,6 +2,7 @@
 // lake table and multiple-lake table with their checks; the multiple-lake system dialog; the lake
 // concentration dialog; and the dialog over the imported l1a2k model.
 #include "packages/LakeConcentrationDialog.h"
+#include "packages/ListPackagePropertyRows.h"
 #include "packages/ModflowLAKDialog.h"
 #include "packages/SublakesDialog.h"
 #include "packages/ZModflowLAKPackage.h"
@@ -100,6 +101,47 @@ protected:
     ZModflowData& model = *project.model;
     ZModflowLAKPackage* lak = nullptr;
 };
+
+// The picked cell's rows in the property table come from the loaded layer's arrays.
+TEST_F(LAKDialogTest, PickedCellsShowTheirLakeOrNone)
+{
+    const int cells = model.GetNumberOfColumns() * model.GetNumberOfRows();
+    lak->m_LKARR = QVector<double>(cells, 0.0).toList();
+    lak->m_BDLKNC = QVector<double>(cells, 0.0).toList();
+    lak->m_PN = QVector<double>(cells, 0.0).toList();
+    const int lakeCell = model.GetNumberOfColumns() + 2;  // row 2, column 3
+    lak->m_LKARR[lakeCell] = 2;
+    lak->m_BDLKNC[lakeCell] = 1.0 / 3.0;
+    lak->m_PN[lakeCell] = 4;
+    appData.displayPrecision = 4;
+
+    XPropertyTableWidget table(nullptr, nullptr);
+    table.setColumnCount(2);
+    int row = 0;
+    ListPackagePropertyRows::AppendCellProperties(lak, 0, model.GetCellIndex3D(2, 1, 0), &table, &row);
+    ASSERT_EQ(row, 4);
+    EXPECT_EQ(table.item(0, 0)->text(), "Lake at [1, 2, 3]");
+    EXPECT_EQ(table.item(0, 0)->toolTip(), "cell location is given in [layer, row, column]");
+    EXPECT_EQ(table.item(0, 0)->background().color(), QColor(Qt::yellow));
+    const QList<QPair<QString, QString>> expected = {
+        {"Lake Number", "2"}, {"Lakebed Leakance [1/T]", "0.3333"}, {"Parameter Number (PEST) [-]", "4"}};
+    for (int i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(table.item(1 + i, 0)->text(), expected[i].first);
+        EXPECT_EQ(table.item(1 + i, 1)->text(), expected[i].second);
+    }
+
+    // Outside the lakes, and beyond the arrays of an unloaded package: one "None" row.
+    for (const QList<double>& lakes : {lak->m_LKARR, QList<double>()}) {
+        lak->m_LKARR = lakes;
+        row = 0;
+        table.setRowCount(0);
+        ListPackagePropertyRows::AppendCellProperties(lak, 0, model.GetCellIndex3D(0, 0, 0), &table, &row);
+        ASSERT_EQ(row, 2);
+        EXPECT_EQ(table.item(0, 0)->text(), "Lake at [1, 1, 1]");
+        EXPECT_EQ(table.item(1, 0)->text(), "None");
+        EXPECT_EQ(table.item(1, 0)->background().color(), QColor(245, 245, 245));
+    }
+}
 
 TEST_F(LAKDialogTest, ShowsTheCellAndRefusesBadSettingsInFormOrder)
 {

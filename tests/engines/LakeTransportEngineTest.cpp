@@ -1,0 +1,155 @@
+// MT3D-USGS reads the lake transport file we write, on the flow of the MODFLOW-2005 model l1a2k
+// (its lake and the rest as we write them, run by MODFLOW-NWT; the specified-flow file left
+// out): the flow engine
+// saves the lake's flows in the link file, and the transport engine echoes the number of lakes,
+// the boundary count and the initial lake concentration we gave.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowOCPackage.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+#include "support/TransportSpecies.h"
+#include "transport/Mt3dADVPackage.h"
+#include "transport/Mt3dBTNPackage.h"
+#include "transport/Mt3dDSPPackage.h"
+#include "transport/Mt3dGCGPackage.h"
+#include "transport/Mt3dLKTPackage.h"
+#include "transport/Mt3dSSMPackage.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr double kInitialLakeConcentration = 7.5;
+constexpr double kPrecipitationConcentration = 2.0;
+
+// The name file without the lines of the given types.
+void dropNameFileTypes(const QString& nameFile, const QStringList& types)
+{
+    QStringList kept;
+    for (const QString& line : QString::fromLatin1(readWholeFile(nameFile)).split('\n'))
+        if (!types.contains(line.simplified().section(' ', 0, 0).toUpper()))
+            kept << line;
+    writeWholeFile(nameFile, kept.join('\n').toLatin1());
+}
+
+class LakeTransportEngineTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    // l1a2k imported with one active species, the lake's initial and rain concentrations set,
+    // and the transport arrays every layer needs.
+    bool importWithLakeTransport()
+    {
+        const QString original = folder.filePath("l1a2k_original");
+        if (!copyFixtureFolder("mf2005/l1a2k", original))
+            return false;
+        dropNameFileTypes(nameFileIn(original), {"FHB"});
+        model = importFixtureModel(nameFileIn(original), "lkt_l1a2k", folder.path());
+        if (!model)
+            return false;
+        transport = model->GetMt3dData();
+        transport->TransportModel = ZMt3dData::MT3DUSGS;
+        setActiveSpecies(*transport, {"C"});
+        transport->NPRS = 0;
+        const int cells = model->GetNumberOfColumns() * model->GetNumberOfRows();
+        for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+            model->writeStoredReals("MDT_ICBOUND", layer, -1, -1, filled(cells, 1.0));
+            model->writeStoredReals("MDT_Porosity", layer, -1, -1, filled(cells, 0.3));
+            model->writeStoredReals("MDT_MT3DSCONC", layer, -1, 0, filled(cells, 0.0));
+            model->writeStoredReals("MDT_MT3DDSP_AL", layer, -1, -1, filled(cells, 0.0));
+            model->writeStoredReals("MDT_MT3DDSP_DMCOEF", layer, -1, 0, filled(cells, 0.0));
+        }
+        transport->adv->MIXELM = Mt3dADVPackage::TVD;  // lake transport needs MIXELM <= 0
+
+        lak = dynamic_cast<ZModflowLAKPackage*>(model->GetLAKPackage());
+        if (!lak || !lak->LoadData(0, 0, -1, true, false) || lak->m_Lakes.size() != 1)
+            return false;
+        lak->m_Lakes[0].setConcentration(ZModflowLake::Cinit, 0, kInitialLakeConcentration);
+        lak->m_Lakes[0].setConcentration(ZModflowLake::Cprecip, 0, kPrecipitationConcentration);
+        return lak->SaveLakesToDatabaseXML(0);
+    }
+
+    // Our flow files (the link file asking for the lake's flows) and the transport files with
+    // their name file.
+    bool writeFiles()
+    {
+        auto* oc = dynamic_cast<ZModflowOCPackage*>(model->GetOCPackage());
+        if (!oc)
+            return false;
+        oc->SaveLinkMT3D = true;
+        oc->SaveLAK = true;
+        for (ZModflowPackage* package : model->packages)
+            package->rebuildInputFile = true;
+        if (!model->BuildInputFiles())
+            return false;
+        const QString run = model->GetModelFolder(false);
+        QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
+                           ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d");
+        for (Mt3dPackage* package : QList<Mt3dPackage*>{transport->btn, transport->adv, transport->dsp,
+                                                        transport->gcg, transport->ssm, transport->lkt}) {
+            package->rebuildInputFile = true;
+            package->Active = true;
+            package->SetBasicSettingsXML();  // the writer reloads the stored settings
+            if (package->WriteInputFile(nullptr, run + "/") != 1)
+                return false;
+            nameFile += package->GetNameFileEntry();
+        }
+        return writeWholeFile(run + "/mt3d.nam", nameFile.toLatin1());
+    }
+
+    BasicPackageClasses classes;
+    std::unique_ptr<ZModflowData> model;
+    ZMt3dData* transport = nullptr;
+    ZModflowLAKPackage* lak = nullptr;
+};
+
+// Beside the engine run: the file names one lake with its initial concentration and the rain's
+// concentration as its one boundary.
+TEST_F(LakeTransportEngineTest, TheLakeTransportFileCarriesTheLakeOfTheFlowModel)
+{
+    ASSERT_TRUE(importWithLakeTransport()) << messages.join('\n').toStdString();
+    ASSERT_TRUE(writeFiles()) << messages.join('\n').toStdString();
+    const QString run = model->GetModelFolder(false);
+    const QStringList lines = QString::fromLatin1(readWholeFile(run + "/mt3d.lkt")).split("\r\n");
+    EXPECT_EQ(lines.value(0), "1 1 0 0            -- 1. NLKINIT, MXLKBC, ICBCLK, IETLAK");
+    EXPECT_TRUE(lines.value(1).contains("7.5")) << lines.value(1).toStdString();
+    EXPECT_TRUE(lines.contains("1 1 2  -- 4. ILKBC, ILKBCTYP, (CBCLK(n), n=1, NCOMP)"))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(readWholeFile(run + "/modflow.lmt").contains("PACKAGE_FLOWS      LAK"));
+    EXPECT_TRUE(readWholeFile(run + "/mt3d.nam").contains("mt3d.lkt"));
+}
+
+TEST_F(LakeTransportEngineTest, Mt3dUsgsReadsTheLakeTransportFileOnTheLakesFlows)
+{
+    GV_SKIP_WITHOUT_ENGINE("mfnwt");
+    GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
+    ASSERT_TRUE(importWithLakeTransport()) << messages.join('\n').toStdString();
+    ASSERT_TRUE(writeFiles()) << messages.join('\n').toStdString();
+    const QString run = model->GetModelFolder(false);
+    // MODFLOW-2005 1.12.01b leaves the lake flows' record of the link file unset, so that the
+    // transport engine reads sizes of many gigabytes from it now and then; MODFLOW-NWT runs the
+    // same files and writes it.
+    const EngineRun flow = runEngine("mfnwt", {{run, "modflow.nam"}}).value(0);
+    ASSERT_TRUE(flow.normalTermination()) << flow.output.right(2000).toStdString();
+    ASSERT_TRUE(QFile::exists(run + "/modflow.linkmt3d"));
+
+    const EngineRun result = runEngine("mt3dusgs", {{run, "mt3d.nam"}}).value(0);
+    const QString listing = QString::fromLatin1(readWholeFile(run + "/mt3d.list"));
+    ASSERT_TRUE(result.started && result.exitCode == 0 && result.output.contains("Program completed"))
+        << result.output.right(2000).toStdString() << listing.right(3000).toStdString()
+        << readWholeFile(run + "/mt3d.nam").toStdString();
+    EXPECT_TRUE(listing.contains(QRegularExpression("NUMBER OF LAKES =\\s+1\\b"))) << listing.left(4000).toStdString();
+    EXPECT_TRUE(listing.contains(QRegularExpression("MAXIMUM NUMBER OF LAKE BOUNDARY CONDITIONS =\\s+1\\b")));
+    EXPECT_TRUE(listing.contains(QRegularExpression("LAKE INIT CONC COMP#\\s*001\\s*=\\s*7\\.5")))
+        << listing.left(6000).toStdString();
+}
+
+}  // namespace
