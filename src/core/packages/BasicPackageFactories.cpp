@@ -21,6 +21,7 @@
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSIPPackage.h"
 #include "packages/ZModflowSTRPackage.h"
+#include "packages/ZModflowSUBPackage.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -51,6 +52,7 @@ void registerBasicPackageFactories()
     ZModflowWELPackage::registerFactory();
     ZModflowGHBPackage::registerFactory();
     ZModflowLAKPackage::registerFactory();
+    ZModflowSUBPackage::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();

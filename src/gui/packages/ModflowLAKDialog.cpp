@@ -1,5 +1,6 @@
 #include "packages/ModflowLAKDialog.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"

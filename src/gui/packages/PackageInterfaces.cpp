@@ -11,6 +11,8 @@
 #include "packages/ModflowDRNShapeDialog.h"
 #include "packages/ModflowETSDialog.h"
 #include "packages/ModflowEVTDialog.h"
+#include "model/XParameterContourFolder.h"
+#include "packages/ModflowSUBDialog.h"
 #include "packages/ModflowUZFDialog.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
@@ -37,6 +39,7 @@
 #include "packages/XModflowModelDRNSettingTable.h"
 #include "packages/XModflowModelETSItem.h"
 #include "packages/XModflowModelEVTItem.h"
+#include "packages/XModflowModelSUBItem.h"
 #include "packages/XModflowModelUZFItem.h"
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/XModflowModelGHBItem.h"
@@ -203,6 +206,15 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     ets.cellEditor = [] { ZModflowETSPackage::setEditor(ModflowETSDialog::edit); };
     ets.treeItem = packageItemFactoryOf<XModflowModelETSItem>();
 
+    Row& sub = rows[int(Kind::SUB)];
+    sub.treeItem = packageItemFactoryOf<XModflowModelSUBItem>();
+    sub.cellEditor = [] {
+        ZModflowSUBPackage::setEditor(ModflowSUBDialog::edit);
+        XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
+            auto* sub = model.packageAs<ZModflowSUBPackage>(Kind::SUB);
+            return sub ? sub->getVariables() : ZObjectData::KeyLabelList();
+        });
+    };
     Row& uzf = rows[int(Kind::UZF)];
     uzf.cellEditor = [] { ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit); };
     uzf.treeItem = packageItemFactoryOf<XModflowModelUZFItem>();

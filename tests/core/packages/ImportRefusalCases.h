@@ -173,6 +173,13 @@ inline const RefusalCase kRefusals[] = {
      "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"})},
     {"CutInfiltrationArray", "UZFtest2", "UZFtest2.uzf", keepLines(62), 62,
      "the file ends", withoutTypes({"SFR", "GAGE"})},
+    // Subsidence (tr2k_s3: the arrays read from the SUB file itself in fixed columns).
+    {"JunkSubsidenceNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  abc  0.0  0.2  5  -1  -1"), 1,
+     "\"abc\" is not a finite number (expected NN)"},
+    {"CutSubsidenceThickness", "tr2k_s3", "tr2k_s3.sub", keepLines(56), 56,
+     "the file ends before the array control record (reading 18. DZ(NCOL,NROW) of delay interbed 2)"},
+    {"InterbedLayerBeyondTheModel", "tr2k_s3", "tr2k_s3.sub", replaceLine(2, "  1  2  9"), 2,
+     "LN of system 3 names layer 9, not one of the 3 layers"},
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},

@@ -1,0 +1,393 @@
+#include "packages/ZModflowSUBPackage.h"
+
+#include "app/XEnum.h"
+#include "app/ZItemLink.h"
+#include "common/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kSubTable = QStringLiteral("ModelData");
+
+ZModflowSUBPackage::Editor& installedEditor()
+{
+    static ZModflowSUBPackage::Editor editor;
+    return editor;
+}
+
+}  // namespace
+
+const std::array<ZModflowSUBPackage::ArrayKindInfo, ZModflowSUBPackage::kArrayKindCount>& ZModflowSUBPackage::arrayKinds()
+{
+    // clang-format off
+    static const std::array<ArrayKindInfo, kArrayKindCount> kinds = {{
+        {HC, XEnum::MDT_SUB_HC, false, "HC", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "HC (no-delay interbed #%1) [L/T] "),
+         "-- 8. HC(NCOL,NROW) for no-delay interbed #%1", "......Read 8. HC(NCOL,NROW) of interbed %1",
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "HC [L]"),
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Preconsolidation head [L] for systems of no-delay interbeds.")},
+        {Sfe, XEnum::MDT_SUB_SFE, false, "Sfe", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Sfe (no-delay interbed #%1) [L/T] "),
+         "-- 9. Sfe(NCOL,NROW) for no-delay interbed #%1", "......Read 9. Sfe(NCOL,NROW) of interbed %1",
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Sfe [-]"),
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Elastic skeletal storage coefficient [-] for systems of no-delay interbeds.")},
+        {Sfv, XEnum::MDT_SUB_SFV, false, "Sfv", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Sfv (no-delay interbed #%1) [L/T] "),
+         "-- 10. Sfv(NCOL,NROW) for no-delay interbed #%1", "......Read 10. Sfv(NCOL,NROW) of interbed %1",
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Sfv [-]"),
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Inelastic skeletal storage coefficient [-] for systems of no-delay interbeds.")},
+        {Com, XEnum::MDT_SUB_COM, false, "Com", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Com (no-delay interbed #%1) [L/T] "),
+         "-- 11. Com(NCOL,NROW) for no-delay interbed #%1", "......Read 11. Com(NCOL,NROW) of interbed %1",
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Com [L]"),
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Starting compaction [L] for systems of no-delay interbeds.")},
+        {RNB, XEnum::MDT_SUB_RNB, true, "RNB", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "RNB (delay interbed #%1) [L/T] "),
+         "-- 4. RNB(NCOL,NROW) for delay interbed #%1", "......Read 7. RNB(NCOL,NROW) of interbed %1",
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "RNB [L]"),
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "The factor Nequiv (in eq. 20) for systems of delay interbeds.")},
+        {Dstart, XEnum::MDT_SUB_DSTART, true, "Dstart", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Dstart (delay interbed #%1) [L/T] "),
+         "-- 14. Dstart(NCOL,NROW) for delay interbed #%1", "......Read 14. Dstart(NCOL,NROW) of delay interbed %1",
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Dstart [L]"),
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Starting head [L] for systems of delay interbeds.")},
+        {DHC, XEnum::MDT_SUB_DHC, true, "DHC", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DHC (delay interbed #%1) [L/T] "),
+         "-- 15. DHC(NCOL,NROW) for delay interbed #%1", "......Read 15. DHC(NCOL,NROW) of delay interbed %1",
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DHC [L]"),
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Starting preconsolidation head [L] for systems of delay interbeds.")},
+        {DCOM, XEnum::MDT_SUB_DCOM, true, "DCOM", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DCOM (delay interbed #%1) [L/T] "),
+         "-- 16. DCOM(NCOL,NROW) for delay interbed #%1", "......Read 16. DCOM(NCOL,NROW) of delay interbed %1",
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DCOM [L]"),
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Starting compaction [L] for systems of delay interbeds.")},
+        {DZ, XEnum::MDT_SUB_DZ, true, "DZ", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DZ (delay interbed #%1) [L/T] "),
+         "-- 18. DZ(NCOL,NROW) for delay interbed #%1", "......Read 18. DZ(NCOL,NROW) of delay interbed %1",
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DZ [L]"),
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Equivalent thickness[L] for systems of delay interbeds.")},
+        {NZ, XEnum::MDT_SUB_NZ, true, "NZ", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "NZ (delay interbed #%1) [L/T] "),
+         "-- 19. NZ(NCOL,NROW) for delay interbed #%1", "......Read 19. NZ(NCOL,NROW) of delay interbed %1",
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "NZ [-]"),
+         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Material zone number [-] for systems of delay interbeds.")},
+    }};
+    // clang-format on
+    return kinds;
+}
+
+QList<ZModflowSUBPackage::ArrayKind> ZModflowSUBPackage::kindsOf(bool delay)
+{
+    QList<ArrayKind> kinds;
+    for (const ArrayKindInfo& info : arrayKinds())
+        if (info.delay == delay)
+            kinds << info.kind;
+    return kinds;
+}
+
+QString ZModflowSUBPackage::arrayName(ArrayKind kind, int system)
+{
+    return modelDataTypeName(arrayKind(kind).dataType) + QStringLiteral(".%1").arg(system);
+}
+
+bool ZModflowSUBPackage::parseArrayName(const QString& name, ArrayKind& kind, int& system)
+{
+    const QStringList parts = name.split(QLatin1Char('.'));
+    if (parts.size() < 2)
+        return false;
+    const int type = XEnum::modelDataTypeFromKey(parts.at(0));
+    for (const ArrayKindInfo& info : arrayKinds()) {
+        if (info.dataType != type)
+            continue;
+        bool ok = false;
+        system = parts.at(1).toInt(&ok);
+        if (!ok || system < 0)
+            return false;
+        kind = info.kind;
+        return true;
+    }
+    return false;
+}
+
+void ZModflowSUBPackage::setEditor(const Editor& editor)
+{
+    installedEditor() = editor;
+}
+
+void ZModflowSUBPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::SUB,
+                                         [](ZModflowData& model) { return new ZModflowSUBPackage(&model, nullptr); });
+}
+
+ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    m_Type = XEnum::MDT_SUB;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Subsidence (SUB)");
+    m_qsDescription = tr("Modflow Subsidence Package");
+    m_qsOutputFileName = ZModflowData::packageKindInfo(ZModflowData::PackageKind::SUB).defaultFileName;
+    templateFilename = QStringLiteral("pest.sub");
+    m_fOpacity = 60;
+    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    shapeValueCount = 1;
+    periodDependent = false;
+    twoDimensional = true;
+    unloadAfterDrawing = true;
+    ownModify = true;
+    createOperation = true;
+    if (model) {
+        ISP2 = model->GetNumberOfStressPeriods();
+        model->registerPackage(ZModflowData::PackageKind::SUB, this);
+    }
+    GetBasicSettingsXML();
+}
+
+ZModflowSUBPackage::~ZModflowSUBPackage()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+// ---- Settings ----
+
+template <class Self, class Visit>
+void ZModflowSUBPackage::visitSettings(Self& self, Visit&& visit)
+{
+    visit("DataVersion", self.DataVersion);
+    visit("IsNoDelayOn", self.IsNoDelayOn);
+    visit("IsDelayOn", self.IsDelayOn);
+    visit("NNDB", self.NNDB);
+    visit("NDB", self.NDB);
+    visit("NMZ", self.NMZ);
+    visit("NN", self.NN);
+    visit("ITMIN", self.ITMIN);
+    visit("AC1", self.AC1);
+    visit("AC2", self.AC2);
+    visit("LN", self.LN);
+    visit("LDN", self.LDN);
+    visit("DP", self.DP);
+    visit("FloodFillParameterArrayName", self.FloodFillParameterArrayName);
+    visit("ISP1", self.ISP1);
+    visit("ISP2", self.ISP2);
+    visit("ITS1", self.ITS1);
+    visit("ITS2", self.ITS2);
+    visit("SaveSubsidence", self.SaveSubsidence);
+    visit("SaveCompaction", self.SaveCompaction);
+    visit("SaveZDisplacement", self.SaveZDisplacement);
+    visit("PrintDelayBudget", self.PrintDelayBudget);
+}
+
+void ZModflowSUBPackage::LoadSettingsXML()
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kSubTable, key + QStringLiteral("_SettingsXML"), bytes)
+        || bytes.isEmpty())
+        return;
+    QXmlStreamReader reader(bytes);
+    if (!reader.readNextStartElement())
+        return;
+    visitSettings(*this, RecordXml::Reader{reader.attributes()});
+    m_settingsLoaded = true;
+}
+
+bool ZModflowSUBPackage::SaveSettingsXML()
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Package"));
+    visitSettings(*this, RecordXml::Writer{writer});
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), kSubTable, key + QStringLiteral("_SettingsXML"), bytes);
+}
+
+// ---- Arrays ----
+
+int ZModflowSUBPackage::cellsPerLayer() const
+{
+    return model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+}
+
+int ZModflowSUBPackage::cellValueCount() const
+{
+    return kNoDelayKindCount * std::max(0, NNDB) + kDelayKindCount * std::max(0, NDB);
+}
+
+bool ZModflowSUBPackage::LoadData(int, int, int, bool force, bool)
+{
+    const int n = cellsPerLayer();
+    const bool reload = loadedPeriod != -1 || force;
+    if (reload) {
+        ClearCurrentData();
+        loadedPeriod = -1;
+        loadedLayer = -1;
+    }
+    if (!m_settingsLoaded)
+        LoadSettingsXML();
+    if (!reload)
+        return true;
+    for (const bool delay : {false, true}) {
+        const int systems = delay ? NDB : NNDB;
+        for (int system = 0; system < systems; ++system) {
+            for (const ArrayKind kind : kindsOf(delay)) {
+                QList<double> values;
+                if (!ZModflowUtility::readDoubleList(modelId(), kSubTable, arrayName(kind, system), -1, -1, -1, values)
+                    || values.size() != n)
+                    values = QVector<double>(n, 0.0).toList();
+                m_arrays[kind].insert(system, values);
+            }
+        }
+    }
+    return true;
+}
+
+bool ZModflowSUBPackage::SaveData(int, int, int)
+{
+    SetPeriodStatus(-1, 1, 1);
+    SetBasicSettingsXML();
+    bool written = SaveSettingsXML();
+    for (const ArrayKindInfo& info : arrayKinds()) {
+        const QMap<int, QList<double>>& byKind = m_arrays[info.kind];
+        for (auto it = byKind.cbegin(); written && it != byKind.cend(); ++it)
+            written = ZModflowUtility::writeDoubleList(modelId(), kSubTable, arrayName(info.kind, it.key()), -1, -1,
+                                                       -1, it.value());
+    }
+    if (modified) {
+        announceCellDataChanged();
+        m_bChanged = true;
+    }
+    return written;
+}
+
+void ZModflowSUBPackage::ClearCurrentData()
+{
+    for (QMap<int, QList<double>>& byKind : m_arrays)
+        byKind.clear();
+    loadedPeriod = -2;
+    loadedLayer = -2;
+    m_settingsLoaded = false;
+}
+
+ZObjectData::KeyLabelList ZModflowSUBPackage::getVariables(int, int, int)
+{
+    LoadSettingsXML();
+    KeyLabelList variables;
+    for (const bool delay : {false, true}) {
+        const int systems = delay ? NDB : NNDB;
+        for (int system = 0; system < systems; ++system) {
+            for (const ArrayKind kind : kindsOf(delay)) {
+                const QString name = arrayName(kind, system);
+                if (ZModflowUtility::modelDataExists(model, name, -1, -1, -1))
+                    variables << qMakePair(tr(arrayKind(kind).variableLabel).arg(system + 1), name);
+            }
+        }
+    }
+    return variables;
+}
+
+// ---- Current cell and the editor ----
+
+QList<double>& ZModflowSUBPackage::sizedArray(ArrayKind kind, int system, int n)
+{
+    QList<double>& values = m_arrays[kind][system];
+    if (values.size() != n)
+        values = QVector<double>(n, 0.0).toList();
+    return values;
+}
+
+void ZModflowSUBPackage::applyCellValues(const QList<double>& values, bool whole)
+{
+    const int n = cellsPerLayer();
+    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    int position = 0;
+    for (const bool delay : {false, true}) {
+        const int systems = std::max(0, delay ? NDB : NNDB);
+        const bool on = delay ? IsDelayOn : IsNoDelayOn;
+        for (int system = 0; system < systems; ++system) {
+            for (const ArrayKind kind : kindsOf(delay)) {
+                const double value = values.value(position++);
+                if (!on)
+                    continue;
+                QList<double>& array = sizedArray(kind, system, n);
+                if (whole)
+                    array = QVector<double>(n, value).toList();
+                else if (cell >= 0 && cell < n)
+                    array[cell] = value;
+            }
+        }
+    }
+}
+
+double ZModflowSUBPackage::GetCurrentCellValue()
+{
+    CurrentCellValues.clear();
+    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    for (const bool delay : {false, true}) {
+        const int systems = std::max(0, delay ? NDB : NNDB);
+        for (int system = 0; system < systems; ++system) {
+            for (const ArrayKind kind : kindsOf(delay)) {
+                const QList<double> values = m_arrays[kind].value(system);
+                CurrentCellValues << (cell >= 0 && cell < values.size() ? values.at(cell) : 0.0);
+            }
+        }
+    }
+    return 0.0;
+}
+
+bool ZModflowSUBPackage::SetCurrentCellValue()
+{
+    if (CurrentCellValues.size() < cellValueCount())
+        return false;
+    // Systems not loaded yet keep their stored values beside the pasted cell.
+    LoadData(-1, -1, -1, false, false);
+    const int n = cellsPerLayer();
+    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    int position = 0;
+    for (const bool delay : {false, true}) {
+        const int systems = std::max(0, delay ? NDB : NNDB);
+        for (int system = 0; system < systems; ++system)
+            for (const ArrayKind kind : kindsOf(delay)) {
+                QList<double>& array = sizedArray(kind, system, n);
+                if (cell >= 0 && cell < n)
+                    array[cell] = CurrentCellValues.at(position);
+                ++position;
+            }
+    }
+    setModifiedFlags();
+    return true;
+}
+
+bool ZModflowSUBPackage::runEditor(bool reset)
+{
+    if (!installedEditor())
+        return false;
+    // The editor shows stored values and its acceptance writes into whole arrays.
+    LoadData(-1, -1, -1, false, false);
+    QList<double> values;
+    if (!installedEditor()(*this, reset, values))
+        return false;
+    setModifiedFlags();
+    CurrentCellValues = values;
+    applyCellValues(values, reset);
+    SaveSettingsXML();
+    return true;
+}
+
+void ZModflowSUBPackage::showCurrentCell()
+{
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+void ZModflowSUBPackage::EditCurrentCell()
+{
+    if (!runEditor(false))
+        return;
+    // The setting table lists the arrays for its highlight choice.
+    if (item)
+        item->updateObject(false);
+    showCurrentCell();
+}
+
+void ZModflowSUBPackage::Reset()
+{
+    if (runEditor(true))
+        showCurrentCell();
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "model/ZModflowPackageOutputs.h"
+#include "packages/CellPropertyRow.h"
+#include "packages/ZModflowFlowPackage.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class ModflowInputReader;
+
+// MODFLOW's subsidence and aquifer-system compaction package (SUB): systems of no-delay and of
+// delay interbeds, each with its own plan-view arrays (HC, Sfe, Sfv, Com per no-delay system;
+// RNB, Dstart, DHC, DCOM, DZ, NZ per delay system), the material zones of the delay beds, the
+// solver values and the output control. The settings (output control included) are one XML
+// document in the row key + "_SettingsXML"; each array of a system is the row "<kind key>.<system
+// from 0>" (MDT_SUB_HC.0), layer, period and species -1. The input file is "modflow.sub"; the
+// results go to units 313 to 315, which the name file declares from the three save switches.
+class ZModflowSUBPackage : public ZModflowFlowPackage, public ZModflowPackageOutputs
+{
+    Q_OBJECT
+
+public:
+    // The array kinds in the order every place shows them (RNB first of the delay kinds).
+    enum ArrayKind { HC = 0, Sfe, Sfv, Com, RNB, Dstart, DHC, DCOM, DZ, NZ };
+    static constexpr int kArrayKindCount = 10;
+    static constexpr int kNoDelayKindCount = 4;
+    static constexpr int kDelayKindCount = 6;
+    static constexpr int kBudgetUnit = 308;
+    static constexpr int kSubsidenceUnit = 313;
+    static constexpr int kCompactionUnit = 314;
+    static constexpr int kZDisplacementUnit = 315;
+
+    // Everything the program says of one array kind, in one row.
+    struct ArrayKindInfo {
+        ArrayKind kind;
+        int dataType;               // XEnum::ModelDataType; its key names the stored rows
+        bool delay;                 // a kind of the delay systems
+        const char* name;           // "HC"
+        const char* variableLabel;  // the data tools' label, %1 the system from 1
+        const char* fileItem;       // the input file's comment, %1 the system from 1
+        const char* importItem;     // the import log's label, %1 the system from 1
+        const char* propertyLabel;  // the property table's row
+        const char* propertyTip;
+    };
+    static const std::array<ArrayKindInfo, kArrayKindCount>& arrayKinds();
+    static const ArrayKindInfo& arrayKind(ArrayKind kind) { return arrayKinds()[kind]; }
+    // The kinds of one group of systems, in shown order.
+    static QList<ArrayKind> kindsOf(bool delay);
+    // "MDT_SUB_HC.0"; the array name of the data tools, the matrix view and the highlight.
+    static QString arrayName(ArrayKind kind, int system);
+    // The kind and system an array name stands for; false for any other name.
+    static bool parseArrayName(const QString& name, ArrayKind& kind, int& system);
+
+    // What the package editor (the dialog) is given: on acceptance it has written the settings
+    // and the current cell's values into the package and hands back the current cell's values
+    // (4 per no-delay system, then 6 per delay system). reset: the editor of Reset.
+    using Editor = std::function<bool(ZModflowSUBPackage&, bool reset, QList<double>& cellValues)>;
+    static void setEditor(const Editor& editor);
+    static void registerFactory();
+
+    ZModflowSUBPackage(ZModflowData* model, ZItemLink* item);
+    ~ZModflowSUBPackage() override;
+
+    QString getClassName() const override { return QStringLiteral("ZModflowSUBPackage"); }
+
+    // ---- Settings and arrays in the project ----
+    void LoadSettingsXML();
+    bool SaveSettingsXML();
+    bool settingsLoaded() const { return m_settingsLoaded; }
+    bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
+    bool SaveData(int period, int layer, int species) override;
+    void ClearCurrentData() override;
+    bool CopyLayerData(int, int, int, int) override { return true; }
+    void ChangeLayer(int, int, int, int) override {}
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+
+    // The arrays of one kind by system; systems beyond NNDB or NDB may be held too.
+    QMap<int, QList<double>>& arrays(ArrayKind kind) { return m_arrays[kind]; }
+    const QMap<int, QList<double>>& arrays(ArrayKind kind) const { return m_arrays[kind]; }
+    // How many current-cell values the present NNDB and NDB ask for.
+    int cellValueCount() const;
+
+    // ---- Current cell and the editor ----
+    double GetCurrentCellValue() override;
+    bool SetCurrentCellValue() override;
+    void EditCurrentCell() override;
+    void Reset() override;
+
+    // ---- Input file and import ----
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    QString GetNameFileEntry() override;
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    // ---- Data tools: a field is a position in getVariables (ZModflowSUBPackageExchange.cpp) ----
+    FilterFormatList getImportFormats() override;
+    FilterFormatList getExportFormats() override;
+    QMap<int, QList<int>> GetImportFields() override;
+    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
+                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
+                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    bool ImportEsriAsciiGrid(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
+                             int startColumn, int endRow, int endColumn, int neighbours, double radius,
+                             bool logValues, double replacement, const QString& area) override;
+    bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
+    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
+    // The copy's result; only a whole array copied into is kept.
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int destinationMode, int field, const QString& area, int destinationPeriod) override;
+    // The field's value at the 3-D cell's column and row; -999999999 without one.
+    double GetCellValue(int index3D, int variable) override;
+    using ZModflowFlowPackage::GetCellValue;
+
+    // ---- Matrix view, property table, highlight ----
+    QMap<QString, QList<double>> GetDataMap() const override;
+    QMap<QString, QList<double>> GetValueRangeMap() const override;
+    void SetDataMap(const QMap<QString, QList<double>>& map) override;
+    // A header "SUB at [row, column]" and one row per array kind, the systems' values joined.
+    QList<CellPropertyRow> CellInfoRows(int index3D) const;
+    // The highlight parameter's array (FloodFillParameterArrayName) when it covers the grid.
+    QList<double> LayerHighlightValues(int layer) const override;
+
+    // ---- Grid refinement: every held array of every system, once ----
+    void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
+                          int period, ProgressSteps* progress) override;
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+
+    // ---- Name-file outputs ----
+    bool saveSubsidence() const override { return SaveSubsidence; }
+    bool saveCompaction() const override { return SaveCompaction; }
+    bool saveVerticalDisplacement() const override { return SaveZDisplacement; }
+
+    // ---- Settings ----
+    QString DataVersion = QStringLiteral("1.00");
+    bool IsNoDelayOn = true;
+    bool IsDelayOn = true;
+    int NNDB = 0;
+    int NDB = 0;
+    int NMZ = 0;
+    int NN = 0;
+    int ITMIN = 50;
+    double AC1 = 0.0;
+    double AC2 = 1.0;
+    QList<int> LN;
+    QList<int> LDN;
+    // Material zone from 0 -> (vertical K, elastic specific storage, inelastic specific storage).
+    QMap<int, QList<double>> DP;
+    QString FloodFillParameterArrayName;
+    // Output control, stored with the settings.
+    int ISP1 = 1;
+    int ISP2 = 1;  // the model's number of stress periods when the package is made
+    int ITS1 = 1;
+    int ITS2 = 99999;
+    bool SaveSubsidence = true;
+    bool SaveCompaction = true;
+    bool SaveZDisplacement = true;
+    bool PrintDelayBudget = true;
+
+    // The current cell's values in the editor's order; never stored.
+    QList<double> CurrentCellValues;
+
+private:
+    template <class Self, class Visit>
+    static void visitSettings(Self& self, Visit&& visit);
+    int cellsPerLayer() const;
+    // The array of a kind and system with exactly n values: kept when it has them, else zeros.
+    QList<double>& sizedArray(ArrayKind kind, int system, int n);
+    // Writes the current cell's values (editor order) into the arrays of the switched-on groups,
+    // whole arrays of one value each when `whole`.
+    void applyCellValues(const QList<double>& values, bool whole);
+    bool runEditor(bool reset);
+    void showCurrentCell();
+
+    void writeFile(QTextStream& out, int ncol, int nrow);
+    void writeArray(QTextStream& out, ArrayKind kind, int system, int ncol, int nrow);
+    void importFile(ModflowInputReader& reader, QTextStream& log, int unit);
+    void importArray(ModflowInputReader& reader, QTextStream& log, int unit, ArrayKind kind, int system);
+    void importMaterialZones(ModflowInputReader& reader, QTextStream& log);
+    QList<int> importLayers(ModflowInputReader& reader, int count, const QString& what);
+
+    // The array a field names, loaded whole into currentValues; false when it does not cover the grid.
+    bool fieldOf(int field, ArrayKind& kind, int& system);
+    bool loadField(ArrayKind kind, int system);
+    void storeField(ArrayKind kind, int system);
+    void finishFieldOperation();
+
+    std::array<QMap<int, QList<double>>, kArrayKindCount> m_arrays;
+    // The grid's size while a refinement runs.
+    int m_refinedColumns = 0;
+    int m_refinedRows = 0;
+    bool m_settingsLoaded = false;
+};

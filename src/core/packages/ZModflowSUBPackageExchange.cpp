@@ -1,0 +1,306 @@
+// The subsidence package's answers to the data tools, the matrix view, the property table, the
+// equal-value highlight and grid refinement: each names one system's array by its field (the
+// position in getVariables) or its array name.
+#include "packages/ZModflowSUBPackage.h"
+
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "common/ProgressSteps.h"
+#include "packages/ZModflowAquiferProperty.h"
+
+namespace {
+
+constexpr double kNoCellValue = -999999999.0;
+
+void showCurrentCellAgain(ZModflowData* model)
+{
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+}  // namespace
+
+bool ZModflowSUBPackage::fieldOf(int field, ArrayKind& kind, int& system)
+{
+    const KeyLabelList fields = getVariables();
+    return field >= 0 && field < fields.size() && parseArrayName(fields.at(field).second, kind, system);
+}
+
+bool ZModflowSUBPackage::loadField(ArrayKind kind, int system)
+{
+    // The tools work on the stored arrays, loaded whole.
+    LoadData(-1, -1, -1, false, false);
+    const QList<double> values = m_arrays[kind].value(system);
+    if (values.size() != cellsPerLayer())
+        return false;
+    currentValues = values;
+    return true;
+}
+
+void ZModflowSUBPackage::storeField(ArrayKind kind, int system)
+{
+    if (currentValues.size() == cellsPerLayer())
+        m_arrays[kind].insert(system, currentValues);
+}
+
+void ZModflowSUBPackage::finishFieldOperation()
+{
+    currentValues.clear();
+    showCurrentCellAgain(model);
+}
+
+ZObjectData::FilterFormatList ZModflowSUBPackage::getImportFormats()
+{
+    FilterFormatList formats;
+    const bool uniform = model && model->discretization && model->discretization->IsUniformGrid();
+    formats << qMakePair(tr("2D Matrix (*.2DMatrix)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray)"), 1);
+    if (uniform)
+        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
+    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+    const Environment& env = environment();
+    const bool geographic = env.coordinateSystemId ? env.coordinateSystemId() == 0
+                                                   : appContext() && appContext()->coordinateSystemId == 0;
+    if (geographic)
+        formats << qMakePair(tr("Shapefile (*.shp)"), 6);
+    return formats;
+}
+
+ZObjectData::FilterFormatList ZModflowSUBPackage::getExportFormats()
+{
+    FilterFormatList formats;
+    const bool uniform = model && model->discretization && model->discretization->IsUniformGrid();
+    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0)
+            << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1);
+    if (uniform)
+        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
+    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+    return formats;
+}
+
+QMap<int, QList<int>> ZModflowSUBPackage::GetImportFields()
+{
+    QList<int> codes;
+    for (const auto& format : getImportFormats())
+        codes << format.second;
+    QMap<int, QList<int>> fields;
+    const int count = getVariables().size();
+    for (int field = 0; field < count; ++field)
+        fields.insert(field, codes);
+    return fields;
+}
+
+bool ZModflowSUBPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
+                                    int startRow, int startColumn, int endRow, int endColumn, int neighbours,
+                                    double radius, bool logValues, double replacement, const QString& area,
+                                    const ZModflowShapeCells::Progress& progress)
+{
+    ArrayKind kind;
+    int system = 0;
+    if (!fieldOf(parameterIndex, kind, system) || !loadField(kind, system))
+        return false;
+    const QString name = arrayName(kind, system);
+    const bool imported =
+        format == 6 ? ImportShapefile(fileName, parameterIndex, name, manipulation, startRow, startColumn, endRow,
+                                      endColumn, neighbours, radius, logValues, replacement, area, progress)
+                    : ImportArrayFile(fileName, format, name, manipulation, startRow, startColumn, endRow, endColumn,
+                                      area);
+    if (imported)
+        storeField(kind, system);
+    finishFieldOperation();
+    return imported;
+}
+
+bool ZModflowSUBPackage::ImportEsriAsciiGrid(const QString& fileName, int format, int parameterIndex,
+                                             int manipulation, int startRow, int startColumn, int endRow,
+                                             int endColumn, int neighbours, double radius, bool logValues,
+                                             double replacement, const QString& area)
+{
+    ArrayKind kind;
+    int system = 0;
+    if (!fieldOf(parameterIndex, kind, system) || !loadField(kind, system))
+        return false;
+    const bool imported =
+        ZModflowFlowPackage::ImportEsriAsciiGrid(fileName, format, arrayName(kind, system), manipulation, startRow,
+                                                 startColumn, endRow, endColumn, neighbours, radius, logValues,
+                                                 replacement, area);
+    if (imported)
+        storeField(kind, system);
+    finishFieldOperation();
+    return imported;
+}
+
+bool ZModflowSUBPackage::exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters)
+{
+    ArrayKind kind;
+    int system = 0;
+    if (!fieldOf(option, kind, system) || !loadField(kind, system))
+        return false;
+    const bool exported = ExportData(fileName, format, arrayName(kind, system), parameters);
+    finishFieldOperation();
+    return exported;
+}
+
+void ZModflowSUBPackage::ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value,
+                                    double minimum, double maximum, int layer, int, int, bool, bool)
+{
+    ArrayKind kind;
+    int system = 0;
+    if (!fieldOf(field, kind, system))
+        return;
+    const bool loaded = loadField(kind, system);
+    if (loaded) {
+        ZModflowFlowPackage::ModifyData(arrayKey, field, code, area, value, minimum, maximum, layer, -1, -1, false,
+                                        false);
+        storeField(kind, system);
+    }
+    finishFieldOperation();
+}
+
+bool ZModflowSUBPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
+                                         int sourceSpecies, int code, int, int field, const QString& area, int)
+{
+    ArrayKind kind;
+    int system = 0;
+    if (!fieldOf(field, kind, system) || !loadField(kind, system))
+        return false;
+    const bool copied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
+    if (copied) {
+        storeField(kind, system);
+        setModifiedFlags();
+    }
+    finishFieldOperation();
+    return copied;
+}
+
+double ZModflowSUBPackage::GetCellValue(int index3D, int variable)
+{
+    ArrayKind kind;
+    int system = 0;
+    if (!model || !fieldOf(variable, kind, system))
+        return kNoCellValue;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * model->GetNumberOfColumns() + column;
+    const QList<double> values = m_arrays[kind].value(system);
+    return cell >= 0 && cell < values.size() ? values.at(cell) : kNoCellValue;
+}
+
+// ---- Matrix view, property table, highlight ----
+
+QMap<QString, QList<double>> ZModflowSUBPackage::GetDataMap() const
+{
+    QMap<QString, QList<double>> map;
+    for (const ArrayKindInfo& info : arrayKinds())
+        for (auto it = m_arrays[info.kind].cbegin(); it != m_arrays[info.kind].cend(); ++it)
+            map.insert(arrayName(info.kind, it.key()), it.value());
+    return map;
+}
+
+QMap<QString, QList<double>> ZModflowSUBPackage::GetValueRangeMap() const
+{
+    QMap<QString, QList<double>> map;
+    const QList<double> range = ZModflowAquiferProperty::ValueRange(-1e30, 1e30, true);
+    for (const QString& name : GetDataMap().keys())
+        map.insert(name, range);
+    return map;
+}
+
+void ZModflowSUBPackage::SetDataMap(const QMap<QString, QList<double>>& map)
+{
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        ArrayKind kind;
+        int system = 0;
+        if (parseArrayName(it.key(), kind, system))
+            m_arrays[kind].insert(system, it.value());
+    }
+}
+
+QList<CellPropertyRow> ZModflowSUBPackage::CellInfoRows(int index3D) const
+{
+    QList<CellPropertyRow> rows;
+    if (!model)
+        return rows;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * model->GetNumberOfColumns() + column;
+    const int precision = appContext() ? appContext()->displayPrecision : 6;
+    CellPropertyRow header;
+    header.kind = CellPropertyRow::Header;
+    header.label = tr("SUB at [%1, %2]").arg(row + 1).arg(column + 1);
+    header.toolTip = tr("cell location is given in [row, column]");
+    rows << header;
+    for (const ArrayKindInfo& info : arrayKinds()) {
+        QStringList texts;
+        for (const QList<double>& values : m_arrays[info.kind])
+            if (cell >= 0 && cell < values.size())
+                texts << QStringLiteral("%1").arg(values.at(cell), 0, 'G', precision);
+        CellPropertyRow shown;
+        shown.label = tr(info.propertyLabel);
+        shown.value = texts.isEmpty() ? tr("N/A") : texts.join(QStringLiteral(", "));
+        shown.toolTip = tr(info.propertyTip);
+        shown.labelToolTip = shown.toolTip;
+        rows << shown;
+    }
+    return rows;
+}
+
+QList<double> ZModflowSUBPackage::LayerHighlightValues(int) const
+{
+    ArrayKind kind;
+    int system = 0;
+    if (!parseArrayName(FloodFillParameterArrayName, kind, system))
+        return {};
+    const QList<double> values = m_arrays[kind].value(system);
+    return model && values.size() == model->GetNumberOfColumns() * model->GetNumberOfRows() ? values : QList<double>();
+}
+
+// ---- Grid refinement ----
+
+void ZModflowSUBPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                          const QList<int>&, int, ProgressSteps* progress)
+{
+    LoadData(-1, -1, -1, true, true);
+    m_refinedColumns = model ? model->GetNumberOfColumns() : 0;
+    m_refinedRows = model ? model->GetNumberOfRows() : 0;
+    RefineColumns(columnCounts);
+    RefineRows(rowCounts);
+    SaveData(-1, -1, -1);
+    startColumn = 1;
+    startRow = 1;
+    endColumn = m_refinedColumns;
+    endRow = m_refinedRows;
+    SetBasicSettingsXML();
+    if (progress)
+        progress->advance();
+}
+
+int ZModflowSUBPackage::RefineColumns(const QList<int>& counts)
+{
+    int refined = 0;
+    for (const int count : counts)
+        refined += count;
+    const int old = model ? model->GetNumberOfColumns() : refined;
+    if (refined != old)
+        for (QMap<int, QList<double>>& byKind : m_arrays)
+            for (QList<double>& values : byKind)
+                values = ZModflowAquiferProperty::RepeatColumns(values, counts, m_refinedRows, 0.0);
+    m_refinedColumns = refined;
+    return refined;
+}
+
+int ZModflowSUBPackage::RefineRows(const QList<int>& counts)
+{
+    int refined = 0;
+    for (const int count : counts)
+        refined += count;
+    const int old = model ? model->GetNumberOfRows() : refined;
+    if (refined != old)
+        for (QMap<int, QList<double>>& byKind : m_arrays)
+            for (QList<double>& values : byKind)
+                values = ZModflowAquiferProperty::RepeatRows(values, counts, m_refinedColumns, 0.0);
+    m_refinedRows = refined;
+    return refined;
+}

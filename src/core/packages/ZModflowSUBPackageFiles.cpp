@@ -1,0 +1,241 @@
+// The SUB input file "modflow.sub" as the engine reads it, and the import of MODFLOW-2005 SUB
+// files.
+#include "packages/ZModflowSUBPackage.h"
+
+#include "common/FileFunctions.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using ZModflowUtility::formatReal;
+
+QString numbers(const QList<int>& values)
+{
+    QStringList texts;
+    for (const int value : values)
+        texts << QString::number(value);
+    return texts.join(QLatin1Char(' '));
+}
+
+// Layers of the systems, 1 for a system the list does not reach.
+QString layerLine(const QList<int>& layers, int systems)
+{
+    QString line;
+    for (int system = 0; system < systems; ++system)
+        line += QStringLiteral("%1 ").arg(layers.value(system, 1));
+    return line + QStringLiteral("\r\n");
+}
+
+// The next line that is neither blank nor a "#" comment; the end of the file is refused.
+QString requiredDataLine(QTextStream& in, const QString& expected)
+{
+    QString line;
+    if (!PackageFileSteps::nextDataLine(in, line))
+        ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1").arg(expected));
+    return line;
+}
+
+const QString kItemOneFields = QStringLiteral("ISUBCB ISUBOC NNDB NDB NMZ NN AC1 AC2 ITMIN IDSAVE IDREST");
+
+}  // namespace
+
+// ---- Input file ----
+
+QString ZModflowSUBPackage::GetNameFileEntry()
+{
+    const ZModflowData::PackageKindInfo& kind = ZModflowData::packageKindInfo(ZModflowData::PackageKind::SUB);
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = kind.defaultFileName;
+    return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
+}
+
+int ZModflowSUBPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || !model)
+        return -1;
+    // The file is written from the project: an edit not stored yet is stored first.
+    if (modified)
+        SaveData(-1, -1, -1);
+    LoadSettingsXML();
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
+        writeFile(out, ncol, nrow);
+        return true;
+    });
+}
+
+void ZModflowSUBPackage::writeArray(QTextStream& out, ArrayKind kind, int system, int ncol, int nrow)
+{
+    ZModflowUtility::writeRealArrayFromDB(*model, out, arrayName(kind, system), -1, -1, -1, ncol, nrow, 0.0, false,
+                                          QString::fromLatin1(arrayKind(kind).fileItem).arg(system + 1));
+}
+
+void ZModflowSUBPackage::writeFile(QTextStream& out, int ncol, int nrow)
+{
+    out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
+    out << numbers({kBudgetUnit, 1, NNDB, NDB, NMZ, NN}) << ' ' << formatReal(AC1) << ' ' << formatReal(AC2) << ' '
+        << ITMIN << " 0 0\r\n";
+    out << layerLine(LN, NNDB);
+    if (NDB > 0)
+        out << layerLine(LDN, NDB);
+    for (int system = 0; system < NDB; ++system)
+        writeArray(out, RNB, system, ncol, nrow);
+    for (int system = 0; system < NNDB; ++system)
+        for (const ArrayKind kind : kindsOf(false))
+            writeArray(out, kind, system, ncol, nrow);
+    if (NDB > 0) {
+        for (int zone = 0; zone < NMZ; ++zone) {
+            const QList<double> values = DP.value(zone);
+            QStringList texts;
+            for (int i = 0; i < 3; ++i)
+                texts << formatReal(values.value(i, 0.0)).toLower();
+            out << texts.join(QLatin1Char(' ')) << "\r\n";
+        }
+    }
+    for (int system = 0; system < NDB; ++system)
+        for (const ArrayKind kind : kindsOf(true))
+            if (kind != RNB)
+                writeArray(out, kind, system, ncol, nrow);
+    out << numbers({0, kSubsidenceUnit, 0, kCompactionUnit, 0, 0, 0, kZDisplacementUnit, 0, 0, 0, 0}) << "\r\n";
+    out << numbers({ISP1, ISP2, ITS1, ITS2, 0, int(SaveSubsidence), 0, int(SaveCompaction), 0, 0, 0,
+                    int(SaveZDisplacement), 0, 0, 0, 0, int(PrintDelayBudget)})
+        << "\r\n";
+}
+
+// ---- Import ----
+
+bool ZModflowSUBPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
+    if (!model)
+        return false;
+    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    QString path = fileName;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!model->LocateInputFile(&log, path, unit, QStringLiteral("SUB")))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(path);
+        return false;
+    }
+    // Relative names of OPEN/CLOSE records are the SUB file's neighbours.
+    CurrentFolderScope folder(QFileInfo(path).absolutePath());
+    QTextStream in(&file);
+    ModflowInputReader reader(in, path);
+    try {
+        importFile(reader, log, unit);
+    } catch (...) {
+        PackageFileSteps::logImportException(*this, &log);
+        return false;
+    }
+    file.close();
+    return SaveData(-1, -1, -1);
+}
+
+void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log, int unit)
+{
+    QTextStream& in = reader.stream();
+    const QStringList item1 = ModflowInputReader::freeFields(requiredDataLine(in, kItemOneFields));
+    log << QStringLiteral("......Read 2. %1\r\n").arg(kItemOneFields);
+    auto whole = [&](int position, const char* what) {
+        return item1.size() > position ? ModflowInputReader::integerAt(in, item1.at(position), QLatin1String(what)) : 0;
+    };
+    auto real = [&](int position, const char* what) {
+        return item1.size() > position ? ModflowInputReader::realAt(in, item1.at(position), QLatin1String(what)) : 0.0;
+    };
+    NNDB = whole(2, "NNDB");
+    NDB = whole(3, "NDB");
+    NMZ = whole(4, "NMZ");
+    NN = whole(5, "NN");
+    AC1 = real(6, "AC1");
+    AC2 = real(7, "AC2");
+    ITMIN = whole(8, "ITMIN");
+    if (NNDB > 0) {
+        log << QStringLiteral("......Read 3. [LN(NNDB)] if NNDB > 0\r\n");
+        LN = importLayers(reader, NNDB, QStringLiteral("LN"));
+    }
+    if (NDB > 0) {
+        log << QStringLiteral("......Read 4. [LDN(NDB)] if NDB > 0\r\n");
+        LDN = importLayers(reader, NDB, QStringLiteral("LDN"));
+    }
+    for (QMap<int, QList<double>>& byKind : m_arrays)
+        byKind.clear();
+    for (int system = 0; system < NDB; ++system)
+        importArray(reader, log, unit, RNB, system);
+    for (int system = 0; system < NNDB; ++system)
+        for (const ArrayKind kind : kindsOf(false))
+            importArray(reader, log, unit, kind, system);
+    if (NDB > 0)
+        importMaterialZones(reader, log);
+    for (int system = 0; system < NDB; ++system)
+        for (const ArrayKind kind : kindsOf(true))
+            if (kind != RNB)
+                importArray(reader, log, unit, kind, system);
+    // The output control that follows is the program's own choice and is not read.
+}
+
+QList<int> ZModflowSUBPackage::importLayers(ModflowInputReader& reader, int count, const QString& what)
+{
+    QTextStream& in = reader.stream();
+    const QStringList fields = ModflowInputReader::freeFields(requiredDataLine(in, what));
+    const int nlay = model->GetNumberOfLayers();
+    QList<int> layers;
+    for (int system = 0; system < count && system < fields.size(); ++system) {
+        const QString name = QStringLiteral("%1 of system %2").arg(what).arg(system + 1);
+        const int layer = ModflowInputReader::integerAt(in, fields.at(system), name);
+        if (layer < 1 || layer > nlay)
+            ModflowInputReader::refuseAt(
+                in, QStringLiteral("%1 names layer %2, not one of the %3 layers").arg(name).arg(layer).arg(nlay));
+        layers << layer;
+    }
+    return layers;
+}
+
+void ZModflowSUBPackage::importArray(ModflowInputReader& reader, QTextStream& log, int unit, ArrayKind kind,
+                                     int system)
+{
+    const QString label = QString::fromLatin1(arrayKind(kind).importItem).arg(system + 1);
+    log << label << "..";
+    try {
+        m_arrays[kind].insert(system,
+                              ZModflowUtility::requireRealArray(*model, unit, reader.stream(), cellsPerLayer(),
+                                                                label.mid(QStringLiteral("......Read ").size())));
+    } catch (const ModflowReadError&) {
+        log << "[Failed]\r\n";
+        throw;
+    }
+    log << "[OK]\r\n";
+}
+
+void ZModflowSUBPackage::importMaterialZones(ModflowInputReader& reader, QTextStream& log)
+{
+    QTextStream& in = reader.stream();
+    log << "......Read 13. [DP(NMZ,3)]..";
+    DP.clear();
+    try {
+        for (int zone = 0; zone < NMZ; ++zone) {
+            QString line;
+            if (!ModflowInputReader::nextLine(in, line))
+                ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before DP of material zone %1").arg(zone + 1));
+            const QStringList fields = ModflowInputReader::freeFields(line);
+            if (fields.size() < 3)
+                ModflowInputReader::refuseAt(
+                    in, QStringLiteral("DP of material zone %1 needs three values").arg(zone + 1));
+            DP.insert(zone, {PackageFileSteps::fieldReal(fields.at(0)), PackageFileSteps::fieldReal(fields.at(1)),
+                             PackageFileSteps::fieldReal(fields.at(2))});
+        }
+    } catch (const ModflowReadError&) {
+        log << "[Failed]\r\n";
+        throw;
+    }
+    log << "[OK]\r\n";
+}

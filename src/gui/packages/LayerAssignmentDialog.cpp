@@ -1,0 +1,82 @@
+#include "packages/LayerAssignmentDialog.h"
+
+#include "common/ValueFunctions.h"
+#include "common/XTableWidget.h"
+#include "model/ZModflowData.h"
+#include "app/ZAppContext.h"
+
+#include <QInputDialog>
+#include <QPushButton>
+
+#include <limits>
+
+LayerAssignmentDialog::LayerAssignmentDialog(QWidget* parent, ZModflowData* model, const QList<int>& layers,
+                                             const QString& heading)
+    : CheckedTableDialog(parent), m_model(model), m_layers(layers), m_heading(heading)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/LayerAssignmentDialog");
+    setWindowTitle(tr("Layer Assignment"));
+    resize(316, 347);
+    pbSetValue = new QPushButton(tr("&Set Value"), this);
+    pbSetValue->setObjectName(QStringLiteral("pbSetValue"));
+    buildForm({tr("System #"), heading}, pbSetValue);
+    table->setRowCount(m_layers.size());
+    for (int row = 0; row < m_layers.size(); ++row)
+        setRow(row, {QString::number(m_layers.at(row))});
+    if (!m_layers.isEmpty())
+        table->setCurrentCell(0, 0);
+    restoreState();
+    pbSetValue->setToolTip(tr("Click to set a uniform layer value\nto all interbed systems."));
+    pbSetValue->setWhatsThis(pbSetValue->toolTip());
+    connect(pbSetValue, &QPushButton::clicked, this, &LayerAssignmentDialog::setvalueClicked);
+}
+
+int LayerAssignmentDialog::layerCount() const
+{
+    return m_model ? m_model->GetNumberOfLayers() : 0;
+}
+
+QString LayerAssignmentDialog::cellProblem(int column, const QString& text) const
+{
+    // A fraction is a number, yet it names no layer.
+    const int layer = text.toInt();
+    if (column == 1
+        && (!isValidDouble(text, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max())
+            || layer < 1 || layer > layerCount()))
+        return tr("%1 must lie between 1 and %2, inclusive.\n\n").arg(m_heading).arg(layerCount());
+    return {};
+}
+
+void LayerAssignmentDialog::setAllLayers(int layer)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setItem(row, 1, new QTableWidgetItem(QString::number(layer)));
+}
+
+void LayerAssignmentDialog::setvalueClicked()
+{
+    bool ok = false;
+    const int layer = QInputDialog::getInt(this, m_heading, tr("Enter Value:"), 1, 1, std::max(1, layerCount()), 1, &ok);
+    if (ok)
+        setAllLayers(layer);
+}
+
+void LayerAssignmentDialog::HorizontalHeaderClicked(int column)
+{
+    if (column == 1 && table->rowCount() > 0)
+        setvalueClicked();
+}
+
+void LayerAssignmentDialog::accept()
+{
+    if (!checkAllCells())
+        return;
+    m_layers.clear();
+    for (int row = 0; row < table->rowCount(); ++row)
+        m_layers << cellText(row, 1).toInt();
+    if (m_model)
+        m_model->m_bChanged = true;
+    if (appContext())
+        appContext()->modified = true;
+    CheckedTableDialog::accept();
+}

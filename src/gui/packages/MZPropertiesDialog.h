@@ -1,0 +1,32 @@
+#pragma once
+
+#include "packages/CheckedTableDialog.h"
+
+#include <QList>
+#include <QMap>
+
+class ZModflowData;
+
+// The properties of the delay interbeds' material zones: per zone (key from 0) the vertical
+// hydraulic conductivity, elastic and inelastic skeletal specific storage. It edits a copy; after
+// OK zones() holds the edited map, keys 0 to n - 1.
+class MZPropertiesDialog : public CheckedTableDialog
+{
+    Q_OBJECT
+
+public:
+    MZPropertiesDialog(QWidget* parent, ZModflowData* model, const QMap<int, QList<double>>& zones);
+
+    const QMap<int, QList<double>>& zones() const { return m_zones; }
+
+public slots:
+    void accept() override;
+    void HorizontalHeaderClicked(int column) override;
+
+protected:
+    QString cellProblem(int column, const QString& text) const override;
+
+private:
+    ZModflowData* m_model = nullptr;
+    QMap<int, QList<double>> m_zones;
+};
