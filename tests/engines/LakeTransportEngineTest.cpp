@@ -6,6 +6,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
+#include "engines/TransportRunFiles.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowLAKPackage.h"
@@ -90,19 +91,8 @@ protected:
             package->rebuildInputFile = true;
         if (!model->BuildInputFiles())
             return false;
-        const QString run = model->GetModelFolder(false);
-        QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
-                           ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d");
-        for (Mt3dPackage* package : QList<Mt3dPackage*>{transport->btn, transport->adv, transport->dsp,
-                                                        transport->gcg, transport->ssm, transport->lkt}) {
-            package->rebuildInputFile = true;
-            package->Active = true;
-            package->SetBasicSettingsXML();  // the writer reloads the stored settings
-            if (package->WriteInputFile(nullptr, run + "/") != 1)
-                return false;
-            nameFile += package->GetNameFileEntry();
-        }
-        return writeWholeFile(run + "/mt3d.nam", nameFile.toLatin1());
+        return writeTransportRunFiles(model->GetModelFolder(false), {transport->btn, transport->adv, transport->dsp,
+                                                                     transport->gcg, transport->ssm, transport->lkt});
     }
 
     BasicPackageClasses classes;

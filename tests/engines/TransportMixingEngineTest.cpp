@@ -5,6 +5,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
+#include "engines/TransportRunFiles.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
@@ -92,20 +93,8 @@ protected:
             package->rebuildInputFile = true;
         if (!model->BuildInputFiles())
             return false;
-        const QString run = runFolder();
-        QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
-                           ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d");
         QList<Mt3dPackage*> packages = {transport->btn, transport->adv, transport->dsp, transport->gcg};
-        packages += extra;
-        for (Mt3dPackage* package : packages) {
-            package->rebuildInputFile = true;
-            package->Active = true;
-            package->SetBasicSettingsXML();  // the writer reloads the stored settings
-            if (package->WriteInputFile(nullptr, run + "/") != 1)
-                return false;
-            nameFile += package->GetNameFileEntry();
-        }
-        return writeWholeFile(run + "/mt3d.nam", nameFile.toLatin1());
+        return writeTransportRunFiles(runFolder(), packages + extra);
     }
 
     QString written(const QString& name) const { return QString::fromLatin1(readWholeFile(runFolder() + "/" + name)); }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
-#include "core/packages/GageStandIns.h"
 #include "model/ZModflowData.h"
+#include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "support/TestSupport.h"
 
@@ -10,24 +11,27 @@
 
 #include <memory>
 
-// A streamflow-routing stand-in that knows every reach a gage file names (and, where a test
-// makes it for lakes, every lake).
-class OpenGageSites : public StandInGageSites
+// The streams of a fixture model as far as its gages go: the import does not read the fixtures'
+// SFR files yet, so every reach a gage file names is taken as it comes.
+class PassedOverStreams : public LeastPackage, public ZModflowGageSites
 {
 public:
-    using StandInGageSites::StandInGageSites;
-    bool setLakeGage(int lakeNumber, bool on) override
+    explicit PassedOverStreams(ZModflowData* model)
+        : LeastPackage(model, ZModflowData::PackageKind::SFR2, "passed-over streams")
     {
-        while (lakes.size() < lakeNumber)
-            lakes.append(false);
-        return StandInGageSites::setLakeGage(lakeNumber, on);
     }
+    QList<Reach> gageReaches() const override { return reaches; }
     bool setReachGage(int segment, int reach, bool on) override
     {
-        if (!StandInGageSites::setReachGage(segment, reach, on))
-            reaches.append({segment, reach, on});
+        for (Reach& r : reaches)
+            if (r.segment == segment && r.reach == reach) {
+                r.gage = on;
+                return true;
+            }
+        reaches.append({segment, reach, on});
         return true;
     }
+    QList<Reach> reaches;
 };
 
 // The model folders of a set of engine fixtures ("mf2005", "mfnwt") that hold one name file.
@@ -55,7 +59,7 @@ inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile,
 {
     using Kind = ZModflowData::PackageKind;
     ZModflowLAKPackage::registerFactory();
-    ZModflowData::registerPackageFactory(Kind::SFR2, [](ZModflowData& m) { return new OpenGageSites(&m, Kind::SFR2); });
+    ZModflowData::registerPackageFactory(Kind::SFR2, [](ZModflowData& m) { return new PassedOverStreams(&m); });
     auto model = std::make_unique<ZModflowData>();
     model->m_id = id;
     model->projectFolder = projectFolder;

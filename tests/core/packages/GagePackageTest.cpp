@@ -1,6 +1,8 @@
+#include "core/model/LeastPackage.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "core/packages/GageStandIns.h"
 #include "packages/ZModflowGagePackage.h"
+#include "packages/ZModflowGageSites.h"
+#include "packages/ZModflowLAKPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +10,55 @@ namespace {
 
 using GageKind = ZModflowData::PackageKind;
 
+// The streams as far as gages go: a reach list in the order given (the writer's order is the
+// sites' own).
+class ReachGageSites : public LeastPackage, public ZModflowGageSites
+{
+public:
+    explicit ReachGageSites(ZModflowData* model) : LeastPackage(model, GageKind::SFR2, "reach gage sites") {}
+
+    QList<Reach> gageReaches() const override { return reaches; }
+    bool setReachGage(int segment, int reach, bool on) override
+    {
+        bool found = false;
+        for (Reach& r : reaches)
+            if (r.segment == segment && r.reach == reach) {
+                r.gage = on;
+                found = true;
+            }
+        return found;
+    }
+    int stations() const
+    {
+        int count = 0;
+        for (const Reach& r : reaches)
+            count += r.gage ? 1 : 0;
+        return count;
+    }
+
+    QList<Reach> reaches;
+};
+
 class GagePackageTest : public ::testing::Test
 {
 protected:
     GagePackageTest() : project(1)
     {
         gage = new ZModflowGagePackage(project.model.get());
-        lakes = new StandInGageSites(project.model.get(), GageKind::LAK);
-        streams = new StandInGageSites(project.model.get(), GageKind::SFR2);
+        lakes = new ZModflowLAKPackage(project.model.get(), nullptr);
+        lakes->Active = true;
+        streams = new ReachGageSites(project.model.get());
+    }
+
+    // The lake package's lakes, gaged as flagged.
+    void setLakes(const QList<bool>& gaged)
+    {
+        lakes->m_Lakes.clear();
+        for (int i = 0; i < gaged.size(); ++i) {
+            ZModflowLake lake;
+            lake.m_Gage = gaged.at(i);
+            lakes->m_Lakes.insert(i, lake);
+        }
     }
 
     QStringList writeFile()
@@ -29,16 +72,16 @@ protected:
 
     SmallGridProject project;
     ZModflowGagePackage* gage = nullptr;  // all owned by the model
-    StandInGageSites* lakes = nullptr;
-    StandInGageSites* streams = nullptr;
+    ZModflowLAKPackage* lakes = nullptr;
+    ReachGageSites* streams = nullptr;
 };
 
 TEST_F(GagePackageTest, LakeRecordsThenStreamRecordsBySegmentAndReach)
 {
-    lakes->lakes = {true, false, true};
+    setLakes({true, false, true});
     EXPECT_EQ(writeFile(), QStringList({"2", "-1 324 1", "-3 324 1"}));
 
-    lakes->lakes = {false, true};
+    setLakes({false, true});
     streams->reaches = {{2, 5, true}, {1, 3, true}, {2, 1, true}, {1, 4, false}};
     EXPECT_EQ(writeFile(), QStringList({"4", "-2 324 1", "2 1 323 1", "2 5 323 1", "1 3 323 1"}));
 
@@ -60,7 +103,7 @@ TEST_F(GagePackageTest, NeighboursBuildFlagsCountAsTheGagesOwn)
 
 TEST_F(GagePackageTest, ImportSetsTheFlagsOfKnownLakesAndReachesAndLogsTheRest)
 {
-    lakes->lakes = {false, false};
+    setLakes({false, false});
     streams->reaches = {{1, 20, false}, {1, 40, false}, {2, 1, false}};
     const QString path = project.folder.filePath("model.gag");
     ASSERT_TRUE(testsupport::writeWholeFile(path, "5  NUMGAGE\n-2 37\n1 40 83 6\n1 40 84 7\n-9 -38 1\n3 3 85 1\n"));
@@ -69,7 +112,7 @@ TEST_F(GagePackageTest, ImportSetsTheFlagsOfKnownLakesAndReachesAndLogsTheRest)
     QTextStream log(&text);
     ASSERT_TRUE(gage->ImportFromModflowFile(&log));
     log.flush();
-    EXPECT_EQ(lakes->lakes, QList<bool>({false, true}));
+    EXPECT_EQ(lakes->lakeGageFlags(), QList<bool>({false, true}));
     EXPECT_EQ(streams->stations(), 1);
     EXPECT_TRUE(streams->reaches.at(1).gage);
     EXPECT_TRUE(text.contains("Gage record 4 names no known lake or reach: -9 -38 1")) << text.toStdString();
