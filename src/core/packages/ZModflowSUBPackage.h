@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ZModflowPackageOutputs.h"
-#include "packages/CellPropertyRow.h"
+#include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -122,7 +122,7 @@ public:
     QMap<QString, QList<double>> GetValueRangeMap() const override;
     void SetDataMap(const QMap<QString, QList<double>>& map) override;
     // A header "SUB at [row, column]" and one row per array kind, the systems' values joined.
-    QList<CellPropertyRow> CellInfoRows(int index3D) const;
+    QList<CellPropertyRow> CellInfoRows(int index3D) override;
     // The highlight parameter's array (FloodFillParameterArrayName) when it covers the grid.
     QList<double> LayerHighlightValues(int layer) const override;
 

@@ -218,7 +218,7 @@ void ZModflowSUBPackage::SetDataMap(const QMap<QString, QList<double>>& map)
     }
 }
 
-QList<CellPropertyRow> ZModflowSUBPackage::CellInfoRows(int index3D) const
+QList<CellPropertyRow> ZModflowSUBPackage::CellInfoRows(int index3D)
 {
     QList<CellPropertyRow> rows;
     if (!model)
