@@ -256,13 +256,21 @@ bool GsflowData::WriteParameterFiles(QTextStream* log, const QString& folder)
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (16 of 25): Precip Distribution Module"), nullptr},
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (17 of 25): Temperature Distribution Module"), nullptr},
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (18 of 25): Solar Radiation Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (19 of 25): Potential ET Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (20 of 25): Transpiration Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (21 of 25): Interception Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (22 of 25): Snow Computation Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (23 of 25): Surface Runoff Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (24 of 25): Surface Depression Storage Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (25 of 25): Soil Zone Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (19 of 25): Potential ET Module"),
+         [&] { return WritePotentialETFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (20 of 25): Transpiration Module"),
+         [&] { return WriteTranspirationFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (21 of 25): Interception Module"),
+         [&] { return WriteInterceptionFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (22 of 25): Snow Computation Module"),
+         [&] { return WriteSnowFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (23 of 25): Surface Runoff Module"),
+         [&] { return WriteSurfaceRunoffFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (24 of 25): Surface Depression Storage Module"),
+         // Without depression storage there is no file to write: a skip, not a failure.
+         [&] { return !settings->dprst_flag || WriteDepressionStorageFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (25 of 25): Soil Zone Module"),
+         [&] { return WriteSoilZoneFile(log, folder); }},
     };
     ZModflowDummyPackage marker(model, 0);
     bool built = true;

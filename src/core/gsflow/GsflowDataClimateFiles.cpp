@@ -44,25 +44,6 @@ const DataVariable kDataVariables[] = {
     {"wind_speed", Obs::Windspeed, Obs::Windspeed, "Wind Speed Stations"},
 };
 
-// The stations of a kind, by id in ascending text order, with their names.
-QMap<QString, QString> stationsOf(Obs* points, int kind)
-{
-    if (!points)
-        return {};
-    switch (kind) {
-    case Obs::Tmax: return points->GetTmaxPoints(false);
-    case Obs::Precip: return points->GetPrecipPoints(false);
-    case Obs::Streamflow: return points->GetRunoffPoints(false);
-    case Obs::Solrad: return points->GetSolradPoints(false);
-    case Obs::Humidity: return points->GetHumidityPoints(false);
-    case Obs::Snowdepth: return points->GetSnowdepthPoints(false);
-    case Obs::Panevap: return points->GetPanevapPoints(false);
-    case Obs::Windspeed: return points->GetWindspeedPoints(false);
-    case Obs::Potet: return points->GetPotetPoints(false);
-    default: return {};
-    }
-}
-
 // The value of day d (record d of the series, taken by position); a day the series does not
 // reach is a missing observation.
 double dailyValue(const QList<TimeValue>* series, int day)
@@ -80,10 +61,6 @@ QString valueText(double value)
     return QStringLiteral("%1 ").arg(value, 0, 'g', 6);
 }
 
-QString builtBy()
-{
-    return QStringLiteral("Built by %1 %2").arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText());
-}
 
 // The day files' texts per station table: the long name, the file's variable, the series kind.
 struct ClimateTable
@@ -133,7 +110,7 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
     Obs* points = model ? model->observationSet : nullptr;
     QList<QMap<QString, QString>> stations;
     for (const DataVariable& variable : kDataVariables)
-        stations << stationsOf(points, variable.stationKind);
+        stations << (points ? points->stationNames(variable.stationKind, false) : QMap<QString, QString>());
 
     const bool namesWritten = writeInputFile(
         log, folder, QStringLiteral("gsflow.StationNames"),
@@ -163,7 +140,7 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
         log, folder, QStringLiteral("gsflow.observationdata"),
         QStringLiteral("Write the PRMS Data File \"gsflow.observationdata\""),
         QStringLiteral("PRMS Data File: Observation Data"), [&](QTextStream& out) {
-            out << "PRMS Data File for GSFLOW; " << builtBy() << "\r\n";
+            out << "PRMS Data File for GSFLOW; " << ApplicationInfo::builtByText() << "\r\n";
             for (int v = 0; v < int(std::size(kDataVariables)); ++v)
                 out << kDataVariables[v].name << " " << stations[v].size() << "\r\n";
             out << QString(29, QLatin1Char('#')) << "\r\n";
@@ -197,11 +174,8 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
     }
     const QString logLine = QStringLiteral("...write the %2 Climate_HRU File \"%1\"").arg(path, QLatin1String(table->longName));
     const QList<int> ids = getHRUIds(model);
-    QStringList keys;
-    for (int id : ids)
-        keys << QString::number(id);
     const QStringList stationTexts =
-        stringValues(getHRUValuesWithDefault(modelDataTypeName(stationTable), keys, ZObservation::kNoneKey));
+        stringValues(getHRUValuesWithDefault(modelDataTypeName(stationTable), hruKeys(ids), ZObservation::kNoneKey));
     const QMap<int, int> types = getHRUTypes(model);
     Obs* points = model ? model->observationSet : nullptr;
 
@@ -229,7 +203,7 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
             }
             if (!complete)
                 return false;
-            out << "GSFLOW " << table->longName << " Climate_HRU File; " << builtBy() << "\r\n";
+            out << "GSFLOW " << table->longName << " Climate_HRU File; " << ApplicationInfo::builtByText() << "\r\n";
             out << table->variable << " " << ids.size() << "\r\n";
             out << QString(29, QLatin1Char('#')) << "\r\n";
             const QList<QDate> days = runDays();

@@ -261,10 +261,12 @@ TEST_F(GsflowBuild, LogStepsAndEveryFileTheEngineReads)
     EXPECT_EQ(lines.at(0), QString(108, '-'));
     EXPECT_TRUE(lines.at(1).startsWith("DateTime: "));
     EXPECT_EQ(lines.at(2), "Write the GSFLOW Control File \"gsflow.control\"");
-    EXPECT_EQ(lines.filter("...completed successfully.").size(), 5);
+    // The control, data, dimension, discretization and cascade files, and six module files
+    // (depression storage is off).
+    EXPECT_EQ(lines.filter("...completed successfully.").size(), 11);
     EXPECT_TRUE(lines.contains("Write the PRMS Data File \"gsflow.observationdata\""));
     // The steps without a writer yet are named in the log.
-    EXPECT_TRUE(lines.contains("Building GSFLOW Input Files (25 of 25): Soil Zone Module"));
+    EXPECT_TRUE(lines.contains("Building GSFLOW Input Files (16 of 25): Precip Distribution Module"));
 
     const QStringList steps = recorder.steps();
     ASSERT_EQ(steps.size(), 25);
