@@ -125,9 +125,11 @@ public:
     // maximum temperatures of the temperature table). False, with an empty file, when an HRU
     // that needs a station has none, or names one that is no observation point.
     bool WriteClimateHRUFile(QTextStream* log, const QString& path, int stationTable, bool maximum);
-    // Steps 19 to 25, the module files of values stored per HRU. The potential ET file fails for
-    // a module it does not know and when its climate_hru day file fails; the depression-storage
-    // file is written only while depression storage is on (false, the folder untouched, else).
+    // Steps 18 to 25, the module files of values stored per HRU. Solar radiation by climate_hru
+    // writes its day file instead of a parameter file. The potential ET file fails for a module
+    // it does not know and when its climate_hru day file fails; the depression-storage file is
+    // written only while depression storage is on (false, the folder untouched, else).
+    bool WriteSolarRadiationFile(QTextStream* log, const QString& folder);
     bool WritePotentialETFile(QTextStream* log, const QString& folder);
     bool WriteTranspirationFile(QTextStream* log, const QString& folder);
     bool WriteInterceptionFile(QTextStream* log, const QString& folder);

@@ -1,5 +1,5 @@
-// The module parameter files whose values are stored per HRU: potential evapotranspiration
-// (build step 19), transpiration (20), interception (21), snow (22), surface runoff (23),
+// The module parameter files whose values are stored per HRU: solar radiation (build step
+// 18), potential evapotranspiration (19), transpiration (20), interception (21), snow (22), surface runoff (23),
 // surface-depression storage (24) and soil zone (25). Each file is a list of records; an HRU
 // without a stored value takes the parameter's default of GsflowParameterDefaults.
 #include "gsflow/GsflowData.h"
@@ -81,6 +81,21 @@ const QList<PrmsModuleRecord> kDepressionRecords = {
     R::real("va_open_exp", XEnum::MDT_GSFLOW_va_open_exp),
 };
 
+const QList<PrmsModuleRecord> kSolarRecords = {
+    R::monthly("ppt_rad_adj", XEnum::MDT_GSFLOW_ppt_rad_adj),
+    R::real("radj_sppt", XEnum::MDT_GSFLOW_radj_sppt),
+    R::real("radj_wppt", XEnum::MDT_GSFLOW_radj_wppt),
+    R::monthly("radmax", XEnum::MDT_GSFLOW_radmax),
+};
+const QList<PrmsModuleRecord> kSolarModules[] = {
+    {R::monthly("dday_intcp", XEnum::MDT_GSFLOW_dday_intcp), R::monthly("dday_slope", XEnum::MDT_GSFLOW_dday_slope),
+     R::monthly("radadj_intcp", XEnum::MDT_GSFLOW_radadj_intcp),
+     R::monthly("radadj_slope", XEnum::MDT_GSFLOW_radadj_slope), R::monthly("tmax_index", XEnum::MDT_GSFLOW_tmax_index)},
+    {R::monthly("ccov_intcp", XEnum::MDT_GSFLOW_ccov_intcp), R::monthly("ccov_slope", XEnum::MDT_GSFLOW_ccov_slope),
+     R::monthly("crad_coef", XEnum::MDT_GSFLOW_crad_coef), R::monthly("crad_exp", XEnum::MDT_GSFLOW_crad_exp)},
+};
+constexpr int kSolarClimateHru = 2;
+
 const QList<PrmsModuleRecord> kSnowHruRecords = {
     R::real("emis_noppt", XEnum::MDT_GSFLOW_emis_noppt),
     R::real("freeh2o_cap", XEnum::MDT_GSFLOW_freeh2o_cap),
@@ -131,7 +146,7 @@ void GsflowData::writeRecords(QTextStream& out, QTextStream* log, const QList<Pr
     for (const PrmsModuleRecord& record : records) {
         const QString name = QLatin1String(record.name);
         const QString table = modelDataTypeName(record.table);
-        const double fallback = GsflowParameterDefaults::of(record.table);
+        const double fallback = GsflowParameterDefaults::of(record.table, settings.get());
         switch (record.source) {
         case R::Source::HruReal:
             WriteParameterArray(out, name, record.typeCode, QLatin1String(record.dimension),
@@ -195,6 +210,27 @@ bool GsflowData::WritePotentialETFile(QTextStream* log, const QString& folder)
                                                      XEnum::MDT_GSFLOW_hru_potetsta, false);
             writeRecords(out, log, kPotetModules[module]);
             return dayFileWritten;
+        });
+}
+
+bool GsflowData::WriteSolarRadiationFile(QTextStream* log, const QString& folder)
+{
+    const int module = settings->SolradModule;
+    if (module == kSolarClimateHru)
+        return WriteClimateHRUFile(log, folder + QStringLiteral("gsflow.swrad.day"), XEnum::MDT_GSFLOW_hru_solsta, false);
+    return writeInputFile(
+        log, folder, QStringLiteral("gsflow.solarradiation"), parameterFileLine(QStringLiteral("gsflow.solarradiation")),
+        failureTitle("Solar Radiation"), [&](QTextStream& out) {
+            ZObservation* points = model ? model->observationSet : nullptr;
+            const QStringList stations = points ? points->stationIds(ZObservation::Solrad) : QStringList();
+            const int basinStation = stations.indexOf(settings->basin_solsta.simplified()) + 1;
+            if (basinStation > 0)
+                WriteParameterInteger(out, QStringLiteral("basin_solsta"), basinStation);
+            writeRecords(out, log, {R::stations("hru_solsta", XEnum::MDT_GSFLOW_hru_solsta, ZObservation::Solrad)});
+            writeRecords(out, log, kSolarRecords);
+            if (holdsModule(kSolarModules, module))
+                writeRecords(out, log, kSolarModules[module]);
+            return true;
         });
 }
 

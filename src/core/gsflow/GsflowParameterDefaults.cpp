@@ -1,18 +1,25 @@
 #include "gsflow/GsflowParameterDefaults.h"
 
 #include "app/XEnum.h"
+#include "gsflow/GsflowSettings.h"
 
 namespace {
 
 struct ParameterDefault
 {
     int type;
-    double value;
+    double value;    // in degrees Fahrenheit for a temperature
+    double celsius;  // a temperature's value in degrees Celsius
 };
 
 constexpr ParameterDefault plain(int type, double value)
 {
-    return {type, value};
+    return {type, value, value};
+}
+
+constexpr ParameterDefault temperature(int type, double fahrenheit, double celsius)
+{
+    return {type, fahrenheit, celsius};
 }
 
 const ParameterDefault kDefaults[] = {
@@ -45,6 +52,20 @@ const ParameterDefault kDefaults[] = {
     plain(XEnum::MDT_GSFLOW_transp_beg, 1),
     plain(XEnum::MDT_GSFLOW_transp_end, 13),
     plain(XEnum::MDT_GSFLOW_transp_tmax, 1.0),
+    // Solar radiation.
+    plain(XEnum::MDT_GSFLOW_ppt_rad_adj, 0.02),
+    plain(XEnum::MDT_GSFLOW_radj_sppt, 0.44),
+    plain(XEnum::MDT_GSFLOW_radj_wppt, 0.5),
+    plain(XEnum::MDT_GSFLOW_radmax, 0.8),
+    plain(XEnum::MDT_GSFLOW_dday_intcp, -40.0),
+    plain(XEnum::MDT_GSFLOW_dday_slope, 0.4),
+    plain(XEnum::MDT_GSFLOW_radadj_intcp, 1.0),
+    plain(XEnum::MDT_GSFLOW_radadj_slope, 0.0),
+    temperature(XEnum::MDT_GSFLOW_tmax_index, 50.0, 10.0),
+    plain(XEnum::MDT_GSFLOW_ccov_intcp, 1.83),
+    plain(XEnum::MDT_GSFLOW_ccov_slope, -0.13),
+    plain(XEnum::MDT_GSFLOW_crad_coef, 0.4),
+    plain(XEnum::MDT_GSFLOW_crad_exp, 0.61),
     // Surface runoff.
     plain(XEnum::MDT_GSFLOW_carea_max, 0.6),
     plain(XEnum::MDT_GSFLOW_hru_percent_imperv, 0.0),
@@ -106,10 +127,12 @@ const ParameterDefault* defaultOf(int type)
 
 }  // namespace
 
-double GsflowParameterDefaults::of(int modelDataType)
+double GsflowParameterDefaults::of(int modelDataType, const GsflowSettings* settings)
 {
     const ParameterDefault* entry = defaultOf(modelDataType);
-    return entry ? entry->value : 0.0;
+    if (!entry)
+        return 0.0;
+    return settings && settings->temp_units == 1 ? entry->celsius : entry->value;
 }
 
 bool GsflowParameterDefaults::holds(int modelDataType)

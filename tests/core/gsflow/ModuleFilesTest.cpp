@@ -87,6 +87,13 @@ TEST_F(ModuleFiles, EachModuleWritesItsRecordsWithTheEnginesDefaults)
          "gsflow.potentialevapotranspiration", {"epan_coef"}},
         {"pt", [](GsflowSettings& s) { s.PotetModule = 5; }, &GsflowData::WritePotentialETFile,
          "gsflow.potentialevapotranspiration", {"pt_alpha", "humidity_percent"}},
+        {"ddsolrad", [](GsflowSettings& s) { s.SolradModule = 0; }, &GsflowData::WriteSolarRadiationFile,
+         "gsflow.solarradiation",
+         {"ppt_rad_adj", "radj_sppt", "radj_wppt", "radmax", "dday_intcp", "dday_slope", "radadj_intcp",
+          "radadj_slope", "tmax_index"}},
+        {"ccsolrad", [](GsflowSettings& s) { s.SolradModule = 1; }, &GsflowData::WriteSolarRadiationFile,
+         "gsflow.solarradiation",
+         {"ppt_rad_adj", "radj_sppt", "radj_wppt", "radmax", "ccov_intcp", "ccov_slope", "crad_coef", "crad_exp"}},
         {"frost", [](GsflowSettings& s) { s.TranspModule = 0; }, &GsflowData::WriteTranspirationFile,
          "gsflow.transpiration", {"potet_sublim", "rad_trncf", "soil_type", "fall_frost", "spring_frost"}},
         {"tindex", [](GsflowSettings& s) { s.TranspModule = 1; }, &GsflowData::WriteTranspirationFile,
@@ -161,6 +168,35 @@ TEST_F(ModuleFiles, StationNumbersFollowTheStationsTextOrder)
         << "no wind stations: no wind station numbers";
     EXPECT_EQ(valuesOf(file, "hru_humidity_sta"), (QStringList{"2", "1", "0"}));
     EXPECT_TRUE(log.contains("The station 77 of HRU 3 holds no")) << log.toStdString();
+}
+
+TEST_F(ModuleFiles, SolarStationsAndTemperatureUnits)
+{
+    addStation("S2", ZObservation::Solrad);
+    addStation("S1", ZObservation::Solrad);
+    storeValues(XEnum::MDT_GSFLOW_hru_solsta, {{"1", "S2"}});
+    settings().SolradModule = 0;
+    settings().basin_solsta = " S2 ";
+    settings().temp_units = 1;
+    PrmsFile file = written(&GsflowData::WriteSolarRadiationFile, "gsflow.solarradiation");
+    EXPECT_EQ(file.names().mid(0, 3), (QStringList{"basin_solsta", "hru_solsta", "ppt_rad_adj"}));
+    EXPECT_EQ(valuesOf(file, "basin_solsta"), QStringList{"2"});
+    EXPECT_EQ(valuesOf(file, "hru_solsta"), (QStringList{"2", "0", "0"}));
+    EXPECT_EQ(valuesOf(file, "tmax_index"), repeated("10", 36)) << "degrees Celsius";
+    settings().temp_units = 0;
+    settings().basin_solsta = "S9";
+    file = written(&GsflowData::WriteSolarRadiationFile, "gsflow.solarradiation");
+    EXPECT_EQ(file.names().value(0), "hru_solsta") << "a basin station that is none: no record";
+    EXPECT_EQ(valuesOf(file, "tmax_index"), repeated("50", 36));
+
+    // climate_hru: the day file instead of the parameter file.
+    ASSERT_TRUE(QFile::remove(modelFolder() + "gsflow.solarradiation"));
+    storeValues(XEnum::MDT_GSFLOW_hru_solsta, {{"1", "S1"}, {"2", "S1"}, {"3", "S2"}});
+    settings().SolradModule = 2;
+    QTextStream logStream(&log);
+    EXPECT_TRUE(gsflow().WriteSolarRadiationFile(&logStream, modelFolder())) << log.toStdString();
+    EXPECT_TRUE(QFile::exists(modelFolder() + "gsflow.swrad.day"));
+    EXPECT_FALSE(QFile::exists(modelFolder() + "gsflow.solarradiation"));
 }
 
 TEST_F(ModuleFiles, LakesClimateHruAndUnknownModules)
