@@ -127,8 +127,9 @@ const QRegularExpression budgetHeading(
 const QRegularExpression zoneBudgetHeading("VOLUMETRIC SWI ZONE BUDGET FOR ENTIRE MODEL");
 const QRegularExpression zoneBudgetStep("AT END OF TIME STEP\\s+(\\d+) IN STRESS PERIOD\\s+(\\d+)");
 const QRegularExpression zoneBudgetZone("^\\s*ZONE\\s+(\\d+)\\s*$");
-// A budget line holds a cumulative term and a rate term: "NAME = value   NAME = value".
-const QRegularExpression budgetTerm("([A-Z][A-Z0-9 _\\-]*?)\\s*=\\s*(\\S+)");
+// A budget line holds a cumulative term and a rate term: "NAME = value   NAME = value" (the zone
+// budgets' names hold a "/": "ZONE CHG TIP/TOE").
+const QRegularExpression budgetTerm("([A-Z][A-Z0-9 _/\\-]*?)\\s*=\\s*(\\S+)");
 
 }  // namespace
 

@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr double kNoValue = -999999999.0;
-constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kNoDensity = -999999999.0;
+constexpr double kLargestDensity = std::numeric_limits<double>::max();
 // Column kinds of the base: read-only on grey, edited as text; sorted as integers, as doubles.
-constexpr int kReadOnlyColumn = 5;
-constexpr int kTextColumn = 2;
-constexpr int kIntegerSort = 0;
-constexpr int kDoubleSort = 1;
+constexpr int kDensityNameColumnType = 5;
+constexpr int kDensityTextColumnType = 2;
+constexpr int kDensityIntegerSort = 0;
+constexpr int kDensityDoubleSort = 1;
 
 }  // namespace
 
@@ -31,8 +31,8 @@ bool DensityModel::SetupModelData()
     const bool zones = m_istrat == 1;
     m_HeaderLabels = QStringList{zones ? tr("Zone") : tr("Surface"), tr("Density")};
     m_ColumnWidths = {80, 120};
-    m_ColumnTypes = {kReadOnlyColumn, kTextColumn};
-    m_SortTypes = {kIntegerSort, kDoubleSort};
+    m_ColumnTypes = {kDensityNameColumnType, kDensityTextColumnType};
+    m_SortTypes = {kDensityIntegerSort, kDensityDoubleSort};
     const int rows = rowCountFor(m_istrat, m_nsrf);
     beginResetModel();
     m_Cells.clear();
@@ -58,7 +58,7 @@ QVariant DensityModel::data(const QModelIndex& index, int role) const
 {
     if (index.isValid() && index.column() == DensityColumn && (role == Qt::DisplayRole || role == Qt::EditRole)) {
         const QVariant value = getValue(index);
-        if (value.toDouble() == kNoValue)
+        if (value.toDouble() == kNoDensity)
             return QString();
         return role == Qt::DisplayRole ? value : QVariant(value.toString());
     }
@@ -68,7 +68,7 @@ QVariant DensityModel::data(const QModelIndex& index, int role) const
 bool DensityModel::IsValidValue(const QModelIndex& index, const QVariant& value)
 {
     const QString text = value.toString().simplified();
-    if (index.column() != DensityColumn || text.isEmpty() || isValidDouble(text, -kLargest, kLargest))
+    if (index.column() != DensityColumn || text.isEmpty() || isValidDouble(text, -kLargestDensity, kLargestDensity))
         return true;
     showMessageBox(tr("Value for dimensionless density must be a number.\n"));
     return false;

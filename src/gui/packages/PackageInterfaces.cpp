@@ -13,6 +13,7 @@
 #include "packages/ModflowEVTDialog.h"
 #include "model/XParameterContourFolder.h"
 #include "packages/ModflowSUBDialog.h"
+#include "packages/ModflowSWI2Dialog.h"
 #include "packages/ModflowUZFDialog.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
@@ -61,6 +62,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSWI2Package.h"
 #include "packages/ZModflowWetting.h"
 #include "sfr2/ModflowSFR2Dialog.h"
 #include "sfr2/ModflowSFR2PolylineDialog.h"
@@ -215,6 +217,7 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
             return sub ? sub->getVariables() : ZObjectData::KeyLabelList();
         });
     };
+    rows[int(Kind::SWI2)].cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
     Row& uzf = rows[int(Kind::UZF)];
     uzf.cellEditor = [] { ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit); };
     uzf.treeItem = packageItemFactoryOf<XModflowModelUZFItem>();
