@@ -1,6 +1,7 @@
 #include "packages/ZModflowSWI2Package.h"
 
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/ProgressSteps.h"
 #include "common/RecordXml.h"
@@ -337,6 +338,52 @@ void ZModflowSWI2Package::Reset()
 {
     if (runEditor(true))
         showCurrentCell();
+}
+
+QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
+{
+    QList<CellPropertyRow> rows;
+    if (!model)
+        return rows;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * model->GetNumberOfColumns() + column;
+    const int precision = appContext() ? appContext()->displayPrecision : 6;
+    auto text = [precision](double value) { return QStringLiteral("%1").arg(value, 0, 'G', precision); };
+    CellPropertyRow header;
+    header.kind = CellPropertyRow::Header;
+    header.label = tr("SWI2 at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1);
+    header.toolTip = tr("cell location is given in [layer, row, column]");
+    rows << header;
+    QStringList zeta;
+    for (int surface = 0; surface < NSRF; ++surface) {
+        const QList<double> values = CurrentZeta.value(surface);
+        zeta << (cell >= 0 && cell < values.size() ? text(values.at(cell)) : tr("N/A"));
+    }
+    const QString values[] = {QString::number(NSRF),
+                              cell >= 0 && cell < CurrentISOURCE.size() ? text(CurrentISOURCE.at(cell)) : QStringLiteral("0"),
+                              zeta.join(QStringLiteral(", "))};
+    const char* const labels[] = {QT_TR_NOOP("Number of Zeta Surfaces [-]"), QT_TR_NOOP("ISOURCE [-]"),
+                                  QT_TR_NOOP("ZETA Surface Elevation [L]")};
+    const char* const tips[] = {
+        QT_TR_NOOP("Number of active zeta surfaces\n(i.e.,interfaces between zones)."),
+        QT_TR_NOOP("Type of any external sources or sinks, specified with another\npackage, e.g., WEL, RCH, GHB, "
+                   "etc.\n\nIf ISOURCE > 0: Sources and sinks have the same fluid density as the\nzone ISOURCE.\n\n If "
+                   "ISOURCE = 0: Sources and sinks have the same fluid density as the\nactive zone at the top of the "
+                   "aquifer.\n\nIf ISOURCE < 0: Sources have the same fluid density as the zone with\n a number equal "
+                   "to the absolute value of ISOURCE. Sinks have the same\nfluid density as the active zone at the top "
+                   "of the aquifer."),
+        QT_TR_NOOP("ZETA surface elevation [L]."),
+    };
+    for (int i = 0; i < 3; ++i) {
+        CellPropertyRow shown;
+        shown.label = tr(labels[i]);
+        shown.value = values[i];
+        shown.toolTip = tr(tips[i]);
+        shown.labelToolTip = shown.toolTip;
+        rows << shown;
+    }
+    return rows;
 }
 
 // ---- Grid refinement ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -26,6 +27,8 @@ public:
     // zeta values.
     static constexpr int SurfaceCapacity = 10;
     static constexpr int kValueCount = SurfaceCapacity + 1;
+    // The most surfaces an imported file may give.
+    static constexpr int kMostImportedSurfaces = 100;
     static constexpr int kZetaUnit = 312;
     static constexpr int kBudgetUnit = 308;
 
@@ -65,6 +68,10 @@ public:
     bool SetCurrentCellValue() override;
     void EditCurrentCell() override;
     void Reset() override;
+
+    // A header "SWI2 at [layer, row, column]", then NSRF, ISOURCE and the zeta of every active
+    // surface at the cell of the layer held.
+    QList<CellPropertyRow> CellInfoRows(int index3D) override;
 
     // ---- Input file and import ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;

@@ -223,8 +223,11 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
     ISWIZT = item1.integer(3, "ISWIZT");
     ISWIBD = item1.integer(4, "ISWIBD");
     ISWIOBS = item1.integer(5, "ISWIOBS");
-    if (NSRF < 1)
-        ModflowInputReader::refuseAt(in, QStringLiteral("NSRF is %1; at least one surface is needed").arg(NSRF));
+    // Every surface's arrays are held until the whole file is read: a count no model needs is
+    // refused before it is read.
+    if (NSRF < 1 || NSRF > kMostImportedSurfaces)
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("NSRF is %1; from 1 to %2 surfaces are read").arg(NSRF).arg(kMostImportedSurfaces));
     adaptive = item1.optionWords().contains(QStringLiteral("ADAPTIVE"));
 
     log << tr("......Read 2a. NSOLVER IPRSOL MUTSOL\r\n");

@@ -203,6 +203,7 @@ TEST_F(SWI2PackageTest, RefusedImportsKeepNothing)
     };
     const Case cases[] = {
         {"NSRF not a number", "abc 0 0 55 0 0\n1 0 3\n0.2 0.2\nCONSTANT 0\n", "\"abc\" is not a finite number (expected NSRF)"},
+        {"NSRF beyond the surfaces read", "101 0 0 55 0 0\n1 0 3\n0.2 0.2\n", "NSRF is 101; from 1 to 100 surfaces are read"},
         {"file ends before item 3a", "1 0 0 55 0 0\n1 0 3\n# nothing more\n", "the file ends before 3a. TOESLOPE TIPSLOPE"},
         {"zeta cut short", "1 0 0 55 0 0\n1 0 3\n0.2 0.2\nCONSTANT 0\nINTERNAL 1 (FREE) -1\n1 2 3\n", "ZETA(NCOL,NROW) of surface 1 in layer 1"},
     };
@@ -259,6 +260,15 @@ TEST_F(SWI2PackageTest, LayersAreStoredAsRowsAndSurfacesBeyondNsrfLoadAsZeros)
     ASSERT_TRUE(swi->SetCurrentCellValue());
     EXPECT_EQ(swi->CurrentISOURCE, (QList<double>{3, 3, 3, 3, 3, 100}));
     EXPECT_EQ(swi->CurrentZeta.value(9).at(5), 110.0);
+
+    // The property rows of the picked cell.
+    const QList<CellPropertyRow> rows = swi->CellInfoRows(model->GetCellIndex3D(2, 1, 1));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].label, "SWI2 at [2, 2, 3]");
+    EXPECT_EQ(rows[1].value, "3");
+    EXPECT_EQ(rows[2].value, "100");
+    EXPECT_EQ(rows[3].value, "101, 102, 103");
+    EXPECT_EQ(swi->CellInfoRows(model->GetCellIndex3D(0, 0, 1))[3].value, "1, 0, 0");
 
     // The build stores the edited layer first.
     const QStringList lines = written();
