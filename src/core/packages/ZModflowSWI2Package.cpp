@@ -309,6 +309,8 @@ bool ZModflowSWI2Package::runEditor(bool reset)
 {
     if (!installedEditor())
         return false;
+    if (CurrentISOURCE.isEmpty() && model)
+        LoadData(-1, model->currentLayer, -1, true, false);
     QList<double> values = cellValues();
     if (!installedEditor()(*this, reset, values))
         return false;

@@ -233,6 +233,9 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
     log << tr("......Read 2a. NSOLVER IPRSOL MUTSOL\r\n");
     const DataLine item2a(in, QStringLiteral("2a. NSOLVER IPRSOL MUTSOL"));
     NSOLVER = item2a.integer(0, "NSOLVER") - 1;
+    if (NSOLVER != 0 && NSOLVER != 1)
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("NSOLVER is %1; 1 (the direct solver) or 2 (PCG) is read").arg(NSOLVER + 1));
     IPRSOL = item2a.integer(1, "IPRSOL");
     MUTSOL = item2a.integer(2, "MUTSOL");
     if (IPRSOL == 0)

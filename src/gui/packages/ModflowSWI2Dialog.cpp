@@ -404,11 +404,11 @@ bool ModflowSWI2Dialog::SetValues(const QList<double>& values, bool hideCellLabe
     dsToeslope->setValue(p.TOESLOPE);
     dsAlpha->setValue(p.ALPHA);
     dsBeta->setValue(p.BETA);
-    cbIstrat->setCurrentIndex(p.ISTRAT);
-    cbNsolver->setCurrentIndex(p.NSOLVER);
-    cbPrintoutOption->setCurrentIndex(p.MUTSOL);
+    cbIstrat->setCurrentIndex(qBound(0, p.ISTRAT, 1));
+    cbNsolver->setCurrentIndex(qBound(0, p.NSOLVER, 1));
+    cbPrintoutOption->setCurrentIndex(qBound(0, p.MUTSOL, 3));
     sbPrintoutInterval->setValue(p.IPRSOL);
-    cbPreconditioningMethod->setCurrentIndex(p.NPCOND);
+    cbPreconditioningMethod->setCurrentIndex(qBound(0, p.NPCOND, 1));
     SolverChanged();
     cbNBPOL->setChecked(p.NBPOL != 0);
     updateNbpol();

@@ -204,6 +204,7 @@ TEST_F(SWI2PackageTest, RefusedImportsKeepNothing)
     const Case cases[] = {
         {"NSRF not a number", "abc 0 0 55 0 0\n1 0 3\n0.2 0.2\nCONSTANT 0\n", "\"abc\" is not a finite number (expected NSRF)"},
         {"NSRF beyond the surfaces read", "101 0 0 55 0 0\n1 0 3\n0.2 0.2\n", "NSRF is 101; from 1 to 100 surfaces are read"},
+        {"NSOLVER neither solver", "1 0 0 55 0 0\n3 0 3\n0.2 0.2\n", "NSOLVER is 3; 1 (the direct solver) or 2 (PCG) is read"},
         {"file ends before item 3a", "1 0 0 55 0 0\n1 0 3\n# nothing more\n", "the file ends before 3a. TOESLOPE TIPSLOPE"},
         {"zeta cut short", "1 0 0 55 0 0\n1 0 3\n0.2 0.2\nCONSTANT 0\nINTERNAL 1 (FREE) -1\n1 2 3\n", "ZETA(NCOL,NROW) of surface 1 in layer 1"},
     };
