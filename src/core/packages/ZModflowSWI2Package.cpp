@@ -17,7 +17,7 @@ namespace {
 
 const QString kSwiRowsTable = QStringLiteral("ModelData");
 
-ZModflowSWI2Package::Editor& installedEditor()
+ZModflowSWI2Package::Editor& installedSwiEditor()
 {
     static ZModflowSWI2Package::Editor editor;
     return editor;
@@ -42,7 +42,7 @@ QString ZModflowSWI2Package::zetaName(int surface)
 
 void ZModflowSWI2Package::setEditor(const Editor& editor)
 {
-    installedEditor() = editor;
+    installedSwiEditor() = editor;
 }
 
 void ZModflowSWI2Package::registerFactory()
@@ -166,10 +166,10 @@ bool ZModflowSWI2Package::LoadData(int, int layer, int, bool force, bool withSha
     if (withShapes && (shapesLayer != -1 || force)) {
         shapesLayer = -1;
         shapesPeriod = -1;
-        ZModflowUtility::getPolygonsFromDBXML(modelId(), kSwiRowsTable, key + QStringLiteral("_polygonsXML"), layer, -1, -1,
-                                              polygons);
-        ZModflowUtility::getPolylinesFromDBXML(modelId(), kSwiRowsTable, key + QStringLiteral("_polylinesXML"), layer, -1,
-                                               -1, polylines, shapeValueCount);
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kSwiRowsTable, key + QStringLiteral("_polygonsXML"), layer,
+                                              -1, -1, polygons);
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), kSwiRowsTable, key + QStringLiteral("_polylinesXML"), layer,
+                                               -1, -1, polylines, shapeValueCount);
     }
     EnsureZetaSurfaces();
     dataLoaded = true;
@@ -182,10 +182,10 @@ bool ZModflowSWI2Package::SaveData(int, int layer, int)
     SetBasicSettingsXML();
     SaveSettingsXML();
     const QString id = modelId();
-    bool written = ZModflowUtility::savePolygonsToDBXML(id, kSwiRowsTable, key + QStringLiteral("_polygonsXML"), layer, -1, -1,
-                                                        polygons)
-                   && ZModflowUtility::savePolylinesToDBXML(id, kSwiRowsTable, key + QStringLiteral("_polylinesXML"), layer,
-                                                            -1, -1, polylines)
+    bool written = ZModflowUtility::savePolygonsToDBXML(id, kSwiRowsTable, key + QStringLiteral("_polygonsXML"),
+                                                        layer, -1, -1, polygons)
+                   && ZModflowUtility::savePolylinesToDBXML(id, kSwiRowsTable, key + QStringLiteral("_polylinesXML"),
+                                                            layer, -1, -1, polylines)
                    && ZModflowUtility::writeDoubleList(id, kSwiRowsTable, isourceName(), layer, -1, -1, CurrentISOURCE);
     for (int surface = 0; written && surface < NSRF; ++surface)
         if (CurrentZeta.contains(surface))
@@ -307,12 +307,12 @@ bool ZModflowSWI2Package::SetCurrentCellValue()
 
 bool ZModflowSWI2Package::runEditor(bool reset)
 {
-    if (!installedEditor())
+    if (!installedSwiEditor())
         return false;
     if (CurrentISOURCE.isEmpty() && model)
         LoadData(-1, model->currentLayer, -1, true, false);
     QList<double> values = cellValues();
-    if (!installedEditor()(*this, reset, values))
+    if (!installedSwiEditor()(*this, reset, values))
         return false;
     setModifiedFlags();
     CurrentCellValues = values;
@@ -362,8 +362,8 @@ QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
         const QList<double> values = CurrentZeta.value(surface);
         zeta << (cell >= 0 && cell < values.size() ? text(values.at(cell)) : tr("N/A"));
     }
-    const QString values[] = {QString::number(NSRF),
-                              cell >= 0 && cell < CurrentISOURCE.size() ? text(CurrentISOURCE.at(cell)) : QStringLiteral("0"),
+    const bool hasSource = cell >= 0 && cell < CurrentISOURCE.size();
+    const QString values[] = {QString::number(NSRF), hasSource ? text(CurrentISOURCE.at(cell)) : QStringLiteral("0"),
                               zeta.join(QStringLiteral(", "))};
     const char* const labels[] = {QT_TR_NOOP("Number of Zeta Surfaces [-]"), QT_TR_NOOP("ISOURCE [-]"),
                                   QT_TR_NOOP("ZETA Surface Elevation [L]")};

@@ -15,17 +15,16 @@
 
 namespace {
 
-using ZModflowUtility::formatReal;
 
 const QString kSwiTable = QStringLiteral("ModelData");
-const QString kPorosity = QStringLiteral("MDT_Porosity");
+const QString kSwiPorosity = QStringLiteral("MDT_Porosity");
 
 // The values of a data line: the numbers up to its first word. A value the line has no room for
 // reads as `fallback`; a word where a required value stands is refused.
-class DataLine
+class SwiDataLine
 {
 public:
-    DataLine(QTextStream& in, const QString& expected)
+    SwiDataLine(QTextStream& in, const QString& expected)
         : m_in(in), m_fields(ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, expected)))
     {
         m_numbers = ModflowInputReader::leadingNumbers(m_fields.join(QLatin1Char(' ')));
@@ -69,7 +68,7 @@ private:
     QStringList m_numbers;
 };
 
-QString importLabel(const QString& logLine)
+QString swiImportLabel(const QString& logLine)
 {
     return logLine.mid(QStringLiteral("......Read ").size());
 }
@@ -135,6 +134,7 @@ void ZModflowSWI2Package::writeZeta(QTextStream& out, int surface, int layer, in
 
 void ZModflowSWI2Package::writeFile(QTextStream& out, int ncol, int nrow, int nlay)
 {
+    auto real = [](double value) { return ZModflowUtility::formatReal(value); };
     ISWIZT = kZetaUnit;
     out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 -- 1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS [OPTIONS]\r\n")
@@ -148,18 +148,18 @@ void ZModflowSWI2Package::writeFile(QTextStream& out, int ncol, int nrow, int nl
     out << QStringLiteral("%1 %2 %3 -- 2a. NSOLVER IPRSOL MUTSOL\r\n").arg(NSOLVER + 1).arg(IPRSOL).arg(MUTSOL);
     if (NSOLVER == 1) {
         const QStringList values = {QString::number(MXITER), QString::number(ITER1), QString::number(NPCOND + 1),
-                                    formatReal(ZCLOSE),      formatReal(RCLOSE),     formatReal(RELAX),
-                                    QString::number(NBPOL),  formatReal(DAMP),       DAMP < 0 ? formatReal(DAMPT) : QString()};
+                                    real(ZCLOSE),            real(RCLOSE),           real(RELAX),
+                                    QString::number(NBPOL),  real(DAMP),             DAMP < 0 ? real(DAMPT) : QString()};
         out << values.join(QLatin1Char(' '))
             << " -- 2b. MXITER ITER1 NPCOND ZCLOSE RCLOSE RELAX NBPOL DAMP [DAMPT]\r\n";
     }
     out << QStringLiteral("%1 %2 %3 %4 -- 3a. TOESLOPE TIPSLOPE [ALPHA] [BETA]\r\n")
-               .arg(formatReal(TOESLOPE), formatReal(TIPSLOPE), formatReal(ALPHA), formatReal(BETA));
+               .arg(real(TOESLOPE), real(TIPSLOPE), real(ALPHA), real(BETA));
     if (adaptive)
         out << QStringLiteral("%1 %2 %3 -- 3b. NADPTMX NADPTMN ADPTFCT\r\n")
                    .arg(NADPTMX)
                    .arg(NADPTMN)
-                   .arg(formatReal(ADPTFCT));
+                   .arg(real(ADPTFCT));
     while (NU.size() < densityCount())
         NU << 0.0;
     ZModflowUtility::writeRealVector(*model, out, NU.size(), NU, false,
@@ -168,7 +168,7 @@ void ZModflowSWI2Package::writeFile(QTextStream& out, int ncol, int nrow, int nl
         for (int layer = 0; layer < nlay; ++layer)
             writeZeta(out, surface, layer, ncol, nrow);
     for (int layer = 0; layer < nlay; ++layer)
-        ZModflowUtility::writeRealArrayFromDB(*model, out, kPorosity, layer, -1, -1, ncol, nrow,
+        ZModflowUtility::writeRealArrayFromDB(*model, out, kSwiPorosity, layer, -1, -1, ncol, nrow,
                                               model->defaultPorosity, false,
                                               tr("-- 6. SSZ(NCOL, NROW) for Layer %1").arg(layer + 1));
     for (int layer = 0; layer < nlay; ++layer)
@@ -216,7 +216,7 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
 {
     QTextStream& in = reader.stream();
     log << tr("......Read 1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS [OPTIONS]\r\n");
-    const DataLine item1(in, QStringLiteral("1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS"));
+    const SwiDataLine item1(in, QStringLiteral("1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS"));
     NSRF = item1.integer(0, "NSRF");
     ISTRAT = item1.integer(1, "ISTRAT");
     NOBS = item1.integer(2, "NOBS");
@@ -231,7 +231,7 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
     adaptive = item1.optionWords().contains(QStringLiteral("ADAPTIVE"));
 
     log << tr("......Read 2a. NSOLVER IPRSOL MUTSOL\r\n");
-    const DataLine item2a(in, QStringLiteral("2a. NSOLVER IPRSOL MUTSOL"));
+    const SwiDataLine item2a(in, QStringLiteral("2a. NSOLVER IPRSOL MUTSOL"));
     NSOLVER = item2a.integer(0, "NSOLVER") - 1;
     if (NSOLVER != 0 && NSOLVER != 1)
         ModflowInputReader::refuseAt(
@@ -242,7 +242,7 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
         IPRSOL = 999;
     if (NSOLVER == 1) {
         log << tr("......Read 2b. MXITER ITER1 NPCOND ZCLOSE RCLOSE RELAX NBPOL DAMP [DAMPT]") << "\r\n";
-        const DataLine item2b(in, QStringLiteral("2b. MXITER ITER1 NPCOND ZCLOSE RCLOSE RELAX NBPOL DAMP"));
+        const SwiDataLine item2b(in, QStringLiteral("2b. MXITER ITER1 NPCOND ZCLOSE RCLOSE RELAX NBPOL DAMP"));
         MXITER = item2b.integer(0, "MXITER");
         ITER1 = item2b.integer(1, "ITER1");
         NPCOND = item2b.integer(2, "NPCOND") - 1;
@@ -254,14 +254,14 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
         DAMPT = item2b.real(8, "DAMPT", 0.0, false);
     }
     log << tr("......Read 3a. TOESLOPE TIPSLOPE [ALPHA] [BETA]\r\n");
-    const DataLine item3a(in, QStringLiteral("3a. TOESLOPE TIPSLOPE"));
+    const SwiDataLine item3a(in, QStringLiteral("3a. TOESLOPE TIPSLOPE"));
     TOESLOPE = item3a.real(0, "TOESLOPE", 0.0);
     TIPSLOPE = item3a.real(1, "TIPSLOPE", 0.0);
     ALPHA = item3a.real(2, "ALPHA", 0.1, false);
     BETA = item3a.real(3, "BETA", 0.1, false);
     if (adaptive) {
         log << tr("......Read 3b. NADPTMX NADPTMN ADPTFCT\r\n");
-        const DataLine item3b(in, QStringLiteral("3b. NADPTMX NADPTMN ADPTFCT"));
+        const SwiDataLine item3b(in, QStringLiteral("3b. NADPTMX NADPTMN ADPTFCT"));
         NADPTMX = item3b.integer(0, "NADPTMX");
         NADPTMN = item3b.integer(1, "NADPTMN");
         ADPTFCT = item3b.real(2, "ADPTFCT", 0.1);
@@ -276,7 +276,7 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
         log << logLine << "..";
         try {
             QList<double> values =
-                ZModflowUtility::requireRealArray(*model, unit, reader.stream(), count, importLabel(logLine));
+                ZModflowUtility::requireRealArray(*model, unit, reader.stream(), count, swiImportLabel(logLine));
             log << "[OK]\r\n";
             return values;
         } catch (const ModflowReadError&) {
@@ -306,7 +306,7 @@ bool ZModflowSWI2Package::storeImported(const ImportedArrays& arrays)
             stored = ZModflowUtility::writeDoubleList(id, kSwiTable, zetaName(surface.key()), layer.key(), -1, -1,
                                                       layer.value());
     for (int layer = 0; stored && layer < arrays.ssz.size(); ++layer)
-        stored = ZModflowUtility::writeDoubleList(id, kSwiTable, kPorosity, layer, -1, -1, arrays.ssz.at(layer));
+        stored = ZModflowUtility::writeDoubleList(id, kSwiTable, kSwiPorosity, layer, -1, -1, arrays.ssz.at(layer));
     for (int layer = 0; stored && layer < arrays.isource.size(); ++layer)
         stored = ZModflowUtility::writeDoubleList(id, kSwiTable, isourceName(), layer, -1, -1, arrays.isource.at(layer));
     if (!stored || !SaveSettingsXML())

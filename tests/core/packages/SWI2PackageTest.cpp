@@ -13,7 +13,7 @@
 namespace {
 
 using Swi = ZModflowSWI2Package;
-const QString kTable = QStringLiteral("ModelData");
+const QString kSwiTestTable = QStringLiteral("ModelData");
 
 class SWI2PackageTest : public ::testing::Test, public SmallGridProject
 {
@@ -26,12 +26,12 @@ protected:
 
     void store(const QString& name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kTable, name, layer, -1, -1, values));
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kSwiTestTable, name, layer, -1, -1, values));
     }
     QList<double> stored(const QString& name, int layer) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kTable, name, layer, -1, -1, values);
+        ZModflowUtility::readDoubleList(model->m_id, kSwiTestTable, name, layer, -1, -1, values);
         return values;
     }
     bool exists(const QString& name, int layer) const
@@ -202,11 +202,16 @@ TEST_F(SWI2PackageTest, RefusedImportsKeepNothing)
         const char* refusal;
     };
     const Case cases[] = {
-        {"NSRF not a number", "abc 0 0 55 0 0\n1 0 3\n0.2 0.2\nCONSTANT 0\n", "\"abc\" is not a finite number (expected NSRF)"},
-        {"NSRF beyond the surfaces read", "101 0 0 55 0 0\n1 0 3\n0.2 0.2\n", "NSRF is 101; from 1 to 100 surfaces are read"},
-        {"NSOLVER neither solver", "1 0 0 55 0 0\n3 0 3\n0.2 0.2\n", "NSOLVER is 3; 1 (the direct solver) or 2 (PCG) is read"},
-        {"file ends before item 3a", "1 0 0 55 0 0\n1 0 3\n# nothing more\n", "the file ends before 3a. TOESLOPE TIPSLOPE"},
-        {"zeta cut short", "1 0 0 55 0 0\n1 0 3\n0.2 0.2\nCONSTANT 0\nINTERNAL 1 (FREE) -1\n1 2 3\n", "ZETA(NCOL,NROW) of surface 1 in layer 1"},
+        {"NSRF not a number", "abc 0 0 55 0 0\n1 0 3\n0.2 0.2\nCONSTANT 0\n",
+         "\"abc\" is not a finite number (expected NSRF)"},
+        {"NSRF beyond the surfaces read", "101 0 0 55 0 0\n1 0 3\n0.2 0.2\n",
+         "NSRF is 101; from 1 to 100 surfaces are read"},
+        {"NSOLVER neither solver", "1 0 0 55 0 0\n3 0 3\n0.2 0.2\n",
+         "NSOLVER is 3; 1 (the direct solver) or 2 (PCG) is read"},
+        {"file ends before item 3a", "1 0 0 55 0 0\n1 0 3\n# nothing more\n",
+         "the file ends before 3a. TOESLOPE TIPSLOPE"},
+        {"zeta cut short", "1 0 0 55 0 0\n1 0 3\n0.2 0.2\nCONSTANT 0\nINTERNAL 1 (FREE) -1\n1 2 3\n",
+         "ZETA(NCOL,NROW) of surface 1 in layer 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
