@@ -388,6 +388,13 @@ QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
     return rows;
 }
 
+QList<double> ZModflowSWI2Package::LayerHighlightValues(int) const
+{
+    const QList<double> values =
+        FloodFillParameter == 0 ? CurrentISOURCE : CurrentZeta.value(FloodFillParameter - 1);
+    return values.size() == cellsPerLayer() ? values : QList<double>();
+}
+
 // ---- Grid refinement ----
 
 void ZModflowSWI2Package::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,

@@ -72,6 +72,9 @@ public:
     // A header "SWI2 at [layer, row, column]", then NSRF, ISOURCE and the zeta of every active
     // surface at the cell of the layer held.
     QList<CellPropertyRow> CellInfoRows(int index3D) override;
+    // The highlight's array: ISOURCE for FloodFillParameter 0, else the zeta of that surface
+    // (from 1); empty when it does not cover the grid.
+    QList<double> LayerHighlightValues(int layer) const override;
 
     // ---- Input file and import ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;

@@ -276,6 +276,13 @@ TEST_F(SWI2PackageTest, LayersAreStoredAsRowsAndSurfacesBeyondNsrfLoadAsZeros)
     EXPECT_EQ(rows[3].value, "101, 102, 103");
     EXPECT_EQ(swi->CellInfoRows(model->GetCellIndex3D(0, 0, 1))[3].value, "1, 0, 0");
 
+    // The highlight's array by the highlight parameter.
+    EXPECT_EQ(swi->LayerHighlightValues(1), swi->CurrentISOURCE);
+    swi->FloodFillParameter = 1;
+    EXPECT_EQ(swi->LayerHighlightValues(1), swi->CurrentZeta.value(0));
+    swi->FloodFillParameter = 11;
+    EXPECT_TRUE(swi->LayerHighlightValues(1).isEmpty());
+
     // The build stores the edited layer first.
     const QStringList lines = written();
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 1), (QList<double>{3, 3, 3, 3, 3, 100}));
