@@ -1,0 +1,12 @@
+#pragma once
+
+// The defaults of the PRMS parameters stored per HRU: what an editor offers for an HRU without
+// a stored value and what a file writer writes for it, from one table so that the modeller sees
+// what the engine gets. They are the engine's own defaults; a stored value always wins.
+class GsflowParameterDefaults
+{
+public:
+    // The default of a parameter by its ModelDataType number; 0 for one the table does not hold.
+    static double of(int modelDataType);
+    static bool holds(int modelDataType);
+};
