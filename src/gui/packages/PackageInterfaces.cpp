@@ -14,6 +14,7 @@
 #include "model/XContourFolder.h"
 #include "model/XParameterContourFolder.h"
 #include "packages/ModflowSUBDialog.h"
+#include "packages/ModflowSWI2Dialog.h"
 #include "packages/ModflowUZFDialog.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
@@ -63,6 +64,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSWI2Package.h"
 #include "packages/ZModflowWetting.h"
 #include "sfr2/ModflowSFR2Dialog.h"
 #include "sfr2/ModflowSFR2PolylineDialog.h"
@@ -218,6 +220,7 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
             return sub ? sub->getVariables() : ZObjectData::KeyLabelList();
         });
     };
+    rows[int(Kind::SWI2)].cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
     Row& uzf = rows[int(Kind::UZF)];
     uzf.cellEditor = [] { ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit); };
     uzf.treeItem = packageItemFactoryOf<XModflowModelUZFItem>();
