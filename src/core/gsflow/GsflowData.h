@@ -115,6 +115,13 @@ public:
     bool WriteDimensionFile(QTextStream* log, const QString& folder);
     bool WriteDiscretizationFile(QTextStream* log, const QString& folder);
     bool WriteCascadeFile(QTextStream* log, const QString& folder);
+    // Step 12: the PRMS data file of the stations' daily values, with the station-name listing.
+    bool WriteObservationDataFile(QTextStream* log, const QString& folder);
+    // The day file of a climate module set to climate_hru: each HRU's daily values from the
+    // station its station table names (stationTable a ModelDataType number; maximum chooses the
+    // maximum temperatures of the temperature table). False, with an empty file, when an HRU
+    // that needs a station has none, or names one that is no observation point.
+    bool WriteClimateHRUFile(QTextStream* log, const QString& path, int stationTable, bool maximum);
 
     QString rowName() const;
 
@@ -129,10 +136,25 @@ public:
     QStringList temperatureMonthDimensions;
 
 private:
+    // How a writer's outcome lines stand in the log: indented under the line of the file that
+    // asked for them (the day files), and whether a complete file logs its success.
+    struct FileLogStyle
+    {
+        explicit FileLogStyle(const QString& lineIndent = QString(), bool success = true)
+            : indent(lineIndent), logSuccess(success)
+        {
+        }
+        QString indent;
+        bool logSuccess;
+    };
     // Opens the file, writes it through body and logs the outcome: the pattern every step writer
-    // shares (a title line names the file on a failure to open it).
+    // shares (a title line, where there is one, names the file on a failure to open it).
     bool writeInputFile(QTextStream* log, const QString& folder, const QString& fileName, const QString& logLine,
-                        const QString& failureTitle, const std::function<bool(QTextStream& out)>& body);
+                        const QString& failureTitle, const std::function<bool(QTextStream& out)>& body,
+                        const FileLogStyle& style = FileLogStyle());
+    // The number of days from the model's start to the end of the GSFLOW run, and the dates of
+    // the day lines: one per day while the day's start lies before the end.
+    QList<QDate> runDays() const;
     void migrateStationReferences();
     // Announces a build step through the model's tree item.
     void announceStep(ZModflowPackage* marker, const QString& text, bool start);

@@ -11,6 +11,7 @@
 #include "packages/ModflowDRNShapeDialog.h"
 #include "packages/ModflowETSDialog.h"
 #include "packages/ModflowEVTDialog.h"
+#include "model/XContourFolder.h"
 #include "model/XParameterContourFolder.h"
 #include "packages/ModflowSUBDialog.h"
 #include "packages/ModflowUZFDialog.h"
@@ -40,6 +41,7 @@
 #include "packages/XModflowModelETSItem.h"
 #include "packages/XModflowModelEVTItem.h"
 #include "packages/XModflowModelSUBItem.h"
+#include "packages/XModflowModelSUBSettingTable.h"
 #include "packages/XModflowModelUZFItem.h"
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/XModflowModelGHBItem.h"
@@ -208,6 +210,7 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
 
     Row& sub = rows[int(Kind::SUB)];
     sub.treeItem = packageItemFactoryOf<XModflowModelSUBItem>();
+    sub.settingTable = settingTableOf<XModflowModelSUBSettingTable>();
     sub.cellEditor = [] {
         ZModflowSUBPackage::setEditor(ModflowSUBDialog::edit);
         XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
@@ -249,6 +252,18 @@ std::array<Row, ZModflowData::kPackageKindCount>& interfaceRows()
     return rows;
 }
 
+// The package results "Result Contours" offers: what the packages' output switches save.
+XContourFolder::ResultOutputOptions resultOutputOptions(const ZModflowData& model)
+{
+    XContourFolder::ResultOutputOptions options;
+    if (const auto* sub = model.packageAs<ZModflowSUBPackage>(Kind::SUB)) {
+        options.subSubsidence = sub->saveSubsidence();
+        options.subCompaction = sub->saveCompaction();
+        options.subDisplacement = sub->saveVerticalDisplacement();
+    }
+    return options;
+}
+
 // A stored package comes back as its kind's tree item; a model that holds the package already
 // (an imported one) gets the item of that package, not a second package read from the store.
 XItem* restoredPackageItem(const ModelChildItemRequest& request)
@@ -283,6 +298,7 @@ void PackageInterfaces::set(Kind kind, const Row& row)
 
 void PackageInterfaces::install()
 {
+    XContourFolder::setResultOutputSource(resultOutputOptions);
     for (const Row& row : interfaceRows())
         for (const Installer* install : {&row.cellEditor, &row.shapeEditor, &row.questions})
             if (*install)
