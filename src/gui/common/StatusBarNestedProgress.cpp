@@ -9,6 +9,9 @@ StatusBarNestedProgress::StatusBarNestedProgress(std::function<XProgressBar*()> 
 void StatusBarNestedProgress::start(int steps)
 {
     m_shown = m_bar ? m_bar() : nullptr;
+    // While a project open or save drives the display, the operations show nothing of their own.
+    if (m_shown && m_shown->m_bSuppressed)
+        m_shown = nullptr;
     if (!m_shown)
         return;
     m_widgetShown = m_shown->isHidden();

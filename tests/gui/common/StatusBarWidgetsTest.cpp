@@ -66,6 +66,14 @@ TEST(XProgressBar, NestedProgressShowsOnTheSecondBar)
         hidden.advance("Stress Period 1:");
     }
     EXPECT_EQ(bar.m_pProgressBar2->value(), 2) << "a progress not shown reports nothing";
+    bar.hide();
+    bar.m_bSuppressed = true;
+    {
+        NestedProgress whileSuppressed(3);
+        EXPECT_TRUE(bar.isHidden()) << "a project open or save keeps the display";
+        EXPECT_FALSE(bar.m_pLabel->isHidden());
+    }
+    bar.m_bSuppressed = false;
     NestedProgress::install(previous);
 }
 
