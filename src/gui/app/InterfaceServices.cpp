@@ -3,9 +3,11 @@
 #include "observations/ObservationDialog.h"
 
 #include "app/AppDataElevationHost.h"
+#include "app/GAppData.h"
 #include "charts/ObservationCharts.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
+#include "common/StatusBarNestedProgress.h"
 #include "dialogs/DataToolDialogs.h"
 #include "maps/RasterMapGeoreferenceDialog.h"
 #include "maps/ZRasterMapData.h"
@@ -75,6 +77,9 @@ void install()
     ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), label, steps);
     });
+    // The second bar of the status bar for the per-period steps of a package operation.
+    static StatusBarNestedProgress nestedProgress([] { return gAppData ? gAppData->progressBar : nullptr; });
+    NestedProgress::install(&nestedProgress);
     registerBasicPackageFactories();
     // The property-table rows of the edited list package (rivers, drains, GHB) at the picked cell.
     ListPackagePropertyRows::install();
