@@ -9,6 +9,7 @@
 #include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowLPFPackage.h"
@@ -53,6 +54,7 @@ void registerBasicPackageFactories()
     ZModflowGHBPackage::registerFactory();
     ZModflowLAKPackage::registerFactory();
     ZModflowSUBPackage::registerFactory();
+    ZModflowIBSPackage::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();
