@@ -83,7 +83,7 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
     EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
     EXPECT_FALSE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
     // Nothing of a list package, recharge or lakes that failed is kept.
-    for (const char* prefix : {"MDT_CHD", "MDT_DRN", "MDT_RIV", "MDT_WEL", "MDT_RCH", "MDT_LAK", "MDT_UZF", "MDT_SUB"}) {
+    for (const char* prefix : {"MDT_CHD", "MDT_DRN", "MDT_RIV", "MDT_WEL", "MDT_RCH", "MDT_LAK", "MDT_UZF", "MDT_SUB", "MDT_IBS"}) {
         const QString kind = QString::fromLatin1(prefix).mid(4).toLower();
         if (QString::fromLatin1(c.file).endsWith(kind)) {
             EXPECT_EQ(storedRows(model.m_id, prefix), 0) << prefix;
