@@ -2,6 +2,7 @@
 
 #include "dialogs/GenericTwoValuesDialog.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowCHDDialog.h"
@@ -17,6 +18,7 @@
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowGMGDialog.h"
+#include "packages/ModflowIBSDialog.h"
 #include "packages/ModflowLAKDialog.h"
 #include "packages/ModflowNWTDialog.h"
 #include "packages/ModflowOCDialog.h"
@@ -44,6 +46,8 @@
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelGHBSettingTable.h"
+#include "packages/XModflowModelIBSItem.h"
+#include "packages/XModflowModelIBSSettingTable.h"
 #include "packages/XModflowModelLAKItem.h"
 #include "packages/XModflowModelLAKSettingTable.h"
 #include "packages/XModflowModelRCHItem.h"
@@ -108,6 +112,18 @@ void editOutputControl(ZModflowOCPackage& oc)
     dialog.setWindowFlags(kHelpDialogFlags);
     dialog.setModal(true);
     dialog.exec();
+}
+
+// The results of the packages' own output files that a run saves, by their switches.
+XContourFolder::ResultOutputOptions packageResultOutputs(const ZModflowData& model)
+{
+    XContourFolder::ResultOutputOptions options;
+    if (const auto* ibs = model.packageAs<ZModflowIBSPackage>(Kind::IBS)) {
+        options.ibsSubsidence = ibs->saveSubsidence;
+        options.ibsCompaction = ibs->saveCompaction;
+        options.ibsCriticalHead = ibs->savePreconsolidationHead;
+    }
+    return options;
 }
 
 // ---- Pieces of the rows ----
@@ -215,6 +231,11 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
             return sub ? sub->getVariables() : ZObjectData::KeyLabelList();
         });
     };
+    Row& ibs = rows[int(Kind::IBS)];
+    ibs.treeItem = packageItemFactoryOf<XModflowModelIBSItem>();
+    ibs.settingTable = settingTableOf<XModflowModelIBSSettingTable>();
+    ibs.cellEditor = [] { ZModflowIBSPackage::setEditor(ModflowIBSDialog::edit); };
+
     Row& uzf = rows[int(Kind::UZF)];
     uzf.cellEditor = [] { ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit); };
     uzf.treeItem = packageItemFactoryOf<XModflowModelUZFItem>();
@@ -288,4 +309,5 @@ void PackageInterfaces::install()
             if (*install)
                 (*install)();
     registerModelChildItemFactory(ModelChildItemKind::Package, restoredPackageItem);
+    XContourFolder::setResultOutputSource(packageResultOutputs);
 }
