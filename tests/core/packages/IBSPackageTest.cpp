@@ -283,6 +283,13 @@ TEST_F(IBSPackageTest, SectionEditOfAnotherLayerStoresThatLayersArraysAtOnce)
     ASSERT_TRUE(ibs->SetRowSectionCellValue(0, 1, 0));
     EXPECT_EQ(ibs->preconsolidationHead[3], 1) << "the loaded layer takes the pasted cell";
     EXPECT_EQ(stored("MDT_IBS_PN", 0).value(3), 5);
+
+    // "Copy Slice Data": row 1 of every layer into row 0, stored and in the loaded layer.
+    ibs->CopyRowSliceData(-1, -1, 1, 0);
+    EXPECT_EQ(stored("MDT_IBS_SFE", 2).mid(0, 3), stored("MDT_IBS_SFE", 2).mid(3, 3));
+    EXPECT_EQ(stored("MDT_IBS_SFE", 2).value(2), 2);
+    EXPECT_EQ(ibs->preconsolidationHead.mid(0, 3), ibs->preconsolidationHead.mid(3, 3));
+    EXPECT_EQ(ibs->preconsolidationHead.value(0), 1);
 }
 
 TEST_F(IBSPackageTest, RefinementRepeatsColumnsRowsAndLayers)
