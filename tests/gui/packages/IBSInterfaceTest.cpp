@@ -8,6 +8,7 @@
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPackageItem.h"
+#include "model/ZModflowUtility.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "common/XPropertyTableWidget.h"
@@ -45,6 +46,16 @@ TEST_F(IBSInterface, AStoredPackageComesBackAndItsSwitchesChooseTheOfferedResult
     EXPECT_FALSE(ibs->saveCompaction);
     ASSERT_NE(item->settingTable(), nullptr);
     EXPECT_EQ(item->settingTable()->rowCount(), 4);
+
+    // Edited from the menu's way in: the current layer is loaded, and stored when the edit ends.
+    ASSERT_TRUE(modelItem->StartPackageEditing(ibs, false));
+    ASSERT_EQ(ibs->preconsolidationHead.size(), 9);
+    ibs->preconsolidationHead[4] = 12.5;
+    ibs->setModifiedFlags();
+    EXPECT_TRUE(modelItem->EndPackageEditing(ibs, false));
+    QList<double> stored;
+    ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_IBS_HC", 0, -1, -1, stored);
+    EXPECT_EQ(stored.value(4), 12.5);
 
     PackageInterfaces::install();
     ibs->Active = true;
