@@ -6,7 +6,6 @@
 #include "app/ApplicationInfo.h"
 #include "common/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -252,7 +251,7 @@ bool ZModflowIBSPackage::importFile(QTextStream& log, const QString& fileName)
     for (int layer = 0; layer < nlay; ++layer) {
         if (!flags.at(layer))
             continue;
-        log << QStringLiteral("Importing %1 Layer %2/%3...\r\n").arg(m_qsDisplayName).arg(layer + 1).arg(nlay);
+        progressText = tr("Importing %1 Layer %2/%3...").arg(m_qsDisplayName).arg(layer + 1).arg(nlay);
         for (const FieldInfo& info : fields())
             if (info.importName)
                 arrays[layer][info.field] = ZModflowUtility::requireRealArray(

@@ -141,6 +141,14 @@ TEST_F(IBSPackageTest, PestParametersAverageSfvOverTheFlaggedLayers)
     EXPECT_EQ(lines.value(sfv + 1), "0.001 5 5 ");
     EXPECT_EQ(lines.value(sfv + 2), "5 5 ! IBS_1       ! ");
     EXPECT_EQ(ibs->templateStatus, 1);
+
+    // Esc during the template: the template says so, the input file's status stays.
+    ibs->Status = Ibs::FileBuilt;
+    model->stopRequested = true;
+    EXPECT_EQ(ibs->WritePestTemplateFile(nullptr, folder.path() + "/"), Ibs::BuildCancelled);
+    model->stopRequested = false;
+    EXPECT_EQ(ibs->templateStatus, Ibs::BuildCancelled);
+    EXPECT_EQ(ibs->Status, Ibs::FileBuilt);
 }
 
 TEST_F(IBSPackageTest, OnlyTheFirstPeriodMayBeSteady)
