@@ -34,18 +34,9 @@ int sum(const QList<int>& counts)
 
 }  // namespace
 
+// The import dialog reads getImportFormats within GetImportFields: the shapefile is a format the
+// import reads (a geographic project's); nothing writes an array as one, so export does not offer it.
 ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
-{
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1)
-            << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), 2);
-    if (uniformGrid(model))
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
-    return formats;
-}
-
-ZObjectData::FilterFormatList ZModflowIBSPackage::getExportFormats()
 {
     FilterFormatList formats;
     formats << qMakePair(tr("2D Matrix (*.2DMatrix)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray)"), 1)
@@ -58,10 +49,21 @@ ZObjectData::FilterFormatList ZModflowIBSPackage::getExportFormats()
     return formats;
 }
 
+ZObjectData::FilterFormatList ZModflowIBSPackage::getExportFormats()
+{
+    FilterFormatList formats;
+    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1)
+            << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), 2);
+    if (uniformGrid(model))
+        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
+    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+    return formats;
+}
+
 QMap<int, QList<int>> ZModflowIBSPackage::GetImportFields()
 {
     QList<int> codes;
-    for (const auto& format : getExportFormats())
+    for (const auto& format : getImportFormats())
         codes << format.second;
     QMap<int, QList<int>> map;
     for (int field = 0; field < kFieldCount; ++field)

@@ -334,14 +334,15 @@ TEST_F(IBSPackageTest, DataToolsOfferTheGridsFormatsAndLendOneField)
             ids << format.second;
         return ids;
     };
-    EXPECT_EQ(codes(ibs->getImportFormats()), (QList<int>{0, 1, 2, 3, 5, 4}));
-    EXPECT_EQ(codes(ibs->getExportFormats()), (QList<int>{0, 1, 2, 3, 5, 4})) << "a Cartesian project";
+    EXPECT_EQ(codes(ibs->getImportFormats()), (QList<int>{0, 1, 2, 3, 5, 4})) << "a Cartesian project";
+    EXPECT_EQ(codes(ibs->getExportFormats()), (QList<int>{0, 1, 2, 3, 5, 4}));
     ZObjectData::Environment env = ZObjectData::environment();
     env.coordinateSystemId = [] { return 0; };
     ZObjectData::setEnvironment(env);
     dis->DELR = {10, 20, 10};
-    EXPECT_EQ(codes(ibs->getExportFormats()), (QList<int>{0, 1, 2, 5, 4, 6}));
+    EXPECT_EQ(codes(ibs->getImportFormats()), (QList<int>{0, 1, 2, 5, 4, 6})) << "no SURFER grid on this grid";
     EXPECT_EQ(ibs->GetImportFields().value(4), (QList<int>{0, 1, 2, 5, 4, 6}));
+    EXPECT_EQ(codes(ibs->getExportFormats()), (QList<int>{0, 1, 2, 5, 4})) << "nothing writes an array as a shapefile";
 
     ibs->LoadData(-1, 0, -1, true, false);
     EXPECT_FALSE(ibs->ImportData(folder.filePath("none.txt"), 0, 7, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
