@@ -4,6 +4,7 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/RecordXml.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"

@@ -6,6 +6,7 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/ProgressSteps.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"

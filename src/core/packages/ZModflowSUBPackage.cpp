@@ -380,14 +380,16 @@ void ZModflowSUBPackage::EditCurrentCell()
 {
     if (!runEditor(false))
         return;
-    // The setting table lists the arrays for its highlight choice.
     if (item)
         item->updateObject(false);
+    emit VariablesChanged();
     showCurrentCell();
 }
 
 void ZModflowSUBPackage::Reset()
 {
-    if (runEditor(true))
-        showCurrentCell();
+    if (!runEditor(true))
+        return;
+    emit VariablesChanged();
+    showCurrentCell();
 }

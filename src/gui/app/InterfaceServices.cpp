@@ -6,14 +6,7 @@
 #include "charts/ObservationCharts.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
-#include "contours/XModflowDrawdownItem.h"
 #include "dialogs/DataToolDialogs.h"
-#include "contours/XModflowFlowContourItem.h"
-#include "contours/XModflowFlowVectorItem.h"
-#include "contours/XModflowHeadItem.h"
-#include "contours/XMt3dConcItem.h"
-#include "contours/XModflowIBSContourItem.h"
-#include "contours/XModflowParameterContourItem.h"
 #include "maps/RasterMapGeoreferenceDialog.h"
 #include "maps/ZRasterMapData.h"
 #include "model/GeoreferenceDialog.h"
@@ -32,6 +25,7 @@
 #include "transport/TransportDialog.h"
 #include "view/XSDialog.h"
 #include "menus/DiscretizationMenu.h"
+#include "contours/ContourMapFactories.h"
 #include "contours/XModflowParameterContourSettingTable.h"
 #include "contours/ZModflowParameterContour.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
@@ -102,14 +96,8 @@ void install()
     // Particle-tracking instances under the "MODPATH" folder.
     XModflowPathlineItem::registerFactory();
 
-    // Contour maps of results and input arrays.
-    XModflowHeadItem::registerFactory();
-    XMt3dConcItem::registerFactory();
-    XModflowIBSContourItem::registerFactory();
-    XModflowParameterContourItem::registerFactories();
-
-    // Drawdown maps.
-    XModflowDrawdownItem::registerFactory();
+    // Maps of results, flows and input arrays.
+    ContourMapFactories::registerAll();
 
     // Row and column cross-section windows of the Tools menu.
     XSDialog::installToolMenuOpener();
@@ -129,9 +117,6 @@ void install()
     PestMenu::registerInModelMenu();
     // The Discretization menu's "MT3D Settings": the transport settings of the active model.
     DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
-    // Flow vectors and flow contour maps.
-    XModflowFlowVectorItem::registerFactory();
-    XModflowFlowContourItem::registerFactory();
     // Head and drawdown charts of the MODFLOW menu and the model item.
     ObservationCharts::install();
 }

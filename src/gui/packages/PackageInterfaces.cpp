@@ -2,7 +2,6 @@
 
 #include "dialogs/GenericTwoValuesDialog.h"
 #include "model/ModelChildItemKinds.h"
-#include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowCHDDialog.h"
@@ -12,6 +11,7 @@
 #include "packages/ModflowDRNShapeDialog.h"
 #include "packages/ModflowETSDialog.h"
 #include "packages/ModflowEVTDialog.h"
+#include "model/XContourFolder.h"
 #include "model/XParameterContourFolder.h"
 #include "packages/ModflowSUBDialog.h"
 #include "packages/ModflowUZFDialog.h"
@@ -42,6 +42,7 @@
 #include "packages/XModflowModelETSItem.h"
 #include "packages/XModflowModelEVTItem.h"
 #include "packages/XModflowModelSUBItem.h"
+#include "packages/XModflowModelSUBSettingTable.h"
 #include "packages/XModflowModelUZFItem.h"
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/XModflowModelGHBItem.h"
@@ -112,18 +113,6 @@ void editOutputControl(ZModflowOCPackage& oc)
     dialog.setWindowFlags(kHelpDialogFlags);
     dialog.setModal(true);
     dialog.exec();
-}
-
-// The results of the packages' own output files that a run saves, by their switches.
-XContourFolder::ResultOutputOptions packageResultOutputs(const ZModflowData& model)
-{
-    XContourFolder::ResultOutputOptions options;
-    if (const auto* ibs = model.packageAs<ZModflowIBSPackage>(Kind::IBS)) {
-        options.ibsSubsidence = ibs->saveSubsidence;
-        options.ibsCompaction = ibs->saveCompaction;
-        options.ibsCriticalHead = ibs->savePreconsolidationHead;
-    }
-    return options;
 }
 
 // ---- Pieces of the rows ----
@@ -224,6 +213,7 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
 
     Row& sub = rows[int(Kind::SUB)];
     sub.treeItem = packageItemFactoryOf<XModflowModelSUBItem>();
+    sub.settingTable = settingTableOf<XModflowModelSUBSettingTable>();
     sub.cellEditor = [] {
         ZModflowSUBPackage::setEditor(ModflowSUBDialog::edit);
         XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
@@ -270,6 +260,23 @@ std::array<Row, ZModflowData::kPackageKindCount>& interfaceRows()
     return rows;
 }
 
+// The package results "Result Contours" offers: what the packages' output switches save.
+XContourFolder::ResultOutputOptions resultOutputOptions(const ZModflowData& model)
+{
+    XContourFolder::ResultOutputOptions options;
+    if (const auto* sub = model.packageAs<ZModflowSUBPackage>(Kind::SUB)) {
+        options.subSubsidence = sub->saveSubsidence();
+        options.subCompaction = sub->saveCompaction();
+        options.subDisplacement = sub->saveVerticalDisplacement();
+    }
+    if (const auto* ibs = model.packageAs<ZModflowIBSPackage>(Kind::IBS)) {
+        options.ibsSubsidence = ibs->saveSubsidence;
+        options.ibsCompaction = ibs->saveCompaction;
+        options.ibsCriticalHead = ibs->savePreconsolidationHead;
+    }
+    return options;
+}
+
 // A stored package comes back as its kind's tree item; a model that holds the package already
 // (an imported one) gets the item of that package, not a second package read from the store.
 XItem* restoredPackageItem(const ModelChildItemRequest& request)
@@ -304,10 +311,10 @@ void PackageInterfaces::set(Kind kind, const Row& row)
 
 void PackageInterfaces::install()
 {
+    XContourFolder::setResultOutputSource(resultOutputOptions);
     for (const Row& row : interfaceRows())
         for (const Installer* install : {&row.cellEditor, &row.shapeEditor, &row.questions})
             if (*install)
                 (*install)();
     registerModelChildItemFactory(ModelChildItemKind::Package, restoredPackageItem);
-    XContourFolder::setResultOutputSource(packageResultOutputs);
 }
