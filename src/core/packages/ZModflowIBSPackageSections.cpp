@@ -199,6 +199,8 @@ bool ZModflowIBSPackage::pasteSectionCell(bool row, int layer, int rowIndex, int
             setWhereInside(*fieldArray(field), index2D, buffer.at(field));
     }
     (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
+    // The stored rows changed: the project has to be saved to keep them.
+    setModifiedFlags();
     return true;
 }
 

@@ -203,6 +203,11 @@ TEST_F(IBSPackageTest, ArraysOfALayerAreStoredAndWrongSizedRowsLoadAsZeros)
     EXPECT_EQ(ibs->parameterNumber[5], 3);
     EXPECT_EQ(ibs->GetCellValue(model->GetCellIndex3D(2, 1, 0), 4), 3) << "the layer of the index does not count";
     EXPECT_EQ(ibs->GetCellValue(0, 5), 0);
+    // The equal-value highlight compares the chosen field, HC for any other number.
+    ibs->FloodFillParameter = 4;
+    EXPECT_EQ(ibs->LayerHighlightValues(2), ibs->parameterNumber);
+    ibs->FloodFillParameter = 7;
+    EXPECT_EQ(ibs->LayerHighlightValues(2), ibs->preconsolidationHead);
 
     ibs->saveSubsidence = false;
     ASSERT_TRUE(ibs->SaveData(-1, 2, -1));
@@ -288,7 +293,9 @@ TEST_F(IBSPackageTest, SectionEditOfAnotherLayerStoresThatLayersArraysAtOnce)
 
     // Copy and paste of a section cell.
     ibs->GetRowSectionCellValue(model->GetCellIndex3D(2, 1, 2));
+    ibs->modified = false;
     ASSERT_TRUE(ibs->SetRowSectionCellValue(0, 1, 0));
+    EXPECT_TRUE(ibs->modified) << "the paste changed stored rows";
     EXPECT_EQ(ibs->preconsolidationHead[3], 1) << "the loaded layer takes the pasted cell";
     EXPECT_EQ(stored("MDT_IBS_PN", 0).value(3), 5);
 
