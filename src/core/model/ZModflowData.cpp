@@ -125,7 +125,7 @@ constexpr KindRow kKindRows[] = {
     {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         nullptr, 0, nullptr,        "fhb",        3,  6,  Once | PerPeriod | Reloaded,  true,  Own},
     {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true,  Own},
     {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         nullptr, 0, nullptr,        "hfb hfb6",   0,  8,  Once | Reloaded,              true,  0},
-    {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         nullptr, 0, nullptr,        "ibs",        14, 9,  Once | Reloaded,              false, 0},
+    {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         "IBS",   113, "modflow.ibs", "ibs",       14, 9,  Once | Reloaded,              false, Own},
     {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         "LAK",   114, "modflow.lak", "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
     {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         nullptr, 0, nullptr,        "mnw1",       0,  12, PerPeriod | Reloaded,         true,  Own},
     {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         nullptr, 0, nullptr,        "mnw2",       0,  13, Once,                         true,  Own},

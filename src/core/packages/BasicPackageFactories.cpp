@@ -9,6 +9,7 @@
 #include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowLPFPackage.h"
@@ -55,6 +56,7 @@ void registerBasicPackageFactories()
     ZModflowLAKPackage::registerFactory();
     ZModflowSUBPackage::registerFactory();
     ZModflowSWI2Package::registerFactory();
+    ZModflowIBSPackage::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();

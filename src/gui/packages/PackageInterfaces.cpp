@@ -19,6 +19,7 @@
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowGMGDialog.h"
+#include "packages/ModflowIBSDialog.h"
 #include "packages/ModflowLAKDialog.h"
 #include "packages/ModflowNWTDialog.h"
 #include "packages/ModflowOCDialog.h"
@@ -47,6 +48,8 @@
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelGHBSettingTable.h"
+#include "packages/XModflowModelIBSItem.h"
+#include "packages/XModflowModelIBSSettingTable.h"
 #include "packages/XModflowModelLAKItem.h"
 #include "packages/XModflowModelLAKSettingTable.h"
 #include "packages/XModflowModelRCHItem.h"
@@ -221,6 +224,11 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
         });
     };
     rows[int(Kind::SWI2)].cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
+    Row& ibs = rows[int(Kind::IBS)];
+    ibs.treeItem = packageItemFactoryOf<XModflowModelIBSItem>();
+    ibs.settingTable = settingTableOf<XModflowModelIBSSettingTable>();
+    ibs.cellEditor = [] { ZModflowIBSPackage::setEditor(ModflowIBSDialog::edit); };
+
     Row& uzf = rows[int(Kind::UZF)];
     uzf.cellEditor = [] { ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit); };
     uzf.treeItem = packageItemFactoryOf<XModflowModelUZFItem>();
@@ -263,6 +271,11 @@ XContourFolder::ResultOutputOptions resultOutputOptions(const ZModflowData& mode
         options.subSubsidence = sub->saveSubsidence();
         options.subCompaction = sub->saveCompaction();
         options.subDisplacement = sub->saveVerticalDisplacement();
+    }
+    if (const auto* ibs = model.packageAs<ZModflowIBSPackage>(Kind::IBS)) {
+        options.ibsSubsidence = ibs->saveSubsidence;
+        options.ibsCompaction = ibs->saveCompaction;
+        options.ibsCriticalHead = ibs->savePreconsolidationHead;
     }
     return options;
 }

@@ -26,6 +26,7 @@
 #include "packages/VModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -772,6 +773,12 @@ void XSDialog::sectionListChanged()
                 routing->CopyColumnData(period, species, old, fresh);
             else
                 routing->CopyRowData(period, species, old, fresh);
+        } else if (auto* interbeds = dynamic_cast<ZModflowIBSPackage*>(package); copySliceAction->isChecked() && interbeds) {
+            // The five arrays of the old section go into the new one in every layer.
+            if (mode == 1)
+                interbeds->CopyColumnSliceData(period, species, old, fresh);
+            else
+                interbeds->CopyRowSliceData(period, species, old, fresh);
         } else if (copySliceAction->isChecked() && array) {
             // The loaded section is stored under the new index as well.
             if (mode == 1) {
