@@ -15,13 +15,13 @@ class ZMt3dData;
 // with the refinement rule, the range the data tools keep it in, the cell dialog's lower bound
 // with its message, whether a PEST parameter estimates it, its column in a MODFLOW list line
 // (after layer, row and column) or its place among the line's auxiliary variables, its row in
-// the property table, its parameter in the setting table, its cell-file
-// column, its shapefile field and its rows in the cell dialog and the shape dialogs
-// (RecordFormPlace: the widget's kind follows the field's: a line edit for a real, a spin box
-// for the parameter number, a choice list for a whole-number option with choices, the
-// concentration editor's button, the name's line edit). A position of -1 means "not there". Where places name the
-// field differently, each text sits beside its place, so one row holds all of a field's texts.
-// The record's table (RecordFieldTable) derives each of those places from its fields.
+// the property table, its parameter in the setting table, its cell-file column, its shapefile
+// field and its rows in the cell dialog and the shape dialogs (RecordFormPlace; the widget
+// follows the field: a line edit for a real, the spin box for the parameter number, a choice
+// list for a whole-number option with choices, the concentration editor's button, the name).
+// A position of -1 means "not there". Where places name the field differently, each text sits
+// beside its place, so one row holds all of a field's texts. The record's table
+// (RecordFieldTable) derives each of those places from its fields.
 template <class Record>
 class RecordField
 {
