@@ -2,6 +2,8 @@
 // file, single cell values and the shapefile of the reaches.
 #include "packages/ZModflowSTRPackage.h"
 
+#include "packages/RecordFieldTable.h"
+
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
@@ -33,16 +35,7 @@ QString strFileReal(double value)
 
 ZObjectData::KeyLabelList ZModflowSTRPackage::getVariables(int, int, int)
 {
-    const QString notUsed = QStringLiteral("notused");
-    return {{tr("Inflow to this Segment [L^3/T]"), notUsed},
-            {tr("Stream Stage [L]"), notUsed},
-            {tr("Streambed Conductance [L^2/T]"), notUsed},
-            {tr("Elevation of Streambed Top [L]"), notUsed},
-            {tr("Elevation of Streambed Bottom [L]"), notUsed},
-            {tr("Width of the Stream Channel [L]"), notUsed},
-            {tr("Slope of the Stream Channel [-]"), notUsed},
-            {tr("Manning's Roughness Coefficient [T/L^(1/3)]"), notUsed},
-            {tr("Parameter Number (PEST) [-]"), notUsed}};
+    return ZModflowSTRCell::fields().variables();
 }
 
 ZObjectData::KeyLabelList ZModflowSTRPackage::getGroupsAndVariables(int a, int b, int c)
