@@ -136,7 +136,7 @@ constexpr KindRow kKindRows[] = {
     {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, nullptr,        "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},
     {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, nullptr,        "str",        9,  17, PerPeriod | Reloaded,         true,  Own},
     {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         "SUB",   127, "modflow.sub", "sub",       12, 20, Once | Reloaded,              false, Own},
-    {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         nullptr, 0, nullptr,        "swi2",       10, 18, Once | Reloaded,              false, Own},
+    {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         "SWI2",  123, "modflow.swi", "swi2",      10, 18, Once | Reloaded,              false, Own},
     {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         "UZF",   125, "modflow.uzf", "uzf",       0,  11, Once | PerPeriod | Reloaded,  false, Own},
     {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true,  Own},
     {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},

@@ -22,6 +22,7 @@
 #include "packages/ZModflowSIPPackage.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowSUBPackage.h"
+#include "packages/ZModflowSWI2Package.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -53,6 +54,7 @@ void registerBasicPackageFactories()
     ZModflowGHBPackage::registerFactory();
     ZModflowLAKPackage::registerFactory();
     ZModflowSUBPackage::registerFactory();
+    ZModflowSWI2Package::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();

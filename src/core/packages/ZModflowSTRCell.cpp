@@ -41,7 +41,6 @@ void ZModflowSTRCell::setFieldValue(int field, double value)
 const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
 {
     using Field = RecordField<ZModflowSTRCell>;
-    const char* notUsed = "notused";  // the data tools address the reach values by index
     // A segment's inflow is written for its first reach only.
     const Field::RowText inflowText = [](const ZModflowSTRCell& r, int precision) {
         return r.reach == 1 ? QString::number(r.inflow, 'G', precision) : QStringLiteral("N/A");
@@ -50,25 +49,25 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
         "ZModflowSTRPackage", 'G',
         {Field("segment", &ZModflowSTRCell::segment).label("Segment Number [-]").row(0),
          Field("inflow", &ZModflowSTRCell::inflow)
-             .label("Segment Inflow [L^3/T]").value(Inflow).variable(notUsed, "Inflow to this Segment [L^3/T]")
+             .label("Segment Inflow [L^3/T]").value(Inflow).variable("inflow", "Inflow to this Segment [L^3/T]")
              .row(1, inflowText).tip("Segment Inflow may only be assigned to \nthe first reach of a segment."),
          Field("reach", &ZModflowSTRCell::reach).label("Reach Number [-]").row(2),
-         Field("stage", &ZModflowSTRCell::stage).label("Stream Stage [L]").value(Stage).variable(notUsed).row(3),
+         Field("stage", &ZModflowSTRCell::stage).label("Stream Stage [L]").value(Stage).variable("stage").row(3),
          Field("Cond", &ZModflowSTRCell::Cond)
              .label("Streambed Hydraulic Conductance [L^2/T]").value(Conductance)
-             .variable(notUsed, "Streambed Conductance [L^2/T]").row(4),
+             .variable("cond", "Streambed Conductance [L^2/T]").row(4),
          Field("sTop", &ZModflowSTRCell::sTop)
-             .label("Elevation of Streambed Top [L]").value(StreambedTop).variable(notUsed).row(5),
+             .label("Elevation of Streambed Top [L]").value(StreambedTop).variable("streambedtop").row(5),
          Field("sBottom", &ZModflowSTRCell::sBottom)
-             .label("Elevation of Streambed Bottom [L]").value(StreambedBottom).variable(notUsed).row(6),
+             .label("Elevation of Streambed Bottom [L]").value(StreambedBottom).variable("streambedbottom").row(6),
          Field("width", &ZModflowSTRCell::width)
-             .label("Width of the Stream Channel [L]").value(Width).variable(notUsed).row(7),
+             .label("Width of the Stream Channel [L]").value(Width).variable("width").row(7),
          Field("slope", &ZModflowSTRCell::slope)
-             .label("Slope of the Stream Channel [-]").value(Slope).variable(notUsed).row(8),
+             .label("Slope of the Stream Channel [-]").value(Slope).variable("slope").row(8),
          Field("rough", &ZModflowSTRCell::rough)
-             .label("Manning's Roughness Coefficient [T/L^(1/3)]").value(Roughness).variable(notUsed).row(9),
+             .label("Manning's Roughness Coefficient [T/L^(1/3)]").value(Roughness).variable("rough").row(9),
          Field("parameterNumber", &ZModflowSTRCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(ParameterNumber).variable(notUsed).row(10),
+             .label("Parameter Number (PEST) [-]").value(ParameterNumber).variable("pn").row(10),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 11,
                       [](const ZModflowSTRCell& r, int precision) { return CellConcentrations::text(r.conc, 'G', precision); },
                       "Concentration of the source fluid")});

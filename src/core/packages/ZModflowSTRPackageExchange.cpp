@@ -38,6 +38,14 @@ ZObjectData::KeyLabelList ZModflowSTRPackage::getVariables(int, int, int)
     return ZModflowSTRCell::fields().variables();
 }
 
+QStringList ZModflowSTRPackage::reachValueKeys()
+{
+    QStringList keys;
+    for (const auto& variable : ZModflowSTRCell::fields().variables())
+        keys << variable.second;
+    return keys;
+}
+
 ZObjectData::KeyLabelList ZModflowSTRPackage::getGroupsAndVariables(int a, int b, int c)
 {
     return getGroups(a, b) + getVariables(a, b, c);
