@@ -1,5 +1,6 @@
 #pragma once
 
+#include "packages/RecordFormPlace.h"
 #include "packages/ZModflowListPackageBase.h"
 
 #include <QString>
@@ -14,10 +15,13 @@ class ZMt3dData;
 // with the refinement rule, the range the data tools keep it in, the cell dialog's lower bound
 // with its message, whether a PEST parameter estimates it, its column in a MODFLOW list line
 // (after layer, row and column) or its place among the line's auxiliary variables, its row in
-// the property table, its parameter in the setting table, its cell dialog label, its cell-file
-// column and its shapefile field. A position of -1 means "not there". Where places name the
-// field differently, each text sits beside its place, so one row holds all of a field's texts.
-// The record's table (RecordFieldTable) derives each of those places from its fields.
+// the property table, its parameter in the setting table, its cell-file column, its shapefile
+// field and its rows in the cell dialog and the shape dialogs (RecordFormPlace; the widget
+// follows the field: a line edit for a real, the spin box for the parameter number, a choice
+// list for a whole-number option with choices, the concentration editor's button, the name).
+// A position of -1 means "not there". Where places name the field differently, each text sits
+// beside its place, so one row holds all of a field's texts. The record's table
+// (RecordFieldTable) derives each of those places from its fields.
 template <class Record>
 class RecordField
 {
@@ -25,6 +29,8 @@ public:
     using Refinement = ZModflowListPackageBase::ValueRefinement;
     // The property-table text of a field that a plain number does not show.
     using RowText = QString (*)(const Record& record, int precision);
+    // What a dialog shows for a field that is no member (or the name every record has).
+    enum class Widget { Member, Concentrations, Name };
     // What the data tools' array import makes of a value combined into the field.
     enum class ImportRule { Kept, PositiveOrLowest, ClampedWhole };
 
@@ -97,15 +103,10 @@ public:
         m_rowText = text;
         return *this;
     }
-    // Its parameter in the setting table's highlight list, and its label in the cell dialog.
+    // Its parameter in the setting table's highlight list.
     RecordField& setting(const char* label)
     {
         m_settingLabel = label;
-        return *this;
-    }
-    RecordField& dialog(const char* label)
-    {
-        m_dialogLabel = label;
         return *this;
     }
     RecordField& tip(const char* toolTip)
@@ -134,6 +135,26 @@ public:
     {
         m_cellFileColumn = column;
         m_cellFileHeading = heading;
+        return *this;
+    }
+    // Its row in the cell dialog.
+    RecordField& cellForm(RecordFormPlace place)
+    {
+        m_cellForm = std::move(place);
+        return *this;
+    }
+    // Its row in the shape dialogs, its index among a shape's values and, where the polyline
+    // form says it otherwise, the polyline form's texts.
+    RecordField& shapeForm(int slot, RecordFormPlace polygon, const RecordFormPlace& polyline = {})
+    {
+        m_shapeSlot = slot;
+        m_polylineForm = polyline.over(polygon);
+        m_polygonForm = std::move(polygon);
+        return *this;
+    }
+    RecordField& widget(Widget kind)
+    {
+        m_widget = kind;
         return *this;
     }
     RecordField& shapefile(const char* name, int column)
@@ -175,7 +196,6 @@ public:
     RowText rowText() const { return m_rowText; }
     const char* toolTip() const { return m_toolTip; }
     const char* settingLabel() const { return m_settingLabel; }
-    const char* dialogLabel() const { return m_dialogLabel; }
     int listColumn() const { return m_listColumn; }
     const char* listHeading() const { return m_listHeading; }
     int auxiliaryPosition() const { return m_auxiliaryPosition; }
@@ -185,6 +205,12 @@ public:
     const char* cellFileHeading() const { return m_cellFileHeading; }
     const char* shapefileName() const { return m_shapefileName; }
     int shapefileColumn() const { return m_shapefileColumn; }
+    const RecordFormPlace& cellForm() const { return m_cellForm; }
+    const RecordFormPlace& shapeForm(bool polygon) const { return polygon ? m_polygonForm : m_polylineForm; }
+    int cellFormPosition() const { return m_cellForm.position(); }
+    int shapeFormPosition() const { return m_polygonForm.position(); }
+    int shapeSlot() const { return m_shapeSlot; }
+    Widget widget() const { return m_widget; }
 
 private:
     const char* m_key = nullptr;
@@ -206,7 +232,6 @@ private:
     RowText m_rowText = nullptr;
     const char* m_toolTip = nullptr;
     const char* m_settingLabel = nullptr;
-    const char* m_dialogLabel = nullptr;
     int m_listColumn = -1;
     const char* m_listHeading = nullptr;
     int m_auxiliaryPosition = -1;
@@ -216,4 +241,9 @@ private:
     const char* m_cellFileHeading = nullptr;
     const char* m_shapefileName = nullptr;
     int m_shapefileColumn = -1;
+    RecordFormPlace m_cellForm;
+    RecordFormPlace m_polygonForm;
+    RecordFormPlace m_polylineForm;
+    int m_shapeSlot = -1;
+    Widget m_widget = Widget::Member;
 };

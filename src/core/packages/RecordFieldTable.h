@@ -57,6 +57,8 @@ public:
         m_byAuxiliary = positions(&Field::auxiliaryPosition);
         m_byCellFileColumn = positions(&Field::cellFileColumn);
         m_byShapefileColumn = positions(&Field::shapefileColumn);
+        m_byCellForm = positions(&Field::cellFormPosition);
+        m_byShapeForm = positions(&Field::shapeFormPosition);
     }
 
     QString text(const char* source) const { return QCoreApplication::translate(m_context, source); }
@@ -206,11 +208,16 @@ public:
             labels << text(m_fields[i].settingLabel());
         return labels;
     }
-    // The cell dialog's label of value `index`.
-    QString dialogLabel(int index) const
+    // The fields of the cell dialog and of the shape dialogs, in their rows' order.
+    QList<const Field*> cellFormFields() const { return fieldsAt(m_byCellForm); }
+    QList<const Field*> shapeFormFields() const { return fieldsAt(m_byShapeForm); }
+    // The field at `slot` among a shape's values; null when there is none.
+    const Field* shapeField(int slot) const
     {
-        const Field* field = valueField(index);
-        return field && field->dialogLabel() ? text(field->dialogLabel()) : QString();
+        for (int i : m_byShapeForm)
+            if (m_fields[i].shapeSlot() == slot)
+                return &m_fields[i];
+        return nullptr;
     }
 
     // ---- The property table ----
@@ -257,13 +264,7 @@ public:
     }
 
     // ---- Shapefile: the fields after "ID", "Layer", "Row" and "Column" ----
-    QList<const Field*> shapefileFields() const
-    {
-        QList<const Field*> fields;
-        for (int i : m_byShapefileColumn)
-            fields.append(&m_fields[i]);
-        return fields;
-    }
+    QList<const Field*> shapefileFields() const { return fieldsAt(m_byShapefileColumn); }
 
     // ---- Data tools: the values that name a variable, in value order ----
     ZObjectData::KeyLabelList variables() const
@@ -303,6 +304,13 @@ public:
     }
 
 private:
+    QList<const Field*> fieldsAt(const std::vector<int>& ordered) const
+    {
+        QList<const Field*> fields;
+        for (int i : ordered)
+            fields.append(&m_fields[i]);
+        return fields;
+    }
     // The fields that have a position of the given kind, ordered by it.
     std::vector<int> positions(int (Field::*position)() const) const
     {
@@ -345,4 +353,6 @@ private:
     std::vector<int> m_byAuxiliary;
     std::vector<int> m_byCellFileColumn;
     std::vector<int> m_byShapefileColumn;
+    std::vector<int> m_byCellForm;
+    std::vector<int> m_byShapeForm;
 };

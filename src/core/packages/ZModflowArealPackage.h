@@ -49,6 +49,19 @@ public:
         bool interpolated = false;  // GetDataArrayNames: linear in time between periods
         bool wholeRun = false;      // one row for the whole run (period -1), not one per period
         LayerRefinement layerRefinement = ToBottom;
+        // Its row in the package's cell dialog: the label, the field's and the apply button's
+        // object names (no label: no row of its own).
+        QString dialogLabel{};
+        const char* dialogName = nullptr;
+        const char* applyName = nullptr;
+
+        ArealArray& dialog(const QString& rowLabel, const char* fieldName, const char* applyButtonName)
+        {
+            dialogLabel = rowLabel;
+            dialogName = fieldName;
+            applyName = applyButtonName;
+            return *this;
+        }
     };
 
     // What the package's editor is asked: one value per stored array followed by the package's

@@ -42,16 +42,21 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : Z
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
     declareArrays({
-        {modelDataTypeName(XEnum::MDT_EVT_RATE), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"),
-         ArealArray::Real, 0.0, true},
-        {modelDataTypeName(XEnum::MDT_EVT_SURFACE), tr("Elevation of ET Surface [L]"),
-         tr("Elevation of ET Surface [L]"), ArealArray::Real, 0.0, true},
-        {modelDataTypeName(XEnum::MDT_EVT_DEPTH), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"),
-         ArealArray::Real, 0.0, true},
-        {modelDataTypeName(XEnum::MDT_EVT_IEVT), tr("Layer Indicator IEVT [-]"), tr("Layer Indicator [-]"),
-         ArealArray::LayerIndicator, 1.0, false},
-        {modelDataTypeName(XEnum::MDT_EVT_PN), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
-         ArealArray::ParameterNumber, 0.0, false},
+        ArealArray{modelDataTypeName(XEnum::MDT_EVT_RATE), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"),
+                   ArealArray::Real, 0.0, true}
+            .dialog(tr("<html><head/><body><p>Maximum ET Flux (EVTR) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"), "leETRate", "pbApplyEVTR"),
+        ArealArray{modelDataTypeName(XEnum::MDT_EVT_SURFACE), tr("Elevation of ET Surface [L]"),
+                   tr("Elevation of ET Surface [L]"), ArealArray::Real, 0.0, true}
+            .dialog(tr("Elevation of ET Surface (SURF) [L]:"), "leETSurface", "pbApplySURF"),
+        ArealArray{modelDataTypeName(XEnum::MDT_EVT_DEPTH), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"),
+                   ArealArray::Real, 0.0, true}
+            .dialog(tr("ET Extinction Depth (EXDP) [L]:"), "leETDepth", "pbApplyEXDP"),
+        ArealArray{modelDataTypeName(XEnum::MDT_EVT_IEVT), tr("Layer Indicator IEVT [-]"), tr("Layer Indicator [-]"),
+                   ArealArray::LayerIndicator, 1.0, false}
+            .dialog(tr("Layer Indicator (IEVT) [-]:"), "sbIEVT", "pbApplyIEVT"),
+        ArealArray{modelDataTypeName(XEnum::MDT_EVT_PN), tr("Parameter Number (PEST) [-]"),
+                   tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, 0.0, false}
+            .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
     });
     if (model)
         model->registerPackage(ZModflowData::PackageKind::EVT, this);

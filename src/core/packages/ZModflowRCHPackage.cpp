@@ -58,11 +58,15 @@ ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : Z
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
     declareArrays({
-        {variableKey(Flux), tr("Recharge Flux [L/T]"), tr("Recharge Flux [L/T]"), ArealArray::Real, 0.0, true},
-        {variableKey(Layer), tr("Layer Indicator IRCH [-]"), tr("Layer Indicator [-]"), ArealArray::LayerIndicator, 1.0,
-         false},
-        {variableKey(ParameterNumber), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
-         ArealArray::ParameterNumber, 0.0, false},
+        ArealArray{variableKey(Flux), tr("Recharge Flux [L/T]"), tr("Recharge Flux [L/T]"), ArealArray::Real, 0.0, true}
+            .dialog(tr("<html><head/><body><p>Recharge Flux (RECH) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"),
+                    "leRechargeFlux", "pbApplyRECH"),
+        ArealArray{variableKey(Layer), tr("Layer Indicator IRCH [-]"), tr("Layer Indicator [-]"),
+                   ArealArray::LayerIndicator, 1.0, false}
+            .dialog(tr("Layer Indicator (IRCH) [-]:"), "sbIRCH", "pbApplyIRCH"),
+        ArealArray{variableKey(ParameterNumber), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
+                   ArealArray::ParameterNumber, 0.0, false}
+            .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
     });
     if (model)
         model->registerPackage(ZModflowData::PackageKind::RCH, this);

@@ -4,6 +4,7 @@
 #include "common/XDataStream.h"
 #include "packages/CellConcentrations.h"
 #include "packages/CellRecordXml.h"
+#include "packages/RecordFieldTable.h"
 #include "packages/StreamBlock.h"
 
 #include <QXmlStreamAttributes>
@@ -11,6 +12,33 @@
 ZModflowRESCell::ZModflowRESCell() : conc(CellConcentrations::none())
 {
     DataVersion = 2.0;
+}
+
+// The values in the order of ZModflowRESPackage::Variable; "Connected to" (row 5) is the
+// package's, as it follows the package's connection option.
+const RecordFieldTable<ZModflowRESCell>& ZModflowRESCell::fields()
+{
+    using Field = RecordField<ZModflowRESCell>;
+    static const RecordFieldTable<ZModflowRESCell> table(
+        "ZModflowRESPackage", 'G',
+        {Field("IRES", &ZModflowRESCell::IRES)
+             .label("Reservoir Number").value(0).variable("reservoir number", "Reservoir Number [-]").row(0)
+             .shapefile("IRES", 0),
+         Field("BRES", &ZModflowRESCell::BRES)
+             .label("Land surface elevation [L]").value(1).variable("elevation", "Land Surface Elevation (BRES) [L]")
+             .row(1).shapefile("BRES", 1),
+         Field("HCRES", &ZModflowRESCell::HCRES)
+             .label("Reservoir Bed Vertical K [L/T]").value(2)
+             .variable("vertical K", "Vertical Hydraulic Conductivity [L/T]").row(2).shapefile("HCRES", 2),
+         Field("RBTHCK", &ZModflowRESCell::RBTHCK)
+             .label("Reservoir Bed Thickness [L]").value(3).variable("bedthickness").row(3).shapefile("RBTHCK", 3),
+         Field("IRESL", &ZModflowRESCell::IRESL).value(4).variable("IRESL", "Layer Number [-]").shapefile("IRESL", 4),
+         Field("parameterNumber", &ZModflowRESCell::parameterNumber)
+             .label("Parameter Number (PEST) [-]").value(5).variable("pn").row(4).shapefile("pn", 5),
+         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
+                      [](const ZModflowRESCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
+                      "Concentration of the source fluid")});
+    return table;
 }
 
 void ZModflowRESCell::readXML(const QXmlStreamAttributes& a)

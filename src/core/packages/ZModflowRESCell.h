@@ -6,6 +6,8 @@
 
 class QXmlStreamAttributes;
 class XDataStream;
+template <class Record>
+class RecordFieldTable;
 
 // One reservoir cell: the reservoir number at a grid column and row (0 or less: none), the land
 // surface, the bed's vertical conductivity and thickness, the layer the cell is connected to when
@@ -27,6 +29,10 @@ public:
     qint32 parameterNumber = 0;  // PEST parameter number, 0 none
     bool AutoLayerNumber = false;
     QList<double> conc;          // per species slot, NoValue where not given
+
+    // The values the data tools address by index (the package's Variable), their variables, the
+    // shapefile's columns and the property rows.
+    static const RecordFieldTable<ZModflowRESCell>& fields();
 
     // The version 1.0 stored form (one XML element's attributes); a missing attribute leaves its
     // field unchanged. The concentrations are taken as stored.

@@ -1,5 +1,7 @@
 #include "packages/ZModflowRESPackage.h"
 
+#include "packages/RecordFieldTable.h"
+
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "common/RecordXml.h"
@@ -16,19 +18,11 @@ namespace {
 
 const QString kReservoirTable = QStringLiteral("ModelData");
 
-struct ReservoirVariable {
-    const char* label;
-    const char* key;
-};
-
-const ReservoirVariable kReservoirVariables[ZModflowRESPackage::kVariableCount] = {
-    {"Reservoir Number [-]", "reservoir number"},
-    {"Land Surface Elevation (BRES) [L]", "elevation"},
-    {"Vertical Hydraulic Conductivity [L/T]", "vertical K"},
-    {"Reservoir Bed Thickness [L]", "bedthickness"},
-    {"Layer Number [-]", "IRESL"},
-    {"Parameter Number (PEST) [-]", "pn"},
-};
+// The data tools' key of a variable (the matrix view's arrays).
+QString variableKey(int variable)
+{
+    return QString::fromLatin1(ZModflowRESCell::fields().valueField(variable)->variableKey());
+}
 
 // The next child element of the open element, positioned on its start; false at the end.
 bool nextChild(QXmlStreamReader& reader)
@@ -78,10 +72,7 @@ ZModflowRESPackage::~ZModflowRESPackage()
 
 ZObjectData::KeyLabelList ZModflowRESPackage::getVariables(int, int, int)
 {
-    KeyLabelList variables;
-    for (const ReservoirVariable& variable : kReservoirVariables)
-        variables << qMakePair(tr(variable.label), QString::fromLatin1(variable.key));
-    return variables;
+    return ZModflowRESCell::fields().variables();
 }
 
 QMap<QString, QList<double>> ZModflowRESPackage::GetDataMap() const
@@ -100,7 +91,7 @@ QMap<QString, QList<double>> ZModflowRESPackage::GetDataMap() const
             taken[cell.Column + cell.Row * ncol] = true;
             values[cell.Column + cell.Row * ncol] = variableOf(cell, variable);
         }
-        map.insert(QString::fromLatin1(kReservoirVariables[variable].key), values);
+        map.insert(variableKey(variable), values);
     }
     return map;
 }
@@ -113,7 +104,7 @@ void ZModflowRESPackage::SetDataMap(const QMap<QString, QList<double>>& map)
     const int ncol = model->GetNumberOfColumns();
     bool changed = false;
     for (int variable = 0; variable < kVariableCount; ++variable) {
-        const QString key = QString::fromLatin1(kReservoirVariables[variable].key);
+        const QString key = variableKey(variable);
         const QList<double> before = shown.value(key);
         const QList<double> after = map.value(key);
         if (after.size() != before.size())

@@ -2,6 +2,8 @@
 // from a 2-D array file, and the current layer's cells as a shapefile.
 #include "packages/ZModflowRESPackage.h"
 
+#include "packages/RecordFieldTable.h"
+
 #include "app/ZItemLink.h"
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
@@ -239,16 +241,20 @@ void ZModflowRESPackage::ExportToShapefile()
 
 bool ZModflowRESPackage::exportCellsToShapefile(const QString& fileName)
 {
-    const QList<ListDataTools::ShapefileColumn> columns = {{"IRES", false},   {"BRES", true},  {"HCRES", true},
-                                                           {"RBTHCK", true},  {"IRESL", false}, {"pn", false}};
-    return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this] {
+    const auto fields = ZModflowRESCell::fields().shapefileFields();
+    QList<ListDataTools::ShapefileColumn> columns;
+    for (const auto* field : fields)
+        columns.append({QByteArray(field->shapefileName()), !field->isWhole()});
+    return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this, fields] {
         QList<ListDataTools::ShapefileCell> cells;
         for (int i = 0; i < m_cells.size(); ++i) {
             const ZModflowRESCell& c = m_cells.at(i);
             if (c.Layer != model->currentLayer)
                 continue;
-            cells.append({i + 1, c.Layer, c.Row, c.Column,
-                          {double(c.IRES), c.BRES, c.HCRES, c.RBTHCK, double(c.IRESL), double(c.parameterNumber)}});
+            QList<double> values;
+            for (const auto* field : fields)
+                values << field->get(c);
+            cells.append({i + 1, c.Layer, c.Row, c.Column, values});
         }
         return cells;
     });

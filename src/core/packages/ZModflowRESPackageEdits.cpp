@@ -4,6 +4,8 @@
 // polygon input.
 #include "packages/ZModflowRESPackage.h"
 
+#include "packages/RecordFieldTable.h"
+
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/InstalledEditor.h"
@@ -88,46 +90,17 @@ void ZModflowRESPackage::removeCellsAt(int column, int row)
                   m_cells.end());
 }
 
+// A variable outside the fields is the reservoir number.
 double ZModflowRESPackage::variableOf(const ZModflowRESCell& c, int variable) const
 {
-    switch (variable) {
-    case Elevation:
-        return c.BRES;
-    case VerticalK:
-        return c.HCRES;
-    case BedThickness:
-        return c.RBTHCK;
-    case ConnectionLayer:
-        return c.IRESL;
-    case ParameterNumber:
-        return c.parameterNumber;
-    default:
-        return c.IRES;
-    }
+    return ZModflowRESCell::fields().value(c, variable >= 0 && variable < kVariableCount ? variable : ReservoirNumber);
 }
 
 void ZModflowRESPackage::setVariable(ZModflowRESCell& c, int variable, double value) const
 {
-    switch (variable) {
-    case Elevation:
-        c.BRES = value;
-        break;
-    case VerticalK:
-        c.HCRES = value;
-        break;
-    case BedThickness:
-        c.RBTHCK = value;
-        break;
-    case ConnectionLayer:
-        c.IRESL = wholeNumber(value);
-        break;
-    case ParameterNumber:
-        c.parameterNumber = wholeNumber(value);
-        break;
-    default:
-        c.IRES = wholeNumber(value);
-        break;
-    }
+    const RecordFieldTable<ZModflowRESCell>& table = ZModflowRESCell::fields();
+    const int index = variable >= 0 && variable < kVariableCount ? variable : ReservoirNumber;
+    table.setValue(c, index, table.wholeNumber(index) ? wholeNumber(value) : value);
 }
 
 double ZModflowRESPackage::GetCurrentCellValue()
@@ -545,27 +518,15 @@ QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
         rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
         return rows;
     }
-    auto real = [precision](double value) { return QString::number(value, 'G', precision); };
     for (const ZModflowRESCell& c : here) {
         QString connection = QStringLiteral("Top Layer");
         if (NRESOP == 1)
             connection = QStringLiteral("Highest active cell");
         else if (NRESOP == 2)
             connection = QStringLiteral("Layer %1").arg(c.IRESL);
-        QStringList concentrations;
-        for (double value : c.conc)
-            concentrations << real(value == kNoValue ? 0.0 : value);
-        auto member = [&rows](const QString& label, const QString& value, const QString& toolTip = QString()) {
-            rows << CellPropertyRow{label, value, toolTip, CellPropertyRow::Member};
-        };
-        member(tr("Reservoir Number"), QString::number(double(c.IRES), 'G', 12));
-        member(tr("Land surface elevation [L]"), real(c.BRES));
-        member(tr("Reservoir Bed Vertical K [L/T]"), real(c.HCRES));
-        member(tr("Reservoir Bed Thickness [L]"), real(c.RBTHCK));
-        member(tr("Parameter Number (PEST) [-]"), QString::number(double(c.parameterNumber), 'G', 12));
-        member(QStringLiteral("Connected to"), connection);
-        member(tr("Concentration (MT3D/SEAWAT) [M/L^3]"), concentrations.join(QStringLiteral(", ")),
-               tr("Concentration of the source fluid"));
+        QList<CellPropertyRow> cellRows = ZModflowRESCell::fields().propertyRows(c, precision);
+        cellRows.insert(5, CellPropertyRow{QStringLiteral("Connected to"), connection, QString(), CellPropertyRow::Member});
+        rows << cellRows;
     }
     return rows;
 }

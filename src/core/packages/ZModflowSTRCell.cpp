@@ -2,7 +2,9 @@
 
 #include "common/RecordXml.h"
 #include "packages/CellRecordXml.h"
+#include "packages/CellConcentrations.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QVector>
 #include <QXmlStreamReader>
@@ -28,34 +30,48 @@ bool ZModflowSTRCell::operator==(const ZModflowSTRCell& o) const
 
 double ZModflowSTRCell::fieldValue(int field) const
 {
-    switch (field) {
-    case Inflow: return inflow;
-    case Stage: return stage;
-    case Conductance: return Cond;
-    case StreambedTop: return sTop;
-    case StreambedBottom: return sBottom;
-    case Width: return width;
-    case Slope: return slope;
-    case Roughness: return rough;
-    case ParameterNumber: return parameterNumber;
-    default: return 0.0;
-    }
+    return fields().value(*this, field);
 }
 
 void ZModflowSTRCell::setFieldValue(int field, double value)
 {
-    switch (field) {
-    case Inflow: inflow = value; break;
-    case Stage: stage = value; break;
-    case Conductance: Cond = value; break;
-    case StreambedTop: sTop = value; break;
-    case StreambedBottom: sBottom = value; break;
-    case Width: width = value; break;
-    case Slope: slope = value; break;
-    case Roughness: rough = value; break;
-    case ParameterNumber: parameterNumber = int(value); break;
-    default: break;
-    }
+    fields().setValue(*this, field, value);
+}
+
+const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
+{
+    using Field = RecordField<ZModflowSTRCell>;
+    // A segment's inflow is written for its first reach only.
+    const Field::RowText inflowText = [](const ZModflowSTRCell& r, int precision) {
+        return r.reach == 1 ? QString::number(r.inflow, 'G', precision) : QStringLiteral("N/A");
+    };
+    static const RecordFieldTable<ZModflowSTRCell> table(
+        "ZModflowSTRPackage", 'G',
+        {Field("segment", &ZModflowSTRCell::segment).label("Segment Number [-]").row(0),
+         Field("inflow", &ZModflowSTRCell::inflow)
+             .label("Segment Inflow [L^3/T]").value(Inflow).variable("inflow", "Inflow to this Segment [L^3/T]")
+             .row(1, inflowText).tip("Segment Inflow may only be assigned to \nthe first reach of a segment."),
+         Field("reach", &ZModflowSTRCell::reach).label("Reach Number [-]").row(2),
+         Field("stage", &ZModflowSTRCell::stage).label("Stream Stage [L]").value(Stage).variable("stage").row(3),
+         Field("Cond", &ZModflowSTRCell::Cond)
+             .label("Streambed Hydraulic Conductance [L^2/T]").value(Conductance)
+             .variable("cond", "Streambed Conductance [L^2/T]").row(4),
+         Field("sTop", &ZModflowSTRCell::sTop)
+             .label("Elevation of Streambed Top [L]").value(StreambedTop).variable("streambedtop").row(5),
+         Field("sBottom", &ZModflowSTRCell::sBottom)
+             .label("Elevation of Streambed Bottom [L]").value(StreambedBottom).variable("streambedbottom").row(6),
+         Field("width", &ZModflowSTRCell::width)
+             .label("Width of the Stream Channel [L]").value(Width).variable("width").row(7),
+         Field("slope", &ZModflowSTRCell::slope)
+             .label("Slope of the Stream Channel [-]").value(Slope).variable("slope").row(8),
+         Field("rough", &ZModflowSTRCell::rough)
+             .label("Manning's Roughness Coefficient [T/L^(1/3)]").value(Roughness).variable("rough").row(9),
+         Field("parameterNumber", &ZModflowSTRCell::parameterNumber)
+             .label("Parameter Number (PEST) [-]").value(ParameterNumber).variable("pn").row(10),
+         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 11,
+                      [](const ZModflowSTRCell& r, int precision) { return CellConcentrations::text(r.conc, 'G', precision); },
+                      "Concentration of the source fluid")});
+    return table;
 }
 
 int ZModflowSTRCell::wholeNumber(const QString& field)

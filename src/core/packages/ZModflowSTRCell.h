@@ -11,6 +11,9 @@ class QXmlStreamWriter;
 // One reach of the stream package (STR): a cell of a numbered segment with the segment's
 // inflow (carried by reach 1 only), the stage and streambed, the channel for the calculated
 // stage and the PEST parameter of its conductance.
+template <class Record>
+class RecordFieldTable;
+
 class ZModflowSTRCell : public ModflowCell
 {
 public:
@@ -18,6 +21,8 @@ public:
     // variable list.
     enum Field { Inflow, Stage, Conductance, StreambedTop, StreambedBottom, Width, Slope, Roughness, ParameterNumber };
     static constexpr int kFieldCount = 9;
+    // The reach's fields: the data tools' values and variables and the property-table rows.
+    static const RecordFieldTable<ZModflowSTRCell>& fields();
 
     ZModflowSTRCell();
     ZModflowSTRCell(int layer, int column, int row);

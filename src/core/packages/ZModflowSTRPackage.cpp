@@ -1,5 +1,7 @@
 #include "packages/ZModflowSTRPackage.h"
 
+#include "packages/RecordFieldTable.h"
+
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/NestedProgress.h"
@@ -186,8 +188,11 @@ void ZModflowSTRPackage::updateCellIndices(ZModflowSTRCell& reach) const
 
 QStringList ZModflowSTRPackage::channelRowLabels()
 {
-    return {tr("Width of the Stream Channel [L]"), tr("Slope of the Stream Channel [-]"),
-            tr("Manning's Roughness Coefficient [T/L^(1/3)]")};
+    const RecordFieldTable<ZModflowSTRCell>& table = ZModflowSTRCell::fields();
+    QStringList labels;
+    for (int field : {ZModflowSTRCell::Width, ZModflowSTRCell::Slope, ZModflowSTRCell::Roughness})
+        labels << table.text(table.valueField(field)->label());
+    return labels;
 }
 
 QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
@@ -205,32 +210,14 @@ QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
         rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
         return rows;
     }
-    const auto real = [precision](double value) { return QString::number(value, 'G', precision); };
-    const auto whole = [](int value) { return QString::number(double(value), 'G', 12); };
+    // The channel's rows count only where the stage is calculated.
     const QStringList channel = channelRowLabels();
     for (int i = 0; i < here.size(); ++i) {
-        const ZModflowSTRCell& r = here.at(i);
-        const auto member = [&rows](const QString& label, const QString& value, const QString& toolTip = QString()) {
-            rows << CellPropertyRow{label, value, toolTip, CellPropertyRow::Member};
-        };
         rows << CellPropertyRow{tr("Instance #%1").arg(i + 1), QString(), QString(), CellPropertyRow::Instance};
-        member(tr("Segment Number [-]"), whole(r.segment));
-        member(tr("Segment Inflow [L^3/T]"), r.reach == 1 ? real(r.inflow) : QStringLiteral("N/A"),
-               tr("Segment Inflow may only be assigned to \nthe first reach of a segment."));
-        member(tr("Reach Number [-]"), whole(r.reach));
-        member(tr("Stream Stage [L]"), real(r.stage));
-        member(tr("Streambed Hydraulic Conductance [L^2/T]"), real(r.Cond));
-        member(tr("Elevation of Streambed Top [L]"), real(r.sTop));
-        member(tr("Elevation of Streambed Bottom [L]"), real(r.sBottom));
-        for (const auto& [label, value] : {std::pair{channel.at(0), r.width}, std::pair{channel.at(1), r.slope},
-                                           std::pair{channel.at(2), r.rough}})
-            rows << CellPropertyRow{label, real(value), QString(), CellPropertyRow::Member, ICALC == 0};
-        member(tr("Parameter Number (PEST) [-]"), whole(r.parameterNumber));
-        QStringList concentrations;
-        for (double value : r.conc)
-            concentrations << real(value == ModflowCell::NoValue ? 0.0 : value);
-        member(tr("Concentration (MT3D/SEAWAT) [M/L^3]"), concentrations.join(QStringLiteral(", ")),
-               tr("Concentration of the source fluid"));
+        for (CellPropertyRow reachRow : ZModflowSTRCell::fields().propertyRows(here.at(i), precision)) {
+            reachRow.greyed = ICALC == 0 && channel.contains(reachRow.label);
+            rows << reachRow;
+        }
     }
     return rows;
 }

@@ -2,6 +2,8 @@
 // file, single cell values and the shapefile of the reaches.
 #include "packages/ZModflowSTRPackage.h"
 
+#include "packages/RecordFieldTable.h"
+
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
@@ -22,19 +24,6 @@ const char* const kStrReachColumns =
     "-- Layer Row Column Segment Reach SegmentInflow Stage Conductance StreambedBottomElevation "
     "StreambedTopElevation Width Slope Roughness ParameterNumber";
 
-// The data tools' labels of the reach fields, in the order of ZModflowSTRCell::Field.
-const char* const kStrReachValueLabels[ZModflowSTRCell::kFieldCount] = {
-    "Inflow to this Segment [L^3/T]",
-    "Stream Stage [L]",
-    "Streambed Conductance [L^2/T]",
-    "Elevation of Streambed Top [L]",
-    "Elevation of Streambed Bottom [L]",
-    "Width of the Stream Channel [L]",
-    "Slope of the Stream Channel [-]",
-    "Manning's Roughness Coefficient [T/L^(1/3)]",
-    "Parameter Number (PEST) [-]",
-};
-
 QString strFileReal(double value)
 {
     return QString::number(value, 'G', 15);
@@ -46,18 +35,15 @@ QString strFileReal(double value)
 
 ZObjectData::KeyLabelList ZModflowSTRPackage::getVariables(int, int, int)
 {
-    KeyLabelList variables;
-    const QStringList keys = reachValueKeys();
-    for (int field = 0; field < ZModflowSTRCell::kFieldCount; ++field)
-        variables.append({tr(kStrReachValueLabels[field]), keys.at(field)});
-    return variables;
+    return ZModflowSTRCell::fields().variables();
 }
 
 QStringList ZModflowSTRPackage::reachValueKeys()
 {
-    return {QStringLiteral("inflow"), QStringLiteral("stage"), QStringLiteral("cond"),
-            QStringLiteral("streambedtop"), QStringLiteral("streambedbottom"), QStringLiteral("width"),
-            QStringLiteral("slope"), QStringLiteral("rough"), QStringLiteral("pn")};
+    QStringList keys;
+    for (const auto& variable : ZModflowSTRCell::fields().variables())
+        keys << variable.second;
+    return keys;
 }
 
 ZObjectData::KeyLabelList ZModflowSTRPackage::getGroupsAndVariables(int a, int b, int c)

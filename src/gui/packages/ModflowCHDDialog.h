@@ -3,15 +3,9 @@
 #include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowCHDCell.h"
 
-#include <QList>
-#include <QString>
-
-class QComboBox;
-class QLineEdit;
-
 // The specified-head instances of one cell: flag, start and end head and SEAWAT's head
-// conversion option and density. Only the fields a person changes are written back, so a value
-// shown rounded keeps what it was.
+// conversion option and density, the specified-head record's cell form. Only the fields a
+// person changes are written back, so a value shown rounded keeps what it was.
 class ModflowCHDDialog : public ModflowRecordCellDialog<ZModflowCHDCell>
 {
     Q_OBJECT
@@ -21,13 +15,14 @@ public:
                      QWidget* parent = nullptr);
 
     // Copies of the instances whose flag is not 0, with cell indices from their location.
-    QList<ZModflowCHDCell> GetCells() const;
+    QList<ZModflowCHDCell> GetCells() const { return keptRecords(); }
 
-    bool ValidateInput() override;
-    virtual bool CheckFlag();
-    virtual bool CheckStartHead();
-    virtual bool CheckEndHead();
-    virtual bool CheckWaterDensity();
+    bool ValidateInput() override { return CheckFlag() && CheckStartHead() && CheckEndHead() && CheckWaterDensity(); }
+    virtual bool CheckFlag() { return checkRecordField(leFlag); }
+    virtual bool CheckStartHead() { return checkRecordField(leStartHead); }
+    virtual bool CheckEndHead() { return checkRecordField(leEndHead); }
+    // The density counts only under option 1.
+    virtual bool CheckWaterDensity() { return cbHeadConversionOption->currentIndex() != 1 || checkRecordField(leWaterDensity); }
 
     QLineEdit* leFlag = nullptr;
     QLineEdit* leStartHead = nullptr;
@@ -37,14 +32,8 @@ public:
 
 public slots:
     // The density field is open only for option 1, "Use the specified water density value".
-    virtual void HeadConversionOptionChanged();
+    virtual void HeadConversionOptionChanged() { leWaterDensity->setEnabled(cbHeadConversionOption->currentIndex() == 1); }
 
 protected:
     void showFields(int index) override;
-    void saveFields(int index) override;
-    void appendNewInstance() override;
-    QWidget* firstField() override;
-
-private:
-    void buildFields();
 };

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "packages/ModflowListShapeDialog.h"
+#include "packages/ModflowRecordShapeDialog.h"
 #include "packages/ZModflowCHDPackage.h"
 
-#include <QList>
-
-class QComboBox;
-class QLineEdit;
-
-// What the CHD polygon and polyline-vertex dialogs share: flag, start and end head, head
-// conversion option and density of a shape, and the checks.
-class ModflowCHDShapeDialog : public ModflowListShapeDialog
+// What the CHD polygon and polyline-vertex dialogs share: the specified-head record's shape
+// rows (flag, start and end head, head conversion option, density). A vertex's flag is a whole
+// number, and the density counts only under option 1.
+class ModflowCHDShapeDialog : public ModflowRecordShapeDialog<ZModflowCHDCell>
 {
     Q_OBJECT
 
@@ -18,15 +14,15 @@ public:
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window. After OK a value whose text was left as shown keeps its stored value
     // (the no-value mark reads 0).
-    static bool edit(ZModflowListPackage<ZModflowCHDCell>& package, ZModflowCHDPackage::ShapeEditRequest& request);
+    static bool edit(ZModflowListPackage<ZModflowCHDCell>& package, Request& request);
 
     // Flag, start head, end head, density, option; false (nothing shown) with fewer than five.
     bool SetValues(const QList<double>& values);
-    virtual bool ValidateInput();
+    virtual bool ValidateInput() { return leFlag && CheckFlag() && CheckStartHead() && CheckEndHead() && CheckWaterDensity(); }
     virtual bool CheckFlag();
-    virtual bool CheckStartHead();
-    virtual bool CheckEndHead();
-    virtual bool CheckWaterDensity();
+    virtual bool CheckStartHead() { return checkRecordField(leStartHead); }
+    virtual bool CheckEndHead() { return checkRecordField(leEndHead); }
+    virtual bool CheckWaterDensity() { return cbHeadConversionOption->currentIndex() != 1 || checkRecordField(leWaterDensity); }
     virtual void ShowValues();
 
     QLineEdit* leFlag = nullptr;
@@ -41,26 +37,17 @@ public:
     QPushButton* pbApplyWaterDensity = nullptr;
 
 public slots:
-    void HeadConversionOptionChanged();
-    void ApplyFlagClicked();
-    void ApplyStartHeadClicked();
-    void ApplyEndHeadClicked();
-    void ApplyHeadConversionOptionClicked();
-    void ApplyWaterDensityClicked();
+    void HeadConversionOptionChanged() { leWaterDensity->setEnabled(cbHeadConversionOption->currentIndex() == 1); }
+    void ApplyFlagClicked() { applyRecordField(leFlag); }
+    void ApplyStartHeadClicked() { applyRecordField(leStartHead); }
+    void ApplyEndHeadClicked() { applyRecordField(leEndHead); }
+    void ApplyHeadConversionOptionClicked() { applyValue(4, double(cbHeadConversionOption->currentIndex())); }
+    void ApplyWaterDensityClicked() { applyRecordField(leWaterDensity); }
 
 protected:
     // Without a CHD package in the model the dialog has no widgets.
     ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent);
 
     bool inputValid() override { return ValidateInput(); }
-
-private:
-    // The form of the dialog's shape, with the texts of its row in ListShapeTexts.
-    void buildForm(const ShapeTexts& texts);
-    void addValueRows(const QString& lastOption);
-    bool checkDensityField();
-
-    QList<double> m_values;  // flag, start head, end head, density
-    int m_option = 0;
-    bool m_wholeFlag = false;
+    bool checkApplied(QLineEdit* edit) override { return edit == leFlag ? CheckFlag() : checkRecordField(edit); }
 };

@@ -3,13 +3,9 @@
 #include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowDRNCell.h"
 
-#include <QList>
-
-#include <QLineEdit>
-
 // The drains of one cell: conductance, elevation, the SEAWAT bottom elevation and the PEST
-// parameter number. Drains carry no concentrations, so the transport settings are not shown.
-// Only the fields a person changes are written back.
+// parameter number, the drain record's cell form. Drains carry no concentrations, so the
+// transport settings are not shown. Only the fields a person changes are written back.
 class ModflowDRNDialog : public ModflowRecordCellDialog<ZModflowDRNCell>
 {
     Q_OBJECT
@@ -20,24 +16,15 @@ public:
 
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
     // Copies of the instances whose conductance is positive, with cell indices from their location.
-    QList<ZModflowDRNCell> GetCells() const;
+    QList<ZModflowDRNCell> GetCells() const { return keptRecords(); }
 
     bool ValidateInput() override { return CheckInput(); }
-    virtual bool CheckInput();
-    virtual bool CheckConductance();
-    virtual bool CheckElevation();
-    virtual bool CheckBottomElevation();
+    virtual bool CheckInput() { return CheckConductance() && CheckElevation() && CheckBottomElevation(); }
+    virtual bool CheckConductance() { return checkRecordField(leCd); }
+    virtual bool CheckElevation() { return checkRecordField(leElevation); }
+    virtual bool CheckBottomElevation() { return checkRecordField(leBottomElevation); }
 
     QLineEdit* leCd = nullptr;
     QLineEdit* leElevation = nullptr;
     QLineEdit* leBottomElevation = nullptr;
-
-protected:
-    void showFields(int index) override;
-    void saveFields(int index) override;
-    void appendNewInstance() override;
-    QWidget* firstField() override { return leCd; }
-
-private:
-    void buildFields();
 };

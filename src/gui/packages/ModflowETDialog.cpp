@@ -66,23 +66,24 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
 
     Values = new QGroupBox(QStringLiteral("Cell Properties "));
     Values->setObjectName(QStringLiteral("Values"));
-    leETRate = numberField("leETRate");
-    leETSurface = numberField("leETSurface");
-    leETDepth = numberField("leETDepth");
+    const QVector<ZModflowArealPackage::ArealArray>& rows = m_package->arealArrays();
+    leETRate = numberField(rows.at(RateRow).dialogName);
+    leETSurface = numberField(rows.at(SurfaceRow).dialogName);
+    leETDepth = numberField(rows.at(DepthRow).dialogName);
     m_layerSpin = new QSpinBox;
-    m_layerSpin->setObjectName(QLatin1String(texts.layerSpinName));
+    m_layerSpin->setObjectName(QLatin1String(rows.at(LayerRow).dialogName));
     m_layerSpin->setMinimum(1);
     sbParameterNumber = new QSpinBox;
-    sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
+    sbParameterNumber->setObjectName(QLatin1String(rows.at(ParameterRow).dialogName));
     sbParameterNumber->setMinimum(0);
     sbParameterNumber->setMinimumWidth(80);
     valueGrid = new QGridLayout(Values);
     QWidget* fields[ValueRowCount] = {leETRate, leETSurface, leETDepth, m_layerSpin, sbParameterNumber};
     const char* labelNames[ValueRowCount] = {"Qlabel_2", "Qlabel_3", "Qlabel_5", "Plabel_2", "Plabel"};
     for (int row = 0; row < ValueRowCount; ++row) {
-        auto* rowLabel = new QLabel(texts.valueLabels[row]);
+        auto* rowLabel = new QLabel(rows.at(row).dialogLabel);
         rowLabel->setObjectName(QLatin1String(labelNames[row]));
-        m_applyButtons[row] = RESDialogFields::applyButton(texts.applyNames[row]);
+        m_applyButtons[row] = RESDialogFields::applyButton(rows.at(row).applyName);
         valueGrid->addWidget(rowLabel, row, 0);
         valueGrid->addWidget(fields[row], row, 1);
         valueGrid->addWidget(m_applyButtons[row], row, 2);

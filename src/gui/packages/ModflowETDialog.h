@@ -58,15 +58,13 @@ public slots:
     virtual void ConnectionOptionChanged();
 
 protected:
-    // The texts that tell the two dialogs apart.
+    // The texts that tell the two dialogs apart beyond the value rows, whose labels and names
+    // are the package's first five ArealArray rows.
     struct Texts {
         QString optionLabel;        // "ET Option (NEVTOP) [-]:"
         QStringList options;
         QString optionToolTip;
         QString optionWhatsThis;
-        QString valueLabels[ValueRowCount];
-        const char* layerSpinName;  // "sbIEVT"
-        const char* applyNames[ValueRowCount];
     };
 
     ModflowETDialog(ZModflowData* model, ZModflowArealPackage* package, const QList<double>& values,

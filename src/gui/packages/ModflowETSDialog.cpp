@@ -96,16 +96,6 @@ void ModflowETSDialog::buildForm()
     texts.optionWhatsThis =
         QStringLiteral("This ET option determines the cell within a vertical column for which ET will be calculated. "
                        "ET = 0, if the target cell is inactive or dry.");
-    texts.valueLabels[RateRow] = QStringLiteral(
-        "<html><head/><body><p>Maximum ET Flux (ETSR) [LT<span style=\" vertical-align:super;\">-1</span>]:</p>"
-        "</body></html>");
-    texts.valueLabels[SurfaceRow] = QStringLiteral("Elevation of ET Surface (ETSS) [L]:");
-    texts.valueLabels[DepthRow] = QStringLiteral("ET Extinction Depth (ETSX) [L]:");
-    texts.valueLabels[LayerRow] = QStringLiteral("Layer Indicator IETS [-]:");
-    texts.valueLabels[ParameterRow] = QStringLiteral("Parameter Number (PEST) [-]:");
-    texts.layerSpinName = "sbIETS";
-    const char* applyNames[] = {"pbApplyETRate", "pbApplyETSurface", "pbApplyETDepth", "pbApplyIETS", "pbApplyPN"};
-    std::copy(std::begin(applyNames), std::end(applyNames), texts.applyNames);
 
     QGridLayout* optionGrid = nullptr;
     QGridLayout* valueGrid = nullptr;

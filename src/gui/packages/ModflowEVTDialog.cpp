@@ -77,16 +77,6 @@ void ModflowEVTDialog::buildForm()
     texts.optionWhatsThis =
         QStringLiteral("ET is calculated for one cell in each vertical column. The options determine the cell within "
                        "a column for which ET will be calculated. The ET Option Code applies to the entire ET packge.");
-    texts.valueLabels[RateRow] = QStringLiteral(
-        "<html><head/><body><p>Maximum ET Flux (EVTR) [LT<span style=\" vertical-align:super;\">-1</span>]:</p>"
-        "</body></html>");
-    texts.valueLabels[SurfaceRow] = QStringLiteral("Elevation of ET Surface (SURF) [L]:");
-    texts.valueLabels[DepthRow] = QStringLiteral("ET Extinction Depth (EXDP) [L]:");
-    texts.valueLabels[LayerRow] = QStringLiteral("Layer Indicator (IEVT) [-]:");
-    texts.valueLabels[ParameterRow] = QStringLiteral("Parameter Number (PEST) [-]:");
-    texts.layerSpinName = "sbIEVT";
-    const char* applyNames[] = {"pbApplyEVTR", "pbApplySURF", "pbApplyEXDP", "pbApplyIEVT", "pbApplyPN"};
-    std::copy(std::begin(applyNames), std::end(applyNames), texts.applyNames);
 
     QGridLayout* optionGrid = nullptr;
     QGridLayout* valueGrid = nullptr;

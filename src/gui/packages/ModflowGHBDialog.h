@@ -3,15 +3,10 @@
 #include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowGHBCell.h"
 
-#include <QList>
-#include <QString>
-
-class QLineEdit;
-
 // The general-head boundary entries of one cell: conductance, head on the boundary, PEST
-// parameter number, SEAWAT elevation and density and the source concentrations. Only the fields
-// a person changes are written back, so a value shown rounded and a concentration never given
-// keep what they were.
+// parameter number, SEAWAT elevation and density and the source concentrations, the GHB
+// record's cell form. Only the fields a person changes are written back, so a value shown
+// rounded and a concentration never given keep what they were.
 class ModflowGHBDialog : public ModflowRecordCellDialog<ZModflowGHBCell>
 {
     Q_OBJECT
@@ -21,15 +16,15 @@ public:
                      QWidget* parent = nullptr);
 
     // Copies of the instances whose conductance is positive, with cell indices from their location.
-    QList<ZModflowGHBCell> GetValidCells() const;
+    QList<ZModflowGHBCell> GetValidCells() const { return keptRecords(); }
     // Reset: the scope list shown, the instance navigation hidden.
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
 
-    bool ValidateInput() override;
-    virtual bool CheckCd();
-    virtual bool CheckHead();
-    virtual bool CheckGHBElevation();
-    virtual bool CheckWaterDensity();
+    bool ValidateInput() override { return CheckCd() && CheckHead() && CheckGHBElevation() && CheckWaterDensity(); }
+    virtual bool CheckCd() { return checkRecordField(leCd); }
+    virtual bool CheckHead() { return checkRecordField(leHead); }
+    virtual bool CheckGHBElevation() { return checkRecordField(leGHBElevation); }
+    virtual bool CheckWaterDensity() { return checkRecordField(leWaterDensity); }
 
     QLineEdit* leCd = nullptr;
     QLineEdit* leHead = nullptr;
@@ -38,14 +33,5 @@ public:
     QPushButton* pbConc = nullptr;
 
 public slots:
-    virtual void ConcClicked();
-
-protected:
-    void showFields(int index) override;
-    void saveFields(int index) override;
-    void appendNewInstance() override;
-    QWidget* firstField() override;
-
-private:
-    void buildFields();
+    virtual void ConcClicked() { editCurrentConcentrations(); }
 };

@@ -1,42 +1,37 @@
 #pragma once
 
-#include "packages/ModflowListShapeDialog.h"
+#include "packages/ModflowRecordShapeDialog.h"
 #include "packages/ZModflowGHBPackage.h"
 
-#include <QList>
-#include <QString>
-
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 
-// What the polygon and the polyline-vertex dialogs of the GHB package share: the five values and
-// the concentrations of a shape, the auto-layer and transport check boxes, and the checks.
-class ModflowGHBShapeDialog : public ModflowListShapeDialog
+// What the polygon and the polyline-vertex dialogs of the GHB package share: the GHB record's
+// shape rows (five values and the concentrations) and the auto-layer and transport check boxes.
+class ModflowGHBShapeDialog : public ModflowRecordShapeDialog<ZModflowGHBCell>
 {
     Q_OBJECT
 
 public:
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
-    // the main window; true with the request's values, concentrations and boxes after OK.
-    static bool edit(ZModflowListPackage<ZModflowGHBCell>& package, ZModflowGHBPackage::ShapeEditRequest& request);
+    // the main window; true with the request's values, concentrations and boxes after OK (the
+    // concentrations as shown, an entry without a value as 0).
+    static bool edit(ZModflowListPackage<ZModflowGHBCell>& package, Request& request);
 
     // Conductance, head, parameter number, GHB elevation, density; false (nothing shown) with
     // fewer than five values.
-    bool SetValues(const QList<double>& values);
+    bool SetValues(const QList<double>& values) { return takeValues(values) && ShowValues(); }
     virtual bool ShowValues();
     // The shown values in the package's shape order: conductance, head, elevation, density,
     // parameter number (texts that are not numbers read as 0).
-    QList<double> shapeValues() const;
+    QList<double> shapeValues() const { return leCd ? shownShapeValues({}, false) : QList<double>(); }
 
-    virtual bool CheckInputData();
-    virtual bool CheckCd();
-    virtual bool CheckHead();
-    virtual bool CheckGHBElevation();
-    virtual bool CheckWaterDensity();
+    virtual bool CheckInputData() { return leCd && CheckCd() && CheckHead() && CheckGHBElevation() && CheckWaterDensity(); }
+    virtual bool CheckCd() { return checkRecordField(leCd); }
+    virtual bool CheckHead() { return checkRecordField(leHead); }
+    virtual bool CheckGHBElevation() { return checkRecordField(leGHBElevation); }
+    virtual bool CheckWaterDensity() { return checkRecordField(leWaterDensity); }
 
     QGroupBox* groupBox_5 = nullptr;
-    QLabel* conductanceLabel = nullptr;
     QLineEdit* leCd = nullptr;
     QLineEdit* leHead = nullptr;
     QLineEdit* leGHBElevation = nullptr;
@@ -47,10 +42,10 @@ public:
     QPushButton* pbApplyWaterDensity = nullptr;
 
 public slots:
-    void ApplyCdClicked();
-    void ApplyHeadClicked();
-    void ApplyGHBElevationClicked();
-    void ApplyWaterDensityClicked();
+    void ApplyCdClicked() { applyRecordField(leCd); }
+    void ApplyHeadClicked() { applyRecordField(leHead); }
+    void ApplyGHBElevationClicked() { applyRecordField(leGHBElevation); }
+    void ApplyWaterDensityClicked() { applyRecordField(leWaterDensity); }
 
 protected:
     // The shape's concentrations, one per species slot. Without a GHB package in the model the
@@ -58,15 +53,4 @@ protected:
     ModflowGHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
 
     bool inputValid() override { return CheckInputData(); }
-
-private:
-    // The form of the dialog's shape, with the texts of its row in ListShapeTexts.
-    void buildForm(const ShapeTexts& texts);
-    void addValueRows(const ShapeTexts& texts);
-
-    double m_cd = 0.0;
-    double m_head = 0.0;
-    int m_parameterNumber = 0;
-    double m_elevation = 0.0;
-    double m_density = 0.0;
 };

@@ -235,6 +235,24 @@ void ModflowListCellDialog::setTips(QWidget* widget, const QString& tip, const Q
     widget->setWhatsThis(whatsThis.isEmpty() ? tip : whatsThis);
 }
 
+QString ModflowListCellDialog::whatsThisOf(WhatsThisRule rule, const QString& tip)
+{
+    if (rule == WhatsThisRule::None)
+        return QString();
+    if (rule == WhatsThisRule::AsTip)
+        return tip;
+    QString oneLine = QString(tip).replace(QStringLiteral(" \n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return rule == WhatsThisRule::OneLineTrimmed ? oneLine.trimmed() : oneLine;
+}
+
+void ModflowListCellDialog::setFormTips(QWidget* widget, const QString& tip, const QString& whatsThis)
+{
+    if (!tip.isEmpty())
+        widget->setToolTip(tip);
+    if (!whatsThis.isEmpty())
+        widget->setWhatsThis(whatsThis);
+}
+
 void ModflowListCellDialog::chainTabs(const QList<QWidget*>& fields, bool concBoxLast)
 {
     QList<QWidget*> order = fields + QList<QWidget*>{comboBox, pbPrevious, pbNext, pbActions, pbOK, pbCancel};

@@ -68,6 +68,13 @@ public slots:
     virtual void PreviousClicked();
 
 protected:
+    // How a form reads a tip as the What's This text: the tip itself, on one line (line breaks
+    // as blanks), on one line without the blanks around it, or none.
+    enum class WhatsThisRule { AsTip, OneLine, OneLineTrimmed, None };
+    static QString whatsThisOf(WhatsThisRule rule, const QString& tip);
+    // The tip and the What's This text, each where it is not empty.
+    static void setFormTips(QWidget* widget, const QString& tip, const QString& whatsThis);
+
     virtual int instanceCount() const = 0;
     virtual void showFields(int index) = 0;
     virtual void saveFields(int index) = 0;

@@ -80,23 +80,6 @@ QCheckBox* ModflowListShapeDialog::createAutoLayerBox(const ShapeTexts& texts)
     return cbAutoLayerNumber;
 }
 
-QLabel* ModflowListShapeDialog::conductanceLabelFor(const ShapeTexts& texts)
-{
-    QLabel* shown = label(texts.conductanceLabel,
-                          texts.conductanceLabelTip.isEmpty() ? texts.conductanceTip : texts.conductanceLabelTip);
-    if (!texts.conductanceWhatsThis.isEmpty())
-        shown->setWhatsThis(texts.conductanceWhatsThis);
-    return shown;
-}
-
-QLineEdit* ModflowListShapeDialog::conductanceFieldFor(const ShapeTexts& texts)
-{
-    QLineEdit* field = lineEdit("leCd", texts.conductanceTip);
-    if (!texts.conductanceWhatsThis.isEmpty())
-        field->setWhatsThis(texts.conductanceWhatsThis);
-    return field;
-}
-
 QCheckBox* ModflowListShapeDialog::createConcBox()
 {
     cbConc = new QCheckBox(QStringLiteral("Include Concentration Data in the SSM Package of MT3D/SEAWAT"));

@@ -96,9 +96,6 @@ protected:
         return apply;
     }
     void addParameterRow(QLabel* label);
-    // The label and the field ("leCd") of the conductance row.
-    static QLabel* conductanceLabelFor(const ShapeTexts& texts);
-    static QLineEdit* conductanceFieldFor(const ShapeTexts& texts);
     bool polygonForm() const { return m_shape == Shape::Polygon; }
     void addConcRow(QLabel* label);
     // A widget over the whole first row of the grid, before the value rows.

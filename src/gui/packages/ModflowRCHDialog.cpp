@@ -81,30 +81,23 @@ void ModflowRCHDialog::buildForm()
     optionRow->addStretch();
 
     gbCellProperties = new QGroupBox(QStringLiteral("Cell Properties"));
+    const QVector<ZModflowArealPackage::ArealArray>& rows = m_package->arealArrays();
     leRechargeFlux = new QLineEdit;
-    leRechargeFlux->setObjectName(QStringLiteral("leRechargeFlux"));
     sbIRCH = new QSpinBox;
-    sbIRCH->setObjectName(QStringLiteral("sbIRCH"));
     sbIRCH->setMinimum(1);
     sbParameterNumber = new QSpinBox;
-    sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
     sbParameterNumber->setMinimumWidth(60);
     sbParameterNumber->setMinimum(0);
-    pbApplyRECH = applyButton("pbApplyRECH");
-    pbApplyIRCH = applyButton("pbApplyIRCH");
-    pbApplyPN = applyButton("pbApplyPN");
+    QWidget* fields[] = {leRechargeFlux, sbIRCH, sbParameterNumber};
+    QPushButton** applyButtons[] = {&pbApplyRECH, &pbApplyIRCH, &pbApplyPN};
     auto* grid = new QGridLayout(gbCellProperties);
-    grid->addWidget(new QLabel(QStringLiteral("<html><head/><body><p>Recharge Flux (RECH) [LT<span style=\" "
-                                              "vertical-align:super;\">-1</span>]:</p></body></html>")),
-                    0, 0);
-    grid->addWidget(leRechargeFlux, 0, 1);
-    grid->addWidget(pbApplyRECH, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Layer Indicator (IRCH) [-]:")), 1, 0);
-    grid->addWidget(sbIRCH, 1, 1);
-    grid->addWidget(pbApplyIRCH, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Parameter Number (PEST) [-]:")), 2, 0);
-    grid->addWidget(sbParameterNumber, 2, 1);
-    grid->addWidget(pbApplyPN, 2, 2);
+    for (int row = 0; row < 3; ++row) {
+        fields[row]->setObjectName(QLatin1String(rows.at(row).dialogName));
+        *applyButtons[row] = applyButton(rows.at(row).applyName);
+        grid->addWidget(new QLabel(rows.at(row).dialogLabel), row, 0);
+        grid->addWidget(fields[row], row, 1);
+        grid->addWidget(*applyButtons[row], row, 2);
+    }
 
     label = new QLabel(QStringLiteral("Recharge"));
     label->setObjectName(QStringLiteral("label"));

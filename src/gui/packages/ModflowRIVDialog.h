@@ -3,13 +3,10 @@
 #include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowRiverCell.h"
 
-#include <QList>
-
-#include <QLineEdit>
-
 // The river reaches of one cell: riverbed conductance, stage, riverbed bottom, the SEAWAT
-// thickness and density, the PEST parameter number and the reach's concentrations. Only the
-// fields a person changes are written back, and a concentration never given stays unset.
+// thickness and density, the PEST parameter number and the reach's concentrations, the river
+// record's cell form. Only the fields a person changes are written back, and a concentration
+// never given stays unset.
 class ModflowRIVDialog : public ModflowRecordCellDialog<ZModflowRiverCell>
 {
     Q_OBJECT
@@ -21,15 +18,19 @@ public:
     // Reset: the scope list shown, the instance navigation hidden.
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
     // Copies of the instances whose conductance is positive, with cell indices from their location.
-    QList<ZModflowRiverCell> GetCells() const;
+    QList<ZModflowRiverCell> GetCells() const { return keptRecords(); }
 
     bool ValidateInput() override { return CheckInput(); }
-    virtual bool CheckInput();
-    virtual bool CheckConductance();
-    virtual bool CheckStage();
-    virtual bool CheckRiverbedBottom();
-    virtual bool CheckRiverbedThickness();
-    virtual bool CheckWaterDensity();
+    virtual bool CheckInput()
+    {
+        return CheckConductance() && CheckStage() && CheckRiverbedBottom() && CheckRiverbedThickness()
+               && CheckWaterDensity();
+    }
+    virtual bool CheckConductance() { return checkRecordField(leCd); }
+    virtual bool CheckStage() { return checkRecordField(leStage); }
+    virtual bool CheckRiverbedBottom() { return checkRecordField(leRiverbedBottomElevation); }
+    virtual bool CheckRiverbedThickness() { return checkRecordField(leRiverbedThickness); }
+    virtual bool CheckWaterDensity() { return checkRecordField(leRiverWaterDensity); }
 
     QLineEdit* leCd = nullptr;
     QLineEdit* leStage = nullptr;
@@ -39,14 +40,5 @@ public:
     QPushButton* pbConc = nullptr;
 
 public slots:
-    virtual void ConcClicked();
-
-protected:
-    void showFields(int index) override;
-    void saveFields(int index) override;
-    void appendNewInstance() override;
-    QWidget* firstField() override { return leCd; }
-
-private:
-    void buildFields();
+    virtual void ConcClicked() { editCurrentConcentrations(); }
 };

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "packages/ModflowListShapeDialog.h"
+#include "packages/ModflowRecordShapeDialog.h"
 #include "packages/ZModflowRIVPackage.h"
 
-#include <QList>
-#include <QString>
-
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 
-// What the polygon and the polyline-vertex dialogs of the river package share: the six values
-// and the concentrations of a shape, the auto-layer and transport check boxes, and the checks.
-class ModflowRIVShapeDialog : public ModflowListShapeDialog, public ZModflowRiverCell::Values
+// What the polygon and the polyline-vertex dialogs of the river package share: the river
+// record's shape rows (the reach's six values and the concentrations) and the auto-layer and
+// transport check boxes.
+class ModflowRIVShapeDialog : public ModflowRecordShapeDialog<ZModflowRiverCell>, public ZModflowRiverCell::Values
 {
     Q_OBJECT
 
@@ -22,24 +18,23 @@ public:
 
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window; true with the request's values 0 to 5, concentrations and boxes after OK.
-    static bool edit(ZModflowListPackage<ZModflowRiverCell>& package,
-                     ZModflowRIVPackage::ShapeEditRequest& request);
+    static bool edit(ZModflowListPackage<ZModflowRiverCell>& package, Request& request);
 
     // Conductance, stage, riverbed bottom, parameter number, sediment thickness, water density;
-    // false (nothing shown) with fewer than six values.
-    bool SetValues(const QList<double>& values);
-    virtual bool UpdateDialog();
+    // false (nothing shown) with fewer than six values. Concentrations without a value stay
+    // without one: the concentration editor shows them as 0, and only an edit there changes them.
+    bool SetValues(const QList<double>& values) { return takeValues(values) && UpdateDialog(); }
+    virtual bool UpdateDialog() { return !leCd || showTakenValues(); }
 
-    virtual bool CheckInput();
-    virtual bool CheckConductance();
-    virtual bool CheckStage();
-    virtual bool CheckRiverbedBottom();
-    virtual bool CheckRiverbedThickness();
-    virtual bool CheckWaterDensity();
+    virtual bool CheckInput() { return leCd && checkRecordFields(); }
+    virtual bool CheckConductance() { return checkRecordField(leCd); }
+    virtual bool CheckStage() { return checkRecordField(leStage); }
+    virtual bool CheckRiverbedBottom() { return checkRecordField(leRiverbedBottomElevation); }
+    virtual bool CheckRiverbedThickness() { return checkRecordField(leRiverbedThickness); }
+    virtual bool CheckWaterDensity() { return checkRecordField(leRiverWaterDensity); }
 
     QGroupBox* groupBox_6 = nullptr;
     QGroupBox* groupBox_4 = nullptr;
-    QLabel* conductanceLabel = nullptr;
     QLineEdit* leCd = nullptr;
     QLineEdit* leStage = nullptr;
     QLineEdit* leRiverbedBottomElevation = nullptr;
@@ -52,27 +47,15 @@ public:
     QPushButton* pbApplyRiverWaterDensity = nullptr;
 
 public slots:
-    virtual void ApplyCdClicked();
-    virtual void ApplyStageClicked();
-    virtual void ApplyRiverbedBottomElevationClicked();
-    virtual void ApplyRiverbedThicknessClicked();
-    virtual void ApplyRiverWaterDensityClicked();
+    virtual void ApplyCdClicked() { applyRecordField(leCd); }
+    virtual void ApplyStageClicked() { applyRecordField(leStage); }
+    virtual void ApplyRiverbedBottomElevationClicked() { applyRecordField(leRiverbedBottomElevation); }
+    virtual void ApplyRiverbedThicknessClicked() { applyRecordField(leRiverbedThickness); }
+    virtual void ApplyRiverWaterDensityClicked() { applyRecordField(leRiverWaterDensity); }
 
 protected:
     // Without a river package in the model the dialog has no widgets.
     ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
 
     bool inputValid() override { return CheckInput(); }
-
-private:
-    // The form of the dialog's shape, with the texts of its row in ListShapeTexts.
-    void buildForm(const ShapeTexts& texts);
-    void addValueRows(const ShapeTexts& texts);
-
-    double m_conductance = 0.0;
-    double m_stage = 0.0;
-    double m_riverbedBottom = 0.0;
-    double m_waterDensity = 0.0;
-    double m_sedimentThickness = 0.0;
-    int m_parameterNumber = 0;
 };

@@ -4,13 +4,17 @@
 #include "packages/ModflowListCellDialog.h"
 #include "packages/RecordFieldTable.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPushButton>
 #include <QSpinBox>
 
 // A cell dialog over the records of one package: its own copies of the cell's instances, which
-// the frame steps through, adds to, deletes and clears. Its value fields are bound to the
-// record's fields (the record's RecordFieldTable): shown, written back and checked from there.
+// the frame steps through, adds to, deletes and clears. Its form is built from the record's
+// fields (the record's RecordFieldTable, buildRecordForm): shown, written back and checked from
+// there. A package's dialog names its record and adds only what is beyond the fields.
 template <class Record>
 class ModflowRecordCellDialog : public ModflowListCellDialog
 {
@@ -20,6 +24,8 @@ public:
         : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
     {
     }
+
+    bool ValidateInput() override { return checkRecordFields(); }
 
     // The line edit bound to a field of the record's table; null where the dialog shows none.
     QLineEdit* recordFieldEdit(const RecordField<Record>* field) const
@@ -31,27 +37,94 @@ public:
     }
 
 protected:
+    using Field = RecordField<Record>;
+
+    // The cell form of the record's table: one row per field with a cell-dialog place, in their
+    // order, each field's widget by its kind (a line edit for a real, the parameter box, a choice
+    // list, the concentration editor's button, the name) with the row's names, label and tips;
+    // a tip not given as What's This text is read by `rule`.
+    void buildRecordForm(WhatsThisRule rule, bool richLabels = false)
+    {
+        for (const Field* field : Record::fields().cellFormFields()) {
+            const RecordFormPlace& place = field->cellForm();
+            QWidget* widget = createFormWidget(*field, place);
+            widget->setObjectName(QLatin1String(place.name()));
+            const QString tip = formText(place.tip());
+            setFormTips(widget, tip, place.whatsThis() ? formText(place.whatsThis()) : whatsThisOf(rule, tip));
+            QLabel* shown = addFieldRow(place.labelName(), formText(place.label()), widget);
+            const QString labelTip = place.labelTip() ? formText(place.labelTip()) : tip;
+            setFormTips(shown, labelTip, whatsThisOf(rule, labelTip));
+            if (richLabels)
+                shown->setTextFormat(Qt::RichText);
+            m_formWidgets.append(widget);
+        }
+    }
+    // The form's widget named `name`; null where there is none.
+    template <class Widget>
+    Widget* formWidget(const char* name) const
+    {
+        for (QWidget* widget : m_formWidgets)
+            if (widget->objectName() == QLatin1String(name))
+                return qobject_cast<Widget*>(widget);
+        return nullptr;
+    }
+    // Lays out the frame and chains the tabs through the form's rows, the transport box last
+    // where the record has concentrations.
+    void finishRecordForm(const QString& title, int width, int height)
+    {
+        finishForm(title, width, height);
+        chainTabs(m_formWidgets, RecordHasConcentrations<Record>::value);
+    }
+    // Every checked field of the form in its order; stops at the first refused one.
+    bool checkRecordFields()
+    {
+        for (const BoundField& bound : qAsConst(m_recordFields))
+            if (!checkRecordField(bound.edit))
+                return false;
+        return true;
+    }
+
+    void showFields(int index) override
+    {
+        const Record& record = m_instances.at(index);
+        showRecordFields(record);
+        for (const Choice& choice : qAsConst(m_choices))
+            choice.box->setCurrentIndex(qBound(0, record.*choice.field->wholeMember(), choice.box->count() - 1));
+        if (m_nameEdit) {
+            m_shownName = record.name;
+            m_nameEdit->setText(m_shownName);
+        }
+    }
+    void saveFields(int index) override
+    {
+        Record& record = m_instances[index];
+        saveRecordFields(record);
+        for (const Choice& choice : qAsConst(m_choices))
+            record.*choice.field->wholeMember() = choice.box->currentIndex();
+        if (m_nameEdit && m_nameEdit->text() != m_shownName)
+            record.name = m_nameEdit->text();
+    }
+    void appendNewInstance() override
+    {
+        Record record;
+        record.Layer = m_layer;
+        record.Row = m_row;
+        record.Column = m_column;
+        m_instances.append(record);
+    }
+    QWidget* firstField() override { return m_formWidgets.value(0); }
+
     int instanceCount() const override { return m_instances.size(); }
     void removeInstance(int index) override { m_instances.removeAt(index); }
     void clearInstances() override { m_instances.clear(); }
     // The concentration editor on the concentrations of the shown instance.
     void editCurrentConcentrations()
     {
-        if (hasCurrentInstance())
-            ConcentrationDialog::editConcentrations(this, m_model, m_instances[m_index].conc);
+        if constexpr (RecordHasConcentrations<Record>::value)
+            if (hasCurrentInstance())
+                ConcentrationDialog::editConcentrations(this, m_model, m_instances[m_index].conc);
     }
 
-    // A line edit for the record's real field stored as `key`, or of value `valueIndex`.
-    QLineEdit* createRecordField(const char* name, const char* key, const QString& tip = QString(),
-                                 const QString& whatsThis = QString())
-    {
-        return bindRecordField(createField(name, tip, whatsThis), Record::fields().find(key));
-    }
-    QLineEdit* createRecordField(const char* name, int valueIndex, const QString& tip = QString(),
-                                 const QString& whatsThis = QString())
-    {
-        return bindRecordField(createField(name, tip, whatsThis), Record::fields().valueField(valueIndex));
-    }
     // The bound fields of an instance, with its parameter number where the dialog has the box.
     void showRecordFields(const Record& record)
     {
@@ -86,6 +159,30 @@ protected:
     }
 
 private:
+    QString formText(const char* text) const { return text ? Record::fields().text(text) : QString(); }
+    QWidget* createFormWidget(const Field& field, const RecordFormPlace& place)
+    {
+        if (field.widget() == Field::Widget::Concentrations) {
+            auto* button = new QPushButton(QStringLiteral("Edit..."));
+            button->setAutoDefault(false);
+            QObject::connect(button, &QPushButton::clicked, this, [this] { editCurrentConcentrations(); });
+            return button;
+        }
+        if (field.widget() == Field::Widget::Name) {
+            m_nameEdit = new QLineEdit;
+            m_nameEdit->setPlaceholderText(formText(place.tip()));
+            return m_nameEdit;
+        }
+        if (!field.isWhole())
+            return bindRecordField(new QLineEdit, &field);
+        if (place.choices().empty())
+            return createParameterBox(int(field.upper()));
+        auto* box = new QComboBox;
+        for (const char* choice : place.choices())
+            box->addItem(formText(choice));
+        m_choices.append({box, &field});
+        return box;
+    }
     QLineEdit* bindRecordField(QLineEdit* edit, const RecordField<Record>* field)
     {
         Q_ASSERT(field && field->realMember());
@@ -99,4 +196,13 @@ private:
         const RecordField<Record>* field = nullptr;
     };
     QList<BoundField> m_recordFields;
+    struct Choice
+    {
+        QComboBox* box = nullptr;
+        const RecordField<Record>* field = nullptr;
+    };
+    QList<Choice> m_choices;
+    QLineEdit* m_nameEdit = nullptr;
+    QString m_shownName;  // to tell an edit from the shown name
+    QList<QWidget*> m_formWidgets;
 };

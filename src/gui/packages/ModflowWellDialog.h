@@ -3,14 +3,10 @@
 #include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowWell.h"
 
-#include <QList>
-#include <QString>
-
-class QLineEdit;
-
 // The wells of one cell: flow rate, PEST parameter number, fluid density, name and the
-// concentrations of the injected fluid. Only the fields a person changes are written back, so a
-// value shown rounded and a concentration never given keep what they were.
+// concentrations of the injected fluid, the well record's cell form. Only the fields a person
+// changes are written back, so a value shown rounded and a concentration never given keep what
+// they were.
 class ModflowWellDialog : public ModflowRecordCellDialog<ZModflowWell>
 {
     Q_OBJECT
@@ -20,11 +16,11 @@ public:
                       QWidget* parent = nullptr);
 
     // Copies of the instances whose rate is not 0, with cell indices from their location.
-    QList<ZModflowWell> GetCells() const;
+    QList<ZModflowWell> GetCells() const { return keptRecords(); }
 
-    bool ValidateInput() override;
-    virtual bool CheckInjectionRate();
-    virtual bool CheckFluidDensity();
+    bool ValidateInput() override { return CheckInjectionRate() && CheckFluidDensity(); }
+    virtual bool CheckInjectionRate() { return checkRecordField(leInjectionRate); }
+    virtual bool CheckFluidDensity() { return checkRecordField(leFluidDensity); }
 
     QLineEdit* leInjectionRate = nullptr;
     QLineEdit* leFluidDensity = nullptr;
@@ -32,16 +28,5 @@ public:
     QPushButton* pbConc = nullptr;
 
 public slots:
-    virtual void ConcClicked();
-
-protected:
-    void showFields(int index) override;
-    void saveFields(int index) override;
-    void appendNewInstance() override;
-    QWidget* firstField() override;
-
-private:
-    void buildFields();
-
-    QString m_shownName;  // to tell an edit from the shown name
+    virtual void ConcClicked() { editCurrentConcentrations(); }
 };

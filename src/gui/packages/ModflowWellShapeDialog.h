@@ -1,15 +1,11 @@
 #pragma once
 
-#include "packages/ModflowListShapeDialog.h"
+#include "packages/ModflowRecordShapeDialog.h"
 #include "packages/ZModflowWELPackage.h"
 
-#include <QList>
-
-class QLineEdit;
-
-// What the well polygon and polyline-vertex dialogs share: the flow rate, the parameter number,
-// the density and the concentrations of a shape, the transport check box and the checks.
-class ModflowWellShapeDialog : public ModflowListShapeDialog
+// What the well polygon and polyline-vertex dialogs share: the well record's shape rows (flow
+// rate, parameter number, density, concentrations) and the transport check box.
+class ModflowWellShapeDialog : public ModflowRecordShapeDialog<ZModflowWell>
 {
     Q_OBJECT
 
@@ -17,12 +13,14 @@ public:
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window. After OK a value whose text was left as shown keeps its stored value
     // (the no-value mark reads 0), and concentrations not edited stay as they were.
-    static bool edit(ZModflowListPackage<ZModflowWell>& package, ZModflowWELPackage::ShapeEditRequest& request);
+    static bool edit(ZModflowListPackage<ZModflowWell>& package, Request& request);
 
-    virtual bool ValidateInput();
+    // Flow rate, parameter number, density.
+    bool SetValues(const QList<double>& values) { return takeValues(values) && ShowValues(); }
+    virtual bool ValidateInput() { return leInjectionRate && CheckInjectionRate() && CheckFluidDensity(); }
     virtual bool ShowValues();
-    virtual bool CheckInjectionRate();
-    virtual bool CheckFluidDensity();
+    virtual bool CheckInjectionRate() { return checkRecordField(leInjectionRate); }
+    virtual bool CheckFluidDensity() { return checkRecordField(leFluidDensity); }
     void SetApplyButtonsVisible(bool visible);
 
     QLineEdit* leInjectionRate = nullptr;
@@ -31,8 +29,8 @@ public:
     QPushButton* pbApplyD = nullptr;
 
 public slots:
-    void ApplyQClicked();
-    void ApplyDClicked();
+    void ApplyQClicked() { applyRecordField(leInjectionRate); }
+    void ApplyDClicked() { applyRecordField(leFluidDensity); }
 
 protected:
     // Without a well package in the model the dialog has no widgets.
@@ -40,13 +38,4 @@ protected:
                            int parameterNumber, QWidget* parent);
 
     bool inputValid() override { return ValidateInput(); }
-
-private:
-    // The form of the dialog's shape, with the texts of its row in ListShapeTexts.
-    void buildForm(const ShapeTexts& texts);
-    void addValueRows(const QString& rateLabel, const QString& densityTip);
-
-    double m_rate = 0.0;
-    double m_density = 0.0;
-    int m_parameterNumber = 0;
 };

@@ -200,6 +200,29 @@ TEST_F(STRPackage, CellPropertiesListEveryReachOfTheCell)
     EXPECT_EQ(rows.at(1).label, "None");
 }
 
+// Each reach value the data tools address is the member its property row shows and its variable
+// names: one table row per field.
+TEST_F(STRPackage, EachDataToolValueIsTheFieldItsPropertyRowShows)
+{
+    ZModflowSTRCell reach = strReach(0, 1, 2, 1, 1);
+    const ZObjectData::KeyLabelList variables = str->getVariables(0, 0, 0);
+    ASSERT_EQ(variables.size(), ZModflowSTRCell::kFieldCount);
+    const int rowOf[ZModflowSTRCell::kFieldCount] = {1, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int field = 0; field < ZModflowSTRCell::kFieldCount; ++field) {
+        SCOPED_TRACE(field);
+        reach.setFieldValue(field, 40.75 + field);
+        const double expected = field == ZModflowSTRCell::ParameterNumber ? 48.0 : 40.75 + field;
+        EXPECT_EQ(reach.fieldValue(field), expected);
+        str->m_PeriodData.Reaches = {reach};
+        const QList<CellPropertyRow> rows = str->CellInfoRows(model.GetCellIndex3D(2, 1, 0));
+        ASSERT_EQ(rows.size(), 2 + 12);
+        EXPECT_EQ(rows.at(2 + rowOf[field]).value, QString::number(expected, 'G', 8));
+    }
+    EXPECT_EQ(reach.fieldValue(ZModflowSTRCell::kFieldCount), 0.0) << "no field beyond the last";
+    EXPECT_EQ(variables.first().first, "Inflow to this Segment [L^3/T]");
+    EXPECT_EQ(variables.at(ZModflowSTRCell::Conductance).first, "Streambed Conductance [L^2/T]");
+}
+
 // ---- Input file ----
 
 TEST_F(STRPackage, InputFileItemsAndPeriodsWithoutData)

@@ -1,12 +1,23 @@
 // What the interface of every list package takes from its record's field table, walked field by
-// field over the five list packages: the cell dialog shows each checked field and refuses its
-// bad value with the field's own message, the setting table offers each value under its setting
-// label, and the cell files name each of their columns.
+// field over the five list packages: the cell dialog and both shape dialogs show each field of
+// their rows under the row's label and refuse its bad value with the field's own message, the
+// setting table offers each value under its setting label, the cell files name each of their
+// columns and the shapefile each of its fields.
 #include "packages/ModflowCHDDialog.h"
+#include "packages/ModflowCHDPolygonDialog.h"
+#include "packages/ModflowCHDPolylineDialog.h"
 #include "packages/ModflowDRNDialog.h"
+#include "packages/ModflowDRNPolygonDialog.h"
+#include "packages/ModflowDRNPolylineDialog.h"
 #include "packages/ModflowGHBDialog.h"
+#include "packages/ModflowGHBPolygonDialog.h"
+#include "packages/ModflowGHBPolylineDialog.h"
 #include "packages/ModflowRIVDialog.h"
+#include "packages/ModflowRIVPolygonDialog.h"
+#include "packages/ModflowRIVPolylineDialog.h"
 #include "packages/ModflowWellDialog.h"
+#include "packages/ModflowWellPolygonDialog.h"
+#include "packages/ModflowWellPolylineDialog.h"
 #include "packages/XModflowModelCHDSettingTable.h"
 #include "packages/XModflowModelDRNSettingTable.h"
 #include "packages/XModflowModelGHBSettingTable.h"
@@ -25,20 +36,41 @@
 #include "support/ModalWatcher.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
-template <class PackageType, class DialogType, class SettingTableType>
+template <class PackageType, class DialogType, class SettingTableType, class PolygonType, class PolylineType>
 struct ListForms {
     using Package = PackageType;
     using Dialog = DialogType;
     using SettingTable = SettingTableType;
+    using Polygon = PolygonType;
+    using Polyline = PolylineType;
 };
+
+// The label in the grid row of `field`; null where it has none.
+QLabel* rowLabel(QWidget* field)
+{
+    auto* grid = field ? qobject_cast<QGridLayout*>(field->parentWidget()->layout()) : nullptr;
+    const int index = grid ? grid->indexOf(field) : -1;
+    if (index < 0)
+        return nullptr;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    QLayoutItem* item = grid->itemAtPosition(row, 0);
+    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
 
 template <class Forms>
 class ListRecordForms : public ::testing::Test
@@ -72,13 +104,69 @@ protected:
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
     Package* package = new Package(&model);  // owned by the model
+
+    // The package's polygon (or polyline-vertex) dialog, shown.
+    template <class ShapeDialog>
+    std::unique_ptr<ShapeDialog> shapeDialog()
+    {
+        std::unique_ptr<ShapeDialog> dialog;
+        if constexpr (std::is_constructible_v<ShapeDialog, ZModflowData*, QList<double>, double, double, int, QWidget*>)
+            dialog = std::make_unique<ShapeDialog>(&model, QList<double>{}, 0.0, 0.0, 0, nullptr);
+        else if constexpr (std::is_constructible_v<ShapeDialog, ZModflowData*, QList<double>>)
+            dialog = std::make_unique<ShapeDialog>(&model, QList<double>{});
+        else
+            dialog = std::make_unique<ShapeDialog>(&model);
+        dialog->show();
+        return dialog;
+    }
+    // Each field of the shape rows under its row's label; a line edit refuses text that is no
+    // number, and one below a lower bound of 0, with the field's message on its apply button.
+    template <class ShapeDialog>
+    void checkShapeRows(bool polygon)
+    {
+        const auto dialog = shapeDialog<ShapeDialog>();
+        const auto fields = Record::fields().shapeFormFields();
+        ASSERT_FALSE(fields.isEmpty());
+        for (const Field* field : fields) {
+            const RecordFormPlace& place = field->shapeForm(polygon);
+            SCOPED_TRACE(place.name());
+            auto* widget = dialog->template findChild<QWidget*>(QLatin1String(place.name()));
+            ASSERT_NE(widget, nullptr);
+            QLabel* shown = rowLabel(widget);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->text(), QString::fromLatin1(place.label()));
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            if (!edit)
+                continue;
+            QList<QString> bad{QStringLiteral("abc")};
+            if (field->entryMinimum() == 0.0)
+                bad << QStringLiteral("-1");
+            for (const QString& text : bad) {
+                typeInto(edit, text);
+                auto* grid = qobject_cast<QGridLayout*>(widget->parentWidget()->layout());
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
+                auto* apply = qobject_cast<QPushButton*>(grid->itemAtPosition(row, 2)->widget());
+                ASSERT_NE(apply, nullptr);
+                testsupport::ModalWatcher watcher;
+                QTest::mouseClick(apply, Qt::LeftButton);
+                EXPECT_EQ(watcher.texts(), QStringList{QString::fromLatin1(field->entryMessage())}) << text.toStdString();
+            }
+        }
+    }
 };
 
-using Forms = ::testing::Types<ListForms<ZModflowWELPackage, ModflowWellDialog, XModflowModelWellSettingTable>,
-                               ListForms<ZModflowCHDPackage, ModflowCHDDialog, XModflowModelCHDSettingTable>,
-                               ListForms<ZModflowRIVPackage, ModflowRIVDialog, XModflowModelRIVSettingTable>,
-                               ListForms<ZModflowDRNPackage, ModflowDRNDialog, XModflowModelDRNSettingTable>,
-                               ListForms<ZModflowGHBPackage, ModflowGHBDialog, XModflowModelGHBSettingTable>>;
+using Forms = ::testing::Types<
+    ListForms<ZModflowWELPackage, ModflowWellDialog, XModflowModelWellSettingTable, ModflowWellPolygonDialog,
+              ModflowWellPolylineDialog>,
+    ListForms<ZModflowCHDPackage, ModflowCHDDialog, XModflowModelCHDSettingTable, ModflowCHDPolygonDialog,
+              ModflowCHDPolylineDialog>,
+    ListForms<ZModflowRIVPackage, ModflowRIVDialog, XModflowModelRIVSettingTable, ModflowRIVPolygonDialog,
+              ModflowRIVPolylineDialog>,
+    ListForms<ZModflowDRNPackage, ModflowDRNDialog, XModflowModelDRNSettingTable, ModflowDRNPolygonDialog,
+              ModflowDRNPolylineDialog>,
+    ListForms<ZModflowGHBPackage, ModflowGHBDialog, XModflowModelGHBSettingTable, ModflowGHBPolygonDialog,
+              ModflowGHBPolylineDialog>>;
 TYPED_TEST_SUITE(ListRecordForms, Forms);
 
 TYPED_TEST(ListRecordForms, TheCellDialogRefusesEachFieldsBadValueWithItsMessage)
@@ -102,6 +190,48 @@ TYPED_TEST(ListRecordForms, TheCellDialogRefusesEachFieldsBadValueWithItsMessage
             EXPECT_EQ(dialog.result(), refused ? QDialog::Rejected : QDialog::Accepted);
         }
     }
+}
+
+TYPED_TEST(ListRecordForms, TheCellDialogShowsEachFieldUnderItsRowsLabel)
+{
+    using Record = typename TestFixture::Record;
+    typename TypeParam::Dialog dialog(&this->model, {this->checkedRecord()}, 0, 0, 0);
+    dialog.show();
+    const auto fields = Record::fields().cellFormFields();
+    ASSERT_FALSE(fields.isEmpty());
+    for (const auto* field : fields) {
+        const RecordFormPlace& place = field->cellForm();
+        auto* widget = dialog.template findChild<QWidget*>(QLatin1String(place.name()));
+        ASSERT_NE(widget, nullptr) << place.name();
+        QLabel* shown = rowLabel(widget);
+        ASSERT_NE(shown, nullptr) << place.name();
+        EXPECT_EQ(shown->text(), QString::fromLatin1(place.label())) << place.name();
+    }
+}
+
+TYPED_TEST(ListRecordForms, TheShapeDialogsShowEachFieldUnderItsRowsLabelAndRefuseItsBadValue)
+{
+    this->template checkShapeRows<typename TypeParam::Polygon>(true);
+    this->template checkShapeRows<typename TypeParam::Polyline>(false);
+}
+
+TYPED_TEST(ListRecordForms, TheShapefileNamesEachFieldByItsRow)
+{
+    using Record = typename TestFixture::Record;
+    const auto named = Record::fields().shapefileFields();
+    if (named.isEmpty())
+        GTEST_SKIP() << "the record exports no fields of its own";
+    this->package->m_Cells = {this->package->newRecord(0, 0, 0)};
+    const QString file = this->project.folder.filePath(QStringLiteral("records.shp"));
+    ASSERT_TRUE(this->package->ExportRecordsToShapefile(file));
+    GDALAllRegister();
+    auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    ASSERT_NE(dataset, nullptr);
+    OGRFeatureDefn* fields = dataset->GetLayer(0)->GetLayerDefn();
+    EXPECT_EQ(fields->GetFieldCount(), 4 + named.size());
+    for (const auto* field : named)
+        EXPECT_STREQ(fields->GetFieldDefn(4 + field->shapefileColumn())->GetNameRef(), field->shapefileName());
+    GDALClose(dataset);
 }
 
 TYPED_TEST(ListRecordForms, TheSettingTableOffersEachValueUnderItsSettingLabel)
