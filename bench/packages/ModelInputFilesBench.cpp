@@ -467,4 +467,71 @@ void ModelInputFilesAgainstEngineRun(benchmark::State& state)
 }
 BENCHMARK(ModelInputFilesAgainstEngineRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// ---- A small model's round trip ----
+
+// A fixture model of GV_FIXTURES (mf2005/<name>) imported into a new model and written again,
+// each iteration a model of its own in the one project; with GV_ENGINE_DIR, MODFLOW-2005's run of
+// the written files is timed beside it (the target: the round trip within 5 times the run).
+void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
+{
+    const QString source = qEnvironmentVariable("GV_FIXTURES") + "/mf2005/" + fixture;
+    if (!QFileInfo(source).isDir()) {
+        state.SkipWithError("no GV_FIXTURES with the model");
+        return;
+    }
+    silenceBenchMessages();
+    registerBasicPackageFactories();
+    BenchProject project;
+    QDir().mkpath(project.folder.filePath("source"));
+    for (const QString& name : QDir(source).entryList(QDir::Files))
+        QFile::copy(source + "/" + name, project.folder.filePath("source/" + name));
+    const QStringList names = QDir(project.folder.filePath("source")).entryList({"*.nam"}, QDir::Files);
+    if (names.size() != 1) {
+        state.SkipWithError("the fixture has no single name file");
+        return;
+    }
+    const QString nameFile = project.folder.filePath("source/" + names.first());
+    // The models stay to the end: their stored rows are dropped when they go, outside the timing.
+    std::vector<std::unique_ptr<ZModflowData>> models;
+    QString written;
+    auto roundTrip = [&] {
+        models.push_back(std::make_unique<ZModflowData>());
+        ZModflowData& model = *models.back();
+        model.m_id = QStringLiteral("small%1").arg(models.size());
+        model.projectFolder = project.folder.path();
+        model.OpenImportLog(model.GetModelFolder(true));
+        const bool imported = model.ImportBasicFiles(nameFile, model.importLog.get())
+                              && model.ImportPackageFiles(model.importLog.get());
+        model.CloseImportLog();
+        for (ZModflowPackage* package : model.packages)
+            package->rebuildInputFile = true;
+        written = imported && model.BuildInputFiles() ? model.GetModelFolder(false) : QString();
+    };
+    const QString engineDir = qEnvironmentVariable("GV_ENGINE_DIR");
+    const QString engine = engineDir + "/mf2005";
+    const bool withEngine = !engineDir.isEmpty() && QFileInfo(engine).isExecutable();
+    bool normal = true;
+    auto engineRun = [&] {
+        QProcess process;
+        process.setWorkingDirectory(written);
+        process.start(engine, {QStringLiteral("modflow.nam")});
+        normal = process.waitForFinished(-1) && process.readAllStandardOutput().contains("Normal termination") && normal;
+    };
+    roundTrip();
+    if (written.isEmpty()) {
+        state.SkipWithError("the fixture did not import and write");
+        return;
+    }
+    if (withEngine) {
+        paired_timing::run(state, roundTrip, engineRun);
+    } else {
+        for (auto _ : state)
+            roundTrip();
+    }
+    if (written.isEmpty() || !normal)
+        state.SkipWithError("a round trip or an engine run failed");
+}
+BENCHMARK_CAPTURE(SmallModelImportAndWrite, twrip, "twrip")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(SmallModelImportAndWrite, bcf2ss, "bcf2ss")->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
 #include "results/ModflowBudgetFile.h"
 
 #include <QFile>
