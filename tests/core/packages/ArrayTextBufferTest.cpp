@@ -31,7 +31,7 @@ std::string generalFifteen(double value)
     return s;
 }
 
-std::string written(double value)
+std::string throughBuffer(double value)
 {
     char text[40];
     return std::string(text, ArrayTextBuffer::writeReal(text, value));
@@ -46,7 +46,7 @@ TEST(ArrayTextBuffer, RealsAreTheGeneralFormatAtFifteenDigits)
                             0.99999999999999994, 9.9999999999999995e-5, 0.000099999999999999991, 1e21, 1234.5,
                             -999999999.0, 1e-30, inf, -inf, std::nan("")};
     for (double value : edges)
-        EXPECT_EQ(written(value), generalFifteen(value)) << generalFifteen(value);
+        EXPECT_EQ(throughBuffer(value), generalFifteen(value)) << generalFifteen(value);
 
     // Random bit patterns (every magnitude, mostly 17 digits) and short decimals of every size
     // (the values models hold: few digits, exponents near the fixed and scientific border).
@@ -60,9 +60,9 @@ TEST(ArrayTextBuffer, RealsAreTheGeneralFormatAtFifteenDigits)
         const double decimal = std::round(random.generateDouble() * std::pow(10.0, digits))
                                * std::pow(10.0, int(random.bounded(44)) - 22 - digits);
         for (double v : {value, decimal, -decimal}) {
-            if (written(v) != generalFifteen(v)) {
+            if (throughBuffer(v) != generalFifteen(v)) {
                 ++differing;
-                ADD_FAILURE() << written(v) << " instead of " << generalFifteen(v);
+                ADD_FAILURE() << throughBuffer(v) << " instead of " << generalFifteen(v);
             }
         }
     }
