@@ -95,6 +95,19 @@ TEST(ArrayTextBuffer, BlocksKeepTheirPlaceAmongTheStreamsOwnText)
     EXPECT_EQ(text, QString::fromLatin1(file));
 }
 
+TEST(ArrayTextBuffer, ABlockTheDeviceRefusesFailsTheStream)
+{
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));  // every write is refused
+    QTextStream out(&device);
+    {
+        ArrayTextBuffer buffer(out);
+        buffer.appendReal(1.0);
+    }
+    EXPECT_EQ(out.status(), QTextStream::WriteFailed);
+}
+
 // A stored row as the project holds it.
 QByteArray storedRow(const QByteArray& plain)
 {
