@@ -1,7 +1,9 @@
 // Flow vectors of a large budget file: the magnitude range over every layer and the plan vectors
 // of one layer (the display's loadData: UpdateMagnitudeRange and BuildLayerVectors in one pass)
-// against a bare loop that reads the same
-// face records with fread and averages the faces of each cell, measured in the same iterations.
+// against a bare loop that reads the same face records and heads with fread, passes over the
+// cells that IBOUND or their bottom leave without a vector (both kept in memory, as the program
+// keeps them) and averages the faces of each cell, measured in the same iterations. Tops and
+// bottoms differ from cell to cell.
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "model/StressPeriod.h"
@@ -79,11 +81,19 @@ struct LargeBudget
     {
         for (int k = 0; k < kLayers; ++k) {
             const auto filled = [](double v) { return QVector<double>(kLayerCells, v).toList(); };
+            // Elevations that differ from cell to cell (uniform ones compress to almost nothing).
+            const auto varied = [](double v) {
+                QList<double> values;
+                values.reserve(kLayerCells);
+                for (int c = 0; c < kLayerCells; ++c)
+                    values << v - 0.001 * (c % 997);
+                return values;
+            };
             if (!ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", k, -1, -1, filled(1.0))
                 || !ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", k, -1, -1,
-                                                     filled(100.0 - 10.0 * k))
+                                                     varied(100.0 - 10.0 * k))
                 || !ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", k, -1, -1,
-                                                     filled(90.0 - 10.0 * k)))
+                                                     varied(90.0 - 10.0 * k)))
                 return false;
         }
         return true;
@@ -160,14 +170,37 @@ bool redraw(ZModflowFlowVector& vectors, const QDateTime& time)
     return vectors.FlowVectors.size() == kLayerCells && vectors.m_vmax >= vectors.m_vmin;
 }
 
-// The same amount of work in a bare loop: the three face records read with fread, each cell's
-// faces averaged for the magnitude range of all layers and the vectors of layer 0.
+// The same amount of work in a bare loop: the three face records and the heads read with fread,
+// each wet active cell's faces averaged for the magnitude range of all layers and the vectors of
+// layer 0.
 struct BareLoop
 {
     explicit BareLoop(const LargeBudget& large)
         : path(QFile::encodeName(large.model.GetModelFolderPath(false) + large.model.budgetFileName)),
-          faces(3, std::vector<float>(static_cast<size_t>(kLayerCells) * kLayers))
+          headPath(QFile::encodeName(large.model.GetModelFolderPath(false) + large.model.headFileName)),
+          faces(3, std::vector<float>(static_cast<size_t>(kLayerCells) * kLayers)),
+          heads(static_cast<size_t>(kLayerCells) * kLayers), ibound(heads.size(), 1.0), bottoms(heads.size())
     {
+        // The IBOUND and bottoms as the program keeps them between redraws: in memory.
+        for (int k = 0; k < kLayers; ++k)
+            for (int c = 0; c < kLayerCells; ++c)
+                bottoms[size_t(c + k * kLayerCells)] = 90.0 - 10.0 * k - 0.001 * (c % 997);
+    }
+
+    // The heads of every layer, read with fread as the face records are.
+    bool readHeads()
+    {
+        FILE* file = std::fopen(headPath.constData(), "rb");
+        if (!file)
+            return false;
+        char header[44];
+        bool read = true;
+        for (int k = 0; k < kLayers; ++k)
+            read = read && std::fread(header, 1, sizeof header, file) == sizeof header
+                   && std::fread(heads.data() + size_t(k) * kLayerCells, sizeof(float), size_t(kLayerCells), file)
+                          == size_t(kLayerCells);
+        std::fclose(file);
+        return read;
     }
 
     bool operator()()
@@ -181,11 +214,14 @@ struct BareLoop
             read = read && std::fread(header, 1, kHeaderBytes, file) == size_t(kHeaderBytes)
                    && std::fread(face.data(), sizeof(float), face.size(), file) == face.size();
         std::fclose(file);
+        read = readHeads() && read;
         double lo = std::numeric_limits<double>::max(), hi = -lo;
         std::vector<double> layerZero(static_cast<size_t>(kLayerCells) * 3);
         for (int k = 0; k < kLayers; ++k) {
             for (int c = 0; c < kLayerCells; ++c) {
                 const int i = c + k * kLayerCells, column = c % kColumns, row = c / kColumns;
+                if (ibound[size_t(i)] == 0.0 || heads[size_t(i)] < bottoms[size_t(i)])
+                    continue;
                 const double vx = column > 0 ? (faces[0][i - 1] + faces[0][i]) / 2.0 : faces[0][i];
                 const double vy = row > 0 ? (faces[1][i - kColumns] + faces[1][i]) / 2.0 : faces[1][i];
                 const double vz = k > 0 ? (faces[2][i - kLayerCells] + faces[2][i]) / 2.0 : faces[2][i];
@@ -204,8 +240,10 @@ struct BareLoop
         return read;
     }
 
-    QByteArray path;
+    QByteArray path, headPath;
     std::vector<std::vector<float>> faces;
+    std::vector<float> heads;
+    std::vector<double> ibound, bottoms;
 };
 
 // A redraw of the kept vectors object (the display keeps one per model: its grid arrays were

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <atomic>
+
 const QString ZDatabase::VersionControlTable = QStringLiteral("VersionControl");
 const QString ZDatabase::ObjectsTable = QStringLiteral("Objects");
 const QString ZDatabase::ModelDataTable = QStringLiteral("ModelData");
@@ -25,6 +27,9 @@ const char* const kModelDataLayout =
     "Default -1, Data BLOB);";
 
 ZDatabaseHost* g_host = nullptr;
+
+// Operations that may have changed a file (any file): see ZDatabase::writeCount.
+std::atomic<quint64> g_writes{0};
 
 // The open batch: its file and the connection every ZDatabase on that file shares meanwhile.
 struct OpenBatch {
@@ -151,8 +156,10 @@ ZDatabase::Batch::~Batch()
 {
     if (!m_registered)
         return;
-    if (m_database->m_connection->inTransaction())
+    if (m_database->m_connection->inTransaction()) {
         ignoreSqliteFailure([&] { m_database->m_connection->exec("ROLLBACK TRANSACTION;"); });
+        ++g_writes;
+    }
     g_batch = {};
 }
 
@@ -169,6 +176,11 @@ bool ZDatabase::Batch::commit()
 bool ZDatabase::sharesBatchConnection() const
 {
     return g_batch.connection && m_connection == g_batch.connection;
+}
+
+quint64 ZDatabase::writeCount()
+{
+    return g_writes.load();
 }
 
 bool ZDatabase::isOpen() const
@@ -204,9 +216,12 @@ void ZDatabase::inTransaction(const std::function<void()>& work)
     }
 }
 
-bool ZDatabase::access(OnError onError, const std::function<void()>& body)
+bool ZDatabase::access(OnError onError, const std::function<void()>& body, bool reads)
 {
     m_lastError.clear();
+    // Counted before and after: a reader that looks in between sees a changed count either way.
+    if (!reads)
+        ++g_writes;
     bool succeeded = true;
     try {
         if (!m_connection->isOpen())
@@ -216,6 +231,8 @@ bool ZDatabase::access(OnError onError, const std::function<void()>& body)
         succeeded = false;
         m_lastError = QString::fromUtf8(e.message());
     }
+    if (!reads)
+        ++g_writes;
     const bool closing =
         host().closeDatabaseAfterAccess() || (!succeeded && onError == OnError::SilentAndClose);
     if (closing && !sharesBatchConnection())
@@ -241,7 +258,7 @@ bool ZDatabase::tableExistsChecked(const QString& name, bool& exists)
     exists = false;
     return access(OnError::Show, [&] {
         exists = m_connection->tableExists(name.toUtf8().constData());
-    });
+    }, true);
 }
 
 bool ZDatabase::tableExists(const QString& name)
@@ -330,7 +347,7 @@ bool ZDatabase::readBlob(QByteArray& out, const QString& key, const QString& tab
             out = StoredBlob::uncompress(bytes, length);
         }
         q.finish();
-    });
+    }, true);
     return succeeded && !out.isEmpty();
 }
 
@@ -361,7 +378,7 @@ bool ZDatabase::visitStoredRows(const QString& sql, const QVariantList& values, 
             use(texts, bytes, length);
         }
         q.finish();
-    });
+    }, true);
 }
 
 // Binds before the transaction starts.
@@ -425,7 +442,7 @@ bool ZDatabase::selectValue(const QString& table, const QString& key, const QStr
         for (; !q.atEnd(); q.next())
             out = textOf(q, 0);
         q.finish();
-    });
+    }, true);
 }
 
 bool ZDatabase::writeTextValue(const QString& table, const QString& key, const QString& value)
@@ -451,7 +468,7 @@ QStringList ZDatabase::selectColumn(const QString& column, const QString& table)
             qDebug().noquote() << values.last();
         }
         q.finish();
-    });
+    }, true);
     return values;
 }
 
@@ -468,7 +485,7 @@ QList<QStringList> ZDatabase::selectRows(const QString& sql, int columnCount,
             rows.append(row);
         }
         q.finish();
-    });
+    }, true);
     return rows;
 }
 
@@ -480,7 +497,7 @@ QString ZDatabase::selectString(const QString& sql, const QVariantList& values)
         if (!q.atEnd())
             result = textOf(q, 0);
         q.finish();
-    });
+    }, true);
     return succeeded ? result : QString();
 }
 
@@ -497,7 +514,7 @@ int ZDatabase::countRows(const QString& key, const QString& table)
         CppSQLite3Query q = statement.execQuery();
         count = q.atEnd() ? 0 : q.intValue(0, 0);
         q.finish();
-    });
+    }, true);
     return count;
 }
 

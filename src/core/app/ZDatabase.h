@@ -54,6 +54,10 @@ public:
     };
 
     static void setHost(ZDatabaseHost* host);  // null puts back the default host
+    // How many operations that may change a file (any statement but the reading ones, a batch
+    // rolled back) have run in this process, on any file: while it stays the same, nothing this
+    // process stores has changed. It counts up before and after each such operation.
+    static quint64 writeCount();
     static ZDatabaseHost& host();
 
     QString path() const { return m_path; }
@@ -104,7 +108,8 @@ public:
 private:
     enum class OnError { Show, Silent, DebugLog, SilentAndClose };
 
-    bool access(OnError onError, const std::function<void()>& body);
+    // reads: the body only reads (it leaves the count of writes alone).
+    bool access(OnError onError, const std::function<void()>& body, bool reads = false);
     CppSQLite3Query boundQuery(const QString& sql, const QVariantList& values);
     void inTransaction(const std::function<void()>& work);
     bool readBlob(QByteArray& out, const QString& key, const QString& table,

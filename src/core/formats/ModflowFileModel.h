@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct ModflowInputFile;
 
 // The model as the readers and writers of engine files see it: the grid size, the writing
@@ -42,6 +44,11 @@ public:
                                     QList<int>& values) const = 0;
     virtual bool writeStoredIntegers(const QString& name, int layer, int period, int species,
                                      const QList<int>& values) = 0;
+    // The stored (compressed) bytes of that row handed to `use` while they are read, without a
+    // copy; false when the row is missing.
+    using StoredBytesUse = std::function<void(const unsigned char* bytes, int length)>;
+    virtual bool visitStoredRow(const QString& name, int layer, int period, int species,
+                                const StoredBytesUse& use) const = 0;
     virtual bool storedRowExists(const QString& name, int layer, int period, int species) const = 0;
     // Whether any row of that name exists for the layer (any period and species).
     virtual bool storedLayerExists(const QString& name, int layer) const = 0;

@@ -1,6 +1,8 @@
 #include "formats/ZModflowArrayRecords.h"
 
 #include "app/XEnum.h"
+#include "formats/ArrayTextBuffer.h"
+#include "formats/StoredArrayValues.h"
 #include "common/UserInteraction.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputFile.h"
@@ -486,10 +488,22 @@ void writeIntegerValue(QTextStream& out, long long value)
     out << QLatin1String(buffer, int(result.ptr - buffer));
 }
 
-bool allEqual(const QList<double>& values, int count)
+// count copies of one value, for a row that is missing or of the wrong size.
+struct ConstantValues
 {
+    double value;
+    int count;
+    double at(int) const { return value; }
+    int size() const { return count; }
+};
+
+// Values (a QList<double>, StoredArrayValues or ConstantValues) are read through at() and size().
+template <class Values>
+bool allEqual(const Values& values, int count)
+{
+    const double first = values.at(0);
     for (int i = 1; i < count; ++i)
-        if (values.at(i) != values.at(0))
+        if (values.at(i) != first)
             return false;
     return true;
 }
@@ -502,7 +516,7 @@ QString internalHeader(bool print, const QString& label, bool zoneBudget)
 
 // Writes rows of values with a line break after every perLine-th value of a row and at each row's end.
 template <typename WriteCell>
-void writeRows(QTextStream& out, int ncol, int nrow, int perLine, WriteCell writeCell)
+void writeRows(ArrayTextBuffer& text, int ncol, int nrow, int perLine, WriteCell writeCell)
 {
     for (int row = 0; row < nrow; ++row) {
         bool justBroken = false;
@@ -510,15 +524,16 @@ void writeRows(QTextStream& out, int ncol, int nrow, int perLine, WriteCell writ
             writeCell(row * ncol + col);
             justBroken = perLine > 0 && (col + 1) % perLine == 0;
             if (justBroken)
-                out << QLatin1String("\r\n");
+                text.appendLineEnd();
         }
         if (!justBroken)
-            out << QLatin1String("\r\n");
+            text.appendLineEnd();
     }
 }
 
-void writeReals(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
-                bool print, const QString& label, int perLine)
+template <class Values>
+void writeReals(QTextStream& out, int ncol, int nrow, const Values& values, bool print, const QString& label,
+                int perLine)
 {
     const int count = ncol * nrow;
     if (count <= 0 || values.size() < count)
@@ -529,7 +544,30 @@ void writeReals(const ModflowFileModel& model, QTextStream& out, int ncol, int n
         return;
     }
     out << internalHeader(print, label, false);
-    writeRows(out, ncol, nrow, perLine, [&](int i) { writeRealValue(out, values.at(i)); });
+    ArrayTextBuffer text(out);
+    writeRows(text, ncol, nrow, perLine, [&](int i) { text.appendReal(values.at(i)); });
+}
+
+template <class Values>
+void writeIntegers(QTextStream& out, int ncol, int nrow, const Values& values, bool print, const QString& label,
+                   bool zoneBudgetHeader, int perLine)
+{
+    const int count = ncol * nrow;
+    if (count <= 0 || values.size() < count)
+        return;
+    auto truncated = [&](int i) { return static_cast<long long>(std::trunc(values.at(i))); };
+    const long long first = truncated(0);
+    bool uniform = true;
+    for (int i = 1; i < count && uniform; ++i)
+        uniform = truncated(i) == first;
+    if (uniform) {
+        out << QLatin1String("CONSTANT ") << QString::number(first) << QLatin1Char(' ') << label
+            << QLatin1String("\r\n");
+        return;
+    }
+    out << internalHeader(print, label, zoneBudgetHeader);
+    ArrayTextBuffer text(out);
+    writeRows(text, ncol, nrow, perLine, [&](int i) { text.appendInteger(truncated(i)); });
 }
 
 bool belongsToParameter(const ModflowFileModel& model, const QString& prefix, double number)
@@ -780,32 +818,19 @@ QString formatReal(double value)
 void writeRealVector(const ModflowFileModel& model, QTextStream& out, int count, const QList<double>& values, bool print,
                      const QString& label)
 {
-    writeReals(model, out, count, 1, values, print, label, model.GetValuesPerLine());
+    writeReals(out, count, 1, values, print, label, model.GetValuesPerLine());
 }
 
 void writeRealArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
                     bool print, const QString& label)
 {
-    writeReals(model, out, ncol, nrow, values, print, label, model.GetValuesPerLine());
+    writeReals(out, ncol, nrow, values, print, label, model.GetValuesPerLine());
 }
 
 void writeIntegerArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
                        bool print, const QString& label, bool zoneBudgetHeader)
 {
-    const int count = ncol * nrow;
-    if (count <= 0 || values.size() < count)
-        return;
-    auto truncated = [&](int i) { return static_cast<long long>(std::trunc(values.at(i))); };
-    bool uniform = true;
-    for (int i = 1; i < count && uniform; ++i)
-        uniform = truncated(i) == truncated(0);
-    if (uniform) {
-        out << QLatin1String("CONSTANT ") << QString::number(truncated(0)) << QLatin1Char(' ') << label
-            << QLatin1String("\r\n");
-        return;
-    }
-    out << internalHeader(print, label, zoneBudgetHeader);
-    writeRows(out, ncol, nrow, model.GetValuesPerLine(), [&](int i) { writeIntegerValue(out, truncated(i)); });
+    writeIntegers(out, ncol, nrow, values, print, label, zoneBudgetHeader, model.GetValuesPerLine());
 }
 
 void writeIntegerLine(QTextStream& out, const QList<int>& items)
@@ -847,16 +872,26 @@ QList<double> storedOrDefault(const ModflowFileModel& model, const QString& arra
 void writeRealArrayFromDB(const ModflowFileModel& model, QTextStream& out, const QString& arrayName, int layer, int period,
                           int species, int ncol, int nrow, double defaultValue, bool print, const QString& label)
 {
-    const QList<double> values = storedOrDefault(model, arrayName, layer, period, species, ncol * nrow, defaultValue);
-    writeRealArray(model, out, ncol, nrow, values, print, label);
+    const int count = ncol * nrow;
+    StoredArrayValues stored;
+    if (stored.read(model, arrayName, layer, period, species, count))
+        writeReals(out, ncol, nrow, stored, print, label, model.GetValuesPerLine());
+    else
+        writeReals(out, ncol, nrow, ConstantValues{defaultValue, count}, print, label, model.GetValuesPerLine());
 }
 
 void writeIntegerArrayFromDB(const ModflowFileModel& model, QTextStream& out, const QString& arrayName, int layer,
                              int period, int species, int ncol, int nrow, int defaultValue, bool print,
                              const QString& label, bool zoneBudgetHeader)
 {
-    const QList<double> values = storedOrDefault(model, arrayName, layer, period, species, ncol * nrow, defaultValue);
-    writeIntegerArray(model, out, ncol, nrow, values, print, label, zoneBudgetHeader);
+    const int count = ncol * nrow;
+    const int perLine = model.GetValuesPerLine();
+    StoredArrayValues stored;
+    if (stored.read(model, arrayName, layer, period, species, count))
+        writeIntegers(out, ncol, nrow, stored, print, label, zoneBudgetHeader, perLine);
+    else
+        writeIntegers(out, ncol, nrow, ConstantValues{double(defaultValue), count}, print, label, zoneBudgetHeader,
+                      perLine);
 }
 
 void writeTemplateArray(const ModflowFileModel& model, QTextStream& out, const QString& valueArrayName,
@@ -885,16 +920,19 @@ void writeTemplateArrayFromLists(const ModflowFileModel& model, QTextStream& out
     for (int i = 0; i < count && !anyParameter; ++i)
         anyParameter = isParameterCell(i);
     if (!anyParameter) {
-        writeReals(model, out, ncol, nrow, values, model.PrintInputValues(), label, perLine);
+        writeReals(out, ncol, nrow, values, model.PrintInputValues(), label, perLine);
         return;
     }
     out << internalHeader(model.PrintInputValues(), label, false);
-    writeRows(out, ncol, nrow, perLine, [&](int i) {
-        if (isParameterCell(i))
-            out << QLatin1String("! ") << prefix << QLatin1Char('_') << QString::number(parameterNumbers.at(i), 'g', 6)
-                << QLatin1String("       ! ");
-        else
-            writeRealValue(out, values.at(i));
+    ArrayTextBuffer text(out);
+    writeRows(text, ncol, nrow, perLine, [&](int i) {
+        if (!isParameterCell(i)) {
+            text.appendReal(values.at(i));
+            return;
+        }
+        text.flush();
+        out << QLatin1String("! ") << prefix << QLatin1Char('_') << QString::number(parameterNumbers.at(i), 'g', 6)
+            << QLatin1String("       ! ");
     });
 }
 

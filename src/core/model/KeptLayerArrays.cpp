@@ -1,8 +1,11 @@
 #include "model/KeptLayerArrays.h"
 
 #include "app/StoredBlob.h"
+#include "app/ZDatabase.h"
 #include "model/ZModflowUtility.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -36,6 +39,18 @@ qint64 sizeOf(const std::shared_ptr<const KeptLayerArrays::Values>& values)
 bool KeptLayerArrays::refresh(const QString& modelId, const QStringList& names, int firstLayer, int lastLayer,
                               int count)
 {
+    const QString path = ZModflowUtility::workingDatabasePath();
+    const QFileInfo file(path);
+    Asked asked;
+    asked.question = QStringList{modelId, names.join(QLatin1Char('\n')), QString::number(firstLayer),
+                                 QString::number(lastLayer), QString::number(count), path}
+                         .join(QLatin1Char('\t'));
+    asked.writeCount = ZDatabase::writeCount();
+    asked.fileSize = file.exists() ? file.size() : -1;
+    asked.fileTime = file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0;
+    if (m_lastAsked.read && asked == m_lastAsked)
+        return true;
+    m_lastAsked = Asked();
     m_unkept.clear();
     std::set<Key> seen;
     const bool read = ZModflowUtility::visitStoredLayerRows(
@@ -58,6 +73,10 @@ bool KeptLayerArrays::refresh(const QString& modelId, const QStringList& names, 
             else
                 m_unkept[key] = fresh.values;
         });
+    if (read && ZDatabase::writeCount() == asked.writeCount) {
+        m_lastAsked = asked;
+        m_lastAsked.read = true;
+    }
     // Rows that are gone take their kept arrays with them.
     for (const QString& name : names) {
         for (int layer = firstLayer; layer <= lastLayer; ++layer) {
@@ -82,6 +101,7 @@ std::shared_ptr<const KeptLayerArrays::Values> KeptLayerArrays::values(const QSt
 
 void KeptLayerArrays::clear()
 {
+    m_lastAsked = Asked();
     m_kept.clear();
     m_unkept.clear();
     m_keptValues = 0;

@@ -1055,6 +1055,12 @@ bool ZModflowData::writeStoredIntegers(const QString& name, int layer, int perio
     return ZModflowUtility::writeIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
 }
 
+bool ZModflowData::visitStoredRow(const QString& name, int layer, int period, int species,
+                                  const StoredBytesUse& use) const
+{
+    return ZModflowUtility::visitStoredBytes(m_id, QStringLiteral("ModelData"), name, layer, period, species, use);
+}
+
 bool ZModflowData::storedRowExists(const QString& name, int layer, int period, int species) const
 {
     QByteArray bytes;

@@ -378,6 +378,8 @@ public:
                             QList<int>& values) const override;
     bool writeStoredIntegers(const QString& name, int layer, int period, int species,
                              const QList<int>& values) override;
+    bool visitStoredRow(const QString& name, int layer, int period, int species,
+                        const StoredBytesUse& use) const override;
     bool storedRowExists(const QString& name, int layer, int period, int species) const override;
     bool storedLayerExists(const QString& name, int layer) const override;
 

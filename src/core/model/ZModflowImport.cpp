@@ -3,6 +3,7 @@
 #include "model/ZModflowData.h"
 
 #include "common/UserInteraction.h"
+#include "model/ModelRowsTransaction.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
@@ -274,6 +275,7 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
             writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(importFailure));
         return false;
     }
+    ModelRowsTransaction rows;
     importNameFile = nameFile;
     importFolder = QFileInfo(nameFile).absolutePath();
     const QString defaultDis = importFolder + QStringLiteral("/discret.dat");
@@ -374,6 +376,7 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
 bool ZModflowData::ImportPackageFiles(QTextStream* log)
 {
     WaitScope wait;
+    ModelRowsTransaction rows;
     GetModelFolder(true);
     bool result = true;
     for (const auto& entry : inputFiles) {

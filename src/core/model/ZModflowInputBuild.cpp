@@ -4,6 +4,7 @@
 #include "app/ZItemLink.h"
 #include "common/FileFunctions.h"
 #include "common/UserInteraction.h"
+#include "model/ModelRowsTransaction.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
 
@@ -224,6 +225,7 @@ bool ZModflowData::BuildInputFiles()
         UserInteraction::error(text);
         return false;
     }
+    ModelRowsTransaction rows;
     CreateRequiredPackages();
 
     const QString cannotWrite = QStringLiteral("Could not open the following file for writing.\n");

@@ -62,6 +62,7 @@ public:
     int cellsPerLayer() const { return m_ncol * m_nrow; }
     int cells() const { return m_ncol * m_nrow * m_nlay; }
     const QStringList& messages() const { return m_messages; }
+    void clearMessages() { m_messages.clear(); }
 
 private:
     Status readCompactHeader(qint64 remaining, const QString& recordName, Record& record);

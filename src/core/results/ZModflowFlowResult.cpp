@@ -50,6 +50,7 @@ ZModflowFlowResult::Walk ZModflowFlowResult::refresh()
         return m_lastWalk;
     m_listing.clear();
     m_indexes.clear();
+    m_sharedFile.reset();  // the file may be another one now
     const ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
     ModflowBudgetFile file(m_path, columns(), rows(), layers());
     int number = 0;
@@ -132,13 +133,38 @@ bool ZModflowFlowResult::reread(ModflowBudgetFile& file, const Listed& listed, M
            && record.text == listed.text;
 }
 
+ZModflowFlowResult::ReadScope::ReadScope(ZModflowFlowResult* result) : m_result(result)
+{
+    if (m_result)
+        ++m_result->m_readScopes;
+}
+
+ZModflowFlowResult::ReadScope::~ReadScope()
+{
+    if (m_result && --m_result->m_readScopes == 0)
+        m_result->m_sharedFile.reset();
+}
+
+ModflowBudgetFile& ZModflowFlowResult::readingFile(std::unique_ptr<ModflowBudgetFile>& own)
+{
+    if (m_readScopes == 0) {
+        own = std::make_unique<ModflowBudgetFile>(m_path, columns(), rows(), layers());
+        return *own;
+    }
+    if (!m_sharedFile)
+        m_sharedFile = std::make_unique<ModflowBudgetFile>(m_path, columns(), rows(), layers());
+    m_sharedFile->clearMessages();
+    return *m_sharedFile;
+}
+
 std::unique_ptr<float[]> ZModflowFlowResult::ReadTermRecord(const QString& label, int period, int step, bool& ok)
 {
     ok = false;
     const Listed* listed = findListed(label, period, step);
     if (!listed)
         return nullptr;
-    ModflowBudgetFile file(m_path, columns(), rows(), layers());
+    std::unique_ptr<ModflowBudgetFile> own;
+    ModflowBudgetFile& file = readingFile(own);
     ModflowBudgetFile::Record record;
     if (!reread(file, *listed, record))
         return nullptr;
@@ -155,7 +181,8 @@ std::unique_ptr<float[]> ZModflowFlowResult::ReadTermLayer(const QString& label,
     const Listed* listed = findListed(label, period, step);
     if (!listed || layer < 0 || layer >= layers())
         return nullptr;
-    ModflowBudgetFile file(m_path, columns(), rows(), layers());
+    std::unique_ptr<ModflowBudgetFile> own;
+    ModflowBudgetFile& file = readingFile(own);
     ModflowBudgetFile::Record record;
     if (!reread(file, *listed, record))
         return nullptr;
@@ -170,7 +197,8 @@ double ZModflowFlowResult::ReadTermCellValue(const QString& label, int period, i
     const Listed* listed = findListed(label, period, step);
     if (!listed)
         return kNoValue;
-    ModflowBudgetFile file(m_path, columns(), rows(), layers());
+    std::unique_ptr<ModflowBudgetFile> own;
+    ModflowBudgetFile& file = readingFile(own);
     ModflowBudgetFile::Record record;
     if (!reread(file, *listed, record))
         return kNoValue;

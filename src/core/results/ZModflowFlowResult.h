@@ -103,6 +103,21 @@ public:
     // Whether terms read for a map of that type key are shown per unit area.
     static bool isArealType(const QString& typeKey);
 
+    // While a scope lives, the record reads share one open budget file (a redraw of flow vectors
+    // reads a dozen records of it) instead of opening it for each; a new scan of the file, or the
+    // end of the last scope, closes it. A null result is allowed.
+    class ReadScope
+    {
+    public:
+        explicit ReadScope(ZModflowFlowResult* result);
+        ~ReadScope();
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+
+    private:
+        ZModflowFlowResult* m_result;
+    };
+
     void setFilePath(const QString& path) { m_path = path; }
     const QString& filePath() const { return m_path; }
     const QStringList& messages() const { return m_messages; }
@@ -146,8 +161,12 @@ private:
     void divideByArea(float* values, int count, const std::function<void(int i, int& column, int& row)>& cellOf) const;
     double meanFace(const char* label, const QDateTime& date, const QList<int>& cells);
     void keepMessages(const QStringList& messages);
+    // The file to read records from: the scope's shared one, else a new one kept in `own`.
+    ModflowBudgetFile& readingFile(std::unique_ptr<ModflowBudgetFile>& own);
 
     ZModflowData* m_model;
+    std::unique_ptr<ModflowBudgetFile> m_sharedFile;
+    int m_readScopes = 0;
     QString m_path;
     QList<Listed> m_listing;
     QMap<QString, QList<ModflowResultTime>> m_indexes;  // by upper-case label

@@ -680,6 +680,7 @@ FlowVector makeVector(double vx, double vy, double vz)
 
 void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool modelCoordinates)
 {
+    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->GetFlowResult() : nullptr);
     FlowVectors.clear();
     refreshGridArrays(k, k);
     PlaneInputs in;
@@ -769,6 +770,7 @@ void ZModflowFlowVector::finishBuild(int stride)
 
 bool ZModflowFlowVector::GetLayerMagnitudeRange(const QDateTime& time, int k, double& min, double& max)
 {
+    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->GetFlowResult() : nullptr);
     refreshGridArrays(k, k);
     PlaneInputs in;
     return layerMagnitudeRange(time, k, in, min, max);
@@ -806,6 +808,7 @@ bool ZModflowFlowVector::magnitudeRangeWanted(const QDateTime& time) const
 
 bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates)
 {
+    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->GetFlowResult() : nullptr);
     if (buildLayer >= 0)
         FlowVectors.clear();
     bool found = false, built = false;

@@ -1,0 +1,537 @@
+// Every input file of a 1000 x 1000 x 3 model (support/GeneratedModflowModel.h: varied HK and
+// VK, two constant-head columns, PCG, recharge arrays in two of three transient periods, 10^4
+// wells and 10^4 river cells a period), imported once and written by `BuildInputFiles`, against a
+// bare writer that reads the same stored rows with sqlite3 and zlib, decodes them by hand and
+// formats the same values with std::to_chars (the arrays and the well and river lines); both
+// sides' values are compared before the timing. With GV_ENGINE_DIR set, MODFLOW-2005 runs the
+// written model once and the writing's share of that run is reported as well.
+#include "support/BenchModflowModel.h"
+#include "support/GeneratedModflowModel.h"
+#include "support/PairedTiming.h"
+
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+#include "packages/BasicPackageFactories.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <zlib.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QProcess>
+
+#include <sys/resource.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ImportedModel
+{
+    ImportedModel()
+    {
+        silenceBenchMessages();
+        registerBasicPackageFactories();
+        const QString source = project.folder.filePath("source");
+        QDir().mkpath(source);
+        nameFile = generated.write(source);
+        model = std::make_unique<ZModflowData>();
+        model->m_id = "bench";
+        model->projectFolder = project.folder.path();
+        model->OpenImportLog(model->GetModelFolder(true));
+        imported = !nameFile.isEmpty() && model->ImportBasicFiles(nameFile, model->importLog.get())
+                   && model->ImportPackageFiles(model->importLog.get());
+        model->CloseImportLog();
+    }
+
+    bool build()
+    {
+        for (ZModflowPackage* package : model->packages)
+            package->rebuildInputFile = true;
+        return model->BuildInputFiles();
+    }
+
+    BenchProject project;
+    GeneratedModflowModel generated;
+    QString nameFile;
+    std::unique_ptr<ZModflowData> model;
+    bool imported = false;
+};
+
+ImportedModel& importedModel()
+{
+    static ImportedModel* model = new ImportedModel;
+    model->project.use();
+    return *model;
+}
+
+// ---- The bare side ----
+
+// Text gathered in blocks of a megabyte, written with fwrite.
+class BareText
+{
+public:
+    explicit BareText(const QString& path) : m_file(std::fopen(path.toLocal8Bit().constData(), "wb")), m_text(1 << 20) {}
+    ~BareText() { close(); }
+    bool close()
+    {
+        if (!m_file)
+            return false;
+        flush();
+        const bool closed = std::fclose(m_file) == 0;
+        m_file = nullptr;
+        return closed;
+    }
+    void text(const char* t)
+    {
+        const size_t n = std::strlen(t);
+        room(n);
+        std::memcpy(m_text.data() + m_used, t, n);
+        m_used += n;
+    }
+    void real(double v)
+    {
+        room(40);
+        char* at = m_text.data() + m_used;
+        char* end = std::to_chars(at, at + 39, v, std::chars_format::general, 15).ptr;
+        for (char* p = at; p != end; ++p)
+            if (*p == 'e')
+                *p = 'E';
+        *end++ = ' ';
+        m_used = size_t(end - m_text.data());
+    }
+    void integer(long long v)
+    {
+        room(24);
+        char* at = m_text.data() + m_used;
+        char* end = std::to_chars(at, at + 23, v).ptr;
+        *end++ = ' ';
+        m_used = size_t(end - m_text.data());
+    }
+
+private:
+    void room(size_t n)
+    {
+        if (m_used + n > m_text.size())
+            flush();
+    }
+    void flush()
+    {
+        std::fwrite(m_text.data(), 1, m_used, m_file);
+        m_used = 0;
+    }
+    FILE* m_file;
+    std::vector<char> m_text;
+    size_t m_used = 0;
+};
+
+quint32 be32(const unsigned char* p)
+{
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
+}
+
+double be64(const unsigned char* p)
+{
+    quint64 bits = 0;
+    for (int b = 0; b < 8; ++b)
+        bits = bits << 8 | p[b];
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+// The stored rows read with sqlite3 and inflated with zlib.
+class BareRows
+{
+public:
+    explicit BareRows(const QString& projectPath)
+    {
+        sqlite3_open_v2(projectPath.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_prepare_v2(m_db,
+                           "SELECT Data FROM ModelData WHERE ModelID = 'bench' AND Name = ? AND Layer = ? "
+                           "AND Period = ? AND Species = -1",
+                           -1, &m_select, nullptr);
+    }
+    ~BareRows()
+    {
+        sqlite3_finalize(m_select);
+        sqlite3_close(m_db);
+    }
+    // The row's uncompressed bytes; false without it.
+    bool read(const char* name, int layer, int period, std::vector<unsigned char>& out)
+    {
+        sqlite3_bind_text(m_select, 1, name, -1, SQLITE_STATIC);
+        sqlite3_bind_int(m_select, 2, layer);
+        sqlite3_bind_int(m_select, 3, period);
+        bool read = false;
+        if (sqlite3_step(m_select) == SQLITE_ROW) {
+            const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(m_select, 0));
+            const int length = sqlite3_column_bytes(m_select, 0);
+            if (length > 4) {
+                uLongf size = be32(blob);
+                out.resize(size);
+                read = uncompress(out.data(), &size, blob + 4, uLong(length - 4)) == Z_OK && size == out.size();
+            }
+        }
+        sqlite3_reset(m_select);
+        return read;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_select = nullptr;
+};
+
+struct BareWriter
+{
+    BareWriter(const QString& projectPath, int columns, int rows) : rows(projectPath), ncol(columns), nrow(rows) {}
+
+    // One array: CONSTANT when every value is the same, else 20 values a line and a line end
+    // at the end of each grid row.
+    bool array(BareText& out, const char* name, int layer, int period, bool integers)
+    {
+        if (!rows.read(name, layer, period, bytes) || bytes.size() < 4 || be32(bytes.data()) != quint32(ncol * nrow)
+            || bytes.size() < 4 + 8 * size_t(ncol) * nrow)
+            return false;
+        const unsigned char* v = bytes.data() + 4;
+        const int count = ncol * nrow;
+        auto value = [&](int i) { return be64(v + 8 * size_t(i)); };
+        bool constant = true;
+        for (int i = 1; i < count && constant; ++i)
+            constant = integers ? std::trunc(value(i)) == std::trunc(value(0)) : value(i) == value(0);
+        if (constant) {
+            out.text("CONSTANT ");
+            integers ? out.integer((long long)value(0)) : out.real(value(0));
+            out.text("\r\n");
+            return true;
+        }
+        out.text("INTERNAL 1 (FREE) -1 -- array\r\n");
+        for (int r = 0; r < nrow; ++r)
+            for (int c = 0; c < ncol; ++c) {
+                const double x = value(r * ncol + c);
+                integers ? out.integer((long long)x) : out.real(x);
+                if ((c + 1) % 20 == 0 || c + 1 == ncol)
+                    out.text("\r\n");
+            }
+        return true;
+    }
+
+    // The stored wells or river cells of a period: the chunk's count, then per cell its data
+    // version, two strings, the place (five integers), the numbers and the concentration lists.
+    bool listCells(BareText& out, const char* name, int period, bool rivers)
+    {
+        if (!rows.read(name, -1, period, bytes) || bytes.size() < 4)
+            return false;
+        const unsigned char* p = bytes.data();
+        const unsigned char* end = p + bytes.size();
+        const quint32 count = be32(p);
+        p += 4;
+        auto skipString = [&] {
+            if (end - p < 4)
+                return false;
+            const quint32 n = be32(p);
+            p += 4;
+            if (n == 0xFFFFFFFFu)
+                return true;
+            if (quint32(end - p) < n)
+                return false;
+            p += n;
+            return true;
+        };
+        auto skipList = [&] {
+            if (end - p < 4)
+                return false;
+            const size_t n = be32(p);
+            p += 4;
+            if (size_t(end - p) < 8 * n)
+                return false;
+            p += 8 * n;
+            return true;
+        };
+        const size_t numbers = 5 * 4 + (rivers ? 6 * 8 : 2 * 8) + 4;
+        for (quint32 i = 0; i < count; ++i) {
+            if (end - p < 8)
+                return false;
+            const double version = be64(p);
+            p += 8;
+            if (!skipString() || !skipString() || size_t(end - p) < numbers)
+                return false;
+            const int layer = int(be32(p)), column = int(be32(p + 4)), row = int(be32(p + 8)), index3D = int(be32(p + 16));
+            out.integer(layer + 1);
+            out.integer(row + 1);
+            out.integer(column + 1);
+            if (rivers) {
+                out.real(be64(p + 20));  // stage
+                out.real(be64(p + 36));  // conductance
+                out.real(be64(p + 28));  // bottom
+            } else {
+                out.real(be64(p + 20));  // rate
+                out.integer(index3D);
+            }
+            out.text("\r\n");
+            p += numbers;
+            if (!skipList() || (version >= 3.0 && !skipList()))
+                return false;
+        }
+        return true;
+    }
+
+    bool write(const QString& folder, const GeneratedModflowModel& g)
+    {
+        bool ok = true;
+        {
+            BareText dis(folder + "/bare.dis");
+            ok = array(dis, "MDT_CELLTOP", 0, -1, false) && ok;
+            for (int k = 0; k < g.layers; ++k)
+                ok = array(dis, "MDT_CELLBOTTOM", k, -1, false) && ok;
+            ok = dis.close() && ok;
+        }
+        {
+            BareText bas(folder + "/bare.bas6");
+            for (int k = 0; k < g.layers; ++k)
+                ok = array(bas, "MDT_IBOUND", k, -1, true) && ok;
+            for (int k = 0; k < g.layers; ++k)
+                ok = array(bas, "MDT_STARTINGHEAD", k, -1, false) && ok;
+            ok = bas.close() && ok;
+        }
+        {
+            BareText lpf(folder + "/bare.lpf");
+            for (int k = 0; k < g.layers; ++k)
+                for (const char* name : {"MDT_HK", "MDT_VK", "MDT_SS"})
+                    ok = array(lpf, name, k, -1, false) && ok;
+            ok = lpf.close() && ok;
+        }
+        {
+            BareText rch(folder + "/bare.rch");
+            for (int p : {0, g.periods - 1})
+                ok = array(rch, "MDT_RCH_RECH", -1, p, false) && ok;
+            ok = rch.close() && ok;
+        }
+        for (const bool rivers : {false, true}) {
+            BareText list(folder + (rivers ? "/bare.riv" : "/bare.wel"));
+            for (int p = 0; p < g.periods; ++p)
+                ok = listCells(list, rivers ? "MDT_RIV_CELLSBIN_0" : "MDT_WEL_CELLSBIN_0", p, rivers) && ok;
+            ok = list.close() && ok;
+        }
+        return ok;
+    }
+
+    BareRows rows;
+    int ncol, nrow;
+    std::vector<unsigned char> bytes;
+};
+
+// Whether the program's file holds the bare file's values in the same order: each CONSTANT
+// value, each array's lines right after its INTERNAL line, each list line at the start of a line.
+bool sameValues(const QString& programFile, const QString& bareFile)
+{
+    QFile program(programFile), bare(bareFile);
+    if (!program.open(QIODevice::ReadOnly) || !bare.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray written = program.readAll();
+    int at = 0;
+    bool inArray = false;
+    QByteArray block;
+    auto endArray = [&] {
+        if (!inArray)
+            return true;
+        inArray = false;
+        const bool same = written.mid(at, block.size()) == block;
+        at += block.size();
+        block.clear();
+        return same;
+    };
+    for (const QByteArray& line : bare.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith("INTERNAL") || line.startsWith("CONSTANT")) {
+            if (!endArray() || (at = written.indexOf(line.left(8), at)) < 0)
+                return false;
+            if (line.startsWith("CONSTANT")) {
+                // The next CONSTANT record of that value (the grid's widths are no stored rows).
+                const QByteArray value = line.mid(8).trimmed();
+                while (at >= 0 && written.mid(at + 8, 40).simplified().split(' ').value(0) != value)
+                    at = written.indexOf("CONSTANT", at + 8);
+                if (at < 0)
+                    return false;
+                at += 8;
+            } else {
+                at = written.indexOf('\n', at) + 1;
+                inArray = true;
+            }
+            continue;
+        }
+        if (inArray) {
+            block += line + '\n';
+            continue;
+        }
+        const QByteArray cell = "\n" + line.trimmed();
+        const int found = written.indexOf(cell, std::max(at - 1, 0));
+        const char next = found < 0 ? 0 : written.at(found + cell.size());
+        if (found < 0 || (next != ' ' && next != '\r'))
+            return false;
+        at = found + cell.size();
+    }
+    return endArray();
+}
+
+const char* const kComparedFiles[] = {"dis", "bas6", "lpf", "rch", "wel", "riv"};
+
+void ModelInputFilesAgainstBareWriter(benchmark::State& state)
+{
+    ImportedModel& m = importedModel();
+    if (!m.imported) {
+        state.SkipWithError("the generated model did not import");
+        return;
+    }
+    const QString folder = m.model->GetModelFolder(false);
+    BareWriter bare(m.project.path, m.generated.columns, m.generated.rows);
+    bool built = true, bareWritten = true;
+    if (!m.build() || !bare.write(folder, m.generated)) {
+        state.SkipWithError("a side did not write its files");
+        return;
+    }
+    for (const char* type : kComparedFiles)
+        if (!sameValues(folder + "/modflow." + type, folder + "/bare." + type)) {
+            state.SkipWithError(("the sides wrote different values in " + std::string(type)).c_str());
+            if (!qEnvironmentVariable("GV_KEEP_WRITTEN").isEmpty())
+                QFile::copy(folder + "/bare." + type, qEnvironmentVariable("GV_KEEP_WRITTEN") + "/bare." + type);
+            return;
+        }
+    paired_timing::run(
+        state, [&] { built = m.build() && built; }, [&] { bareWritten = bare.write(folder, m.generated) && bareWritten; });
+    if (!built || !bareWritten)
+        state.SkipWithError("a side did not write its files");
+    const QString keep = qEnvironmentVariable("GV_KEEP_WRITTEN");
+    if (!keep.isEmpty()) {
+        QDir().mkpath(keep);
+        const QDir written(folder);
+        for (const QString& name : written.entryList(QDir::Files))
+            QFile::copy(written.filePath(name), keep + "/" + name);
+    }
+}
+BENCHMARK(ModelInputFilesAgainstBareWriter)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// MODFLOW-2005's run of the written model (from GV_ENGINE_DIR; skipped without it) against the
+// writing of its input files: the writing's share of the run, in CPU time (the engine's as a
+// child process) and in wall time. One run: the engine takes seconds.
+void ModelInputFilesAgainstEngineRun(benchmark::State& state)
+{
+    const QString engineDir = qEnvironmentVariable("GV_ENGINE_DIR");
+    const QString engine = engineDir + "/mf2005";
+    if (engineDir.isEmpty() || !QFileInfo(engine).isExecutable()) {
+        state.SkipWithError("no mf2005 in GV_ENGINE_DIR");
+        return;
+    }
+    ImportedModel& m = importedModel();
+    if (!m.imported || !m.build()) {
+        state.SkipWithError("the generated model did not import or build");
+        return;
+    }
+    auto childCpu = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+               + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    };
+    paired_timing::Spent writing, run;
+    double engineCpu = 0.0;
+    bool normal = true;
+    for (auto _ : state) {
+        writing = paired_timing::measure([&] { normal = m.build() && normal; });
+        const double before = childCpu();
+        run = paired_timing::measure([&] {
+            QProcess process;
+            process.setWorkingDirectory(m.model->GetModelFolder(false));
+            process.start(engine, {QStringLiteral("modflow.nam")});
+            normal = process.waitForFinished(-1) && process.readAllStandardOutput().contains("Normal termination")
+                     && normal;
+        });
+        engineCpu = childCpu() - before;
+    }
+    if (!normal)
+        state.SkipWithError("the build failed or the engine did not end normally");
+    state.counters["write_cpu_ms"] = 1e3 * writing.cpu;
+    state.counters["write_wall_ms"] = 1e3 * writing.wall;
+    state.counters["engine_cpu_ms"] = 1e3 * engineCpu;
+    state.counters["engine_wall_ms"] = 1e3 * run.wall;
+    state.counters["cpu_share"] = engineCpu > 0.0 ? writing.cpu / engineCpu : 0.0;
+    state.counters["wall_share"] = run.wall > 0.0 ? writing.wall / run.wall : 0.0;
+}
+BENCHMARK(ModelInputFilesAgainstEngineRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- A small model's round trip ----
+
+// A fixture model of GV_FIXTURES (mf2005/<name>) imported into a new model and written again,
+// each iteration a model of its own in the one project; with GV_ENGINE_DIR, MODFLOW-2005's run of
+// the written files is timed beside it (the target: the round trip within 5 times the run).
+void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
+{
+    const QString source = qEnvironmentVariable("GV_FIXTURES") + "/mf2005/" + fixture;
+    if (!QFileInfo(source).isDir()) {
+        state.SkipWithError("no GV_FIXTURES with the model");
+        return;
+    }
+    silenceBenchMessages();
+    registerBasicPackageFactories();
+    BenchProject project;
+    QDir().mkpath(project.folder.filePath("source"));
+    for (const QString& name : QDir(source).entryList(QDir::Files))
+        QFile::copy(source + "/" + name, project.folder.filePath("source/" + name));
+    const QStringList names = QDir(project.folder.filePath("source")).entryList({"*.nam"}, QDir::Files);
+    if (names.size() != 1) {
+        state.SkipWithError("the fixture has no single name file");
+        return;
+    }
+    const QString nameFile = project.folder.filePath("source/" + names.first());
+    // The models stay to the end: their stored rows are dropped when they go, outside the timing.
+    std::vector<std::unique_ptr<ZModflowData>> models;
+    QString written;
+    auto roundTrip = [&] {
+        models.push_back(std::make_unique<ZModflowData>());
+        ZModflowData& model = *models.back();
+        model.m_id = QStringLiteral("small%1").arg(models.size());
+        model.projectFolder = project.folder.path();
+        model.OpenImportLog(model.GetModelFolder(true));
+        const bool imported = model.ImportBasicFiles(nameFile, model.importLog.get())
+                              && model.ImportPackageFiles(model.importLog.get());
+        model.CloseImportLog();
+        for (ZModflowPackage* package : model.packages)
+            package->rebuildInputFile = true;
+        written = imported && model.BuildInputFiles() ? model.GetModelFolder(false) : QString();
+    };
+    const QString engineDir = qEnvironmentVariable("GV_ENGINE_DIR");
+    const QString engine = engineDir + "/mf2005";
+    const bool withEngine = !engineDir.isEmpty() && QFileInfo(engine).isExecutable();
+    bool normal = true;
+    auto engineRun = [&] {
+        QProcess process;
+        process.setWorkingDirectory(written);
+        process.start(engine, {QStringLiteral("modflow.nam")});
+        normal = process.waitForFinished(-1) && process.readAllStandardOutput().contains("Normal termination") && normal;
+    };
+    roundTrip();
+    if (written.isEmpty()) {
+        state.SkipWithError("the fixture did not import and write");
+        return;
+    }
+    if (withEngine) {
+        paired_timing::run(state, roundTrip, engineRun);
+    } else {
+        for (auto _ : state)
+            roundTrip();
+    }
+    if (written.isEmpty() || !normal)
+        state.SkipWithError("a round trip or an engine run failed");
+}
+BENCHMARK_CAPTURE(SmallModelImportAndWrite, twrip, "twrip")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(SmallModelImportAndWrite, bcf2ss, "bcf2ss")->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

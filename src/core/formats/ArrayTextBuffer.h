@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstddef>
+#include <memory>
+
+class QTextStream;
+
+// The text of array records gathered in blocks of about a megabyte and handed to the stream's
+// device (or string) one block at a time: numbers are formatted with std::to_chars straight into
+// the block, never one by one through the stream. Whatever the stream holds is flushed before a
+// block goes out, so the text keeps its order; the stream must not be written to while the buffer
+// holds text (flush() or the destructor hands it over). A device that takes fewer bytes than it
+// was given marks the stream WriteFailed.
+class ArrayTextBuffer
+{
+public:
+    explicit ArrayTextBuffer(QTextStream& out);
+    ~ArrayTextBuffer();
+    ArrayTextBuffer(const ArrayTextBuffer&) = delete;
+    ArrayTextBuffer& operator=(const ArrayTextBuffer&) = delete;
+
+    // A real as "G" with 15 significant digits in the C locale ("E" for the exponent), then a space.
+    void appendReal(double value);
+    // A whole number, then a space.
+    void appendInteger(long long value);
+    void appendLineEnd();  // "\r\n"
+    void append(const char* text, std::size_t length);
+
+    void flush();
+
+    // The real as appendReal writes it, without the space, at `at` (room for 32 characters);
+    // returns the end. The same text as std::to_chars with chars_format::general and precision
+    // 15 ("E" for the exponent), reached through the shortest digits where those are 15 or fewer.
+    static char* writeReal(char* at, double value);
+
+private:
+    void makeRoom(std::size_t length);
+
+    QTextStream& m_out;
+    std::unique_ptr<char[]> m_text;
+    std::size_t m_used = 0;
+    // The text of the last real, reused while the same value repeats (zoned arrays).
+    quint64 m_lastBits = 0;
+    bool m_hasLast = false;
+    char m_lastText[40];
+    int m_lastLength = 0;
+};

@@ -1,0 +1,18 @@
+#include "model/ModelRowsTransaction.h"
+
+#include "model/ZModflowUtility.h"
+
+#include <QDebug>
+
+ModelRowsTransaction::ModelRowsTransaction()
+{
+    const QString path = ZModflowUtility::workingDatabasePath();
+    if (!path.isEmpty())
+        m_batch = std::make_unique<ZDatabase::Batch>(path);
+}
+
+ModelRowsTransaction::~ModelRowsTransaction()
+{
+    if (m_batch && m_batch->isOpen() && !m_batch->commit())
+        qWarning() << "The project file's transaction of a model's rows did not commit";
+}

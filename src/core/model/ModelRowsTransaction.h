@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/ZDatabase.h"
+
+#include <memory>
+
+// One transaction of the project file around a long run of a model's reads and writes (an
+// import, the build of the input files): every ZDatabase opened meanwhile shares its one
+// connection, so the file is opened once and synced once, when the scope ends, instead of once
+// per written row. What was written is kept whatever the run's outcome, as when each write was
+// its own transaction. Inside a batch that is already open it adds nothing.
+class ModelRowsTransaction
+{
+public:
+    ModelRowsTransaction();
+    ~ModelRowsTransaction();  // commits
+    ModelRowsTransaction(const ModelRowsTransaction&) = delete;
+    ModelRowsTransaction& operator=(const ModelRowsTransaction&) = delete;
+
+private:
+    std::unique_ptr<ZDatabase::Batch> m_batch;
+};
