@@ -87,6 +87,15 @@ bool boxOutside(const ShapePoly& poly, double xmin, double ymin, double xmax, do
     return poly.Xmin > xmax || poly.Ymin > ymax || xmin > poly.Xmax || ymin > poly.Ymax;
 }
 
+// Shoelace area of the closed ring [start, end): negative when it turns clockwise.
+double signedRingArea(const ShapePoly& poly, int start, int end)
+{
+    double area = 0;
+    for (int k = start; k + 1 < end; ++k)
+        area += poly.points[k].x * poly.points[k + 1].y - poly.points[k + 1].x * poly.points[k].y;
+    return area / 2;
+}
+
 double boxDiagonal(const ShapePoly& poly) { return std::hypot(poly.Xmax - poly.Xmin, poly.Ymax - poly.Ymin); }
 
 // Indices (from 0) of the points of a run of view points that the simplification keeps.
@@ -512,12 +521,16 @@ void VShapefile::addPolygonCells(const ShapeRecord& record, int base, double p, 
     const ShapePoly& poly = *static_cast<const ShapePoly*>(record.geometry);
     // Each ring closed on its own first point, so that the triangulation sees closed loops.
     vtkNew<vtkCellArray> loops;
+    double largestArea = 0;
     for (int part = 0; part < poly.numParts; ++part) {
         int start = 0, end = 0;
         partRange(poly, part, start, end);
         if (end - start < 3)
             continue;
         const int n = end - start - 1;
+        const double area = signedRingArea(poly, start, end);
+        if (std::abs(area) > std::abs(largestArea))
+            largestArea = area;
         std::vector<vtkIdType> ring;
         if (n > 200 && p > 0) {
             for (int k : simplifiedIndices(viewPoints(poly, start, n), p))
@@ -538,11 +551,13 @@ void VShapefile::addPolygonCells(const ShapeRecord& record, int base, double p, 
     }
     if (!m_layer->m_fillPolygon || loops->GetNumberOfCells() == 0)
         return;
-    // Outer rings are triangulated together with the holes they hold, which stay open.
+    // Outer rings are triangulated together with the holes they hold, which stay open. The
+    // triangulator takes rings that turn counter-clockwise about its normal as outer rings: the
+    // normal follows the turn of the largest ring (clockwise in a well-formed file).
     vtkNew<vtkPolyData> contours;
     contours->SetPoints(points);
     contours->SetLines(loops);
-    const double normal[3] = {0, 0, 1};
+    const double normal[3] = {0, 0, largestArea < 0 ? -1.0 : 1.0};
     vtkContourTriangulator::TriangulateContours(contours, 0, loops->GetNumberOfCells(), polys, normal);
 }
 

@@ -1,0 +1,448 @@
+#include "ShapefileTestFiles.h"
+#include "gui/model/MainWindowProject.h"
+#include "support/RecordingInteraction.h"
+
+#include "app/GAppData.h"
+#include "app/Startup.h"
+#include "common/XCanvas3D.h"
+#include "common/ZComplexPolygon2D.h"
+#include "maps/VShapefile.h"
+#include "maps/XShapeFolder.h"
+#include "maps/XShapeItem.h"
+#include "maps/XShapeSymbolCheckListItem.h"
+#include "maps/XShapefilePropertyTable.h"
+#include "shapes/ZShapeData.h"
+#include "shapes/ZSymbolData.h"
+#include "tree/XViewFolder.h"
+
+#include <QFile>
+#include <QMenu>
+
+#include <vtkActor.h>
+#include <vtkCellArray.h>
+#include <vtkMapper.h>
+#include <vtkPointData.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkProperty.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
+
+#include <cmath>
+
+using namespace shapefiletest;
+
+namespace {
+
+QString circleRing(int points, double radius, double cx = 0, double cy = 0)
+{
+    QStringList xy;
+    for (int i = 0; i <= points; ++i) {
+        const double a = -2 * M_PI * (i % points) / points;  // clockwise, as outer rings are
+        xy << QString("%1 %2").arg(cx + radius * std::cos(a), 0, 'f', 6).arg(cy + radius * std::sin(a), 0, 'f', 6);
+    }
+    return "(" + xy.join(", ") + ")";
+}
+
+QString arc(int points, double radius)
+{
+    QStringList xy;
+    for (int i = 0; i < points; ++i) {
+        const double a = M_PI * i / (points - 1);
+        xy << QString("%1 %2").arg(radius * std::cos(a), 0, 'f', 6).arg(radius * std::sin(a), 0, 'f', 6);
+    }
+    return "LINESTRING (" + xy.join(", ") + ")";
+}
+
+vtkPolyData* inputOf(vtkPropCollection* props, int index = 0)
+{
+    auto* actor = vtkActor::SafeDownCast(props->GetItemAsObject(index));
+    return actor ? vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput()) : nullptr;
+}
+
+QList<int> lineCellSizes(vtkPolyData* data)
+{
+    QList<int> sizes;
+    vtkCellArray* lines = data->GetLines();
+    for (vtkIdType c = 0; c < lines->GetNumberOfCells(); ++c)
+        sizes << int(lines->GetCellSize(c));
+    return sizes;
+}
+
+double triangleArea(vtkPolyData* data)
+{
+    double area = 0;
+    vtkCellArray* polys = data->GetPolys();
+    vtkNew<vtkIdList> ids;
+    for (vtkIdType c = 0; c < polys->GetNumberOfCells(); ++c) {
+        polys->GetCellAtId(c, ids);
+        double p[3][3];
+        for (int k = 0; k < 3; ++k)
+            data->GetPoint(ids->GetId(k), p[k]);
+        area += std::abs((p[1][0] - p[0][0]) * (p[2][1] - p[0][1]) - (p[2][0] - p[0][0]) * (p[1][1] - p[0][1])) / 2;
+    }
+    return area;
+}
+
+}  // namespace
+
+class ShapefileLayerTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        registerDrivers();
+        appData.coordinateSystemId = 1;
+    }
+
+    XShapeFolder* folder() const
+    {
+        return dynamic_cast<XShapeFolder*>(window->tocDock()->objectList()->folderOfType("Shapefile"));
+    }
+
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+    XShapeItem* add(const QString& path)
+    {
+        interaction.fileNames << path;
+        const int before = folder()->childCount();
+        folder()->AddOfflineXItem();
+        if (folder()->childCount() == before)
+            return nullptr;
+        return dynamic_cast<XShapeItem*>(XItem::fromTreeItem(folder()->child(folder()->childCount() - 1)));
+    }
+
+    XShapeItem* addLayer(const QString& name, const Layer& layer)
+    {
+        EXPECT_TRUE(write(file(name + ".shp"), layer));
+        XShapeItem* item = add(file(name + ".shp"));
+        EXPECT_NE(item, nullptr) << interaction.messages.join("|").toStdString();
+        return item;
+    }
+
+    // Moves the camera so that one pixel is `pixel` world units, centred on (x, y), and redraws.
+    void viewAt(XShapeItem* item, double x, double y, double pixel)
+    {
+        const int height = appData.renderWindow->GetSize()[1];
+        appData.canvas->SetCameraView(x, y, pixel * height / 2);
+        ASSERT_NEAR(appData.canvas->GetPixelSize(0), pixel, pixel * 0.02);
+        item->updateObject(true);
+    }
+
+    static QString childText(XItem* item, int i) { return item->child(i)->text(0); }
+
+    testsupport::RecordingInteraction interaction;
+};
+
+TEST_F(ShapefileLayerTest, AddingChecksTheAttributeTableAndTheProjectionFile)
+{
+    const Layer point{wkbPoint, {{"NAME", OFTString, 10, 0}}, {"POINT (1 1)"}, {{"a"}}, {}, 0};
+    ASSERT_TRUE(write(file("lone.shp"), point));
+    ASSERT_TRUE(QFile::remove(file("lone.dbf")));
+    ASSERT_TRUE(write(file("plain.shp"), point));
+    ASSERT_TRUE(write(file("broken.shp"), point));
+    {
+        QFile prj(file("broken.prj"));
+        ASSERT_TRUE(prj.open(QIODevice::WriteOnly));
+        prj.write("PROJCS[nothing that imports");
+    }
+    ASSERT_TRUE(Startup::loadMapSpatialReference());
+    struct Case {
+        const char* name;
+        int coordinateSystem;
+        QString message;
+        bool added;
+    };
+    const Case cases[] = {
+        {"lone", 1, QString("Could not find the required file 'lone.dbf' in '%1'").arg(dir.path()), false},
+        {"plain", 1, QString(), true},
+        {"plain", 0,
+         "The selected shapefile misses spatial reference information.\nThe shapefile can be drawn, but cannot be "
+         "projected.",
+         true},
+        {"broken", 0, "The selected shapefile does not have valid spatial reference information.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        appData.coordinateSystemId = c.coordinateSystem;
+        interaction.messages.clear();
+        const int before = folder()->childCount();
+        XShapeItem* item = add(file(QString(c.name) + ".shp"));
+        EXPECT_EQ(item != nullptr, c.added);
+        EXPECT_EQ(folder()->childCount(), before + (c.added ? 1 : 0));
+        EXPECT_EQ(interaction.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+}
+
+TEST_F(ShapefileLayerTest, SymbologyClassesTheFeaturesAndTheLegendSwitchesThem)
+{
+    const QList<Field> fields{{"NAME", OFTString, 20, 0}, {"VALUE", OFTReal, 12, 3}, {"DIV", OFTReal, 12, 3}};
+    const Layer layer{wkbPoint,
+                      fields,
+                      {"POINT (0 0)", "POINT (1 0)", "POINT (2 0)", "POINT (3 0)"},
+                      {{"two  words", "10", "1"}, {"other", "25", "1"}, {"two words", "15", "0"}, {"x", "30", "2"}},
+                      {},
+                      0};
+    XShapeItem* item = addLayer("classes", layer);
+    ASSERT_NE(item, nullptr);
+    viewAt(item, 1.5, 0, 0.1);
+    ZSymbolData& s = *item->shapeData()->m_symbolData;
+    VShapefile* visual = item->shapeVisual();
+
+    s.showType = 2;
+    s.ValueComboBoxIndex = 1;
+    s.ValueComboBoxString = "VALUE";
+    s.NormalizationComboBoxIndex = 1;
+    s.NormalizationComboBoxString = "DIV";
+    s.numberOfClasses = 3;
+    s.classValues = {"0", "10", "20"};
+    s.classColors = {Qt::red, Qt::green, Qt::blue};
+    s.classPlotFlags = {1, 1, 1};
+    // 10 on a boundary is in the lower class, 25 in none, 15 over a divisor of 0 stays 15, 30 / 2.
+    EXPECT_EQ(visual->featureClass(0), 0.0f);
+    EXPECT_EQ(visual->featureClass(1), -1.0f);
+    EXPECT_EQ(visual->featureClass(2), 1.0f);
+    EXPECT_EQ(visual->featureClass(3), 1.0f);
+    item->UpdateLegend();
+    ASSERT_EQ(item->childCount(), 2);
+    EXPECT_EQ(childText(item, 0), " 0 to 10");
+    EXPECT_EQ(childText(item, 1), " 10 to 20");
+
+    s.showType = 1;
+    s.ValueFieldComboBoxIndex = 1;
+    s.setUniqueValues({"other", "two words"});
+    EXPECT_EQ(visual->featureClass(0), 1.0f);
+    EXPECT_EQ(visual->featureClass(2), 1.0f);
+    EXPECT_EQ(visual->featureClass(3), -1.0f);
+    item->UpdateLegend();
+    item->updateObject(true);
+    ASSERT_EQ(item->childCount(), 2);
+    ASSERT_EQ(visual->drawnPointCount(), 3);
+
+    auto* second = dynamic_cast<XShapeSymbolCheckListItem*>(XItem::fromTreeItem(item->child(1)));
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->armed);
+    second->setOn(false);
+    EXPECT_EQ(s.uniquePlotFlags, (QVector<int>{1, 0}));
+    EXPECT_EQ(visual->drawnPointCount(), 1);
+    second->setOn(true);
+    EXPECT_EQ(s.uniquePlotFlags, (QVector<int>{1, 1}));
+    EXPECT_EQ(visual->drawnPointCount(), 3);
+
+    // An unarmed row records its flag and leaves the drawing alone.
+    second->armed = false;
+    second->setOn(false);
+    EXPECT_EQ(s.uniquePlotFlags[1], 0);
+    EXPECT_EQ(visual->drawnPointCount(), 3);
+
+    item->hideAllShapeTypes();
+    EXPECT_EQ(s.uniquePlotFlags, (QVector<int>{0, 0}));
+    EXPECT_EQ(item->child(0)->checkState(0), Qt::Unchecked);
+    item->showAllShapeTypes();
+    EXPECT_EQ(s.uniquePlotFlags, (QVector<int>{1, 1}));
+    EXPECT_EQ(item->child(1)->checkState(0), Qt::Checked);
+}
+
+TEST_F(ShapefileLayerTest, LongRingsAndPartsAreSimplifiedAndHolesStayOpen)
+{
+    const Layer polygons{wkbPolygon,
+                         {{"ID", OFTInteger, 4, 0}},
+                         {"POLYGON (" + circleRing(201, 1000) + ")", "POLYGON (" + circleRing(200, 1000, 3000) + ")",
+                          "POLYGON ((5000 0, 5000 100, 5100 100, 5100 0, 5000 0), "
+                          "(5040 40, 5060 40, 5060 60, 5040 60, 5040 40))"},
+                         {{"1"}, {"2"}, {"3"}},
+                         {},
+                         0};
+    XShapeItem* rings = addLayer("rings", polygons);
+    ASSERT_NE(rings, nullptr);
+    viewAt(rings, 2550, 0, 40);
+    vtkPolyData* drawn = inputOf(rings->shapeVisual()->m_props1);
+    ASSERT_NE(drawn, nullptr);
+    const QList<int> outlines = lineCellSizes(drawn);
+    ASSERT_EQ(outlines.size(), 4);
+    EXPECT_LT(outlines[0], 202);
+    EXPECT_GT(outlines[0], 3);
+    EXPECT_EQ(outlines[1], 201);
+    EXPECT_EQ(outlines[2], 5);
+    EXPECT_EQ(outlines[3], 5);
+
+    // Only the square with its hole: its triangles cover the outer square less the hole.
+    rings->shapeData()->m_symbolData->showType = 1;
+    rings->shapeData()->m_symbolData->ValueFieldComboBoxIndex = 1;
+    rings->shapeData()->m_symbolData->setUniqueValues({"3"});
+    rings->updateObject(true);
+    drawn = inputOf(rings->shapeVisual()->m_props1);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NEAR(triangleArea(drawn), 100 * 100 - 20 * 20, 1e-6);
+    rings->shapeData()->m_fillPolygon = false;
+    rings->updateObject(true);
+    EXPECT_EQ(inputOf(rings->shapeVisual()->m_props1)->GetPolys()->GetNumberOfCells(), 0);
+
+    XShapeItem* lines = addLayer("arcs", {wkbLineString, {{"ID", OFTInteger, 4, 0}}, {arc(101, 1000), arc(100, 1000)},
+                                          {{"1"}, {"2"}}, {}, 0});
+    ASSERT_NE(lines, nullptr);
+    viewAt(lines, 0, 500, 15);
+    const QList<int> parts = lineCellSizes(inputOf(lines->shapeVisual()->m_props1));
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_LT(parts[0], 101);
+    EXPECT_EQ(parts[1], 100);
+}
+
+TEST_F(ShapefileLayerTest, PointSymbolsKeepAMinimumSizeAndLabelsFollowTheScale)
+{
+    XShapeItem* item = addLayer("wells", {wkbPoint, {{"NAME", OFTString, 10, 0}}, {"POINT (0 0)", "POINT (500 0)"},
+                                          {{"W1"}, {"W2"}}, {}, 0});
+    ASSERT_NE(item, nullptr);
+    ZShapeData& layer = *item->shapeData();
+    layer.ShowLabel = 1;
+    layer.labelingStyle = 1;
+    viewAt(item, 0, 0, 0.01);
+    vtkPolyData* squares = inputOf(item->shapeVisual()->m_props1);
+    ASSERT_NE(squares, nullptr);
+    double bounds[6];
+    squares->GetCellBounds(0, bounds);
+    EXPECT_NEAR(bounds[1] - bounds[0], 6.0, 1e-6);
+
+    struct Case {
+        int style;
+        double pixel;
+        bool labelled;
+    };
+    for (const Case& c : {Case{1, 10, true}, Case{1, 30, false}, Case{2, 30, true}, Case{0, 10, false}}) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " at " << c.pixel);
+        layer.labelingStyle = c.style;
+        viewAt(item, 0, 0, c.pixel);
+        EXPECT_EQ(item->shapeVisual()->m_props3->GetNumberOfItems(), c.labelled ? 1 : 0);
+    }
+}
+
+TEST_F(ShapefileLayerTest, PolygonLabelsGoAboveFortyAndLineLabelsNeverReadUpsideDown)
+{
+    XShapeItem* areas = addLayer("areas", {wkbPolygon, {{"NAME", OFTString, 10, 0}},
+                                           {"POLYGON ((0 0, 0 10000, 10000 10000, 10000 0, 0 0))"}, {{"Park"}}, {}, 0});
+    ASSERT_NE(areas, nullptr);
+    areas->shapeData()->ShowLabel = 1;
+    areas->shapeData()->labelingStyle = 1;
+    viewAt(areas, 5000, 5000, 30);
+    EXPECT_EQ(areas->shapeVisual()->m_props3->GetNumberOfItems(), 1);
+    viewAt(areas, 5000, 5000, 50);
+    EXPECT_EQ(areas->shapeVisual()->m_props3->GetNumberOfItems(), 0);
+
+    XShapeItem* river = addLayer("river", {wkbLineString, {{"NAME", OFTString, 10, 0}},
+                                           {"LINESTRING (10000 0, 0 0)"}, {{"River"}}, {}, 0});
+    ASSERT_NE(river, nullptr);
+    river->shapeData()->ShowLabel = 1;
+    river->shapeData()->labelingStyle = 2;
+    viewAt(river, 5000, 0, 50);
+    vtkPolyData* glyphs = inputOf(river->shapeVisual()->m_props3);
+    ASSERT_NE(glyphs, nullptr);
+    ASSERT_GT(glyphs->GetNumberOfCells(), 0);
+    vtkNew<vtkIdList> ids;
+    glyphs->GetCellPoints(0, ids);
+    double topLeft[3], topRight[3], bottomLeft[3];
+    glyphs->GetPoint(ids->GetId(0), topLeft);
+    glyphs->GetPoint(ids->GetId(1), topRight);
+    glyphs->GetPoint(ids->GetId(3), bottomLeft);
+    EXPECT_GT(topRight[0], topLeft[0]);
+    EXPECT_GT(topLeft[1], bottomLeft[1]);
+}
+
+TEST_F(ShapefileLayerTest, APickedPointIsHighlightedWithItsNamesakesAndShowsItsRecord)
+{
+    const QList<Field> fields{{"NAME", OFTString, 10, 0}, {"LEVEL", OFTReal, 14, 7}};
+    XShapeItem* item = addLayer("picked", {wkbPoint, fields, {"POINT (0 0)", "POINT (100 0)", "POINT (200 0)"},
+                                           {{"A", "0.1234567"}, {"B", "2"}, {"A", "3"}}, {}, 0});
+    ASSERT_NE(item, nullptr);
+    viewAt(item, 100, 0, 2);
+    VShapefile* visual = item->shapeVisual();
+    EXPECT_EQ(visual->GetPickedText(nullptr, 1), "1");
+    EXPECT_EQ(visual->GetPickedText(nullptr, 7), "");
+
+    appData.displayPrecision = 4;
+    item->FeaturePicked("0");
+    ASSERT_NE(appData.highlightActor1, nullptr);
+    ASSERT_NE(appData.highlightActor2, nullptr);
+    double grey[3], white[3];
+    appData.highlightActor1->GetProperty()->GetColor(grey);
+    appData.highlightActor2->GetProperty()->GetColor(white);
+    EXPECT_DOUBLE_EQ(grey[0], 0.6);
+    EXPECT_DOUBLE_EQ(white[0], 1.0);
+    EXPECT_EQ(vtkPolyData::SafeDownCast(appData.highlightActor1->GetMapper()->GetInput())->GetNumberOfCells(), 2);
+    EXPECT_EQ(vtkPolyData::SafeDownCast(appData.highlightActor2->GetMapper()->GetInput())->GetNumberOfCells(), 1);
+
+    // A rebuild draws the highlight again.
+    item->updateObject(true);
+    EXPECT_EQ(appData.highlightId, "0");
+    EXPECT_NE(appData.highlightActor2, nullptr);
+
+    auto* table = dynamic_cast<XShapefilePropertyTable*>(item->propertyTable());
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(0, 0)->text(), "Feature Data");
+    EXPECT_EQ(table->item(1, 1)->text(), "A");
+    EXPECT_EQ(table->item(2, 1)->text(), "0.1235");
+    table->CellClicked(0, 0);
+    EXPECT_TRUE(table->isRowHidden(1));
+    table->CellClicked(0, 0);
+    EXPECT_FALSE(table->isRowHidden(1));
+    table->ShowRecord(-1);
+    EXPECT_EQ(table->item(0, 0)->text(), "Feature Data");
+    EXPECT_EQ(table->item(1, 1), nullptr);
+}
+
+TEST_F(ShapefileLayerTest, APickedPolygonBecomesASavedView)
+{
+    XShapeItem* polygons = addLayer("zones", {wkbPolygon, {{"ID", OFTInteger, 4, 0}},
+                                              {"POLYGON (" + circleRing(31, 1000) + ")"}, {{"1"}}, {}, 0});
+    XShapeItem* points = addLayer("spots", {wkbPoint, {{"ID", OFTInteger, 4, 0}}, {"POINT (0 0)"}, {{"1"}}, {}, 0});
+    ASSERT_NE(polygons, nullptr);
+    ASSERT_NE(points, nullptr);
+    viewAt(polygons, 0, 0, 500);
+    QStringList shown;
+    XObjectList::menuHandler() = [&](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (action->text() == "Create View")
+                action->trigger();
+            else if (!action->isSeparator())
+                shown << action->text();
+    };
+    points->showFeatureMenu("0");
+    EXPECT_TRUE(shown.isEmpty());
+    auto* views = dynamic_cast<XViewFolder*>(window->tocDock()->objectList()->folderOfType("View"));
+    ASSERT_NE(views, nullptr);
+    const int before = views->childCount();
+    polygons->showFeatureMenu("0");
+    XObjectList::menuHandler() = nullptr;
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+    EXPECT_EQ(views->childCount(), before + 1);
+
+    // Rings of more than 30 points (without the closing one) are simplified, 30 are taken whole.
+    const ZComplexPolygon2D whole = polygons->menuRecordOutline();
+    EXPECT_LT(whole.points.size(), 31);
+    XShapeItem* thirty = addLayer("thirty", {wkbPolygon, {{"ID", OFTInteger, 4, 0}},
+                                             {"POLYGON (" + circleRing(30, 1000) + ")"}, {{"1"}}, {}, 0});
+    ASSERT_NE(thirty, nullptr);
+    EXPECT_EQ(XShapeItem::simplifiedRings(*thirty->shapeData()->m_shapes[0], 100).first().size(), 30);
+    EXPECT_LT(XShapeItem::simplifiedRings(*polygons->shapeData()->m_shapes[0], 100).first().size(), 31);
+}
+
+TEST_F(ShapefileLayerTest, LayersComeBackWithTheProjectWithoutTheirFiles)
+{
+    XShapeItem* item = addLayer("kept", {wkbPolygon, {{"NAME", OFTString, 10, 0}},
+                                         {"POLYGON ((0 0, 0 10, 10 10, 10 0, 0 0))"}, {{"Zone"}}, {}, 0});
+    ASSERT_NE(item, nullptr);
+    item->shapeData()->FeatureData_Expanded = false;
+    item->shapeData()->m_symbolData->singleSymbolLabel = "Zones";
+    for (const char* suffix : {".shp", ".shx", ".dbf"})
+        ASSERT_TRUE(QFile::remove(file(QString("kept") + suffix)));
+    reopen();
+    ASSERT_EQ(folder()->childCount(), 1);
+    auto* back = dynamic_cast<XShapeItem*>(XItem::fromTreeItem(folder()->child(0)));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->text(0), "kept");
+    EXPECT_FALSE(back->shapeData()->FeatureData_Expanded);
+    ASSERT_EQ(back->childCount(), 1);
+    EXPECT_EQ(childText(back, 0), "Zones");
+    EXPECT_NE(back->propertyTable(), nullptr);
+}
