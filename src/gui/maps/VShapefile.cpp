@@ -9,6 +9,7 @@
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "maps/ShapeLabelFont.h"
+#include "maps/ShapeLayerKinds.h"
 #include "maps/ShapeSymbolImages.h"
 #include "maps/XShapeItem.h"
 #include "shapes/TexturedQuads.h"
@@ -37,36 +38,20 @@
 
 namespace {
 
-bool isPointType(int type) { return type == kShapePoint || type == kShapePointZ || type == kShapePointM; }
-bool isPolylineType(int type) { return type == kShapePolyLine || type == kShapePolyLineZ || type == kShapePolyLineM; }
-bool isPolygonType(int type) { return type == kShapePolygon || type == kShapePolygonZ || type == kShapePolygonM; }
 
 ShapePoly* polyOf(const ShapeRecord* record)
 {
-    return record && (isPolylineType(record->shapeType) || isPolygonType(record->shapeType))
+    return record && (isPolylineShapeType(record->shapeType) || isPolygonShapeType(record->shapeType))
                ? static_cast<ShapePoly*>(record->geometry)
                : nullptr;
 }
 
 ShapePoint* pointOf(const ShapeRecord* record)
 {
-    return record && isPointType(record->shapeType) ? static_cast<ShapePoint*>(record->geometry) : nullptr;
+    return record && isPointShapeType(record->shapeType) ? static_cast<ShapePoint*>(record->geometry) : nullptr;
 }
 
-QString fieldName(const DbaseFieldDescriptor& field)
-{
-    return QString::fromLatin1(field.name, int(strnlen(field.name, sizeof(field.name))));
-}
-
-int fieldNamed(const ZShapeData& layer, const QString& name)
-{
-    for (int f = 0; f < layer.m_fieldDescriptors.size(); ++f)
-        if (fieldName(layer.m_fieldDescriptors[f]) == name)
-            return f;
-    return -1;
-}
-
-double numberOf(const QString& text)
+double attributeNumber(const QString& text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
@@ -130,7 +115,7 @@ void insertCell(vtkCellArray* cells, const std::vector<vtkIdType>& ids)
     cells->InsertNextCell(vtkIdType(ids.size()), ids.data());
 }
 
-double distance(const ZPoint2D& a, const ZPoint2D& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double pointDistance(const ZPoint2D& a, const ZPoint2D& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 // Point at `back` before b on the segment a -> b of length length.
 ZPoint2D backFrom(const ZPoint2D& a, const ZPoint2D& b, double back, double length)
@@ -246,17 +231,17 @@ float VShapefile::featureClass(int i) const
     case 2: {
         if (s.ValueComboBoxIndex <= 0)
             return -1.0f;
-        const int valueField = fieldNamed(*m_layer, s.ValueComboBoxString);
-        double v = valueField >= 0 ? numberOf(m_layer->GetAttributeText(valueField, i)) : 0.0;
+        const int valueField = shapeFieldIndex(*m_layer, s.ValueComboBoxString);
+        double v = valueField >= 0 ? attributeNumber(m_layer->GetAttributeText(valueField, i)) : 0.0;
         if (s.NormalizationComboBoxIndex > 0) {
-            const int divisorField = fieldNamed(*m_layer, s.NormalizationComboBoxString);
-            const double divisor = divisorField >= 0 ? numberOf(m_layer->GetAttributeText(divisorField, i)) : 0.0;
+            const int divisorField = shapeFieldIndex(*m_layer, s.NormalizationComboBoxString);
+            const double divisor = divisorField >= 0 ? attributeNumber(m_layer->GetAttributeText(divisorField, i)) : 0.0;
             if (divisorField >= 0 && divisor != 0.0)
                 v /= divisor;
         }
         const int n = std::min(int(s.numberOfClasses), s.classValues.size());
         for (int j = 0; j + 1 < n; ++j)
-            if (numberOf(s.classValues[j]) <= v && v <= numberOf(s.classValues[j + 1]))
+            if (attributeNumber(s.classValues[j]) <= v && v <= attributeNumber(s.classValues[j + 1]))
                 return j < s.classPlotFlags.size() && s.classPlotFlags[j] ? float(j) : -1.0f;
         return -1.0f;
     }
@@ -345,14 +330,14 @@ bool VShapefile::Update(bool)
     bool waitSet = setWaitCursor();
     bool drawn = false;
     const int type = m_layer->shapeType;
-    if (isPointType(type)) {
+    if (isPointShapeType(type)) {
         drawn = drawPoints();
         if (drawn)
             labelPoints();
-    } else if (isPolylineType(type)) {
+    } else if (isPolylineShapeType(type)) {
         drawn = drawPolylines();
         labelPolylines();
-    } else if (isPolygonType(type)) {
+    } else if (isPolygonShapeType(type)) {
         drawn = drawPolygons();
         labelPolygons();
     }
@@ -697,7 +682,7 @@ namespace {
 bool fitLineLabel(const std::vector<ZPoint2D>& v, double d, double width, double t, const ZPoint2D& c, int& k,
                   ZPoint2D& end)
 {
-    const double length = distance(v[size_t(k - 1)], v[size_t(k)]);
+    const double length = pointDistance(v[size_t(k - 1)], v[size_t(k)]);
     if (d > t + width) {
         end = backFrom(v[size_t(k - 1)], v[size_t(k)], d - t - width, length);
         return true;
@@ -708,7 +693,7 @@ bool fitLineLabel(const std::vector<ZPoint2D>& v, double d, double width, double
     do {
         if (++m >= int(v.size()))
             return false;
-        segment = distance(v[size_t(m - 1)], v[size_t(m)]);
+        segment = pointDistance(v[size_t(m - 1)], v[size_t(m)]);
         walked += segment;
     } while (!(walked > t + width));
     end = backFrom(v[size_t(m - 1)], v[size_t(m)], walked - t - width, segment);
@@ -734,7 +719,7 @@ void VShapefile::labelPolylinePart(const ShapePoly& poly, int part, double spaci
     viewExtent(xmin, ymin, xmax, ymax);
     double t = spacing / 10, d = 0;
     for (int k = 1; k < int(v.size());) {
-        const double length = distance(v[size_t(k - 1)], v[size_t(k)]);
+        const double length = pointDistance(v[size_t(k - 1)], v[size_t(k)]);
         d += length;
         if (t > d || length == 0) {
             ++k;
@@ -746,7 +731,7 @@ void VShapefile::labelPolylinePart(const ShapePoly& poly, int part, double spaci
         int j = k;
         ZPoint2D e;
         if (outside || !fitLineLabel(v, d, width, t, c, j, e)) {
-            t += distance(v[size_t(k)], c);
+            t += pointDistance(v[size_t(k)], c);
             ++k;
             continue;
         }
@@ -764,7 +749,7 @@ void VShapefile::labelPolylinePart(const ShapePoly& poly, int part, double spaci
         anchor.w = angle;
         texts << text;
         anchors << anchor;
-        d = -distance(v[size_t(j - 1)], e);
+        d = -pointDistance(v[size_t(j - 1)], e);
         t = spacing;
         k = j;
     }
@@ -885,7 +870,7 @@ void VShapefile::Highlight(const QString& featureIndex, bool render)
         return;
     const QString value = m_layer->GetAttributeText(m_layer->m_identifyField, index).simplified();
     const double z = -20.0 * displayOrder() + 1000;
-    if (isPointType(m_layer->shapeType))
+    if (isPointShapeType(m_layer->shapeType))
         highlightPoints(index, value, z, pixelSizeAt(z));
     else
         highlightPolys(index, value, z);

@@ -8,8 +8,10 @@
 #include "common/XCanvas3D.h"
 #include "common/ZComplexPolygon2D.h"
 #include "maps/MapToolActions.h"
+#include "maps/ShapeLayerKinds.h"
 #include "maps/VShapefile.h"
 #include "maps/XShapeFolder.h"
+#include "maps/XShapeSettingTable.h"
 #include "maps/XShapeSymbolCheckListItem.h"
 #include "maps/XShapefilePropertyTable.h"
 #include "model/ZModflowPackage.h"
@@ -40,11 +42,7 @@
 
 namespace {
 
-bool isPolygonType(int type) { return type == kShapePolygon || type == kShapePolygonZ || type == kShapePolygonM; }
-bool isPolylineType(int type) { return type == kShapePolyLine || type == kShapePolyLineZ || type == kShapePolyLineM; }
-bool isPointType(int type) { return type == kShapePoint || type == kShapePointZ || type == kShapePointM; }
-
-void setModified()
+void markProjectChanged()
 {
     if (gAppData)
         gAppData->modified = true;
@@ -71,11 +69,11 @@ bool projectionUsable(const QString& prjPath)
     return transformation != nullptr;
 }
 
-XObjectList* objectTree() { return gAppData ? gAppData->objectTree : nullptr; }
+XObjectList* shapeObjectTree() { return gAppData ? gAppData->objectTree : nullptr; }
 
 XViewFolder* viewFolder()
 {
-    XObjectList* tree = objectTree();
+    XObjectList* tree = shapeObjectTree();
     return tree ? dynamic_cast<XViewFolder*>(tree->folderOfType(QStringLiteral("View"))) : nullptr;
 }
 
@@ -83,7 +81,7 @@ XViewFolder* viewFolder()
 
 XShapeItem::XShapeItem(XShapeFolder* folder) : XItem(folder, QStringLiteral("custom shapefile")), m_folder(folder)
 {
-    setModified();
+    markProjectChanged();
     const QString path = UserInteraction::current().openFileName(tr("Open File"), tr("Shapefiles (*.shp)"));
     if (path.simplified().isEmpty() || !acceptFileChoice(path))
         return;
@@ -102,7 +100,7 @@ XShapeItem::XShapeItem(XShapeFolder* folder) : XItem(folder, QStringLiteral("cus
 XShapeItem::XShapeItem(XShapeFolder* folder, const QString& key, const QString& text)
     : XItem(folder, text), m_folder(folder)
 {
-    setModified();
+    markProjectChanged();
     m_shape = new ZShapeData(this);
     m_pData = m_shape;
     m_shape->m_qsStorageKey = key;
@@ -161,7 +159,9 @@ void XShapeItem::createVisualAndTables(bool fresh)
         m_shape->m_bVisible = true;
         setOn(true);
     }
+    QWidget* settingDock = gAppData ? gAppData->settingDock : nullptr;
     QWidget* propertyDock = gAppData ? gAppData->propertyDock : nullptr;
+    m_pSettingTable = new XShapeSettingTable(this, settingDock);
         m_pPropertyTable = new XShapefilePropertyTable(this, propertyDock);
     UpdateLegend();
     if (fresh)
@@ -203,11 +203,11 @@ QImage XShapeItem::legendSwatch(const QColor& colour, int shapeType)
     QImage image(17, 15, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    if (isPointType(shapeType) || isPolygonType(shapeType)) {
+    if (isPointShapeType(shapeType) || isPolygonShapeType(shapeType)) {
         painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.setBrush(colour);
         painter.drawPolygon(QPolygon({QPoint(1, 1), QPoint(14, 1), QPoint(14, 14), QPoint(1, 14)}));
-    } else if (isPolylineType(shapeType)) {
+    } else if (isPolylineShapeType(shapeType)) {
         painter.setPen(QPen(colour, 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(0, 7, 14, 7);
     }
@@ -218,7 +218,7 @@ void XShapeItem::UpdateLegend()
 {
     if (!m_shape)
         return;
-    XObjectList* tree = objectTree();
+    XObjectList* tree = shapeObjectTree();
     const QSignalBlocker blocker(tree);
     for (QTreeWidgetItem* child : takeChildren())
         delete child;
@@ -302,7 +302,7 @@ void XShapeItem::ZoomToShapefile()
 {
     if (!m_shape || !gAppData || !gAppData->canvas)
         return;
-    setModified();
+    markProjectChanged();
     gAppData->updateViewScaleFactors();
     const ZPoint2D corners[4] = {gAppData->mapToView(ZPoint2D(m_shape->m_x1, m_shape->m_y1)),
                                  gAppData->mapToView(ZPoint2D(m_shape->m_x2, m_shape->m_y1)),
@@ -351,7 +351,7 @@ void XShapeItem::showSettings()
 
 bool XShapeItem::menuRecordIsPolygon() const
 {
-    return m_menuRecord && isPolygonType(m_menuRecord->shapeType) && m_menuRecord->geometry &&
+    return m_menuRecord && isPolygonShapeType(m_menuRecord->shapeType) && m_menuRecord->geometry &&
            static_cast<const ShapePoly*>(m_menuRecord->geometry)->numPoints > 0;
 }
 
@@ -392,7 +392,7 @@ double XShapeItem::conversionTolerance() const
 QList<QList<ZPoint2D>> XShapeItem::simplifiedRings(const ShapeRecord& record, double tolerance)
 {
     QList<QList<ZPoint2D>> rings;
-    if (!isPolygonType(record.shapeType) || !record.geometry)
+    if (!isPolygonShapeType(record.shapeType) || !record.geometry)
         return rings;
     const ShapePoly& poly = *static_cast<const ShapePoly*>(record.geometry);
     for (int part = 0; part < poly.numParts; ++part) {

@@ -2,22 +2,13 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "maps/ShapeLayerKinds.h"
 #include "maps/XShapeItem.h"
 #include "shapes/ZShapeData.h"
 
 #include <QHeaderView>
 #include <QPixmap>
 
-#include <cstring>
-
-namespace {
-
-QString sectionIcon(bool expanded)
-{
-    return expanded ? QStringLiteral(":/images/indicatoropen.png") : QStringLiteral(":/images/indicatorclose.png");
-}
-
-}  // namespace
 
 XShapefilePropertyTable::XShapefilePropertyTable(XShapeItem* owner, QWidget* parent)
     : XPropertyTableWidget(parent, owner), m_owner(owner)
@@ -45,7 +36,7 @@ void XShapefilePropertyTable::ShowRecord(int record)
     const int fields = layer->NumberOfFields;
     setRowCount(fields + 1);
     setSpan(0, 0, 1, 2);
-    QPixmap header(sectionIcon(layer->FeatureData_Expanded));
+    QPixmap header(sectionIndicator(layer->FeatureData_Expanded));
     SetLabelItem(0, 0, tr("Feature Data"), true, &header);
     item(0, 0)->setBackground(QColor(240, 240, 240));
     resizeRowToContents(0);
@@ -55,7 +46,7 @@ void XShapefilePropertyTable::ShowRecord(int record)
     QPixmap nothing(QStringLiteral(":/images/indicatornothing.png"));
     for (int f = 0; f < fields && f < layer->m_fieldDescriptors.size(); ++f) {
         const DbaseFieldDescriptor& field = layer->m_fieldDescriptors[f];
-        const QString name = QString::fromLatin1(field.name, int(strnlen(field.name, sizeof(field.name))));
+        const QString name = shapeFieldName(field);
         QString value = layer->GetAttributeText(f, record).simplified();
         if ((field.type == 'F' || field.type == 'N') && !value.isEmpty())
             value = QString("%1").arg(value.toDouble(), 0, 'g', precision);
@@ -78,6 +69,6 @@ void XShapefilePropertyTable::CellClicked(int row, int column)
         return;
     layer->FeatureData_Expanded = !layer->FeatureData_Expanded;
     if (QTableWidgetItem* header = item(0, 0))
-        header->setIcon(QIcon(sectionIcon(layer->FeatureData_Expanded)));
+        header->setIcon(QIcon(sectionIndicator(layer->FeatureData_Expanded)));
     setFieldRowsShown(layer->FeatureData_Expanded);
 }

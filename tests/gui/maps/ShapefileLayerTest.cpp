@@ -9,6 +9,8 @@
 #include "maps/VShapefile.h"
 #include "maps/XShapeFolder.h"
 #include "maps/XShapeItem.h"
+#include "maps/XShapeSettingTable.h"
+#include "common/XSliderControl.h"
 #include "maps/XShapeSymbolCheckListItem.h"
 #include "maps/XShapefilePropertyTable.h"
 #include "shapes/ZShapeData.h"
@@ -131,6 +133,14 @@ protected:
     }
 
     static QString childText(XItem* item, int i) { return item->child(i)->text(0); }
+
+    // As the user lets go of the slider at that value.
+    static void release(XSliderControl* slider, int value)
+    {
+        ASSERT_NE(slider, nullptr);
+        slider->setValue(value);
+        slider->sliderReleased();
+    }
 
     testsupport::RecordingInteraction interaction;
 };
@@ -445,4 +455,55 @@ TEST_F(ShapefileLayerTest, LayersComeBackWithTheProjectWithoutTheirFiles)
     ASSERT_EQ(back->childCount(), 1);
     EXPECT_EQ(childText(back, 0), "Zones");
     EXPECT_NE(back->propertyTable(), nullptr);
+}
+
+TEST_F(ShapefileLayerTest, SettingTableEditsTheLayerAndItsLegend)
+{
+    XShapeItem* item = addLayer("edited", {wkbPolygon, {{"NAME", OFTString, 10, 0}},
+                                           {"POLYGON ((0 0, 0 100, 100 100, 100 0, 0 0))"}, {{"Zone"}}, {}, 0});
+    ASSERT_NE(item, nullptr);
+    viewAt(item, 50, 50, 1);
+    auto* table = dynamic_cast<XShapeSettingTable*>(item->settingTable());
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 30);
+    ZShapeData& layer = *item->shapeData();
+
+    table->item(XShapeSettingTable::NameRow, 1)->setText("   ");
+    EXPECT_EQ(interaction.messages, QStringList{"The name of the object may not be blank.\n\n"});
+    EXPECT_EQ(table->item(XShapeSettingTable::NameRow, 1)->text(), "edited");
+    EXPECT_EQ(item->text(0), "edited");
+
+    release(table->slider(XShapeSettingTable::OpacityRow), 100);
+    auto* actor = vtkActor::SafeDownCast(item->shapeVisual()->m_props1->GetItemAsObject(0));
+    ASSERT_NE(actor, nullptr);
+    EXPECT_DOUBLE_EQ(actor->GetProperty()->GetOpacity(), 0.99);
+    item->updateObject(true);
+    actor = vtkActor::SafeDownCast(item->shapeVisual()->m_props1->GetItemAsObject(0));
+    EXPECT_DOUBLE_EQ(actor->GetProperty()->GetOpacity(), 1.0);
+
+    table->ValueChanged(XShapeSettingTable::LegendResetRow, 1);
+    release(table->slider(XShapeSettingTable::LegendWidthRow), 30);
+    EXPECT_EQ(layer.m_LogoData.width, 30);
+    EXPECT_DOUBLE_EQ(layer.m_LogoData.p2.x, 300);
+    // A legend of width 0 scales from the default width rather than dividing by 0.
+    layer.m_LogoData.width = 0;
+    layer.m_LogoData.p2.x = 150;
+    release(table->slider(XShapeSettingTable::LegendWidthRow), 45);
+    EXPECT_DOUBLE_EQ(layer.m_LogoData.p2.x, 450);
+
+    table->CellClicked(XShapeSettingTable::GeneralRow, 0);
+    EXPECT_FALSE(layer.General_Expanded);
+    EXPECT_TRUE(table->isRowHidden(XShapeSettingTable::TransformationRow));
+    EXPECT_FALSE(table->isRowHidden(XShapeSettingTable::LegendRow));
+    table->CellClicked(XShapeSettingTable::GeneralRow, 0);
+    EXPECT_FALSE(table->isRowHidden(XShapeSettingTable::NameRow));
+
+    table->item(XShapeSettingTable::FillRow, 1)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(layer.m_fillPolygon);
+    EXPECT_EQ(inputOf(item->shapeVisual()->m_props1)->GetPolys()->GetNumberOfCells(), 0);
+    EXPECT_TRUE(table->cellWidget(XShapeSettingTable::TransformationRow, 1)->isEnabled());
+
+    appData.coordinateSystemId = 0;
+    XShapeSettingTable geographic(item, nullptr);
+    EXPECT_FALSE(geographic.cellWidget(XShapeSettingTable::TransformationRow, 1)->isEnabled());
 }
