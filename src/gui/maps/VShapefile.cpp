@@ -21,6 +21,7 @@
 #include <vtkCellPicker.h>
 #include <vtkContourTriangulator.h>
 #include <vtkFloatArray.h>
+#include <vtkIdTypeArray.h>
 #include <vtkLookupTable.h>
 #include <vtkNew.h>
 #include <vtkPointData.h>
@@ -286,7 +287,7 @@ QString VShapefile::labelText(int feature) const
 
 int VShapefile::takeHighlightedFeature() const
 {
-    if (!gAppData || gAppData->highlightOwner != static_cast<QObject*>(m_pItem))
+    if (!gAppData || !m_pItem || gAppData->highlightOwner != static_cast<QObject*>(m_pItem))
         return -1;
     bool ok = false;
     const int index = gAppData->highlightId.toInt(&ok);
@@ -415,34 +416,47 @@ bool VShapefile::drawPoints()
     return true;
 }
 
-bool VShapefile::collectPolyPoints(vtkPoints* points, std::vector<float>& scalars, std::vector<float>& classes)
+bool VShapefile::collectPolyPoints(vtkPoints* points, vtkFloatArray* scalars, std::vector<float>& classes)
 {
     const QList<ShapeRecord*>& shapes = m_layer->m_shapes;
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     viewExtent(xmin, ymin, xmax, ymax);
     classes.assign(size_t(shapes.size()), -1.0f);
-    const double z = -20.0 * displayOrder();
+    vtkIdType total = 0;
     for (int i = 0; i < shapes.size(); ++i) {
         ShapePoly* poly = polyOf(shapes[i]);
         if (!poly)
             continue;
         poly->outsideView = boxOutside(*poly, xmin, ymin, xmax, ymax);
-        if (i > 0 && poly->outsideView) {
-            poly->drawn = false;
+        poly->drawn = i == 0 || !poly->outsideView;
+        if (!poly->drawn)
             continue;
-        }
-        poly->drawn = true;
-        const float c = featureClass(i);
-        classes[size_t(i)] = c;
-        if (c < 0)
+        classes[size_t(i)] = featureClass(i);
+        if (classes[size_t(i)] >= 0)
+            total += poly->numPoints;
+    }
+    // Written in place: a layer may hold millions of points.
+    points->SetNumberOfPoints(total);
+    scalars->SetNumberOfValues(total);
+    double* xyz = static_cast<double*>(points->GetVoidPointer(0));
+    float* values = scalars->GetPointer(0);
+    const double z = -20.0 * displayOrder();
+    const bool rotated = gAppData && gAppData->rotationRadians != 0.0;
+    for (int i = 0; i < shapes.size(); ++i) {
+        const float c = classes[size_t(i)];
+        const ShapePoly* poly = c >= 0 ? polyOf(shapes[i]) : nullptr;
+        if (!poly)
             continue;
         for (int k = 0; k < poly->numPoints; ++k) {
-            const ZPoint2D v = toView(poly->points[k].x, poly->points[k].y);
-            points->InsertNextPoint(v.x, v.y, z);
-            scalars.push_back(c);
+            const ZPoint2D v = rotated ? toView(poly->points[k].x, poly->points[k].y)
+                                       : ZPoint2D(poly->points[k].x, poly->points[k].y);
+            *xyz++ = v.x;
+            *xyz++ = v.y;
+            *xyz++ = z;
+            *values++ = c;
         }
     }
-    return points->GetNumberOfPoints() > 0;
+    return total > 0;
 }
 
 bool VShapefile::drawPolylines()
@@ -454,14 +468,17 @@ bool VShapefile::drawPolylines()
     const int highlighted = takeHighlightedFeature();
     vtkNew<vtkPoints> points;
     points->SetDataTypeToDouble();
-    std::vector<float> scalarValues, classes;
-    if (!collectPolyPoints(points, scalarValues, classes)) {
+    vtkNew<vtkFloatArray> scalars;
+    std::vector<float> classes;
+    if (!collectPolyPoints(points, scalars, classes)) {
         for (int i = 0; i < shapes.size(); ++i)
             if (polyOf(shapes[i]) && polyOf(shapes[i])->drawn)
                 keepHighlight(highlighted, i);
         return false;
     }
-    vtkNew<vtkCellArray> lines;
+    vtkNew<vtkIdTypeArray> offsets;
+    vtkNew<vtkIdTypeArray> connectivity;
+    offsets->InsertNextValue(0);
     int base = 0;
     for (int i = 0; i < shapes.size(); ++i) {
         const ShapePoly* poly = polyOf(shapes[i]);
@@ -474,27 +491,26 @@ bool VShapefile::drawPolylines()
             int start = 0, end = 0;
             partRange(*poly, part, start, end);
             const int n = end - start;
-            std::vector<vtkIdType> ids;
+            if (n <= 0)
+                continue;
             if (n > 100 && 2 * p > 0) {
                 for (int k : simplifiedIndices(viewPoints(*poly, start, n), 2 * p))
-                    ids.push_back(base + start + k);
+                    connectivity->InsertNextValue(base + start + k);
             } else {
                 for (int k = start; k < end; ++k)
-                    ids.push_back(base + k);
+                    connectivity->InsertNextValue(base + k);
             }
-            if (!ids.empty())
-                insertCell(lines, ids);
+            offsets->InsertNextValue(connectivity->GetNumberOfValues());
         }
         m_featureRanges.push_back({base, base + poly->numPoints - 1, i});
         base += poly->numPoints;
         ++m_polylineCount;
     }
+    vtkNew<vtkCellArray> lines;
+    lines->SetData(offsets, connectivity);
     auto data = vtkSmartPointer<vtkPolyData>::New();
     data->SetPoints(points);
     data->SetLines(lines);
-    vtkNew<vtkFloatArray> scalars;
-    for (float c : scalarValues)
-        scalars->InsertNextValue(c);
     data->GetPointData()->SetScalars(scalars);
     finishGeometry(data, m_layer->m_LineWidth, true, nullptr);
     return true;
@@ -555,8 +571,9 @@ bool VShapefile::drawPolygons()
     const int highlighted = takeHighlightedFeature();
     vtkNew<vtkPoints> points;
     points->SetDataTypeToDouble();
-    std::vector<float> scalarValues, classes;
-    if (!collectPolyPoints(points, scalarValues, classes))
+    vtkNew<vtkFloatArray> scalars;
+    std::vector<float> classes;
+    if (!collectPolyPoints(points, scalars, classes))
         return false;
     vtkNew<vtkCellArray> lines;
     vtkNew<vtkCellArray> polys;
@@ -575,9 +592,6 @@ bool VShapefile::drawPolygons()
     data->SetPoints(points);
     data->SetLines(lines);
     data->SetPolys(polys);
-    vtkNew<vtkFloatArray> scalars;
-    for (float c : scalarValues)
-        scalars->InsertNextValue(c);
     data->GetPointData()->SetScalars(scalars);
     finishGeometry(data, m_layer->m_LineWidth, false, nullptr);
     return true;

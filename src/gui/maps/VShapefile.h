@@ -13,6 +13,7 @@ class ZShapeData;
 struct ShapePoly;
 struct ShapeRecord;
 class vtkCellArray;
+class vtkFloatArray;
 class vtkLookupTable;
 class vtkPoints;
 class vtkPolyDataMapper;
@@ -76,7 +77,7 @@ private:
     bool drawPolylines();
     bool drawPolygons();
     // Appends the points of the poly records in view that have a class; their classes in classes.
-    bool collectPolyPoints(vtkPoints* points, std::vector<float>& scalars, std::vector<float>& classes);
+    bool collectPolyPoints(vtkPoints* points, vtkFloatArray* scalars, std::vector<float>& classes);
     void addPolygonCells(const ShapeRecord& record, int base, double pixelSize, vtkPoints* points,
                          vtkCellArray* lines, vtkCellArray* polys);
     void finishGeometry(vtkPolyData* data, double lineWidth, bool sceneScaled, vtkTexture* texture);
