@@ -325,6 +325,19 @@ TEST_F(ShapefileLayerTest, PointSymbolsKeepAMinimumSizeAndLabelsFollowTheScale)
         viewAt(item, 0, 0, c.pixel);
         EXPECT_EQ(item->shapeVisual()->m_props3->GetNumberOfItems(), c.labelled ? 1 : 0);
     }
+
+    // The mouse-over label: for a feature with a label, not with "Never" nor beyond the records.
+    struct Popup {
+        int style;
+        const char* feature;
+        bool shown;
+    };
+    for (const Popup& c : {Popup{0, "1", true}, Popup{3, "1", false}, Popup{0, "2", false}, Popup{0, "-1", false}}) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " feature " << c.feature);
+        layer.labelingStyle = c.style;
+        EXPECT_EQ(item->shapeVisual()->GetPopupText(0, c.feature), c.shown);
+        EXPECT_EQ(appData.canvas->m_mainAuxProps->GetNumberOfItems(), c.shown ? 1 : 0);
+    }
 }
 
 TEST_F(ShapefileLayerTest, PolygonLabelsGoAboveFortyAndLineLabelsNeverReadUpsideDown)
@@ -443,6 +456,7 @@ TEST_F(ShapefileLayerTest, LayersComeBackWithTheProjectWithoutTheirFiles)
                                          {"POLYGON ((0 0, 0 10, 10 10, 10 0, 0 0))"}, {{"Zone"}}, {}, 0});
     ASSERT_NE(item, nullptr);
     item->shapeData()->FeatureData_Expanded = false;
+    item->shapeData()->PolygonFeature_Expanded = false;
     item->shapeData()->m_symbolData->singleSymbolLabel = "Zones";
     for (const char* suffix : {".shp", ".shx", ".dbf"})
         ASSERT_TRUE(QFile::remove(file(QString("kept") + suffix)));
@@ -452,6 +466,10 @@ TEST_F(ShapefileLayerTest, LayersComeBackWithTheProjectWithoutTheirFiles)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->text(0), "kept");
     EXPECT_FALSE(back->shapeData()->FeatureData_Expanded);
+    auto* settings = dynamic_cast<XShapeSettingTable*>(back->settingTable());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isRowHidden(XShapeSettingTable::FillRow));
+    EXPECT_FALSE(settings->isRowHidden(XShapeSettingTable::NameRow));
     ASSERT_EQ(back->childCount(), 1);
     EXPECT_EQ(childText(back, 0), "Zones");
     EXPECT_NE(back->propertyTable(), nullptr);
