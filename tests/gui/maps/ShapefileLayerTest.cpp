@@ -1,4 +1,5 @@
 #include "ShapefileTestFiles.h"
+#include "core/model/ModelTestProject.h"
 #include "gui/model/MainWindowProject.h"
 #include "support/RecordingInteraction.h"
 
@@ -13,6 +14,12 @@
 #include "common/XSliderControl.h"
 #include "maps/XShapeSymbolCheckListItem.h"
 #include "maps/XShapefilePropertyTable.h"
+#include "menus/ParameterMenu.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowFolder.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/ZModflowAquiferProperty.h"
 #include "shapes/ZShapeData.h"
 #include "shapes/ZSymbolData.h"
 #include "tree/XViewFolder.h"
@@ -32,7 +39,7 @@
 
 #include <cmath>
 
-using namespace shapefiletest;
+namespace shp = shapefiletest;
 
 namespace {
 
@@ -94,7 +101,7 @@ protected:
     void SetUp() override
     {
         MainWindowProject::SetUp();
-        registerDrivers();
+        shp::registerDrivers();
         appData.coordinateSystemId = 1;
     }
 
@@ -115,9 +122,9 @@ protected:
         return dynamic_cast<XShapeItem*>(XItem::fromTreeItem(folder()->child(folder()->childCount() - 1)));
     }
 
-    XShapeItem* addLayer(const QString& name, const Layer& layer)
+    XShapeItem* addLayer(const QString& name, const shp::Layer& layer)
     {
-        EXPECT_TRUE(write(file(name + ".shp"), layer));
+        EXPECT_TRUE(shp::write(file(name + ".shp"), layer));
         XShapeItem* item = add(file(name + ".shp"));
         EXPECT_NE(item, nullptr) << interaction.messages.join("|").toStdString();
         return item;
@@ -147,11 +154,11 @@ protected:
 
 TEST_F(ShapefileLayerTest, AddingChecksTheAttributeTableAndTheProjectionFile)
 {
-    const Layer point{wkbPoint, {{"NAME", OFTString, 10, 0}}, {"POINT (1 1)"}, {{"a"}}, {}, 0};
-    ASSERT_TRUE(write(file("lone.shp"), point));
+    const shp::Layer point{wkbPoint, {{"NAME", OFTString, 10, 0}}, {"POINT (1 1)"}, {{"a"}}, {}, 0};
+    ASSERT_TRUE(shp::write(file("lone.shp"), point));
     ASSERT_TRUE(QFile::remove(file("lone.dbf")));
-    ASSERT_TRUE(write(file("plain.shp"), point));
-    ASSERT_TRUE(write(file("broken.shp"), point));
+    ASSERT_TRUE(shp::write(file("plain.shp"), point));
+    ASSERT_TRUE(shp::write(file("broken.shp"), point));
     {
         QFile prj(file("broken.prj"));
         ASSERT_TRUE(prj.open(QIODevice::WriteOnly));
@@ -187,8 +194,8 @@ TEST_F(ShapefileLayerTest, AddingChecksTheAttributeTableAndTheProjectionFile)
 
 TEST_F(ShapefileLayerTest, SymbologyClassesTheFeaturesAndTheLegendSwitchesThem)
 {
-    const QList<Field> fields{{"NAME", OFTString, 20, 0}, {"VALUE", OFTReal, 12, 3}, {"DIV", OFTReal, 12, 3}};
-    const Layer layer{wkbPoint,
+    const QList<shp::Field> fields{{"NAME", OFTString, 20, 0}, {"VALUE", OFTReal, 12, 3}, {"DIV", OFTReal, 12, 3}};
+    const shp::Layer layer{wkbPoint,
                       fields,
                       {"POINT (0 0)", "POINT (1 0)", "POINT (2 0)", "POINT (3 0)"},
                       {{"two  words", "10", "1"}, {"other", "25", "1"}, {"two words", "15", "0"}, {"x", "30", "2"}},
@@ -256,7 +263,7 @@ TEST_F(ShapefileLayerTest, SymbologyClassesTheFeaturesAndTheLegendSwitchesThem)
 
 TEST_F(ShapefileLayerTest, LongRingsAndPartsAreSimplifiedAndHolesStayOpen)
 {
-    const Layer polygons{wkbPolygon,
+    const shp::Layer polygons{wkbPolygon,
                          {{"ID", OFTInteger, 4, 0}},
                          {"POLYGON (" + circleRing(201, 1000) + ")", "POLYGON (" + circleRing(200, 1000, 3000) + ")",
                           "POLYGON ((5000 0, 5000 100, 5100 100, 5100 0, 5000 0), "
@@ -373,7 +380,7 @@ TEST_F(ShapefileLayerTest, PolygonLabelsGoAboveFortyAndLineLabelsNeverReadUpside
 
 TEST_F(ShapefileLayerTest, APickedPointIsHighlightedWithItsNamesakesAndShowsItsRecord)
 {
-    const QList<Field> fields{{"NAME", OFTString, 10, 0}, {"LEVEL", OFTReal, 14, 7}};
+    const QList<shp::Field> fields{{"NAME", OFTString, 10, 0}, {"LEVEL", OFTReal, 14, 7}};
     XShapeItem* item = addLayer("picked", {wkbPoint, fields, {"POINT (0 0)", "POINT (100 0)", "POINT (200 0)"},
                                            {{"A", "0.1234567"}, {"B", "2"}, {"A", "3"}}, {}, 0});
     ASSERT_NE(item, nullptr);
@@ -524,4 +531,41 @@ TEST_F(ShapefileLayerTest, SettingTableEditsTheLayerAndItsLegend)
     appData.coordinateSystemId = 0;
     XShapeSettingTable geographic(item, nullptr);
     EXPECT_FALSE(geographic.cellWidget(XShapeSettingTable::TransformationRow, 1)->isEnabled());
+}
+
+TEST_F(ShapefileLayerTest, APickedPolygonWithAHoleBecomesOnePolygonPerRingOfTheEditedArray)
+{
+    XShapeItem* zones = addLayer("holed", {wkbPolygon, {{"ID", OFTInteger, 4, 0}},
+                                           {"POLYGON ((0 0, 0 100, 100 100, 100 0, 0 0), "
+                                            "(40 40, 60 40, 60 60, 40 60, 40 40))"},
+                                           {{"1"}}, {}, 0});
+    ASSERT_NE(zones, nullptr);
+    QStringList offered;
+    XObjectList::menuHandler() = [&](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator())
+                offered << action->text();
+        for (QAction* action : menu.actions())
+            if (action->text() == "Create Polygon")
+                action->trigger();
+    };
+    zones->showFeatureMenu("0");
+    EXPECT_EQ(offered, QStringList{"Create View"});
+
+    XModflowItem* model = models()->AddNewModel(uniformGrid(10, 8, 2, 1));
+    ASSERT_NE(model, nullptr);
+    auto* parameters = window->findChild<ParameterMenu*>();
+    ASSERT_NE(parameters, nullptr);
+    parameters->initialHeadAction->trigger();
+    auto* heads = dynamic_cast<ZModflowAquiferProperty*>(model->model()->editingData);
+    ASSERT_NE(heads, nullptr);
+    ASSERT_TRUE(ToolMenu::instance()->polygonAction->isEnabled());
+    const int before = heads->polygons.size();
+    offered.clear();
+    zones->showFeatureMenu("0");
+    XObjectList::menuHandler() = nullptr;
+    EXPECT_EQ(offered, (QStringList{"Create View", "Create Polygon"}));
+    ASSERT_EQ(heads->polygons.size(), before + 2);
+    EXPECT_EQ(heads->polygons[before].points.size(), 4);
+    EXPECT_EQ(heads->polygons[before + 1].points.size(), 4);
 }
