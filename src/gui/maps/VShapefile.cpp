@@ -323,6 +323,9 @@ bool VShapefile::Update(bool)
     m_pointCount = m_polylineCount = m_polygonCount = 0;
     m_featureRanges.clear();
 
+    const int type = m_layer->shapeType;
+    if (m_layer->m_shapes.isEmpty() || !(isPointShapeType(type) || isPolylineShapeType(type) || isPolygonShapeType(type)))
+        return false;
     m_layerDiagonal = std::hypot(m_layer->m_y2 - m_layer->m_y1, m_layer->m_x2 - m_layer->m_x1);
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     if (!viewExtent(xmin, ymin, xmax, ymax) || layerHidden(xmin, ymin, xmax, ymax))
@@ -330,7 +333,6 @@ bool VShapefile::Update(bool)
 
     bool waitSet = setWaitCursor();
     bool drawn = false;
-    const int type = m_layer->shapeType;
     if (isPointShapeType(type)) {
         drawn = drawPoints();
         if (drawn)

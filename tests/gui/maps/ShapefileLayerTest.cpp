@@ -159,6 +159,12 @@ TEST_F(ShapefileLayerTest, AddingChecksTheAttributeTableAndTheProjectionFile)
     ASSERT_TRUE(QFile::remove(file("lone.dbf")));
     ASSERT_TRUE(shp::write(file("plain.shp"), point));
     ASSERT_TRUE(shp::write(file("broken.shp"), point));
+    ASSERT_TRUE(shp::write(file("junk.shp"), point));
+    {
+        QFile junk(file("junk.shp"));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        junk.write(QByteArray(40, 'x'));
+    }
     {
         QFile prj(file("broken.prj"));
         ASSERT_TRUE(prj.open(QIODevice::WriteOnly));
@@ -179,6 +185,8 @@ TEST_F(ShapefileLayerTest, AddingChecksTheAttributeTableAndTheProjectionFile)
          "projected.",
          true},
         {"broken", 0, "The selected shapefile does not have valid spatial reference information.", false},
+        // The reader's own message; a layer that cannot be read is not added.
+        {"junk", 1, "*", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,7 +196,10 @@ TEST_F(ShapefileLayerTest, AddingChecksTheAttributeTableAndTheProjectionFile)
         XShapeItem* item = add(file(QString(c.name) + ".shp"));
         EXPECT_EQ(item != nullptr, c.added);
         EXPECT_EQ(folder()->childCount(), before + (c.added ? 1 : 0));
-        EXPECT_EQ(interaction.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (c.message == "*")
+            EXPECT_EQ(interaction.messages.size(), 1);
+        else
+            EXPECT_EQ(interaction.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
 }
 
