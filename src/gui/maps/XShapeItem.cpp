@@ -164,9 +164,17 @@ void XShapeItem::createVisualAndTables(bool fresh)
     m_pSettingTable = new XShapeSettingTable(this, settingDock);
         m_pPropertyTable = new XShapefilePropertyTable(this, propertyDock);
     UpdateLegend();
-    if (fresh)
+    if (fresh) {
         setExpanded(true);
-    else if (m_shape->m_LogoData.isOn)
+        return;
+    }
+    // The stored layer's check box came back with its data, before it had a drawing: the
+    // drawing goes on the map now, or when the item is next shown.
+    if (m_shape->m_bVisible && isVisibleInTree())
+        m_visual->AddToMainRenderer(false);
+    else
+        m_shape->m_bVisible = false;
+    if (m_shape->m_LogoData.isOn)
         CreateOnMapLegend();
 }
 

@@ -36,6 +36,7 @@
 #include <vtkProperty.h>
 #include <vtkPropCollection.h>
 #include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
 
 #include <cmath>
 
@@ -483,6 +484,10 @@ TEST_F(ShapefileLayerTest, LayersComeBackWithTheProjectWithoutTheirFiles)
     auto* back = dynamic_cast<XShapeItem*>(XItem::fromTreeItem(folder()->child(0)));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->text(0), "kept");
+    EXPECT_TRUE(back->isOn());
+    EXPECT_TRUE(back->shapeData()->m_bVisible);
+    viewAt(back, 5, 5, 0.05);
+    EXPECT_TRUE(appData.mainRenderer->GetViewProps()->IsItemPresent(back->shapeVisual()->m_props1->GetItemAsObject(0)));
     EXPECT_FALSE(back->shapeData()->FeatureData_Expanded);
     auto* settings = dynamic_cast<XShapeSettingTable*>(back->settingTable());
     ASSERT_NE(settings, nullptr);
