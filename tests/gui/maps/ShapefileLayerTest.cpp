@@ -28,6 +28,7 @@
 #include <QMenu>
 
 #include <vtkActor.h>
+#include <vtkCamera.h>
 #include <vtkCellArray.h>
 #include <vtkMapper.h>
 #include <vtkPointData.h>
@@ -584,4 +585,42 @@ TEST_F(ShapefileLayerTest, APickedPolygonWithAHoleBecomesOnePolygonPerRingOfTheE
     ASSERT_EQ(heads->polygons.size(), before + 2);
     EXPECT_EQ(heads->polygons[before].points.size(), 4);
     EXPECT_EQ(heads->polygons[before + 1].points.size(), 4);
+}
+
+TEST_F(ShapefileLayerTest, ItemMenuZoomsToTheLayerAndSelectingItSwitchesOffTheModpathTool)
+{
+    XShapeItem* item = addLayer("zoomed", {wkbPolygon, {{"ID", OFTInteger, 4, 0}},
+                                           {"POLYGON ((1000 2000, 1000 2100, 1200 2100, 1200 2000, 1000 2000))"},
+                                           {{"1"}}, {}, 0});
+    ASSERT_NE(item, nullptr);
+    QStringList entries;
+    XObjectList::menuHandler() = [&](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator())
+                entries << action->text();
+        for (QAction* action : menu.actions())
+            if (action->text() == "Zoom to Shapefile ")
+                action->trigger();
+    };
+    item->showContextMenu();
+    XObjectList::menuHandler() = nullptr;
+    EXPECT_EQ(entries.mid(0, 4), (QStringList{"Show All Items", "Hide All Items", "Zoom to Shapefile ", "Remove Item"}));
+    double focal[3];
+    appData.mainRenderer->GetActiveCamera()->GetFocalPoint(focal);
+    EXPECT_NEAR(focal[0], 1100, 1e-6);
+    EXPECT_NEAR(focal[1], 2050, 1e-6);
+    double x0, y0, x1, y1;
+    appData.getViewExtent(x0, y0, x1, y1, false, true, 0);
+    EXPECT_LE(x0, 1000);
+    EXPECT_GE(x1, 1200);
+    EXPECT_LE(y0, 2000);
+    EXPECT_GE(y1, 2100);
+    // The wider side of the layer fills the view but for a tenth.
+    const double fill = std::max(200 / (x1 - x0), 100 / (y1 - y0));
+    EXPECT_NEAR(fill, 1 / 1.1, 0.02);
+
+    QAction* modpath = ToolMenu::instance()->modpathAction;
+    modpath->setEnabled(true);
+    item->showSettings();
+    EXPECT_FALSE(modpath->isEnabled());
 }
