@@ -1,5 +1,6 @@
 #include "support/RecordingInteraction.h"
 
+#include "common/ColorRamps.h"
 #include "maps/ShapeSymbolDialog.h"
 #include "shapes/ZShapeData.h"
 #include "shapes/ZSymbolData.h"
@@ -158,4 +159,30 @@ TEST_F(ShapeSymbolDialogTest, APickedRampSurvivesTheRefillOfTheRampList)
     dialog->accept();
     EXPECT_EQ(layer.m_symbolData->ColorRampComboBoxIndex, 7);
     EXPECT_EQ(layer.m_symbolData->classValues.size(), 3);
+}
+
+TEST_F(ShapeSymbolDialogTest, ClassesTakeTheRampFromItsStartUpToButNotIncludingItsEnd)
+{
+    int twoStops = -1;
+    for (int ramp = 0; ramp < 62 && twoStops < 0; ++ramp)
+        if (getColorRamp(ramp).size() == 2)
+            twoStops = ramp;
+    if (twoStops < 0)
+        GTEST_SKIP() << "no built-in ramp of two stops";
+    const QList<QColor> stops = getColorRamp(twoStops);
+    fillLayer(layer, 'N', {"0", "8"});
+    auto dialog = open();
+    dialog->GraduateValueComboBox->setCurrentIndex(1);
+    dialog->GraduateValueChanged(1);
+    dialog->ColorRampComboBox->setCurrentIndex(twoStops);
+    dialog->ClassesComboBox->setCurrentIndex(4);
+    const QVector<QColor>& colours = dialog->workingCopy().classColors;
+    ASSERT_EQ(colours.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const double t = i / 4.0;
+        EXPECT_EQ(colours[i], QColor(int(stops[0].red() + (stops[1].red() - stops[0].red()) * t),
+                                     int(stops[0].green() + (stops[1].green() - stops[0].green()) * t),
+                                     int(stops[0].blue() + (stops[1].blue() - stops[0].blue()) * t)))
+            << i;
+    }
 }
