@@ -624,3 +624,26 @@ TEST_F(ShapefileLayerTest, ItemMenuZoomsToTheLayerAndSelectingItSwitchesOffTheMo
     item->showSettings();
     EXPECT_FALSE(modpath->isEnabled());
 }
+
+TEST_F(ShapefileLayerTest, TheHoleOfAPolygonShowsTheMapBehindIt)
+{
+    XShapeItem* item = addLayer("pond", {wkbPolygon, {{"ID", OFTInteger, 4, 0}},
+                                         {"POLYGON ((0 0, 0 300, 300 300, 300 0, 0 0), "
+                                          "(100 100, 200 100, 200 200, 100 200, 100 100))"},
+                                         {{"1"}}, {}, 0});
+    ASSERT_NE(item, nullptr);
+    item->shapeData()->ColorFill = QColor(220, 20, 20);
+    viewAt(item, 150, 150, 2);
+    appData.renderWindow->Render();
+    QCoreApplication::processEvents();
+    const QImage picture = window->canvas()->vtkWidget()->grabFramebuffer();
+    ASSERT_FALSE(picture.isNull());
+    // The view's middle is the hole's; the polygon's body lies 75 map units (37 pixels) left of it,
+    // the map beyond it in the corner.
+    const QPoint middle(picture.width() / 2, picture.height() / 2);
+    const QColor hole = picture.pixelColor(middle);
+    const QColor body = picture.pixelColor(middle - QPoint(37, 0));
+    const QColor beyond = picture.pixelColor(2, 2);
+    EXPECT_EQ(body.red() > 180 && body.green() < 60, true) << body.name().toStdString();
+    EXPECT_EQ(hole, beyond) << hole.name().toStdString() << " " << beyond.name().toStdString();
+}
