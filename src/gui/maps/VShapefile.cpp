@@ -315,6 +315,7 @@ bool VShapefile::layerHidden(double xmin, double ymin, double xmax, double ymax)
 
 bool VShapefile::Update(bool)
 {
+    ++m_rebuilds;
     for (vtkPropCollection* props : {m_props1, m_props2, m_props3})
         props->RemoveAllItems();
     if (m_geometryMapper)

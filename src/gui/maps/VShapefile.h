@@ -62,6 +62,8 @@ public:
     int drawnPolylineCount() const { return m_polylineCount; }
     int drawnPolygonCount() const { return m_polygonCount; }
     double layerDiagonal() const { return m_layerDiagonal; }
+    // Rebuilds since construction: how often a change redrew the layer.
+    int rebuildCount() const { return m_rebuilds; }
 
 private:
     double displayOrder() const;
@@ -99,5 +101,6 @@ private:
     int m_polygonCount = 0;
     std::vector<FeatureRange> m_featureRanges;
     double m_layerDiagonal = 0;
+    int m_rebuilds = 0;
     std::array<vtkSmartPointer<vtkTexture>, 11> m_symbolTextures;
 };

@@ -11,6 +11,7 @@
 #include "maps/XShapeFolder.h"
 #include "maps/XShapeItem.h"
 #include "maps/XShapeSettingTable.h"
+#include "common/XComboBox.h"
 #include "common/XSliderControl.h"
 #include "maps/XShapeSymbolCheckListItem.h"
 #include "maps/XShapefilePropertyTable.h"
@@ -253,18 +254,22 @@ TEST_F(ShapefileLayerTest, SymbologyClassesTheFeaturesAndTheLegendSwitchesThem)
     auto* second = dynamic_cast<XShapeSymbolCheckListItem*>(XItem::fromTreeItem(item->child(1)));
     ASSERT_NE(second, nullptr);
     ASSERT_TRUE(second->armed);
+    const int rebuilds = visual->rebuildCount();
     second->setOn(false);
     EXPECT_EQ(s.uniquePlotFlags, (QVector<int>{1, 0}));
     EXPECT_EQ(visual->drawnPointCount(), 1);
+    EXPECT_EQ(visual->rebuildCount(), rebuilds + 1);
     second->setOn(true);
     EXPECT_EQ(s.uniquePlotFlags, (QVector<int>{1, 1}));
     EXPECT_EQ(visual->drawnPointCount(), 3);
 
     // An unarmed row records its flag and leaves the drawing alone.
     second->armed = false;
+    const int unarmed = visual->rebuildCount();
     second->setOn(false);
     EXPECT_EQ(s.uniquePlotFlags[1], 0);
     EXPECT_EQ(visual->drawnPointCount(), 3);
+    EXPECT_EQ(visual->rebuildCount(), unarmed);
 
     item->hideAllShapeTypes();
     EXPECT_EQ(s.uniquePlotFlags, (QVector<int>{0, 0}));
@@ -532,6 +537,16 @@ TEST_F(ShapefileLayerTest, SettingTableEditsTheLayerAndItsLegend)
     layer.m_LogoData.p2.x = 150;
     release(table->slider(XShapeSettingTable::LegendWidthRow), 45);
     EXPECT_DOUBLE_EQ(layer.m_LogoData.p2.x, 450);
+
+    // Only a new "Display Label" entry redraws, and "Identify By" waits for the next highlight.
+    const int rebuilds = item->shapeVisual()->rebuildCount();
+    table->ValueChanged(XShapeSettingTable::LabelStyleRow, 1);
+    table->ValueChanged(XShapeSettingTable::IdentifyRow, 1);
+    EXPECT_EQ(item->shapeVisual()->rebuildCount(), rebuilds);
+    table->combo(XShapeSettingTable::LabelStyleRow)->setCurrentIndex(2);
+    table->ValueChanged(XShapeSettingTable::LabelStyleRow, 1);
+    EXPECT_EQ(layer.labelingStyle, 2);
+    EXPECT_EQ(item->shapeVisual()->rebuildCount(), rebuilds + 1);
 
     table->CellClicked(XShapeSettingTable::GeneralRow, 0);
     EXPECT_FALSE(layer.General_Expanded);
