@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "common/XCanvas3D.h"
 #include "common/ZComplexPolygon2D.h"
+#include "maps/ShapeSymbolDialog.h"
 #include "maps/VShapefile.h"
 #include "maps/XShapeFolder.h"
 #include "maps/XShapeItem.h"
@@ -25,7 +26,10 @@
 #include "shapes/ZSymbolData.h"
 #include "tree/XViewFolder.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QTimer>
 #include <QMenu>
 
 #include <vtkActor.h>
@@ -661,4 +665,37 @@ TEST_F(ShapefileLayerTest, TheHoleOfAPolygonShowsTheMapBehindIt)
     const QColor beyond = picture.pixelColor(2, 2);
     EXPECT_EQ(body.red() > 180 && body.green() < 60, true) << body.name().toStdString();
     EXPECT_EQ(hole, beyond) << hole.name().toStdString() << " " << beyond.name().toStdString();
+}
+
+TEST_F(ShapefileLayerTest, TheColorsButtonsSymbologyRedrawsTheLayerAndItsLegend)
+{
+    XShapeItem* item = addLayer("styled", {wkbPoint, {{"KIND", OFTString, 10, 0}},
+                                           {"POINT (0 0)", "POINT (10 0)", "POINT (20 0)"}, {{"b"}, {"a"}, {"b"}}, {}, 0});
+    ASSERT_NE(item, nullptr);
+    viewAt(item, 10, 0, 0.5);
+    auto* table = dynamic_cast<XShapeSettingTable*>(item->settingTable());
+    ASSERT_NE(table, nullptr);
+    QTimer answer;
+    bool answered = false;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<ShapeSymbolDialog*>(QApplication::activeModalWidget());
+        if (!dialog || answered)
+            return;
+        answered = true;
+        dialog->Show->setCurrentIndex(1);
+        dialog->valueFieldComboBox->setCurrentIndex(1);
+        dialog->valueFieldChanged(1);
+        dialog->accept();
+    });
+    answer.start(10);
+    const int rebuilds = item->shapeVisual()->rebuildCount();
+    table->changeColor();
+    answer.stop();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(item->shapeData()->m_symbolData->showType, 1);
+    ASSERT_EQ(item->childCount(), 2);
+    EXPECT_EQ(childText(item, 0), "a");
+    EXPECT_EQ(childText(item, 1), "b");
+    EXPECT_EQ(item->shapeVisual()->rebuildCount(), rebuilds + 1);
+    EXPECT_EQ(item->shapeVisual()->drawnPointCount(), 3);
 }
