@@ -678,8 +678,12 @@ TEST_F(ShapefileLayerTest, TheColorsButtonsSymbologyRedrawsTheLayerAndItsLegend)
     QTimer answer;
     bool answered = false;
     QObject::connect(&answer, &QTimer::timeout, [&] {
+        // The opener processes events while it refills the emptied ramp list: a filled list
+        // means the dialog runs.
         auto* dialog = qobject_cast<ShapeSymbolDialog*>(QApplication::activeModalWidget());
-        if (!dialog || answered)
+        if (dialog && answered)
+            dialog->reject();  // OK was refused: end the run rather than wait forever
+        if (!dialog || answered || dialog->ColorRampComboBox->count() == 0)
             return;
         answered = true;
         dialog->Show->setCurrentIndex(1);
