@@ -9,6 +9,7 @@
 #include "dialogs/InterpolateDataDialog.h"
 #include "dialogs/MatrixDialog.h"
 #include "dialogs/ModifyDataDialog.h"
+#include "dialogs/TransformationDialog.h"
 #include "model/ImportTargetArea.h"
 #include "menus/DataMenu.h"
 #include "model/StressPeriodDataDialog.h"
@@ -74,6 +75,7 @@ QString chooseShapefileColumn(const QStringList& fields)
 
 void DataToolDialogs::install()
 {
+    TransformationDialog::installLayerEditor();
     DataMenu::registerToolDialog(DataMenu::Tool::Matrix,
                                  modalToolDialog<MatrixDialog>(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                                                | Qt::WindowMaximizeButtonHint

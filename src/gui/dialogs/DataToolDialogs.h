@@ -19,7 +19,8 @@ class DataToolDialogs
 {
 public:
     // Registers the five Data menu tools and the two stress-period runners, and installs the
-    // saved-view finder and the shapefile column chooser of the package imports.
+    // saved-view finder and the shapefile column chooser of the package imports, and the placement
+    // editor of shapefile layers.
     static void install();
 
     // The saved views of the "Views" folder in folder order: display name and view data.

@@ -1,10 +1,14 @@
 #include "dialogs/TransformationDialog.h"
 
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "app/ZItemLink.h"
 #include "app/ZObjectData.h"
 #include "app/ZTransformationData.h"
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
+#include "maps/XShapeItem.h"
+#include "shapes/ZShapeData.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -201,4 +205,12 @@ void TransformationDialog::resetClicked()
     cbOrder->setCurrentIndex(ZTransformationData::TranslateScaleRotate);
     for (const Field& field : fields())
         field.edit->setText(field.edit == leSF ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TransformationDialog::installLayerEditor()
+{
+    XShapeItem::transformationEditor() = [](ZShapeData* data) {
+        TransformationDialog dialog(gAppData ? gAppData->mainWidget() : nullptr, data);
+        dialog.exec();
+    };
 }

@@ -18,6 +18,10 @@ class TransformationDialog : public XDialog
 public:
     TransformationDialog(QWidget* parent, ZObjectData* data);
 
+    // Makes the dialog the placement editor of shapefile layers (their setting table's
+    // "Transformation" button), modal on the main window.
+    static void installLayerEditor();
+
     QComboBox* cbOrder = nullptr;
     QLineEdit* leTX = nullptr;
     QLineEdit* leTY = nullptr;

@@ -2,9 +2,8 @@
 
 #include "tree/XFolder.h"
 
-// Top-level folder "Shapefiles".
-// A least folder: it keeps its place, icon and stored states; its items come with their own
-// subsystem, and until then it loads nothing.
+// Top-level folder "Shapefiles": the shapefile layers of the map, each an XShapeItem; its
+// expanded and on states are the project's.
 class XShapeFolder : public XFolder
 {
     Q_OBJECT
@@ -13,5 +12,10 @@ public:
     XShapeFolder(XObjectList* tree, const QString& text);
 
     QString getClassName() const override { return QStringLiteral("XShapeFolder"); }
-    void loadItem(const QString&) override {}
+    void showContextMenu() override;
+    void loadItem(const QString& key) override;
+
+public slots:
+    void AddXItem() override { AddOfflineXItem(); }
+    void AddOfflineXItem();
 };
