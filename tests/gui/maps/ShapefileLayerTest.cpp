@@ -700,6 +700,8 @@ TEST_F(ShapefileLayerTest, TheColorsButtonsSymbologyRedrawsTheLayerAndItsLegend)
     ASSERT_EQ(item->childCount(), 2);
     EXPECT_EQ(childText(item, 0), "a");
     EXPECT_EQ(childText(item, 1), "b");
-    EXPECT_EQ(item->shapeVisual()->rebuildCount(), rebuilds + 1);
+    // The new classes are drawn; the modal dialog's window events may let the canvas redraw the
+    // shown layers once more, so the count is not exact.
+    EXPECT_GT(item->shapeVisual()->rebuildCount(), rebuilds);
     EXPECT_EQ(item->shapeVisual()->drawnPointCount(), 3);
 }
