@@ -7,18 +7,15 @@
 #include "model/Layer.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGsflowSetup.h"
+#include "model/ZModflowObservationSet.h"
 #include "model/ZModflowPestSetup.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "observations/ZObservation.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "common/MapCoordinates.h"
-#include "results/ZModflowDrawdownResult.h"
-#include "results/ZModflowFlowResult.h"
-#include "results/ZModflowHeadResult.h"
 
 #include <QDir>
 
@@ -1471,42 +1468,4 @@ void ZModflowData::restoreOwnedPackages()
         if (!kind.flag.isEmpty() && existenceFlags.value(kind.flag) != 0)
             packageCreatedOnUse(PackageKind(i));
     }
-}
-
-// --- Result readers ------------------------------------------------------------------------------
-
-ZModflowHeadResult* ZModflowData::GetHeadResult()
-{
-    if (!headResult)
-        headResult = std::make_unique<ZModflowHeadResult>(this);
-    headResult->setFilePath(GetModelFolderPath(false) + headFileName);
-    return headResult.get();
-}
-
-ZModflowDrawdownResult* ZModflowData::GetDrawdownResult()
-{
-    if (!drawdownResult)
-        drawdownResult = std::make_unique<ZModflowDrawdownResult>(this);
-    drawdownResult->setFilePath(GetModelFolderPath(false) + drawdownFileName);
-    return drawdownResult.get();
-}
-
-ZModflowFlowResult* ZModflowData::GetFlowResult()
-{
-    if (!flowResult)
-        flowResult = std::make_unique<ZModflowFlowResult>(this);
-    flowResult->setFilePath(GetModelFolderPath(false) + budgetFileName);
-    return flowResult.get();
-}
-
-bool ZModflowData::CheckFlowResult(const QString& term, bool showMessage)
-{
-    ZModflowFlowResult* reader = GetFlowResult();
-    reader->ScanBudgetFile(term);
-    if (!reader->GetIndex(term).isEmpty())
-        return true;
-    if (showMessage)
-        UserInteraction::warning(QStringLiteral(
-            "Could not create contours.\nThe flow result file does not exist or does not contain valid data.\n\n"));
-    return false;
 }

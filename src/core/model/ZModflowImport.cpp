@@ -12,8 +12,6 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
-#include "results/ZModflowFlowResult.h"
-#include "results/ZModflowHeadResult.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -410,8 +408,7 @@ bool ZModflowData::listsTransportFiles() const
 
 bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 {
-    headResult.reset();
-    flowResult.reset();
+    results.reset();
     if (!setup || !setup(*this))
         return false;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

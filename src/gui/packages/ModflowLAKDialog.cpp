@@ -165,7 +165,7 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowLAKDialog");
     m_bSilentClose = true;
     if (model && model->observationSet)
-        m_ObservationPoints = model->observationSet->GetStagePoints(true);
+        m_ObservationPoints = model->observationSet->observations()->GetStagePoints(true);
     else
         m_ObservationPoints.insert(kNoPoint, QStringLiteral("None"));
     buildForm();
