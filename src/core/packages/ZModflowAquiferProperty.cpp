@@ -583,6 +583,18 @@ void ZModflowAquiferProperty::CopyColumnSection(int period, int species, int fro
     reloadBoundCache();
 }
 
+bool ZModflowAquiferProperty::CopySectionData(bool columns, int period, int species, int from, int to)
+{
+    if (columns) {
+        CopyColumnSection(period, species, from, to);
+        sectionColumn = to;
+    } else {
+        CopyRowSection(period, species, from, to);
+        sectionRow = to;
+    }
+    return true;
+}
+
 QList<double>* ZModflowAquiferProperty::boundCache() const
 {
     if (!model)
