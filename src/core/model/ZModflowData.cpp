@@ -208,6 +208,9 @@ constexpr SinkSourceKindRow kSinkSourceKindRows[] = {
 };
 // clang-format on
 
+// The boundary kinds whose "Modify Data" offers a choice of period.
+constexpr Kind kModifyPeriodKinds[] = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::MNW2, Kind::RIV, Kind::WEL};
+
 // What a person sees of a kind: its tree item's caption and its entry in the MODFLOW menu
 // ("Packages", or "Solvers" for a solver), in the menu's order; a separator stands above the
 // rows that say so.
@@ -342,6 +345,8 @@ std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& pack
             addListColumns(table[int(row.kind)], row);
         for (const SinkSourceKindRow& row : kSinkSourceKindRows)
             addSinkSourceColumns(table[int(row.kind)], row);
+        for (Kind kind : kModifyPeriodKinds)
+            table[int(kind)].modifyOffersPeriod = true;
         int packagesPlace = 0, solversPlace = 0;
         for (const SeenKindRow& row : kSeenKindRows) {
             ZModflowData::PackageKindInfo& info = table[int(row.kind)];

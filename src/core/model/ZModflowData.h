@@ -160,6 +160,8 @@ public:
         bool sinkSource = false;
         bool outdatesTransportMixing = false;
         bool outdatesStreamTransport = false;
+        // The data tools' "Modify Data" offers a choice of period for the kind's packages.
+        bool modifyOffersPeriod = false;
         // A list package's data-tool name of whole records ("Wells"), and the whole numbers of
         // item 2 before its options in its file.
         QString cellsEntryName;

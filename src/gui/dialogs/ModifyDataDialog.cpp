@@ -28,16 +28,10 @@ bool holdsNumber(const QLineEdit* edit)
     return isValidDouble(edit->text().simplified(), -kModifyLargest, kModifyLargest);
 }
 
-// The boundary packages whose ModifyData offers a choice of period.
 bool offersPeriodChoice(int type)
 {
-    switch (type) {
-    case XEnum::MDT_WEL: case XEnum::MDT_RIV: case XEnum::MDT_DRN: case XEnum::MDT_GHB: case XEnum::MDT_CHD:
-    case XEnum::MDT_DRT: case XEnum::MDT_MNW2:
-        return true;
-    default:
-        return false;
-    }
+    ZModflowData::PackageKind kind;
+    return ZModflowData::packageKindOfType(type, kind) && ZModflowData::packageKindInfo(kind).modifyOffersPeriod;
 }
 
 QString modifyOperationsTip()
