@@ -2,6 +2,7 @@
 // settings document, arrays per interbed system, the current cell, the editor's acceptance, the
 // input file and its import.
 #include "core/packages/BasicPackagesProject.h"
+#include "common/Base64ValueCodec.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowSUBPackage.h"
 #include "support/TestSupport.h"
