@@ -50,8 +50,9 @@ TEST(ArrayEditFinishTest, AsksThenSavesOrRestoresAndKeepsEditingOnCancelOrFailur
         EXPECT_EQ(finishArrayEdit(package, c.changed, c.ask, steps), c.result) << c.what;
         EXPECT_EQ(run.toStdString(), c.steps) << c.what;
         ASSERT_EQ(interaction.questions.size(), c.questions) << c.what;
-        if (c.questions)
+        if (c.questions) {
             EXPECT_EQ(interaction.questions[0].toStdString(), "Save the changes to Heads of the model 'Valley'?");
+        }
         EXPECT_EQ(interaction.messages.join('|').toStdString(), c.error) << c.what;
     }
 }
