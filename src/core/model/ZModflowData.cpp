@@ -568,6 +568,11 @@ void ZModflowData::forgetPackage(ZModflowPackage* package)
         editingData = nullptr;
 }
 
+ZModflowPackage* ZModflowData::editedPackage() const
+{
+    return dynamic_cast<ZModflowPackage*>(editingData);
+}
+
 ZModflowPackage* ZModflowData::typedPackage(PackageKind kind) const
 {
     ZModflowPackage* package = typedPackages[int(kind)];

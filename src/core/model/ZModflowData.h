@@ -541,6 +541,8 @@ public:
     ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
     ZObjectData* editingData = nullptr;                // the data object in edit mode
+    // The package in edit mode; null when the edited object is none or no package.
+    ZModflowPackage* editedPackage() const;
     int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
     // An imported model whose flow package is one the program does not read (HUF2): it has no
     // flow package, and its input files are not built.

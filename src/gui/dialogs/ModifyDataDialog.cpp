@@ -62,7 +62,7 @@ ModifyDataDialog::ModifyDataDialog(QWidget* parent, ZModflowData* model) : XDial
     m_SettingsGroup = QStringLiteral("Dialogs/ModifyDataDialog");
     buildForm();
     restoreState();
-    m_package = model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    m_package = model ? model->editedPackage() : nullptr;
     if (m_package)
         for (const auto& variable : m_package->getVariables(0, 0, 0))
             cbParameter->addItem(variable.first, variable.second);

@@ -158,7 +158,7 @@ double& XSDialog::storedExaggeration() const
 
 ZModflowPackage* XSDialog::editedPackage() const
 {
-    return m_model ? dynamic_cast<ZModflowPackage*>(m_model->editingData) : nullptr;
+    return m_model ? m_model->editedPackage() : nullptr;
 }
 
 XModflowItem* XSDialog::modelTreeItem() const

@@ -307,7 +307,7 @@ TEST_F(GridEditingTest, CopyCellDataWritesTheCapturedValueAndMarksTheCells)
     ParameterMenu* parameters = window->findChild<ParameterMenu*>();
     ASSERT_NE(parameters, nullptr);
     parameters->initialHeadAction->trigger();
-    auto* heads = dynamic_cast<ZModflowPackage*>(model->editingData);
+    auto* heads = model->editedPackage();
     ASSERT_NE(heads, nullptr);
     ASSERT_EQ(heads->currentValues.size(), 30);
     const double untouched = heads->currentValues[8];
