@@ -134,10 +134,6 @@ void addOriginalFiles(const QString& written, const QString& original, const QSt
     QString text = QString::fromLatin1(readWholeFile(ours));
     if (!text.endsWith('\n'))
         text += "\r\n";
-    // The engine stops on SWI2 beside the transport link, so the program's own name file leaves
-    // the link out of a model with SWI2; so does the name file of a model given the original one.
-    if (types.contains("SWI2"))
-        text.remove(QRegularExpression("^LMT6 [^\r\n]*\r?\n", QRegularExpression::MultilineOption));
     for (const QString& line : nameFileLines(originalNameFile)) {
         const QStringList fields = line.simplified().split(' ');
         const bool data = fields.size() >= 3 && fields[0].toUpper() == "DATA";

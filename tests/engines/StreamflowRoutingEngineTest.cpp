@@ -1,13 +1,17 @@
 // MODFLOW-2005 runs the streamflow-routing file we write: a strip whose heads are held at both
-// ends carries one stream segment of given depth; the stream leakage the engine reports is the
-// streambed conductance times the difference of stage and head, reach by reach.
+// ends carries one stream segment of given depth, with a well under its last reach; the stream
+// leakage the engine reports is the streambed conductance times the difference of stage and head,
+// reach by reach, and the flow out of the segment's last reach, as its gage writes it, is the
+// inflow less that leakage.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
+#include "observations/GageOutputFile.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowWELPackage.h"
 #include "support/EngineRun.h"
 #include "StripModel.h"
 
@@ -63,6 +67,10 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     segment.depth1 = segment.depth2 = depth;
     sfr->m_PeriodData.segment_data = {segment};
     ASSERT_TRUE(sfr->SaveData(0, -1, -1));
+    // A well under the last reach draws from the stream, which the weak aquifer alone would not.
+    auto* wel = new ZModflowWELPackage(model.get());  // owned by the model
+    wel->Active = true;
+    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 0, 6, -50.0, 1000)}, true));
     for (ZModflowPackage* package : model->packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles());
@@ -90,6 +98,17 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     }
     ASSERT_EQ(found, 2) << "the listing's budget has the stream's terms";
     EXPECT_NEAR(in - out, expectedNet, 1e-4 * std::max(1.0, std::fabs(expectedNet)));
+
+    // The gage of the segment's last reach, read back as the observations read it: the flow out
+    // of the segment is its inflow less what it lost to the aquifer.
+    QList<GageOutputFile::Gage> gages;
+    ASSERT_TRUE(GageOutputFile::readStreamGages(run + "/" + model->reachprobeFileName, gages,
+                                                GageOutputFile::StreamValue::Outflow));
+    ASSERT_EQ(gages.size(), 1);
+    EXPECT_EQ(gages.first().segment, 1);
+    EXPECT_EQ(gages.first().reach, 5);
+    ASSERT_FALSE(gages.first().rows.isEmpty());
+    EXPECT_NEAR(gages.first().rows.last().second, segment.flow - (in - out), 1e-4);
 }
 
 // The same file read back by our import gives the reaches and the segment we wrote.

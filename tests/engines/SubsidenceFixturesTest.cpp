@@ -52,15 +52,6 @@ SubData subDataOf(ZModflowData& model)
     return data;
 }
 
-QStringList fixturesWithSub()
-{
-    QStringList names;
-    for (const QString& name : fixtureModelNames())
-        if (nameFileEntries(nameFileIn(fixturesDir() + "/mf2005/" + name)).contains("SUB"))
-            names << name;
-    return names;
-}
-
 // The values of the binary array record of a period and step (single precision, no record
 // markers); empty when the file has none.
 QVector<double> recordValues(const QString& path, int period, int step)
@@ -103,7 +94,7 @@ TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
 {
     SubstitutionRuns runs;
     QStringList oursFolders;
-    const QStringList names = fixturesWithSub();
+    const QStringList names = SubstitutionRuns::fixturesWithType("SUB");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QString original = folder.filePath(name + "/original");

@@ -122,8 +122,14 @@ bool closeEnough(double expected, double actual, double relativeTolerance, doubl
 // "  VOLUMETRIC BUDGET FOR ENTIRE MODEL AT END OF TIME STEP   10, STRESS PERIOD   1"
 const QRegularExpression budgetHeading(
     "VOLUMETRIC BUDGET FOR ENTIRE MODEL AT END OF TIME STEP\\s+(\\d+),\\s*STRESS PERIOD\\s+(\\d+)");
-// A budget line holds a cumulative term and a rate term: "NAME = value   NAME = value".
-const QRegularExpression budgetTerm("([A-Z][A-Z0-9 _\\-]*?)\\s*=\\s*(\\S+)");
+// The seawater-intrusion package's zone budgets: "VOLUMETRIC SWI ZONE BUDGET FOR ENTIRE MODEL",
+// then "AT END OF TIME STEP    1 IN STRESS PERIOD   1" and "ZONE     1" on lines of their own.
+const QRegularExpression zoneBudgetHeading("VOLUMETRIC SWI ZONE BUDGET FOR ENTIRE MODEL");
+const QRegularExpression zoneBudgetStep("AT END OF TIME STEP\\s+(\\d+) IN STRESS PERIOD\\s+(\\d+)");
+const QRegularExpression zoneBudgetZone("^\\s*ZONE\\s+(\\d+)\\s*$");
+// A budget line holds a cumulative term and a rate term: "NAME = value   NAME = value" (the zone
+// budgets' names hold a "/": "ZONE CHG TIP/TOE").
+const QRegularExpression budgetTerm("([A-Z][A-Z0-9 _/\\-]*?)\\s*=\\s*(\\S+)");
 
 }  // namespace
 
@@ -136,12 +142,29 @@ QVector<BudgetEntry> listingBudgets(const QString& listingPath)
     QTextStream in(&file);
     QString step;
     QString direction;
+    QString zoneStep;  // within a zone budget's heading
     while (!in.atEnd()) {
         const QString line = in.readLine();
         const auto heading = budgetHeading.match(line);
         if (heading.hasMatch()) {
             step = QString("step %1 period %2").arg(heading.captured(1), heading.captured(2));
             direction.clear();
+            continue;
+        }
+        if (zoneBudgetHeading.match(line).hasMatch()) {
+            zoneStep = QStringLiteral("?");
+            continue;
+        }
+        if (!zoneStep.isEmpty()) {
+            const auto at = zoneBudgetStep.match(line);
+            const auto zone = zoneBudgetZone.match(line);
+            if (at.hasMatch()) {
+                zoneStep = QString("step %1 period %2").arg(at.captured(1), at.captured(2));
+            } else if (zone.hasMatch()) {
+                step = QString("SWI zone %1 %2").arg(zone.captured(1), zoneStep);
+                zoneStep.clear();
+                direction.clear();
+            }
             continue;
         }
         if (step.isEmpty())

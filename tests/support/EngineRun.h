@@ -50,7 +50,8 @@ QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNa
 // The files a name file lists, by file type ("LIST", "DATA(BINARY)", "BAS6" ...), in order.
 QMap<QString, QStringList> nameFileEntries(const QString& nameFilePath);
 
-// Every budget entry of every volumetric budget a listing prints, in order.
+// Every budget entry of every volumetric budget a listing prints, in order; the seawater-intrusion
+// zone budgets are named "SWI zone <z> step <s> period <p>".
 QVector<BudgetEntry> listingBudgets(const QString& listingPath);
 
 // Compares two budgets entry by entry; returns an empty text when they agree within

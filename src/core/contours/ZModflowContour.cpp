@@ -124,6 +124,29 @@ bool ZModflowContour::isNoCellValue(double value)
     return isAlmostEqual(value, kNoCellValue, kContourGridTolerance, 0.0, 2);
 }
 
+bool ZModflowContour::isDryOrInactiveHead(double head) const
+{
+    return isAlmostEqual(head, model->HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(head, model->HDRY, 1e-5, 0.0, 2);
+}
+
+void ZModflowContour::combineWithHeads(const float* values, const float* heads, int n, const QList<double>& reference,
+                                       const QList<double>& ibound, QList<double>* result, QList<double>& display) const
+{
+    const bool withReference = reference.size() == n;
+    const double sign = InvertReference ? -1.0 : 1.0;
+    for (int i = 0; i < n; ++i) {
+        const double v = values[i];
+        const bool noHead = heads && isDryOrInactiveHead(heads[i]);
+        const double f = withReference ? reference[i] : 0.0;
+        const bool marked = withReference && (isNoCellValue(v) || isNoCellValue(f));
+        const double shown = withReference ? (v - f) * sign : v;
+        if (result)
+            result->append(marked ? kNoCellValue : noHead ? v : shown);
+        const bool inactive = IgnoreInactiveCells && i < ibound.size() && ibound[i] == 0;
+        display.append(inactive || marked || noHead ? kNoCellValue : shown);
+    }
+}
+
 bool ZModflowContour::listNeedsFilling(QList<double>& list, int n) const
 {
     if (Sync == 1 || Sync == 2 || (Sync == 0 && list.size() != n))

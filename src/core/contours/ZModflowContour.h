@@ -153,6 +153,14 @@ protected:
     void makeDefaultLevelsWhenNone();
     // Stores a value range as the classification's default, and as its range while that is unset.
     void storeValueRange(double minimum, double maximum);
+    // Whether a head marks its cell as inactive or dry: the model's HNOFLO or HDRY (relative 1e-5).
+    bool isDryOrInactiveHead(double head) const;
+    // Result and display values of a result the heads mask (interbed and subsidence maps): from
+    // n values, the heads of the same cells (null: none masks) and the reference (used when it
+    // holds n values). A cell without head keeps its value in the result and has none on display;
+    // the display also leaves out the cells the IBOUND makes inactive, when asked.
+    void combineWithHeads(const float* values, const float* heads, int n, const QList<double>& reference,
+                          const QList<double>& ibound, QList<double>* result, QList<double>& display) const;
 
 private:
     struct SectionAxis;

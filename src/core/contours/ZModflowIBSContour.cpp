@@ -27,11 +27,6 @@ QString ZModflowIBSContour::latin1Label() const
     return QString::fromLatin1(m_flowTerm.toLatin1());
 }
 
-bool ZModflowIBSContour::isNoHead(double value) const
-{
-    return isAlmostEqual(value, model->HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(value, model->HDRY, 1e-5, 0.0, 2);
-}
-
 bool ZModflowIBSContour::LoadFromProject()
 {
     const bool read = readXML();
@@ -52,30 +47,12 @@ void ZModflowIBSContour::UpdateValueRange(const QDateTime& date)
     double lo = std::numeric_limits<double>::max();
     double hi = -std::numeric_limits<double>::max();
     for (double v : qAsConst(Result2D)) {
-        if (v == kNoCellValue || isNoHead(v))
+        if (v == kNoCellValue || isDryOrInactiveHead(v))
             continue;
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }
     storeValueRange(lo, hi);
-}
-
-void ZModflowIBSContour::combine(const float* values, const float* heads, int n, const QList<double>& reference,
-                                 const QList<double>& ibound, QList<double>* result, QList<double>& display) const
-{
-    const bool withReference = reference.size() == n;
-    const double sign = InvertReference ? -1.0 : 1.0;
-    for (int i = 0; i < n; ++i) {
-        const double v = values[i];
-        const double head = heads ? heads[i] : 0.0;
-        const double f = withReference ? reference[i] : 0.0;
-        const bool marked = withReference && (isNoCellValue(v) || isNoCellValue(f));
-        const double shown = withReference ? (v - f) * sign : v;
-        if (result)
-            result->append(marked ? kNoCellValue : isNoHead(head) ? v : shown);
-        const bool inactive = IgnoreInactiveCells && i < ibound.size() && ibound[i] == 0;
-        display.append(inactive || marked || isNoHead(head) ? kNoCellValue : shown);
-    }
 }
 
 void ZModflowIBSContour::GetLayerValues(QList<double>& displayValues)
@@ -89,7 +66,7 @@ void ZModflowIBSContour::GetLayerValues(QList<double>& displayValues)
         if (m_display.size() != n) {
             m_display.clear();
             for (double v : qAsConst(Result2D))
-                m_display.append(isNoCellValue(v) || isNoHead(v) ? kNoCellValue : v);
+                m_display.append(isNoCellValue(v) || isDryOrInactiveHead(v) ? kNoCellValue : v);
         }
         displayValues = m_display;
         return;
@@ -106,7 +83,7 @@ void ZModflowIBSContour::GetLayerValues(QList<double>& displayValues)
     if (!ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layer, -1,
                                          -1, ibound))
         ibound.clear();
-    combine(values.get(), heads.get(), n, reference, ibound, &Result2D, m_display);
+    combineWithHeads(values.get(), heads.get(), n, reference, ibound, &Result2D, m_display);
     displayValues = m_display;
 }
 
@@ -122,7 +99,7 @@ void ZModflowIBSContour::GetRowSectionValues(QList<double>& list, int row)
     const std::unique_ptr<float[]> heads = model->GetHeadResult()->GetRowSection(m_currentDateTime, row);
     QList<double> reference;
     LoadRowSectionValues(reference, row, -1, -1);
-    combine(values.get(), heads.get(), ncol * nlay, reference, {}, nullptr, list);
+    combineWithHeads(values.get(), heads.get(), ncol * nlay, reference, {}, nullptr, list);
 }
 
 void ZModflowIBSContour::GetColumnSectionValues(QList<double>& list, int column)
@@ -137,5 +114,5 @@ void ZModflowIBSContour::GetColumnSectionValues(QList<double>& list, int column)
     const std::unique_ptr<float[]> heads = model->GetHeadResult()->GetColumnSection(m_currentDateTime, column);
     QList<double> reference;
     LoadColumnSectionValues(reference, column, -1, -1);
-    combine(values.get(), heads.get(), nrow * nlay, reference, {}, nullptr, list);
+    combineWithHeads(values.get(), heads.get(), nrow * nlay, reference, {}, nullptr, list);
 }

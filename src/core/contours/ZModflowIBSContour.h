@@ -28,11 +28,6 @@ public:
     ZModflowIBSResult* reader() const { return m_reader.get(); }
 
 private:
-    bool isNoHead(double value) const;
-    // Result and display values from interbed values, the heads of the same cells (null: all 0)
-    // and the reference; the display also leaves out inactive cells when asked.
-    void combine(const float* values, const float* heads, int n, const QList<double>& reference,
-                 const QList<double>& ibound, QList<double>* result, QList<double>& display) const;
     QString latin1Label() const;
 
     std::unique_ptr<ZModflowIBSResult> m_reader;

@@ -187,6 +187,18 @@ QStringList ModflowInputReader::freeFields(const QString& line)
     return fields;
 }
 
+QStringList ModflowInputReader::leadingNumbers(const QString& line)
+{
+    QStringList numbers;
+    double value = 0.0;
+    for (const QString& field : freeFields(line)) {
+        if (!toReal(field, value))
+            break;
+        numbers << field;
+    }
+    return numbers;
+}
+
 QStringList ModflowInputReader::fixedFields(const QString& line, int width, int count)
 {
     QStringList fields;

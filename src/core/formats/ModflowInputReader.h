@@ -55,6 +55,9 @@ public:
     // ---- Fields and numbers ----
     // Split at commas and white space, empty parts dropped.
     static QStringList freeFields(const QString& line);
+    // The free fields up to the first one that is not a number: the values of a line that may
+    // end in comment words.
+    static QStringList leadingNumbers(const QString& line);
     // count fields of width characters; a field the line does not reach is empty.
     static QStringList fixedFields(const QString& line, int width, int count);
     // A finite number, "D" exponents read as "E"; false for anything else (also NaN, infinity

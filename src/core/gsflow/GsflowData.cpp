@@ -220,14 +220,7 @@ bool GsflowData::BuildInputFiles()
 
     readClimateObservations();
 
-    // Step 12 (the observation data file) has no writer in this version: it is announced and
-    // named in the log only.
-    ZModflowDummyPackage observationMarker(model, 0);
-    const QString observationStep =
-        stepText(QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (12 of 25): Write Observation Data"));
-    announceStep(&observationMarker, observationStep, true);
-    log << observationStep << "\r\n";
-    announceStep(&observationMarker, QString(), false);
+    built = WriteObservationDataFile(&log, folder) && built;
 
     built = WriteParameterFiles(&log, folder) && built;
     wait.end();
@@ -262,14 +255,23 @@ bool GsflowData::WriteParameterFiles(QTextStream* log, const QString& folder)
          [&] { return !settings->cascade_flag || WriteCascadeFile(log, folder); }},
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (16 of 25): Precip Distribution Module"), nullptr},
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (17 of 25): Temperature Distribution Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (18 of 25): Solar Radiation Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (19 of 25): Potential ET Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (20 of 25): Transpiration Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (21 of 25): Interception Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (22 of 25): Snow Computation Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (23 of 25): Surface Runoff Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (24 of 25): Surface Depression Storage Module"), nullptr},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (25 of 25): Soil Zone Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (18 of 25): Solar Radiation Module"),
+         [&] { return WriteSolarRadiationFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (19 of 25): Potential ET Module"),
+         [&] { return WritePotentialETFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (20 of 25): Transpiration Module"),
+         [&] { return WriteTranspirationFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (21 of 25): Interception Module"),
+         [&] { return WriteInterceptionFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (22 of 25): Snow Computation Module"),
+         [&] { return WriteSnowFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (23 of 25): Surface Runoff Module"),
+         [&] { return WriteSurfaceRunoffFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (24 of 25): Surface Depression Storage Module"),
+         // Without depression storage there is no file to write: a skip, not a failure.
+         [&] { return !settings->dprst_flag || WriteDepressionStorageFile(log, folder); }},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (25 of 25): Soil Zone Module"),
+         [&] { return WriteSoilZoneFile(log, folder); }},
     };
     ZModflowDummyPackage marker(model, 0);
     bool built = true;
@@ -286,16 +288,19 @@ bool GsflowData::WriteParameterFiles(QTextStream* log, const QString& folder)
 
 bool GsflowData::writeInputFile(QTextStream* log, const QString& folder, const QString& fileName,
                                 const QString& logLine, const QString& failureTitle,
-                                const std::function<bool(QTextStream& out)>& body)
+                                const std::function<bool(QTextStream& out)>& body, const FileLogStyle& style)
 {
     if (log)
         *log << logLine << "\r\n";
     QFile file(folder + fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (log)
-            *log << failureTitle << "\r\n"
+        if (log) {
+            if (!failureTitle.isEmpty())
+                *log << failureTitle << "\r\n";
+            *log << style.indent
                  << QCoreApplication::translate("GsflowData", "...Could not open the following file for writing.\r\n")
-                 << "   " << file.fileName() << "\r\n";
+                 << style.indent << "   " << file.fileName() << "\r\n";
+        }
         return false;
     }
     try {
@@ -303,18 +308,18 @@ bool GsflowData::writeInputFile(QTextStream* log, const QString& folder, const Q
         const bool complete = body(out);
         out.flush();
         file.close();
-        if (complete && log)
-            *log << QCoreApplication::translate("GsflowData", "...completed successfully.\r\n");
+        if (complete && style.logSuccess && log)
+            *log << style.indent << QCoreApplication::translate("GsflowData", "...completed successfully.\r\n");
         return complete;
     } catch (const std::runtime_error& e) {
         if (log)
-            *log << "...Runtime error: " << e.what() << "\r\n";
+            *log << style.indent << "...Runtime error: " << e.what() << "\r\n";
     } catch (const std::exception& e) {
         if (log)
-            *log << "...Error occurred: " << e.what() << "\r\n";
+            *log << style.indent << "...Error occurred: " << e.what() << "\r\n";
     } catch (...) {
         if (log)
-            *log << "...Unknown failure occurred. Possible memory corruption" << "\r\n";
+            *log << style.indent << "...Unknown failure occurred. Possible memory corruption" << "\r\n";
     }
     return false;
 }

@@ -15,6 +15,7 @@
 
 class GsflowOCSettings;
 class GsflowSettings;
+struct PrmsModuleRecord;
 class QTextStream;
 class ZModflowData;
 class ZModflowDiscretization;
@@ -103,6 +104,8 @@ public:
 
     // ---- HRU lists and geometry ----
     static QList<int> getHRUIds(ZModflowData* model);
+    // The ids as the keys of the stored HRU lists and tables: decimal texts.
+    static QStringList hruKeys(const QList<int>& ids);
     static QMap<int, double> getHRUAreas(ZModflowData* model, bool inAcres);
     static QMap<int, double> getHRUElevations(ZModflowData* model);
     static QMap<int, double> getHRULatitudes(ZModflowData* model);
@@ -115,6 +118,25 @@ public:
     bool WriteDimensionFile(QTextStream* log, const QString& folder);
     bool WriteDiscretizationFile(QTextStream* log, const QString& folder);
     bool WriteCascadeFile(QTextStream* log, const QString& folder);
+    // Step 12: the PRMS data file of the stations' daily values, with the station-name listing.
+    bool WriteObservationDataFile(QTextStream* log, const QString& folder);
+    // The day file of a climate module set to climate_hru: each HRU's daily values from the
+    // station its station table names (stationTable a ModelDataType number; maximum chooses the
+    // maximum temperatures of the temperature table). False, with an empty file, when an HRU
+    // that needs a station has none, or names one that is no observation point.
+    bool WriteClimateHRUFile(QTextStream* log, const QString& path, int stationTable, bool maximum);
+    // Steps 18 to 25, the module files of values stored per HRU. Solar radiation by climate_hru
+    // writes its day file instead of a parameter file. The potential ET file fails for a module
+    // it does not know and when its climate_hru day file fails; the depression-storage file is
+    // written only while depression storage is on (false, the folder untouched, else).
+    bool WriteSolarRadiationFile(QTextStream* log, const QString& folder);
+    bool WritePotentialETFile(QTextStream* log, const QString& folder);
+    bool WriteTranspirationFile(QTextStream* log, const QString& folder);
+    bool WriteInterceptionFile(QTextStream* log, const QString& folder);
+    bool WriteSnowFile(QTextStream* log, const QString& folder);
+    bool WriteSurfaceRunoffFile(QTextStream* log, const QString& folder);
+    bool WriteDepressionStorageFile(QTextStream* log, const QString& folder);
+    bool WriteSoilZoneFile(QTextStream* log, const QString& folder);
 
     QString rowName() const;
 
@@ -129,10 +151,33 @@ public:
     QStringList temperatureMonthDimensions;
 
 private:
+    // How a writer's outcome lines stand in the log: indented under the line of the file that
+    // asked for them (the day files), and whether a complete file logs its success.
+    struct FileLogStyle
+    {
+        explicit FileLogStyle(const QString& lineIndent = QString(), bool success = true)
+            : indent(lineIndent), logSuccess(success)
+        {
+        }
+        QString indent;
+        bool logSuccess;
+    };
     // Opens the file, writes it through body and logs the outcome: the pattern every step writer
-    // shares (a title line names the file on a failure to open it).
+    // shares (a title line, where there is one, names the file on a failure to open it).
     bool writeInputFile(QTextStream* log, const QString& folder, const QString& fileName, const QString& logLine,
-                        const QString& failureTitle, const std::function<bool(QTextStream& out)>& body);
+                        const QString& failureTitle, const std::function<bool(QTextStream& out)>& body,
+                        const FileLogStyle& style = FileLogStyle());
+    // The dates of the day lines of the data and day files: one per day from the model's start
+    // while the day's start lies before the end of the GSFLOW run.
+    QList<QDate> runDays() const;
+    static QString parameterFileLine(const QString& fileName);
+    // The records of a module file, in order, for the current HRUs.
+    void writeRecords(QTextStream& out, QTextStream* log, const QList<PrmsModuleRecord>& records);
+    void writeStationNumbers(QTextStream& out, QTextStream* log, const PrmsModuleRecord& record,
+                             const QStringList& hruKeys);
+    // The snow depletion curves, eleven values a curve for ndepl curves (the default curve for
+    // one not stored).
+    QList<double> depletionCurveValues();
     void migrateStationReferences();
     // Announces a build step through the model's tree item.
     void announceStep(ZModflowPackage* marker, const QString& text, bool start);

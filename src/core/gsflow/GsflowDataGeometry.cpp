@@ -251,6 +251,14 @@ bool GsflowData::getHRUSlopeAspect(ZModflowData* model, QList<double>& slopes, Q
     return true;
 }
 
+QStringList GsflowData::hruKeys(const QList<int>& ids)
+{
+    QStringList keys;
+    for (int id : ids)
+        keys << QString::number(id);
+    return keys;
+}
+
 QMap<int, int> GsflowData::getHRUTypes(ZModflowData* model)
 {
     QMap<int, int> types;

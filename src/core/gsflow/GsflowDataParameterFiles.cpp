@@ -17,10 +17,6 @@
 namespace {
 
 
-QString fileLogLine(const char* fileName)
-{
-    return QStringLiteral("Write the GSFLOW Parameter File \"%1\"").arg(QLatin1String(fileName));
-}
 
 QList<double> storedHruGrid(const ZModflowData* model)
 {
@@ -66,20 +62,13 @@ int outletStation(ZObservation* points, const QString& outlet)
     return runoffIds.indexOf(outlet) + 1;
 }
 
-QStringList hruKeys(const QList<int>& ids)
-{
-    QStringList keys;
-    for (int id : ids)
-        keys << QString::number(id);
-    return keys;
-}
 
 }  // namespace
 
 bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
 {
     return writeInputFile(
-        log, folder, QStringLiteral("gsflow.dimensions"), fileLogLine("gsflow.dimensions"),
+        log, folder, QStringLiteral("gsflow.dimensions"), parameterFileLine(QStringLiteral("gsflow.dimensions")),
         QStringLiteral("GSFLOW Parameter File: Dimensions"), [this, log](QTextStream& out) {
             const HruGridValues::ReadScope grids;
             const GsflowSettings& s = *settings;
@@ -149,7 +138,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
 bool GsflowData::WriteDiscretizationFile(QTextStream* log, const QString& folder)
 {
     return writeInputFile(
-        log, folder, QStringLiteral("gsflow.discretization"), fileLogLine("gsflow.discretization"),
+        log, folder, QStringLiteral("gsflow.discretization"), parameterFileLine(QStringLiteral("gsflow.discretization")),
         QStringLiteral("GSFLOW Parameter File: Discretization"), [this](QTextStream& out) {
             const HruGridValues::ReadScope grids;
             const QList<int> ids = getHRUIds(model);
@@ -185,7 +174,7 @@ bool GsflowData::WriteCascadeFile(QTextStream* log, const QString& folder)
     if (!settings->cascade_flag)
         return false;
     return writeInputFile(
-        log, folder, QStringLiteral("gsflow.cascade"), fileLogLine("gsflow.cascade"),
+        log, folder, QStringLiteral("gsflow.cascade"), parameterFileLine(QStringLiteral("gsflow.cascade")),
         QStringLiteral("GSFLOW Parameter File: Cascade"), [this](QTextStream& out) {
             WriteParameterInteger(out, "cascade_flg", settings->cascade_flg);
             WriteParameterFloat(out, "cascade_tol", float(settings->cascade_tol));

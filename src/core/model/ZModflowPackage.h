@@ -189,6 +189,10 @@ public:
     // is missing or does not hold count values.
     virtual QStringList GetArrayPestParameters(const QString& valueKey, const QString& parameterKey,
                                                const QString& prefix, int layer, int period, int count);
+    // The same over the cells of several layers; a layer whose rows are missing or of another
+    // size is left out.
+    QStringList GetArrayPestParameters(const QString& valueKey, const QString& parameterKey, const QString& prefix,
+                                       const QList<int>& layers, int period, int count);
     // Moving the edit to another layer or period: stores what is left while the package is
     // edited, then loads the new one with its shapes.
     virtual void ChangeLayer(int period, int species, int oldLayer, int newLayer);

@@ -22,25 +22,33 @@ struct PestParameterCells
 QStringList ZModflowPackage::GetArrayPestParameters(const QString& valueKey, const QString& parameterKey,
                                                     const QString& prefix, int layer, int period, int count)
 {
+    return GetArrayPestParameters(valueKey, parameterKey, prefix, QList<int>{layer}, period, count);
+}
+
+QStringList ZModflowPackage::GetArrayPestParameters(const QString& valueKey, const QString& parameterKey,
+                                                    const QString& prefix, const QList<int>& layers, int period,
+                                                    int count)
+{
     if (!model)
         return {};
     const QString table = QStringLiteral("ModelData");
-    QList<double> numbers;
-    QList<double> values;
-    if (!ZModflowUtility::readDoubleList(model->m_id, table, parameterKey, layer, period, -1, numbers) ||
-        !ZModflowUtility::readDoubleList(model->m_id, table, valueKey, layer, period, -1, values) ||
-        numbers.size() != count || values.size() != count)
-        return {};
-
     // Numbers outside 1 .. limit - 1 name no parameter and are left out.
     std::map<int, PestParameterCells> parameters;
-    for (int cell = 0; cell < count; ++cell) {
-        const double number = std::trunc(numbers.at(cell));
-        if (!(number > 0 && number < ZModflowUtility::parameterNumberLimit))
+    for (const int layer : layers) {
+        QList<double> numbers;
+        QList<double> values;
+        if (!ZModflowUtility::readDoubleList(model->m_id, table, parameterKey, layer, period, -1, numbers) ||
+            !ZModflowUtility::readDoubleList(model->m_id, table, valueKey, layer, period, -1, values) ||
+            numbers.size() != count || values.size() != count)
             continue;
-        PestParameterCells& cells = parameters[int(number)];
-        ++cells.count;
-        cells.sum += values.at(cell);
+        for (int cell = 0; cell < count; ++cell) {
+            const double number = std::trunc(numbers.at(cell));
+            if (!(number > 0 && number < ZModflowUtility::parameterNumberLimit))
+                continue;
+            PestParameterCells& cells = parameters[int(number)];
+            ++cells.count;
+            cells.sum += values.at(cell);
+        }
     }
     QStringList result;
     for (const auto& [number, cells] : parameters) {

@@ -5,6 +5,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
 #include "results/ModflowBudgetFile.h"
 
 #include <QFile>
@@ -27,10 +28,6 @@ QString g15(double value)
     return QString::number(value, 'G', 15);
 }
 
-QString builtBy()
-{
-    return QStringLiteral("Built by %1 %2").arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText());
-}
 
 }  // namespace
 
@@ -114,7 +111,7 @@ void ZModflowPathline::writeSimulationLines(QTextStream& out)
 {
     const ZModflowDiscretization* dis = model->discretization;
     const int ntp = numberofTimePoints;
-    out << QStringLiteral("#MODPATH 7 Simulation File; %1\r\n").arg(builtBy());
+    out << QStringLiteral("#MODPATH 7 Simulation File; %1\r\n").arg(ApplicationInfo::builtByText());
     out << QStringLiteral("MODPATH-%1.nam\r\n").arg(m_id);
     out << QStringLiteral("MODPATH-%1.list\r\n").arg(m_id);
     out << QStringLiteral("%1, %2, %3, %4, 0, 0\r\n")
@@ -194,7 +191,7 @@ bool ZModflowPathline::WriteBasicDataFile(QTextStream&)
 
 void ZModflowPathline::writeBasicDataLines(QTextStream& out)
 {
-    out << QStringLiteral("#MODPATH Basic Data File; %1\r\n").arg(builtBy());
+    out << QStringLiteral("#MODPATH Basic Data File; %1\r\n").arg(ApplicationInfo::builtByText());
     out << QStringLiteral("%1 %2 -- Item 1. HNOFLO NDRY \r\n").arg(g15(model->HNOFLOW), g15(model->HDRY));
     struct FaceLine {
         bool present;
@@ -232,7 +229,7 @@ bool ZModflowPathline::WriteStartingLocationsFile(QTextStream&)
 
 void ZModflowPathline::writeStartingLocationLines(QTextStream& out)
 {
-    out << QStringLiteral("#MODPATH Starting Locations File; %1\r\n").arg(builtBy());
+    out << QStringLiteral("#MODPATH Starting Locations File; %1\r\n").arg(ApplicationInfo::builtByText());
     out << "1\r\n" << "1\r\n";
     out << QStringLiteral("%1 1\r\n").arg(Particles.size());
     int n = 0;

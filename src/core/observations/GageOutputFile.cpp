@@ -23,10 +23,11 @@ int numberAfter(const QString& part, QChar separator)
 }
 
 // The value column of a DATA line whose fields name it; -1 when it is not named. The first field
-// names the line itself and has no counterpart in the rows.
+// names the line itself and has no counterpart in the rows; the quotes around the line's names
+// are no part of the first and last name.
 int columnNamed(const QString& line, const QString& name)
 {
-    const int p = fieldsOf(line).indexOf(name);
+    const int p = fieldsOf(QString(line).remove(QLatin1Char('"'))).indexOf(name);
     return p >= 1 ? p - 1 : -1;
 }
 
@@ -38,7 +39,7 @@ QPair<double, double> rowValues(const QString& line, int column)
 
 }  // namespace
 
-bool GageOutputFile::readStreamGages(const QString& path, QList<Gage>& gages)
+bool GageOutputFile::readStreamGages(const QString& path, QList<Gage>& gages, StreamValue value)
 {
     gages.clear();
     QFile file(path);
@@ -60,7 +61,8 @@ bool GageOutputFile::readStreamGages(const QString& path, QList<Gage>& gages)
             if (gage.segment >= 1 && gage.reach >= 1)
                 gages.append(gage);
         } else if (line.contains(QLatin1String("data"))) {
-            const int column = columnNamed(line, QStringLiteral("midpt-flow"));
+            const int column = columnNamed(line, value == StreamValue::Outflow ? QStringLiteral("flow")
+                                                                               : QStringLiteral("midpt-flow"));
             if (column >= 0)
                 columns.append(column);
         } else {

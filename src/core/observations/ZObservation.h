@@ -127,6 +127,10 @@ public:
     QStringList GetTmaxPointIds();
     QMap<QString, double> GetTmaxPointElevations(bool withNone);
     QMap<QString, ObservationPoint> GetTmaxObservationPoints();
+    // The stations of any kind (an observation type), loading empty series first: names by id,
+    // and the ids in ascending text order.
+    QMap<QString, QString> stationNames(int type, bool withNone);
+    QStringList stationIds(int type);
 
     ZElevation* elevationLookup() const { return m_elevationLookup.get(); }
     ZModflowData* model;
@@ -166,9 +170,6 @@ private:
     using SeriesOf = std::function<QList<TimeValue>&(ObservationPoint&)>;
     void matchSeries(const SeriesOf& observed, const SeriesOf& calculated);
     static void matchPointSeries(QList<TimeValue>& observed, const QList<TimeValue>& calculated);
-    // The stations of a kind, loading empty series first.
-    QMap<QString, QString> stationNames(int type, bool withNone);
-    QStringList stationIds(int type);
     QMap<QString, double> stationElevations(int type, bool withNone);
     QMap<QString, ObservationPoint> stationPoints(int type);
     bool loadStationSeries(ObservationPoint& point, int type);

@@ -9,6 +9,7 @@
 #include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowLPFPackage.h"
@@ -22,6 +23,7 @@
 #include "packages/ZModflowSIPPackage.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowSUBPackage.h"
+#include "packages/ZModflowSWI2Package.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -53,6 +55,8 @@ void registerBasicPackageFactories()
     ZModflowGHBPackage::registerFactory();
     ZModflowLAKPackage::registerFactory();
     ZModflowSUBPackage::registerFactory();
+    ZModflowSWI2Package::registerFactory();
+    ZModflowIBSPackage::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();

@@ -64,6 +64,14 @@ bool nextDataLine(QTextStream& in, QString& line)
     return false;
 }
 
+QString requireDataLine(QTextStream& in, const QString& expected)
+{
+    QString line;
+    if (!nextDataLine(in, line))
+        ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1").arg(expected));
+    return line;
+}
+
 double fieldReal(const QString& field)
 {
     QString text = field.trimmed().toUpper();
@@ -280,6 +288,42 @@ bool loadSettings(ZModflowPackage& package, const QString& owner,
         return false;
     }
     return true;
+}
+
+namespace {
+
+QString settingsRecordName(const ZModflowPackage& package)
+{
+    return package.key + QStringLiteral("_SettingsXML");
+}
+
+}  // namespace
+
+bool readSettingsRecord(const ZModflowPackage& package, const std::function<void(const QXmlStreamAttributes&)>& read)
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
+                                              settingsRecordName(package), bytes)
+        || bytes.isEmpty())
+        return false;
+    QXmlStreamReader reader(bytes);
+    if (!reader.readNextStartElement())
+        return false;
+    read(reader.attributes());
+    return true;
+}
+
+bool writeSettingsRecord(const ZModflowPackage& package, const std::function<void(QXmlStreamWriter&)>& write)
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Package"));
+    write(writer);
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
+                                                 settingsRecordName(package), bytes);
 }
 
 }  // namespace PackageFileSteps

@@ -29,6 +29,8 @@ void logText(QTextStream* log, const QString& text);
 QStringList dataFields(const QString& line, bool freeFormat);
 // The next line that is neither blank nor a "#" comment; false at the end of the stream.
 bool nextDataLine(QTextStream& in, QString& line);
+// The same; the end of the stream is refused (a ModflowReadError naming what was expected).
+QString requireDataLine(QTextStream& in, const QString& expected);
 // Numbers of a field; a field that is not a number reads as 0.
 int fieldInt(const QString& field);
 double fieldReal(const QString& field);
@@ -68,5 +70,11 @@ bool storeSettings(ZModflowPackage& package, const QString& className,
 // Loads the document; false when there is none or it is damaged (after a message naming owner).
 bool loadSettings(ZModflowPackage& package, const QString& owner,
                   const std::function<void(const QXmlStreamAttributes&)>& ownAttributes);
+
+// The package's settings record "<key>_SettingsXML" (layer, period and species -1): one element
+// "Package" whose attributes the package reads and writes. Reading is false without a record.
+bool readSettingsRecord(const ZModflowPackage& package,
+                        const std::function<void(const QXmlStreamAttributes&)>& read);
+bool writeSettingsRecord(const ZModflowPackage& package, const std::function<void(QXmlStreamWriter&)>& write);
 
 }  // namespace PackageFileSteps

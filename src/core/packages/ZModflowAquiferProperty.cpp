@@ -1117,7 +1117,19 @@ void ZModflowAquiferProperty::editSectionCell(bool rowSection, const std::functi
         return;
     const int i = model->GetCellIndex2D(column, row);
     const int index3D = model->GetCellIndex3D(column, row, layer);
-    const double old = model->GetCellValue(index3D, key);
+    QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
+    QList<double>& linked = rowSection ? linkedRowSectionValues : linkedColumnSectionValues;
+    const int stride = rowSection ? model->GetNumberOfColumns() : model->GetNumberOfRows();
+    const int position = (rowSection ? column : row) + layer * stride;
+    // A per-species array has no working file, which would hold one species only: the section
+    // shows the species' values and its row alone takes the edit.
+    double old = 0.0;
+    if (!speciesDependent)
+        old = model->GetCellValue(index3D, key);
+    else if (position >= 0 && position < section.size())
+        old = section.at(position);
+    else
+        return;
     double value = old;
     if (!askValue(m_qsDisplayName, old, value))
         return;
@@ -1131,11 +1143,8 @@ void ZModflowAquiferProperty::editSectionCell(bool rowSection, const std::functi
     const int period = periodDependent ? currentPeriod() : -1;
     const int species = speciesDependent ? currentSpecies() : -1;
     ZModflowUtility::updateDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period, species, value);
-    model->SetCellValue(i, layer, value, key);
-    QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
-    QList<double>& linked = rowSection ? linkedRowSectionValues : linkedColumnSectionValues;
-    const int stride = rowSection ? model->GetNumberOfColumns() : model->GetNumberOfRows();
-    const int position = (rowSection ? column : row) + layer * stride;
+    if (!speciesDependent)
+        model->SetCellValue(i, layer, value, key);
     if (position >= 0 && position < section.size())
         section[position] = value;
     if (layer == currentLayer())

@@ -87,7 +87,8 @@ public:
     // The loaded section is stored under the new index as well, which becomes the loaded one.
     bool CopySectionData(bool columns, int period, int species, int from, int to) override;
     // One cell of a section in the value editor: stored at once in the row and the working file
-    // of its layer (and of the neighbouring elevation with "Auto Adjust").
+    // of its layer (and of the neighbouring elevation with "Auto Adjust"); a per-species array
+    // shows and stores the current species' value and has no working file.
     void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
 

@@ -173,7 +173,9 @@ public:
     static double attribute(const ZModflowSFR2Cell& reach, int k);
     static void setAttribute(ZModflowSFR2Cell& reach, int k, double value);
     static constexpr int kReachFileFormat = 100;
+    // The attributes' labels, keyed as the matrix view's arrays.
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    static QStringList attributeKeys();
     KeyLabelList getImportVariables() override;
     KeyLabelList getExportVariables() override;
     FilterFormatList getImportFormats() override;
@@ -211,6 +213,12 @@ public:
     void AutoLayer(bool) override { AssignLayersByElevation(); }
     bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
                          int perLayer, int field, const QString& area, int destinationPeriod) override;
+    // The matrix view: each attribute as an array of the current layer, a cell holding the value
+    // of its first reach (0 without one); an edited cell writes back into that reach, and a cell
+    // without a reach gets none.
+    QMap<QString, QList<double>> GetDataMap() const override;
+    QMap<QString, QList<double>> GetValueRangeMap() const override;
+    void SetDataMap(const QMap<QString, QList<double>>& map) override;
     void ModifyData(const QString& arrayKey, int k, int code, const QString& area, double value, double minimum,
                     double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
 

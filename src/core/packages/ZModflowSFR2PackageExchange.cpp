@@ -132,9 +132,17 @@ double ZModflowSFR2Package::GetCellValue(int index3D, int k)
 ZObjectData::KeyLabelList ZModflowSFR2Package::getVariables(int, int, int)
 {
     KeyLabelList variables;
-    for (const char* label : kAttributeLabels)
-        variables.append({QString::fromLatin1(label), QStringLiteral("notused")});
+    const QStringList keys = attributeKeys();
+    for (int k = 0; k < kAttributeCount; ++k)
+        variables.append({QString::fromLatin1(kAttributeLabels[k]), keys.at(k)});
     return variables;
+}
+
+QStringList ZModflowSFR2Package::attributeKeys()
+{
+    return {QStringLiteral("RCHLEN"), QStringLiteral("SLOPE"), QStringLiteral("STRTOP"), QStringLiteral("STRTHICK"),
+            QStringLiteral("STRHC1"), QStringLiteral("THTS"), QStringLiteral("THTI"), QStringLiteral("EPS"),
+            QStringLiteral("UHC"), QStringLiteral("GAGE"), QStringLiteral("pn")};
 }
 
 ZObjectData::KeyLabelList ZModflowSFR2Package::getImportVariables()

@@ -236,6 +236,40 @@ bool ZModflowSFR2Package::ApplySourceData(const QString& sourceKey, int sourceLa
     return true;
 }
 
+// ---- The matrix view ----
+
+QMap<QString, QList<double>> ZModflowSFR2Package::GetDataMap() const
+{
+    return reachDataMap(Reaches, attributeKeys(), &ZModflowSFR2Package::attribute);
+}
+
+QMap<QString, QList<double>> ZModflowSFR2Package::GetValueRangeMap() const
+{
+    QMap<QString, QList<double>> ranges;
+    const QStringList keys = attributeKeys();
+    for (int k = 0; k < keys.size(); ++k) {
+        QList<double> range{-DBL_MAX, DBL_MAX, 1.0};
+        if (k == 0)
+            range[0] = 1e-20;  // a reach has a length
+        else if (k == kGageAttribute)
+            range = {0.0, 1.0, 1.0};
+        else if (k == kParameterAttribute)
+            range = {0.0, double(kParameterLimit), 1.0};
+        ranges.insert(keys.at(k), range);
+    }
+    return ranges;
+}
+
+void ZModflowSFR2Package::SetDataMap(const QMap<QString, QList<double>>& map)
+{
+    if (!applyReachDataMap(Reaches, attributeKeys(), map, &ZModflowSFR2Package::attribute,
+                           &ZModflowSFR2Package::setAttribute))
+        return;
+    setModifiedFlags();
+    refreshView();
+    showCurrentCell();
+}
+
 void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QString& area, double x, double minimum,
                                      double maximum, int layer, int period, int, bool allLayers, bool)
 {

@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "common/NestedProgress.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
@@ -301,7 +302,9 @@ QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
 {
     QMap<int, QPair<int, double>> used;  // parameter number -> (count, sum of Cond)
     const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    NestedProgress progress(periods, periods > 1);
     for (int p = 0; p < periods; ++p) {
+        progress.advance(tr("Stress Period %1:").arg(p + 1));
         if (!periodHasData(p))
             continue;
         bool found = false;

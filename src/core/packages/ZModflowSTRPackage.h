@@ -180,7 +180,15 @@ public:
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     // ---- Data tools ----
+    // The reach fields in the order of ZModflowSTRCell::Field, keyed as the matrix view's arrays.
     KeyLabelList getVariables(int a, int b, int c) override;
+    static QStringList reachValueKeys();
+    // The matrix view: each reach field as an array of the current layer, a cell holding the
+    // value of its first reach of the loaded period (0 without one); an edited cell writes back
+    // into that reach, kept within the field's bounds, and a cell without a reach gets none.
+    QMap<QString, QList<double>> GetDataMap() const override;
+    QMap<QString, QList<double>> GetValueRangeMap() const override;
+    void SetDataMap(const QMap<QString, QList<double>>& map) override;
     KeyLabelList getGroupsAndVariables(int a, int b, int c) override;
     KeyLabelList getGroups(int a, int b) override;
     KeyLabelList getImportVariables() override;

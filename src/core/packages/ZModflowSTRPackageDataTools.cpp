@@ -4,6 +4,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZItemLink.h"
+#include "common/NestedProgress.h"
 #include "common/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
@@ -158,6 +159,41 @@ bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     return true;
 }
 
+// ---- The matrix view ----
+
+QMap<QString, QList<double>> ZModflowSTRPackage::GetDataMap() const
+{
+    return reachDataMap(m_PeriodData.Reaches, reachValueKeys(),
+                        [](const ZModflowSTRCell& reach, int field) { return reach.fieldValue(field); });
+}
+
+QMap<QString, QList<double>> ZModflowSTRPackage::GetValueRangeMap() const
+{
+    QMap<QString, QList<double>> ranges;
+    const QStringList keys = reachValueKeys();
+    for (int field = 0; field < keys.size(); ++field) {
+        double lower = 0, upper = 0;
+        reachFieldBounds(field, lower, upper);
+        ranges.insert(keys.at(field), {lower, upper, 1.0});
+    }
+    return ranges;
+}
+
+void ZModflowSTRPackage::SetDataMap(const QMap<QString, QList<double>>& map)
+{
+    const auto setValue = [](ZModflowSTRCell& reach, int field, double value) {
+        double lower = 0, upper = 0;
+        reachFieldBounds(field, lower, upper);
+        reach.setFieldValue(field, std::min(std::max(value, lower), upper));
+    };
+    if (!applyReachDataMap(m_PeriodData.Reaches, reachValueKeys(), map,
+                           [](const ZModflowSTRCell& reach, int field) { return reach.fieldValue(field); }, setValue))
+        return;
+    setModifiedFlags();
+    refreshView();
+    showCurrentCell();
+}
+
 // ---- Layers by elevation ----
 
 void ZModflowSTRPackage::layerByElevation(ZModflowSTRCell& reach) const
@@ -218,9 +254,11 @@ void ZModflowSTRPackage::AssignLayersByElevation(bool allPeriods)
     const int current = model->currentStressPeriod;
     SetPeriodStatus(current, 1, 1);
     const int periods = model->GetNumberOfStressPeriods();
+    NestedProgress progress(periods, allPeriods && periods > 1);
     for (int period = 0; period < periods; ++period) {
         if (!allPeriods && period != current)
             continue;
+        progress.advance(tr("Stress Period %1:").arg(period + 1));
         if (!periodHasData(period))
             continue;
         bool found = true;

@@ -22,6 +22,19 @@ const char* const kStrReachColumns =
     "-- Layer Row Column Segment Reach SegmentInflow Stage Conductance StreambedBottomElevation "
     "StreambedTopElevation Width Slope Roughness ParameterNumber";
 
+// The data tools' labels of the reach fields, in the order of ZModflowSTRCell::Field.
+const char* const kStrReachValueLabels[ZModflowSTRCell::kFieldCount] = {
+    "Inflow to this Segment [L^3/T]",
+    "Stream Stage [L]",
+    "Streambed Conductance [L^2/T]",
+    "Elevation of Streambed Top [L]",
+    "Elevation of Streambed Bottom [L]",
+    "Width of the Stream Channel [L]",
+    "Slope of the Stream Channel [-]",
+    "Manning's Roughness Coefficient [T/L^(1/3)]",
+    "Parameter Number (PEST) [-]",
+};
+
 QString strFileReal(double value)
 {
     return QString::number(value, 'G', 15);
@@ -33,16 +46,18 @@ QString strFileReal(double value)
 
 ZObjectData::KeyLabelList ZModflowSTRPackage::getVariables(int, int, int)
 {
-    const QString notUsed = QStringLiteral("notused");
-    return {{tr("Inflow to this Segment [L^3/T]"), notUsed},
-            {tr("Stream Stage [L]"), notUsed},
-            {tr("Streambed Conductance [L^2/T]"), notUsed},
-            {tr("Elevation of Streambed Top [L]"), notUsed},
-            {tr("Elevation of Streambed Bottom [L]"), notUsed},
-            {tr("Width of the Stream Channel [L]"), notUsed},
-            {tr("Slope of the Stream Channel [-]"), notUsed},
-            {tr("Manning's Roughness Coefficient [T/L^(1/3)]"), notUsed},
-            {tr("Parameter Number (PEST) [-]"), notUsed}};
+    KeyLabelList variables;
+    const QStringList keys = reachValueKeys();
+    for (int field = 0; field < ZModflowSTRCell::kFieldCount; ++field)
+        variables.append({tr(kStrReachValueLabels[field]), keys.at(field)});
+    return variables;
+}
+
+QStringList ZModflowSTRPackage::reachValueKeys()
+{
+    return {QStringLiteral("inflow"), QStringLiteral("stage"), QStringLiteral("cond"),
+            QStringLiteral("streambedtop"), QStringLiteral("streambedbottom"), QStringLiteral("width"),
+            QStringLiteral("slope"), QStringLiteral("rough"), QStringLiteral("pn")};
 }
 
 ZObjectData::KeyLabelList ZModflowSTRPackage::getGroupsAndVariables(int a, int b, int c)

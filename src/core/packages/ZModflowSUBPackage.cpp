@@ -5,9 +5,8 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
 
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace {
 
@@ -175,27 +174,16 @@ void ZModflowSUBPackage::visitSettings(Self& self, Visit&& visit)
 
 void ZModflowSUBPackage::LoadSettingsXML()
 {
-    QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kSubTable, key + QStringLiteral("_SettingsXML"), bytes)
-        || bytes.isEmpty())
-        return;
-    QXmlStreamReader reader(bytes);
-    if (!reader.readNextStartElement())
-        return;
-    visitSettings(*this, RecordXml::Reader{reader.attributes()});
-    m_settingsLoaded = true;
+    if (PackageFileSteps::readSettingsRecord(*this, [this](const QXmlStreamAttributes& attributes) {
+            visitSettings(*this, RecordXml::Reader{attributes});
+        }))
+        m_settingsLoaded = true;
 }
 
 bool ZModflowSUBPackage::SaveSettingsXML()
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Package"));
-    visitSettings(*this, RecordXml::Writer{writer});
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), kSubTable, key + QStringLiteral("_SettingsXML"), bytes);
+    return PackageFileSteps::writeSettingsRecord(
+        *this, [this](QXmlStreamWriter& writer) { visitSettings(*this, RecordXml::Writer{writer}); });
 }
 
 // ---- Arrays ----
@@ -380,14 +368,16 @@ void ZModflowSUBPackage::EditCurrentCell()
 {
     if (!runEditor(false))
         return;
-    // The setting table lists the arrays for its highlight choice.
     if (item)
         item->updateObject(false);
+    emit VariablesChanged();
     showCurrentCell();
 }
 
 void ZModflowSUBPackage::Reset()
 {
-    if (runEditor(true))
-        showCurrentCell();
+    if (!runEditor(true))
+        return;
+    emit VariablesChanged();
+    showCurrentCell();
 }

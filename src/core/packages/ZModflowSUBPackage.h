@@ -166,6 +166,11 @@ public:
     // The current cell's values in the editor's order; never stored.
     QList<double> CurrentCellValues;
 
+signals:
+    // The editor was accepted: the interbed systems, and with them the arrays getVariables
+    // lists, may have changed.
+    void VariablesChanged();
+
 private:
     template <class Self, class Visit>
     static void visitSettings(Self& self, Visit&& visit);

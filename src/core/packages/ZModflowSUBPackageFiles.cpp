@@ -33,15 +33,6 @@ QString layerLine(const QList<int>& layers, int systems)
     return line + QStringLiteral("\r\n");
 }
 
-// The next line that is neither blank nor a "#" comment; the end of the file is refused.
-QString requiredDataLine(QTextStream& in, const QString& expected)
-{
-    QString line;
-    if (!PackageFileSteps::nextDataLine(in, line))
-        ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1").arg(expected));
-    return line;
-}
-
 const QString kItemOneFields = QStringLiteral("ISUBCB ISUBOC NNDB NDB NMZ NN AC1 AC2 ITMIN IDSAVE IDREST");
 
 }  // namespace
@@ -144,7 +135,7 @@ bool ZModflowSUBPackage::ImportModflow2000File(QTextStream& log, const QString& 
 void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log, int unit)
 {
     QTextStream& in = reader.stream();
-    const QStringList item1 = ModflowInputReader::freeFields(requiredDataLine(in, kItemOneFields));
+    const QStringList item1 = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, kItemOneFields));
     log << QStringLiteral("......Read 2. %1\r\n").arg(kItemOneFields);
     auto whole = [&](int position, const char* what) {
         return item1.size() > position ? ModflowInputReader::integerAt(in, item1.at(position), QLatin1String(what)) : 0;
@@ -186,7 +177,7 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
 QList<int> ZModflowSUBPackage::importLayers(ModflowInputReader& reader, int count, const QString& what)
 {
     QTextStream& in = reader.stream();
-    const QStringList fields = ModflowInputReader::freeFields(requiredDataLine(in, what));
+    const QStringList fields = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, what));
     const int nlay = model->GetNumberOfLayers();
     QList<int> layers;
     for (int system = 0; system < count && system < fields.size(); ++system) {

@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QXmlStreamWriter>
 
 #include <functional>
@@ -58,6 +61,17 @@ protected:
     // The reaches in the cell.
     template <class Reach>
     static QList<Reach> reachesIn(const QList<Reach>& reaches, int column, int row, int layer);
+    // The matrix view of reach values: per key (the value of that index) the cells of the model's
+    // current layer, each holding the value of its first reach there, 0 without one.
+    template <class Reach, class Value>
+    QMap<QString, QList<double>> reachDataMap(const QList<Reach>& reaches, const QStringList& keys,
+                                              Value value) const;
+    // The edited map back into the reaches: a cell whose value changed gives it to its first
+    // reach in the current layer; a cell without a reach stays without one, and a key missing
+    // from the map or of the wrong size changes nothing. True when a reach changed.
+    template <class Reach, class Value, class SetValue>
+    bool applyReachDataMap(QList<Reach>& reaches, const QStringList& keys, const QMap<QString, QList<double>>& edited,
+                           Value value, SetValue setValue) const;
 
     // The package's settings document (row key + "_SettingsXML"); false when it was not stored
     // (not found).
@@ -98,4 +112,61 @@ QList<Reach> ZModflowStreamPackage::reachesIn(const QList<Reach>& reaches, int c
         if (reach.Column == column && reach.Row == row && reach.Layer == layer)
             found.append(reach);
     return found;
+}
+
+template <class Reach, class Value>
+QMap<QString, QList<double>> ZModflowStreamPackage::reachDataMap(const QList<Reach>& reaches, const QStringList& keys,
+                                                                 Value value) const
+{
+    QMap<QString, QList<double>> map;
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return map;
+    for (int k = 0; k < keys.size(); ++k) {
+        QList<double> values = QVector<double>(ncol * nrow, 0.0).toList();
+        QVector<bool> taken(ncol * nrow, false);
+        for (const Reach& reach : reaches) {
+            if (reach.Layer != model->currentLayer || reach.Column < 0 || reach.Column >= ncol || reach.Row < 0
+                || reach.Row >= nrow)
+                continue;
+            const int cell = reach.Row * ncol + reach.Column;
+            if (taken.at(cell))
+                continue;
+            taken[cell] = true;
+            values[cell] = value(reach, k);
+        }
+        map.insert(keys.at(k), values);
+    }
+    return map;
+}
+
+template <class Reach, class Value, class SetValue>
+bool ZModflowStreamPackage::applyReachDataMap(QList<Reach>& reaches, const QStringList& keys,
+                                              const QMap<QString, QList<double>>& edited, Value value,
+                                              SetValue setValue) const
+{
+    const QMap<QString, QList<double>> shown = reachDataMap(reaches, keys, value);
+    if (shown.isEmpty())
+        return false;
+    const int ncol = model->GetNumberOfColumns();
+    bool changed = false;
+    for (int k = 0; k < keys.size(); ++k) {
+        const QList<double> before = shown.value(keys.at(k));
+        const QList<double> after = edited.value(keys.at(k));
+        if (after.size() != before.size())
+            continue;
+        QVector<bool> written(after.size(), false);
+        for (Reach& reach : reaches) {
+            const int cell = reach.Row * ncol + reach.Column;
+            if (reach.Layer != model->currentLayer || reach.Column < 0 || reach.Column >= ncol || cell < 0
+                || cell >= after.size() || written.at(cell))
+                continue;
+            written[cell] = true;
+            if (after.at(cell) == before.at(cell))
+                continue;
+            setValue(reach, k, after.at(cell));
+            changed = true;
+        }
+    }
+    return changed;
 }

@@ -7,11 +7,15 @@
 #include "model/ZModflowData.h"
 #include "pest/PestControlData.h"
 #include "pest/PestText.h"
+#include "runs/PestRunSteps.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -28,6 +32,27 @@ QString shellQuoted(const QString& word)
         quoted += c;
     }
     return quoted + QLatin1Char('"');
+}
+
+// Makes a file that is run as a program executable by everyone who may read it.
+void makeExecutable(const QString& path)
+{
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+// A shell file beside a batch file: what Linux runs where the batch text stays for Windows.
+int writeShellFile(QTextStream* log, const QString& description, const QString& path,
+                   const std::function<void(QTextStream&)>& lines)
+{
+    const int written = PestText::writeFile(log, description, QStringLiteral("Write the shell file \"%1\"").arg(QFileInfo(path).fileName()),
+                                            path, [&](QTextStream& out) {
+                                                out << "#!/bin/sh\n";
+                                                lines(out);
+                                                return true;
+                                            });
+    if (written)
+        makeExecutable(path);
+    return written;
 }
 
 // The folder of a program named by path or, as a bare name, found on PATH; empty when unknown.
@@ -76,6 +101,8 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder)
         const PestControlData& control = *controlData;
         const QString quiet = QStringLiteral(" > /dev/null\n");
         const QString engine = model->PrimaryFlowPackage == 2 ? app.modflowNwtPath : app.modflow2005Path;
+        // PEST starts the file itself, as a program.
+        out << "#!/bin/sh\n";
         out << shellQuoted(engine) << " < startit" << quiet;
         const QString mod2obs = shellQuoted(pestProgram(QStringLiteral("mod2obs")));
         const QString tierblend = shellQuoted(toolProgram("tierblend"));
@@ -95,9 +122,8 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder)
                 << " pest.lakeobspt pest.lakestageobstimes pest.lakeoutput" << quiet;
         return true;
     });
-    // PEST runs the file as its model command.
     if (written)
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+        makeExecutable(path);
     return written;
 }
 
@@ -158,7 +184,7 @@ int PestData::WriteBeopestMasterBatch(QTextStream* log, const QString& folder)
 
 int PestData::WriteBeopestAgentBatch(QTextStream* log, const QString& folder)
 {
-    return PestText::writeFile(log, m_qsDescription,
+    const int batch = PestText::writeFile(log, m_qsDescription,
                                QStringLiteral("Write the batch file \"beopest_agent.bat\" for starting a BeoPEST Run Agent"),
                                folder + QStringLiteral("beopest_agent.bat"), [](QTextStream& out) {
                                    const ZAppContext& app = *appContext();
@@ -167,11 +193,18 @@ int PestData::WriteBeopestAgentBatch(QTextStream* log, const QString& folder)
                                    out << "exit 0\r\n";
                                    return true;
                                });
+    // The agent's own process, so that stopping it stops the agent.
+    const int shell = writeShellFile(log, m_qsDescription, folder + QLatin1String(PestRunSteps::kAgentShellFile), [](QTextStream& out) {
+        const ZAppContext& app = *appContext();
+        out << "exec " << shellQuoted(app.beopestPath) << " pest.pst /h " << kMasterHost << ':' << app.beopestPort
+            << " > pest.log 2>&1\n";
+    });
+    return batch && shell;
 }
 
 int PestData::WriteBeopestAgentsBatch(QTextStream* log, const QString& folder)
 {
-    return PestText::writeFile(
+    const int batch = PestText::writeFile(
         log, m_qsDescription,
         QStringLiteral("Write the batch file \"beopest_agents.bat\" for starting individual BeoPEST Run Agents"),
         folder + QStringLiteral("beopest_agents.bat"), [](QTextStream& out) {
@@ -184,4 +217,11 @@ int PestData::WriteBeopestAgentsBatch(QTextStream* log, const QString& folder)
             out << "exit 0\r\n";
             return true;
         });
+    // Each agent in the background in its own folder, the agents' file's folder being the model's.
+    const int shell = writeShellFile(log, m_qsDescription, folder + QStringLiteral("beopest_agents.sh"), [](QTextStream& out) {
+        out << "cd \"$(dirname \"$0\")\" || exit 1\n";
+        for (int agent = 1; agent <= std::max(1, appContext()->numberOfAgents); ++agent)
+            out << "(cd PestAgent" << agent << " && exec /bin/sh " << PestRunSteps::kAgentShellFile << ") &\n";
+    });
+    return batch && shell;
 }

@@ -60,7 +60,8 @@ int PestData::WriteControlFile(QTextStream* log, const QString& folder)
                     kind.kind->WriteObservationData(log, out);
 
             out << "* model command line\r\n";
-            out << "modelrun.bat\r\n";
+            // Named by its folder: a bare name is looked up on PATH, not in the model folder.
+            out << "./modelrun.bat\r\n";
             out << "* model input/output\r\n";
             for (ZModflowPackage* package : TakingPartPackages())
                 if (!package->SearchPestParameters(true).isEmpty())

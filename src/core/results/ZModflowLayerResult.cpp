@@ -51,7 +51,8 @@ bool ZModflowLayerResult::ScanFile()
     m_index.clear();
     ModflowLayerRecordFile file(m_path, columns(), rows(), recordLayout());
     const bool opened = file.scan([this](qint64 offset, const ModflowLayerRecordFile::Header& header) {
-        m_index.append(ModflowResultTime(offset, header.period, header.step, header.layer, header.totalTime));
+        if (indexesRecord(header))
+            m_index.append(ModflowResultTime(offset, header.period, header.step, header.layer, header.totalTime));
     });
     m_messages = file.messages();
     if (!opened)

@@ -86,6 +86,8 @@ protected:
     // The value of the cells of a layer without record in sections and all-layer arrays.
     virtual double missingLayerValue() const = 0;
     virtual ModflowLayerRecordFile::Layout recordLayout() const { return ModflowLayerRecordFile::Layout::Flow; }
+    // Whether the scan indexes a record; a file holding several kinds of records indexes one.
+    virtual bool indexesRecord(const ModflowLayerRecordFile::Header& /*header*/) const { return true; }
     // The date's simulation time; false when the date lies outside the simulated period.
     bool simulationTime(const QDateTime& date, double& t) const;
     int columns() const;

@@ -8,11 +8,15 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <signal.h>
+#include <sys/types.h>
+
 namespace {
 
 // The files "modelrun.bat" and the agent's batch file need in every agent folder.
 const QStringList kAgentStartFiles = {QStringLiteral("settings.fig"), QStringLiteral("modelrun.bat"),
-                                      QStringLiteral("startit"), QStringLiteral("beopest_agent.bat")};
+                                      QStringLiteral("startit"), QStringLiteral("beopest_agent.bat"),
+                                      QLatin1String(PestRunSteps::kAgentShellFile)};
 
 // What PEST writes itself: an agent needs none of it.
 const QStringList kPestOutputs = {QStringLiteral("pest.jco"), QStringLiteral("pest.cnd"), QStringLiteral("pest.mtt"),
@@ -93,8 +97,16 @@ EngineProcess::Request pestRequest(const QString& program, const QString& modelF
     return requestOn(program, modelFolder, {QLatin1String(kControlFile)});
 }
 
+bool isPestpp(const QString& program)
+{
+    return QFileInfo(program.trimmed()).fileName().startsWith(QLatin1String("pestpp"), Qt::CaseInsensitive);
+}
+
 EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port)
 {
+    if (isPestpp(program))
+        return requestOn(program, modelFolder,
+                         {QLatin1String(kControlFile), QStringLiteral("/h"), QStringLiteral(":%1").arg(port)});
     return requestOn(program, modelFolder,
                      {QLatin1String(kControlFile), QStringLiteral("/L /H"), QStringLiteral(":%1").arg(port),
                       QStringLiteral("/p1")});
@@ -179,15 +191,35 @@ QStringList refreshAgentFolder(const QString& modelFolder, int agent)
     return problems;
 }
 
-bool startAgent(const QString& agentFolder)
+bool startAgent(const QString& agentFolder, qint64* pid)
 {
     QProcess agent;
     agent.setProgram(QStringLiteral("/bin/sh"));
-    agent.setArguments({QStringLiteral("beopest_agent.bat")});
+    agent.setArguments({QLatin1String(kAgentShellFile)});
     agent.setWorkingDirectory(agentFolder);
     // The agent reads nothing of the program's own input.
     agent.setStandardInputFile(QProcess::nullDevice());
-    return agent.startDetached();
+    return agent.startDetached(pid);
+}
+
+int stopAgents(const QList<QPair<qint64, QString>>& agents)
+{
+    int asked = 0;
+    for (const auto& [pid, folder] : agents) {
+        // A running process's working folder; none once it has ended.
+        const QString workingFolder = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).canonicalFilePath();
+        if (pid <= 0 || workingFolder.isEmpty() || workingFolder != QFileInfo(folder).canonicalFilePath())
+            continue;
+        if (::kill(static_cast<pid_t>(pid), SIGTERM) == 0)
+            ++asked;
+    }
+    return asked;
+}
+
+bool writeStopFile(const QString& folder)
+{
+    QFile stop(QDir(folder).filePath(QLatin1String(kStopFile)));
+    return stop.open(QIODevice::WriteOnly | QIODevice::Truncate) && stop.write("1\n") == 2;
 }
 
 }  // namespace PestRunSteps

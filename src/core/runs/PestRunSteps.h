@@ -2,6 +2,8 @@
 
 #include "runs/EngineProcess.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,11 @@ inline constexpr const char* kStopFile = "pest.stp";
 // PEST in the model folder on the control file.
 EngineProcess::Request pestRequest(const QString& program, const QString& modelFolder);
 // The BeoPEST master: the control file, "/L /H" (one argument), the port as ":<port>" and "/p1".
+// PEST++ (a program named "pestpp...") takes exactly the control file, "/h" and ":<port>", and
+// refuses more.
 EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port);
+// Whether the program is one of PEST++ ("pestpp-glm", "pestpp-ies", ...), by its file name.
+bool isPestpp(const QString& program);
 EngineProcess::Request pestchekRequest(const QString& program, const QString& modelFolder);
 
 // The head, drawdown and budget files in the folder (a trailing separator), in this order.
@@ -47,8 +53,17 @@ QStringList agentInputFiles(const QString& modelFolder);
 // anew; every other input is copied unless the agent holds a copy of the same size and time of
 // last modification (a copy takes its original's time). The problems found, one line each.
 QStringList refreshAgentFolder(const QString& modelFolder, int agent);
-// Starts the agent's batch file with the shell, detached, in the agent folder; false when it
-// could not be started.
-bool startAgent(const QString& agentFolder);
+// The file Linux runs for an agent, beside the batch file kept for Windows; it replaces the shell
+// by the agent program, so the process started is the agent itself.
+inline constexpr const char* kAgentShellFile = "beopest_agent.sh";
+// Starts the agent's shell file, detached, in the agent folder; false when it could not be
+// started. The agent's process id goes to pid when given.
+bool startAgent(const QString& agentFolder, qint64* pid = nullptr);
+// Asks the agents started in these folders (one process id each) to end, those still running
+// there: a process id taken since by another program is left alone. The number asked.
+int stopAgents(const QList<QPair<qint64, QString>>& agents);
+// What PEST's stop program does: a stop file asking PEST to stop ("1"); false when it could not
+// be written.
+bool writeStopFile(const QString& folder);
 
 }  // namespace PestRunSteps

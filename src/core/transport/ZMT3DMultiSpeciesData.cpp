@@ -202,3 +202,36 @@ bool ZMT3DMultiSpeciesData::FinishEdit(bool askToSave)
     display().hideShapes();
     return ZObjectData::FinishEdit(askToSave);
 }
+
+QList<CellPropertyRow> ZMT3DMultiSpeciesData::CellInfoRows(int index3D)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || index3D < 0 || !model->GetModelSize(ncol, nrow, nlay) || ncol * nrow <= 0)
+        return {};
+    const int layer = index3D / (ncol * nrow);
+    const int index2D = index3D % (ncol * nrow);
+    const int row = index2D / ncol, column = index2D % ncol;
+    const QList<double>* values = nullptr;
+    int at = -1;
+    if (layer == model->currentLayer) {
+        values = &currentValues;
+        at = index2D;
+    } else if (row == sectionRow) {
+        values = &rowSectionValues;
+        at = column + layer * ncol;
+    } else if (column == sectionColumn) {
+        values = &columnSectionValues;
+        at = row + layer * nrow;
+    }
+    if (!values || at < 0 || at >= values->size())
+        return {};
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    return {{QCoreApplication::translate("ZModflowPackage", "%1 at [%2, %3, %4]")
+                 .arg(m_qsDisplayName)
+                 .arg(layer + 1)
+                 .arg(row + 1)
+                 .arg(column + 1),
+             QString(), QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]"),
+             CellPropertyRow::Header},
+            {m_qsDisplayName, QString::number(values->at(at), 'G', precision), QString(), CellPropertyRow::Member}};
+}

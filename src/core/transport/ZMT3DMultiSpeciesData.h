@@ -33,6 +33,10 @@ public:
     // No per-layer working file is made: they would hold one species only.
     bool StartEdit() override;
     bool FinishEdit(bool askToSave) override;
+    // The property table's rows at a cell: a header with the cell's place and the shown
+    // species' value, from the loaded layer or, for another layer, the loaded row or column
+    // section holding the cell; none when no loaded values hold it.
+    QList<CellPropertyRow> CellInfoRows(int index3D) override;
 
     // Whether the data type is one of the mixing package's concentration arrays, and the flag of
     // the mixing package it switches on.

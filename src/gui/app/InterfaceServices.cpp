@@ -3,17 +3,12 @@
 #include "observations/ObservationDialog.h"
 
 #include "app/AppDataElevationHost.h"
+#include "app/GAppData.h"
 #include "charts/ObservationCharts.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
-#include "contours/XModflowDrawdownItem.h"
+#include "common/StatusBarNestedProgress.h"
 #include "dialogs/DataToolDialogs.h"
-#include "contours/XModflowFlowContourItem.h"
-#include "contours/XModflowFlowVectorItem.h"
-#include "contours/XModflowHeadItem.h"
-#include "contours/XMt3dConcItem.h"
-#include "contours/XModflowIBSContourItem.h"
-#include "contours/XModflowParameterContourItem.h"
 #include "maps/RasterMapGeoreferenceDialog.h"
 #include "maps/ZRasterMapData.h"
 #include "model/GeoreferenceDialog.h"
@@ -32,6 +27,7 @@
 #include "transport/TransportDialog.h"
 #include "view/XSDialog.h"
 #include "menus/DiscretizationMenu.h"
+#include "contours/ContourMapFactories.h"
 #include "contours/XModflowParameterContourSettingTable.h"
 #include "contours/ZModflowParameterContour.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
@@ -81,6 +77,9 @@ void install()
     ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), label, steps);
     });
+    // The second bar of the status bar for the per-period steps of a package operation.
+    static StatusBarNestedProgress nestedProgress([] { return gAppData ? gAppData->progressBar : nullptr; });
+    NestedProgress::install(&nestedProgress);
     registerBasicPackageFactories();
     // The property-table rows of the edited list package (rivers, drains, GHB) at the picked cell.
     ListPackagePropertyRows::install();
@@ -102,14 +101,8 @@ void install()
     // Particle-tracking instances under the "MODPATH" folder.
     XModflowPathlineItem::registerFactory();
 
-    // Contour maps of results and input arrays.
-    XModflowHeadItem::registerFactory();
-    XMt3dConcItem::registerFactory();
-    XModflowIBSContourItem::registerFactory();
-    XModflowParameterContourItem::registerFactories();
-
-    // Drawdown maps.
-    XModflowDrawdownItem::registerFactory();
+    // Maps of results, flows and input arrays.
+    ContourMapFactories::registerAll();
 
     // Row and column cross-section windows of the Tools menu.
     XSDialog::installToolMenuOpener();
@@ -129,9 +122,6 @@ void install()
     PestMenu::registerInModelMenu();
     // The Discretization menu's "MT3D Settings": the transport settings of the active model.
     DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
-    // Flow vectors and flow contour maps.
-    XModflowFlowVectorItem::registerFactory();
-    XModflowFlowContourItem::registerFactory();
     // Head and drawdown charts of the MODFLOW menu and the model item.
     ObservationCharts::install();
 }

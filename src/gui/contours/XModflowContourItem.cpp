@@ -4,10 +4,13 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "common/GuidKey.h"
+#include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
 #include "contours/VModflowContour.h"
 #include "contours/XClassCheckListItem.h"
+#include "contours/XModflowContourSettingTable.h"
 #include "contours/ZModflowContour.h"
 #include "contours/ZModflowHead.h"
 #include "contours/ZModflowParameterContour.h"
@@ -176,6 +179,32 @@ void XModflowContourItem::restoreStoredMap(XPropertyTableWidget* table)
     dropSatisfiedRefreshFlags();
     m_bCreated = true;
     renderMainView();
+}
+
+bool XModflowContourItem::showNewResultMap(ZModflowContour* map, bool hasRecords, const QString& missingMessage)
+{
+    if (!hasRecords) {
+        UserInteraction::warning(missingMessage);
+        delete map;
+        return false;
+    }
+    WaitScope wait;
+    setDataObject(map);
+    map->m_id = createGuidKey();
+    auto* visual = new VModflowContour(this, map);
+    setVisual(visual);
+    if (visual->Create()) {
+        setSettingTable(new XModflowContourSettingTable(this, nullptr));
+        finishCreation();
+    }
+    return true;
+}
+
+void XModflowContourItem::restoreResultMap(ZModflowContour* map)
+{
+    setDataObject(map);
+    setVisual(new VModflowContour(this, map));
+    restoreStoredMap(new XModflowContourSettingTable(this, nullptr));
 }
 
 void XModflowContourItem::showModelCellData()

@@ -103,6 +103,12 @@ protected:
     // The common end of a map read from the project: its text, its drawing when it is shown,
     // its legend rows and on-map legend, its setting table.
     void restoreStoredMap(XPropertyTableWidget* table);
+    // A new map of a package's result file: says why (missingMessage), deletes the map and
+    // answers false when the file held no record; otherwise takes the map as its data object with
+    // a new key and, when it can be drawn, draws it with the contour setting table and finishes it.
+    bool showNewResultMap(ZModflowContour* map, bool hasRecords, const QString& missingMessage);
+    // A map stored with the project, its settings read: drawn with the contour setting table.
+    void restoreResultMap(ZModflowContour* map);
     // Removes the actors the refresh flags name from the main renderer.
     void removeRefreshedActors();
     void fitLevelsToShownValues();

@@ -1,9 +1,5 @@
 #include "contours/XModflowIBSContourItem.h"
 
-#include "common/GuidKey.h"
-#include "common/UserInteraction.h"
-#include "contours/VModflowContour.h"
-#include "contours/XModflowContourSettingTable.h"
 #include "contours/ZModflowIBSContour.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
@@ -18,24 +14,11 @@ XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* f
     ZModflowData* m = model ? model : modelItem ? modelItem->model() : nullptr;
     if (!folder || !m)
         return;
-    m_interbed = new ZModflowIBSContour(m, this, label, title, typeName);
-    setDataObject(m_interbed);
-    if (m_interbed->reader()->index().isEmpty()) {
-        UserInteraction::warning(QStringLiteral("Could not create contours. The result file of the IBS package\ndoes "
-                                                "not exist or does not contain valid data.\n\n"));
-        setDataObject(nullptr);
-        delete m_interbed;
-        m_interbed = nullptr;
-        return;
-    }
-    WaitScope wait;
-    m_interbed->m_id = createGuidKey();
-    m_visual = new VModflowContour(this, m_interbed);
-    setVisual(m_visual);
-    if (m_visual->Create()) {
-        setSettingTable(new XModflowContourSettingTable(this, nullptr));
-        finishCreation();
-    }
+    auto* interbed = new ZModflowIBSContour(m, this, label, title, typeName);
+    if (showNewResultMap(interbed, !interbed->reader()->index().isEmpty(),
+                         QStringLiteral("Could not create contours. The result file of the IBS package\ndoes "
+                                        "not exist or does not contain valid data.\n\n")))
+        m_interbed = interbed;
 }
 
 XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* folder, const QString& id,
@@ -48,20 +31,16 @@ XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* f
         return;
     WaitScope wait;
     m_interbed = new ZModflowIBSContour(m, this, QString(), QString(), QString());
-    setDataObject(m_interbed);
     m_interbed->m_id = id;
     m_interbed->m_qsObjectType = typeName;
     m_interbed->LoadFromProject();
-    m_visual = new VModflowContour(this, m_interbed);
-    setVisual(m_visual);
-    restoreStoredMap(new XModflowContourSettingTable(this, nullptr));
+    restoreResultMap(m_interbed);
 }
 
 XModflowIBSContourItem::~XModflowIBSContourItem()
 {
     deleteContourObjects();
     m_interbed = nullptr;
-    m_visual = nullptr;
 }
 
 void XModflowIBSContourItem::registerFactory()

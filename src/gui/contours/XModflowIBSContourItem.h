@@ -27,5 +27,4 @@ public:
 
 private:
     ZModflowIBSContour* m_interbed = nullptr;
-    VModflowContour* m_visual = nullptr;
 };

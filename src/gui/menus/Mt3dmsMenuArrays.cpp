@@ -137,8 +137,12 @@ ZModflowPackage* newArrayObject(ZModflowData& model, const TransportArray& array
     object->periodDependent = array.perPeriod;
     object->twoDimensional = array.twoDimensional;
     object->excludedFromBuild = !array.listedBeforeRuns;
-    if (array.perPeriod)
+    // In the model's package list a change of stress period loads the period's values; the
+    // object leaves the list when the model item deletes it at the end of the edit.
+    if (array.perPeriod) {
         object->dataArrayNames.insert(modelDataTypeName(array.dataType), true);
+        model.packages.append(object);
+    }
     return object;
 }
 

@@ -207,6 +207,8 @@ XModflowItem::~XModflowItem()
     m_bDestroying = true;
     m_editRefreshTimer.stop();
     m_engine.disconnect(this);
+    // The agents of a run the item no longer follows.
+    stopAgents();
     delete m_console;
     if (m_showDataTimerId != 0)
         killTimer(m_showDataTimerId);

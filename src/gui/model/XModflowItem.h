@@ -315,6 +315,12 @@ private:
     int m_zoneFileFlag = 0;
     bool m_zoneBudgetBatch = false;
     bool m_beopestRun = false;
+    // The agents this item started for its BeoPEST run (process id, folder).
+    QList<QPair<qint64, QString>> m_agents;
+    // Ends the agents of the last BeoPEST run that still run: at once, or after the time a
+    // finished master's agents take to end by themselves.
+    void stopAgents();
+    void stopAgentsLater();
     // Brings the agent folders up to date, starts the BeoPEST master and, once it runs, the agents.
     void startBeopest(const QString& program);
     // PEST's stop program in the model folder, for a PEST run started under the BeoPEST preference.

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int kPestEngineKind = 3;
 constexpr int kPestchekEngineKind = 4;
 constexpr int kMasterStartMs = 5000;
+// Agents told by their master that the run is over end within this time.
+constexpr int kAgentGraceMs = 15000;
 
 const ZAppContext& preferences()
 {
@@ -118,11 +121,30 @@ void XModflowItem::startBeopest(const QString& program)
         return;
     if (!m_engine.process().waitForStarted(kMasterStartMs))
         return;
+    m_agents.clear();
     for (int agent = 1; agent <= app.numberOfAgents; ++agent) {
         const QString folder = PestRunSteps::agentFolder(modelFolder, agent);
-        if (!PestRunSteps::startAgent(folder) && m_console)
+        qint64 pid = 0;
+        if (PestRunSteps::startAgent(folder, &pid))
+            m_agents.append({pid, folder});
+        else if (m_console)
             m_console->appendLine(QStringLiteral(" Could not start the agent in %1").arg(folder));
     }
+}
+
+void XModflowItem::stopAgents()
+{
+    PestRunSteps::stopAgents(m_agents);
+    m_agents.clear();
+}
+
+void XModflowItem::stopAgentsLater()
+{
+    if (m_agents.isEmpty())
+        return;
+    const QList<QPair<qint64, QString>> agents = m_agents;
+    m_agents.clear();
+    QTimer::singleShot(kAgentGraceMs, this, [agents] { PestRunSteps::stopAgents(agents); });
 }
 
 void XModflowItem::RunPestchek()
@@ -158,7 +180,10 @@ void XModflowItem::startPestStopProgram()
     if (!m_model || !m_beopestRun || !m_console || m_console->engineKind != kPestEngineKind)
         return;
     const ZAppContext& app = preferences();
+    const QString folder = m_model->GetModelFolder(true);
     const QString stop = PestRunSteps::stopProgram(app.pestStopPath, app.beopestPath);
-    if (stop.isEmpty() || !QProcess::startDetached(stop, {}, m_model->GetModelFolder(true)))
+    // Without a stop program (PEST++ has none) the stop file it would write does the same.
+    const bool asked = stop.isEmpty() ? PestRunSteps::writeStopFile(folder) : QProcess::startDetached(stop, {}, folder);
+    if (!asked)
         m_console->appendLine(QStringLiteral(" PEST's stop program could not be started."));
 }

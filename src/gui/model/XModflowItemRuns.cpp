@@ -232,6 +232,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         g_terminateCursor = false;
     }
     const int engineKind = m_console ? m_console->engineKind : -1;
+    // An agent that never reached the master waits for it for ever: what still runs a while
+    // after the master's end is stopped.
+    stopAgentsLater();
     if (m_console) {
         m_console->appendLine(QStringLiteral(" Run Finished or Terminated."));
         m_console->appendLine(QStringLiteral(" ") + m_engine.outcomeText());
@@ -294,6 +297,7 @@ void XModflowItem::terminateRun()
         }
         startPestStopProgram();
         m_engine.terminate();
+        stopAgents();
     }
     m_terminateRequested = true;
 }

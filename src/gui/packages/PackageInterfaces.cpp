@@ -11,12 +11,15 @@
 #include "packages/ModflowDRNShapeDialog.h"
 #include "packages/ModflowETSDialog.h"
 #include "packages/ModflowEVTDialog.h"
+#include "model/XContourFolder.h"
 #include "model/XParameterContourFolder.h"
 #include "packages/ModflowSUBDialog.h"
+#include "packages/ModflowSWI2Dialog.h"
 #include "packages/ModflowUZFDialog.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBShapeDialog.h"
 #include "packages/ModflowGMGDialog.h"
+#include "packages/ModflowIBSDialog.h"
 #include "packages/ModflowLAKDialog.h"
 #include "packages/ModflowNWTDialog.h"
 #include "packages/ModflowOCDialog.h"
@@ -40,10 +43,13 @@
 #include "packages/XModflowModelETSItem.h"
 #include "packages/XModflowModelEVTItem.h"
 #include "packages/XModflowModelSUBItem.h"
+#include "packages/XModflowModelSUBSettingTable.h"
 #include "packages/XModflowModelUZFItem.h"
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelGHBSettingTable.h"
+#include "packages/XModflowModelIBSItem.h"
+#include "packages/XModflowModelIBSSettingTable.h"
 #include "packages/XModflowModelLAKItem.h"
 #include "packages/XModflowModelLAKSettingTable.h"
 #include "packages/XModflowModelRCHItem.h"
@@ -61,6 +67,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSWI2Package.h"
 #include "packages/ZModflowWetting.h"
 #include "sfr2/ModflowSFR2Dialog.h"
 #include "sfr2/ModflowSFR2PolylineDialog.h"
@@ -208,6 +215,7 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
 
     Row& sub = rows[int(Kind::SUB)];
     sub.treeItem = packageItemFactoryOf<XModflowModelSUBItem>();
+    sub.settingTable = settingTableOf<XModflowModelSUBSettingTable>();
     sub.cellEditor = [] {
         ZModflowSUBPackage::setEditor(ModflowSUBDialog::edit);
         XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
@@ -215,6 +223,12 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
             return sub ? sub->getVariables() : ZObjectData::KeyLabelList();
         });
     };
+    rows[int(Kind::SWI2)].cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
+    Row& ibs = rows[int(Kind::IBS)];
+    ibs.treeItem = packageItemFactoryOf<XModflowModelIBSItem>();
+    ibs.settingTable = settingTableOf<XModflowModelIBSSettingTable>();
+    ibs.cellEditor = [] { ZModflowIBSPackage::setEditor(ModflowIBSDialog::edit); };
+
     Row& uzf = rows[int(Kind::UZF)];
     uzf.cellEditor = [] { ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit); };
     uzf.treeItem = packageItemFactoryOf<XModflowModelUZFItem>();
@@ -247,6 +261,23 @@ std::array<Row, ZModflowData::kPackageKindCount>& interfaceRows()
         return built;
     }();
     return rows;
+}
+
+// The package results "Result Contours" offers: what the packages' output switches save.
+XContourFolder::ResultOutputOptions resultOutputOptions(const ZModflowData& model)
+{
+    XContourFolder::ResultOutputOptions options;
+    if (const auto* sub = model.packageAs<ZModflowSUBPackage>(Kind::SUB)) {
+        options.subSubsidence = sub->saveSubsidence();
+        options.subCompaction = sub->saveCompaction();
+        options.subDisplacement = sub->saveVerticalDisplacement();
+    }
+    if (const auto* ibs = model.packageAs<ZModflowIBSPackage>(Kind::IBS)) {
+        options.ibsSubsidence = ibs->saveSubsidence;
+        options.ibsCompaction = ibs->saveCompaction;
+        options.ibsCriticalHead = ibs->savePreconsolidationHead;
+    }
+    return options;
 }
 
 // A stored package comes back as its kind's tree item; a model that holds the package already
@@ -283,6 +314,7 @@ void PackageInterfaces::set(Kind kind, const Row& row)
 
 void PackageInterfaces::install()
 {
+    XContourFolder::setResultOutputSource(resultOutputOptions);
     for (const Row& row : interfaceRows())
         for (const Installer* install : {&row.cellEditor, &row.shapeEditor, &row.questions})
             if (*install)

@@ -1,7 +1,10 @@
 #include "packages/XModflowModelSUBItem.h"
 
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "packages/PackageInterfaces.h"
 #include "packages/ZModflowSUBPackage.h"
 
 namespace {
@@ -37,5 +40,8 @@ XModflowModelSUBItem::XModflowModelSUBItem(XModflowItem* modelItem, XItem* paren
 
 void XModflowModelSUBItem::bindPackage(ZModflowSUBPackage* package, bool opened)
 {
-    attachPackage(package, opened, true, {});
+    attachPackage(package, opened, true, [this] {
+        return PackageInterfaces::of(ZModflowData::PackageKind::SUB)
+            .settingTable(gAppData ? gAppData->settingDock : nullptr, this);
+    });
 }

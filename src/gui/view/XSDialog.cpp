@@ -742,7 +742,8 @@ void XSDialog::sectionListChanged()
     if (ZModflowPackage* package = editedPackage()) {
         WaitScope wait;
         // List packages copy the records of the old section onto the new one, streams their
-        // reaches, lakes every layer's lake cells, arrays the loaded section; each stores them.
+        // reaches, lakes every layer's lake cells, interbeds their five arrays in every layer,
+        // arrays the loaded section; each stores them.
         const bool copied = copySliceAction->isChecked()
             && package->CopySectionData(mode == 1, period, species, old, fresh);
         if (!copied && mode == 1)

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 class ParameterFiles : public GsflowTestModel
@@ -217,6 +219,16 @@ public:
     void EmitCheckModelDataStart(ZModflowPackage*) override {}
     void EmitWriteInputFileEnd(ZModflowPackage*) override { ++ended; }
 
+    // The steps as announced, without step 12's repeats that show its progress by day.
+    QStringList steps() const
+    {
+        QStringList announced = started;
+        announced.erase(std::remove_if(announced.begin(), announced.end(),
+                                       [](const QString& text) { return text.contains(" (day "); }),
+                        announced.end());
+        return announced;
+    }
+
     QStringList started;
     int ended = 0;
 };
@@ -249,17 +261,21 @@ TEST_F(GsflowBuild, LogStepsAndEveryFileTheEngineReads)
     EXPECT_EQ(lines.at(0), QString(108, '-'));
     EXPECT_TRUE(lines.at(1).startsWith("DateTime: "));
     EXPECT_EQ(lines.at(2), "Write the GSFLOW Control File \"gsflow.control\"");
-    EXPECT_EQ(lines.filter("...completed successfully.").size(), 4);
+    // The control, data, dimension, discretization and cascade files, and seven module files
+    // (depression storage is off).
+    EXPECT_EQ(lines.filter("...completed successfully.").size(), 12);
+    EXPECT_TRUE(lines.contains("Write the PRMS Data File \"gsflow.observationdata\""));
     // The steps without a writer yet are named in the log.
-    EXPECT_TRUE(lines.contains("Building GSFLOW Input Files (12 of 25): Write Observation Data"));
-    EXPECT_TRUE(lines.contains("Building GSFLOW Input Files (25 of 25): Soil Zone Module"));
+    EXPECT_TRUE(lines.contains("Building GSFLOW Input Files (16 of 25): Precip Distribution Module"));
 
-    ASSERT_EQ(recorder.started.size(), 25);
+    const QStringList steps = recorder.steps();
+    ASSERT_EQ(steps.size(), 25);
     for (int step = 0; step < 25; ++step)
-        EXPECT_TRUE(recorder.started.at(step).startsWith(QString("Building GSFLOW Input Files (%1 of 25): ").arg(step + 1)))
-            << recorder.started.at(step).toStdString();
-    EXPECT_EQ(recorder.started.at(0), "Building GSFLOW Input Files (1 of 25): Control File");
-    EXPECT_EQ(recorder.started.at(12), "Building GSFLOW Input Files (13 of 25): Dimension");
+        EXPECT_TRUE(steps.at(step).startsWith(QString("Building GSFLOW Input Files (%1 of 25): ").arg(step + 1)))
+            << steps.at(step).toStdString();
+    EXPECT_EQ(steps.at(0), "Building GSFLOW Input Files (1 of 25): Control File");
+    EXPECT_EQ(steps.at(12), "Building GSFLOW Input Files (13 of 25): Dimension");
+    EXPECT_FALSE(recorder.started.filter("(12 of 25): Observation Data (day 1/").isEmpty());
     EXPECT_EQ(recorder.ended, 15);  // steps 2 to 11 only start
 
     EXPECT_EQ(PrmsFileReader::readControlFile(fileLines(modelFolder() + "gsflow.control")).error, "");
@@ -279,7 +295,7 @@ TEST_F(GsflowBuild, AFailedStepFailsTheBuildButEveryStepRuns)
 {
     ASSERT_TRUE(QDir().mkpath(modelFolder() + "gsflow.control"));
     EXPECT_FALSE(gsflow().BuildInputFiles());
-    EXPECT_EQ(recorder.started.size(), 25);
+    EXPECT_EQ(recorder.steps().size(), 25);
     EXPECT_TRUE(QFile::exists(modelFolder() + "gsflow.cascade"));
     EXPECT_EQ(buildLog().filter("...Could not open the following file for writing.").size(), 1);
 }
@@ -294,7 +310,7 @@ TEST_F(GsflowBuild, ClimateSeriesAreReloadedAndAFailedDimensionFileFailsTheBuild
     EXPECT_FALSE(gsflow().BuildInputFiles());
     EXPECT_EQ(ZObservation::ofModel(model.get())->points.value("7").tmaxObserved.size(), 2);
     EXPECT_TRUE(buildLog().contains("Failed to determine values of slope and aspect for HRUs"));
-    EXPECT_EQ(recorder.started.size(), 25);
+    EXPECT_EQ(recorder.steps().size(), 25);
 }
 
 TEST_F(GsflowBuild, AnUnwritableLogStopsTheBuild)

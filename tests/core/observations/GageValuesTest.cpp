@@ -138,6 +138,29 @@ TEST_F(GageValuesTest, GageHeadersWithoutTheirColumnGiveNoValues)
     EXPECT_EQ(set->points["a"].streamflowCalculated.size(), 1) << "no file: nothing changes";
 }
 
+// The flow out of the reach is the engine's "Flow" column, beside the midpoint's; a file of the
+// output type that writes only time, stage and flow (its last name inside the line's closing
+// quote) has the outflow as well.
+TEST_F(GageValuesTest, TheReachOutflowIsTheFlowColumn)
+{
+    using Value = GageOutputFile::StreamValue;
+    const QString path = model->GetModelFolderPath(false) + model->reachprobeFileName;
+    placeFixture("mf2005/UZFtest2/UZFtest2.sg1", model->reachprobeFileName);
+    QList<GageOutputFile::Gage> outflow, midpoint;
+    ASSERT_TRUE(GageOutputFile::readStreamGages(path, outflow, Value::Outflow));
+    ASSERT_TRUE(GageOutputFile::readStreamGages(path, midpoint, Value::MidpointFlow));
+    ASSERT_FALSE(outflow.isEmpty());
+    ASSERT_EQ(outflow.first().rows.size(), midpoint.first().rows.size());
+    EXPECT_DOUBLE_EQ(outflow.first().rows.first().second, 1.5417415E+01);
+    EXPECT_DOUBLE_EQ(midpoint.first().rows.first().second, 1.6646263E+01);
+
+    placeText(" \"GAGE No.  1: STREAM SEGMENT =   3;  REACH =   2 \"\n \"DATA: Time Stage Flow\"\n 1.0 100 11\n",
+              model->reachprobeFileName);
+    ASSERT_TRUE(GageOutputFile::readStreamGages(path, outflow, Value::Outflow));
+    ASSERT_EQ(outflow.size(), 1);
+    EXPECT_EQ(outflow.first().rows, (QList<QPair<double, double>>{{1.0, 11.0}}));
+}
+
 TEST_F(GageValuesTest, LakeStageOfTheGagedLakeFromTheEnginesLakeGageFile)
 {
     placeFixture("mf2005/l1a2k/l1a2k.got", model->poolprobeFileName);

@@ -180,6 +180,16 @@ inline const RefusalCase kRefusals[] = {
      "the file ends before the array control record (reading 18. DZ(NCOL,NROW) of delay interbed 2)"},
     {"InterbedLayerBeyondTheModel", "tr2k_s3", "tr2k_s3.sub", replaceLine(2, "  1  2  9"), 2,
      "LN of system 3 names layer 9, not one of the 3 layers"},
+    // Seawater intrusion (swi2ex4sww: 61 x 61 cells, two layers, zeta in 61 lines a layer).
+    {"JunkSurfaceCount", "swi2ex4sww", "swi2ex4sww.swi", replaceLine(3, "abc 1 0 55 0 0"), 3,
+     "\"abc\" is not a finite number (expected NSRF)"},
+    {"CutZeta", "swi2ex4sww", "swi2ex4sww.swi", keepLines(100), 100,
+     "the file ends"},
+    // Interbed storage (ibs2k: fixed columns, HC read from the IBS file itself).
+    {"CutInterbedHC", "ibs2k", "ibs2k.ibs", keepLines(8), 8,
+     "the file ends after 60 of the 120 values of the array (reading HC of layer 1)"},
+    {"JunkElasticStorageFactor", "ibs2k", "ibs2k.ibs", replaceLine(14, "         0       abc"), 14,
+     "\"ABC\" is not a finite number (expected the constant of the array) (reading Sfe of layer 1)"},
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},

@@ -83,9 +83,12 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
     EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
     EXPECT_FALSE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
     // Nothing of a list package, recharge or lakes that failed is kept.
-    for (const char* prefix : {"MDT_CHD", "MDT_DRN", "MDT_RIV", "MDT_WEL", "MDT_RCH", "MDT_LAK", "MDT_UZF", "MDT_SUB"}) {
-        const QString kind = QString::fromLatin1(prefix).mid(4).toLower();
-        if (QString::fromLatin1(c.file).endsWith(kind)) {
+    const std::pair<const char*, const char*> kinds[] = {{"MDT_CHD", ".chd"}, {"MDT_DRN", ".drn"}, {"MDT_RIV", ".riv"},
+                                                         {"MDT_WEL", ".wel"}, {"MDT_RCH", ".rch"}, {"MDT_LAK", ".lak"},
+                                                         {"MDT_UZF", ".uzf"}, {"MDT_SUB", ".sub"}, {"MDT_SWI2", ".swi"},
+                                                         {"MDT_IBS", ".ibs"}};
+    for (const auto& [prefix, suffix] : kinds) {
+        if (QString::fromLatin1(c.file).endsWith(QLatin1String(suffix))) {
             EXPECT_EQ(storedRows(model.m_id, prefix), 0) << prefix;
         }
     }

@@ -194,7 +194,7 @@ TEST_F(SFR2Editing, DataDialogListsAndCellValues)
     EXPECT_EQ(fields.value(11), QList<int>({0, 1}));
     EXPECT_EQ(sfr->GetExportFields(), QList<int>({0, 1}));
     EXPECT_EQ(sfr->getImportVariables().value(0).first, "Streams");
-    EXPECT_EQ(sfr->getVariables().value(9), qMakePair(QString("Gage [0/1]"), QString("notused")));
+    EXPECT_EQ(sfr->getVariables().value(9), qMakePair(QString("Gage [0/1]"), QString("GAGE")));
     EXPECT_EQ(sfr->getExportFormats().size(), 1);
 
     ZModflowSFR2Cell gaged = reachAt(1, 0, 2);

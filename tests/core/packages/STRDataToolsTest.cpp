@@ -3,6 +3,7 @@
 #include "packages/ZModflowSTRPackage.h"
 
 #include "app/ZAppContext.h"
+#include "common/NestedProgress.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowUtility.h"
@@ -105,6 +106,37 @@ TEST_F(STRDataTools, LayersFollowTheStreambedBottom)
     EXPECT_EQ(str->m_PeriodData.Reaches.at(0).Layer, 1);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(0).cellindex3D, 6);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(2).Layer, 0);
+}
+
+// The pass over every period is reported period by period on the status bar's second bar, which
+// shows only for all periods of a model with more than one.
+TEST_F(STRDataTools, LayersOfEveryPeriodAreReportedPeriodByPeriod)
+{
+    struct Recorder : NestedProgress::Display {
+        QStringList seen;
+        void start(int steps) override { seen << QStringLiteral("start %1").arg(steps); }
+        void step(const QString& message) override { seen << message; }
+        void finish() override { seen << QStringLiteral("finish"); }
+    } recorder;
+    struct Installed {
+        NestedProgress::Display* previous;
+        ~Installed() { NestedProgress::install(previous); }
+    } installed{NestedProgress::install(&recorder)};
+
+    setPeriods(*project.dis, {1, 1, 1});
+    ZSTRPeriodData later;
+    later.Reaches = {toolReach(0, 1, 1, 2, 1, 1)};
+    later.Reaches[0].sBottom = -5;
+    ASSERT_TRUE(str->SavePeriodDataXML(2, later, true));
+    str->AssignLayersByElevation(true);
+    EXPECT_EQ(recorder.seen, QStringList({"start 3", "Stress Period 1:", "Stress Period 2:", "Stress Period 3:",
+                                          "finish"}));
+    bool found = false;
+    EXPECT_EQ(str->LoadPeriodDataXML(2, &found).Reaches.value(0).Layer, 1) << "a period that is not the current one";
+
+    recorder.seen.clear();
+    str->AssignLayersByElevation(false);
+    EXPECT_TRUE(recorder.seen.isEmpty()) << recorder.seen.join("|").toStdString();
 }
 
 // A copy into another layer of a period without data of its own stores, under that period, the

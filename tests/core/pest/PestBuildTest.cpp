@@ -173,7 +173,7 @@ TEST_F(PestBuild, WithoutBoresTheBoreFilesSaySoTwice)
     EXPECT_EQ(interaction.messages.count(kNoBores), 2);
     EXPECT_FALSE(QFile::exists(modelFolder + "pest.borecoordinate"));
     EXPECT_FALSE(QFile::exists(modelFolder + "pest.boreinfo"));
-    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat"), QByteArray("\"mf2005\" < startit > /dev/null\n"));
+    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat"), QByteArray("#!/bin/sh\n\"mf2005\" < startit > /dev/null\n"));
     expectPestRules(modelFolder);
 }
 
@@ -235,7 +235,7 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
     QString log;
     QTextStream stream(&log);
     EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder), 1);
-    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat"), QByteArray("\"/opt/mf/mf2005\" < startit > /dev/null\n"));
+    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat"), QByteArray("#!/bin/sh\n\"/opt/mf/mf2005\" < startit > /dev/null\n"));
     EXPECT_TRUE(QFileInfo(modelFolder + "modelrun.bat").isExecutable());
 
     model->PrimaryFlowPackage = 2;
@@ -246,6 +246,7 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
     EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder), 1);
     const QString tools = PestData::toolFolder();
     EXPECT_EQ(QString::fromLatin1(testsupport::readWholeFile(modelFolder + "modelrun.bat")),
+              "#!/bin/sh\n"
               "\"/opt/mf/mf\\$nwt\" < startit > /dev/null\n"
               "\"/opt/pest/bin/mod2obs\" < pest.mod2obsheadinput > /dev/null\n"
               "\"" + tools + "/tierblend\" pest.boreinfo pest.mod2obsheadoutput pest.headoutput > /dev/null\n"
@@ -274,6 +275,20 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
     for (const auto& f : files) {
         EXPECT_EQ((pest->*f.writer)(&stream, modelFolder), 1) << f.file;
         EXPECT_EQ(testsupport::readWholeFile(modelFolder + f.file), f.text) << f.file;
+    }
+    // What Linux runs of them stands beside: a shell file with a LF line end, executable.
+    const struct
+    {
+        const char* file;
+        QByteArray text;
+    } shellFiles[] = {
+        {"beopest_agent.sh", "#!/bin/sh\nexec \"/opt/pest/bin/beopest\" pest.pst /h 127.0.0.1:4004 > pest.log 2>&1\n"},
+        {"beopest_agents.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n(cd PestAgent1 && exec /bin/sh beopest_agent.sh) &\n"
+                              "(cd PestAgent2 && exec /bin/sh beopest_agent.sh) &\n(cd PestAgent3 && exec /bin/sh beopest_agent.sh) &\n"},
+    };
+    for (const auto& f : shellFiles) {
+        EXPECT_EQ(testsupport::readWholeFile(modelFolder + f.file), f.text) << f.file;
+        EXPECT_TRUE(QFileInfo(modelFolder + f.file).isExecutable()) << f.file;
     }
     app.numberOfAgents = 1;
     pest->WriteBeopestAgentsBatch(&stream, modelFolder);
@@ -345,7 +360,8 @@ TEST_F(PestBuild, TheModelRunMakesTheValuesTheInstructionsRead)
 
     QProcess run;
     run.setWorkingDirectory(modelFolder);
-    run.start("/bin/sh", {"modelrun.bat"});
+    // As PEST starts it: the file itself, as a program.
+    run.start(modelFolder + "modelrun.bat", QStringList());
     ASSERT_TRUE(run.waitForFinished(60000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
 
@@ -365,6 +381,29 @@ TEST_F(PestBuild, TheModelRunMakesTheValuesTheInstructionsRead)
     ASSERT_EQ(read.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_NEAR(read.value(it.key()), it.value(), 1e-9) << it.key().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The agent's shell file run as the program runs it, with an agent program whose path holds a
+// blank, a quote and a dollar: it starts that program with the agent's arguments and its output
+// in the agent's log.
+TEST_F(PestBuild, TheAgentShellFileStartsTheAgentWhateverItsPathHolds)
+{
+    const QString bin = folder.filePath("agent \"bin\" $HOME");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/beopest", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done\n");
+    app.beopestPath = bin + "/beopest";
+    app.beopestPort = 4711;
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder), 1);
+    QProcess agent;
+    agent.setWorkingDirectory(modelFolder);
+    agent.start("/bin/sh", {"beopest_agent.sh"});
+    ASSERT_TRUE(agent.waitForFinished(30000));
+    EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
+    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "pest.log"), QByteArray("pest.pst\n/h\n127.0.0.1:4711\n"));
 }
 
 }  // namespace

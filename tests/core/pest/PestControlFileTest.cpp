@@ -55,7 +55,7 @@ TEST_F(PestControlFile, ANewSetUpWritesTheWholeFrameAndWarnsOfNoGroup)
         "* observation groups",
         "* observation data",
         "* model command line",
-        "modelrun.bat",
+        "./modelrun.bat",
         "* model input/output",
         "* prior information",
     };

@@ -4,6 +4,8 @@
 #include "runs/PestRunSteps.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +50,12 @@ TEST_F(PestRunStepsTest, ProgramsGetTheControlFileAndTheMasterItsOwnArguments)
 
     const EngineProcess::Request master = PestRunSteps::beopestMasterRequest(pest, model, 4321);
     EXPECT_EQ(master.arguments, QStringList({"pest.pst", "/L /H", ":4321", "/p1"})) << "\"/L /H\" is one argument";
+    // PEST++ refuses any argument beyond the control file, "/h" and the port.
+    for (const char* pestpp : {"pestpp-glm", "/opt/bin/PESTPP-IES.exe"}) {
+        EXPECT_TRUE(PestRunSteps::isPestpp(pestpp)) << pestpp;
+        EXPECT_EQ(PestRunSteps::beopestMasterRequest(pestpp, model, 4321).arguments, QStringList({"pest.pst", "/h", ":4321"}));
+    }
+    EXPECT_FALSE(PestRunSteps::isPestpp("/opt/pestpp/beopest"));
     EXPECT_EQ(PestRunSteps::pestchekRequest(pest, model).arguments, QStringList{"pest.pst"});
 }
 
@@ -76,7 +84,7 @@ TEST_F(PestRunStepsTest, PestchekIsReadyOnlyWithBothFilesAndTheProgramBesidePest
 
 TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
 {
-    for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "pest.pst", "pest.rch",
+    for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst", "pest.rch",
                              "pest.rec", "pest.par", "pest.jco", "modflow.nam", "modflow.rch", "modflow.list",
                              "modflow.head", "modflow.flow", "modflow.sfr2.list", "other.txt", "beopest.bat"})
         writeModelFile(name, QByteArray(name) + "\n");
@@ -88,14 +96,14 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
     const QString agent = model + "/PestAgent2";
     EXPECT_EQ(PestRunSteps::agentFolder(model, 2), agent);
     QStringList copied = QDir(agent).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(copied, QStringList({"beopest_agent.bat", "modelrun.bat", "modflow.nam", "modflow.rch", "pest.pst",
+    EXPECT_EQ(copied, QStringList({"beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.nam", "modflow.rch", "pest.pst",
                                    "pest.rch", "settings.fig", "startit"}));
     EXPECT_EQ(readWholeFile(agent + "/pest.rch"), "pest.rch\n");
 }
 
 TEST_F(PestRunStepsTest, ASecondRefreshCopiesOnlyWhatChanged)
 {
-    for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "pest.pst", "modflow.rch"})
+    for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst", "modflow.rch"})
         writeModelFile(name, "first\n");
     ASSERT_TRUE(PestRunSteps::refreshAgentFolder(model, 1).isEmpty());
     const QString agent = model + "/PestAgent1/";
@@ -135,6 +143,40 @@ TEST_F(PestRunStepsTest, CopyFailuresAreReported)
     // An agent folder that cannot be made.
     writeModelFile("PestAgent3", "a file in the way\n");
     EXPECT_TRUE(PestRunSteps::refreshAgentFolder(model, 3).join('|').contains("Could not create the folder"));
+}
+
+bool processRuns(qint64 pid)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+// The agent's shell file becomes the agent's process, which a stop ends, but only where it
+// still works in the agent folder.
+TEST_F(PestRunStepsTest, AStartedAgentIsItsOwnProcessAndTheStopEndsIt)
+{
+    const QString agent = model + "/PestAgent1";
+    ASSERT_TRUE(QDir().mkpath(agent));
+    ASSERT_TRUE(writeWholeFile(agent + "/" + PestRunSteps::kAgentShellFile, "#!/bin/sh\nexec sleep 60\n"));
+    qint64 pid = 0;
+    ASSERT_TRUE(PestRunSteps::startAgent(agent, &pid));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath().endsWith("/sleep") && waited.elapsed() < 10000)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath().endsWith("/sleep"))
+        << "the shell gave its process to the agent program";
+
+    EXPECT_EQ(PestRunSteps::stopAgents({{pid, model}}), 0) << "a process working elsewhere is left alone";
+    EXPECT_TRUE(processRuns(pid));
+    EXPECT_EQ(PestRunSteps::stopAgents({{pid, agent}}), 1);
+    waited.restart();
+    while (processRuns(pid) && waited.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_FALSE(processRuns(pid));
+    EXPECT_EQ(PestRunSteps::stopAgents({{pid, agent}}), 0) << "an agent that ended is not asked again";
+
+    EXPECT_TRUE(PestRunSteps::writeStopFile(model));
+    EXPECT_EQ(readWholeFile(model + "/pest.stp"), "1\n");
 }
 
 TEST_F(PestRunStepsTest, TheStopFileGoesAndResultFilesAreNamed)

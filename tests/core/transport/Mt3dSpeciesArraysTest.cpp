@@ -64,6 +64,25 @@ TEST_F(Mt3dSpeciesArraysTest, EditingOneSpeciesLeavesTheOtherAlone)
     EXPECT_TRUE(stored("MDT_MT3DSCONC", 0, -1, -1).isEmpty()) << "nothing stored without a species";
 }
 
+// The property table shows the shown species' value at the picked cell, with its place.
+TEST_F(Mt3dSpeciesArraysTest, TheCellRowsShowTheShownSpeciesValue)
+{
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, same));
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 1, {5.0, 6.5}));
+    auto sconc = array(XEnum::MDT_MT3DSCONC);
+    model->currentSpeciesIndex = 1;
+    startEditing(*sconc);
+    const QList<CellPropertyRow> rows = sconc->CellInfoRows(1);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].label, "dummy at [1, 1, 2]");
+    EXPECT_EQ(rows[0].kind, CellPropertyRow::Header);
+    EXPECT_EQ(rows[1].label, "dummy");
+    EXPECT_EQ(rows[1].value, "6.5");
+    EXPECT_TRUE(sconc->CellInfoRows(-1).isEmpty());
+    ASSERT_TRUE(sconc->FinishEdit(false));
+    model->editingData = nullptr;
+}
+
 TEST_F(Mt3dSpeciesArraysTest, ASpeciesSwitchStoresTheShownLayerOnlyWhileEditing)
 {
     auto sconc = array(XEnum::MDT_MT3DSCONC);

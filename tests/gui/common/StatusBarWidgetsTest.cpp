@@ -1,3 +1,4 @@
+#include "common/StatusBarNestedProgress.h"
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
 
@@ -32,6 +33,48 @@ TEST(XProgressBar, SuppressedOperationsChangeNothing)
     EXPECT_TRUE(bar.m_pProgressBar2->isHidden());
     EXPECT_EQ(bar.m_pProgressBar->maximum(), 0);
     EXPECT_EQ(bar.m_pProgressBar->value(), 0);
+}
+
+// The model library's nested progress on the second bar: shown with its steps and messages, and
+// hidden again at the end; a widget shown for it alone is hidden too, one shown before stays.
+TEST(XProgressBar, NestedProgressShowsOnTheSecondBar)
+{
+    XProgressBar bar;
+    StatusBarNestedProgress display([&bar] { return &bar; });
+    NestedProgress::Display* previous = NestedProgress::install(&display);
+    for (const bool shownBefore : {false, true}) {
+        if (shownBefore)
+            bar.SetMessage("Reading heads");
+        {
+            NestedProgress progress(3);
+            EXPECT_FALSE(bar.isHidden());
+            EXPECT_FALSE(bar.m_pProgressBar2->isHidden());
+            EXPECT_EQ(bar.m_pProgressBar->isHidden(), !shownBefore) << "the first bar only when it was shown";
+            progress.advance("Stress Period 1:");
+            progress.advance("Stress Period 2:");
+            EXPECT_EQ(bar.m_pProgressBar2->value(), 2);
+            EXPECT_EQ(bar.m_pProgressBar2->maximum(), 3);
+            EXPECT_EQ(bar.m_pLabel2->text(), "Stress Period 2:");
+        }
+        EXPECT_TRUE(bar.m_pProgressBar2->isHidden());
+        EXPECT_TRUE(bar.m_pLabel2->isHidden());
+        EXPECT_EQ(bar.isHidden(), !shownBefore);
+        EXPECT_FALSE(bar.m_pProgressBar->isHidden()) << "the first bar comes back for the next";
+    }
+    {
+        NestedProgress hidden(3, false);
+        hidden.advance("Stress Period 1:");
+    }
+    EXPECT_EQ(bar.m_pProgressBar2->value(), 2) << "a progress not shown reports nothing";
+    bar.hide();
+    bar.m_bSuppressed = true;
+    {
+        NestedProgress whileSuppressed(3);
+        EXPECT_TRUE(bar.isHidden()) << "a project open or save keeps the display";
+        EXPECT_FALSE(bar.m_pLabel->isHidden());
+    }
+    bar.m_bSuppressed = false;
+    NestedProgress::install(previous);
 }
 
 TEST(XProgressBar, BarsAndTheirVisibility)

@@ -1,4 +1,5 @@
 #include "core/contours/SwtexResultModel.h"
+#include "core/results/BudgetFileWriter.h"
 #include "app/XEnum.h"
 #include "common/SelectItemDialog.h"
 #include "common/XComboBox.h"
@@ -8,6 +9,8 @@
 #include "contours/XModflowContourSettingTable.h"
 #include "contours/XModflowHeadItem.h"
 #include "contours/XModflowIBSContourItem.h"
+#include "contours/XModflowSUBContourItem.h"
+#include "contours/ZModflowSUBContour.h"
 #include "contours/ZModflowHead.h"
 #include "contours/ZModflowIBSContour.h"
 #include "dialogs/ExportDataDialog.h"
@@ -311,6 +314,27 @@ TEST_F(HeadMapTest, SubsidenceMapOrItsWarning)
     ASSERT_NE(item->interbed(), nullptr);
     EXPECT_EQ(item->text(0), "Subsidence [L] (IBS)");
     EXPECT_NEAR(item->interbed()->Result2D.value(cell(9, 10)), 0.611, 1e-3);
+    EXPECT_EQ(item->valueLabelSuffix, " [L]");
+}
+
+TEST_F(HeadMapTest, SubsidencePackageMapOrItsWarning)
+{
+    const QString type = modelDataTypeName(XEnum::MDT_SUBSubsidenceContour);
+    XModflowSUBContourItem none(nullptr, contourFolder, "Subsidence (SUB) [L]", "      SUBSIDENCE", "Subsidence (SUB)",
+                                type, model.get());
+    EXPECT_EQ(none.subsidence(), nullptr);
+    EXPECT_EQ(messages.value(0), "Could not create contours. The result file of the SUB package\ndoes not exist or "
+                                 "does not contain valid data.\n\n");
+
+    BudgetFileWriter writer;
+    const float time = float(model->discretization->GetSimulationTime(model->m_currentDateTime));
+    writer.layerRecord(1, 1, time, "SUBSIDENCE", 15, 20, 1, QVector<float>(300, 0.25f));
+    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->subsidenceFileName, writer.bytes()));
+    auto* item = new XModflowSUBContourItem(nullptr, contourFolder, "Subsidence (SUB) [L]", "      SUBSIDENCE",
+                                            "Subsidence (SUB)", type, model.get());
+    ASSERT_NE(item->subsidence(), nullptr);
+    EXPECT_EQ(item->text(0), "Subsidence (SUB) [L]") << "the item keeps its caption";
+    EXPECT_EQ(item->subsidence()->Result2D.value(cell(15, 5)), 0.25);
     EXPECT_EQ(item->valueLabelSuffix, " [L]");
 }
 

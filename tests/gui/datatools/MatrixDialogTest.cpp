@@ -3,6 +3,8 @@
 #include "common/XTableView.h"
 #include "dialogs/MatrixDialog.h"
 #include "dialogs/MatrixModel.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowSTRPackage.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -143,6 +145,58 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
     EXPECT_EQ(rates, QList<double>({-80, -20, -7, -99}));
     EXPECT_TRUE(wel->modified);
     EXPECT_EQ(wel->GetDataMap().value("Q"), QList<double>({0, -80, 0, 0, 0, -20}));
+}
+
+// The stream packages' reach values: each entry of the list shows its own value (the values are
+// told apart by their keys), the first reach of a cell in the current layer holds it, and an
+// edit reaches that reach alone; a cell without a reach gets none.
+TEST_F(MatrixDialogTest, TheStreamReachValuesShowByEntryAndAnEditReachesTheReach)
+{
+    model.currentLayer = 0;
+    auto* str = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
+    ZModflowSTRCell first(0, 1, 0), second(0, 1, 0), lower(1, 2, 1);
+    first.stage = 12;
+    first.inflow = 300;
+    second.stage = 15;
+    lower.stage = 99;
+    str->m_PeriodData.Reaches = {first, second, lower};
+    auto* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    ZModflowSFR2Cell reach;
+    reach.Column = 2;
+    reach.Row = 1;
+    reach.strtop = 8;
+    reach.rchlen = 50;
+    sfr->Reaches = {reach};
+
+    struct Case {
+        ZModflowPackage* package;
+        int entry;         // of the list: STR's stage, SFR2's streambed top
+        QString key;
+        QList<double> shown;
+        int row, column;   // the edited cell
+    };
+    for (const Case& c : {Case{str, 1, "stage", {0, 12, 0, 0, 0, 0}, 0, 1},
+                          Case{sfr, 2, "STRTOP", {0, 0, 0, 0, 0, 8}, 1, 2}}) {
+        model.editingData = c.package;
+        c.package->modified = false;
+        MatrixDialog dialog(nullptr, &model);
+        ASSERT_EQ(dialog.cbParameter->count(), c.package->getVariables(0, 0, 0).size());
+        dialog.cbParameter->setCurrentIndex(c.entry);
+        EXPECT_EQ(dialog.cbParameter->currentData().toString(), c.key);
+        EXPECT_EQ(dialog.matrixModel()->getValues(), c.shown) << c.key.toStdString();
+        ASSERT_TRUE(type(dialog, c.row, c.column, "20"));
+        ASSERT_TRUE(type(dialog, 0, 0, "7"));  // a cell without a reach
+        dialog.pbOK->click();
+        EXPECT_TRUE(c.package->modified) << c.key.toStdString();
+    }
+    ASSERT_EQ(str->m_PeriodData.Reaches.size(), 3) << "no reach is made by the matrix";
+    EXPECT_EQ(str->m_PeriodData.Reaches.at(0).stage, 20);
+    EXPECT_EQ(str->m_PeriodData.Reaches.at(0).inflow, 300) << "the other values stay";
+    EXPECT_EQ(str->m_PeriodData.Reaches.at(1).stage, 15) << "the cell's second reach stays";
+    EXPECT_EQ(str->m_PeriodData.Reaches.at(2).stage, 99) << "another layer stays";
+    ASSERT_EQ(sfr->Reaches.size(), 1);
+    EXPECT_EQ(sfr->Reaches.at(0).strtop, 20);
+    EXPECT_EQ(sfr->Reaches.at(0).rchlen, 50);
 }
 
 TEST_F(MatrixDialogTest, ColumnWidthIsRememberedForTheNextOpening)

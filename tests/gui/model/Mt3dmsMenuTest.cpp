@@ -24,6 +24,7 @@
 #include "transport/Mt3dRCTPackage.h"
 #include "transport/Mt3dSSMPackage.h"
 #include "transport/SeawatVDFPackage.h"
+#include "transport/ZMT3DMultiSpeciesData.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -177,6 +178,44 @@ TEST_F(Mt3dmsMenuTest, SourceArraysAskOnlyOnceStoredAndShowTheirPeriod)
     EXPECT_FALSE(transport->ssm->RCH) << "Deactivate";
     EXPECT_EQ(model->editingData, nullptr) << "and no editing";
     EXPECT_TRUE(marked(menu->arrayAction(XEnum::MDT_MT3DSSM_RCH), ":/images/check1.png"));
+}
+
+// A period-dependent array joins the model's package list while it is edited, so that another
+// stress period shows that period's values; a time-independent one does not, and after the edit
+// the list is as before.
+TEST_F(Mt3dmsMenuTest, APeriodArrayShowsTheChosenPeriodWhileEdited)
+{
+    addModel();
+    transport->ssm->Active = true;
+    for (int period = 0; period < 2; ++period)
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_MT3DSSM_RCH", -1, period, 0,
+                                                     QVector<double>(30, period + 1.0).toList()));
+    {
+        ZMT3DMultiSpeciesData stored(model, nullptr, XEnum::MDT_MT3DSSM_RCH, "dummy", "dummy", -1e30, 1e30, QString(),
+                                     true);
+        stored.SetPeriodStatus(0, 1, 1);
+        stored.SetPeriodStatus(1, 1, 1);
+        ASSERT_TRUE(stored.SetBasicSettingsXML());
+    }
+    const QList<ZModflowPackage*> before = model->packages;
+    model->currentStressPeriod = 0;
+    model->currentSpeciesIndex = 0;
+    answers.answers = {UserInteraction::Save};  // edit the stored array
+    menu->arrayAction(XEnum::MDT_MT3DSSM_RCH)->trigger();
+    auto* edited = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_TRUE(model->packages.contains(edited));
+    EXPECT_EQ(edited->currentValues.value(0), 1.0);
+    window->discretizationMenu()->periodComboBox->setCurrentIndex(1);
+    EXPECT_EQ(model->currentStressPeriod, 1);
+    EXPECT_EQ(edited->currentValues.value(0), 2.0) << "the second period's values";
+    finishEdit();
+    EXPECT_EQ(model->packages, before);
+
+    menu->arrayAction(XEnum::MDT_MT3DRCT_Kd)->trigger();
+    ASSERT_NE(model->editingData, nullptr);
+    EXPECT_EQ(model->packages, before) << "a time-independent array stays out";
+    finishEdit();
 }
 
 TEST_F(Mt3dmsMenuTest, SummariesNumberSpeciesAmongTheActiveOnes)

@@ -1,4 +1,5 @@
 #include "gui/packages/AquiferPropertyFixture.h"
+#include "transport/ZMT3DMultiSpeciesData.h"
 
 #include <QDataStream>
 #include <QFileInfo>
@@ -278,6 +279,51 @@ TEST_F(FiveLayers, ATopEditedInARowSectionMovesTheBottomAboveEverywhere)
     EXPECT_TRUE(top->sectionEditedLayers.contains(2));
     EXPECT_TRUE(top->sectionEditedLayers.contains(3));
     EXPECT_EQ(stored("MDT_CellTop", 0).value(at(1, 4)), 100.0) << "the edited layer is not the loaded one";
+}
+
+// A per-species transport array edited in a row or a column section: the value shown is the
+// current species' own, only that species' row takes the edit, and no working file is made
+// (it would hold one species for all).
+TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
+{
+    auto speciesRow = [](int species, int layer) {
+        QList<double> values;
+        for (int i = 0; i < 30; ++i)
+            values << 10.0 * species + layer + i / 100.0;
+        return values;
+    };
+    for (const bool rowSection : {true, false}) {
+        for (int species = 0; species < 2; ++species)
+            for (int layer = 0; layer < 5; ++layer)
+                ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_MT3DSCONC", layer, -1, species,
+                                                             speciesRow(species, layer)));
+        ZMT3DMultiSpeciesData sconc(&model, nullptr, XEnum::MDT_MT3DSCONC, "Concentration", "Concentration [M/L^3]",
+                                    -1e30, 1e30, QString(), true);
+        model.currentSpeciesIndex = 1;
+        model.editingData = &sconc;
+        ASSERT_TRUE(sconc.StartEdit());
+        {
+            ValueDialogAnswer typed("65");
+            if (rowSection) {
+                sconc.LoadRowSection(-1, 1, 4);
+                sconc.EditRowSectionCell({}, 3, 4, 1);
+            } else {
+                sconc.LoadColumnSection(-1, 1, 1);
+                sconc.EditColumnSectionCell({}, 3, 4, 1);
+            }
+            EXPECT_EQ(typed.seen.join("|").toStdString(), "Concentration: 13.13") << rowSection;
+        }
+        QList<double> species0, species1;
+        ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_MT3DSCONC", 3, -1, 0, species0);
+        ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_MT3DSCONC", 3, -1, 1, species1);
+        EXPECT_EQ(species1.value(at(1, 4)), 65.0) << rowSection;
+        EXPECT_EQ(species0, speciesRow(0, 3)) << "the other species stays";
+        EXPECT_EQ((rowSection ? sconc.rowSectionValues.value(1 + 3 * 3) : sconc.columnSectionValues.value(4 + 3 * 10)),
+                  65.0);
+        EXPECT_FALSE(workingFile("MDT_MT3DSCONC", 3));
+        ASSERT_TRUE(sconc.FinishEdit(false));
+        model.editingData = nullptr;
+    }
 }
 
 TEST_F(FiveLayers, CopyingARowSectionStoresItsEditedLayersAndTheNewRowOfEveryLayer)

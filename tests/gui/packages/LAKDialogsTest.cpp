@@ -12,6 +12,7 @@
 #include "common/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/FixtureImport.h"
+#include "packages/BasicPackageFactories.h"
 #include "gui/packages/PackageRowProject.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowDiscretization.h"
@@ -425,6 +426,8 @@ TEST(LakeConcentrationDialogTest, HeadersFillColumnsAndOKChecksEveryCell)
 class LAKFixtureDialogTest : public ::testing::Test, public ModelTestProject
 {
 protected:
+    // The import needs the basic and flow packages' classes, whatever ran before.
+    LAKFixtureDialogTest() { registerBasicPackageFactories(); }
     GAppData appData;
 };
 

@@ -6,8 +6,11 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "model/XParameterContourFolder.h"
+#include "model/ZModflowUtility.h"
 #include "model/_itemData.h"
+#include "common/XComboBox.h"
 #include "packages/PackageInterfaces.h"
+#include "packages/XModflowModelSUBSettingTable.h"
 #include "packages/ZModflowSUBPackage.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +65,49 @@ TEST_F(SUBInterface, AStoredPackageComesBackAndItsStoredArraysAreParameterMaps)
             offered << record->m_qsLabel + "|" + record->m_qsKey;
     EXPECT_EQ(offered, (QStringList{"HC (no-delay interbed #1) [L/T] |MDT_SUB_HC.0Contour",
                                     "Com (no-delay interbed #1) [L/T] |MDT_SUB_COM.0Contour"}));
+}
+
+// The highlight choice is an array name: it stays with its array when the list of stored arrays
+// changes after the package dialog.
+TEST_F(SUBInterface, TheHighlightChoiceFollowsItsArrayWhenTheArraysChange)
+{
+    XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_NE(modelItem, nullptr);
+    ZModflowData* model = modelItem->model();
+    auto* sub = dynamic_cast<Sub*>(model->packageCreatedOnUse(ZModflowData::PackageKind::SUB));
+    ASSERT_NE(sub, nullptr);
+    sub->NNDB = 1;
+    sub->arrays(Sub::HC)[0] = QVector<double>(9, 2.0).toList();
+    sub->arrays(Sub::Com)[0] = QVector<double>(9, 0.5).toList();
+    ASSERT_TRUE(sub->SaveData(-1, -1, -1));
+    const PackageInterfaces::Row& row = PackageInterfaces::of(ZModflowData::PackageKind::SUB);
+    ASSERT_TRUE(row.treeItem && row.settingTable);
+    XItem* item = row.treeItem.create(modelItem, modelItem->childFolder("PackageFolder"));
+    ASSERT_NE(item, nullptr);
+    auto* table = dynamic_cast<XModflowModelSUBSettingTable*>(item->settingTable());
+    ASSERT_NE(table, nullptr);
+    auto* highlight = dynamic_cast<XComboBox*>(table->cellWidget(XModflowModelSUBSettingTable::HighlightParameter, 1));
+    ASSERT_NE(highlight, nullptr);
+    ASSERT_EQ(highlight->count(), 2);
+    EXPECT_EQ(highlight->currentIndex(), 0) << "no choice stored: the first array";
+
+    highlight->setCurrentIndex(1);
+    EXPECT_EQ(sub->FloodFillParameter, 1);
+    EXPECT_EQ(sub->FloodFillParameterArrayName, "MDT_SUB_COM.0");
+
+    sub->arrays(Sub::Sfe)[0] = QVector<double>(9, 1e-5).toList();
+    ASSERT_TRUE(sub->SaveData(-1, -1, -1));
+    emit sub->VariablesChanged();
+    ASSERT_EQ(highlight->count(), 3);
+    EXPECT_EQ(highlight->currentData().toString(), "MDT_SUB_COM.0");
+    EXPECT_EQ(sub->FloodFillParameter, 2);
+
+    sub->arrays(Sub::Com).clear();
+    ASSERT_TRUE(ZModflowUtility::deleteModelData(model->m_id, "ModelData", "MDT_SUB_COM.0", -1, -1, -1));
+    emit sub->VariablesChanged();
+    EXPECT_EQ(highlight->count(), 2);
+    EXPECT_EQ(highlight->currentIndex(), 0) << "the chosen array is gone: the first";
+    EXPECT_EQ(sub->FloodFillParameterArrayName, "MDT_SUB_HC.0");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // folders, the stop program and the console.
 #include "gui/pest/PestWindowProject.h"
 #include "gui/runs/RunSupport.h"
+#include "support/FolderProcesses.h"
 #include "support/TestSupport.h"
 #include "pest/PestData.h"
 #include "runs/ModflowOutputDialog.h"
@@ -203,6 +204,28 @@ TEST_F(PestRunsTest, TerminatingABeopestRunStartsTheStopProgramInTheModelFolder)
     ASSERT_TRUE(waitForFile(modelFolder() + "stopped.txt"));
     EXPECT_EQ(readWholeFile(modelFolder() + "stopped.txt").trimmed(), folder().toUtf8());
     QFile::remove(modelFolder() + "hold");
+}
+
+// Without a stop program (PEST++ has none) the stop file asks the master to stop, and the agents
+// started for the run end with it: no process is left working in the model's folders.
+TEST_F(PestRunsTest, TerminatingABeopestRunStopsTheMasterAndItsAgents)
+{
+    appData.pestVersion = 1;
+    appData.numberOfAgents = 2;
+    appData.pestStopPath.clear();
+    for (const QString& hold : {modelFolder() + "hold", folder() + "/PestAgent1/hold", folder() + "/PestAgent2/hold"}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(hold).path()));
+        ASSERT_TRUE(writeWholeFile(hold, ""));
+    }
+    EXPECT_EQ(runPest(), 1);
+    for (const char* agent : {"/PestAgent1/args.txt", "/PestAgent2/args.txt"})
+        ASSERT_TRUE(waitForFile(folder() + agent)) << agent;
+    ASSERT_FALSE(processesWorkingIn(folder() + "/PestAgent1").isEmpty()) << "the agents wait";
+    interaction.answers = {UserInteraction::Yes};
+    item->terminateRun();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(readWholeFile(modelFolder() + "pest.stp"), "1\n");
+    EXPECT_TRUE(processesLeftIn(folder(), 10000).isEmpty());
 }
 
 TEST_F(PestRunsTest, PestchekChecksTheControlFileInItsOwnConsole)

@@ -1,0 +1,36 @@
+#include "common/NestedProgress.h"
+
+namespace {
+
+NestedProgress::Display*& installed()
+{
+    static NestedProgress::Display* display = nullptr;
+    return display;
+}
+
+}  // namespace
+
+NestedProgress::Display* NestedProgress::install(Display* display)
+{
+    Display* previous = installed();
+    installed() = display;
+    return previous;
+}
+
+NestedProgress::NestedProgress(int steps, bool shown) : m_display(shown ? installed() : nullptr)
+{
+    if (m_display)
+        m_display->start(steps);
+}
+
+NestedProgress::~NestedProgress()
+{
+    if (m_display)
+        m_display->finish();
+}
+
+void NestedProgress::advance(const QString& message)
+{
+    if (m_display)
+        m_display->step(message);
+}

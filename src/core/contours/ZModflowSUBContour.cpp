@@ -1,0 +1,116 @@
+#include "contours/ZModflowSUBContour.h"
+
+#include "app/XEnum.h"
+#include "model/ZModflowData.h"
+#include "results/ZModflowHeadResult.h"
+#include "results/ZModflowSubZDisplacementResult.h"
+
+namespace {
+
+std::unique_ptr<ZModflowSubSubsidenceResult> subReaderOf(const QString& typeName, ZModflowData* model)
+{
+    if (typeName == modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour))
+        return std::make_unique<ZModflowSubCompactionResult>(model);
+    if (typeName == modelDataTypeName(XEnum::MDT_SUBLayerZDisplacementContour))
+        return std::make_unique<ZModflowSubZDisplacementResult>(model);
+    return std::make_unique<ZModflowSubSubsidenceResult>(model);
+}
+
+}  // namespace
+
+ZModflowSUBContour::ZModflowSUBContour(ZModflowData* owner, ZItemLink* item, const QString& label,
+                                       const QString& title, const QString& typeName)
+    : ZModflowLayerResultContour(owner, item),
+      m_reader(subReaderOf(typeName, owner)),
+      m_landSurface(typeName == modelDataTypeName(XEnum::MDT_SUBSubsidenceContour))
+{
+    m_flowTerm = label;
+    m_qsObjectType = typeName;
+    m_qsDisplayName = title;
+    m_qsDescription = title;
+    if (!label.isEmpty()) {
+        m_reader->setRecordLabel(label);
+        m_reader->ScanFile();
+    }
+}
+
+ZModflowSUBContour::~ZModflowSUBContour() = default;
+
+ZModflowLayerResult* ZModflowSUBContour::resultReader() const
+{
+    return m_reader.get();
+}
+
+int ZModflowSUBContour::readLayer() const
+{
+    return m_landSurface ? 0 : layer;
+}
+
+bool ZModflowSUBContour::ReloadFromProject()
+{
+    const bool read = readXML();
+    m_reader->setRecordLabel(m_flowTerm);
+    m_reader->ScanFile();
+    return read;
+}
+
+double ZModflowSUBContour::GetCellValue(int cellIndex3D)
+{
+    return ZModflowContour::GetCellValue(cellIndex3D);
+}
+
+void ZModflowSUBContour::GetLayerValues(QList<double>& displayValues)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!gridSize(ncol, nrow, nlay))
+        return;
+    const int n = ncol * nrow;
+    if (!listNeedsFilling(Result2D, n)) {
+        // A map locked in an earlier session has its values but not yet their display.
+        if (m_display.size() != n)
+            m_display = displayFromResult(storedIbound(layer));
+        displayValues = m_display;
+        return;
+    }
+    displayValues.clear();
+    m_display.clear();
+    const std::unique_ptr<float[]> values = m_reader->GetLayerValues(m_currentDateTime, readLayer());
+    if (!values)
+        return;
+    ZModflowHeadResult* heads = model->GetHeadResult();
+    const std::unique_ptr<float[]> layerHeads = heads ? heads->GetLayerValues(m_currentDateTime, readLayer()) : nullptr;
+    QList<double> reference;
+    LoadLayerValues(reference, layer, -1, -1);
+    combineWithHeads(values.get(), layerHeads.get(), n, reference, storedIbound(layer), &Result2D, m_display);
+    displayValues = m_display;
+}
+
+void ZModflowSUBContour::GetRowSectionValues(QList<double>& list, int row)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, ncol * nlay))
+        return;
+    const std::unique_ptr<float[]> values = m_reader->GetRowSection(m_currentDateTime, row);
+    if (!values)
+        return;
+    ZModflowHeadResult* heads = model->GetHeadResult();
+    const std::unique_ptr<float[]> rowHeads = heads ? heads->GetRowSection(m_currentDateTime, row) : nullptr;
+    QList<double> reference;
+    LoadRowSectionValues(reference, row, -1, -1);
+    combineWithHeads(values.get(), rowHeads.get(), ncol * nlay, reference, {}, nullptr, list);
+}
+
+void ZModflowSUBContour::GetColumnSectionValues(QList<double>& list, int column)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, nrow * nlay))
+        return;
+    const std::unique_ptr<float[]> values = m_reader->GetColumnSection(m_currentDateTime, column);
+    if (!values)
+        return;
+    ZModflowHeadResult* heads = model->GetHeadResult();
+    const std::unique_ptr<float[]> columnHeads = heads ? heads->GetColumnSection(m_currentDateTime, column) : nullptr;
+    QList<double> reference;
+    LoadColumnSectionValues(reference, column, -1, -1);
+    combineWithHeads(values.get(), columnHeads.get(), nrow * nlay, reference, {}, nullptr, list);
+}

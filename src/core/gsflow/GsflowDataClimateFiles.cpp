@@ -1,0 +1,220 @@
+// The PRMS data file of the stations' daily observations with its station listing (build step
+// 12), and the day files of the climate modules set to climate_hru.
+#include "gsflow/GsflowData.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/XEnum.h"
+#include "gsflow/GsflowSettings.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "observations/ZObservation.h"
+#include "packages/ZModflowDummyPackage.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <iterator>
+
+namespace {
+
+using Obs = ZObservation;
+
+// The value of every day of an HRU without a station.
+constexpr double kNoStationValue = -999999999;
+
+// The variables of the data file in the file's order: the station kind that lists the columns,
+// the series read for them and the heading of the station listing (none: listed with another).
+struct DataVariable
+{
+    const char* name;
+    int stationKind;
+    int seriesKind;
+    const char* heading;
+};
+
+const DataVariable kDataVariables[] = {
+    {"tmax", Obs::Tmax, Obs::Tmax, "Temperature Stations "},
+    {"tmin", Obs::Tmax, Obs::Tmin, nullptr},
+    {"precip", Obs::Precip, Obs::Precip, "Precip Stations "},
+    {"runoff", Obs::Streamflow, Obs::Streamflow, "Streamflow (runoff) Stations "},
+    {"solrad", Obs::Solrad, Obs::Solrad, "Solar Radiation Stations"},
+    {"humidity", Obs::Humidity, Obs::Humidity, "Humidity Stations"},
+    {"snowdepth", Obs::Snowdepth, Obs::Snowdepth, "Snow Depth Stations"},
+    {"pan_evap", Obs::Panevap, Obs::Panevap, "Pan Evaporation Stations"},
+    {"wind_speed", Obs::Windspeed, Obs::Windspeed, "Wind Speed Stations"},
+};
+
+// The value of day d (record d of the series, taken by position); a day the series does not
+// reach is a missing observation.
+double dailyValue(const QList<TimeValue>* series, int day)
+{
+    return series && day >= 0 && day < series->size() ? series->at(day).observedValue : TimeValue::kMissing;
+}
+
+QString dayLineStart(const QDate& date)
+{
+    return QStringLiteral("%1 %2 %3 0 0 0 ").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+QString valueText(double value)
+{
+    return QStringLiteral("%1 ").arg(value, 0, 'g', 6);
+}
+
+
+// The day files' texts per station table: the long name, the file's variable, the series kind.
+struct ClimateTable
+{
+    int table;
+    bool maximum;
+    const char* longName;
+    const char* variable;
+    int seriesKind;
+};
+
+const ClimateTable kClimateTables[] = {
+    {XEnum::MDT_GSFLOW_hru_potetsta, false, "Potential ET", "potet", Obs::Potet},
+    {XEnum::MDT_GSFLOW_hru_psta, false, "Precipitation", "precip", Obs::Precip},
+    {XEnum::MDT_GSFLOW_hru_solsta, false, "Solar Radiation", "solrad", Obs::Solrad},
+    {XEnum::MDT_GSFLOW_hru_tsta, true, "Daily Maximum Temperature", "tmaxf", Obs::Tmax},
+    {XEnum::MDT_GSFLOW_hru_tsta, false, "Daily Minimum Temperature", "tminf", Obs::Tmin},
+};
+
+const ClimateTable* climateTableOf(int table, bool maximum)
+{
+    for (const ClimateTable& entry : kClimateTables)
+        if (entry.table == table && (entry.table != XEnum::MDT_GSFLOW_hru_tsta || entry.maximum == maximum))
+            return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+QList<QDate> GsflowData::runDays() const
+{
+    QList<QDate> days;
+    const QDateTime end = settings->end_time;
+    QDateTime t = discretization ? discretization->GetStartDateTime() : QDateTime();
+    for (; t.isValid() && end.isValid() && t < end; t = t.addDays(1))
+        days << t.date();
+    return days;
+}
+
+bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folder)
+{
+    ZModflowDummyPackage marker(model, 0);
+    const QString stepTitle =
+        QCoreApplication::translate("GsflowData", "Building GSFLOW Input Files (12 of 25): Write Observation Data");
+    announceStep(&marker, stepTitle, true);
+
+    Obs* points = ZObservation::ofModel(model);
+    QList<QMap<QString, QString>> stations;
+    for (const DataVariable& variable : kDataVariables)
+        stations << (points ? points->stationNames(variable.stationKind, false) : QMap<QString, QString>());
+
+    const bool namesWritten = writeInputFile(
+        log, folder, QStringLiteral("gsflow.StationNames"),
+        QStringLiteral("Write the Station Names used by PRMS Data File to \"gsflow.StationNames\""),
+        QStringLiteral("Station Names File:"),
+        [&](QTextStream& out) {
+            for (int v = 0; v < int(std::size(kDataVariables)); ++v) {
+                if (!kDataVariables[v].heading || stations[v].isEmpty())
+                    continue;
+                out << kDataVariables[v].heading << "\r\n";
+                for (const QString& name : stations[v])
+                    out << "  " << name << "\r\n";
+            }
+            return true;
+        },
+        FileLogStyle(QString(), false));
+    if (!namesWritten) {
+        announceStep(&marker, QString(), false);
+        return false;
+    }
+
+    const QList<QDate> days = runDays();
+    const int dayTotal = discretization && settings->end_time.isValid()
+                             ? int(discretization->GetStartDateTime().date().daysTo(settings->end_time.date()))
+                             : 0;
+    const bool written = writeInputFile(
+        log, folder, QStringLiteral("gsflow.observationdata"),
+        QStringLiteral("Write the PRMS Data File \"gsflow.observationdata\""),
+        QStringLiteral("PRMS Data File: Observation Data"), [&](QTextStream& out) {
+            out << "PRMS Data File for GSFLOW; " << ApplicationInfo::builtByText() << "\r\n";
+            for (int v = 0; v < int(std::size(kDataVariables)); ++v)
+                out << kDataVariables[v].name << " " << stations[v].size() << "\r\n";
+            out << QString(29, QLatin1Char('#')) << "\r\n";
+            for (int d = 0; d < days.size(); ++d) {
+                if (d % 10 == 0)
+                    announceStep(&marker,
+                                 QCoreApplication::translate(
+                                     "GsflowData", "Building GSFLOW Input Files (12 of 25): Observation Data (day %1/%2)")
+                                     .arg(d + 1)
+                                     .arg(dayTotal),
+                                 true);
+                out << dayLineStart(days[d]);
+                for (int v = 0; v < int(std::size(kDataVariables)); ++v)
+                    for (const QString& id : stations[v].keys())
+                        out << valueText(dailyValue(Obs::observedSeries(points->points[id], kDataVariables[v].seriesKind), d));
+                out << "\r\n";
+            }
+            return true;
+        });
+    announceStep(&marker, QString(), false);
+    return written;
+}
+
+bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int stationTable, bool maximum)
+{
+    const ClimateTable* table = climateTableOf(stationTable, maximum);
+    if (!table) {
+        if (log)
+            *log << "   ...[Error]: " << modelDataTypeName(stationTable) << " is no station table of a day file.\r\n";
+        return false;
+    }
+    const QString logLine = QStringLiteral("...write the %2 Climate_HRU File \"%1\"").arg(path, QLatin1String(table->longName));
+    const QList<int> ids = getHRUIds(model);
+    const QStringList stationTexts =
+        stringValues(getHRUValuesWithDefault(modelDataTypeName(stationTable), hruKeys(ids), ZObservation::kNoneKey));
+    const QMap<int, int> types = getHRUTypes(model);
+    Obs* points = ZObservation::ofModel(model);
+
+    return writeInputFile(
+        log, QString(), path, logLine, QString(),
+        [&](QTextStream& out) {
+            // Every HRU that needs a station and has none is named before anything is written.
+            QList<ObservationPoint*> stationPoints;
+            bool complete = true;
+            for (int i = 0; i < ids.size(); ++i) {
+                const QString& station = stationTexts.value(i);
+                ObservationPoint* point = points && points->points.contains(station) ? &points->points[station] : nullptr;
+                stationPoints << point;
+                if (point || types.value(ids[i], 1) == 0)
+                    continue;
+                complete = false;
+                if (!log)
+                    continue;
+                if (station == ZObservation::kNoneKey)
+                    *log << QStringLiteral("   ...[Error]: HRU %1 is not associated with a station.\r\n").arg(ids[i]);
+                else
+                    *log << QStringLiteral("   ...[Error]: The station %2 of HRU %1 is not an observation point.\r\n")
+                                .arg(ids[i])
+                                .arg(station);
+            }
+            if (!complete)
+                return false;
+            out << "GSFLOW " << table->longName << " Climate_HRU File; " << ApplicationInfo::builtByText() << "\r\n";
+            out << table->variable << " " << ids.size() << "\r\n";
+            out << QString(29, QLatin1Char('#')) << "\r\n";
+            const QList<QDate> days = runDays();
+            for (int d = 0; d < days.size(); ++d) {
+                out << dayLineStart(days[d]);
+                for (ObservationPoint* point : qAsConst(stationPoints))
+                    out << valueText(point ? dailyValue(Obs::observedSeries(*point, table->seriesKind), d)
+                                           : kNoStationValue);
+                out << "\r\n";
+            }
+            return true;
+        },
+        FileLogStyle(QStringLiteral("   ")));
+}

@@ -1,0 +1,538 @@
+#include "packages/ZModflowIBSPackage.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/RecordXml.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowShapeRows.h"
+#include "model/ZModflowUtility.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+ZModflowIBSPackage::Editor& installedEditor()
+{
+    static ZModflowIBSPackage::Editor editor;
+    return editor;
+}
+
+}  // namespace
+
+const std::array<ZModflowIBSPackage::FieldInfo, ZModflowIBSPackage::kFieldCount>& ZModflowIBSPackage::fields()
+{
+    // clang-format off
+    static const std::array<FieldInfo, kFieldCount> table = {{
+        {HC, XEnum::MDT_IBS_HC, QT_TRANSLATE_NOOP("ZModflowIBSPackage", "Preconsolidation Head [L]"),
+         "-- 3. HC(NCOL,NROW) of Layer %1", "HC of layer %1"},
+        {Sfe, XEnum::MDT_IBS_SFE, QT_TRANSLATE_NOOP("ZModflowIBSPackage", "Elastic Storage Factor [-]"),
+         "-- 4. Sfe(NCOL,NROW) of Layer %1", "Sfe of layer %1"},
+        {Sfv, XEnum::MDT_IBS_SFV, QT_TRANSLATE_NOOP("ZModflowIBSPackage", "Inelastic Storage Factor [-]"),
+         "-- 5. Sfv(NCOL,NROW) of Layer %1", "Sfv of layer %1"},
+        {Com, XEnum::MDT_IBS_COM, QT_TRANSLATE_NOOP("ZModflowIBSPackage", "Starting Compaction [L]"),
+         "-- 6. COM(NCOL,NROW) of Layer %1", "Com of layer %1"},
+        {PN, XEnum::MDT_IBS_PN, QT_TRANSLATE_NOOP("ZModflowIBSPackage", "Parameter Number (PEST) [-]"),
+         nullptr, nullptr},
+    }};
+    // clang-format on
+    return table;
+}
+
+QString ZModflowIBSPackage::fieldName(int field)
+{
+    return field >= 0 && field < kFieldCount ? modelDataTypeName(fields()[field].dataType) : QString();
+}
+
+void ZModflowIBSPackage::setEditor(const Editor& editor)
+{
+    installedEditor() = editor;
+}
+
+void ZModflowIBSPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::IBS,
+                                         [](ZModflowData& model) { return new ZModflowIBSPackage(&model, nullptr); });
+}
+
+ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    m_Type = XEnum::MDT_IBS;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Interbed Storage (IBS)");
+    m_qsDescription = tr("Modflow Interbed Storage Package");
+    m_qsOutputFileName = ZModflowData::packageKindInfo(ZModflowData::PackageKind::IBS).defaultFileName;
+    templateFilename = QStringLiteral("pest.ibs");
+    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    shapeValueCount = kFieldCount;
+    defaultValue = 0.0;
+    periodDependent = false;
+    ownModify = true;
+    createOperation = true;
+    unloadAfterDrawing = true;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::IBS, this);
+    GetBasicSettingsXML();
+}
+
+ZModflowIBSPackage::~ZModflowIBSPackage()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+// ---- Settings ----
+
+namespace {
+
+template <class Self, class Visit>
+void visitSettings(Self& self, Visit&& visit)
+{
+    visit("DataVersion", self.dataVersion);
+    visit("saveSubsidence", self.saveSubsidence);
+    visit("saveCompaction", self.saveCompaction);
+    visit("savePreconsolidationHead", self.savePreconsolidationHead);
+}
+
+}  // namespace
+
+bool ZModflowIBSPackage::ReadSettings()
+{
+    QByteArray bytes;
+    if (!ZModflowUtility::readByteArrayGlobal(modelId(), rowsTable(), key + QStringLiteral("_SettingsXML"), bytes))
+        return false;
+    QXmlStreamReader reader(bytes);
+    if (reader.readNextStartElement())
+        visitSettings(*this, RecordXml::Reader{reader.attributes()});
+    return true;
+}
+
+bool ZModflowIBSPackage::WriteSettings()
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Settings"));
+    visitSettings(*this, RecordXml::Writer{writer});
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return ZModflowUtility::writeByteArrayGlobal(modelId(), rowsTable(), key + QStringLiteral("_SettingsXML"), bytes);
+}
+
+// ---- The loaded layer ----
+
+int ZModflowIBSPackage::cellCount() const
+{
+    return model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+}
+
+QList<double>* ZModflowIBSPackage::fieldArray(int field)
+{
+    return const_cast<QList<double>*>(static_cast<const ZModflowIBSPackage&>(*this).fieldArray(field));
+}
+
+const QList<double>* ZModflowIBSPackage::fieldArray(int field) const
+{
+    switch (field) {
+    case HC:
+        return &preconsolidationHead;
+    case Sfe:
+        return &elasticStorageFactor;
+    case Sfv:
+        return &inelasticStorageFactor;
+    case Com:
+        return &startingCompaction;
+    case PN:
+        return &parameterNumber;
+    default:
+        return nullptr;
+    }
+}
+
+bool ZModflowIBSPackage::HasPeriodData(int)
+{
+    return PeriodDataStatus.contains(-1);
+}
+
+bool ZModflowIBSPackage::LoadData(int, int layer, int, bool force, bool withShapes)
+{
+    bool result = true;
+    if (!m_settingsLoaded) {
+        result = ReadSettings();
+        m_settingsLoaded = true;
+    }
+    if (loadedPeriod != -1 || loadedLayer != layer || force) {
+        ClearCurrentData();
+        loadedPeriod = -1;
+        loadedLayer = layer;
+        loadedSpecies = -1;
+        const int count = cellCount();
+        for (int field = 0; field < kFieldCount; ++field) {
+            QList<double>& values = *fieldArray(field);
+            if (!ZModflowUtility::readDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, values)
+                || values.size() != count)
+                ZModflowUtility::fillDoubleList(values, count, 0.0);
+        }
+        dataLoaded = true;
+    }
+    if (withShapes && (shapesPeriod != -1 || shapesLayer != layer || force)) {
+        shapesPeriod = -1;
+        shapesLayer = layer;
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), rowsTable(), key + QStringLiteral("_polygonsXML"), layer, -1, -1,
+                                              polygons);
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), rowsTable(), key + QStringLiteral("_polylinesXML"), layer, -1,
+                                               -1, polylines, kFieldCount);
+    }
+    return result;
+}
+
+bool ZModflowIBSPackage::SaveData(int, int layer, int)
+{
+    SetPeriodStatus(-1, 1, 1);
+    SetBasicSettingsXML();
+    const QString id = modelId();
+    bool written = WriteSettings();
+    if (written)
+        written = ZModflowUtility::savePolygonsToDBXML(id, rowsTable(), key + QStringLiteral("_polygonsXML"), layer, -1,
+                                                       -1, polygons);
+    if (written)
+        written = ZModflowUtility::savePolylinesToDBXML(id, rowsTable(), key + QStringLiteral("_polylinesXML"), layer, -1,
+                                                        -1, polylines);
+    for (int field = 0; written && field < kFieldCount; ++field)
+        written = ZModflowUtility::writeDoubleList(id, rowsTable(), fieldName(field), layer, -1, -1, *fieldArray(field));
+    if (modified) {
+        announceCellDataChanged();
+        m_bChanged = true;
+    }
+    return written;
+}
+
+void ZModflowIBSPackage::ClearCurrentData()
+{
+    for (int field = 0; field < kFieldCount; ++field)
+        fieldArray(field)->clear();
+    loadedPeriod = -2;
+    loadedLayer = -2;
+    loadedSpecies = -2;
+    dataLoaded = false;
+}
+
+void ZModflowIBSPackage::UnloadData()
+{
+    ZModflowFlowPackage::UnloadData();
+    ClearCurrentData();
+    m_settingsLoaded = false;
+}
+
+void ZModflowIBSPackage::InitializeData()
+{
+    if (!model || ZModflowUtility::modelDataExists(model, fieldName(HC), -1, -1, -1))
+        return;
+    UnloadData();
+    const int count = cellCount();
+    for (int field = 0; field < kFieldCount; ++field)
+        ZModflowUtility::fillDoubleList(*fieldArray(field), count, 0.0);
+    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+        SaveData(-1, layer, -1);
+    UnloadData();
+}
+
+ZObjectData::KeyLabelList ZModflowIBSPackage::getVariables(int, int, int)
+{
+    KeyLabelList variables;
+    for (const FieldInfo& info : fields())
+        variables << qMakePair(tr(info.label), fieldName(info.field));
+    return variables;
+}
+
+// ---- Values of cells ----
+
+bool ZModflowIBSPackage::currentCellInArrays() const
+{
+    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    for (int field = 0; field < kFieldCount; ++field)
+        if (cell < 0 || cell >= fieldArray(field)->size())
+            return false;
+    return true;
+}
+
+double ZModflowIBSPackage::GetCurrentCellValue()
+{
+    currentCellValues.clear();
+    if (!currentCellInArrays())
+        return 0.0;
+    const int cell = model->GetCurrentCellIndex2D();
+    for (int field = 0; field < kFieldCount; ++field)
+        currentCellValues << fieldArray(field)->at(cell);
+    return currentCellValues.constFirst();
+}
+
+bool ZModflowIBSPackage::SetCurrentCellValue()
+{
+    if (currentCellValues.size() < kFieldCount || !currentCellInArrays())
+        return false;
+    const int cell = model->GetCurrentCellIndex2D();
+    bool changed = false;
+    for (int field = 0; field < kFieldCount; ++field) {
+        double& value = (*fieldArray(field))[cell];
+        changed = changed || value != currentCellValues.at(field);
+        value = currentCellValues.at(field);
+    }
+    if (changed)
+        setModifiedFlags();
+    return changed;
+}
+
+double ZModflowIBSPackage::GetCellValue(int index3D, int field)
+{
+    const QList<double>* values = fieldArray(field);
+    if (!model || !values)
+        return 0.0;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * model->GetNumberOfColumns() + column;
+    return cell >= 0 && cell < values->size() ? values->at(cell) : 0.0;
+}
+
+int ZModflowIBSPackage::highlightField() const
+{
+    return FloodFillParameter >= 0 && FloodFillParameter < kFieldCount ? FloodFillParameter : HC;
+}
+
+QList<double> ZModflowIBSPackage::LayerHighlightValues(int) const
+{
+    return *fieldArray(highlightField());
+}
+
+QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
+{
+    QList<CellPropertyRow> rows;
+    if (!model)
+        return rows;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * model->GetNumberOfColumns() + column;
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    CellPropertyRow header;
+    header.kind = CellPropertyRow::Header;
+    header.label = tr("IBS at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1);
+    header.toolTip = tr("cell location is given in [layer, row, column]");
+    rows << header;
+    for (const FieldInfo& info : fields()) {
+        const QList<double>& values = *fieldArray(info.field);
+        const double value = cell >= 0 && cell < values.size() ? values.at(cell) : 0.0;
+        CellPropertyRow shown;
+        shown.label = tr(info.label);
+        shown.value = QString::number(value, 'G', info.field == PN ? 12 : precision);
+        rows << shown;
+    }
+    return rows;
+}
+
+// ---- Editor ----
+
+void ZModflowIBSPackage::showCurrentCell()
+{
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+ZModflowIBSPackage::EditRequest ZModflowIBSPackage::requestOf(EditRequest::Role role, const QList<double>& values) const
+{
+    EditRequest request;
+    request.role = role;
+    request.values = values;
+    request.saveSubsidence = saveSubsidence;
+    request.saveCompaction = saveCompaction;
+    request.savePreconsolidationHead = savePreconsolidationHead;
+    return request;
+}
+
+bool ZModflowIBSPackage::runEditor(EditRequest& request)
+{
+    return installedEditor() && installedEditor()(*this, request) && request.values.size() >= kFieldCount;
+}
+
+void ZModflowIBSPackage::takeSwitches(const EditRequest& request, bool& changed)
+{
+    changed = changed || request.saveSubsidence != saveSubsidence || request.saveCompaction != saveCompaction
+              || request.savePreconsolidationHead != savePreconsolidationHead;
+    saveSubsidence = request.saveSubsidence;
+    saveCompaction = request.saveCompaction;
+    savePreconsolidationHead = request.savePreconsolidationHead;
+}
+
+namespace {
+
+// Whether any of the first n values differs (a NaN always does).
+bool valuesDiffer(const QList<double>& a, const QList<double>& b, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!(a.value(i) == b.value(i)))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void ZModflowIBSPackage::EditCurrentCell()
+{
+    const bool inArrays = currentCellInArrays();
+    if (inArrays)
+        GetCurrentCellValue();
+    const QList<double> shown = inArrays ? currentCellValues : QList<double>(QVector<double>(kFieldCount, 0.0).toList());
+    EditRequest request = requestOf(EditRequest::CurrentCell, shown);
+    if (!runEditor(request))
+        return;
+    bool changed = valuesDiffer(request.values, shown, kFieldCount);
+    takeSwitches(request, changed);
+    // An unchanged OK leaves earlier edits marked.
+    if (changed)
+        setModifiedFlags();
+    currentCellValues = request.values.mid(0, kFieldCount);
+    if (inArrays)
+        SetCurrentCellValue();
+    showCurrentCell();
+}
+
+void ZModflowIBSPackage::Reset()
+{
+    if (!currentCellInArrays())
+        currentCellValues = QVector<double>(kFieldCount, 0.0).toList();
+    else
+        GetCurrentCellValue();
+    EditRequest request = requestOf(EditRequest::Reset, currentCellValues);
+    if (!runEditor(request))
+        return;
+    setModifiedFlags();
+    currentCellValues = request.values.mid(0, kFieldCount);
+    storeReset(request.wholeModel);
+    showCurrentCell();
+}
+
+void ZModflowIBSPackage::storeReset(bool wholeModel)
+{
+    const int count = cellCount();
+    for (int field = 0; field < kFieldCount; ++field)
+        *fieldArray(field) = QVector<double>(count, currentCellValues.at(field)).toList();
+    if (!wholeModel || !model)
+        return;
+    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+        for (int field = 0; field < kFieldCount; ++field)
+            ZModflowUtility::writeDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, *fieldArray(field));
+}
+
+// ---- Shapes ----
+
+void ZModflowIBSPackage::editShape(EditRequest& request, QList<double>& values)
+{
+    while (values.size() < kFieldCount)
+        values << kNoValue;
+    QList<double> shown;
+    for (int field = 0; field < kFieldCount; ++field)
+        shown << (values.at(field) == kNoValue ? 0.0 : values.at(field));
+    const EditRequest shape = request;
+    request = requestOf(shape.role, shown);
+    request.polygon = shape.polygon;
+    request.polyline = shape.polyline;
+    request.vertex = shape.vertex;
+    if (!runEditor(request))
+        return;
+    bool changed = valuesDiffer(request.values, shown, kFieldCount);
+    takeSwitches(request, changed);
+    if (changed)
+        setModifiedFlags();
+    for (int field = 0; field < kFieldCount; ++field)
+        values[field] = request.values.at(field);
+}
+
+void ZModflowIBSPackage::EditPolygonData()
+{
+    int local = -1;
+    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    if (!polygon || local < 0 || local >= polygon->points.size())
+        return;
+    EditRequest request;
+    request.role = EditRequest::Polygon;
+    request.polygon = polygon;
+    editShape(request, polygon->values);
+    emit PolygonChanged();
+}
+
+void ZModflowIBSPackage::EditPolylineVertexData()
+{
+    int local = -1;
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size())
+        return;
+    EditRequest request;
+    request.role = EditRequest::Vertex;
+    request.polyline = polyline;
+    request.vertex = local;
+    editShape(request, polyline->vertices[local].values);
+    emit PolylineChanged();
+}
+
+namespace {
+
+bool takesPart(const cell& record, const QList<double>& values)
+{
+    return record.values.size() >= ZModflowIBSPackage::kFieldCount && record.index >= 0
+           && record.index < values.size() && record.values.constFirst() != ZModflowFlowPackage::kNoValue;
+}
+
+}  // namespace
+
+void ZModflowIBSPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int field)
+{
+    const int first = field < 0 ? 0 : field;
+    const int last = field < 0 ? kFieldCount - 1 : field;
+    if (field >= kFieldCount || field < -1)
+        return;
+    for (const cell& record : records)
+        for (int k = first; k <= last; ++k)
+            if (takesPart(record, *fieldArray(k)))
+                (*fieldArray(k))[record.index] = record.values.at(k);
+    finishShapeApply();
+}
+
+void ZModflowIBSPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int field)
+{
+    if (field >= kFieldCount || field < -1)
+        return;
+    if (field >= 0) {
+        CellsToArray(records, field, *fieldArray(field), field == PN);
+    } else {
+        // All five values: the parameter number is averaged like the others.
+        for (int k = 0; k < kFieldCount; ++k)
+            CellsToArray(records, k, *fieldArray(k), false);
+    }
+    finishShapeApply();
+}
+
+void ZModflowIBSPackage::finishShapeApply()
+{
+    setModifiedFlags();
+    if (model)
+        SaveData(model->currentStressPeriod, model->currentLayer, -1);
+    showCurrentCell();
+}
+
+// ---- Layers ----
+
+bool ZModflowIBSPackage::CopyLayerData(int, int, int fromLayer, int toLayer)
+{
+    setModifiedFlags();
+    QStringList names = {key + QStringLiteral("_polygonsXML"), key + QStringLiteral("_polylinesXML")};
+    for (int field = 0; field < kFieldCount; ++field)
+        names << fieldName(field);
+    for (const QString& name : names) {
+        QByteArray bytes;
+        if (ZModflowUtility::readByteArray(modelId(), rowsTable(), name, fromLayer, -1, -1, bytes))
+            ZModflowUtility::writeByteArray(modelId(), rowsTable(), name, toLayer, -1, -1, bytes);
+    }
+    return true;
+}

@@ -1,0 +1,218 @@
+#pragma once
+
+#include "model/CellPropertyRow.h"
+#include "packages/ZModflowFlowPackage.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class ModflowInputReader;
+class ZBaseline2D;
+class ZPolygon2D;
+
+// MODFLOW's interbed storage package (IBS): per model layer the arrays HC (preconsolidation
+// head), Sfe and Sfv (elastic and inelastic storage factors), Com (starting compaction) and PN
+// (the PEST parameter number of Sfv), each a ModelData row named by its field's type key for the
+// layer (period and species -1), and three switches of the results the engine saves, in the row
+// key + "_SettingsXML". One layer is loaded at a time. Which layers hold interbeds is the
+// layer records' flag (Layer::LAY_IBS1); the arrays of the others are kept all the same.
+class ZModflowIBSPackage : public ZModflowFlowPackage
+{
+    Q_OBJECT
+
+public:
+    enum Field { HC = 0, Sfe, Sfv, Com, PN };
+    static constexpr int kFieldCount = 5;
+    static constexpr int kBudgetUnit = 308;
+    static constexpr int kResultUnit = 311;
+
+    // Everything the program says of one field, in one row.
+    struct FieldInfo {
+        Field field;
+        int dataType;            // XEnum::ModelDataType; its key names the stored rows
+        const char* label;       // variables, property rows
+        const char* fileItem;    // the input file's comment, %1 the layer from 1
+        const char* importName;  // what a refusal names, %1 the layer from 1
+    };
+    static const std::array<FieldInfo, kFieldCount>& fields();
+    static QString fieldName(int field);  // "MDT_IBS_HC"; empty outside 0 ... 4
+
+    // What the package's editor (the cell dialog) is asked: the five values in field order and
+    // the three switches, in and out; a reset also answers whether it applies to the whole
+    // model. The shape roles bind the polygon or the polyline vertex whose single values the
+    // editor's apply buttons push onto the cells at once.
+    struct EditRequest {
+        enum Role { CurrentCell, Section, Polygon, Vertex, Reset };
+        Role role = CurrentCell;
+        QList<double> values;
+        bool saveSubsidence = true;
+        bool saveCompaction = true;
+        bool savePreconsolidationHead = true;
+        bool wholeModel = false;
+        ZPolygon2D* polygon = nullptr;
+        ZBaseline2D* polyline = nullptr;
+        int vertex = 0;
+    };
+    using Editor = std::function<bool(ZModflowIBSPackage&, EditRequest&)>;
+    static void setEditor(const Editor& editor);
+    static void registerFactory();
+
+    ZModflowIBSPackage(ZModflowData* model, ZItemLink* item);
+    ~ZModflowIBSPackage() override;
+
+    QString getClassName() const override { return QStringLiteral("ZModflowIBSPackage"); }
+
+    // ---- Settings and the loaded layer ----
+    // The switches from the settings row; false when there is none (the values stay).
+    bool ReadSettings();
+    bool WriteSettings();
+    bool HasPeriodData(int period) override;
+    bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
+    bool SaveData(int period, int layer, int species) override;
+    void ClearCurrentData() override;
+    void UnloadData() override;
+    void InitializeData() override;
+    // The field's array of the loaded layer (nullptr outside 0 ... 4).
+    QList<double>* fieldArray(int field);
+    const QList<double>* fieldArray(int field) const;
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+
+    // ---- The current cell and the editor ----
+    double GetCurrentCellValue() override;
+    bool SetCurrentCellValue() override;
+    void EditCurrentCell() override;
+    // Every cell of the loaded layer, or of every layer's stored arrays, to the editor's values.
+    void Reset() override;
+    // The field's value at the 3-D cell's column and row of the loaded layer; 0 outside.
+    double GetCellValue(int index3D, int field) override;
+    double GetCellValue(int index3D) override { return GetCellValue(index3D, FloodFillParameter); }
+    // A header "IBS at [layer, row, column]" and one row per field.
+    QList<CellPropertyRow> CellInfoRows(int index3D) override;
+    QList<double> LayerHighlightValues(int layer) const override;
+
+    // ---- Sections: the five fields' slices of every layer (ZModflowIBSPackageSections.cpp) ----
+    void LoadRowSection(int period, int species, int row) override;
+    void LoadColumnSection(int period, int species, int column) override;
+    void SaveRowSection(int period, int species, int row, bool allLayers) override;
+    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
+    void GetRowSectionCellValue(int index3D) override;
+    void GetColumnSectionCellValue(int index3D) override;
+    bool SetRowSectionCellValue(int layer, int row, int column) override;
+    bool SetColumnSectionCellValue(int layer, int row, int column) override;
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void ShowRowSection(int row, const SectionHighlight& highlight) override;
+    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
+    // "Copy Slice Data": the slice of fromRow into toRow of every layer, stored and loaded.
+    void CopyRowSliceData(int period, int species, int fromRow, int toRow);
+    void CopyColumnSliceData(int period, int species, int fromColumn, int toColumn);
+    bool CopySectionData(bool columns, int period, int species, int from, int to) override;
+    // The stored rows (shapes and arrays) of one layer copied onto another; always true.
+    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+
+    // ---- Shapes: their values replace the cells' values, whatever the operation ----
+    void ApplyPolygonIntersections(int code, const QList<cell>& records, int field) override;
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int field) override;
+
+    // ---- Input file, template, check and import (ZModflowIBSPackageFiles.cpp) ----
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
+    QStringList SearchPestParameters(bool onlyDefined) override;
+    QString GetNameFileEntry() override;
+    bool CheckModelData(QTextStream* report) override;
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    // ---- Data tools, matrix view, refinement (ZModflowIBSPackageExchange.cpp) ----
+    FilterFormatList getImportFormats() override;
+    FilterFormatList getExportFormats() override;
+    QMap<int, QList<int>> GetImportFields() override;
+    QMap<QString, QList<double>> GetDataMap() const override;
+    QMap<QString, QList<double>> GetValueRangeMap() const override;
+    void SetDataMap(const QMap<QString, QList<double>>& map) override;
+    bool ImportData(const QString& fileName, int format, int field, int manipulation, int startRow, int startColumn,
+                    int endRow, int endColumn, int neighbours, double radius, bool logValues, double replacement,
+                    const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    // The raster and point-file imports go through ImportData.
+    bool ImportEsriAsciiGrid(const QString& fileName, int format, int field, int manipulation, int startRow,
+                             int startColumn, int endRow, int endColumn, int neighbours, double radius,
+                             bool logValues, double replacement, const QString& area) override;
+    using ZModflowFlowPackage::ImportEsriAsciiGrid;
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int scope, int field, const QString& area, int destinationPeriod) override;
+    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
+    bool exportToFile(const QString& fileName, int format, int field, const QList<double>& parameters) override;
+    void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
+                          int period, ProgressSteps* progress) override;
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+
+public slots:
+    void EditPolygonData() override;
+    void EditPolylineVertexData() override;
+
+public:
+    QString dataVersion = QStringLiteral("1.00");
+    bool saveSubsidence = true;
+    bool saveCompaction = true;
+    bool savePreconsolidationHead = true;
+    int cellBudgetUnit = 0;     // IIBSCB as imported
+    int outputControlFlag = 0;  // IIBSOC: 1 once written or imported
+
+    // The loaded layer, NCOL x NROW values each (index row * NCOL + column).
+    QList<double> preconsolidationHead;
+    QList<double> elasticStorageFactor;
+    QList<double> inelasticStorageFactor;
+    QList<double> startingCompaction;
+    QList<double> parameterNumber;
+    // The current cell's five values, in and out of the cell editor and the copy of a cell.
+    QList<double> currentCellValues;
+    // The five fields' row slices (layer * NCOL + column) and column slices (layer * NROW + row);
+    // the base's rowSectionValues and columnSectionValues hold the highlight field's.
+    std::array<QList<double>, kFieldCount> rowSections;
+    std::array<QList<double>, kFieldCount> columnSections;
+    // One section cell's five values: the copy buffer of "Copy Cell Data".
+    QList<double> rowSectionCellValues;
+    QList<double> columnSectionCellValues;
+    int refinedColumnCount = 0;
+    int refinedRowCount = 0;
+
+private:
+    static QString rowsTable() { return QStringLiteral("ModelData"); }
+    int cellCount() const;
+    int highlightField() const;
+    bool currentCellInArrays() const;
+    void showCurrentCell();
+    bool runEditor(EditRequest& request);
+    EditRequest requestOf(EditRequest::Role role, const QList<double>& values) const;
+    void takeSwitches(const EditRequest& request, bool& changed);
+    void loadSection(bool row, int index);
+    void saveSection(bool row, int index, bool allLayers);
+    void editSectionCell(bool row, const std::function<void()>& redrawView, int layer, int rowIndex, int column);
+    bool pasteSectionCell(bool row, int layer, int rowIndex, int column);
+    void copySlice(bool row, int from, int to);
+    void editShape(EditRequest& request, QList<double>& values);
+    void finishShapeApply();
+    void storeReset(bool wholeModel);
+
+    // Files (ZModflowIBSPackageFiles.cpp)
+    QList<int> flaggedLayers() const;
+    // Items 1 and 2, the arrays of the flagged layers (false when the person stopped the build)
+    // and items 7 and 8.
+    void writeHeader(QTextStream& out);
+    bool writeLayers(QTextStream& out, QTextStream* log, bool asTemplate);
+    void writeOutputControl(QTextStream& out) const;
+    bool importFile(QTextStream& log, const QString& fileName);
+
+    // Data tools: the field's array lent to the base's currentValues.
+    void lendField(int field);
+    void takeFieldBack(int field);
+    void finishFieldOperation();
+
+    bool m_settingsLoaded = false;
+};

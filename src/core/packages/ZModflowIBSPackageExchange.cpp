@@ -1,0 +1,248 @@
+// The interbed storage package's answers to the data tools, the matrix view and grid
+// refinement: a field (0 HC ... 4 PN) lends its array of the loaded layer to the base's
+// operations and takes the result back.
+#include "packages/ZModflowIBSPackage.h"
+
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/ProgressSteps.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ZModflowAquiferProperty.h"
+
+namespace {
+
+bool uniformGrid(const ZModflowData* model)
+{
+    return model && model->discretization && model->discretization->IsUniformGrid();
+}
+
+bool geographicProject()
+{
+    const ZObjectData::Environment& env = ZObjectData::environment();
+    return env.coordinateSystemId ? env.coordinateSystemId() == 0 : appContext() && appContext()->coordinateSystemId == 0;
+}
+
+int sum(const QList<int>& counts)
+{
+    int total = 0;
+    for (const int count : counts)
+        total += count;
+    return total;
+}
+
+}  // namespace
+
+// The import dialog reads getImportFormats within GetImportFields: the shapefile is a format the
+// import reads (a geographic project's); nothing writes an array as one, so export does not offer it.
+ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
+{
+    FilterFormatList formats;
+    formats << qMakePair(tr("2D Matrix (*.2DMatrix)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray)"), 1)
+            << qMakePair(tr("3D Modflow Array (*.3DArray)"), 2);
+    if (uniformGrid(model))
+        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
+    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+    if (geographicProject())
+        formats << qMakePair(tr("Shapefile (.shp)"), 6);
+    return formats;
+}
+
+ZObjectData::FilterFormatList ZModflowIBSPackage::getExportFormats()
+{
+    FilterFormatList formats;
+    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1)
+            << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), 2);
+    if (uniformGrid(model))
+        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
+    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+    return formats;
+}
+
+QMap<int, QList<int>> ZModflowIBSPackage::GetImportFields()
+{
+    QList<int> codes;
+    for (const auto& format : getImportFormats())
+        codes << format.second;
+    QMap<int, QList<int>> map;
+    for (int field = 0; field < kFieldCount; ++field)
+        map.insert(field, codes);
+    return map;
+}
+
+QMap<QString, QList<double>> ZModflowIBSPackage::GetDataMap() const
+{
+    QMap<QString, QList<double>> map;
+    for (int field = 0; field < kFieldCount; ++field)
+        map.insert(fieldName(field), *fieldArray(field));
+    return map;
+}
+
+QMap<QString, QList<double>> ZModflowIBSPackage::GetValueRangeMap() const
+{
+    QMap<QString, QList<double>> map;
+    for (int field = 0; field < kFieldCount; ++field)
+        map.insert(fieldName(field), field == PN ? ZModflowAquiferProperty::ValueRange(0, 99999, true)
+                                                 : ZModflowAquiferProperty::ValueRange(-1e30, 1e30, true));
+    return map;
+}
+
+void ZModflowIBSPackage::SetDataMap(const QMap<QString, QList<double>>& map)
+{
+    for (int field = 0; field < kFieldCount; ++field)
+        if (map.contains(fieldName(field)))
+            *fieldArray(field) = map.value(fieldName(field));
+}
+
+// ---- The field lent to the base ----
+
+void ZModflowIBSPackage::lendField(int field)
+{
+    currentValues = *fieldArray(field);
+}
+
+void ZModflowIBSPackage::takeFieldBack(int field)
+{
+    *fieldArray(field) = currentValues;
+}
+
+void ZModflowIBSPackage::finishFieldOperation()
+{
+    currentValues.clear();
+    showCurrentCell();
+}
+
+bool ZModflowIBSPackage::ImportData(const QString& fileName, int format, int field, int manipulation, int startRow,
+                                    int startColumn, int endRow, int endColumn, int neighbours, double radius,
+                                    bool logValues, double replacement, const QString& area,
+                                    const ZModflowShapeCells::Progress& progress)
+{
+    if (!fieldArray(field))
+        return false;
+    lendField(field);
+    const QString name = fieldName(field);
+    bool imported = false;
+    if (format == 6)
+        imported = ImportShapefile(fileName, field, name, manipulation, startRow, startColumn, endRow, endColumn,
+                                   neighbours, radius, logValues, replacement, area, progress);
+    else if (format == 4 || format == 5)
+        imported = ZModflowFlowPackage::ImportEsriAsciiGrid(fileName, format, name, manipulation, startRow, startColumn,
+                                                            endRow, endColumn, neighbours, radius, logValues,
+                                                            replacement, area);
+    else
+        imported = ImportArrayFile(fileName, format, name, manipulation, startRow, startColumn, endRow, endColumn, area);
+    takeFieldBack(field);
+    if (imported)
+        setModifiedFlags();
+    finishFieldOperation();
+    return imported;
+}
+
+bool ZModflowIBSPackage::ImportEsriAsciiGrid(const QString& fileName, int format, int field, int manipulation,
+                                             int startRow, int startColumn, int endRow, int endColumn, int neighbours,
+                                             double radius, bool logValues, double replacement, const QString& area)
+{
+    return ImportData(fileName, format, field, manipulation, startRow, startColumn, endRow, endColumn, neighbours,
+                      radius, logValues, replacement, area);
+}
+
+bool ZModflowIBSPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies,
+                                         int code, int scope, int field, const QString& area, int destinationPeriod)
+{
+    if (!fieldArray(field) || (scope != 0 && scope != 1))
+        return true;
+    bool applied = false;
+    if (scope == 0) {
+        lendField(field);
+        applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
+        takeFieldBack(field);
+    } else {
+        lendField(field);
+        applied = ApplySourceDataAllLayers(sourceKey, fieldName(field), sourceLayer, sourcePeriod, sourceSpecies, code,
+                                           area, destinationPeriod);
+        // The loaded array follows its stored row, whether the copy succeeded or not.
+        QList<double>& values = *fieldArray(field);
+        const int layer = model ? model->currentLayer : 0;
+        if (!ZModflowUtility::readDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, values)
+            || values.size() != cellCount())
+            ZModflowUtility::fillDoubleList(values, cellCount(), 0.0);
+    }
+    if (applied)
+        setModifiedFlags();
+    finishFieldOperation();
+    return applied;
+}
+
+void ZModflowIBSPackage::ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value,
+                                    double minimum, double maximum, int layer, int period, int, bool allLayers, bool)
+{
+    if (!fieldArray(field))
+        return;
+    lendField(field);
+    ZModflowFlowPackage::ModifyData(arrayKey, field, code, area, value, minimum, maximum, layer, period, -1, allLayers,
+                                    false);
+    takeFieldBack(field);
+    finishFieldOperation();
+}
+
+bool ZModflowIBSPackage::exportToFile(const QString& fileName, int format, int field, const QList<double>& parameters)
+{
+    if (!fieldArray(field))
+        return false;
+    lendField(field);
+    const bool exported = ExportData(fileName, format, fieldName(field), parameters);
+    currentValues.clear();
+    return exported;
+}
+
+// ---- Grid refinement ----
+
+int ZModflowIBSPackage::RefineColumns(const QList<int>& counts)
+{
+    refinedColumnCount = sum(counts);
+    if (model && refinedColumnCount == model->GetNumberOfColumns())
+        return refinedColumnCount;
+    const int rows = model ? model->GetNumberOfRows() : 0;
+    for (int field = 0; field < kFieldCount; ++field)
+        *fieldArray(field) = ZModflowAquiferProperty::RepeatColumns(*fieldArray(field), counts, rows, 0.0);
+    return refinedColumnCount;
+}
+
+int ZModflowIBSPackage::RefineRows(const QList<int>& counts)
+{
+    refinedRowCount = sum(counts);
+    if (model && refinedRowCount == model->GetNumberOfRows())
+        return refinedRowCount;
+    for (int field = 0; field < kFieldCount; ++field)
+        *fieldArray(field) = ZModflowAquiferProperty::RepeatRows(*fieldArray(field), counts, refinedColumnCount, 0.0);
+    return refinedRowCount;
+}
+
+void ZModflowIBSPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                          const QList<int>& layerCounts, int, ProgressSteps* progress)
+{
+    if (!model)
+        return;
+    int total = sum(layerCounts);
+    // From the last layer up, so that no old layer is overwritten before it is read.
+    for (int layer = model->GetNumberOfLayers() - 1; layer >= 0; --layer) {
+        LoadData(-1, layer, -1, true, true);
+        refinedRowCount = model->GetNumberOfRows();
+        refinedColumnCount = model->GetNumberOfColumns();
+        RefineColumns(columnCounts);
+        RefineRows(rowCounts);
+        for (int copy = 0; copy < layerCounts.value(layer); ++copy)
+            SaveData(-1, --total, -1);
+    }
+    // The arrays held are of the new grid; the next LoadData reads them back.
+    ClearCurrentData();
+    startColumn = 1;
+    startRow = 1;
+    endColumn = refinedColumnCount;
+    endRow = refinedRowCount;
+    SetBasicSettingsXML();
+    if (progress)
+        progress->advance();
+}

@@ -1,0 +1,273 @@
+// The IBS input file "modflow.ibs" and its PEST template as MODFLOW-2005 reads them (fixed
+// columns, no comment line), the package's PEST parameters, its data check and the import of IBS
+// files.
+#include "packages/ZModflowIBSPackage.h"
+
+#include "app/ApplicationInfo.h"
+#include "common/FileFunctions.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kFlagsPerLine = 40;
+
+QString fixedLine(const QList<int>& values)
+{
+    QString line;
+    for (const int value : values)
+        line += QStringLiteral("%1").arg(value, 10);
+    return line;
+}
+
+// A fixed 2-character IBQ field: a non-zero whole number flags interbeds; blanks, letters or
+// a line that ends early flag none.
+int interbedFlag(const QString& line, int position)
+{
+    bool ok = false;
+    const int value = line.mid(2 * position, 2).trimmed().toInt(&ok);
+    return ok && value != 0 ? 1 : 0;
+}
+
+int fixedInteger(const QString& line, int first)
+{
+    bool ok = false;
+    const int value = line.mid(first, 10).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+}  // namespace
+
+// ---- Input file and template ----
+
+QString ZModflowIBSPackage::GetNameFileEntry()
+{
+    const ZModflowData::PackageKindInfo& kind = ZModflowData::packageKindInfo(ZModflowData::PackageKind::IBS);
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = kind.defaultFileName;
+    return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
+}
+
+QList<int> ZModflowIBSPackage::flaggedLayers() const
+{
+    QList<int> layers;
+    if (model && model->discretization)
+        for (int layer = 0; layer < model->discretization->layers.size(); ++layer)
+            if (model->discretization->layers.at(layer).LAY_IBS1 != 0)
+                layers << layer;
+    return layers;
+}
+
+bool ZModflowIBSPackage::writeLayers(QTextStream& out, QTextStream* log, bool asTemplate)
+{
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    const bool print = model->PrintInputValues();
+    const QString progress = asTemplate ? tr("Building Template File for %1; Layer %2/%3\nPress Esc to Stop.")
+                                        : tr("Building Input File for %1; Layer %2/%3\nPress Esc to Stop.");
+    for (const int layer : flaggedLayers()) {
+        progressText = progress.arg(m_qsDisplayName).arg(layer + 1).arg(nlay);
+        if (StartWriteInputFile(log))
+            return false;
+        for (const FieldInfo& info : fields()) {
+            if (!info.fileItem)
+                continue;
+            const QString comment = QString::fromLatin1(info.fileItem).arg(layer + 1);
+            if (asTemplate && info.field == Sfv)
+                ZModflowUtility::writeTemplateArray(*model, out, fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"),
+                                                    layer, -1, -1, ncol, nrow, 0.0,
+                                                    QStringLiteral("-- 5. [Sfv(NCOL,NROW)] of Layer %1").arg(layer + 1));
+            else
+                ZModflowUtility::writeRealArrayFromDB(*model, out, fieldName(info.field), layer, -1, -1, ncol, nrow, 0.0,
+                                                      print, comment);
+        }
+    }
+    return true;
+}
+
+void ZModflowIBSPackage::writeHeader(QTextStream& out)
+{
+    outputControlFlag = 1;
+    out << fixedLine({kBudgetUnit, outputControlFlag}) << "\r\n";
+    const QList<int> flagged = flaggedLayers();
+    const int nlay = model->GetNumberOfLayers();
+    for (int layer = 0; layer < nlay; ++layer) {
+        out << QStringLiteral("%1").arg(flagged.contains(layer) ? 1 : 0, 2);
+        if ((layer + 1) % kFlagsPerLine == 0 || layer + 1 == nlay)
+            out << "\r\n";
+    }
+}
+
+int ZModflowIBSPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || !model)
+        return -1;
+    // The file is written from the project: the edited layer is stored first.
+    if (modified && loadedLayer >= 0)
+        SaveData(-1, loadedLayer, -1);
+    ReadSettings();
+    return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
+        writeHeader(out);
+        if (!writeLayers(out, log, false))
+            return false;
+        writeOutputControl(out);
+        return true;
+    });
+}
+
+void ZModflowIBSPackage::writeOutputControl(QTextStream& out) const
+{
+    out << fixedLine({0, 0, 0, kResultUnit, kResultUnit, kResultUnit})
+        << " -- 7. ISUBFM ICOMFM IHCFM ISUBUN ICOMUN IHCUN\r\n";
+    const QString step = fixedLine({0, 0, 0, int(saveSubsidence), int(saveCompaction), int(savePreconsolidationHead)});
+    if (!model->discretization)
+        return;
+    for (const StressPeriod& period : model->discretization->periods)
+        for (int n = 0; n < period.nTimeSteps; ++n)
+            out << step << "\r\n";
+}
+
+int ZModflowIBSPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
+{
+    if (!model || SearchPestParameters(true).isEmpty())
+        return -1;
+    if (modified && loadedLayer >= 0)
+        SaveData(-1, loadedLayer, -1);
+    ReadSettings();
+    const qint32 inputStatus = Status;
+    const int result = PackageFileSteps::buildTemplateFile(
+        *this, log, folder,
+        [&](QTextStream& out) {
+            out << "ptf !\r\n"
+                << QStringLiteral("#%1 Template File; Built by %2 %3\r\n")
+                       .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+            writeHeader(out);
+            if (!writeLayers(out, log, true)) {
+                // A cancelled template says so in its own status; the input file's stays.
+                Status = inputStatus;
+                templateStatus = BuildCancelled;
+                return false;
+            }
+            writeOutputControl(out);
+            return true;
+        },
+        [this](const QString& path) {
+            return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ")
+                   + path + QStringLiteral("\r\n");
+        });
+    return result;
+}
+
+QStringList ZModflowIBSPackage::SearchPestParameters(bool onlyDefined)
+{
+    if (!model)
+        return {};
+    const QStringList found =
+        GetArrayPestParameters(fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"), flaggedLayers(), -1, cellCount());
+    return onlyDefined ? ZModflowUtility::filterPestParameters(model, found) : found;
+}
+
+// ---- Data check ----
+
+bool ZModflowIBSPackage::CheckModelData(QTextStream* report)
+{
+    if (!report)
+        return false;
+    progressText = tr("Checking data for %1;\nPress Esc to Stop.").arg(m_qsDisplayName);
+    if (StartCheckModelData(report))
+        return false;
+    if (!model || !model->discretization)
+        return true;
+    const QList<StressPeriod>& periods = model->discretization->periods;
+    for (int period = 1; period < periods.size(); ++period) {
+        if (periods.at(period).isSteady) {
+            *report << "  [Error] When the IBS package is used, only the first stress period may be set as "
+                       "steady-state.\r\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- Import ----
+
+bool ZModflowIBSPackage::ImportModflow2000File(QTextStream& log, const QString&)
+{
+    // The name file's IBS entry gives both the file and its unit.
+    return ImportModflow1996File(log, QString());
+}
+
+bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
+{
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
+    if (!model || !model->discretization)
+        return false;
+    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    try {
+        if (!importFile(log, fileName))
+            return false;
+    } catch (...) {
+        PackageFileSteps::logImportException(*this, &log);
+        return false;
+    }
+    log << "....imported successfully.\r\n";
+    return true;
+}
+
+bool ZModflowIBSPackage::importFile(QTextStream& log, const QString& fileName)
+{
+    QString path = fileName;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!model->LocateInputFile(&log, path, unit, QStringLiteral("ibs")))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(path);
+        return false;
+    }
+    // Names of EXTERNAL and OPEN/CLOSE records are the IBS file's neighbours.
+    CurrentFolderScope folder(QFileInfo(path).absolutePath());
+    QTextStream in(&file);
+    ModflowInputReader reader(in, path);
+    const QString item1 = reader.requiredData(QStringLiteral("IIBSCB IIBSOC"));
+    const int nlay = model->GetNumberOfLayers();
+    QList<int> flags;
+    while (flags.size() < nlay) {
+        const QString line = reader.required(QStringLiteral("IBQ(NLAY)"));
+        for (int position = 0; position < kFlagsPerLine && flags.size() < nlay; ++position)
+            flags << interbedFlag(line, position);
+    }
+    // Every array is read before anything is kept, so a refused file leaves the package as it was.
+    const int count = cellCount();
+    QMap<int, std::array<QList<double>, kFieldCount>> arrays;
+    for (int layer = 0; layer < nlay; ++layer) {
+        if (!flags.at(layer))
+            continue;
+        progressText = tr("Importing %1 Layer %2/%3...").arg(m_qsDisplayName).arg(layer + 1).arg(nlay);
+        for (const FieldInfo& info : fields())
+            if (info.importName)
+                arrays[layer][info.field] = ZModflowUtility::requireRealArray(
+                    *model, unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
+    }
+    file.close();
+
+    cellBudgetUnit = fixedInteger(item1, 0);
+    outputControlFlag = fixedInteger(item1, 10);
+    for (int layer = 0; layer < nlay; ++layer)
+        model->discretization->layers[layer].LAY_IBS1 = flags.at(layer);
+    bool stored = model->discretization->SaveLayersToDatabaseXML();
+    for (auto it = arrays.cbegin(); stored && it != arrays.cend(); ++it)
+        for (const FieldInfo& info : fields())
+            if (stored && info.importName)
+                stored = ZModflowUtility::writeDoubleList(modelId(), rowsTable(), fieldName(info.field), it.key(), -1, -1,
+                                                          it.value()[info.field]);
+    return stored && WriteSettings();
+}

@@ -1,0 +1,270 @@
+// The interbed storage package in the row and column cross-sections: the five fields' slices of
+// every layer, a section cell's edit and paste, the equal-value outline and the slice copy.
+#include "packages/ZModflowIBSPackage.h"
+
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+
+namespace {
+
+void addOnce(QList<int>& layers, int layer)
+{
+    if (!layers.contains(layer))
+        layers << layer;
+}
+
+}  // namespace
+
+void ZModflowIBSPackage::loadSection(bool row, int index)
+{
+    if (!model || index == (row ? sectionRow : sectionColumn))
+        return;
+    WaitScope wait;
+    const int nlay = model->GetNumberOfLayers();
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (row)
+            ZModflowUtility::readRowSection(modelId(), rowsTable(), fieldName(field), nlay, ncol, index, -1, -1,
+                                            rowSections[field], 0.0);
+        else
+            ZModflowUtility::readColumnSection(modelId(), rowsTable(), fieldName(field), nlay, nrow, ncol, index, -1, -1,
+                                               columnSections[field], 0.0);
+    }
+    (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
+    sectionEditedLayers.clear();
+    (row ? sectionRow : sectionColumn) = index;
+}
+
+void ZModflowIBSPackage::LoadRowSection(int, int, int row)
+{
+    loadSection(true, row);
+}
+
+void ZModflowIBSPackage::LoadColumnSection(int, int, int column)
+{
+    loadSection(false, column);
+}
+
+void ZModflowIBSPackage::saveSection(bool row, int index, bool allLayers)
+{
+    if (!model || model->editingData != this)
+        return;
+    const int nlay = model->GetNumberOfLayers();
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const auto& sections = row ? rowSections : columnSections;
+    for (const QList<double>& section : sections)
+        if (section.size() != nlay * (row ? ncol : nrow))
+            return;
+    if (allLayers) {
+        sectionEditedLayers.clear();
+        for (int layer = 0; layer < nlay; ++layer)
+            sectionEditedLayers << layer;
+    }
+    WaitScope wait;
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (row)
+            ZModflowUtility::writeRowSection(modelId(), rowsTable(), fieldName(field), nlay, ncol, index, -1, -1,
+                                             sections[field], sectionEditedLayers);
+        else
+            ZModflowUtility::writeColumnSection(modelId(), rowsTable(), fieldName(field), nlay, nrow, ncol, index, -1, -1,
+                                                sections[field], sectionEditedLayers);
+    }
+    sectionEditedLayers.clear();
+}
+
+void ZModflowIBSPackage::SaveRowSection(int, int, int row, bool allLayers)
+{
+    saveSection(true, row, allLayers);
+}
+
+void ZModflowIBSPackage::SaveColumnSection(int, int, int column, bool allLayers)
+{
+    saveSection(false, column, allLayers);
+}
+
+void ZModflowIBSPackage::GetRowSectionCellValue(int index3D)
+{
+    rowSectionCellValues.clear();
+    if (!model)
+        return;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int position = layer * model->GetNumberOfColumns() + column;
+    for (const QList<double>& section : rowSections)
+        if (position < 0 || position >= section.size())
+            return;
+    for (const QList<double>& section : rowSections)
+        rowSectionCellValues << section.at(position);
+}
+
+void ZModflowIBSPackage::GetColumnSectionCellValue(int index3D)
+{
+    columnSectionCellValues.clear();
+    if (!model)
+        return;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int position = layer * model->GetNumberOfRows() + row;
+    for (const QList<double>& section : columnSections)
+        if (position < 0 || position >= section.size())
+            return;
+    for (const QList<double>& section : columnSections)
+        columnSectionCellValues << section.at(position);
+}
+
+namespace {
+
+void setWhereInside(QList<double>& values, int index, double value)
+{
+    if (index >= 0 && index < values.size())
+        values[index] = value;
+}
+
+}  // namespace
+
+void ZModflowIBSPackage::editSectionCell(bool row, const std::function<void()>& redrawView, int layer,
+                                         int rowIndex, int column)
+{
+    if (!model)
+        return;
+    const int index2D = rowIndex * model->GetNumberOfColumns() + column;
+    const int index3D = model->GetCellIndex3D(column, rowIndex, layer);
+    QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
+    const QList<double> previous = buffer;
+    row ? GetRowSectionCellValue(index3D) : GetColumnSectionCellValue(index3D);
+    QList<double> shown = buffer;
+    buffer = previous;
+    while (shown.size() < kFieldCount)
+        shown << 0.0;
+    EditRequest request = requestOf(EditRequest::Section, shown);
+    if (!runEditor(request))
+        return;
+    buffer = request.values.mid(0, kFieldCount);
+    bool changed = false;
+    for (int field = 0; field < kFieldCount; ++field)
+        changed = changed || !(buffer.at(field) == shown.at(field));
+    if (!changed)
+        return;
+    setModifiedFlags();
+    addOnce(sectionEditedLayers, layer);
+    // Another layer than the loaded one is stored at once: its arrays are not in memory.
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (layer == loadedLayer)
+            setWhereInside(*fieldArray(field), index2D, buffer.at(field));
+        else
+            ZModflowUtility::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1,
+                                               buffer.at(field));
+        const int position = row ? layer * model->GetNumberOfColumns() + column
+                                 : layer * model->GetNumberOfRows() + rowIndex;
+        setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));
+    }
+    (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
+    if (layer == model->currentLayer) {
+        if (item)
+            item->updateObject(false);
+        if (rowIndex == model->currentRow && column == model->currentColumn && model->modelItem)
+            model->modelItem->ShowData(index3D);
+    }
+    if (redrawView)
+        redrawView();
+}
+
+void ZModflowIBSPackage::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
+{
+    editSectionCell(true, redrawView, layer, row, column);
+}
+
+void ZModflowIBSPackage::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
+                                               int column)
+{
+    editSectionCell(false, redrawView, layer, row, column);
+}
+
+bool ZModflowIBSPackage::pasteSectionCell(bool row, int layer, int rowIndex, int column)
+{
+    const QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
+    if (!model || buffer.size() < kFieldCount)
+        return false;
+    addOnce(sectionEditedLayers, layer);
+    const int index2D = rowIndex * model->GetNumberOfColumns() + column;
+    const int position = row ? layer * model->GetNumberOfColumns() + column : layer * model->GetNumberOfRows() + rowIndex;
+    for (int field = 0; field < kFieldCount; ++field) {
+        ZModflowUtility::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1, buffer.at(field));
+        setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));
+        if (layer == loadedLayer)
+            setWhereInside(*fieldArray(field), index2D, buffer.at(field));
+    }
+    (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
+    // The stored rows changed: the project has to be saved to keep them.
+    setModifiedFlags();
+    return true;
+}
+
+bool ZModflowIBSPackage::SetRowSectionCellValue(int layer, int row, int column)
+{
+    return pasteSectionCell(true, layer, row, column);
+}
+
+bool ZModflowIBSPackage::SetColumnSectionCellValue(int layer, int row, int column)
+{
+    return pasteSectionCell(false, layer, row, column);
+}
+
+void ZModflowIBSPackage::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    if (!highlight)
+        return;
+    LoadRowSection(-1, -1, row);
+    highlight(rowSections[highlightField()]);
+}
+
+void ZModflowIBSPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
+{
+    if (!highlight)
+        return;
+    LoadColumnSection(-1, -1, column);
+    highlight(columnSections[highlightField()]);
+}
+
+void ZModflowIBSPackage::copySlice(bool row, int from, int to)
+{
+    saveSection(row, from, false);
+    saveSection(row, to, true);
+    if (!model)
+        return;
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    for (int field = 0; field < kFieldCount; ++field) {
+        QList<double>& values = *fieldArray(field);
+        for (int i = 0; i < (row ? ncol : nrow); ++i) {
+            const int source = row ? from * ncol + i : i * ncol + from;
+            const int target = row ? to * ncol + i : i * ncol + to;
+            if (source >= 0 && source < values.size())
+                setWhereInside(values, target, values.at(source));
+        }
+    }
+    (row ? sectionRow : sectionColumn) = to;
+}
+
+void ZModflowIBSPackage::CopyRowSliceData(int, int, int fromRow, int toRow)
+{
+    copySlice(true, fromRow, toRow);
+}
+
+void ZModflowIBSPackage::CopyColumnSliceData(int, int, int fromColumn, int toColumn)
+{
+    copySlice(false, fromColumn, toColumn);
+}
+
+bool ZModflowIBSPackage::CopySectionData(bool columns, int period, int species, int from, int to)
+{
+    if (columns)
+        CopyColumnSliceData(period, species, from, to);
+    else
+        CopyRowSliceData(period, species, from, to);
+    return true;
+}

@@ -1,0 +1,448 @@
+#include "packages/ZModflowSWI2Package.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "app/ZItemLink.h"
+#include "common/ProgressSteps.h"
+#include "common/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowShapeRows.h"
+#include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
+#include "packages/ZModflowAquiferProperty.h"
+
+#include <numeric>
+
+namespace {
+
+const QString kSwiRowsTable = QStringLiteral("ModelData");
+
+ZModflowSWI2Package::Editor& installedSwiEditor()
+{
+    static ZModflowSWI2Package::Editor editor;
+    return editor;
+}
+
+QList<double> zeroLayer(int n)
+{
+    return QVector<double>(std::max(0, n), 0.0).toList();
+}
+
+}  // namespace
+
+QString ZModflowSWI2Package::isourceName()
+{
+    return modelDataTypeName(XEnum::MDT_SWI2_ISOURCE);
+}
+
+QString ZModflowSWI2Package::zetaName(int surface)
+{
+    return modelDataTypeName(XEnum::MDT_SWI2_ZETA) + QString::number(surface);
+}
+
+void ZModflowSWI2Package::setEditor(const Editor& editor)
+{
+    installedSwiEditor() = editor;
+}
+
+void ZModflowSWI2Package::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::SWI2,
+                                         [](ZModflowData& model) { return new ZModflowSWI2Package(&model, nullptr); });
+}
+
+ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    m_Type = XEnum::MDT_SWI2;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Seawater Intrusion (SWI2)");
+    m_qsDescription = tr("Modflow Seawater Intrusion 2 Package");
+    m_qsOutputFileName = ZModflowData::packageKindInfo(ZModflowData::PackageKind::SWI2).defaultFileName;
+    templateFilename = QStringLiteral("pest.swi");
+    m_fOpacity = 60;
+    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    shapeValueCount = 1;
+    periodDependent = false;
+    twoDimensional = true;
+    unloadAfterDrawing = true;
+    ownModify = true;
+    createOperation = true;
+    EnsureZetaSurfaces();
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::SWI2, this);
+    GetBasicSettingsXML();
+}
+
+ZModflowSWI2Package::~ZModflowSWI2Package()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+// ---- Settings ----
+
+template <class Self, class Visit>
+void ZModflowSWI2Package::visitSettings(Self& self, Visit&& visit)
+{
+    visit("DataVersion", self.DataVersion);
+    visit("NSRF", self.NSRF);
+    visit("ISTRAT", self.ISTRAT);
+    visit("NSOLVER", self.NSOLVER);
+    visit("IPRSOL", self.IPRSOL);
+    visit("MUTSOL", self.MUTSOL);
+    visit("MXITER", self.MXITER);
+    visit("ITER1", self.ITER1);
+    visit("NPCOND", self.NPCOND);
+    visit("NBPOL", self.NBPOL);
+    visit("ZCLOSE", self.ZCLOSE);
+    visit("RCLOSE", self.RCLOSE);
+    visit("RELAX", self.RELAX);
+    visit("DAMP", self.DAMP);
+    visit("DAMPT", self.DAMPT);
+    visit("NOBS", self.NOBS);
+    visit("NU", self.NU);
+    visit("TOESLOPE", self.TOESLOPE);
+    visit("TIPSLOPE", self.TIPSLOPE);
+    visit("ALPHA", self.ALPHA);
+    visit("BETA", self.BETA);
+    visit("adaptive", self.adaptive);
+    visit("NADPTMX", self.NADPTMX);
+    visit("NADPTMN", self.NADPTMN);
+    visit("ADPTFCT", self.ADPTFCT);
+}
+
+void ZModflowSWI2Package::LoadSettingsXML()
+{
+    if (PackageFileSteps::readSettingsRecord(*this, [this](const QXmlStreamAttributes& attributes) {
+            visitSettings(*this, RecordXml::Reader{attributes});
+        }))
+        m_settingsLoaded = true;
+}
+
+bool ZModflowSWI2Package::SaveSettingsXML()
+{
+    return PackageFileSteps::writeSettingsRecord(
+        *this, [this](QXmlStreamWriter& writer) { visitSettings(*this, RecordXml::Writer{writer}); });
+}
+
+// ---- The current layer ----
+
+int ZModflowSWI2Package::cellsPerLayer() const
+{
+    return model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+}
+
+QList<double> ZModflowSWI2Package::storedLayerArray(const QString& name, int layer) const
+{
+    const int n = cellsPerLayer();
+    QList<double> values;
+    if (!ZModflowUtility::readDoubleList(modelId(), kSwiRowsTable, name, layer, -1, -1, values) || values.size() != n)
+        values = zeroLayer(n);
+    return values;
+}
+
+void ZModflowSWI2Package::EnsureZetaSurfaces()
+{
+    const int n = cellsPerLayer();
+    for (int surface = 0; surface < SurfaceCapacity; ++surface)
+        if (CurrentZeta.value(surface).size() < n || !CurrentZeta.contains(surface))
+            CurrentZeta.insert(surface, zeroLayer(n));
+}
+
+bool ZModflowSWI2Package::LoadData(int, int layer, int, bool force, bool withShapes)
+{
+    if (!m_settingsLoaded)
+        LoadSettingsXML();
+    if (loadedLayer != -1 || force) {
+        ClearCurrentData();
+        loadedLayer = -1;
+        loadedPeriod = -1;
+        m_layer = layer;
+        CurrentISOURCE = storedLayerArray(isourceName(), layer);
+        for (int surface = 0; surface < NSRF; ++surface)
+            CurrentZeta.insert(surface, storedLayerArray(zetaName(surface), layer));
+    }
+    if (withShapes && (shapesLayer != -1 || force)) {
+        shapesLayer = -1;
+        shapesPeriod = -1;
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kSwiRowsTable, key + QStringLiteral("_polygonsXML"), layer,
+                                              -1, -1, polygons);
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), kSwiRowsTable, key + QStringLiteral("_polylinesXML"), layer,
+                                               -1, -1, polylines, shapeValueCount);
+    }
+    EnsureZetaSurfaces();
+    dataLoaded = true;
+    return true;
+}
+
+bool ZModflowSWI2Package::SaveData(int, int layer, int)
+{
+    SetPeriodStatus(-1, 1, 1);
+    SetBasicSettingsXML();
+    SaveSettingsXML();
+    const QString id = modelId();
+    bool written = ZModflowUtility::savePolygonsToDBXML(id, kSwiRowsTable, key + QStringLiteral("_polygonsXML"),
+                                                        layer, -1, -1, polygons)
+                   && ZModflowUtility::savePolylinesToDBXML(id, kSwiRowsTable, key + QStringLiteral("_polylinesXML"),
+                                                            layer, -1, -1, polylines)
+                   && ZModflowUtility::writeDoubleList(id, kSwiRowsTable, isourceName(), layer, -1, -1, CurrentISOURCE);
+    for (int surface = 0; written && surface < NSRF; ++surface)
+        if (CurrentZeta.contains(surface))
+            written = ZModflowUtility::writeDoubleList(id, kSwiRowsTable, zetaName(surface), layer, -1, -1,
+                                                       CurrentZeta.value(surface));
+    if (modified) {
+        announceCellDataChanged();
+        m_bChanged = true;
+    }
+    return written;
+}
+
+void ZModflowSWI2Package::ClearCurrentData()
+{
+    CurrentISOURCE.clear();
+    CurrentZeta.clear();
+    loadedPeriod = -2;
+    loadedLayer = -2;
+    m_layer = -1;
+    m_settingsLoaded = false;
+}
+
+void ZModflowSWI2Package::InitializeData()
+{
+    if (!model)
+        return;
+    const int layer = model->currentLayer;
+    if (ZModflowUtility::modelDataExists(model, isourceName(), layer, -1, -1))
+        return;
+    UnloadData();
+    const int n = cellsPerLayer();
+    CurrentISOURCE = zeroLayer(n);
+    for (int surface = 0; surface < SurfaceCapacity; ++surface)
+        CurrentZeta.insert(surface, zeroLayer(n));
+    SaveData(-1, layer, -1);
+    UnloadData();
+}
+
+bool ZModflowSWI2Package::CopyLayerData(int, int, int fromLayer, int toLayer)
+{
+    setModifiedFlags();
+    QStringList names = {key + QStringLiteral("_polygonsXML"), key + QStringLiteral("_polylinesXML"), isourceName()};
+    for (int surface = 0; surface < SurfaceCapacity; ++surface)
+        names << zetaName(surface);
+    const QString id = modelId();
+    for (const QString& name : names) {
+        QByteArray bytes;
+        if (ZModflowUtility::readByteArray(id, kSwiRowsTable, name, fromLayer, -1, -1, bytes))
+            ZModflowUtility::writeByteArray(id, kSwiRowsTable, name, toLayer, -1, -1, bytes);
+    }
+    loadedLayer = -1;
+    return true;
+}
+
+QMap<QString, bool> ZModflowSWI2Package::GetDataArrayNames() const
+{
+    return {{isourceName(), true}};
+}
+
+ZObjectData::KeyLabelList ZModflowSWI2Package::getVariables(int, int, int)
+{
+    KeyLabelList variables;
+    variables << qMakePair(tr("ISOURCE [-]"), isourceName());
+    for (int surface = 0; surface < NSRF; ++surface)
+        variables << qMakePair(tr("ZETA (Surface %1) [L]").arg(surface + 1), zetaName(surface));
+    return variables;
+}
+
+// ---- Current cell and the editor ----
+
+QList<double> ZModflowSWI2Package::cellValues() const
+{
+    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    QList<double> values{cell >= 0 && cell < CurrentISOURCE.size() ? CurrentISOURCE.at(cell) : 0.0};
+    for (int surface = 0; surface < SurfaceCapacity; ++surface) {
+        const QList<double> zeta = CurrentZeta.value(surface);
+        values << (cell >= 0 && cell < zeta.size() ? zeta.at(cell) : 0.0);
+    }
+    return values;
+}
+
+void ZModflowSWI2Package::applyCellValues(const QList<double>& values, bool whole)
+{
+    const int n = cellsPerLayer();
+    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    auto apply = [&](QList<double>& array, double value) {
+        if (whole && array.size() >= n)
+            array = QVector<double>(n, value).toList();
+        else if (!whole && cell >= 0 && cell < array.size())
+            array[cell] = value;
+    };
+    apply(CurrentISOURCE, values.value(0));
+    for (auto it = CurrentZeta.begin(); it != CurrentZeta.end(); ++it)
+        if (it.key() < SurfaceCapacity)
+            apply(it.value(), values.value(it.key() + 1));
+}
+
+double ZModflowSWI2Package::GetCurrentCellValue()
+{
+    CurrentCellValues.clear();
+    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    if (cell < 0 || cell >= CurrentISOURCE.size())
+        return 0.0;
+    CurrentCellValues << CurrentISOURCE.at(cell);
+    for (int surface = 0; surface < SurfaceCapacity; ++surface)
+        if (CurrentZeta.value(surface).size() > cell)
+            CurrentCellValues << CurrentZeta.value(surface).at(cell);
+    return 0.0;
+}
+
+bool ZModflowSWI2Package::SetCurrentCellValue()
+{
+    if (CurrentCellValues.size() < kValueCount)
+        return false;
+    applyCellValues(CurrentCellValues, false);
+    setModifiedFlags();
+    return true;
+}
+
+bool ZModflowSWI2Package::runEditor(bool reset)
+{
+    if (!installedSwiEditor())
+        return false;
+    if (CurrentISOURCE.isEmpty() && model)
+        LoadData(-1, model->currentLayer, -1, true, false);
+    QList<double> values = cellValues();
+    if (!installedSwiEditor()(*this, reset, values))
+        return false;
+    setModifiedFlags();
+    CurrentCellValues = values;
+    if (!values.isEmpty())
+        applyCellValues(values, reset);
+    SaveSettingsXML();
+    if (item)
+        item->updateObject(false);
+    return true;
+}
+
+void ZModflowSWI2Package::showCurrentCell()
+{
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+void ZModflowSWI2Package::EditCurrentCell()
+{
+    if (runEditor(false))
+        showCurrentCell();
+}
+
+void ZModflowSWI2Package::Reset()
+{
+    if (runEditor(true))
+        showCurrentCell();
+}
+
+QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
+{
+    QList<CellPropertyRow> rows;
+    if (!model)
+        return rows;
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * model->GetNumberOfColumns() + column;
+    const int precision = appContext() ? appContext()->displayPrecision : 6;
+    auto text = [precision](double value) { return QStringLiteral("%1").arg(value, 0, 'G', precision); };
+    CellPropertyRow header;
+    header.kind = CellPropertyRow::Header;
+    header.label = tr("SWI2 at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1);
+    header.toolTip = tr("cell location is given in [layer, row, column]");
+    rows << header;
+    QStringList zeta;
+    for (int surface = 0; surface < NSRF; ++surface) {
+        const QList<double> values = CurrentZeta.value(surface);
+        zeta << (cell >= 0 && cell < values.size() ? text(values.at(cell)) : tr("N/A"));
+    }
+    const bool hasSource = cell >= 0 && cell < CurrentISOURCE.size();
+    const QString values[] = {QString::number(NSRF), hasSource ? text(CurrentISOURCE.at(cell)) : QStringLiteral("0"),
+                              zeta.join(QStringLiteral(", "))};
+    const char* const labels[] = {QT_TR_NOOP("Number of Zeta Surfaces [-]"), QT_TR_NOOP("ISOURCE [-]"),
+                                  QT_TR_NOOP("ZETA Surface Elevation [L]")};
+    const char* const tips[] = {
+        QT_TR_NOOP("Number of active zeta surfaces\n(i.e.,interfaces between zones)."),
+        QT_TR_NOOP("Type of any external sources or sinks, specified with another\npackage, e.g., WEL, RCH, GHB, "
+                   "etc.\n\nIf ISOURCE > 0: Sources and sinks have the same fluid density as the\nzone ISOURCE.\n\n If "
+                   "ISOURCE = 0: Sources and sinks have the same fluid density as the\nactive zone at the top of the "
+                   "aquifer.\n\nIf ISOURCE < 0: Sources have the same fluid density as the zone with\n a number equal "
+                   "to the absolute value of ISOURCE. Sinks have the same\nfluid density as the active zone at the top "
+                   "of the aquifer."),
+        QT_TR_NOOP("ZETA surface elevation [L]."),
+    };
+    for (int i = 0; i < 3; ++i) {
+        CellPropertyRow shown;
+        shown.label = tr(labels[i]);
+        shown.value = values[i];
+        shown.toolTip = tr(tips[i]);
+        shown.labelToolTip = shown.toolTip;
+        rows << shown;
+    }
+    return rows;
+}
+
+QList<double> ZModflowSWI2Package::LayerHighlightValues(int) const
+{
+    const QList<double> values =
+        FloodFillParameter == 0 ? CurrentISOURCE : CurrentZeta.value(FloodFillParameter - 1);
+    return values.size() == cellsPerLayer() ? values : QList<double>();
+}
+
+// ---- Grid refinement ----
+
+void ZModflowSWI2Package::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                           const QList<int>& layerCounts, int, ProgressSteps* progress)
+{
+    int total = std::accumulate(layerCounts.cbegin(), layerCounts.cend(), 0);
+    // From the bottom up: every new layer lies at or below its old one, so nothing is
+    // overwritten before it is read.
+    for (int layer = layerCounts.size() - 1; layer >= 0; --layer) {
+        LoadData(-1, layer, -1, true, true);
+        m_refinedColumns = model ? model->GetNumberOfColumns() : 0;
+        m_refinedRows = model ? model->GetNumberOfRows() : 0;
+        RefineColumns(columnCounts);
+        RefineRows(rowCounts);
+        for (int copy = 0; copy < layerCounts.at(layer); ++copy)
+            SaveData(-1, --total, -1);
+    }
+    startColumn = 1;
+    startRow = 1;
+    endColumn = m_refinedColumns;
+    endRow = m_refinedRows;
+    SetBasicSettingsXML();
+    if (progress)
+        progress->advance();
+}
+
+int ZModflowSWI2Package::RefineColumns(const QList<int>& counts)
+{
+    const int refined = std::accumulate(counts.cbegin(), counts.cend(), 0);
+    const int old = model ? model->GetNumberOfColumns() : refined;
+    if (refined != old) {
+        CurrentISOURCE = ZModflowAquiferProperty::RepeatColumns(CurrentISOURCE, counts, m_refinedRows, 0.0);
+        for (QList<double>& zeta : CurrentZeta)
+            zeta = ZModflowAquiferProperty::RepeatColumns(zeta, counts, m_refinedRows, 0.0);
+    }
+    m_refinedColumns = refined;
+    return refined;
+}
+
+int ZModflowSWI2Package::RefineRows(const QList<int>& counts)
+{
+    const int refined = std::accumulate(counts.cbegin(), counts.cend(), 0);
+    const int old = model ? model->GetNumberOfRows() : refined;
+    if (refined != old) {
+        CurrentISOURCE = ZModflowAquiferProperty::RepeatRows(CurrentISOURCE, counts, m_refinedColumns, 0.0);
+        for (QList<double>& zeta : CurrentZeta)
+            zeta = ZModflowAquiferProperty::RepeatRows(zeta, counts, m_refinedColumns, 0.0);
+    }
+    m_refinedRows = refined;
+    return refined;
+}

@@ -1,0 +1,316 @@
+// The SWI2 input file "modflow.swi" as the engine reads it, and the import of MODFLOW-2005 SWI2
+// files.
+#include "packages/ZModflowSWI2Package.h"
+
+#include "common/FileFunctions.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+
+const QString kSwiTable = QStringLiteral("ModelData");
+const QString kSwiPorosity = QStringLiteral("MDT_Porosity");
+
+// The values of a data line: the numbers up to its first word. A value the line has no room for
+// reads as `fallback`; a word where a required value stands is refused.
+class SwiDataLine
+{
+public:
+    SwiDataLine(QTextStream& in, const QString& expected)
+        : m_in(in), m_fields(ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, expected)))
+    {
+        m_numbers = ModflowInputReader::leadingNumbers(m_fields.join(QLatin1Char(' ')));
+    }
+
+    int integer(int position, const char* what, bool required = true) const
+    {
+        const QString field = fieldAt(position, required);
+        return field.isEmpty() ? 0 : ModflowInputReader::integerAt(m_in, field, QLatin1String(what));
+    }
+    double real(int position, const char* what, double fallback, bool required = true) const
+    {
+        const QString field = fieldAt(position, required);
+        return field.isEmpty() ? fallback : ModflowInputReader::realAt(m_in, field, QLatin1String(what));
+    }
+    // The words after the numbers, up to a comment ("--", "#" or "!").
+    QStringList optionWords() const
+    {
+        QStringList words;
+        for (int i = m_numbers.size(); i < m_fields.size(); ++i) {
+            const QString& word = m_fields.at(i);
+            if (word.startsWith(QLatin1String("--")) || word.startsWith(QLatin1Char('#'))
+                || word.startsWith(QLatin1Char('!')))
+                break;
+            words << word.toUpper();
+        }
+        return words;
+    }
+
+private:
+    // The number at the position; a required one that is a word comes back to be refused.
+    QString fieldAt(int position, bool required) const
+    {
+        if (position < m_numbers.size())
+            return m_numbers.at(position);
+        return required ? m_fields.value(position) : QString();
+    }
+
+    QTextStream& m_in;
+    QStringList m_fields;
+    QStringList m_numbers;
+};
+
+QString swiImportLabel(const QString& logLine)
+{
+    return logLine.mid(QStringLiteral("......Read ").size());
+}
+
+}  // namespace
+
+// What the import reads before it stores anything: a refusal keeps none of it.
+struct ZModflowSWI2Package::ImportedArrays {
+    QList<double> nu;
+    QMap<int, QMap<int, QList<double>>> zeta;  // surface -> layer -> values
+    QList<QList<double>> ssz;                  // by layer
+    QList<QList<double>> isource;              // by layer
+};
+
+// ---- Input file ----
+
+QString ZModflowSWI2Package::GetNameFileEntry()
+{
+    const ZModflowData::PackageKindInfo& kind = ZModflowData::packageKindInfo(ZModflowData::PackageKind::SWI2);
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = kind.defaultFileName;
+    return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
+}
+
+int ZModflowSWI2Package::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || !model)
+        return -1;
+    // The file is written from the project: the layer edited and not stored yet is stored first.
+    if (modified && m_layer >= 0 && !CurrentISOURCE.isEmpty())
+        SaveData(-1, m_layer, -1);
+    LoadSettingsXML();
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
+        writeFile(out, ncol, nrow, nlay);
+        return true;
+    });
+}
+
+void ZModflowSWI2Package::writeZeta(QTextStream& out, int surface, int layer, int ncol, int nrow)
+{
+    const int n = ncol * nrow;
+    QList<double> zeta, top, bottom;
+    const QString id = modelId();
+    if (!ZModflowUtility::readDoubleList(id, kSwiTable, zetaName(surface), layer, -1, -1, zeta) || zeta.size() != n)
+        zeta = QVector<double>(n, 0.0).toList();
+    // The engine wants each surface within its cell; the stored elevations stay as they are.
+    if (ZModflowUtility::readDoubleList(id, kSwiTable, modelDataTypeName(XEnum::MDT_CellTop), layer, -1, -1, top)
+        && ZModflowUtility::readDoubleList(id, kSwiTable, modelDataTypeName(XEnum::MDT_CellBottom), layer, -1, -1, bottom)
+        && top.size() == n && bottom.size() == n) {
+        for (int cell = 0; cell < n; ++cell) {
+            if (zeta[cell] > top[cell])
+                zeta[cell] = top[cell];
+            if (zeta[cell] < bottom[cell])
+                zeta[cell] = bottom[cell];
+        }
+    }
+    ZModflowUtility::writeRealArray(*model, out, ncol, nrow, zeta, false,
+                                    tr("-- 5. ZETA(NCOL, NROW)for Surface %1; Layer %2").arg(surface + 1).arg(layer + 1));
+}
+
+void ZModflowSWI2Package::writeFile(QTextStream& out, int ncol, int nrow, int nlay)
+{
+    auto real = [](double value) { return ZModflowUtility::formatReal(value); };
+    ISWIZT = kZetaUnit;
+    out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 -- 1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS [OPTIONS]\r\n")
+               .arg(NSRF)
+               .arg(ISTRAT)
+               .arg(0)
+               .arg(ISWIZT)
+               .arg(kBudgetUnit)
+               .arg(0)
+               .arg(adaptive ? QStringLiteral("ADAPTIVE") : QString());
+    out << QStringLiteral("%1 %2 %3 -- 2a. NSOLVER IPRSOL MUTSOL\r\n").arg(NSOLVER + 1).arg(IPRSOL).arg(MUTSOL);
+    if (NSOLVER == 1) {
+        const QStringList values = {QString::number(MXITER), QString::number(ITER1), QString::number(NPCOND + 1),
+                                    real(ZCLOSE),            real(RCLOSE),           real(RELAX),
+                                    QString::number(NBPOL),  real(DAMP),             DAMP < 0 ? real(DAMPT) : QString()};
+        out << values.join(QLatin1Char(' '))
+            << " -- 2b. MXITER ITER1 NPCOND ZCLOSE RCLOSE RELAX NBPOL DAMP [DAMPT]\r\n";
+    }
+    out << QStringLiteral("%1 %2 %3 %4 -- 3a. TOESLOPE TIPSLOPE [ALPHA] [BETA]\r\n")
+               .arg(real(TOESLOPE), real(TIPSLOPE), real(ALPHA), real(BETA));
+    if (adaptive)
+        out << QStringLiteral("%1 %2 %3 -- 3b. NADPTMX NADPTMN ADPTFCT\r\n")
+                   .arg(NADPTMX)
+                   .arg(NADPTMN)
+                   .arg(real(ADPTFCT));
+    while (NU.size() < densityCount())
+        NU << 0.0;
+    ZModflowUtility::writeRealVector(*model, out, NU.size(), NU, false,
+                                     QStringLiteral(" -- 4. NU(ISTRAT = 0 : NSRF + 2; ISTRAT = 1 : NSRF + 1)"));
+    for (int surface = 0; surface < NSRF; ++surface)
+        for (int layer = 0; layer < nlay; ++layer)
+            writeZeta(out, surface, layer, ncol, nrow);
+    for (int layer = 0; layer < nlay; ++layer)
+        ZModflowUtility::writeRealArrayFromDB(*model, out, kSwiPorosity, layer, -1, -1, ncol, nrow,
+                                              model->defaultPorosity, false,
+                                              tr("-- 6. SSZ(NCOL, NROW) for Layer %1").arg(layer + 1));
+    for (int layer = 0; layer < nlay; ++layer)
+        ZModflowUtility::writeRealArrayFromDB(*model, out, isourceName(), layer, -1, -1, ncol, nrow, 0.0, false,
+                                              tr("-- 7. ISOURCE(NCOL, NROW) for Layer %1").arg(layer + 1));
+}
+
+// ---- Import ----
+
+bool ZModflowSWI2Package::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
+    if (!model)
+        return false;
+    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    QString path = fileName;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!model->LocateInputFile(&log, path, unit, QStringLiteral("SWI2")))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << tr("Could not open the file %1\r\n").arg(path);
+        return false;
+    }
+    // Relative names of OPEN/CLOSE records are the SWI2 file's neighbours.
+    CurrentFolderScope folder(QFileInfo(path).absolutePath());
+    QTextStream in(&file);
+    ModflowInputReader reader(in, path);
+    ImportedArrays arrays;
+    try {
+        importSettings(reader, log);
+        importArrays(reader, log, unit, arrays);
+    } catch (...) {
+        PackageFileSteps::logImportException(*this, &log);
+        return false;
+    }
+    file.close();
+    if (!storeImported(arrays))
+        return false;
+    log << "...." << tr("imported successfully") << ".\r\n";
+    return true;
+}
+
+void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream& log)
+{
+    QTextStream& in = reader.stream();
+    log << tr("......Read 1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS [OPTIONS]\r\n");
+    const SwiDataLine item1(in, QStringLiteral("1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS"));
+    NSRF = item1.integer(0, "NSRF");
+    ISTRAT = item1.integer(1, "ISTRAT");
+    NOBS = item1.integer(2, "NOBS");
+    ISWIZT = item1.integer(3, "ISWIZT");
+    ISWIBD = item1.integer(4, "ISWIBD");
+    ISWIOBS = item1.integer(5, "ISWIOBS");
+    // Every surface's arrays are held until the whole file is read: a count no model needs is
+    // refused before it is read.
+    if (NSRF < 1 || NSRF > kMostImportedSurfaces)
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("NSRF is %1; from 1 to %2 surfaces are read").arg(NSRF).arg(kMostImportedSurfaces));
+    adaptive = item1.optionWords().contains(QStringLiteral("ADAPTIVE"));
+
+    log << tr("......Read 2a. NSOLVER IPRSOL MUTSOL\r\n");
+    const SwiDataLine item2a(in, QStringLiteral("2a. NSOLVER IPRSOL MUTSOL"));
+    NSOLVER = item2a.integer(0, "NSOLVER") - 1;
+    if (NSOLVER != 0 && NSOLVER != 1)
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("NSOLVER is %1; 1 (the direct solver) or 2 (PCG) is read").arg(NSOLVER + 1));
+    IPRSOL = item2a.integer(1, "IPRSOL");
+    MUTSOL = item2a.integer(2, "MUTSOL");
+    if (IPRSOL == 0)
+        IPRSOL = 999;
+    if (NSOLVER == 1) {
+        log << tr("......Read 2b. MXITER ITER1 NPCOND ZCLOSE RCLOSE RELAX NBPOL DAMP [DAMPT]") << "\r\n";
+        const SwiDataLine item2b(in, QStringLiteral("2b. MXITER ITER1 NPCOND ZCLOSE RCLOSE RELAX NBPOL DAMP"));
+        MXITER = item2b.integer(0, "MXITER");
+        ITER1 = item2b.integer(1, "ITER1");
+        NPCOND = item2b.integer(2, "NPCOND") - 1;
+        ZCLOSE = item2b.real(3, "ZCLOSE", 0.0);
+        RCLOSE = item2b.real(4, "RCLOSE", 0.0);
+        RELAX = item2b.real(5, "RELAX", 0.0);
+        NBPOL = item2b.integer(6, "NBPOL");
+        DAMP = item2b.real(7, "DAMP", 0.0);
+        DAMPT = item2b.real(8, "DAMPT", 0.0, false);
+    }
+    log << tr("......Read 3a. TOESLOPE TIPSLOPE [ALPHA] [BETA]\r\n");
+    const SwiDataLine item3a(in, QStringLiteral("3a. TOESLOPE TIPSLOPE"));
+    TOESLOPE = item3a.real(0, "TOESLOPE", 0.0);
+    TIPSLOPE = item3a.real(1, "TIPSLOPE", 0.0);
+    ALPHA = item3a.real(2, "ALPHA", 0.1, false);
+    BETA = item3a.real(3, "BETA", 0.1, false);
+    if (adaptive) {
+        log << tr("......Read 3b. NADPTMX NADPTMN ADPTFCT\r\n");
+        const SwiDataLine item3b(in, QStringLiteral("3b. NADPTMX NADPTMN ADPTFCT"));
+        NADPTMX = item3b.integer(0, "NADPTMX");
+        NADPTMN = item3b.integer(1, "NADPTMN");
+        ADPTFCT = item3b.real(2, "ADPTFCT", 0.1);
+    }
+}
+
+void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& log, int unit, ImportedArrays& arrays)
+{
+    const int n = cellsPerLayer();
+    const int nlay = model->GetNumberOfLayers();
+    auto read = [&](const QString& logLine, int count) {
+        log << logLine << "..";
+        try {
+            QList<double> values =
+                ZModflowUtility::requireRealArray(*model, unit, reader.stream(), count, swiImportLabel(logLine));
+            log << "[OK]\r\n";
+            return values;
+        } catch (const ModflowReadError&) {
+            log << "[Failed]\r\n";
+            throw;
+        }
+    };
+    arrays.nu = read(tr("......Read 4. NU(ISTRAT=0: NSRF+2, ISTRAT=1: NSRF+1)"), densityCount());
+    for (int surface = 0; surface < NSRF; ++surface)
+        for (int layer = 0; layer < nlay; ++layer)
+            arrays.zeta[surface][layer] =
+                read(tr("......Read 5. ZETA(NCOL,NROW) of surface %1 in layer %2").arg(surface + 1).arg(layer + 1), n);
+    for (int layer = 0; layer < nlay; ++layer)
+        arrays.ssz << read(tr("......Read 6. SSZ(NCOL,NROW) of layer %1").arg(layer + 1), n);
+    for (int layer = 0; layer < nlay; ++layer)
+        arrays.isource << read(tr("......Read 7. ISOURCE(NCOL,NROW) of layer %1").arg(layer + 1), n);
+    // Observation items (NOBS > 0) follow; the program writes none and does not read them.
+}
+
+bool ZModflowSWI2Package::storeImported(const ImportedArrays& arrays)
+{
+    const QString id = modelId();
+    NU = arrays.nu;
+    bool stored = true;
+    for (auto surface = arrays.zeta.cbegin(); stored && surface != arrays.zeta.cend(); ++surface)
+        for (auto layer = surface->cbegin(); stored && layer != surface->cend(); ++layer)
+            stored = ZModflowUtility::writeDoubleList(id, kSwiTable, zetaName(surface.key()), layer.key(), -1, -1,
+                                                      layer.value());
+    for (int layer = 0; stored && layer < arrays.ssz.size(); ++layer)
+        stored = ZModflowUtility::writeDoubleList(id, kSwiTable, kSwiPorosity, layer, -1, -1, arrays.ssz.at(layer));
+    for (int layer = 0; stored && layer < arrays.isource.size(); ++layer)
+        stored = ZModflowUtility::writeDoubleList(id, kSwiTable, isourceName(), layer, -1, -1, arrays.isource.at(layer));
+    if (!stored || !SaveSettingsXML())
+        return false;
+    SetPeriodStatus(-1, 1, 1);
+    return true;
+}

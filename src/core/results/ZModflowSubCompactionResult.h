@@ -1,0 +1,16 @@
+#pragma once
+
+#include "results/ZModflowSubSubsidenceResult.h"
+
+// The subsidence package's compaction file ("modflow.compaction"): one record per layer and
+// saved step for the map's label ("LAYER COMPACTION"), read as the subsidence file is.
+class ZModflowSubCompactionResult : public ZModflowSubSubsidenceResult
+{
+public:
+    explicit ZModflowSubCompactionResult(ZModflowData* model);
+
+    QString getClassName() const override { return QStringLiteral("ZModflowSubCompactionResult"); }
+
+protected:
+    ZModflowSubCompactionResult(ZModflowData* model, const QString& fileName);
+};

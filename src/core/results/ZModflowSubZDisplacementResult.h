@@ -1,0 +1,13 @@
+#pragma once
+
+#include "results/ZModflowSubCompactionResult.h"
+
+// The subsidence package's vertical displacement file ("modflow.zdisplacement"): one record per
+// layer and saved step, read as the compaction file is.
+class ZModflowSubZDisplacementResult : public ZModflowSubCompactionResult
+{
+public:
+    explicit ZModflowSubZDisplacementResult(ZModflowData* model);
+
+    QString getClassName() const override { return QStringLiteral("ZModflowSubZDisplacementResult"); }
+};

@@ -1,0 +1,22 @@
+#include "contours/ContourMapFactories.h"
+
+#include "contours/XModflowDrawdownItem.h"
+#include "contours/XModflowFlowContourItem.h"
+#include "contours/XModflowFlowVectorItem.h"
+#include "contours/XModflowHeadItem.h"
+#include "contours/XModflowIBSContourItem.h"
+#include "contours/XModflowParameterContourItem.h"
+#include "contours/XModflowSUBContourItem.h"
+#include "contours/XMt3dConcItem.h"
+
+void ContourMapFactories::registerAll()
+{
+    XModflowHeadItem::registerFactory();
+    XModflowDrawdownItem::registerFactory();
+    XMt3dConcItem::registerFactory();
+    XModflowIBSContourItem::registerFactory();
+    XModflowSUBContourItem::registerFactory();
+    XModflowFlowVectorItem::registerFactory();
+    XModflowFlowContourItem::registerFactory();
+    XModflowParameterContourItem::registerFactories();
+}

@@ -1,0 +1,113 @@
+#include "SwtexResultModel.h"
+#include "app/XEnum.h"
+#include "contours/ZModflowSUBContour.h"
+#include "core/results/BudgetFileWriter.h"
+#include "results/ZModflowSubSubsidenceResult.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kSubsidence = "      SUBSIDENCE";
+const char* const kLayerCompaction = "LAYER COMPACTION";
+
+// swtex4's heads mask the maps: row 1, column 1 has no head in layer 1, row 15, column 5 has one
+// in every layer at the end of the first step.
+class SUBContourTest : public ::testing::Test, protected SwtexResultModel
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(import());
+        ASSERT_TRUE(place("swtex4.hed", model->headFileName));
+        moveTo(0, 0);
+        for (int layer = 1; layer <= 4; ++layer)
+            ASSERT_NE(listedHeads(layer, 1, 1).value(cell(15, 5)), 0.0) << "layer " << layer;
+    }
+    static int cell(int row, int column) { return (column - 1) + (row - 1) * 15; }
+    static float value(int layer, int cellIndex) { return float(layer * 1000 + cellIndex); }
+
+    // A record of the package's output file at the end of the first step, holding value(layer, i).
+    void addRecord(BudgetFileWriter& writer, const char* label, int layer, int shift = 0) const
+    {
+        QVector<float> values(300);
+        for (int i = 0; i < 300; ++i)
+            values[i] = value(layer, i) + float(shift);
+        const float time = float(model->discretization->GetSimulationTime(model->m_currentDateTime));
+        writer.layerRecord(1, 1, time, label, 15, 20, layer, values);
+    }
+    void write(const BudgetFileWriter& writer, const QString& fileName) const
+    {
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + fileName, writer.bytes()));
+    }
+    ZModflowSUBContour* newMap(const char* label, int type, const QString& title)
+    {
+        map = std::make_unique<ZModflowSUBContour>(model.get(), nullptr, label, title, modelDataTypeName(type));
+        map->m_currentDateTime = model->m_currentDateTime;
+        return map.get();
+    }
+
+    std::unique_ptr<ZModflowSUBContour> map;
+};
+
+TEST_F(SUBContourTest, SubsidenceMapsShowTheLandSurfaceWhateverLayerTheyShow)
+{
+    BudgetFileWriter writer;
+    addRecord(writer, kSubsidence, 1);
+    write(writer, model->subsidenceFileName);
+    ZModflowSUBContour* subsidence = newMap(kSubsidence, XEnum::MDT_SUBSubsidenceContour, "Subsidence (SUB)");
+    ASSERT_EQ(subsidence->reader()->index().size(), 1);
+    subsidence->layer = 2;
+
+    QList<double> shown;
+    subsidence->GetLayerValues(shown);
+    ASSERT_EQ(shown.size(), 300);
+    EXPECT_EQ(shown[cell(15, 5)], value(1, cell(15, 5)));
+    EXPECT_EQ(shown[cell(1, 1)], ZModflowContour::kNoCellValue) << "no head in layer 1: blank";
+    EXPECT_EQ(subsidence->Result2D[cell(1, 1)], value(1, cell(1, 1))) << "the value is kept";
+
+    QList<double> row;
+    subsidence->GetRowSectionValues(row, 14);
+    ASSERT_EQ(row.size(), 4 * 15);
+    EXPECT_EQ(row[4], value(1, cell(15, 5)));
+    for (int layer = 2; layer <= 4; ++layer)
+        EXPECT_EQ(row[(layer - 1) * 15 + 4], 0.0) << "layer " << layer;
+    EXPECT_EQ(subsidence->GetCellValue(cell(15, 5)), ZModflowContour::kNoValue) << "a result map answers no value";
+}
+
+TEST_F(SUBContourTest, CompactionMapsReadTheirLabelAtTheirLayer)
+{
+    BudgetFileWriter writer;
+    for (int layer = 1; layer <= 4; ++layer) {
+        addRecord(writer, "NDSYS COMPACTION", layer, -500);
+        addRecord(writer, kLayerCompaction, layer);
+    }
+    write(writer, model->compactionFileName);
+    ZModflowSUBContour* compaction =
+        newMap(kLayerCompaction, XEnum::MDT_SUBLayerCompactionContour, "Layer Compaction (SUB)");
+    ASSERT_EQ(compaction->reader()->index().size(), 4) << "the systems' records are not the map's";
+    compaction->layer = 1;
+
+    QList<double> shown;
+    compaction->GetLayerValues(shown);
+    ASSERT_EQ(shown.size(), 300);
+    EXPECT_EQ(shown[cell(15, 5)], value(2, cell(15, 5)));
+
+    QList<double> column;
+    compaction->GetColumnSectionValues(column, 4);
+    ASSERT_EQ(column.size(), 4 * 20);
+    for (int layer = 1; layer <= 4; ++layer)
+        EXPECT_EQ(column[(layer - 1) * 20 + 14], value(layer, cell(15, 5))) << "layer " << layer;
+
+    // A stored map reads its label back before it indexes the file.
+    compaction->m_id = "sub_map";
+    ASSERT_TRUE(compaction->writeXML());
+    ZModflowSUBContour stored(model.get(), nullptr, QString(), QString(),
+                              modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour));
+    stored.m_id = "sub_map";
+    ASSERT_TRUE(stored.ReloadFromProject());
+    EXPECT_EQ(stored.m_flowTerm, kLayerCompaction);
+    EXPECT_EQ(stored.reader()->index().size(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The PRMS data file with its station listing, and the climate_hru day files.
+#include "GsflowTestModel.h"
+
+#include "observations/ObservationPoint.h"
+#include "observations/ZObservation.h"
+
+#include <QTextStream>
+
+namespace {
+
+class ClimateFiles : public GsflowTestModel
+{
+protected:
+    void SetUp() override
+    {
+        makeModel(3, 1);
+        model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        settings().end_time = QDateTime(QDate(2000, 1, 4), QTime(0, 0), Qt::UTC);
+    }
+    // A point whose series of that kind holds the values, one per day.
+    void addSeries(const QString& id, const QString& name, int kind, const QList<double>& values)
+    {
+        if (!model->observationSet)
+            model->observationSet = new ZObservation(model.get());
+        ObservationPoint& point = ZObservation::ofModel(model.get())->points[id];
+        point.id = id;
+        point.name = name;
+        QList<TimeValue>& series = *ZObservation::observedSeries(point, kind);
+        for (double value : values) {
+            TimeValue entry;
+            entry.observedValue = value;
+            series << entry;
+        }
+    }
+    void storeStations(int table, const GsflowData::ValueList& stations)
+    {
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), stations, modelDataTypeName(table)));
+    }
+    bool writeDataFile() { return gsflow().WriteObservationDataFile(&logStream, modelFolder()); }
+    bool writeDayFile(const QString& name, int table, bool maximum = false)
+    {
+        return gsflow().WriteClimateHRUFile(&logStream, modelFolder() + name, table, maximum);
+    }
+
+    QString log;
+    QTextStream logStream{&log};
+};
+
+TEST_F(ClimateFiles, DataFileHoldsEveryStationsDayValuesByPosition)
+{
+    addSeries("9", "North", ZObservation::Tmax, {20, 21, 22});
+    addSeries("9", "North", ZObservation::Tmin, {5, 6, 7});
+    addSeries("10", "South", ZObservation::Tmax, {30, 31, 32});
+    addSeries("10", "South", ZObservation::Tmin, {15, 16});  // one day short
+    addSeries("10", "South", ZObservation::Precip, {1234567, TimeValue::kMissing, 0.5});
+    ASSERT_TRUE(writeDataFile()) << log.toStdString();
+
+    const QStringList lines = fileLines(modelFolder() + "gsflow.observationdata");
+    ASSERT_EQ(lines.size(), 15) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines[0].startsWith("PRMS Data File for GSFLOW; Built by "));
+    EXPECT_EQ(lines.mid(1, 9), (QStringList{"tmax 2", "tmin 2", "precip 1", "runoff 0", "solrad 0", "humidity 0",
+                                            "snowdepth 0", "pan_evap 0", "wind_speed 0"}));
+    EXPECT_EQ(lines[10], QString(29, '#'));
+    // Station "10" comes before "9" (text order); the short series gives a missing value.
+    EXPECT_EQ(lines[11], "2000 1 1 0 0 0 30 20 15 5 1.23457e+06 ");
+    EXPECT_EQ(lines[12], "2000 1 2 0 0 0 31 21 16 6 -99999 ");
+    EXPECT_EQ(lines[13], "2000 1 3 0 0 0 32 22 -99999 7 0.5 ");
+    EXPECT_EQ(lines[14], "");
+
+    EXPECT_EQ(fileLines(modelFolder() + "gsflow.StationNames"),
+              (QStringList{"Temperature Stations ", "  South", "  North", "Precip Stations ", "  South", ""}));
+    EXPECT_EQ(log.count("...completed successfully."), 1) << log.toStdString();
+}
+
+TEST_F(ClimateFiles, DataFileDaysRunWhileTheDayStartsBeforeTheEnd)
+{
+    const struct {
+        QDateTime end;
+        int days;
+    } cases[] = {
+        {QDateTime(QDate(2000, 1, 3), QTime(0, 0), Qt::UTC), 2},
+        {QDateTime(QDate(2000, 1, 3), QTime(12, 0), Qt::UTC), 3},
+        {QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC), 0},
+    };
+    for (const auto& c : cases) {
+        settings().end_time = c.end;
+        ASSERT_TRUE(writeDataFile());
+        const QStringList lines = fileLines(modelFolder() + "gsflow.observationdata");
+        EXPECT_EQ(lines.size(), 11 + c.days + 1) << c.end.toString().toStdString();
+        if (c.days > 0) {
+            EXPECT_EQ(lines[11], "2000 1 1 0 0 0 ");
+        }
+    }
+    EXPECT_EQ(fileLines(modelFolder() + "gsflow.StationNames"), QStringList{""}) << "no stations: an empty listing";
+}
+
+TEST_F(ClimateFiles, AnUnwritableListingWritesNoDataFile)
+{
+    ASSERT_TRUE(QDir().mkpath(modelFolder() + "gsflow.StationNames"));
+    EXPECT_FALSE(writeDataFile());
+    EXPECT_TRUE(log.contains("Station Names File:\r\n...Could not open the following file for writing.\r\n"));
+    EXPECT_FALSE(QFile::exists(modelFolder() + "gsflow.observationdata"));
+}
+
+TEST_F(ClimateFiles, DayFileTakesEachHrusStation)
+{
+    storeHruGrid({1, 2, 3});
+    addSeries("P1", "Gauge", ZObservation::Precip, {0.25, 0.5});
+    storeStations(XEnum::MDT_GSFLOW_hru_psta, {{"1", "P1"}, {"2", "P1"}, {"3", "P1"}});
+    ASSERT_TRUE(writeDayFile("gsflow.precip.day", XEnum::MDT_GSFLOW_hru_psta)) << log.toStdString();
+    const QStringList lines = fileLines(modelFolder() + "gsflow.precip.day");
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_TRUE(lines[0].startsWith("GSFLOW Precipitation Climate_HRU File; Built by "));
+    EXPECT_EQ(lines[1], "precip 3");
+    EXPECT_EQ(lines[3], "2000 1 1 0 0 0 0.25 0.25 0.25 ");
+    EXPECT_EQ(lines[5], "2000 1 3 0 0 0 -99999 -99999 -99999 ") << "past the series' end: missing";
+    EXPECT_TRUE(log.endsWith("   ...completed successfully.\r\n")) << log.toStdString();
+}
+
+TEST_F(ClimateFiles, DayFileRefusesHrusWithoutAStationThatNeedOne)
+{
+    storeHruGrid({1, 2, 3});
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"3", 0}}, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE)));
+    addSeries("T1", "Met", ZObservation::Tmin, {1, 2, 3});
+    storeStations(XEnum::MDT_GSFLOW_hru_tsta, {{"2", "T9"}});
+    EXPECT_FALSE(writeDayFile("gsflow.tmin.day", XEnum::MDT_GSFLOW_hru_tsta));
+    EXPECT_TRUE(log.contains("   ...[Error]: HRU 1 is not associated with a station.\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("   ...[Error]: The station T9 of HRU 2 is not an observation point.\r\n"));
+    EXPECT_FALSE(log.contains("HRU 3")) << "an HRU of type 0 needs no station";
+    EXPECT_FALSE(log.contains("completed successfully"));
+    EXPECT_EQ(fileLines(modelFolder() + "gsflow.tmin.day"), QStringList{""}) << "the file stays empty";
+
+    // Type 0 without a station: its days hold the no-station value.
+    storeStations(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "T1"}, {"2", "T1"}});
+    ASSERT_TRUE(writeDayFile("gsflow.tmin.day", XEnum::MDT_GSFLOW_hru_tsta));
+    const QStringList lines = fileLines(modelFolder() + "gsflow.tmin.day");
+    EXPECT_EQ(lines[1], "tminf 3");
+    EXPECT_EQ(lines[3], "2000 1 1 0 0 0 1 1 -1e+09 ");
+}
+
+}  // namespace

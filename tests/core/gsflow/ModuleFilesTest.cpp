@@ -1,0 +1,237 @@
+// The module parameter files of values stored per HRU, read back against the dimension file as
+// the engine reads them.
+#include "core/gsflow/GsflowTestModel.h"
+#include "core/gsflow/PrmsFileReader.h"
+
+#include "observations/ObservationPoint.h"
+#include "observations/ZObservation.h"
+
+#include <QTextStream>
+
+namespace {
+
+using Writer = bool (GsflowData::*)(QTextStream*, const QString&);
+
+QStringList repeated(const QString& value, int count)
+{
+    return QVector<QString>(count, value).toList();
+}
+
+class ModuleFiles : public GsflowTestModel
+{
+protected:
+    void SetUp() override
+    {
+        makeModel(3, 1);
+        storeHruGrid({1, 2, 3});
+        storeSurface({1, 2, 3});
+        settings().ndepl = 2;
+    }
+    PrmsFile written(Writer writer, const QString& name, bool expectWritten = true)
+    {
+        if (dimensions.isEmpty())
+            dimensions = readBack(&GsflowData::WriteDimensionFile, "gsflow.dimensions", true).dimensions;
+        return readBack(writer, name, expectWritten);
+    }
+    PrmsFile readBack(Writer writer, const QString& name, bool expectWritten)
+    {
+        QTextStream logStream(&log);
+        EXPECT_EQ((gsflow().*writer)(&logStream, modelFolder()), expectWritten) << name.toStdString() << log.toStdString();
+        logStream.flush();
+        const PrmsFile file = PrmsFileReader::readParameterFile(fileLines(modelFolder() + name), dimensions);
+        EXPECT_EQ(file.error, "") << name.toStdString();
+        return file;
+    }
+    static QStringList valuesOf(const PrmsFile& file, const QString& name)
+    {
+        const PrmsBlock* block = file.block(name);
+        return block ? block->values : QStringList{"no block " + name};
+    }
+    void storeValues(int type, const GsflowData::ValueList& values)
+    {
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), values, modelDataTypeName(type)));
+    }
+    void storeTable(int type, const GsflowData::TableRows& rows)
+    {
+        ASSERT_TRUE(GsflowData::saveHRUTableToDB(model.get(), rows, modelDataTypeName(type)));
+    }
+    void addStation(const QString& id, int kind)
+    {
+        if (!model->observationSet)
+            model->observationSet = new ZObservation(model.get());
+        ObservationPoint& point = ZObservation::ofModel(model.get())->points[id];
+        point.id = id;
+        TimeValue value;
+        value.observedValue = 1.0;
+        *ZObservation::observedSeries(point, kind) << value;
+    }
+
+    QString log;
+    QMap<QString, int> dimensions;
+};
+
+TEST_F(ModuleFiles, EachModuleWritesItsRecordsWithTheEnginesDefaults)
+{
+    const struct {
+        const char* label;
+        std::function<void(GsflowSettings&)> choose;
+        Writer writer;
+        const char* file;
+        QStringList names;
+    } cases[] = {
+        {"hamon", [](GsflowSettings& s) { s.PotetModule = 0; }, &GsflowData::WritePotentialETFile,
+         "gsflow.potentialevapotranspiration", {"hamon_coef"}},
+        {"jh", [](GsflowSettings& s) { s.PotetModule = 2; }, &GsflowData::WritePotentialETFile,
+         "gsflow.potentialevapotranspiration", {"jh_coef", "jh_coef_hru"}},
+        {"pan without stations", [](GsflowSettings& s) { s.PotetModule = 3; }, &GsflowData::WritePotentialETFile,
+         "gsflow.potentialevapotranspiration", {"epan_coef"}},
+        {"pt", [](GsflowSettings& s) { s.PotetModule = 5; }, &GsflowData::WritePotentialETFile,
+         "gsflow.potentialevapotranspiration", {"pt_alpha", "humidity_percent"}},
+        {"ddsolrad", [](GsflowSettings& s) { s.SolradModule = 0; }, &GsflowData::WriteSolarRadiationFile,
+         "gsflow.solarradiation",
+         {"ppt_rad_adj", "radj_sppt", "radj_wppt", "radmax", "dday_intcp", "dday_slope", "radadj_intcp",
+          "radadj_slope", "tmax_index"}},
+        {"ccsolrad", [](GsflowSettings& s) { s.SolradModule = 1; }, &GsflowData::WriteSolarRadiationFile,
+         "gsflow.solarradiation",
+         {"ppt_rad_adj", "radj_sppt", "radj_wppt", "radmax", "ccov_intcp", "ccov_slope", "crad_coef", "crad_exp"}},
+        {"frost", [](GsflowSettings& s) { s.TranspModule = 0; }, &GsflowData::WriteTranspirationFile,
+         "gsflow.transpiration", {"potet_sublim", "rad_trncf", "soil_type", "fall_frost", "spring_frost"}},
+        {"tindex", [](GsflowSettings& s) { s.TranspModule = 1; }, &GsflowData::WriteTranspirationFile,
+         "gsflow.transpiration", {"potet_sublim", "rad_trncf", "soil_type", "transp_beg", "transp_end", "transp_tmax"}},
+        {"interception", [](GsflowSettings&) {}, &GsflowData::WriteInterceptionFile, "gsflow.interception",
+         {"cov_type", "covden_sum", "covden_win", "snow_intcp", "srain_intcp", "wrain_intcp", "epan_coef"}},
+        {"carea", [](GsflowSettings& s) { s.RunoffModule = 0; }, &GsflowData::WriteSurfaceRunoffFile,
+         "gsflow.surfacerunoff", {"carea_max", "hru_percent_imperv", "imperv_stor_max", "snowinfil_max", "carea_min"}},
+        {"smidx", [](GsflowSettings& s) { s.RunoffModule = 1; }, &GsflowData::WriteSurfaceRunoffFile,
+         "gsflow.surfacerunoff",
+         {"carea_max", "hru_percent_imperv", "imperv_stor_max", "snowinfil_max", "smidx_coef", "smidx_exp"}},
+        {"depression by area", [](GsflowSettings& s) { s.dprst_flag = true, s.dprst_area_option = 0; },
+         &GsflowData::WriteDepressionStorageFile, "gsflow.surfacedepressionstorage",
+         {"dprst_area", "dprst_frac_hru", "dprst_depth_avg", "dprst_et_coef", "dprst_flow_coef", "dprst_frac_init",
+          "dprst_frac_open", "dprst_seep_rate_clos", "dprst_seep_rate_open", "op_flow_thres", "sro_to_dprst_imperv",
+          "sro_to_dprst", "va_clos_exp", "va_open_exp"}},
+        {"snow", [](GsflowSettings&) {}, &GsflowData::WriteSnowFile, "gsflow.snow",
+         {"albset_rna", "albset_rnm", "albset_sna", "albset_snm", "cecn_coef", "den_init", "den_max", "emis_noppt",
+          "freeh2o_cap", "hru_deplcrv", "melt_force", "melt_look", "settle_const", "snarea_curve", "snarea_thresh",
+          "snowpack_init", "tstorm_mo"}},
+        {"soil zone", [](GsflowSettings&) {}, &GsflowData::WriteSoilZoneFile, "gsflow.soilzone",
+         {"fastcoef_lin", "fastcoef_sq", "pref_flow_den", "sat_threshold", "slowcoef_lin", "slowcoef_sq",
+          "soil_moist_init", "soil_moist_max", "soil_rechr_init", "soil_rechr_max", "soil2gw_max", "ssr2gw_exp",
+          "ssr2gw_rate", "ssstor_init"}},
+    };
+    for (const auto& c : cases) {
+        c.choose(settings());
+        const PrmsFile file = written(c.writer, c.file);
+        EXPECT_EQ(file.names(), c.names) << c.label;
+    }
+    // Nothing stored: every HRU has the engine's default.
+    const PrmsFile runoff = written(&GsflowData::WriteSurfaceRunoffFile, "gsflow.surfacerunoff");
+    EXPECT_EQ(valuesOf(runoff, "carea_max"), repeated("0.6", 3));
+    EXPECT_EQ(valuesOf(runoff, "smidx_coef"), repeated("0.005", 3));
+    EXPECT_EQ(valuesOf(runoff, "smidx_exp"), repeated("0.3", 3));
+    const PrmsFile depression = written(&GsflowData::WriteDepressionStorageFile, "gsflow.surfacedepressionstorage");
+    EXPECT_EQ(valuesOf(depression, "sro_to_dprst"), repeated("0.2", 3));
+    const PrmsFile soil = written(&GsflowData::WriteSoilZoneFile, "gsflow.soilzone");
+    EXPECT_EQ(valuesOf(soil, "soil_moist_max"), repeated("2", 3));
+    ASSERT_NE(soil.block("ssr2gw_rate"), nullptr);
+    EXPECT_EQ(soil.block("ssr2gw_rate")->dimensions, QStringList{"nssr"});
+    const PrmsFile interception = written(&GsflowData::WriteInterceptionFile, "gsflow.interception");
+    EXPECT_EQ(valuesOf(interception, "cov_type"), repeated("3", 3));
+    EXPECT_EQ(valuesOf(interception, "epan_coef"), repeated("1", 36));
+}
+
+TEST_F(ModuleFiles, StoredValuesWinInHruOrderAndMonthsRunAcrossTheHrus)
+{
+    storeValues(XEnum::MDT_GSFLOW_carea_max, {{"3", 0.9}, {"1", 0.7}, {"7", 0.1}});
+    EXPECT_EQ(valuesOf(written(&GsflowData::WriteSurfaceRunoffFile, "gsflow.surfacerunoff"), "carea_max"),
+              (QStringList{"0.7", "0.6", "0.9"}));
+
+    QList<QVariant> a, b;
+    for (int m = 1; m <= 12; ++m) {
+        a << m;
+        b << 100 + m;
+    }
+    storeTable(XEnum::MDT_GSFLOW_epan_coef, {{"1", a}, {"2", b}});
+    const QStringList epan = valuesOf(written(&GsflowData::WriteInterceptionFile, "gsflow.interception"), "epan_coef");
+    ASSERT_EQ(epan.size(), 36);
+    EXPECT_EQ(epan.mid(0, 6), (QStringList{"1", "101", "1", "2", "102", "1"})) << "HRU 3 has no row: defaults";
+}
+
+TEST_F(ModuleFiles, StationNumbersFollowTheStationsTextOrder)
+{
+    addStation("9", ZObservation::Humidity);
+    addStation("10", ZObservation::Humidity);
+    storeValues(XEnum::MDT_GSFLOW_hru_humidity_sta, {{"1", "9"}, {"2", "10"}, {"3", "77"}});
+    settings().PotetModule = 4;
+    const PrmsFile file = written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration");
+    EXPECT_EQ(file.names(), (QStringList{"crop_coef", "hru_humidity_sta", "pm_d_coef", "pm_n_coef"}))
+        << "no wind stations: no wind station numbers";
+    EXPECT_EQ(valuesOf(file, "hru_humidity_sta"), (QStringList{"2", "1", "0"}));
+    EXPECT_TRUE(log.contains("The station 77 of HRU 3 holds no")) << log.toStdString();
+}
+
+TEST_F(ModuleFiles, SolarStationsAndTemperatureUnits)
+{
+    addStation("S2", ZObservation::Solrad);
+    addStation("S1", ZObservation::Solrad);
+    storeValues(XEnum::MDT_GSFLOW_hru_solsta, {{"1", "S2"}});
+    settings().SolradModule = 0;
+    settings().basin_solsta = " S2 ";
+    settings().temp_units = 1;
+    PrmsFile file = written(&GsflowData::WriteSolarRadiationFile, "gsflow.solarradiation");
+    EXPECT_EQ(file.names().mid(0, 3), (QStringList{"basin_solsta", "hru_solsta", "ppt_rad_adj"}));
+    EXPECT_EQ(valuesOf(file, "basin_solsta"), QStringList{"2"});
+    EXPECT_EQ(valuesOf(file, "hru_solsta"), (QStringList{"2", "0", "0"}));
+    EXPECT_EQ(valuesOf(file, "tmax_index"), repeated("10", 36)) << "degrees Celsius";
+    settings().temp_units = 0;
+    settings().basin_solsta = "S9";
+    file = written(&GsflowData::WriteSolarRadiationFile, "gsflow.solarradiation");
+    EXPECT_EQ(file.names().value(0), "hru_solsta") << "a basin station that is none: no record";
+    EXPECT_EQ(valuesOf(file, "tmax_index"), repeated("50", 36));
+
+    // climate_hru: the day file instead of the parameter file.
+    ASSERT_TRUE(QFile::remove(modelFolder() + "gsflow.solarradiation"));
+    storeValues(XEnum::MDT_GSFLOW_hru_solsta, {{"1", "S1"}, {"2", "S1"}, {"3", "S2"}});
+    settings().SolradModule = 2;
+    QTextStream logStream(&log);
+    EXPECT_TRUE(gsflow().WriteSolarRadiationFile(&logStream, modelFolder())) << log.toStdString();
+    EXPECT_TRUE(QFile::exists(modelFolder() + "gsflow.swrad.day"));
+    EXPECT_FALSE(QFile::exists(modelFolder() + "gsflow.solarradiation"));
+}
+
+TEST_F(ModuleFiles, LakesClimateHruAndUnknownModules)
+{
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"2", 2}}, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE)));
+    settings().PotetModule = 6;
+    const PrmsFile file = written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration", false);
+    EXPECT_EQ(file.names(), (QStringList{"lake_evap_adj", "potet_cbh_adj"}));
+    EXPECT_EQ(valuesOf(file, "lake_evap_adj"), repeated("1", 3));
+    EXPECT_TRUE(log.contains("HRU 1 is not associated with a station.")) << "the day file failed, and with it the step";
+    EXPECT_TRUE(log.endsWith("HRU 3 is not associated with a station.\r\n")) << "no success line after it";
+
+    log.clear();
+    settings().PotetModule = 9;
+    written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration", false);
+    EXPECT_TRUE(log.contains("The potential ET module 9 is not known.")) << log.toStdString();
+}
+
+TEST_F(ModuleFiles, DepletionCurvesTakeTheStoredCurvesAndDefaultsForTheRest)
+{
+    EXPECT_EQ(valuesOf(written(&GsflowData::WriteSnowFile, "gsflow.snow"), "snarea_curve"), repeated("1", 22))
+        << "no curve stored: the default curves, as many values as the dimension counts";
+    QList<QVariant> curve{"Curve 1"};
+    for (int i = 0; i < 11; ++i)
+        curve << 0.1 * i;
+    storeTable(XEnum::MDT_GSFLOW_snarea_curve, {{"1", curve}, {"5", curve}});
+    const QStringList values = valuesOf(written(&GsflowData::WriteSnowFile, "gsflow.snow"), "snarea_curve");
+    ASSERT_EQ(values.size(), 22);
+    EXPECT_EQ(values[1], "0.1");
+    EXPECT_EQ(values.mid(11), repeated("1", 11)) << "curve 2 is not stored; curve 5 is beyond ndepl";
+
+    settings().dprst_flag = false;
+    QTextStream logStream(&log);
+    EXPECT_FALSE(gsflow().WriteDepressionStorageFile(&logStream, modelFolder()));
+    EXPECT_FALSE(QFile::exists(modelFolder() + "gsflow.surfacedepressionstorage"));
+}
+
+}  // namespace
