@@ -184,7 +184,7 @@ double finalEtOut(const QVector<BudgetEntry>& entries, const QVector<BudgetEntry
 // half the depth and the given share of the rate, in place of its EVT file.
 ::testing::AssertionResult writeSegmentsCopy(ZModflowData& model, const QString& copy, double petm)
 {
-    auto* evt = dynamic_cast<ZModflowEVTPackage*>(model.GetEVTPackage());
+    auto* evt = model.packageAs<ZModflowEVTPackage>(ZModflowData::PackageKind::EVT);
     if (!evt)
         return ::testing::AssertionFailure() << "no EVT package";
     auto* ets = new ZModflowETSPackage(&model, nullptr);
@@ -247,7 +247,7 @@ TEST_F(EvapotranspirationFixturesTest, SegmentsOnTheStraightLineRemoveWhatEvtRem
         ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
         auto model = importFixtureModel(nameFileIn(original), "ets_" + name, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
-        auto* evt = dynamic_cast<ZModflowEVTPackage*>(model->GetEVTPackage());
+        auto* evt = model->packageAs<ZModflowEVTPackage>(ZModflowData::PackageKind::EVT);
         ASSERT_NE(evt, nullptr);
         Trip trip;
         for (double petm : {0.5, 0.1}) {

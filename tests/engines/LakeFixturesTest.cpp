@@ -35,7 +35,7 @@ struct ImportedLakes {
 ImportedLakes lakesOf(ZModflowData& model)
 {
     ImportedLakes imported;
-    auto* lak = dynamic_cast<ZModflowLAKPackage*>(model.GetLAKPackage());
+    auto* lak = model.packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
     if (!lak || !lak->LoadData(0, 0, -1, true, false))
         return imported;
     imported.theta = lak->m_Theta;
@@ -114,7 +114,7 @@ TEST_F(LakeFixturesTest, L1a2kImportsWritesReimportsAndRunsTheSame)
     ASSERT_TRUE(copyFixtureFolder("mf2005/l1a2k", ours));
     auto model = importFixtureModel(nameFileIn(original), "m_l1a2k", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* lak = dynamic_cast<ZModflowLAKPackage*>(model->GetLAKPackage());
+    auto* lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     const ImportedLakes imported = lakesOf(*model);
 
@@ -160,7 +160,7 @@ TEST_F(LakeFixturesTest, L1b2kBathKeepsItsSteadySettingsAndItsTable)
     ASSERT_TRUE(copyFixtureFolder("mf2005/l1b2k_bath", ours));
     auto model = importFixtureModel(nameFileIn(original), "m_bath", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* lak = dynamic_cast<ZModflowLAKPackage*>(model->GetLAKPackage());
+    auto* lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     const ImportedLakes imported = lakesOf(*model);
     EXPECT_EQ(imported.nssitr, 50);

@@ -70,7 +70,7 @@ protected:
         }
         transport->adv->MIXELM = Mt3dADVPackage::TVD;  // lake transport needs MIXELM <= 0
 
-        lak = dynamic_cast<ZModflowLAKPackage*>(model->GetLAKPackage());
+        lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
         if (!lak || !lak->LoadData(0, 0, -1, true, false) || lak->m_Lakes.size() != 1)
             return false;
         lak->m_Lakes[0].setConcentration(ZModflowLake::Cinit, 0, kInitialLakeConcentration);

@@ -33,7 +33,7 @@ struct UzfData {
 
 ZModflowUZFPackage* uzfOf(ZModflowData& model)
 {
-    return dynamic_cast<ZModflowUZFPackage*>(model.GetUZFPackage());
+    return model.packageAs<ZModflowUZFPackage>(ZModflowData::PackageKind::UZF);
 }
 
 UzfData uzfDataOf(ZModflowData& model)

@@ -62,8 +62,8 @@ struct Row {
 QList<std::optional<QList<Row>>> recordsOf(ZModflowData& model, const QString& type)
 {
     QList<std::optional<QList<Row>>> periods;
-    auto* wel = dynamic_cast<ZModflowWELPackage*>(model.GetWELPackage());
-    auto* chd = dynamic_cast<ZModflowCHDPackage*>(model.GetCHDPackage());
+    auto* wel = model.packageAs<ZModflowWELPackage>(ZModflowData::PackageKind::WEL);
+    auto* chd = model.packageAs<ZModflowCHDPackage>(ZModflowData::PackageKind::CHD);
     for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period) {
         QList<Row> rows;
         bool found = false;

@@ -142,7 +142,7 @@ void GsflowData::migrateStationReferences()
     if (!model)
         return;
     const QMap<QString, QString> idOfName =
-        model->observationSet ? model->observationSet->RebuildNameIndex() : QMap<QString, QString>();
+        model->observationSet ? model->observationSet->observations()->RebuildNameIndex() : QMap<QString, QString>();
     for (XEnum::ModelDataType type : kStationValueLists) {
         const QString name = modelDataTypeName(type);
         ValueList values;
@@ -234,7 +234,7 @@ void GsflowData::readClimateObservations()
     for (const ClimateStep& step : kClimateSteps) {
         announceStep(&marker, stepText(step.text), true);
         if (model && model->observationSet)
-            model->observationSet->LoadObservedValues(step.type);
+            model->observationSet->observations()->LoadObservedValues(step.type);
     }
 }
 

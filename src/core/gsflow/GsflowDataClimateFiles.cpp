@@ -107,7 +107,7 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
         QCoreApplication::translate("GsflowData", "Building GSFLOW Input Files (12 of 25): Write Observation Data");
     announceStep(&marker, stepTitle, true);
 
-    Obs* points = model ? model->observationSet : nullptr;
+    Obs* points = ZObservation::ofModel(model);
     QList<QMap<QString, QString>> stations;
     for (const DataVariable& variable : kDataVariables)
         stations << (points ? points->stationNames(variable.stationKind, false) : QMap<QString, QString>());
@@ -177,7 +177,7 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
     const QStringList stationTexts =
         stringValues(getHRUValuesWithDefault(modelDataTypeName(stationTable), hruKeys(ids), ZObservation::kNoneKey));
     const QMap<int, int> types = getHRUTypes(model);
-    Obs* points = model ? model->observationSet : nullptr;
+    Obs* points = ZObservation::ofModel(model);
 
     return writeInputFile(
         log, QString(), path, logLine, QString(),

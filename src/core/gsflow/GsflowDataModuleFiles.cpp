@@ -170,7 +170,7 @@ void GsflowData::writeRecords(QTextStream& out, QTextStream* log, const QList<Pr
 void GsflowData::writeStationNumbers(QTextStream& out, QTextStream* log, const PrmsModuleRecord& record,
                                      const QStringList& hruKeys)
 {
-    ZObservation* points = model ? model->observationSet : nullptr;
+    ZObservation* points = ZObservation::ofModel(model);
     const QStringList stationIds = points ? points->stationIds(record.stationKind) : QStringList();
     // A kind without stations has no station numbers to write.
     if (stationIds.isEmpty())
@@ -221,7 +221,7 @@ bool GsflowData::WriteSolarRadiationFile(QTextStream* log, const QString& folder
     return writeInputFile(
         log, folder, QStringLiteral("gsflow.solarradiation"), parameterFileLine(QStringLiteral("gsflow.solarradiation")),
         failureTitle("Solar Radiation"), [&](QTextStream& out) {
-            ZObservation* points = model ? model->observationSet : nullptr;
+            ZObservation* points = ZObservation::ofModel(model);
             const QStringList stations = points ? points->stationIds(ZObservation::Solrad) : QStringList();
             const int basinStation = stations.indexOf(settings->basin_solsta.simplified()) + 1;
             if (basinStation > 0)

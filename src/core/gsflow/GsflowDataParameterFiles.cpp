@@ -73,7 +73,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             const HruGridValues::ReadScope grids;
             const GsflowSettings& s = *settings;
             const QList<int> ids = getHRUIds(model);
-            const StationCounts stations = stationCounts(model->observationSet);
+            const StationCounts stations = stationCounts(ZObservation::ofModel(model));
             TableRows links;
             getHRUTableFromDB(model, links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
             out << QStringLiteral("GSFLOW Parameter File: Dimensions; Built by %1 %2")
@@ -85,7 +85,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             WriteDimension(out, "ngwcell", model->GetNumberOfColumns() * model->GetNumberOfRows());
             WriteDimension(out, "nhrucell", hruCellCount(model));
             WriteDimension(out, "nlake", getLakeHRUCount());
-            if (auto* sfr = dynamic_cast<ZModflowSFR2Package*>(model->GetSFR2Package())) {
+            if (auto* sfr = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2)) {
                 if (s.ModelMode == 0 || s.cascade_flag)
                     WriteDimension(out, "nsegment", sfr->GetMaximumSegmentCount());
                 WriteDimension(out, "nreach", sfr->GetNumberOfReaches());
@@ -121,7 +121,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             const QString rainCode = modelDataTypeName(XEnum::MDT_GSFLOW_rain_code);
             if (s.PrecipModule == 3 && hasHRUData(model, rainCode))
                 WriteParameterIntegerArray(out, "rain_code", PrmsRecordCodes::Integer, "nmonths", getIntegerColumn(rainCode, 1));
-            if (const int outlet = outletStation(model->observationSet, s.outlet_sta)) {
+            if (const int outlet = outletStation(ZObservation::ofModel(model), s.outlet_sta)) {
                 WriteParameterInteger(out, "outlet_sta", outlet);
                 WriteParameterInteger(out, "id_obsrunoff", outlet);
             }

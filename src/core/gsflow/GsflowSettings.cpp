@@ -130,7 +130,7 @@ void GsflowSettings::translateStationNames()
 {
     if (!model || !model->observationSet)
         return;
-    const QMap<QString, QString> idOfName = model->observationSet->RebuildNameIndex();
+    const QMap<QString, QString> idOfName = model->observationSet->observations()->RebuildNameIndex();
     for (QString* station : {&outlet_sta, &basin_solsta, &basin_tsta})
         *station = idOfName.value(*station, *station);
     dataVersion = 1.1;

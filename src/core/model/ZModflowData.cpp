@@ -7,18 +7,15 @@
 #include "model/Layer.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGsflowSetup.h"
+#include "model/ZModflowObservationSet.h"
 #include "model/ZModflowPestSetup.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
-#include "observations/ZObservation.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "common/MapCoordinates.h"
-#include "results/ZModflowDrawdownResult.h"
-#include "results/ZModflowFlowResult.h"
-#include "results/ZModflowHeadResult.h"
 
 #include <QDir>
 
@@ -211,6 +208,9 @@ constexpr SinkSourceKindRow kSinkSourceKindRows[] = {
 };
 // clang-format on
 
+// The boundary kinds whose "Modify Data" offers a choice of period.
+constexpr Kind kModifyPeriodKinds[] = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::MNW2, Kind::RIV, Kind::WEL};
+
 // What a person sees of a kind: its tree item's caption and its entry in the MODFLOW menu
 // ("Packages", or "Solvers" for a solver), in the menu's order; a separator stands above the
 // rows that say so.
@@ -345,6 +345,8 @@ std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& pack
             addListColumns(table[int(row.kind)], row);
         for (const SinkSourceKindRow& row : kSinkSourceKindRows)
             addSinkSourceColumns(table[int(row.kind)], row);
+        for (Kind kind : kModifyPeriodKinds)
+            table[int(kind)].modifyOffersPeriod = true;
         int packagesPlace = 0, solversPlace = 0;
         for (const SeenKindRow& row : kSeenKindRows) {
             ZModflowData::PackageKindInfo& info = table[int(row.kind)];
@@ -564,6 +566,11 @@ void ZModflowData::forgetPackage(ZModflowPackage* package)
             typed = nullptr;
     if (editingData == package)
         editingData = nullptr;
+}
+
+ZModflowPackage* ZModflowData::editedPackage() const
+{
+    return dynamic_cast<ZModflowPackage*>(editingData);
 }
 
 ZModflowPackage* ZModflowData::typedPackage(PackageKind kind) const
@@ -1477,42 +1484,4 @@ void ZModflowData::restoreOwnedPackages()
         if (!kind.flag.isEmpty() && existenceFlags.value(kind.flag) != 0)
             packageCreatedOnUse(PackageKind(i));
     }
-}
-
-// --- Result readers ------------------------------------------------------------------------------
-
-ZModflowHeadResult* ZModflowData::GetHeadResult()
-{
-    if (!headResult)
-        headResult = std::make_unique<ZModflowHeadResult>(this);
-    headResult->setFilePath(GetModelFolderPath(false) + headFileName);
-    return headResult.get();
-}
-
-ZModflowDrawdownResult* ZModflowData::GetDrawdownResult()
-{
-    if (!drawdownResult)
-        drawdownResult = std::make_unique<ZModflowDrawdownResult>(this);
-    drawdownResult->setFilePath(GetModelFolderPath(false) + drawdownFileName);
-    return drawdownResult.get();
-}
-
-ZModflowFlowResult* ZModflowData::GetFlowResult()
-{
-    if (!flowResult)
-        flowResult = std::make_unique<ZModflowFlowResult>(this);
-    flowResult->setFilePath(GetModelFolderPath(false) + budgetFileName);
-    return flowResult.get();
-}
-
-bool ZModflowData::CheckFlowResult(const QString& term, bool showMessage)
-{
-    ZModflowFlowResult* reader = GetFlowResult();
-    reader->ScanBudgetFile(term);
-    if (!reader->GetIndex(term).isEmpty())
-        return true;
-    if (showMessage)
-        UserInteraction::warning(QStringLiteral(
-            "Could not create contours.\nThe flow result file does not exist or does not contain valid data.\n\n"));
-    return false;
 }

@@ -6,6 +6,7 @@
 #include "model/CellValueMask.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
+#include "model/ZModflowResultReaders.h"
 #include "model/ZMt3dData.h"
 
 #include <QByteArray>
@@ -40,8 +41,7 @@ class ZModflowGsflowSetup;
 class GsflowData;
 class PestData;
 class ZModflowSFR2Cell;
-class ZObservation;
-struct ObservationPoint;
+class ZModflowObservationSet;
 class ProgressSteps;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
@@ -160,6 +160,8 @@ public:
         bool sinkSource = false;
         bool outdatesTransportMixing = false;
         bool outdatesStreamTransport = false;
+        // The data tools' "Modify Data" offers a choice of period for the kind's packages.
+        bool modifyOffersPeriod = false;
         // A list package's data-tool name of whole records ("Wells"), and the whole numbers of
         // item 2 before its options in its file.
         QString cellsEntryName;
@@ -508,18 +510,23 @@ public:
     // desktop's handler, else with the text editor of the preferences.
     void offerToOpenReport(const QString& fileName, const QString& question) const;
 
-    // Result readers, made on first use and kept; each call points the reader at its file in
-    // the model folder again. Never null.
+    // Result readers, made on first use by the installed factory and kept; each call points
+    // the reader at its file in the model folder again. Null only without a factory.
+    // (ZModflowDataResults.cpp)
+    using ResultReadersFactory = std::function<std::unique_ptr<ZModflowResultReaders>(ZModflowData&)>;
+    static void registerResultReadersFactory(const ResultReadersFactory& create);
+    ZModflowResultReaders* resultReaders();
     ZModflowHeadResult* GetHeadResult();
     ZModflowDrawdownResult* GetDrawdownResult();
 
     // The model's observation set: set by the observation tree item, deleted by RemoveModel.
-    ZObservation* observationSet = nullptr;
+    // Its observations() is the set's full type (ZObservation).
+    ZModflowObservationSet* observationSet = nullptr;
     // The lake (from 1) of the lake package whose gage names the observation point by its id; 0
     // when none. The first gaged reach of the streamflow-routing package that names it; null
     // when none. (ZModflowDataObservations.cpp)
-    int FindGagedLake(const ObservationPoint& point) const;
-    const ZModflowSFR2Cell* FindGagedReach(const ObservationPoint& point) const;
+    int FindGagedLake(const QString& pointId) const;
+    const ZModflowSFR2Cell* FindGagedReach(const QString& pointId) const;
     // The observation points follow a changed grid or georeference (their cells and weights),
     // a refinement of the layers (one count of new layers per old layer, before the
     // discretization takes them), and a flow run (their calculated values are stale).
@@ -528,7 +535,7 @@ public:
     void InvalidateConcentrationValues();
     void InvalidateObservationValues();
     ZModflowFlowResult* GetFlowResult();
-    bool HasHeadResult() const { return headResult != nullptr; }
+    bool HasHeadResult() const { return results && results->hasHeads(); }
     // Whether the budget file holds records of the term; when not and showMessage is set, says
     // so in a warning.
     bool CheckFlowResult(const QString& term, bool showMessage);
@@ -536,6 +543,8 @@ public:
     ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
     ZObjectData* editingData = nullptr;                // the data object in edit mode
+    // The package in edit mode; null when the edited object is none or no package.
+    ZModflowPackage* editedPackage() const;
     int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
     // An imported model whose flow package is one the program does not read (HUF2): it has no
     // flow package, and its input files are not built.
@@ -699,7 +708,5 @@ private:
     mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowPestSetup> pestSetup;
     std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;
-    std::unique_ptr<ZModflowHeadResult> headResult;
-    std::unique_ptr<ZModflowDrawdownResult> drawdownResult;
-    std::unique_ptr<ZModflowFlowResult> flowResult;
+    std::unique_ptr<ZModflowResultReaders> results;
 };

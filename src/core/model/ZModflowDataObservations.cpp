@@ -1,17 +1,16 @@
 #include "model/ZModflowData.h"
 
 #include "model/ZModflowUtility.h"
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
+#include "model/ZModflowObservationSet.h"
 
-int ZModflowData::FindGagedLake(const ObservationPoint& point) const
+int ZModflowData::FindGagedLake(const QString& pointId) const
 {
-    return ZModflowUtility::getLakeNumberOfObservation(this, point.id);
+    return ZModflowUtility::getLakeNumberOfObservation(this, pointId);
 }
 
-const ZModflowSFR2Cell* ZModflowData::FindGagedReach(const ObservationPoint& point) const
+const ZModflowSFR2Cell* ZModflowData::FindGagedReach(const QString& pointId) const
 {
-    return ZModflowUtility::getStreamReachOfObservation(this, point.id);
+    return ZModflowUtility::getStreamReachOfObservation(this, pointId);
 }
 
 void ZModflowData::UpdateObservationPointCells()

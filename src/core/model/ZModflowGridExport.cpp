@@ -4,7 +4,6 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "results/ZModflowHeadResult.h"
 
 #include <JlCompress.h>
 
@@ -349,10 +348,10 @@ void ZModflowGridData::ExportDryCells(const QString& folder)
     if (!style(DryCell).visible || !m_model || !m_model->discretization)
         return;
     const int cells = m_model->GetNumberOfColumns() * m_model->GetNumberOfRows();
-    ZModflowHeadResult* heads = m_model->GetHeadResult();
-    if (cells < 1 || !heads || !heads->ScanFile())
+    ZModflowResultReaders* results = m_model->resultReaders();
+    if (cells < 1 || !results || !results->scanHeads())
         return;
-    const std::unique_ptr<float[]> values = heads->GetLayerValues(m_model->m_currentDateTime, m_model->currentLayer);
+    const std::unique_ptr<float[]> values = results->headLayerAt(m_model->m_currentDateTime, m_model->currentLayer);
     if (!values)
         return;
     exportCellClass(*this, folder, QStringLiteral("dry"), DryCell, [&](int i) { return IsDryCell(values[i]); });

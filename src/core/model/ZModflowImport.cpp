@@ -13,8 +13,6 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
-#include "results/ZModflowFlowResult.h"
-#include "results/ZModflowHeadResult.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -413,8 +411,7 @@ bool ZModflowData::listsTransportFiles() const
 
 bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 {
-    headResult.reset();
-    flowResult.reset();
+    results.reset();
     if (!setup || !setup(*this))
         return false;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -80,6 +80,13 @@ public:
     // Per cell of a layer (2-D index) the values the map's equal-value highlight compares; empty
     // when the package's own cell values serve.
     virtual QList<double> LayerHighlightValues(int /*layer*/) const { return {}; }
+    // "Copy Slice Data" of the section windows: the package's data of one column (columns) or
+    // row section copied onto another and stored; false for a package without such a copy,
+    // whose section then only changes.
+    virtual bool CopySectionData(bool /*columns*/, int /*period*/, int /*species*/, int /*from*/, int /*to*/)
+    {
+        return false;
+    }
     // The value of the model's current cell, and storing it back (false: nothing changed).
     virtual double GetCurrentCellValue() { return 0.0; }
     virtual bool SetCurrentCellValue() { return false; }

@@ -9,7 +9,6 @@
 #include "model/LayerStorage.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowUtility.h"
-#include "results/ZModflowHeadResult.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -37,14 +36,6 @@ QString storageNumber(double value)
     return QString::number(value, 'G', 12);
 }
 
-bool hasHeadRecord(const ZModflowHeadResult& reader, int period, int step, int layer)
-{
-    for (const ModflowResultTime& entry : reader.index())
-        if (entry.period == period + 1 && entry.step == step + 1 && entry.layer == layer + 1)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void ZModflowData::WriteStorageReport(QTextStream& out)
@@ -54,8 +45,9 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
     if (!dis)
         return;
     const int cells = dis->NCOL * dis->NROW;
-    ZModflowHeadResult* reader = GetHeadResult();
-    reader->ScanFile();
+    ZModflowResultReaders* reader = resultReaders();
+    if (reader)
+        reader->scanHeads();
     const QString line = QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8\r\n");
     for (int period = -1; period < dis->NPER; ++period) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -74,8 +66,8 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
                 QList<double> heads;
                 if (period < 0) {
                     heads = storedStartingHeads(*this, layer, cells);
-                } else if (time != -1 && hasHeadRecord(*reader, period, step, layer)) {
-                    if (const std::unique_ptr<float[]> record = reader->GetRecord(layer, period, step))
+                } else if (time != -1 && reader) {
+                    if (const std::unique_ptr<float[]> record = reader->headRecord(layer, period, step))
                         for (int i = 0; i < cells; ++i)
                             heads.append(record[i]);
                 }
@@ -98,7 +90,8 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
 
 bool ZModflowData::CreateStorageReport()
 {
-    GetHeadResult()->ScanFile();
+    if (ZModflowResultReaders* reader = resultReaders())
+        reader->scanHeads();
     QFile file;
     if (!openReportFile(file, QStringLiteral("Report Files (*.csv)"), true))
         return false;

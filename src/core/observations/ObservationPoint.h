@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ZPoint2D.h"
+#include "model/GridPointPlacement.h"
 #include "observations/ObservationSeriesRows.h"
 #include "observations/TimeValue.h"
 
@@ -20,12 +21,12 @@ class ZModflowData;
 // One observation location of a model: a named point in one layer (or spread over several layers
 // by proportions) with its observed series of every kind, the calculated series matched to them,
 // its chart flags and where it lies in the grid with the weights of the four cell centres around
-// it. A plain value: copies share nothing.
+// it (its GridPointPlacement). A plain value: copies share nothing.
 //
 // Series are kept apart from the point's XML, as rows of the project's ModelData table named
 // "<key>_Bin_<id>_<chunk>" or, for concentrations, "<key>_Bin_<id>_<species id>_<chunk>", each
 // chunk holding at most kChunkSize values.
-struct ObservationPoint
+struct ObservationPoint : GridPointPlacement
 {
     static constexpr int kChunkSize = ObservationSeriesRows::kChunkSize;
     static constexpr double kMissing = TimeValue::kMissing;
@@ -46,16 +47,6 @@ struct ObservationPoint
     int ScatterSymbolSize = 8;
     bool GSFLOWDataDefined = false;
     QList<double> TierBlend;  // proportion per 0-based layer
-    bool DoSpatialInterpolation = true;
-    // Bilinear weights of the cell centres (c0, r0), (c0 + 1, r0), (c0 + 1, r0 + 1), (c0, r0 + 1)
-    // around the point; -1 outside the grid.
-    float a1 = -1.0f;
-    float a2 = -1.0f;
-    float a3 = -1.0f;
-    float a4 = -1.0f;
-    ZPoint2D local;  // position inside the cell (x and y fractions)
-    int col = -1;    // 0-based, -1 outside the grid
-    int row = -1;
     QColor color = Qt::black;
     ZPoint2D mercator;    // map coordinates, used for every grid look-up
     ZPoint2D geographic;  // as entered: longitude and latitude (WGS 84) or plain X and Y

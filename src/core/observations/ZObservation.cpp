@@ -102,6 +102,11 @@ void ZObservation::setElevationFactory(const ElevationFactory& factory)
     elevationFactory() = factory;
 }
 
+ZObservation* ZObservation::ofModel(const ZModflowData* model)
+{
+    return model && model->observationSet ? model->observationSet->observations() : nullptr;
+}
+
 ZObservation::ZObservation(ZModflowData* owner, ZItemLink* item) : ZObjectData(item), model(owner)
 {
     m_qsObjectType = QStringLiteral("MDT_ObservationPoint");
@@ -422,7 +427,7 @@ bool ZObservation::HasStageObservations()
     for (ObservationPoint& point : points) {
         if (!point.active)
             continue;
-        point.hasStageData = model->FindGagedLake(point) > 0 && TimeValue::holdsObservedValue(point.stageObserved);
+        point.hasStageData = model->FindGagedLake(point.id) > 0 && TimeValue::holdsObservedValue(point.stageObserved);
         any = any || point.hasStageData;
     }
     return any;
@@ -436,7 +441,7 @@ bool ZObservation::HasStreamflowObservations()
     for (ObservationPoint& point : points) {
         if (!point.active)
             continue;
-        point.hasStreamflowData = model->FindGagedReach(point) && TimeValue::holdsObservedValue(point.streamflowObserved);
+        point.hasStreamflowData = model->FindGagedReach(point.id) && TimeValue::holdsObservedValue(point.streamflowObserved);
         any = any || point.hasStreamflowData;
     }
     return any;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZObjectData.h"
+#include "model/ZModflowObservationSet.h"
 #include "observations/ChartSettings.h"
 #include "observations/ObservationPoint.h"
 
@@ -25,7 +26,7 @@ class ZModflowHeadResult;
 // drawdowns from the binary result files, streamflows and lake stages from the gage files).
 // Settings and points are one XML document in the model's "MDT_ObservationPoint_BasicSettingsXML"
 // row; the observed series have rows of their own and are loaded on demand.
-class ZObservation : public QObject, public ZObjectData
+class ZObservation : public QObject, public ZObjectData, public ZModflowObservationSet
 {
     Q_OBJECT
 
@@ -47,6 +48,9 @@ public:
     using ElevationFactory = std::function<std::unique_ptr<ZElevation>()>;
     static void setElevationFactory(const ElevationFactory& factory);
 
+    // The model's observation set; null without a model or a set.
+    static ZObservation* ofModel(const ZModflowData* model);
+
     explicit ZObservation(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZObservation() override;
 
@@ -63,8 +67,9 @@ public:
     bool readSettingsDocument(const QByteArray& document);
 
     void LoadObservedValues(int type);
-    void UpdatePointCells();
-    void RefineLayers(const QList<int>& subLayerCounts);
+    ZObservation* observations() override { return this; }
+    void UpdatePointCells() override;
+    void RefineLayers(const QList<int>& subLayerCounts) override;
     void DeleteAllPoints();
     void DeleteStoredSeries(const QString& keyPattern);
     QMap<QString, QString> RebuildNameIndex();
@@ -72,11 +77,11 @@ public:
     bool HasDrawdownObservations();
     bool HasStreamflowObservations();
     bool HasStageObservations();
-    void InvalidateHeadValues();
-    void InvalidateDrawdownValues();
-    void InvalidateConcentrationValues();
-    void InvalidateStreamflowValues();
-    void InvalidateStageValues();
+    void InvalidateHeadValues() override;
+    void InvalidateDrawdownValues() override;
+    void InvalidateConcentrationValues() override;
+    void InvalidateStreamflowValues() override;
+    void InvalidateStageValues() override;
     void ResetPointRadius();
     void ResetLabelSize();
     void RequestPointElevation(const ObservationPoint& point);

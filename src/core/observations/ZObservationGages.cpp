@@ -34,7 +34,7 @@ void ZObservation::ComputeCalculatedStreamflows()
     for (ObservationPoint& point : points) {
         point.streamflowCalculated.clear();
         point.streamflowComputed = false;
-        if (const ZModflowSFR2Cell* reach = model->FindGagedReach(point))
+        if (const ZModflowSFR2Cell* reach = model->FindGagedReach(point.id))
             reachOf.insert(point.id, reach);
     }
     QList<GageOutputFile::Gage> gages;
@@ -62,7 +62,7 @@ void ZObservation::ComputeCalculatedStages()
     for (ObservationPoint& point : points) {
         point.stageCalculated.clear();
         point.stageComputed = false;
-        const int lake = model->FindGagedLake(point);
+        const int lake = model->FindGagedLake(point.id);
         if (lake > 0)
             lakeOf.insert(point.id, lake);
     }

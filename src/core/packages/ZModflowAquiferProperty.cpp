@@ -1,4 +1,5 @@
 #include "packages/ZModflowAquiferProperty.h"
+#include "packages/ArrayEditFinish.h"
 
 #include "packages/ZModflowZoneBudget.h"
 
@@ -359,44 +360,30 @@ void ZModflowAquiferProperty::rebuildWorkingFiles()
 bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
 {
     const bool wasModified = modified || m_bChanged;
-    const QString modelName = model ? model->m_qsDisplayName : QString();
-    if (wasModified) {
-        UserInteraction::Answer answer = UserInteraction::Yes;
-        if (askToSave)
-            answer = UserInteraction::current().question(
-                QStringLiteral("Save the changes to %1 of the model '%2'?").arg(m_qsDisplayName, modelName),
-                UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
-        if (answer == UserInteraction::Cancel)
-            return false;
-        WaitScope wait;
-        if (answer == UserInteraction::Yes) {
-            // A failed store keeps the backup and the editing: nothing of the edit may be lost.
-            if (!SaveData(currentPeriod(), currentLayer(), currentSpecies())) {
-                UserInteraction::error(QStringLiteral("The changes to %1 of the model '%2' could not be saved.")
-                                           .arg(m_qsDisplayName, modelName));
-                return false;
-            }
-            ModifiedDateTime = QDateTime::currentDateTimeUtc();
-            Status = DataChanged;
-            SetBasicSettingsXML();
-            if (model)
-                model->MarkPackagesModified(dataType);
-        } else {
-            const int linked = linkedElevationType();
-            if (!RestoreBackup() || (linked >= 0 && !temporaryArray(linked, model)->RestoreBackup())) {
-                UserInteraction::error(QStringLiteral("The stored data of %1 of the model '%2' could not be restored.")
-                                           .arg(m_qsDisplayName, modelName));
-                return false;
-            }
-            reloadMnw2();
-            // What is in memory is the discarded edit: the next load reads the restored rows.
-            UnloadData();
-            if (cellDataChangedMark)
-                announceCellDataChanged();
-        }
-        modified = false;
-        m_bChanged = false;
-    }
+    ArrayEditSteps steps;
+    steps.save = [this] { return SaveData(currentPeriod(), currentLayer(), currentSpecies()); };
+    steps.saved = [this] {
+        ModifiedDateTime = QDateTime::currentDateTimeUtc();
+        Status = DataChanged;
+        SetBasicSettingsXML();
+        if (model)
+            model->MarkPackagesModified(dataType);
+    };
+    steps.restore = [this] {
+        const int linked = linkedElevationType();
+        return RestoreBackup() && (linked < 0 || temporaryArray(linked, model)->RestoreBackup());
+    };
+    steps.discarded = [this] {
+        reloadMnw2();
+        // What is in memory is the discarded edit: the next load reads the restored rows.
+        UnloadData();
+        if (cellDataChangedMark)
+            announceCellDataChanged();
+    };
+    if (!finishArrayEdit(*this, wasModified, askToSave, steps))
+        return false;
+    modified = false;
+    m_bChanged = false;
     cellDataChangedMark = false;
     DeleteBackup();
     const int linked = linkedElevationType();
@@ -581,6 +568,18 @@ void ZModflowAquiferProperty::CopyColumnSection(int period, int species, int fro
     if (model)
         model->DeleteLayerBinaryFiles(key);  // made again from the stored rows when next read
     reloadBoundCache();
+}
+
+bool ZModflowAquiferProperty::CopySectionData(bool columns, int period, int species, int from, int to)
+{
+    if (columns) {
+        CopyColumnSection(period, species, from, to);
+        sectionColumn = to;
+    } else {
+        CopyRowSection(period, species, from, to);
+        sectionRow = to;
+    }
+    return true;
 }
 
 QList<double>* ZModflowAquiferProperty::boundCache() const

@@ -84,6 +84,8 @@ public:
     bool SetRowSectionCellValue(int layer, int row, int column) override;
     bool SetColumnSectionCellValue(int layer, int row, int column) override;
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
+    // The loaded section is stored under the new index as well, which becomes the loaded one.
+    bool CopySectionData(bool columns, int period, int species, int from, int to) override;
     // One cell of a section in the value editor: stored at once in the row and the working file
     // of its layer (and of the neighbouring elevation with "Auto Adjust"); a per-species array
     // shows and stores the current species' value and has no working file.

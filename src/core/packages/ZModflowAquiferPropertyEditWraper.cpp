@@ -10,6 +10,7 @@
 #include "model/ZModflowShapeCells.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ArrayEditFinish.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "shapes/ShapeValues.h"
 
@@ -568,49 +569,32 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
 
 bool ZModflowAquiferPropertyEditWraper::FinishEdit(bool askToSave)
 {
-    const QString modelName = model ? model->m_qsDisplayName : QString();
-    if (modified) {
-        UserInteraction::Answer answer = UserInteraction::Yes;
-        if (askToSave)
-            answer = UserInteraction::current().question(
-                QStringLiteral("Save the changes to %1 of the model '%2'?").arg(m_qsDisplayName, modelName),
-                UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
-        if (answer == UserInteraction::Cancel)
-            return false;
-        WaitScope wait;
-        if (answer == UserInteraction::No) {
-            // A failed restore keeps the backups and the editing: they are all that is left.
-            if (!RestoreBackup()) {
-                UserInteraction::error(QStringLiteral("The stored data of %1 of the model '%2' could not be restored.")
-                                           .arg(m_qsDisplayName, modelName));
-                return false;
-            }
-            modified = false;
-            for (ZModflowAquiferProperty* m : members) {
-                if (m->cellDataChangedMark && model && model->modelItem)
-                    model->modelItem->EmitCellDataChanged(m->key);
-                m->cellDataChangedMark = false;
-            }
-        } else {
-            if (!SaveData(-1, currentLayer(), -1)) {
-                UserInteraction::error(QStringLiteral("The changes to %1 of the model '%2' could not be saved.")
-                                           .arg(m_qsDisplayName, modelName));
-                return false;
-            }
-            ModifiedDateTime = QDateTime::currentDateTimeUtc();
-            SetBasicSettingsXML();
-            Status = DataChanged;
-            for (ZModflowAquiferProperty* m : members) {
-                m->Status = DataChanged;
-                m->ModifiedDateTime = QDateTime::currentDateTimeUtc();
-                m->SetBasicSettingsXML();
-                if (model)
-                    model->MarkPackagesModified(m->dataType);
-                m->cellDataChangedMark = false;
-            }
-            modified = false;
+    ArrayEditSteps steps;
+    steps.save = [this] { return SaveData(-1, currentLayer(), -1); };
+    steps.saved = [this] {
+        ModifiedDateTime = QDateTime::currentDateTimeUtc();
+        SetBasicSettingsXML();
+        Status = DataChanged;
+        for (ZModflowAquiferProperty* m : members) {
+            m->Status = DataChanged;
+            m->ModifiedDateTime = QDateTime::currentDateTimeUtc();
+            m->SetBasicSettingsXML();
+            if (model)
+                model->MarkPackagesModified(m->dataType);
+            m->cellDataChangedMark = false;
         }
-    }
+    };
+    steps.restore = [this] { return RestoreBackup(); };
+    steps.discarded = [this] {
+        for (ZModflowAquiferProperty* m : members) {
+            if (m->cellDataChangedMark && model && model->modelItem)
+                model->modelItem->EmitCellDataChanged(m->key);
+            m->cellDataChangedMark = false;
+        }
+    };
+    if (!finishArrayEdit(*this, modified, askToSave, steps))
+        return false;
+    modified = false;
     DeleteBackup();
     if (model)
         for (ZModflowAquiferProperty* m : members)

@@ -110,6 +110,7 @@ public:
     // "Copy Slice Data": the slice of fromRow into toRow of every layer, stored and loaded.
     void CopyRowSliceData(int period, int species, int fromRow, int toRow);
     void CopyColumnSliceData(int period, int species, int fromColumn, int toColumn);
+    bool CopySectionData(bool columns, int period, int species, int from, int to) override;
     // The stored rows (shapes and arrays) of one layer copied onto another; always true.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
 

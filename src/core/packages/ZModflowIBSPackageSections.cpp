@@ -259,3 +259,12 @@ void ZModflowIBSPackage::CopyColumnSliceData(int, int, int fromColumn, int toCol
 {
     copySlice(false, fromColumn, toColumn);
 }
+
+bool ZModflowIBSPackage::CopySectionData(bool columns, int period, int species, int from, int to)
+{
+    if (columns)
+        CopyColumnSliceData(period, species, from, to);
+    else
+        CopyRowSliceData(period, species, from, to);
+    return true;
+}

@@ -104,6 +104,7 @@ public:
     void ShowColumnSection(int column, const SectionHighlight& highlight) override;
     void CopyRowSection(int period, int species, int fromRow, int toRow);
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
+    bool CopySectionData(bool columns, int period, int species, int from, int to) override;
 
     QList<double> m_CurrentValues;
     QList<double> m_RowSectionValues;

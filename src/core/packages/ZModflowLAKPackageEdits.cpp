@@ -472,3 +472,12 @@ void ZModflowLAKPackage::CopyColumnSection(int period, int species, int fromColu
                 setLakeValueIfInside(*array, r * ncol + toColumn, array->at(r * ncol + fromColumn));
     UpdateDisplayCells(period, model->currentLayer);
 }
+
+bool ZModflowLAKPackage::CopySectionData(bool columns, int period, int species, int from, int to)
+{
+    if (columns)
+        CopyColumnSection(period, species, from, to);
+    else
+        CopyRowSection(period, species, from, to);
+    return true;
+}

@@ -35,6 +35,15 @@ ZModflowListPackageBase::ZModflowListPackageBase(ZModflowData* model, ZItemLink*
     recreateDisplay();  // the interface draws list packages record by record
 }
 
+bool ZModflowListPackageBase::CopySectionData(bool columns, int period, int species, int from, int to)
+{
+    if (columns)
+        CopyColumnData(period, species, from, to);
+    else
+        CopyRowData(period, species, from, to);
+    return true;
+}
+
 QString ZModflowListPackageBase::periodLineComment(int period) const
 {
     return QStringLiteral(" -- 5. ITMP NP. Stress Period %1").arg(period);

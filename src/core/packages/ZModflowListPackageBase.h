@@ -101,6 +101,7 @@ public:
     // "Copy Slice Data": the records of one row (column) copied onto another, then stored.
     virtual void CopyRowData(int /*period*/, int /*species*/, int /*fromRow*/, int /*toRow*/) {}
     virtual void CopyColumnData(int /*period*/, int /*species*/, int /*fromColumn*/, int /*toColumn*/) {}
+    bool CopySectionData(bool columns, int period, int species, int from, int to) override;
 
     // ---- Import of MODFLOW list files ----
     // The file is located and opened before anything is cleared, so that a missing file

@@ -153,6 +153,7 @@ public:
     bool SetColumnSectionCellValue(int layer, int row, int column) override;
     void CopyRowData(int period, int species, int fromRow, int toRow);
     void CopyColumnData(int period, int species, int fromColumn, int toColumn);
+    bool CopySectionData(bool columns, int period, int species, int from, int to) override;
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
     void ChangePeriod(int layer, int species, int oldPeriod, int newPeriod) override;
     // The reaches stay: only the period's segments and entries go.

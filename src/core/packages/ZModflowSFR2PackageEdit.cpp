@@ -222,6 +222,15 @@ void ZModflowSFR2Package::CopyColumnData(int period, int, int fromColumn, int to
     copySlice(period, fromColumn, toColumn, &ZModflowSFR2Cell::Column);
 }
 
+bool ZModflowSFR2Package::CopySectionData(bool columns, int period, int species, int from, int to)
+{
+    if (columns)
+        CopyColumnData(period, species, from, to);
+    else
+        CopyRowData(period, species, from, to);
+    return true;
+}
+
 bool ZModflowSFR2Package::CopyLayerData(int period, int, int fromLayer, int toLayer)
 {
     // A layer copied onto itself would lose its reaches before they are copied.

@@ -91,6 +91,7 @@ public:
     // The reaches of the source row (column) replace those of the target; the period is stored.
     void CopyRowSection(int period, int species, int fromRow, int toRow);
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
+    bool CopySectionData(bool columns, int period, int species, int from, int to) override;
     // The reaches entered once in the editor placed in every cell of the current layer or model.
     void Reset() override;
     // The reach value FloodFillParameter chooses (0 segment, 1 inflow, 2 reach, 3 stage, 4 Cond,

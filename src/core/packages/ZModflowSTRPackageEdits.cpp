@@ -228,6 +228,15 @@ void ZModflowSTRPackage::CopyColumnSection(int period, int species, int fromColu
     RefreshDisplayCells(period);
 }
 
+bool ZModflowSTRPackage::CopySectionData(bool columns, int period, int species, int from, int to)
+{
+    if (columns)
+        CopyColumnSection(period, species, from, to);
+    else
+        CopyRowSection(period, species, from, to);
+    return true;
+}
+
 void ZModflowSTRPackage::Reset()
 {
     if (!model)

@@ -141,7 +141,7 @@ int PestData::CountTemplateFiles() const
 
 void PestData::RefreshObservations()
 {
-    ZObservation* set = model ? model->observationSet : nullptr;
+    ZObservation* set = ZObservation::ofModel(model);
     if (!set) {
         hasHeadObservations = hasDrawdownObservations = hasStreamflowObservations = hasLakeStageObservations = false;
         return;

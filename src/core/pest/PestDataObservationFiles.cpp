@@ -83,7 +83,7 @@ int PestData::writeBoreList(QTextStream* log, const QString& folder, bool withCo
                                             : QStringLiteral("Write the bore info file \"%1\"");
     return PestText::writeFile(log, m_qsDescription, logLine.arg(name), folder + name, [&](QTextStream& out) {
         ZModflowDiscretization& dis = *discretization();
-        for (const ObservationPoint& point : model->observationSet->points) {
+        for (const ObservationPoint& point : model->observationSet->observations()->points) {
             ZPoint2D local;
             if (!point.active || !point.inGrid || !(point.hasHeadData || point.hasDrawdownData)
                 || !dis.ModelToGridPoint(point.mercator.x, point.mercator.y, local))

@@ -23,7 +23,7 @@ bool PestLakeStageObservationData::AtObservationTimes() const
 
 bool PestLakeStageObservationData::IsObservedLakePoint(const ObservationPoint& point) const
 {
-    return owner->model && owner->model->FindGagedLake(point) > 0;
+    return owner->model && owner->model->FindGagedLake(point.id) > 0;
 }
 
 bool PestLakeStageObservationData::hasObservations() const

@@ -12,7 +12,7 @@
 
 ZObservation* PestObservationData::observationSet() const
 {
-    return owner && owner->model ? owner->model->observationSet : nullptr;
+    return owner ? ZObservation::ofModel(owner->model) : nullptr;
 }
 
 QList<const ObservationPoint*> PestObservationData::TakingPartPoints() const

@@ -24,7 +24,7 @@ bool PestStreamflowObservationData::AtObservationTimes() const
 
 bool PestStreamflowObservationData::IsObservedReachPoint(const ObservationPoint& point) const
 {
-    return owner->model && owner->model->FindGagedReach(point);
+    return owner->model && owner->model->FindGagedReach(point.id);
 }
 
 bool PestStreamflowObservationData::hasObservations() const

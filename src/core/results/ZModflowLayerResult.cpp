@@ -278,7 +278,7 @@ double ZModflowLayerResult::GetCellValue(const QDateTime& date, int layer, int c
     return emptyCellValue();
 }
 
-double ZModflowLayerResult::GetPointValue(const float* values, const ObservationPoint& point) const
+double ZModflowLayerResult::GetPointValue(const float* values, const GridPointPlacement& point) const
 {
     const double dry = emptyCellValue();
     const int ncol = columns();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ZObjectData.h"
-#include "observations/ObservationPoint.h"
+#include "model/GridPointPlacement.h"
 #include "results/ModflowLayerRecordFile.h"
 #include "results/ModflowResultTime.h"
 
@@ -64,7 +64,7 @@ public:
     // The value at an observation point from one layer's NCOL·NROW values: its cell's value, or
     // with spatial interpolation the weighted mean of the valid cells of the four centres around
     // it; emptyCellValue when the point is not placed in the grid or no valid value remains.
-    double GetPointValue(const float* values, const ObservationPoint& point) const;
+    double GetPointValue(const float* values, const GridPointPlacement& point) const;
 
     // A new path drops the index of the old file, so that the next request scans the new one.
     void setFilePath(const QString& path);

@@ -33,7 +33,7 @@ public:
     // a row or column outside the grid and without records. No all-layer buffer is left behind.
     std::unique_ptr<float[]> getRowSection(const QDateTime& date, int row);
     std::unique_ptr<float[]> getColumnSection(const QDateTime& date, int column);
-    double getObservationValue(const float* layerValues, const ObservationPoint& point) const
+    double getObservationValue(const float* layerValues, const GridPointPlacement& point) const
     {
         return GetPointValue(layerValues, point);
     }

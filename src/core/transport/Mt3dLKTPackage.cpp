@@ -72,7 +72,7 @@ QString Mt3dLKTPackage::GetNameFileEntry()
 
 ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 {
-    auto* lak = dynamic_cast<ZModflowLAKPackage*>(model ? model->GetLAKPackage() : nullptr);
+    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK) : nullptr;
     if (!lak) {
         logText(log, tr("The required LAK package has not been defined.\r\n"));
         return nullptr;
@@ -88,7 +88,7 @@ ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 
 int Mt3dLKTPackage::GetNumberOfLakeBCs(int period)
 {
-    auto* lak = dynamic_cast<ZModflowLAKPackage*>(model ? model->GetLAKPackage() : nullptr);
+    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK) : nullptr;
     const auto status = lak ? lak->PeriodDataStatus.constFind(period) : QMap<int, StatusNote>::const_iterator();
     if (!lak || status == lak->PeriodDataStatus.constEnd() || status->ExistenceFlag <= 0 || status->UseFlag <= 0)
         return 0;
@@ -115,7 +115,7 @@ int Mt3dLKTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (!rebuildInputFile)
         return -1;
-    auto* lak = dynamic_cast<ZModflowLAKPackage*>(model ? model->GetLAKPackage() : nullptr);
+    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK) : nullptr;
     if (!lak || !lak->Active) {
         logText(log, tr("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription));
         requiredLakes(log);

@@ -53,7 +53,7 @@ Mt3dSFTPackage::Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport)
 
 ZModflowSFR2Package* Mt3dSFTPackage::streams() const
 {
-    return model ? dynamic_cast<ZModflowSFR2Package*>(model->GetSFR2Package()) : nullptr;
+    return model ? model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2) : nullptr;
 }
 
 ZModflowSFR2Package* Mt3dSFTPackage::requiredStreams(QTextStream* log) const

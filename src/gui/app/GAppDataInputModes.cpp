@@ -7,7 +7,7 @@
 ZModflowPackage* GAppData::getEditedPackage() const
 {
     ZModflowData* model = activeModel ? activeModel->model() : nullptr;
-    return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    return model ? model->editedPackage() : nullptr;
 }
 
 void GAppData::CBC_slot()

@@ -562,7 +562,7 @@ void XModflowContourItem::ModelDataEditFinishedSlot(int type)
 void XModflowContourItem::Refresh()
 {
     ZModflowData* m = model();
-    auto* package = m ? dynamic_cast<ZModflowPackage*>(m->editingData) : nullptr;
+    auto* package = m ? m->editedPackage() : nullptr;
     if (!package)
         return;
     package->SaveData(m->currentStressPeriod, m->currentLayer, m->currentSpeciesIndex);

@@ -92,7 +92,7 @@ CopyDataDialog::CopyDataDialog(QWidget* parent, ZModflowData* model) : XDialog(p
     restoreState();
     progressLabel->hide();
     progressBar->hide();
-    m_package = model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    m_package = model ? model->editedPackage() : nullptr;
     fillSourceParameters();
     const int layers = model ? model->GetNumberOfLayers() : 0;
     for (int layer = 0; layer < layers; ++layer)

@@ -34,7 +34,7 @@ CopyPeriodDataDialog::CopyPeriodDataDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowPackage* CopyPeriodDataDialog::package() const
 {
-    return m_model ? dynamic_cast<ZModflowPackage*>(m_model->editingData) : nullptr;
+    return m_model ? m_model->editedPackage() : nullptr;
 }
 
 void CopyPeriodDataDialog::accept()

@@ -106,7 +106,7 @@ ImportDataDialog::ImportDataDialog(QWidget* parent, ZModflowData* model) : XDial
     pbFile->setFixedWidth(pbFile->sizeHint().height());
     progressLabel->hide();
     progressBar->hide();
-    m_package = model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    m_package = model ? model->editedPackage() : nullptr;
     fillFromPackage();
     connect(pbFile, &QPushButton::clicked, this, &ImportDataDialog::FileClicked);
     connect(pbOK, &QPushButton::clicked, this, &ImportDataDialog::accept);

@@ -49,7 +49,7 @@ InterpolateDataDialog::InterpolateDataDialog(QWidget* parent, ZModflowData* mode
 
 ZModflowPackage* InterpolateDataDialog::package() const
 {
-    return m_model ? dynamic_cast<ZModflowPackage*>(m_model->editingData) : nullptr;
+    return m_model ? m_model->editedPackage() : nullptr;
 }
 
 void InterpolateDataDialog::AdvanceProgress(int value)

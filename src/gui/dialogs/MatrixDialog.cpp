@@ -42,7 +42,7 @@ MatrixDialog::MatrixDialog(QWidget* parent, ZModflowData* model) : XDialog(paren
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/MatrixDialog");
     buildForm();
-    m_package = model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    m_package = model ? model->editedPackage() : nullptr;
     if (m_package) {
         for (const auto& variable : m_package->getVariables(0, 0, 0))
             cbParameter->addItem(variable.first, variable.second);

@@ -28,16 +28,10 @@ bool holdsNumber(const QLineEdit* edit)
     return isValidDouble(edit->text().simplified(), -kModifyLargest, kModifyLargest);
 }
 
-// The boundary packages whose ModifyData offers a choice of period.
 bool offersPeriodChoice(int type)
 {
-    switch (type) {
-    case XEnum::MDT_WEL: case XEnum::MDT_RIV: case XEnum::MDT_DRN: case XEnum::MDT_GHB: case XEnum::MDT_CHD:
-    case XEnum::MDT_DRT: case XEnum::MDT_MNW2:
-        return true;
-    default:
-        return false;
-    }
+    ZModflowData::PackageKind kind;
+    return ZModflowData::packageKindOfType(type, kind) && ZModflowData::packageKindInfo(kind).modifyOffersPeriod;
 }
 
 QString modifyOperationsTip()
@@ -68,7 +62,7 @@ ModifyDataDialog::ModifyDataDialog(QWidget* parent, ZModflowData* model) : XDial
     m_SettingsGroup = QStringLiteral("Dialogs/ModifyDataDialog");
     buildForm();
     restoreState();
-    m_package = model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    m_package = model ? model->editedPackage() : nullptr;
     if (m_package)
         for (const auto& variable : m_package->getVariables(0, 0, 0))
             cbParameter->addItem(variable.first, variable.second);

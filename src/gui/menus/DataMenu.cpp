@@ -36,7 +36,7 @@ ZModflowData* dataModelWithEditedObject()
 ZModflowPackage* dataEditedPackage()
 {
     ZModflowData* model = dataActiveModel();
-    return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    return model ? model->editedPackage() : nullptr;
 }
 
 }  // namespace

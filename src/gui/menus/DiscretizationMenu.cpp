@@ -45,7 +45,7 @@ ZModflowData* discretizationModel()
 
 ZModflowPackage* discretizationEditedPackage(ZModflowData* model)
 {
-    return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    return model ? model->editedPackage() : nullptr;
 }
 
 bool stored(const ZModflowData* model, int type)

@@ -31,7 +31,7 @@ XModflowItem* selectorItem()
 
 ZModflowPackage* packageInEdit(ZModflowData* model)
 {
-    return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    return model ? model->editedPackage() : nullptr;
 }
 
 void switchOff(QAction* action)

@@ -535,7 +535,7 @@ void Mt3dmsMenu::ConcentrationReport_slot()
 void Mt3dmsMenu::ProductionConcentration_Slot()
 {
     XModflowItem* item = activeTransportItem();
-    auto* wells = item ? dynamic_cast<ZModflowWELPackage*>(item->model()->GetWELPackage()) : nullptr;
+    auto* wells = item ? item->model()->packageAs<ZModflowWELPackage>(ZModflowData::PackageKind::WEL) : nullptr;
     int number = 0;
     if (!wells || !chooseSpecies(*item->model(), number))
         return;

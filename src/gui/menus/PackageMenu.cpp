@@ -53,7 +53,7 @@ ZModflowPackage* editedPackage()
 {
     XModflowItem* item = activeItem();
     ZModflowData* model = item ? item->model() : nullptr;
-    return model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    return model ? model->editedPackage() : nullptr;
 }
 
 QAction* addEntry(QMenu* menu, const QString& text, const QString& tip)

@@ -470,7 +470,7 @@ void ToolMenu::CBC_Copy_slot(bool on)
     ZModflowData* model = toolModelData();
     if (!on || !model)
         return;
-    if (auto* package = dynamic_cast<ZModflowPackage*>(model->editingData))
+    if (auto* package = model->editedPackage())
         package->GetCurrentCellValue();
 }
 

@@ -26,7 +26,7 @@ StressPeriodDataDialog::DataToolRunner StressPeriodDataDialog::copyPeriodDataRun
 StressPeriodDataDialog::DataToolRunner StressPeriodDataDialog::interpolateDataRunner;
 
 StressPeriodDataDialog::StressPeriodDataDialog(QWidget* parent, ZModflowData* model)
-    : XTableStateDialog(parent, kTableStateVersion), model(model), m_package(model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr)
+    : XTableStateDialog(parent, kTableStateVersion), model(model), m_package(model ? model->editedPackage() : nullptr)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/StressPeriodDataDialog";

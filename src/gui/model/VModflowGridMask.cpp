@@ -155,8 +155,6 @@ VModflowGridMask::Highlight VModflowGridMask::collectEqualValueRuns(ZModflowData
         return found;
     RunOutline run(found.polygons);
     for (int r = 0; r < dis->NROW; ++r) {
-        if (stop && stop())
-            break;
         for (int c = 0; c < dis->NCOL; ++c) {
             if (beforeCell)
                 beforeCell();
@@ -174,6 +172,9 @@ VModflowGridMask::Highlight VModflowGridMask::collectEqualValueRuns(ZModflowData
             run.add(corners[0], corners[1], corners[2], corners[3]);
         }
         run.end();
+        // A row begun is finished: a stop asked for during it ends the walk before the next.
+        if (stop && stop())
+            break;
     }
     return found;
 }

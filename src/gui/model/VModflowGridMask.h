@@ -31,7 +31,7 @@ public:
     };
     // The plan-view runs of values (NCOL x NROW in 2-D index order) equal to reference; cells
     // whose corners lie wholly outside the view rectangle count but end the run. beforeCell runs
-    // before every cell; the scan stops before a row once stop() is true.
+    // before every cell; stop() is asked after each row, and once it is true the scan ends there.
     static Highlight collectEqualValueRuns(ZModflowData& model, const QList<double>& values, double reference,
                                            const double viewExtent[4], const std::function<void()>& beforeCell,
                                            const std::function<bool()>& stop);

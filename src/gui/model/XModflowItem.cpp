@@ -437,7 +437,7 @@ void XModflowItem::showContextMenu()
 
 ZModflowPackage* XModflowItem::editedPackage() const
 {
-    return m_model ? dynamic_cast<ZModflowPackage*>(m_model->editingData) : nullptr;
+    return m_model ? m_model->editedPackage() : nullptr;
 }
 
 bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,

@@ -4,10 +4,12 @@
 #include "app/GAppData.h"
 #include "charts/ObservationCharts.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowObservationSet.h"
 
 bool XModflowItem::ShowChart(const QString& kind, bool scatter)
 {
     if (!m_model || !m_model->observationSet)
         return false;
-    return ObservationCharts::show(gAppData ? gAppData->mainWidget() : nullptr, m_model->observationSet, kind, scatter);
+    return ObservationCharts::show(gAppData ? gAppData->mainWidget() : nullptr, m_model->observationSet->observations(),
+                                   kind, scatter);
 }

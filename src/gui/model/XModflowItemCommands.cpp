@@ -48,9 +48,8 @@ DiscretizationMenu* discretizationMenu()
 }
 
 // The edited package's own editor on the current cell.
-bool editCurrentCellOf(ZObjectData* object)
+bool editCurrentCellOf(ZModflowPackage* package)
 {
-    auto* package = dynamic_cast<ZModflowPackage*>(object);
     if (!package)
         return false;
     package->EditCurrentCell();
@@ -165,7 +164,7 @@ bool XModflowItem::editCurrentCell()
         m_model->gridData->EditCurrentCell();
         return true;
     }
-    return editCurrentCellOf(m_model->editingData);
+    return editCurrentCellOf(m_model->editedPackage());
 }
 
 bool XModflowItem::MapKeyPressed(QKeyEvent* event)

@@ -91,7 +91,7 @@ bool XModflowItem::StartGridEditing()
 
 bool XModflowItem::ShowEqualValueCells()
 {
-    auto* package = dynamic_cast<ZModflowPackage*>(m_model ? m_model->editingData : nullptr);
+    auto* package = m_model ? m_model->editedPackage() : nullptr;
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
     VModflowGridMask* mask = m_gridItem ? m_gridItem->mask() : nullptr;
     if (!package || !dis || !mask)

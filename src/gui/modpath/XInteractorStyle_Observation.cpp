@@ -75,7 +75,7 @@ ZObservation* XInteractorStyle_Observation::activeSet()
 {
     if (!gAppData || !gAppData->activeModel || !gAppData->activeModel->model())
         return nullptr;
-    return gAppData->activeModel->model()->observationSet;
+    return ZObservation::ofModel(gAppData->activeModel->model());
 }
 
 void XInteractorStyle_Observation::UpdateCursor()

@@ -113,7 +113,7 @@ QPushButton* pushButton(QWidget* parent, const QString& text)
 }  // namespace
 
 ObservationDialog::ObservationDialog(QWidget* parent, ZModflowData* m, const QString& pointId)
-    : XDialog(parent), model(m), observation(m ? m->observationSet : nullptr), initialPointId(pointId)
+    : XDialog(parent), model(m), observation(ZObservation::ofModel(m)), initialPointId(pointId)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ObservationDialog");
     if (observation)

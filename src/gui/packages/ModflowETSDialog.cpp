@@ -59,7 +59,7 @@ QString tableHelp()
 }  // namespace
 
 ModflowETSDialog::ModflowETSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
-    : ModflowETDialog(model, model ? dynamic_cast<ZModflowETSPackage*>(model->GetETSPackage()) : nullptr, values,
+    : ModflowETDialog(model, model ? model->packageAs<ZModflowETSPackage>(ZModflowData::PackageKind::ETS) : nullptr, values,
                       parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowETSDialog");

@@ -98,7 +98,7 @@ ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowGMGPackage* ModflowGMGDialog::gmg() const
 {
-    return m_model ? dynamic_cast<ZModflowGMGPackage*>(m_model->typedPackage(ZModflowData::PackageKind::GMG)) : nullptr;
+    return m_model ? m_model->packageAs<ZModflowGMGPackage>(ZModflowData::PackageKind::GMG) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowGMGDialog::package() const

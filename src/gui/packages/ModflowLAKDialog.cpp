@@ -159,13 +159,13 @@ ZModflowLake defaultLake()
 ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cellValues, QWidget* parent)
     : XDialog(parent),
       m_model(model),
-      m_package(model ? dynamic_cast<ZModflowLAKPackage*>(model->GetLAKPackage()) : nullptr),
+      m_package(model ? model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK) : nullptr),
       m_CellValues(cellValues)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowLAKDialog");
     m_bSilentClose = true;
     if (model && model->observationSet)
-        m_ObservationPoints = model->observationSet->GetStagePoints(true);
+        m_ObservationPoints = model->observationSet->observations()->GetStagePoints(true);
     else
         m_ObservationPoints.insert(kNoPoint, QStringLiteral("None"));
     buildForm();

@@ -73,7 +73,7 @@ ModflowPCGNDialog::ModflowPCGNDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowPCGNPackage* ModflowPCGNDialog::pcgn() const
 {
-    return m_model ? dynamic_cast<ZModflowPCGNPackage*>(m_model->typedPackage(ZModflowData::PackageKind::PCGN)) : nullptr;
+    return m_model ? m_model->packageAs<ZModflowPCGNPackage>(ZModflowData::PackageKind::PCGN) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowPCGNDialog::package() const

@@ -35,7 +35,7 @@ ModflowSIPDialog::ModflowSIPDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowSIPPackage* ModflowSIPDialog::sip() const
 {
-    return m_model ? dynamic_cast<ZModflowSIPPackage*>(m_model->typedPackage(ZModflowData::PackageKind::SIP)) : nullptr;
+    return m_model ? m_model->packageAs<ZModflowSIPPackage>(ZModflowData::PackageKind::SIP) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowSIPDialog::package() const

@@ -53,7 +53,7 @@ QString reachNumberText(double value)
 
 ZModflowSTRPackage* streamPackageOf(ZModflowData* model)
 {
-    return model ? dynamic_cast<ZModflowSTRPackage*>(model->GetSTRPackage()) : nullptr;
+    return model ? model->packageAs<ZModflowSTRPackage>(ZModflowData::PackageKind::STR) : nullptr;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* par
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(dynamic_cast<ZModflowSFR2Package*>(model->GetSFR2Package()), false);
+        bindPackage(model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2), false);
 }
 
 XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* parent, const QString&)

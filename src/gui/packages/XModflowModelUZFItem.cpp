@@ -24,7 +24,7 @@ XModflowModelUZFItem::XModflowModelUZFItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = dynamic_cast<ZModflowUZFPackage*>(model->GetUZFPackage());
+    auto* package = model->packageAs<ZModflowUZFPackage>(ZModflowData::PackageKind::UZF);
     bindPackage(package ? package : new ZModflowUZFPackage(model, nullptr), false);
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 bool isSolverType(int type)
 {
-    return type >= XEnum::MDT_DE4 && type <= XEnum::MDT_NWT;
+    ZModflowData::PackageKind kind;
+    return ZModflowData::packageKindOfType(type, kind) && ZModflowData::packageKindInfo(kind).solver;
 }
 
 bool isCheckedCell(const QVariant& value)

@@ -80,7 +80,7 @@ ModflowSFR2Dialog::ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* p
     if (m_package)
         m_segments = m_package->m_PeriodData.segment_data;
     if (m_model && m_model->observationSet)
-        m_observationPoints = m_model->observationSet->GetRunoffPoints(true);
+        m_observationPoints = m_model->observationSet->observations()->GetRunoffPoints(true);
     m_observationPoints.insert(QString::fromLatin1(kNoObservationPoint), tr("None"));
 
     buildForm();

@@ -104,7 +104,7 @@ ModflowSFR2PolylineDialog::ModflowSFR2PolylineDialog(ZModflowData* model, ZModfl
     if (m_package)
         m_segments = m_package->m_PeriodData.segment_data;
     if (m_model && m_model->observationSet)
-        m_observationPoints = m_model->observationSet->GetRunoffPoints(true);
+        m_observationPoints = m_model->observationSet->observations()->GetRunoffPoints(true);
     m_observationPoints.insert(QString::fromLatin1(kNoVertexObservationPoint), tr("None"));
     connect(pbOK, &QPushButton::clicked, this, &ModflowSFR2PolylineDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowSFR2PolylineDialog::reject);

@@ -228,7 +228,7 @@ void XCrossSectionInteractorStyleTrackball::OnRightButtonUp()
     State = 99;
     UpdateCursor();
     ZModflowData* model = SectionWindow ? SectionWindow->model() : nullptr;
-    auto* package = model ? dynamic_cast<ZModflowPackage*>(model->editingData) : nullptr;
+    auto* package = model ? model->editedPackage() : nullptr;
     if (package && SectionWindow->cursor && !ViewChanged && Interactor && CurrentRenderer) {
         const int* p = Interactor->GetEventPosition();
         SectionWindow->picker->Pick(p[0], p[1], 0, CurrentRenderer);

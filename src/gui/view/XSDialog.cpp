@@ -24,12 +24,6 @@
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowUtility.h"
 #include "packages/VModflowPackage.h"
-#include "packages/ZModflowAquiferProperty.h"
-#include "packages/ZModflowListPackageBase.h"
-#include "packages/ZModflowIBSPackage.h"
-#include "packages/ZModflowLAKPackage.h"
-#include "packages/ZModflowSTRPackage.h"
-#include "packages/ZModflowSFR2Package.h"
 #include "tree/XItem.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
@@ -164,7 +158,7 @@ double& XSDialog::storedExaggeration() const
 
 ZModflowPackage* XSDialog::editedPackage() const
 {
-    return m_model ? dynamic_cast<ZModflowPackage*>(m_model->editingData) : nullptr;
+    return m_model ? m_model->editedPackage() : nullptr;
 }
 
 XModflowItem* XSDialog::modelTreeItem() const
@@ -747,52 +741,15 @@ void XSDialog::sectionListChanged()
     copyCellAction->setChecked(false);
     if (ZModflowPackage* package = editedPackage()) {
         WaitScope wait;
-        auto* array = dynamic_cast<ZModflowAquiferProperty*>(package);
-        auto* records = dynamic_cast<ZModflowListPackageBase*>(package);
-        auto* routing = dynamic_cast<ZModflowSFR2Package*>(package);
-        if (copySliceAction->isChecked() && records) {
-            // A list package copies the records of the old section onto the new one and stores them.
-            if (mode == 1)
-                records->CopyColumnData(period, species, old, fresh);
-            else
-                records->CopyRowData(period, species, old, fresh);
-        } else if (auto* strReaches = dynamic_cast<ZModflowSTRPackage*>(package); copySliceAction->isChecked() && strReaches) {
-            // The stream reaches of the old section replace those of the new one, stored at once.
-            if (mode == 1)
-                strReaches->CopyColumnSection(period, species, old, fresh);
-            else
-                strReaches->CopyRowSection(period, species, old, fresh);
-        } else if (auto* lakes = dynamic_cast<ZModflowLAKPackage*>(package); copySliceAction->isChecked() && lakes) {
-            // Every layer's lake cells of the old section are stored under the new one.
-            if (mode == 1)
-                lakes->CopyColumnSection(period, species, old, fresh);
-            else
-                lakes->CopyRowSection(period, species, old, fresh);
-        } else if (copySliceAction->isChecked() && routing) {
-            if (mode == 1)
-                routing->CopyColumnData(period, species, old, fresh);
-            else
-                routing->CopyRowData(period, species, old, fresh);
-        } else if (auto* interbeds = dynamic_cast<ZModflowIBSPackage*>(package); copySliceAction->isChecked() && interbeds) {
-            // The five arrays of the old section go into the new one in every layer.
-            if (mode == 1)
-                interbeds->CopyColumnSliceData(period, species, old, fresh);
-            else
-                interbeds->CopyRowSliceData(period, species, old, fresh);
-        } else if (copySliceAction->isChecked() && array) {
-            // The loaded section is stored under the new index as well.
-            if (mode == 1) {
-                array->CopyColumnSection(period, species, old, fresh);
-                package->sectionColumn = fresh;
-            } else {
-                array->CopyRowSection(period, species, old, fresh);
-                package->sectionRow = fresh;
-            }
-        } else if (mode == 1) {
+        // List packages copy the records of the old section onto the new one, streams their
+        // reaches, lakes every layer's lake cells, interbeds their five arrays in every layer,
+        // arrays the loaded section; each stores them.
+        const bool copied = copySliceAction->isChecked()
+            && package->CopySectionData(mode == 1, period, species, old, fresh);
+        if (!copied && mode == 1)
             package->ChangeColumnSection(period, species, old, fresh);
-        } else {
+        else if (!copied)
             package->ChangeRowSection(period, species, old, fresh);
-        }
     }
     sectionTimer->start();
 }

@@ -22,7 +22,7 @@ protected:
     {
         if (!model->observationSet)
             model->observationSet = new ZObservation(model.get());
-        ObservationPoint& point = model->observationSet->points[id];
+        ObservationPoint& point = ZObservation::ofModel(model.get())->points[id];
         point.id = id;
         point.name = name;
         QList<TimeValue>& series = *ZObservation::observedSeries(point, kind);

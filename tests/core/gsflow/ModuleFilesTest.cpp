@@ -59,7 +59,7 @@ protected:
     {
         if (!model->observationSet)
             model->observationSet = new ZObservation(model.get());
-        ObservationPoint& point = model->observationSet->points[id];
+        ObservationPoint& point = ZObservation::ofModel(model.get())->points[id];
         point.id = id;
         TimeValue value;
         value.observedValue = 1.0;

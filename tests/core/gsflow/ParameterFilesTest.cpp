@@ -45,7 +45,7 @@ protected:
         ObservationPoint p;
         p.id = id;
         p.name = name;
-        model->observationSet->points.insert(id, p);
+        ZObservation::ofModel(model.get())->points.insert(id, p);
     }
 
     QString log;
@@ -308,7 +308,7 @@ TEST_F(GsflowBuild, ClimateSeriesAreReloadedAndAFailedDimensionFileFailsTheBuild
     ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "tmaxObservation", {warm, warm}, "7", QString()));
     storeSurface({});
     EXPECT_FALSE(gsflow().BuildInputFiles());
-    EXPECT_EQ(model->observationSet->points.value("7").tmaxObserved.size(), 2);
+    EXPECT_EQ(ZObservation::ofModel(model.get())->points.value("7").tmaxObserved.size(), 2);
     EXPECT_TRUE(buildLog().contains("Failed to determine values of slope and aspect for HRUs"));
     EXPECT_EQ(recorder.steps().size(), 25);
 }

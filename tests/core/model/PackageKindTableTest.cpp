@@ -65,6 +65,13 @@ TEST(PackageKindTableTest, SolversAreTheSixSolverKinds)
     EXPECT_EQ(solvers, (QList<Kind>{Kind::DE4, Kind::GMG, Kind::NWT, Kind::PCG, Kind::PCGN, Kind::SIP}));
 }
 
+// "Modify Data" offers a period for the boundary kinds whose cells change period by period.
+TEST(PackageKindTableTest, ModifyDataOffersAPeriodForTheListAndWellBoundaries)
+{
+    const QList<Kind> kinds = ZModflowData::packageKindsWhere([](const Info& info) { return info.modifyOffersPeriod; });
+    EXPECT_EQ(kinds, (QList<Kind>{Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::MNW2, Kind::RIV, Kind::WEL}));
+}
+
 // The MODFLOW menu's two sub-menus number their entries from 1 without gaps or shared places, and
 // the "Packages" entries are exactly the kinds with a tree item: a package reached from the menu
 // always has an item to show it, and a stored package of a kind outside the menu never comes back.

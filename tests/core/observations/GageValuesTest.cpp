@@ -202,14 +202,14 @@ TEST_F(GageValuesTest, TheModelFindsTheGagesThatNameAPointById)
 {
     ObservationPoint& p = addPoint("id1");
     p.name = "NAME1";
-    EXPECT_EQ(model->FindGagedLake(p), 0);
-    EXPECT_EQ(model->FindGagedReach(p), nullptr);
+    EXPECT_EQ(model->FindGagedLake(p.id), 0);
+    EXPECT_EQ(model->FindGagedReach(p.id), nullptr);
     gageLake("id1", 2);
     gageReach("NAME1", 1, 1);
     gageReach("id1", 4, 2);
-    EXPECT_EQ(model->FindGagedLake(p), 2);
-    ASSERT_NE(model->FindGagedReach(p), nullptr);
-    EXPECT_EQ(model->FindGagedReach(p)->iseg, 4);
+    EXPECT_EQ(model->FindGagedLake(p.id), 2);
+    ASSERT_NE(model->FindGagedReach(p.id), nullptr);
+    EXPECT_EQ(model->FindGagedReach(p.id)->iseg, 4);
 
     p.stageObserved = series({{1, 5}});
     EXPECT_TRUE(set->HasStageObservations());

@@ -60,8 +60,8 @@ TEST_F(OtherAuxiliaryTest, WellsAndRiversKeepEveryDeclaredColumnThroughOurFiles)
     ASSERT_TRUE(copyFixtureFolder("mp7/ex01_mf2005", copy));
     auto model = importFixtureModel(copy + "/ex01_mf2005.nam", "ex01", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* wells = dynamic_cast<ZModflowWELPackage*>(model->GetWELPackage());
-    auto* rivers = dynamic_cast<ZModflowRIVPackage*>(model->GetRIVPackage());
+    auto* wells = model->packageAs<ZModflowWELPackage>(ZModflowData::PackageKind::WEL);
+    auto* rivers = model->packageAs<ZModflowRIVPackage>(ZModflowData::PackageKind::RIV);
     ASSERT_TRUE(wells && rivers);
 
     struct Case

@@ -211,7 +211,7 @@ TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
     model.SelectedModflowSolver = XEnum::MDT_SIP;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_NE(dynamic_cast<ZModflowNWTPackage*>(model.typedPackage(ZModflowData::PackageKind::NWT)), nullptr);
+    EXPECT_NE(model.packageAs<ZModflowNWTPackage>(ZModflowData::PackageKind::NWT), nullptr);
 
     model.PrimaryFlowPackage = 0;  // LPF
     model.CreateRequiredPackages();
@@ -220,7 +220,7 @@ TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
     model.SelectedModflowSolver = XEnum::MDT_GMG;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_GMG);
-    EXPECT_NE(dynamic_cast<ZModflowGMGPackage*>(model.typedPackage(ZModflowData::PackageKind::GMG)), nullptr);
+    EXPECT_NE(model.packageAs<ZModflowGMGPackage>(ZModflowData::PackageKind::GMG), nullptr);
 
     ZModflowData upwModel;
     upwModel.UseNWTSolver();
@@ -466,7 +466,7 @@ TEST_F(SolverPackagesTest, NameFileImportSelectsAndReadsTheSolver)
     QTextStream logStream(&log);
     ASSERT_TRUE(model.ImportPackageFiles(&logStream)) << log.toStdString();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_GMG);
-    auto* gmg = dynamic_cast<ZModflowGMGPackage*>(model.typedPackage(ZModflowData::PackageKind::GMG));
+    auto* gmg = model.packageAs<ZModflowGMGPackage>(ZModflowData::PackageKind::GMG);
     ASSERT_NE(gmg, nullptr);
     EXPECT_EQ(gmg->MXITER, 20);
     EXPECT_EQ(gmg->ISC, 4);

@@ -162,7 +162,7 @@ inline void addCalibration(ZModflowData& model, const QList<double>& heads, int 
         point.name = bore.name;
         point.mercator = model.discretization->GetPointInCell(bore.column, bore.row, 0.5, 0.5);
         point.Layer = 0;
-        model.observationSet->points.insert(point.id, point);
+        ZObservation::ofModel(&model)->points.insert(point.id, point);
         TimeValue head;
         head.elapsedTime = 1.0;
         head.observedValue = heads[i];

@@ -257,7 +257,7 @@ TEST_F(HeadResultTest, PointValuesComeFromTheCellOrTheWeightedCornersAroundIt)
         {"no weight left", 0, 0, 0.1, 0.1, true, 0.5f, 0.0f, 0.0f, 0.5f, -888},
     };
     for (const Case& c : cases) {
-        ObservationPoint point;
+        GridPointPlacement point;
         point.col = c.col;
         point.row = c.row;
         point.local = ZPoint2D(c.fx, c.fy);
@@ -268,7 +268,7 @@ TEST_F(HeadResultTest, PointValuesComeFromTheCellOrTheWeightedCornersAroundIt)
         point.a4 = c.a4;
         EXPECT_NEAR(reader->GetPointValue(values.data(), point), c.expected, 1e-3) << c.what;
     }
-    EXPECT_EQ(reader->GetPointValue(nullptr, ObservationPoint()), -888.0);
+    EXPECT_EQ(reader->GetPointValue(nullptr, GridPointPlacement()), -888.0);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
         const QString source = testsupport::fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.";
         ASSERT_TRUE(QFile::copy(source + "hed", modelFile(model()->headFileName)));
         ASSERT_TRUE(QFile::copy(source + "ddn", modelFile(model()->drawdownFileName)));
-        set = model()->observationSet;
+        set = ZObservation::ofModel(model());
         ASSERT_NE(set, nullptr);
         ChartDialog::setFileOpener([](const QString&) {});
         addPoint("West", 2, 4, Qt::red, 14.0);

@@ -313,7 +313,7 @@ TEST_F(ConcentrationChartTest, TheTransportMenuOpensTheChartsWhilePointsExist)
     }
     EXPECT_EQ(titles, (QStringList{"Concentration Line Chart", "Concentration Scatter Chart"}));
 
-    ZObservation* points = model()->observationSet;
+    ZObservation* points = ZObservation::ofModel(model());
     model()->observationSet = nullptr;
     menu->updateMenu(modelItem());
     EXPECT_FALSE(menu->lineChartAction->isEnabled());

@@ -141,7 +141,7 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
     // A change of data still counts.
     window->discretizationMenu()->iboundAction->trigger();
     ASSERT_NE(model->editingData, nullptr);
-    auto* ibound = dynamic_cast<ZModflowPackage*>(model->editingData);
+    auto* ibound = model->editedPackage();
     ASSERT_NE(ibound, nullptr);
     ibound->modified = true;
     menu->layerDownAction->trigger();

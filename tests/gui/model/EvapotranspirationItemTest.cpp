@@ -78,7 +78,7 @@ TEST_F(EvapotranspirationItemTest, StoredPackagesComeBackInactiveOrWithTheirSegm
     XItem* folder = modelItem->childFolder("PackageFolder");
 
     auto* evtItem = new XModflowModelEVTItem(modelItem, folder);
-    auto* evt = dynamic_cast<ZModflowEVTPackage*>(model->GetEVTPackage());
+    auto* evt = model->packageAs<ZModflowEVTPackage>(ZModflowData::PackageKind::EVT);
     ASSERT_NE(evt, nullptr);
     EXPECT_EQ(evtItem->getData(), evt);
     EXPECT_FALSE(evtItem->isDisabled());
@@ -92,7 +92,7 @@ TEST_F(EvapotranspirationItemTest, StoredPackagesComeBackInactiveOrWithTheirSegm
     EXPECT_TRUE(restored->isDisabled());
 
     auto* etsItem = new XModflowModelETSItem(modelItem, folder);
-    auto* ets = dynamic_cast<ZModflowETSPackage*>(model->GetETSPackage());
+    auto* ets = model->packageAs<ZModflowETSPackage>(ZModflowData::PackageKind::ETS);
     ASSERT_NE(ets, nullptr);
     ASSERT_EQ(highlightChoice(etsItem)->count(), 5) << "a new package has no segments";
     ets->NETSEG = 3;

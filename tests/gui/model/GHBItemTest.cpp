@@ -34,7 +34,7 @@ TEST_F(GHBItemTest, NewAndStoredPackagesAreBoundAndAnInactiveOneIsGreyed)
     delete item;
     EXPECT_EQ(model->GetGHBPackage(), nullptr);
     auto* stored = new XModflowModelGHBItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = dynamic_cast<ZModflowGHBPackage*>(model->GetGHBPackage());
+    auto* reread = model->packageAs<ZModflowGHBPackage>(ZModflowData::PackageKind::GHB);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_TRUE(stored->isDisabled());

@@ -192,6 +192,10 @@ TEST_F(GridEditingTest, EqualValueRunsMergeAlongRows)
     EXPECT_EQ(clipped.count, 7);
     EXPECT_EQ(clipped.polygons.size(), 2) << "only column 0 is in view";
 
+    // A stop ends the walk after the row it was asked in, however early.
+    const auto stopAtOnce = [] { return true; };
+    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(*model, values, 1.0, everywhere, {}, stopAtOnce).count, 3);
+
     // A list of the wrong size or a zero reference finds nothing it should not.
     EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(*model, values.mid(1), 1.0, everywhere, {}, {}).count, 0);
     values[29] = 0.0;
@@ -210,11 +214,10 @@ TEST_F(GridEditingTest, InsertHighlightsEqualStartingHeadsAndEscStopsAtTheNextRo
     appData.updateViewScaleFactors();
     appData.render();
 
-    // Esc comes once the highlight hands control to the event loop cell by cell.
+    // Esc comes as soon as the highlight says it is drawing, within its first row.
     QTimer escape;
-    int turns = 0;
     QObject::connect(&escape, &QTimer::timeout, [&] {
-        if (++turns == 2) {
+        if (appData.progressBar->m_pLabel->text() == QStringLiteral("Drawing Highlights. Press Esc to Stop.")) {
             escape.stop();
             pressInMap(Qt::Key_Escape);
         }
@@ -304,7 +307,7 @@ TEST_F(GridEditingTest, CopyCellDataWritesTheCapturedValueAndMarksTheCells)
     ParameterMenu* parameters = window->findChild<ParameterMenu*>();
     ASSERT_NE(parameters, nullptr);
     parameters->initialHeadAction->trigger();
-    auto* heads = dynamic_cast<ZModflowPackage*>(model->editingData);
+    auto* heads = model->editedPackage();
     ASSERT_NE(heads, nullptr);
     ASSERT_EQ(heads->currentValues.size(), 30);
     const double untouched = heads->currentValues[8];

@@ -55,7 +55,7 @@ TEST_F(LAKItemTest, TheTableSetsEveryColourAndAStoredInactivePackageIsGreyed)
     delete item;
     EXPECT_EQ(model->GetLAKPackage(), nullptr);
     auto* stored = new XModflowModelLAKItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = dynamic_cast<ZModflowLAKPackage*>(model->GetLAKPackage());
+    auto* reread = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_EQ(reread->color0, QColor(10, 200, 30));
@@ -107,7 +107,7 @@ TEST_F(LAKItemTest, TheMenuEntryMakesThePackageAndItsItem)
     ASSERT_TRUE(entry->isEnabled());
     EXPECT_EQ(entry->text(), "Lake (LAK3)");
     entry->trigger();
-    auto* lakes = dynamic_cast<ZModflowLAKPackage*>(modelItem->model()->GetLAKPackage());
+    auto* lakes = modelItem->model()->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
     ASSERT_NE(lakes, nullptr);
     auto* item = dynamic_cast<XModflowModelLAKItem*>(modelItem->GetPackageItem(XEnum::MDT_LAK));
     ASSERT_NE(item, nullptr);

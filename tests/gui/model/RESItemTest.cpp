@@ -47,7 +47,7 @@ TEST_F(RESItemTest, NewAndStoredPackagesAreBoundAndAnInactiveOneIsGreyed)
     delete item;
     EXPECT_EQ(model->GetRESPackage(), nullptr);
     auto* stored = new XModflowModelRESItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = dynamic_cast<ZModflowRESPackage*>(model->GetRESPackage());
+    auto* reread = model->packageAs<ZModflowRESPackage>(ZModflowData::PackageKind::RES);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_TRUE(stored->isDisabled());
@@ -61,7 +61,7 @@ TEST_F(RESItemTest, TheMenuEntryMakesThePackageAndASavedProjectKeepsItsData)
     ModflowMenu* menu = window->modelMenu()->modflowMenu();
     ASSERT_TRUE(menu->packageAction(XEnum::MDT_RES)->isEnabled());
     menu->packageAction(XEnum::MDT_RES)->trigger();
-    auto* res = dynamic_cast<ZModflowRESPackage*>(modelItem->model()->GetRESPackage());
+    auto* res = modelItem->model()->packageAs<ZModflowRESPackage>(ZModflowData::PackageKind::RES);
     ASSERT_NE(res, nullptr);
     EXPECT_NE(modelItem->GetPackageItem(XEnum::MDT_RES), nullptr);
     EXPECT_EQ(modelItem->model()->editingData, res);
@@ -85,7 +85,7 @@ TEST_F(RESItemTest, TheMenuEntryMakesThePackageAndASavedProjectKeepsItsData)
     reopen();
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     XModflowItem* reopened = models()->GetModelItems().first();
-    auto* again = dynamic_cast<ZModflowRESPackage*>(reopened->model()->GetRESPackage());
+    auto* again = reopened->model()->packageAs<ZModflowRESPackage>(ZModflowData::PackageKind::RES);
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(again->LoadData(-1, -1, -1, true, false));
     ASSERT_EQ(again->m_cells.size(), 1);

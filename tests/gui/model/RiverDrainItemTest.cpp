@@ -55,7 +55,7 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
     delete item;
     EXPECT_EQ(model->GetRIVPackage(), nullptr);
     auto* stored = new XModflowModelRIVItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = dynamic_cast<ZModflowRIVPackage*>(model->GetRIVPackage());
+    auto* reread = model->packageAs<ZModflowRIVPackage>(ZModflowData::PackageKind::RIV);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_EQ(reread->m_fOpacity, 35.0);

@@ -28,7 +28,7 @@ TEST_F(SFR2ItemTest, TheMenuEntryMakesThePackageItemAndAStoredOneComesBack)
     ASSERT_TRUE(menu->packageAction(XEnum::MDT_SFR2)->isEnabled());
     menu->packageAction(XEnum::MDT_SFR2)->trigger();
     ZModflowData* model = modelItem->model();
-    auto* sfr = dynamic_cast<ZModflowSFR2Package*>(model->GetSFR2Package());
+    auto* sfr = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
     ASSERT_NE(sfr, nullptr);
     auto* item = dynamic_cast<XModflowModelSFR2Item*>(modelItem->GetPackageItem(XEnum::MDT_SFR2));
     ASSERT_NE(item, nullptr);
@@ -48,7 +48,7 @@ TEST_F(SFR2ItemTest, TheMenuEntryMakesThePackageItemAndAStoredOneComesBack)
     delete item;
     EXPECT_EQ(model->GetSFR2Package(), nullptr);
     auto* stored = new XModflowModelSFR2Item(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = dynamic_cast<ZModflowSFR2Package*>(model->GetSFR2Package());
+    auto* reread = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->Reaches.size(), 1);
     EXPECT_FALSE(reread->Active);

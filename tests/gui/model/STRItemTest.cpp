@@ -63,7 +63,7 @@ TEST_F(STRItemTest, TheTableStoresColourAndHighlightAndAStoredInactivePackageIsG
     delete item;
     EXPECT_EQ(model->GetSTRPackage(), nullptr);
     auto* stored = new XModflowModelSTRItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = dynamic_cast<ZModflowSTRPackage*>(model->GetSTRPackage());
+    auto* reread = model->packageAs<ZModflowSTRPackage>(ZModflowData::PackageKind::STR);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_EQ(reread->FloodFillParameter, 8);
@@ -81,7 +81,7 @@ TEST_F(STRItemTest, TheMenuEntryMakesThePackageAndItsItem)
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
-    auto* streams = dynamic_cast<ZModflowSTRPackage*>(modelItem->model()->GetSTRPackage());
+    auto* streams = modelItem->model()->packageAs<ZModflowSTRPackage>(ZModflowData::PackageKind::STR);
     ASSERT_NE(streams, nullptr);
     auto* item = dynamic_cast<XModflowModelSTRItem*>(modelItem->GetPackageItem(XEnum::MDT_STR));
     ASSERT_NE(item, nullptr);

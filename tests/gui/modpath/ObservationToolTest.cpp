@@ -34,7 +34,7 @@ protected:
         ZModflowData* model = modelItem->model();
         if (!model->observationSet)
             model->observationSet = new ZObservation(model);
-        set = model->observationSet;
+        set = ZObservation::ofModel(model);
         style = vtkSmartPointer<XInteractorStyle_Observation>::New();
         style->SetCurrentRenderer(appData.canvas->m_renderer);
         style->SetInteractor(appData.canvas->m_interactor);

@@ -319,7 +319,7 @@ TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", copy));
     auto model = importFixtureModel(nameFileIn(copy), "bcf2ss_1", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* riv = dynamic_cast<ZModflowRIVPackage*>(model->GetRIVPackage());
+    auto* riv = model->packageAs<ZModflowRIVPackage>(ZModflowData::PackageKind::RIV);
     ASSERT_NE(riv, nullptr);
     ZModflowDiscretization* grid = model->discretization;
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+class ZModflowDrawdownResult;
+class ZModflowFlowResult;
+class ZModflowHeadResult;
+
+// The readers of a model's result files as the model sees them: the model owns them and asks
+// them for the few values it reads itself (dry cells, stored volumes, a budget term's presence).
+// The results area makes them (its factory is installed when the model library loads); the
+// getters give their full types there. Each reader is made on first use and each getter points
+// it at its file in the model folder.
+class ZModflowResultReaders
+{
+public:
+    virtual ~ZModflowResultReaders() = default;
+
+    virtual ZModflowHeadResult* heads() = 0;
+    virtual ZModflowDrawdownResult* drawdowns() = 0;
+    virtual ZModflowFlowResult* flows() = 0;
+    virtual bool hasHeads() const = 0;
+
+    // Scans the head file; false when it holds no record.
+    virtual bool scanHeads() = 0;
+    // The NCOL·NROW heads of the 0-based layer at the date, from a scanned file; null when none.
+    virtual std::unique_ptr<float[]> headLayerAt(const QDateTime& date, int layer) = 0;
+    // The heads of the 0-based layer, period and step when the scanned file holds that record;
+    // null otherwise.
+    virtual std::unique_ptr<float[]> headRecord(int layer, int period, int step) = 0;
+    // Scans the budget file for the term; true when it holds records of it.
+    virtual bool hasBudgetTerm(const QString& term) = 0;
+};

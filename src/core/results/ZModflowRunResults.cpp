@@ -1,0 +1,71 @@
+#include "results/ZModflowRunResults.h"
+
+#include "model/ZModflowData.h"
+#include "results/ZModflowDrawdownResult.h"
+#include "results/ZModflowFlowResult.h"
+#include "results/ZModflowHeadResult.h"
+
+namespace {
+
+// The model makes its result readers through this factory, installed when the library loads.
+[[maybe_unused]] const bool resultReadersFactoryInPlace =
+    (ZModflowData::registerResultReadersFactory([](ZModflowData& model) {
+         return std::unique_ptr<ZModflowResultReaders>(new ZModflowRunResults(model));
+     }),
+     true);
+
+}  // namespace
+
+ZModflowRunResults::ZModflowRunResults(ZModflowData& model) : m_model(model) {}
+
+ZModflowRunResults::~ZModflowRunResults() = default;
+
+ZModflowHeadResult* ZModflowRunResults::heads()
+{
+    if (!m_heads)
+        m_heads = std::make_unique<ZModflowHeadResult>(&m_model);
+    m_heads->setFilePath(m_model.GetModelFolderPath(false) + m_model.headFileName);
+    return m_heads.get();
+}
+
+ZModflowDrawdownResult* ZModflowRunResults::drawdowns()
+{
+    if (!m_drawdowns)
+        m_drawdowns = std::make_unique<ZModflowDrawdownResult>(&m_model);
+    m_drawdowns->setFilePath(m_model.GetModelFolderPath(false) + m_model.drawdownFileName);
+    return m_drawdowns.get();
+}
+
+ZModflowFlowResult* ZModflowRunResults::flows()
+{
+    if (!m_flows)
+        m_flows = std::make_unique<ZModflowFlowResult>(&m_model);
+    m_flows->setFilePath(m_model.GetModelFolderPath(false) + m_model.budgetFileName);
+    return m_flows.get();
+}
+
+bool ZModflowRunResults::scanHeads()
+{
+    return heads()->ScanFile();
+}
+
+std::unique_ptr<float[]> ZModflowRunResults::headLayerAt(const QDateTime& date, int layer)
+{
+    return heads()->GetLayerValues(date, layer);
+}
+
+std::unique_ptr<float[]> ZModflowRunResults::headRecord(int layer, int period, int step)
+{
+    ZModflowHeadResult* reader = heads();
+    for (const ModflowResultTime& entry : reader->index())
+        if (entry.period == period + 1 && entry.step == step + 1 && entry.layer == layer + 1)
+            return reader->GetRecord(layer, period, step);
+    return nullptr;
+}
+
+bool ZModflowRunResults::hasBudgetTerm(const QString& term)
+{
+    ZModflowFlowResult* reader = flows();
+    reader->ScanBudgetFile(term);
+    return !reader->GetIndex(term).isEmpty();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/ZModflowResultReaders.h"
+
+class ZModflowData;
+
+// The head, drawdown and budget readers of one model, made on first use; what the model owns
+// as its ZModflowResultReaders.
+class ZModflowRunResults : public ZModflowResultReaders
+{
+public:
+    explicit ZModflowRunResults(ZModflowData& model);
+    ~ZModflowRunResults() override;
+
+    ZModflowHeadResult* heads() override;
+    ZModflowDrawdownResult* drawdowns() override;
+    ZModflowFlowResult* flows() override;
+    bool hasHeads() const override { return m_heads != nullptr; }
+
+    bool scanHeads() override;
+    std::unique_ptr<float[]> headLayerAt(const QDateTime& date, int layer) override;
+    std::unique_ptr<float[]> headRecord(int layer, int period, int step) override;
+    bool hasBudgetTerm(const QString& term) override;
+
+private:
+    ZModflowData& m_model;
+    std::unique_ptr<ZModflowHeadResult> m_heads;
+    std::unique_ptr<ZModflowDrawdownResult> m_drawdowns;
+    std::unique_ptr<ZModflowFlowResult> m_flows;
+};
