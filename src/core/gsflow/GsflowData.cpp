@@ -253,7 +253,8 @@ bool GsflowData::WriteParameterFiles(QTextStream* log, const QString& folder)
         // Without cascading flow there is no cascade file to write: a skip, not a failure.
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (15 of 25): Cascade Flow Module"),
          [&] { return !settings->cascade_flag || WriteCascadeFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (16 of 25): Precip Distribution Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (16 of 25): Precip Distribution Module"),
+         [&] { return WritePrecipitationFile(log, folder); }},
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (17 of 25): Temperature Distribution Module"), nullptr},
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (18 of 25): Solar Radiation Module"),
          [&] { return WriteSolarRadiationFile(log, folder); }},

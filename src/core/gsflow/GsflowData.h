@@ -130,6 +130,8 @@ public:
     // it does not know and when its climate_hru day file fails; the depression-storage file is
     // written only while depression storage is on (false, the folder untouched, else).
     bool WriteSolarRadiationFile(QTextStream* log, const QString& folder);
+    // Step 16; fails for a module it does not know and when its climate_hru day file fails.
+    bool WritePrecipitationFile(QTextStream* log, const QString& folder);
     bool WritePotentialETFile(QTextStream* log, const QString& folder);
     bool WriteTranspirationFile(QTextStream* log, const QString& folder);
     bool WriteInterceptionFile(QTextStream* log, const QString& folder);
@@ -173,8 +175,12 @@ private:
     static QString parameterFileLine(const QString& fileName);
     // The records of a module file, in order, for the current HRUs.
     void writeRecords(QTextStream& out, QTextStream* log, const QList<PrmsModuleRecord>& records);
+    // evenWithoutStations: the record is written (all zeros) when the kind has no station.
     void writeStationNumbers(QTextStream& out, QTextStream* log, const PrmsModuleRecord& record,
-                             const QStringList& hruKeys);
+                             const QStringList& hruKeys, bool evenWithoutStations = false);
+    // A stored lapse table (rows "X", "Y", "Z" of twelve months), month by month; one never
+    // stored gives the parameter's default for all three directions.
+    QList<double> lapseTable(int table);
     // The snow depletion curves, eleven values a curve for ndepl curves (the default curve for
     // one not stored).
     QList<double> depletionCurveValues();

@@ -168,12 +168,11 @@ void GsflowData::writeRecords(QTextStream& out, QTextStream* log, const QList<Pr
 }
 
 void GsflowData::writeStationNumbers(QTextStream& out, QTextStream* log, const PrmsModuleRecord& record,
-                                     const QStringList& hruKeys)
+                                     const QStringList& hruKeys, bool evenWithoutStations)
 {
     ZObservation* points = ZObservation::ofModel(model);
     const QStringList stationIds = points ? points->stationIds(record.stationKind) : QStringList();
-    // A kind without stations has no station numbers to write.
-    if (stationIds.isEmpty())
+    if (stationIds.isEmpty() && !evenWithoutStations)
         return;
     const QString name = QLatin1String(record.name);
     const QStringList chosen =
@@ -321,6 +320,14 @@ QList<double> GsflowData::depletionCurveValues()
         for (int i = 1; i < row.second.size(); ++i)
             values << row.second[i].toDouble();
     return values;
+}
+
+QList<double> GsflowData::lapseTable(int table)
+{
+    const QString name = modelDataTypeName(table);
+    if (hasHRUData(model, name))
+        return getRealColumn(name, 1);
+    return QVector<double>(3 * 12, GsflowParameterDefaults::of(table, settings.get())).toList();
 }
 
 bool GsflowData::WriteSoilZoneFile(QTextStream* log, const QString& folder)

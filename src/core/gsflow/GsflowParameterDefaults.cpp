@@ -23,6 +23,27 @@ constexpr ParameterDefault temperature(int type, double fahrenheit, double celsi
 }
 
 const ParameterDefault kDefaults[] = {
+    // Precipitation distribution.
+    plain(XEnum::MDT_GSFLOW_adjmix_rain, 1.0),
+    temperature(XEnum::MDT_GSFLOW_tmax_allrain, 38.0, 3.33),
+    temperature(XEnum::MDT_GSFLOW_tmax_allsnow, 32.0, 0.0),
+    plain(XEnum::MDT_GSFLOW_rain_adj, 1.0),
+    plain(XEnum::MDT_GSFLOW_snow_adj, 1.0),
+    plain(XEnum::MDT_GSFLOW_padj_rn, 1.0),
+    plain(XEnum::MDT_GSFLOW_padj_sn, 1.0),
+    plain(XEnum::MDT_GSFLOW_pmn_mo, 1.0),
+    plain(XEnum::MDT_GSFLOW_psta_mon, 1.0),
+    plain(XEnum::MDT_GSFLOW_rain_mon, 1.0),
+    plain(XEnum::MDT_GSFLOW_snow_mon, 1.0),
+    plain(XEnum::MDT_GSFLOW_adjust_rain, -0.4),
+    plain(XEnum::MDT_GSFLOW_adjust_snow, -0.4),
+    plain(XEnum::MDT_GSFLOW_ppt_lapse, 0.0),
+    plain(XEnum::MDT_GSFLOW_psta_freq_nuse, 1.0),
+    plain(XEnum::MDT_GSFLOW_psta_month_ppt, 0.0),
+    plain(XEnum::MDT_GSFLOW_psta_nuse, 1.0),
+    plain(XEnum::MDT_GSFLOW_prcp_wght_dist, 0.5),
+    plain(XEnum::MDT_GSFLOW_rain_cbh_adj, 1.0),
+    plain(XEnum::MDT_GSFLOW_snow_cbh_adj, 1.0),
     // Potential evapotranspiration.
     plain(XEnum::MDT_GSFLOW_lake_evap_adj, 1.0),
     plain(XEnum::MDT_GSFLOW_hamon_coef, 0.0055),

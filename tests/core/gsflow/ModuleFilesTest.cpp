@@ -3,10 +3,13 @@
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/gsflow/PrmsFileReader.h"
 
+#include "common/MapCoordinates.h"
 #include "observations/ObservationPoint.h"
 #include "observations/ZObservation.h"
 
 #include <QTextStream>
+
+#include <cmath>
 
 namespace {
 
@@ -168,6 +171,57 @@ TEST_F(ModuleFiles, StationNumbersFollowTheStationsTextOrder)
         << "no wind stations: no wind station numbers";
     EXPECT_EQ(valuesOf(file, "hru_humidity_sta"), (QStringList{"2", "1", "0"}));
     EXPECT_TRUE(log.contains("The station 77 of HRU 3 holds no")) << log.toStdString();
+}
+
+TEST_F(ModuleFiles, PrecipitationModulesAgainstTheDimensionFile)
+{
+    addStation("P9", ZObservation::Precip);
+    addStation("P10", ZObservation::Precip);
+    ZObservation::ofModel(model.get())->points["P9"].geographic = ZPoint2D(-120.0, 38.0);
+    written(&GsflowData::WriteDimensionFile, "gsflow.dimensions");
+    dimensions.insert("nlapse", 3);  // the engine's own default: the dimension file does not name it
+    const QStringList common{"adjmix_rain", "tmax_allrain", "tmax_allsnow"};
+    const QList<QStringList> modules = {
+        {"hru_psta", "rain_adj", "snow_adj"},
+        {"hru_plaps", "hru_psta", "padj_rn", "padj_sn", "pmn_mo", "psta_elev"},
+        {"dist_max", "hru_xlong", "hru_ylat", "psta_xlong", "psta_ylat", "max_psta", "maxday_prec", "psta_mon",
+         "rain_mon", "snow_mon"},
+        {"adjust_rain", "adjust_snow", "conv_flag", "hru_x", "hru_y", "x_add", "y_add", "z_add", "x_div", "y_div",
+         "z_div", "ppt_add", "ppt_div", "ppt_lapse", "psta_elev", "psta_freq_nuse", "psta_month_ppt", "psta_nuse",
+         "psta_x", "psta_y"},
+        {"adjust_rain", "adjust_snow", "dist_exp", "hru_x", "hru_y", "ndist_psta", "prcp_wght_dist", "psta_elev",
+         "psta_nuse", "psta_x", "psta_y"},
+    };
+    storeValues(XEnum::MDT_GSFLOW_hru_psta, {{"1", "P9"}, {"2", "P10"}});
+    for (int module = 0; module < modules.size(); ++module) {
+        settings().PrecipModule = module;
+        const PrmsFile file = written(&GsflowData::WritePrecipitationFile, "gsflow.precipitation");
+        EXPECT_EQ(file.names(), common + modules[module]) << "module " << module;
+        if (module == 0) {
+            EXPECT_EQ(valuesOf(file, "hru_psta"), (QStringList{"2", "1", "0"})) << "\"P10\" before \"P9\"";
+            EXPECT_EQ(valuesOf(file, "tmax_allrain"), repeated("38", 36));
+        }
+        if (module == 2) {
+            double x = 0.0, y = 0.0;
+            geodeticToAlbers(38.0, -120.0, "WGE", &x, &y, "WGE");
+            ASSERT_LT(x, 0.0);
+            EXPECT_NEAR(valuesOf(file, "psta_xlong").value(1).toDouble(), x * 3.28084, std::fabs(x) * 1e-5)
+                << "station P9 at 120 W, 38 N, in feet";
+        }
+        if (module == 3) {
+            EXPECT_EQ(valuesOf(file, "conv_flag"), QStringList{"0"});
+            EXPECT_EQ(valuesOf(file, "ppt_lapse"), repeated("0", 36)) << "never stored: the defaults";
+        }
+    }
+    settings().temp_units = 1;
+    settings().PrecipModule = 0;
+    const PrmsFile celsius = written(&GsflowData::WritePrecipitationFile, "gsflow.precipitation");
+    EXPECT_EQ(valuesOf(celsius, "tmax_allrain"), repeated("3.33", 36));
+    EXPECT_EQ(valuesOf(celsius, "tmax_allsnow"), repeated("0", 36));
+
+    settings().PrecipModule = 8;
+    written(&GsflowData::WritePrecipitationFile, "gsflow.precipitation", false);
+    EXPECT_TRUE(log.contains("The precipitation module 8 is not known.")) << log.toStdString();
 }
 
 TEST_F(ModuleFiles, SolarStationsAndTemperatureUnits)

@@ -261,12 +261,12 @@ TEST_F(GsflowBuild, LogStepsAndEveryFileTheEngineReads)
     EXPECT_EQ(lines.at(0), QString(108, '-'));
     EXPECT_TRUE(lines.at(1).startsWith("DateTime: "));
     EXPECT_EQ(lines.at(2), "Write the GSFLOW Control File \"gsflow.control\"");
-    // The control, data, dimension, discretization and cascade files, and seven module files
+    // The control, data, dimension, discretization and cascade files, and eight module files
     // (depression storage is off).
-    EXPECT_EQ(lines.filter("...completed successfully.").size(), 12);
+    EXPECT_EQ(lines.filter("...completed successfully.").size(), 13);
     EXPECT_TRUE(lines.contains("Write the PRMS Data File \"gsflow.observationdata\""));
     // The steps without a writer yet are named in the log.
-    EXPECT_TRUE(lines.contains("Building GSFLOW Input Files (16 of 25): Precip Distribution Module"));
+    EXPECT_TRUE(lines.contains("Building GSFLOW Input Files (17 of 25): Temperature Distribution Module"));
 
     const QStringList steps = recorder.steps();
     ASSERT_EQ(steps.size(), 25);
