@@ -1,6 +1,7 @@
 #include "packages/PackageFileSteps.h"
 
 #include "app/ApplicationInfo.h"
+#include "common/FileFunctions.h"
 #include "common/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
 #include "common/RecordXml.h"
@@ -207,6 +208,29 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
         return true;
     } catch (...) {
         logImportException(package, log);
+    }
+    return false;
+}
+
+bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QString& fileName,
+                          const QString& typeName, const std::function<bool(ModflowInputReader& reader, int unit)>& read)
+{
+    QString path = fileName;
+    int unit = ZModflowUtility::unknownUnit;
+    if (!package.model || !package.model->LocateInputFile(&log, path, unit, typeName))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(path);
+        return false;
+    }
+    CurrentFolderScope folder(QFileInfo(path).absolutePath());
+    QTextStream in(&file);
+    ModflowInputReader reader(in, path);
+    try {
+        return read(reader, unit);
+    } catch (...) {
+        logImportException(package, &log);
     }
     return false;
 }

@@ -17,6 +17,8 @@
 #include <functional>
 #include <stdexcept>
 
+class ModflowInputReader;
+
 namespace PackageFileSteps {
 
 // "#<description> Input File; Built by <application> <version>"
@@ -56,6 +58,12 @@ int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString&
 // opened file. Logs the usual import lines; exceptions count as failure.
 bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& fileType,
                      const std::function<bool(QTextStream& in, const QString& path)>& read);
+// Locates the package's own file among the imported ones (typeName: its type in the name file),
+// opens it and hands `read` a reader on it and the file's unit, with the file's folder as the
+// current folder so that its OPEN/CLOSE and EXTERNAL names resolve beside it. False, logged as
+// the imports do, when the file cannot be located or opened, when `read` refuses it or throws.
+bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QString& fileName,
+                          const QString& typeName, const std::function<bool(ModflowInputReader& reader, int unit)>& read);
 // Logs the exception being handled as the imports do (a refusal also noted as the model's import
 // failure); called inside a catch block.
 void logImportException(ZModflowPackage& package, QTextStream* log);

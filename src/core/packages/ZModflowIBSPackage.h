@@ -207,7 +207,7 @@ private:
     void writeHeader(QTextStream& out);
     bool writeLayers(QTextStream& out, QTextStream* log, bool asTemplate);
     void writeOutputControl(QTextStream& out) const;
-    bool importFile(QTextStream& log, const QString& fileName);
+    bool importFile(ModflowInputReader& reader, int unit);
 
     // Data tools: the field's array lent to the base's currentValues.
     void lendField(int field);

@@ -211,32 +211,18 @@ bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& 
     if (!model || !model->discretization)
         return false;
     progressText = tr("Importing %1...").arg(m_qsDisplayName);
-    try {
-        if (!importFile(log, fileName))
-            return false;
-    } catch (...) {
-        PackageFileSteps::logImportException(*this, &log);
+    const bool read = PackageFileSteps::readLocatedInputFile(
+        *this, log, fileName, QStringLiteral("ibs"),
+        [this](ModflowInputReader& reader, int unit) { return importFile(reader, unit); });
+    if (!read)
         return false;
-    }
     log << "....imported successfully.\r\n";
     return true;
 }
 
-bool ZModflowIBSPackage::importFile(QTextStream& log, const QString& fileName)
+bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
 {
-    QString path = fileName;
-    int unit = ZModflowUtility::unknownUnit;
-    if (!model->LocateInputFile(&log, path, unit, QStringLiteral("ibs")))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        log << QStringLiteral("Could not open the file %1\r\n").arg(path);
-        return false;
-    }
-    // Names of EXTERNAL and OPEN/CLOSE records are the IBS file's neighbours.
-    CurrentFolderScope folder(QFileInfo(path).absolutePath());
-    QTextStream in(&file);
-    ModflowInputReader reader(in, path);
+    QTextStream& in = reader.stream();
     const QString item1 = reader.requiredData(QStringLiteral("IIBSCB IIBSOC"));
     const int nlay = model->GetNumberOfLayers();
     QList<int> flags;
@@ -257,7 +243,6 @@ bool ZModflowIBSPackage::importFile(QTextStream& log, const QString& fileName)
                 arrays[layer][info.field] = ZModflowUtility::requireRealArray(
                     *model, unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
     }
-    file.close();
 
     cellBudgetUnit = fixedInteger(item1, 0);
     outputControlFlag = fixedInteger(item1, 10);

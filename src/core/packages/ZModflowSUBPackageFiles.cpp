@@ -109,27 +109,12 @@ bool ZModflowSUBPackage::ImportModflow2000File(QTextStream& log, const QString& 
     if (!model)
         return false;
     progressText = tr("Importing %1...").arg(m_qsDisplayName);
-    QString path = fileName;
-    int unit = ZModflowUtility::unknownUnit;
-    if (!model->LocateInputFile(&log, path, unit, QStringLiteral("SUB")))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        log << QStringLiteral("Could not open the file %1\r\n").arg(path);
-        return false;
-    }
-    // Relative names of OPEN/CLOSE records are the SUB file's neighbours.
-    CurrentFolderScope folder(QFileInfo(path).absolutePath());
-    QTextStream in(&file);
-    ModflowInputReader reader(in, path);
-    try {
-        importFile(reader, log, unit);
-    } catch (...) {
-        PackageFileSteps::logImportException(*this, &log);
-        return false;
-    }
-    file.close();
-    return SaveData(-1, -1, -1);
+    const bool read = PackageFileSteps::readLocatedInputFile(
+        *this, log, fileName, QStringLiteral("SUB"), [&](ModflowInputReader& reader, int unit) {
+            importFile(reader, log, unit);
+            return true;
+        });
+    return read && SaveData(-1, -1, -1);
 }
 
 void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log, int unit)

@@ -184,29 +184,14 @@ bool ZModflowSWI2Package::ImportModflow2000File(QTextStream& log, const QString&
     if (!model)
         return false;
     progressText = tr("Importing %1...").arg(m_qsDisplayName);
-    QString path = fileName;
-    int unit = ZModflowUtility::unknownUnit;
-    if (!model->LocateInputFile(&log, path, unit, QStringLiteral("SWI2")))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        log << tr("Could not open the file %1\r\n").arg(path);
-        return false;
-    }
-    // Relative names of OPEN/CLOSE records are the SWI2 file's neighbours.
-    CurrentFolderScope folder(QFileInfo(path).absolutePath());
-    QTextStream in(&file);
-    ModflowInputReader reader(in, path);
     ImportedArrays arrays;
-    try {
-        importSettings(reader, log);
-        importArrays(reader, log, unit, arrays);
-    } catch (...) {
-        PackageFileSteps::logImportException(*this, &log);
-        return false;
-    }
-    file.close();
-    if (!storeImported(arrays))
+    const bool read = PackageFileSteps::readLocatedInputFile(
+        *this, log, fileName, QStringLiteral("SWI2"), [&](ModflowInputReader& reader, int unit) {
+            importSettings(reader, log);
+            importArrays(reader, log, unit, arrays);
+            return true;
+        });
+    if (!read || !storeImported(arrays))
         return false;
     log << "...." << tr("imported successfully") << ".\r\n";
     return true;
