@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -101,6 +102,25 @@ public:
     static QList<double> realValues(const ValueList& values);
     static QStringList stringValues(const ValueList& values);
     static bool alignTableRows(TableRows& rows, const QStringList& keys, const QVariant& defaultValue, int count);
+    // The rows an editor shows: the stored rows of the keys in their stored order, then a new row
+    // (newRow of the key's position) for each key no stored row carries, in key order.
+    template <typename Rows, typename NewRow>
+    static Rows keepRowsOfKeys(const Rows& stored, const QStringList& keys, NewRow newRow)
+    {
+        const QSet<QString> wanted(keys.cbegin(), keys.cend());
+        QSet<QString> carried;
+        Rows rows;
+        for (const auto& row : stored) {
+            if (wanted.contains(row.first)) {
+                rows.append(row);
+                carried.insert(row.first);
+            }
+        }
+        for (int i = 0; i < keys.size(); ++i)
+            if (!carried.contains(keys.at(i)))
+                rows.append(qMakePair(keys.at(i), newRow(i)));
+        return rows;
+    }
 
     // ---- HRU lists and geometry ----
     static QList<int> getHRUIds(ZModflowData* model);
