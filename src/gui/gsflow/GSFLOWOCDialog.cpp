@@ -5,12 +5,8 @@
 #include "gsflow/GsflowHRUVariables.h"
 #include "gsflow/GsflowOCSettings.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSpacerItem>
-#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -44,50 +40,15 @@ const OcRowText kDescriptions[OcRowCount] = {
 
 }  // namespace
 
-GSFLOWOCDialog::GSFLOWOCDialog(QWidget* parent) : XTableStateDialog(parent, 1)
+GSFLOWOCDialog::GSFLOWOCDialog(QWidget* parent)
+    : PrmsModuleDialog(parent, nullptr, QStringLiteral("GSFLOWOCDialog"), tr("GSFLOW Output Control"), QSize(784, 532))
 {
-    setObjectName(QStringLiteral("GSFLOWOCDialog"));
-    m_SettingsGroup = QStringLiteral("Dialogs/GSFLOWOCDialog");
-    buildForm();
+    setWindowModality(Qt::WindowModal);
+    table = addTableTab(tr("Output Options"), OcRowCount, {tr("Variable"), tr("Value"), tr("Description")});
     m_stateTable = table;
     restoreState();
     connect(pbOK, &QPushButton::clicked, this, &GSFLOWOCDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &GSFLOWOCDialog::reject);
-}
-
-void GSFLOWOCDialog::buildForm()
-{
-    setWindowTitle(tr("GSFLOW Output Control"));
-    setWindowModality(Qt::WindowModal);
-    resize(784, 532);
-    setFont(QFont(QStringLiteral("Segoe UI"), 9));
-    auto* grid = new QGridLayout(this);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    auto* page = new QWidget(tabWidget);
-    auto* pageLayout = new QGridLayout(page);
-    table = new QTableWidget(OcRowCount, 3, page);
-    table->setObjectName(QStringLiteral("table"));
-    table->setHorizontalHeaderLabels({tr("Variable"), tr("Value"), tr("Description")});
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->verticalHeader()->hide();
-    table->setAlternatingRowColors(true);
-    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    pageLayout->addWidget(table, 0, 0);
-    tabWidget->addTab(page, tr("Output Options"));
-    grid->addWidget(tabWidget, 0, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pbOK = new QPushButton(tr("&OK"), this);
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbCancel = new QPushButton(tr("&Cancel"), this);
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
-    for (QPushButton* button : {pbOK, pbCancel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        buttons->addWidget(button);
-    }
-    grid->addLayout(buttons, 1, 0);
 }
 
 void GSFLOWOCDialog::LoadSettings()
@@ -95,9 +56,6 @@ void GSFLOWOCDialog::LoadSettings()
     if (!ocSettings)
         return;
     m_hruVariables = ocSettings->HRUVariables;
-    table->setLineWidth(1);
-    table->horizontalHeader()->setFocusPolicy(Qt::NoFocus);
-    table->horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < OcRowCount; ++row) {
         setCellText(table, row, 0, QLatin1String(kDescriptions[row].name));
         setCellText(table, row, 2, tr(kDescriptions[row].text), tr(kDescriptions[row].toolTip));
@@ -115,11 +73,7 @@ void GSFLOWOCDialog::LoadSettings()
                    tr("Number of years to simulate before writing \nHRU Summary Results Files"), 1);
     setCellWidgetAndResizeRow(table, VariableNames, 1, new XPushButton(table, VariableNames, 1, tr("Edit...")));
     connect(table, &QTableWidget::cellChanged, this, &GSFLOWOCDialog::ValueChanged, Qt::UniqueConnection);
-    for (int row = 0; row < OcRowCount; ++row) {
-        table->setRowHeight(row, 26);
-        for (int column : {0, 2})
-            table->item(row, column)->setFlags(Qt::ItemIsEnabled);
-    }
+    formatParameterTable(table);
 }
 
 void GSFLOWOCDialog::ValueChanged(int row, int column)
@@ -157,5 +111,5 @@ void GSFLOWOCDialog::accept()
         return;
     if (ocSettings)
         SaveSettings();
-    XTableStateDialog::accept();
+    PrmsModuleDialog::accept();
 }

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "common/HRUVariableSetting.h"
-#include "common/XTableStateDialog.h"
+#include "gsflow/PrmsModuleDialog.h"
 
 #include <QMap>
 
 class GsflowOCSettings;
-class QPushButton;
-class QTabWidget;
 class QTableWidget;
 
 // "GSFLOW Output Control": the HRU summary output switch, file prefix, frequency, warm-up years
 // and, through "Edit...", the chosen output variables. The choice is edited on a copy and reaches
 // ocSettings only with this dialog's OK, together with the four values.
-class GSFLOWOCDialog : public XTableStateDialog
+class GSFLOWOCDialog : public PrmsModuleDialog
 {
     Q_OBJECT
 public:
@@ -26,10 +24,7 @@ public:
     QMap<QString, HRUVariableSetting> editedVariables() const { return m_hruVariables; }
 
     GsflowOCSettings* ocSettings = nullptr;
-    QTabWidget* tabWidget = nullptr;
     QTableWidget* table = nullptr;
-    QPushButton* pbOK = nullptr;
-    QPushButton* pbCancel = nullptr;
 
 public slots:
     void accept() override;
@@ -41,7 +36,5 @@ protected:
     virtual bool editVariables(QMap<QString, HRUVariableSetting>& variables);
 
 private:
-    void buildForm();
-
     QMap<QString, HRUVariableSetting> m_hruVariables;
 };

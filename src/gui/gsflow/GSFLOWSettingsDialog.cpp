@@ -9,12 +9,8 @@
 #include "observations/ZObservation.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSpacerItem>
-#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -41,60 +37,20 @@ QDateTime dateOf(QTableWidget* table, int row)
 }  // namespace
 
 GSFLOWSettingsDialog::GSFLOWSettingsDialog(QWidget* parent, ZModflowData* model)
-    : XTableStateDialog(parent, 1), m_model(model), m_settings(model->GetGsflowData()->GetSettings())
+    : PrmsModuleDialog(parent, model, QStringLiteral("GSFLOWSettingsDialog"), tr("GSFLOW Settings"), QSize(784, 800)),
+      m_settings(model->GetGsflowData()->GetSettings())
 {
-    setObjectName(QStringLiteral("GSFLOWSettingsDialog"));
-    m_SettingsGroup = QStringLiteral("Dialogs/GSFLOWSettingsDialog");
-    buildForm();
+    setWindowModality(Qt::WindowModal);
+    table = addTableTab(tr("Simulation Options"), SettingsRowCount, {tr("Variable"), tr("Value"), tr("Description")});
+    table->verticalHeader()->setMinimumSectionSize(26);
+    setTabOrder(pbOK, pbCancel);
+    setTabOrder(pbCancel, table);
+    setTabOrder(table, tabWidget);
     m_stateTable = table;
     restoreState();
     initTable();
     connect(pbOK, &QPushButton::clicked, this, &GSFLOWSettingsDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &GSFLOWSettingsDialog::reject);
-}
-
-void GSFLOWSettingsDialog::buildForm()
-{
-    setWindowTitle(tr("GSFLOW Settings"));
-    setWindowModality(Qt::WindowModal);
-    resize(784, 800);
-    setFont(QFont(QStringLiteral("Segoe UI"), 9));
-    auto* grid = new QGridLayout(this);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    auto* page = new QWidget(tabWidget);
-    auto* pageLayout = new QGridLayout(page);
-    table = new QTableWidget(SettingsRowCount, 3, page);
-    table->setObjectName(QStringLiteral("table"));
-    table->setHorizontalHeaderLabels({tr("Variable"), tr("Value"), tr("Description")});
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->horizontalHeader()->setFocusPolicy(Qt::NoFocus);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setMinimumSectionSize(26);
-    table->setAlternatingRowColors(true);
-    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    table->setLineWidth(1);
-    pageLayout->addWidget(table, 0, 0);
-    tabWidget->addTab(page, tr("Simulation Options"));
-    grid->addWidget(tabWidget, 0, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pbOK = new QPushButton(tr("&OK"), this);
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbCancel = new QPushButton(tr("&Cancel"), this);
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
-    for (QPushButton* button : {pbOK, pbCancel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        buttons->addWidget(button);
-    }
-    grid->addLayout(buttons, 1, 0);
-    setTabOrder(pbOK, pbCancel);
-    setTabOrder(pbCancel, table);
-    setTabOrder(table, tabWidget);
 }
 
 void GSFLOWSettingsDialog::setDescription(int row, const QString& text, bool withHelp, const QString& toolTip)
@@ -158,11 +114,7 @@ void GSFLOWSettingsDialog::initTable()
                    tr("Frequency that summary tables are written to the GSFLOW Water-Budget File (0=none; "
                       ">0=frequency in days, e.g., 1 = daily, 7=every 7th day)"),
                    true, reportTip);
-    for (int row = 0; row < SettingsRowCount; ++row) {
-        table->setRowHeight(row, 26);
-        for (int column : {0, 2})
-            table->item(row, column)->setFlags(Qt::ItemIsEnabled);
-    }
+    formatParameterTable(table);
 }
 
 void GSFLOWSettingsDialog::storeValues()
@@ -201,5 +153,5 @@ void GSFLOWSettingsDialog::rescaleElevations(int fromUnit, int toUnit)
 void GSFLOWSettingsDialog::accept()
 {
     storeValues();
-    XTableStateDialog::accept();
+    PrmsModuleDialog::accept();
 }

@@ -49,15 +49,25 @@ void PrmsModuleDialog::buildForm(const QString& title, const QSize& size)
     grid->addLayout(buttons, 1, 0);
 }
 
-QTableWidget* PrmsModuleDialog::addParameterTab(const QString& tabText, const QList<ParameterRow>& rows)
+QTableWidget* PrmsModuleDialog::addTableTab(const QString& tabText, int rowCount, const QStringList& headerLabels)
 {
     auto* tab = new QWidget(tabWidget);
     auto* layout = new QGridLayout(tab);
-    auto* table = new QTableWidget(rows.size(), 3, tab);
+    auto* table = new QTableWidget(rowCount, 3, tab);
     table->setObjectName(QStringLiteral("table"));
-    table->setHorizontalHeaderLabels({tr("Parameter"), tr("Value"), tr("Description")});
+    table->setHorizontalHeaderLabels(headerLabels);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->verticalHeader()->hide();
     table->setAlternatingRowColors(true);
+    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    layout->addWidget(table, 0, 0);
+    tabWidget->addTab(tab, tabText);
+    return table;
+}
+
+QTableWidget* PrmsModuleDialog::addParameterTab(const QString& tabText, const QList<ParameterRow>& rows)
+{
+    QTableWidget* table = addTableTab(tabText, rows.size(), {tr("Parameter"), tr("Value"), tr("Description")});
     for (int row = 0; row < rows.size(); ++row) {
         const ParameterRow& parameter = rows.at(row);
         table->setVerticalHeaderItem(row, new QTableWidgetItem(parameter.name));
@@ -67,8 +77,6 @@ QTableWidget* PrmsModuleDialog::addParameterTab(const QString& tabText, const QL
         description->setWhatsThis(parameter.whatsThis.isEmpty() ? parameter.description : parameter.whatsThis);
         table->setItem(row, 2, description);
     }
-    layout->addWidget(table, 0, 0);
-    tabWidget->addTab(tab, tabText);
     return table;
 }
 

@@ -5,17 +5,19 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class ZModflowData;
 
-// The frame every PRMS module dialog shares: tabs of three-column parameter tables ("Parameter",
-// "Value", "Description"), an "Edit..." button in the value cell of each per-HRU row whose
-// release reaches the table's cellChanged(row, 1), bold names for the parameters with stored
-// data, and the tables' header layouts kept with the window geometry. The per-HRU values live in
-// the editors, which store them at their own OK; the dialog's OK and Cancel only close it.
+// The frame every PRMS module dialog shares, and the GSFLOW settings and output-control dialogs
+// with it: tabs of three-column tables ("Parameter", "Value", "Description"), an "Edit..." button
+// in the value cell of each per-HRU row whose release reaches the table's cellChanged(row, 1),
+// bold names for the parameters with stored data, and the tables' header layouts kept with the
+// window geometry. The per-HRU values live in the editors, which store them at their own OK; a
+// module dialog's OK and Cancel only close it.
 class PrmsModuleDialog : public XTableStateDialog
 {
     Q_OBJECT
@@ -49,6 +51,8 @@ protected:
     PrmsModuleDialog(QWidget* parent, ZModflowData* model, const QString& className, const QString& title,
                      const QSize& size);
 
+    // A new tab holding an empty three-column table of the rows.
+    QTableWidget* addTableTab(const QString& tabText, int rowCount, const QStringList& headerLabels);
     // A new tab holding a parameter table with the rows (no cell widgets yet).
     QTableWidget* addParameterTab(const QString& tabText, const QList<ParameterRow>& rows);
     // "Edit..." buttons in the value cells of the rows with a data type; then the formatting.

@@ -200,6 +200,40 @@ TEST_F(GsflowDialogsTest, InterceptionEditorsOfferTheCoverTypesAndTheirLimits)
     }
 }
 
+// Two tables, the second kept under a key of its own.
+class TwoTableDialog : public PrmsModuleDialog
+{
+public:
+    explicit TwoTableDialog(ZModflowData* model)
+        : PrmsModuleDialog(nullptr, model, QStringLiteral("TwoTableDialog"), QStringLiteral("Two"), QSize(400, 300))
+    {
+        first = addTableTab(QStringLiteral("a"), 1, {"a", "b", "c"});
+        second = addTableTab(QStringLiteral("b"), 1, {"a", "b", "c"});
+        m_stateTable = first;
+        keepTableState(second, QStringLiteral("common"));
+        restoreState();
+    }
+    QTableWidget* first;
+    QTableWidget* second;
+};
+
+TEST_F(GsflowDialogsTest, EveryKeptTableGetsItsHeaderStateBack)
+{
+    int designed = 0;
+    {
+        TwoTableDialog dialog(model.get());
+        designed = dialog.second->horizontalHeader()->sectionSize(0);
+        dialog.first->horizontalHeader()->resizeSection(0, designed + 10);
+        dialog.second->horizontalHeader()->resizeSection(0, designed + 30);
+        dialog.reject();
+    }
+    QSettings stored(GAppData::settingsFile(), QSettings::IniFormat);
+    EXPECT_TRUE(stored.contains(QStringLiteral("Dialogs/TwoTableDialog/TableState_common")));
+    TwoTableDialog dialog(model.get());
+    EXPECT_EQ(dialog.first->horizontalHeader()->sectionSize(0), designed + 10);
+    EXPECT_EQ(dialog.second->horizontalHeader()->sectionSize(0), designed + 30);
+}
+
 // ---- Output control ----
 
 class GsflowOCDialogsTest : public GsflowDialogsTest

@@ -425,4 +425,17 @@ TEST_F(CascadingFlowLinksTest, CancelKeepsTheStoredLinksAndOKStoresTheTable)
     EXPECT_EQ(stored, (TableRows{{"1", {0, 0.0, 0, 0}}}));
 }
 
+TEST_F(CascadingFlowLinksTest, ARefusedStoreKeepsTheDialogOpenWithItsLinks)
+{
+    refuseRowsNamed(linksName());
+    CascadeLinksDialog dialog(nullptr, model.get());
+    dialog.show();
+    dialog.AddValueClicked();
+    testsupport::ModalWatcher watcher(&dialog);
+    dialog.accept();
+    EXPECT_EQ(watcher.texts(), QStringList{kNotStored});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.linksModel()->rowCount(), 1);
+}
+
 }  // namespace
