@@ -152,6 +152,8 @@ public:
     bool WriteSolarRadiationFile(QTextStream* log, const QString& folder);
     // Step 16; fails for a module it does not know and when its climate_hru day file fails.
     bool WritePrecipitationFile(QTextStream* log, const QString& folder);
+    // Step 17; fails for a module it does not know and when a climate_hru day file fails.
+    bool WriteTemperatureFile(QTextStream* log, const QString& folder);
     bool WritePotentialETFile(QTextStream* log, const QString& folder);
     bool WriteTranspirationFile(QTextStream* log, const QString& folder);
     bool WriteInterceptionFile(QTextStream* log, const QString& folder);
@@ -201,6 +203,29 @@ private:
     // A stored lapse table (rows "X", "Y", "Z" of twelve months), month by month; one never
     // stored gives the parameter's default for all three directions.
     QList<double> lapseTable(int table);
+
+    // ---- Records of the precipitation and temperature files (GsflowDataPrecipitationFile.cpp) ----
+    // One kind's stations: their ids in text order and the dimension that counts them.
+    struct StationSet
+    {
+        int kind;
+        QStringList ids;
+        QString dimension;
+    };
+    StationSet stationSet(int kind, const QString& dimension) const;
+    void writeHruMonthly(QTextStream& out, const char* name, int table, const QStringList& hrus);
+    void writeStationMonthly(QTextStream& out, const char* name, int table, const StationSet& stations);
+    void writeStationValues(QTextStream& out, const char* name, int table, const StationSet& stations);
+    // Twelve values, January first: a stored month row (its label, then the value) by its key
+    // "1" to "12", the default for a month without one.
+    void writeMonthValues(QTextStream& out, const char* name, int table);
+    void writeStationElevations(QTextStream& out, const char* name, const StationSet& stations);
+    // Albers equal-area positions (WGS 84), scaled from metres.
+    void writeHruPositions(QTextStream& out, const char* xName, const char* yName, double scale);
+    void writeStationPositions(QTextStream& out, const char* xName, const char* yName, const StationSet& stations,
+                               double scale);
+    // The basin station record, only for a setting that names one of the stations.
+    void writeBasinStation(QTextStream& out, const char* name, const QString& station, const StationSet& stations);
     // The snow depletion curves, eleven values a curve for ndepl curves (the default curve for
     // one not stored).
     QList<double> depletionCurveValues();
