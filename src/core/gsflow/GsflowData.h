@@ -224,6 +224,10 @@ private:
     void writeHruPositions(QTextStream& out, const char* xName, const char* yName, double scale);
     void writeStationPositions(QTextStream& out, const char* xName, const char* yName, const StationSet& stations,
                                double scale);
+    // The three records the precipitation and temperature files open with; false, logged, for a
+    // module outside the kind's count ("precipitation", "temperature").
+    bool writeCommonClimateRecords(QTextStream& out, QTextStream* log, const QStringList& hrus, int module,
+                                   int moduleCount, const QString& kind);
     // The basin station record, only for a setting that names one of the stations.
     void writeBasinStation(QTextStream& out, const char* name, const QString& station, const StationSet& stations);
     // The snow depletion curves, eleven values a curve for ndepl curves (the default curve for

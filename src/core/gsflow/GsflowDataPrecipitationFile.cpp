@@ -125,6 +125,19 @@ void GsflowData::writeBasinStation(QTextStream& out, const char* name, const QSt
         WriteParameterInteger(out, name, number);
 }
 
+bool GsflowData::writeCommonClimateRecords(QTextStream& out, QTextStream* log, const QStringList& hrus, int module,
+                                           int moduleCount, const QString& kind)
+{
+    writeHruMonthly(out, "adjmix_rain", XEnum::MDT_GSFLOW_adjmix_rain, hrus);
+    writeHruMonthly(out, "tmax_allrain", XEnum::MDT_GSFLOW_tmax_allrain, hrus);
+    writeHruMonthly(out, "tmax_allsnow", XEnum::MDT_GSFLOW_tmax_allsnow, hrus);
+    if (module >= 0 && module < moduleCount)
+        return true;
+    if (log)
+        *log << QStringLiteral("...[Error]: The %1 module %2 is not known.\r\n").arg(kind).arg(module);
+    return false;
+}
+
 bool GsflowData::WritePrecipitationFile(QTextStream* log, const QString& folder)
 {
     const int module = settings->PrecipModule;
@@ -142,14 +155,8 @@ bool GsflowData::WritePrecipitationFile(QTextStream* log, const QString& folder)
             };
             const auto real = [&](const char* name, double value) { WriteParameterReal(out, name, value); };
 
-            hruMonthly("adjmix_rain", XEnum::MDT_GSFLOW_adjmix_rain);
-            hruMonthly("tmax_allrain", XEnum::MDT_GSFLOW_tmax_allrain);
-            hruMonthly("tmax_allsnow", XEnum::MDT_GSFLOW_tmax_allsnow);
-            if (module < 0 || module >= kPrecipModuleCount) {
-                if (log)
-                    *log << QStringLiteral("...[Error]: The precipitation module %1 is not known.\r\n").arg(module);
+            if (!writeCommonClimateRecords(out, log, hrus, module, kPrecipModuleCount, QStringLiteral("precipitation")))
                 return false;
-            }
             const GsflowSettings& s = *settings;
             bool dayFileWritten = true;
             switch (module) {

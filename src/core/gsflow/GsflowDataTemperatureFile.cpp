@@ -38,14 +38,8 @@ bool GsflowData::WriteTemperatureFile(QTextStream* log, const QString& folder)
             const auto basinStation = [&] { writeBasinStation(out, "basin_tsta", s.basin_tsta, stations); };
             const auto elevations = [&] { writeStationElevations(out, "tsta_elev", stations); };
 
-            hruMonthly("adjmix_rain", XEnum::MDT_GSFLOW_adjmix_rain);
-            hruMonthly("tmax_allrain", XEnum::MDT_GSFLOW_tmax_allrain);
-            hruMonthly("tmax_allsnow", XEnum::MDT_GSFLOW_tmax_allsnow);
-            if (module < 0 || module >= kTempModuleCount) {
-                if (log)
-                    *log << QStringLiteral("...[Error]: The temperature module %1 is not known.\r\n").arg(module);
+            if (!writeCommonClimateRecords(out, log, hrus, module, kTempModuleCount, QStringLiteral("temperature")))
                 return false;
-            }
             switch (module) {
             case 0:  // temp_1sta
                 basinStation();
