@@ -327,6 +327,42 @@ TEST_F(SFR2Editing, PropertyRowsPerReachFollowIsfropt)
     EXPECT_EQ(empty.at(1).kind, CellPropertyRow::None);
 }
 
+// Each attribute the data tools address is the member its property row shows and its reach-file
+// column holds, and it comes back from the file; a row without a tip of its own shows its label
+// and value as tips.
+TEST_F(SFR2Editing, EachAttributeIsTheFieldItsRowAndFileColumnShow)
+{
+    sfr->isfropt = 3;
+    // The property row of each attribute, counted from the instance row; the gage has none.
+    const int rowOf[ZModflowSFR2Package::kAttributeCount] = {3, 4, 5, 6, 7, 8, 9, 10, 11, -1, 12};
+    const int index = 2 + 3 + 6;
+    for (int k = 0; k < ZModflowSFR2Package::kAttributeCount; ++k) {
+        SCOPED_TRACE(k);
+        ZModflowSFR2Cell reach = reachAt(1, 1, 2);
+        const double value = k == ZModflowSFR2Package::kGageAttribute ? 1.0 : 40.75 + k;
+        ZModflowSFR2Package::setAttribute(reach, k, value);
+        const double expected = k == ZModflowSFR2Package::kParameterAttribute ? 50.0 : value;
+        EXPECT_EQ(ZModflowSFR2Package::attribute(reach, k), expected);
+        place({reach});
+        if (rowOf[k] >= 0) {
+            EXPECT_EQ(sfr->CellInfoRows(index).at(1 + rowOf[k]).value, QString::number(expected, 'g', 8));
+        }
+        ASSERT_TRUE(sfr->exportToFile(path("one.SFR2Cells"), 100, 0, {}));
+        sfr->Reaches.clear();
+        ASSERT_TRUE(sfr->ImportReachFile(path("one.SFR2Cells")));
+        ASSERT_EQ(sfr->Reaches.size(), 1);
+        const bool inFile = k != ZModflowSFR2Package::kGageAttribute;
+        EXPECT_EQ(ZModflowSFR2Package::attribute(sfr->Reaches.first(), k), inFile ? expected : 0.0);
+    }
+    const QList<CellPropertyRow> rows = sfr->CellInfoRows(index);
+    EXPECT_EQ(rows.at(2).label, "Segment Number [-]");
+    EXPECT_EQ(rows.at(2).labelToolTip, "Segment Number [-]");
+    EXPECT_EQ(rows.at(2).toolTip, rows.at(2).value);
+    EXPECT_EQ(rows.at(12).label, "UHC [L/T]");
+    EXPECT_EQ(rows.at(12).toolTip, "Vertical saturated hydraulic conductivity\nof the unsaturated zone");
+    EXPECT_EQ(rows.at(13).label, "Parameter Number (PEST) [-]");
+}
+
 // ---- Editing ----
 
 TEST_F(SFR2Editing, PasteGivesNewIdsAndCarriesTheEntries)

@@ -182,6 +182,34 @@ TEST_F(STRPackage, StoredDocumentsWithoutReachesOrTributariesRead)
     EXPECT_FALSE(found);
 }
 
+// The period document's "Cell" element keeps its attributes in the order projects hold them,
+// and every one of them comes back.
+TEST_F(STRPackage, AReachElementKeepsItsStoredAttributesInOrder)
+{
+    ZModflowSTRCell reach = strReach(1, 2, 0, 3, 4, 6.5);
+    reach.m_id = "r-1";
+    reach.name = "a reach";
+    reach.condfact = 2.5;
+    reach.parameterNumber = 11;
+    reach.conc[1] = 0.75;
+    QByteArray bytes;
+    {
+        QXmlStreamWriter w(&bytes);
+        reach.writeXML(w);
+    }
+    QXmlStreamReader reader(bytes);
+    ASSERT_TRUE(reader.readNextStartElement());
+    EXPECT_EQ(reader.name(), QLatin1String("Cell"));
+    QStringList names;
+    for (const QXmlStreamAttribute& attribute : reader.attributes())
+        names << attribute.name().toString();
+    EXPECT_EQ(names.join(' '), "DataVersion name m_id Layer Column Row cellindex2D cellindex3D segment reach inflow "
+                               "stage condfact sBottom sTop Cond width slope rough parameterNumber conc");
+    ZModflowSTRCell read;
+    read.readXML(reader);
+    EXPECT_EQ(read, reach);
+}
+
 TEST_F(STRPackage, CellPropertiesListEveryReachOfTheCell)
 {
     str->m_PeriodData.Reaches = {strReach(0, 1, 2, 1, 1), strReach(0, 1, 2, 1, 2)};
