@@ -230,6 +230,16 @@ public:
             labels << text(m_fields[i].settingLabel());
         return labels;
     }
+    // The highlight parameters of a package that highlights by property row: each row's setting
+    // label, in row order.
+    QStringList rowSettingLabels() const
+    {
+        QStringList labels;
+        for (int i : m_byRow)
+            if (m_fields[i].settingLabel())
+                labels << text(m_fields[i].settingLabel());
+        return labels;
+    }
     // The fields of the cell dialog and of the shape dialogs, in their rows' order.
     QList<const Field*> cellFormFields() const { return fieldsAt(m_byCellForm); }
     QList<const Field*> shapeFormFields() const { return fieldsAt(m_byShapeForm); }
@@ -243,6 +253,14 @@ public:
     }
 
     // ---- The property table ----
+    // The member field of property row `position`; null when none is there.
+    const Field* rowField(int position) const
+    {
+        for (int i : m_byRow)
+            if (m_fields[i].row() == position && m_fields[i].key())
+                return &m_fields[i];
+        return nullptr;
+    }
     QList<ZModflowListPackageBase::PropertyRow> propertyRows(const Record& record, int precision) const
     {
         return propertyRowsWhere(record, precision, [](const Field&) { return true; });

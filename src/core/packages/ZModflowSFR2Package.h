@@ -203,7 +203,9 @@ public:
 
     // ---- Highlighting, layers by elevation and the data tools (ZModflowSFR2PackageValues.cpp) ----
     // The highlight variable (FloodFillParameter) of a reach: 0 ISEG, 1 IREACH, 2 to 10 the real
-    // attributes, 11 the parameter number, 12 the boundary type; any other index ISEG.
+    // attributes, 11 the parameter number (the reach's property rows), 12 the boundary type; any
+    // other index ISEG.
+    static constexpr int kBoundaryTypeHighlight = 12;
     double highlightValue(const ZModflowSFR2Cell& reach) const;
     // Per cell of a layer (2-D index), of a row section (layer * NCOL + column) or of a column
     // section (layer * NROW + row) the mean highlight value of its reaches; 0 without reaches.

@@ -81,42 +81,42 @@ const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
     using Reach = ZModflowSFR2Cell;
     static const RecordFieldTable<ZModflowSFR2Cell> table(
         "ZModflowSFR2Package", 'g',
-        {Field("iseg", &Reach::iseg).label("Segment Number [-]").row(0).cellFileColumn(0, "iseg").shapefile("segment", 0),
+        {Field("iseg", &Reach::iseg).label("Segment Number [-]").row(0).setting("Segment Number").cellFileColumn(0, "iseg").shapefile("segment", 0),
          Field("ireach", &Reach::ireach)
-             .label("Reach Number [-]").row(1).cellFileColumn(1, "ireach").shapefile("reach", 1),
+             .label("Reach Number [-]").row(1).setting("Reach Number").cellFileColumn(1, "ireach").shapefile("reach", 1),
          Field("rchlen", &Reach::rchlen)
-             .label("RCHLEN [L]").value(0).variable("RCHLEN", "Reach Length [L]").row(2, 12).tip("Reach length")
+             .label("RCHLEN [L]").setting("RCHLEN").value(0).variable("RCHLEN", "Reach Length [L]").row(2, 12).tip("Reach length")
              .cellFileColumn(2, "rchlen").shapefile("rchlen", 2),
          Field("slope", &Reach::slope)
-             .label("SLOPE [-]").value(1).variable("SLOPE", "Stream Slope [-]").row(3).rowWhile(1).tip("Stream slope")
+             .label("SLOPE [-]").setting("SLOPE").value(1).variable("SLOPE", "Stream Slope [-]").row(3).rowWhile(1).tip("Stream slope")
              .cellFileColumn(3, "slope").shapefile("slope", 3),
          Field("strtop", &Reach::strtop)
-             .label("STRTOP [L]").value(2).variable("STRTOP", "Top Elevation of the Streambed [L]").row(4).rowWhile(1)
+             .label("STRTOP [L]").setting("STRTOP").value(2).variable("STRTOP", "Top Elevation of the Streambed [L]").row(4).rowWhile(1)
              .tip("Top elevation of the streambed").cellFileColumn(4, "strtop").shapefile("strtop", 4),
          Field("strthick", &Reach::strthick)
-             .label("STRTHICK [L]").value(3).variable("STRTHICK", "Thickness of the Streambed [L]").row(5).rowWhile(1)
+             .label("STRTHICK [L]").setting("STRTHICK").value(3).variable("STRTHICK", "Thickness of the Streambed [L]").row(5).rowWhile(1)
              .tip("Thickness of the streambed").cellFileColumn(5, "strthick").shapefile("strthick", 5),
          Field("strhc1", &Reach::strhc1)
-             .label("STRHC1 [L/T]").value(4).variable("STRHC1", "Streambed Hydraulic Conductivity [L/T]").row(6)
+             .label("STRHC1 [L/T]").setting("STRHC1").value(4).variable("STRHC1", "Streambed Hydraulic Conductivity [L/T]").row(6)
              .rowWhile(1).tip("Streambed hydraulic conductivity").cellFileColumn(6, "strhc1").shapefile("strhc1", 6),
          Field("thts", &Reach::thts)
-             .label("THTS [-]").value(5).variable("THTS", "Saturated Volumetric Water Content [-]").row(7).rowWhile(2)
+             .label("THTS [-]").setting("THTS").value(5).variable("THTS", "Saturated Volumetric Water Content [-]").row(7).rowWhile(2)
              .tip("Saturated volumetric water content\nof the unsaturated zone").cellFileColumn(7, "thts")
              .shapefile("thts", 7),
          Field("thti", &Reach::thti)
-             .label("THTI [-]").value(6).variable("THTI", "Initial Volumetric Water Content [-]").row(8).rowWhile(2)
+             .label("THTI [-]").setting("THTI").value(6).variable("THTI", "Initial Volumetric Water Content [-]").row(8).rowWhile(2)
              .tip("Initial volumetric water content\nof the unsaturated zone").cellFileColumn(8, "thti")
              .shapefile("thti", 8),
          Field("eps", &Reach::eps)
-             .label("EPS [-]").value(7).variable("EPS", "Brooks-Corey Exponent [-]").row(9).rowWhile(2)
+             .label("EPS [-]").setting("EPS").value(7).variable("EPS", "Brooks-Corey Exponent [-]").row(9).rowWhile(2)
              .tip("Brook-Corey Exponent\nof the unsaturated zone").cellFileColumn(9, "eps").shapefile("eps", 9),
          Field("uhc", &Reach::uhc)
-             .label("UHC [L/T]").value(8).variable("UHC", "Vertical Saturated Hydraulic Conductivity [L/T]").row(10)
+             .label("UHC [L/T]").setting("UHC").value(8).variable("UHC", "Vertical Saturated Hydraulic Conductivity [L/T]").row(10)
              .rowWhile(3, 3).tip("Vertical saturated hydraulic conductivity\nof the unsaturated zone")
              .cellFileColumn(10, "uhc").shapefile("uhc", 10),
          Field("isObservationPoint", &Reach::isObservationPoint).value(kGageAttribute).variable("GAGE", "Gage [0/1]"),
          Field("parameterNumber", &Reach::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(kParameterAttribute).variable("pn").row(11)
+             .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(kParameterAttribute).variable("pn").row(11)
              .cellFileColumn(11, "ParameterNumber").shapefile("pn", 11)});
     return table;
 }

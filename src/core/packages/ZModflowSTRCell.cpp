@@ -47,38 +47,38 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
     static const RecordFieldTable<ZModflowSTRCell> table(
         "ZModflowSTRPackage", 'G',
         {Field("segment", &ZModflowSTRCell::segment)
-             .label("Segment Number [-]").row(0).listColumn(0, "Seg").cellFileColumn(0, "Segment").shapefile("segment", 0),
+             .label("Segment Number [-]").row(0).setting("Segment Number").listColumn(0, "Seg").cellFileColumn(0, "Segment").shapefile("segment", 0),
          Field("reach", &ZModflowSTRCell::reach)
-             .label("Reach Number [-]").row(2).listColumn(1, "Reach").cellFileColumn(1, "Reach").shapefile("reach", 1),
+             .label("Reach Number [-]").row(2).setting("Reach Number").listColumn(1, "Reach").cellFileColumn(1, "Reach").shapefile("reach", 1),
          Field("inflow", &ZModflowSTRCell::inflow)
-             .label("Segment Inflow [L^3/T]").value(Inflow).variable("inflow", "Inflow to this Segment [L^3/T]")
+             .label("Segment Inflow [L^3/T]").setting("Segment Inflow").value(Inflow).variable("inflow", "Inflow to this Segment [L^3/T]")
              .row(1, inflowText).tip("Segment Inflow may only be assigned to \nthe first reach of a segment.")
              .listColumn(2, "Flow").cellFileColumn(2, "SegmentInflow").shapefile("inflow", 2),
          Field("stage", &ZModflowSTRCell::stage)
-             .label("Stream Stage [L]").value(Stage).variable("stage").row(3).listColumn(3, "Stage")
+             .label("Stream Stage [L]").setting("Stream Stage").value(Stage).variable("stage").row(3).listColumn(3, "Stage")
              .cellFileColumn(3, "Stage").shapefile("stage", 3),
          Field("condfact", &ZModflowSTRCell::condfact).shapefile("Condfact", 6),
          Field("sBottom", &ZModflowSTRCell::sBottom)
-             .label("Elevation of Streambed Bottom [L]").value(StreambedBottom).variable("streambedbottom").row(6)
+             .label("Elevation of Streambed Bottom [L]").setting("Elevation of Streambed Bottom").value(StreambedBottom).variable("streambedbottom").row(6)
              .listColumn(5, "Sbot").cellFileColumn(5, "StreambedBottomElevation").shapefile("sBottom", 4),
          Field("sTop", &ZModflowSTRCell::sTop)
-             .label("Elevation of Streambed Top [L]").value(StreambedTop).variable("streambedtop").row(5)
+             .label("Elevation of Streambed Top [L]").setting("Elevation of Streambed Top").value(StreambedTop).variable("streambedtop").row(5)
              .listColumn(6, "Stop").cellFileColumn(6, "StreambedTopElevation").shapefile("sTop", 5),
          Field("Cond", &ZModflowSTRCell::Cond)
-             .label("Streambed Hydraulic Conductance [L^2/T]").value(Conductance)
+             .label("Streambed Hydraulic Conductance [L^2/T]").setting("Streambed Hydraulic Conductance").value(Conductance)
              .variable("cond", "Streambed Conductance [L^2/T]").row(4).pest().listColumn(4, "Cond")
              .cellFileColumn(4, "Conductance").shapefile("Cond", 7),
          Field("width", &ZModflowSTRCell::width)
-             .label("Width of the Stream Channel [L]").value(Width).variable("width").row(7)
+             .label("Width of the Stream Channel [L]").setting("Width of the Stream Channel").value(Width).variable("width").row(7)
              .cellFileColumn(7, "Width").shapefile("width", 8),
          Field("slope", &ZModflowSTRCell::slope)
-             .label("Slope of the Stream Channel [-]").value(Slope).variable("slope").row(8)
+             .label("Slope of the Stream Channel [-]").setting("Slope of the Stream Channel").value(Slope).variable("slope").row(8)
              .cellFileColumn(8, "Slope").shapefile("slope", 9),
          Field("rough", &ZModflowSTRCell::rough)
-             .label("Manning's Roughness Coefficient [T/L^(1/3)]").value(Roughness).variable("rough").row(9)
+             .label("Manning's Roughness Coefficient [T/L^(1/3)]").setting("Manning's Roughness Coefficient").value(Roughness).variable("rough").row(9)
              .cellFileColumn(9, "Roughness").shapefile("rough", 10),
          Field("parameterNumber", &ZModflowSTRCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(ParameterNumber).variable("pn").row(10)
+             .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(ParameterNumber).variable("pn").row(10)
              .cellFileColumn(10, "ParameterNumber").shapefile("pn", 11),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 11,
                       [](const ZModflowSTRCell& r, int precision) { return CellConcentrations::text(r.conc, 'G', precision); },

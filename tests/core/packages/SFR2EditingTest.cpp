@@ -6,6 +6,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/SFR2TestReaches.h"
 #include "model/ZModflowUtility.h"
+#include "packages/RecordFieldTable.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -361,6 +362,32 @@ TEST_F(SFR2Editing, EachAttributeIsTheFieldItsRowAndFileColumnShow)
     EXPECT_EQ(rows.at(12).label, "UHC [L/T]");
     EXPECT_EQ(rows.at(12).toolTip, "Vertical saturated hydraulic conductivity\nof the unsaturated zone");
     EXPECT_EQ(rows.at(13).label, "Parameter Number (PEST) [-]");
+}
+
+// Each highlight parameter but the boundary type is the reach's property row of that place: its
+// label begins with the parameter's, and the highlight takes the value the row shows.
+TEST_F(SFR2Editing, EachHighlightParameterIsThePropertyRowOfItsPlace)
+{
+    sfr->isfropt = 3;
+    ZModflowSFR2Cell reach = reachAt(1, 1, 2, 4, 5);
+    for (int k = 0; k < ZModflowSFR2Package::kAttributeCount; ++k)
+        ZModflowSFR2Package::setAttribute(reach, k, k == ZModflowSFR2Package::kGageAttribute ? 1 : 1.5 + k);
+    reach.boundaryType = 2;
+    place({reach});
+    const QList<CellPropertyRow> rows = sfr->CellInfoRows(2 + 3 + 6);
+    const QStringList parameters = ZModflowSFR2Package::reachFields().rowSettingLabels();
+    ASSERT_EQ(parameters.size(), ZModflowSFR2Package::kBoundaryTypeHighlight);
+    for (int parameter = 0; parameter < parameters.size(); ++parameter) {
+        SCOPED_TRACE(parameter);
+        const CellPropertyRow& row = rows.at(2 + parameter);
+        EXPECT_TRUE(row.label.startsWith(parameters.at(parameter))) << row.label.toStdString();
+        sfr->FloodFillParameter = parameter;
+        EXPECT_EQ(QString::number(sfr->highlightValue(reach), 'g', 8), row.value);
+    }
+    sfr->FloodFillParameter = ZModflowSFR2Package::kBoundaryTypeHighlight;
+    EXPECT_EQ(sfr->highlightValue(reach), 2.0);
+    sfr->FloodFillParameter = 13;
+    EXPECT_EQ(sfr->highlightValue(reach), 4.0) << "beyond the parameters: the segment";
 }
 
 // ---- Editing ----
