@@ -106,16 +106,7 @@ public:
     void readXml(const QXmlStreamAttributes& attributes, Record& record) const
     {
         CellRecordXml::readPlace(attributes, record);
-        for (const Field& field : m_fields) {
-            if (!field.key())
-                continue;
-            if (field.isWhole())
-                RecordXml::read(attributes, field.key(), record.*field.wholeMember());
-            else if (field.isFlag())
-                RecordXml::read(attributes, field.key(), record.*field.flagMember());
-            else
-                RecordXml::read(attributes, field.key(), record.*field.realMember());
-        }
+        visitKeyedFields(record, RecordXml::Reader{attributes});
         if constexpr (RecordHasConcentrations<Record>::value)
             CellRecordXml::readConcentrations(attributes, record.conc);
     }
@@ -124,16 +115,7 @@ public:
     void writeXml(QXmlStreamWriter& writer, const Record& record) const
     {
         CellRecordXml::writePlace(writer, record);
-        for (const Field& field : m_fields) {
-            if (!field.key())
-                continue;
-            if (field.isWhole())
-                RecordXml::write(writer, field.key(), record.*field.wholeMember());
-            else if (field.isFlag())
-                RecordXml::write(writer, field.key(), record.*field.flagMember());
-            else
-                RecordXml::write(writer, field.key(), record.*field.realMember());
-        }
+        visitKeyedFields(record, RecordXml::Writer{writer});
         if constexpr (RecordHasConcentrations<Record>::value)
             RecordXml::write(writer, "conc", record.conc);
     }
@@ -356,6 +338,21 @@ public:
     }
 
 private:
+    // visit(key, member) for each keyed field in table order; `R` is Record or const Record.
+    template <class R, class Visit>
+    void visitKeyedFields(R& record, const Visit& visit) const
+    {
+        for (const Field& field : m_fields) {
+            if (!field.key())
+                continue;
+            if (field.isWhole())
+                visit(field.key(), record.*field.wholeMember());
+            else if (field.isFlag())
+                visit(field.key(), record.*field.flagMember());
+            else
+                visit(field.key(), record.*field.realMember());
+        }
+    }
     template <class Shown>
     QList<ZModflowListPackageBase::PropertyRow> propertyRowsWhere(const Record& record, int precision, Shown shown) const
     {
