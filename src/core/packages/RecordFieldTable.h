@@ -116,6 +116,19 @@ public:
         if constexpr (RecordHasConcentrations<Record>::value)
             CellRecordXml::readConcentrations(attributes, record.conc);
     }
+    // The same written: the place, then each keyed field in the table's order.
+    void writeXml(QXmlStreamWriter& writer, const Record& record) const
+    {
+        CellRecordXml::writePlace(writer, record);
+        for (const Field& field : m_fields) {
+            if (!field.key())
+                continue;
+            if (field.isWhole())
+                RecordXml::write(writer, field.key(), record.*field.wholeMember());
+            else
+                RecordXml::write(writer, field.key(), record.*field.realMember());
+        }
+    }
 
     // ---- MODFLOW list lines: the values after layer, row and column, then the auxiliary
     // variables the file declares ----
