@@ -145,6 +145,14 @@ TEST_F(HFBPackage, IdentityAndTheStoredDocument)
     EXPECT_EQ(hfb->GetCellValue(146, 0), 2.5);
     EXPECT_EQ(hfb->GetCellValue(146, 1), 3.0);
     EXPECT_EQ(hfb->GetCellValue(0, 0), 0.0);
+
+    // The property table: a header, then per barrier its instance and its three rows.
+    QStringList rows;
+    for (const CellPropertyRow& row : hfb->CellInfoRows(146))
+        rows << row.label + "=" + row.value;
+    EXPECT_EQ(rows, QStringList({"HFB at [2, 5, 7]=", "Instance #1=", "Direction [-]=4", "Hydraulic Characteristic=2.5",
+                                 "Parameter Number (PEST) [-]=3"}));
+    EXPECT_EQ(hfb->CellInfoRows(0).value(1).label, QStringLiteral("None"));
 }
 
 TEST_F(HFBPackage, InputFileWritesTheFacesTheEngineAccepts)
@@ -214,6 +222,13 @@ TEST_F(HFBPackage, PestParametersAndTemplate)
                                          "1 2 1 2 2 ! HFB_4       !", "1 3 1 3 2 ! HFB_4       !", "1 4 1 4 2 8",
                                          "1 5 1 5 2 ! HFB_12       !", "0"}));
     EXPECT_EQ(hfb->templateStatus, int(ZModflowPackage::FileBuilt));
+
+    // Esc stops the template with its own status; the input file's is the framework's.
+    model.stopRequested = true;
+    EXPECT_EQ(hfb->WritePestTemplateFile(&log, folder()), int(ZModflowPackage::BuildCancelled));
+    EXPECT_EQ(hfb->templateStatus, int(ZModflowPackage::BuildCancelled));
+    EXPECT_EQ(write(), int(ZModflowPackage::BuildCancelled));
+    model.stopRequested = false;
 }
 
 TEST_F(HFBPackage, ImportsTakeTheFaceFromTheSecondCell)
