@@ -89,16 +89,11 @@ void VModflowModelHFB::addBarrierActor(vtkPoints* points, vtkCellArray* cells, b
 
 void VModflowModelHFB::BuildPlanActors()
 {
-    ZModflowDiscretization* dis = m_package.model ? m_package.model->discretization : nullptr;
-    if (!dis || dis->NCOL <= 0 || dis->NROW <= 0 || m_package.displayCells.isEmpty())
+    int ncol = 0, nrow = 0;
+    const QVector<ZPoint2D>* worldNodes = m_package.displayCells.isEmpty() ? nullptr : planNodes(ncol, nrow);
+    if (!worldNodes)
         return;
-    const int ncol = dis->NCOL;
-    const int nrow = dis->NROW;
-    if (dis->worldGridNodes.size() != (ncol + 1) * (nrow + 1))
-        dis->UpdateGridPoints();
-    const QVector<ZPoint2D>& nodes = dis->worldGridNodes;
-    if (nodes.size() != (ncol + 1) * (nrow + 1))
-        return;
+    const QVector<ZPoint2D>& nodes = *worldNodes;
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     const bool clipped = visibleExtent(xmin, ymin, xmax, ymax);
     const double z = planHeight();
@@ -128,17 +123,7 @@ void VModflowModelHFB::BuildPlanActors()
         addBarrierActor(points, lines, false, canvasPickMap(), m_props1);
 }
 
-void VModflowModelHFB::BuildRowSection(int row, SectionView& view)
-{
-    buildBarrierSection(true, row, view, rowSectionActors);
-}
-
-void VModflowModelHFB::BuildColumnSection(int column, SectionView& view)
-{
-    buildBarrierSection(false, column, view, columnSectionActors);
-}
-
-void VModflowModelHFB::buildBarrierSection(bool alongRow, int index, SectionView& view, vtkPropCollection* collection)
+void VModflowModelHFB::buildSection(bool alongRow, int index, SectionView& view, vtkPropCollection* collection)
 {
     RemoveActors(view.sectionPickMap(), collection, view.sectionRenderer(), nullptr, false);
     collection->RemoveAllItems();

@@ -17,11 +17,9 @@ public:
     QString className() override { return QStringLiteral("VModflowModelHFB"); }
     void BuildLookupTable() override;
     void BuildPlanActors() override;
-    void BuildRowSection(int row, SectionView& view) override;
-    void BuildColumnSection(int column, SectionView& view) override;
+    void buildSection(bool alongRow, int index, SectionView& view, vtkPropCollection* collection) override;
 
 private:
-    void buildBarrierSection(bool alongRow, int index, SectionView& view, vtkPropCollection* collection);
     // An actor of lines (or filled quadrilaterals) in the package's colour.
     void addBarrierActor(vtkPoints* points, vtkCellArray* cells, bool filled, PropMap& pickMap,
                          vtkPropCollection* collection);
