@@ -420,6 +420,18 @@ TEST_F(HFBPackage, EditsHighlightsAndModifications)
     EXPECT_EQ(reset.last().cellindex3D, 199);
     EXPECT_EQ(reset.last().Layer, 1);
 
+    // A stored array onto every layer's parameter numbers, truncated; a short array changes nothing.
+    store({barrier(0, 0, 1, Face::Right, 1.0), barrier(1, 0, 1, Face::Back, 1.0)});
+    ASSERT_TRUE(hfb->LoadData(-1, -1, -1, true, true));
+    QList<double> source = QVector<double>(100, 2.7).toList();
+    storeLayer("SOURCE", 0, source);
+    ASSERT_TRUE(hfb->ApplySourceData("SOURCE", 0, -1, -1, 0, 1, 1, "all", 0));
+    EXPECT_EQ(places(stored()), QStringList({"0 0 1 2 1 1 2", "1 0 1 3 1 1 2"}));
+    storeLayer("SHORT", 0, {1.0});
+    EXPECT_FALSE(hfb->ApplySourceData("SHORT", 0, -1, -1, 0, 1, 1, "all", 0));
+    EXPECT_EQ(recorder.messages.last(), QStringLiteral("Failed to read the source data of layer 0 from the database"));
+    EXPECT_EQ(places(stored()), QStringList({"0 0 1 2 1 1 2", "1 0 1 3 1 1 2"}));
+
     // A layer copied from the stored barriers: an empty layer empties the target.
     store({barrier(1, 0, 0, Face::Left, 1.0)});
     EXPECT_TRUE(hfb->CopyLayerData(-1, -1, 0, 1));
