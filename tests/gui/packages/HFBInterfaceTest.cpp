@@ -8,14 +8,17 @@
 #include "packages/ZModflowHFBPackage.h"
 
 #include "app/GAppData.h"
+#include "common/XCanvas3D.h"
 #include "common/XComboBox.h"
 #include "common/XSliderControl.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ZModflowUtility.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
+#include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,6 +217,42 @@ TEST_F(HFBInterface, BarriersAreDrawnOnTheirFaces)
     hfb->RefreshDisplayCells(0);
     ASSERT_TRUE(visual.UpdateSectionView2(1, section));
     EXPECT_TRUE(drawnIn(visual.columnSectionActors).isEmpty());
+}
+
+// On the map of a row of five 40 m cells, a barrier on the grid's outer left face and one on the
+// left face of the second cell are drawn where those faces are, in the barrier colour.
+class HFBMap : public PackageRowProject
+{
+};
+
+TEST_F(HFBMap, TheLeftFacesAreDrawnInTheBarrierColour)
+{
+    auto* canvas = new XCanvas3D();
+    canvas->resize(400, 300);
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    canvas->SetCameraView(100, 20, 100);
+    appData.updateViewScaleFactors();
+
+    auto* hfb = new ZModflowHFBPackage(project.model.get());  // owned by the model
+    hfb->color0 = QColor(200, 30, 30);
+    hfb->m_fOpacity = 100;
+    hfb->m_Cells = {barrier(0, 0, 0, Face::Left, 1.0), barrier(0, 0, 1, Face::Left, 1.0)};
+    hfb->RefreshDisplayCells(0);
+    VModflowModelHFB visual(*hfb);
+    ASSERT_TRUE(visual.BuildActors());
+    visual.Show(false);
+    canvas->render();
+    QApplication::processEvents();
+    const QImage image = canvas->grab().toImage();
+    // x 0 and 40 of the faces at pixels 50 and 110; the faces at x 80 and 120 carry none.
+    auto at = [&](int x) { return QColor(image.pixel(x * image.width() / 400, image.height() / 2)); };
+    EXPECT_TRUE(nearColour(at(50), hfb->color0)) << at(50).name().toStdString();
+    EXPECT_TRUE(nearColour(at(110), hfb->color0)) << at(110).name().toStdString();
+    EXPECT_TRUE(nearColour(at(170), appData.backgroundColor)) << at(170).name().toStdString();
+    EXPECT_TRUE(nearColour(at(80), appData.backgroundColor)) << "the cell between its faces stays empty";
+    visual.Hide(false);
+    delete canvas;
 }
 
 }  // namespace
