@@ -128,8 +128,9 @@ bool ZModflowHFBPackage::LoadData(int period, int layer, int species, bool force
 
 bool ZModflowHFBPackage::SaveData(int, int, int)
 {
-    const bool settings = SetBasicSettingsXML();
-    return WriteCellsXML(m_Cells) && settings;
+    // The barriers first: they mark the run's data as stored, and the settings then keep that mark.
+    const bool stored = WriteCellsXML(m_Cells);
+    return SetBasicSettingsXML() && stored;
 }
 
 bool ZModflowHFBPackage::CopyLayerData(int, int, int fromLayer, int toLayer)

@@ -379,6 +379,14 @@ TEST_F(HFBPackage, RefinementFollowsTheFaces)
     EXPECT_EQ(hfb->RefineColumns({1, 1, 1, 1, 1, 1}), 6) << "counts of 1 change nothing";
     EXPECT_EQ(hfb->m_Cells.size(), 6);
 
+    // The model's refinement reaches the stored list, whatever period it names.
+    project.dis->NCOL = 10;
+    store({barrier(0, 3, 4, Face::Right, 1.0)});
+    QList<int> columnCounts = QVector<int>(10, 1).toList();
+    columnCounts[4] = 3;
+    hfb->RefineGridPeriod(columnCounts, QVector<int>(10, 1).toList(), {1, 1}, 5, nullptr);
+    EXPECT_EQ(places(stored()), QStringList({"0 3 6 2 1 1 0"}));
+
     hfb->m_Cells = {barrier(0, 2, 2, Face::Front, 1.0), barrier(1, 2, 2, Face::Front, 1.0)};
     EXPECT_EQ(hfb->RefineLayers({2, 2}), 4);
     EXPECT_EQ(places(hfb->m_Cells), QStringList({"0 2 2 4 0.5 1 0", "1 2 2 4 0.5 1 0", "2 2 2 4 1 1 0", "3 2 2 4 1 1 0"}));
