@@ -18,19 +18,19 @@
 
 namespace {
 
-constexpr int kBarriers = 200000;
-constexpr int kColumns = 500;
+constexpr int kBenchBarriers = 200000;
+constexpr int kBarrierColumns = 500;
 
 struct BarrierModel : BenchModflowModel
 {
-    BarrierModel() : BenchModflowModel(kColumns, kBarriers / kColumns, 1, 1)
+    BarrierModel() : BenchModflowModel(kBarrierColumns, kBenchBarriers / kBarrierColumns, 1, 1)
     {
         hfb = new ZModflowHFBPackage(&model);  // owned by the model
-        barriers.reserve(kBarriers);
-        for (int i = 0; i < kBarriers; ++i) {
+        barriers.reserve(kBenchBarriers);
+        for (int i = 0; i < kBenchBarriers; ++i) {
             ZModflowHFBCell barrier;
-            barrier.Row = i / kColumns;
-            barrier.Column = i % kColumns;
+            barrier.Row = i / kBarrierColumns;
+            barrier.Column = i % kBarrierColumns;
             barrier.cellindex2D = barrier.cellindex3D = i;
             barrier.direction = 1 + i % 4;
             barrier.Hydchr = 1e-3 * (i % 89 + 1);
@@ -107,7 +107,7 @@ void HFBStorageAgainstBareXml(benchmark::State& state)
         state,
         [&] {
             complete = model->hfb->WriteCellsXML(model->barriers) && complete;
-            complete = model->hfb->ReadStoredCells().size() == kBarriers && complete;
+            complete = model->hfb->ReadStoredCells().size() == kBenchBarriers && complete;
         },
         [&] { complete = bareRoundTrip(model->barriers) && complete; });
     if (!complete)
