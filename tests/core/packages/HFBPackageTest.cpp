@@ -440,6 +440,16 @@ TEST_F(HFBPackage, EditsHighlightsAndModifications)
     EXPECT_EQ(recorder.messages.last(), QStringLiteral("Failed to read the source data of layer 0 from the database"));
     EXPECT_EQ(places(stored()), QStringList({"0 0 1 2 1 1 2", "1 0 1 3 1 1 2"}));
 
+    // An array file's values reach the barriers of every layer at their cells.
+    QByteArray matrix = "#2DMATRIX\n10 10\n";
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column)
+            matrix += QByteArray::number(row * 10 + column + 1) + ' ';
+        matrix += '\n';
+    }
+    ASSERT_TRUE(hfb->ImportData(fileWith(matrix, "values.2DMatrix"), 0, 1, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
+    EXPECT_EQ(places(hfb->m_Cells), QStringList({"0 0 1 2 2 1 2", "1 0 1 3 2 1 2"}));
+
     // A layer copied from the stored barriers: an empty layer empties the target.
     store({barrier(1, 0, 0, Face::Left, 1.0)});
     EXPECT_TRUE(hfb->CopyLayerData(-1, -1, 0, 1));
