@@ -168,6 +168,13 @@ void ZModflowHFBPackage::RefreshDisplayCells(int)
     m_cellsLoaded = true;
 }
 
+void ZModflowHFBPackage::clearData()
+{
+    ZModflowListPackage::clearData();
+    displayCells.clear();
+    m_cellsLoaded = false;
+}
+
 QList<ZModflowListPackageBase::PropertyRow> ZModflowHFBPackage::CellInfoRows(int index3D)
 {
     return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "HFB at [%1, %2, %3]"),

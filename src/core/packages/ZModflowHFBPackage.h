@@ -45,6 +45,8 @@ public:
     // The stored barriers of one layer copied onto another (its barriers replaced) and stored.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
     void RefreshDisplayCells(int period) override;
+    // The stored rows gone, nothing is left to draw either.
+    void clearData() override;
     // Whether the display cells were built from the loaded barriers (LoadData then reads nothing
     // unless forced).
     bool cellsLoaded() const { return m_cellsLoaded; }

@@ -153,6 +153,12 @@ TEST_F(HFBPackage, IdentityAndTheStoredDocument)
     EXPECT_EQ(rows, QStringList({"HFB at [2, 5, 7]=", "Instance #1=", "Direction [-]=4", "Hydraulic Characteristic=2.5",
                                  "Parameter Number (PEST) [-]=3"}));
     EXPECT_EQ(hfb->CellInfoRows(0).value(1).label, QStringLiteral("None"));
+
+    // Removing the package's data leaves nothing stored, loaded or drawn.
+    hfb->clearData();
+    EXPECT_TRUE(hfb->displayCells.isEmpty());
+    EXPECT_FALSE(hfb->cellsLoaded());
+    EXPECT_FALSE(hfb->LoadData(-1, -1, -1, false, true));
 }
 
 TEST_F(HFBPackage, InputFileWritesTheFacesTheEngineAccepts)
